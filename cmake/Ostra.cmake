@@ -1,0 +1,45 @@
+# Helpers shared by the folder CMakeLists files.
+
+# ostra_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One GoogleTest executable; its tests are registered with CTest one by one and run headless.
+function(ostra_test NAME)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${NAME} ${T_SOURCES})
+  target_link_libraries(${NAME} PRIVATE ostra_testsupport ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;OSTRA_PROGRAM_DIR=${OSTRA_PROGRAM_DIR};OSTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  add_dependencies(${NAME} program_folder)
+endfunction()
+
+# ostra_fuzzer(NAME SOURCES f.cpp LIBS lib1 CORPUS dir)
+# A libFuzzer target, also run briefly by CTest over its seed corpus.
+function(ostra_fuzzer NAME)
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${NAME} ${F_SOURCES})
+  target_link_libraries(${NAME} PRIVATE ${F_LIBS})
+  target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
+  set(_work ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_corpus)
+  add_test(NAME fuzz.${NAME}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+            sh -c "mkdir -p ${_work} && exec $<TARGET_FILE:${NAME}> -runs=20000 -max_len=4096 -timeout=10 ${_work} ${F_CORPUS}")
+  set_tests_properties(fuzz.${NAME} PROPERTIES TIMEOUT 300)
+endfunction()
+
+# ostra_bench(NAME SOURCES b.cpp LIBS lib1)
+function(ostra_bench NAME)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${NAME} ${B_SOURCES})
+  target_link_libraries(${NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every immediate sub-folder of DIR that has a CMakeLists.txt, in name order.
+function(ostra_add_subfolders DIR)
+  file(GLOB _dirs LIST_DIRECTORIES true ${DIR}/*)
+  list(SORT _dirs)
+  foreach(_d IN LISTS _dirs)
+    if(IS_DIRECTORY ${_d} AND EXISTS ${_d}/CMakeLists.txt)
+      add_subdirectory(${_d})
+    endif()
+  endforeach()
+endfunction()

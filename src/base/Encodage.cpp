@@ -1,0 +1,141 @@
+#include "base/Encodage.h"
+
+#include <array>
+#include <cstdint>
+
+namespace ostra {
+namespace {
+// Code points of 0x80..0x9F in Windows-1252; 0 where the code page has no character (kept as C1).
+constexpr std::array<uint16_t, 32> kHaut = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AjouterUtf8(std::string& s, uint32_t cp) {
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one code point at i of valid UTF-8; advances i.
+uint32_t LireUtf8(std::string_view s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+    uint32_t cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
+    ++i;
+    for (int k = 0; k < n && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    return cp;
+}
+}  // namespace
+
+bool EstUtf8Valide(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) { ++i; continue; }
+        int n;
+        uint32_t min;
+        if (c >= 0xC2 && c <= 0xDF) { n = 1; min = 0x80; }
+        else if (c >= 0xE0 && c <= 0xEF) { n = 2; min = 0x800; }
+        else if (c >= 0xF0 && c <= 0xF4) { n = 3; min = 0x10000; }
+        else return false;
+        uint32_t cp = c & (n == 1 ? 0x1F : n == 2 ? 0x0F : 0x07);
+        for (int k = 1; k <= n; ++k) {
+            if (i + k >= s.size()) return false;
+            unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+std::string Cp1252VersUtf8(std::string_view octets) {
+    std::string s;
+    s.reserve(octets.size() + octets.size() / 8);
+    for (char ch : octets) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x80) s += ch;
+        else if (c < 0xA0) AjouterUtf8(s, kHaut[c - 0x80]);
+        else AjouterUtf8(s, c);
+    }
+    return s;
+}
+
+std::string Utf8VersCp1252(std::string_view texte) {
+    std::string s;
+    s.reserve(texte.size());
+    size_t i = 0;
+    while (i < texte.size()) {
+        uint32_t cp = LireUtf8(texte, i);
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            s += static_cast<char>(cp);
+            continue;
+        }
+        char remplacant = '?';
+        for (size_t k = 0; k < kHaut.size(); ++k) {
+            if (kHaut[k] == cp) { remplacant = static_cast<char>(0x80 + k); break; }
+        }
+        s += remplacant;
+    }
+    return s;
+}
+
+TexteDecode Decoder(std::string_view octets) {
+    TexteDecode r;
+    if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") {
+        r.bom = true;
+        octets.remove_prefix(3);
+    }
+    if (EstUtf8Valide(octets)) {
+        r.texte = std::string(octets);
+        r.encodage = Encodage::Utf8;
+    } else {
+        r.texte = Cp1252VersUtf8(octets);
+        r.encodage = Encodage::Windows1252;
+        r.bom = false;
+    }
+    return r;
+}
+
+std::string Encoder(std::string_view texte, Encodage encodage, bool bom) {
+    if (encodage == Encodage::Windows1252) return Utf8VersCp1252(texte);
+    std::string s = bom ? "\xEF\xBB\xBF" : "";
+    s += texte;
+    return s;
+}
+
+std::vector<std::string> DecouperLignes(std::string_view texte) {
+    std::vector<std::string> lignes;
+    size_t debut = 0;
+    size_t i = 0;
+    while (i < texte.size()) {
+        char c = texte[i];
+        if (c == '\n' || c == '\r') {
+            lignes.emplace_back(texte.substr(debut, i - debut));
+            if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+            ++i;
+            debut = i;
+        } else {
+            ++i;
+        }
+    }
+    if (debut < texte.size()) lignes.emplace_back(texte.substr(debut));
+    return lignes;
+}
+
+}  // namespace ostra

@@ -1,0 +1,29 @@
+#pragma once
+// Text encodings of the game's files: UTF-8, or Windows-1252 for files that are not valid UTF-8.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostra {
+
+enum class Encodage { Utf8, Windows1252 };
+
+bool EstUtf8Valide(std::string_view octets);
+std::string Cp1252VersUtf8(std::string_view octets);
+// Characters Windows-1252 cannot hold become '?'.
+std::string Utf8VersCp1252(std::string_view texte);
+
+// Bytes of a file as UTF-8 text, with the encoding they were in (a UTF-8 byte-order mark is dropped
+// and remembered as UTF-8).
+struct TexteDecode {
+    std::string texte;
+    Encodage encodage = Encodage::Utf8;
+    bool bom = false;
+};
+TexteDecode Decoder(std::string_view octets);
+std::string Encoder(std::string_view texte, Encodage encodage, bool bom = false);
+
+// Splits at LF, CR LF or a lone CR. A final line ending does not make an extra empty line.
+std::vector<std::string> DecouperLignes(std::string_view texte);
+
+}  // namespace ostra

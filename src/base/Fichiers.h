@@ -1,0 +1,32 @@
+#pragma once
+// Files of the program folder. Game paths are written with '\' (or '/') relative to the program
+// folder; they are resolved case-insensitively, one component at a time, and may never leave it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostra {
+
+void DefinirDossierProgramme(const std::filesystem::path& dossier);
+const std::filesystem::path& DossierProgramme();
+
+// Resolves a game path inside the program folder. Doubled separators count as one, a leading
+// separator is allowed (paths are joined by concatenation). Each existing component is matched
+// case-insensitively; missing components are kept as written (a file about to be created).
+// Returns nothing for "..", a drive or absolute path, a NUL, or a link that leads outside.
+std::optional<std::filesystem::path> ResoudreChemin(std::string_view chemin);
+
+// A single file or folder name coming from a player, a file or a peer: no separator, no "..",
+// no control character, not empty.
+bool NomFichierSur(std::string_view nom);
+
+// Whole file as bytes; false when it cannot be read.
+bool LireFichier(const std::filesystem::path& chemin, std::string& octets);
+// Writes to a temporary file in the same folder, then renames it over the target.
+bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view octets);
+// Names of the entries of a folder, sorted by folded name (byte order); empty when unreadable.
+std::vector<std::string> ListerDossier(const std::filesystem::path& dossier);
+
+}  // namespace ostra

@@ -1,0 +1,191 @@
+#include "base/Valeurs.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <locale>
+#include <sstream>
+
+namespace ostra {
+
+double Arrondir(double x) {
+    if (!std::isfinite(x)) return x;
+    double r = std::round(x);  // halves away from zero
+    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
+    return r;
+}
+
+double Int(double x) { return std::floor(x); }
+double Fix(double x) { return std::trunc(x); }
+
+namespace {
+template <typename T>
+T VersEntier(double x) {
+    if (std::isnan(x)) return 0;
+    double r = Arrondir(x);
+    if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(r);
+}
+}  // namespace
+
+int16_t VersEntier16(double x) { return VersEntier<int16_t>(x); }
+int32_t VersEntier32(double x) { return VersEntier<int32_t>(x); }
+int64_t VersEntier64(double x) { return VersEntier<int64_t>(x); }
+
+int16_t Borner16(int64_t x) {
+    if (x < INT16_MIN) return INT16_MIN;
+    if (x > INT16_MAX) return INT16_MAX;
+    return static_cast<int16_t>(x);
+}
+int32_t Borner32(int64_t x) {
+    if (x < INT32_MIN) return INT32_MIN;
+    if (x > INT32_MAX) return INT32_MAX;
+    return static_cast<int32_t>(x);
+}
+
+namespace {
+bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
+bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest number at the start of t (no leading blanks), 0 when there is none.
+size_t LongueurNombre(std::string_view t) {
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t chiffres = 0;
+    while (i < t.size() && EstChiffre(t[i])) { ++i; ++chiffres; }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && EstChiffre(t[i])) { ++i; ++chiffres; }
+    }
+    if (chiffres == 0) return 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        size_t k = j;
+        while (k < t.size() && EstChiffre(t[k])) ++k;
+        if (k > j) i = k;
+    }
+    return i;
+}
+
+double Convertir(std::string_view t) {
+    // from_chars rejects a leading '+' and a trailing lone '.', both of which Basic accepts.
+    std::string s(t);
+    if (!s.empty() && s[0] == '+') s.erase(0, 1);
+    double v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        return (!s.empty() && s[0] == '-') ? -std::numeric_limits<double>::max()
+                                           : std::numeric_limits<double>::max();
+    }
+    return v;
+}
+}  // namespace
+
+std::string_view Rogner(std::string_view t) {
+    while (!t.empty() && EstBlanc(t.front())) t.remove_prefix(1);
+    while (!t.empty() && EstBlanc(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+double Val(std::string_view texte) {
+    while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
+    size_t n = LongueurNombre(texte);
+    if (n == 0) return 0.0;
+    return Convertir(texte.substr(0, n));
+}
+
+int32_t ValEntier(std::string_view texte) { return VersEntier32(Val(texte)); }
+bool ValBooleen(std::string_view texte) { return Val(texte) != 0.0; }
+
+std::optional<double> ReelStrict(std::string_view texte) {
+    texte = Rogner(texte);
+    if (texte.empty()) return std::nullopt;
+    size_t n = LongueurNombre(texte);
+    if (n == 0 || n != texte.size()) return std::nullopt;
+    double v = Convertir(texte);
+    if (!std::isfinite(v) || std::fabs(v) == std::numeric_limits<double>::max()) return std::nullopt;
+    return v;
+}
+
+std::optional<int32_t> EntierStrict(std::string_view texte) {
+    auto v = ReelStrict(texte);
+    if (!v) return std::nullopt;
+    double r = Arrondir(*v);
+    if (r < INT32_MIN || r > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+std::optional<bool> BooleenStrict(std::string_view texte) {
+    auto t = Rogner(texte);
+    if (EgalSansCasse(t, "true") || EgalSansCasse(t, "vrai")) return true;
+    if (EgalSansCasse(t, "false") || EgalSansCasse(t, "faux")) return false;
+    auto v = ReelStrict(t);
+    if (!v) return std::nullopt;
+    return *v != 0.0;
+}
+
+std::string EcrireBooleen(bool b) { return b ? "1" : "0"; }
+std::string EcrireEntier(int64_t n) { return std::to_string(n); }
+
+std::string EcrireReel(double x) {
+    if (std::isfinite(x) && x == std::trunc(x) && std::fabs(x) < 1e15) {
+        return std::to_string(static_cast<int64_t>(x));
+    }
+    char tampon[64];
+    auto r = std::to_chars(tampon, tampon + sizeof tampon, x);
+    return std::string(tampon, r.ptr);
+}
+
+std::string EcrireReel(float x) {
+    if (std::isfinite(x) && x == std::trunc(x) && std::fabs(x) < 1e7f) {
+        return std::to_string(static_cast<int64_t>(x));
+    }
+    char tampon[64];
+    auto r = std::to_chars(tampon, tampon + sizeof tampon, x);
+    return std::string(tampon, r.ptr);
+}
+
+std::string AfficherReel(double x, int decimales) {
+    std::ostringstream o;
+    try {
+        o.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        // An unknown system locale leaves the classic one.
+    }
+    o.setf(std::ios::fixed);
+    o.precision(decimales);
+    o << x;
+    return o.str();
+}
+
+namespace {
+// Folds one UTF-8 or single-byte text: ASCII letters, and the Latin-1 capitals À..Þ written as UTF-8.
+void ReplierDans(std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 'A' && c <= 'Z') {
+            s[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) s[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+}
+}  // namespace
+
+std::string Replier(std::string_view texte) {
+    std::string s(texte);
+    ReplierDans(s);
+    return s;
+}
+
+bool EgalSansCasse(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    return Replier(a) == Replier(b);
+}
+
+}  // namespace ostra

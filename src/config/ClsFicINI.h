@@ -1,0 +1,39 @@
+#pragma once
+// Reader and writer of the game's INI settings files. A cursor: set Fichier (path below the program
+// folder, without extension) and Section, then read or write keys with Parametre. Every read sees the
+// file as it stands on disk (a parsed copy is kept and checked against the file's date and size), and
+// every write keeps the rest of the file as it was.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ClsFicINI {
+public:
+    // Reads the bootstrap file Donnees.ini of the program folder (data folder, mod folders, journal).
+    ClsFicINI();
+
+    std::string ExtensionFichierINI = ".ini";
+    std::string Fichier = "Donnees";
+    std::string Section = "Donnees";
+    std::string Chemin;
+    std::string CheminModsOfficiels;
+    std::string CheminMods;
+    std::string DernierChargement;
+
+    // Value of the key in Section of Fichier; "" when the file, the section or the key is missing.
+    std::string Parametre(std::string_view cle);
+    // Writes the key, creating file, section and key as needed; false when the file could not be written.
+    bool Parametre(std::string_view cle, std::string_view valeur);
+
+    // Number of times a file was parsed from disk, all readers together (benchmarks and tests).
+    static uint64_t NombreAnalyses();
+    // Forgets every parsed copy (tests that swap the program folder).
+    static void ViderCache();
+
+private:
+    std::string CheminFichier() const;
+    void Journaliser(std::string_view cle, std::string_view valeur);
+
+    bool journalActif_ = false;
+    std::string journalFichier_;
+};

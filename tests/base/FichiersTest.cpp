@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DossierTest.h"
+#include "base/Fichiers.h"
+
+using namespace ostra;
+namespace fs = std::filesystem;
+
+TEST(Chemins, ResolvedCaseInsensitivelyWithEitherSeparator) {
+    DossierTest d;
+    d.Ecrire("Donnees/Francais/Chargement.ini", "x");
+    struct Cas { const char* chemin; const char* attendu; } cas[] = {
+        {"\\Donnees\\Francais\\Chargement.ini", "Donnees/Francais/Chargement.ini"},
+        {"donnees/FRANCAIS/chargement.INI", "Donnees/Francais/Chargement.ini"},
+        {"\\\\Donnees\\\\Francais\\Chargement.ini", "Donnees/Francais/Chargement.ini"},
+        {"Donnees\\.\\Francais\\Nouveau.ini", "Donnees/Francais/Nouveau.ini"},
+        {"donnees\\NouveauDossier\\a.ini", "Donnees/NouveauDossier/a.ini"},
+    };
+    for (auto c : cas) {
+        auto r = ResoudreChemin(c.chemin);
+        ASSERT_TRUE(r) << c.chemin;
+        EXPECT_EQ(*r, d.Racine() / c.attendu) << c.chemin;
+    }
+}
+
+TEST(Chemins, NothingLeavesTheProgramFolder) {
+    DossierTest d;
+    d.Ecrire("Donnees/a.ini", "x");
+    fs::create_directory_symlink("/tmp", d.Racine() / "Dehors");
+    for (const char* chemin : {"..\\x", "Donnees\\..\\..\\etc\\passwd", "C:\\Windows\\win.ini", "Dehors\\x",
+                               "Donnees/../Donnees/../../x"}) {
+        EXPECT_FALSE(ResoudreChemin(chemin)) << chemin;
+    }
+    EXPECT_FALSE(ResoudreChemin(std::string("a\0b", 3)));
+}
+
+TEST(Chemins, NewFilesAreFoundAfterTheFolderChanges) {
+    DossierTest d;
+    d.Ecrire("Donnees/a.ini", "x");
+    ASSERT_TRUE(ResoudreChemin("donnees\\A.ini"));
+    d.Ecrire("Donnees/Nouveau.ini", "y");
+    EXPECT_EQ(*ResoudreChemin("DONNEES\\nouveau.ini"), d.Racine() / "Donnees/Nouveau.ini");
+}
+
+TEST(Chemins, NamesFromOutsideAreChecked) {
+    for (const char* bon : {"Arthur", "Sauvegarde 1", "été"}) EXPECT_TRUE(NomFichierSur(bon)) << bon;
+    for (const char* mauvais : {"", ".", "..", "a/b", "a\\b", "C:x", "a\nb"}) EXPECT_FALSE(NomFichierSur(mauvais)) << mauvais;
+}
+
+TEST(Fichiers, AtomicWriteReplacesAndLeavesNoTemporary) {
+    DossierTest d;
+    auto p = d.Racine() / "f.txt";
+    ASSERT_TRUE(EcrireFichierAtomique(p, "un"));
+    ASSERT_TRUE(EcrireFichierAtomique(p, "deux"));
+    std::string s;
+    ASSERT_TRUE(LireFichier(p, s));
+    EXPECT_EQ(s, "deux");
+    EXPECT_EQ(ListerDossier(d.Racine()), std::vector<std::string>{"f.txt"});
+    EXPECT_FALSE(EcrireFichierAtomique(d.Racine() / "absent" / "f.txt", "x"));
+}
+
+TEST(Fichiers, ListingIsSortedByFoldedName) {
+    DossierTest d;
+    for (const char* n : {"b.txt", "A.txt", "c.txt", "a2.txt"}) d.Ecrire(n, "");
+    EXPECT_EQ(ListerDossier(d.Racine()), (std::vector<std::string>{"A.txt", "a2.txt", "b.txt", "c.txt"}));
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "base/Valeurs.h"
+
+using namespace ostra;
+
+TEST(Arrondir, HalvesGoToEven) {
+    struct Cas { double x, attendu; } cas[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7, 7}, {1e300, 1e300}};
+    for (auto c : cas) EXPECT_EQ(Arrondir(c.x), c.attendu) << c.x;
+}
+
+TEST(Arrondir, IntFloorsAndFixTruncates) {
+    struct Cas { double x, i, f; } cas[] = {{2.7, 2, 2}, {-2.7, -3, -2}, {-2.0, -2, -2}, {0.2, 0, 0}, {-0.2, -1, -0}};
+    for (auto c : cas) {
+        EXPECT_EQ(Int(c.x), c.i) << c.x;
+        EXPECT_EQ(Fix(c.x), c.f) << c.x;
+    }
+}
+
+TEST(Arrondir, StoresClampInsteadOfOverflowing) {
+    EXPECT_EQ(VersEntier16(32767.4), 32767);
+    EXPECT_EQ(VersEntier16(32767.6), 32767);
+    EXPECT_EQ(VersEntier16(-40000), -32768);
+    EXPECT_EQ(VersEntier16(2.5), 2);
+    EXPECT_EQ(VersEntier16(std::nan("")), 0);
+    EXPECT_EQ(VersEntier32(3e10), INT32_MAX);
+    EXPECT_EQ(VersEntier32(-3e10), INT32_MIN);
+    EXPECT_EQ(VersEntier32(-3.5), -4);
+    EXPECT_EQ(Borner16(70000), 32767);
+    EXPECT_EQ(Borner32(-(int64_t{1} << 40)), INT32_MIN);
+}
+
+TEST(Val, TakesTheLongestLeadingNumber) {
+    struct Cas { const char* texte; double attendu; } cas[] = {
+        {"", 0}, {"abc", 0}, {"  12", 12}, {"\t-3.5xyz", -3.5}, {"+4", 4}, {"1.2.3", 1.2},
+        {".5", 0.5}, {"5.", 5}, {"-.25", -0.25}, {"1e3", 1000}, {"1E-2", 0.01}, {"2e", 2},
+        {"2e+", 2}, {"- 3", 0}, {"12 34", 12}, {"0x10", 0}, {"1,5", 1}, {"007", 7}};
+    for (auto c : cas) EXPECT_DOUBLE_EQ(Val(c.texte), c.attendu) << '"' << c.texte << '"';
+}
+
+TEST(Val, RoundedAndFlagForms) {
+    EXPECT_EQ(ValEntier("2.5"), 2);
+    EXPECT_EQ(ValEntier("3.5"), 4);
+    EXPECT_EQ(ValEntier("-1.5 points"), -2);
+    EXPECT_EQ(ValEntier("1e20"), INT32_MAX);
+    for (const char* vrai : {"1", "-1", "2", "0.5"}) EXPECT_TRUE(ValBooleen(vrai)) << vrai;
+    for (const char* faux : {"0", "", "non", "0.0"}) EXPECT_FALSE(ValBooleen(faux)) << faux;
+}
+
+TEST(Strict, WholeTextMustBeANumber) {
+    EXPECT_EQ(ReelStrict("1.25"), 1.25);
+    EXPECT_EQ(ReelStrict("  -2 "), -2.0);
+    EXPECT_FALSE(ReelStrict(""));
+    EXPECT_FALSE(ReelStrict("1,5"));
+    EXPECT_FALSE(ReelStrict("12abc"));
+    EXPECT_FALSE(ReelStrict("abc"));
+    EXPECT_FALSE(ReelStrict("1e999"));
+    EXPECT_EQ(EntierStrict("2.5"), 2);
+    EXPECT_EQ(EntierStrict("-7"), -7);
+    EXPECT_FALSE(EntierStrict("3000000000"));
+    EXPECT_FALSE(EntierStrict("7 ans"));
+    EXPECT_EQ(BooleenStrict("1"), true);
+    EXPECT_EQ(BooleenStrict("-1"), true);
+    EXPECT_EQ(BooleenStrict("0"), false);
+    EXPECT_EQ(BooleenStrict("True"), true);
+    EXPECT_FALSE(BooleenStrict(""));
+    EXPECT_FALSE(BooleenStrict("oui"));
+}
+
+TEST(Ecriture, FlagsIntegersAndRealsReadBack) {
+    EXPECT_EQ(EcrireBooleen(true), "1");
+    EXPECT_EQ(EcrireBooleen(false), "0");
+    EXPECT_EQ(EcrireEntier(-42), "-42");
+    EXPECT_EQ(EcrireEntier(0), "0");
+    EXPECT_EQ(EcrireReel(2.0), "2");
+    EXPECT_EQ(EcrireReel(0.1), "0.1");
+    EXPECT_EQ(EcrireReel(-1.5), "-1.5");
+    EXPECT_EQ(EcrireReel(0.1f), "0.1");
+    for (double x : {0.1, 1.0 / 3.0, -123.456, 1e-7, 6.02e23, 12345678.9}) {
+        EXPECT_EQ(Val(EcrireReel(x)), x) << EcrireReel(x);
+        EXPECT_EQ(EcrireReel(x).find(','), std::string::npos);
+    }
+    float f = 1.0f / 3.0f;
+    EXPECT_EQ(static_cast<float>(Val(EcrireReel(f))), f);
+}
+
+TEST(Replier, FoldsAsciiAndLatinCapitals) {
+    EXPECT_EQ(Replier("ValQuantitÉRessources"), "valquantitéressources");
+    EXPECT_TRUE(EgalSansCasse("Donnees", "DONNEES"));
+    EXPECT_FALSE(EgalSansCasse("Donnee", "Donnees"));
+    EXPECT_EQ(Rogner("  a b \t"), "a b");
+}
