@@ -6,9 +6,7 @@ function(ostra_test NAME)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${T_SOURCES})
   target_link_libraries(${NAME} PRIVATE ostra_testsupport ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;OSTRA_PROGRAM_DIR=${OSTRA_PROGRAM_DIR};OSTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
   add_dependencies(${NAME} program_folder)
 endfunction()
 
@@ -35,7 +33,7 @@ endfunction()
 
 # Adds every immediate sub-folder of DIR that has a CMakeLists.txt, in name order.
 function(ostra_add_subfolders DIR)
-  file(GLOB _dirs LIST_DIRECTORIES true ${DIR}/*)
+  file(GLOB _dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${DIR}/*)
   list(SORT _dirs)
   foreach(_d IN LISTS _dirs)
     if(IS_DIRECTORY ${_d} AND EXISTS ${_d}/CMakeLists.txt)

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "DossierTest.h"
+#include "base/Encodage.h"
+#include "config/ClsFicINI.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* kDonnees =
+    "[Donnees]\r\nChemin=\\Donnees\\\r\nCheminModsOfficiels=\\Mods\\Officiels\\\r\n"
+    "CheminMods=\\Mods\\Joueur\\\r\nJournalErreurActif=0\r\nJournalErreurFichier=Journal.txt\r\n";
+
+// A program folder holding the bootstrap file and one settings file.
+struct Fixture {
+    DossierTest d;
+    explicit Fixture(const std::string& donnees = kDonnees) {
+        ClsFicINI::ViderCache();
+        d.Ecrire("Donnees.ini", donnees);
+    }
+};
+}  // namespace
+
+TEST(ClsFicINI, ConstructionReadsTheBootstrapFile) {
+    Fixture f;
+    ClsFicINI ini;
+    EXPECT_EQ(ini.Chemin, "\\Donnees\\");
+    EXPECT_EQ(ini.CheminModsOfficiels, "\\Mods\\Officiels\\");
+    EXPECT_EQ(ini.CheminMods, "\\Mods\\Joueur\\");
+    EXPECT_EQ(ini.Fichier, "Donnees");
+    EXPECT_EQ(ini.Section, "Donnees");
+    EXPECT_EQ(ini.ExtensionFichierINI, ".ini");
+    EXPECT_EQ(ini.DernierChargement, "");
+}
+
+TEST(ClsFicINI, LookupRules) {
+    Fixture f;
+    f.d.Ecrire("Donnees/Jeu.ini",
+               "; commentaire\n[Jeu]\nFPS = 60 \n  Vitesse=10\n;Cache=1\nNom=\"Le Jeu\"\nfps=99\n"
+               "Long=" + std::string(300, 'x') + "\nVide=\n[jeu]\nAutre=1\n[Autre]\nFPS=5\n");
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Jeu";
+    ini.Section = "JEU";
+    struct Cas { const char* cle; std::string attendu; } cas[] = {
+        {"FPS", "60"},          // trimmed, first occurrence wins
+        {"fps", "60"},          // keys fold case
+        {"Vitesse", "10"},
+        {"Cache", ""},          // commented out
+        {"Nom", "Le Jeu"},      // one pair of quotes removed
+        {"Long", std::string(300, 'x')},
+        {"Vide", ""},
+        {"Autre", ""},          // a repeated section is not read
+        {"Absente", ""},
+    };
+    for (const auto& c : cas) EXPECT_EQ(ini.Parametre(c.cle), c.attendu) << c.cle;
+    EXPECT_EQ(ini.DernierChargement, "Absente=");
+    ini.Section = "Manquante";
+    EXPECT_EQ(ini.Parametre("FPS"), "");
+    ini.Fichier = ini.Chemin + "Inexistant";
+    EXPECT_EQ(ini.Parametre("FPS"), "");
+}
+
+TEST(ClsFicINI, OtherExtensionAndCaseInsensitivePath) {
+    Fixture f;
+    f.d.Ecrire("Donnees/Persos/Arthur.per", "[Perso]\nNom=Arthur\n");
+    f.d.Ecrire("Donnees/Persos/Arthur.ini", "[Perso]\nNom=Faux\n");
+    ClsFicINI ini;
+    ini.ExtensionFichierINI = ".per";
+    ini.Fichier = "DONNEES\\persos\\arthur";
+    ini.Section = "Perso";
+    EXPECT_EQ(ini.Parametre("Nom"), "Arthur");
+}
+
+TEST(ClsFicINI, WritesKeepTheRestOfTheFile) {
+    Fixture f;
+    const std::string avant = "; réglages\r\n[Jeu]\r\nFPS=60\r\n; note\r\nVitesse=10\r\n\r\n[Ecran]\r\nLargeur=800\r\n";
+    f.d.Ecrire("Donnees/Jeu.ini", avant);
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Jeu";
+    ini.Section = "jeu";
+    ASSERT_TRUE(ini.Parametre("fps", "30"));
+    ASSERT_TRUE(ini.Parametre("Pause", "1"));
+    ini.Section = "Son";
+    ASSERT_TRUE(ini.Parametre("Jouer", "0"));
+    EXPECT_EQ(f.d.Lire("Donnees/Jeu.ini"),
+              "; réglages\r\n[Jeu]\r\nFPS=30\r\n; note\r\nVitesse=10\r\nPause=1\r\n\r\n[Ecran]\r\nLargeur=800\r\n"
+              "[Son]\r\nJouer=0\r\n");
+    ini.Section = "Jeu";
+    EXPECT_EQ(ini.Parametre("FPS"), "30");
+    EXPECT_EQ(ini.Parametre("Pause"), "1");
+}
+
+TEST(ClsFicINI, WriteCreatesFileAndKeepsWindows1252) {
+    Fixture f;
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Nouveau";
+    ini.Section = "S";
+    ASSERT_TRUE(ini.Parametre("Clé", "été"));
+    EXPECT_EQ(f.d.Lire("Donnees/Nouveau.ini"), "[S]\nClé=été\n");
+
+    f.d.Ecrire("Donnees/Ancien.ini", "[S]\rNom=\xE9t\xE9\rAutre=1");  // Windows-1252, CR line ends, no final end
+    ini.Fichier = ini.Chemin + "Ancien";
+    EXPECT_EQ(ini.Parametre("Nom"), "été");
+    ASSERT_TRUE(ini.Parametre("Nom", "hiver à \xE2\x82\xAC"));
+    EXPECT_EQ(f.d.Lire("Donnees/Ancien.ini"), "[S]\rNom=hiver \xE0 \x80\rAutre=1");
+}
+
+TEST(ClsFicINI, ReadsSeeEditsMadeWhileRunningWithoutReparsingEachTime) {
+    Fixture f;
+    f.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=60\n");
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Jeu";
+    ini.Section = "Jeu";
+    ASSERT_EQ(ini.Parametre("FPS"), "60");
+    auto analyses = ClsFicINI::NombreAnalyses();
+    for (int i = 0; i < 100; ++i) ini.Parametre("FPS");
+    EXPECT_EQ(ClsFicINI::NombreAnalyses(), analyses);
+    f.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=120\n");  // another size
+    EXPECT_EQ(ini.Parametre("FPS"), "120");
+    // Same size, later date.
+    fs::last_write_time(f.d.Racine() / "Donnees/Jeu.ini", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ini.Parametre("FPS");
+    f.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=125\n");
+    EXPECT_EQ(ini.Parametre("FPS"), "125");
+    // A second reader sees what the first wrote.
+    ClsFicINI autre;
+    autre.Fichier = autre.Chemin + "Jeu";
+    autre.Section = "Jeu";
+    ASSERT_TRUE(ini.Parametre("FPS", "50"));
+    EXPECT_EQ(autre.Parametre("FPS"), "50");
+}
+
+TEST(ClsFicINI, FailedWriteIsReported) {
+    Fixture f;
+    ClsFicINI ini;
+    ini.Fichier = "..\\dehors";
+    ini.Section = "S";
+    EXPECT_FALSE(ini.Parametre("K", "V"));
+    f.d.Ecrire("Donnees/Bloque.ini/x", "");  // a folder where the file should be
+    ini.Fichier = ini.Chemin + "Bloque";
+    EXPECT_FALSE(ini.Parametre("K", "V"));
+}
+
+TEST(ClsFicINI, JournalHoldsTheReadsSinceTheLastReader) {
+    Fixture f(std::string(kDonnees).replace(std::string(kDonnees).find("JournalErreurActif=0"), 20,
+                                            "JournalErreurActif=1"));
+    f.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=60\n");
+    f.d.Ecrire("Journal.txt", "ancienne ligne\r\n");
+    ClsFicINI ini;
+    EXPECT_FALSE(f.d.Existe("Journal.txt"));  // emptied by the reader's creation
+    ini.Fichier = ini.Chemin + "Jeu";
+    ini.Section = "Jeu";
+    ini.Parametre("FPS");
+    ini.Parametre("Absente");
+    EXPECT_EQ(f.d.Lire("Journal.txt"),
+              "[\\Donnees\\Jeu] [Jeu] : FPS=60\r\n[\\Donnees\\Jeu] [Jeu] : Absente=\r\n");
+    ini.Parametre("FPS", "30");  // writes are not journaled
+    EXPECT_EQ(f.d.Lire("Journal.txt").size(), 64u);
+    ClsFicINI second;
+    EXPECT_FALSE(f.d.Existe("Journal.txt"));
+}
+
+TEST(ClsFicINI, JournalNeverTouchesAnythingOutsideOrNotAFile) {
+    std::string donnees = kDonnees;
+    donnees.replace(donnees.find("JournalErreurActif=0"), 20, "JournalErreurActif=1");
+    donnees.replace(donnees.find("Journal.txt"), 11, "Donnees");
+    Fixture f(donnees);
+    f.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=60\n");
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Jeu";
+    ini.Section = "Jeu";
+    EXPECT_EQ(ini.Parametre("FPS"), "60");
+    EXPECT_TRUE(f.d.Existe("Donnees/Jeu.ini"));
+}
+
+TEST(ClsFicINI, BadJournalSwitchTurnsTheJournalOff) {
+    std::string donnees = kDonnees;
+    donnees.replace(donnees.find("JournalErreurActif=0"), 20, "JournalErreurActif=oui");
+    Fixture f(donnees);
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Jeu";
+    ini.Parametre("X");
+    EXPECT_FALSE(f.d.Existe("Journal.txt"));
+}

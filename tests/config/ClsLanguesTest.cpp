@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "DossierTest.h"
+#include "base/Erreurs.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsLangues.h"
+
+namespace {
+struct Fixture {
+    DossierTest d;
+    explicit Fixture(const std::string& langues) {
+        ClsFicINI::ViderCache();
+        d.Ecrire("Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n");
+        d.Ecrire("Donnees/Langues.ini", langues);
+    }
+};
+const char* kTrois =
+    "[Langues]\nNombreLangues=3\nLangueChoisie=%s\n"
+    "[Langue_1]\nNom=Français\nDossier=Francais\\\nSuffixe=\n"
+    "[Langue_2]\nNom=English\nDossier=English\\\nSuffixe=_EN\n"
+    "[Langue_3]\nNom=Deutsch\nDossier=\nSuffixe=\n";
+std::string Trois(const std::string& choisie) {
+    std::string s = kTrois;
+    return s.replace(s.find("%s"), 2, choisie);
+}
+}  // namespace
+
+TEST(ClsLangues, ChosenLanguageIsCountedFromOneAndRoundedHalfToEven) {
+    struct Cas { const char* choisie; int16_t index; const char* nom; } cas[] = {
+        {"1", 0, "Français"}, {"2", 1, "English"}, {"2.5", 2, "Deutsch"}, {"1.5", 0, "Français"}};
+    for (auto c : cas) {
+        Fixture f(Trois(c.choisie));
+        ClsFicINI ini;
+        ClsLangues l(ini);
+        EXPECT_EQ(l.Nombre, 3);
+        EXPECT_EQ(l.Definir_Langue(), c.index) << c.choisie;
+        EXPECT_EQ(l.Nom(), c.nom) << c.choisie;
+    }
+}
+
+TEST(ClsLangues, FolderAndSuffixOfTheChosenLanguage) {
+    Fixture f(Trois("2"));
+    ClsFicINI ini;
+    ClsLangues l(ini);
+    EXPECT_EQ(l.Dossier(), "English\\");
+    EXPECT_EQ(l.Suffixe(), "_EN");
+    EXPECT_EQ(l.Definir_Nom(0), "Français");
+    EXPECT_EQ(l.Definir_Nom(3), "");
+    EXPECT_EQ(l.Definir_Nom(-1), "");
+    EXPECT_EQ(ini.Section, "Langue_3");
+}
+
+TEST(ClsLangues, ChangingTheLanguageWritesItBack) {
+    Fixture f(Trois("1"));
+    ClsFicINI ini;
+    ClsLangues l(ini);
+    ASSERT_TRUE(l.Definir_Langue(2));
+    EXPECT_EQ(ini.Section, "Langues");
+    EXPECT_EQ(ini.Parametre("LangueChoisie"), "3");
+    EXPECT_EQ(l.Nom(), "Deutsch");
+    EXPECT_EQ(l.Dossier(), "");
+    EXPECT_FALSE(l.Definir_Langue(3));
+    EXPECT_EQ(l.Nom(), "Deutsch");
+}
+
+TEST(ClsLangues, AFailedSaveIsToldToThePlayer) {
+    Fixture f(Trois("1"));
+    ClsFicINI ini;
+    ClsLangues l(ini);
+    auto enregistreur = std::make_unique<ostra::DialogueEnregistreur>();
+    auto* appels = &enregistreur->appels;
+    ostra::InstallerDialogue(std::move(enregistreur));
+    std::filesystem::remove(f.d.Racine() / "Donnees/Langues.ini");
+    std::filesystem::create_directory(f.d.Racine() / "Donnees/Langues.ini");
+    EXPECT_FALSE(l.Definir_Langue(1));
+    ASSERT_EQ(appels->size(), 1u);
+    EXPECT_NE((*appels)[0].texte.find("Langues.ini"), std::string::npos);
+    ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
+}
+
+TEST(ClsLangues, ATableWithoutLanguagesEndsTheProgramClearly) {
+    for (const char* contenu : {"", "[Langues]\nNombreLangues=0\nLangueChoisie=1\n",
+                                "[Langues]\nNombreLangues=2\nLangueChoisie=3\n",
+                                "[Langues]\nNombreLangues=2\nLangueChoisie=0\n"}) {
+        Fixture f(contenu);
+        ClsFicINI ini;
+        try {
+            ClsLangues l(ini);
+            ADD_FAILURE() << "accepted: " << contenu;
+        } catch (const ostra::ErreurFatale& e) {
+            EXPECT_NE(e.Texte().find("Langues"), std::string::npos) << e.Texte();
+        }
+    }
+}
+
+TEST(ClsLangues, TheShippedTableChoosesFrench) {
+    DossierTest d(DossierTest::Contenu::CopieDuJeu);
+    ClsFicINI::ViderCache();
+    ClsFicINI ini;
+    ClsLangues l(ini);
+    EXPECT_EQ(l.Nom(), "Français");
+    EXPECT_EQ(l.Dossier(), "Francais\\");
+    EXPECT_EQ(l.Suffixe(), "");
+}
