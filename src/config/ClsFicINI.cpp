@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
@@ -96,19 +98,36 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
     Indexer(f);
 }
 
-// The parsed copy of a file, read again when its date or size changed.
+// Resolved paths of the game paths already seen: resolving walks every folder of the path.
+std::map<std::string, fs::path> g_chemins;
+
+std::optional<fs::path> Resoudre(const std::string& nom, bool pourEcrire) {
+    auto it = g_chemins.find(nom);
+    if (it != g_chemins.end()) {
+        struct stat st {};
+        if (pourEcrire || ::stat(it->second.c_str(), &st) == 0) return it->second;
+        g_chemins.erase(it);
+    }
+    auto r = ResoudreChemin(nom);
+    if (!r) return std::nullopt;
+    struct stat st {};
+    if (::stat(r->c_str(), &st) == 0) g_chemins[nom] = *r;
+    return r;
+}
+
+// The parsed copy of a file, read again when its date or size changed (one stat per read).
 FichierAnalyse& Obtenir(const std::string& cle, const std::optional<fs::path>& chemin) {
     auto& p = g_cache[cle];
     if (!p) p = std::make_unique<FichierAnalyse>();
     FichierAnalyse& f = *p;
-    std::error_code ec;
-    bool existe = chemin && fs::is_regular_file(*chemin, ec);
+    struct stat st {};
+    bool existe = chemin && ::stat(chemin->c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (!existe) {
         if (f.existe || !f.lignes.empty()) f = FichierAnalyse{};
         return f;
     }
-    auto date = fs::last_write_time(*chemin, ec);
-    auto taille = fs::file_size(*chemin, ec);
+    auto date = fs::file_time_type(std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec));
+    auto taille = static_cast<uintmax_t>(st.st_size);
     if (f.existe && date == f.date && taille == f.taille) return f;
     std::string octets;
     if (!LireFichier(*chemin, octets)) {
@@ -146,7 +165,7 @@ std::string ClsFicINI::CheminFichier() const { return "\\" + Fichier + Extension
 
 std::string ClsFicINI::Parametre(std::string_view cle) {
     std::string nom = CheminFichier();
-    auto chemin = ResoudreChemin(nom);
+    auto chemin = Resoudre(nom, false);
     auto& f = Obtenir(chemin ? chemin->string() : nom, chemin);
     std::string valeur;
     auto s = f.valeurs.find(Replier(Section));
@@ -171,7 +190,7 @@ void ClsFicINI::Journaliser(std::string_view cle, std::string_view valeur) {
 
 bool ClsFicINI::Parametre(std::string_view cle, std::string_view valeur) {
     std::string nom = CheminFichier();
-    auto chemin = ResoudreChemin(nom);
+    auto chemin = Resoudre(nom, true);
     if (!chemin) return false;
     auto& f = Obtenir(chemin->string(), chemin);
 
@@ -222,4 +241,7 @@ bool ClsFicINI::Parametre(std::string_view cle, std::string_view valeur) {
 }
 
 uint64_t ClsFicINI::NombreAnalyses() { return g_analyses; }
-void ClsFicINI::ViderCache() { g_cache.clear(); }
+void ClsFicINI::ViderCache() {
+    g_cache.clear();
+    g_chemins.clear();
+}
