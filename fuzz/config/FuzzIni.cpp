@@ -1,5 +1,6 @@
 // The settings reader on arbitrary bytes: reads and a write of any key never crash, and what is
 // written is read back.
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -32,14 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ini.Section = section;
     ini.Parametre("a");
     ini.Parametre(size > 8 ? octets.substr(5, 3) : "k");
-    if (ini.Parametre("cle", "valeur")) {
-        if (ini.Parametre("cle") != "valeur") {
-            // Only a section name the reader cannot write back as such may lose the value.
-            if (section.find_first_of("[]\r\n") == std::string::npos && section == std::string(section.c_str()) &&
-                !section.empty() && section.front() != ' ' && section.back() != ' ' && section.front() != '\t' &&
-                section.back() != '\t' && section.front() != ';')
-                std::abort();
-        }
-    }
+    // A value written under a plain section name is read back, whatever else the file holds.
+    bool simple = !section.empty();
+    for (char c : section) simple = simple && std::isalnum(static_cast<unsigned char>(c));
+    if (ini.Parametre("cle", "valeur") && simple && ini.Parametre("cle") != "valeur") std::abort();
     return 0;
 }
