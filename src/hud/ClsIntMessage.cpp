@@ -1,5 +1,7 @@
 #include "hud/ClsIntMessage.h"
 
+#include <string_view>
+
 #include "base/Valeurs.h"
 
 namespace {
@@ -13,27 +15,22 @@ void ClsIntMessage::Afficher(int32_t X, int32_t Y, const std::string& Message, o
                              int32_t Couleur, bool ChangerCouleur) const {
     if (Message.empty()) return;
     const uint32_t base = ChangerCouleur ? static_cast<uint32_t>(Couleur) : SurfBack.GetForeColor();
-    std::string reste = Message;
+    std::string_view reste = Message;
     int64_t y = Y;
     while (!reste.empty()) {
         uint32_t couleur = base;
         if (reste[0] == '&') {
             couleur = Rouge;
-            reste.erase(0, 1);
+            reste.remove_prefix(1);
         } else if (reste[0] == '$') {
             couleur = Bleu;
-            reste.erase(0, 1);
+            reste.remove_prefix(1);
         }
         SurfBack.SetForeColor(couleur);
         size_t fin = reste.find('\r');
-        if (fin == std::string::npos) fin = reste.find('#');
-        if (fin == std::string::npos) {
-            SurfBack.DrawText(X, ostra::Borner32(y), reste);
-            reste.clear();
-        } else {
-            SurfBack.DrawText(X, ostra::Borner32(y), reste.substr(0, fin));
-            reste.erase(0, fin + 1);
-        }
+        if (fin == std::string_view::npos) fin = reste.find('#');
+        SurfBack.DrawText(X, ostra::Borner32(y), std::string(reste.substr(0, fin)));
+        reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin + 1);
         SurfBack.SetForeColor(base);
         y += 16;
     }
