@@ -1,5 +1,6 @@
 // BMP files to and from surfaces. Bitmaps are outside input: every size and offset is checked
 // against the file before it is used, and anything unexpected is refused with a description.
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -129,9 +130,11 @@ std::optional<Surface> Surface::DepuisBMP(std::span<const uint8_t> octets, std::
     std::vector<uint16_t> palette;
     if (bpp <= 8) {
         const uint32_t maximum = 1u << bpp;
-        const uint32_t n = couleursUtilisees == 0 || couleursUtilisees > maximum ? maximum : couleursUtilisees;
         const uint32_t entree = ancien ? 3 : 4;
         const uint64_t debut = 14 + uint64_t{tailleEntete};
+        uint32_t n = couleursUtilisees == 0 || couleursUtilisees > maximum ? maximum : couleursUtilisees;
+        // The old header has no colour count: the palette fills the gap before the pixels.
+        if (ancien && debutPixels > debut) n = static_cast<uint32_t>(std::min<uint64_t>(maximum, (debutPixels - debut) / 3));
         if (!f.A(debut, uint64_t{n} * entree)) return Refus(erreur, "fichier BMP tronqué (palette)");
         for (uint32_t i = 0; i < n; ++i) {
             const size_t p = static_cast<size_t>(debut + uint64_t{i} * entree);
