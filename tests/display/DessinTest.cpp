@@ -71,6 +71,25 @@ TEST(Dessin, BoxLeavesOutItsRightAndBottomEdges) {
     EXPECT_EQ(Dessin(coinsNuls), Dessin(s));
 }
 
+TEST(Dessin, WideOutlineIsCentredOnTheEdge) {
+    Surface s = Preparee(12, 11, RemplissagePlein);
+    s.SetDrawWidth(3);
+    s.DrawBox(3, 3, 9, 9);
+    EXPECT_EQ(Dessin(s), (std::vector<std::string>{
+                             "............",
+                             "............",
+                             "..RRRRRRRR..",
+                             "..RRRRRRRR..",
+                             "..RRRRRRRR..",
+                             "..RRRVVRRR..",
+                             "..RRRVVRRR..",
+                             "..RRRRRRRR..",
+                             "..RRRRRRRR..",
+                             "..RRRRRRRR..",
+                             "............",
+                         }));
+}
+
 TEST(Dessin, ShapesAreClippedToTheSurface) {
     ApplicationGraphique();
     Surface s = Preparee(4, 4, RemplissagePlein);
