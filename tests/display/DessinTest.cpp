@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <set>
 
 #include "ApplicationGraphique.h"
@@ -170,4 +171,5 @@ TEST(Dessin, TextIsDrawnInTheForeColourOnItsCell) {
         }
     }
     EXPECT_GT(traces, 20);
+    EXPECT_EQ(QFontInfo(QFont("Liberation Sans")).family(), "Liberation Sans") << "fonts-liberation2 missing";
 }
