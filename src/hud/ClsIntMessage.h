@@ -1,0 +1,24 @@
+#pragma once
+// The text writer of the head-up display, the windows, the tooltips and the speech texts. Markup,
+// line by line: a line ends at a carriage return or at "#", and the next one is drawn 16 pixels lower
+// at the same X; a line that begins with "&" is drawn in red (255), one that begins with "$" in blue
+// (16711680), the others in the base colour of the call. Callers size boxes by the fixed 7 × 16 cell.
+#include <cstdint>
+#include <string>
+
+#include "platform/display/Surface.h"
+
+class ClsIntMessage {
+public:
+    // Draws Message at (X, Y). The base colour is Couleur when ChangerCouleur is true, else the
+    // surface's fore colour; the surface is left with the base colour as its fore colour. An empty
+    // message draws nothing and touches nothing.
+    void Afficher(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack, int32_t Couleur,
+                  bool ChangerCouleur) const;
+    // The number of "#" in Chaine plus 1 (carriage returns are not counted).
+    int16_t Nombre_Lignes(const std::string& Chaine) const;
+
+    int16_t Largeur_Caractere() const { return 7; }
+    int16_t Hauteur_Caractere() const { return 16; }
+    std::string Caractere_RetourLigne() const { return "#"; }
+};
