@@ -6,9 +6,14 @@ function(ostra_test NAME)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${T_SOURCES})
   target_link_libraries(${NAME} PRIVATE ostra_testsupport ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;OSTRA_PROGRAM_DIR=${OSTRA_PROGRAM_DIR};OSTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
+  # The environment is set by a file read after the discovered tests: given to gtest_discover_tests
+  # as PROPERTIES, the list is split on the way and only its first variable reaches the tests.
+  set(_env "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;OSTRA_PROGRAM_DIR=${OSTRA_PROGRAM_DIR};OSTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set(_fichier ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_environment.cmake)
+  file(WRITE ${_fichier}
+    "foreach(t IN LISTS ${NAME}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${_env}\")\nendforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_fichier})
   add_dependencies(${NAME} program_folder)
 endfunction()
 
