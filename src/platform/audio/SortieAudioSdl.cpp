@@ -1,5 +1,7 @@
 #include "platform/audio/SortieAudioSdl.h"
 
+#include "platform/audio/DureeMidi.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -7,6 +9,7 @@
 #include <system_error>
 
 #include "base/Erreurs.h"
+#include "base/Fichiers.h"
 #include "base/Valeurs.h"
 
 namespace fs = std::filesystem;
@@ -118,6 +121,12 @@ ChargementMusique SortieAudioSdl::ChargerMusique(const fs::path& fichier) {
     }
     Mix_Music* m = Mix_LoadMUS(fichier.c_str());
     if (!m) return ChargementMusique::Echec;
+    // The MIDI decoder cannot tell a piece's length: it is read from the file.
+    dureeFichier_ = -1.0;
+    std::string octets;
+    if (Mix_MusicDuration(m) <= 0 && EstMidi(fichier) && LireFichier(fichier, octets)) {
+        dureeFichier_ = DureeMidi(octets).value_or(-1.0);
+    }
     if (morceau_) {
         Mix_HaltMusic();
         Mix_FreeMusic(morceau_);
@@ -134,6 +143,7 @@ void SortieAudioSdl::JouerMusique() {
     morceauDemarre_ = true;
     debutMorceau_ = SDL_GetTicks64();
     dureeMorceau_ = Mix_MusicDuration(morceau_);
+    if (dureeMorceau_ <= 0) dureeMorceau_ = dureeFichier_;
 }
 
 void SortieAudioSdl::ArreterMusique() {
