@@ -193,7 +193,7 @@ TEST_F(MusiqueTest, CombatDuringTheCastleAssaultIsOptional) {
 TEST_F(MusiqueTest, PieceEndRule) {
     Reglages r;
     r.directMusic = "1";
-    r.interval = "5";  // plays no part in this mode
+    r.interval = "5";  // has no effect in this mode
     env.sortie.dureeMusique = 30;
     auto m = Creer(r);
     Demander(*m, 1000, ClsPerMusique::MusiqueNormale, true);
