@@ -1,0 +1,20 @@
+#include "datagen/Generateurs.h"
+
+namespace datagen {
+
+const std::vector<Genre>& Genres() {
+    static const std::vector<Genre> genres = {
+        {"sons", "sound effects (WAV)", &GenererSons},
+        {"musiques", "music of the nine categories (MIDI)", &GenererMusiques},
+    };
+    return genres;
+}
+
+std::vector<FichierGenere> Generer(std::string_view genre) {
+    for (const auto& g : Genres()) {
+        if (genre == g.nom) return g.generer();
+    }
+    return {};
+}
+
+}  // namespace datagen
