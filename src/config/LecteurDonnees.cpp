@@ -153,9 +153,8 @@ bool LecteurDonnees::LireEntete(std::string_view propre, std::string_view ligne,
             // "[Race_0]" addresses the races' table-level keys, like "[Races]".
             if (!(e.table == TableDonnees::Races && indice == -1)) LigneInvalide(ligne, etat, chemin);
         } else if (indice >= nombre) {
-            int32_t nouveau = indice + 1;
             if (e.croissance == Croissance::ParUn && indice > nombre) LigneInvalide(ligne, etat, chemin);
-            if (nouveau > kNombreMaxElements || !tables_.Agrandir(e.table, nouveau)) {
+            if (indice >= kNombreMaxElements || !tables_.Agrandir(e.table, indice + 1)) {
                 LigneInvalide(ligne, etat, chemin);
             }
         }

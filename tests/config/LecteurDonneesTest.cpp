@@ -84,7 +84,6 @@ TEST_P(Grammaire, FillsTheField) {
     EXPECT_EQ(l.Champ(c.table, c.element, c.cle), c.attendu) << c.texte;
 }
 
-const char* const kQuatreRaces = "[Race_1]\n[Race_2]\n[Race_3]\n[Race_4]\n[Batiment_B]\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, Grammaire,
@@ -207,6 +206,7 @@ TEST(LecteurDonnees, InvalidLinesEndTheProgramNamingFileAndLine) {
         {"[Objet_0]\n", "[Objet_0]"},
         {"[Objet_]\n", "[Objet_]"},
         {"[Objet_40000]\n", "[Objet_40000]"},
+        {"[Race_44444444444444444444444444+]\n", "[Race_44444444444444444444444444+]"},
         {"[Ressources]\nNom=x\n", "Nom=x"},                          // no item yet
         {"[Objet_+]\nCategorie=arme\n", "Categorie=arme"},
         {"[Objet_+]\nAttaqueCauseEffet=+deux\n", "AttaqueCauseEffet=+deux"},
