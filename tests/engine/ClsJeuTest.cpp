@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "DossierTest.h"
+#include "base/Fichiers.h"
 #include "config/ClsFicINI.h"
 #include "engine/ClsJeu.h"
 
@@ -160,4 +161,22 @@ TEST_F(Jeu, UnbuiltEngineMembersFailLoudly) {
     EXPECT_THROW(jeu.Duree(), std::logic_error);
     EXPECT_THROW(jeu.Activer_Effet_Perso(2, 0), std::logic_error);
     EXPECT_NO_THROW(jeu.Activer_Effet_Perso(-1, 0));  // a negative type starts nothing
+}
+
+TEST(JeuLivre, ShippedSettingsAreSensible) {
+    DossierTest dossier;
+    std::string jeuIni;
+    ASSERT_TRUE(ostra::LireFichier(OSTRA_JEU_INI, jeuIni));
+    dossier.Ecrire("Donnees.ini", kDonnees);
+    dossier.Ecrire("Donnees/Jeu.ini", jeuIni);
+    ClsFicINI::ViderCache();
+    ClsFicINI ini;
+    ClsJeu jeu(ini);
+    EXPECT_LE(jeu.FPSMin, jeu.Definir_FPS());
+    EXPECT_LE(jeu.Definir_FPS(), jeu.FPSMax);
+    EXPECT_GE(jeu.VitesseMin, 1);
+    EXPECT_LE(jeu.VitesseMin, jeu.Definir_Vitesse());
+    EXPECT_LE(jeu.Definir_Vitesse(), jeu.VitesseMax);
+    EXPECT_GE(jeu.Regle_Pathfinding(), 0);
+    EXPECT_LE(jeu.Regle_Pathfinding(), 2);
 }
