@@ -1,0 +1,59 @@
+#pragma once
+// Procedures of the start-up module shared by the whole game: handing a file to another program, and
+// two operations on ordered collections.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "base/Valeurs.h"
+
+namespace ModMain {
+
+// The text editor and the file manager (settings file "Documents"), and the messages shown when
+// they cannot be started (texts of the rules database). Empty until they are loaded.
+extern std::string CheminNotePad;
+extern std::string CheminExplorer;
+extern std::string CheminNotePadIntrouvable;
+extern std::string CheminExplorerIntrouvable;
+
+// The program the desktop opens documents and links with.
+inline constexpr const char* kOuvreurDocuments = "xdg-open";
+
+// Starts the text editor on the file: the editor is CheminNotePad (one program, found in PATH when it
+// has no '/'), the file its one argument, however many blanks it holds. Does not wait. When the editor
+// cannot be started, tells the player with CheminNotePadIntrouvable.
+void Ouvrir_Editeur_Texte(std::string_view fichier);
+// The same with the file manager CheminExplorer, a folder and CheminExplorerIntrouvable.
+void Ouvrir_Explorateur(std::string_view dossier);
+// Opens a file or a link with the desktop's opener; a failure is only logged.
+void Ouvrir_Document(std::string_view fichier);
+
+// Removes every item.
+template <class Collection>
+void Vider_Collection(Collection& collection) {
+    collection.clear();
+}
+
+// Number of items equal to the value. Items that are numbers are compared as numbers (the value is
+// read by the strict parse; a value that is not a number matches none of them).
+template <class Collection>
+int16_t Compter_Occurrences(std::string_view valeur, const Collection& collection) {
+    if (collection.empty()) return 0;
+    int64_t n = 0;
+    using Element = std::decay_t<decltype(*collection.begin())>;
+    if constexpr (std::is_arithmetic_v<Element>) {
+        const auto v = ostra::ReelStrict(valeur);
+        if (!v) return 0;
+        for (const auto& e : collection) {
+            if (static_cast<double>(e) == *v) ++n;
+        }
+    } else {
+        for (const auto& e : collection) {
+            if (std::string_view(e) == valeur) ++n;
+        }
+    }
+    return ostra::Borner16(n);
+}
+
+}  // namespace ModMain
