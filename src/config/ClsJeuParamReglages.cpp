@@ -33,7 +33,7 @@ public:
     int32_t Entier32Strict(const char* cle) {
         const std::string valeur = ini_.Parametre(cle);
         const auto n = EntierStrict(valeur);
-        if (!n) Refuser(cle, valeur, "un nombre entier");
+        if (!n) Refuser(cle, valeur, "un nombre entier (de -2147483648 à 2147483647)");
         return *n;
     }
 

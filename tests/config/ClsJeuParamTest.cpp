@@ -344,12 +344,15 @@ TEST(ClsJeuParam, LesReglesDesPersonnagesViennentDuDossierDesDonnees) {
         d.Ecrire("Donnees/Francais/Parametres_Persos.ini", "[Transactions]\nCoefficientAchat=9\n");
         Remplacer(d, kPersos, "PersosLargeurDefaut=32", "PersosLargeurDefaut=30.5 pixels");
         Remplacer(d, kPersos, "PersosHauteurDefaut=32", "PersosHauteurDefaut=");
+        Remplacer(d, kPersos, "PersosVitesse=4", "PersosVitesse=40000");
     });
     j.Etapes(0);
     EXPECT_EQ(j.param->CoefficientAchat, 1.5);
     // The default size is a leading number, rounded half to even; missing, it is 0.
     EXPECT_EQ(j.param->PersosLargeurDefaut, 30);
     EXPECT_EQ(j.param->PersosHauteurDefaut, 0);
+    // A whole number too large for its 16-bit field is clamped, not wrapped.
+    EXPECT_EQ(j.param->PersosVitesse, 32767);
 }
 
 // A strict key that is missing or not a number, or a count too small for the game, ends the program
@@ -369,6 +372,7 @@ TEST(ClsJeuParam, UneRegleStricteManquanteArreteLeJeuEnNommantFichierSectionEtCl
         {kPersos, "PersosMaxVie=100", "PersosMaxVie=beaucoup", 0,
          {"[Personnages]", "PersosMaxVie", "un nombre entier", "\"beaucoup\""}},
         {kPersos, "PersosVitesse=4", "", 0, {"[Personnages]", "PersosVitesse", "absente ou vide"}},
+        {kPersos, "PersosDefense=6", "PersosDefense=3000000000", 0, {"PersosDefense", "\"3000000000\""}},
         {kPersos, "PersosNombreObjetsInventaireMaison=20", "PersosNombreObjetsInventaireMaison=vingt", 0,
          {"PersosNombreObjetsInventaireMaison", "\"vingt\""}},
         {kPersos, "PersosNiveauSpecialesDepart=10", "PersosNiveauSpecialesDepart=0", 0,
@@ -384,6 +388,8 @@ TEST(ClsJeuParam, UneRegleStricteManquanteArreteLeJeuEnNommantFichierSectionEtCl
          {"\\Donnees\\Francais\\Parametres_Fiefs.ini", "[Epoques]", "NombreEpoques", "au moins 1"}},
         {kFiefs, "Duree=2700", "Duree=longue", 1, {"[Epoque_2]", "Duree", "\"longue\""}},
         {kFiefs, "EmpereurPrix=10000", "", 1, {"[Epoque_3]", "EmpereurPrix", "absente ou vide"}},
+        // A count beyond the sections written gives an item without its strict keys.
+        {kFiefs, "NombreEpoques=3", "NombreEpoques=4", 1, {"[Epoque_4]", "Duree", "absente ou vide"}},
         {kFiefs, "NombreRessourcesDeparts=3", "NombreRessourcesDepart=3", 1,
          {"[RessourcesDeparts]", "NombreRessourcesDeparts", "absente ou vide"}},
         {kFiefs, "NombreVitesseEpoques=4", "NombreVitesseEpoques=-2", 1,
