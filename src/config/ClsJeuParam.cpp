@@ -1,0 +1,151 @@
+// Construction of the rules database (interface texts) and the dispatcher of the loading stages.
+#include "config/ClsJeuParam.h"
+
+#include <stdexcept>
+
+#include "base/Fichiers.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsLangues.h"
+#include "config/LigneTable.h"
+
+namespace fs = std::filesystem;
+
+ClsJeuParam::ClsJeuParam(ClsFicINI& fichierIni, ClsLangues& langue) : ini_(fichierIni), langue_(langue) {
+    const std::string dossierLangue = ini_.Chemin + langue_.Dossier();
+
+    ini_.Fichier = dossierLangue + "Parametres_Globales";
+    ini_.Section = "Parametres_Globales";
+#define OSTRA_LIRE_TEXTE(nom) nom = ini_.Parametre(#nom);
+    OSTRA_TEXTES_INTERFACE(OSTRA_LIRE_TEXTE)
+#undef OSTRA_LIRE_TEXTE
+
+    ini_.Fichier = dossierLangue + "Chargement";
+    ini_.Section = "Chargement_2";
+    etiquettesChargement_.resize(NombreEtiquettesChargement);
+    for (int16_t i = 0; i < NombreEtiquettesChargement; ++i) {
+        etiquettesChargement_[static_cast<size_t>(i)] = ini_.Parametre("EtiquetteChargement" + std::to_string(i + 1));
+    }
+
+    ini_.Section = "Erreur_Chargement";
+    CheminNotePadIntrouvable = ini_.Parametre("CheminNotePadIntrouvable");
+    CheminExplorerIntrouvable = ini_.Parametre("CheminExplorerIntrouvable");
+    CheminIExplorerIntrouvable = ini_.Parametre("CheminIExplorerIntrouvable");
+    CheminFireFoxIntrouvable = ini_.Parametre("CheminFireFoxIntrouvable");
+}
+
+std::string ClsJeuParam::Etiquette_Chargement(int16_t Index) const {
+    const auto* e = ostra::LigneTable(etiquettesChargement_, Index);
+    return e ? *e : std::string();
+}
+
+void ClsJeuParam::Init(int16_t etape) {
+    switch (etape) {
+        case 0:
+            Lire_Parametres_Persos();
+            Lire_Competences_Speciales();
+            break;
+        case 1:
+            Lire_Epoques();
+            Lire_RessourcesDeparts();
+            Lire_VitesseEpoques();
+            break;
+        case 2:
+            Lire_Fichier_Donnees("Parametres_Ressources");
+            break;
+        case 3:
+            Lire_Fichier_Donnees("Parametres_Batiments");
+            break;
+        case 4:
+            Lire_Tresors();
+            Lire_Services();
+            Lire_Competences_Objets();
+            Lire_Fichier_Donnees("Parametres_Resistances");
+            Lire_Fichier_Donnees("Parametres_Objets");
+            Lire_Fichier_Donnees("Parametres_Decors");
+            break;
+        case 5:
+            Lire_Fichier_Donnees("Parametres_Peuples");
+            Corriger_Peuples();
+            break;
+        case 6:
+            Lire_Fichier_Donnees("Parametres_Effets");
+            Corriger_Effets();
+            break;
+        case 7:
+            Lire_Fichier_Donnees("Parametres_Races");
+            break;
+        case 8:
+            // Official mods, then their language folder, then the player's mods: a later file
+            // overrides an earlier one. With no language folder the second scan would read the
+            // official folder a second time (and append its "+" items twice), so it is skipped.
+            Charger_Dossier_Mods(ini_.CheminModsOfficiels, false);
+            if (!langue_.Dossier().empty()) Charger_Dossier_Mods(ini_.CheminModsOfficiels + langue_.Dossier(), false);
+            Charger_Dossier_Mods(ini_.CheminMods, true);
+            Completer_Parametres();
+            break;
+        default:
+            break;
+    }
+}
+
+// A base data file of the data folder (no language folder: languages reach the data files only
+// through suffixed keys).
+void ClsJeuParam::Lire_Fichier_Donnees(std::string_view nom) {
+    auto chemin = ostra::ResoudreChemin(ini_.Chemin + std::string(nom) + ini_.ExtensionFichierINI);
+    std::error_code ec;
+    if (!chemin || !fs::exists(*chemin, ec)) return;
+    Charger_Fichier_Donnees(*chemin);
+}
+
+// Seam: the data-file grammar reader is being written separately. Until it is plugged in here, a
+// data file that exists cannot be read and loading stops loudly instead of ignoring its rules.
+void ClsJeuParam::Charger_Fichier_Donnees(const fs::path& chemin) {
+    throw std::logic_error("ClsJeuParam::Charger_Fichier_Donnees: data-file reader not built yet (" +
+                           chemin.string() + ")");
+}
+
+// Every data file of a mod folder, in listing order; with sousDossiers, then every sub-folder one
+// level down whose name holds no dot. Hidden entries and names that could not be used as a single
+// path component are skipped; nothing outside the program folder is read.
+void ClsJeuParam::Charger_Dossier_Mods(const std::string& dossier, bool sousDossiers) {
+    auto racine = ostra::ResoudreChemin(dossier);
+    std::error_code ec;
+    if (!racine || !fs::is_directory(*racine, ec)) return;
+    const std::string& extension = ini_.ExtensionFichierINI;
+    const auto noms = ostra::ListerDossier(*racine);
+    for (const auto& nom : noms) {
+        if (nom.empty() || nom.front() == '.' || !ostra::NomFichierSur(nom)) continue;
+        if (nom.size() <= extension.size() || nom.compare(nom.size() - extension.size(), extension.size(), extension) != 0)
+            continue;
+        auto fichier = ostra::ResoudreChemin(dossier + nom);
+        if (fichier && fs::is_regular_file(*fichier, ec)) Charger_Fichier_Donnees(*fichier);
+    }
+    if (!sousDossiers) return;
+    std::vector<std::string> sous;
+    for (const auto& nom : noms) {
+        if (nom.find('.') == std::string::npos && ostra::NomFichierSur(nom)) sous.push_back(nom);
+    }
+    for (const auto& nom : sous) Charger_Dossier_Mods(dossier + nom + "\\", false);
+}
+
+// Seam: peoples come from a data file; once that table exists, every people without an image folder
+// takes PeuplesCheminImageDefaut here.
+void ClsJeuParam::Corriger_Peuples() {
+    if (NombrePeuples > 0) throw std::logic_error("ClsJeuParam::Corriger_Peuples: people table not built yet");
+}
+
+// Seam: visual effects come from a data file; once that table exists, every effect whose step
+// duration is 0 takes 1 here.
+void ClsJeuParam::Corriger_Effets() {
+    if (NombreEffets > 0) throw std::logic_error("ClsJeuParam::Corriger_Effets: visual-effect table not built yet");
+}
+
+// Seam: the derivation of the missing values of the data-file tables (building order, bestiary,
+// race defaults). With every data-file table empty there is nothing to derive.
+void ClsJeuParam::Completer_Parametres() {
+    if (NombreRessources > 0 || NombreTerrainRessource > 0 || NombreTypeBatiments > 0 || NombreObjets > 0 ||
+        NombrePeuples > 0 || NombreEffets > 0 || NombreRaces > 0 || NombreDecors > 0 || NombreResistances > 0 ||
+        NombreStatuts > 0) {
+        throw std::logic_error("ClsJeuParam::Completer_Parametres: derivation of the rules not built yet");
+    }
+}

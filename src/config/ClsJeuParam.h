@@ -1,0 +1,178 @@
+#pragma once
+// The rules database: every table of game rules, the global numbers and defaults that go with them,
+// and the interface texts that describe them to the player. One instance lives for the whole
+// program; its construction reads the texts, then the loading stages Init(0) to Init(8) fill the
+// tables, one per start-up step. Afterwards the tables are only read, through getters named after
+// the table and the field (Epoque_Nom, Service_Prix...). Every getter refuses a row outside its table:
+// an assertion stops a debug build, a release build answers a blank value (empty text, 0).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ClsJeuParamChamps.h"
+
+class ClsFicINI;
+class ClsLangues;
+
+class ClsJeuParam {
+public:
+    // Reads the interface texts, the loading labels and the texts of failed external programs in the
+    // chosen language. Every count is 0 and every table empty until the loading stages run.
+    ClsJeuParam(ClsFicINI& fichierIni, ClsLangues& langue);
+    ClsJeuParam(const ClsJeuParam&) = delete;
+    ClsJeuParam& operator=(const ClsJeuParam&) = delete;
+
+    // Interface texts, the first fields of the object.
+#define OSTRA_DECLARER_TEXTE(nom) std::string nom;
+    OSTRA_TEXTES_INTERFACE(OSTRA_DECLARER_TEXTE)
+#undef OSTRA_DECLARER_TEXTE
+
+    // Public numbers and defaults, in declaration order.
+    double CoefficientAchat = 0;
+#define OSTRA_DECLARER_REGLE(nom, type, conversion) type nom = 0;
+    OSTRA_REGLES_PERSONNAGES(OSTRA_DECLARER_REGLE)
+#undef OSTRA_DECLARER_REGLE
+    int16_t NombreEpoques = 0;
+    int16_t NombreRessourcesDepart = 0;
+    int16_t NombreVitesseEpoques = 0;
+    int16_t VitesseEpoqueDefaut = 0;
+    int16_t VitesseEpoqueSelectionnee = 0;
+    float ResistanceDefaut = 0;
+    float ResistanceMinimum = 0;
+    float ResistanceMaximum = 0;
+    int16_t NombreResistances = 0;
+    int16_t NombreStatuts = 0;
+    int16_t NombreCompetencesSpeciales = 0;
+    int16_t NombreRessources = 0;
+    int16_t NombreTerrainRessource = 0;
+    int16_t NombreTypeBatiments = 0;
+    int16_t NombreTypeBatimentsJouables = 0;
+    std::string BatimentsCheminImageDefaut;
+    int16_t NombrePeuples = 0;
+    std::string PeuplesCheminImageDefaut;
+    int16_t NombreCompetencesObjets = 0;
+    int16_t NombreObjets = 0;
+    int16_t NombreTresors = 0;
+    int16_t NombreDecors = 0;
+    int16_t NombreServices = 0;
+    int16_t NombreEffets = 0;
+    int16_t EffetClique = 0;
+    int16_t EffetMaisonEnFeu = 0;
+    int16_t EffetMaisonDetruite = 0;
+    int16_t EffetChateauDetruit = 0;
+    int16_t EffetNouvelObjectif = 0;
+    int16_t EffetDureeRestante = 0;
+    int16_t EffetDureeRestante2 = 0;
+    int16_t NombreRaces = 0;
+    int16_t NombreRacesJouables = 0;
+    float ChancesRaceAleatoire = 0;
+    bool JouerToutesLesRaces = false;
+
+    // Texts shown when an external program cannot be started (section [Erreur_Chargement] of the
+    // language file Chargement), kept here with the other texts read at construction.
+    std::string CheminNotePadIntrouvable;
+    std::string CheminExplorerIntrouvable;
+    std::string CheminIExplorerIntrouvable;
+    std::string CheminFireFoxIntrouvable;
+
+    // Loading stage 0 to 8, run once each and in order at start-up; any other number does nothing.
+    void Init(int16_t etape);
+
+    // Loading label i, 0 to 13.
+    std::string Etiquette_Chargement(int16_t Index) const;
+
+    // Getters of the tables read from settings files. Index counts from 0.
+#define OSTRA_GETTER_Direct(prefixe, champ, type) type prefixe##_##champ(int16_t Index) const;
+#define OSTRA_GETTER_EnTexte(prefixe, champ, type) std::string prefixe##_##champ(int16_t Index) const;
+#define OSTRA_GETTER_EnReel(prefixe, champ, type) double prefixe##_##champ(int16_t Index) const;
+#define OSTRA_GETTER_Aucun(prefixe, champ, type)
+#define OSTRA_GETTER_EPOQUE(c, k, t, v, a) OSTRA_GETTER_##a(Epoque, c, t)
+#define OSTRA_GETTER_RESSOURCES_DEPART(c, k, t, v, a) OSTRA_GETTER_##a(RessourcesDeparts, c, t)
+#define OSTRA_GETTER_VITESSE_EPOQUE(c, k, t, v, a) OSTRA_GETTER_##a(VitesseEpoque, c, t)
+#define OSTRA_GETTER_TRESOR(c, k, t, v, a) OSTRA_GETTER_##a(Tresor, c, t)
+#define OSTRA_GETTER_SERVICE(c, k, t, v, a) OSTRA_GETTER_##a(Service, c, t)
+#define OSTRA_GETTER_COMPETENCE_OBJET(c, k, t, v, a) OSTRA_GETTER_##a(CompetenceObjet, c, t)
+    OSTRA_CHAMPS_EPOQUE(OSTRA_GETTER_EPOQUE)
+    OSTRA_CHAMPS_RESSOURCES_DEPART(OSTRA_GETTER_RESSOURCES_DEPART)
+    OSTRA_CHAMPS_VITESSE_EPOQUE(OSTRA_GETTER_VITESSE_EPOQUE)
+    OSTRA_CHAMPS_TRESOR(OSTRA_GETTER_TRESOR)
+    OSTRA_CHAMPS_SERVICE(OSTRA_GETTER_SERVICE)
+    OSTRA_CHAMPS_COMPETENCE_OBJET(OSTRA_GETTER_COMPETENCE_OBJET)
+#undef OSTRA_GETTER_EPOQUE
+#undef OSTRA_GETTER_RESSOURCES_DEPART
+#undef OSTRA_GETTER_VITESSE_EPOQUE
+#undef OSTRA_GETTER_TRESOR
+#undef OSTRA_GETTER_SERVICE
+#undef OSTRA_GETTER_COMPETENCE_OBJET
+#undef OSTRA_GETTER_Direct
+#undef OSTRA_GETTER_EnTexte
+#undef OSTRA_GETTER_EnReel
+#undef OSTRA_GETTER_Aucun
+
+    // The female title when Feminin is set, the male title otherwise.
+    std::string Epoque_EmpereurNom(int16_t Index, bool Feminin) const;
+    // Coefficient of the epoch speed VitesseEpoqueSelectionnee.
+    float VitesseEpoque_Coef() const;
+    std::string Speciales_NomCompetences(int16_t Index) const;
+
+    // Number of loading labels and of interface texts.
+    static constexpr int16_t NombreEtiquettesChargement = 14;
+    static constexpr int NombreTextesInterface = 0
+#define OSTRA_COMPTER(nom) +1
+        OSTRA_TEXTES_INTERFACE(OSTRA_COMPTER)
+#undef OSTRA_COMPTER
+        ;
+
+private:
+#define OSTRA_CHAMP_ENREGISTREMENT(c, k, t, v, a) t c{};
+    struct Epoque {
+        OSTRA_CHAMPS_EPOQUE(OSTRA_CHAMP_ENREGISTREMENT)
+    };
+    struct RessourcesDepart {
+        OSTRA_CHAMPS_RESSOURCES_DEPART(OSTRA_CHAMP_ENREGISTREMENT)
+    };
+    struct VitesseEpoque {
+        OSTRA_CHAMPS_VITESSE_EPOQUE(OSTRA_CHAMP_ENREGISTREMENT)
+    };
+    struct Tresor {
+        OSTRA_CHAMPS_TRESOR(OSTRA_CHAMP_ENREGISTREMENT)
+    };
+    struct Service {
+        OSTRA_CHAMPS_SERVICE(OSTRA_CHAMP_ENREGISTREMENT)
+    };
+    struct CompetenceObjet {
+        OSTRA_CHAMPS_COMPETENCE_OBJET(OSTRA_CHAMP_ENREGISTREMENT)
+    };
+#undef OSTRA_CHAMP_ENREGISTREMENT
+
+    // Settings-file stages.
+    void Lire_Parametres_Persos();
+    void Lire_Competences_Speciales();
+    void Lire_Epoques();
+    void Lire_RessourcesDeparts();
+    void Lire_VitesseEpoques();
+    void Lire_Tresors();
+    void Lire_Services();
+    void Lire_Competences_Objets();
+
+    // Data-file stages: one call per data file of the data folder, then the mods and the derivation.
+    void Lire_Fichier_Donnees(std::string_view nom);
+    void Charger_Fichier_Donnees(const std::filesystem::path& chemin);
+    void Charger_Dossier_Mods(const std::string& dossier, bool sousDossiers);
+    void Corriger_Peuples();
+    void Corriger_Effets();
+    void Completer_Parametres();
+
+    ClsFicINI& ini_;
+    ClsLangues& langue_;
+    std::vector<std::string> etiquettesChargement_;
+    std::vector<std::string> specialesNoms_;
+    std::vector<Epoque> epoques_;
+    std::vector<RessourcesDepart> ressourcesDeparts_;
+    std::vector<VitesseEpoque> vitessesEpoques_;
+    std::vector<Tresor> tresors_;
+    std::vector<Service> services_;
+    std::vector<CompetenceObjet> competencesObjets_;
+};
