@@ -6,6 +6,7 @@
 #include "base/Fichiers.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
+#include "config/LecteurDonnees.h"
 #include "config/LigneTable.h"
 
 namespace fs = std::filesystem;
@@ -76,11 +77,11 @@ void ClsJeuParam::Init(int16_t etape) {
             break;
         case 8:
             // Official mods, then their language folder, then the player's mods: a later file
-            // overrides an earlier one. With no language folder the second scan would read the
-            // official folder a second time (and append its "+" items twice), so it is skipped.
-            Charger_Dossier_Mods(ini_.CheminModsOfficiels, false);
-            if (!langue_.Dossier().empty()) Charger_Dossier_Mods(ini_.CheminModsOfficiels + langue_.Dossier(), false);
-            Charger_Dossier_Mods(ini_.CheminMods, true);
+            // overrides an earlier one. With no language folder the official folder is read once.
+            {
+                ostra::LecteurDonnees lecteur(*this, TextesErreur(), langue_.Suffixe(), ini_.ExtensionFichierINI);
+                lecteur.Charger_Mods(ini_.CheminModsOfficiels, langue_.Dossier(), ini_.CheminMods);
+            }
             Completer_Parametres();
             break;
         default:
@@ -88,44 +89,20 @@ void ClsJeuParam::Init(int16_t etape) {
     }
 }
 
+ostra::TextesErreurDonnees ClsJeuParam::TextesErreur() const {
+    return {TitreErreur, MessageErreurFichier, MessageErreurFichierManquant, MessageErreurLigne};
+}
+
 // A base data file of the data folder (no language folder: languages reach the data files only
 // through suffixed keys).
 void ClsJeuParam::Lire_Fichier_Donnees(std::string_view nom) {
-    auto chemin = ostra::ResoudreChemin(ini_.Chemin + std::string(nom) + ini_.ExtensionFichierINI);
+    const std::string chemin = ini_.Chemin + std::string(nom) + ini_.ExtensionFichierINI;
+    auto resolu = ostra::ResoudreChemin(chemin);
     std::error_code ec;
-    if (!chemin || !fs::exists(*chemin, ec)) return;
-    Charger_Fichier_Donnees(*chemin);
-}
-
-// Seam: the data-file grammar reader is being written separately. Until it is plugged in here, a
-// data file that exists cannot be read and loading stops loudly instead of ignoring its rules.
-void ClsJeuParam::Charger_Fichier_Donnees(const fs::path& chemin) {
-    throw std::logic_error("ClsJeuParam::Charger_Fichier_Donnees: data-file reader not built yet (" +
-                           chemin.string() + ")");
-}
-
-// Every data file of a mod folder, in listing order; with sousDossiers, then every sub-folder one
-// level down whose name holds no dot. Hidden entries and names that could not be used as a single
-// path component are skipped; nothing outside the program folder is read.
-void ClsJeuParam::Charger_Dossier_Mods(const std::string& dossier, bool sousDossiers) {
-    auto racine = ostra::ResoudreChemin(dossier);
-    std::error_code ec;
-    if (!racine || !fs::is_directory(*racine, ec)) return;
-    const std::string& extension = ini_.ExtensionFichierINI;
-    const auto noms = ostra::ListerDossier(*racine);
-    for (const auto& nom : noms) {
-        if (nom.empty() || nom.front() == '.' || !ostra::NomFichierSur(nom)) continue;
-        if (nom.size() <= extension.size() || nom.compare(nom.size() - extension.size(), extension.size(), extension) != 0)
-            continue;
-        auto fichier = ostra::ResoudreChemin(dossier + nom);
-        if (fichier && fs::is_regular_file(*fichier, ec)) Charger_Fichier_Donnees(*fichier);
-    }
-    if (!sousDossiers) return;
-    std::vector<std::string> sous;
-    for (const auto& nom : noms) {
-        if (nom.find('.') == std::string::npos && ostra::NomFichierSur(nom)) sous.push_back(nom);
-    }
-    for (const auto& nom : sous) Charger_Dossier_Mods(dossier + nom + "\\", false);
+    // Until every table of the default data is written, a base file that is not there is skipped.
+    if (!resolu || !fs::exists(*resolu, ec)) return;
+    ostra::LecteurDonnees lecteur(*this, TextesErreur(), langue_.Suffixe(), ini_.ExtensionFichierINI);
+    lecteur.Charger_Fichier_Donnees(chemin);
 }
 
 // Seam: peoples come from a data file; once that table exists, every people without an image folder

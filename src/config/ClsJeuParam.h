@@ -7,16 +7,19 @@
 // an assertion stops a debug build, a release build answers a blank value (empty text, 0).
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/ClsJeuParamChamps.h"
+#include "config/LecteurDonnees.h"
+#include "config/TablesDonnees.h"
 
 class ClsFicINI;
 class ClsLangues;
 
-class ClsJeuParam {
+class ClsJeuParam : public ostra::TablesDonnees {
 public:
     // Reads the interface texts, the loading labels and the texts of failed external programs in the
     // chosen language. Every count is 0 and every table empty until the loading stages run.
@@ -125,6 +128,26 @@ public:
 #undef OSTRA_COMPTER
         ;
 
+    // ---- Tables read from the rules data files (the data-file reader fills them through the
+    // ---- TablesDonnees interface below; each table keeps its keys, records and getters in its own file).
+
+    // Resources and terrain resources (ClsJeuParamRessources.cpp).
+
+    // Building types (ClsJeuParamBatiments.cpp).
+
+    // Peoples, decors, visual effects, resistances and statuses (ClsJeuParamPeuples.cpp).
+
+    // Object types (ClsJeuParamObjets.cpp).
+
+    // Races (ClsJeuParamRaces.cpp).
+
+    // ---- What the data-file reader needs (ClsJeuParamDonnees.cpp).
+    int32_t Nombre(ostra::TableDonnees table) const override;
+    bool Agrandir(ostra::TableDonnees table, int32_t nouveauNombre) override;
+    int32_t Chercher_Batiment_ID(std::string_view identifiant) override;
+    std::span<const ostra::DescripteurCle> Cles(ostra::TableDonnees table) const override;
+    ostra::ResultatAffectation Affecter(const ostra::Affectation& affectation) override;
+
 private:
 #define OSTRA_CHAMP_ENREGISTREMENT(c, k, t, v, a) t c{};
     struct Epoque {
@@ -147,6 +170,49 @@ private:
     };
 #undef OSTRA_CHAMP_ENREGISTREMENT
 
+    // Per-table halves of the data-file interface; each table's file defines its own.
+    bool Agrandir_Ressources(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_Ressources() const;
+    ostra::ResultatAffectation Affecter_Ressources(const ostra::Affectation& a);
+    bool Agrandir_TerrainRessources(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_TerrainRessources() const;
+    ostra::ResultatAffectation Affecter_TerrainRessources(const ostra::Affectation& a);
+    bool Agrandir_Batiments(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_Batiments() const;
+    ostra::ResultatAffectation Affecter_Batiments(const ostra::Affectation& a);
+    bool Agrandir_Peuples(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_Peuples() const;
+    ostra::ResultatAffectation Affecter_Peuples(const ostra::Affectation& a);
+    bool Agrandir_Effets(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_Effets() const;
+    ostra::ResultatAffectation Affecter_Effets(const ostra::Affectation& a);
+    bool Agrandir_Decors(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_Decors() const;
+    ostra::ResultatAffectation Affecter_Decors(const ostra::Affectation& a);
+    bool Agrandir_Resistances(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_Resistances() const;
+    ostra::ResultatAffectation Affecter_Resistances(const ostra::Affectation& a);
+    bool Agrandir_Statuts(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_Statuts() const;
+    ostra::ResultatAffectation Affecter_Statuts(const ostra::Affectation& a);
+    bool Agrandir_Objets(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_Objets() const;
+    ostra::ResultatAffectation Affecter_Objets(const ostra::Affectation& a);
+    bool Agrandir_Races(int32_t nouveauNombre);
+    std::span<const ostra::DescripteurCle> Cles_Races() const;
+    ostra::ResultatAffectation Affecter_Races(const ostra::Affectation& a);
+
+    // Records of the data-file tables.
+    // -- resources and terrain resources
+
+    // -- building types
+
+    // -- peoples, decors, visual effects, resistances, statuses
+
+    // -- object types
+
+    // -- races
+
     // Settings-file stages.
     void Lire_Parametres_Persos();
     void Lire_Competences_Speciales();
@@ -159,8 +225,7 @@ private:
 
     // Data-file stages: one call per data file of the data folder, then the mods and the derivation.
     void Lire_Fichier_Donnees(std::string_view nom);
-    void Charger_Fichier_Donnees(const std::filesystem::path& chemin);
-    void Charger_Dossier_Mods(const std::string& dossier, bool sousDossiers);
+    ostra::TextesErreurDonnees TextesErreur() const;
     void Corriger_Peuples();
     void Corriger_Effets();
     void Completer_Parametres();

@@ -269,8 +269,8 @@ TEST(ClsJeuParam, LesGettersRepondentParTableEtChamp) {
         {"Service_Nom(2) primes", p.Service_Nom(2), "Primes"},
         {"Service_Description(0)", p.Service_Description(0), "Ce bâtiment n'offre aucun service."},
         {"Service_VitesseCreation(1)", p.Service_VitesseCreation(1), "0.002"},
-        {"Service_MatierePremiere(1)", p.Service_MatierePremiere(1), "-1"},
-        {"Service_QuantiteMatierePremiere(1)", p.Service_QuantiteMatierePremiere(1), "0"},
+        {"Service_MatierePremiere(1)", p.Service_MatierePremiere(1), "4"},
+        {"Service_QuantiteMatierePremiere(1)", p.Service_QuantiteMatierePremiere(1), "1"},
         {"Service_Prix(1)", std::to_string(p.Service_Prix(1)), "100.000000"},
         {"Service_Coefficient(1)", std::to_string(p.Service_Coefficient(1)), "0.500000"},
         {"Service_Coefficient(2)", std::to_string(p.Service_Coefficient(2)), "0.100000"},
@@ -278,8 +278,8 @@ TEST(ClsJeuParam, LesGettersRepondentParTableEtChamp) {
         {"Service_NomCompetence(1)", p.Service_NomCompetence(1), "Médecine"},
         {"Service_Effet(0)", p.Service_Effet(0), "-1"},
         {"Service_CoefExp(2)", p.Service_CoefExp(2), "0.5"},
-        {"CompetenceObjet_Nom(0) sans compétence", p.CompetenceObjet_Nom(0), "Aucune"},
-        {"CompetenceObjet_Nom(5)", p.CompetenceObjet_Nom(5), "Artisanat"},
+        {"CompetenceObjet_Nom(0) sans compétence", p.CompetenceObjet_Nom(0), "Général"},
+        {"CompetenceObjet_Nom(5)", p.CompetenceObjet_Nom(5), "Magie"},
         {"CompetenceObjet_Numero(4)", std::to_string(p.CompetenceObjet_Numero(4)), "5"},
         {"CompetenceObjet_NoListe(0)", std::to_string(p.CompetenceObjet_NoListe(0)), "0"},
         {"CompetenceObjet_NoListe(1)", std::to_string(p.CompetenceObjet_NoListe(1)), "2"},
@@ -304,10 +304,10 @@ TEST(ClsJeuParam, LaVitesseDesEpoquesEstCelleQuiEstChoisie) {
 TEST(ClsJeuParam, LesReglesDeNumerotationSontTenues) {
     Jeu j([](DossierTest& d) {
         Remplacer(d, kServices, "[Service_3]\nNom=Primes", "[Service_3]\nNom=Primes payées");
-        Remplacer(d, kServices, "Prix=100\nCoefficient=0.5\nNomCompetence=Médecine\nEffet=-1",
+        Remplacer(d, kServices, "Prix=100\nCoefficient=0.5\nNomCompetence=Médecine\nEffet=15",
                   "Prix=100\nCoefficient=0.5\nNomCompetence=Médecine\nEffet=2.5");
-        Remplacer(d, kServices, "TypeMatierePremiere=-1\nQuantiteMatierePremiere=0\nPrix=100",
-                  "TypeMatierePremiere=2\nQuantiteMatierePremiere=0\nPrix=100");
+        Remplacer(d, kServices, "TypeMatierePremiere=4\nQuantiteMatierePremiere=1\nPrix=100",
+                  "TypeMatierePremiere=2\nQuantiteMatierePremiere=1\nPrix=100");
         Remplacer(d, kCompObjets, "Numero=4\nNoListe=4", "Numero=4\nNoListe=3.5");
         Remplacer(d, kFiefs, "[RessourcesDeparts]\nNombreRessourcesDeparts=3", "[RessourcesDeparts]\nNombreRessourcesDeparts=2");
         Remplacer(d, kTresors, "NombreTresors=4", "NombreTresors=2.5");
@@ -324,7 +324,7 @@ TEST(ClsJeuParam, LesReglesDeNumerotationSontTenues) {
     EXPECT_EQ(p.CompetenceObjet_NoListe(2), 1);
     EXPECT_EQ(p.CompetenceObjet_NoListe(3), 2);
     // Object skill 0 is the skill of objects that name none.
-    EXPECT_EQ(p.CompetenceObjet_Nom(0), "Aucune");
+    EXPECT_EQ(p.CompetenceObjet_Nom(0), "Général");
     // The count of presets comes from the key with a final "s".
     EXPECT_EQ(p.NombreRessourcesDepart, 2);
     // The treasure count is a leading number rounded half to even.
@@ -455,7 +455,7 @@ TEST(ClsJeuParam, UnGetterHorsDeSaTableEstRefuse) {
 
 // Until the data-file reader is plugged in, a rules data file that exists stops loading loudly; with
 // no data file a stage does nothing.
-TEST(ClsJeuParam, UnFichierDeDonneesPresentAtteintLeLecteurAVenir) {
+TEST(ClsJeuParam, ChaqueEtapeLitSonFichierDeDonnees) {
     struct Cas {
         int16_t etape;
         const char* fichier;
@@ -468,13 +468,14 @@ TEST(ClsJeuParam, UnFichierDeDonneesPresentAtteintLeLecteurAVenir) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.fichier);
-        Jeu j([&](DossierTest& d) { d.Ecrire(c.fichier, "[Ressources]\n"); });
+        // An item numbered 0 is refused by the reader: the refusal proves the file was read then.
+        Jeu j([&](DossierTest& d) { d.Ecrire(c.fichier, "[Ressource_0]\n"); });
         j.Etapes(static_cast<int16_t>(c.etape - 1));
         try {
             j.param->Init(c.etape);
             ADD_FAILURE() << "le fichier n'a pas été vu";
-        } catch (const std::logic_error& e) {
-            EXPECT_NE(std::string(e.what()).find("data-file reader not built yet"), std::string::npos) << e.what();
+        } catch (const ostra::ErreurFatale& e) {
+            EXPECT_NE(e.Texte().find("[Ressource_0]"), std::string::npos) << e.Texte();
         }
         // Every stage before it ran without touching the file.
         EXPECT_EQ(j.param->NombreEpoques, 3);
@@ -500,10 +501,10 @@ TEST(ClsJeuParam, LesModsSontCherchesDansLesTroisDossiers) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.fichier);
-        Jeu j([&](DossierTest& d) { d.Ecrire(c.fichier, "[Objet_+]\n"); });
+        Jeu j([&](DossierTest& d) { d.Ecrire(c.fichier, "[Objet_0]\n"); });
         j.Etapes(7);
         if (c.lu) {
-            EXPECT_THROW(j.param->Init(8), std::logic_error);
+            EXPECT_THROW(j.param->Init(8), ostra::ErreurFatale);
         } else {
             EXPECT_NO_THROW(j.param->Init(8));
         }
