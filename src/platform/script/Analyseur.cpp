@@ -104,11 +104,11 @@ private:
 
     Portee& PorteeCourante() { return proc_ ? proc_->portee : prog_.globaux; }
 
-    void Declarer(const std::string& nom) {
+    void Declarer(const std::string& nom, const Lexeme& l) {
         std::string r = ReplierNom(nom);
         Portee& p = PorteeCourante();
         if (p.vars.count(r) || p.consts.count(r) || (proc_ && ReplierNom(proc_->nom) == r && proc_->fonction))
-            Erreur(err::NameRedefined);
+            ErreurCompilation(err::NameRedefined, l.ligne, l.colonne);
         p.vars[r] = p.n++;
     }
 
@@ -273,7 +273,7 @@ private:
         while (true) {
             const Lexeme& l = Cur();
             std::string nom = Identifiant();
-            Declarer(nom);
+            Declarer(nom, l);
             if (Est(Jeton::ParG)) {
                 Avancer();
                 DeclTableau d;
