@@ -9,7 +9,18 @@
 namespace ostra::script {
 
 namespace {
-constexpr uintptr_t kPileMax = 1024 * 1024;  // stack a script's nested calls may use
+// Stack a script's nested calls may use. Sanitizer builds have frames several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uintptr_t kPileMax = 4 * 1024 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr uintptr_t kPileMax = 4 * 1024 * 1024;
+#else
+constexpr uintptr_t kPileMax = 1024 * 1024;
+#endif
+#else
+constexpr uintptr_t kPileMax = 1024 * 1024;
+#endif
 constexpr int64_t kElementsMax = 1 << 22;    // elements of one array
 constexpr size_t kPetit = 8;
 
@@ -514,7 +525,9 @@ Valeur Binaire::Eval(Machine& m) const {
     Valeur y = b->Eval(m);
     if (op == OpBinaire::Is) {
         if (!x.EstObjet() || !y.EstObjet()) Lever(err::ObjectRequired);
-        return Valeur::Boolean(x.o() == y.o());
+        const void* ix = x.o() ? x.o()->Identite() : nullptr;
+        const void* iy = y.o() ? y.o()->Identite() : nullptr;
+        return Valeur::Boolean(ix == iy);
     }
     if (x.EstObjet()) x = m.Scalaire(x);
     if (y.EstObjet()) y = m.Scalaire(y);

@@ -90,7 +90,6 @@ private:
     uint64_t budgetInitial_ = 0;
     uint64_t budget_ = 0;
     uintptr_t basePile_ = 0;
-    int entrees_ = 0;
 };
 
 }  // namespace ostra::script

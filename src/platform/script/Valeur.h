@@ -148,6 +148,8 @@ class ObjetScript : public Compte {
 public:
     // Identity of the object's class: member numbers found once stay valid for every object of it.
     virtual const void* Classe() const = 0;
+    // What `Is` compares: two script objects standing for one C++ object are the same object.
+    virtual const void* Identite() const { return this; }
     virtual std::string NomType() const = 0;
     // Member number of a folded name, -1 when there is none.
     virtual int Chercher(std::string_view nomReplie) const = 0;

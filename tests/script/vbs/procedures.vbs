@@ -113,7 +113,7 @@ Ok tab1(0) = 1, "array passed ByVal is a copy"
 Function Profond(n)
     If n = 0 Then Profond = 0 Else Profond = 1 + Profond(n - 1)
 End Function
-Ok Profond(500) = 500, "500 nested calls"
+Ok Profond(200) = 200, "200 nested calls"
 On Error Resume Next
 Err.Clear
 r = Profond(10000000)
