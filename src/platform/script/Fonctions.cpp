@@ -172,34 +172,48 @@ Valeur FHex(Machine&, Valeur* a, size_t) { return EnBase(a[0], 16); }
 Valeur FOct(Machine&, Valeur* a, size_t) { return EnBase(a[0], 8); }
 
 // ---- texts ----
+// The text of a value, without a copy when it is one.
+const std::string& TexteDe(const Valeur& v, std::string& tmp) {
+    if (v.EstTexte()) return v.s();
+    tmp = VersTexte(v);
+    return tmp;
+}
+bool Ascii(const Valeur& v, const std::string& s) { return v.EstTexte() ? TexteAscii(v) : EstAscii(s); }
+
 Valeur FLen(Machine&, Valeur* a, size_t) {
     if (a[0].EstNull()) return a[0];
-    std::string s = VersTexte(a[0]);
-    return Valeur::Long(static_cast<int32_t>(LongueurCar(s)));
+    std::string tmp;
+    const std::string& s = TexteDe(a[0], tmp);
+    return Valeur::Long(static_cast<int32_t>(Ascii(a[0], s) ? s.size() : LongueurCar(s)));
 }
 // Character range [debut, debut + n) of s (0-based, clamped).
-std::string Sous(const std::string& s, size_t debut, size_t n) {
-    if (EstAscii(s)) {
+std::string Sous(const std::string& s, size_t debut, size_t n, bool ascii) {
+    if (ascii) {
         if (debut >= s.size()) return {};
         return s.substr(debut, n);
     }
     size_t a = OctetDuCar(s, debut);
-    size_t b = n >= s.size() ? s.size() : OctetDuCar(s, debut + n);
+    size_t b = n >= s.size() ? s.size() : a + OctetDuCar(std::string_view(s).substr(a), n);
     if (a >= b) return {};
     return s.substr(a, b - a);
 }
+std::string Sous(const std::string& s, size_t debut, size_t n) { return Sous(s, debut, n, EstAscii(s)); }
 Valeur FLeft(Machine&, Valeur* a, size_t) {
     if (a[0].EstNull()) return a[0];
     int64_t n = Longueur(a[1]);
-    return Valeur::String(Sous(VersTexte(a[0]), 0, static_cast<size_t>(n)));
+    std::string tmp;
+    const std::string& s = TexteDe(a[0], tmp);
+    return Valeur::String(Sous(s, 0, static_cast<size_t>(n), Ascii(a[0], s)));
 }
 Valeur FRight(Machine&, Valeur* a, size_t) {
     if (a[0].EstNull()) return a[0];
     int64_t n = Longueur(a[1]);
-    std::string s = VersTexte(a[0]);
-    size_t l = LongueurCar(s);
+    std::string tmp;
+    const std::string& s = TexteDe(a[0], tmp);
+    bool ascii = Ascii(a[0], s);
+    size_t l = ascii ? s.size() : LongueurCar(s);
     size_t k = static_cast<size_t>(n) >= l ? 0 : l - static_cast<size_t>(n);
-    return Valeur::String(Sous(s, k, l));
+    return Valeur::String(Sous(s, k, l, ascii));
 }
 Valeur FMid(Machine&, Valeur* a, size_t n) {
     if (a[0].EstNull()) return a[0];
@@ -207,7 +221,9 @@ Valeur FMid(Machine&, Valeur* a, size_t n) {
     if (debut < 1) Lever(err::InvalidCall);
     size_t len = std::string::npos;
     if (n > 2) len = static_cast<size_t>(Longueur(a[2]));
-    return Valeur::String(Sous(VersTexte(a[0]), static_cast<size_t>(debut - 1), len));
+    std::string tmp;
+    const std::string& s = TexteDe(a[0], tmp);
+    return Valeur::String(Sous(s, static_cast<size_t>(debut - 1), len, Ascii(a[0], s)));
 }
 // Character position (1-based) of a byte offset.
 int32_t Car(const std::string& s, size_t octet) { return static_cast<int32_t>(LongueurCar(std::string_view(s).substr(0, octet))) + 1; }

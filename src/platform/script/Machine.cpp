@@ -759,7 +759,7 @@ Flux Pour::Exec(Machine& m) const {
     bool descend = Ordre(s, Valeur::Integer(0)) < 0;
     while (true) {
         m.Compter();
-        int c = Ordre(m.Scalaire(*v), f);
+        int c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
         if (descend ? c < 0 : c > 0) break;
         Flux fl = m.ExecBloc(corps);
         if (fl == Flux::SortieFor) break;

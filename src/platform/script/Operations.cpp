@@ -59,6 +59,13 @@ bool EstAscii(std::string_view s) {
     return true;
 }
 
+bool TexteAscii(const Valeur& v) {
+    if (!v.EstTexte()) return EstAscii(VersTexte(v));
+    const auto* c = static_cast<const Chaine*>(v.bloc());
+    if (c->ascii < 0) c->ascii = EstAscii(c->s) ? 1 : 0;
+    return c->ascii == 1;
+}
+
 size_t LongueurCar(std::string_view s) {
     size_t n = 0;
     for (char c : s)
@@ -515,9 +522,10 @@ enum class Op { Plus, Moins, Fois };
 
 Valeur Arithmetique(Op op, const Valeur& a0, const Valeur& b0) {
     if (a0.EstNull() || b0.EstNull()) return Valeur::Null();
-    // Fast path: two Integer/Long.
-    Valeur a = EnNombre(a0);
-    Valeur b = EnNombre(b0);
+    // Texts become Doubles; numbers are used where they are.
+    Valeur ta, tb;
+    const Valeur& a = a0.EstNombre() ? a0 : (ta = EnNombre(a0));
+    const Valeur& b = b0.EstNombre() ? b0 : (tb = EnNombre(b0));
     Rang ra = RangDe(a), rb = RangDe(b);
     Rang r = RangResultat(ra, rb);
     if (r <= RLong) {
@@ -545,6 +553,7 @@ bool Etroit(const Valeur& v) {
 Valeur Ajouter(const Valeur& a, const Valeur& b) {
     if (a.type() == Type::Integer && b.type() == Type::Integer) return EntierType(int64_t{a.i()} + b.i(), RInt);
     if (a.type() == Type::Long && b.type() == Type::Long) return EntierType(int64_t{a.i()} + b.i(), RLong);
+    if (a.type() == Type::Double && b.type() == Type::Double) return ReelType(a.d() + b.d(), RDouble);
     if (a.EstTexte() && (b.EstTexte() || b.EstEmpty())) {
         if (b.EstEmpty()) return a;
         return Concatener(a, b);
@@ -552,8 +561,16 @@ Valeur Ajouter(const Valeur& a, const Valeur& b) {
     if (a.EstEmpty() && b.EstTexte()) return b;
     return Arithmetique(Op::Plus, a, b);
 }
-Valeur Soustraire(const Valeur& a, const Valeur& b) { return Arithmetique(Op::Moins, a, b); }
-Valeur Multiplier(const Valeur& a, const Valeur& b) { return Arithmetique(Op::Fois, a, b); }
+Valeur Soustraire(const Valeur& a, const Valeur& b) {
+    if (a.type() == Type::Integer && b.type() == Type::Integer) return EntierType(int64_t{a.i()} - b.i(), RInt);
+    if (a.type() == Type::Double && b.type() == Type::Double) return ReelType(a.d() - b.d(), RDouble);
+    return Arithmetique(Op::Moins, a, b);
+}
+Valeur Multiplier(const Valeur& a, const Valeur& b) {
+    if (a.type() == Type::Integer && b.type() == Type::Integer) return EntierType(int64_t{a.i()} * b.i(), RInt);
+    if (a.type() == Type::Double && b.type() == Type::Double) return ReelType(a.d() * b.d(), RDouble);
+    return Arithmetique(Op::Fois, a, b);
+}
 
 Valeur Diviser(const Valeur& a, const Valeur& b) {
     if (a.EstNull() || b.EstNull()) return Valeur::Null();

@@ -57,6 +57,8 @@ int Ordre(const Valeur& a, const Valeur& b, bool texte = false);
 
 // Texts: characters are code points of the UTF-8 text.
 bool EstAscii(std::string_view s);
+// Whether a String value holds only ASCII (remembered with the text).
+bool TexteAscii(const Valeur& v);
 size_t LongueurCar(std::string_view s);
 // Byte offset of character n (0-based), clamped to the end.
 size_t OctetDuCar(std::string_view s, size_t n);

@@ -35,6 +35,7 @@ struct Compte {
 
 struct Chaine final : Compte {
     std::string s;
+    mutable int8_t ascii = -1;  // -1 not known yet
     explicit Chaine(std::string t) : s(std::move(t)) {}
 };
 
