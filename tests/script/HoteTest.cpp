@@ -2,6 +2,8 @@
 // runaway scripts; the compiled-text cache.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/script/ClasseScript.h"
 #include "platform/script/ClsScriptControl.h"
 
@@ -146,6 +148,71 @@ TEST(Hote, ACachedTextIsNotParsedAgainButRunsAgain) {
     h.Reset();
     ASSERT_TRUE(h.AddCode(kScript));
     EXPECT_EQ(h.Compilations(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A game object whose member runs the whole cycle again on the same host, as stopping a character
+// re-runs its AI decision.
+struct Pilote {
+    ClsScriptControl* hote = nullptr;
+    int profondeur = 0;
+    int limite = 0;
+    int32_t compte = 0;
+    std::vector<int> erreurs;
+    void Relancer();
+};
+
+const ClasseScript<Pilote>& ClassePilote() {
+    static const ClasseScript<Pilote> c = [] {
+        ClasseScript<Pilote> k("Pilote");
+        k.Methode("Relancer", &Pilote::Relancer).Champ("Compte", &Pilote::compte);
+        return k;
+    }();
+    return c;
+}
+
+const char* kRelance =
+    "Dim n\n"
+    "n = 5\n"
+    "Sub Jouer\n"
+    "  Dim local\n"
+    "  local = n\n"
+    "  Relancer\n"
+    "  n = n + 1\n"
+    "  Compte = Compte + n + local\n"
+    "End Sub\n";
+
+void Pilote::Relancer() {
+    if (limite > 0 && profondeur >= limite) return;
+    ++profondeur;
+    hote->Reset();
+    hote->AddObject("P", ClassePilote().Objet(this), true);
+    ResultatScript r = hote->AddCode(kRelance);
+    if (r) r = hote->Run("Jouer");
+    if (!r) erreurs.push_back(r.erreur.numero);
+    --profondeur;
+}
+
+TEST(Hote, TheGameMayRunTheHostAgainFromInsideARun) {
+    ClsScriptControl h;
+    Pilote p;
+    p.hote = &h;
+    p.limite = 3;
+    p.Relancer();
+    EXPECT_TRUE(p.erreurs.empty());
+    EXPECT_EQ(p.compte, 3 * (6 + 5));  // each level sees its own module variables
+}
+
+TEST(Hote, EndlessRerunsStopOnTheStackGuard) {
+    ClsScriptControl h;
+    Pilote p;
+    p.hote = &h;
+    p.Relancer();
+    ASSERT_FALSE(p.erreurs.empty());
+    EXPECT_EQ(p.erreurs.front(), 28);
 }
 
 }  // namespace

@@ -157,29 +157,55 @@ Machine::~Machine() {
 }
 
 void Machine::Reinitialiser() {
-    modules_.clear();
-    objets_.clear();
+    etat_ = std::make_shared<Etat>();
     EffacerErr();
 }
 
+// One entry into the interpreter (AddCode, Run), possibly from inside another run.
+class Machine::Entree {
+public:
+    explicit Entree(Machine& m) : m_(m), garde_(m.etat_), precedent_(m.courant_), cadre_(m.cadre_) {
+        if (m.profondeur_++ == 0) {
+            char repere;
+            m.basePile_ = reinterpret_cast<uintptr_t>(&repere);
+            m.budget_ = m.budgetInitial_;
+        }
+        m.courant_ = garde_.get();
+        m.cadre_ = nullptr;
+    }
+    ~Entree() {
+        --m_.profondeur_;
+        m_.courant_ = precedent_;
+        m_.cadre_ = cadre_;
+    }
+    Entree(const Entree&) = delete;
+    Entree& operator=(const Entree&) = delete;
+
+private:
+    Machine& m_;
+    std::shared_ptr<Etat> garde_;
+    Etat* precedent_;
+    Cadre* cadre_;
+};
+
 bool Machine::AjouterObjet(const std::string& nom, const Valeur& objet, bool membres) {
     std::string r = ReplierNom(nom);
-    for (const auto& o : objets_)
+    for (const auto& o : etat_->objets)
         if (o.replie == r) return false;
-    objets_.push_back({nom, r, objet, membres});
+    etat_->objets.push_back({nom, r, objet, membres});
     return true;
 }
 
 std::string Machine::Signature() const {
     std::string s;
-    for (const auto& o : objets_) {
+    for (const auto& o : etat_->objets) {
         s += o.replie;
         s += '\x1f';
         s += std::to_string(reinterpret_cast<uintptr_t>(o.valeur.o() ? o.valeur.o()->Classe() : nullptr));
         s += o.membres ? "+" : "-";
         s += '\x1e';
     }
-    for (const auto& m : modules_) {
+    for (const auto& m : etat_->modules) {
         s += '#';
         s += std::to_string(m.prog->id);
     }
@@ -187,8 +213,10 @@ std::string Machine::Signature() const {
 }
 
 bool Machine::Chercher(const std::string& r, Liaison& l) const {
-    for (int m = static_cast<int>(modules_.size()) - 1; m >= 0; --m) {
-        const Programme& p = *modules_[static_cast<size_t>(m)].prog;
+    const auto& modules = etat_->modules;
+    const auto& objets = etat_->objets;
+    for (int m = static_cast<int>(modules.size()) - 1; m >= 0; --m) {
+        const Programme& p = *modules[static_cast<size_t>(m)].prog;
         auto v = p.globaux.vars.find(r);
         if (v != p.globaux.vars.end()) {
             l.genre = Genre::Global;
@@ -210,16 +238,16 @@ bool Machine::Chercher(const std::string& r, Liaison& l) const {
             return true;
         }
     }
-    for (size_t k = 0; k < objets_.size(); ++k) {
-        if (objets_[k].replie == r) {
+    for (size_t k = 0; k < objets.size(); ++k) {
+        if (objets[k].replie == r) {
             l.genre = Genre::HoteObjet;
             l.index = static_cast<int>(k);
             return true;
         }
     }
-    for (size_t k = 0; k < objets_.size(); ++k) {
-        ObjetScript* o = objets_[k].valeur.o();
-        if (!objets_[k].membres || !o) continue;
+    for (size_t k = 0; k < objets.size(); ++k) {
+        ObjetScript* o = objets[k].valeur.o();
+        if (!objets[k].membres || !o) continue;
         int id = o->Chercher(r);
         if (id >= 0) {
             l.genre = Genre::HoteMembre;
@@ -229,12 +257,6 @@ bool Machine::Chercher(const std::string& r, Liaison& l) const {
         }
     }
     return false;
-}
-
-void Machine::Entrer() {
-    char repere;
-    basePile_ = reinterpret_cast<uintptr_t>(&repere);
-    budget_ = budgetInitial_;
 }
 
 void Machine::VerifierPile() {
@@ -280,11 +302,12 @@ void Machine::InitialiserTableaux(const Portee& p, Valeur** vars) {
 }
 
 void Machine::AjouterModule(std::shared_ptr<const Programme> prog) {
+    Entree entree(*this);
+    VerifierPile();
     const Programme& p = *prog;
-    modules_.push_back({std::move(prog), std::vector<Valeur>(static_cast<size_t>(p.globaux.n))});
-    int index = static_cast<int>(modules_.size()) - 1;
-    ModuleVivant& mod = modules_.back();
-    Entrer();
+    courant_->modules.push_back({std::move(prog), std::vector<Valeur>(static_cast<size_t>(p.globaux.n))});
+    int index = static_cast<int>(courant_->modules.size()) - 1;
+    ModuleVivant& mod = courant_->modules.back();
     Cadre c(0, nullptr, index);
     cadre_ = &c;
     try {
@@ -296,34 +319,32 @@ void Machine::AjouterModule(std::shared_ptr<const Programme> prog) {
         });
     } catch (ExceptionScript& e) {
         Placer(e, &c);
-        cadre_ = nullptr;
         throw;
     }
-    cadre_ = nullptr;
 }
 
 bool Machine::ProcedureExiste(const std::string& procedure) const {
     std::string r = ReplierNom(procedure);
-    for (const auto& m : modules_)
+    for (const auto& m : etat_->modules)
         if (m.prog->indexProcs.count(r)) return true;
     return false;
 }
 
 Valeur Machine::Executer(const std::string& procedure, std::vector<Valeur> args) {
     std::string r = ReplierNom(procedure);
-    for (int m = static_cast<int>(modules_.size()) - 1; m >= 0; --m) {
-        const auto& idx = modules_[static_cast<size_t>(m)].prog->indexProcs;
+    Entree entree(*this);
+    VerifierPile();
+    for (int m = static_cast<int>(courant_->modules.size()) - 1; m >= 0; --m) {
+        const auto& idx = courant_->modules[static_cast<size_t>(m)].prog->indexProcs;
         auto it = idx.find(r);
         if (it == idx.end()) continue;
-        Entrer();
-        cadre_ = nullptr;
         return Proteger([&] { return AppelerProcValeurs(m, it->second, args.data(), args.size()); });
     }
     LeverNom(err::SubNotDefined, procedure);
 }
 
 Valeur Machine::AppelerProcValeurs(int module, int index, Valeur* args, size_t n) {
-    const ModuleVivant& mod = modules_[static_cast<size_t>(module)];
+    const ModuleVivant& mod = courant_->modules[static_cast<size_t>(module)];
     const Procedure& p = *mod.prog->procs[static_cast<size_t>(index)];
     if (n != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
@@ -332,7 +353,7 @@ Valeur Machine::AppelerProcValeurs(int module, int index, Valeur* args, size_t n
 }
 
 Valeur Machine::AppelerProc(int module, int index, const Args& args) {
-    const ModuleVivant& mod = modules_[static_cast<size_t>(module)];
+    const ModuleVivant& mod = courant_->modules[static_cast<size_t>(module)];
     const Procedure& p = *mod.prog->procs[static_cast<size_t>(index)];
     if (args.size() != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
@@ -403,7 +424,7 @@ void Machine::DefinirReprise(bool reprendre) {
 
 Valeur* Machine::Variable(const Liaison& l) {
     if (l.genre == Genre::Local) return cadre_->vars[l.index];
-    if (l.genre == Genre::Global) return &modules_[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
+    if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
     return nullptr;
 }
 

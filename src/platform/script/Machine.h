@@ -2,6 +2,7 @@
 // Runs compiled scripts: the module variables of the code added so far, the objects added by the host,
 // the Err object, the call frames, the instruction budget and the stack guard.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     // Key of what compiled code depends on besides its text: the objects and the modules added.
     std::string Signature() const;
     // Index the next module will take.
-    int ProchainModule() const { return static_cast<int>(modules_.size()); }
+    int ProchainModule() const { return static_cast<int>(etat_->modules.size()); }
     // Adds a compiled module and runs its top-level statements. Throws ExceptionScript.
     void AjouterModule(std::shared_ptr<const Programme> prog);
     // Runs a procedure of the modules (the last defined wins). Throws ExceptionScript.
@@ -59,7 +60,7 @@ public:
     // Line of the statement running (0 outside a run).
     int LigneCourante() const;
     void DefinirReprise(bool reprendre);
-    const Valeur& Objet(int k) const { return objets_[static_cast<size_t>(k)].valeur; }
+    const Valeur& Objet(int k) const { return courant_->objets[static_cast<size_t>(k)].valeur; }
 
     // Err's state.
     int errNumero = 0;
@@ -77,14 +78,21 @@ private:
         Valeur valeur;
         bool membres = false;
     };
+    // What the host has added since the last reset. A run keeps the state it started in alive, so that
+    // the game may reset and run the same host again from inside a member a script called.
+    struct Etat {
+        std::deque<ModuleVivant> modules;  // a deque: adding never moves what running code points to
+        std::deque<ObjetHote> objets;
+    };
+    class Entree;
     [[noreturn]] void DepasserBudget();
     void VerifierPile();
-    void Entrer();
     void InitialiserTableaux(const Portee& p, Valeur** vars);
     Valeur Appeler(const ModuleVivant& mod, const Procedure& p, Cadre& c);
 
-    std::vector<ModuleVivant> modules_;
-    std::vector<ObjetHote> objets_;
+    std::shared_ptr<Etat> etat_ = std::make_shared<Etat>();  // what is being built
+    Etat* courant_ = nullptr;                                 // what the running code sees
+    int profondeur_ = 0;                                      // runs inside runs
     ObjetScript* err_ = nullptr;
     Cadre* cadre_ = nullptr;
     uint64_t budgetInitial_ = 0;
