@@ -127,7 +127,13 @@ TEST(Hote, RunawayScriptsAreStopped) {
     r = h.Run("Boucle");
     EXPECT_EQ(r.erreur.numero, err::Budget);
     EXPECT_EQ(r.erreur.ligne, 7);
+    // Huge texts count against the budget too.
+    r = h.AddCode("For i = 1 To 1000\nx = Space(10000000)\nNext");
+    EXPECT_EQ(r.erreur.numero, err::Budget);
+    r = h.AddCode("x = Space(1000000)\nFor i = 1 To 1000\ny = x & x\nNext");
+    EXPECT_EQ(r.erreur.numero, err::Budget);
     // The budget is per call: a normal run afterwards goes through.
+    h.Reset();
     ASSERT_TRUE(h.AddCode("For i = 1 To 1000\nx = x + i\nNext"));
     // The default budget lets a big but finite loop finish.
     ClsScriptControl g;

@@ -523,7 +523,9 @@ Valeur AppelerFonction(Machine& m, int index, const Args& args, const std::strin
         v[i] = args[i]->Eval(m);
         if (!f.brut && v[i].EstObjet()) v[i] = m.Scalaire(v[i]);
     }
-    return f.f(m, v.data(), v.size());
+    Valeur r = f.f(m, v.data(), v.size());
+    m.FacturerValeur(r);
+    return r;
 }
 }  // namespace
 
@@ -553,14 +555,22 @@ Valeur Binaire::Eval(Machine& m) const {
     if (x.EstObjet()) x = m.Scalaire(x);
     if (y.EstObjet()) y = m.Scalaire(y);
     switch (op) {
-        case OpBinaire::Plus: return Ajouter(x, y);
+        case OpBinaire::Plus: {
+            Valeur r = Ajouter(x, y);
+            if (r.EstTexte()) m.FacturerValeur(r);
+            return r;
+        }
         case OpBinaire::Moins: return Soustraire(x, y);
         case OpBinaire::Fois: return Multiplier(x, y);
         case OpBinaire::Divise: return Diviser(x, y);
         case OpBinaire::DiviseEntier: return DiviserEntier(x, y);
         case OpBinaire::Mod: return Modulo(x, y);
         case OpBinaire::Puissance: return Puissance(x, y);
-        case OpBinaire::Concat: return Concatener(x, y);
+        case OpBinaire::Concat: {
+            Valeur r = Concatener(x, y);
+            m.FacturerValeur(r);
+            return r;
+        }
         case OpBinaire::Egal: return Comparer(Comparaison::Egal, x, y);
         case OpBinaire::Different: return Comparer(Comparaison::Different, x, y);
         case OpBinaire::Inferieur: return Comparer(Comparaison::Inferieur, x, y);
@@ -851,6 +861,7 @@ Flux Redim::Exec(Machine& m) const {
         Tableau* ancien = var->a();
         if (ancien && ancien->fixe) Lever(err::ArrayFixed);
         Valeur nouveau = Valeur::Tab(NouveauTableau(hauts, false));
+        m.FacturerValeur(nouveau);
         Tableau* t = nouveau.a();
         if (preserve && ancien && !ancien->hauts.empty()) {
             if (ancien->hauts.size() != hauts.size()) Lever(err::SubscriptOutOfRange);

@@ -53,6 +53,18 @@ public:
     void Compter() {
         if (budget_ != 0 && --budget_ == 0) DepasserBudget();
     }
+    // Big texts and arrays cost instructions too: one per 4 KiB built, so that a short loop of huge
+    // strings is stopped like a long loop.
+    void Facturer(size_t octets) {
+        size_t unites = octets / 4096;
+        if (budget_ == 0 || unites == 0) return;
+        if (unites >= budget_) DepasserBudget();
+        budget_ -= unites;
+    }
+    void FacturerValeur(const Valeur& v) {
+        if (v.EstTexte()) Facturer(v.s().size());
+        else if (v.EstTableau()) Facturer(v.a()->elems.size() * sizeof(Valeur));
+    }
     void ErreurAttrapee(const ExceptionScript& e);
     void EffacerErr();
     ObjetScript* Err() const { return err_; }

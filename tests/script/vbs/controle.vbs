@@ -157,3 +157,36 @@ With Err
     .Clear
 End With
 Ok Err.Number = 0, "With call"
+
+' With evaluates its object once; With blocks nest.
+Dim evaluations
+Function Quel()
+    evaluations = evaluations + 1
+    Set Quel = Err
+End Function
+evaluations = 0
+With Quel()
+    .Number = 7
+    n = .Number + .Number
+    With Err
+        .Description = "interne"
+    End With
+    s = .Description
+End With
+Ok evaluations = 1 And n = 14 And s = "interne", "With evaluated once, nested With"
+Err.Clear
+
+' Single-line If inside a loop, and If ... Then followed by a comment.
+n = 0
+For i = 1 To 10: If i Mod 2 = 0 Then n = n + 1
+Next
+Ok n = 5, "single-line If in a loop"
+If n = 5 Then ' comment after Then
+    n = 6
+End If
+Ok n = 6, "block If with a comment after Then"
+Select Case "B"
+    Case "a": n = 1
+    Case "b", "B": n = 2
+End Select
+Ok n = 2, "Select Case compares texts exactly"

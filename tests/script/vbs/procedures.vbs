@@ -126,3 +126,22 @@ End Sub
 Appelee
 Call Appelee
 Call Appelee()
+
+Private Sub Privee(ByRef r)
+    r = "privee"
+End Sub
+Public Function Publique()
+    Publique = "publique"
+End Function
+Privee v
+Ok v = "privee" And Publique() = "publique", "Private and Public procedures"
+
+Function Objet()
+    Set Objet = Err
+End Function
+Ok Objet() Is Err, "Set of a function's value"
+Function Plusieurs(a, b, c)
+    Plusieurs = a & b & c
+End Function
+Ok Plusieurs(1, "x", 2.5) = "1x2.5", "three arguments"
+Ok Plusieurs(Plusieurs(1, 2, 3), "", Fact(3)) = "1236", "nested calls as arguments"
