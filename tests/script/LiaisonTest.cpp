@@ -244,3 +244,41 @@ TEST(LiaisonTable, SharedObjectsLiveAsLongAsTheScriptHoldsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A collection of the game's own, bound through a table: a default member and For Each.
+struct Tresors {
+    std::vector<Perso*> items;
+    int32_t Count() const { return static_cast<int32_t>(items.size()); }
+    Perso* Item(int32_t k) const {
+        if (k < 1 || k > Count()) Lever(err::SubscriptOutOfRange);
+        return items[static_cast<size_t>(k - 1)];
+    }
+};
+
+TEST(LiaisonTable, DefaultMemberAndEnumerationOfABoundCollection) {
+    static const ClasseScript<Tresors> classe = [] {
+        ClasseScript<Tresors> k("Tresors");
+        k.Lecture("Count", &Tresors::Count)
+            .Lecture("Item", &Tresors::Item)
+            .ParDefaut("item")
+            .Enumeration([](Tresors& t, std::vector<Valeur>& v) {
+                for (Perso* p : t.items) v.push_back(ClassePerso().Objet(p));
+            });
+        return k;
+    }();
+    Perso a, b;
+    a.vie = 4;
+    b.vie = 6;
+    Tresors t{{&a, &b}};
+    ClsScriptControl h;
+    ASSERT_TRUE(h.AddObject("Tresors", classe.Objet(&t), true));
+    ResultatScript r = h.AddCode(
+        "s = 0\nFor Each p In Tresors\ns = s + p.Vie\nNext\n"
+        "If s <> 10 Or Tresors(2).Vie <> 6 Or Item(1).Vie <> 4 Or Count <> 2 Then Err.Raise 1000\n");
+    ASSERT_TRUE(r) << r.erreur.Texte();
+    EXPECT_EQ(h.AddCode("x = Tresors(3)").erreur.numero, 9);
+}
+
+}  // namespace

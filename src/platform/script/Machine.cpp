@@ -344,17 +344,15 @@ Valeur Machine::Executer(const std::string& procedure, std::vector<Valeur> args)
 }
 
 Valeur Machine::AppelerProcValeurs(int module, int index, Valeur* args, size_t n) {
-    const ModuleVivant& mod = courant_->modules[static_cast<size_t>(module)];
-    const Procedure& p = *mod.prog->procs[static_cast<size_t>(index)];
+    const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
     if (n != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
     for (size_t i = 0; i < n; ++i) c.vals[i + 1] = args[i];
-    return Appeler(mod, p, c);
+    return Appeler(p, c);
 }
 
 Valeur Machine::AppelerProc(int module, int index, const Args& args) {
-    const ModuleVivant& mod = courant_->modules[static_cast<size_t>(module)];
-    const Procedure& p = *mod.prog->procs[static_cast<size_t>(index)];
+    const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
     if (args.size() != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
     for (size_t i = 0; i < args.size(); ++i) {
@@ -362,11 +360,10 @@ Valeur Machine::AppelerProc(int module, int index, const Args& args) {
         if (ref) c.vars[i + 1] = ref;
         else c.vals[i + 1] = args[i]->Eval(*this);
     }
-    return Appeler(mod, p, c);
+    return Appeler(p, c);
 }
 
-Valeur Machine::Appeler(const ModuleVivant& mod, const Procedure& p, Cadre& c) {
-    (void)mod;
+Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
     VerifierPile();
     InitialiserTableaux(p.portee, c.vars);
     c.parent = cadre_;

@@ -100,7 +100,7 @@ private:
     [[noreturn]] void DepasserBudget();
     void VerifierPile();
     void InitialiserTableaux(const Portee& p, Valeur** vars);
-    Valeur Appeler(const ModuleVivant& mod, const Procedure& p, Cadre& c);
+    Valeur Appeler(const Procedure& p, Cadre& c);
 
     std::shared_ptr<Etat> etat_ = std::make_shared<Etat>();  // what is being built
     Etat* courant_ = nullptr;                                 // what the running code sees
