@@ -793,6 +793,13 @@ Flux Pour::Exec(Machine& m) const {
         if (fl == Flux::SortieFor) break;
         if (fl != Flux::Suite) return fl;
         v = var->Adresse(m);
+        if (v->type() == Type::Long && s.type() == Type::Integer) {
+            int64_t suivant = int64_t{v->i()} + s.i();
+            if (suivant >= INT32_MIN && suivant <= INT32_MAX) {
+                *v = Valeur::Long(static_cast<int32_t>(suivant));
+                continue;
+            }
+        }
         *v = Ajouter(*v, s);
     }
     return Flux::Suite;

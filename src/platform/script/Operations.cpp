@@ -521,6 +521,18 @@ Rang RangResultat(Rang a, Rang b) {
 enum class Op { Plus, Moins, Fois };
 
 Valeur Arithmetique(Op op, const Valeur& a0, const Valeur& b0) {
+    // Fast paths: Integer and Long together, or with a Double.
+    Type ta0 = a0.type(), tb0 = b0.type();
+    bool entA = ta0 == Type::Integer || ta0 == Type::Long, entB = tb0 == Type::Integer || tb0 == Type::Long;
+    if (entA && entB) {
+        int64_t x = a0.i(), y = b0.i();
+        int64_t z = op == Op::Plus ? x + y : op == Op::Moins ? x - y : x * y;
+        return EntierType(z, (ta0 == Type::Long || tb0 == Type::Long) ? RLong : RInt);
+    }
+    if ((entA || ta0 == Type::Double) && (entB || tb0 == Type::Double)) {
+        double x = ta0 == Type::Double ? a0.d() : a0.i(), y = tb0 == Type::Double ? b0.d() : b0.i();
+        return ReelType(op == Op::Plus ? x + y : op == Op::Moins ? x - y : x * y, RDouble);
+    }
     if (a0.EstNull() || b0.EstNull()) return Valeur::Null();
     // Texts become Doubles; numbers are used where they are.
     Valeur ta, tb;
