@@ -212,6 +212,7 @@ TEST_F(Liaison, CollectionsCountItemsAndForEach) {
     EXPECT_EQ(h.AddCode("x = Persos(0).Vie").erreur.numero, 9);
     EXPECT_EQ(h.AddCode("x = Persos(4)").erreur.numero, 9);
     EXPECT_EQ(h.AddCode("For Each x In Me\nNext").erreur.numero, 451);
+    EXPECT_EQ(h.AddCode("Maisons.Add Maisons").erreur.numero, 5);  // no cycle of collections
 }
 
 TEST(LiaisonTable, MembersKeepTheirRegistrationOrderAndTypes) {

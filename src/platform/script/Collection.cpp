@@ -34,6 +34,9 @@ Valeur Collection::Invoquer(Machine& m, int membre, Acces acces, Valeur* a, size
             return items_[position(a[0])];
         case 2:
             if (n != 1) Lever(n == 0 ? err::ArgNotOptional : err::WrongArgCount);
+            // Only collections hold script values: refusing collections inside them rules out cycles,
+            // which reference counting would never free.
+            if (a[0].EstObjet() && a[0].o() && a[0].o()->Classe() == Classe()) Lever(err::InvalidCall);
             items_.push_back(a[0]);
             return {};
         case 3:
