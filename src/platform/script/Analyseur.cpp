@@ -396,7 +396,7 @@ private:
         ExprP cond = Expression();
         AttendreMot(MotCle::Then, err::ExpectedThen);
         if (!Est(Jeton::FinLigne) && !Est(Jeton::DeuxPoints) && !Est(Jeton::Fin)) {
-            // Single-line form: statements up to the end of the line, with an optional Else part.
+            // Single-line form: statements up to the end of the line, with an optional Else branch.
             Garde g(*this);
             Bloc alors = LigneSi();
             s->branches.emplace_back(std::move(cond), std::move(alors));
