@@ -1,0 +1,1130 @@
+#include "platform/script/Analyseur.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/script/ErreurScript.h"
+#include "platform/script/Fonctions.h"
+#include "platform/script/Lexeur.h"
+
+namespace ostra::script {
+
+namespace {
+constexpr int kImbricationMax = 100;   // blocks, parentheses and unary operators inside each other
+constexpr int kProfondeurMax = 400;    // depth of an expression's tree
+std::atomic<uint64_t> g_prochainId{1};
+
+[[noreturn]] void ErreurCompilation(int numero, int ligne, int colonne, std::string description = {}) {
+    ErreurScript e;
+    e.numero = numero;
+    e.description = description.empty() ? DescriptionErreur(numero) : std::move(description);
+    e.source = "Microsoft VBScript compilation error";
+    e.ligne = ligne;
+    e.colonne = colonne;
+    ExceptionScript x(std::move(e));
+    x.place = true;
+    throw x;
+}
+
+template <typename T>
+std::unique_ptr<T> Noeud(const Lexeme& l) {
+    auto n = std::make_unique<T>();
+    n->ligne = l.ligne;
+    n->colonne = l.colonne;
+    return n;
+}
+
+void Profondeur(Expr& e, std::initializer_list<const Expr*> enfants, const Args* args = nullptr) {
+    int p = 0;
+    for (const Expr* c : enfants)
+        if (c) p = std::max(p, c->profondeur);
+    if (args)
+        for (const auto& a : *args) p = std::max(p, a->profondeur);
+    e.profondeur = p + 1;
+    if (e.profondeur > kProfondeurMax) ErreurCompilation(err::OutOfStack, e.ligne, e.colonne);
+}
+
+// ---------------------------------------------------------------------------------------------------
+class Analyseur {
+public:
+    Analyseur(std::string_view texte, Programme& prog) : t_(Decouper(texte)), prog_(prog) {}
+
+    void Module() {
+        while (true) {
+            SauterSeparateurs();
+            if (Est(Jeton::Fin)) break;
+            if (InstructionModule()) continue;
+            if (auto i = Instruction()) prog_.corps.push_back(std::move(i));
+            FinInstruction();
+        }
+    }
+
+private:
+    // -- tokens --
+    const Lexeme& Cur() const { return t_[p_]; }
+    const Lexeme& Suivant(size_t k = 1) const { return t_[std::min(p_ + k, t_.size() - 1)]; }
+    bool Est(Jeton j) const { return Cur().type == j; }
+    bool EstMot(MotCle m) const { return Cur().type == Jeton::MotCle && Cur().mot == m; }
+    bool EstNomContextuel(const char* replie) const {
+        return Cur().type == Jeton::Nom && ReplierNom(Cur().texte) == replie;
+    }
+    void Avancer() {
+        if (p_ + 1 < t_.size()) ++p_;
+    }
+    [[noreturn]] void Erreur(int numero) const { ErreurCompilation(numero, Cur().ligne, Cur().colonne); }
+    void Attendre(Jeton j, int numero) {
+        if (!Est(j)) Erreur(numero);
+        Avancer();
+    }
+    void AttendreMot(MotCle m, int numero) {
+        if (!EstMot(m)) Erreur(numero);
+        Avancer();
+    }
+    bool FinDInstruction() const { return Est(Jeton::FinLigne) || Est(Jeton::DeuxPoints) || Est(Jeton::Fin); }
+    void FinInstruction() {
+        if (Est(Jeton::FinLigne) || Est(Jeton::DeuxPoints)) Avancer();
+        else if (!Est(Jeton::Fin)) Erreur(err::ExpectedEndOfStatement);
+    }
+    void SauterSeparateurs() {
+        while (Est(Jeton::FinLigne) || Est(Jeton::DeuxPoints)) Avancer();
+    }
+    std::string Identifiant() {
+        if (!Est(Jeton::Nom)) Erreur(err::ExpectedIdentifier);
+        std::string n = Cur().texte;
+        Avancer();
+        return n;
+    }
+    struct Garde {
+        explicit Garde(Analyseur& a) : a_(a) {
+            if (++a_.imbrication_ > kImbricationMax) a_.Erreur(err::OutOfStack);
+        }
+        ~Garde() { --a_.imbrication_; }
+        Analyseur& a_;
+    };
+
+    Portee& PorteeCourante() { return proc_ ? proc_->portee : prog_.globaux; }
+
+    void Declarer(const std::string& nom, const Lexeme& l) {
+        std::string r = ReplierNom(nom);
+        Portee& p = PorteeCourante();
+        if (p.vars.count(r) || p.consts.count(r) || (proc_ && ReplierNom(proc_->nom) == r && proc_->fonction))
+            ErreurCompilation(err::NameRedefined, l.ligne, l.colonne);
+        p.vars[r] = p.n++;
+    }
+
+    // -- module level --
+    bool InstructionModule() {
+        size_t k = 0;
+        if (EstMot(MotCle::Private) || EstMot(MotCle::Public)) k = 1;
+        const Lexeme& l = Suivant(k);
+        if (l.type == Jeton::Nom && k == 1 && ReplierNom(l.texte) == "default") Erreur(err::Syntax);
+        if (l.type != Jeton::MotCle || (l.mot != MotCle::Sub && l.mot != MotCle::Function)) return false;
+        for (size_t i = 0; i < k; ++i) Avancer();
+        ProcedureDef();
+        FinInstruction();
+        return true;
+    }
+
+    void ProcedureDef() {
+        bool fonction = EstMot(MotCle::Function);
+        int ligne = Cur().ligne;
+        Avancer();
+        auto proc = std::make_unique<Procedure>();
+        proc->fonction = fonction;
+        proc->ligne = ligne;
+        proc->nom = Identifiant();
+        std::string r = ReplierNom(proc->nom);
+        if (prog_.indexProcs.count(r) || prog_.globaux.vars.count(r) || prog_.globaux.consts.count(r))
+            ErreurCompilation(err::NameRedefined, ligne, Cur().colonne);
+        proc->portee.n = 1;  // slot 0: the function's result
+        if (Est(Jeton::ParG)) {
+            Avancer();
+            if (!Est(Jeton::ParD)) {
+                while (true) {
+                    Parametre prm;
+                    if (EstMot(MotCle::ByVal)) {
+                        prm.parValeur = true;
+                        Avancer();
+                    } else if (EstMot(MotCle::ByRef)) {
+                        Avancer();
+                    }
+                    prm.nom = Identifiant();
+                    if (Est(Jeton::ParG)) {
+                        Avancer();
+                        Attendre(Jeton::ParD, err::ExpectedRParen);
+                    }
+                    std::string pr = ReplierNom(prm.nom);
+                    if (proc->portee.vars.count(pr)) Erreur(err::NameRedefined);
+                    proc->portee.vars[pr] = proc->portee.n++;
+                    proc->params.push_back(std::move(prm));
+                    if (!Est(Jeton::Virgule)) break;
+                    Avancer();
+                }
+            }
+            Attendre(Jeton::ParD, err::ExpectedRParen);
+        }
+        proc_ = proc.get();
+        proc->corps = BlocJusqua();
+        AttendreMot(MotCle::End, err::ExpectedEnd);
+        AttendreMot(fonction ? MotCle::Function : MotCle::Sub, err::ExpectedEnd);
+        proc_ = nullptr;
+        prog_.indexProcs[r] = static_cast<int>(prog_.procs.size());
+        prog_.procs.push_back(std::move(proc));
+    }
+
+    // Statements up to one of the words that end a block (End, Else, ElseIf, Case, Loop, Next, Wend).
+    Bloc BlocJusqua() {
+        Garde g(*this);
+        Bloc b;
+        while (true) {
+            SauterSeparateurs();
+            if (Est(Jeton::Fin)) return b;
+            if (Est(Jeton::MotCle)) {
+                switch (Cur().mot) {
+                    case MotCle::End:
+                    case MotCle::Else:
+                    case MotCle::ElseIf:
+                    case MotCle::Case:
+                    case MotCle::Loop:
+                    case MotCle::Next:
+                    case MotCle::Wend: return b;
+                    default: break;
+                }
+            }
+            if (auto i = Instruction()) b.push_back(std::move(i));
+            FinInstruction();
+        }
+    }
+
+    // -- statements --
+    InstrP Instruction() {
+        const Lexeme& l = Cur();
+        if (l.type == Jeton::Nom) {
+            std::string r = ReplierNom(l.texte);
+            if (r == "stop" && (Suivant().type == Jeton::FinLigne || Suivant().type == Jeton::DeuxPoints ||
+                                Suivant().type == Jeton::Fin)) {
+                Avancer();
+                return nullptr;
+            }
+            return InstructionNom(false);
+        }
+        if (l.type == Jeton::Point) return InstructionNom(false);
+        if (l.type != Jeton::MotCle) Erreur(err::ExpectedStatement);
+        switch (l.mot) {
+            case MotCle::Dim:
+                Avancer();
+                Variables();
+                return nullptr;
+            case MotCle::Private:
+            case MotCle::Public:
+                if (proc_) Erreur(err::ExpectedStatement);
+                Avancer();
+                if (EstMot(MotCle::Const)) {
+                    Avancer();
+                    Constantes();
+                } else {
+                    Variables();
+                }
+                return nullptr;
+            case MotCle::Const:
+                Avancer();
+                Constantes();
+                return nullptr;
+            case MotCle::ReDim: return InstructionRedim();
+            case MotCle::Erase: return InstructionErase();
+            case MotCle::If: return InstructionSi();
+            case MotCle::Select: return InstructionSelon();
+            case MotCle::For: return InstructionPour();
+            case MotCle::Do: return InstructionFaire();
+            case MotCle::While: return InstructionTantQue();
+            case MotCle::With: return InstructionAvec();
+            case MotCle::Exit: return InstructionSortie();
+            case MotCle::On: return InstructionSurErreur();
+            case MotCle::Option: {
+                Avancer();
+                if (!EstNomContextuel("explicit")) Erreur(err::Syntax);
+                Avancer();
+                prog_.explicite = true;
+                return nullptr;
+            }
+            case MotCle::Call: {
+                Avancer();
+                if (!Est(Jeton::Nom) && !Est(Jeton::Point)) Erreur(err::ExpectedIdentifier);
+                return InstructionNom(true);
+            }
+            case MotCle::Set: {
+                auto a = Noeud<Affectation>(l);
+                Avancer();
+                a->set = true;
+                a->cible = Chaine();
+                Attendre(Jeton::Egal, err::ExpectedEquals);
+                a->valeur = Expression();
+                return a;
+            }
+            case MotCle::Sub:
+            case MotCle::Function:
+                Erreur(err::Syntax);  // procedures only at the top level of the script
+            case MotCle::Class: Erreur(err::NotSupported);
+            default: Erreur(err::ExpectedStatement);
+        }
+    }
+
+    void Variables() {
+        while (true) {
+            const Lexeme& l = Cur();
+            std::string nom = Identifiant();
+            Declarer(nom, l);
+            if (Est(Jeton::ParG)) {
+                Avancer();
+                DeclTableau d;
+                d.slot = PorteeCourante().vars[ReplierNom(nom)];
+                if (!Est(Jeton::ParD)) {
+                    while (true) {
+                        Valeur v = ConstanteLitterale(err::ExpectedInteger);
+                        if (!v.EstEntier() || v.i() < -1) ErreurCompilation(err::ExpectedInteger, l.ligne, l.colonne);
+                        d.hauts.push_back(v.i());
+                        if (d.hauts.size() > 60) Erreur(err::SubscriptOutOfRange);
+                        if (!Est(Jeton::Virgule)) break;
+                        Avancer();
+                    }
+                }
+                Attendre(Jeton::ParD, err::ExpectedRParen);
+                PorteeCourante().tableaux.push_back(std::move(d));
+            }
+            if (!Est(Jeton::Virgule)) break;
+            Avancer();
+        }
+    }
+
+    // A literal, optionally signed, or a constant declared before.
+    Valeur ConstanteLitterale(int numero) {
+        bool moins = false;
+        if (Est(Jeton::Moins) || Est(Jeton::Plus)) {
+            moins = Est(Jeton::Moins);
+            Avancer();
+        }
+        Valeur v;
+        const Lexeme& l = Cur();
+        if (l.type == Jeton::Nombre) v = l.nombre;
+        else if (l.type == Jeton::Texte) v = Valeur::String(l.texte);
+        else if (l.type == Jeton::MotCle && l.mot == MotCle::True) v = Valeur::Boolean(true);
+        else if (l.type == Jeton::MotCle && l.mot == MotCle::False) v = Valeur::Boolean(false);
+        else if (l.type == Jeton::MotCle && l.mot == MotCle::Empty) v = Valeur();
+        else if (l.type == Jeton::MotCle && l.mot == MotCle::Null) v = Valeur::Null();
+        else if (l.type == Jeton::Nom) {
+            std::string r = ReplierNom(l.texte);
+            auto trouver = [&](const Portee& p) {
+                auto it = p.consts.find(r);
+                if (it == p.consts.end()) return false;
+                v = it->second;
+                return true;
+            };
+            if (!(proc_ && trouver(proc_->portee)) && !trouver(prog_.globaux) && !ChercherConstante(r, v)) Erreur(numero);
+        } else {
+            Erreur(numero);
+        }
+        Avancer();
+        if (moins) {
+            try {
+                v = Negatif(v);
+            } catch (const ExceptionScript&) {
+                ErreurCompilation(numero, l.ligne, l.colonne);
+            }
+        }
+        return v;
+    }
+
+    void Constantes() {
+        while (true) {
+            std::string nom = Identifiant();
+            std::string r = ReplierNom(nom);
+            Portee& p = PorteeCourante();
+            if (p.vars.count(r) || p.consts.count(r)) Erreur(err::NameRedefined);
+            Attendre(Jeton::Egal, err::ExpectedEquals);
+            p.consts[r] = ConstanteLitterale(err::ExpectedLiteral);
+            if (!Est(Jeton::Virgule)) break;
+            Avancer();
+        }
+    }
+
+    std::unique_ptr<Nom> NomSimple() {
+        auto n = Noeud<Nom>(Cur());
+        n->nom = Identifiant();
+        n->replie = ReplierNom(n->nom);
+        return n;
+    }
+
+    InstrP InstructionRedim() {
+        auto r = Noeud<Redim>(Cur());
+        Avancer();
+        if (EstNomContextuel("preserve")) {
+            r->preserve = true;
+            Avancer();
+        }
+        while (true) {
+            auto n = NomSimple();
+            Attendre(Jeton::ParG, err::Syntax);
+            Args bornes;
+            while (true) {
+                bornes.push_back(Expression());
+                if (bornes.size() > 60) Erreur(err::SubscriptOutOfRange);
+                if (!Est(Jeton::Virgule)) break;
+                Avancer();
+            }
+            Attendre(Jeton::ParD, err::ExpectedRParen);
+            r->cibles.emplace_back(std::move(n), std::move(bornes));
+            if (!Est(Jeton::Virgule)) break;
+            Avancer();
+        }
+        return r;
+    }
+
+    InstrP InstructionErase() {
+        auto e = Noeud<Effacer>(Cur());
+        Avancer();
+        while (true) {
+            e->cibles.push_back(NomSimple());
+            if (!Est(Jeton::Virgule)) break;
+            Avancer();
+        }
+        return e;
+    }
+
+    InstrP InstructionSi() {
+        auto s = Noeud<Si>(Cur());
+        Avancer();
+        ExprP cond = Expression();
+        AttendreMot(MotCle::Then, err::ExpectedThen);
+        if (!Est(Jeton::FinLigne) && !Est(Jeton::DeuxPoints) && !Est(Jeton::Fin)) {
+            // Single-line form: statements up to the end of the line, with an optional Else branch.
+            Garde g(*this);
+            Bloc alors = LigneSi();
+            s->branches.emplace_back(std::move(cond), std::move(alors));
+            if (EstMot(MotCle::Else)) {
+                Avancer();
+                s->sinon = LigneSi();
+            }
+            return s;
+        }
+        Bloc alors = BlocJusqua();
+        s->branches.emplace_back(std::move(cond), std::move(alors));
+        while (EstMot(MotCle::ElseIf)) {
+            Avancer();
+            ExprP c = Expression();
+            AttendreMot(MotCle::Then, err::ExpectedThen);
+            Bloc b = BlocJusqua();
+            s->branches.emplace_back(std::move(c), std::move(b));
+        }
+        if (EstMot(MotCle::Else)) {
+            Avancer();
+            s->sinon = BlocJusqua();
+        }
+        AttendreMot(MotCle::End, err::ExpectedEnd);
+        AttendreMot(MotCle::If, err::ExpectedEnd);
+        return s;
+    }
+
+    Bloc LigneSi() {
+        Bloc b;
+        while (true) {
+            if (EstMot(MotCle::Else) || Est(Jeton::FinLigne) || Est(Jeton::Fin)) return b;
+            if (Est(Jeton::DeuxPoints)) {
+                Avancer();
+                continue;
+            }
+            if (auto i = Instruction()) b.push_back(std::move(i));
+            if (!Est(Jeton::DeuxPoints) && !EstMot(MotCle::Else) && !Est(Jeton::FinLigne) && !Est(Jeton::Fin))
+                Erreur(err::ExpectedEndOfStatement);
+        }
+    }
+
+    InstrP InstructionSelon() {
+        auto s = Noeud<Selon>(Cur());
+        Avancer();
+        AttendreMot(MotCle::Case, err::ExpectedCase);
+        s->test = Expression();
+        FinInstruction();
+        SauterSeparateurs();
+        while (EstMot(MotCle::Case)) {
+            Avancer();
+            if (EstMot(MotCle::Else)) {
+                Avancer();
+                s->sinon = BlocJusqua();
+                break;
+            }
+            std::vector<CasSelon> items;
+            while (true) {
+                CasSelon c;
+                if (EstMot(MotCle::Is)) {
+                    Avancer();
+                    c.forme = CasSelon::Forme::Is;
+                    switch (Cur().type) {
+                        case Jeton::Egal: c.op = Comparaison::Egal; break;
+                        case Jeton::Different: c.op = Comparaison::Different; break;
+                        case Jeton::Inferieur: c.op = Comparaison::Inferieur; break;
+                        case Jeton::Superieur: c.op = Comparaison::Superieur; break;
+                        case Jeton::InferieurEgal: c.op = Comparaison::InferieurEgal; break;
+                        case Jeton::SuperieurEgal: c.op = Comparaison::SuperieurEgal; break;
+                        default: Erreur(err::Syntax);
+                    }
+                    Avancer();
+                    c.a = Expression();
+                } else {
+                    c.a = Expression();
+                    if (EstMot(MotCle::To)) {
+                        Avancer();
+                        c.forme = CasSelon::Forme::Intervalle;
+                        c.b = Expression();
+                    }
+                }
+                items.push_back(std::move(c));
+                if (!Est(Jeton::Virgule)) break;
+                Avancer();
+            }
+            Bloc b = BlocJusqua();
+            s->cas.emplace_back(std::move(items), std::move(b));
+        }
+        AttendreMot(MotCle::End, err::ExpectedEnd);
+        AttendreMot(MotCle::Select, err::ExpectedEnd);
+        return s;
+    }
+
+    void FinBoucleFor() {
+        AttendreMot(MotCle::Next, err::ExpectedNext);
+        if (Est(Jeton::Nom)) Avancer();
+    }
+
+    InstrP InstructionPour() {
+        const Lexeme& debut = Cur();
+        Avancer();
+        if (EstMot(MotCle::Each)) {
+            auto p = Noeud<PourChaque>(debut);
+            Avancer();
+            p->var = NomSimple();
+            p->var->cibleFor = true;
+            AttendreMot(MotCle::In, err::ExpectedIn);
+            p->collection = Expression();
+            ++boucles_[0];
+            p->corps = BlocJusqua();
+            --boucles_[0];
+            FinBoucleFor();
+            return p;
+        }
+        auto p = Noeud<Pour>(debut);
+        p->var = NomSimple();
+        p->var->cibleFor = true;
+        Attendre(Jeton::Egal, err::ExpectedEquals);
+        p->debut = Expression();
+        AttendreMot(MotCle::To, err::Syntax);
+        p->fin = Expression();
+        if (EstNomContextuel("step")) {
+            Avancer();
+            p->pas = Expression();
+        }
+        ++boucles_[0];
+        p->corps = BlocJusqua();
+        --boucles_[0];
+        FinBoucleFor();
+        return p;
+    }
+
+    InstrP InstructionFaire() {
+        auto b = Noeud<Boucle>(Cur());
+        Avancer();
+        if (EstMot(MotCle::While) || EstMot(MotCle::Until)) {
+            b->jusqua = EstMot(MotCle::Until);
+            Avancer();
+            b->cond = Expression();
+        }
+        ++boucles_[1];
+        b->corps = BlocJusqua();
+        --boucles_[1];
+        AttendreMot(MotCle::Loop, err::ExpectedLoop);
+        if (EstMot(MotCle::While) || EstMot(MotCle::Until)) {
+            if (b->cond) Erreur(err::ExpectedEndOfStatement);
+            b->jusqua = EstMot(MotCle::Until);
+            b->avant = false;
+            Avancer();
+            b->cond = Expression();
+        }
+        return b;
+    }
+
+    InstrP InstructionTantQue() {
+        auto b = Noeud<Boucle>(Cur());
+        Avancer();
+        b->wend = true;
+        b->cond = Expression();
+        b->corps = BlocJusqua();
+        AttendreMot(MotCle::Wend, err::ExpectedWend);
+        return b;
+    }
+
+    InstrP InstructionAvec() {
+        auto a = Noeud<Avec>(Cur());
+        Avancer();
+        a->objet = Expression();
+        a->corps = BlocJusqua();
+        AttendreMot(MotCle::End, err::ExpectedEnd);
+        AttendreMot(MotCle::With, err::ExpectedEnd);
+        return a;
+    }
+
+    InstrP InstructionSortie() {
+        auto s = Noeud<Sortie>(Cur());
+        Avancer();
+        if (EstMot(MotCle::For)) {
+            if (boucles_[0] == 0) Erreur(err::InvalidExit);
+            s->flux = Flux::SortieFor;
+        } else if (EstMot(MotCle::Do)) {
+            if (boucles_[1] == 0) Erreur(err::InvalidExit);
+            s->flux = Flux::SortieDo;
+        } else if (EstMot(MotCle::Sub)) {
+            if (!proc_ || proc_->fonction) Erreur(err::InvalidExit);
+        } else if (EstMot(MotCle::Function)) {
+            if (!proc_ || !proc_->fonction) Erreur(err::InvalidExit);
+        } else {
+            Erreur(err::Syntax);
+        }
+        Avancer();
+        return s;
+    }
+
+    InstrP InstructionSurErreur() {
+        auto s = Noeud<SurErreur>(Cur());
+        Avancer();
+        if (!EstNomContextuel("error")) Erreur(err::Syntax);
+        Avancer();
+        if (EstNomContextuel("resume")) {
+            Avancer();
+            if (!EstMot(MotCle::Next)) Erreur(err::Syntax);
+            Avancer();
+            s->reprendre = true;
+        } else if (EstNomContextuel("goto")) {
+            Avancer();
+            if (!Est(Jeton::Nombre) || !Cur().nombre.EstEntier() || Cur().nombre.i() != 0) Erreur(err::Syntax);
+            Avancer();
+        } else {
+            Erreur(err::Syntax);
+        }
+        return s;
+    }
+
+    // A statement that starts with a name: assignment or call.
+    InstrP InstructionNom(bool motCall) {
+        const Lexeme& debut = Cur();
+        ExprP e = Chaine();
+        if (!motCall && Est(Jeton::Egal)) {
+            auto a = Noeud<Affectation>(debut);
+            Avancer();
+            a->cible = std::move(e);
+            a->valeur = Expression();
+            return a;
+        }
+        Args* args = nullptr;
+        bool* parens = nullptr;
+        if (auto* n = dynamic_cast<Nom*>(e.get())) {
+            args = &n->args;
+            parens = &n->parens;
+        } else if (auto* m = dynamic_cast<Membre*>(e.get())) {
+            args = &m->args;
+            parens = &m->parens;
+        } else if (!FinDInstruction()) {
+            Erreur(err::ExpectedEndOfStatement);
+        }
+        if (!motCall && args && !FinDInstruction() && !EstMot(MotCle::Else)) {
+            // Arguments without parentheses; a first one in parentheses began the first argument.
+            Args liste;
+            if (*parens) {
+                if (args->size() != 1) Erreur(err::ExpectedEndOfStatement);
+                auto p = Noeud<Parenthese>(debut);
+                p->e = std::move((*args)[0]);
+                Profondeur(*p, {p->e.get()});
+                args->clear();
+                enAttente_ = std::move(p);
+            }
+            while (true) {
+                liste.push_back(Expression());
+                if (!Est(Jeton::Virgule)) break;
+                Avancer();
+            }
+            *args = std::move(liste);
+            *parens = false;
+        } else if (!motCall && args && *parens) {
+            // Foo(a) alone passes a by value; Foo(a, b) needs Call.
+            if (args->size() > 1) ErreurCompilation(1044, debut.ligne, debut.colonne);
+            if (args->size() == 1) {
+                auto p = Noeud<Parenthese>(debut);
+                p->e = std::move((*args)[0]);
+                Profondeur(*p, {p->e.get()});
+                (*args)[0] = std::move(p);
+            }
+        }
+        Profondeur(*e, {}, args);
+        auto a = Noeud<AppelInstr>(debut);
+        a->appel = std::move(e);
+        return a;
+    }
+
+    // -- expressions --
+    ExprP Expression() { return Imp(); }
+
+    template <typename Suite>
+    ExprP Gauche(Suite suite, std::initializer_list<std::pair<MotCle, OpBinaire>> ops) {
+        ExprP a = (this->*suite)();
+        while (true) {
+            bool trouve = false;
+            for (auto [mot, op] : ops) {
+                if (EstMot(mot)) {
+                    a = Binaire_(op, std::move(a), suite);
+                    trouve = true;
+                    break;
+                }
+            }
+            if (!trouve) return a;
+        }
+    }
+    template <typename Suite>
+    ExprP Binaire_(OpBinaire op, ExprP a, Suite suite) {
+        auto b = Noeud<Binaire>(Cur());
+        Avancer();
+        b->op = op;
+        b->a = std::move(a);
+        b->b = (this->*suite)();
+        Profondeur(*b, {b->a.get(), b->b.get()});
+        return b;
+    }
+
+    ExprP Imp() { return Gauche(&Analyseur::Eqv, {{MotCle::Imp, OpBinaire::Imp}}); }
+    ExprP Eqv() { return Gauche(&Analyseur::Xor, {{MotCle::Eqv, OpBinaire::Eqv}}); }
+    ExprP Xor() { return Gauche(&Analyseur::Ou, {{MotCle::Xor, OpBinaire::Xor}}); }
+    ExprP Ou() { return Gauche(&Analyseur::Et, {{MotCle::Or, OpBinaire::Ou}}); }
+    ExprP Et() { return Gauche(&Analyseur::Non, {{MotCle::And, OpBinaire::Et}}); }
+    ExprP Non() {
+        if (EstMot(MotCle::Not)) {
+            Garde g(*this);
+            auto u = Noeud<Unaire>(Cur());
+            Avancer();
+            u->op = OpUnaire::Non;
+            u->e = Non();
+            Profondeur(*u, {u->e.get()});
+            return u;
+        }
+        return Comparaison_();
+    }
+    ExprP Comparaison_() {
+        ExprP a = Concat();
+        while (true) {
+            OpBinaire op;
+            switch (Cur().type) {
+                case Jeton::Egal: op = OpBinaire::Egal; break;
+                case Jeton::Different: op = OpBinaire::Different; break;
+                case Jeton::Inferieur: op = OpBinaire::Inferieur; break;
+                case Jeton::Superieur: op = OpBinaire::Superieur; break;
+                case Jeton::InferieurEgal: op = OpBinaire::InferieurEgal; break;
+                case Jeton::SuperieurEgal: op = OpBinaire::SuperieurEgal; break;
+                case Jeton::MotCle:
+                    if (Cur().mot != MotCle::Is) return a;
+                    op = OpBinaire::Is;
+                    break;
+                default: return a;
+            }
+            a = Binaire_(op, std::move(a), &Analyseur::Concat);
+        }
+    }
+    ExprP Operateurs(ExprP (Analyseur::*suite)(), std::initializer_list<std::pair<Jeton, OpBinaire>> ops) {
+        ExprP a = (this->*suite)();
+        while (true) {
+            bool trouve = false;
+            for (auto [j, op] : ops) {
+                if (Est(j)) {
+                    a = Binaire_(op, std::move(a), suite);
+                    trouve = true;
+                    break;
+                }
+            }
+            if (!trouve) return a;
+        }
+    }
+    ExprP Concat() { return Operateurs(&Analyseur::Addition, {{Jeton::Concat, OpBinaire::Concat}}); }
+    ExprP Addition() {
+        return Operateurs(&Analyseur::Modulo, {{Jeton::Plus, OpBinaire::Plus}, {Jeton::Moins, OpBinaire::Moins}});
+    }
+    ExprP Modulo() { return Gauche(&Analyseur::DivEntiere, {{MotCle::Mod, OpBinaire::Mod}}); }
+    ExprP DivEntiere() { return Operateurs(&Analyseur::Produit, {{Jeton::DiviseEntier, OpBinaire::DiviseEntier}}); }
+    ExprP Produit() {
+        return Operateurs(&Analyseur::Unaire_, {{Jeton::Fois, OpBinaire::Fois}, {Jeton::Divise, OpBinaire::Divise}});
+    }
+    ExprP Unaire_() {
+        if (Est(Jeton::Moins) || Est(Jeton::Plus)) {
+            Garde g(*this);
+            auto u = Noeud<Unaire>(Cur());
+            u->op = Est(Jeton::Moins) ? OpUnaire::Moins : OpUnaire::Plus;
+            Avancer();
+            u->e = Unaire_();
+            Profondeur(*u, {u->e.get()});
+            return u;
+        }
+        return Puissance_();
+    }
+    ExprP Puissance_() {
+        ExprP a = Postfixe();
+        while (Est(Jeton::Puissance)) {
+            auto b = Noeud<Binaire>(Cur());
+            Avancer();
+            b->op = OpBinaire::Puissance;
+            b->a = std::move(a);
+            if (Est(Jeton::Moins) || Est(Jeton::Plus)) {
+                Garde g(*this);
+                auto u = Noeud<Unaire>(Cur());
+                u->op = Est(Jeton::Moins) ? OpUnaire::Moins : OpUnaire::Plus;
+                Avancer();
+                u->e = Postfixe();
+                Profondeur(*u, {u->e.get()});
+                b->b = std::move(u);
+            } else {
+                b->b = Postfixe();
+            }
+            Profondeur(*b, {b->a.get(), b->b.get()});
+            a = std::move(b);
+        }
+        return a;
+    }
+
+    Args ListeArgs() {
+        // At '('.
+        Garde g(*this);
+        Avancer();
+        Args a;
+        if (!Est(Jeton::ParD)) {
+            while (true) {
+                a.push_back(Expression());
+                if (!Est(Jeton::Virgule)) break;
+                Avancer();
+            }
+        }
+        Attendre(Jeton::ParD, err::ExpectedRParen);
+        return a;
+    }
+
+    // A name or a With member, followed by members and argument lists.
+    ExprP Chaine() {
+        ExprP e;
+        if (Est(Jeton::Point)) {
+            auto m = Noeud<Membre>(Cur());
+            Avancer();
+            m->nom = NomMembre();
+            m->replie = ReplierNom(m->nom);
+            if (Est(Jeton::ParG)) {
+                m->args = ListeArgs();
+                m->parens = true;
+            }
+            Profondeur(*m, {}, &m->args);
+            e = std::move(m);
+        } else {
+            auto n = Noeud<Nom>(Cur());
+            n->nom = Identifiant();
+            n->replie = ReplierNom(n->nom);
+            if (Est(Jeton::ParG)) {
+                n->args = ListeArgs();
+                n->parens = true;
+            }
+            Profondeur(*n, {}, &n->args);
+            e = std::move(n);
+        }
+        return Suffixes(std::move(e));
+    }
+
+    std::string NomMembre() {
+        if (!Est(Jeton::Nom) && !Est(Jeton::MotCle)) Erreur(err::ExpectedIdentifier);
+        std::string n = Cur().texte;
+        Avancer();
+        return n;
+    }
+
+    ExprP Suffixes(ExprP e) {
+        while (true) {
+            if (Est(Jeton::Point) && !Cur().espace) {
+                auto m = Noeud<Membre>(Cur());
+                Avancer();
+                m->objet = std::move(e);
+                m->nom = NomMembre();
+                m->replie = ReplierNom(m->nom);
+                if (Est(Jeton::ParG)) {
+                    m->args = ListeArgs();
+                    m->parens = true;
+                }
+                Profondeur(*m, {m->objet.get()}, &m->args);
+                e = std::move(m);
+            } else if (Est(Jeton::ParG)) {
+                auto x = Noeud<Indexer>(Cur());
+                x->args = ListeArgs();
+                x->e = std::move(e);
+                Profondeur(*x, {x->e.get()}, &x->args);
+                e = std::move(x);
+            } else {
+                return e;
+            }
+        }
+    }
+
+    ExprP Postfixe() {
+        if (enAttente_) {
+            ExprP e = std::move(enAttente_);
+            return Suffixes(std::move(e));
+        }
+        const Lexeme& l = Cur();
+        switch (l.type) {
+            case Jeton::Nombre: {
+                auto n = Noeud<Litteral>(l);
+                n->v = l.nombre;
+                Avancer();
+                return n;
+            }
+            case Jeton::Texte: {
+                auto n = Noeud<Litteral>(l);
+                n->v = Valeur::String(l.texte);
+                Avancer();
+                return n;
+            }
+            case Jeton::ParG: {
+                Garde g(*this);
+                auto p = Noeud<Parenthese>(l);
+                Avancer();
+                p->e = Expression();
+                Attendre(Jeton::ParD, err::ExpectedRParen);
+                Profondeur(*p, {p->e.get()});
+                return Suffixes(std::move(p));
+            }
+            case Jeton::Nom:
+            case Jeton::Point: return Chaine();
+            case Jeton::MotCle: {
+                auto n = Noeud<Litteral>(l);
+                switch (l.mot) {
+                    case MotCle::True: n->v = Valeur::Boolean(true); break;
+                    case MotCle::False: n->v = Valeur::Boolean(false); break;
+                    case MotCle::Empty: n->v = Valeur(); break;
+                    case MotCle::Null: n->v = Valeur::Null(); break;
+                    case MotCle::Nothing: n->v = Valeur::Nothing(); break;
+                    default: Erreur(err::ExpectedExpression);
+                }
+                Avancer();
+                return n;
+            }
+            default: Erreur(err::ExpectedExpression);
+        }
+    }
+
+    std::vector<Lexeme> t_;
+    size_t p_ = 0;
+    Programme& prog_;
+    Procedure* proc_ = nullptr;
+    int imbrication_ = 0;
+    int boucles_[2] = {0, 0};  // For, Do
+    ExprP enAttente_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Resolution of names
+
+class Resolveur {
+public:
+    Resolveur(Programme& prog, const NomsExternes* ext, int module) : prog_(prog), ext_(ext), module_(module) {}
+
+    void Tout() {
+        for (auto& i : prog_.corps) i->Resoudre(*this);
+        for (auto& p : prog_.procs) {
+            proc_ = p.get();
+            for (auto& i : p->corps) i->Resoudre(*this);
+        }
+        proc_ = nullptr;
+    }
+
+    void Bloc_(Bloc& b) {
+        for (auto& i : b) i->Resoudre(*this);
+    }
+    void Liste(Args& a) {
+        for (auto& e : a) e->Resoudre(*this);
+    }
+
+    Liaison Chercher(const std::string& r, bool parens, bool declarer) {
+        Liaison l;
+        if (proc_) {
+            if (proc_->fonction && !parens && r == ReplierNom(proc_->nom)) {
+                l.genre = Genre::Local;
+                l.index = 0;
+                return l;
+            }
+            if (Dans(proc_->portee, r, l, Genre::Local)) return l;
+        }
+        if (Dans(prog_.globaux, r, l, Genre::Global)) return l;
+        auto it = prog_.indexProcs.find(r);
+        if (it != prog_.indexProcs.end()) {
+            l.genre = Genre::Proc;
+            l.module = module_;
+            l.index = it->second;
+            return l;
+        }
+        if (declarer) return Nouvelle(r);
+        if (ext_ && ext_->Chercher(r, l)) return l;
+        int f = ChercherFonction(r);
+        if (f >= 0) {
+            l.genre = Genre::Fonction;
+            l.index = f;
+            return l;
+        }
+        if (ChercherConstante(r, l.constante)) {
+            l.genre = Genre::Constante;
+            return l;
+        }
+        if (prog_.explicite) {
+            l.genre = Genre::Indefini;
+            return l;
+        }
+        return Nouvelle(r);
+    }
+
+    // A hidden variable of the current procedure or of the module (With).
+    Liaison Cachee() {
+        Liaison l;
+        Portee& p = proc_ ? proc_->portee : prog_.globaux;
+        l.genre = proc_ ? Genre::Local : Genre::Global;
+        l.module = module_;
+        l.index = p.n++;
+        return l;
+    }
+
+    std::vector<const Liaison*> avecs;
+
+private:
+    bool Dans(const Portee& p, const std::string& r, Liaison& l, Genre g) {
+        auto it = p.vars.find(r);
+        if (it != p.vars.end()) {
+            l.genre = g;
+            l.module = module_;
+            l.index = it->second;
+            return true;
+        }
+        auto c = p.consts.find(r);
+        if (c != p.consts.end()) {
+            l.genre = Genre::Constante;
+            l.constante = c->second;
+            return true;
+        }
+        return false;
+    }
+    Liaison Nouvelle(const std::string& r) {
+        Portee& p = proc_ ? proc_->portee : prog_.globaux;
+        int slot = p.n++;
+        p.vars[r] = slot;
+        Liaison l;
+        l.genre = proc_ ? Genre::Local : Genre::Global;
+        l.module = module_;
+        l.index = slot;
+        return l;
+    }
+
+    Programme& prog_;
+    const NomsExternes* ext_;
+    int module_;
+    Procedure* proc_ = nullptr;
+};
+
+void Parenthese::Resoudre(Resolveur& r) { e->Resoudre(r); }
+void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
+void Binaire::Resoudre(Resolveur& r) {
+    a->Resoudre(r);
+    b->Resoudre(r);
+}
+void Nom::Resoudre(Resolveur& r) {
+    l = r.Chercher(replie, parens, false);
+    if (cibleFor && l.genre != Genre::Local && l.genre != Genre::Global && l.genre != Genre::Indefini)
+        ErreurCompilation(1040, ligne, colonne);
+    r.Liste(args);
+}
+void Membre::Resoudre(Resolveur& r) {
+    if (objet) {
+        objet->Resoudre(r);
+    } else {
+        if (r.avecs.empty()) ErreurCompilation(505, ligne, colonne);
+        avec = *r.avecs.back();
+    }
+    r.Liste(args);
+}
+void Indexer::Resoudre(Resolveur& r) {
+    e->Resoudre(r);
+    r.Liste(args);
+}
+void Affectation::Resoudre(Resolveur& r) {
+    cible->Resoudre(r);
+    valeur->Resoudre(r);
+}
+void AppelInstr::Resoudre(Resolveur& r) { appel->Resoudre(r); }
+void Si::Resoudre(Resolveur& r) {
+    for (auto& [c, b] : branches) {
+        c->Resoudre(r);
+        r.Bloc_(b);
+    }
+    r.Bloc_(sinon);
+}
+void Selon::Resoudre(Resolveur& r) {
+    test->Resoudre(r);
+    for (auto& [items, b] : cas) {
+        for (auto& c : items) {
+            c.a->Resoudre(r);
+            if (c.b) c.b->Resoudre(r);
+        }
+        r.Bloc_(b);
+    }
+    r.Bloc_(sinon);
+}
+void Pour::Resoudre(Resolveur& r) {
+    var->Resoudre(r);
+    debut->Resoudre(r);
+    fin->Resoudre(r);
+    if (pas) pas->Resoudre(r);
+    r.Bloc_(corps);
+}
+void PourChaque::Resoudre(Resolveur& r) {
+    var->Resoudre(r);
+    collection->Resoudre(r);
+    r.Bloc_(corps);
+}
+void Boucle::Resoudre(Resolveur& r) {
+    if (cond) cond->Resoudre(r);
+    r.Bloc_(corps);
+}
+void Avec::Resoudre(Resolveur& r) {
+    objet->Resoudre(r);
+    cache = r.Cachee();
+    r.avecs.push_back(&cache);
+    r.Bloc_(corps);
+    r.avecs.pop_back();
+}
+void Redim::Resoudre(Resolveur& r) {
+    for (auto& [n, bornes] : cibles) {
+        n->l = r.Chercher(n->replie, false, false);
+        if (n->l.genre != Genre::Local && n->l.genre != Genre::Global) n->l = r.Chercher(n->replie, false, true);
+        r.Liste(bornes);
+    }
+}
+void Effacer::Resoudre(Resolveur& r) {
+    for (auto& n : cibles) n->Resoudre(r);
+}
+
+std::shared_ptr<Programme> Compiler(std::string_view texte, const NomsExternes* externes, int module) {
+    auto prog = std::make_shared<Programme>();
+    prog->id = g_prochainId++;
+    Analyseur(texte, *prog).Module();
+    Resolveur(*prog, externes, module).Tout();
+    return prog;
+}
+
+void VerifierSyntaxe(std::string_view texte) {
+    Programme prog;
+    Analyseur(texte, prog).Module();
+}
+
+}  // namespace ostra::script

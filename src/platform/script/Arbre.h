@@ -1,0 +1,275 @@
+#pragma once
+// The compiled form of a script: a tree whose names are resolved once, at compile time, to a slot
+// (local or module variable), a constant, a procedure, a built-in function or a host object member.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/script/Operations.h"
+#include "platform/script/Valeur.h"
+
+namespace ostra::script {
+
+class Machine;
+class Resolveur;
+
+enum class Flux : uint8_t { Suite, SortieFor, SortieDo, SortieProc };
+
+enum class Genre : uint8_t {
+    NonResolu,
+    Local,       // index: slot of the running procedure
+    Global,      // module, index: variable of a module
+    Constante,   // constante
+    Proc,        // module, index: procedure of a module
+    Fonction,    // index: built-in function
+    HoteObjet,   // index: object added by the host
+    HoteMembre,  // index: object added by the host, membre: its member
+    Indefini,    // undeclared under Option Explicit: error 500 when reached
+};
+
+struct Liaison {
+    Genre genre = Genre::NonResolu;
+    int module = 0;
+    int index = 0;
+    int membre = -1;
+    Valeur constante;
+};
+
+struct Expr {
+    int ligne = 0;
+    int colonne = 0;
+    int profondeur = 1;
+    virtual ~Expr() = default;
+    virtual Valeur Eval(Machine& m) const = 0;
+    virtual void Resoudre(Resolveur& r) = 0;
+    // The variable this expression names, for ByRef arguments; nullptr when it names none.
+    virtual Valeur* Adresse(Machine& m) const {
+        (void)m;
+        return nullptr;
+    }
+    // Assignment to what the expression names (Let, or Set when `set`).
+    virtual void Ecrire(Machine& m, Valeur v, bool set) const;
+    // Run as a statement (a call whose value is dropped).
+    virtual void Executer(Machine& m) const { Eval(m); }
+};
+using ExprP = std::unique_ptr<Expr>;
+using Args = std::vector<ExprP>;
+
+struct Litteral final : Expr {
+    Valeur v;
+    Valeur Eval(Machine&) const override { return v; }
+    void Resoudre(Resolveur&) override {}
+};
+
+struct Parenthese final : Expr {
+    ExprP e;
+    Valeur Eval(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+enum class OpUnaire : uint8_t { Moins, Plus, Non };
+struct Unaire final : Expr {
+    OpUnaire op;
+    ExprP e;
+    Valeur Eval(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+enum class OpBinaire : uint8_t {
+    Plus, Moins, Fois, Divise, DiviseEntier, Mod, Puissance, Concat,
+    Egal, Different, Inferieur, Superieur, InferieurEgal, SuperieurEgal, Is,
+    Et, Ou, Xor, Eqv, Imp,
+};
+struct Binaire final : Expr {
+    OpBinaire op;
+    ExprP a, b;
+    Valeur Eval(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+// A name, with or without an argument list: variable, array element, procedure or function call, host
+// object or member.
+struct Nom final : Expr {
+    void Ecrire(Machine& m, Valeur v, bool set) const override;
+    void Executer(Machine& m) const override;
+    std::string nom;
+    std::string replie;
+    Args args;
+    bool parens = false;
+    bool cibleFor = false;  // loop variable: must be a variable
+    Liaison l;
+    Valeur Eval(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+    Valeur* Adresse(Machine& m) const override;
+};
+
+// obj.membre[(args)]; objet null: the object of the enclosing With.
+struct Membre final : Expr {
+    void Ecrire(Machine& m, Valeur v, bool set) const override;
+    void Executer(Machine& m) const override;
+    ExprP objet;
+    std::string nom;
+    std::string replie;
+    Args args;
+    bool parens = false;
+    Liaison avec;  // the With's hidden variable when objet is null
+    mutable const void* classeCache = nullptr;
+    mutable int idCache = -1;
+    Valeur Eval(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+// expr(args) on a computed value: an element of an array, or the default member of an object.
+struct Indexer final : Expr {
+    void Ecrire(Machine& m, Valeur v, bool set) const override;
+    void Executer(Machine& m) const override;
+    ExprP e;
+    Args args;
+    Valeur Eval(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+struct Instr {
+    int ligne = 0;
+    int colonne = 0;
+    virtual ~Instr() = default;
+    virtual Flux Exec(Machine& m) const = 0;
+    virtual void Resoudre(Resolveur& r) = 0;
+};
+using InstrP = std::unique_ptr<Instr>;
+using Bloc = std::vector<InstrP>;
+
+struct Affectation final : Instr {
+    ExprP cible;
+    ExprP valeur;
+    bool set = false;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+struct AppelInstr final : Instr {
+    ExprP appel;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+struct Si final : Instr {
+    std::vector<std::pair<ExprP, Bloc>> branches;
+    Bloc sinon;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+struct CasSelon {
+    enum class Forme : uint8_t { Valeur, Intervalle, Is } forme = Forme::Valeur;
+    Comparaison op = Comparaison::Egal;
+    ExprP a, b;
+};
+struct Selon final : Instr {
+    ExprP test;
+    std::vector<std::pair<std::vector<CasSelon>, Bloc>> cas;
+    Bloc sinon;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+struct Pour final : Instr {
+    std::unique_ptr<Nom> var;
+    ExprP debut, fin, pas;
+    Bloc corps;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+struct PourChaque final : Instr {
+    std::unique_ptr<Nom> var;
+    ExprP collection;
+    Bloc corps;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+// Do [While|Until c] ... Loop [While|Until c], and While ... Wend.
+struct Boucle final : Instr {
+    ExprP cond;
+    bool avant = true;
+    bool jusqua = false;
+    bool wend = false;  // While ... Wend: Exit Do belongs to an enclosing Do
+    Bloc corps;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+struct Avec final : Instr {
+    ExprP objet;
+    Liaison cache;
+    Bloc corps;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+struct Sortie final : Instr {
+    Flux flux = Flux::SortieProc;
+    Flux Exec(Machine&) const override { return flux; }
+    void Resoudre(Resolveur&) override {}
+};
+
+struct SurErreur final : Instr {
+    bool reprendre = false;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur&) override {}
+};
+
+struct Redim final : Instr {
+    bool preserve = false;
+    std::vector<std::pair<std::unique_ptr<Nom>, Args>> cibles;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+struct Effacer final : Instr {
+    std::vector<std::unique_ptr<Nom>> cibles;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+// Variables, constants and the arrays declared with their size, of a procedure or a module.
+struct DeclTableau {
+    int slot = 0;
+    std::vector<int32_t> hauts;  // empty: Dim a() (dynamic, no element yet)
+};
+
+struct Portee {
+    std::unordered_map<std::string, int> vars;
+    std::unordered_map<std::string, Valeur> consts;
+    std::vector<DeclTableau> tableaux;
+    int n = 0;
+};
+
+struct Parametre {
+    std::string nom;
+    bool parValeur = false;
+};
+
+struct Procedure {
+    std::string nom;
+    bool fonction = false;
+    int ligne = 0;
+    std::vector<Parametre> params;  // slots 1..n; slot 0 is the function's result
+    Portee portee;
+    Bloc corps;
+};
+
+struct Programme {
+    uint64_t id = 0;
+    bool explicite = false;
+    std::vector<std::unique_ptr<Procedure>> procs;
+    std::unordered_map<std::string, int> indexProcs;
+    Portee globaux;
+    Bloc corps;
+};
+
+}  // namespace ostra::script

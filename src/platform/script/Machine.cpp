@@ -1,0 +1,894 @@
+#include "platform/script/Machine.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "platform/script/Fonctions.h"
+#include "platform/script/Lexeur.h"
+
+namespace ostra::script {
+
+namespace {
+// Stack a script's nested calls may use. Sanitizer builds have frames several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uintptr_t kPileMax = 4 * 1024 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr uintptr_t kPileMax = 4 * 1024 * 1024;
+#else
+constexpr uintptr_t kPileMax = 1024 * 1024;
+#endif
+#else
+constexpr uintptr_t kPileMax = 1024 * 1024;
+#endif
+constexpr int64_t kElementsMax = 1 << 22;    // elements of one array
+constexpr size_t kPetit = 8;
+
+[[noreturn]] void LeverNom(int numero, const std::string& nom) {
+    Lever(numero, std::string(DescriptionErreur(numero)) + ": '" + nom + "'");
+}
+
+// Argument values, kept on the stack when there are few.
+class Valeurs {
+public:
+    explicit Valeurs(size_t n) : n_(n) {
+        if (n > kPetit) tas_.resize(n);
+    }
+    Valeur* data() { return n_ > kPetit ? tas_.data() : petit_; }
+    Valeur& operator[](size_t i) { return data()[i]; }
+    size_t size() const { return n_; }
+
+private:
+    size_t n_;
+    Valeur petit_[kPetit + 1];
+    std::vector<Valeur> tas_;
+};
+
+Tableau* NouveauTableau(const std::vector<int32_t>& hauts, bool fixe) {
+    int64_t total = hauts.empty() ? 0 : 1;
+    for (int32_t h : hauts) {
+        if (h < -1) Lever(err::SubscriptOutOfRange);
+        total *= static_cast<int64_t>(h) + 1;
+        if (total > kElementsMax) Lever(err::OutOfMemory);
+    }
+    auto* t = new Tableau;
+    t->hauts = hauts;
+    t->fixe = fixe;
+    t->elems.resize(static_cast<size_t>(total));
+    return t;
+}
+
+// The Err object: the last error caught, and Raise.
+class ObjetErr final : public ObjetScript {
+public:
+    const void* Classe() const override { return &kNoms; }
+    std::string NomType() const override { return "ErrObject"; }
+    int Chercher(std::string_view r) const override {
+        for (int i = 0; i < 7; ++i)
+            if (r == kNoms[i]) return i;
+        return -1;
+    }
+    int MembreParDefaut() const override { return 0; }
+    Valeur Invoquer(Machine& m, int membre, Acces acces, Valeur* a, size_t n) override {
+        bool ecrire = acces == Acces::Ecrire || acces == Acces::Affecter;
+        if (ecrire && membre > 2) Lever(err::NoSuchMember);
+        switch (membre) {
+            case 0:
+                if (ecrire) {
+                    m.errNumero = VersLong(a[n - 1]);
+                    return {};
+                }
+                return Valeur::Long(m.errNumero);
+            case 1:
+                if (ecrire) {
+                    m.errDescription = VersTexte(a[n - 1]);
+                    return {};
+                }
+                return Valeur::String(m.errDescription);
+            case 2:
+                if (ecrire) {
+                    m.errSource = VersTexte(a[n - 1]);
+                    return {};
+                }
+                return Valeur::String(m.errSource);
+            case 3:
+                m.EffacerErr();
+                return {};
+            case 4: {
+                if (n < 1) Lever(err::ArgNotOptional);
+                if (n > 5) Lever(err::WrongArgCount);
+                int numero = VersLong(a[0]);
+                if (numero == 0) Lever(err::InvalidCall);
+                ErreurScript e;
+                e.numero = numero;
+                e.source = n >= 2 && !a[1].EstEmpty() ? VersTexte(a[1]) : "Microsoft VBScript runtime error";
+                e.description = n >= 3 && !a[2].EstEmpty() ? VersTexte(a[2]) : DescriptionErreur(numero);
+                throw ExceptionScript(std::move(e));
+            }
+            case 5: return Valeur::String("");
+            default: return Valeur::Long(0);
+        }
+    }
+
+private:
+    static constexpr const char* kNoms[7] = {"number", "description", "source", "clear", "raise", "helpfile",
+                                             "helpcontext"};
+};
+
+}  // namespace
+
+struct Cadre {
+    Cadre(int n, const Procedure* p, int module) : proc(p), module(module) {
+        if (static_cast<size_t>(n) <= kPetit) {
+            vals = petitsVals;
+            vars = petitsVars;
+        } else {
+            grandsVals = std::make_unique<Valeur[]>(static_cast<size_t>(n));
+            grandsVars = std::make_unique<Valeur*[]>(static_cast<size_t>(n));
+            vals = grandsVals.get();
+            vars = grandsVars.get();
+        }
+        for (int i = 0; i < n; ++i) vars[i] = &vals[i];
+    }
+    Valeur* vals;
+    Valeur** vars;
+    const Procedure* proc;
+    int module;
+    int ligne = 0;
+    bool reprendre = false;
+    Cadre* parent = nullptr;
+    Valeur petitsVals[kPetit];
+    Valeur* petitsVars[kPetit];
+    std::unique_ptr<Valeur[]> grandsVals;
+    std::unique_ptr<Valeur*[]> grandsVars;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Machine
+
+Machine::Machine() {
+    err_ = new ObjetErr;
+    err_->refs = 1;
+}
+
+Machine::~Machine() {
+    Reinitialiser();
+    if (--err_->refs == 0) delete err_;
+}
+
+void Machine::Reinitialiser() {
+    etat_ = std::make_shared<Etat>();
+    EffacerErr();
+}
+
+// One entry into the interpreter (AddCode, Run), possibly from inside another run.
+class Machine::Entree {
+public:
+    explicit Entree(Machine& m) : m_(m), garde_(m.etat_), precedent_(m.courant_), cadre_(m.cadre_) {
+        if (m.profondeur_++ == 0) {
+            char repere;
+            m.basePile_ = reinterpret_cast<uintptr_t>(&repere);
+            m.budget_ = m.budgetInitial_;
+        }
+        m.courant_ = garde_.get();
+        m.cadre_ = nullptr;
+    }
+    ~Entree() {
+        --m_.profondeur_;
+        m_.courant_ = precedent_;
+        m_.cadre_ = cadre_;
+    }
+    Entree(const Entree&) = delete;
+    Entree& operator=(const Entree&) = delete;
+
+private:
+    Machine& m_;
+    std::shared_ptr<Etat> garde_;
+    Etat* precedent_;
+    Cadre* cadre_;
+};
+
+bool Machine::AjouterObjet(const std::string& nom, const Valeur& objet, bool membres) {
+    std::string r = ReplierNom(nom);
+    for (const auto& o : etat_->objets)
+        if (o.replie == r) return false;
+    etat_->objets.push_back({nom, r, objet, membres});
+    return true;
+}
+
+std::string Machine::Signature() const {
+    std::string s;
+    for (const auto& o : etat_->objets) {
+        s += o.replie;
+        s += '\x1f';
+        s += std::to_string(reinterpret_cast<uintptr_t>(o.valeur.o() ? o.valeur.o()->Classe() : nullptr));
+        s += o.membres ? "+" : "-";
+        s += '\x1e';
+    }
+    for (const auto& m : etat_->modules) {
+        s += '#';
+        s += std::to_string(m.prog->id);
+    }
+    return s;
+}
+
+bool Machine::Chercher(const std::string& r, Liaison& l) const {
+    const auto& modules = etat_->modules;
+    const auto& objets = etat_->objets;
+    for (int m = static_cast<int>(modules.size()) - 1; m >= 0; --m) {
+        const Programme& p = *modules[static_cast<size_t>(m)].prog;
+        auto v = p.globaux.vars.find(r);
+        if (v != p.globaux.vars.end()) {
+            l.genre = Genre::Global;
+            l.module = m;
+            l.index = v->second;
+            return true;
+        }
+        auto c = p.globaux.consts.find(r);
+        if (c != p.globaux.consts.end()) {
+            l.genre = Genre::Constante;
+            l.constante = c->second;
+            return true;
+        }
+        auto pr = p.indexProcs.find(r);
+        if (pr != p.indexProcs.end()) {
+            l.genre = Genre::Proc;
+            l.module = m;
+            l.index = pr->second;
+            return true;
+        }
+    }
+    for (size_t k = 0; k < objets.size(); ++k) {
+        if (objets[k].replie == r) {
+            l.genre = Genre::HoteObjet;
+            l.index = static_cast<int>(k);
+            return true;
+        }
+    }
+    for (size_t k = 0; k < objets.size(); ++k) {
+        ObjetScript* o = objets[k].valeur.o();
+        if (!objets[k].membres || !o) continue;
+        int id = o->Chercher(r);
+        if (id >= 0) {
+            l.genre = Genre::HoteMembre;
+            l.index = static_cast<int>(k);
+            l.membre = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Machine::VerifierPile() {
+    char repere;
+    uintptr_t ici = reinterpret_cast<uintptr_t>(&repere);
+    if (basePile_ > ici && basePile_ - ici > kPileMax) Lever(err::OutOfStack);
+}
+
+void Machine::DepasserBudget() {
+    ErreurScript e;
+    e.numero = err::Budget;
+    e.description = DescriptionErreur(err::Budget);
+    e.source = "Microsoft VBScript runtime error";
+    ExceptionScript x(std::move(e));
+    x.fatale = true;
+    throw x;
+}
+
+namespace {
+void Placer(ExceptionScript& e, const Cadre* c) {
+    if (e.place || !c) return;
+    e.place = true;
+    e.erreur.ligne = c->ligne;
+    if (c->proc) e.erreur.procedure = c->proc->nom;
+    if (e.erreur.source.empty()) e.erreur.source = "Microsoft VBScript runtime error";
+}
+
+// Runs f, turning the C++ library's failures into script errors.
+template <typename F>
+auto Proteger(F f) {
+    try {
+        return f();
+    } catch (const std::bad_alloc&) {
+        Lever(err::OutOfMemory);
+    } catch (const std::length_error&) {
+        Lever(err::OutOfMemory);
+    }
+}
+}  // namespace
+
+void Machine::InitialiserTableaux(const Portee& p, Valeur** vars) {
+    for (const auto& d : p.tableaux) *vars[d.slot] = Valeur::Tab(NouveauTableau(d.hauts, !d.hauts.empty()));
+}
+
+void Machine::AjouterModule(std::shared_ptr<const Programme> prog) {
+    Entree entree(*this);
+    VerifierPile();
+    const Programme& p = *prog;
+    courant_->modules.push_back({std::move(prog), std::vector<Valeur>(static_cast<size_t>(p.globaux.n))});
+    int index = static_cast<int>(courant_->modules.size()) - 1;
+    ModuleVivant& mod = courant_->modules.back();
+    Cadre c(0, nullptr, index);
+    cadre_ = &c;
+    try {
+        Proteger([&] {
+            for (const auto& d : p.globaux.tableaux)
+                mod.globaux[static_cast<size_t>(d.slot)] = Valeur::Tab(NouveauTableau(d.hauts, !d.hauts.empty()));
+            ExecBloc(p.corps);
+            return 0;
+        });
+    } catch (ExceptionScript& e) {
+        Placer(e, &c);
+        throw;
+    }
+}
+
+bool Machine::ProcedureExiste(const std::string& procedure) const {
+    std::string r = ReplierNom(procedure);
+    for (const auto& m : etat_->modules)
+        if (m.prog->indexProcs.count(r)) return true;
+    return false;
+}
+
+Valeur Machine::Executer(const std::string& procedure, std::vector<Valeur> args) {
+    std::string r = ReplierNom(procedure);
+    Entree entree(*this);
+    VerifierPile();
+    for (int m = static_cast<int>(courant_->modules.size()) - 1; m >= 0; --m) {
+        const auto& idx = courant_->modules[static_cast<size_t>(m)].prog->indexProcs;
+        auto it = idx.find(r);
+        if (it == idx.end()) continue;
+        return Proteger([&] { return AppelerProcValeurs(m, it->second, args.data(), args.size()); });
+    }
+    LeverNom(err::SubNotDefined, procedure);
+}
+
+Valeur Machine::AppelerProcValeurs(int module, int index, Valeur* args, size_t n) {
+    const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
+    if (n != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
+    Cadre c(p.portee.n, &p, module);
+    for (size_t i = 0; i < n; ++i) c.vals[i + 1] = args[i];
+    return Appeler(p, c);
+}
+
+Valeur Machine::AppelerProc(int module, int index, const Args& args) {
+    const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
+    if (args.size() != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
+    Cadre c(p.portee.n, &p, module);
+    for (size_t i = 0; i < args.size(); ++i) {
+        Valeur* ref = p.params[i].parValeur ? nullptr : args[i]->Adresse(*this);
+        if (ref) c.vars[i + 1] = ref;
+        else c.vals[i + 1] = args[i]->Eval(*this);
+    }
+    return Appeler(p, c);
+}
+
+Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
+    VerifierPile();
+    InitialiserTableaux(p.portee, c.vars);
+    c.parent = cadre_;
+    cadre_ = &c;
+    try {
+        ExecBloc(p.corps);
+    } catch (ExceptionScript& e) {
+        Placer(e, &c);
+        cadre_ = c.parent;
+        throw;
+    }
+    cadre_ = c.parent;
+    return std::move(c.vals[0]);
+}
+
+Flux Machine::ExecBloc(const Bloc& b) {
+    Cadre* c = cadre_;
+    for (const auto& i : b) {
+        Compter();
+        c->ligne = i->ligne;
+        if (!c->reprendre) {
+            Flux f = i->Exec(*this);
+            if (f != Flux::Suite) return f;
+            continue;
+        }
+        try {
+            Flux f = i->Exec(*this);
+            if (f != Flux::Suite) return f;
+        } catch (ExceptionScript& e) {
+            if (e.fatale) throw;
+            ErreurAttrapee(e);
+        }
+    }
+    return Flux::Suite;
+}
+
+void Machine::ErreurAttrapee(const ExceptionScript& e) {
+    errNumero = e.erreur.numero;
+    errDescription = e.erreur.description;
+    errSource = e.erreur.source.empty() ? "Microsoft VBScript runtime error" : e.erreur.source;
+}
+
+void Machine::EffacerErr() {
+    errNumero = 0;
+    errDescription.clear();
+    errSource.clear();
+}
+
+int Machine::LigneCourante() const { return cadre_ ? cadre_->ligne : 0; }
+
+void Machine::DefinirReprise(bool reprendre) {
+    if (cadre_) cadre_->reprendre = reprendre;
+    EffacerErr();
+}
+
+Valeur* Machine::Variable(const Liaison& l) {
+    if (l.genre == Genre::Local) return cadre_->vars[l.index];
+    if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
+    return nullptr;
+}
+
+Valeur Machine::Scalaire(const Valeur& v) {
+    if (!v.EstObjet()) return v;
+    ObjetScript* o = v.o();
+    if (!o) Lever(err::ObjectNotSet);
+    int id = o->MembreParDefaut();
+    if (id < 0) Lever(err::NoSuchMember);
+    Valeur r = o->Invoquer(*this, id, Acces::Lire, nullptr, 0);
+    if (r.EstObjet()) Lever(err::TypeMismatch);
+    return r;
+}
+
+Valeur Machine::LireMembre(const Valeur& objet, int membre, Acces acces, Valeur* args, size_t n) {
+    ObjetScript* o = objet.o();
+    if (!objet.EstObjet()) Lever(err::ObjectRequired);
+    if (!o) Lever(err::ObjectNotSet);
+    Valeur garde(objet);  // the object lives as long as the call
+    return o->Invoquer(*this, membre, acces, args, n);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Expressions
+
+namespace {
+void EvaluerArgs(Machine& m, const Args& args, Valeurs& v) {
+    for (size_t i = 0; i < args.size(); ++i) v[i] = args[i]->Eval(m);
+}
+
+// base(args): element of an array, or the default member of an object. The indices are evaluated before
+// the array is looked at, since they may resize the variable base refers to.
+Valeur Indexer_(Machine& m, const Valeur& base, const Args& args, const std::string& nom) {
+    if (base.EstTableau()) {
+        int32_t idx[64];
+        if (args.size() > 64) Lever(err::SubscriptOutOfRange);
+        for (size_t i = 0; i < args.size(); ++i) idx[i] = VersLong(m.Scalaire(args[i]->Eval(m)));
+        Tableau* t = base.a();
+        if (!t) LeverNom(err::TypeMismatch, nom);
+        int64_t pos = t->Position(idx, args.size());
+        if (pos < 0) Lever(err::SubscriptOutOfRange);
+        return t->elems[static_cast<size_t>(pos)];
+    }
+    if (base.EstObjet()) {
+        Valeur o = base;
+        if (!o.o()) Lever(err::ObjectNotSet);
+        int id = o.o()->MembreParDefaut();
+        if (id < 0) LeverNom(err::NoSuchMember, nom);
+        Valeurs v(args.size());
+        EvaluerArgs(m, args, v);
+        return m.LireMembre(o, id, Acces::Lire, v.data(), v.size());
+    }
+    LeverNom(err::TypeMismatch, nom);
+}
+
+// Writes base(args) = v where base is a variable.
+void EcrireIndexe(Machine& m, Valeur* var, const Args& args, Valeur v, bool set, const std::string& nom) {
+    if (var->EstTableau()) {
+        int32_t idx[64];
+        if (args.size() > 64) Lever(err::SubscriptOutOfRange);
+        for (size_t i = 0; i < args.size(); ++i) idx[i] = VersLong(m.Scalaire(args[i]->Eval(m)));
+        Tableau* t = var->a();
+        if (!t) Lever(err::TypeMismatch);
+        int64_t pos = t->Position(idx, args.size());
+        if (pos < 0) Lever(err::SubscriptOutOfRange);
+        if (t->refs > 1) {
+            // Arrays are values: a shared one is copied before it is written.
+            auto* copie = new Tableau(*t);
+            *var = Valeur::Tab(copie);
+            t = copie;
+        }
+        t->elems[static_cast<size_t>(pos)] = std::move(v);
+        return;
+    }
+    if (var->EstObjet()) {
+        Valeur base = *var;
+        ObjetScript* o = base.o();
+        if (!o) Lever(err::ObjectNotSet);
+        int id = o->MembreParDefaut();
+        if (id < 0) LeverNom(err::NoSuchMember, nom);
+        Valeurs a(args.size() + 1);
+        EvaluerArgs(m, args, a);
+        a[args.size()] = std::move(v);
+        m.LireMembre(base, id, set ? Acces::Affecter : Acces::Ecrire, a.data(), a.size());
+        return;
+    }
+    LeverNom(err::TypeMismatch, nom);
+}
+
+Valeur AppelerFonction(Machine& m, int index, const Args& args, const std::string& nom) {
+    const Fonction& f = FonctionNumero(index);
+    if (static_cast<int>(args.size()) < f.min || static_cast<int>(args.size()) > f.max)
+        LeverNom(err::WrongArgCount, nom);
+    Valeurs v(args.size());
+    for (size_t i = 0; i < args.size(); ++i) {
+        v[i] = args[i]->Eval(m);
+        if (!f.brut && v[i].EstObjet()) v[i] = m.Scalaire(v[i]);
+    }
+    Valeur r = f.f(m, v.data(), v.size());
+    m.FacturerValeur(r);
+    return r;
+}
+}  // namespace
+
+void Expr::Ecrire(Machine&, Valeur, bool) const { Lever(err::IllegalAssignment); }
+
+Valeur Parenthese::Eval(Machine& m) const { return e->Eval(m); }
+
+Valeur Unaire::Eval(Machine& m) const {
+    Valeur v = e->Eval(m);
+    if (v.EstObjet()) v = m.Scalaire(v);
+    switch (op) {
+        case OpUnaire::Moins: return Negatif(v);
+        case OpUnaire::Non: return ::ostra::script::Non(v);
+        default: return v;
+    }
+}
+
+Valeur Binaire::Eval(Machine& m) const {
+    Valeur x = a->Eval(m);
+    Valeur y = b->Eval(m);
+    if (op == OpBinaire::Is) {
+        if (!x.EstObjet() || !y.EstObjet()) Lever(err::ObjectRequired);
+        const void* ix = x.o() ? x.o()->Identite() : nullptr;
+        const void* iy = y.o() ? y.o()->Identite() : nullptr;
+        return Valeur::Boolean(ix == iy);
+    }
+    if (x.EstObjet()) x = m.Scalaire(x);
+    if (y.EstObjet()) y = m.Scalaire(y);
+    switch (op) {
+        case OpBinaire::Plus: {
+            Valeur r = Ajouter(x, y);
+            if (r.EstTexte()) m.FacturerValeur(r);
+            return r;
+        }
+        case OpBinaire::Moins: return Soustraire(x, y);
+        case OpBinaire::Fois: return Multiplier(x, y);
+        case OpBinaire::Divise: return Diviser(x, y);
+        case OpBinaire::DiviseEntier: return DiviserEntier(x, y);
+        case OpBinaire::Mod: return Modulo(x, y);
+        case OpBinaire::Puissance: return Puissance(x, y);
+        case OpBinaire::Concat: {
+            Valeur r = Concatener(x, y);
+            m.FacturerValeur(r);
+            return r;
+        }
+        case OpBinaire::Egal: return Comparer(Comparaison::Egal, x, y);
+        case OpBinaire::Different: return Comparer(Comparaison::Different, x, y);
+        case OpBinaire::Inferieur: return Comparer(Comparaison::Inferieur, x, y);
+        case OpBinaire::Superieur: return Comparer(Comparaison::Superieur, x, y);
+        case OpBinaire::InferieurEgal: return Comparer(Comparaison::InferieurEgal, x, y);
+        case OpBinaire::SuperieurEgal: return Comparer(Comparaison::SuperieurEgal, x, y);
+        case OpBinaire::Et: return Et(x, y);
+        case OpBinaire::Ou: return Ou(x, y);
+        case OpBinaire::Xor: return OuExclusif(x, y);
+        case OpBinaire::Eqv: return Equivalent(x, y);
+        case OpBinaire::Imp: return Implique(x, y);
+        default: Lever(err::Syntax);
+    }
+}
+
+Valeur Nom::Eval(Machine& m) const {
+    switch (l.genre) {
+        case Genre::Local:
+        case Genre::Global: {
+            Valeur* v = m.Variable(l);
+            if (!parens) return *v;
+            return Indexer_(m, *v, args, nom);
+        }
+        case Genre::Constante:
+            if (parens) LeverNom(err::TypeMismatch, nom);
+            return l.constante;
+        case Genre::Proc: return m.AppelerProc(l.module, l.index, args);
+        case Genre::Fonction: return AppelerFonction(m, l.index, args, nom);
+        case Genre::HoteObjet: {
+            const Valeur& o = m.Objet(l.index);
+            if (!parens) return o;
+            return Indexer_(m, o, args, nom);
+        }
+        case Genre::HoteMembre: {
+            Valeurs v(args.size());
+            EvaluerArgs(m, args, v);
+            return m.LireMembre(m.Objet(l.index), l.membre, Acces::Lire, v.data(), v.size());
+        }
+        default: LeverNom(err::VariableUndefined, nom);
+    }
+}
+
+Valeur* Nom::Adresse(Machine& m) const {
+    if (parens) return nullptr;
+    if (l.genre == Genre::Indefini) LeverNom(err::VariableUndefined, nom);
+    return m.Variable(l);
+}
+
+void Nom::Ecrire(Machine& m, Valeur v, bool set) const {
+    switch (l.genre) {
+        case Genre::Local:
+        case Genre::Global: {
+            if (!parens) {
+                *m.Variable(l) = std::move(v);
+                return;
+            }
+            EcrireIndexe(m, m.Variable(l), args, std::move(v), set, nom);
+            return;
+        }
+        case Genre::HoteMembre: {
+            Valeurs a(args.size() + 1);
+            EvaluerArgs(m, args, a);
+            a[args.size()] = std::move(v);
+            m.LireMembre(m.Objet(l.index), l.membre, set ? Acces::Affecter : Acces::Ecrire, a.data(), a.size());
+            return;
+        }
+        case Genre::HoteObjet:
+            if (parens) {
+                Valeur o = m.Objet(l.index);
+                EcrireIndexe(m, &o, args, std::move(v), set, nom);
+                return;
+            }
+            LeverNom(err::IllegalAssignment, nom);
+        case Genre::Indefini: LeverNom(err::VariableUndefined, nom);
+        default: LeverNom(err::IllegalAssignment, nom);
+    }
+}
+
+void Nom::Executer(Machine& m) const {
+    switch (l.genre) {
+        case Genre::Local:
+        case Genre::Global: {
+            Valeur* v = m.Variable(l);
+            if (v->EstObjet()) {
+                ObjetScript* o = v->o();
+                if (!o) Lever(err::ObjectNotSet);
+                int id = o->MembreParDefaut();
+                if (id < 0) LeverNom(err::NoSuchMember, nom);
+                Valeurs a(args.size());
+                EvaluerArgs(m, args, a);
+                m.LireMembre(*v, id, Acces::Appel, a.data(), a.size());
+                return;
+            }
+            LeverNom(err::TypeMismatch, nom);
+        }
+        case Genre::HoteMembre: {
+            Valeurs v(args.size());
+            EvaluerArgs(m, args, v);
+            m.LireMembre(m.Objet(l.index), l.membre, Acces::Appel, v.data(), v.size());
+            return;
+        }
+        default: Eval(m);
+    }
+}
+
+namespace {
+int IdMembre(const Membre& n, ObjetScript* o) {
+    const void* c = o->Classe();
+    if (c != n.classeCache) {
+        n.idCache = o->Chercher(n.replie);
+        n.classeCache = c;
+    }
+    if (n.idCache < 0) LeverNom(err::NoSuchMember, n.nom);
+    return n.idCache;
+}
+
+Valeur ObjetDe(Machine& m, const Membre& n) {
+    Valeur o = n.objet ? n.objet->Eval(m) : *m.Variable(n.avec);
+    if (!o.EstObjet()) LeverNom(err::ObjectRequired, n.objet ? n.nom : "With");
+    if (!o.o()) Lever(err::ObjectNotSet);
+    return o;
+}
+}  // namespace
+
+Valeur Membre::Eval(Machine& m) const {
+    Valeur o = ObjetDe(m, *this);
+    int id = IdMembre(*this, o.o());
+    Valeurs v(args.size());
+    EvaluerArgs(m, args, v);
+    return m.LireMembre(o, id, Acces::Lire, v.data(), v.size());
+}
+
+void Membre::Ecrire(Machine& m, Valeur val, bool set) const {
+    Valeur o = ObjetDe(m, *this);
+    int id = IdMembre(*this, o.o());
+    Valeurs v(args.size() + 1);
+    EvaluerArgs(m, args, v);
+    v[args.size()] = std::move(val);
+    m.LireMembre(o, id, set ? Acces::Affecter : Acces::Ecrire, v.data(), v.size());
+}
+
+void Membre::Executer(Machine& m) const {
+    Valeur o = ObjetDe(m, *this);
+    int id = IdMembre(*this, o.o());
+    Valeurs v(args.size());
+    EvaluerArgs(m, args, v);
+    m.LireMembre(o, id, Acces::Appel, v.data(), v.size());
+}
+
+Valeur Indexer::Eval(Machine& m) const { return Indexer_(m, e->Eval(m), args, "()"); }
+
+void Indexer::Ecrire(Machine& m, Valeur v, bool set) const {
+    Valeur base = e->Eval(m);
+    if (!base.EstObjet()) Lever(err::IllegalAssignment);
+    EcrireIndexe(m, &base, args, std::move(v), set, "()");
+}
+
+void Indexer::Executer(Machine& m) const { Eval(m); }
+
+// ---------------------------------------------------------------------------------------------------
+// Statements
+
+Flux Affectation::Exec(Machine& m) const {
+    Valeur v = valeur->Eval(m);
+    if (set) {
+        if (!v.EstObjet()) Lever(err::ObjectRequired);
+    } else if (v.EstObjet()) {
+        v = m.Scalaire(v);
+    }
+    cible->Ecrire(m, std::move(v), set);
+    return Flux::Suite;
+}
+
+Flux AppelInstr::Exec(Machine& m) const {
+    appel->Executer(m);
+    return Flux::Suite;
+}
+
+namespace {
+bool Vrai(Machine& m, const Expr& e) { return Condition(m.Scalaire(e.Eval(m))); }
+}  // namespace
+
+Flux Si::Exec(Machine& m) const {
+    for (const auto& [c, b] : branches)
+        if (Vrai(m, *c)) return m.ExecBloc(b);
+    return m.ExecBloc(sinon);
+}
+
+Flux Selon::Exec(Machine& m) const {
+    Valeur t = m.Scalaire(test->Eval(m));
+    for (const auto& [items, b] : cas) {
+        for (const auto& c : items) {
+            Valeur a = m.Scalaire(c.a->Eval(m));
+            bool ok;
+            switch (c.forme) {
+                case CasSelon::Forme::Valeur: ok = Condition(Comparer(Comparaison::Egal, t, a)); break;
+                case CasSelon::Forme::Is: ok = Condition(Comparer(c.op, t, a)); break;
+                default: {
+                    Valeur z = m.Scalaire(c.b->Eval(m));
+                    ok = Condition(Comparer(Comparaison::SuperieurEgal, t, a)) &&
+                         Condition(Comparer(Comparaison::InferieurEgal, t, z));
+                }
+            }
+            if (ok) return m.ExecBloc(b);
+        }
+    }
+    return m.ExecBloc(sinon);
+}
+
+Flux Pour::Exec(Machine& m) const {
+    Valeur d = EnNombre(m.Scalaire(debut->Eval(m)));
+    Valeur f = EnNombre(m.Scalaire(fin->Eval(m)));
+    Valeur s = pas ? EnNombre(m.Scalaire(pas->Eval(m))) : Valeur::Integer(1);
+    if (d.EstNull() || f.EstNull() || s.EstNull()) Lever(err::InvalidNull);
+    Valeur* v = var->Adresse(m);
+    *v = std::move(d);
+    bool descend = Ordre(s, Valeur::Integer(0)) < 0;
+    while (true) {
+        m.Compter();
+        int c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
+        if (descend ? c < 0 : c > 0) break;
+        Flux fl = m.ExecBloc(corps);
+        if (fl == Flux::SortieFor) break;
+        if (fl != Flux::Suite) return fl;
+        v = var->Adresse(m);
+        if (v->type() == Type::Long && s.type() == Type::Integer) {
+            int64_t suivant = int64_t{v->i()} + s.i();
+            if (suivant >= INT32_MIN && suivant <= INT32_MAX) {
+                *v = Valeur::Long(static_cast<int32_t>(suivant));
+                continue;
+            }
+        }
+        *v = Ajouter(*v, s);
+    }
+    return Flux::Suite;
+}
+
+Flux PourChaque::Exec(Machine& m) const {
+    Valeur c = collection->Eval(m);
+    std::vector<Valeur> items;
+    const std::vector<Valeur>* liste = &items;
+    if (Tableau* t = c.a()) {
+        liste = &t->elems;  // c holds the array: writes through a variable copy it first
+    } else if (ObjetScript* o = c.o()) {
+        if (!o->Enumerer(items)) Lever(err::NotCollection);
+    } else {
+        Lever(err::NotCollection);
+    }
+    for (size_t i = 0; i < liste->size(); ++i) {
+        m.Compter();
+        *var->Adresse(m) = (*liste)[i];
+        Flux fl = m.ExecBloc(corps);
+        if (fl == Flux::SortieFor) break;
+        if (fl != Flux::Suite) return fl;
+    }
+    return Flux::Suite;
+}
+
+Flux Boucle::Exec(Machine& m) const {
+    while (true) {
+        m.Compter();
+        if (cond && avant) {
+            bool c = Vrai(m, *cond);
+            if (jusqua ? c : !c) break;
+        }
+        Flux fl = m.ExecBloc(corps);
+        if (fl == Flux::SortieDo && !wend) break;
+        if (fl != Flux::Suite) return fl;
+        if (cond && !avant) {
+            bool c = Vrai(m, *cond);
+            if (jusqua ? c : !c) break;
+        }
+    }
+    return Flux::Suite;
+}
+
+Flux Avec::Exec(Machine& m) const {
+    Valeur o = objet->Eval(m);
+    *m.Variable(cache) = std::move(o);
+    Flux f = m.ExecBloc(corps);
+    *m.Variable(cache) = Valeur();
+    return f;
+}
+
+Flux SurErreur::Exec(Machine& m) const {
+    m.DefinirReprise(reprendre);
+    return Flux::Suite;
+}
+
+Flux Redim::Exec(Machine& m) const {
+    for (const auto& [n, bornes] : cibles) {
+        std::vector<int32_t> hauts;
+        for (const auto& b : bornes) hauts.push_back(VersLong(m.Scalaire(b->Eval(m))));
+        Valeur* var = m.Variable(n->l);
+        Tableau* ancien = var->a();
+        if (ancien && ancien->fixe) Lever(err::ArrayFixed);
+        Valeur nouveau = Valeur::Tab(NouveauTableau(hauts, false));
+        m.FacturerValeur(nouveau);
+        Tableau* t = nouveau.a();
+        if (preserve && ancien && !ancien->hauts.empty()) {
+            if (ancien->hauts.size() != hauts.size()) Lever(err::SubscriptOutOfRange);
+            for (size_t k = 0; k + 1 < hauts.size(); ++k)
+                if (ancien->hauts[k] != hauts[k]) Lever(err::SubscriptOutOfRange);
+            // Only the last dimension changes: the elements kept are a prefix of both.
+            size_t garde = std::min(ancien->elems.size(), t->elems.size());
+            for (size_t k = 0; k < garde; ++k) t->elems[k] = ancien->elems[k];
+        }
+        *m.Variable(n->l) = std::move(nouveau);
+    }
+    return Flux::Suite;
+}
+
+Flux Effacer::Exec(Machine& m) const {
+    for (const auto& n : cibles) {
+        Valeur* var = n->Adresse(m);
+        if (!var || !var->EstTableau()) Lever(err::TypeMismatch);
+        Tableau* t = var->a();
+        if (t->fixe) *var = Valeur::Tab(NouveauTableau(t->hauts, true));
+        else *var = Valeur::Tab(NouveauTableau({}, false));
+    }
+    return Flux::Suite;
+}
+
+}  // namespace ostra::script

@@ -1,0 +1,167 @@
+#pragma once
+// The script's one value type: VBScript's Variant. Numbers and flags are held inline; texts, arrays and
+// objects are shared, reference-counted blocks (the game runs scripts on one thread only).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ostra::script {
+
+// VarType codes.
+enum class Type : uint16_t {
+    Empty = 0,
+    Null = 1,
+    Integer = 2,
+    Long = 3,
+    Single = 4,
+    Double = 5,
+    Date = 7,
+    String = 8,
+    Object = 9,
+    Boolean = 11,
+    Byte = 17,
+    Array = 8204,  // vbArray + vbVariant
+};
+
+struct Compte {
+    uint32_t refs = 0;
+    Compte() = default;
+    Compte(const Compte&) : refs(0) {}
+    Compte& operator=(const Compte&) { return *this; }
+    virtual ~Compte() = default;
+};
+
+struct Chaine final : Compte {
+    std::string s;
+    mutable int8_t ascii = -1;  // -1 not known yet
+    explicit Chaine(std::string t) : s(std::move(t)) {}
+};
+
+class ObjetScript;
+struct Tableau;
+
+class Valeur {
+public:
+    Valeur() { u_.d = 0; }
+    ~Valeur() { Liberer(); }
+    Valeur(const Valeur& v) : t_(v.t_), u_(v.u_) { Retenir(); }
+    Valeur(Valeur&& v) noexcept : t_(v.t_), u_(v.u_) { v.t_ = Type::Empty; }
+    Valeur& operator=(const Valeur& v) {
+        if (this != &v) {
+            Valeur c(v);
+            Echanger(c);
+        }
+        return *this;
+    }
+    Valeur& operator=(Valeur&& v) noexcept {
+        if (this != &v) {
+            Liberer();
+            t_ = v.t_;
+            u_ = v.u_;
+            v.t_ = Type::Empty;
+        }
+        return *this;
+    }
+    void Echanger(Valeur& v) noexcept {
+        std::swap(t_, v.t_);
+        std::swap(u_, v.u_);
+    }
+
+    static Valeur Null() { return Valeur(Type::Null); }
+    static Valeur Integer(int16_t i) { Valeur v(Type::Integer); v.u_.i = i; return v; }
+    static Valeur Long(int32_t i) { Valeur v(Type::Long); v.u_.i = i; return v; }
+    static Valeur Byte(uint8_t i) { Valeur v(Type::Byte); v.u_.i = i; return v; }
+    static Valeur Single(float f) { Valeur v(Type::Single); v.u_.f = f; return v; }
+    static Valeur Double(double d) { Valeur v(Type::Double); v.u_.d = d; return v; }
+    static Valeur Date(double d) { Valeur v(Type::Date); v.u_.d = d; return v; }
+    static Valeur Boolean(bool b) { Valeur v(Type::Boolean); v.u_.i = b ? -1 : 0; return v; }
+    static Valeur String(std::string s);
+    static Valeur Objet(ObjetScript* o);  // nullptr is Nothing
+    static Valeur Nothing() { return Objet(nullptr); }
+    static Valeur Tab(Tableau* t);
+    // Smallest integer type that holds n (Integer, Long, else Double), as literals are typed.
+    static Valeur Entier(int64_t n);
+
+    Type type() const { return t_; }
+    bool EstEmpty() const { return t_ == Type::Empty; }
+    bool EstNull() const { return t_ == Type::Null; }
+    bool EstTexte() const { return t_ == Type::String; }
+    bool EstObjet() const { return t_ == Type::Object; }
+    bool EstNothing() const { return t_ == Type::Object && u_.p == nullptr; }
+    bool EstTableau() const { return t_ == Type::Array; }
+    // Integer, Long, Byte, Boolean, Empty.
+    bool EstEntier() const {
+        return t_ == Type::Integer || t_ == Type::Long || t_ == Type::Byte || t_ == Type::Boolean || t_ == Type::Empty;
+    }
+    bool EstNombre() const {
+        return EstEntier() || t_ == Type::Single || t_ == Type::Double || t_ == Type::Date;
+    }
+
+    // Raw access; valid only for the matching type.
+    int32_t i() const { return t_ == Type::Empty ? 0 : u_.i; }
+    float f() const { return u_.f; }
+    double d() const { return u_.d; }
+    const std::string& s() const { return static_cast<const Chaine*>(u_.p)->s; }
+    ObjetScript* o() const;
+    Tableau* a() const;
+    Compte* bloc() const { return EstBloc() ? u_.p : nullptr; }
+
+private:
+    explicit Valeur(Type t) : t_(t) { u_.d = 0; }
+    bool EstBloc() const { return (t_ == Type::String || t_ == Type::Object || t_ == Type::Array); }
+    void Retenir() {
+        if (EstBloc() && u_.p) ++u_.p->refs;
+    }
+    void Liberer() {
+        if (EstBloc() && u_.p && --u_.p->refs == 0) delete u_.p;
+        t_ = Type::Empty;
+    }
+
+    Type t_ = Type::Empty;
+    union {
+        int32_t i;
+        float f;
+        double d;
+        Compte* p;
+    } u_;
+};
+
+// An array of one or more dimensions, lower bounds 0. Elements are stored with the first index varying
+// fastest.
+struct Tableau final : Compte {
+    std::vector<int32_t> hauts;  // upper bound of each dimension (-1: empty)
+    std::vector<Valeur> elems;
+    bool fixe = false;  // declared with its size (Dim a(5)): no ReDim
+    // Position of the element, or -1 when an index is out of range.
+    int64_t Position(const int32_t* indices, size_t n) const;
+};
+
+class Machine;
+
+// How a member is reached: read (or called for its value), called as a statement, given a value
+// (Let) or an object (Set). For Ecrire and Affecter the new value is the last argument.
+enum class Acces : uint8_t { Lire, Appel, Ecrire, Affecter };
+
+// An object a script can hold: the game's bound objects, collections, and the script's own Err.
+class ObjetScript : public Compte {
+public:
+    // Identity of the object's class: member numbers found once stay valid for every object of it.
+    virtual const void* Classe() const = 0;
+    // What `Is` compares: two script objects standing for one C++ object are the same object.
+    virtual const void* Identite() const { return this; }
+    virtual std::string NomType() const = 0;
+    // Member number of a folded name, -1 when there is none.
+    virtual int Chercher(std::string_view nomReplie) const = 0;
+    // Member used when the object itself is read or called with arguments, -1 when none.
+    virtual int MembreParDefaut() const { return -1; }
+    virtual Valeur Invoquer(Machine& m, int membre, Acces acces, Valeur* args, size_t n) = 0;
+    // Items for For Each; false when the object is not a collection.
+    virtual bool Enumerer(std::vector<Valeur>& items) { (void)items; return false; }
+};
+
+inline ObjetScript* Valeur::o() const { return t_ == Type::Object ? static_cast<ObjetScript*>(u_.p) : nullptr; }
+inline Tableau* Valeur::a() const { return t_ == Type::Array ? static_cast<Tableau*>(u_.p) : nullptr; }
+
+}  // namespace ostra::script
