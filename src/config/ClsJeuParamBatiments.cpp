@@ -187,7 +187,7 @@ int16_t ClsJeuParam::Batiment_TypeMatierePremiere(int32_t Index) const {
         // one half chooses it. Without such a draw the last candidate is taken.
         const int32_t nombre = std::min<int32_t>(b->NombreObjetsFabriques, static_cast<int32_t>(b->ObjetFabrique.size()));
         int16_t candidat = -1;
-        for (int16_t r = 0; r < NombreRessources; ++r) {
+        for (int16_t r = 0; static_cast<size_t>(r) < ressources_.size(); ++r) {
             for (int32_t k = 0; k < nombre; ++k) {
                 if (prixObjet(b->ObjetFabrique[static_cast<size_t>(k)], r) > 0) {
                     candidat = r;
@@ -197,11 +197,11 @@ int16_t ClsJeuParam::Batiment_TypeMatierePremiere(int32_t Index) const {
         }
         return candidat;
     }
+    // The service and the produced resource come from the data files: one that names no row means none.
     if (b->Service != 0) {
-        const auto* s = ostra::LigneTable(services_, b->Service);
-        return s ? s->MatierePremiere : int16_t{-1};
+        if (b->Service < 0 || static_cast<size_t>(b->Service) >= services_.size()) return -1;
+        return services_[static_cast<size_t>(b->Service)].MatierePremiere;
     }
-    if (b->RessourceFabrique < 0) return -1;
-    const auto* r = ostra::LigneTable(ressources_, b->RessourceFabrique);
-    return r ? ostra::Borner16(r->TypeMatierePremiere) : int16_t{-1};
+    if (b->RessourceFabrique < 0 || static_cast<size_t>(b->RessourceFabrique) >= ressources_.size()) return -1;
+    return ostra::Borner16(ressources_[static_cast<size_t>(b->RessourceFabrique)].TypeMatierePremiere);
 }

@@ -81,6 +81,10 @@ Fabrique=1
 Fabrique=1
 NombreObjetsfabriques=1
 ObjetsFabriques(1)=1
+[Batiment_Service inconnu]
+Service=9
+[Batiment_Ressource inconnue]
+RessourceFabrique=99
 )");
     });
     m.Etapes(4);
@@ -92,6 +96,9 @@ ObjetsFabriques(1)=1
     EXPECT_EQ(p.Batiment_TypeMatierePremiere(3), -1);
     EXPECT_EQ(p.Batiment_TypeMatierePremiere(4), -1);  // a workshop that makes nothing draws nothing
     EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), 2u);
+    // A service or a resource that the data name but that does not exist: none.
+    EXPECT_EQ(p.Batiment_TypeMatierePremiere(6), -1);
+    EXPECT_EQ(p.Batiment_TypeMatierePremiere(7), -1);
     // The making prices of the objects are the object table's: a loud seam until it exists.
     EXPECT_THROW(p.Batiment_TypeMatierePremiere(5), std::logic_error);
     ostra::Hasard::Reinitialiser();
