@@ -102,7 +102,7 @@ void Lire(const ClsJeuParam& p) {
             total += static_cast<size_t>(p.Batiment_ObjetFabrique(i, k) & 1);
         }
         if (!p.Batiment_Fabrique(i)) total += static_cast<size_t>(p.Batiment_TypeMatierePremiere(i) & 1);
-        total += static_cast<size_t>(p.Batiment_Numero(p.Batiment_ID(i).empty() ? "" : p.Batiment_ID(i)) >= 0);
+        total += static_cast<size_t>(p.Batiment_Numero(p.Batiment_ID(i)) == i);
         total += static_cast<size_t>(p.Batiment_TriInverse(i).value_or(0));
     }
     for (int16_t i = 0; i < p.NombrePeuples; ++i) {
