@@ -47,6 +47,10 @@ const fs::path& Dossier() {
         fs::remove_all(d);
         Ecrire(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nCheminModsOfficiels=\\Mods\\Officiels\\\n"
                                   "CheminMods=\\Mods\\Joueur\\\nJournalErreurActif=0\n");
+        // The game's own data files (the rules tables read at the stages fuzzed here), then the files
+        // this target controls.
+        fs::copy(fs::path(OSTRA_FUZZ_DOSSIER_JEU) / "Donnees", d / "Donnees",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         Ecrire(d / "Donnees/Langues.ini",
                "[Langues]\nNombreLangues=1\nLangueChoisie=1\n[Langue_1]\nNom=Français\nDossier=Francais\\\n");
         for (size_t i = 0; i < kNombreFichiers; ++i) {

@@ -1,6 +1,8 @@
 // Construction of the rules database (interface texts) and the dispatcher of the loading stages.
 #include "config/ClsJeuParam.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "base/Fichiers.h"
@@ -94,27 +96,18 @@ ostra::TextesErreurDonnees ClsJeuParam::TextesErreur() const {
 }
 
 // A base data file of the data folder (no language folder: languages reach the data files only
-// through suffixed keys).
+// through suffixed keys). A missing or empty file ends the program with the reader's message, except
+// the files of the tables that are not written yet.
 void ClsJeuParam::Lire_Fichier_Donnees(std::string_view nom) {
     const std::string chemin = ini_.Chemin + std::string(nom) + ini_.ExtensionFichierINI;
-    auto resolu = ostra::ResoudreChemin(chemin);
-    std::error_code ec;
-    // Until every table of the default data is written, a base file that is not there is skipped.
-    if (!resolu || !fs::exists(*resolu, ec)) return;
+    static constexpr std::string_view kPasEncoreEcrits[] = {"Parametres_Objets", "Parametres_Races"};
+    if (std::find(std::begin(kPasEncoreEcrits), std::end(kPasEncoreEcrits), nom) != std::end(kPasEncoreEcrits)) {
+        auto resolu = ostra::ResoudreChemin(chemin);
+        std::error_code ec;
+        if (!resolu || !fs::exists(*resolu, ec)) return;
+    }
     ostra::LecteurDonnees lecteur(*this, TextesErreur(), langue_.Suffixe(), ini_.ExtensionFichierINI);
     lecteur.Charger_Fichier_Donnees(chemin);
-}
-
-// Seam: peoples come from a data file; once that table exists, every people without an image folder
-// takes PeuplesCheminImageDefaut here.
-void ClsJeuParam::Corriger_Peuples() {
-    if (NombrePeuples > 0) throw std::logic_error("ClsJeuParam::Corriger_Peuples: people table not built yet");
-}
-
-// Seam: visual effects come from a data file; once that table exists, every effect whose step
-// duration is 0 takes 1 here.
-void ClsJeuParam::Corriger_Effets() {
-    if (NombreEffets > 0) throw std::logic_error("ClsJeuParam::Corriger_Effets: visual-effect table not built yet");
 }
 
 // Seam: the derivation of the missing values of the data-file tables (building order, bestiary,

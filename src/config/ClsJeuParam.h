@@ -132,10 +132,61 @@ public:
     // ---- TablesDonnees interface below; each table keeps its keys, records and getters in its own file).
 
     // Resources and terrain resources (ClsJeuParamRessources.cpp).
+#include "config/ClsJeuParamChampsMonde.h"
+#define OSTRA_MONDE_GETTER_RESSOURCE(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(Ressources, c, i, r)
+#define OSTRA_MONDE_GETTER_TERRAIN(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(TerrainRessources, c, i, r)
+    OSTRA_CHAMPS_RESSOURCE(OSTRA_MONDE_GETTER_RESSOURCE)
+    OSTRA_CHAMPS_TERRAIN_RESSOURCE(OSTRA_MONDE_GETTER_TERRAIN)
+#undef OSTRA_MONDE_GETTER_RESSOURCE
+#undef OSTRA_MONDE_GETTER_TERRAIN
+    // Whether a terrain resource yields resource Index; false for any negative Index (no resource).
+    bool Ressources_Recoltable(int16_t Index) const;
 
     // Building types (ClsJeuParamBatiments.cpp).
+#define OSTRA_MONDE_GETTER_BATIMENT(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(Batiment, c, i, r)
+    OSTRA_CHAMPS_BATIMENT(OSTRA_MONDE_GETTER_BATIMENT)
+#undef OSTRA_MONDE_GETTER_BATIMENT
+    // Quantity of resource Ressource in the building's price.
+    int32_t Batiment_PrixRessource(int32_t Index, int32_t Ressource) const;
+    // Object type at place Objet (0 to Batiment_NombreObjetsFabriques - 1) of the made objects.
+    int16_t Batiment_ObjetFabrique(int16_t Index, int16_t Objet) const;
+    // The occupant's trade, feminine form when Feminin is set.
+    std::string Batiment_Metier(int32_t Index, bool Feminin) const;
+    // Building type at position Index of the display order (nothing outside the order).
+    std::optional<int16_t> Batiment_Tri(int16_t Index) const;
+    // Position of building type Index in the display order; nothing when the order does not hold it.
+    std::optional<int16_t> Batiment_TriInverse(int16_t Index) const;
+    // The building type whose identifier is ID (exact match, first in index order). None: opens
+    // FichierErreur in the text editor (when one is named) and ends the program with MessageErreur.
+    int16_t Batiment_Numero(std::string_view ID, const std::string& MessageErreur = std::string(),
+                            const std::string& FichierErreur = std::string()) const;
+    // The resource the building consumes, -1 none. For a workshop it is drawn among the resources its
+    // made objects cost (one draw per candidate), so two calls may differ.
+    int16_t Batiment_TypeMatierePremiere(int32_t Index) const;
 
     // Peoples, decors, visual effects, resistances and statuses (ClsJeuParamPeuples.cpp).
+#define OSTRA_MONDE_GETTER_PEUPLE(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(Peuples, c, i, r)
+#define OSTRA_MONDE_GETTER_EFFET(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(Effet, c, i, r)
+#define OSTRA_MONDE_GETTER_DECOR(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(Decor, c, i, r)
+#define OSTRA_MONDE_GETTER_RESISTANCE(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(Resistance, c, i, r)
+#define OSTRA_MONDE_GETTER_STATUT(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(Statut, c, i, r)
+    OSTRA_CHAMPS_PEUPLE(OSTRA_MONDE_GETTER_PEUPLE)
+    OSTRA_CHAMPS_EFFET(OSTRA_MONDE_GETTER_EFFET)
+    OSTRA_CHAMPS_DECOR(OSTRA_MONDE_GETTER_DECOR)
+    OSTRA_CHAMPS_RESISTANCE(OSTRA_MONDE_GETTER_RESISTANCE)
+    OSTRA_CHAMPS_STATUT(OSTRA_MONDE_GETTER_STATUT)
+#undef OSTRA_MONDE_GETTER_PEUPLE
+#undef OSTRA_MONDE_GETTER_EFFET
+#undef OSTRA_MONDE_GETTER_DECOR
+#undef OSTRA_MONDE_GETTER_RESISTANCE
+#undef OSTRA_MONDE_GETTER_STATUT
+    // Monster kind IndiceMonstre (0 to Peuples_NombreMonstres - 1) of a people: its race, its chance,
+    // its AI plan.
+    int16_t Peuples_MonstreIndice(int16_t Index, int16_t IndiceMonstre) const;
+    float Peuples_MonstreChance(int16_t Index, int16_t IndiceMonstre) const;
+    std::string Peuples_MonstreFichierIA(int16_t Index, int16_t IndiceMonstre) const;
+    // The value status Index gives to resistance Resistance.
+    float Statut_Resistance(int16_t Index, int16_t Resistance) const;
 
     // Object types (ClsJeuParamObjets.cpp).
 
@@ -204,10 +255,46 @@ private:
 
     // Records of the data-file tables.
     // -- resources and terrain resources
+    struct Ressource {
+        OSTRA_CHAMPS_RESSOURCE(OSTRA_MONDE_MEMBRE)
+    };
+    struct TerrainRessource {
+        OSTRA_CHAMPS_TERRAIN_RESSOURCE(OSTRA_MONDE_MEMBRE)
+    };
+    std::vector<Ressource> ressources_;
+    std::vector<TerrainRessource> terrainRessources_;
 
     // -- building types
+    struct Batiment {
+        OSTRA_CHAMPS_BATIMENT(OSTRA_MONDE_MEMBRE)
+    };
+    std::vector<Batiment> batiments_;
+    // Display order of the building types (filled by the derivation after the mods).
+    std::vector<int16_t> batimentTri_;
+    // An object's FabricationBatiment: the building makes one more object, objet, at the end of its list.
+    void Ajouter_Objet_Fabrique(int32_t batiment, int16_t objet);
 
     // -- peoples, decors, visual effects, resistances, statuses
+    struct Peuple {
+        OSTRA_CHAMPS_PEUPLE(OSTRA_MONDE_MEMBRE)
+    };
+    struct Effet {
+        OSTRA_CHAMPS_EFFET(OSTRA_MONDE_MEMBRE)
+    };
+    struct Decor {
+        OSTRA_CHAMPS_DECOR(OSTRA_MONDE_MEMBRE)
+    };
+    struct Resistance {
+        OSTRA_CHAMPS_RESISTANCE(OSTRA_MONDE_MEMBRE)
+    };
+    struct Statut {
+        OSTRA_CHAMPS_STATUT(OSTRA_MONDE_MEMBRE)
+    };
+    std::vector<Peuple> peuples_;
+    std::vector<Effet> effets_;
+    std::vector<Decor> decors_;
+    std::vector<Resistance> resistances_;
+    std::vector<Statut> statuts_;
 
     // -- object types
 

@@ -1,0 +1,159 @@
+// Loads the world's rules tables (resources, building types, resistances, decors, peoples, effects)
+// with one data file made of the input, then reads every row through the getters. The first byte
+// chooses the file (below), or a player's mod read at stage 8; the rest is its content. Loading may
+// end with the game's fatal error, never otherwise.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "base/Valeurs.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
+#include "config/ClsLangues.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Fichier {
+    const char* chemin;
+    int16_t etape;  // the last stage to run
+};
+const Fichier kFichiers[] = {
+    {"Donnees/Parametres_Ressources.ini", 2}, {"Donnees/Parametres_Batiments.ini", 3},
+    {"Donnees/Parametres_Resistances.ini", 4}, {"Donnees/Parametres_Decors.ini", 4},
+    {"Donnees/Parametres_Peuples.ini", 5},     {"Donnees/Parametres_Effets.ini", 6},
+    {"Mods/Joueur/fuzz.ini", 8},
+};
+constexpr size_t kNombreFichiers = sizeof(kFichiers) / sizeof(kFichiers[0]);
+
+void Ecrire(const fs::path& chemin, std::string_view octets) {
+    fs::create_directories(chemin.parent_path());
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+}
+
+fs::path* g_aEffacer = nullptr;
+
+const fs::path& Dossier() {
+    static const fs::path dossier = [] {
+        fs::path d = fs::temp_directory_path() / ("ostravane-fuzz-monde-" + std::to_string(::getpid()));
+        fs::remove_all(d);
+        fs::create_directories(d);
+        fs::copy(fs::path(OSTRA_FUZZ_DOSSIER_JEU) / "Donnees", d / "Donnees", fs::copy_options::recursive);
+        Ecrire(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nCheminModsOfficiels=\\Mods\\Officiels\\\n"
+                                  "CheminMods=\\Mods\\Joueur\\\nJournalErreurActif=0\n");
+        Ecrire(d / "Donnees/Langues.ini",
+               "[Langues]\nNombreLangues=1\nLangueChoisie=1\n[Langue_1]\nNom=Français\nDossier=Francais\\\n"
+               "Suffixe=EN\n");
+        ostra::DefinirDossierProgramme(d);
+        g_aEffacer = new fs::path(d);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(*g_aEffacer, ec);
+        });
+        return d;
+    }();
+    return dossier;
+}
+
+// Item numbers of thousands only make a run slow and large (a status holds one value per resistance):
+// inputs whose headers name an item past 500 are skipped.
+bool NombresRaisonnables(std::string_view texte) {
+    size_t debut = 0;
+    while (debut < texte.size()) {
+        size_t fin = texte.find_first_of("\r\n", debut);
+        if (fin == std::string_view::npos) fin = texte.size();
+        const std::string_view ligne = texte.substr(debut, fin - debut);
+        const size_t souligne = ligne.find('_');
+        if (ligne.find('=') == std::string_view::npos && souligne != std::string_view::npos &&
+            std::abs(ostra::Val(ligne.substr(souligne + 1))) > 500) {
+            return false;
+        }
+        debut = fin + 1;
+    }
+    return true;
+}
+
+// Every getter over every row its table holds.
+void Lire(const ClsJeuParam& p) {
+    size_t total = 0;
+    for (int16_t i = 0; i < p.NombreRessources; ++i) {
+        total += p.Ressources_Nom(i).size() + p.Ressources_Image(i).size() +
+                 static_cast<size_t>(p.Ressources_TypeMatierePremiere(i) & 1) +
+                 static_cast<size_t>(p.Ressources_Recoltable(i)) + static_cast<size_t>(p.Ressources_Epoque(i) > 0);
+    }
+    for (int16_t i = 0; i < p.NombreTerrainRessource; ++i) {
+        total += p.TerrainRessources_Nom(i).size() + static_cast<size_t>(p.TerrainRessources_TypeRessource(i) & 1);
+    }
+    for (int16_t i = 0; i < p.NombreTypeBatiments; ++i) {
+        total += p.Batiment_ID(i).size() + p.Batiment_Metier(i, true).size() + p.Batiment_CheminImageBouton(i).size();
+        for (int16_t r = 0; r < p.NombreRessources; ++r) total += static_cast<size_t>(p.Batiment_PrixRessource(i, r) & 1);
+        for (int16_t k = 0; k < p.Batiment_NombreObjetsFabriques(i); ++k) {
+            total += static_cast<size_t>(p.Batiment_ObjetFabrique(i, k) & 1);
+        }
+        if (!p.Batiment_Fabrique(i)) total += static_cast<size_t>(p.Batiment_TypeMatierePremiere(i) & 1);
+        total += static_cast<size_t>(p.Batiment_Numero(p.Batiment_ID(i)) == i);
+        total += static_cast<size_t>(p.Batiment_TriInverse(i).value_or(0));
+    }
+    for (int16_t i = 0; i < p.NombrePeuples; ++i) {
+        total += p.Peuples_Nom(i).size() + p.Peuples_CheminImage(i).size();
+        for (int16_t k = 0; k < p.Peuples_NombreMonstres(i); ++k) {
+            total += static_cast<size_t>(p.Peuples_MonstreIndice(i, k) & 1) + p.Peuples_MonstreFichierIA(i, k).size() +
+                     static_cast<size_t>(p.Peuples_MonstreChance(i, k) > 0);
+        }
+    }
+    for (int16_t i = 0; i < p.NombreEffets; ++i) total += p.Effet_Nom(i).size() + static_cast<size_t>(p.Effet_DureeEtape(i) > 0);
+    for (int16_t i = 0; i < p.NombreDecors; ++i) total += p.Decor_Nom(i).size() + static_cast<size_t>(p.Decor_Duree(i) & 1);
+    for (int16_t i = 0; i < p.NombreResistances; ++i) total += p.Resistance_Nom(i).size();
+    for (int16_t i = 0; i < p.NombreStatuts; ++i) {
+        total += p.Statut_Nom(i).size();
+        for (int16_t r = 0; r < p.NombreResistances; ++r) total += static_cast<size_t>(p.Statut_Resistance(i, r) > 0);
+    }
+    if (total == SIZE_MAX) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    if (taille == 0) return 0;
+    const std::string_view contenu(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
+    if (!NombresRaisonnables(contenu)) return 0;
+    const fs::path& d = Dossier();
+    const Fichier& f = kFichiers[donnees[0] % kNombreFichiers];
+    const fs::path chemin = d / f.chemin;
+    std::string defaut;
+    const bool existait = ostra::LireFichier(chemin, defaut);
+    Ecrire(chemin, contenu);
+    ClsFicINI::ViderCache();
+    {
+        ClsFicINI ini;
+        ClsLangues langue(ini);
+        auto param = std::make_unique<ClsJeuParam>(ini, langue);
+        try {
+            for (int16_t e = 0; e <= f.etape; ++e) param->Init(e);
+            Lire(*param);
+        } catch (const ostra::ErreurFatale&) {
+        } catch (const std::logic_error& e) {
+            // Only the derivation that ends stage 8 is not written yet.
+            if (f.etape != 8 || std::string_view(e.what()).find("Completer_Parametres") == std::string_view::npos) throw;
+            Lire(*param);
+        }
+    }
+    if (existait) {
+        Ecrire(chemin, defaut);
+    } else {
+        std::error_code ec;
+        fs::remove(chemin, ec);
+    }
+    return 0;
+}

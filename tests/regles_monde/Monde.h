@@ -1,0 +1,69 @@
+#pragma once
+// A copy of the program folder with the rules database built on it; a test writes its own data files
+// over the copy before the database is built, then runs the loading stages it needs.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "DossierTest.h"
+#include "base/Erreurs.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
+#include "config/ClsLangues.h"
+
+struct Monde {
+    explicit Monde(std::function<void(DossierTest&)> preparer = {}) {
+        if (preparer) preparer(dossier);
+        ClsFicINI::ViderCache();
+        ini = std::make_unique<ClsFicINI>();
+        langue = std::make_unique<ClsLangues>(*ini);
+        param = std::make_unique<ClsJeuParam>(*ini, *langue);
+    }
+    ~Monde() { ClsFicINI::ViderCache(); }
+
+    // Stages 0 to derniere.
+    void Etapes(int16_t derniere) {
+        for (int16_t e = 0; e <= derniere; ++e) param->Init(e);
+    }
+    // Stages 0 to 7, then the mods of stage 8. The derivation that ends stage 8 is not written yet and
+    // stops loudly once the tables hold items: the tables are complete as the mods leave them.
+    void EtapesEtMods() {
+        Etapes(7);
+        try {
+            param->Init(8);
+        } catch (const std::logic_error&) {
+        }
+    }
+    // The text of the fatal error that the stages up to derniere end with ("" when none).
+    std::string ErreurDesEtapes(int16_t derniere) {
+        try {
+            Etapes(derniere);
+        } catch (const ostra::ErreurFatale& e) {
+            return e.Texte();
+        }
+        return "";
+    }
+
+    DossierTest dossier{DossierTest::Contenu::CopieDuJeu};
+    std::unique_ptr<ClsFicINI> ini;
+    std::unique_ptr<ClsLangues> langue;
+    std::unique_ptr<ClsJeuParam> param;
+};
+
+inline const char* const kRessources = "Donnees/Parametres_Ressources.ini";
+inline const char* const kBatiments = "Donnees/Parametres_Batiments.ini";
+inline const char* const kResistances = "Donnees/Parametres_Resistances.ini";
+inline const char* const kDecors = "Donnees/Parametres_Decors.ini";
+inline const char* const kPeuples = "Donnees/Parametres_Peuples.ini";
+inline const char* const kEffets = "Donnees/Parametres_Effets.ini";
+
+// The chosen language's key suffix.
+inline void ChoisirSuffixe(DossierTest& d, const std::string& suffixe) {
+    std::string texte = d.Lire("Donnees/Langues.ini");
+    const auto p = texte.find("Suffixe=");
+    if (p == std::string::npos) throw std::runtime_error("Langues.ini sans Suffixe");
+    texte.insert(p + 8, suffixe);
+    d.Ecrire("Donnees/Langues.ini", texte);
+}
