@@ -221,6 +221,12 @@ public:
     int16_t Race_Indice(std::string_view Nom) const;
     // Race number at position Index of the bestiary order (filled by the derivation after the mods).
     int16_t Bestiaire_Ordre_Alpha(int16_t Index) const;
+    // What the derivation reads after the mods: the race's statuses (status number - 1, as read) and
+    // the objects every race receives (table-level "NombreObjets"/"Objet" and "TresorRace=0").
+    int16_t Race_NombreStatuts(int32_t Index) const;
+    double Race_Statut(int32_t Index, int32_t Position) const;
+    int16_t ObjetsCommuns_Nombre() const { return nombreObjetsCommuns_; }
+    int16_t ObjetsCommuns_Objet(int32_t Position) const;
 
     // ---- What the data-file reader needs (ClsJeuParamDonnees.cpp).
     int32_t Nombre(ostra::TableDonnees table) const override;

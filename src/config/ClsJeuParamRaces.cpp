@@ -406,3 +406,15 @@ int16_t ClsJeuParam::Race_Indice(std::string_view Nom) const {
 }
 
 int16_t ClsJeuParam::Bestiaire_Ordre_Alpha(int16_t Index) const { return ostra::ElementListe(bestiaireOrdreAlpha_, Index); }
+
+int16_t ClsJeuParam::Race_NombreStatuts(int32_t Index) const {
+    const auto* r = ostra::LigneTable(races_, Index);
+    return r ? ostra::Borner16(static_cast<int64_t>(r->Statuts.size())) : int16_t{0};
+}
+
+double ClsJeuParam::Race_Statut(int32_t Index, int32_t Position) const {
+    const auto* r = ostra::LigneTable(races_, Index);
+    return r ? ostra::ElementListe(r->Statuts, Position) : 0.0;
+}
+
+int16_t ClsJeuParam::ObjetsCommuns_Objet(int32_t Position) const { return ostra::ElementListe(objetsCommuns_, Position); }
