@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "DossierTest.h"
+#include "Regles.h"
+#include "base/Encodage.h"
+#include "base/Fichiers.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
@@ -142,4 +145,33 @@ TEST(ChargementPersos, SansLesReglagesLesClesConditionnellesSontIgnorees) {
     ASSERT_EQ(c.param->NombreObjets, 2);
     EXPECT_EQ(c.param->Objet_LanceProjectile(0), 0);
     EXPECT_EQ(c.param->Objet_DureeRecharge(0), 0);
+}
+
+// The default object and race files, with the counts of the tables read elsewhere set by hand and the
+// building lines left out (the building table is not loaded here): every list line fits its list and
+// every reference is one these tables accept.
+TEST(ChargementPersos, LesFichiersParDefautSontLusParCesTables) {
+    Regles r;
+    ClsJeuParam& p = r.P();
+    p.NombreRessources = 7;
+    p.NombreResistances = 5;
+    p.NombreEffets = 16;
+    p.NombreDecors = 4;
+    auto lire = [](const char* nom) {
+        std::string octets;
+        EXPECT_TRUE(ostra::LireFichier(DossierTest::DossierSources() / "game" / "Donnees" / nom, octets)) << nom;
+        std::string texte;
+        for (const auto& ligne : ostra::DecouperLignes(octets)) {
+            if (ligne.rfind("FabricationBatiment", 0) != 0) texte += ligne + "\n";
+        }
+        return texte;
+    };
+    r.Lire(lire("Parametres_Objets.ini"));
+    r.Lire(lire("Parametres_Races.ini"));
+    EXPECT_GT(p.NombreObjets, 20);
+    EXPECT_GT(p.NombreRaces, 10);
+    EXPECT_EQ(p.Race_Nom(0), "Humain");
+    EXPECT_EQ(p.Race_Nom(0, true, true), "Humaines");
+    EXPECT_GT(p.ObjetsCommuns_Nombre(), 0);
+    EXPECT_FALSE(r.apparences.ajoutes.empty());
 }
