@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/ClsJeuParamChamps.h"
+#include "config/ClsJeuParamChampsPersos.h"
 #include "config/LecteurDonnees.h"
 #include "config/TablesDonnees.h"
 
@@ -189,8 +190,94 @@ public:
     float Statut_Resistance(int16_t Index, int16_t Resistance) const;
 
     // Object types (ClsJeuParamObjets.cpp).
+    // Game settings the object table depends on, read from the game's settings (ClsJeu) by start-up
+    // and handed here before stage 4: "LanceProjectile" is read only while projectiles are shown,
+    // "DureeRecharge" only under the reload rule. Reaching one of these keys while its setting was
+    // not given is a start-up fault and throws std::logic_error.
+    struct ReglagesObjets {
+        std::function<bool()> AfficherProjectiles;      // ClsJeu::Definir_AfficherProjectiles
+        std::function<bool()> TempsRechargementObjets;  // ClsJeu::Regle_TempsRechargement_Objets
+    };
+    void Definir_ReglagesObjets(ReglagesObjets reglages);
+    // The picture catalogues that race and object keys register folders with (the character-sheet
+    // catalogue and the appearance catalogue). Not owned; they must outlive the loading stages.
+    // Reaching a key that registers a folder while its catalogue was not given throws std::logic_error.
+    void Definir_DossiersImages(ostra::DossiersImages* persos, ostra::DossiersImages* apparences);
+
+#define OSTRA_GETTER_OBJET_Direct(c, t) t Objet_##c(int16_t Index) const;
+#define OSTRA_GETTER_OBJET_Entier32(c, t) int32_t Objet_##c(int16_t Index) const;
+#define OSTRA_GETTER_OBJET_Drapeau32(c, t) int32_t Objet_##c(int16_t Index) const;
+#define OSTRA_GETTER_OBJET_Aucun(c, t)
+#define OSTRA_GETTER_OBJET(c, t, conv, suf, rel, tab, g) OSTRA_GETTER_OBJET_##g(c, t)
+    OSTRA_CHAMPS_OBJET(OSTRA_GETTER_OBJET)
+#undef OSTRA_GETTER_OBJET
+#undef OSTRA_GETTER_OBJET_Direct
+#undef OSTRA_GETTER_OBJET_Entier32
+#undef OSTRA_GETTER_OBJET_Drapeau32
+#undef OSTRA_GETTER_OBJET_Aucun
+    // False for -1 (an empty object slot) without reading the table.
+    bool Objet_Unique(int16_t Index) const;
+    // Lists: position from 0 (the resource, skill or resistance row; service skill s is element s).
+    int16_t Objet_PrixRessources(int16_t Index, int16_t Ressource) const;
+    int16_t Objet_BonusCompetencesSpeciales(int16_t Index, int16_t Ressource) const;
+    int16_t Objet_BonusCompetencesRessources(int16_t Index, int16_t Ressource) const;
+    int16_t Objet_BonusCompetencesServices(int16_t Index, int16_t Ressource) const;
+    int16_t Objet_BonusCompetencesObjets(int16_t Index, int16_t Ressource) const;
+    float Objet_BonusResistance(int16_t Index, int16_t IndiceResistance) const;
+    float Objet_GainRessource(int16_t Index, int16_t Ressource) const;
+    // Direction 1 up, 2 right, 3 down, 4 left; 0 is an entry no key fills.
+    int16_t Objet_ApparenceDecalageX(int16_t Index, int16_t Direction) const;
+    int16_t Objet_ApparenceDecalageY(int16_t Index, int16_t Direction) const;
+    bool Objet_ApparenceAvantPlan(int16_t Index, int16_t Direction) const;
+    // The feminine form when Feminin is set, the masculine one otherwise.
+    std::string Objet_NomEffet(int16_t Index, bool Feminin = false) const;
+    std::string Objet_FichierApparence(int16_t Index, bool Feminin) const;
+    int16_t Objet_NumeroApparence(int16_t Index, bool Feminin) const;
+    // Written by the appearance catalogue at each game start: the catalogue index of the sex's file.
+    void Objet_NumeroApparence(int16_t Index, bool Feminin, int16_t Valeur);
+    // True when the masculine appearance file is not empty.
+    bool Objet_ChangerApparence(int16_t Index) const;
 
     // Races (ClsJeuParamRaces.cpp).
+#define OSTRA_GETTER_RACE_Direct(c, t) t Race_##c(int16_t Index) const;
+#define OSTRA_GETTER_RACE_Aucun(c, t)
+#define OSTRA_GETTER_RACE(c, t, conv, suf, rel, tab, g) OSTRA_GETTER_RACE_##g(c, t)
+    OSTRA_CHAMPS_RACE(OSTRA_GETTER_RACE)
+#undef OSTRA_GETTER_RACE
+#undef OSTRA_GETTER_RACE_Direct
+#undef OSTRA_GETTER_RACE_Aucun
+    bool Race_CheminAbsolu(int16_t Index) const;
+    int16_t Race_DefinirNombreCategoriesApparences(int16_t Index) const;
+    float Race_CoefCompSpeciales(int16_t Index, int16_t Competence) const;
+    float Race_CoefCompRessources(int16_t Index, int16_t Competence) const;
+    float Race_CoefCompServices(int16_t Index, int16_t Competence) const;
+    float Race_CoefCompObjets(int16_t Index, int16_t Competence) const;
+    double Race_Argent(int32_t Index) const;
+    double Race_Ressources(int32_t Index, int32_t IndiceRessource) const;
+    float Race_Resistances(int32_t Index, int32_t IndiceResistance) const;
+    // The talent list (the race's objects, then after the derivation the objects of every race).
+    int16_t Race_NombreObjets(int32_t Index) const;
+    int16_t Race_Objet(int32_t Index, int32_t Objet) const;
+    int16_t Race_NombreEquipement(int32_t Index) const;
+    int16_t Race_Equipement(int32_t Index, int32_t Objet) const;
+    // The race's own objects, in the order of its "Objet" lines; Objet counts from 1.
+    int16_t Race_NombreObjetsRace(int32_t Index) const;
+    int16_t Race_ObjetRace(int32_t Index, int32_t Objet) const;
+    // One of the four name forms; empty for any negative Index.
+    std::string Race_Nom(int16_t Index, bool Feminin = false, bool Pluriel = false) const;
+    bool Race_RestrictionSexe(int16_t Index, bool Feminin = false) const;
+    std::string Race_CheminApparence(int16_t Index, bool Feminin = false) const;
+    std::string Race_DefinirDossiersCategories(int16_t Index, int16_t Categorie, bool Feminin = false) const;
+    // The first row whose masculine singular name is Nom (exact, case included); 0 when none.
+    int16_t Race_Indice(std::string_view Nom) const;
+    // Race number at position Index of the bestiary order (filled by the derivation after the mods).
+    int16_t Bestiaire_Ordre_Alpha(int16_t Index) const;
+    // What the derivation reads after the mods: the race's statuses (status number - 1, as read) and
+    // the objects every race receives (table-level "NombreObjets"/"Objet" and "TresorRace=0").
+    int16_t Race_NombreStatuts(int32_t Index) const;
+    double Race_Statut(int32_t Index, int32_t Position) const;
+    int16_t ObjetsCommuns_Nombre() const { return nombreObjetsCommuns_; }
+    int16_t ObjetsCommuns_Objet(int32_t Position) const;
 
     // ---- What the data-file reader needs (ClsJeuParamDonnees.cpp).
     int32_t Nombre(ostra::TableDonnees table) const override;
@@ -297,8 +384,72 @@ private:
     std::vector<Statut> statuts_;
 
     // -- object types
+#define OSTRA_CHAMP_PERSO(c, t, conv, suf, rel, tab, g) t c{};
+    struct TypeObjet {
+        OSTRA_CHAMPS_OBJET(OSTRA_CHAMP_PERSO)
+        std::string NomEffetM, NomEffetF;
+        std::string FichierApparenceM, FichierApparenceF;
+        // Per resource, special skill, service skill (NombreServices - 1), object skill, resistance:
+        // sized when the object is created (also for an object a header skipped over).
+        std::vector<int16_t> PrixRessources;
+        std::vector<int16_t> BonusCompetencesSpeciales;
+        std::vector<int16_t> BonusCompetencesRessources;
+        std::vector<int16_t> BonusCompetencesServices;
+        std::vector<int16_t> BonusCompetencesObjets;
+        std::vector<float> BonusResistance;
+        std::vector<float> GainRessource;
+        // Per facing, element 0 unused: 1 up, 2 right, 3 down, 4 left.
+        std::array<int16_t, 5> ApparenceDecalageX{};
+        std::array<int16_t, 5> ApparenceDecalageY{};
+        std::array<bool, 5> ApparenceAvantPlan{};
+    };
+    std::vector<TypeObjet> objets_;
+    ReglagesObjets reglagesObjets_;
+    ostra::DossiersImages* dossiersPersos_ = nullptr;
+    ostra::DossiersImages* dossiersApparences_ = nullptr;
+    mutable std::vector<ostra::DescripteurCle> clesObjets_;
+    bool Reglage_Objets(const std::function<bool()>& reglage, const char* nom) const;
+    ostra::DossiersImages& Dossiers_Images(bool apparences) const;
+    // Cross-table halves: the building list of made objects (building table) and the growth of the
+    // per-resistance lists when a resistance header adds resistances (called by the resistance table).
+    void Batiment_Ajouter_ObjetFabrique(int32_t batiment, int16_t objet);
+    void Objets_Agrandir_Resistances(int32_t nombre);
 
     // -- races
+    struct TypeRace {
+        OSTRA_CHAMPS_RACE(OSTRA_CHAMP_PERSO)
+        int16_t DefinirNombreCategoriesApparences = 0;
+        std::vector<std::string> DossiersCategoriesF;
+        std::vector<std::string> DossiersCategoriesM;
+        std::string CheminApparenceM, CheminApparenceF;
+        bool CheminAbsolu = false;
+        std::vector<float> CoefCompSpeciales;
+        std::vector<float> CoefCompRessources;
+        std::vector<float> CoefCompServices;
+        std::vector<float> CoefCompObjets;
+        std::vector<float> Resistances;
+        std::vector<double> Ressources;
+        int16_t NombreObjets = 0;
+        std::vector<int16_t> Objet;
+        std::vector<int16_t> ObjetRace;
+        int16_t NombreEquipement = 0;
+        std::vector<int16_t> Equipement;
+        // Status numbers - 1, as read (the derivation applies them).
+        std::vector<double> Statuts;
+    };
+#undef OSTRA_CHAMP_PERSO
+    std::vector<TypeRace> races_;
+    // The objects every race receives (table-level "NombreObjets" and "Objet", and "TresorRace=0").
+    int16_t nombreObjetsCommuns_ = 0;
+    std::vector<int16_t> objetsCommuns_;
+    // Bestiary order: race numbers by position, filled by the derivation.
+    std::vector<int16_t> bestiaireOrdreAlpha_;
+    mutable std::vector<ostra::DescripteurCle> clesRaces_;
+    // Appends an object to a race's talent list or starting equipment (object keys TresorRace and
+    // EquipementRace); race -1 for TresorRace is the list of every race. False when a count is full.
+    bool Race_Ajouter_Objet(int32_t race, int16_t objet);
+    bool Race_Ajouter_Equipement(int32_t race, int16_t objet);
+    void Races_Agrandir_Resistances(int32_t nombre);
 
     // Settings-file stages.
     void Lire_Parametres_Persos();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +22,11 @@ namespace {
 // A copy of the program folder with the rules database built on it.
 struct Jeu {
     explicit Jeu(std::function<void(DossierTest&)> preparer = {}) {
+        // The default object and race tables name buildings, resources and effects whose tables are
+        // not loaded yet: these tests run without them (tests/regles_persos covers both tables).
+        for (const char* f : {"Donnees/Parametres_Objets.ini", "Donnees/Parametres_Races.ini"}) {
+            std::filesystem::remove(dossier.Racine() / f);
+        }
         if (preparer) preparer(dossier);
         ClsFicINI::ViderCache();
         ini = std::make_unique<ClsFicINI>();

@@ -1,0 +1,16 @@
+#pragma once
+// Folder scans of the picture catalogues.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostra {
+
+// The entries of a game folder whose names hold no "." (the catalogues take them for folders), in
+// listing order; nothing when the folder is missing or outside the program folder.
+std::vector<std::string> SousDossiers(std::string_view dossier);
+
+// The plain files of a game folder, in listing order.
+std::vector<std::string> FichiersDossier(std::string_view dossier);
+
+}  // namespace ostra

@@ -1,0 +1,329 @@
+// The race table: every key, the defaults of new races, names, appearance folders, objects and
+// equipment, statuses, bestiary numbers, the table-level keys of [Races], and the race queries.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Regles.h"
+#include "config/TablesDonnees.h"
+
+using ostra::ConversionCle;
+using ostra::FormeRelative;
+
+namespace {
+
+std::string Ecrit(ConversionCle c) {
+    switch (c) {
+        case ConversionCle::Texte: return "texte libre";
+        case ConversionCle::Nombre: return "6.5";
+        case ConversionCle::Drapeau: return "-1";
+        case ConversionCle::Reference: return "5";
+        default: return "";
+    }
+}
+
+template <class T>
+T Attendu(ConversionCle c, FormeRelative f) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return "texte libre";
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return true;
+    } else {
+        if (c == ConversionCle::Nombre) return std::is_floating_point_v<T> ? T(6.5) : T(6);
+        // A bestiary number is kept as written; other references count from 0.
+        if (c == ConversionCle::Reference) return f == FormeRelative::NumeroPropre ? T(5) : T(4);
+        return T{};
+    }
+}
+
+}  // namespace
+
+TEST(Races, ChaqueCleRemplitSonChamp) {
+    Regles r;
+    std::string texte = "[Races]\n[Race_1]\n";
+#define OSTRA_LIGNE(c, t, conv, suf, rel, tab, g) texte += std::string(#c) + "=" + Ecrit(ConversionCle::conv) + "\n";
+    OSTRA_CHAMPS_RACE(OSTRA_LIGNE)
+#undef OSTRA_LIGNE
+    r.Lire(texte);
+    const ClsJeuParam& p = r.P();
+    ASSERT_EQ(p.NombreRaces, 1);
+#define OSTRA_VERIFIER_Direct(c, t, conv, rel) \
+    EXPECT_EQ(p.Race_##c(0), (Attendu<t>(ConversionCle::conv, FormeRelative::rel))) << #c;
+#define OSTRA_VERIFIER_Aucun(c, t, conv, rel)
+#define OSTRA_VERIFIER(c, t, conv, suf, rel, tab, g) OSTRA_VERIFIER_##g(c, t, conv, rel)
+    OSTRA_CHAMPS_RACE(OSTRA_VERIFIER)
+#undef OSTRA_VERIFIER
+    EXPECT_EQ(p.Race_Nom(0), "texte libre");
+    EXPECT_EQ(p.Race_Nom(0, true, true), "texte libre");
+    EXPECT_TRUE(p.Race_RestrictionSexe(0));
+    EXPECT_TRUE(p.Race_RestrictionSexe(0, true));
+    EXPECT_EQ(p.Race_Argent(0), 6.5);
+}
+
+TEST(Races, LesListesEtLesAlias) {
+    Regles r;
+    r.Lire("[Race_1]\nCoefCompSpeciale(4)=1.5\nCoefCompRessource(3)=2\nCoefCompService(3)=0.5\n"
+           "CoefCompObjet(6)=3\nResistance(1)=0.5\nResistances(2)=1.5\nRessource(1)=10\nRessources(3)=2.5\n"
+           "Argent=12.75\nDepartSansRessource=1\n");
+    const ClsJeuParam& p = r.P();
+    EXPECT_FLOAT_EQ(p.Race_CoefCompSpeciales(0, 3), 1.5f);
+    EXPECT_FLOAT_EQ(p.Race_CoefCompSpeciales(0, 0), 0.0f);  // then 1 by the derivation
+    EXPECT_FLOAT_EQ(p.Race_CoefCompRessources(0, 2), 2.0f);
+    EXPECT_FLOAT_EQ(p.Race_CoefCompServices(0, 2), 0.5f);  // one element per service
+    EXPECT_FLOAT_EQ(p.Race_CoefCompObjets(0, 5), 3.0f);
+    EXPECT_FLOAT_EQ(p.Race_Resistances(0, 0), 0.5f);
+    EXPECT_FLOAT_EQ(p.Race_Resistances(0, 1), 1.5f);
+    EXPECT_EQ(p.Race_Ressources(0, 0), 10.0);
+    EXPECT_EQ(p.Race_Ressources(0, 1), 0.0);
+    EXPECT_EQ(p.Race_Ressources(0, 2), 2.5);
+    EXPECT_EQ(p.Race_Argent(0), 12.75);
+    EXPECT_TRUE(p.Race_DepartSansRessources(0));
+    for (const char* ligne : {"CoefCompService(4)=1", "CoefCompSpeciale(5)=1", "Resistance(3)=1", "Ressource(0)=1",
+                              "CoefCompObjet=1"}) {
+        SCOPED_TRACE(ligne);
+        r.Refuser(std::string("[Race_1]\n") + ligne + "\n", ligne);
+    }
+}
+
+TEST(Races, LesNouvellesRacesOntLeursListesEtLeursValeursParDefaut) {
+    Regles r;
+    r.Lire("[Race_+]\n");
+    ClsJeuParam& p = r.P();
+    r.P().ResistanceDefaut = 0.75f;  // taken when the header is read
+    r.Lire("[Race_4]\n");
+    ASSERT_EQ(p.NombreRaces, 4);
+    for (int16_t i : {0, 3}) {
+        EXPECT_EQ(p.Race_Vitesse(i), -1);
+        EXPECT_EQ(p.Race_Tombe(i), -1);
+        EXPECT_EQ(p.Race_AttaqueCauseEffet(i), -1);
+        EXPECT_EQ(p.Race_EffetMort(i), -1);
+        EXPECT_EQ(p.Race_AttaqueResistance(i), 0);
+        EXPECT_EQ(p.Race_DefinirDossiersCategories(i, 0), "");
+        EXPECT_EQ(p.Race_DefinirDossiersCategories(i, 0, true), "");
+        EXPECT_EQ(p.Race_NombreObjets(i), 0);
+        EXPECT_EQ(p.Race_NombreObjetsRace(i), 0);
+    }
+    EXPECT_FLOAT_EQ(p.Race_Resistances(0, 1), 1.0f);
+    EXPECT_FLOAT_EQ(p.Race_Resistances(3, 1), 0.75f);
+    // The races skipped over are blank, with lists.
+    EXPECT_EQ(p.Race_Vitesse(1), 0);
+    EXPECT_EQ(p.Race_Tombe(2), 0);
+    EXPECT_FLOAT_EQ(p.Race_Resistances(2, 1), 0.0f);
+    EXPECT_FLOAT_EQ(p.Race_CoefCompServices(2, 2), 0.0f);
+}
+
+TEST(Races, LesQuatreFormesDuNomEtLaRechercheParNom) {
+    Regles r;
+    r.Lire("[Race_1]\nNom=Humain\nNomF=Humaine\nNomPluriel=Humains\nNomFPluriel=Humaines\n"
+           "[Race_2]\nNomM=Nain\nNomF=Naine\nNomMPluriel=Nains\n"
+           "[Race_3]\nNom=Loup\n[Race_4]\nNom=Ogre\nNomF=Ogresse\n[Race_5]\nNom=Loup\n");
+    const ClsJeuParam& p = r.P();
+    EXPECT_EQ(p.Race_Nom(0), "Humain");
+    EXPECT_EQ(p.Race_Nom(0), p.Race_Nom(0, false, false));
+    EXPECT_EQ(p.Race_Nom(0, true), "Humaine");
+    EXPECT_EQ(p.Race_Nom(0, false, true), "Humains");
+    EXPECT_EQ(p.Race_Nom(0, true, true), "Humaines");
+    EXPECT_EQ(p.Race_Nom(1, true, true), "");
+    EXPECT_EQ(p.Race_Nom(-1), "");
+    EXPECT_EQ(p.Race_Nom(-1, true, true), "");
+    EXPECT_EQ(p.Race_Nom(-32768), "");
+    EXPECT_EQ(p.Race_Indice("Nain"), 1);
+    EXPECT_EQ(p.Race_Indice("Ogresse"), 0);  // the feminine name is not searched
+    EXPECT_EQ(p.Race_Indice("Loup"), 2);     // the lower of two rows
+    EXPECT_EQ(p.Race_Indice("loup"), 0);     // case counts
+    EXPECT_EQ(p.Race_Indice("Dragon"), 0);
+    EXPECT_EQ(p.Race_Indice(""), 0);
+}
+
+TEST(Races, LesNomsSuffixesSuiventLaLangueEtLaDerniereLigne) {
+    Regles r;
+    r.Lire("[Race_1]\nNom=Humain\nNomEN=Human\nNomFPlurielEN=Humans\nNomFPluriel=Humaines\n"
+           "DescriptionEN=People\nNomDE=Mensch\n",
+           "EN");
+    const ClsJeuParam& p = r.P();
+    EXPECT_EQ(p.Race_Nom(0), "Human");
+    EXPECT_EQ(p.Race_Nom(0, true), "Human");
+    EXPECT_EQ(p.Race_Nom(0, true, true), "Humaines");
+    EXPECT_EQ(p.Race_Description(0), "People");
+}
+
+TEST(Races, LesSexesEtLesRestrictions) {
+    Regles r;
+    r.Lire("[Race_1]\nRestrictionMasculin=1\nRestrictionFeminin=1\n[Race_2]\nRestrictionMaculin=1\n");
+    const ClsJeuParam& p = r.P();
+    // The key spelt with an s is not read.
+    EXPECT_FALSE(p.Race_RestrictionSexe(0));
+    EXPECT_TRUE(p.Race_RestrictionSexe(0, true));
+    EXPECT_TRUE(p.Race_RestrictionSexe(1));
+    EXPECT_FALSE(p.Race_RestrictionSexe(1, true));
+}
+
+TEST(Races, LesCategoriesDApparences) {
+    Regles r;
+    r.Lire("[Race_1]\nNombreCategoriesApparences=3\nDossiersCategories(1)=Humain\\Corps\n"
+           "DossiersCategoriesF(2)=Humain\\TeteF\nDossiersCategoriesM(2)=.\\Mods\\TeteM\n"
+           "DossiersCategories(3)=.\\Mods\\Pieds\n"
+           "[Race_2]\nNombreCategoriesApparences=2.5\n");
+    const ClsJeuParam& p = r.P();
+    EXPECT_EQ(p.Race_DefinirNombreCategoriesApparences(0), 3);
+    EXPECT_EQ(p.Race_DefinirDossiersCategories(0, 0), "Humain\\Corps");
+    EXPECT_EQ(p.Race_DefinirDossiersCategories(0, 0, true), "Humain\\Corps");
+    EXPECT_EQ(p.Race_DefinirDossiersCategories(0, 1, true), "Humain\\TeteF");
+    EXPECT_EQ(p.Race_DefinirDossiersCategories(0, 1), ".\\Mods\\TeteM");
+    EXPECT_EQ(p.Race_DefinirDossiersCategories(0, 2, true), ".\\Mods\\Pieds");
+    // Folders from the program folder go to the appearance catalogue, dot kept, once per line.
+    EXPECT_EQ(r.apparences.ajoutes, (std::vector<std::string>{".\\Mods\\TeteM", ".\\Mods\\Pieds"}));
+    EXPECT_TRUE(r.persos.ajoutes.empty());
+    // 2.5: the count rounds to 2, the lists get round(2.5 - 1) + 1 = 3 elements (half to even).
+    EXPECT_EQ(p.Race_DefinirNombreCategoriesApparences(1), 2);
+    EXPECT_EQ(p.Race_DefinirDossiersCategories(1, 1), "");
+    r.Lire("[Race_2]\nDossiersCategories(2)=X\n");
+    EXPECT_EQ(p.Race_DefinirDossiersCategories(1, 1, true), "X");
+    // A new count drops the former folders.
+    r.Lire("[Race_1]\nNombreCategoriesApparences=1\n");
+    EXPECT_EQ(p.Race_DefinirDossiersCategories(0, 0), "");
+    for (const char* ligne : {"NombreCategoriesApparences=0", "NombreCategoriesApparences=deux",
+                              "NombreCategoriesApparences=-3", "NombreCategoriesApparences=40000",
+                              "DossiersCategories(2)=X", "DossiersCategoriesF(0)=X"}) {
+        SCOPED_TRACE(ligne);
+        r.Refuser(std::string("[Race_1]\n") + ligne + "\n", ligne);
+    }
+}
+
+TEST(Races, LesDossiersDApparenceEtLeCheminAbsolu) {
+    Regles r;
+    r.Lire("[Race_1]\nCheminApparenceM=.\\Mods\\Homme\n"
+           "[Race_2]\nCheminApparenceM=.\\Mods\\Homme\nCheminApparenceF=Femme\n"
+           "[Race_3]\nCheminApparence=.\\Mods\\Tous\n"
+           "[Race_4]\nCheminApparence=Loup\n");
+    const ClsJeuParam& p = r.P();
+    EXPECT_EQ(p.Race_CheminApparence(0), "\\Mods\\Homme");
+    EXPECT_EQ(p.Race_CheminApparence(0, true), "");
+    EXPECT_TRUE(p.Race_CheminAbsolu(0));
+    // The last key decides for the whole race.
+    EXPECT_EQ(p.Race_CheminApparence(1, true), "Femme");
+    EXPECT_FALSE(p.Race_CheminAbsolu(1));
+    EXPECT_EQ(p.Race_CheminApparence(2), "\\Mods\\Tous");
+    EXPECT_EQ(p.Race_CheminApparence(2, true), "\\Mods\\Tous");
+    EXPECT_TRUE(p.Race_CheminAbsolu(2));
+    EXPECT_EQ(p.Race_CheminApparence(3, true), "Loup");
+    EXPECT_FALSE(p.Race_CheminAbsolu(3));
+    // Folders from the program folder go to the sheet catalogue without their dot, once per line.
+    EXPECT_EQ(r.persos.ajoutes, (std::vector<std::string>{"\\Mods\\Homme", "\\Mods\\Homme", "\\Mods\\Tous"}));
+    EXPECT_TRUE(r.apparences.ajoutes.empty());
+}
+
+TEST(Races, LesObjetsEtLEquipement) {
+    Regles r;
+    std::string objets;
+    for (int i = 0; i < 6; ++i) objets += "[Objet_+]\n";
+    r.Lire(objets);
+    r.Lire("[Race_1]\nNombreObjets=2\nObjet(1)=+\nObjet(2)=-1\nNombreEquipement=3\nEquipement(1)=2\n"
+           "Equipement(3)=+\n"
+           "[Race_2]\nNombreObjets=1\nObjet(1)=4\nNombreObjets=2\nObjet(2)=3\n"
+           "[Race_3]\nNombreObjets=1\nObjet(1)=2\nNombreObjets=0\n");
+    const ClsJeuParam& p = r.P();
+    EXPECT_EQ(p.Race_NombreObjets(0), 2);
+    EXPECT_EQ(p.Race_Objet(0, 0), 5);  // the last object of the table
+    EXPECT_EQ(p.Race_Objet(0, 1), 4);
+    EXPECT_EQ(p.Race_NombreObjetsRace(0), 2);
+    EXPECT_EQ(p.Race_ObjetRace(0, 1), 5);
+    EXPECT_EQ(p.Race_ObjetRace(0, 2), 4);
+    EXPECT_EQ(p.Race_NombreEquipement(0), 3);
+    EXPECT_EQ(p.Race_Equipement(0, 0), 1);
+    EXPECT_EQ(p.Race_Equipement(0, 1), 0);
+    EXPECT_EQ(p.Race_Equipement(0, 2), 5);
+    // A count after an "Objet" line drops what it stored; the race's own list keeps it.
+    EXPECT_EQ(p.Race_Objet(1, 0), 0);
+    EXPECT_EQ(p.Race_Objet(1, 1), 2);
+    EXPECT_EQ(p.Race_NombreObjetsRace(1), 2);
+    EXPECT_EQ(p.Race_ObjetRace(1, 1), 3);
+    // A count below 1 keeps the list.
+    EXPECT_EQ(p.Race_NombreObjets(2), 0);
+    EXPECT_EQ(p.Race_Objet(2, 0), 1);
+    for (const char* ligne : {"Objet(3)=1", "Equipement(4)=1", "Objet=1", "Objet(1)=-9"}) {
+        SCOPED_TRACE(ligne);
+        r.Refuser(std::string("[Race_1]\n") + ligne + "\n", ligne);
+    }
+    r.Refuser("[Race_4]\nEquipement(1)=1\n", "Equipement(1)=1");  // no count: no list
+}
+
+TEST(Races, LesClesDeLaTable) {
+    Regles r;
+    r.Lire("[Objet_+]\n[Objet_+]\n[Objet_+]\n");
+    r.Lire("[Races]\nChancesRaceAleatoire=0.6\nNombreObjets=1\nObjet(1)=3\n[Race_1]\nJouerToutesLesRaces=1\n"
+           "NombreObjets=1\nObjet(1)=1\n");
+    ClsJeuParam& p = r.P();
+    EXPECT_FLOAT_EQ(p.ChancesRaceAleatoire, 0.6f);
+    EXPECT_TRUE(p.JouerToutesLesRaces);
+    ASSERT_EQ(p.ObjetsCommuns_Nombre(), 1);
+    EXPECT_EQ(p.ObjetsCommuns_Objet(0), 2);
+    EXPECT_EQ(p.Race_NombreObjetsRace(0), 1);
+    EXPECT_EQ(p.Race_Objet(0, 0), 0);
+    // "[Race_0]" acts on the table like "[Races]"; a new count drops the former list.
+    r.Lire("[Race_0]\nNombreObjets=2\nObjet(2)=+\n");
+    ASSERT_EQ(p.ObjetsCommuns_Nombre(), 2);
+    EXPECT_EQ(p.ObjetsCommuns_Objet(0), 0);
+    EXPECT_EQ(p.ObjetsCommuns_Objet(1), 2);
+    EXPECT_EQ(p.Race_NombreObjetsRace(0), 1);
+    for (const char* ligne : {"NombreObjets=0", "NombreObjets=-1", "Objet(3)=1", "Nom=Personne", "Vitesse=3"}) {
+        SCOPED_TRACE(ligne);
+        r.Refuser(std::string("[Races]\n") + ligne + "\n", ligne);
+    }
+}
+
+TEST(Races, LesStatutsLeBestiaireEtLaTombe) {
+    Regles r;
+    r.Lire("[Race_6]\nStatut=2\nStatut=3\nStatut=0\nStatut=4\nIndiceBestiaire=+\nTombe=+\n"
+           "[Race_1]\nIndiceBestiaire=7\nTombe=-2\nEffetMort=+\n[Race_2]\nIndiceBestiaire=-\nStatut=2.5\n"
+           "[Race_3]\nIndiceBestiaire=+2\n");
+    const ClsJeuParam& p = r.P();
+    // 2, 3, then 0 empties the list, then 4: the single status index 3.
+    ASSERT_EQ(p.Race_NombreStatuts(5), 1);
+    EXPECT_EQ(p.Race_Statut(5, 0), 3.0);
+    EXPECT_EQ(p.Race_NombreStatuts(0), 0);
+    EXPECT_EQ(p.Race_Statut(1, 0), 1.5);  // kept as read
+    EXPECT_EQ(p.Race_IndiceBestiaire(5), 6);
+    EXPECT_EQ(p.Race_IndiceBestiaire(0), 7);
+    EXPECT_EQ(p.Race_IndiceBestiaire(1), 2);
+    EXPECT_EQ(p.Race_IndiceBestiaire(2), 5);
+    EXPECT_EQ(p.Race_Tombe(5), 11);  // 12 decors
+    EXPECT_EQ(p.Race_Tombe(0), 9);
+    EXPECT_EQ(p.Race_Tombe(1), 0);  // skipped over by the first header: blank
+    EXPECT_EQ(p.Race_EffetMort(0), 3);  // 4 effects
+    r.Lire("[Race_6]\nIndiceBestiaire=-2\n[Race_+]\n");
+    EXPECT_EQ(p.Race_IndiceBestiaire(5), 4);
+    EXPECT_EQ(p.Race_Tombe(6), -1);  // a race without the key has no grave
+}
+
+TEST(Races, UneRequeteHorsDeSaTableOuDeSaListeEstRefusee) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Regles r;
+    r.Lire("[Race_1]\nNombreObjets=1\n");
+    const ClsJeuParam& p = r.P();
+    const std::vector<std::pair<const char*, std::function<bool()>>> cas = {
+        {"Race_Nom(1)", [&] { return p.Race_Nom(1).empty(); }},
+        {"Race_Vie(1)", [&] { return p.Race_Vie(1) == 0; }},
+        {"Race_Objet(0, 1)", [&] { return p.Race_Objet(0, 1) == 0; }},
+        {"Race_ObjetRace(0, 1)", [&] { return p.Race_ObjetRace(0, 1) == 0; }},
+        {"Race_ObjetRace(0, 0)", [&] { return p.Race_ObjetRace(0, 0) == 0; }},
+        {"Race_Equipement(0, 0)", [&] { return p.Race_Equipement(0, 0) == 0; }},
+        {"Race_DefinirDossiersCategories(0, 1)", [&] { return p.Race_DefinirDossiersCategories(0, 1).empty(); }},
+        {"Race_Resistances(0, 2)", [&] { return p.Race_Resistances(0, 2) == 0.0f; }},
+        {"Race_CoefCompServices(0, 3)", [&] { return p.Race_CoefCompServices(0, 3) == 0.0f; }},
+        {"Race_Argent(-1)", [&] { return p.Race_Argent(-1) == 0.0; }},
+        // Filled by the derivation after the mods: empty until then.
+        {"Bestiaire_Ordre_Alpha(0)", [&] { return p.Bestiaire_Ordre_Alpha(0) == 0; }},
+        {"ObjetsCommuns_Objet(0)", [&] { return p.ObjetsCommuns_Objet(0) == 0; }},
+    };
+    for (const auto& [nom, vide] : cas) {
+#ifdef NDEBUG
+        EXPECT_TRUE(vide()) << nom;
+#else
+        EXPECT_DEATH(vide(), "row outside") << nom;
+#endif
+    }
+}
