@@ -96,16 +96,9 @@ ostra::TextesErreurDonnees ClsJeuParam::TextesErreur() const {
 }
 
 // A base data file of the data folder (no language folder: languages reach the data files only
-// through suffixed keys). A missing or empty file ends the program with the reader's message, except
-// the files of the tables that are not written yet.
+// through suffixed keys). A missing file ends the program with the reader's message.
 void ClsJeuParam::Lire_Fichier_Donnees(std::string_view nom) {
     const std::string chemin = ini_.Chemin + std::string(nom) + ini_.ExtensionFichierINI;
-    static constexpr std::string_view kPasEncoreEcrits[] = {"Parametres_Objets", "Parametres_Races"};
-    if (std::find(std::begin(kPasEncoreEcrits), std::end(kPasEncoreEcrits), nom) != std::end(kPasEncoreEcrits)) {
-        auto resolu = ostra::ResoudreChemin(chemin);
-        std::error_code ec;
-        if (!resolu || !fs::exists(*resolu, ec)) return;
-    }
     ostra::LecteurDonnees lecteur(*this, TextesErreur(), langue_.Suffixe(), ini_.ExtensionFichierINI);
     lecteur.Charger_Fichier_Donnees(chemin);
 }

@@ -412,7 +412,6 @@ private:
     ostra::DossiersImages& Dossiers_Images(bool apparences) const;
     // Cross-table halves: the building list of made objects (building table) and the growth of the
     // per-resistance lists when a resistance header adds resistances (called by the resistance table).
-    void Batiment_Ajouter_ObjetFabrique(int32_t batiment, int16_t objet);
     void Objets_Agrandir_Resistances(int32_t nombre);
 
     // -- races

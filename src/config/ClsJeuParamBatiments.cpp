@@ -178,11 +178,7 @@ int16_t ClsJeuParam::Batiment_TypeMatierePremiere(int32_t Index) const {
     const auto* b = ostra::LigneTable(batiments_, Index);
     if (!b) return -1;
     if (b->Fabrique) {
-        // Seam: the making prices belong to the object table, which is not built yet.
-        auto prixObjet = [](int16_t, int16_t) -> int16_t {
-            throw std::logic_error(
-                "ClsJeuParam::Batiment_TypeMatierePremiere: the making prices of the object types are not built yet");
-        };
+        auto prixObjet = [this](int16_t objet, int16_t ressource) { return Objet_PrixRessources(objet, ressource); };
         // Every resource a made object costs is a candidate; each candidate draws once and a draw above
         // one half chooses it. Without such a draw the last candidate is taken.
         const int32_t nombre = std::min<int32_t>(b->NombreObjetsFabriques, static_cast<int32_t>(b->ObjetFabrique.size()));

@@ -220,7 +220,7 @@ ResultatAffectation ClsJeuParam::Affecter_Objets(const Affectation& a) {
         case kBonusResistance: return liste(o.BonusResistance);
         case kGainRessource: return liste(o.GainRessource);
         case kFabricationBatiment:
-            Batiment_Ajouter_ObjetFabrique(std::get<int32_t>(a.Valeur), objet);
+            Ajouter_Objet_Fabrique(std::get<int32_t>(a.Valeur), objet);
             return ResultatAffectation::Faite;
         case kEquipementRace: {
             const int32_t race = Numero(a);
@@ -248,13 +248,6 @@ ResultatAffectation ClsJeuParam::Affecter_Objets(const Affectation& a) {
         return ResultatAffectation::CleInconnue;
     }
     return ResultatAffectation::Faite;
-}
-
-// Seam: the made-object list belongs to the building table. Once that table is merged, this appends
-// the object to building `batiment`'s ObjetFabrique list and counts it in NombreObjetsFabriques.
-void ClsJeuParam::Batiment_Ajouter_ObjetFabrique(int32_t batiment, int16_t objet) {
-    throw std::logic_error("ClsJeuParam::Batiment_Ajouter_ObjetFabrique: building table not built yet (building " +
-                           std::to_string(batiment) + ", object " + std::to_string(objet) + ")");
 }
 
 // A resistance header that adds resistances gives every object one more bonus per new resistance, 0.

@@ -203,11 +203,8 @@ bool ClsJeuParam::Agrandir_Resistances(int32_t nouveauNombre) {
     for (auto& s : statuts_) {
         if (s.Resistances.size() < resistances_.size()) s.Resistances.resize(resistances_.size(), ResistanceDefaut);
     }
-    if (NombreObjets > 0 || NombreRaces > 0) {
-        // Seam: the per-resistance lists of the object and race tables, which are not built yet.
-        throw std::logic_error("ClsJeuParam::Agrandir_Resistances: the resistance lists of objects and races "
-                               "cannot grow yet");
-    }
+    Objets_Agrandir_Resistances(NombreResistances);
+    Races_Agrandir_Resistances(NombreResistances);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DossierTest.h"
+#include "ReglesTest.h"
 #include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
@@ -22,16 +23,12 @@ namespace {
 // A copy of the program folder with the rules database built on it.
 struct Jeu {
     explicit Jeu(std::function<void(DossierTest&)> preparer = {}) {
-        // The default object and race tables name buildings, resources and effects whose tables are
-        // not loaded yet: these tests run without them (tests/regles_persos covers both tables).
-        for (const char* f : {"Donnees/Parametres_Objets.ini", "Donnees/Parametres_Races.ini"}) {
-            std::filesystem::remove(dossier.Racine() / f);
-        }
         if (preparer) preparer(dossier);
         ClsFicINI::ViderCache();
         ini = std::make_unique<ClsFicINI>();
         langue = std::make_unique<ClsLangues>(*ini);
         param = std::make_unique<ClsJeuParam>(*ini, *langue);
+        PreparerPourLesTests(*param);
     }
     void Etapes(int16_t derniere) {
         for (int16_t e = 0; e <= derniere; ++e) param->Init(e);
@@ -250,9 +247,10 @@ TEST(ClsJeuParam, LesDonneesParDefautDonnentUnJeuComplet) {
     EXPECT_EQ(p.NombreTresors, 4);
     EXPECT_EQ(p.NombreServices, 3);
     EXPECT_EQ(p.NombreCompetencesObjets, 6);
-    // Tables of the data files stay empty until their files exist.
+    // The tables of the data files.
     EXPECT_EQ(p.NombreRessources, 7);
-    EXPECT_EQ(p.NombreRaces, 0);
+    EXPECT_EQ(p.NombreObjets, 42);
+    EXPECT_EQ(p.NombreRaces, 16);
 }
 
 // Each getter answers by table and field, row i holding item i + 1 of the file.

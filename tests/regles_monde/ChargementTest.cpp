@@ -394,6 +394,7 @@ Nom=Os
 
 TEST(ReglesMonde, LesResistancesEtLesStatutsPartentDuDefautCourant) {
     Monde m([](DossierTest& d) {
+        SansObjetsNiRaces(d);
         d.Ecrire(kResistances, R"([Resistances]
 Minimum=0.25
 Maximum=3
@@ -523,8 +524,8 @@ TEST(ReglesMonde, LesDonneesParDefautSeChargent) {
         EXPECT_GE(p.Batiment_NoEpoque(b), 1) << b;
         EXPECT_LE(p.Batiment_NoEpoque(b), p.NombreEpoques) << b;
         EXPECT_EQ(p.Batiment_CreerProprietaire(b), -1) << b;
-        // No object file yet on this branch: the workshops' lists come from the objects.
-        EXPECT_EQ(p.Batiment_NombreObjetsFabriques(b), 0) << b;
+        // The workshops' lists come from the objects' FabricationBatiment.
+        EXPECT_EQ(p.Batiment_NombreObjetsFabriques(b) > 0, p.Batiment_Fabrique(b)) << b;
     }
     EXPECT_EQ(p.ResistanceDefaut, 1.0f);
     EXPECT_EQ(p.ResistanceMinimum, 0.0f);
@@ -560,6 +561,7 @@ TEST(ReglesMonde, UnFichierDeBaseManquantArreteLeJeu) {
     const std::vector<Cas> cas = {
         {kRessources, 2, true},   {kBatiments, 3, false}, {kResistances, 4, true},
         {kDecors, 4, false},      {kPeuples, 5, true},    {kEffets, 6, true},
+        {"Donnees/Parametres_Objets.ini", 4, true}, {"Donnees/Parametres_Races.ini", 7, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.fichier);
@@ -581,10 +583,7 @@ TEST(ReglesMonde, UnFichierDeBaseManquantArreteLeJeu) {
             EXPECT_EQ(e.Titre(), m.param->TitreErreur);
         }
     }
-    Monde m([](DossierTest& d) {
-        std::filesystem::remove(d.Racine() / "Donnees/Parametres_Objets.ini");
-        std::filesystem::remove(d.Racine() / "Donnees/Parametres_Races.ini");
-    });
+    Monde m;
     EXPECT_EQ(m.ErreurDesEtapes(7), "");
 }
 

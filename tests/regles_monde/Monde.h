@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DossierTest.h"
+#include "ReglesTest.h"
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
@@ -20,6 +21,7 @@ struct Monde {
         ini = std::make_unique<ClsFicINI>();
         langue = std::make_unique<ClsLangues>(*ini);
         param = std::make_unique<ClsJeuParam>(*ini, *langue);
+        PreparerPourLesTests(*param);
     }
     ~Monde() { ClsFicINI::ViderCache(); }
 
@@ -58,6 +60,13 @@ inline const char* const kResistances = "Donnees/Parametres_Resistances.ini";
 inline const char* const kDecors = "Donnees/Parametres_Decors.ini";
 inline const char* const kPeuples = "Donnees/Parametres_Peuples.ini";
 inline const char* const kEffets = "Donnees/Parametres_Effets.ini";
+
+// Base object and race files with no item, for fixtures whose small world tables the default objects
+// and races would reach beyond.
+inline void SansObjetsNiRaces(DossierTest& d) {
+    d.Ecrire("Donnees/Parametres_Objets.ini", "; aucun objet\n");
+    d.Ecrire("Donnees/Parametres_Races.ini", "; aucune race\n");
+}
 
 // The chosen language's key suffix.
 inline void ChoisirSuffixe(DossierTest& d, const std::string& suffixe) {

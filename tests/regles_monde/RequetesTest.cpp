@@ -86,6 +86,9 @@ Service=9
 [Batiment_Ressource inconnue]
 RessourceFabrique=99
 )");
+        // One object, costing Pierre, made by the Forge; no race.
+        d.Ecrire("Donnees/Parametres_Objets.ini", "[Objet_1]\nNom=Gourdin\nPrixRessources(2)=3\n");
+        d.Ecrire("Donnees/Parametres_Races.ini", "; aucune race\n");
     });
     m.Etapes(4);
     const ClsJeuParam& p = *m.param;
@@ -99,8 +102,9 @@ RessourceFabrique=99
     // A service or a resource that the data name but that does not exist: none.
     EXPECT_EQ(p.Batiment_TypeMatierePremiere(6), -1);
     EXPECT_EQ(p.Batiment_TypeMatierePremiere(7), -1);
-    // The making prices of the objects are the object table's: a loud seam until it exists.
-    EXPECT_THROW(p.Batiment_TypeMatierePremiere(5), std::logic_error);
+    // A workshop draws among the resources its objects cost: the Forge's one object costs Pierre.
+    EXPECT_EQ(p.Batiment_TypeMatierePremiere(5), 1);
+    EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), 1u);
     ostra::Hasard::Reinitialiser();
 }
 
@@ -197,7 +201,10 @@ TEST(ReglesMondeRequetes, LesPiegesDeNumerotation) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.piege);
-        Monde m([&](DossierTest& d) { d.Ecrire(c.fichier, c.contenu); });
+        Monde m([&](DossierTest& d) {
+            SansObjetsNiRaces(d);
+            d.Ecrire(c.fichier, c.contenu);
+        });
         m.Etapes(c.etape);
         EXPECT_EQ(c.lu(*m.param), c.attendu);
     }

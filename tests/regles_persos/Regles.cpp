@@ -8,8 +8,16 @@
 #include "config/LecteurDonnees.h"
 
 Regles::Regles() {
-    for (const char* f : {"Donnees/Parametres_Objets.ini", "Donnees/Parametres_Races.ini"}) {
-        std::filesystem::remove(dossier.Racine() / f);
+    // Small world tables (3 resources, 2 resistances of default 1, no building) and no base objects
+    // or races: the fixtures of these tests are read line by line over them.
+    dossier.Ecrire("Donnees/Parametres_Ressources.ini",
+                   "[Ressource_1]\nNom=Bois\n[Ressource_2]\nNom=Pierre\n[Ressource_3]\nNom=Fer\n");
+    dossier.Ecrire("Donnees/Parametres_Resistances.ini",
+                   "[Resistances]\nDefaut=1\nMinimum=0\nMaximum=2\n[Resistance_1]\nNom=Physique\n"
+                   "[Resistance_2]\nNom=Feu\n");
+    for (const char* f : {"Donnees/Parametres_Batiments.ini", "Donnees/Parametres_Decors.ini",
+                          "Donnees/Parametres_Objets.ini", "Donnees/Parametres_Races.ini"}) {
+        dossier.Ecrire(f, "; aucun élément\n");
     }
     ClsFicINI::ViderCache();
     ini = std::make_unique<ClsFicINI>();
@@ -18,9 +26,6 @@ Regles::Regles() {
     param->Definir_ReglagesObjets({[this] { return projectiles; }, [this] { return recharge; }});
     param->Definir_DossiersImages(&persos, &apparences);
     for (int16_t e = 0; e <= 4; ++e) param->Init(e);
-    param->NombreRessources = 3;
-    param->NombreResistances = 2;
-    param->ResistanceDefaut = 1.0f;
     param->NombreEffets = 4;
     param->NombreDecors = 12;
 }

@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "DossierTest.h"
+#include "ReglesTest.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "config/DossiersImages.h"
-
-struct DossiersNotes : ostra::DossiersImages {
-    void Ajouter_Dossier(const std::string& Dossier) override { ajoutes.push_back(Dossier); }
-    std::vector<std::string> ajoutes;
-};
 
 struct Regles {
     // Runs stages 0, 1 and 4 (special skills 4, services 3, object skills 6), then sets the counts
