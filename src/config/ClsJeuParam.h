@@ -119,6 +119,8 @@ public:
     std::string Epoque_EmpereurNom(int16_t Index, bool Feminin) const;
     // Coefficient of the epoch speed VitesseEpoqueSelectionnee.
     float VitesseEpoque_Coef() const;
+    // Coefficient of epoch speed Index.
+    float VitesseEpoque_Coef(int16_t Index) const;
     std::string Speciales_NomCompetences(int16_t Index) const;
 
     // Number of loading labels and of interface texts.
@@ -157,6 +159,8 @@ public:
     std::optional<int16_t> Batiment_Tri(int16_t Index) const;
     // Position of building type Index in the display order; nothing when the order does not hold it.
     std::optional<int16_t> Batiment_TriInverse(int16_t Index) const;
+    // Number of positions in the display order (0 until the derivation fills it).
+    int16_t Batiment_NombreTri() const;
     // The building type whose identifier is ID (exact match, first in index order). None: opens
     // FichierErreur in the text editor (when one is named) and ends the program with MessageErreur.
     int16_t Batiment_Numero(std::string_view ID, const std::string& MessageErreur = std::string(),
@@ -272,6 +276,8 @@ public:
     int16_t Race_Indice(std::string_view Nom) const;
     // Race number at position Index of the bestiary order (filled by the derivation after the mods).
     int16_t Bestiaire_Ordre_Alpha(int16_t Index) const;
+    // Number of positions in the bestiary order (0 until the derivation fills it).
+    int16_t Bestiaire_NombreOrdreAlpha() const;
     // What the derivation reads after the mods: the race's statuses (status number - 1, as read) and
     // the objects every race receives (table-level "NombreObjets"/"Objet" and "TresorRace=0").
     int16_t Race_NombreStatuts(int32_t Index) const;

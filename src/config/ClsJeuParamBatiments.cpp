@@ -157,6 +157,8 @@ std::optional<int16_t> ClsJeuParam::Batiment_Tri(int16_t Index) const {
     return *e;
 }
 
+int16_t ClsJeuParam::Batiment_NombreTri() const { return ostra::Borner16(static_cast<int64_t>(batimentTri_.size())); }
+
 std::optional<int16_t> ClsJeuParam::Batiment_TriInverse(int16_t Index) const {
     for (size_t p = 0; p < batimentTri_.size(); ++p) {
         if (batimentTri_[p] == Index) return static_cast<int16_t>(p);

@@ -407,6 +407,10 @@ int16_t ClsJeuParam::Race_Indice(std::string_view Nom) const {
 
 int16_t ClsJeuParam::Bestiaire_Ordre_Alpha(int16_t Index) const { return ostra::ElementListe(bestiaireOrdreAlpha_, Index); }
 
+int16_t ClsJeuParam::Bestiaire_NombreOrdreAlpha() const {
+    return ostra::Borner16(static_cast<int64_t>(bestiaireOrdreAlpha_.size()));
+}
+
 int16_t ClsJeuParam::Race_NombreStatuts(int32_t Index) const {
     const auto* r = ostra::LigneTable(races_, Index);
     return r ? ostra::Borner16(static_cast<int64_t>(r->Statuts.size())) : int16_t{0};

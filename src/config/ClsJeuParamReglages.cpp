@@ -230,6 +230,11 @@ float ClsJeuParam::VitesseEpoque_Coef() const {
     return r ? r->Coef : 0.0f;
 }
 
+float ClsJeuParam::VitesseEpoque_Coef(int16_t Index) const {
+    const auto* r = LigneTable(vitessesEpoques_, Index);
+    return r ? r->Coef : 0.0f;
+}
+
 std::string ClsJeuParam::Speciales_NomCompetences(int16_t Index) const {
     const auto* r = LigneTable(specialesNoms_, Index);
     return r ? *r : std::string();
