@@ -16,6 +16,7 @@ function(ostra_fuzzer NAME)
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${F_SOURCES})
   target_link_libraries(${NAME} PRIVATE ${F_LIBS})
+  target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
   set(_work ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_corpus)
   add_test(NAME fuzz.${NAME}

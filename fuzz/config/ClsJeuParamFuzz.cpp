@@ -16,6 +16,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "ReglesTest.h"
 
 namespace fs = std::filesystem;
 
@@ -119,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     static ClsFicINI ini;
     static ClsLangues langue(ini);
     static ClsJeuParam param(ini, langue);
+    PreparerPourLesTests(param);
     try {
         param.Init(kFichiers[choix].etape);
         Lire(param);

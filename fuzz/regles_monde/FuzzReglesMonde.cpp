@@ -19,6 +19,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "ReglesTest.h"
 
 namespace fs = std::filesystem;
 
@@ -139,14 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         ClsFicINI ini;
         ClsLangues langue(ini);
         auto param = std::make_unique<ClsJeuParam>(ini, langue);
+        PreparerPourLesTests(*param);
         try {
             for (int16_t e = 0; e <= f.etape; ++e) param->Init(e);
             Lire(*param);
         } catch (const ostra::ErreurFatale&) {
-        } catch (const std::logic_error& e) {
-            // Only the derivation that ends stage 8 is not written yet.
-            if (f.etape != 8 || std::string_view(e.what()).find("Completer_Parametres") == std::string_view::npos) throw;
-            Lire(*param);
         }
     }
     if (existait) {

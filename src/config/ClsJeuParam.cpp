@@ -102,13 +102,3 @@ void ClsJeuParam::Lire_Fichier_Donnees(std::string_view nom) {
     ostra::LecteurDonnees lecteur(*this, TextesErreur(), langue_.Suffixe(), ini_.ExtensionFichierINI);
     lecteur.Charger_Fichier_Donnees(chemin);
 }
-
-// Seam: the derivation of the missing values of the data-file tables (building order, bestiary,
-// race defaults). With every data-file table empty there is nothing to derive.
-void ClsJeuParam::Completer_Parametres() {
-    if (NombreRessources > 0 || NombreTerrainRessource > 0 || NombreTypeBatiments > 0 || NombreObjets > 0 ||
-        NombrePeuples > 0 || NombreEffets > 0 || NombreRaces > 0 || NombreDecors > 0 || NombreResistances > 0 ||
-        NombreStatuts > 0) {
-        throw std::logic_error("ClsJeuParam::Completer_Parametres: derivation of the rules not built yet");
-    }
-}

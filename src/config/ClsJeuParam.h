@@ -472,6 +472,11 @@ private:
     void Corriger_Peuples();
     void Corriger_Effets();
     void Completer_Parametres();
+    void Trier_Bestiaire();
+    void Completer_Batiments();
+    void Ordonner_Batiments();
+    void Completer_Objets();
+    void Completer_Races();
 
     ClsFicINI& ini_;
     ClsLangues& langue_;

@@ -4,8 +4,13 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "base/Hasard.h"
 #include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "engine/ClsJeu.h"
+#include "render/ClsAffApparence.h"
+#include "render/ClsAffPerso.h"
 
 int main(int, char** argv) {
     std::error_code ec;
@@ -14,9 +19,20 @@ int main(int, char** argv) {
     try {
         ClsFicINI fichierIni;
         ClsLangues langue(fichierIni);
-        std::printf("Ostravane: données chargées depuis %s (langue : %s).\n",
-                    ostra::DossierProgramme().string().c_str(), langue.Nom().c_str());
-        std::printf("Le jeu ne peut pas encore être joué : la séquence de démarrage n'existe pas encore.\n");
+        ClsJeuParam parametres(fichierIni, langue);
+        ostra::Hasard::Randomize();
+        ClsJeu jeu(fichierIni);
+        ClsAffPerso affPerso;
+        ClsAffApparence affApparence;
+        affApparence.Init1(fichierIni);
+        parametres.Definir_ReglagesObjets({[&jeu] { return jeu.Definir_AfficherProjectiles(); },
+                                           [&jeu] { return jeu.Regle_TempsRechargement_Objets(); }});
+        parametres.Definir_DossiersImages(&affPerso, &affApparence);
+        for (int16_t etape = 0; etape <= 8; ++etape) parametres.Init(etape);
+        std::printf("Ostravane : règles chargées depuis %s (langue : %s) — %d races, %d objets, %d bâtiments.\n",
+                    ostra::DossierProgramme().string().c_str(), langue.Nom().c_str(), parametres.NombreRaces,
+                    parametres.NombreObjets, parametres.NombreTypeBatiments);
+        std::printf("Le jeu ne peut pas encore être joué : le monde, le moteur et les fenêtres n'existent pas encore.\n");
         return 0;
     } catch (const ostra::ErreurFatale& e) {
         std::fprintf(stderr, "%s\n%s\n", e.Titre().c_str(), e.Texte().c_str());

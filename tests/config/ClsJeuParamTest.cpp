@@ -68,7 +68,6 @@ void ChargerLesMods(ClsJeuParam& p) {
         p.Init(8);
     } catch (const ostra::ErreurFatale& e) {
         ADD_FAILURE() << e.Texte();
-    } catch (const std::logic_error&) {
     }
 }
 

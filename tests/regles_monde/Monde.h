@@ -29,15 +29,8 @@ struct Monde {
     void Etapes(int16_t derniere) {
         for (int16_t e = 0; e <= derniere; ++e) param->Init(e);
     }
-    // Stages 0 to 7, then the mods of stage 8. The derivation that ends stage 8 is not written yet and
-    // stops loudly once the tables hold items: the tables are complete as the mods leave them.
-    void EtapesEtMods() {
-        Etapes(7);
-        try {
-            param->Init(8);
-        } catch (const std::logic_error&) {
-        }
-    }
+    // Every stage: the base files, the mods and the derivation.
+    void EtapesEtMods() { Etapes(8); }
     // The text of the fatal error that the stages up to derniere end with ("" when none).
     std::string ErreurDesEtapes(int16_t derniere) {
         try {
