@@ -419,6 +419,7 @@ private:
     // Cross-table halves: the building list of made objects (building table) and the growth of the
     // per-resistance lists when a resistance header adds resistances (called by the resistance table).
     void Objets_Agrandir_Resistances(int32_t nombre);
+    void Objets_Agrandir_Ressources(int32_t nombre);
 
     // -- races
     struct TypeRace {
@@ -455,6 +456,8 @@ private:
     bool Race_Ajouter_Objet(int32_t race, int16_t objet);
     bool Race_Ajouter_Equipement(int32_t race, int16_t objet);
     void Races_Agrandir_Resistances(int32_t nombre);
+    void Races_Agrandir_Ressources(int32_t nombre);
+    void Races_Agrandir_Ressources(int32_t nombre);
 
     // Settings-file stages.
     void Lire_Parametres_Persos();

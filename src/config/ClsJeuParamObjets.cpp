@@ -257,6 +257,16 @@ void ClsJeuParam::Objets_Agrandir_Resistances(int32_t nombre) {
     }
 }
 
+// A resource added by a mod after the objects: every object's per-resource lists grow with 0 for it.
+void ClsJeuParam::Objets_Agrandir_Ressources(int32_t nombre) {
+    const size_t taille = TailleListe(nombre);
+    for (auto& o : objets_) {
+        if (o.PrixRessources.size() < taille) o.PrixRessources.resize(taille, 0);
+        if (o.BonusCompetencesRessources.size() < taille) o.BonusCompetencesRessources.resize(taille, 0);
+        if (o.GainRessource.size() < taille) o.GainRessource.resize(taille, 0.0f);
+    }
+}
+
 // ---- Queries
 
 #define OSTRA_DEF_GETTER_OBJET_Direct(c, t)                           \

@@ -308,6 +308,15 @@ void ClsJeuParam::Races_Agrandir_Resistances(int32_t nombre) {
     }
 }
 
+// A resource added by a mod after the races: every race's per-resource lists grow with 0 for it.
+void ClsJeuParam::Races_Agrandir_Ressources(int32_t nombre) {
+    const size_t taille = TailleListe(nombre);
+    for (auto& r : races_) {
+        if (r.CoefCompRessources.size() < taille) r.CoefCompRessources.resize(taille, 0.0f);
+        if (r.Ressources.size() < taille) r.Ressources.resize(taille, 0.0);
+    }
+}
+
 // ---- Queries
 
 #define OSTRA_DEF_GETTER_RACE_Direct(c, t)                 \

@@ -14,8 +14,8 @@ enum Champ : int32_t { OSTRA_CHAMPS_TERRAIN_RESSOURCE(OSTRA_MONDE_ENUM) };
 }  // namespace
 
 // A new resource: blank, its raw material resource 1 of the file (the key's default designates row
-// 0). Building types read before it get a price of 0 in it, so every price list keeps one element per
-// resource.
+// 0). Building types, objects and races read before it (a mod) get 0 for it in their per-resource
+// lists, so every such list keeps one element per resource.
 bool ClsJeuParam::Agrandir_Ressources(int32_t nouveauNombre) {
     if (nouveauNombre <= static_cast<int32_t>(ressources_.size()) || nouveauNombre > INT16_MAX) return false;
     ressources_.resize(static_cast<size_t>(nouveauNombre));
@@ -23,6 +23,8 @@ bool ClsJeuParam::Agrandir_Ressources(int32_t nouveauNombre) {
     for (auto& b : batiments_) {
         if (b.PrixRessource.size() < ressources_.size()) b.PrixRessource.resize(ressources_.size(), 0);
     }
+    Objets_Agrandir_Ressources(NombreRessources);
+    Races_Agrandir_Ressources(NombreRessources);
     return true;
 }
 
