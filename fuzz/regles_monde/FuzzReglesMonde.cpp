@@ -15,10 +15,12 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "config/DossiersImages.h"
 
 namespace fs = std::filesystem;
 
@@ -84,6 +86,12 @@ bool NombresRaisonnables(std::string_view texte) {
     return true;
 }
 
+// Start-up gives the rules database the object settings and the picture catalogues before the data
+// files are read; the folders registered are not kept.
+struct DossiersIgnores : ostra::DossiersImages {
+    void Ajouter_Dossier(const std::string&) override {}
+};
+
 // Every getter over every row its table holds.
 void Lire(const ClsJeuParam& p) {
     size_t total = 0;
@@ -101,7 +109,9 @@ void Lire(const ClsJeuParam& p) {
         for (int16_t k = 0; k < p.Batiment_NombreObjetsFabriques(i); ++k) {
             total += static_cast<size_t>(p.Batiment_ObjetFabrique(i, k) & 1);
         }
-        if (!p.Batiment_Fabrique(i)) total += static_cast<size_t>(p.Batiment_TypeMatierePremiere(i) & 1);
+        // A workshop draws: the generator is reset so that a run depends only on its input.
+        ostra::Hasard::DefinirEtat(0x50000);
+        total += static_cast<size_t>(p.Batiment_TypeMatierePremiere(i) & 1);
         total += static_cast<size_t>(p.Batiment_Numero(p.Batiment_ID(i)) == i);
         total += static_cast<size_t>(p.Batiment_TriInverse(i).value_or(0));
     }
@@ -139,6 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         ClsFicINI ini;
         ClsLangues langue(ini);
         auto param = std::make_unique<ClsJeuParam>(ini, langue);
+        DossiersIgnores persos, apparences;
+        param->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
+        param->Definir_DossiersImages(&persos, &apparences);
         try {
             for (int16_t e = 0; e <= f.etape; ++e) param->Init(e);
             Lire(*param);
