@@ -3,8 +3,12 @@
 // shipped data name rows that exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Requetes.h"
 #include "base/Hasard.h"
@@ -171,4 +175,42 @@ TEST(RequetesDonneesParDefaut, ChaqueRequeteRepondPourChaqueLigne) {
         EXPECT_EQ(p.Race_Nom(trouvee), p.Race_Nom(i));
     }
     ostra::Hasard::Reinitialiser();
+}
+
+// After the last stage (mods, then the derivation): the building order and its inverse agree, and the
+// bestiary lists every race once, by masculine plural name in character-code order. Skipped while the
+// derivation that ends the last stage is not built.
+TEST(RequetesDonneesParDefaut, LesOrdresDerivesSeRelisent) {
+    Requetes r;
+    ClsJeuParam& p = r.P();
+    try {
+        p.Init(8);
+    } catch (const std::logic_error& e) {
+        if (std::string(e.what()).find("not built yet") != std::string::npos) GTEST_SKIP() << e.what();
+        throw;
+    }
+    std::vector<int16_t> batiments;
+    for (int16_t position = 0; position < p.NombreTypeBatiments; ++position) {
+        const std::optional<int16_t> b = p.Batiment_Tri(position);
+        ASSERT_TRUE(b.has_value()) << position;
+        EXPECT_EQ(p.Batiment_TriInverse(*b).value_or(-1), position);
+        batiments.push_back(*b);
+    }
+    std::sort(batiments.begin(), batiments.end());
+    EXPECT_TRUE(std::adjacent_find(batiments.begin(), batiments.end()) == batiments.end());
+
+    std::vector<int16_t> races;
+    for (int16_t position = 0; position < p.NombreRaces; ++position) {
+        races.push_back(p.Bestiaire_Ordre_Alpha(position));
+        if (position > 0) {
+            EXPECT_LE(p.Race_Nom(races[static_cast<size_t>(position) - 1], false, true),
+                      p.Race_Nom(races.back(), false, true));
+        }
+    }
+    std::sort(races.begin(), races.end());
+    for (size_t i = 0; i < races.size(); ++i) EXPECT_EQ(races[i], static_cast<int16_t>(i));
+    // A terrain resource makes the resource it yields gatherable.
+    for (int16_t t = 0; t < p.NombreTerrainRessource; ++t) {
+        EXPECT_TRUE(p.Ressources_Recoltable(p.TerrainRessources_TypeRessource(t))) << p.TerrainRessources_Nom(t);
+    }
 }
