@@ -15,6 +15,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
@@ -85,6 +86,8 @@ bool NombresRaisonnables(std::string_view texte) {
     return true;
 }
 
+// Start-up gives the rules database the object settings and the picture catalogues before the data
+// files are read; the folders registered are not kept.
 // Every getter over every row its table holds.
 void Lire(const ClsJeuParam& p) {
     size_t total = 0;
@@ -102,7 +105,9 @@ void Lire(const ClsJeuParam& p) {
         for (int16_t k = 0; k < p.Batiment_NombreObjetsFabriques(i); ++k) {
             total += static_cast<size_t>(p.Batiment_ObjetFabrique(i, k) & 1);
         }
-        if (!p.Batiment_Fabrique(i)) total += static_cast<size_t>(p.Batiment_TypeMatierePremiere(i) & 1);
+        // A workshop draws: the generator is reset so that a run depends only on its input.
+        ostra::Hasard::DefinirEtat(0x50000);
+        total += static_cast<size_t>(p.Batiment_TypeMatierePremiere(i) & 1);
         total += static_cast<size_t>(p.Batiment_Numero(p.Batiment_ID(i)) == i);
         total += static_cast<size_t>(p.Batiment_TriInverse(i).value_or(0));
     }

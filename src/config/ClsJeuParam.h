@@ -457,7 +457,6 @@ private:
     bool Race_Ajouter_Equipement(int32_t race, int16_t objet);
     void Races_Agrandir_Resistances(int32_t nombre);
     void Races_Agrandir_Ressources(int32_t nombre);
-    void Races_Agrandir_Ressources(int32_t nombre);
 
     // Settings-file stages.
     void Lire_Parametres_Persos();

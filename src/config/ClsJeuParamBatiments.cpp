@@ -180,7 +180,13 @@ int16_t ClsJeuParam::Batiment_TypeMatierePremiere(int32_t Index) const {
     const auto* b = ostra::LigneTable(batiments_, Index);
     if (!b) return -1;
     if (b->Fabrique) {
-        auto prixObjet = [this](int16_t objet, int16_t ressource) { return Objet_PrixRessources(objet, ressource); };
+        // A made object the data name but that does not exist (or a resource its price list lacks)
+        // costs nothing, instead of reading outside the object table.
+        auto prixObjet = [this](int16_t objet, int16_t ressource) -> int16_t {
+            if (objet < 0 || static_cast<size_t>(objet) >= objets_.size()) return 0;
+            const auto& prix = objets_[static_cast<size_t>(objet)].PrixRessources;
+            return static_cast<size_t>(ressource) < prix.size() ? prix[static_cast<size_t>(ressource)] : int16_t{0};
+        };
         // Every resource a made object costs is a candidate; each candidate draws once and a draw above
         // one half chooses it. Without such a draw the last candidate is taken.
         const int32_t nombre = std::min<int32_t>(b->NombreObjetsFabriques, static_cast<int32_t>(b->ObjetFabrique.size()));

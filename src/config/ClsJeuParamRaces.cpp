@@ -378,8 +378,9 @@ int16_t ClsJeuParam::Race_NombreObjetsRace(int32_t Index) const {
 
 int16_t ClsJeuParam::Race_ObjetRace(int32_t Index, int32_t Objet) const {
     const auto* r = ostra::LigneTable(races_, Index);
-    // Counted from 1.
-    return r ? ostra::ElementListe(r->ObjetRace, Objet - 1) : int16_t{0};
+    // Counted from 1; any Objet below 1 is outside the list (the subtraction must not overflow).
+    const int32_t position = Objet >= 1 ? Objet - 1 : -1;
+    return r ? ostra::ElementListe(r->ObjetRace, position) : int16_t{0};
 }
 
 std::string ClsJeuParam::Race_Nom(int16_t Index, bool Feminin, bool Pluriel) const {
