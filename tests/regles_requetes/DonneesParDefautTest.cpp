@@ -178,17 +178,11 @@ TEST(RequetesDonneesParDefaut, ChaqueRequeteRepondPourChaqueLigne) {
 }
 
 // After the last stage (mods, then the derivation): the building order and its inverse agree, and the
-// bestiary lists every race once, by masculine plural name in character-code order. Skipped while the
-// derivation that ends the last stage is not built.
+// bestiary lists every race once, by masculine plural name in character-code order.
 TEST(RequetesDonneesParDefaut, LesOrdresDerivesSeRelisent) {
     Requetes r;
     ClsJeuParam& p = r.P();
-    try {
-        p.Init(8);
-    } catch (const std::logic_error& e) {
-        if (std::string(e.what()).find("not built yet") != std::string::npos) GTEST_SKIP() << e.what();
-        throw;
-    }
+    p.Init(8);
     std::vector<int16_t> batiments;
     for (int16_t position = 0; position < p.NombreTypeBatiments; ++position) {
         const std::optional<int16_t> b = p.Batiment_Tri(position);
