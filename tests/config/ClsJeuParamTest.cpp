@@ -21,18 +21,8 @@
 namespace {
 
 // A copy of the program folder with the rules database built on it.
-struct Jeu {
-    explicit Jeu(std::function<void(DossierTest&)> preparer = {}) {
-        if (preparer) preparer(dossier);
-        ClsFicINI::ViderCache();
-        ini = std::make_unique<ClsFicINI>();
-        langue = std::make_unique<ClsLangues>(*ini);
-        param = std::make_unique<ClsJeuParam>(*ini, *langue);
-        PreparerPourLesTests(*param);
-    }
-    void Etapes(int16_t derniere) {
-        for (int16_t e = 0; e <= derniere; ++e) param->Init(e);
-    }
+struct Jeu : ReglesSurCopie {
+    using ReglesSurCopie::ReglesSurCopie;
     // Lines of the read journal as "file|section|key".
     std::vector<std::string> Journal() const {
         std::vector<std::string> lignes;
@@ -45,11 +35,6 @@ struct Jeu {
         }
         return lignes;
     }
-
-    DossierTest dossier{DossierTest::Contenu::CopieDuJeu};
-    std::unique_ptr<ClsFicINI> ini;
-    std::unique_ptr<ClsLangues> langue;
-    std::unique_ptr<ClsJeuParam> param;
 };
 
 // Replaces one line of a file of the copied program folder.

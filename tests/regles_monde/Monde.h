@@ -14,21 +14,9 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 
-struct Monde {
-    explicit Monde(std::function<void(DossierTest&)> preparer = {}) {
-        if (preparer) preparer(dossier);
-        ClsFicINI::ViderCache();
-        ini = std::make_unique<ClsFicINI>();
-        langue = std::make_unique<ClsLangues>(*ini);
-        param = std::make_unique<ClsJeuParam>(*ini, *langue);
-        PreparerPourLesTests(*param);
-    }
-    ~Monde() { ClsFicINI::ViderCache(); }
+struct Monde : ReglesSurCopie {
+    using ReglesSurCopie::ReglesSurCopie;
 
-    // Stages 0 to derniere.
-    void Etapes(int16_t derniere) {
-        for (int16_t e = 0; e <= derniere; ++e) param->Init(e);
-    }
     // Every stage: the base files, the mods and the derivation.
     void EtapesEtMods() { Etapes(8); }
     // The text of the fatal error that the stages up to derniere end with ("" when none).
@@ -40,11 +28,6 @@ struct Monde {
         }
         return "";
     }
-
-    DossierTest dossier{DossierTest::Contenu::CopieDuJeu};
-    std::unique_ptr<ClsFicINI> ini;
-    std::unique_ptr<ClsLangues> langue;
-    std::unique_ptr<ClsJeuParam> param;
 };
 
 inline const char* const kRessources = "Donnees/Parametres_Ressources.ini";

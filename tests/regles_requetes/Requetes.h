@@ -13,26 +13,12 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 
-struct Requetes {
-    explicit Requetes(const std::function<void(DossierTest&)>& preparer = {}, int16_t derniereEtape = 7) {
-        if (preparer) preparer(dossier);
-        ClsFicINI::ViderCache();
-        ini = std::make_unique<ClsFicINI>();
-        langue = std::make_unique<ClsLangues>(*ini);
-        param = std::make_unique<ClsJeuParam>(*ini, *langue);
-        PreparerPourLesTests(*param);
-        for (int16_t e = 0; e <= derniereEtape; ++e) param->Init(e);
+struct Requetes : ReglesSurCopie {
+    explicit Requetes(const std::function<void(DossierTest&)>& preparer = {}, int16_t derniereEtape = 7)
+        : ReglesSurCopie(preparer) {
+        Etapes(derniereEtape);
     }
-    ~Requetes() { ClsFicINI::ViderCache(); }
-    Requetes(const Requetes&) = delete;
-    Requetes& operator=(const Requetes&) = delete;
-
     ClsJeuParam& P() { return *param; }
-
-    DossierTest dossier{DossierTest::Contenu::CopieDuJeu};
-    std::unique_ptr<ClsFicINI> ini;
-    std::unique_ptr<ClsLangues> langue;
-    std::unique_ptr<ClsJeuParam> param;
 };
 
 inline const char* const kFichierRessources = "Donnees/Parametres_Ressources.ini";
