@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DossierTest.h"
+#include "FauxProgramme.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "config/ModMain.h"
@@ -37,34 +38,6 @@ TEST(ModMainCollections, EmptyAndCount) {
 
 namespace {
 
-// A fake program that writes its arguments, one a line, to a file beside it once it has run.
-class FauxProgramme {
-public:
-    FauxProgramme(const DossierTest& d, const std::string& nom) : chemin_(d.Racine() / "bin" / nom) {
-        fs::create_directories(chemin_.parent_path());
-        std::ofstream(chemin_) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n";
-        fs::permissions(chemin_, fs::perms::owner_all);
-    }
-    std::string Chemin() const { return chemin_.string(); }
-    // The arguments it received, waiting for it to run (it is started without being waited for).
-    std::string Arguments() const {
-        const fs::path sortie = chemin_.string() + ".out";
-        for (int i = 0; i < 1000 && !fs::exists(sortie); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::string s;
-        ostra::LireFichier(sortie, s);
-        return s;
-    }
-
-private:
-    fs::path chemin_;
-};
-
-ostra::DialogueEnregistreur& NouveauxDialogues() {
-    auto d = std::make_unique<ostra::DialogueEnregistreur>();
-    auto& r = *d;
-    ostra::InstallerDialogue(std::move(d));
-    return r;
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "FauxProgramme.h"
 #include "Requetes.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
@@ -85,33 +86,10 @@ struct Tirages {
 };
 
 // A stand-in for the text editor that writes its arguments, one a line, beside it once it has run.
-class FauxEditeur {
+class FauxEditeur : public FauxProgramme {
 public:
-    explicit FauxEditeur(const DossierTest& d) : chemin_(d.Racine() / "bin" / "editeur") {
-        fs::create_directories(chemin_.parent_path());
-        std::ofstream(chemin_) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n";
-        fs::permissions(chemin_, fs::perms::owner_all);
-    }
-    std::string Chemin() const { return chemin_.string(); }
-    // Its arguments, waiting for it to run (the game does not wait for the editor).
-    std::string Arguments() const {
-        const fs::path sortie = chemin_.string() + ".out";
-        for (int i = 0; i < 1000 && !fs::exists(sortie); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::string s;
-        ostra::LireFichier(sortie, s);
-        return s;
-    }
-
-private:
-    fs::path chemin_;
+    explicit FauxEditeur(const DossierTest& d) : FauxProgramme(d, "editeur") {}
 };
-
-ostra::DialogueEnregistreur& NouveauxDialogues() {
-    auto d = std::make_unique<ostra::DialogueEnregistreur>();
-    auto& r = *d;
-    ostra::InstallerDialogue(std::move(d));
-    return r;
-}
 
 // Puts the editor settings back as they were.
 struct EditeurTemporaire {
