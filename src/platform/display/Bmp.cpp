@@ -6,6 +6,7 @@
 
 #include "base/Fichiers.h"
 #include "platform/display/Surface.h"
+#include "base/Octets.h"
 
 namespace ostra {
 
@@ -63,13 +64,6 @@ std::optional<Surface> Refus(std::string* erreur, const std::string& texte) {
     return std::nullopt;
 }
 
-void Ecrire16(std::string& s, uint16_t v) {
-    s.push_back(static_cast<char>(v & 0xFF));
-    s.push_back(static_cast<char>(v >> 8));
-}
-void Ecrire32(std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
 
 }  // namespace
 
@@ -203,31 +197,31 @@ std::string Surface::EnBMP(int bitsParPixel) const {
     std::string s;
     s.reserve(entete + taillePixels);
     s += "BM";
-    Ecrire32(s, entete + taillePixels);
-    Ecrire32(s, 0);
-    Ecrire32(s, entete);
-    Ecrire32(s, 40);
-    Ecrire32(s, static_cast<uint32_t>(largeur_));
-    Ecrire32(s, static_cast<uint32_t>(hauteur_));
-    Ecrire16(s, 1);
-    Ecrire16(s, seize ? 16 : 24);
-    Ecrire32(s, seize ? BI_BITFIELDS : BI_RGB);
-    Ecrire32(s, taillePixels);
-    Ecrire32(s, 3780);  // 96 pixels per inch
-    Ecrire32(s, 3780);
-    Ecrire32(s, 0);
-    Ecrire32(s, 0);
+    ostra::EcrireLE32(s, entete + taillePixels);
+    ostra::EcrireLE32(s, 0);
+    ostra::EcrireLE32(s, entete);
+    ostra::EcrireLE32(s, 40);
+    ostra::EcrireLE32(s, static_cast<uint32_t>(largeur_));
+    ostra::EcrireLE32(s, static_cast<uint32_t>(hauteur_));
+    ostra::EcrireLE16(s, 1);
+    ostra::EcrireLE16(s, seize ? 16 : 24);
+    ostra::EcrireLE32(s, seize ? BI_BITFIELDS : BI_RGB);
+    ostra::EcrireLE32(s, taillePixels);
+    ostra::EcrireLE32(s, 3780);  // 96 pixels per inch
+    ostra::EcrireLE32(s, 3780);
+    ostra::EcrireLE32(s, 0);
+    ostra::EcrireLE32(s, 0);
     if (seize) {
-        Ecrire32(s, MasqueRouge);
-        Ecrire32(s, MasqueVert);
-        Ecrire32(s, MasqueBleu);
+        ostra::EcrireLE32(s, MasqueRouge);
+        ostra::EcrireLE32(s, MasqueVert);
+        ostra::EcrireLE32(s, MasqueBleu);
     }
     for (int32_t y = hauteur_ - 1; y >= 0; --y) {
         const size_t debut = s.size();
         const uint16_t* l = Ligne(y);
         for (int32_t x = 0; x < largeur_; ++x) {
             if (seize) {
-                Ecrire16(s, l[x]);
+                ostra::EcrireLE16(s, l[x]);
             } else {
                 const uint32_t c = VersCouleur(l[x]);
                 s.push_back(static_cast<char>((c >> 16) & 0xFF));
