@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "base/Fichiers.h"
-#include "platform/display/Surface.h"
 #include "base/Octets.h"
+#include "platform/display/Surface.h"
 
 namespace ostra {
 
