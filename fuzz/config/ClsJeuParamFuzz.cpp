@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
@@ -16,6 +14,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "DossierFuzz.h"
 #include "ReglesTest.h"
 
 namespace fs = std::filesystem;
@@ -33,37 +32,15 @@ const Fichier kFichiers[] = {
 };
 constexpr size_t kNombreFichiers = sizeof(kFichiers) / sizeof(kFichiers[0]);
 
-void Ecrire(const fs::path& chemin, std::string_view octets) {
-    fs::create_directories(chemin.parent_path());
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-}
-
-fs::path* g_aEffacer = nullptr;
 std::string g_defauts[kNombreFichiers];
 
 const fs::path& Dossier() {
     static const fs::path dossier = [] {
-        fs::path d = fs::temp_directory_path() / ("ostravane-fuzz-param-" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        Ecrire(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nCheminModsOfficiels=\\Mods\\Officiels\\\n"
-                                  "CheminMods=\\Mods\\Joueur\\\nJournalErreurActif=0\n");
-        // The game's own data files (the rules tables read at the stages fuzzed here), then the files
-        // this target controls.
-        fs::copy(fs::path(OSTRA_FUZZ_DOSSIER_JEU) / "Donnees", d / "Donnees",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        Ecrire(d / "Donnees/Langues.ini",
-               "[Langues]\nNombreLangues=1\nLangueChoisie=1\n[Langue_1]\nNom=Français\nDossier=Francais\\\n");
+        fs::path d = CreerDossierFuzz("param", "");
+        // The files this target controls start as the game's own.
         for (size_t i = 0; i < kNombreFichiers; ++i) {
             ostra::LireFichier(fs::path(OSTRA_FUZZ_DOSSIER_JEU) / kFichiers[i].chemin, g_defauts[i]);
-            Ecrire(d / kFichiers[i].chemin, g_defauts[i]);
         }
-        ostra::DefinirDossierProgramme(d);
-        g_aEffacer = new fs::path(d);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(*g_aEffacer, ec);
-        });
         return d;
     }();
     return dossier;
@@ -114,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const size_t choix = donnees[0] % kNombreFichiers;
     std::string_view contenu(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
     if (!CompteRaisonnable(contenu)) return 0;
-    Ecrire(d / kFichiers[choix].chemin, contenu);
+    EcrireFichierFuzz(d / kFichiers[choix].chemin, contenu);
     ClsFicINI::ViderCache();
     // The interface texts are plain texts read once; the stages are what the input feeds.
     static ClsFicINI ini;
@@ -126,6 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         Lire(param);
     } catch (const ostra::ErreurFatale&) {
     }
-    Ecrire(d / kFichiers[choix].chemin, g_defauts[choix]);
+    EcrireFichierFuzz(d / kFichiers[choix].chemin, g_defauts[choix]);
     return 0;
 }

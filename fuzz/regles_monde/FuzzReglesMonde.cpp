@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
@@ -20,6 +18,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "DossierFuzz.h"
 #include "ReglesTest.h"
 
 namespace fs = std::filesystem;
@@ -38,33 +37,8 @@ const Fichier kFichiers[] = {
 };
 constexpr size_t kNombreFichiers = sizeof(kFichiers) / sizeof(kFichiers[0]);
 
-void Ecrire(const fs::path& chemin, std::string_view octets) {
-    fs::create_directories(chemin.parent_path());
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-}
-
-fs::path* g_aEffacer = nullptr;
-
 const fs::path& Dossier() {
-    static const fs::path dossier = [] {
-        fs::path d = fs::temp_directory_path() / ("ostravane-fuzz-monde-" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        fs::create_directories(d);
-        fs::copy(fs::path(OSTRA_FUZZ_DOSSIER_JEU) / "Donnees", d / "Donnees", fs::copy_options::recursive);
-        Ecrire(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nCheminModsOfficiels=\\Mods\\Officiels\\\n"
-                                  "CheminMods=\\Mods\\Joueur\\\nJournalErreurActif=0\n");
-        Ecrire(d / "Donnees/Langues.ini",
-               "[Langues]\nNombreLangues=1\nLangueChoisie=1\n[Langue_1]\nNom=Français\nDossier=Francais\\\n"
-               "Suffixe=EN\n");
-        ostra::DefinirDossierProgramme(d);
-        g_aEffacer = new fs::path(d);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(*g_aEffacer, ec);
-        });
-        return d;
-    }();
+    static const fs::path dossier = CreerDossierFuzz("monde", "EN");
     return dossier;
 }
 
@@ -139,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const fs::path chemin = d / f.chemin;
     std::string defaut;
     const bool existait = ostra::LireFichier(chemin, defaut);
-    Ecrire(chemin, contenu);
+    EcrireFichierFuzz(chemin, contenu);
     ClsFicINI::ViderCache();
     {
         ClsFicINI ini;
@@ -153,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         }
     }
     if (existait) {
-        Ecrire(chemin, defaut);
+        EcrireFichierFuzz(chemin, defaut);
     } else {
         std::error_code ec;
         fs::remove(chemin, ec);
