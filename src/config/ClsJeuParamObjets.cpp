@@ -15,6 +15,7 @@ using ostra::FormeRelative;
 using ostra::ResultatAffectation;
 using ostra::SuffixeCle;
 using ostra::TableDonnees;
+using ostra::TailleListe;
 
 namespace {
 
@@ -48,7 +49,6 @@ enum ChampObjet : int32_t {
 
 constexpr int32_t kMaxElements = std::numeric_limits<int16_t>::max();
 
-size_t TailleListe(int32_t n) { return n > 0 ? static_cast<size_t>(n) : 0; }
 
 DescripteurCle Simple(std::string nom, ConversionCle conversion, int32_t champ,
                       SuffixeCle suffixe = SuffixeCle::Aucun) {
@@ -252,18 +252,15 @@ ResultatAffectation ClsJeuParam::Affecter_Objets(const Affectation& a) {
 
 // A resistance header that adds resistances gives every object one more bonus per new resistance, 0.
 void ClsJeuParam::Objets_Agrandir_Resistances(int32_t nombre) {
-    for (auto& o : objets_) {
-        if (o.BonusResistance.size() < TailleListe(nombre)) o.BonusResistance.resize(TailleListe(nombre), 0.0f);
-    }
+    for (auto& o : objets_) ostra::AgrandirListe(o.BonusResistance, nombre);
 }
 
 // A resource added by a mod after the objects: every object's per-resource lists grow with 0 for it.
 void ClsJeuParam::Objets_Agrandir_Ressources(int32_t nombre) {
-    const size_t taille = TailleListe(nombre);
     for (auto& o : objets_) {
-        if (o.PrixRessources.size() < taille) o.PrixRessources.resize(taille, 0);
-        if (o.BonusCompetencesRessources.size() < taille) o.BonusCompetencesRessources.resize(taille, 0);
-        if (o.GainRessource.size() < taille) o.GainRessource.resize(taille, 0.0f);
+        ostra::AgrandirListe(o.PrixRessources, nombre);
+        ostra::AgrandirListe(o.BonusCompetencesRessources, nombre);
+        ostra::AgrandirListe(o.GainRessource, nombre);
     }
 }
 

@@ -15,6 +15,7 @@ using ostra::PorteeCle;
 using ostra::ResultatAffectation;
 using ostra::SuffixeCle;
 using ostra::TableDonnees;
+using ostra::TailleListe;
 
 namespace {
 
@@ -48,7 +49,6 @@ enum ChampRace : int32_t {
 
 constexpr int32_t kMaxElements = std::numeric_limits<int16_t>::max();
 
-size_t TailleListe(int32_t n) { return n > 0 ? static_cast<size_t>(n) : 0; }
 
 DescripteurCle Cle(std::string nom, ConversionCle conversion, int32_t champ, SuffixeCle suffixe = SuffixeCle::Aucun) {
     DescripteurCle d;
@@ -303,17 +303,14 @@ bool ClsJeuParam::Race_Ajouter_Equipement(int32_t race, int16_t objet) {
 
 // A resistance header that adds resistances gives every race one more value per new resistance, 0.
 void ClsJeuParam::Races_Agrandir_Resistances(int32_t nombre) {
-    for (auto& r : races_) {
-        if (r.Resistances.size() < TailleListe(nombre)) r.Resistances.resize(TailleListe(nombre), 0.0f);
-    }
+    for (auto& r : races_) ostra::AgrandirListe(r.Resistances, nombre);
 }
 
 // A resource added by a mod after the races: every race's per-resource lists grow with 0 for it.
 void ClsJeuParam::Races_Agrandir_Ressources(int32_t nombre) {
-    const size_t taille = TailleListe(nombre);
     for (auto& r : races_) {
-        if (r.CoefCompRessources.size() < taille) r.CoefCompRessources.resize(taille, 0.0f);
-        if (r.Ressources.size() < taille) r.Ressources.resize(taille, 0.0);
+        ostra::AgrandirListe(r.CoefCompRessources, nombre);
+        ostra::AgrandirListe(r.Ressources, nombre);
     }
 }
 

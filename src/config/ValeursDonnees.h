@@ -57,6 +57,16 @@ T ElementListe(const std::vector<T>& liste, int32_t i) {
     return e ? *e : T{};
 }
 
+// Size of a list of n elements; a count below 1 gives an empty list.
+inline size_t TailleListe(int32_t n) { return n > 0 ? static_cast<size_t>(n) : 0; }
+
+// Grows a list to n elements with blank ones (never shrinks it): a table grown by a mod after the
+// items that keep one element per row of it.
+template <class T>
+void AgrandirListe(std::vector<T>& liste, int32_t n) {
+    if (liste.size() < TailleListe(n)) liste.resize(TailleListe(n), T{});
+}
+
 // Element i of a list for a key line: false (the line is refused) when it is outside the list.
 template <class T, class V>
 bool EcrireElement(std::vector<T>& liste, int32_t i, const V& valeur) {

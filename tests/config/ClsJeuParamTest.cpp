@@ -1,4 +1,5 @@
 // The rules database: interface texts, the loading stages and the rules read from settings files.
+#include "RefusTest.h"
 #include "config/ClsJeuParam.h"
 
 #include <gtest/gtest.h>
@@ -442,23 +443,15 @@ TEST(ClsJeuParam, UnGetterHorsDeSaTableEstRefuse) {
         {"CompetenceObjet_NoListe(6)", [&] { return p.CompetenceObjet_NoListe(6) == 0; }},
     };
     for (const auto& c : cas) {
-#ifdef NDEBUG
-        EXPECT_TRUE(c.vide()) << c.nom;
-#else
-        EXPECT_DEATH(c.vide(), "row outside its rules table") << c.nom;
-#endif
+        OSTRA_EXPECT_REFUS(c.vide(), "row outside its rules table") << c.nom;
     }
     // The chosen epoch speed is a public field that anything may write.
     j.param->VitesseEpoqueSelectionnee = 4;
-#ifdef NDEBUG
-    EXPECT_EQ(j.param->VitesseEpoque_Coef(), 0.0f);
-#else
-    EXPECT_DEATH(j.param->VitesseEpoque_Coef(), "row outside its rules table");
-#endif
+    const auto coefficientVide = [&] { return j.param->VitesseEpoque_Coef() == 0.0f; };
+    OSTRA_EXPECT_REFUS(coefficientVide(), "row outside its rules table");
 }
 
-// Until the data-file reader is plugged in, a rules data file that exists stops loading loudly; with
-// no data file a stage does nothing.
+// Each stage reads its own rules data file.
 TEST(ClsJeuParam, ChaqueEtapeLitSonFichierDeDonnees) {
     struct Cas {
         int16_t etape;

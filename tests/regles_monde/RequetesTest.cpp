@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RefusTest.h"
 #include "Monde.h"
 #include "base/Hasard.h"
 
@@ -143,11 +144,7 @@ TEST(ReglesMondeRequetes, UneLigneHorsDeSaTableEstRefusee) {
         {"Statut_Resistance(-1, 0)", [&] { return p.Statut_Resistance(-1, 0) == 0.0f; }},
     };
     for (const auto& c : cas) {
-#ifdef NDEBUG
-        EXPECT_TRUE(c.vide()) << c.nom;
-#else
-        EXPECT_DEATH(c.vide(), "row outside its rules table") << c.nom;
-#endif
+        OSTRA_EXPECT_REFUS(c.vide(), "row outside its rules table") << c.nom;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "RefusTest.h"
 #include "Regles.h"
 #include "config/TablesDonnees.h"
 
@@ -300,10 +301,6 @@ TEST(Objets, UneRequeteHorsDeSaTableOuDeSaListeEstRefusee) {
         {"Objet_NomEffet(7, vrai)", [&] { return p.Objet_NomEffet(7, true).empty(); }, "row outside"},
     };
     for (const auto& c : cas) {
-#ifdef NDEBUG
-        EXPECT_TRUE(c.vide()) << c.nom;
-#else
-        EXPECT_DEATH(c.vide(), c.message) << c.nom;
-#endif
+        OSTRA_EXPECT_REFUS(c.vide(), c.message) << c.nom;
     }
 }

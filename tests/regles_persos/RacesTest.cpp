@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "RefusTest.h"
 #include "Regles.h"
 #include "config/TablesDonnees.h"
 
@@ -320,10 +321,6 @@ TEST(Races, UneRequeteHorsDeSaTableOuDeSaListeEstRefusee) {
         {"ObjetsCommuns_Objet(0)", [&] { return p.ObjetsCommuns_Objet(0) == 0; }},
     };
     for (const auto& [nom, vide] : cas) {
-#ifdef NDEBUG
-        EXPECT_TRUE(vide()) << nom;
-#else
-        EXPECT_DEATH(vide(), "row outside") << nom;
-#endif
+        OSTRA_EXPECT_REFUS(vide(), "row outside") << nom;
     }
 }

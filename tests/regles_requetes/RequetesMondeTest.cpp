@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "RefusTest.h"
 #include "FauxProgramme.h"
 #include "Requetes.h"
 #include "base/Erreurs.h"
@@ -348,10 +349,6 @@ TEST(RequetesMonde, HorsDeLaTable) {
         {"CompetenceObjet_NoListe(-1)", [&] { return p.CompetenceObjet_NoListe(-1) == 0; }},
     };
     for (const auto& c : cas) {
-#ifdef NDEBUG
-        EXPECT_TRUE(c.blanc()) << c.nom;
-#else
-        EXPECT_DEATH(c.blanc(), "outside") << c.nom;
-#endif
+        OSTRA_EXPECT_REFUS(c.blanc(), "outside") << c.nom;
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RefusTest.h"
 #include "Requetes.h"
 #include "base/Valeurs.h"
 
@@ -321,10 +322,6 @@ TEST(RequetesPersos, HorsDeLaTableOuDeLaListe) {
         {"Resistance_Nom(-1)", [&] { return p.Resistance_Nom(-1).empty(); }},
     };
     for (const auto& c : cas) {
-#ifdef NDEBUG
-        EXPECT_TRUE(c.blanc()) << c.nom;
-#else
-        EXPECT_DEATH(c.blanc(), "outside") << c.nom;
-#endif
+        OSTRA_EXPECT_REFUS(c.blanc(), "outside") << c.nom;
     }
 }
