@@ -85,6 +85,7 @@ int32_t MondeTest::Perso(int16_t race, int32_t x, int32_t y, int32_t fief) {
     if (e.Fiefs.Contient(fief)) perso.NumeroEquipe = e.Fiefs(fief).NumeroEquipe;
     perso.MaxVie = perso.BonusMaxVie = p.PersosMaxVie;
     perso.Vie = perso.MaxVie;
+    perso.Init_Competences();
     return n;
 }
 
