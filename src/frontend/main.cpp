@@ -12,6 +12,7 @@
 #include "engine/ClsJeu.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
+#include "tools/ModDocuments.h"
 
 int main(int, char** argv) {
     std::error_code ec;
@@ -29,6 +30,8 @@ int main(int, char** argv) {
         parametres.Definir_ReglagesObjets({[&jeu] { return jeu.Definir_AfficherProjectiles(); },
                                            [&jeu] { return jeu.Regle_TempsRechargement_Objets(); }});
         parametres.Definir_DossiersImages(&affPerso, &affApparence);
+        ModDocuments documents(fichierIni, parametres, langue);
+        documents.Charger_Parametres();
         for (int16_t etape = 0; etape <= 8; ++etape) parametres.Init(etape);
         ModIA2 plans(parametres);
         plans.Charger_IAs();
