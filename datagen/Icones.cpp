@@ -3,6 +3,7 @@
 #include <QPen>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "datagen/ImagesDessins.h"
 

@@ -2,6 +2,7 @@
 // visual effects, and the icons and building buttons of the interface that show them.
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "datagen/ImagesDessins.h"
 #include "datagen/NomsImages.h"

@@ -102,7 +102,7 @@ Rgb Bord(int type) {
 
 // Signed distance (pixels, positive inside) to the edge of the filled region of a tile.
 double Distance(const Cotes& c, double x, double y) {
-    const double m = 7.0, r = 6.0;  // margin on empty sides, corner radius
+    const double m = 5.0, r = 5.0;  // margin on empty sides, corner radius
     const double gauche = c.o ? -100 : m, droite = c.e ? CaseTerrain + 100 : CaseTerrain - m;
     const double haut = c.n ? -100 : m, bas = c.s ? CaseTerrain + 100 : CaseTerrain - m;
     // Rounded rectangle distance.

@@ -227,8 +227,12 @@ TEST_F(ImagesDuJeu, TheInterfaceSettingsNameTheirPicturesWithTheirCells) {
     Verifier("Images\\Fenetres\\VictoireDefaite.bmp", {320, 200, 1, 2});
     Verifier("Images\\Fenetres\\Cadre.bmp", {1024, 768, 1, 1, false}, false);
     Verifier("Images\\Chargement.bmp", {1, 1, 1, 1, false}, false);
-    // Terrain tiles of the zone every game loads: 16 autotile columns, one row per terrain type.
-    Verifier("Images\\terrains\\Plaine.bmp", {32, 32, 16, datagen::TypesTerrain});
+    // Terrain tiles of the zone every game loads: 16 autotile columns of the world's cell size, one
+    // row per terrain type of the terrain settings.
+    const std::string terrain = regles.langue->Dossier() + "Terrain";
+    const int types = LireNombre(terrain, "Terrains", "NombreTypesTerrains") + 1;
+    ASSERT_GE(types, 2);
+    Verifier("Images\\terrains\\Plaine.bmp", {LireNombre(terrain, "Terrains", "LargeurCase"), LireNombre(terrain, "Terrains", "HauteurCase"), 16, types});
 }
 
 TEST_F(ImagesDuJeu, EveryScreenSizeHasItsBackgroundAndLoadingPicture) {
