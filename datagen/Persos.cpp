@@ -639,10 +639,10 @@ void Portrait(QPainter& p, const Silhouette& s, int w, int h) {
     fond.setColorAt(0, QColor(70, 90, 140));
     fond.setColorAt(1, QColor(200, 180, 140));
     p.fillRect(QRectF(0, 0, w, h), fond);
-    // The figure, seen from the front, scaled so that head and chest fill the frame.
+    // The figure, seen from the front, scaled so that head and chest fill the frame, the head near the top.
     p.save();
-    const double echelle = 6.2;
-    p.translate(w / 2.0 - 16 * echelle, h * 0.95 - 40 * echelle);
+    const double echelle = 5.0;
+    p.translate(w / 2.0 - 16 * echelle, 14 - 2 * echelle);
     p.scale(echelle, echelle);
     DessinerHumanoide(p, s, 32, 48, 2, 1, Couche::Entier);
     p.restore();
