@@ -6,6 +6,7 @@ const std::vector<Genre>& Genres() {
     static const std::vector<Genre> genres = {
         {"sons", "sound effects (WAV)", &GenererSons},
         {"musiques", "music of the nine categories (MIDI)", &GenererMusiques},
+        {"images", "every picture the game draws (BMP)", &GenererImages},
     };
     return genres;
 }
