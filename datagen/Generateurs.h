@@ -27,5 +27,13 @@ std::vector<FichierGenere> Generer(std::string_view genre);
 // The generators.
 std::vector<FichierGenere> GenererSons();
 std::vector<FichierGenere> GenererMusiques();
+std::vector<FichierGenere> GenererFonds();
+
+// The screen sizes offered by Ecran.ini, each with its background.
+struct TailleEcran {
+    int largeur;
+    int hauteur;
+};
+const std::vector<TailleEcran>& TaillesEcran();
 
 }  // namespace datagen
