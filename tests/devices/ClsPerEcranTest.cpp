@@ -201,3 +201,24 @@ TEST_F(EcranTest, TheDividerRunsDownTheMiddleWithTheSurfacesOwnPen) {
         }
     }
 }
+
+// The shipped settings: a window of 1024 × 768, and a background of the right size for every
+// resolution offered, so that any choice of the options can start a game.
+TEST(EcranDuJeu, EveryOfferedResolutionHasItsBackground) {
+    DossierTest dossier(DossierTest::Contenu::CopieDuJeu);
+    ClsFicINI::ViderCache();
+    ClsPerEcran ecran;
+    EXPECT_TRUE(ecran.Definir_ModeFenetre());
+    EXPECT_EQ(ecran.Width(), 1024);
+    EXPECT_EQ(ecran.Height(), 768);
+    ASSERT_GE(ecran.Nombre_Resolutions(), 1);
+    for (int16_t i = 0; i < ecran.Nombre_Resolutions(); ++i) {
+        const std::string nom = "Images/Fond" + std::to_string(ecran.Definir_ResolutionX(i)) + ".bmp";
+        std::string erreur;
+        auto fond = Surface::ChargerBMP(dossier.Racine() / nom, &erreur);
+        ASSERT_TRUE(fond) << nom << ": " << erreur;
+        EXPECT_EQ(fond->Largeur(), ecran.Definir_ResolutionX(i)) << nom;
+        EXPECT_EQ(fond->Hauteur(), ecran.Definir_ResolutionY(i)) << nom;
+    }
+    ClsFicINI::ViderCache();
+}

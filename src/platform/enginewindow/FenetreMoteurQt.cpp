@@ -253,7 +253,6 @@ bool FenetreMoteurQt::Ouvrir(const ModeEcran& mode, std::string& erreur) {
         d_->zone->setGeometry(0, 0, c.width(), c.height());
         d_->Preparer(d_->zone->size());
     }
-    c.raise();
     c.activateWindow();
     d_->zone->setFocus();
     return true;
