@@ -28,6 +28,11 @@ inline uint32_t VersRgb32(uint16_t p) {
     return 0xFF000000u | ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
 }
 
+// One row; written so that the compiler turns it into vector code.
+void Convertir(const uint16_t* __restrict s, uint32_t* __restrict o, int32_t n) {
+    for (int32_t x = 0; x < n; ++x) o[x] = VersRgb32(s[x]);
+}
+
 class ZoneDessin;
 
 class Cadre : public QWidget {
@@ -267,16 +272,12 @@ void FenetreMoteurQt::Presenter(const Surface& surface) {
     if (surface.Largeur() != d.mode.Largeur || surface.Hauteur() != d.mode.Hauteur) return;
     const int32_t l = d.image.width(), h = d.image.height();
     if (d.mode.ModeFenetre) {
-        for (int32_t y = 0; y < h; ++y) {
-            const uint16_t* s = surface.Ligne(y);
-            auto* o = reinterpret_cast<uint32_t*>(d.image.scanLine(y));
-            for (int32_t x = 0; x < l; ++x) o[x] = VersRgb32(s[x]);
-        }
+        for (int32_t y = 0; y < h; ++y) Convertir(surface.Ligne(y), reinterpret_cast<uint32_t*>(d.image.scanLine(y)), l);
     } else {
         const int32_t* colonnes = d.colonnes.data();
         for (int32_t y = 0; y < h; ++y) {
-            const uint16_t* s = surface.Ligne(d.lignes[static_cast<size_t>(y)]);
-            auto* o = reinterpret_cast<uint32_t*>(d.image.scanLine(y));
+            const uint16_t* __restrict s = surface.Ligne(d.lignes[static_cast<size_t>(y)]);
+            auto* __restrict o = reinterpret_cast<uint32_t*>(d.image.scanLine(y));
             for (int32_t x = 0; x < l; ++x) o[x] = VersRgb32(s[colonnes[x]]);
         }
     }
