@@ -13,13 +13,13 @@ using namespace ostra;
 
 namespace {
 
-QApplication& Application() {
+void Application() {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char nom[] = "bench";
     static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    // Never destroyed: Qt's own globals may be gone by the time static objects are.
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
 }
 
 Surface Image() {

@@ -22,7 +22,8 @@ void Application() {
     static int argc = 1;
     static char nom[] = "tests";
     static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
+    // Never destroyed: Qt's own globals may be gone by the time static objects are.
+    new QApplication(argc, argv);
 }
 
 Surface Motif(int32_t l, int32_t h) {
