@@ -256,7 +256,10 @@ std::string ClsFicINI::CheminFichier() const { return "\\" + Fichier + Extension
 std::string ClsFicINI::Parametre(std::string_view cle) {
     Synchroniser();
     std::string valeur;
-    if (FichierAnalyse* f = Trouver(CheminFichier(), false)) {
+    // Built in a kept buffer: most reads find their file without allocating anything.
+    static std::string nom;
+    nom.assign("\\").append(Fichier).append(ExtensionFichierINI);
+    if (FichierAnalyse* f = Trouver(nom, false)) {
         Obtenir(*f);
         auto s = f->valeurs.find(Replier(Section));
         if (s != f->valeurs.end()) {
@@ -264,7 +267,7 @@ std::string ClsFicINI::Parametre(std::string_view cle) {
             if (k != s->second.end()) valeur = k->second;
         }
     }
-    DernierChargement = std::string(cle) + "=" + valeur;
+    DernierChargement.assign(cle).append("=").append(valeur);
     if (journalActif_) Journaliser(cle, valeur);
     return valeur;
 }
