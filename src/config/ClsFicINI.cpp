@@ -36,7 +36,7 @@ struct FichierAnalyse {
     bool finLigneFinale = true;
     std::vector<std::string> lignes;
     // folded section -> (folded key -> value); first occurrence wins
-    std::map<std::string, std::map<std::string, std::string>> valeurs;
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> valeurs;
 };
 
 // Parsed copies by resolved path; they live until ViderCache, so pointers to them stay valid.
@@ -70,7 +70,7 @@ bool EstCle(std::string_view ligne, std::string_view& cle, std::string_view& val
 
 void Indexer(FichierAnalyse& f) {
     f.valeurs.clear();
-    std::map<std::string, std::string>* courante = nullptr;
+    std::unordered_map<std::string, std::string>* courante = nullptr;
     std::map<std::string, bool> vues;
     for (const auto& l : f.lignes) {
         std::string_view nom, cle, valeur;
