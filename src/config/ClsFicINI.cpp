@@ -143,7 +143,8 @@ void Appliquer(const SurveillanceDossiers::Changement& c) {
     // An entry appeared, went or was renamed: a remembered path may now resolve elsewhere, and the
     // files below that entry (or below the whole folder, when it is the folder that went) are new.
     g_chemins.clear();
-    const std::string dossier = c.dossier.string();
+    std::string dossier = c.dossier.string();
+    if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();  // a program folder given as "dir/"
     const std::string nomPlie = Replier(c.nom);
     for (auto& [chemin, f] : g_cache) {
         if (Dessous(chemin, dossier, nomPlie)) Perimer(*f);

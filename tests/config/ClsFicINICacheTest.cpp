@@ -96,7 +96,8 @@ TEST(CacheReglages, WatchedFilesAreNotCheckedUntilAChangeIsReported) {
         {"an entry of another case", {c.d.Racine() / "Donnees", "JEU.ini", false}, "121"},
         {"a folder on the way", {c.d.Racine(), "donnees", false}, "122"},
         {"the folder itself", {c.d.Racine() / "Donnees", "", false}, "123"},
-        {"lost changes", {{}, "", false}, "124"},
+        {"a folder written with its separator", {c.d.Racine() / "", "DONNEES", false}, "124"},
+        {"lost changes", {{}, "", false}, "125"},
     };
     std::string avant = "120";
     for (const auto& k : cas) {
