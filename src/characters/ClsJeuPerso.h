@@ -188,8 +188,50 @@ public:
     // Empties an equipment slot (one that changed the bearer's appearance gives it back first) and
     // refreshes the bonuses.
     void Objet_Equipes_Detruire(int16_t NumeroObjet);
-    // Sizes the equipment and inventory slots from the rules, every slot empty.
+    // Sizes the equipment and inventory slots from the rules, every slot empty, and the bestiary.
     void Dimensionner_Objets(const ClsJeuParam& Parametres);
+
+    // Adds one unit of an object type to the inventory: stacked on a slot before the first empty one
+    // while the type allows, else into the first empty slot, and worn at once (a new object, by a
+    // character that equips what it gets) when its place is free. Returns false when there is no room:
+    // the caller keeps the object where it was.
+    bool Objet_Ajouter_Inventaire(int16_t IndiceObjet, const ClsJeuParam& Parametres, bool NouveauObjet);
+    bool Objet_Ajouter_Inventaire_Fast(int16_t IndiceObjet);
+    // No inventory slot is empty (also with no inventory slot at all).
+    bool Inventaire_Plein() const;
+    void Objet_Inventaire_Detruire(int16_t NumeroObjet);
+    // Empties every slot entirely (every unit).
+    void Objet_Inventaire_Vider_Tout();
+    void Objet_Equipes_Vider_Tout();
+    void Objet_Supprimer(int16_t IndiceObjet);
+    void Objet_Prendre_Premier();
+    // Wears an object (an inventory slot with ObjetInventaire, else the selected object of that type),
+    // or uses a usable one. Returns false when refused; nothing is lost when it is refused.
+    bool Objet_Equiper(int16_t NumeroObjet, const ClsJeuParam& Parametres, bool ObjetInventaire, bool CoteDroit);
+    // Puts the object of an equipment slot back into the inventory; false (nothing moves) when full.
+    bool Objet_Ranger(int16_t NumeroObjet, const ClsJeuParam& Parametres);
+    int16_t Objet_EquipeNombreType(int16_t NumeroObjet) const;
+    int16_t Objet_NombreType(int16_t NumeroObjet) const;
+    bool Objet_Posseder(int16_t NumeroObjet) const { return Objet_NombreType(NumeroObjet) > 0; }
+    int16_t Objet_Nombre_Total(bool Inventaire) const;
+    int32_t Ressources_TotalPrix() const;
+    int32_t Objets_TotalPrix() const;
+    int16_t Objet_Inventaire_Nombre(int16_t i) const;
+    void Objet_Inventaire_Nombre(int16_t i, int16_t Valeur);
+    int16_t Objet_Inventaire_Categorie(int16_t i) const;
+    int16_t Objet_Equipes_Categorie(int16_t i) const;
+    bool Objet_Inventaire_Actif(int16_t i) const;
+    bool Objet_Equipes_Actif(int16_t i) const;
+    bool Objet_Equipes_2_Mains() const { return Objet_Equipes_Categorie(0) == 1; }
+
+    // ---- Speech and bestiary.
+    // The pending line; a new line is accepted only when none is pending, the empty text clears it.
+    const std::string& Definir_Commentaires() const { return commentaire_; }
+    void Definir_Commentaires(const std::string& Texte);
+    int16_t Nombre_de_lignes_du_bestiaire() const { return static_cast<int16_t>(bestiaire_.size()); }
+    int32_t Definir_Bestiaire(int16_t Index) const;
+    void Definir_Bestiaire(int16_t Index, int32_t Valeur);
+    int32_t Definir_Bestiaire_Total() const;
 
     // ---- Temporary effects.
     int16_t Nombre_EffetsTemp() const { return static_cast<int16_t>(effetsTemp_.size()); }
@@ -233,6 +275,10 @@ private:
     void Calculer_Bonus_Objets(int16_t n, bool effet, int32_t proprietaire);
     // Experience of the equipped objects that raise a characteristic whose bonus part is positive.
     void Experience_Objets_Caracteristique(double bonusPart, int16_t ClsJeuObjet::*champ, double montant);
+    bool Emplacement_Libre(int16_t NumeroObjet, const ClsJeuParam& Parametres) const;
+    bool Utiliser_Objet(int16_t n, int16_t NumeroObjet, const ClsJeuParam& Parametres, bool ObjetInventaire);
+    bool Occupe(int16_t slot) const;
+    void Charger_Equipe(int16_t slot, int16_t objet, const ClsJeuParam& Parametres);
 
     Famille speciales_;
     Famille ressources_;
@@ -264,6 +310,8 @@ private:
     int32_t bonusVitesseEquipement_ = 0;
     bool attaqueAutomatique_ = false;
     std::vector<int16_t> apparencesObjets_;
+    std::string commentaire_;
+    std::vector<int32_t> bestiaire_;
     // Mount offsets and foreground flags per facing direction 0 to 4.
     int16_t apparenceDecalageX_[5] = {};
     int16_t apparenceDecalageYFixe_[5] = {};
