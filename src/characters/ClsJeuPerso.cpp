@@ -17,10 +17,6 @@ size_t Taille(int n) { return static_cast<size_t>(std::max(n, 0)); }
 
 }  // namespace
 
-void ClsJeuPerso::Init(int32_t, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Init", "the character creation rules");
-}
-
 void ClsJeuPerso::Vivant(bool) {
     ostra::PasEncoreConstruit("ClsJeuPerso::Vivant (let)", "the rules of death and resurrection");
 }

@@ -34,6 +34,55 @@ public:
 
     // Gives the character its number and the defaults of a new character of race 0.
     void Init(int32_t Indice, ClsJeuParam& Parametres);
+    // Resets the six characteristics, their experience and levels to the initial rules, each current
+    // value keeping its share of the maximum.
+    void Init_Carac(ClsJeuParam& Parametres);
+
+    // ---- Race, appearance, attitude and formation.
+    // Takes the nature of race Index; SansEquipement skips the race's starting goods.
+    void Changer_Race_Personnage(int16_t Index, ClsJeuParam& Parametres, bool SansEquipement = false);
+    // Gives the race's free talent objects, then uses the objects used automatically.
+    void Changer_Race_Personnage_Equipement(ClsJeuParam& Parametres);
+    void Objets_Utilisation_Automatique(ClsJeuParam& Parametres);
+    void Changer_Attitude() { Attitude = static_cast<int16_t>(Attitude + 1 > 4 ? 0 : Attitude + 1); }
+    void Changer_Formation() { Formation = static_cast<int16_t>(Formation + 1 > 4 ? 0 : Formation + 1); }
+    // Writing sets the race flag, effective at the next refresh.
+    void Definir_Volant(bool Valeur) { Volant = Valeur; }
+    int16_t Nombre_ApparenceBase() const { return static_cast<int16_t>(apparencesBase_.size()); }
+    void Nombre_ApparenceBase(int16_t Valeur);
+    int16_t Definir_ApparenceBase(int16_t i) const;
+    void Definir_ApparenceBase(int16_t i, int16_t Valeur);
+    bool Definir_ApparenceBaseAfficher(int16_t i) const;
+    void Definir_ApparenceBaseAfficher(int16_t i, bool Valeur);
+    std::string Definir_FichierApparenceBase(int16_t i) const;
+    void Definir_FichierApparenceBase(int16_t i, const std::string& Valeur);
+    int16_t Nombre_ApparenceObjet() const { return static_cast<int16_t>(apparencesObjets_.size()); }
+    void Nombre_ApparenceObjet(int16_t Valeur);
+    // Layer i from 1; writing appends a layer whatever i.
+    int16_t Definir_ApparenceObjet(int16_t i) const;
+    void Definir_ApparenceObjet(int16_t i, int16_t Valeur);
+    int16_t Definir_ApparenceDecalageX(int16_t d) const;
+    int16_t Definir_ApparenceDecalageYFixe(int16_t d) const;
+    // One pixel up while the walking frame is 1, so that a rider bobs with the step.
+    int16_t Definir_ApparenceDecalageY(int16_t d) const;
+    bool Definir_ApparenceAvantPlan(int16_t d) const;
+    int16_t Effet_Attaque() const;
+    int16_t Definir_NombreAttaqueCauseEffet() const { return static_cast<int16_t>(BonusAttaqueCauseEffet.Count()); }
+    int16_t Definir_AttaqueCauseEffet(int16_t Index) const;
+    int16_t Definir_AttaqueResistance() const { return BonusAttaqueResistance; }
+    bool RestaurationComplete() const { return restaurationComplete_; }
+
+    // ---- Orders.
+    // Stops: destination := position, action 0 (100 at home); an AI character decides again at once.
+    void Arreter();
+
+    // Not inside any building. Setting true steps out of every building.
+    bool Visible() const { return !(DansSonChateau || DansUnChateau || DansSaMaison || DansUneMaison); }
+    void Visible(bool Valeur) { DansSonChateau = DansUnChateau = DansSaMaison = DansUneMaison = !Valeur; }
+
+    // The vitality that scales work and movement: 0 dead; else BonusVitalite lowered by low life,
+    // energy and morale, never below 0.1.
+    void Calculer_Vitalite();
 
     // Alive: its life is above 0. Setting false is a death, true a resurrection.
     bool Vivant() const { return Vie > 0; }
@@ -235,6 +284,8 @@ public:
 
     // ---- Temporary effects.
     int16_t Nombre_EffetsTemp() const { return static_cast<int16_t>(effetsTemp_.size()); }
+    void EffetTemp_Effacer_Tout() { effetsTemp_.clear(); }
+    void EffetRecharge_Effacer_Tout() { effetsRecharge_.clear(); }
     int16_t Definir_EffetTemp_Numero(int16_t i) const;
     int32_t Definir_EffetTemp_Proprietaire(int16_t i) const;
     // Adds a temporary effect of an object type; Proprietaire −1 is the character itself.
@@ -292,6 +343,11 @@ private:
     std::vector<ClsJeuObjet> equipes_;
     std::vector<ClsJeuObjet> inventaire_;
     std::vector<ClsJeuEffetTemp> effetsTemp_;
+    std::vector<ClsJeuEffetTemp> effetsRecharge_;
+    bool restaurationComplete_ = false;
+    std::vector<int16_t> apparencesBase_{0};
+    std::vector<bool> apparencesBaseAfficher_{false};
+    std::vector<std::string> fichiersApparenceBase_{std::string()};
     std::vector<float> resistancesDepart_;
     std::vector<float> resistances_;
     bool generationActive_ = false;

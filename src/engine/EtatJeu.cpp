@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "characters/ClsJeuNoms.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"

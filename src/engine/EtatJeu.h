@@ -22,6 +22,7 @@
 #include "world/ClsJeuTresors.h"
 
 class ClsFicINI;
+class ClsJeuNoms;
 class ClsLangues;
 class ClsJeuParam;
 class ClsJeu;
@@ -42,6 +43,7 @@ public:
     std::unique_ptr<ClsJeuPartie> Partie;
     std::unique_ptr<ClsJeuMonde> Monde;
     std::unique_ptr<ClsJeu> Jeu;
+    std::unique_ptr<ClsJeuNoms> Noms;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};

@@ -1,6 +1,7 @@
 #include "MondeTest.h"
 
 #include "ReglesTest.h"
+#include "characters/ClsJeuNoms.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
@@ -40,6 +41,7 @@ void MondeTest::Charger() {
     e.Monde = std::make_unique<ClsJeuMonde>(*e.FichierIni, dossierLangue + "Terrain");
     e.Jeu = std::make_unique<ClsJeu>(*e.FichierIni);
     for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
+    e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
 }
 
 MondeTest::~MondeTest() {
@@ -137,4 +139,18 @@ int32_t MondeTest::Gisement(int16_t type, int32_t x, int32_t y) {
     gisement.PositionX = x;
     gisement.PositionY = y;
     return i;
+}
+
+int32_t MondeTest::PersoCree(int16_t race, int32_t x, int32_t y, int32_t fief) {
+    auto& e = Etat();
+    const int32_t n = e.AjouterEmplacementPerso();
+    auto& perso = e.Persos(n);
+    perso.NumeroFief = fief;
+    perso.Init(n, Parametres());
+    perso.Changer_Race_Personnage(race, Parametres());
+    perso.Actualiser_Bonus();
+    perso.PositionX = perso.DirectionX = x;
+    perso.PositionY = perso.DirectionY = y;
+    if (e.Fiefs.Contient(fief)) perso.NumeroEquipe = e.Fiefs(fief).NumeroEquipe;
+    return n;
 }
