@@ -24,8 +24,13 @@ constexpr uintptr_t kPileMax = 1024 * 1024;
 constexpr int64_t kElementsMax = 1 << 22;    // elements of one array
 constexpr size_t kPetit = 8;
 
+// An error about a name: Err.Description is the bare message; the host's text adds the name.
 [[noreturn]] void LeverNom(int numero, const std::string& nom) {
-    Lever(numero, std::string(DescriptionErreur(numero)) + ": '" + nom + "'");
+    ErreurScript e;
+    e.numero = numero;
+    e.description = DescriptionErreur(numero);
+    e.nom = nom;
+    throw ExceptionScript(std::move(e));
 }
 
 // Argument values, kept on the stack when there are few.
@@ -71,7 +76,7 @@ public:
     int MembreParDefaut() const override { return 0; }
     Valeur Invoquer(Machine& m, int membre, Acces acces, Valeur* a, size_t n) override {
         bool ecrire = acces == Acces::Ecrire || acces == Acces::Affecter;
-        if (ecrire && membre > 2) Lever(err::NoSuchMember);
+        if (ecrire && (membre == 3 || membre == 4)) Lever(err::NoSuchMember);
         switch (membre) {
             case 0:
                 if (ecrire) {
@@ -95,18 +100,63 @@ public:
                 m.EffacerErr();
                 return {};
             case 4: {
-                if (n < 1) Lever(err::ArgNotOptional);
+                if (n < 1) Lever(err::WrongArgCount);
                 if (n > 5) Lever(err::WrongArgCount);
-                int numero = VersLong(a[0]);
-                if (numero == 0) Lever(err::InvalidCall);
+                int numero = NumeroLeve(VersLong(a[0]));
+                // What is left out keeps Err's current value; a source or description never given
+                // takes VBScript's own.
                 ErreurScript e;
                 e.numero = numero;
-                e.source = n >= 2 && !a[1].EstEmpty() ? VersTexte(a[1]) : "Microsoft VBScript runtime error";
-                e.description = n >= 3 && !a[2].EstEmpty() ? VersTexte(a[2]) : DescriptionErreur(numero);
+                e.source = n >= 2 && !a[1].EstEmpty() ? VersTexte(a[1])
+                           : !m.errSource.empty()   ? m.errSource
+                                                    : "Microsoft VBScript runtime error";
+                e.description = n >= 3 && !a[2].EstEmpty() ? VersTexte(a[2])
+                                : !m.errDescription.empty() ? m.errDescription
+                                                            : DescriptionErreur(numero);
+                e.aideFichier = n >= 4 && !a[3].EstEmpty() ? VersTexte(a[3]) : m.errAideFichier;
+                e.aideContexte = n >= 5 && !a[4].EstEmpty() ? VersLong(a[4]) : m.errAideContexte;
                 throw ExceptionScript(std::move(e));
             }
-            case 5: return Valeur::String("");
-            default: return Valeur::Long(0);
+            case 5:
+                if (ecrire) {
+                    m.errAideFichier = VersTexte(a[n - 1]);
+                    return {};
+                }
+                return Valeur::String(m.errAideFichier);
+            default:
+                if (ecrire) {
+                    m.errAideContexte = VersLong(a[n - 1]);
+                    return {};
+                }
+                return Valeur::Long(m.errAideContexte);
+        }
+    }
+
+    // The number Raise gives Err: 1 to 65535 as they are, system codes as VBScript's own numbers,
+    // other full codes (severity bit set) as they are.
+    static int NumeroLeve(int32_t n) {
+        if (n == 0) Lever(err::InvalidCall);
+        if (n > 0) {
+            if (n > 0xFFFF) Lever(err::InvalidCall);
+            return n;
+        }
+        uint32_t u = static_cast<uint32_t>(n);
+        if ((u & 0xFFFF0000u) == 0x800A0000u) return static_cast<int>(u & 0xFFFF);  // VBScript's own
+        switch (u) {
+            case 0x8007000Eu: return err::OutOfMemory;
+            case 0x80070057u: return err::InvalidCall;
+            case 0x80070005u: return err::PermissionDenied;
+            case 0x80004001u: return 445;
+            case 0x80004002u: return 430;
+            case 0x80020003u: return err::NoSuchMember;
+            case 0x80020005u: return err::TypeMismatch;
+            case 0x80020006u: return err::NoSuchMember;
+            case 0x8002000Au: return err::Overflow;
+            case 0x8002000Bu: return err::SubscriptOutOfRange;
+            case 0x8002000Eu: return err::WrongArgCount;
+            case 0x8002000Fu: return err::ArgNotOptional;
+            case 0x80020012u: return err::DivisionByZero;
+            default: return n;
         }
     }
 
@@ -134,6 +184,7 @@ struct Cadre {
     Valeur** vars;
     const Procedure* proc;
     int module;
+    ObjetClasse* moi = nullptr;  // the object whose method runs
     int ligne = 0;
     bool reprendre = false;
     Cadre* parent = nullptr;
@@ -157,8 +208,43 @@ Machine::~Machine() {
 }
 
 void Machine::Reinitialiser() {
-    etat_ = std::make_shared<Etat>();
+    etat_ = std::make_shared<Etat>(this);
     EffacerErr();
+}
+
+Machine::Etat::~Etat() { registre.machine->Fermer(*this); }
+
+void Machine::Fermer(Etat& e) {
+    if (e.modules.empty() && e.registre.objets.empty()) return;
+    Etat* courant = courant_;
+    Cadre* cadre = cadre_;
+    if (profondeur_++ == 0) {
+        char repere;
+        basePile_ = reinterpret_cast<uintptr_t>(&repere);
+        budget_ = budgetInitial_;
+    }
+    courant_ = &e;
+    cadre_ = nullptr;
+    // The modules' variables go first, latest module first: Class_Terminate runs for what they held.
+    for (auto m = e.modules.rbegin(); m != e.modules.rend(); ++m)
+        for (auto& g : m->globaux) {
+            Valeur v = std::move(g);
+        }
+    // What is left lives in reference cycles: emptied without Class_Terminate.
+    std::vector<Valeur> gardes;
+    for (ObjetClasse* o : e.registre.objets) gardes.push_back(Valeur::Objet(o));
+    std::vector<Valeur> contenus;
+    for (auto& g : gardes) {
+        ObjetClasse* o = g.o()->CommeClasse();
+        o->Fermer();
+        for (auto& c : o->champs) contenus.push_back(std::move(c));
+    }
+    e.registre.objets.clear();
+    contenus.clear();
+    gardes.clear();
+    courant_ = courant;
+    cadre_ = cadre;
+    --profondeur_;
 }
 
 // One entry into the interpreter (AddCode, Run), possibly from inside another run.
@@ -259,6 +345,21 @@ bool Machine::Chercher(const std::string& r, Liaison& l) const {
     return false;
 }
 
+bool Machine::ChercherClasse(const std::string& r, Liaison& l) const {
+    const auto& modules = etat_->modules;
+    for (int m = static_cast<int>(modules.size()) - 1; m >= 0; --m) {
+        const auto& idx = modules[static_cast<size_t>(m)].prog->indexClasses;
+        auto it = idx.find(r);
+        if (it != idx.end()) {
+            l.genre = Genre::Classe;
+            l.module = m;
+            l.index = it->second;
+            return true;
+        }
+    }
+    return false;
+}
+
 void Machine::VerifierPile() {
     char repere;
     uintptr_t ici = reinterpret_cast<uintptr_t>(&repere);
@@ -343,24 +444,88 @@ Valeur Machine::Executer(const std::string& procedure, std::vector<Valeur> args)
     LeverNom(err::SubNotDefined, procedure);
 }
 
-Valeur Machine::AppelerProcValeurs(int module, int index, Valeur* args, size_t n) {
+Valeur Machine::AppelerProcValeurs(int module, int index, Valeur* args, size_t n, ObjetClasse* moi) {
     const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
     if (n != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
+    c.moi = moi;
     for (size_t i = 0; i < n; ++i) c.vals[i + 1] = args[i];
     return Appeler(p, c);
 }
 
-Valeur Machine::AppelerProc(int module, int index, const Args& args) {
+namespace {
+// Arrays whose elements a call received by reference: locked against resizing until it returns.
+class Tenus {
+public:
+    explicit Tenus(size_t n) : v_(n) {}
+    ~Tenus() {
+        for (size_t i = 0; i < v_.size(); ++i)
+            if (Tableau* t = v_[i].a()) --t->tenues;
+    }
+    Tenus(const Tenus&) = delete;
+    Tenus& operator=(const Tenus&) = delete;
+    Valeur* operator[](size_t i) { return &v_[i]; }
+
+private:
+    Valeurs v_;
+};
+}  // namespace
+
+Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse* moi) {
     const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
     if (args.size() != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
+    c.moi = moi;
+    Tenus tenus(args.size());
     for (size_t i = 0; i < args.size(); ++i) {
-        Valeur* ref = p.params[i].parValeur ? nullptr : args[i]->Adresse(*this);
+        Valeur* ref = p.params[i].parValeur ? nullptr : args[i]->Adresse(*this, tenus[i]);
         if (ref) c.vars[i + 1] = ref;
         else c.vals[i + 1] = args[i]->Eval(*this);
     }
     return Appeler(p, c);
+}
+
+ObjetClasse* Machine::Moi() const { return cadre_ ? cadre_->moi : nullptr; }
+
+Valeur Machine::Instancier(int module, int classe) {
+    const ModuleVivant& mod = courant_->modules[static_cast<size_t>(module)];
+    const ClasseDef& def = *mod.prog->classes[static_cast<size_t>(classe)];
+    Facturer(sizeof(ObjetClasse) + def.champs.n * sizeof(Valeur));
+    auto* o = new ObjetClasse(mod.prog, def, module, &courant_->registre);
+    Valeur v = Valeur::Objet(o);
+    for (const auto& d : def.champs.tableaux)
+        o->champs[static_cast<size_t>(d.slot)] = Valeur::Tab(NouveauTableau(d.hauts, !d.hauts.empty()));
+    if (def.initialiser >= 0) AppelerProcValeurs(module, def.initialiser, nullptr, 0, o);
+    return v;
+}
+
+void Machine::Terminer(ObjetClasse& o) {
+    auto* e = static_cast<Etat*>(o.registre()->etat);
+    Etat* courant = courant_;
+    Cadre* cadre = cadre_;
+    bool dehors = profondeur_++ == 0;
+    if (dehors) {
+        char repere;
+        basePile_ = reinterpret_cast<uintptr_t>(&repere);
+        budget_ = budgetInitial_;
+    }
+    courant_ = e;
+    // Err is the releasing code's: Class_Terminate's own errors are dropped.
+    int numero = errNumero;
+    std::string description = errDescription, source = errSource;
+    try {
+        VerifierPile();
+        AppelerProcValeurs(o.module(), o.def().terminer, nullptr, 0, &o);
+    } catch (const ExceptionScript& x) {
+        if (x.fatale) budget_ = 1;  // the next statement stops the script again
+    } catch (const std::exception&) {
+    }
+    errNumero = numero;
+    errDescription = std::move(description);
+    errSource = std::move(source);
+    courant_ = courant;
+    cadre_ = cadre;
+    --profondeur_;
 }
 
 Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
@@ -404,12 +569,16 @@ void Machine::ErreurAttrapee(const ExceptionScript& e) {
     errNumero = e.erreur.numero;
     errDescription = e.erreur.description;
     errSource = e.erreur.source.empty() ? "Microsoft VBScript runtime error" : e.erreur.source;
+    errAideFichier = e.erreur.aideFichier;
+    errAideContexte = e.erreur.aideContexte;
 }
 
 void Machine::EffacerErr() {
     errNumero = 0;
     errDescription.clear();
     errSource.clear();
+    errAideFichier.clear();
+    errAideContexte = 0;
 }
 
 int Machine::LigneCourante() const { return cadre_ ? cadre_->ligne : 0; }
@@ -421,6 +590,7 @@ void Machine::DefinirReprise(bool reprendre) {
 
 Valeur* Machine::Variable(const Liaison& l) {
     if (l.genre == Genre::Local) return cadre_->vars[l.index];
+    if (l.genre == Genre::Champ) return &cadre_->moi->champs[static_cast<size_t>(l.index)];
     if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
     return nullptr;
 }
@@ -477,6 +647,29 @@ Valeur Indexer_(Machine& m, const Valeur& base, const Args& args, const std::str
     LeverNom(err::TypeMismatch, nom);
 }
 
+// Element of an array, the indices already evaluated.
+Valeur& ElementValeurs(Tableau* t, const Valeur* idx, size_t n) {
+    int32_t i32[64];
+    if (n > 64) Lever(err::SubscriptOutOfRange);
+    for (size_t i = 0; i < n; ++i) i32[i] = VersLong(idx[i]);
+    int64_t pos = t->Position(i32, n);
+    if (pos < 0) Lever(err::SubscriptOutOfRange);
+    return t->elems[static_cast<size_t>(pos)];
+}
+
+// An array held in a variable, made its own before it is written.
+Tableau* Propre(Valeur* var) {
+    Tableau* t = var->a();
+    if (t->refs > 1 + t->tenues) {
+        // Arrays are values: a shared one is copied before it is written.
+        auto* copie = new Tableau(*t);
+        copie->tenues = 0;
+        *var = Valeur::Tab(copie);
+        t = copie;
+    }
+    return t;
+}
+
 // Writes base(args) = v where base is a variable.
 void EcrireIndexe(Machine& m, Valeur* var, const Args& args, Valeur v, bool set, const std::string& nom) {
     if (var->EstTableau()) {
@@ -487,12 +680,7 @@ void EcrireIndexe(Machine& m, Valeur* var, const Args& args, Valeur v, bool set,
         if (!t) Lever(err::TypeMismatch);
         int64_t pos = t->Position(idx, args.size());
         if (pos < 0) Lever(err::SubscriptOutOfRange);
-        if (t->refs > 1) {
-            // Arrays are values: a shared one is copied before it is written.
-            auto* copie = new Tableau(*t);
-            *var = Valeur::Tab(copie);
-            t = copie;
-        }
+        t = Propre(var);
         t->elems[static_cast<size_t>(pos)] = std::move(v);
         return;
     }
@@ -526,6 +714,50 @@ Valeur AppelerFonction(Machine& m, int index, const Args& args, const std::strin
 }
 }  // namespace
 
+Valeur Machine::InvoquerClasse(ObjetClasse& o, int membre, Acces acces, Valeur* args, size_t n) {
+    const ClasseDef& def = o.def();
+    if (membre < 0 || static_cast<size_t>(membre) >= def.membres.size()) Lever(err::NoSuchMember);
+    const MembreClasse& mc = def.membres[static_cast<size_t>(membre)];
+    Valeur garde = Valeur::Objet(&o);
+    if (mc.champ >= 0) {
+        Valeur* f = &o.champs[static_cast<size_t>(mc.champ)];
+        if (acces == Acces::Lire || acces == Acces::Appel) {
+            if (n == 0) return *f;
+            if (f->EstTableau()) return ElementValeurs(f->a(), args, n);
+            if (f->EstObjet()) {
+                Valeur base = *f;
+                if (!base.o()) Lever(err::ObjectNotSet);
+                return LireMembre(base, base.o()->MembreParDefaut(), Acces::Lire, args, n);
+            }
+            LeverNom(err::TypeMismatch, mc.nom);
+        }
+        if (n == 1) {
+            *f = std::move(args[0]);
+            return {};
+        }
+        if (!f->EstTableau()) LeverNom(err::TypeMismatch, mc.nom);
+        ElementValeurs(Propre(f), args, n - 1) = std::move(args[n - 1]);
+        return {};
+    }
+    int proc = acces == Acces::Ecrire ? mc.let : acces == Acces::Affecter ? mc.set : mc.lire;
+    if (proc < 0) LeverNom(err::NoSuchMember, mc.nom);
+    return AppelerProcValeurs(o.module(), proc, args, n, &o);
+}
+
+Valeur Machine::AppelerMethode(ObjetClasse& o, int membre, Acces acces, const Args& args) {
+    const ClasseDef& def = o.def();
+    if (membre >= 0 && static_cast<size_t>(membre) < def.membres.size()) {
+        const MembreClasse& mc = def.membres[static_cast<size_t>(membre)];
+        if (mc.champ < 0 && mc.lire >= 0 && (acces == Acces::Lire || acces == Acces::Appel)) {
+            Valeur garde = Valeur::Objet(&o);
+            return AppelerProc(o.module(), mc.lire, args, &o);
+        }
+    }
+    Valeurs v(args.size());
+    EvaluerArgs(*this, args, v);
+    return InvoquerClasse(o, membre, acces, v.data(), v.size());
+}
+
 void Expr::Ecrire(Machine&, Valeur, bool) const { Lever(err::IllegalAssignment); }
 
 Valeur Parenthese::Eval(Machine& m) const { return e->Eval(m); }
@@ -540,9 +772,8 @@ Valeur Unaire::Eval(Machine& m) const {
     }
 }
 
-Valeur Binaire::Eval(Machine& m) const {
-    Valeur x = a->Eval(m);
-    Valeur y = b->Eval(m);
+namespace {
+Valeur Operer(Machine& m, OpBinaire op, Valeur x, Valeur y) {
     if (op == OpBinaire::Is) {
         if (!x.EstObjet() || !y.EstObjet()) Lever(err::ObjectRequired);
         const void* ix = x.o() ? x.o()->Identite() : nullptr;
@@ -582,11 +813,29 @@ Valeur Binaire::Eval(Machine& m) const {
         default: Lever(err::Syntax);
     }
 }
+}  // namespace
+
+Valeur Binaire::Eval(Machine& m) const {
+    Valeur x = a->Eval(m);
+    return Operer(m, op, std::move(x), b->Eval(m));
+}
+
+Valeur SuiteBinaire::Eval(Machine& m) const {
+    Valeur x = premier->Eval(m);
+    for (const auto& [op, e] : reste) x = Operer(m, op, std::move(x), e->Eval(m));
+    return x;
+}
+
+Valeur Nouveau::Eval(Machine& m) const {
+    if (l.genre != Genre::Classe) LeverNom(err::ClassNotDefined, nom);
+    return m.Instancier(l.module, l.index);
+}
 
 Valeur Nom::Eval(Machine& m) const {
     switch (l.genre) {
         case Genre::Local:
-        case Genre::Global: {
+        case Genre::Global:
+        case Genre::Champ: {
             Valeur* v = m.Variable(l);
             if (!parens) return *v;
             return Indexer_(m, *v, args, nom);
@@ -595,9 +844,17 @@ Valeur Nom::Eval(Machine& m) const {
             if (parens) LeverNom(err::TypeMismatch, nom);
             return l.constante;
         case Genre::Proc: return m.AppelerProc(l.module, l.index, args);
-        case Genre::Fonction: return AppelerFonction(m, l.index, args, nom);
+        case Genre::Fonction:
+            if (FonctionInstruction(l.index)) LeverNom(err::TypeMismatch, nom);  // Randomize has no value
+            return AppelerFonction(m, l.index, args, nom);
         case Genre::HoteObjet: {
             const Valeur& o = m.Objet(l.index);
+            if (!parens) return o;
+            return Indexer_(m, o, args, nom);
+        }
+        case Genre::Methode: return m.AppelerMethode(*m.Moi(), l.index, Acces::Lire, args);
+        case Genre::Moi: {
+            Valeur o = Valeur::Objet(m.Moi());
             if (!parens) return o;
             return Indexer_(m, o, args, nom);
         }
@@ -610,16 +867,30 @@ Valeur Nom::Eval(Machine& m) const {
     }
 }
 
-Valeur* Nom::Adresse(Machine& m) const {
-    if (parens) return nullptr;
+Valeur* Nom::Adresse(Machine& m, Valeur* tenu) const {
     if (l.genre == Genre::Indefini) LeverNom(err::VariableUndefined, nom);
-    return m.Variable(l);
+    if (!parens) return m.Variable(l);
+    // An array element passed by reference: the array is held and locked until the call returns.
+    if (!tenu || args.empty()) return nullptr;
+    Valeur* var = m.Variable(l);
+    if (!var || !var->EstTableau()) return nullptr;
+    Valeurs idx(args.size());
+    for (size_t i = 0; i < args.size(); ++i) idx[i] = m.Scalaire(args[i]->Eval(m));
+    var = m.Variable(l);
+    if (!var->EstTableau()) Lever(err::TypeMismatch);
+    ElementValeurs(var->a(), idx.data(), idx.size());  // bounds first
+    Tableau* t = Propre(var);
+    Valeur* e = &ElementValeurs(t, idx.data(), idx.size());
+    *tenu = *var;
+    ++t->tenues;
+    return e;
 }
 
 void Nom::Ecrire(Machine& m, Valeur v, bool set) const {
     switch (l.genre) {
         case Genre::Local:
-        case Genre::Global: {
+        case Genre::Global:
+        case Genre::Champ: {
             if (!parens) {
                 *m.Variable(l) = std::move(v);
                 return;
@@ -632,6 +903,13 @@ void Nom::Ecrire(Machine& m, Valeur v, bool set) const {
             EvaluerArgs(m, args, a);
             a[args.size()] = std::move(v);
             m.LireMembre(m.Objet(l.index), l.membre, set ? Acces::Affecter : Acces::Ecrire, a.data(), a.size());
+            return;
+        }
+        case Genre::Methode: {
+            Valeurs a(args.size() + 1);
+            EvaluerArgs(m, args, a);
+            a[args.size()] = std::move(v);
+            m.InvoquerClasse(*m.Moi(), l.index, set ? Acces::Affecter : Acces::Ecrire, a.data(), a.size());
             return;
         }
         case Genre::HoteObjet:
@@ -648,9 +926,12 @@ void Nom::Ecrire(Machine& m, Valeur v, bool set) const {
 
 void Nom::Executer(Machine& m) const {
     switch (l.genre) {
+        case Genre::Moi:
         case Genre::Local:
-        case Genre::Global: {
-            Valeur* v = m.Variable(l);
+        case Genre::Global:
+        case Genre::Champ: {
+            Valeur moi = l.genre == Genre::Moi ? Valeur::Objet(m.Moi()) : Valeur();
+            Valeur* v = l.genre == Genre::Moi ? &moi : m.Variable(l);
             if (v->EstObjet()) {
                 ObjetScript* o = v->o();
                 if (!o) Lever(err::ObjectNotSet);
@@ -669,6 +950,12 @@ void Nom::Executer(Machine& m) const {
             m.LireMembre(m.Objet(l.index), l.membre, Acces::Appel, v.data(), v.size());
             return;
         }
+        case Genre::Methode: m.AppelerMethode(*m.Moi(), l.index, Acces::Appel, args); return;
+        case Genre::Fonction:
+            // A conversion's value cannot be dropped.
+            if (FonctionConversion(l.index)) LeverNom(err::AutomationType, nom);
+            AppelerFonction(m, l.index, args, nom);
+            return;
         default: Eval(m);
     }
 }
@@ -695,6 +982,7 @@ Valeur ObjetDe(Machine& m, const Membre& n) {
 Valeur Membre::Eval(Machine& m) const {
     Valeur o = ObjetDe(m, *this);
     int id = IdMembre(*this, o.o());
+    if (ObjetClasse* c = o.o()->CommeClasse()) return m.AppelerMethode(*c, id, Acces::Lire, args);
     Valeurs v(args.size());
     EvaluerArgs(m, args, v);
     return m.LireMembre(o, id, Acces::Lire, v.data(), v.size());
@@ -712,6 +1000,10 @@ void Membre::Ecrire(Machine& m, Valeur val, bool set) const {
 void Membre::Executer(Machine& m) const {
     Valeur o = ObjetDe(m, *this);
     int id = IdMembre(*this, o.o());
+    if (ObjetClasse* c = o.o()->CommeClasse()) {
+        m.AppelerMethode(*c, id, Acces::Appel, args);
+        return;
+    }
     Valeurs v(args.size());
     EvaluerArgs(m, args, v);
     m.LireMembre(o, id, Acces::Appel, v.data(), v.size());
@@ -863,7 +1155,7 @@ Flux Redim::Exec(Machine& m) const {
         for (const auto& b : bornes) hauts.push_back(VersLong(m.Scalaire(b->Eval(m))));
         Valeur* var = m.Variable(n->l);
         Tableau* ancien = var->a();
-        if (ancien && ancien->fixe) Lever(err::ArrayFixed);
+        if (ancien && (ancien->fixe || ancien->tenues)) Lever(err::ArrayFixed);
         Valeur nouveau = Valeur::Tab(NouveauTableau(hauts, false));
         m.FacturerValeur(nouveau);
         Tableau* t = nouveau.a();
@@ -885,6 +1177,7 @@ Flux Effacer::Exec(Machine& m) const {
         Valeur* var = n->Adresse(m);
         if (!var || !var->EstTableau()) Lever(err::TypeMismatch);
         Tableau* t = var->a();
+        if (t->tenues) Lever(err::ArrayFixed);
         if (t->fixe) *var = Valeur::Tab(NouveauTableau(t->hauts, true));
         else *var = Valeur::Tab(NouveauTableau({}, false));
     }

@@ -17,6 +17,7 @@ enum class Type : uint16_t {
     Long = 3,
     Single = 4,
     Double = 5,
+    Currency = 6,
     Date = 7,
     String = 8,
     Object = 9,
@@ -31,6 +32,8 @@ struct Compte {
     Compte(const Compte&) : refs(0) {}
     Compte& operator=(const Compte&) { return *this; }
     virtual ~Compte() = default;
+    // The last reference went away.
+    virtual void Detruire() { delete this; }
 };
 
 struct Chaine final : Compte {
@@ -40,6 +43,7 @@ struct Chaine final : Compte {
 };
 
 class ObjetScript;
+class ObjetClasse;
 struct Tableau;
 
 class Valeur {
@@ -76,6 +80,8 @@ public:
     static Valeur Single(float f) { Valeur v(Type::Single); v.u_.f = f; return v; }
     static Valeur Double(double d) { Valeur v(Type::Double); v.u_.d = d; return v; }
     static Valeur Date(double d) { Valeur v(Type::Date); v.u_.d = d; return v; }
+    // Currency: a count of ten-thousandths.
+    static Valeur Currency(int64_t dixMilliemes) { Valeur v(Type::Currency); v.u_.c = dixMilliemes; return v; }
     static Valeur Boolean(bool b) { Valeur v(Type::Boolean); v.u_.i = b ? -1 : 0; return v; }
     static Valeur String(std::string s);
     static Valeur Objet(ObjetScript* o);  // nullptr is Nothing
@@ -96,13 +102,14 @@ public:
         return t_ == Type::Integer || t_ == Type::Long || t_ == Type::Byte || t_ == Type::Boolean || t_ == Type::Empty;
     }
     bool EstNombre() const {
-        return EstEntier() || t_ == Type::Single || t_ == Type::Double || t_ == Type::Date;
+        return EstEntier() || t_ == Type::Single || t_ == Type::Double || t_ == Type::Date || t_ == Type::Currency;
     }
 
     // Raw access; valid only for the matching type.
     int32_t i() const { return t_ == Type::Empty ? 0 : u_.i; }
     float f() const { return u_.f; }
     double d() const { return u_.d; }
+    int64_t c() const { return u_.c; }
     const std::string& s() const { return static_cast<const Chaine*>(u_.p)->s; }
     ObjetScript* o() const;
     Tableau* a() const;
@@ -115,7 +122,10 @@ private:
         if (EstBloc() && u_.p) ++u_.p->refs;
     }
     void Liberer() {
-        if (EstBloc() && u_.p && --u_.p->refs == 0) delete u_.p;
+        if (EstBloc() && u_.p && --u_.p->refs == 0) {
+            if (t_ == Type::Object) u_.p->Detruire();
+            else delete u_.p;
+        }
         t_ = Type::Empty;
     }
 
@@ -124,6 +134,7 @@ private:
         int32_t i;
         float f;
         double d;
+        int64_t c;
         Compte* p;
     } u_;
 };
@@ -133,7 +144,8 @@ private:
 struct Tableau final : Compte {
     std::vector<int32_t> hauts;  // upper bound of each dimension (-1: empty)
     std::vector<Valeur> elems;
-    bool fixe = false;  // declared with its size (Dim a(5)): no ReDim
+    bool fixe = false;    // declared with its size (Dim a(5)): no ReDim
+    uint32_t tenues = 0;  // elements passed by reference to a running call: no ReDim, no Erase
     // Position of the element, or -1 when an index is out of range.
     int64_t Position(const int32_t* indices, size_t n) const;
 };
@@ -159,6 +171,8 @@ public:
     virtual Valeur Invoquer(Machine& m, int membre, Acces acces, Valeur* args, size_t n) = 0;
     // Items for For Each; false when the object is not a collection.
     virtual bool Enumerer(std::vector<Valeur>& items) { (void)items; return false; }
+    // An instance of a script's own class.
+    virtual ObjetClasse* CommeClasse() { return nullptr; }
 };
 
 inline ObjetScript* Valeur::o() const { return t_ == Type::Object ? static_cast<ObjetScript*>(u_.p) : nullptr; }
