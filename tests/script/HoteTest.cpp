@@ -6,6 +6,7 @@
 
 #include "platform/script/ClasseScript.h"
 #include "platform/script/ClsScriptControl.h"
+#include "platform/script/ObjetClasse.h"
 
 using namespace ostra::script;
 
@@ -222,3 +223,34 @@ TEST(Hote, EndlessRerunsStopOnTheStackGuard) {
 }
 
 }  // namespace
+
+// Objects of the scripts' classes: Class_Terminate runs for what the modules hold when the host is
+// reset; objects holding each other are freed too, without it.
+TEST(Hote, ResetReleasesTheScriptsObjectsAndTheirCycles) {
+    ClsScriptControl h;
+    Compteur c;
+    ASSERT_TRUE(h.AddObject("Jeu", ClasseCompteur().Objet(&c), true));
+    int64_t avant = ObjetClasse::Vivants();
+    ASSERT_TRUE(h.AddCode("Class A\n Public autre\n Sub Class_Terminate\n  Valeur = Valeur + 1\n End Sub\nEnd Class\n"
+                          "Class B\n Public autre\nEnd Class\n"
+                          "Dim seul, x, y\nSet seul = New A\n"
+                          "Set x = New B: Set y = New B: Set x.autre = y: Set y.autre = x\n"
+                          "Set x = Nothing: Set y = Nothing\n"
+                          "Set x = New A: Set y = New A: Set x.autre = y: Set y.autre = x\n"
+                          "Set x = Nothing: Set y = Nothing\n"));
+    EXPECT_EQ(ObjetClasse::Vivants() - avant, 5);
+    EXPECT_EQ(c.valeur, 0);
+    h.Reset();
+    EXPECT_EQ(ObjetClasse::Vivants(), avant);
+    EXPECT_EQ(c.valeur, 1);  // the object a variable held; never those of a cycle
+}
+
+TEST(Hote, AnEndlessClassTerminateIsStopped) {
+    ClsScriptControl h;
+    h.DefinirBudget(10000);
+    ResultatScript r = h.AddCode(
+        "Class A\n Sub Class_Terminate\n  Do\n  Loop\n End Sub\nEnd Class\n"
+        "Dim x\nSet x = New A\nSet x = Nothing\nDo\nLoop\n");
+    EXPECT_EQ(r.erreur.numero, 9001);
+    h.Reset();
+}

@@ -10,10 +10,14 @@ namespace {
 // queue, not on the call stack, so that a long chain of objects holding each other is freed in a loop.
 thread_local std::vector<ObjetClasse*> g_aDetruire;
 thread_local bool g_detruisant = false;
+thread_local int64_t g_vivants = 0;
 }  // namespace
+
+int64_t ObjetClasse::Vivants() { return g_vivants; }
 
 ObjetClasse::ObjetClasse(std::shared_ptr<const Programme> prog, const ClasseDef& def, int module, Registre* registre)
     : prog_(std::move(prog)), def_(&def), module_(module), registre_(registre) {
+    ++g_vivants;
     champs.resize(static_cast<size_t>(def.champs.n));
     if (registre_) {
         place_ = registre_->objets.size();
@@ -22,6 +26,7 @@ ObjetClasse::ObjetClasse(std::shared_ptr<const Programme> prog, const ClasseDef&
 }
 
 ObjetClasse::~ObjetClasse() {
+    --g_vivants;
     if (registre_) {
         auto& v = registre_->objets;
         v[place_] = v.back();

@@ -2,6 +2,7 @@
 // An instance of a class a script declared: its fields, and the way back to the code of its methods.
 // Class_Terminate runs when the last reference goes; objects still alive in reference cycles when
 // their host is reset are emptied without it, so that no cycle outlives the reset.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     Valeur Invoquer(Machine& m, int membre, Acces acces, Valeur* args, size_t n) override;
     ObjetClasse* CommeClasse() override { return this; }
     void Detruire() override;
+
+    // Instances alive on this thread (tests).
+    static int64_t Vivants();
 
     const ClasseDef& def() const { return *def_; }
     int module() const { return module_; }
