@@ -254,3 +254,23 @@ TEST(Hote, AnEndlessClassTerminateIsStopped) {
     EXPECT_EQ(r.erreur.numero, 9001);
     h.Reset();
 }
+
+// Texts, arrays and objects count against the host's cap; freeing gives the bytes back.
+TEST(Hote, WhatScriptsHoldIsCapped) {
+    const char* cas[] = {
+        "Dim a(100), i\nFor i = 0 To 100\n a(i) = Space(100000)\nNext\n",
+        "Dim a(100), i\nFor i = 0 To 100\n ReDim c(10000)\n a(i) = c\n c = 0\nNext\n",
+        "Class K\n Public x, y, z\nEnd Class\nDim a(100000), i\nFor i = 0 To 100000\n Set a(i) = New K\nNext\n",
+    };
+    for (const char* texte : cas) {
+        ClsScriptControl h;
+        ClsScriptControl& m = h;
+        m.DefinirPlafondMemoire(4 << 20);
+        EXPECT_EQ(h.AddCode(texte).erreur.numero, 7) << texte;
+        h.Reset();
+        EXPECT_EQ(m.MemoireTenue(), 0) << texte;
+        m.DefinirPlafondMemoire(int64_t{256} << 20);
+        EXPECT_TRUE(h.AddCode(texte)) << texte;
+        EXPECT_GT(m.MemoireTenue(), 4 << 20) << texte;
+    }
+}

@@ -383,9 +383,11 @@ Valeur FStrReverse(Machine&, Valeur* a, size_t) {
 }
 Valeur Liste(std::vector<Valeur> elems) {
     auto* t = new Tableau;
+    Valeur v = Valeur::Tab(t);
     t->hauts = {static_cast<int32_t>(elems.size()) - 1};
     t->elems = std::move(elems);
-    return Valeur::Tab(t);
+    t->Charger();
+    return v;
 }
 Valeur FSplit(Machine&, Valeur* a, size_t n) {
     if (a[0].EstNull()) Lever(err::InvalidNull);

@@ -56,11 +56,12 @@ Tableau* NouveauTableau(const std::vector<int32_t>& hauts, bool fixe) {
         total *= static_cast<int64_t>(h) + 1;
         if (total > kElementsMax) Lever(err::OutOfMemory);
     }
-    auto* t = new Tableau;
+    auto t = std::make_unique<Tableau>();
     t->hauts = hauts;
     t->fixe = fixe;
     t->elems.resize(static_cast<size_t>(total));
-    return t;
+    t->Charger();
+    return t.release();
 }
 
 // The Err object: the last error caught, and Raise.
@@ -200,11 +201,13 @@ struct Cadre {
 Machine::Machine() {
     err_ = new ObjetErr;
     err_->refs = 1;
+    memoire_ = new Memoire;
 }
 
 Machine::~Machine() {
     Reinitialiser();
     if (--err_->refs == 0) delete err_;
+    RendreMemoire(memoire_, 0);
 }
 
 void Machine::Reinitialiser() {
@@ -216,6 +219,8 @@ Machine::Etat::~Etat() { registre.machine->Fermer(*this); }
 
 void Machine::Fermer(Etat& e) {
     if (e.modules.empty() && e.registre.objets.empty()) return;
+    Memoire* memoire = Memoire::courante;
+    Memoire::courante = memoire_;
     Etat* courant = courant_;
     Cadre* cadre = cadre_;
     if (profondeur_++ == 0) {
@@ -245,12 +250,15 @@ void Machine::Fermer(Etat& e) {
     courant_ = courant;
     cadre_ = cadre;
     --profondeur_;
+    Memoire::courante = memoire;
 }
 
 // One entry into the interpreter (AddCode, Run), possibly from inside another run.
 class Machine::Entree {
 public:
-    explicit Entree(Machine& m) : m_(m), garde_(m.etat_), precedent_(m.courant_), cadre_(m.cadre_) {
+    explicit Entree(Machine& m)
+        : m_(m), garde_(m.etat_), precedent_(m.courant_), cadre_(m.cadre_), memoire_(Memoire::courante) {
+        Memoire::courante = m.memoire_;
         if (m.profondeur_++ == 0) {
             char repere;
             m.basePile_ = reinterpret_cast<uintptr_t>(&repere);
@@ -263,6 +271,7 @@ public:
         --m_.profondeur_;
         m_.courant_ = precedent_;
         m_.cadre_ = cadre_;
+        Memoire::courante = memoire_;
     }
     Entree(const Entree&) = delete;
     Entree& operator=(const Entree&) = delete;
@@ -272,6 +281,7 @@ private:
     std::shared_ptr<Etat> garde_;
     Etat* precedent_;
     Cadre* cadre_;
+    Memoire* memoire_;
 };
 
 bool Machine::AjouterObjet(const std::string& nom, const Valeur& objet, bool membres) {
@@ -501,6 +511,8 @@ Valeur Machine::Instancier(int module, int classe) {
 
 void Machine::Terminer(ObjetClasse& o) {
     auto* e = static_cast<Etat*>(o.registre()->etat);
+    Memoire* memoire = Memoire::courante;
+    Memoire::courante = memoire_;
     Etat* courant = courant_;
     Cadre* cadre = cadre_;
     bool dehors = profondeur_++ == 0;
@@ -526,6 +538,7 @@ void Machine::Terminer(ObjetClasse& o) {
     courant_ = courant;
     cadre_ = cadre;
     --profondeur_;
+    Memoire::courante = memoire;
 }
 
 Valeur Machine::Appeler(const Procedure& p, Cadre& c) {

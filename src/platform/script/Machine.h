@@ -40,6 +40,9 @@ public:
 
     // Statements and loop turns a call may run before it is stopped (0: no limit).
     void DefinirBudget(uint64_t instructions) { budgetInitial_ = instructions; }
+    // Bytes the scripts may hold (256 MiB unless changed) and hold now.
+    void DefinirPlafondMemoire(int64_t octets) { memoire_->plafond = octets; }
+    int64_t MemoireTenue() const { return memoire_->octets; }
 
     bool Chercher(const std::string& replie, Liaison& l) const override;
     bool ChercherClasse(const std::string& replie, Liaison& l) const override;
@@ -134,6 +137,7 @@ private:
     uint64_t budgetInitial_ = 0;
     uint64_t budget_ = 0;
     uintptr_t basePile_ = 0;
+    Memoire* memoire_ = nullptr;  // what this host's scripts hold
 };
 
 }  // namespace ostra::script

@@ -17,6 +17,7 @@ int64_t ObjetClasse::Vivants() { return g_vivants; }
 
 ObjetClasse::ObjetClasse(std::shared_ptr<const Programme> prog, const ClasseDef& def, int module, Registre* registre)
     : prog_(std::move(prog)), def_(&def), module_(module), registre_(registre) {
+    ChargerMemoire(memoire_, charge_, static_cast<int64_t>(sizeof(ObjetClasse) + def.champs.n * sizeof(Valeur)));
     ++g_vivants;
     champs.resize(static_cast<size_t>(def.champs.n));
     if (registre_) {
@@ -27,6 +28,7 @@ ObjetClasse::ObjetClasse(std::shared_ptr<const Programme> prog, const ClasseDef&
 
 ObjetClasse::~ObjetClasse() {
     --g_vivants;
+    RendreMemoire(memoire_, charge_);
     if (registre_) {
         auto& v = registre_->objets;
         v[place_] = v.back();

@@ -51,6 +51,8 @@ private:
     int module_;
     Registre* registre_;
     size_t place_ = 0;  // index in the registry
+    Memoire* memoire_ = nullptr;
+    int64_t charge_ = 0;
 };
 
 }  // namespace ostra::script

@@ -15,6 +15,29 @@ __extension__ typedef unsigned __int128 UInt128;
 
 namespace ostra::script {
 
+void ChargerMemoire(Memoire*& m, int64_t& charge, int64_t octets) {
+    Memoire* c = m ? m : Memoire::courante;
+    if (!c) return;
+    int64_t plus = octets - charge;
+    if (plus > 0 && c->octets + plus > c->plafond) Lever(err::OutOfMemory);
+    if (!m) {
+        m = c;
+        ++c->refs;
+    }
+    c->octets += plus;
+    charge = octets;
+}
+
+void RendreMemoire(Memoire* m, int64_t charge) {
+    if (!m) return;
+    m->octets -= charge;
+    if (--m->refs == 0) delete m;
+}
+
+Chaine::Chaine(std::string t) : s(std::move(t)) {
+    ChargerMemoire(memoire, charge, static_cast<int64_t>(sizeof(Chaine) + s.capacity()));
+}
+
 Valeur Valeur::String(std::string s) {
     Valeur v(Type::String);
     v.u_.p = new Chaine(std::move(s));

@@ -36,10 +36,28 @@ struct Compte {
     virtual void Detruire() { delete this; }
 };
 
+// Bytes the texts, arrays and objects of one host's scripts hold: past the cap, error 7 ("Out of
+// memory"). Blocks made while a host runs are charged to it, and give their bytes back when freed.
+struct Memoire {
+    int64_t octets = 0;
+    int64_t plafond = int64_t{256} << 20;
+    uint32_t refs = 1;
+    static inline thread_local Memoire* courante = nullptr;  // the host running on this thread
+};
+// Brings a block's charge to `octets` (error 7 past the cap); `m` is taken from the running host the
+// first time.
+void ChargerMemoire(Memoire*& m, int64_t& charge, int64_t octets);
+void RendreMemoire(Memoire* m, int64_t charge);
+
 struct Chaine final : Compte {
     std::string s;
     mutable int8_t ascii = -1;  // -1 not known yet
-    explicit Chaine(std::string t) : s(std::move(t)) {}
+    Memoire* memoire = nullptr;
+    int64_t charge = 0;
+    explicit Chaine(std::string t);
+    ~Chaine() override { RendreMemoire(memoire, charge); }
+    Chaine(const Chaine&) = delete;
+    Chaine& operator=(const Chaine&) = delete;
 };
 
 class ObjetScript;
@@ -146,6 +164,17 @@ struct Tableau final : Compte {
     std::vector<Valeur> elems;
     bool fixe = false;    // declared with its size (Dim a(5)): no ReDim
     uint32_t tenues = 0;  // elements passed by reference to a running call: no ReDim, no Erase
+    Memoire* memoire = nullptr;
+    int64_t charge = 0;
+    Tableau() = default;
+    // A copy (an array is a value): charged on its own, not held by any call.
+    Tableau(const Tableau& t) : Compte(), hauts(t.hauts), elems(t.elems), fixe(t.fixe) { Charger(); }
+    Tableau& operator=(const Tableau&) = delete;
+    ~Tableau() override { RendreMemoire(memoire, charge); }
+    // Charges the elements as they are now.
+    void Charger() {
+        ChargerMemoire(memoire, charge, static_cast<int64_t>(sizeof(Tableau) + elems.capacity() * sizeof(Valeur)));
+    }
     // Position of the element, or -1 when an index is out of range.
     int64_t Position(const int32_t* indices, size_t n) const;
 };
