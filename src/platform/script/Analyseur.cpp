@@ -1282,6 +1282,9 @@ void Indexer::Resoudre(Resolveur& r) {
 void Affectation::Resoudre(Resolveur& r) {
     cible->Resoudre(r);
     valeur->Resoudre(r);
+    auto* n = dynamic_cast<const Nom*>(cible.get());
+    if (n && !n->parens && (n->l.genre == Genre::Local || n->l.genre == Genre::Global || n->l.genre == Genre::Champ))
+        simple = n;
 }
 void AppelInstr::Resoudre(Resolveur& r) { appel->Resoudre(r); }
 void Si::Resoudre(Resolveur& r) {

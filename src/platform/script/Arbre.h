@@ -169,6 +169,7 @@ struct Affectation final : Instr {
     ExprP cible;
     ExprP valeur;
     bool set = false;
+    const Nom* simple = nullptr;  // the target is a plain variable
     Flux Exec(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };

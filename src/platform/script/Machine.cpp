@@ -1,5 +1,6 @@
 #include "platform/script/Machine.h"
 
+#include <cmath>
 #include <new>
 #include <stdexcept>
 
@@ -194,6 +195,13 @@ struct Cadre {
     std::unique_ptr<Valeur[]> grandsVals;
     std::unique_ptr<Valeur*[]> grandsVars;
 };
+
+inline Valeur* Machine::Variable(const Liaison& l) {
+    if (l.genre == Genre::Local) return cadre_->vars[l.index];
+    if (l.genre == Genre::Champ) return &cadre_->moi->champs[static_cast<size_t>(l.index)];
+    if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Machine
@@ -464,20 +472,21 @@ Valeur Machine::AppelerProcValeurs(int module, int index, Valeur* args, size_t n
 }
 
 namespace {
-// Arrays whose elements a call received by reference: locked against resizing until it returns.
+// Arrays whose elements a call received by reference: held and locked against resizing until it
+// returns.
 class Tenus {
 public:
-    explicit Tenus(size_t n) : v_(n) {}
+    Tenus() = default;
     ~Tenus() {
-        for (size_t i = 0; i < v_.size(); ++i)
-            if (Tableau* t = v_[i].a()) --t->tenues;
+        for (auto& v : t_) --v.a()->tenues;
     }
     Tenus(const Tenus&) = delete;
     Tenus& operator=(const Tenus&) = delete;
-    Valeur* operator[](size_t i) { return &v_[i]; }
+    // `v` holds an array Adresse locked.
+    void Tenir(Valeur v) { t_.push_back(std::move(v)); }
 
 private:
-    Valeurs v_;
+    std::vector<Valeur> t_;
 };
 }  // namespace
 
@@ -486,11 +495,16 @@ Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse
     if (args.size() != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
     c.moi = moi;
-    Tenus tenus(args.size());
+    Tenus tenus;
     for (size_t i = 0; i < args.size(); ++i) {
-        Valeur* ref = p.params[i].parValeur ? nullptr : args[i]->Adresse(*this, tenus[i]);
-        if (ref) c.vars[i + 1] = ref;
-        else c.vals[i + 1] = args[i]->Eval(*this);
+        Valeur tenu;
+        Valeur* ref = p.params[i].parValeur ? nullptr : args[i]->Adresse(*this, &tenu);
+        if (ref) {
+            c.vars[i + 1] = ref;
+            if (tenu.EstTableau()) tenus.Tenir(std::move(tenu));
+        } else {
+            c.vals[i + 1] = args[i]->Eval(*this);
+        }
     }
     return Appeler(p, c);
 }
@@ -601,12 +615,6 @@ void Machine::DefinirReprise(bool reprendre) {
     EffacerErr();
 }
 
-Valeur* Machine::Variable(const Liaison& l) {
-    if (l.genre == Genre::Local) return cadre_->vars[l.index];
-    if (l.genre == Genre::Champ) return &cadre_->moi->champs[static_cast<size_t>(l.index)];
-    if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
-    return nullptr;
-}
 
 Valeur Machine::Scalaire(const Valeur& v) {
     if (!v.EstObjet()) return v;
@@ -828,14 +836,81 @@ Valeur Operer(Machine& m, OpBinaire op, Valeur x, Valeur y) {
 }
 }  // namespace
 
+namespace {
+[[gnu::always_inline]] inline bool EntierRapide(const Valeur& v) {
+    return v.type() == Type::Integer || v.type() == Type::Long;
+}
+
+// An integer result typed as + - * give it: Integer while both sides are and it fits, else Long,
+// else Double.
+[[gnu::always_inline]] inline Valeur Entier(int64_t n, bool lng) {
+    if (!lng && n >= INT16_MIN && n <= INT16_MAX) return Valeur::Integer(static_cast<int16_t>(n));
+    if (n >= INT32_MIN && n <= INT32_MAX) return Valeur::Long(static_cast<int32_t>(n));
+    return Valeur::Double(static_cast<double>(n));
+}
+
+template <typename T>
+[[gnu::always_inline]] inline Valeur Comparaison(OpBinaire op, T x, T y, bool& fait) {
+    fait = true;
+    switch (op) {
+        case OpBinaire::Egal: return Valeur::Boolean(x == y);
+        case OpBinaire::Different: return Valeur::Boolean(x != y);
+        case OpBinaire::Inferieur: return Valeur::Boolean(x < y);
+        case OpBinaire::Superieur: return Valeur::Boolean(x > y);
+        case OpBinaire::InferieurEgal: return Valeur::Boolean(x <= y);
+        case OpBinaire::SuperieurEgal: return Valeur::Boolean(x >= y);
+        default: fait = false; return {};
+    }
+}
+
+// Integer, Long and Double operands computed in place; everything else by the general rules.
+[[gnu::always_inline]] inline Valeur OpererVite(Machine& m, OpBinaire op, Valeur x, Valeur y) {
+    if (EntierRapide(x) && EntierRapide(y)) {
+        int64_t p = x.i(), q = y.i();
+        bool lng = x.type() == Type::Long || y.type() == Type::Long;
+        switch (op) {
+            case OpBinaire::Plus: return Entier(p + q, lng);
+            case OpBinaire::Moins: return Entier(p - q, lng);
+            case OpBinaire::Fois: return Entier(p * q, lng);
+            case OpBinaire::Mod:
+                if (q != 0) return Entier(p % q, lng);
+                break;
+            case OpBinaire::DiviseEntier:
+                if (q != 0 && p / q <= INT32_MAX) return Entier(p / q, lng);
+                break;
+            default: {
+                bool fait;
+                Valeur r = Comparaison(op, p, q, fait);
+                if (fait) return r;
+            }
+        }
+    } else if (x.type() == Type::Double && y.type() == Type::Double) {
+        double p = x.d(), q = y.d(), r;
+        switch (op) {
+            case OpBinaire::Plus: r = p + q; break;
+            case OpBinaire::Moins: r = p - q; break;
+            case OpBinaire::Fois: r = p * q; break;
+            default: {
+                bool fait;
+                Valeur c = Comparaison(op, p, q, fait);
+                if (fait && !std::isnan(p) && !std::isnan(q)) return c;
+                r = NAN;
+            }
+        }
+        if (std::isfinite(r)) return Valeur::Double(r);
+    }
+    return Operer(m, op, std::move(x), std::move(y));
+}
+}  // namespace
+
 Valeur Binaire::Eval(Machine& m) const {
     Valeur x = a->Eval(m);
-    return Operer(m, op, std::move(x), b->Eval(m));
+    return OpererVite(m, op, std::move(x), b->Eval(m));
 }
 
 Valeur SuiteBinaire::Eval(Machine& m) const {
     Valeur x = premier->Eval(m);
-    for (const auto& [op, e] : reste) x = Operer(m, op, std::move(x), e->Eval(m));
+    for (const auto& [op, e] : reste) x = OpererVite(m, op, std::move(x), e->Eval(m));
     return x;
 }
 
@@ -845,6 +920,7 @@ Valeur Nouveau::Eval(Machine& m) const {
 }
 
 Valeur Nom::Eval(Machine& m) const {
+    if (l.genre == Genre::Local && !parens) return *m.cadre()->vars[l.index];
     switch (l.genre) {
         case Genre::Local:
         case Genre::Global:
@@ -1036,6 +1112,16 @@ void Indexer::Executer(Machine& m) const { Eval(m); }
 // Statements
 
 Flux Affectation::Exec(Machine& m) const {
+    if (simple) {
+        Valeur v = valeur->Eval(m);
+        if (v.EstObjet()) {
+            if (!set) v = m.Scalaire(v);
+        } else if (set) {
+            Lever(err::ObjectRequired);
+        }
+        *m.Variable(simple->l) = std::move(v);
+        return Flux::Suite;
+    }
     Valeur v = valeur->Eval(m);
     if (set) {
         if (!v.EstObjet()) Lever(err::ObjectRequired);
@@ -1090,20 +1176,21 @@ Flux Pour::Exec(Machine& m) const {
     Valeur* v = var->Adresse(m);
     *v = std::move(d);
     bool descend = Ordre(s, Valeur::Integer(0)) < 0;
+    bool fixe = var->l.genre == Genre::Local || var->l.genre == Genre::Global;  // v stays valid
+    bool entiers = EntierRapide(f) && EntierRapide(s);
     while (true) {
         m.Compter();
-        int c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
+        int c;
+        if (entiers && EntierRapide(*v)) c = v->i() < f.i() ? -1 : v->i() > f.i() ? 1 : 0;
+        else c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
         if (descend ? c < 0 : c > 0) break;
         Flux fl = m.ExecBloc(corps);
         if (fl == Flux::SortieFor) break;
         if (fl != Flux::Suite) return fl;
-        v = var->Adresse(m);
-        if (v->type() == Type::Long && s.type() == Type::Integer) {
-            int64_t suivant = int64_t{v->i()} + s.i();
-            if (suivant >= INT32_MIN && suivant <= INT32_MAX) {
-                *v = Valeur::Long(static_cast<int32_t>(suivant));
-                continue;
-            }
+        if (!fixe) v = var->Adresse(m);
+        if (entiers && EntierRapide(*v)) {
+            *v = Entier(int64_t{v->i()} + s.i(), v->type() == Type::Long || s.type() == Type::Long);
+            continue;
         }
         *v = Ajouter(*v, s);
     }

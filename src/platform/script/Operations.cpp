@@ -38,6 +38,11 @@ Chaine::Chaine(std::string t) : s(std::move(t)) {
     ChargerMemoire(memoire, charge, static_cast<int64_t>(sizeof(Chaine) + s.capacity()));
 }
 
+void Valeur::LibererBloc() {
+    if (t_ == Type::Object) u_.p->Detruire();
+    else delete u_.p;
+}
+
 Valeur Valeur::String(std::string s) {
     Valeur v(Type::String);
     v.u_.p = new Chaine(std::move(s));

@@ -136,16 +136,15 @@ public:
 private:
     explicit Valeur(Type t) : t_(t) { u_.d = 0; }
     bool EstBloc() const { return (t_ == Type::String || t_ == Type::Object || t_ == Type::Array); }
-    void Retenir() {
+    // Plain numbers cost no reference counting: only blocks reach the out-of-line part.
+    [[gnu::always_inline]] void Retenir() {
         if (EstBloc() && u_.p) ++u_.p->refs;
     }
-    void Liberer() {
-        if (EstBloc() && u_.p && --u_.p->refs == 0) {
-            if (t_ == Type::Object) u_.p->Detruire();
-            else delete u_.p;
-        }
+    [[gnu::always_inline]] void Liberer() {
+        if (EstBloc() && u_.p && --u_.p->refs == 0) LibererBloc();
         t_ = Type::Empty;
     }
+    void LibererBloc();
 
     Type t_ = Type::Empty;
     union {
