@@ -1250,9 +1250,23 @@ private:
 
 void Parenthese::Resoudre(Resolveur& r) { e->Resoudre(r); }
 void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
+namespace {
+Operande_ GenreOperande(const Expr& e, int& slot) {
+    if (dynamic_cast<const Litteral*>(&e)) return Operande_::Litteral;
+    auto* n = dynamic_cast<const Nom*>(&e);
+    if (n && !n->parens && n->l.genre == Genre::Local) {
+        slot = n->l.index;
+        return Operande_::Local;
+    }
+    return Operande_::Autre;
+}
+}  // namespace
+
 void Binaire::Resoudre(Resolveur& r) {
     a->Resoudre(r);
     b->Resoudre(r);
+    ka = GenreOperande(*a, ia);
+    kb = GenreOperande(*b, ib);
 }
 void SuiteBinaire::Resoudre(Resolveur& r) {
     premier->Resoudre(r);

@@ -89,9 +89,14 @@ enum class OpBinaire : uint8_t {
     Egal, Different, Inferieur, Superieur, InferieurEgal, SuperieurEgal, Is,
     Et, Ou, Xor, Eqv, Imp,
 };
+// How an operand is reached: in place (a local variable, a literal) or by evaluating it.
+enum class Operande_ : uint8_t { Autre, Local, Litteral };
+
 struct Binaire final : Expr {
     OpBinaire op;
     ExprP a, b;
+    Operande_ ka = Operande_::Autre, kb = Operande_::Autre;
+    int ia = 0, ib = 0;  // slots of local operands
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };

@@ -196,7 +196,7 @@ struct Cadre {
     std::unique_ptr<Valeur*[]> grandsVars;
 };
 
-inline Valeur* Machine::Variable(const Liaison& l) {
+[[gnu::always_inline]] inline Valeur* Machine::Variable(const Liaison& l) {
     if (l.genre == Genre::Local) return cadre_->vars[l.index];
     if (l.genre == Genre::Champ) return &cadre_->moi->champs[static_cast<size_t>(l.index)];
     if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
@@ -645,7 +645,21 @@ void EvaluerArgs(Machine& m, const Args& args, Valeurs& v) {
 
 // base(args): element of an array, or the default member of an object. The indices are evaluated before
 // the array is looked at, since they may resize the variable base refers to.
+// The index of a one-dimension access, evaluated.
+[[gnu::always_inline]] inline int32_t Indice(Machine& m, const Expr& e) {
+    Valeur v = e.Eval(m);
+    if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
+    return VersLong(m.Scalaire(v));
+}
+
 Valeur Indexer_(Machine& m, const Valeur& base, const Args& args, const std::string& nom) {
+    if (base.EstTableau() && args.size() == 1) {
+        int32_t i = Indice(m, *args[0]);
+        Tableau* t = base.a();
+        if (!t) LeverNom(err::TypeMismatch, nom);
+        if (t->hauts.size() != 1 || i < 0 || i > t->hauts[0]) Lever(err::SubscriptOutOfRange);
+        return t->elems[static_cast<size_t>(i)];
+    }
     if (base.EstTableau()) {
         int32_t idx[64];
         if (args.size() > 64) Lever(err::SubscriptOutOfRange);
@@ -693,6 +707,15 @@ Tableau* Propre(Valeur* var) {
 
 // Writes base(args) = v where base is a variable.
 void EcrireIndexe(Machine& m, Valeur* var, const Args& args, Valeur v, bool set, const std::string& nom) {
+    if (var->EstTableau() && args.size() == 1) {
+        int32_t i = Indice(m, *args[0]);
+        Tableau* t = var->a();
+        if (!t) Lever(err::TypeMismatch);
+        if (t->hauts.size() != 1 || i < 0 || i > t->hauts[0]) Lever(err::SubscriptOutOfRange);
+        if (t->refs > 1 + t->tenues) t = Propre(var);
+        t->elems[static_cast<size_t>(i)] = std::move(v);
+        return;
+    }
     if (var->EstTableau()) {
         int32_t idx[64];
         if (args.size() > 64) Lever(err::SubscriptOutOfRange);
@@ -864,7 +887,7 @@ template <typename T>
 }
 
 // Integer, Long and Double operands computed in place; everything else by the general rules.
-[[gnu::always_inline]] inline Valeur OpererVite(Machine& m, OpBinaire op, Valeur x, Valeur y) {
+[[gnu::always_inline]] inline Valeur OpererVite(Machine& m, OpBinaire op, const Valeur& x, const Valeur& y) {
     if (EntierRapide(x) && EntierRapide(y)) {
         int64_t p = x.i(), q = y.i();
         bool lng = x.type() == Type::Long || y.type() == Type::Long;
@@ -899,18 +922,57 @@ template <typename T>
         }
         if (std::isfinite(r)) return Valeur::Double(r);
     }
-    return Operer(m, op, std::move(x), std::move(y));
+    return Operer(m, op, x, y);
+}
+
+// An operand read in place when it is a local variable or a literal, else evaluated into `tmp`.
+[[gnu::always_inline]] inline const Valeur& Operande(Machine& m, Operande_ k, int slot, const Expr& e, Valeur& tmp) {
+    switch (k) {
+        case Operande_::Local: return *m.cadre()->vars[slot];
+        case Operande_::Litteral: return static_cast<const Litteral&>(e).v;
+        default: tmp = e.Eval(m); return tmp;
+    }
+}
+
+// x & y where x is a text nobody else holds: appended in place.
+bool AjouterSurPlace(Machine& m, Valeur& x, const Valeur& y) {
+    Chaine* c = x.ChaineUnique();
+    if (!c || y.EstNull() || y.EstObjet() || y.EstTableau()) return false;
+    size_t avant = c->s.size();
+    if (y.EstTexte()) {
+        if (avant + y.s().size() > kTexteMax) Lever(14);
+        c->s += y.s();
+    } else {
+        c->s += VersTexte(y);
+        if (c->s.size() > kTexteMax) Lever(14);
+    }
+    c->ascii = -1;
+    ChargerMemoire(c->memoire, c->charge, static_cast<int64_t>(sizeof(Chaine) + c->s.capacity()));
+    m.Facturer(c->s.size() - avant);
+    return true;
 }
 }  // namespace
 
 Valeur Binaire::Eval(Machine& m) const {
-    Valeur x = a->Eval(m);
-    return OpererVite(m, op, std::move(x), b->Eval(m));
+    Valeur ta, tb;
+    if (kb == Operande_::Autre && ka != Operande_::Autre) {
+        // The right side may change the left one's variable: the left is read first.
+        ta = ka == Operande_::Local ? *m.cadre()->vars[ia] : static_cast<const Litteral&>(*a).v;
+        tb = b->Eval(m);
+        return OpererVite(m, op, ta, tb);
+    }
+    const Valeur& x = Operande(m, ka, ia, *a, ta);
+    const Valeur& y = Operande(m, kb, ib, *b, tb);
+    return OpererVite(m, op, x, y);
 }
 
 Valeur SuiteBinaire::Eval(Machine& m) const {
     Valeur x = premier->Eval(m);
-    for (const auto& [op, e] : reste) x = OpererVite(m, op, std::move(x), e->Eval(m));
+    for (const auto& [op, e] : reste) {
+        Valeur y = e->Eval(m);
+        if (op == OpBinaire::Concat && AjouterSurPlace(m, x, y)) continue;
+        x = OpererVite(m, op, x, y);
+    }
     return x;
 }
 

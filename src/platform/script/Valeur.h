@@ -67,8 +67,8 @@ struct Tableau;
 class Valeur {
 public:
     Valeur() { u_.d = 0; }
-    ~Valeur() { Liberer(); }
-    Valeur(const Valeur& v) : t_(v.t_), u_(v.u_) { Retenir(); }
+    [[gnu::always_inline]] ~Valeur() { Liberer(); }
+    [[gnu::always_inline]] Valeur(const Valeur& v) : t_(v.t_), u_(v.u_) { Retenir(); }
     Valeur(Valeur&& v) noexcept : t_(v.t_), u_(v.u_) { v.t_ = Type::Empty; }
     Valeur& operator=(const Valeur& v) {
         if (this != &v) {
@@ -77,7 +77,7 @@ public:
         }
         return *this;
     }
-    Valeur& operator=(Valeur&& v) noexcept {
+    [[gnu::always_inline]] Valeur& operator=(Valeur&& v) noexcept {
         if (this != &v) {
             Liberer();
             t_ = v.t_;
@@ -132,6 +132,10 @@ public:
     ObjetScript* o() const;
     Tableau* a() const;
     Compte* bloc() const { return EstBloc() ? u_.p : nullptr; }
+    // The text, when this value is its only holder (it may then be changed in place).
+    Chaine* ChaineUnique() const {
+        return t_ == Type::String && u_.p->refs == 1 ? static_cast<Chaine*>(u_.p) : nullptr;
+    }
 
 private:
     explicit Valeur(Type t) : t_(t) { u_.d = 0; }
