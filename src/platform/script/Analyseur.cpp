@@ -1248,8 +1248,6 @@ private:
     const ClasseDef* classe_ = nullptr;
 };
 
-void Parenthese::Resoudre(Resolveur& r) { e->Resoudre(r); }
-void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
 namespace {
 Operande_ GenreOperande(const Expr& e, int& slot) {
     if (dynamic_cast<const Litteral*>(&e)) return Operande_::Litteral;
@@ -1261,6 +1259,9 @@ Operande_ GenreOperande(const Expr& e, int& slot) {
     return Operande_::Autre;
 }
 }  // namespace
+
+void Parenthese::Resoudre(Resolveur& r) { e->Resoudre(r); }
+void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
 
 void Binaire::Resoudre(Resolveur& r) {
     a->Resoudre(r);
@@ -1275,6 +1276,12 @@ void SuiteBinaire::Resoudre(Resolveur& r) {
 void Nouveau::Resoudre(Resolveur& r) { l = r.ChercherClasse(replie); }
 void Nom::Resoudre(Resolveur& r) {
     l = r.Chercher(replie, parens, false);
+    struct Apres {
+        Nom& n;
+        ~Apres() {
+            if (n.args.size() == 1) n.kIndice = GenreOperande(*n.args[0], n.slotIndice);
+        }
+    } apres{*this};
     if (cibleFor && l.genre != Genre::Local && l.genre != Genre::Global && l.genre != Genre::Champ &&
         l.genre != Genre::Indefini)
         ErreurCompilation(1040, ligne, colonne);
@@ -1297,8 +1304,9 @@ void Affectation::Resoudre(Resolveur& r) {
     cible->Resoudre(r);
     valeur->Resoudre(r);
     auto* n = dynamic_cast<const Nom*>(cible.get());
-    if (n && !n->parens && (n->l.genre == Genre::Local || n->l.genre == Genre::Global || n->l.genre == Genre::Champ))
-        simple = n;
+    bool variable = n && (n->l.genre == Genre::Local || n->l.genre == Genre::Global || n->l.genre == Genre::Champ);
+    if (variable && !n->parens) simple = n;
+    if (variable && n->parens && n->args.size() == 1) element = n;
 }
 void AppelInstr::Resoudre(Resolveur& r) { appel->Resoudre(r); }
 void Si::Resoudre(Resolveur& r) {

@@ -18,6 +18,9 @@ class Resolveur;
 
 enum class Flux : uint8_t { Suite, SortieFor, SortieDo, SortieProc };
 
+// How an operand is reached: in place (a local variable, a literal) or by evaluating it.
+enum class Operande_ : uint8_t { Autre, Local, Litteral };
+
 enum class Genre : uint8_t {
     NonResolu,
     Local,       // index: slot of the running procedure
@@ -89,9 +92,6 @@ enum class OpBinaire : uint8_t {
     Egal, Different, Inferieur, Superieur, InferieurEgal, SuperieurEgal, Is,
     Et, Ou, Xor, Eqv, Imp,
 };
-// How an operand is reached: in place (a local variable, a literal) or by evaluating it.
-enum class Operande_ : uint8_t { Autre, Local, Litteral };
-
 struct Binaire final : Expr {
     OpBinaire op;
     ExprP a, b;
@@ -120,6 +120,8 @@ struct Nom final : Expr {
     bool parens = false;
     bool cibleFor = false;  // loop variable: must be a variable
     Liaison l;
+    Operande_ kIndice = Operande_::Autre;  // one argument that is a local variable or a literal
+    int slotIndice = 0;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
     Valeur* Adresse(Machine& m, Valeur* tenu = nullptr) const override;
@@ -174,7 +176,8 @@ struct Affectation final : Instr {
     ExprP cible;
     ExprP valeur;
     bool set = false;
-    const Nom* simple = nullptr;  // the target is a plain variable
+    const Nom* simple = nullptr;   // the target is a plain variable
+    const Nom* element = nullptr;  // the target is v(i) on a variable
     Flux Exec(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };

@@ -651,6 +651,13 @@ void EvaluerArgs(Machine& m, const Args& args, Valeurs& v) {
     if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
     return VersLong(m.Scalaire(v));
 }
+[[gnu::always_inline]] inline int32_t Indice(Machine& m, const Nom& n) {
+    if (n.kIndice == Operande_::Local) {
+        const Valeur& v = *m.cadre()->vars[n.slotIndice];
+        if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
+    }
+    return Indice(m, *n.args[0]);
+}
 
 Valeur Indexer_(Machine& m, const Valeur& base, const Args& args, const std::string& nom) {
     if (base.EstTableau() && args.size() == 1) {
@@ -982,7 +989,16 @@ Valeur Nouveau::Eval(Machine& m) const {
 }
 
 Valeur Nom::Eval(Machine& m) const {
-    if (l.genre == Genre::Local && !parens) return *m.cadre()->vars[l.index];
+    if (l.genre == Genre::Local) {
+        Valeur* v = m.cadre()->vars[l.index];
+        if (!parens) return *v;
+        if (args.size() == 1 && v->EstTableau()) {
+            int32_t i = Indice(m, *this);
+            Tableau* t = v->a();  // read after the index, which may have changed the variable
+            if (t && t->hauts.size() == 1 && i >= 0 && i <= t->hauts[0]) return t->elems[static_cast<size_t>(i)];
+            return Indexer_(m, *v, args, nom);
+        }
+    }
     switch (l.genre) {
         case Genre::Local:
         case Genre::Global:
@@ -1182,6 +1198,27 @@ Flux Affectation::Exec(Machine& m) const {
             Lever(err::ObjectRequired);
         }
         *m.Variable(simple->l) = std::move(v);
+        return Flux::Suite;
+    }
+    if (element) {
+        // a(i) = v on a variable holding an array of one dimension.
+        Valeur v = valeur->Eval(m);
+        if (v.EstObjet() && !set) v = m.Scalaire(v);
+        else if (!v.EstObjet() && set) Lever(err::ObjectRequired);
+        Valeur* var = m.Variable(element->l);
+        if (var->EstTableau()) {
+            int32_t i = Indice(m, *element);
+            var = m.Variable(element->l);  // the index may have changed the variable
+            Tableau* t = var->a();
+            if (t && t->hauts.size() == 1 && i >= 0 && i <= t->hauts[0]) {
+                if (t->refs > 1 + t->tenues) t = Propre(var);
+                t->elems[static_cast<size_t>(i)] = std::move(v);
+                return Flux::Suite;
+            }
+            if (!t) Lever(err::TypeMismatch);
+            Lever(err::SubscriptOutOfRange);
+        }
+        element->Ecrire(m, std::move(v), set);
         return Flux::Suite;
     }
     Valeur v = valeur->Eval(m);

@@ -1,5 +1,6 @@
 #include "platform/script/Operations.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -734,9 +735,11 @@ Valeur Puissance(const Valeur& a, const Valeur& b) {
 Valeur Concatener(const Valeur& a, const Valeur& b) {
     if (a.EstNull() && b.EstNull()) return Valeur::Null();
     if (a.EstTexte() && b.EstTexte()) {
-        if (a.s().size() + b.s().size() > kTexteMax) Lever(14);
+        size_t n = a.s().size() + b.s().size();
+        if (n > kTexteMax) Lever(14);
         std::string r;
-        r.reserve(a.s().size() + b.s().size());
+        // A long text is likely to grow again (s = s & ...): room for it to, without copying.
+        r.reserve(n >= 1024 ? std::min(n + n / 2, kTexteMax) : n);
         r += a.s();
         r += b.s();
         return Valeur::String(std::move(r));
