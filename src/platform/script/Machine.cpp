@@ -7,6 +7,14 @@
 #include "platform/script/Fonctions.h"
 #include "platform/script/Lexeur.h"
 
+// Hot helpers are forced inline in optimised builds only: unoptimised (sanitizer) builds would give
+// every inlined temporary its own stack slot, and scripts would get far fewer nested calls.
+#if defined(__OPTIMIZE__)
+#define OSTRA_VITE [[gnu::always_inline]]
+#else
+#define OSTRA_VITE
+#endif
+
 namespace ostra::script {
 
 namespace {
@@ -196,7 +204,7 @@ struct Cadre {
     std::unique_ptr<Valeur*[]> grandsVars;
 };
 
-[[gnu::always_inline]] inline Valeur* Machine::Variable(const Liaison& l) {
+OSTRA_VITE inline Valeur* Machine::Variable(const Liaison& l) {
     if (l.genre == Genre::Local) return cadre_->vars[l.index];
     if (l.genre == Genre::Champ) return &cadre_->moi->champs[static_cast<size_t>(l.index)];
     if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
@@ -646,12 +654,12 @@ void EvaluerArgs(Machine& m, const Args& args, Valeurs& v) {
 // base(args): element of an array, or the default member of an object. The indices are evaluated before
 // the array is looked at, since they may resize the variable base refers to.
 // The index of a one-dimension access, evaluated.
-[[gnu::always_inline]] inline int32_t Indice(Machine& m, const Expr& e) {
+OSTRA_VITE inline int32_t Indice(Machine& m, const Expr& e) {
     Valeur v = e.Eval(m);
     if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
     return VersLong(m.Scalaire(v));
 }
-[[gnu::always_inline]] inline int32_t Indice(Machine& m, const Nom& n) {
+OSTRA_VITE inline int32_t Indice(Machine& m, const Nom& n) {
     if (n.kIndice == Operande_::Local) {
         const Valeur& v = *m.cadre()->vars[n.slotIndice];
         if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
@@ -867,20 +875,20 @@ Valeur Operer(Machine& m, OpBinaire op, Valeur x, Valeur y) {
 }  // namespace
 
 namespace {
-[[gnu::always_inline]] inline bool EntierRapide(const Valeur& v) {
+OSTRA_VITE inline bool EntierRapide(const Valeur& v) {
     return v.type() == Type::Integer || v.type() == Type::Long;
 }
 
 // An integer result typed as + - * give it: Integer while both sides are and it fits, else Long,
 // else Double.
-[[gnu::always_inline]] inline Valeur Entier(int64_t n, bool lng) {
+OSTRA_VITE inline Valeur Entier(int64_t n, bool lng) {
     if (!lng && n >= INT16_MIN && n <= INT16_MAX) return Valeur::Integer(static_cast<int16_t>(n));
     if (n >= INT32_MIN && n <= INT32_MAX) return Valeur::Long(static_cast<int32_t>(n));
     return Valeur::Double(static_cast<double>(n));
 }
 
 template <typename T>
-[[gnu::always_inline]] inline Valeur Comparaison(OpBinaire op, T x, T y, bool& fait) {
+OSTRA_VITE inline Valeur Comparaison(OpBinaire op, T x, T y, bool& fait) {
     fait = true;
     switch (op) {
         case OpBinaire::Egal: return Valeur::Boolean(x == y);
@@ -894,7 +902,7 @@ template <typename T>
 }
 
 // Integer, Long and Double operands computed in place; everything else by the general rules.
-[[gnu::always_inline]] inline Valeur OpererVite(Machine& m, OpBinaire op, const Valeur& x, const Valeur& y) {
+OSTRA_VITE inline Valeur OpererVite(Machine& m, OpBinaire op, const Valeur& x, const Valeur& y) {
     if (EntierRapide(x) && EntierRapide(y)) {
         int64_t p = x.i(), q = y.i();
         bool lng = x.type() == Type::Long || y.type() == Type::Long;
@@ -933,7 +941,7 @@ template <typename T>
 }
 
 // An operand read in place when it is a local variable or a literal, else evaluated into `tmp`.
-[[gnu::always_inline]] inline const Valeur& Operande(Machine& m, Operande_ k, int slot, const Expr& e, Valeur& tmp) {
+OSTRA_VITE inline const Valeur& Operande(Machine& m, Operande_ k, int slot, const Expr& e, Valeur& tmp) {
     switch (k) {
         case Operande_::Local: return *m.cadre()->vars[slot];
         case Operande_::Litteral: return static_cast<const Litteral&>(e).v;
