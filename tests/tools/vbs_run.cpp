@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
     Valeur garde = Valeur::Objet(test);
     ClsScriptControl hote;
     hote.DefinirAllowUI(false);
+    // Far above the game's budget, so that the timing programs run to their end.
+    hote.DefinirBudget(1'000'000'000);
     hote.Reset();
     hote.AddObject("Test", garde, true);
     ResultatScript r = hote.AddCode(texte);

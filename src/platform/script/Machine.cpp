@@ -910,11 +910,13 @@ OSTRA_VITE inline Valeur OpererVite(Machine& m, OpBinaire op, const Valeur& x, c
             case OpBinaire::Plus: return Entier(p + q, lng);
             case OpBinaire::Moins: return Entier(p - q, lng);
             case OpBinaire::Fois: return Entier(p * q, lng);
+            // Both sides hold in 32 bits: a 32-bit division is much quicker (-1 apart, which would trap).
             case OpBinaire::Mod:
-                if (q != 0) return Entier(p % q, lng);
+                if (q == -1) return Entier(0, lng);
+                if (q != 0) return Entier(static_cast<int32_t>(p) % static_cast<int32_t>(q), lng);
                 break;
             case OpBinaire::DiviseEntier:
-                if (q != 0 && p / q <= INT32_MAX) return Entier(p / q, lng);
+                if (q != 0 && q != -1) return Entier(static_cast<int32_t>(p) / static_cast<int32_t>(q), lng);
                 break;
             default: {
                 bool fait;
@@ -1296,7 +1298,11 @@ Flux Pour::Exec(Machine& m) const {
         if (fl != Flux::Suite) return fl;
         if (!fixe) v = var->Adresse(m);
         if (entiers && EntierRapide(*v)) {
-            *v = Entier(int64_t{v->i()} + s.i(), v->type() == Type::Long || s.type() == Type::Long);
+            int64_t n = int64_t{v->i()} + s.i();
+            bool lng = v->type() == Type::Long || s.type() == Type::Long;
+            if (!lng && n >= INT16_MIN && n <= INT16_MAX) v->PoserNombre(Type::Integer, static_cast<int32_t>(n));
+            else if (n >= INT32_MIN && n <= INT32_MAX) v->PoserNombre(Type::Long, static_cast<int32_t>(n));
+            else *v = Valeur::Double(static_cast<double>(n));
             continue;
         }
         *v = Ajouter(*v, s);

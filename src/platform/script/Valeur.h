@@ -132,6 +132,11 @@ public:
     ObjetScript* o() const;
     Tableau* a() const;
     Compte* bloc() const { return EstBloc() ? u_.p : nullptr; }
+    // Sets a number in place; only on a value that holds no block (a number, Empty, Null).
+    void PoserNombre(Type t, int32_t i) {
+        t_ = t;
+        u_.i = i;
+    }
     // The text, when this value is its only holder (it may then be changed in place).
     Chaine* ChaineUnique() const {
         return t_ == Type::String && u_.p->refs == 1 ? static_cast<Chaine*>(u_.p) : nullptr;
