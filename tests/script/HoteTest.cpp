@@ -274,3 +274,16 @@ TEST(Hote, WhatScriptsHoldIsCapped) {
         EXPECT_GT(m.MemoireTenue(), 4 << 20) << texte;
     }
 }
+
+// An object of a script's class kept past the reset (here in the game's result) has no code left.
+TEST(Hote, AnObjectKeptPastTheResetCannotBeCalled) {
+    ClsScriptControl h;
+    ASSERT_TRUE(h.AddCode("Class A\n Function F()\n  F = 1\n End Function\nEnd Class\n"
+                          "Function Donner()\n Set Donner = New A\nEnd Function\n"));
+    ResultatScript r = h.Run("Donner");
+    ASSERT_TRUE(r);
+    Valeur garde = r.valeur;
+    h.Reset();
+    ASSERT_TRUE(h.AddObject("Vieux", garde, false));
+    EXPECT_EQ(h.AddCode("x = Vieux.F()").erreur.numero, 91);
+}

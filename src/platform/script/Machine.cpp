@@ -773,7 +773,15 @@ Valeur AppelerFonction(Machine& m, int index, const Args& args, const std::strin
 }
 }  // namespace
 
+namespace {
+// An object of a host state that was reset (kept by something outside the scripts) has no code to run.
+void VerifierVivant(const ObjetClasse& o, const void* etat) {
+    if (!o.registre() || o.registre()->etat != etat) Lever(err::ObjectNotSet);
+}
+}  // namespace
+
 Valeur Machine::InvoquerClasse(ObjetClasse& o, int membre, Acces acces, Valeur* args, size_t n) {
+    VerifierVivant(o, courant_);
     const ClasseDef& def = o.def();
     if (membre < 0 || static_cast<size_t>(membre) >= def.membres.size()) Lever(err::NoSuchMember);
     const MembreClasse& mc = def.membres[static_cast<size_t>(membre)];
@@ -804,6 +812,7 @@ Valeur Machine::InvoquerClasse(ObjetClasse& o, int membre, Acces acces, Valeur* 
 }
 
 Valeur Machine::AppelerMethode(ObjetClasse& o, int membre, Acces acces, const Args& args) {
+    VerifierVivant(o, courant_);
     const ClasseDef& def = o.def();
     if (membre >= 0 && static_cast<size_t>(membre) < def.membres.size()) {
         const MembreClasse& mc = def.membres[static_cast<size_t>(membre)];
