@@ -43,6 +43,26 @@ TEST(Val, TakesTheLongestLeadingNumber) {
     for (auto c : cas) EXPECT_DOUBLE_EQ(Val(c.texte), c.attendu) << '"' << c.texte << '"';
 }
 
+TEST(Val, OutOfRangeNumbersReadAsBasicReadsThem) {
+    // Too small for a double: 0 of the number's sign (or the denormal when one holds it).
+    struct Cas { const char* texte; double attendu; } cas[] = {
+        {"1e-400", 0.0}, {"-1e-400", -0.0}, {"0.000001e-320", 0.0}, {"123e-330", 0.0},
+        {"+2e-324", 0.0}, {"1e-310", 1e-310}, {"-4.9e-324", -4.9e-324},
+        {"1e400", std::numeric_limits<double>::max()}, {"-1e400", -std::numeric_limits<double>::max()},
+        {"0.01e311", std::numeric_limits<double>::max()}, {"123456e305", std::numeric_limits<double>::max()}};
+    for (auto c : cas) {
+        const double v = Val(c.texte);
+        EXPECT_EQ(v, c.attendu) << c.texte;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.attendu)) << c.texte;
+    }
+    EXPECT_EQ(ValEntier("1e-400"), 0);
+    EXPECT_EQ(ValEntier("-1e-400"), 0);
+    EXPECT_EQ(ValEntier("1e400"), INT32_MAX);
+    EXPECT_EQ(ValEntier("-1e400"), INT32_MIN);
+    EXPECT_FALSE(ValBooleen("1e-400"));
+    EXPECT_EQ(ReelStrict("1e-400"), 0.0);
+}
+
 TEST(Val, RoundedAndFlagForms) {
     EXPECT_EQ(ValEntier("2.5"), 2);
     EXPECT_EQ(ValEntier("3.5"), 4);
