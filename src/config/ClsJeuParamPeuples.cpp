@@ -44,7 +44,7 @@ enum Champ : int32_t { OSTRA_CHAMPS_STATUT(OSTRA_MONDE_ENUM) CleResistance };
 // Grows a table that grows by one item or up to a number; the new items are blank.
 template <class T>
 bool Agrandir_Table(std::vector<T>& table, int16_t& nombre, int32_t nouveauNombre) {
-    if (nouveauNombre <= static_cast<int32_t>(table.size()) || nouveauNombre > INT16_MAX) return false;
+    if (!ostra::AgrandissementPermis(table.size(), nouveauNombre)) return false;
     table.resize(static_cast<size_t>(nouveauNombre));
     nombre = static_cast<int16_t>(nouveauNombre);
     return true;
@@ -158,11 +158,11 @@ ResultatAffectation ClsJeuParam::Affecter_Effets(const ostra::Affectation& a) {
     return ResultatAffectation::CleInconnue;
 }
 
-// Stage 6: an effect of the base file whose frames last 0 ticks lasts 1 (its animation advances by the
-// inverse). Effects added by mods later keep what they give.
+// After the base file (stage 6) and again after the mods: an effect whose frames last 0 ticks, or less,
+// lasts 1 (its animation advances by the inverse of the duration), whatever file made or changed it.
 void ClsJeuParam::Corriger_Effets() {
     for (auto& e : effets_) {
-        if (e.DureeEtape == 0) e.DureeEtape = 1;
+        if (!(e.DureeEtape > 0)) e.DureeEtape = 1;
     }
 }
 

@@ -337,12 +337,20 @@ EffetDureeRestante2=+1
 Nom=Lent
 DureeEtape=0.5
 [Effet_3]
+DureeEtape=-2
+[Effet_4]
+DureeEtape=3
+[Effet_5]
+DureeEtape=2
 )");
-        d.Ecrire("Mods/Joueur/effet.ini", "[Effet_+]\nNom=Ajouté\n[Effet_3]\nNom=Changé\n");
+        // A mod adds an effect without a duration, sets one to 0 and another below 0.
+        d.Ecrire("Mods/Joueur/effet.ini",
+                 "[Effet_+]\nNom=Ajouté\n[Effet_3]\nNom=Changé\n[Effet_4]\nDureeEtape=0\n"
+                 "[Effet_5]\nDureeEtape=-0.5\n[Effet_+]\nDureeEtape=0.25\n");
     });
     m.EtapesEtMods();
     const ClsJeuParam& p = *m.param;
-    ASSERT_EQ(p.NombreEffets, 4);
+    ASSERT_EQ(p.NombreEffets, 7);
     EXPECT_EQ(p.Effet_Nom(0), "Coup");
     EXPECT_EQ(p.Effet_Fichier(0), "Coup");
     EXPECT_EQ(p.Effet_Largeur(0), 32);
@@ -351,9 +359,14 @@ DureeEtape=0.5
     EXPECT_EQ(p.Effet_DureeEtape(0), 1.0);  // 0 becomes 1 at stage 6
     EXPECT_EQ(p.Effet_Son(0), "Coup.wav");
     EXPECT_EQ(p.Effet_DureeEtape(1), 0.5);
-    EXPECT_EQ(p.Effet_DureeEtape(2), 1.0);
+    EXPECT_EQ(p.Effet_DureeEtape(2), 1.0);  // below 0 in the base file
     EXPECT_EQ(p.Effet_Nom(2), "Changé");
-    EXPECT_EQ(p.Effet_DureeEtape(3), 0.0);  // added by a mod: not corrected
+    // Whatever file made or changed it, no effect lasts 0 ticks or less.
+    EXPECT_EQ(p.Effet_DureeEtape(3), 1.0);
+    EXPECT_EQ(p.Effet_DureeEtape(4), 1.0);
+    EXPECT_EQ(p.Effet_Nom(5), "Ajouté");
+    EXPECT_EQ(p.Effet_DureeEtape(5), 1.0);
+    EXPECT_EQ(p.Effet_DureeEtape(6), 0.25);
 
     // The seven effect numbers, read anywhere in the table, are plain references: no relative form.
     EXPECT_EQ(p.EffetClique, 0);
