@@ -45,6 +45,14 @@ int32_t Borner32(int64_t x) {
     return static_cast<int32_t>(x);
 }
 
+float VersReel32(double x) {
+    if (std::isnan(x)) return 0.0f;
+    constexpr double max = std::numeric_limits<float>::max();
+    if (x > max) return static_cast<float>(max);
+    if (x < -max) return static_cast<float>(-max);
+    return static_cast<float>(x);
+}
+
 namespace {
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }

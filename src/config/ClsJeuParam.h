@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/ClsJeuParamChamps.h"
+#include "config/ClsJeuParamChampsMonde.h"
 #include "config/ClsJeuParamChampsPersos.h"
 #include "config/LecteurDonnees.h"
 #include "config/TablesDonnees.h"
@@ -135,7 +136,6 @@ public:
     // ---- TablesDonnees interface below; each table keeps its keys, records and getters in its own file).
 
     // Resources and terrain resources (ClsJeuParamRessources.cpp).
-#include "config/ClsJeuParamChampsMonde.h"
 #define OSTRA_MONDE_GETTER_RESSOURCE(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(Ressources, c, i, r)
 #define OSTRA_MONDE_GETTER_TERRAIN(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(TerrainRessources, c, i, r)
     OSTRA_CHAMPS_RESSOURCE(OSTRA_MONDE_GETTER_RESSOURCE)

@@ -111,7 +111,7 @@ int32_t ClsJeuParam::Chercher_Batiment_ID(std::string_view identifiant) {
     for (size_t i = 0; i < batiments_.size(); ++i) {
         if (batiments_[i].ID == identifiant) return static_cast<int32_t>(i);
     }
-    if (batiments_.size() >= static_cast<size_t>(INT16_MAX)) return -1;
+    if (!ostra::AgrandissementPermis(batiments_.size(), static_cast<int32_t>(batiments_.size()) + 1)) return -1;
     Batiment b;
     b.ID = std::string(identifiant);
     b.PrixRessource.assign(ressources_.size(), 0);
@@ -128,7 +128,7 @@ void ClsJeuParam::Ajouter_Objet_Fabrique(int32_t batiment, int16_t objet) {
         throw std::out_of_range("ClsJeuParam::Ajouter_Objet_Fabrique: no building type " + std::to_string(batiment));
     }
     Batiment& b = batiments_[static_cast<size_t>(batiment)];
-    if (b.NombreObjetsFabriques < INT16_MAX) ++b.NombreObjetsFabriques;
+    if (b.NombreObjetsFabriques < ostra::NombreMaxElements) ++b.NombreObjetsFabriques;
     b.ObjetFabrique.push_back(objet);
 }
 

@@ -2,7 +2,6 @@
 // What the files of the world's rules tables share (resources, building types, peoples, effects,
 // decors, resistances, statuses): key descriptors built from the field tables, the storing of a
 // converted value into a field of its own width, and the generated getters. Private to src/config.
-#include <cfloat>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -48,13 +47,6 @@ inline DescripteurCle CleListe(DescripteurCle d) {
 inline DescripteurCle CleTable(DescripteurCle d) {
     d.Portee = PorteeCle::Table;
     return d;
-}
-
-inline float VersReel32(double x) {
-    if (x != x) return 0.0f;
-    if (x > FLT_MAX) return FLT_MAX;
-    if (x < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(x);
 }
 
 // Stores a converted value into a field: numbers rounded half to even and clamped to the field's

@@ -47,7 +47,6 @@ enum ChampObjet : int32_t {
     kAvantPlan = 2020,
 };
 
-constexpr int32_t kMaxElements = std::numeric_limits<int16_t>::max();
 
 
 DescripteurCle Simple(std::string nom, ConversionCle conversion, int32_t champ,
@@ -109,7 +108,7 @@ ostra::DossiersImages& ClsJeuParam::Dossiers_Images(bool apparences) const {
 // ---- Reading
 
 bool ClsJeuParam::Agrandir_Objets(int32_t nouveauNombre) {
-    if (nouveauNombre <= static_cast<int32_t>(objets_.size()) || nouveauNombre > kMaxElements) return false;
+    if (!ostra::AgrandissementPermis(objets_.size(), nouveauNombre)) return false;
     const size_t ancien = objets_.size();
     objets_.resize(static_cast<size_t>(nouveauNombre));
     NombreObjets = static_cast<int16_t>(nouveauNombre);

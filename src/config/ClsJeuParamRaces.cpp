@@ -47,7 +47,6 @@ enum ChampRace : int32_t {
     kJouerToutesLesRaces,
 };
 
-constexpr int32_t kMaxElements = std::numeric_limits<int16_t>::max();
 
 
 DescripteurCle Cle(std::string nom, ConversionCle conversion, int32_t champ, SuffixeCle suffixe = SuffixeCle::Aucun) {
@@ -86,7 +85,7 @@ bool Absolu(const std::string& v) { return !v.empty() && v.front() == '.'; }
 // ---- Reading
 
 bool ClsJeuParam::Agrandir_Races(int32_t nouveauNombre) {
-    if (nouveauNombre <= static_cast<int32_t>(races_.size()) || nouveauNombre > kMaxElements) return false;
+    if (!ostra::AgrandissementPermis(races_.size(), nouveauNombre)) return false;
     const size_t ancien = races_.size();
     races_.resize(static_cast<size_t>(nouveauNombre));
     NombreRaces = static_cast<int16_t>(nouveauNombre);
@@ -209,7 +208,7 @@ ResultatAffectation ClsJeuParam::Affecter_Races(const Affectation& a) {
             r.DefinirNombreCategoriesApparences = ostra::VersEntier16(ostra::Val(*texte));
             if (!v) return R::ValeurInvalide;
             const int32_t dernier = ostra::VersEntier32(*v - 1.0);
-            if (dernier < 0 || dernier >= kMaxElements) return R::ValeurInvalide;
+            if (dernier < 0 || dernier >= ostra::NombreMaxElements) return R::ValeurInvalide;
             r.DossiersCategoriesF.assign(static_cast<size_t>(dernier) + 1, std::string());
             r.DossiersCategoriesM.assign(static_cast<size_t>(dernier) + 1, std::string());
             return R::Faite;
@@ -284,7 +283,7 @@ bool ClsJeuParam::Race_Ajouter_Objet(int32_t race, int16_t objet) {
         nombre = &races_[static_cast<size_t>(race)].NombreObjets;
         liste = &races_[static_cast<size_t>(race)].Objet;
     }
-    if (*nombre < 0 || *nombre >= kMaxElements) return false;
+    if (*nombre < 0 || *nombre >= ostra::NombreMaxElements) return false;
     ++*nombre;
     liste->resize(static_cast<size_t>(*nombre), 0);
     liste->back() = objet;
@@ -294,7 +293,7 @@ bool ClsJeuParam::Race_Ajouter_Objet(int32_t race, int16_t objet) {
 bool ClsJeuParam::Race_Ajouter_Equipement(int32_t race, int16_t objet) {
     if (race < 0 || static_cast<size_t>(race) >= races_.size()) return false;
     TypeRace& r = races_[static_cast<size_t>(race)];
-    if (r.NombreEquipement < 0 || r.NombreEquipement >= kMaxElements) return false;
+    if (r.NombreEquipement < 0 || r.NombreEquipement >= ostra::NombreMaxElements) return false;
     ++r.NombreEquipement;
     r.Equipement.resize(static_cast<size_t>(r.NombreEquipement), 0);
     r.Equipement.back() = objet;

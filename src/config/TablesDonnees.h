@@ -3,12 +3,15 @@
 // headers, key forms, conversions, relative references); the tables own their items, their defaults
 // and the fields each key fills. A table describes its keys with DescripteurCle; the reader matches
 // a key line against them, converts the value and hands it to Affecter.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "base/Valeurs.h"
 
 namespace ostra {
 
@@ -67,6 +70,11 @@ enum class PorteeCle {
 // Whether a reference must designate an item that exists when the line is read (keys that act on the
 // designated item at once, rather than storing the number for later).
 enum class ExistenceReference { Libre, Existant, ExistantOuAucun };
+
+// Whether a table of `nombre` items may grow to `nouveauNombre` (more items, at most the maximum).
+constexpr bool AgrandissementPermis(size_t nombre, int32_t nouveauNombre) {
+    return nouveauNombre > 0 && static_cast<size_t>(nouveauNombre) > nombre && nouveauNombre <= NombreMaxElements;
+}
 
 struct DescripteurCle {
     std::string Nom;  // the key as written in the files, case included
