@@ -46,8 +46,8 @@ bool ClsJeuParam::Agrandir_Batiments(int32_t) { return false; }
 std::span<const DescripteurCle> ClsJeuParam::Cles_Batiments() const {
     static const std::vector<DescripteurCle> tout = [] {
         namespace C = champs_batiment;
-        using ostra::monde::Cle;
-        using ostra::monde::CleSuffixe;
+        using ostra::Cle;
+        using ostra::CleSuffixe;
         std::vector<DescripteurCle> cles;
         auto id = Cle("ID", ConversionCle::Identifiant, C::CleID);
         id.ChoisitElement = true;
@@ -57,12 +57,12 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Batiments() const {
         cles.push_back(CleSuffixe("MetierM", C::CleMetierM));
         cles.push_back(CleSuffixe("MetierF", C::CleMetierF));
         cles.push_back(Cle("CheminImageBouton", ConversionCle::Texte, C::CleCheminImageBouton));
-        cles.push_back(ostra::monde::CleListe(Cle("PrixRessources", ConversionCle::Nombre, C::ClePrixRessources)));
+        cles.push_back(ostra::CleListe(Cle("PrixRessources", ConversionCle::Nombre, C::ClePrixRessources)));
         // Spelt with a small f.
         cles.push_back(Cle("NombreObjetsfabriques", ConversionCle::Nombre, C::CleNombreObjetsfabriques));
-        cles.push_back(ostra::monde::CleListe(
-            ostra::monde::CleReference("ObjetsFabriques", C::CleObjetsFabriques, TableDonnees::Objets)));
-        cles.push_back(ostra::monde::CleTable(Cle("CheminImageDefaut", ConversionCle::Texte, C::CleCheminImageDefaut)));
+        cles.push_back(ostra::CleListe(
+            ostra::CleReference("ObjetsFabriques", C::CleObjetsFabriques, TableDonnees::Objets)));
+        cles.push_back(ostra::CleTable(Cle("CheminImageDefaut", ConversionCle::Texte, C::CleCheminImageDefaut)));
         return cles;
     }();
     return tout;

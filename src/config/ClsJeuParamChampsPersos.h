@@ -15,6 +15,11 @@
 
 #include "config/DossiersImages.h"
 
+// The descriptor of a simple key of these tables (field number `numero`).
+#define OSTRA_CLE_PERSO(champ, numero, conv, suf, rel, tab)                                                 \
+    ostra::Cle(#champ, ostra::ConversionCle::conv, numero, ostra::SuffixeCle::suf, ostra::FormeRelative::rel, \
+               ostra::TableDonnees::tab)
+
 // Object types, in declaration order.
 #define OSTRA_CHAMPS_OBJET(X)                                                              \
     X(Nom, std::string, Texte, Accepte, Aucune, Objets, Direct)                            \

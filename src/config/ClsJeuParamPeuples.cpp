@@ -8,9 +8,9 @@ using ostra::ConversionCle;
 using ostra::DescripteurCle;
 using ostra::ResultatAffectation;
 using ostra::TableDonnees;
-using ostra::monde::Cle;
-using ostra::monde::CleListe;
-using ostra::monde::CleTable;
+using ostra::Cle;
+using ostra::CleListe;
+using ostra::CleTable;
 
 namespace {
 namespace champs_peuple {
@@ -68,7 +68,7 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Peuples() const {
         std::vector<DescripteurCle> cles;
         OSTRA_CHAMPS_PEUPLE(OSTRA_MONDE_CLE)
         cles.push_back(Cle("NombreMonstres", ConversionCle::Nombre, C::CleNombreMonstres));
-        cles.push_back(CleListe(ostra::monde::CleReference("MonstreIndice", C::CleMonstreIndice, TableDonnees::Races,
+        cles.push_back(CleListe(ostra::CleReference("MonstreIndice", C::CleMonstreIndice, TableDonnees::Races,
                                                            ostra::FormeRelative::Table)));
         cles.push_back(CleListe(Cle("MonstreChance", ConversionCle::Nombre, C::CleMonstreChance)));
         cles.push_back(CleListe(Cle("MonstreFichierIA", ConversionCle::Texte, C::CleMonstreFichierIA)));
@@ -129,7 +129,7 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Effets() const {
         std::vector<DescripteurCle> cles;
         OSTRA_CHAMPS_EFFET(OSTRA_MONDE_CLE)
 #define OSTRA_CLE_EFFET_DU_JEU(nom) \
-    cles.push_back(CleTable(ostra::monde::CleReference(#nom, C::Cle##nom, TableDonnees::Effets)));
+    cles.push_back(CleTable(ostra::CleReference(#nom, C::Cle##nom, TableDonnees::Effets)));
         OSTRA_EFFETS_DU_JEU(OSTRA_CLE_EFFET_DU_JEU)
 #undef OSTRA_CLE_EFFET_DU_JEU
         return cles;

@@ -8,6 +8,8 @@
 #include "config/ValeursDonnees.h"
 
 using ostra::Affectation;
+using ostra::Cle;
+using ostra::CleListe;
 using ostra::ConversionCle;
 using ostra::DescripteurCle;
 using ostra::FormeRelative;
@@ -47,29 +49,9 @@ enum ChampRace : int32_t {
     kJouerToutesLesRaces,
 };
 
-
-
-DescripteurCle Cle(std::string nom, ConversionCle conversion, int32_t champ, SuffixeCle suffixe = SuffixeCle::Aucun) {
-    DescripteurCle d;
-    d.Nom = std::move(nom);
-    d.Conversion = conversion;
-    d.Suffixe = suffixe;
-    d.Champ = champ;
-    return d;
-}
-
-DescripteurCle Liste(std::string nom, ConversionCle conversion, int32_t champ) {
-    DescripteurCle d = Cle(std::move(nom), conversion, champ);
-    d.Liste = true;
-    return d;
-}
-
 // A list of objects: "+"/"-" alone is the last object read so far, "+n"/"-n" count from it.
 DescripteurCle ListeObjets(std::string nom, int32_t champ) {
-    DescripteurCle d = Liste(std::move(nom), ConversionCle::Reference, champ);
-    d.Relative = FormeRelative::Table;
-    d.TableReference = TableDonnees::Objets;
-    return d;
+    return ostra::CleListe(ostra::CleReference(std::move(nom), champ, TableDonnees::Objets, FormeRelative::Table));
 }
 
 // A list count: at least 1 re-creates the list with that many elements, below 1 keeps it.
@@ -114,48 +96,35 @@ bool ClsJeuParam::Agrandir_Races(int32_t nouveauNombre) {
 std::span<const DescripteurCle> ClsJeuParam::Cles_Races() const {
     if (!clesRaces_.empty()) return clesRaces_;
     auto& c = clesRaces_;
-#define OSTRA_CLE_RACE(champ, t, conv, suf, rel, tab, g)                                       \
-    {                                                                                          \
-        DescripteurCle d = Cle(#champ, ConversionCle::conv, kRace_##champ, SuffixeCle::suf); \
-        d.Relative = FormeRelative::rel;                                                       \
-        d.TableReference = TableDonnees::tab;                                                  \
-        c.push_back(std::move(d));                                                             \
-    }
+#define OSTRA_CLE_RACE(champ, t, conv, suf, rel, tab, g) \
+    c.push_back(OSTRA_CLE_PERSO(champ, kRace_##champ, conv, suf, rel, tab));
     OSTRA_CHAMPS_RACE(OSTRA_CLE_RACE)
 #undef OSTRA_CLE_RACE
     c.push_back(Cle("Nom", ConversionCle::Texte, kNom, SuffixeCle::Accepte));
     c.push_back(Cle("NomPluriel", ConversionCle::Texte, kNomPluriel, SuffixeCle::Accepte));
     c.push_back(Cle("DepartSansRessource", ConversionCle::Drapeau, kRace_DepartSansRessources));
     c.push_back(Cle("NombreCategoriesApparences", ConversionCle::Texte, kNombreCategories));
-    c.push_back(Liste("DossiersCategories", ConversionCle::Texte, kDossiersCategories));
-    c.push_back(Liste("DossiersCategoriesM", ConversionCle::Texte, kDossiersCategoriesM));
-    c.push_back(Liste("DossiersCategoriesF", ConversionCle::Texte, kDossiersCategoriesF));
+    c.push_back(CleListe(Cle("DossiersCategories", ConversionCle::Texte, kDossiersCategories)));
+    c.push_back(CleListe(Cle("DossiersCategoriesM", ConversionCle::Texte, kDossiersCategoriesM)));
+    c.push_back(CleListe(Cle("DossiersCategoriesF", ConversionCle::Texte, kDossiersCategoriesF)));
     c.push_back(Cle("CheminApparence", ConversionCle::Texte, kCheminApparence));
     c.push_back(Cle("CheminApparenceM", ConversionCle::Texte, kCheminApparenceM));
     c.push_back(Cle("CheminApparenceF", ConversionCle::Texte, kCheminApparenceF));
-    c.push_back(Liste("CoefCompSpeciale", ConversionCle::Nombre, kCoefCompSpeciale));
-    c.push_back(Liste("CoefCompRessource", ConversionCle::Nombre, kCoefCompRessource));
-    c.push_back(Liste("CoefCompService", ConversionCle::Nombre, kCoefCompService));
-    c.push_back(Liste("CoefCompObjet", ConversionCle::Nombre, kCoefCompObjet));
-    c.push_back(Liste("Resistance", ConversionCle::Nombre, kResistance));
-    c.push_back(Liste("Resistances", ConversionCle::Nombre, kResistance));
-    c.push_back(Liste("Ressource", ConversionCle::Nombre, kRessource));
-    c.push_back(Liste("Ressources", ConversionCle::Nombre, kRessource));
-    DescripteurCle nombreObjets = Cle("NombreObjets", ConversionCle::Nombre, kNombreObjets);
-    nombreObjets.Portee = PorteeCle::ElementOuTable;
-    c.push_back(std::move(nombreObjets));
-    DescripteurCle objet = ListeObjets("Objet", kObjet);
-    objet.Portee = PorteeCle::ElementOuTable;
-    c.push_back(std::move(objet));
+    c.push_back(CleListe(Cle("CoefCompSpeciale", ConversionCle::Nombre, kCoefCompSpeciale)));
+    c.push_back(CleListe(Cle("CoefCompRessource", ConversionCle::Nombre, kCoefCompRessource)));
+    c.push_back(CleListe(Cle("CoefCompService", ConversionCle::Nombre, kCoefCompService)));
+    c.push_back(CleListe(Cle("CoefCompObjet", ConversionCle::Nombre, kCoefCompObjet)));
+    c.push_back(CleListe(Cle("Resistance", ConversionCle::Nombre, kResistance)));
+    c.push_back(CleListe(Cle("Resistances", ConversionCle::Nombre, kResistance)));
+    c.push_back(CleListe(Cle("Ressource", ConversionCle::Nombre, kRessource)));
+    c.push_back(CleListe(Cle("Ressources", ConversionCle::Nombre, kRessource)));
+    c.push_back(ostra::ClePortee(Cle("NombreObjets", ConversionCle::Nombre, kNombreObjets), PorteeCle::ElementOuTable));
+    c.push_back(ostra::ClePortee(ListeObjets("Objet", kObjet), PorteeCle::ElementOuTable));
     c.push_back(Cle("NombreEquipement", ConversionCle::Nombre, kNombreEquipement));
     c.push_back(ListeObjets("Equipement", kEquipement));
     c.push_back(Cle("Statut", ConversionCle::Nombre, kStatut));
-    DescripteurCle chances = Cle("ChancesRaceAleatoire", ConversionCle::Nombre, kChancesRaceAleatoire);
-    chances.Portee = PorteeCle::Table;
-    c.push_back(std::move(chances));
-    DescripteurCle toutes = Cle("JouerToutesLesRaces", ConversionCle::Drapeau, kJouerToutesLesRaces);
-    toutes.Portee = PorteeCle::Table;
-    c.push_back(std::move(toutes));
+    c.push_back(ostra::CleTable(Cle("ChancesRaceAleatoire", ConversionCle::Nombre, kChancesRaceAleatoire)));
+    c.push_back(ostra::CleTable(Cle("JouerToutesLesRaces", ConversionCle::Drapeau, kJouerToutesLesRaces)));
     return clesRaces_;
 }
 

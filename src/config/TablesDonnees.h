@@ -96,6 +96,47 @@ struct DescripteurCle {
     std::function<bool()> Active;
 };
 
+// Builders of key descriptors, shared by every table. A key read into field `champ` of its table:
+inline DescripteurCle Cle(std::string nom, ConversionCle conversion, int32_t champ,
+                          SuffixeCle suffixe = SuffixeCle::Aucun, FormeRelative relative = FormeRelative::Aucune,
+                          TableDonnees tableReference = TableDonnees::Ressources) {
+    DescripteurCle d;
+    d.Nom = std::move(nom);
+    d.Conversion = conversion;
+    d.Suffixe = suffixe;
+    d.Relative = relative;
+    d.TableReference = tableReference;
+    d.Champ = champ;
+    return d;
+}
+
+// A text (or other) key also read with the language suffix.
+inline DescripteurCle CleSuffixe(std::string nom, int32_t champ, ConversionCle conversion = ConversionCle::Texte) {
+    return Cle(std::move(nom), conversion, champ, SuffixeCle::Accepte);
+}
+
+// A reference to an item of `table`, with its relative forms.
+inline DescripteurCle CleReference(std::string nom, int32_t champ, TableDonnees table,
+                                   FormeRelative relative = FormeRelative::Aucune) {
+    return Cle(std::move(nom), ConversionCle::Reference, champ, SuffixeCle::Aucun, relative, table);
+}
+
+// A list key: Key(i) fills element i - decalage.
+inline DescripteurCle CleListe(DescripteurCle d, int32_t decalage = 1) {
+    d.Liste = true;
+    d.DecalageListe = decalage;
+    return d;
+}
+
+// A key with another reach than the current item.
+inline DescripteurCle ClePortee(DescripteurCle d, PorteeCle portee) {
+    d.Portee = portee;
+    return d;
+}
+
+// A key of the table itself, whatever the current item.
+inline DescripteurCle CleTable(DescripteurCle d) { return ClePortee(std::move(d), PorteeCle::Table); }
+
 // A converted value: text (Texte), real (Nombre, ReelStrict), flag (Drapeau, DrapeauInverse) or
 // whole number (Reference and its relative forms, EntierStrict, Identifiant).
 using ValeurDonnee = std::variant<std::string, double, bool, int32_t>;
