@@ -23,7 +23,7 @@ namespace {
 
 // Fields of the simple keys, then the keys written by hand.
 enum ChampObjet : int32_t {
-#define OSTRA_ENUM_OBJET(c, t, conv, suf, rel, tab, g) kObjet_##c,
+#define OSTRA_ENUM_OBJET(c, k, t, conv, suf, rel, tab, g) kObjet_##c,
     OSTRA_CHAMPS_OBJET(OSTRA_ENUM_OBJET)
 #undef OSTRA_ENUM_OBJET
     kNomEffet = 1000,
@@ -120,8 +120,8 @@ bool ClsJeuParam::Agrandir_Objets(int32_t nouveauNombre) {
 std::span<const DescripteurCle> ClsJeuParam::Cles_Objets() const {
     if (!clesObjets_.empty()) return clesObjets_;
     auto& c = clesObjets_;
-#define OSTRA_CLE_OBJET(champ, t, conv, suf, rel, tab, g) \
-    c.push_back(OSTRA_CLE_PERSO(champ, kObjet_##champ, conv, suf, rel, tab));
+#define OSTRA_CLE_OBJET(champ, k, t, conv, suf, rel, tab, g) \
+    c.push_back(OSTRA_CLE_PERSO(k, kObjet_##champ, conv, suf, rel, tab));
     OSTRA_CHAMPS_OBJET(OSTRA_CLE_OBJET)
 #undef OSTRA_CLE_OBJET
     for (auto& d : c) {
@@ -171,7 +171,7 @@ ResultatAffectation ClsJeuParam::Affecter_Objets(const Affectation& a) {
                                                                                       : ResultatAffectation::HorsLimites;
     };
     switch (a.Cle.Champ) {
-#define OSTRA_AFFECTER_OBJET(champ, t, conv, suf, rel, tab, g) \
+#define OSTRA_AFFECTER_OBJET(champ, k, t, conv, suf, rel, tab, g) \
     case kObjet_##champ:                                       \
         o.champ = ostra::VersChamp<t>(a.Valeur);               \
         return ResultatAffectation::Faite;
@@ -257,7 +257,7 @@ void ClsJeuParam::Objets_Agrandir_Ressources(int32_t nombre) {
         return o && o->c ? -1 : 0;                                    \
     }
 #define OSTRA_DEF_GETTER_OBJET_Aucun(c, t)
-#define OSTRA_DEF_GETTER_OBJET(c, t, conv, suf, rel, tab, g) OSTRA_DEF_GETTER_OBJET_##g(c, t)
+#define OSTRA_DEF_GETTER_OBJET(c, k, t, conv, suf, rel, tab, g) OSTRA_DEF_GETTER_OBJET_##g(c, t)
 OSTRA_CHAMPS_OBJET(OSTRA_DEF_GETTER_OBJET)
 #undef OSTRA_DEF_GETTER_OBJET
 #undef OSTRA_DEF_GETTER_OBJET_Direct

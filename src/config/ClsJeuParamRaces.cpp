@@ -22,7 +22,7 @@ using ostra::TailleListe;
 namespace {
 
 enum ChampRace : int32_t {
-#define OSTRA_ENUM_RACE(c, t, conv, suf, rel, tab, g) kRace_##c,
+#define OSTRA_ENUM_RACE(c, k, t, conv, suf, rel, tab, g) kRace_##c,
     OSTRA_CHAMPS_RACE(OSTRA_ENUM_RACE)
 #undef OSTRA_ENUM_RACE
     kNom = 1000,
@@ -96,8 +96,8 @@ bool ClsJeuParam::Agrandir_Races(int32_t nouveauNombre) {
 std::span<const DescripteurCle> ClsJeuParam::Cles_Races() const {
     if (!clesRaces_.empty()) return clesRaces_;
     auto& c = clesRaces_;
-#define OSTRA_CLE_RACE(champ, t, conv, suf, rel, tab, g) \
-    c.push_back(OSTRA_CLE_PERSO(champ, kRace_##champ, conv, suf, rel, tab));
+#define OSTRA_CLE_RACE(champ, k, t, conv, suf, rel, tab, g) \
+    c.push_back(OSTRA_CLE_PERSO(k, kRace_##champ, conv, suf, rel, tab));
     OSTRA_CHAMPS_RACE(OSTRA_CLE_RACE)
 #undef OSTRA_CLE_RACE
     c.push_back(Cle("Nom", ConversionCle::Texte, kNom, SuffixeCle::Accepte));
@@ -163,7 +163,7 @@ ResultatAffectation ClsJeuParam::Affecter_Races(const Affectation& a) {
     };
     const std::string* texte = std::get_if<std::string>(&a.Valeur);
     switch (champ) {
-#define OSTRA_AFFECTER_RACE(c, t, conv, suf, rel, tab, g) \
+#define OSTRA_AFFECTER_RACE(c, k, t, conv, suf, rel, tab, g) \
     case kRace_##c:                                       \
         r.c = ostra::VersChamp<t>(a.Valeur);              \
         return R::Faite;
@@ -290,7 +290,7 @@ void ClsJeuParam::Races_Agrandir_Ressources(int32_t nombre) {
         return r ? r->c : t{};                             \
     }
 #define OSTRA_DEF_GETTER_RACE_Aucun(c, t)
-#define OSTRA_DEF_GETTER_RACE(c, t, conv, suf, rel, tab, g) OSTRA_DEF_GETTER_RACE_##g(c, t)
+#define OSTRA_DEF_GETTER_RACE(c, k, t, conv, suf, rel, tab, g) OSTRA_DEF_GETTER_RACE_##g(c, t)
 OSTRA_CHAMPS_RACE(OSTRA_DEF_GETTER_RACE)
 #undef OSTRA_DEF_GETTER_RACE
 #undef OSTRA_DEF_GETTER_RACE_Direct

@@ -100,7 +100,7 @@ void ClsJeuParam::Lire_Parametres_Persos() {
     l.Section("Transactions");
     CoefficientAchat = l.Reel64Strict("CoefficientAchat");
     l.Section("Personnages");
-#define OSTRA_LIRE_REGLE(nom, type, conversion) nom = l.conversion(#nom);
+#define OSTRA_LIRE_REGLE(nom, cle, type, conversion) nom = l.conversion(cle);
     OSTRA_REGLES_PERSONNAGES(OSTRA_LIRE_REGLE)
 #undef OSTRA_LIRE_REGLE
     // The starting levels of the skill families divide the skill values in the character rules.

@@ -30,8 +30,8 @@ namespace {
 #define OSTRA_APPEL_PERSO_Entier32(prefixe, c) (void)p.prefixe##_##c(i);
 #define OSTRA_APPEL_PERSO_Drapeau32(prefixe, c) (void)p.prefixe##_##c(i);
 #define OSTRA_APPEL_PERSO_Aucun(prefixe, c)
-#define OSTRA_APPEL_OBJET(c, t, conv, suf, rel, tab, g) OSTRA_APPEL_PERSO_##g(Objet, c)
-#define OSTRA_APPEL_RACE(c, t, conv, suf, rel, tab, g) OSTRA_APPEL_PERSO_##g(Race, c)
+#define OSTRA_APPEL_OBJET(c, k, t, conv, suf, rel, tab, g) OSTRA_APPEL_PERSO_##g(Objet, c)
+#define OSTRA_APPEL_RACE(c, k, t, conv, suf, rel, tab, g) OSTRA_APPEL_PERSO_##g(Race, c)
 #define OSTRA_APPEL_REGLAGE_Direct(prefixe, c) (void)p.prefixe##_##c(i);
 #define OSTRA_APPEL_REGLAGE_EnTexte(prefixe, c) (void)p.prefixe##_##c(i);
 #define OSTRA_APPEL_REGLAGE_EnReel(prefixe, c) (void)p.prefixe##_##c(i);
