@@ -42,7 +42,7 @@ Quantite=400.5
 
 }  // namespace
 
-TEST(ReglesMonde, LesRessourcesLisentChaqueCle) {
+TEST(ReglesMonde, ResourcesReadEveryKey) {
     Monde m([](DossierTest& d) { d.Ecrire(kRessources, kRessourcesFixture); });
     m.Etapes(2);
     const ClsJeuParam& p = *m.param;
@@ -79,7 +79,7 @@ TEST(ReglesMonde, LesRessourcesLisentChaqueCle) {
     EXPECT_EQ(p.TerrainRessources_Quantite(0), 400.5);
 }
 
-TEST(ReglesMonde, LesBatimentsLisentChaqueCle) {
+TEST(ReglesMonde, BuildingsReadEveryKey) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kBatiments, R"([Batiments]
 CheminImageDefaut=Images\Maisons\
@@ -192,7 +192,7 @@ ApparencePerso=6
     EXPECT_EQ(p.Batiment_Nom(1), "");
 }
 
-TEST(ReglesMonde, UnBatimentSeRetrouveParSonIdentifiantExact) {
+TEST(ReglesMonde, ABuildingIsFoundByItsExactIdentifier) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kBatiments, R"([Batiment_Forge]
 Nom=Forge
@@ -231,7 +231,7 @@ NombreObjetsfabriques=0
     EXPECT_EQ(p.Batiment_Numero("Tour de garde"), 2);
 }
 
-TEST(ReglesMonde, LeFemininNeSeLitQuAvecLeSuffixeDeLaLangue) {
+TEST(ReglesMonde, TheFeminineFlagIsReadOnlyWithTheLanguageSuffix) {
     Monde m([](DossierTest& d) {
         ChoisirSuffixe(d, "EN");
         d.Ecrire(kBatiments, R"([Batiment_A]
@@ -257,7 +257,7 @@ Nom=Moulin
     EXPECT_EQ(p.Batiment_Description(0), "Texte");  // another language's key is ignored
 }
 
-TEST(ReglesMonde, LesPeuplesLisentChaqueCleEtPrennentLeDossierParDefaut) {
+TEST(ReglesMonde, PeoplesReadEveryKeyAndTakeTheDefaultFolder) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kPeuples, R"([Peuples]
 CheminImageDefaut=Images\Chateaux\
@@ -315,7 +315,7 @@ NombreMonstres=2
     EXPECT_EQ(p.Peuples_CheminImage(2), "");
 }
 
-TEST(ReglesMonde, LesEffetsLisentChaqueCleEtDurentAuMoinsUnTour) {
+TEST(ReglesMonde, EffectsReadEveryKeyAndLastAtLeastOneTick) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kEffets, R"([Effets]
 EffetClique=1
@@ -378,7 +378,7 @@ DureeEtape=2
     EXPECT_EQ(p.EffetDureeRestante2, 0);
 }
 
-TEST(ReglesMonde, LesDecorsLisentChaqueCle) {
+TEST(ReglesMonde, DecorsReadEveryKey) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kDecors, R"([Decors]
 [Decor_1]
@@ -405,7 +405,7 @@ Nom=Os
     EXPECT_EQ(p.Decor_Duree(1), 0);
 }
 
-TEST(ReglesMonde, LesResistancesEtLesStatutsPartentDuDefautCourant) {
+TEST(ReglesMonde, ResistancesAndStatusesStartFromTheCurrentDefault) {
     Monde m([](DossierTest& d) {
         SansObjetsNiRaces(d);
         d.Ecrire(kResistances, R"([Resistances]
@@ -457,7 +457,7 @@ Nom=Loin
     EXPECT_EQ(p.Statut_Nom(3), "Loin");
 }
 
-TEST(ReglesMonde, LesModsAjoutentEtChangent) {
+TEST(ReglesMonde, ModsAddAndChange) {
     Monde m([](DossierTest& d) {
         d.Ecrire("Mods/Officiels/a.ini", R"([Ressources]
 [Ressource_8]
@@ -504,7 +504,7 @@ Nom=Flaque
     EXPECT_EQ(p.Decor_Nom(4), "Flaque");
 }
 
-TEST(ReglesMonde, LesDonneesParDefautSeChargent) {
+TEST(ReglesMonde, TheDefaultDataLoad) {
     Monde m;
     m.Etapes(7);
     const ClsJeuParam& p = *m.param;
@@ -565,7 +565,7 @@ TEST(ReglesMonde, LesDonneesParDefautSeChargent) {
 
 // A base file of these tables that is missing or empty ends the program with the missing-file
 // message, naming the file; the files of the tables not written yet are still skipped.
-TEST(ReglesMonde, UnFichierDeBaseManquantArreteLeJeu) {
+TEST(ReglesMonde, AMissingBaseFileEndsTheGame) {
     struct Cas {
         const char* fichier;
         int16_t etape;
@@ -602,7 +602,7 @@ TEST(ReglesMonde, UnFichierDeBaseManquantArreteLeJeu) {
 
 // Lines these tables refuse: the game's invalid-line message naming the file, the line number and
 // the line.
-TEST(ReglesMonde, LesLignesInvalidesSontRefusees) {
+TEST(ReglesMonde, InvalidLinesAreRefused) {
     struct Cas {
         const char* fichier;
         int16_t etape;

@@ -16,7 +16,7 @@ const char* const kEntete = "[Objets]\n[Objet_1]\n";
 }  // namespace
 
 // Every simple key fills its own field with its own conversion.
-TEST(Objets, ChaqueCleRemplitSonChamp) {
+TEST(Objets, EveryKeyFillsItsField) {
     // Every simple key once, each with a value of its own: texts name their key, flags alternate,
     // numbers k.5 round half to even (k.25 for reals), references n designate item n - 1 (a bestiary
     // number is kept as written).
@@ -197,7 +197,7 @@ PrixTalents=83.5
     EXPECT_EQ(p.NombreRaces, 0);
 }
 
-TEST(Objets, LesClesEcritesALaMainRemplissentLeursChamps) {
+TEST(Objets, HandWrittenKeysFillTheirFields) {
     Regles r;
     r.Lire(std::string(kEntete) +
            "NomEffet=empoisonné\nNomEffetF=empoisonnée\n"
@@ -249,7 +249,7 @@ TEST(Objets, LesClesEcritesALaMainRemplissentLeursChamps) {
     EXPECT_EQ(p.Objet_Categorie(0), 3);
 }
 
-TEST(Objets, LesNomsSuffixesSuiventLaLangueEtLaDerniereLigne) {
+TEST(Objets, SuffixedNamesFollowTheLanguageAndTheLastLine) {
     Regles r;
     r.Lire(std::string(kEntete) + "Nom=Épée\nNomEN=Sword\nDescriptionEN=Sharp\nDescription=Tranchante\n"
                                   "NomDE=Schwert\nNomEffetEN=poisoned\nImageEN=Autre\n",
@@ -261,7 +261,7 @@ TEST(Objets, LesNomsSuffixesSuiventLaLangueEtLaDerniereLigne) {
     EXPECT_EQ(p.Objet_Image(0), "");  // Image takes no suffix
 }
 
-TEST(Objets, LesNouveauxObjetsOntLeursListesEtLeursValeursParDefaut) {
+TEST(Objets, NewObjectsGetTheirListsAndDefaults) {
     Regles r;
     r.Lire("[Objet_+]\n[Objet_+]\n[Objet_+]\n");
     ClsJeuParam& p = r.P();
@@ -291,7 +291,7 @@ TEST(Objets, LesNouveauxObjetsOntLeursListesEtLeursValeursParDefaut) {
     EXPECT_EQ(p.Objet_PrixRessources(3, 2), 2);
 }
 
-TEST(Objets, LesReferencesSuiventLeursFormes) {
+TEST(Objets, ReferencesFollowTheirForms) {
     Regles r;
     std::string texte;
     for (int i = 1; i <= 8; ++i) texte += "[Objet_+]\n";
@@ -319,7 +319,7 @@ TEST(Objets, LesReferencesSuiventLeursFormes) {
     EXPECT_EQ(p.Objet_CreerObjet(2), 5);
 }
 
-TEST(Objets, LesClesSousReglageNeSontLuesQuAvecLeurReglage) {
+TEST(Objets, KeysUnderASettingAreReadOnlyWithIt) {
     const std::string texte = std::string(kEntete) + "LanceProjectile=-3\nDureeRecharge=12\nDureeRechargeAttaque=3\n";
     {
         Regles r;
@@ -357,7 +357,7 @@ TEST(Objets, LesClesSousReglageNeSontLuesQuAvecLeurReglage) {
     }
 }
 
-TEST(Objets, LesLignesQuiSortentDesListesSontRefusees) {
+TEST(Objets, LinesOutsideTheListsAreRefused) {
     Regles r;
     r.Lire(kEntete);
     for (const char* ligne : {"BonusCompetencesServices(1)=3", "BonusCompetencesServices(4)=3", "PrixRessources(4)=1",
@@ -370,7 +370,7 @@ TEST(Objets, LesLignesQuiSortentDesListesSontRefusees) {
 }
 
 // Objects given to races: by mods once the races exist, or to every race with TresorRace=0.
-TEST(Objets, TresorRaceEtEquipementRaceRemplissentLesListesDesRaces) {
+TEST(Objets, TreasureAndEquipmentKeysFillTheRacesLists) {
     Regles r;
     // The base object file, read before the races: only TresorRace=0 (or a relative race) makes sense.
     r.Lire("[Objets]\n[Objet_1]\nTresorRace=0\n[Objet_2]\nTresorRace=+\nEquipementRace=0\n[Objet_3]\n");
@@ -393,7 +393,7 @@ TEST(Objets, TresorRaceEtEquipementRaceRemplissentLesListesDesRaces) {
     EXPECT_EQ(p.ObjetsCommuns_Nombre(), 2);
 }
 
-TEST(Objets, LesRequetesGardeesEtCalculees) {
+TEST(Objets, StoredAndComputedQueries) {
     Regles r;
     r.Lire("[Objet_1]\nUnique=1\nFichierApparenceF=Robe.bmp\n[Objet_2]\nFichierApparence=Cape.bmp\n");
     ClsJeuParam& p = r.P();
@@ -407,7 +407,7 @@ TEST(Objets, LesRequetesGardeesEtCalculees) {
     EXPECT_EQ(p.Objet_NumeroApparence(1, false), 0);
 }
 
-TEST(Objets, UneRequeteHorsDeSaTableOuDeSaListeEstRefusee) {
+TEST(Objets, AQueryOutsideItsTableOrListIsRefused) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Regles r;
     r.Lire("[Objet_1]\n");

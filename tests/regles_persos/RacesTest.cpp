@@ -10,7 +10,7 @@
 #include "Regles.h"
 #include "config/TablesDonnees.h"
 
-TEST(Races, ChaqueCleRemplitSonChamp) {
+TEST(Races, EveryKeyFillsItsField) {
     // Every simple key once, each with a value of its own: texts name their key, flags alternate,
     // numbers k.5 round half to even (k.25 for reals), references n designate item n - 1 (a bestiary
     // number is kept as written).
@@ -151,7 +151,7 @@ Tombe=65
     EXPECT_EQ(p.Race_Argent(0), 59.25);
 }
 
-TEST(Races, LesListesEtLesAlias) {
+TEST(Races, ListsAndAliases) {
     Regles r;
     r.Lire("[Race_1]\nCoefCompSpeciale(4)=1.5\nCoefCompRessource(3)=2\nCoefCompService(3)=0.5\n"
            "CoefCompObjet(6)=3\nResistance(1)=0.5\nResistances(2)=1.5\nRessource(1)=10\nRessources(3)=2.5\n"
@@ -176,7 +176,7 @@ TEST(Races, LesListesEtLesAlias) {
     }
 }
 
-TEST(Races, LesNouvellesRacesOntLeursListesEtLeursValeursParDefaut) {
+TEST(Races, NewRacesGetTheirListsAndDefaults) {
     Regles r;
     r.Lire("[Race_+]\n");
     ClsJeuParam& p = r.P();
@@ -203,7 +203,7 @@ TEST(Races, LesNouvellesRacesOntLeursListesEtLeursValeursParDefaut) {
     EXPECT_FLOAT_EQ(p.Race_CoefCompServices(2, 2), 0.0f);
 }
 
-TEST(Races, LesQuatreFormesDuNomEtLaRechercheParNom) {
+TEST(Races, TheFourNameFormsAndTheSearchByName) {
     Regles r;
     r.Lire("[Race_1]\nNom=Humain\nNomF=Humaine\nNomPluriel=Humains\nNomFPluriel=Humaines\n"
            "[Race_2]\nNomM=Nain\nNomF=Naine\nNomMPluriel=Nains\n"
@@ -226,7 +226,7 @@ TEST(Races, LesQuatreFormesDuNomEtLaRechercheParNom) {
     EXPECT_EQ(p.Race_Indice(""), 0);
 }
 
-TEST(Races, LesNomsSuffixesSuiventLaLangueEtLaDerniereLigne) {
+TEST(Races, SuffixedNamesFollowTheLanguageAndTheLastLine) {
     Regles r;
     r.Lire("[Race_1]\nNom=Humain\nNomEN=Human\nNomFPlurielEN=Humans\nNomFPluriel=Humaines\n"
            "DescriptionEN=People\nNomDE=Mensch\n",
@@ -238,7 +238,7 @@ TEST(Races, LesNomsSuffixesSuiventLaLangueEtLaDerniereLigne) {
     EXPECT_EQ(p.Race_Description(0), "People");
 }
 
-TEST(Races, LesSexesEtLesRestrictions) {
+TEST(Races, SexesAndRestrictions) {
     Regles r;
     r.Lire("[Race_1]\nRestrictionMasculin=1\nRestrictionFeminin=1\n[Race_2]\nRestrictionMaculin=1\n");
     const ClsJeuParam& p = r.P();
@@ -249,7 +249,7 @@ TEST(Races, LesSexesEtLesRestrictions) {
     EXPECT_FALSE(p.Race_RestrictionSexe(1, true));
 }
 
-TEST(Races, LesCategoriesDApparences) {
+TEST(Races, AppearanceCategories) {
     Regles r;
     r.Lire("[Race_1]\nNombreCategoriesApparences=3\nDossiersCategories(1)=Humain\\Corps\n"
            "DossiersCategoriesF(2)=Humain\\TeteF\nDossiersCategoriesM(2)=.\\Mods\\TeteM\n"
@@ -281,7 +281,7 @@ TEST(Races, LesCategoriesDApparences) {
     }
 }
 
-TEST(Races, LesDossiersDApparenceEtLeCheminAbsolu) {
+TEST(Races, AppearanceFoldersAndTheAbsolutePath) {
     Regles r;
     r.Lire("[Race_1]\nCheminApparenceM=.\\Mods\\Homme\n"
            "[Race_2]\nCheminApparenceM=.\\Mods\\Homme\nCheminApparenceF=Femme\n"
@@ -304,7 +304,7 @@ TEST(Races, LesDossiersDApparenceEtLeCheminAbsolu) {
     EXPECT_TRUE(r.apparences.ajoutes.empty());
 }
 
-TEST(Races, LesObjetsEtLEquipement) {
+TEST(Races, ObjectsAndEquipment) {
     Regles r;
     std::string objets;
     for (int i = 0; i < 6; ++i) objets += "[Objet_+]\n";
@@ -339,7 +339,7 @@ TEST(Races, LesObjetsEtLEquipement) {
     r.Refuser("[Race_4]\nEquipement(1)=1\n", "Equipement(1)=1");  // no count: no list
 }
 
-TEST(Races, LesClesDeLaTable) {
+TEST(Races, TableLevelKeys) {
     Regles r;
     r.Lire("[Objet_+]\n[Objet_+]\n[Objet_+]\n");
     r.Lire("[Races]\nChancesRaceAleatoire=0.6\nNombreObjets=1\nObjet(1)=3\n[Race_1]\nJouerToutesLesRaces=1\n"
@@ -363,7 +363,7 @@ TEST(Races, LesClesDeLaTable) {
     }
 }
 
-TEST(Races, LesStatutsLeBestiaireEtLaTombe) {
+TEST(Races, StatusesBestiaryAndGrave) {
     Regles r;
     r.Lire("[Race_6]\nStatut=2\nStatut=3\nStatut=0\nStatut=4\nIndiceBestiaire=+\nTombe=+\n"
            "[Race_1]\nIndiceBestiaire=7\nTombe=-2\nEffetMort=+\n[Race_2]\nIndiceBestiaire=-\nStatut=2.5\n"
@@ -387,7 +387,7 @@ TEST(Races, LesStatutsLeBestiaireEtLaTombe) {
     EXPECT_EQ(p.Race_Tombe(6), -1);  // a race without the key has no grave
 }
 
-TEST(Races, UneRequeteHorsDeSaTableOuDeSaListeEstRefusee) {
+TEST(Races, AQueryOutsideItsTableOrListIsRefused) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Regles r;
     r.Lire("[Race_1]\nNombreObjets=1\n");

@@ -45,7 +45,7 @@ bool AucuneOuDans(int32_t valeur, int32_t nombre) { return valeur == -1 || Dans(
 
 }  // namespace
 
-TEST(RequetesDonneesParDefaut, ChaqueRequeteRepondPourChaqueLigne) {
+TEST(RequetesDonneesParDefaut, EveryQueryAnswersForEveryRow) {
     Requetes r;
     const ClsJeuParam& p = r.P();
     ostra::Hasard::DefinirEtat(0x50000);
@@ -179,7 +179,7 @@ TEST(RequetesDonneesParDefaut, ChaqueRequeteRepondPourChaqueLigne) {
 
 // After the last stage (mods, then the derivation): the building order and its inverse agree, and the
 // bestiary lists every race once, by masculine plural name in character-code order.
-TEST(RequetesDonneesParDefaut, LesOrdresDerivesSeRelisent) {
+TEST(RequetesDonneesParDefaut, DerivedOrdersReadBack) {
     Requetes r;
     ClsJeuParam& p = r.P();
     p.Init(8);
