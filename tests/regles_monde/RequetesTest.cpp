@@ -46,7 +46,7 @@ TEST(ReglesMondeRequetes, AnUnknownIdentifierEndsTheGame) {
     EXPECT_THROW(vide.param->Batiment_Numero("Bucheron"), ostra::ErreurFatale);
 }
 
-TEST(ReglesMondeRequetes, LOrdreDesBatimentsEstVideAvantLaDerivation) {
+TEST(ReglesMondeRequetes, TheBuildingOrderIsEmptyBeforeTheDerivation) {
     Monde m;
     m.Etapes(3);
     // A building type the order does not hold: nothing, read as 0.

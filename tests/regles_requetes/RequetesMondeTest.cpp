@@ -197,7 +197,7 @@ TEST(RequetesMonde, AnUnknownIdentifierOpensTheEditorThenEndsTheGame) {
     }
 }
 
-TEST(RequetesMonde, LEditeurRecoitLeFichierDuPlanCommeSeulArgument) {
+TEST(RequetesMonde, TheEditorGetsThePlanFileAsItsOnlyArgument) {
     Requetes r({}, 3);
     FauxEditeur faux(r.dossier);
     EditeurTemporaire editeur(faux.Chemin(), "introuvable");

@@ -120,7 +120,7 @@ TEST(RequetesPersos, MasculineAndFeminineFormsOfAnObject) {
     }
 }
 
-TEST(RequetesPersos, LIndexDApparenceEstEcritTelQuelParSexe) {
+TEST(RequetesPersos, TheAppearanceIndexIsWrittenAsGivenPerSex) {
     Requetes r(PersosDeTest);
     ClsJeuParam& p = r.P();
     // Loaded from NumeroApparenceM/F, 0 without them.
