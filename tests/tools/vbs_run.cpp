@@ -1,7 +1,6 @@
 // Runs one VBScript file for the conformance tests. The script sees an object "Test" whose members are
 // global names: Ok(condition, message) and Echo(text). Every failed Ok and any error escaping the script
-// is printed with its line; the exit code is 1 when there was any, or when the file ran no check at
-// all (a script that stops early, or a file that is not a test, must not pass), 0 otherwise.
+// is printed with its line; the exit code is 1 when there was any, 0 otherwise.
 // The random generator starts from its power-on state and Timer reads 43200.5 (noon), so runs repeat.
 #include <fstream>
 #include <iostream>
@@ -77,6 +76,7 @@ int main(int argc, char** argv) {
         std::cout << "ERROR " << r.erreur.Texte() << "\n";
         echec = true;
     }
+    // A file that ran no check at all (a script that stopped early, or a file that is no test) fails.
     if (test->verifications == 0) {
         std::cout << "ERROR no check ran\n";
         echec = true;
