@@ -6,6 +6,7 @@
 #include "platform/script/ErreurScript.h"
 #include "platform/script/Fonctions.h"
 #include "platform/script/Lexeur.h"
+#include "platform/script/Resolveur.h"
 
 namespace ostra::script {
 
@@ -13,18 +14,6 @@ namespace {
 constexpr int kImbricationMax = 100;   // blocks, parentheses and unary operators inside each other
 constexpr int kProfondeurMax = 400;    // depth of an expression's tree
 std::atomic<uint64_t> g_prochainId{1};
-
-[[noreturn]] void ErreurCompilation(int numero, int ligne, int colonne, std::string description = {}) {
-    ErreurScript e;
-    e.numero = numero;
-    e.description = description.empty() ? DescriptionErreur(numero) : std::move(description);
-    e.source = "Microsoft VBScript compilation error";
-    e.ligne = ligne;
-    e.colonne = colonne;
-    ExceptionScript x(std::move(e));
-    x.place = true;
-    throw x;
-}
 
 template <typename T>
 std::unique_ptr<T> Noeud(const Lexeme& l) {
@@ -926,199 +915,11 @@ private:
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------------
-// Resolution of names
-
-class Resolveur {
-public:
-    Resolveur(Programme& prog, const NomsExternes* ext, int module) : prog_(prog), ext_(ext), module_(module) {}
-
-    void Tout() {
-        for (auto& i : prog_.corps) i->Resoudre(*this);
-        for (auto& p : prog_.procs) {
-            proc_ = p.get();
-            for (auto& i : p->corps) i->Resoudre(*this);
-        }
-        proc_ = nullptr;
-    }
-
-    void Bloc_(Bloc& b) {
-        for (auto& i : b) i->Resoudre(*this);
-    }
-    void Liste(Args& a) {
-        for (auto& e : a) e->Resoudre(*this);
-    }
-
-    Liaison Chercher(const std::string& r, bool parens, bool declarer) {
-        Liaison l;
-        if (proc_) {
-            if (proc_->fonction && !parens && r == ReplierNom(proc_->nom)) {
-                l.genre = Genre::Local;
-                l.index = 0;
-                return l;
-            }
-            if (Dans(proc_->portee, r, l, Genre::Local)) return l;
-        }
-        if (Dans(prog_.globaux, r, l, Genre::Global)) return l;
-        auto it = prog_.indexProcs.find(r);
-        if (it != prog_.indexProcs.end()) {
-            l.genre = Genre::Proc;
-            l.module = module_;
-            l.index = it->second;
-            return l;
-        }
-        if (declarer) return Nouvelle(r);
-        if (ext_ && ext_->Chercher(r, l)) return l;
-        int f = ChercherFonction(r);
-        if (f >= 0) {
-            l.genre = Genre::Fonction;
-            l.index = f;
-            return l;
-        }
-        if (ChercherConstante(r, l.constante)) {
-            l.genre = Genre::Constante;
-            return l;
-        }
-        if (prog_.explicite) {
-            l.genre = Genre::Indefini;
-            return l;
-        }
-        return Nouvelle(r);
-    }
-
-    // A hidden variable of the current procedure or of the module (With).
-    Liaison Cachee() {
-        Liaison l;
-        Portee& p = proc_ ? proc_->portee : prog_.globaux;
-        l.genre = proc_ ? Genre::Local : Genre::Global;
-        l.module = module_;
-        l.index = p.n++;
-        return l;
-    }
-
-    std::vector<const Liaison*> avecs;
-
-private:
-    bool Dans(const Portee& p, const std::string& r, Liaison& l, Genre g) {
-        auto it = p.vars.find(r);
-        if (it != p.vars.end()) {
-            l.genre = g;
-            l.module = module_;
-            l.index = it->second;
-            return true;
-        }
-        auto c = p.consts.find(r);
-        if (c != p.consts.end()) {
-            l.genre = Genre::Constante;
-            l.constante = c->second;
-            return true;
-        }
-        return false;
-    }
-    Liaison Nouvelle(const std::string& r) {
-        Portee& p = proc_ ? proc_->portee : prog_.globaux;
-        int slot = p.n++;
-        p.vars[r] = slot;
-        Liaison l;
-        l.genre = proc_ ? Genre::Local : Genre::Global;
-        l.module = module_;
-        l.index = slot;
-        return l;
-    }
-
-    Programme& prog_;
-    const NomsExternes* ext_;
-    int module_;
-    Procedure* proc_ = nullptr;
-};
-
-void Parenthese::Resoudre(Resolveur& r) { e->Resoudre(r); }
-void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
-void Binaire::Resoudre(Resolveur& r) {
-    a->Resoudre(r);
-    b->Resoudre(r);
-}
-void Nom::Resoudre(Resolveur& r) {
-    l = r.Chercher(replie, parens, false);
-    if (cibleFor && l.genre != Genre::Local && l.genre != Genre::Global && l.genre != Genre::Indefini)
-        ErreurCompilation(1040, ligne, colonne);
-    r.Liste(args);
-}
-void Membre::Resoudre(Resolveur& r) {
-    if (objet) {
-        objet->Resoudre(r);
-    } else {
-        if (r.avecs.empty()) ErreurCompilation(505, ligne, colonne);
-        avec = *r.avecs.back();
-    }
-    r.Liste(args);
-}
-void Indexer::Resoudre(Resolveur& r) {
-    e->Resoudre(r);
-    r.Liste(args);
-}
-void Affectation::Resoudre(Resolveur& r) {
-    cible->Resoudre(r);
-    valeur->Resoudre(r);
-}
-void AppelInstr::Resoudre(Resolveur& r) { appel->Resoudre(r); }
-void Si::Resoudre(Resolveur& r) {
-    for (auto& [c, b] : branches) {
-        c->Resoudre(r);
-        r.Bloc_(b);
-    }
-    r.Bloc_(sinon);
-}
-void Selon::Resoudre(Resolveur& r) {
-    test->Resoudre(r);
-    for (auto& [items, b] : cas) {
-        for (auto& c : items) {
-            c.a->Resoudre(r);
-            if (c.b) c.b->Resoudre(r);
-        }
-        r.Bloc_(b);
-    }
-    r.Bloc_(sinon);
-}
-void Pour::Resoudre(Resolveur& r) {
-    var->Resoudre(r);
-    debut->Resoudre(r);
-    fin->Resoudre(r);
-    if (pas) pas->Resoudre(r);
-    r.Bloc_(corps);
-}
-void PourChaque::Resoudre(Resolveur& r) {
-    var->Resoudre(r);
-    collection->Resoudre(r);
-    r.Bloc_(corps);
-}
-void Boucle::Resoudre(Resolveur& r) {
-    if (cond) cond->Resoudre(r);
-    r.Bloc_(corps);
-}
-void Avec::Resoudre(Resolveur& r) {
-    objet->Resoudre(r);
-    cache = r.Cachee();
-    r.avecs.push_back(&cache);
-    r.Bloc_(corps);
-    r.avecs.pop_back();
-}
-void Redim::Resoudre(Resolveur& r) {
-    for (auto& [n, bornes] : cibles) {
-        n->l = r.Chercher(n->replie, false, false);
-        if (n->l.genre != Genre::Local && n->l.genre != Genre::Global) n->l = r.Chercher(n->replie, false, true);
-        r.Liste(bornes);
-    }
-}
-void Effacer::Resoudre(Resolveur& r) {
-    for (auto& n : cibles) n->Resoudre(r);
-}
-
 std::shared_ptr<Programme> Compiler(std::string_view texte, const NomsExternes* externes, int module) {
     auto prog = std::make_shared<Programme>();
     prog->id = g_prochainId++;
     Analyseur(texte, *prog).Module();
-    Resolveur(*prog, externes, module).Tout();
+    ResoudreNoms(*prog, externes, module);
     return prog;
 }
 
