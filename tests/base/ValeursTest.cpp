@@ -33,6 +33,11 @@ TEST(Arrondir, StoresClampInsteadOfOverflowing) {
     EXPECT_EQ(VersEntier32(-3.5), -4);
     EXPECT_EQ(Borner16(70000), 32767);
     EXPECT_EQ(Borner32(-(int64_t{1} << 40)), INT32_MIN);
+    EXPECT_EQ(VersReel32(1e300), std::numeric_limits<float>::max());
+    EXPECT_EQ(VersReel32(-1e39), -std::numeric_limits<float>::max());
+    EXPECT_EQ(VersReel32(std::nan("")), 0.0f);
+    EXPECT_EQ(VersReel32(-2.5), -2.5f);
+    EXPECT_EQ(VersReel32(3.4028234663852886e38), std::numeric_limits<float>::max());
 }
 
 TEST(Val, TakesTheLongestLeadingNumber) {

@@ -369,6 +369,19 @@ TEST(Objets, LinesOutsideTheListsAreRefused) {
     }
 }
 
+// Counts are 16-bit: the table takes item 32767 and no item past it.
+TEST(Objets, TheTableStopsAt32767Items) {
+    Regles r;
+    r.Lire("[Objets]\n[Objet_32767]\nNom=Dernier\n");
+    ASSERT_EQ(r.P().NombreObjets, 32767);
+    EXPECT_EQ(r.P().Objet_Nom(32766), "Dernier");
+    for (const char* ligne : {"[Objet_+]", "[Objet_32768]"}) {
+        SCOPED_TRACE(ligne);
+        r.Refuser(std::string(ligne) + "\n", ligne);
+    }
+    EXPECT_EQ(r.P().NombreObjets, 32767);
+}
+
 // Objects given to races: by mods once the races exist, or to every race with TresorRace=0.
 TEST(Objets, TreasureAndEquipmentKeysFillTheRacesLists) {
     Regles r;
