@@ -4,6 +4,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "ai/ModIA2.h"
 #include "base/Hasard.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
@@ -11,6 +12,7 @@
 #include "engine/ClsJeu.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
+#include "tools/ModDocuments.h"
 
 int main(int, char** argv) {
     std::error_code ec;
@@ -28,10 +30,16 @@ int main(int, char** argv) {
         parametres.Definir_ReglagesObjets({[&jeu] { return jeu.Definir_AfficherProjectiles(); },
                                            [&jeu] { return jeu.Regle_TempsRechargement_Objets(); }});
         parametres.Definir_DossiersImages(&affPerso, &affApparence);
+        ModDocuments documents(fichierIni, parametres, langue);
+        documents.Charger_Parametres();
         for (int16_t etape = 0; etape <= 8; ++etape) parametres.Init(etape);
-        std::printf("Ostravane : règles chargées depuis %s (langue : %s) — %d races, %d objets, %d bâtiments.\n",
+        ModIA2 plans(parametres);
+        plans.Charger_IAs();
+        std::printf("Ostravane : règles chargées depuis %s (langue : %s) — %d races, %d objets, %d bâtiments, "
+                    "%d plans d'IA.\n",
                     ostra::DossierProgramme().string().c_str(), langue.Nom().c_str(), parametres.NombreRaces,
-                    parametres.NombreObjets, parametres.NombreTypeBatiments);
+                    parametres.NombreObjets, parametres.NombreTypeBatiments,
+                    plans.IAs.front().Nom.empty() ? 0 : static_cast<int>(plans.IAs.size()));
         std::printf("Le jeu ne peut pas encore être joué : le monde, le moteur et les fenêtres n'existent pas encore.\n");
         return 0;
     } catch (const ostra::ErreurFatale& e) {
