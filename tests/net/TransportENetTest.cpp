@@ -259,9 +259,20 @@ TEST(TramesENet, MalformedFramesAreRefused) {
     EXPECT_EQ(LireQuestion(Question("jeu")), "jeu");
     EXPECT_FALSE(LireQuestion("OSTRAVANE-SESSIONS?\xff\xff\xff\xff"));
     ostra::SessionListee s{"Nom", 3, 8, ""};
-    auto r = LireReponse(Reponse("jeu", s), "jeu");
+    uint64_t jeton = 0;
+    auto r = LireReponse(Reponse("jeu", s, 99), "jeu", &jeton);
     ASSERT_TRUE(r);
+    EXPECT_EQ(jeton, 99u);
     EXPECT_EQ(r->nom, "Nom");
     EXPECT_EQ(r->joueursMax, 8);
-    EXPECT_FALSE(LireReponse(Reponse("autre", s), "jeu"));
+    EXPECT_FALSE(LireReponse(Reponse("autre", s, 1), "jeu"));
+}
+
+TEST_F(SessionENet, LocalNetworkListingFindsTheServerOnce) {
+    auto s = Nouveau("Serveur");
+    (*s)->Session_Creer();
+    auto c = Nouveau("Anne");
+    (*c)->Definir_NumeroIPServeur("");
+    (*c)->Rafraichir_Parties();
+    EXPECT_EQ((*c)->lngNumSession, 1);
 }

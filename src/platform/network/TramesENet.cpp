@@ -108,8 +108,9 @@ std::optional<std::string> LireQuestion(std::string_view d) {
     return application;
 }
 
-std::string Reponse(std::string_view application, const SessionListee& session) {
+std::string Reponse(std::string_view application, const SessionListee& session, uint64_t jeton) {
     std::string s(kReponse);
+    EcrireLE64(s, jeton);
     EcrireTexteLE(s, application);
     EcrireTexteLE(s, session.nom);
     EcrireLE32(s, static_cast<uint32_t>(session.joueurs));
@@ -117,9 +118,12 @@ std::string Reponse(std::string_view application, const SessionListee& session) 
     return s;
 }
 
-std::optional<SessionListee> LireReponse(std::string_view d, std::string_view application) {
+std::optional<SessionListee> LireReponse(std::string_view d, std::string_view application, uint64_t* jeton) {
     if (d.substr(0, kReponse.size()) != kReponse) return std::nullopt;
     LecteurOctets l(d.substr(kReponse.size()));
+    uint64_t j = 0;
+    if (!l.LE64(j)) return std::nullopt;
+    if (jeton) *jeton = j;
     std::string app;
     SessionListee s;
     uint32_t joueurs = 0, max = 0;

@@ -39,7 +39,10 @@ std::optional<Trame> Decoder(std::string_view octets);
 // Listing: a question naming the application, answered by every server of that application.
 std::string Question(std::string_view application);
 std::optional<std::string> LireQuestion(std::string_view datagramme);
-std::string Reponse(std::string_view application, const SessionListee& session);
-std::optional<SessionListee> LireReponse(std::string_view datagramme, std::string_view application);
+// jeton: drawn by the server when it opens its session, so that a server heard on two addresses
+// (the local network and the loopback) is listed once.
+std::string Reponse(std::string_view application, const SessionListee& session, uint64_t jeton);
+std::optional<SessionListee> LireReponse(std::string_view datagramme, std::string_view application,
+                                         uint64_t* jeton = nullptr);
 
 }  // namespace ostra::trames

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <random>
 
 #include "base/Erreurs.h"
 #include "platform/network/TramesENet.h"
@@ -122,9 +123,16 @@ bool TransportENet::DemanderSessions(const IdentiteJeu& identite, ErreurTranspor
         adresse = adresse_;
         cible.port = static_cast<enet_uint16>(port_);
     }
+    std::vector<ENetAddress> cibles;
     if (adresse.empty()) {
+        // The local network, and this machine itself (which a host without a network still reaches).
         cible.host = ENET_HOST_BROADCAST;
-    } else if (enet_address_set_host(&cible, adresse.c_str()) != 0) {
+        cibles.push_back(cible);
+        enet_address_set_host_ip(&cible, "127.0.0.1");
+        cibles.push_back(cible);
+    } else if (enet_address_set_host(&cible, adresse.c_str()) == 0) {
+        cibles.push_back(cible);
+    } else {
         erreur = Erreur(kErreurTransportAdresse, "adresse introuvable : " + adresse);
         return false;
     }
@@ -136,9 +144,14 @@ bool TransportENet::DemanderSessions(const IdentiteJeu& identite, ErreurTranspor
     }
     applicationListee_ = identite.application;
     trouvees_.clear();
+    jetonsTrouves_.clear();
     const std::string q = trames::Question(identite.application);
-    ENetBuffer envoi{const_cast<char*>(q.data()), q.size()};
-    if (enet_socket_send(sonde_, &cible, &envoi, 1) < 0) {
+    bool parti = false;
+    for (const auto& c : cibles) {
+        ENetBuffer envoi{const_cast<char*>(q.data()), q.size()};
+        if (enet_socket_send(sonde_, &c, &envoi, 1) >= 0) parti = true;
+    }
+    if (!parti) {
         erreur = Erreur(kErreurTransportGenerale, "la demande des sessions n'a pas pu partir");
         return false;
     }
@@ -154,15 +167,18 @@ bool TransportENet::SessionsTrouvees(std::vector<SessionListee>& sessions, Erreu
             ENetAddress de{};
             const int n = enet_socket_receive(sonde_, &de, &b, 1);
             if (n <= 0) break;
-            auto s = trames::LireReponse(std::string_view(tampon, static_cast<size_t>(n)), applicationListee_);
+            uint64_t jeton = 0;
+            auto s = trames::LireReponse(std::string_view(tampon, static_cast<size_t>(n)), applicationListee_, &jeton);
             if (!s) {
                 Journaliser("réseau : réponse de session illisible de " + Adresse(de) + ", ignorée");
                 continue;
             }
             s->adresse = Adresse(de);
-            const bool connue = std::any_of(trouvees_.begin(), trouvees_.end(),
-                                            [&](const auto& t) { return t.adresse == s->adresse; });
-            if (!connue && trouvees_.size() < 256) trouvees_.push_back(std::move(*s));
+            const bool connue = std::find(jetonsTrouves_.begin(), jetonsTrouves_.end(), jeton) != jetonsTrouves_.end();
+            if (!connue && trouvees_.size() < 256) {
+                trouvees_.push_back(std::move(*s));
+                jetonsTrouves_.push_back(jeton);
+            }
         }
     }
     sessions = trouvees_;
@@ -208,7 +224,7 @@ bool TransportENet::Repondre(std::string_view datagramme) {
     if (!application) return false;
     if (*application == identite_.application) {
         SessionListee s{nomSession_, static_cast<int32_t>(JoueursServeur().size()), joueursMax_, {}};
-        const std::string r = trames::Reponse(identite_.application, s);
+        const std::string r = trames::Reponse(identite_.application, s, jeton_);
         ENetBuffer b{const_cast<char*>(r.data()), r.size()};
         enet_socket_send(hote_->socket, &hote_->receivedAddress, &b, 1);
     }
@@ -445,6 +461,8 @@ bool TransportENet::Creer(const std::string& nom, int32_t joueursMax, const Iden
         joueursMax_ = (joueursMax <= 0 || joueursMax > kJoueursMax) ? kJoueursMax : joueursMax;
         prochainId_ = kPremierIdJoueur;
         joueurServeur_ = {};
+        std::random_device hasard;
+        jeton_ = (static_cast<uint64_t>(hasard()) << 32) ^ hasard();
     }
     return Demarrer(hote, Role::Serveur);
 }

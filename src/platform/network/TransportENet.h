@@ -88,6 +88,8 @@ private:
     int sonde_ = -1;
     std::string applicationListee_;
     std::vector<SessionListee> trouvees_;
+    std::vector<uint64_t> jetonsTrouves_;
+    uint64_t jeton_ = 0;
 
     IdentiteJeu identite_;
     std::string nomSession_;
