@@ -1,6 +1,9 @@
 #include "platform/network/TransportENet.h"
 
 #include <enet/enet.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -73,11 +76,15 @@ std::string TexteRefus(int32_t numero) {
 
 }  // namespace
 
-TransportENet::TransportENet(OptionsENet options) : options_(options) { InitialiserENet(); }
+TransportENet::TransportENet(OptionsENet options) : options_(options) {
+    InitialiserENet();
+    reveil_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
 
 TransportENet::~TransportENet() {
     Fermer();
     if (sonde_ != -1) enet_socket_destroy(sonde_);
+    if (reveil_ != -1) ::close(reveil_);
 }
 
 std::vector<std::string> TransportENet::Connexions() const { return {"ENet (UDP/IP)"}; }
@@ -204,11 +211,18 @@ void TransportENet::Boucle() {
     while (!arret_) {
         {
             std::lock_guard verrou(m_);
+            reveille_ = false;
             ENetEvent ev;
             while (enet_host_service(hote_, &ev, 0) > 0) Traiter(ev);
         }
-        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-        enet_socket_wait(hote_->socket, &condition, 1);
+        // Until a datagram comes, the game has something to send, or a millisecond has passed (ENet's
+        // resends and pings run on time).
+        pollfd attente[2] = {{hote_->socket, POLLIN, 0}, {reveil_, POLLIN, 0}};
+        ::poll(attente, reveil_ == -1 ? 1 : 2, 1);
+        if (reveil_ != -1 && (attente[1].revents & POLLIN)) {
+            uint64_t n = 0;
+            [[maybe_unused]] auto lu = ::read(reveil_, &n, sizeof n);
+        }
     }
     g_courant = nullptr;
 }
@@ -238,6 +252,15 @@ void TransportENet::Traiter(ENetEvent& ev) {
         TraiterClient(ev);
     }
     if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+}
+
+// Called with the lock held, after queueing something to send: the service thread sends it at once,
+// together with whatever else the game queues meanwhile (a burst leaves in few datagrams).
+void TransportENet::Reveiller() {
+    if (reveille_ || reveil_ == -1) return;
+    reveille_ = true;
+    const uint64_t un = 1;
+    [[maybe_unused]] auto ecrit = ::write(reveil_, &un, sizeof un);
 }
 
 void TransportENet::EnvoyerTrame(ENetPeer* pair, const std::string& octets) {
@@ -577,14 +600,14 @@ bool TransportENet::Envoyer(int32_t, int32_t a, std::string_view octets, ErreurT
         }
         if (!envoye) enet_packet_destroy(p);
         if (!remis) Journaliser("réseau : message pour le joueur absent " + std::to_string(a) + ", abandonné");
-        enet_host_flush(hote_);
+        Reveiller();
         return true;
     }
     if (role_ == Role::Client && etat_ == EtatClient::Accepte && serveur_ && idRecu_ != 0) {
         t.type = Type::Donnees;
         t.nombre = a;
         EnvoyerTrame(serveur_, trames::Encoder(t));
-        enet_host_flush(hote_);
+        Reveiller();
         return true;
     }
     erreur = Erreur(kErreurTransportSansSession, "aucune session ouverte");

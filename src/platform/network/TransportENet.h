@@ -70,6 +70,7 @@ private:
     void RecevoirServeur(PairServeur& pair, std::string_view octets);
     bool Repondre(std::string_view datagramme);
     void EnvoyerTrame(_ENetPeer* pair, const std::string& octets);
+    void Reveiller();
     void DiffuserListe();
     std::vector<JoueurSession> JoueursServeur() const;
     void Deposer(MessageTransport message);
@@ -81,6 +82,8 @@ private:
     _ENetHost* hote_ = nullptr;
     std::thread fil_;
     std::atomic<bool> arret_{false};
+    int reveil_ = -1;         // wakes the service thread when the game has queued something to send
+    bool reveille_ = false;
     Role role_ = Role::Aucun;
 
     std::string adresse_;
