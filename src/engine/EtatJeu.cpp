@@ -7,6 +7,7 @@
 #include "config/ClsLangues.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
+#include "net/ClsComReseau.h"
 
 EtatJeu::EtatJeu() = default;
 EtatJeu::~EtatJeu() = default;

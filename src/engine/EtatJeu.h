@@ -26,6 +26,7 @@ class ClsLangues;
 class ClsJeuParam;
 class ClsJeu;
 class ClsJeuPartie;
+class ClsComReseau;
 
 class EtatJeu {
 public:
@@ -42,6 +43,8 @@ public:
     std::unique_ptr<ClsJeuPartie> Partie;
     std::unique_ptr<ClsJeuMonde> Monde;
     std::unique_ptr<ClsJeu> Jeu;
+    // The network session (Connecte, Serveur, Client tell a local game from a server or a client).
+    std::unique_ptr<ClsComReseau> Reseau;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};

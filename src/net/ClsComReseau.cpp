@@ -11,6 +11,8 @@
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
 
 using namespace ostra;
 using ostra::net::MessageReseau;
@@ -32,10 +34,16 @@ const T* Element(const std::vector<T>& v, int64_t index) {
 
 }  // namespace
 
-// Seams: the game state, the set-up screen, the message log and the catalogue are not built yet.
-int16_t ClsComReseau::Liens::EtatPartie() const { Absent("Afficher_Information_Reseau", "ClsJeuPartie.EnCours"); }
-bool ClsComReseau::Liens::FinPartie() const { Absent("Session_Fermer", "the engine's FinPartie flag"); }
-void ClsComReseau::Liens::DefinirFinPartie() { Absent("Session_Fermer", "the engine's FinPartie flag"); }
+// The game in progress and the end-of-game flag live in the game state.
+int16_t ClsComReseau::Liens::EtatPartie() const {
+    const auto& partie = ostra::Etat().Partie;
+    if (!partie) throw std::logic_error("ClsComReseau needs the game in progress (Partie), which is not made yet");
+    return partie->EnCours;
+}
+bool ClsComReseau::Liens::FinPartie() const { return ostra::Etat().FinPartie != 0; }
+void ClsComReseau::Liens::DefinirFinPartie() { ostra::Etat().FinPartie = -1; }
+
+// Seams: the set-up screen, the message log, the catalogue and the window system are not built yet.
 void ClsComReseau::Liens::AjouterInformation(const std::string&) {
     Absent("Afficher_Information_Reseau", "the set-up screen's LstMessagesInfos");
 }

@@ -33,14 +33,15 @@ inline constexpr uint32_t kVersionProtocole = 1;
 
 class ClsComReseau {
 public:
-    // What the session reaches of the rest of the game. Until those parts exist, every member of this
-    // base ends with a clear error naming what is missing; the program installs its own with Brancher.
+    // What the session reaches of the rest of the game. This base reads and sets the game in progress
+    // and the end-of-game flag in the game state; every other member ends with a clear error naming
+    // what is not built yet. The program installs its own with Brancher; tests record.
     class Liens {
     public:
         virtual ~Liens() = default;
-        // ClsJeuPartie.EnCours: 0 no game, 1 starting, 2 running.
+        // ClsJeuPartie.EnCours of the game state: 0 no game, 1 starting, 2 running.
         virtual int16_t EtatPartie() const;
-        // The end-of-game flag FinPartie.
+        // The end-of-game flag FinPartie of the game state.
         virtual bool FinPartie() const;
         virtual void DefinirFinPartie();
         // A line at the end of the set-up screen's notice list (LstMessagesInfos).

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Session.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
 #include "platform/network/TransportBoucle.h"
 
 using essai::Pair;
@@ -490,7 +492,16 @@ TEST(SessionSansLiens, SeamsFailLoudly) {
     ClsComReseau::Liens absents;
     ClsComReseau r(
         ini, langues, [&](ostra::ErreurTransport&) { return std::make_unique<TransportBoucle>(reseau); }, absents, 7);
-    EXPECT_THROW(r.Afficher_Information_Reseau_PartieEnCours(2), std::logic_error);
-    EXPECT_THROW(r.Session_Fermer(), std::logic_error);
-    EXPECT_THROW(r.Rafraichir_Parties(), std::logic_error);
+    auto ancien = ostra::InstallerEtat(std::make_unique<EtatJeu>());
+    EXPECT_THROW(r.Afficher_Information_Reseau_PartieEnCours(2), std::logic_error) << "no game in progress made";
+    ostra::Etat().Partie = std::make_unique<ClsJeuPartie>(ini, ini.Chemin + "Francais\\Partie");
+    EXPECT_THROW(r.Afficher_Information_Reseau_PartieEnCours(2), std::logic_error) << "the set-up screen's list";
+    ostra::Etat().Partie->EnCours = 2;
+    r.Afficher_Information_Reseau_PartieEnCours(1);  // nothing to post
+    EXPECT_THROW(r.Rafraichir_Parties(), std::logic_error) << "the window system";
+
+    // The end-of-game flag is the game state's own.
+    r.Session_Fermer();
+    EXPECT_NE(ostra::Etat().FinPartie, 0);
+    ostra::InstallerEtat(std::move(ancien));
 }
