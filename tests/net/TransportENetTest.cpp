@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "Session.h"
+#include <enet/enet.h>
+
 #include "platform/network/TramesENet.h"
 #include "platform/network/TransportENet.h"
 
@@ -275,4 +277,61 @@ TEST_F(SessionENet, LocalNetworkListingFindsTheServerOnce) {
     (*c)->Definir_NumeroIPServeur("");
     (*c)->Rafraichir_Parties();
     EXPECT_EQ((*c)->lngNumSession, 1);
+}
+
+TEST(TransportENetSeul, ASilentConnectionGivesItsPlaceBack) {
+    const int32_t port = PortDuTest();
+    const ostra::IdentiteJeu id{"jeu", 1, 7};
+    const ostra::OptionsENet presse{400, 300, 1000};
+    TransportENet serveur(presse);
+    ErreurTransport e;
+    ASSERT_TRUE(serveur.Initialiser("", port, e));
+    ASSERT_TRUE(serveur.Creer("s", 2, id, e));
+    int32_t idServeur = 0;
+    ASSERT_TRUE(serveur.CreerJoueur("S", true, idServeur, e));
+    const ostra::SessionListee ici{"s", 1, 2, "127.0.0.1:" + std::to_string(port)};
+
+    TransportENet muet(kOptions);
+    ASSERT_TRUE(muet.Rejoindre(ici, id, e));  // accepted, but never makes its player
+    TransportENet autre(kOptions);
+    EXPECT_FALSE(autre.Rejoindre(ici, id, e));
+    EXPECT_EQ(e.numero, ostra::kErreurTransportComplet);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ASSERT_TRUE(autre.Rejoindre(ici, id, e)) << e.description;
+    int32_t idAutre = 0;
+    EXPECT_TRUE(autre.CreerJoueur("A", false, idAutre, e));
+}
+
+TEST(TransportENetSeul, AListingQuestionShorterThanTheAnswerIsNotAnswered) {
+    const int32_t port = PortDuTest();
+    TransportENet serveur(kOptions);
+    ErreurTransport e;
+    ASSERT_TRUE(serveur.Initialiser("", port, e));
+    ASSERT_TRUE(serveur.Creer(std::string(200, 'n'), 4, {"jeu", 1, 7}, e));
+
+    ENetSocket s = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    ENetAddress locale{ENET_HOST_ANY, 0};
+    ASSERT_EQ(enet_socket_bind(s, &locale), 0);
+    enet_socket_set_option(s, ENET_SOCKOPT_NONBLOCK, 1);
+    ENetAddress cible{};
+    enet_address_set_host_ip(&cible, "127.0.0.1");
+    cible.port = static_cast<enet_uint16>(port);
+    auto demander = [&](std::string q) {
+        ENetBuffer b{q.data(), q.size()};
+        enet_socket_send(s, &cible, &b, 1);
+        char tampon[2048];
+        bool repondu = false;
+        Attendre([&] {
+            ENetBuffer r{tampon, sizeof tampon};
+            ENetAddress de{};
+            repondu = enet_socket_receive(s, &de, &r, 1) > 0;
+            return repondu;
+        }, 300);
+        return repondu;
+    };
+    std::string courte = ostra::trames::Question("jeu");
+    courte.resize(40);  // no padding
+    EXPECT_FALSE(demander(courte));
+    EXPECT_TRUE(demander(ostra::trames::Question("jeu")));
+    enet_socket_destroy(s);
 }

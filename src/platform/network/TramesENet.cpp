@@ -97,6 +97,7 @@ std::optional<Trame> Decoder(std::string_view octets) {
 std::string Question(std::string_view application) {
     std::string s(kQuestion);
     EcrireTexteLE(s, application);
+    if (s.size() < kTailleQuestion) s.resize(kTailleQuestion, '\0');
     return s;
 }
 
@@ -104,7 +105,10 @@ std::optional<std::string> LireQuestion(std::string_view d) {
     if (d.substr(0, kQuestion.size()) != kQuestion) return std::nullopt;
     LecteurOctets l(d.substr(kQuestion.size()));
     std::string application;
-    if (!l.Texte(application, kApplicationMax) || !Fin(l)) return std::nullopt;
+    if (!l.Texte(application, kApplicationMax)) return std::nullopt;
+    for (char c : l.Suite()) {
+        if (c != '\0') return std::nullopt;
+    }
     return application;
 }
 

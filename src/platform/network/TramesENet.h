@@ -36,7 +36,10 @@ struct Trame {
 std::string Encoder(const Trame& trame);
 std::optional<Trame> Decoder(std::string_view octets);
 
-// Listing: a question naming the application, answered by every server of that application.
+// Listing: a question naming the application, answered by every server of that application. The
+// question is padded with zeros to kTailleQuestion bytes, and a server answers only a question at
+// least as long as its answer, so that a forged sender address cannot be sent more than was asked.
+inline constexpr size_t kTailleQuestion = 512;
 std::string Question(std::string_view application);
 std::optional<std::string> LireQuestion(std::string_view datagramme);
 // jeton: drawn by the server when it opens its session, so that a server heard on two addresses

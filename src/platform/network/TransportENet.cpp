@@ -214,6 +214,7 @@ void TransportENet::Boucle() {
             reveille_ = false;
             ENetEvent ev;
             while (enet_host_service(hote_, &ev, 0) > 0) Traiter(ev);
+            if (role_ == Role::Serveur) RenvoyerRetardataires();
         }
         // Until a datagram comes, the game has something to send, or a millisecond has passed (ENet's
         // resends and pings run on time).
@@ -239,6 +240,10 @@ bool TransportENet::Repondre(std::string_view datagramme) {
     if (*application == identite_.application) {
         SessionListee s{nomSession_, static_cast<int32_t>(JoueursServeur().size()), joueursMax_, {}};
         const std::string r = trames::Reponse(identite_.application, s, jeton_);
+        if (r.size() > datagramme.size()) {
+            JournaliserUneFois("réseau : demande de sessions plus courte que la réponse, sans réponse");
+            return true;
+        }
         ENetBuffer b{const_cast<char*>(r.data()), r.size()};
         enet_socket_send(hote_->socket, &hote_->receivedAddress, &b, 1);
     }
@@ -297,6 +302,20 @@ void TransportENet::DiffuserListe() {
     }
 }
 
+// A connection that has not presented itself and made its player in time gives its place back.
+void TransportENet::RenvoyerRetardataires() {
+    const auto limite = std::chrono::steady_clock::now() - std::chrono::milliseconds(options_.delaiReponseMs);
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->joueur.id == 0 && it->arrivee < limite) {
+            Journaliser("réseau : " + Adresse(it->pair->address) + " ne s'est pas présenté à temps, déconnecté");
+            enet_peer_disconnect_now(it->pair, 0);
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TransportENet::TraiterServeur(ENetEvent& ev) {
     switch (ev.type) {
         case ENET_EVENT_TYPE_CONNECT:
@@ -305,7 +324,7 @@ void TransportENet::TraiterServeur(ENetEvent& ev) {
                 return;
             }
             enet_peer_timeout(ev.peer, 0, options_.delaiDeconnexionMinMs, options_.delaiDeconnexionMaxMs);
-            pairs_.push_back({ev.peer, false, {}});
+            pairs_.push_back({ev.peer, false, {}, std::chrono::steady_clock::now()});
             return;
         case ENET_EVENT_TYPE_DISCONNECT: {
             auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const auto& p) { return p.pair == ev.peer; });

@@ -5,6 +5,7 @@
 // every relayed message with the identifier of the connection it came from. A service thread inside
 // the transport keeps the connections alive and fills the queue the game polls.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -59,12 +60,14 @@ private:
         _ENetPeer* pair = nullptr;
         bool accepte = false;
         JoueurSession joueur;  // id 0 until its player is created
+        std::chrono::steady_clock::time_point arrivee;
     };
 
     bool Demarrer(_ENetHost* hote, Role role);
     void Arreter();
     void Boucle();
     void Traiter(_ENetEvent& evenement);
+    void RenvoyerRetardataires();
     void TraiterServeur(_ENetEvent& evenement);
     void TraiterClient(_ENetEvent& evenement);
     void RecevoirServeur(PairServeur& pair, std::string_view octets);
