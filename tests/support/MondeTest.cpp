@@ -83,8 +83,35 @@ int32_t MondeTest::Perso(int16_t race, int32_t x, int32_t y, int32_t fief) {
     perso.NumeroFief = fief;
     perso.IndiceChateau = fief;
     if (e.Fiefs.Contient(fief)) perso.NumeroEquipe = e.Fiefs(fief).NumeroEquipe;
-    perso.MaxVie = perso.BonusMaxVie = p.PersosMaxVie;
+    // The initial rules, neutral race coefficients and the race's resistances, then a first refresh.
+    perso.Dimensionner_Tables(p);
+    perso.Dimensionner_Objets(p);
+    perso.Init_Competences();
+    perso.MaxVie = p.PersosMaxVie;
+    perso.MaxEnergie = p.PersosMaxEnergie;
+    perso.MaxMagie = p.PersosMaxMagie;
+    perso.MaxMoral = p.PersosMaxMoral;
+    perso.MaxAttaque = p.PersosAttaque;
+    perso.MaxDefense = p.PersosDefense;
+    perso.PorteeAttaque = p.PersosPorteeAttaque;
+    perso.LongueurPas = p.PersosVitesse;
+    perso.LongueurPasMax = 16;
+    perso.CoefRaceVie = perso.CoefRaceEnergie = perso.CoefRaceMagie = 1;
+    perso.CoefRaceMoral = perso.CoefRaceAttaque = perso.CoefRaceDefense = 1;
+    perso.GainExperience = true;
+    perso.AttaqueCauseEffet = -1;
+    perso.ExpNivPlusVie = perso.ExpNivPlusEnergie = perso.ExpNivPlusMagie = perso.ExpNivPlusMoral = 20;
+    perso.ExpNivPlusAttaque = 400;
+    perso.ExpNivPlusDefense = 250;
+    for (int16_t k = 0; k < p.NombreResistances; ++k) perso.Definir_ResistanceDepart(k, p.Race_Resistances(race, k));
+    perso.Ajuster_Bonus();
     perso.Vie = perso.MaxVie;
+    perso.Energie = perso.MaxEnergie;
+    perso.Magie = perso.MaxMagie;
+    perso.Moral = perso.MaxMoral;
+    perso.Attaque = perso.MaxAttaque;
+    perso.Defense = perso.MaxDefense;
+    perso.Actualiser_Bonus();
     return n;
 }
 
