@@ -15,3 +15,13 @@ namespace ModIA {
 void Executer_IA_Perso(int32_t Numero, bool DepuisArret);
 
 }  // namespace ModIA
+
+namespace ModIA {
+
+// Whether the probe rectangle (x1, y1, Largeur1, Hauteur1) meets the thing's (x2, y2, Largeur2,
+// Hauteur2). Both are closed: rectangles touching along an edge or at a corner meet, and a point probe
+// (width and height 0) on the thing's edge is inside.
+bool Collision_Rectangles(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t Largeur1, int32_t Hauteur1,
+                          int32_t Largeur2, int32_t Hauteur2);
+
+}  // namespace ModIA
