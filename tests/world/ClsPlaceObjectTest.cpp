@@ -85,6 +85,15 @@ TEST_F(Placement, FourPointsSeedTheFourBlocksRowByRow) {
               (std::vector<Cellule>{{8, 6}, {1, 21}, {16, 1}, {16, 21}}));
 }
 
+TEST_F(Placement, AnOddNumberOfPointsRoundsTheBlockCountUp) {
+    // Three points still need four blocks (3 → 2 → 1: two halvings), the last left empty.
+    EXPECT_EQ(Graines(31, 41, 3, {0, 0, 0, 0, 0, 0}), (std::vector<Cellule>{{1, 1}, {1, 21}, {16, 1}}));
+    // Five points need eight (three halvings: columns 41 → 20, lines 31 → 15, columns 20 → 10): four
+    // 15 × 10 blocks to a row, the fifth point starting the second row.
+    EXPECT_EQ(Graines(31, 41, 5, std::vector<float>(10, 0.0f)),
+              (std::vector<Cellule>{{1, 1}, {1, 11}, {1, 21}, {1, 31}, {16, 1}}));
+}
+
 TEST_F(Placement, TwoPointsSeedTwoBlocksOfTheFullHeight) {
     // One halving, of the columns: 31 × 20 blocks at (1,1) and (1,21).
     EXPECT_EQ(Graines(31, 41, 2, {0, 0, 0, 0}), (std::vector<Cellule>{{1, 1}, {1, 21}}));
