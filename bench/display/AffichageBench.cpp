@@ -10,7 +10,7 @@
 #include "base/Fichiers.h"
 #include "platform/display/Surface.h"
 #include "render/ClsAffSprite.h"
-#include "render/Vue.h"
+#include "engine/EtatJeu.h"
 
 using ostra::Surface;
 
@@ -66,7 +66,7 @@ void BM_SpritesCleCouleur(benchmark::State& etat) {
     sprite.Charger("Bench", false, true);
     std::filesystem::remove_all(dossier);
 
-    LargeurVue = L, HauteurVue = H, OrigineVueX = 0, OrigineVueY = 0;
+    ostra::Etat().LargeurVue = L, ostra::Etat().HauteurVue = H, ostra::Etat().OrigineVueX = 0, ostra::Etat().OrigineVueY = 0;
     Surface back(L, H);
     const auto positions = Positions();
     int64_t pixels = 0;

@@ -29,6 +29,11 @@ void Ouvrir_Explorateur(std::string_view dossier);
 // Opens a file or a link with the desktop's opener; a failure is only logged.
 void Ouvrir_Document(std::string_view fichier);
 
+// Erases the houses, castles, fiefs and deposits of the world (the engine window does it when it
+// closes); the characters and the effect slots stay until the next game replaces them. Defined with
+// the game state, in the engine library.
+void Effacer_Monde();
+
 // Removes every item.
 template <class Collection>
 void Vider_Collection(Collection& collection) {

@@ -5,7 +5,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
-#include "render/Vue.h"
+#include "engine/EtatJeu.h"
 
 using ostra::Rect;
 using ostra::Surface;
@@ -61,6 +61,9 @@ void ClsAffSprite::Afficher(int32_t X, int32_t Y, Surface& SurfBack, bool Transp
                             int16_t DecalageX, int16_t DecalageY, float ValeurTansparence) {
     if (!image_) return;
     const Surface& image = *image_;
+    const EtatJeu& etat = ostra::Etat();
+    const int32_t LargeurVue = etat.LargeurVue, HauteurVue = etat.HauteurVue;
+    const int32_t OrigineVueX = etat.OrigineVueX, OrigineVueY = etat.OrigineVueY;
     if (!Translucide) {
         int64_t x = X, y = Y;
         int64_t gauche = selection_.Left, haut = selection_.Top, droite = selection_.Right, bas = selection_.Bottom;

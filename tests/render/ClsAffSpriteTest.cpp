@@ -3,7 +3,7 @@
 #include "DossierTest.h"
 #include "base/Erreurs.h"
 #include "render/ClsAffSprite.h"
-#include "render/Vue.h"
+#include "engine/EtatJeu.h"
 
 using namespace ostra;
 
@@ -25,7 +25,7 @@ protected:
     void TearDown() override { Vue(0, 0, 0); }
 
     static void Vue(int32_t largeur, int32_t hauteur, int32_t origineX) {
-        LargeurVue = largeur, HauteurVue = hauteur, OrigineVueX = origineX, OrigineVueY = 0;
+        ostra::Etat().LargeurVue = largeur, ostra::Etat().HauteurVue = hauteur, ostra::Etat().OrigineVueX = origineX, ostra::Etat().OrigineVueY = 0;
     }
     // The surface's pixels that differ from the background value, as (x, y) → value.
     static std::map<std::pair<int32_t, int32_t>, uint16_t> Traces(const Surface& s, uint16_t fond = 0) {

@@ -1,0 +1,10 @@
+#pragma once
+// The AI of characters and monsters: per-character state in arrays indexed like Persos.
+#include <cstdint>
+
+namespace ModIA {
+
+// Resizes every per-character AI array to `nombre` characters, keeping what they hold.
+void Redimensionner_IA(int32_t nombre);
+
+}  // namespace ModIA

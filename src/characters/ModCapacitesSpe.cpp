@@ -1,0 +1,38 @@
+#include "characters/ModCapacitesSpe.h"
+
+#include "ai/ModIA.h"
+#include "base/Hasard.h"
+#include "base/Valeurs.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeu.h"
+#include "engine/EtatJeu.h"
+
+int32_t ModCapacitesSpe::Ajouter_Perso(int32_t Joueur) {
+    auto& etat = ostra::Etat();
+    const int32_t n = etat.AjouterEmplacementPerso();
+    auto& perso = etat.Persos(n);
+    perso.Init(n, *etat.Parametres);
+    ModIA::Redimensionner_IA(etat.Persos.Nombre());
+    perso.Joueur = Joueur;
+    if (etat.Jeu != nullptr && etat.Jeu->Confrontation && Joueur > 0) {
+        const auto& monde = *etat.Monde;
+        const double largeur = static_cast<double>(monde.Largeur) * monde.LargeurCase - perso.Largeur;
+        perso.PositionX = ostra::VersEntier32(ostra::Arrondir(ostra::Hasard::Rnd() * largeur));
+        const double hauteur = static_cast<double>(monde.Hauteur) * monde.HauteurCase - perso.Hauteur;
+        perso.PositionY = ostra::VersEntier32(ostra::Arrondir(ostra::Hasard::Rnd() * hauteur));
+        perso.NumeroFief = Ajouter_Fief();
+        etat.Fiefs(perso.NumeroFief).Epoque = static_cast<int16_t>(etat.Parametres->NombreEpoques - 1);
+    }
+    return n;
+}
+
+int32_t ModCapacitesSpe::Ajouter_Fief() { return ostra::Etat().AjouterEmplacementFief(); }
+
+void ModCapacitesSpe::Retirer_Persos_Joueur(int32_t Joueur) {
+    for (auto& perso : ostra::Etat().Persos) {
+        if (perso.Joueur != Joueur) continue;
+        perso.Joueur = 0;
+        perso.Invocation(true);
+        perso.Vivant(false);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The game state: every object and array the game reaches from everywhere, kept under the names the
+// whole game uses (Persos, Maisons, Fiefs, Monde, Partie, Jeu, Parametres...). There is one current
+// state, reached through ostra::Etat(); the program makes it at start-up, and each test makes a fresh
+// one of its own. Nothing else in the game model is a mutable global.
+//
+// The world arrays count from 0 and are tied by index: house i and effect slots i belong to character
+// i, castle f to fief f. Treasures, decors and running effects are ordered collections counted from 1
+// whose positions shift down on removal.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/Tableaux.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
+
+class ClsFicINI;
+class ClsLangues;
+class ClsJeuParam;
+class ClsJeu;
+class ClsJeuPartie;
+
+class EtatJeu {
+public:
+    EtatJeu();
+    ~EtatJeu();
+    EtatJeu(const EtatJeu&) = delete;
+    EtatJeu& operator=(const EtatJeu&) = delete;
+
+    // Long-lived objects, made in order by start-up (or by a test) and kept until the program ends.
+    std::unique_ptr<ClsFicINI> FichierIni;
+    std::unique_ptr<ClsFicINI> FichierIniPerso;
+    std::unique_ptr<ClsLangues> Langue;
+    std::unique_ptr<ClsJeuParam> Parametres;
+    std::unique_ptr<ClsJeuPartie> Partie;
+    std::unique_ptr<ClsJeuMonde> Monde;
+    std::unique_ptr<ClsJeu> Jeu;
+
+    // The world of one game.
+    ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};
+    ostra::TableauObjets<ClsJeuBatiment> Maisons{"Maisons"};
+    ostra::TableauObjets<ClsJeuEffet> EffetsPersos{"EffetsPersos"};
+    ostra::TableauObjets<ClsJeuEffet> EffetsMaisons{"EffetsMaisons"};
+    ostra::TableauObjets<ClsJeuFief> Fiefs{"Fiefs"};
+    ostra::TableauObjets<ClsJeuBatiment> Chateaux{"Chateaux"};
+    ostra::TableauObjets<ClsJeuRessources> Ressources{"Ressources"};
+    ostra::CollectionObjets<ClsJeuTresors> Tresors{"Tresors"};
+    ostra::CollectionObjets<ClsJeuDecors> Decors{"Decors"};
+    ostra::CollectionObjets<ClsJeuEffet> Effets{"Effets"};
+
+    // Local players (0 and 1) and the game's flags.
+    std::vector<int32_t> NumerosPersosJoueurs{0};
+    int32_t NumeroPersoJoueur = 0;
+    std::vector<bool> VictoiresJoueurs{false};
+    std::vector<bool> DefaitesJoueurs{false};
+    int16_t FinPartie = 0;
+    // The view being drawn, in pixels of the back surface.
+    int32_t HauteurVue = 0;
+    int32_t LargeurVue = 0;
+    int32_t OrigineVueX = 0;
+    int32_t OrigineVueY = 0;
+    // Index left by the last hit test asked to store one.
+    int32_t IndiceObjetTrouve = 0;
+    // Highest character index known to the AI.
+    int32_t IndiceDernierPerso = 0;
+
+    // Appends a character slot: the character, its house (Numero = its index, not standing) and its two
+    // effect slots, keeping the arrays tied. Returns the new index. The character is not initialised.
+    int32_t AjouterEmplacementPerso();
+    // Appends a fief slot and its castle (a building of maximum life 1 that does not stand), the fief
+    // initialised with its index. Returns the new index.
+    int32_t AjouterEmplacementFief();
+    // A new building, with the house inventory size of the rules when they are loaded.
+    std::unique_ptr<ClsJeuBatiment> NouveauBatiment() const;
+};
+
+namespace ostra {
+
+// The current game state. A fresh empty state exists until the program or a test installs its own.
+EtatJeu& Etat();
+// Makes `etat` the current state and returns the previous one (tests restore it).
+std::unique_ptr<EtatJeu> InstallerEtat(std::unique_ptr<EtatJeu> etat);
+
+}  // namespace ostra

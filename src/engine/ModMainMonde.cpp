@@ -1,0 +1,11 @@
+// The start-up module's erasing of the world, kept with the game state it erases.
+#include "config/ModMain.h"
+#include "engine/EtatJeu.h"
+
+void ModMain::Effacer_Monde() {
+    auto& etat = ostra::Etat();
+    etat.Maisons.Effacer();
+    etat.Chateaux.Effacer();
+    etat.Fiefs.Effacer();
+    etat.Ressources.Effacer();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// A decor placed during play or by a scenario (a tomb, for example), permanent or temporary.
+#include <cstdint>
+#include <string>
+
+class ClsJeuDecors {
+public:
+    std::string Nom;
+    int16_t Categorie = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int16_t Largeur = 0;
+    int16_t Hauteur = 0;
+    bool Temporaire = false;
+    int16_t Duree = 0;
+    int16_t EtapeAnimation = 0;
+    int16_t NombreEtapeAnimation = 0;
+};

@@ -1,0 +1,101 @@
+#pragma once
+// The terrain grid: the cell size, the map size in cells, the terrain and world types of the terrain
+// settings file, and per cell its terrain type (category) and autotile appearance. Every part asks it
+// what lies under a map point: whether a house may stand there, how fast one walks there, whether the
+// ground gives a temporary effect, how far a character sprite is shifted.
+//
+// A point belongs to the cell whose top-left corner is nearest (halves to even). The cell index is
+// row × Largeur + column, so a column equal to Largeur is the first cell of the next row. For the
+// queries, the first cell (index 0) and the last cell of the arrays count as outside the map.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ClsFicINI;
+class ClsJeuPerso;
+class ClsJeuParam;
+
+class ClsJeuMonde {
+public:
+    struct ParametresTerrain {
+        std::string Nom;
+        int16_t Effet = -1;  // object type of the ground's temporary effect, −1 none
+        float CoefVitesse = 0;
+        bool Animation = false;
+        bool Inconstructible = false;
+        int16_t ImgPersoDecalageX = 0;
+        int16_t ImgPersoDecalageY = 0;
+    };
+    struct ParametresMonde {
+        std::string Nom;
+        float Relief = 0;
+        std::vector<int16_t> SurfaceTerrain;  // one per terrain type
+        int16_t Route = 0;
+    };
+
+    // Reads the terrain settings file (the language folder's "Terrain") through the main settings
+    // reader, which it keeps for the option setters. A cell size below 1, a negative number of types
+    // or a missing terrain type section ends the program with a message naming the file and the key.
+    ClsJeuMonde(ClsFicINI& fichierIni, std::string cheminFichier);
+
+    int16_t LargeurCase = 0;
+    int16_t HauteurCase = 0;
+    bool TerrainOptimise = false;
+    bool TerrainOptimiseDepart = false;
+    bool TerrainAnime = false;
+    int16_t NombreEtapesAnimation = 0;
+    int16_t NombreTypesMondes = 0;
+    int16_t TypeTerrain = 0;
+    int32_t Largeur = 0;
+    int32_t Hauteur = 0;
+    int32_t Diagonale = 0;
+
+    int32_t TerrainIndice(int32_t X, int32_t Y) const;
+    bool Constructible(int32_t X, int32_t Y, int16_t l, int16_t H) const;
+    // Speed factor of the ground under the point (1 outside); ground with an effect gives it to the
+    // character unless the character resists it.
+    float CoefVitesse(ClsJeuPerso& Perso, int32_t X, int32_t Y) const;
+    float CoefVitesseSimple(int32_t X, int32_t Y) const;
+    int16_t ImgDecalageX(int32_t X, int32_t Y) const;
+    int16_t ImgDecalageY(int32_t X, int32_t Y) const;
+
+    // Cell values; an index outside the arrays reads 0. The setters grow both arrays to reach Index.
+    int16_t Param_TerrainCategorie(int32_t Index) const;
+    void Param_TerrainCategorie(int32_t Index, int16_t Valeur);
+    int16_t Param_TerrainApparence(int32_t Index) const;
+    void Param_TerrainApparence(int32_t Index, int16_t Valeur);
+    bool Param_TerrainAnimation(int32_t Index) const;
+
+    int32_t NombreCases() const { return static_cast<int32_t>(apparences_.size()); }
+    // Resizes both cell arrays to 0..Valeur, keeping their content.
+    void NombreCases(int32_t Valeur);
+
+    std::string Param_MondeNom(int16_t Index) const;
+    void Calculer_Diagonale() { Diagonale = Longueur_Diagonale(); }
+    int32_t Longueur_Diagonale() const;
+
+    // The saved pre-rendering option (not the state of the running game); the setter writes it back.
+    bool Definir_TerrainOptimise() const { return TerrainOptimiseDepart; }
+    void Definir_TerrainOptimise(bool Valeur);
+    bool Definir_TerrainAnime() const { return TerrainAnime; }
+    void Definir_TerrainAnime(bool Valeur);
+
+    int16_t NombreTypesTerrains() const { return static_cast<int16_t>(typesTerrains_.size() - 1); }
+    const ParametresTerrain& TypeTerrainParam(int16_t t) const;
+    const ParametresMonde& TypeMondeParam(int16_t k) const;
+
+    // The largest cell array the setters grow to (a bad index never asks for gigabytes).
+    static constexpr int32_t kMaxCases = 1 << 24;
+
+private:
+    // The terrain type of the cell under the point, or null when the cell counts as outside.
+    const ParametresTerrain* TerrainSous(int32_t X, int32_t Y) const;
+    void EcrireOption(const char* cle, bool valeur);
+
+    ClsFicINI& ini_;
+    std::string fichier_;
+    std::vector<ParametresTerrain> typesTerrains_;
+    std::vector<ParametresMonde> typesMondes_;
+    std::vector<int32_t> apparences_;
+    std::vector<int32_t> categories_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// A resource deposit on the map: a terrain-resource type of the rules, the resource it yields and the
+// quantity left. An exhausted deposit stays in Ressources with quantity 0.
+#include <cstdint>
+#include <string>
+
+class ClsJeuParam;
+
+class ClsJeuRessources {
+public:
+    int32_t PositionX = 0;
+    int32_t PositionY = 0;
+    std::string Nom;
+    int32_t Apparence = 0;
+    int32_t TypeRessource = 0;
+    double Quantite = 0;
+    double MaxQuantite = 0;
+
+    // Something is left to gather.
+    bool Visible() const { return Quantite > 0; }
+    // Becomes a full deposit of terrain-resource type Valeur.
+    void Definir_Type(int16_t Valeur, const ClsJeuParam& Parametres);
+    // Becomes a full deposit of a type drawn at random, every type equally likely.
+    void Definir_Type_Aleatoire(const ClsJeuParam& Parametres);
+};

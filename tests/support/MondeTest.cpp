@@ -1,0 +1,113 @@
+#include "MondeTest.h"
+
+#include "ReglesTest.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
+#include "config/ClsLangues.h"
+#include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+
+MondeTest::MondeTest(int32_t largeur, int32_t hauteur, const std::function<void(DossierTest&)>& preparer)
+    : dossier_(std::make_unique<DossierTest>(DossierTest::Contenu::CopieDuJeu)) {
+    if (preparer) preparer(*dossier_);
+    ClsFicINI::ViderCache();
+    auto etat = std::make_unique<EtatJeu>();
+    etat_ = etat.get();
+    precedent_ = ostra::InstallerEtat(std::move(etat));
+
+    try {
+        Charger();
+    } catch (...) {
+        ostra::InstallerEtat(std::move(precedent_));
+        ClsFicINI::ViderCache();
+        throw;
+    }
+    auto& monde = *etat_->Monde;
+    monde.Largeur = largeur;
+    monde.Hauteur = hauteur;
+    monde.NombreCases((largeur + 1) * (hauteur + 1));
+    monde.Calculer_Diagonale();
+}
+
+void MondeTest::Charger() {
+    auto& e = *etat_;
+    e.FichierIni = std::make_unique<ClsFicINI>();
+    e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);
+    e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
+    PreparerPourLesTests(*e.Parametres);
+    const std::string dossierLangue = e.FichierIni->Chemin + e.Langue->Dossier();
+    e.Partie = std::make_unique<ClsJeuPartie>(*e.FichierIni, dossierLangue + "Partie");
+    e.Monde = std::make_unique<ClsJeuMonde>(*e.FichierIni, dossierLangue + "Terrain");
+    e.Jeu = std::make_unique<ClsJeu>(*e.FichierIni);
+    for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
+}
+
+MondeTest::~MondeTest() {
+    ostra::InstallerEtat(std::move(precedent_));
+    ClsFicINI::ViderCache();
+}
+
+MondeTest& MondeTest::Terrain(int16_t type, int32_t c0, int32_t l0, int32_t c1, int32_t l1) {
+    auto& monde = Monde();
+    for (int32_t l = l0; l <= l1; ++l)
+        for (int32_t c = c0; c <= c1; ++c) monde.Param_TerrainCategorie(l * monde.Largeur + c, type);
+    return *this;
+}
+
+int32_t MondeTest::Fief(int16_t peuple) {
+    auto& e = Etat();
+    const int32_t f = e.AjouterEmplacementFief();
+    auto& fief = e.Fiefs(f);
+    fief.NumeroEquipe = f + 1;
+    fief.Nom = Parametres().Peuples_Nom(peuple);
+    return f;
+}
+
+int32_t MondeTest::Perso(int16_t race, int32_t x, int32_t y, int32_t fief) {
+    auto& e = Etat();
+    auto& p = Parametres();
+    const int32_t n = e.AjouterEmplacementPerso();
+    auto& perso = e.Persos(n);
+    perso.Numero = n;
+    perso.IndicePerso = n;
+    perso.NumeroChef = -1;
+    perso.ObjetSelectionne = -1;
+    perso.NumeroObjetUtilise = -1;
+    perso.NumeroProjectileLance = -1;
+    perso.ResurrectionNombre = -1;
+    perso.Race = race;
+    perso.Largeur = p.Race_Largeur(race);
+    perso.Hauteur = p.Race_Hauteur(race);
+    perso.PositionX = perso.DirectionX = x;
+    perso.PositionY = perso.DirectionY = y;
+    perso.NumeroFief = fief;
+    perso.IndiceChateau = fief;
+    if (e.Fiefs.Contient(fief)) perso.NumeroEquipe = e.Fiefs(fief).NumeroEquipe;
+    perso.MaxVie = perso.BonusMaxVie = p.PersosMaxVie;
+    perso.Vie = perso.MaxVie;
+    return n;
+}
+
+ClsJeuBatiment& MondeTest::Maison(int32_t perso, int16_t type, int32_t x, int32_t y) {
+    auto& p = Parametres();
+    auto& maison = Etat().Maisons(perso);
+    maison.TypeBatiment = type;
+    maison.PositionX = x;
+    maison.PositionY = y;
+    maison.Largeur = p.Batiment_Largeur(type);
+    maison.Hauteur = p.Batiment_Hauteur(type);
+    maison.MaxVie = p.Batiment_MaxVie(type);
+    maison.Vie = maison.MaxVie;
+    maison.Construit = true;
+    return maison;
+}
+
+int32_t MondeTest::Gisement(int16_t type, int32_t x, int32_t y) {
+    auto& e = Etat();
+    const int32_t i = e.Ressources.Ajouter(std::make_unique<ClsJeuRessources>());
+    auto& gisement = e.Ressources(i);
+    gisement.Definir_Type(type, Parametres());
+    gisement.PositionX = x;
+    gisement.PositionY = y;
+    return i;
+}
