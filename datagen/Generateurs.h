@@ -27,5 +27,6 @@ std::vector<FichierGenere> Generer(std::string_view genre);
 // The generators.
 std::vector<FichierGenere> GenererSons();
 std::vector<FichierGenere> GenererMusiques();
+std::vector<FichierGenere> GenererImages();
 
 }  // namespace datagen

@@ -6,6 +6,7 @@ const std::vector<Genre>& Genres() {
     static const std::vector<Genre> genres = {
         {"sons", "sound effects (WAV)", &GenererSons},
         {"musiques", "music of the nine categories (MIDI)", &GenererMusiques},
+        {"images", "title picture of the start menu (BMP)", &GenererImages},
     };
     return genres;
 }

@@ -1,41 +1,53 @@
 // Ostravane: the program. The program folder is the executable's own folder.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
-#include "base/Hasard.h"
-#include "config/ClsFicINI.h"
-#include "config/ClsJeuParam.h"
-#include "config/ClsLangues.h"
-#include "engine/ClsJeu.h"
-#include "render/ClsAffApparence.h"
-#include "render/ClsAffPerso.h"
+#include "frontend/FenetresForms.h"
+#include "frontend/ModMainDemarrage.h"
+#include "frontend/ObjetsDemarrage.h"
+#include "platform/audio/SortieAudioSdl.h"
+#include "platform/forms/DialogueQt.h"
+#include "platform/forms/Formulaires.h"
+
+namespace {
+// The one fatal path: the message box, then every window closed without running its unload handler
+// (nothing is written), and the program ends.
+int FinFatale(const std::exception& e) {
+    std::string texte = e.what(), titre = "Ostravane";
+    if (auto* f = dynamic_cast<const ostra::ErreurFatale*>(&e)) {
+        texte = f->Texte();
+        titre = f->Titre();
+    }
+    std::fprintf(stderr, "%s\n%s\n", titre.c_str(), texte.c_str());
+    ostra::Dialogues().Message(texte, titre);
+    ostra::forms::Formulaires::ToutDetruire();
+    InstallerObjets(nullptr);
+    return 1;
+}
+}  // namespace
 
 int main(int, char** argv) {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     ostra::DefinirDossierProgramme(ec ? std::filesystem::path(argv[0]).parent_path() : exe.parent_path());
+    ostra::forms::AssurerApplication();
+    ostra::InstallerDialogue(std::make_unique<ostra::forms::DialogueQt>());
+    ostra::InstallerSortieAudio(std::make_unique<ostra::SortieAudioSdl>());
+    ostra::forms::DefinirGestionFatale([](const std::exception& e) {
+        FinFatale(e);
+        ostra::forms::TerminerProgramme(1);
+    });
+    FenetresForms fenetres;
     try {
-        ClsFicINI fichierIni;
-        ClsLangues langue(fichierIni);
-        ClsJeuParam parametres(fichierIni, langue);
-        ostra::Hasard::Randomize();
-        ClsJeu jeu(fichierIni);
-        ClsAffPerso affPerso;
-        ClsAffApparence affApparence;
-        affApparence.Init1(fichierIni);
-        parametres.Definir_ReglagesObjets({[&jeu] { return jeu.Definir_AfficherProjectiles(); },
-                                           [&jeu] { return jeu.Regle_TempsRechargement_Objets(); }});
-        parametres.Definir_DossiersImages(&affPerso, &affApparence);
-        for (int16_t etape = 0; etape <= 8; ++etape) parametres.Init(etape);
-        std::printf("Ostravane : règles chargées depuis %s (langue : %s) — %d races, %d objets, %d bâtiments.\n",
-                    ostra::DossierProgramme().string().c_str(), langue.Nom().c_str(), parametres.NombreRaces,
-                    parametres.NombreObjets, parametres.NombreTypeBatiments);
-        std::printf("Le jeu ne peut pas encore être joué : le monde, le moteur et les fenêtres n'existent pas encore.\n");
-        return 0;
-    } catch (const ostra::ErreurFatale& e) {
-        std::fprintf(stderr, "%s\n%s\n", e.Titre().c_str(), e.Texte().c_str());
-        return 1;
+        ModMain::Main(fenetres);
+    } catch (const std::exception& e) {
+        return FinFatale(e);
     }
+    int code = ostra::forms::BoucleEvenements();
+    ostra::forms::Formulaires::ToutDetruire();
+    InstallerObjets(nullptr);
+    return code;
 }

@@ -109,9 +109,12 @@ void Controle::AppliquerCouleurs() {
     QPalette p = widget_->palette();
     p.setColor(QPalette::Window, VersQColor(couleurFond_));
     p.setColor(QPalette::Base, VersQColor(couleurFond_));
-    p.setColor(QPalette::WindowText, VersQColor(couleurTexte_));
-    p.setColor(QPalette::Text, VersQColor(couleurTexte_));
-    p.setColor(QPalette::ButtonText, VersQColor(couleurTexte_));
+    // A disabled control keeps the style's greyed text.
+    for (auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(groupe, QPalette::WindowText, VersQColor(couleurTexte_));
+        p.setColor(groupe, QPalette::Text, VersQColor(couleurTexte_));
+        p.setColor(groupe, QPalette::ButtonText, VersQColor(couleurTexte_));
+    }
     widget_->setPalette(p);
     widget_->setAutoFillBackground(FondOpaque());
 }
@@ -156,7 +159,11 @@ void Controle::Declencher(const char* evenement, const Evenement& gestionnaire) 
     struct Sortie {
         ~Sortie() { Formulaires::SortirGestionnaire(); }
     } sortie;
-    gestionnaire(index_);
+    try {
+        gestionnaire(index_);
+    } catch (const std::exception& e) {
+        if (!GererErreurDeGestionnaire(e)) throw;
+    }
 }
 
 }  // namespace ostra::forms

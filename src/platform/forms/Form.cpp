@@ -141,12 +141,22 @@ void Form::PlacerFenetre() {
     }
 }
 
-double Form::ScaleWidth() const { return largeur_; }
+double Form::Width() const {
+    QWidget* haut = qt_->sousFenetre != nullptr ? static_cast<QWidget*>(qt_->sousFenetre) : qt_->fenetre;
+    return visible_ && haut->isVisible() ? PixelsEnTwips(haut->width()) : largeur_;
+}
+
+double Form::Height() const {
+    QWidget* haut = qt_->sousFenetre != nullptr ? static_cast<QWidget*>(qt_->sousFenetre) : qt_->fenetre;
+    return visible_ && haut->isVisible() ? PixelsEnTwips(haut->height()) : hauteur_;
+}
+
+double Form::ScaleWidth() const { return Width(); }
 
 double Form::ScaleHeight() const {
     double barre = 0;
     if (qt_->barre != nullptr && !qt_->barre->isHidden()) barre = PixelsEnTwips(qt_->barre->sizeHint().height());
-    return std::max(0.0, hauteur_ - barre);
+    return std::max(0.0, Height() - barre);
 }
 
 void Form::SetBorderStyle(int b) {
@@ -196,7 +206,7 @@ void Form::AttacherMDI() {
     Form* mdi = Formulaires::MDI();
     if (!enfantMDI_ || mdi == nullptr || mdi == this || qt_->sousFenetre != nullptr) return;
     ::Qt::WindowFlags drapeaux = ::Qt::SubWindow;
-    if (bordure_ == BordureAucune) drapeaux |= ::Qt::FramelessWindowHint;
+    if (bordure_ == BordureAucune || (!boiteControle_ && titre_.empty())) drapeaux |= ::Qt::FramelessWindowHint;
     qt_->sousFenetre = mdi->qt_->zoneMDI->addSubWindow(qt_->fenetre, drapeaux);
     qt_->sousFenetre->setObjectName(QString::fromStdString(nom_ + ".Fenetre"));
     qt_->sousFenetre->installEventFilter(qt_->filtre);

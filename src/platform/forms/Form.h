@@ -47,8 +47,9 @@ public:
     // Outer place and size in twips (the client area when the window has no frame of its own).
     double Left() const { return gauche_; }
     double Top() const { return haut_; }
-    double Width() const { return largeur_; }
-    double Height() const { return hauteur_; }
+    // While the form is shown, its window's actual size (a maximised window is as large as the screen).
+    double Width() const;
+    double Height() const;
     void Move(double left, double top, double width, double height);
     void Move(double left, double top) { Move(left, top, largeur_, hauteur_); }
     void SetWidth(double w) { Move(gauche_, haut_, w, hauteur_); }
@@ -59,6 +60,10 @@ public:
 
     int BorderStyle() const { return bordure_; }
     void SetBorderStyle(int b);
+    // Without a control box and without a caption, a window has no title bar (a child form then sits
+    // frameless in the main window).
+    bool ControlBox() const { return boiteControle_; }
+    void SetControlBox(bool v) { boiteControle_ = v; }
     bool MDIChild() const { return enfantMDI_; }
     void SetMDIChild(bool v) { enfantMDI_ = v; }
     // 0 normal, 1 minimised, 2 maximised.
@@ -126,6 +131,7 @@ private:
     double gauche_ = 0, haut_ = 0, largeur_ = 4800, hauteur_ = 3600;
     int bordure_ = BordureRedimensionnable;
     bool enfantMDI_ = false;
+    bool boiteControle_ = true;
     int etatFenetre_ = 0;
     uint32_t couleurFond_ = 0xC0C0C0;
     bool actif_ = true;

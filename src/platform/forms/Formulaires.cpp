@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -44,6 +46,51 @@ void AssurerApplication() {
 void DoEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+namespace {
+bool& Termine() {
+    static bool t = false;
+    return t;
+}
+std::function<void(const std::exception&)>& GestionFatale() {
+    static std::function<void(const std::exception&)> g;
+    return g;
+}
+}  // namespace
+
+int BoucleEvenements() {
+    AssurerApplication();
+    if (Termine()) return 0;
+    return QCoreApplication::exec();
+}
+
+void TerminerProgramme(int code) {
+    Termine() = true;
+    QCoreApplication::exit(code);
+}
+
+bool ProgrammeTermine() { return Termine(); }
+
+double LargeurEcran() {
+    AssurerApplication();
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran != nullptr ? PixelsEnTwips(ecran->geometry().width()) : 0;
+}
+
+double HauteurEcran() {
+    AssurerApplication();
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran != nullptr ? PixelsEnTwips(ecran->geometry().height()) : 0;
+}
+
+void DefinirGestionFatale(std::function<void(const std::exception&)> gestion) { GestionFatale() = std::move(gestion); }
+
+bool GererErreurDeGestionnaire(const std::exception& e) {
+    // Only the outermost handler of an event-loop turn hands the error over; nested ones let it rise.
+    if (!GestionFatale() || E().profondeur > 1) return false;
+    GestionFatale()(e);
+    return true;
 }
 
 void Formulaires::EntrerGestionnaire() { ++E().profondeur; }

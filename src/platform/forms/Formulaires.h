@@ -52,6 +52,20 @@ private:
 
 // Processes the events waiting now, once (what Basic's DoEvents did).
 void DoEvents();
+// Runs the event loop until the program ends; returns its exit code.
+int BoucleEvenements();
+// Ends the program (Basic's End): the event loop returns `code`. Before the loop runs, it only marks
+// the program as ended.
+void TerminerProgramme(int code = 0);
+bool ProgrammeTermine();
+// The screen's size in twips (Basic's Screen.Width and Screen.Height).
+double LargeurEcran();
+double HauteurEcran();
+// What the program does with a fatal error raised in a handler run from the event loop (shows it and
+// ends). Unset (in tests), the error goes up to the caller.
+void DefinirGestionFatale(std::function<void(const std::exception&)> gestion);
+// Used by the layer: whether an error of a handler run from the event loop was handled.
+bool GererErreurDeGestionnaire(const std::exception& e);
 
 // Makes sure a toolkit application exists (the program makes its own; tests and tools get an
 // offscreen one when QT_QPA_PLATFORM says so).
