@@ -1,5 +1,6 @@
 #include "frontend/ModMainDemarrage.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Erreurs.h"
@@ -178,6 +179,17 @@ std::vector<ElementDemarrage> Construire() {
 const std::vector<ElementDemarrage>& TableDemarrage() {
     static const std::vector<ElementDemarrage> table = Construire();
     return table;
+}
+
+std::string PremiereFauteOrdre(const std::vector<ElementDemarrage>& table) {
+    std::vector<std::string> crees;
+    for (const auto& e : table) {
+        for (const auto& b : e.besoins) {
+            if (std::find(crees.begin(), crees.end(), b) == crees.end()) return e.nom + ": " + b;
+        }
+        crees.insert(crees.end(), e.cree.begin(), e.cree.end());
+    }
+    return {};
 }
 
 void Main(FenetresDemarrage& fenetres) {

@@ -25,6 +25,10 @@ struct ElementDemarrage {
 // The preparation items and the 21 steps, in order.
 const std::vector<ElementDemarrage>& TableDemarrage();
 
+// The first item of `table` that needs something no earlier item created, as "item: need"; empty when
+// the order holds.
+std::string PremiereFauteOrdre(const std::vector<ElementDemarrage>& table);
+
 // Runs the whole sequence: fills the game state (ostra::Etat()) and the start-up objects (Objets()),
 // shows the main window and the start menu. An error escaping a creation or a loading stage is
 // turned into the one fatal error (ostra::ErreurFatale) with its message; nothing is written.

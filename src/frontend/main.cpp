@@ -1,5 +1,6 @@
 // Ostravane: the program. The program folder is the executable's own folder.
 #include <cstdio>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -46,6 +47,10 @@ int main(int, char** argv) {
     } catch (const std::exception& e) {
         return FinFatale(e);
     }
+    // The sound library, started during start-up, turns SIGINT and SIGTERM into its own quit event,
+    // which this program does not read: the signals end the program as they do any other.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     int code = ostra::forms::BoucleEvenements();
     ostra::forms::Formulaires::ToutDetruire();
     InstallerObjets(nullptr);

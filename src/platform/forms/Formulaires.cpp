@@ -71,6 +71,7 @@ void TerminerProgramme(int code) {
 }
 
 bool ProgrammeTermine() { return Termine(); }
+void ReprendreProgramme() { Termine() = false; }
 
 double LargeurEcran() {
     AssurerApplication();

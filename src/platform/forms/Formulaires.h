@@ -58,6 +58,8 @@ int BoucleEvenements();
 // the program as ended.
 void TerminerProgramme(int code = 0);
 bool ProgrammeTermine();
+// Forgets that the program ended (tests that run start-up again).
+void ReprendreProgramme();
 // The screen's size in twips (Basic's Screen.Width and Screen.Height).
 double LargeurEcran();
 double HauteurEcran();
