@@ -1,5 +1,5 @@
 #pragma once
-// The project's asset generator. Every kind of asset (sounds, music, and later pictures) has one
+// The project's asset generator. Every kind of asset (sounds, music, pictures) has one
 // generator that returns its files as bytes with their path below the program folder. Generators
 // are deterministic: the same bytes on every run.
 #include <string>
@@ -28,5 +28,6 @@ std::vector<FichierGenere> Generer(std::string_view genre);
 std::vector<FichierGenere> GenererSons();
 std::vector<FichierGenere> GenererMusiques();
 std::vector<FichierGenere> GenererImages();
+std::vector<FichierGenere> GenererTitre();
 
 }  // namespace datagen

@@ -6,7 +6,8 @@ const std::vector<Genre>& Genres() {
     static const std::vector<Genre> genres = {
         {"sons", "sound effects (WAV)", &GenererSons},
         {"musiques", "music of the nine categories (MIDI)", &GenererMusiques},
-        {"images", "title picture of the start menu (BMP)", &GenererImages},
+        {"images", "every picture the game draws (BMP)", &GenererImages},
+        {"titre", "title picture of the start menu (BMP)", &GenererTitre},
     };
     return genres;
 }

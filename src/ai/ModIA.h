@@ -8,3 +8,10 @@ namespace ModIA {
 void Redimensionner_IA(int32_t nombre);
 
 }  // namespace ModIA
+
+namespace ModIA {
+
+// Runs the AI decision of one character at once (DepuisArret: called because it stopped).
+void Executer_IA_Perso(int32_t Numero, bool DepuisArret);
+
+}  // namespace ModIA

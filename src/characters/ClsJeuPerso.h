@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Tableaux.h"
+#include "characters/ActionsPerso.h"
+#include "characters/ClsJeuEffetTemp.h"
+#include "characters/ClsJeuObjet.h"
 #include "characters/ClsJeuPersoChamps.h"
 
 class ClsJeuIA3;
@@ -30,6 +34,55 @@ public:
 
     // Gives the character its number and the defaults of a new character of race 0.
     void Init(int32_t Indice, ClsJeuParam& Parametres);
+    // Resets the six characteristics, their experience and levels to the initial rules, each current
+    // value keeping its share of the maximum.
+    void Init_Carac(ClsJeuParam& Parametres);
+
+    // ---- Race, appearance, attitude and formation.
+    // Takes the nature of race Index; SansEquipement skips the race's starting goods.
+    void Changer_Race_Personnage(int16_t Index, ClsJeuParam& Parametres, bool SansEquipement = false);
+    // Gives the race's free talent objects, then uses the objects used automatically.
+    void Changer_Race_Personnage_Equipement(ClsJeuParam& Parametres);
+    void Objets_Utilisation_Automatique(ClsJeuParam& Parametres);
+    void Changer_Attitude() { Attitude = static_cast<int16_t>(Attitude + 1 > 4 ? 0 : Attitude + 1); }
+    void Changer_Formation() { Formation = static_cast<int16_t>(Formation + 1 > 4 ? 0 : Formation + 1); }
+    // Writing sets the race flag, effective at the next refresh.
+    void Definir_Volant(bool Valeur) { Volant = Valeur; }
+    int16_t Nombre_ApparenceBase() const { return static_cast<int16_t>(apparencesBase_.size()); }
+    void Nombre_ApparenceBase(int16_t Valeur);
+    int16_t Definir_ApparenceBase(int16_t i) const;
+    void Definir_ApparenceBase(int16_t i, int16_t Valeur);
+    bool Definir_ApparenceBaseAfficher(int16_t i) const;
+    void Definir_ApparenceBaseAfficher(int16_t i, bool Valeur);
+    std::string Definir_FichierApparenceBase(int16_t i) const;
+    void Definir_FichierApparenceBase(int16_t i, const std::string& Valeur);
+    int16_t Nombre_ApparenceObjet() const { return static_cast<int16_t>(apparencesObjets_.size()); }
+    void Nombre_ApparenceObjet(int16_t Valeur);
+    // Layer i from 1; writing appends a layer whatever i.
+    int16_t Definir_ApparenceObjet(int16_t i) const;
+    void Definir_ApparenceObjet(int16_t i, int16_t Valeur);
+    int16_t Definir_ApparenceDecalageX(int16_t d) const;
+    int16_t Definir_ApparenceDecalageYFixe(int16_t d) const;
+    // One pixel up while the walking frame is 1, so that a rider bobs with the step.
+    int16_t Definir_ApparenceDecalageY(int16_t d) const;
+    bool Definir_ApparenceAvantPlan(int16_t d) const;
+    int16_t Effet_Attaque() const;
+    int16_t Definir_NombreAttaqueCauseEffet() const { return static_cast<int16_t>(BonusAttaqueCauseEffet.Count()); }
+    int16_t Definir_AttaqueCauseEffet(int16_t Index) const;
+    int16_t Definir_AttaqueResistance() const { return BonusAttaqueResistance; }
+    bool RestaurationComplete() const { return restaurationComplete_; }
+
+    // ---- Orders.
+    // Stops: destination := position, action 0 (100 at home); an AI character decides again at once.
+    void Arreter();
+
+    // Not inside any building. Setting true steps out of every building.
+    bool Visible() const { return !(DansSonChateau || DansUnChateau || DansSaMaison || DansUneMaison); }
+    void Visible(bool Valeur) { DansSonChateau = DansUnChateau = DansSaMaison = DansUneMaison = !Valeur; }
+
+    // The vitality that scales work and movement: 0 dead; else BonusVitalite lowered by low life,
+    // energy and morale, never below 0.1.
+    void Calculer_Vitalite();
 
     // Alive: its life is above 0. Setting false is a death, true a resurrection.
     bool Vivant() const { return Vie > 0; }
@@ -38,8 +91,285 @@ public:
     bool Invocation() const { return NumeroChef >= 0; }
     void Invocation(bool Valeur) { NumeroChef = Valeur ? 0 : -1; }
 
-    // Effective resistance to resistance type Index.
-    float Definir_Resistance(int16_t Index) const;
+    // ---- Skill families: special, resource, service (one per service but the first: skill s belongs
+    // ---- to service s + 1) and object skills. Reading a skill outside its family gives 0, writing one
+    // ---- is ignored. The integer values pass as 16-bit numbers, except the base carrying capacity.
+#define OSTRA_FAMILLE_COMPETENCES(Famille, Carac, Exp, ExpNiv, ExpNivPlus, Niveau, NiveauEffectif, Bonus, CoefRace) \
+    int16_t Nombre_Competences##Famille() const;                                                         \
+    double Exp(int32_t Index) const;                                                                     \
+    void Exp(int32_t Index, double Valeur);                                                              \
+    double ExpNiv(int32_t Index) const;                                                                  \
+    void ExpNiv(int32_t Index, double Valeur);                                                           \
+    double ExpNivPlus(int32_t Index) const;                                                              \
+    void ExpNivPlus(int32_t Index, double Valeur);                                                       \
+    int16_t NiveauEffectif(int32_t Index) const;                                                         \
+    void NiveauEffectif(int32_t Index, int16_t Valeur);                                                  \
+    int16_t Niveau(int32_t Index) const;                                                                 \
+    void Niveau(int32_t Index, int16_t Valeur);                                                          \
+    bool Bonus(int32_t Index) const;                                                                     \
+    float CoefRace(int16_t Index) const;                                                                 \
+    void CoefRace(int16_t Index, float Valeur);
+    OSTRA_FAMILLE_COMPETENCES(Speciales, Definir_Carac_CompetenceSpeciales, Definir_ExpSpeciales,
+                              Definir_ExpNivSpeciales, Definir_ExpNivPlusSpeciales, Niveau_CompetenceSpeciales,
+                              Definir_Niveau_CompetenceSpeciales, Bonus_CompetenceSpeciales,
+                              Definir_CoefRaceCompSpeciales)
+    OSTRA_FAMILLE_COMPETENCES(Ressources, Definir_Carac_Ressources, Definir_ExpRessources, Definir_ExpNivRessources,
+                              Definir_ExpNivPlusRessources, Niveau_CompetenceRessources,
+                              Definir_Niveau_CompetenceRessources, Bonus_CompetenceRessources,
+                              Definir_CoefRaceCompRessources)
+    OSTRA_FAMILLE_COMPETENCES(Services, Definir_Carac_CompetenceServices, Definir_ExpServices,
+                              Definir_ExpNivServices, Definir_ExpNivPlusServices, Niveau_CompetenceServices,
+                              Definir_Niveau_CompetenceServices, Bonus_CompetenceServices,
+                              Definir_CoefRaceCompServices)
+    OSTRA_FAMILLE_COMPETENCES(Objets, Definir_Carac_CompetenceObjets, Definir_ExpObjets, Definir_ExpNivObjets,
+                              Definir_ExpNivPlusObjets, Niveau_CompetenceObjets, Definir_Niveau_CompetenceObjets,
+                              Bonus_CompetenceObjets, Definir_CoefRaceCompObjets)
+#undef OSTRA_FAMILLE_COMPETENCES
+    int16_t Definir_Carac_CompetenceSpeciales(int32_t Index) const;
+    void Definir_Carac_CompetenceSpeciales(int32_t Index, int16_t Valeur);
+    int32_t Definir_Carac_Ressources(int32_t Index) const;
+    void Definir_Carac_Ressources(int32_t Index, int32_t Valeur);
+    int16_t Definir_Carac_CompetenceServices(int32_t Index) const;
+    void Definir_Carac_CompetenceServices(int32_t Index, int16_t Valeur);
+    int16_t Definir_Carac_CompetenceObjets(int32_t Index) const;
+    void Definir_Carac_CompetenceObjets(int32_t Index, int16_t Valeur);
+
+    // Carrying capacity of resource Index: the base capacity plus the capacity bonus (0 for a negative
+    // index). Writing rounds to the nearest integer and stores it as the base capacity.
+    double Definir_MaxRessources(int32_t Index) const;
+    void Definir_MaxRessources(int32_t Index, double Valeur);
+    // The capacity bonus shared by every resource (the bonus refresh resets and raises it).
+    int32_t BonusMaxRessources() const { return bonusMaxRessources_; }
+    void BonusMaxRessources(int32_t Valeur) { bonusMaxRessources_ = Valeur; }
+
+    // Smallest, mean and largest value over every skill (object skill 0 left out): Categorie 0 the
+    // effective value (a capacity for resources), 1 the level number, 2 the experience; other 0.
+    int32_t Definir_Min_Competence(int16_t Categorie = 0) const;
+    double Definir_Moy_Competence(int16_t Categorie = 0) const;
+    int32_t Definir_Max_Competence(int16_t Categorie = 0) const;
+
+    // Sizes the four families from the rules and gives each skill its starting value.
+    void Init_Competences();
+
+    // ---- Bonuses and characteristic bounds.
+    // Recomputes every effective value from the base values, the race, the equipment and the effects.
+    void Actualiser_Bonus();
+    // Resets every effective value to its base value.
+    void Ajuster_Bonus();
+    // An object's amount b scaled by the value s of the object skill that governs it.
+    int16_t Objet_Equipe_BonusSup(int16_t CompetenceObjet, float ValeurBonus) const;
+    float Objet_Equipe_GainSup(int16_t CompetenceObjet, float ValeurBonus) const;
+    int16_t Objet_Equipe_PorteeSup(int16_t CompetenceObjet, float ValeurBonus) const;
+    int16_t Objet_Equipe_SurfaceSup(int16_t CompetenceObjet, float ValeurBonus) const;
+    int16_t Objet_Equipe_ArmureSup(int16_t CompetenceObjet, float ValeurBonus) const;
+    // The six characteristics: effective maximum (writing sets the base maximum, effective at the next
+    // refresh), the part of it due to bonuses, and the current value whose setter clamps it, kills a
+    // character whose life reaches 0 and turns every loss into experience.
+#define OSTRA_CARACTERISTIQUE(Nom)              \
+    double Definir_Max##Nom() const;            \
+    void Definir_Max##Nom(double Valeur);       \
+    double Definir_Bonus##Nom() const;          \
+    double Definir_##Nom() const;               \
+    void Definir_##Nom(double Valeur);
+    OSTRA_CARACTERISTIQUE(Vie)
+    OSTRA_CARACTERISTIQUE(Energie)
+    OSTRA_CARACTERISTIQUE(Magie)
+    OSTRA_CARACTERISTIQUE(Moral)
+    OSTRA_CARACTERISTIQUE(Attaque)
+    OSTRA_CARACTERISTIQUE(Defense)
+#undef OSTRA_CARACTERISTIQUE
+    double Definir_PorteeAttaque() const { return porteeEffective_; }
+    double Definir_BonusDeplacement() const { return static_cast<double>(BonusDeplacement) - LongueurPas; }
+    int16_t Definir_Armure() const { return armureEffective_; }
+    void Definir_Armure(int16_t Valeur) { armureEffective_ = Valeur; }
+    bool Definir_Volant() const { return volantEffectif_; }
+    int16_t IA_Berserk() const { return berserk_; }
+    bool AttaqueAutomatique() const { return attaqueAutomatique_; }
+    int32_t BonusVitesseEquipement() const { return bonusVitesseEquipement_; }
+    bool GenerationActive() const { return generationActive_; }
+    float Definir_GenerationArgent() const { return generationArgent_; }
+    float Definir_GenerationRessource(int32_t Index) const;
+    // Object appearance layers added by the equipment, in order.
+    const std::vector<int16_t>& ApparencesObjets() const { return apparencesObjets_; }
+
+    // ---- Experience and levels.
+    // Settles every pending level of every progression without adding experience.
+    void Gestion_Tous_Niveaux();
+    void Gestion_Niveau_Comp_Speciale(int16_t Indice, double Score);
+    void Gestion_Niveau_Prime(double Score);
+    void Gestion_Niveau_Resistances(int16_t Indice, double Score);
+    // The price after the buyer's (or seller's) bargaining, in 32 bits.
+    int32_t Prix_Marchandee(double Prix) const;
+    double Progression_Vie() const;
+    double Progression_Energie() const;
+    double Progression_Magie() const;
+    double Progression_Moral() const;
+    double Progression_Attaque() const;
+    double Progression_Defense() const;
+    double Progression_CompetenceSpeciale(int16_t Index) const;
+    double Progression_CompetenceRessource(int16_t Index) const;
+    double Progression_CompetenceService(int16_t Index) const;
+    double Progression_CompetenceObjet(int16_t Index) const;
+    // The unit of the threshold law of a progression kind (0 to 9), 0 for another kind.
+    static double UniteNiveau(int16_t Genre);
+
+    // ---- Money and resources carried.
+    // Money carried, 0 to 10,000,000.
+    double Definir_Argent() const { return argent_; }
+    void Definir_Argent(double Valeur);
+    // Carried quantity of a resource, 0 to its carrying capacity; 0 outside the table.
+    double Definir_ressources(int32_t Index) const;
+    void Definir_ressources(int32_t Index, double Valeur);
+    double Definir_RessourcesTotales() const;
+    double Definir_RessourcesSelectionnes(int32_t Index) const;
+    void Definir_RessourcesSelectionnes(int32_t Index, double Valeur);
+
+    // ---- Equipment and inventory slots.
+    int16_t Nombre_Objets_Equipes() const { return static_cast<int16_t>(equipes_.size()); }
+    int16_t Nombre_Objets_Inventaire() const { return static_cast<int16_t>(inventaire_.size()); }
+    // Loads object type IndiceObjet into a slot (one unit) with no other rule; bonuses are not refreshed.
+    void Objet_Equipe_Charger(int16_t i, int16_t IndiceObjet, const ClsJeuParam& Parametres);
+    void Objet_Inventaire_Charger(int16_t i, int16_t IndiceObjet, const ClsJeuParam& Parametres);
+    // Object number of a slot, −1 when empty or outside the slots.
+    int16_t Objet_Equipes_Type(int16_t i) const;
+    int16_t Objet_Inventaire_Type(int16_t i) const;
+    int16_t Objet_Equipes_Competence(int16_t i) const;
+    // Empties an equipment slot (one that changed the bearer's appearance gives it back first) and
+    // refreshes the bonuses.
+    void Objet_Equipes_Detruire(int16_t NumeroObjet);
+    // Sizes the equipment and inventory slots from the rules, every slot empty, and the bestiary.
+    void Dimensionner_Objets(const ClsJeuParam& Parametres);
+
+    // Adds one unit of an object type to the inventory: stacked on a slot before the first empty one
+    // while the type allows, else into the first empty slot, and worn at once (a new object, by a
+    // character that equips what it gets) when its place is free. Returns false when there is no room:
+    // the caller keeps the object where it was.
+    bool Objet_Ajouter_Inventaire(int16_t IndiceObjet, const ClsJeuParam& Parametres, bool NouveauObjet);
+    bool Objet_Ajouter_Inventaire_Fast(int16_t IndiceObjet);
+    // No inventory slot is empty (also with no inventory slot at all).
+    bool Inventaire_Plein() const;
+    void Objet_Inventaire_Detruire(int16_t NumeroObjet);
+    // Empties every slot entirely (every unit).
+    void Objet_Inventaire_Vider_Tout();
+    void Objet_Equipes_Vider_Tout();
+    void Objet_Supprimer(int16_t IndiceObjet);
+    void Objet_Prendre_Premier();
+    // Wears an object (an inventory slot with ObjetInventaire, else the selected object of that type),
+    // or uses a usable one. Returns false when refused; nothing is lost when it is refused.
+    bool Objet_Equiper(int16_t NumeroObjet, const ClsJeuParam& Parametres, bool ObjetInventaire, bool CoteDroit);
+    // Puts the object of an equipment slot back into the inventory; false (nothing moves) when full.
+    bool Objet_Ranger(int16_t NumeroObjet, const ClsJeuParam& Parametres);
+    int16_t Objet_EquipeNombreType(int16_t NumeroObjet) const;
+    int16_t Objet_NombreType(int16_t NumeroObjet) const;
+    bool Objet_Posseder(int16_t NumeroObjet) const { return Objet_NombreType(NumeroObjet) > 0; }
+    int16_t Objet_Nombre_Total(bool Inventaire) const;
+    int32_t Ressources_TotalPrix() const;
+    int32_t Objets_TotalPrix() const;
+    int16_t Objet_Inventaire_Nombre(int16_t i) const;
+    void Objet_Inventaire_Nombre(int16_t i, int16_t Valeur);
+    int16_t Objet_Inventaire_Categorie(int16_t i) const;
+    int16_t Objet_Equipes_Categorie(int16_t i) const;
+    bool Objet_Inventaire_Actif(int16_t i) const;
+    bool Objet_Equipes_Actif(int16_t i) const;
+    bool Objet_Equipes_2_Mains() const { return Objet_Equipes_Categorie(0) == 1; }
+
+    // ---- Speech and bestiary.
+    // The pending line; a new line is accepted only when none is pending, the empty text clears it.
+    const std::string& Definir_Commentaires() const { return commentaire_; }
+    void Definir_Commentaires(const std::string& Texte);
+    int16_t Nombre_de_lignes_du_bestiaire() const { return static_cast<int16_t>(bestiaire_.size()); }
+    int32_t Definir_Bestiaire(int16_t Index) const;
+    void Definir_Bestiaire(int16_t Index, int32_t Valeur);
+    int32_t Definir_Bestiaire_Total() const;
+
+    // ---- Temporary effects.
+    int16_t Nombre_EffetsTemp() const { return static_cast<int16_t>(effetsTemp_.size()); }
+    void EffetTemp_Effacer_Tout() { effetsTemp_.clear(); }
+    void EffetRecharge_Effacer_Tout() { effetsRecharge_.clear(); }
+    int16_t Definir_EffetTemp_Numero(int16_t i) const;
+    int32_t Definir_EffetTemp_Proprietaire(int16_t i) const;
     // Adds a temporary effect of an object type; Proprietaire −1 is the character itself.
     void EffetTemp_Ajouter(int16_t NumeroObjet, double Duree, double DureeMax, int32_t Proprietaire);
+
+    // ---- Race-derived values.
+    // Effective resistance to resistance type Index (0 outside the table).
+    float Definir_Resistance(int16_t Index) const;
+    float Definir_ResistanceDepart(int16_t Index) const;
+    // The equipment protects: the effective resistance is below the race's.
+    bool Bonus_Resistance(int16_t Index) const;
+    void Definir_ResistanceDepart(int16_t Index, float Valeur);
+    // Sizes the per-type arrays of money, resources, income and resistances from the rules.
+    void Dimensionner_Tables(const ClsJeuParam& Parametres);
+
+private:
+    struct Famille {
+        std::vector<int32_t> carac;
+        std::vector<double> exp;
+        std::vector<int32_t> niveaux;
+        std::vector<int32_t> effectif;
+        std::vector<double> expNiv;
+        std::vector<double> expNivPlus;
+        std::vector<float> coefRace;
+        void Dimensionner(int32_t nombre, int32_t depart, double seuil);
+        int16_t Nombre() const { return static_cast<int16_t>(carac.size()); }
+    };
+    template <class F>
+    void PourChaqueCompetence(F&& f) const;
+    // A skill's value for the summary queries.
+    double ValeurResume(const Famille& f, bool ressource, int32_t i, int16_t categorie, bool pourMax) const;
+
+    // One progression's gain of experience and every level-up it causes.
+    void Gagner_Experience(int32_t& Valeur, double Montant, double& Experience, int32_t& Niveau, double& DebutNiveau,
+                           double& Seuil, int16_t Genre);
+    // The same on a skill of a family.
+    void Gagner_Experience_Famille(Famille& f, int32_t i, double Montant, int16_t Genre);
+    void Calculer_Bonus_Objets(int16_t n, bool effet, int32_t proprietaire);
+    // Experience of the equipped objects that raise a characteristic whose bonus part is positive.
+    void Experience_Objets_Caracteristique(double bonusPart, int16_t ClsJeuObjet::*champ, double montant);
+    bool Emplacement_Libre(int16_t NumeroObjet, const ClsJeuParam& Parametres) const;
+    bool Utiliser_Objet(int16_t n, int16_t NumeroObjet, const ClsJeuParam& Parametres, bool ObjetInventaire);
+    bool Occupe(int16_t slot) const;
+    void Charger_Equipe(int16_t slot, int16_t objet, const ClsJeuParam& Parametres);
+
+    Famille speciales_;
+    Famille ressources_;
+    Famille services_;
+    Famille objets_;
+    int32_t bonusMaxRessources_ = 0;
+
+    double argent_ = 0;
+    std::vector<double> ressourcesPortees_;
+    std::vector<double> ressourcesSelectionnees_;
+    std::vector<ClsJeuObjet> equipes_;
+    std::vector<ClsJeuObjet> inventaire_;
+    std::vector<ClsJeuEffetTemp> effetsTemp_;
+    std::vector<ClsJeuEffetTemp> effetsRecharge_;
+    bool restaurationComplete_ = false;
+    std::vector<int16_t> apparencesBase_{0};
+    std::vector<bool> apparencesBaseAfficher_{false};
+    std::vector<std::string> fichiersApparenceBase_{std::string()};
+    std::vector<float> resistancesDepart_;
+    std::vector<float> resistances_;
+    bool generationActive_ = false;
+    float generationArgent_ = 0;
+    std::vector<float> generationRessources_;
+    // Race values that only the race change writes.
+    int16_t surfaceAttaqueRace_ = 0;
+    int16_t berserkRace_ = 0;
+    bool immobile_ = false;
+    bool apparenceVerouillee_ = false;
+    // Effective values of the last refresh.
+    int16_t porteeEffective_ = 0;
+    int16_t armureEffective_ = 0;
+    bool volantEffectif_ = false;
+    int16_t berserk_ = 0;
+    int32_t bonusVitesseEquipement_ = 0;
+    bool attaqueAutomatique_ = false;
+    std::vector<int16_t> apparencesObjets_;
+    std::string commentaire_;
+    std::vector<int32_t> bestiaire_;
+    // Mount offsets and foreground flags per facing direction 0 to 4.
+    int16_t apparenceDecalageX_[5] = {};
+    int16_t apparenceDecalageYFixe_[5] = {};
+    bool apparenceAvantPlan_[5] = {};
 };

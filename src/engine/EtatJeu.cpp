@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "characters/ClsJeuNoms.h"
+#include "ai/ModIA2.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
+#include "tools/ModDocuments.h"
 
 EtatJeu::EtatJeu() = default;
 EtatJeu::~EtatJeu() = default;

@@ -22,10 +22,13 @@
 #include "world/ClsJeuTresors.h"
 
 class ClsFicINI;
+class ClsJeuNoms;
 class ClsLangues;
 class ClsJeuParam;
 class ClsJeu;
 class ClsJeuPartie;
+class ModDocuments;
+class ModIA2;
 
 class EtatJeu {
 public:
@@ -42,6 +45,10 @@ public:
     std::unique_ptr<ClsJeuPartie> Partie;
     std::unique_ptr<ClsJeuMonde> Monde;
     std::unique_ptr<ClsJeu> Jeu;
+    std::unique_ptr<ClsJeuNoms> Noms;
+    // The document settings and writer; the AI plan store with its list IAs.
+    std::unique_ptr<ModDocuments> Documents;
+    std::unique_ptr<ModIA2> PlansIA;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ai/ModIA2.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "config/ClsFicINI.h"
@@ -17,6 +18,7 @@
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
+#include "tools/ModDocuments.h"
 #include "world/ClsJeuMonde.h"
 
 namespace ModMain {
@@ -127,9 +129,11 @@ std::vector<ElementDemarrage> Construire() {
             [](FenetresDemarrage&) {
                 NonConstruits({{"InterfacesJoueurs(0)", "ClsInterface"}, {"Touches", "ClsIntTouches"}});
             });
-    ajouter(7, "réglages des documents", {"ReglagesDocuments"}, {"FichierIni"}, [](FenetresDemarrage&) {
-        NonConstruits({{"ReglagesDocuments", "ModDocuments"}});
-    });
+    ajouter(7, "réglages des documents", {"ReglagesDocuments"}, {"FichierIni", "Parametres", "Langue"},
+            [](FenetresDemarrage&) {
+                O().Documents = std::make_unique<ModDocuments>(*E().FichierIni, *E().Parametres, *E().Langue);
+                O().Documents->Charger_Parametres();
+            });
     ajouter(8, "règles, étape 0, et noms", {"Regles(0)", "Noms"}, {"Parametres", "Jeu"}, [](FenetresDemarrage&) {
         EtapeRegles(0);
         NonConstruits({{"Noms", "ClsJeuNoms"}});
@@ -150,8 +154,10 @@ std::vector<ElementDemarrage> Construire() {
             [](FenetresDemarrage&) {
                 NonConstruits({{"ReglagesSavPerso", "ModSavPerso"}, {"ReglagesSavMonde", "ModSAVMonde"}});
             });
-    ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"},
-            [](FenetresDemarrage&) { NonConstruits({{"PlansIA", "ClsJeuIA2"}}); });
+    ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"}, [](FenetresDemarrage&) {
+        O().PlansIA = std::make_unique<ModIA2>(*E().Parametres);
+        O().PlansIA->Charger_IAs();
+    });
     ajouter(20, "apparences, commandes et réseau", {"AffApparence.Init2", "FileCommandes", "Reseau", "ComMessages"},
             {"AffApparence", "Regles(8)"}, [](FenetresDemarrage&) {
                 O().AffApparence->Init2();

@@ -1,10 +1,12 @@
 #include "frontend/ObjetsDemarrage.h"
 
+#include "ai/ModIA2.h"
 #include "hud/ClsIntMessage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
+#include "tools/ModDocuments.h"
 
 ObjetsDemarrage::ObjetsDemarrage() = default;
 ObjetsDemarrage::~ObjetsDemarrage() = default;

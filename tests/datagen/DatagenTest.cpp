@@ -7,6 +7,8 @@
 
 #include "datagen/Generateurs.h"
 #include "datagen/Noms.h"
+#include "datagen/Peinture.h"
+#include "platform/display/Surface.h"
 
 using namespace datagen;
 
@@ -154,4 +156,38 @@ TEST(Datagen, EveryKindGivesTheSameBytesTwiceAndDistinctPaths) {
     auto m = Generer("musiques");
     EXPECT_NE(m[0].octets, m[1].octets);
     EXPECT_TRUE(Generer("inconnu").empty());
+}
+
+TEST(Datagen, PicturesKeepBlackForTransparencyAlone) {
+    // Less than half covered: transparent. Opaque near-black, which 16 bits would turn into the
+    // transparent value, is lifted; other colours keep their top bits.
+    struct Cas {
+        QRgb premultiplie;
+        uint16_t attendu;
+    };
+    const Cas cas[] = {
+        {qRgba(0, 0, 0, 0), 0},
+        {qPremultiply(qRgba(250, 250, 250, 127)), 0},
+        {qRgba(0, 0, 0, 255), 0x0841},
+        {qRgba(7, 3, 7, 255), 0x0841},
+        {qRgba(8, 0, 0, 255), 0x0800},
+        {qRgba(0, 4, 0, 255), 0x0020},
+        {qRgba(255, 255, 255, 255), 0xFFFF},
+        {qPremultiply(qRgba(255, 0, 0, 128)), 0xF800},
+    };
+    for (const auto& c : cas) EXPECT_EQ(Pixel565(c.premultiplie), c.attendu) << std::hex << c.premultiplie;
+}
+
+TEST(Datagen, PicturesAreWrittenAsTheGameReadsThem) {
+    QImage image = Toile(3, 2);
+    image.setPixel(0, 0, qRgba(0, 0, 0, 255));
+    image.setPixel(2, 1, qRgba(200, 100, 50, 255));
+    const std::string octets = EnBitmap(image);
+    const auto s = ostra::Surface::DepuisBMP({reinterpret_cast<const uint8_t*>(octets.data()), octets.size()});
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->Largeur(), 3);
+    ASSERT_EQ(s->Hauteur(), 2);
+    EXPECT_EQ(s->GetLockedPixel(0, 0), 0x0841);
+    EXPECT_EQ(s->GetLockedPixel(1, 0), 0);
+    EXPECT_EQ(s->GetLockedPixel(2, 1), ostra::Surface::VersPixel(200 | 100 << 8 | 50 << 16));
 }

@@ -67,10 +67,10 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(e.FichierIni && e.FichierIniPerso && e.Langue && e.Parametres && e.Partie && e.Monde && e.Jeu);
     EXPECT_GT(e.Parametres->NombreRaces, 0);
     auto& o = Objets();
-    EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage);
+    EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage && o.Documents && o.PlansIA);
     for (const char* nom : {"DirectX", "Cartes", "Commentaires", "MessagesJoueurs(0)", "Statistiques", "DirectDraw",
                             "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches", "Noms",
-                            "PlansIA", "FileCommandes", "Reseau", "ComMessages"}) {
+                            "FileCommandes", "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }
     EXPECT_THROW(o.NonConstruits.at("Noms")->Utiliser("Tirer_Nom_Aleatoire"), ostra::NonConstruit);

@@ -1,6 +1,7 @@
 #include "MondeTest.h"
 
 #include "ReglesTest.h"
+#include "characters/ClsJeuNoms.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
@@ -40,6 +41,7 @@ void MondeTest::Charger() {
     e.Monde = std::make_unique<ClsJeuMonde>(*e.FichierIni, dossierLangue + "Terrain");
     e.Jeu = std::make_unique<ClsJeu>(*e.FichierIni);
     for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
+    e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
 }
 
 MondeTest::~MondeTest() {
@@ -83,8 +85,35 @@ int32_t MondeTest::Perso(int16_t race, int32_t x, int32_t y, int32_t fief) {
     perso.NumeroFief = fief;
     perso.IndiceChateau = fief;
     if (e.Fiefs.Contient(fief)) perso.NumeroEquipe = e.Fiefs(fief).NumeroEquipe;
-    perso.MaxVie = perso.BonusMaxVie = p.PersosMaxVie;
+    // The initial rules, neutral race coefficients and the race's resistances, then a first refresh.
+    perso.Dimensionner_Tables(p);
+    perso.Dimensionner_Objets(p);
+    perso.Init_Competences();
+    perso.MaxVie = p.PersosMaxVie;
+    perso.MaxEnergie = p.PersosMaxEnergie;
+    perso.MaxMagie = p.PersosMaxMagie;
+    perso.MaxMoral = p.PersosMaxMoral;
+    perso.MaxAttaque = p.PersosAttaque;
+    perso.MaxDefense = p.PersosDefense;
+    perso.PorteeAttaque = p.PersosPorteeAttaque;
+    perso.LongueurPas = p.PersosVitesse;
+    perso.LongueurPasMax = 16;
+    perso.CoefRaceVie = perso.CoefRaceEnergie = perso.CoefRaceMagie = 1;
+    perso.CoefRaceMoral = perso.CoefRaceAttaque = perso.CoefRaceDefense = 1;
+    perso.GainExperience = true;
+    perso.AttaqueCauseEffet = -1;
+    perso.ExpNivPlusVie = perso.ExpNivPlusEnergie = perso.ExpNivPlusMagie = perso.ExpNivPlusMoral = 20;
+    perso.ExpNivPlusAttaque = 400;
+    perso.ExpNivPlusDefense = 250;
+    for (int16_t k = 0; k < p.NombreResistances; ++k) perso.Definir_ResistanceDepart(k, p.Race_Resistances(race, k));
+    perso.Ajuster_Bonus();
     perso.Vie = perso.MaxVie;
+    perso.Energie = perso.MaxEnergie;
+    perso.Magie = perso.MaxMagie;
+    perso.Moral = perso.MaxMoral;
+    perso.Attaque = perso.MaxAttaque;
+    perso.Defense = perso.MaxDefense;
+    perso.Actualiser_Bonus();
     return n;
 }
 
@@ -110,4 +139,18 @@ int32_t MondeTest::Gisement(int16_t type, int32_t x, int32_t y) {
     gisement.PositionX = x;
     gisement.PositionY = y;
     return i;
+}
+
+int32_t MondeTest::PersoCree(int16_t race, int32_t x, int32_t y, int32_t fief) {
+    auto& e = Etat();
+    const int32_t n = e.AjouterEmplacementPerso();
+    auto& perso = e.Persos(n);
+    perso.NumeroFief = fief;
+    perso.Init(n, Parametres());
+    perso.Changer_Race_Personnage(race, Parametres());
+    perso.Actualiser_Bonus();
+    perso.PositionX = perso.DirectionX = x;
+    perso.PositionY = perso.DirectionY = y;
+    if (e.Fiefs.Contient(fief)) perso.NumeroEquipe = e.Fiefs(fief).NumeroEquipe;
+    return n;
 }

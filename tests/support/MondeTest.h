@@ -40,6 +40,9 @@ public:
     // initial maximum life; returns its index. Characters are set up field by field until they can be
     // initialised through their own creation rules.
     int32_t Perso(int16_t race, int32_t x, int32_t y, int32_t fief = 0);
+    // The same through the character's own creation: Init, then the race change (starting goods
+    // included) and a bonus refresh.
+    int32_t PersoCree(int16_t race, int32_t x, int32_t y, int32_t fief = 0);
     // Stands up character `perso`'s house as a finished building of the type at (x, y).
     ClsJeuBatiment& Maison(int32_t perso, int16_t type, int32_t x, int32_t y);
     // Appends a full deposit of the terrain-resource type at (x, y); returns its index.

@@ -56,8 +56,20 @@ TEST(RequetesDeCase, TerrainUnderAPointInsideTheGrid) {
     EXPECT_FLOAT_EQ(monde.CoefVitesseSimple(111, 64), 0.4f);  // 3.47 rounds to column 3
     EXPECT_FLOAT_EQ(monde.CoefVitesseSimple(112, 64), 0.7f);  // 3.5 rounds to even 4
     EXPECT_TRUE(monde.Constructible(128, 64, 0, 0));
-    EXPECT_TRUE(monde.Param_TerrainAnimation(2 * 20 + 3));
-    EXPECT_FALSE(monde.Param_TerrainAnimation(2 * 20 + 4));
+    EXPECT_FALSE(monde.Param_TerrainAnimation(2 * 20 + 3));
+}
+
+TEST(RequetesDeCase, AnimationFollowsTheCellsType) {
+    MondeTest m(20, 15, [](DossierTest& d) {
+        std::string terrain = d.Lire("Donnees/Francais/Terrain.ini");
+        const auto pos = terrain.find("[Terrain_3]");
+        terrain.replace(terrain.find("Animation=0", pos), 11, "Animation=1");
+        d.Ecrire("Donnees/Francais/Terrain.ini", terrain);
+    });
+    m.Terrain(kEau, 3, 2, 3, 2).Terrain(2, 4, 2, 4, 2);
+    EXPECT_TRUE(m.Monde().Param_TerrainAnimation(2 * 20 + 3));
+    EXPECT_FALSE(m.Monde().Param_TerrainAnimation(2 * 20 + 4));
+    EXPECT_FALSE(m.Monde().Param_TerrainAnimation(-1));
 }
 
 TEST(RequetesDeCase, ColumnLargeurLandsOnTheNextRow) {

@@ -1,0 +1,125 @@
+// Experience and levels: the one level-up routine, the entry points that turn events into experience,
+// the replay of every level, the progress fractions and the bargained price.
+#include <algorithm>
+#include <cmath>
+
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+
+double ClsJeuPerso::UniteNiveau(int16_t Genre) {
+    switch (Genre) {
+        case 0: case 1: case 2: case 3: case 7: case 8: case 9: return 20;
+        case 4: return 400;
+        case 5: return 250;
+        case 6: return 15;
+        default: return 0;
+    }
+}
+
+void ClsJeuPerso::Gagner_Experience(int32_t& Valeur, double Montant, double& Experience, int32_t& Niveau,
+                                    double& DebutNiveau, double& Seuil, int16_t Genre) {
+    if (!GainExperience) return;
+    Experience += Montant;
+    // A threshold that cannot grow (an unknown kind) settles one level at most.
+    while (Experience >= Seuil) {
+        Valeur = ostra::Borner32(int64_t{Valeur} + 1);
+        DebutNiveau = Seuil;
+        Niveau = ostra::Borner32(int64_t{Niveau} + 1);
+        const double pas = UniteNiveau(Genre) * (static_cast<double>(Niveau) + 1);
+        Seuil += pas;
+        Actualiser_Bonus();
+        if (pas <= 0) break;
+    }
+}
+
+void ClsJeuPerso::Gagner_Experience_Famille(Famille& f, int32_t i, double Montant, int16_t Genre) {
+    if (i < 0 || i >= f.Nombre()) return;
+    const size_t k = static_cast<size_t>(i);
+    Gagner_Experience(f.carac[k], Montant, f.exp[k], f.niveaux[k], f.expNiv[k], f.expNivPlus[k], Genre);
+}
+
+void ClsJeuPerso::Gestion_Tous_Niveaux() {
+    Gagner_Experience(MaxVie, 0, ExpVie, NivVie, ExpNivVie, ExpNivPlusVie, 0);
+    Gagner_Experience(MaxEnergie, 0, ExpEnergie, NivEnergie, ExpNivEnergie, ExpNivPlusEnergie, 1);
+    Gagner_Experience(MaxMagie, 0, ExpMagie, NivMagie, ExpNivMagie, ExpNivPlusMagie, 2);
+    Gagner_Experience(MaxMoral, 0, ExpMoral, NivMoral, ExpNivMoral, ExpNivPlusMoral, 3);
+    Gagner_Experience(MaxAttaque, 0, ExpAttaque, NivAttaque, ExpNivAttaque, ExpNivPlusAttaque, 4);
+    Gagner_Experience(MaxDefense, 0, ExpDefense, NivDefense, ExpNivDefense, ExpNivPlusDefense, 5);
+    for (int32_t k = 0; k < speciales_.Nombre(); ++k) Gagner_Experience_Famille(speciales_, k, 0, 9);
+    for (int32_t r = 0; r < ressources_.Nombre(); ++r) Gagner_Experience_Famille(ressources_, r, 0, 6);
+    for (int32_t s = 0; s < services_.Nombre(); ++s) Gagner_Experience_Famille(services_, s, 0, 7);
+    for (int32_t o = 0; o < objets_.Nombre(); ++o) Gagner_Experience_Famille(objets_, o, 0, 8);
+}
+
+void ClsJeuPerso::Gestion_Niveau_Comp_Speciale(int16_t Indice, double Score) {
+    double b = 0, part = 0;
+    switch (Indice) {
+        case 0: b = 0.00075; part = 0.05; break;
+        case 1: b = 0.0025; part = 1; break;
+        case 2: b = 0.02; part = 1; Score = std::min(Score, Attaque); break;
+        case 3: b = 0.001; part = 1; break;
+        default: break;
+    }
+    const double e = b * Score * 20;
+    Gagner_Experience_Famille(speciales_, Indice, e, 9);
+    if (!Bonus_CompetenceSpeciales(Indice)) return;
+    for (auto& o : equipes_)
+        if (o.Param_BonusCompetencesSpeciales(Indice) > 0) Gagner_Experience_Famille(objets_, o.Competence, e * part, 8);
+}
+
+void ClsJeuPerso::Gestion_Niveau_Prime(double Score) {
+    const double e = Score * ostra::Val(ostra::Etat().Parametres->Service_CoefExp(2));
+    Gagner_Experience_Famille(services_, 1, e, 7);
+    if (!Bonus_CompetenceServices(1)) return;
+    for (auto& o : equipes_)
+        if (o.Param_BonusCompetencesServices(1) > 0) Gagner_Experience_Famille(objets_, o.Competence, e, 8);
+}
+
+void ClsJeuPerso::Gestion_Niveau_Resistances(int16_t Indice, double Score) {
+    if (!Bonus_Resistance(Indice)) return;
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    for (auto& o : equipes_) {
+        if (!o.Actif()) continue;
+        const float bonus = p.Objet_BonusResistance(o.Numero, Indice);
+        if (bonus <= 0 || BonusMaxVie == 0) continue;
+        const double e = static_cast<double>(MaxVie) * Score / BonusMaxVie * 0.2 * bonus;
+        Gagner_Experience_Famille(objets_, p.Objet_Competence(o.Numero), e, 8);
+    }
+}
+
+int32_t ClsJeuPerso::Prix_Marchandee(double Prix) const {
+    // Without any bargaining skill the price is not lowered (no division by 0).
+    const int32_t marchandage = Definir_Niveau_CompetenceSpeciales(3);
+    if (marchandage == 0) return ostra::VersEntier32(Prix);
+    const double depart = ostra::Etat().Parametres->PersosNiveauSpecialesDepart;
+    return ostra::VersEntier32((depart / marchandage + 1) * Prix / 2);
+}
+
+namespace {
+
+double Fraction(double experience, double debut, double seuil) {
+    return seuil != debut ? (experience - debut) / (seuil - debut) : 0;
+}
+
+}  // namespace
+
+double ClsJeuPerso::Progression_Vie() const { return Fraction(ExpVie, ExpNivVie, ExpNivPlusVie); }
+double ClsJeuPerso::Progression_Energie() const { return Fraction(ExpEnergie, ExpNivEnergie, ExpNivPlusEnergie); }
+double ClsJeuPerso::Progression_Magie() const { return Fraction(ExpMagie, ExpNivMagie, ExpNivPlusMagie); }
+double ClsJeuPerso::Progression_Moral() const { return Fraction(ExpMoral, ExpNivMoral, ExpNivPlusMoral); }
+double ClsJeuPerso::Progression_Attaque() const { return Fraction(ExpAttaque, ExpNivAttaque, ExpNivPlusAttaque); }
+double ClsJeuPerso::Progression_Defense() const { return Fraction(ExpDefense, ExpNivDefense, ExpNivPlusDefense); }
+double ClsJeuPerso::Progression_CompetenceSpeciale(int16_t i) const {
+    return Fraction(Definir_ExpSpeciales(i), Definir_ExpNivSpeciales(i), Definir_ExpNivPlusSpeciales(i));
+}
+double ClsJeuPerso::Progression_CompetenceRessource(int16_t i) const {
+    return Fraction(Definir_ExpRessources(i), Definir_ExpNivRessources(i), Definir_ExpNivPlusRessources(i));
+}
+double ClsJeuPerso::Progression_CompetenceService(int16_t i) const {
+    return Fraction(Definir_ExpServices(i), Definir_ExpNivServices(i), Definir_ExpNivPlusServices(i));
+}
+double ClsJeuPerso::Progression_CompetenceObjet(int16_t i) const {
+    return Fraction(Definir_ExpObjets(i), Definir_ExpNivObjets(i), Definir_ExpNivPlusObjets(i));
+}

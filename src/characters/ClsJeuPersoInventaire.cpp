@@ -1,0 +1,313 @@
+// The equipment and inventory slots of a character.
+#include <algorithm>
+
+#include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+
+namespace {
+
+bool Dans(const std::vector<ClsJeuObjet>& slots, int16_t i) { return i >= 0 && static_cast<size_t>(i) < slots.size(); }
+
+}  // namespace
+
+void ClsJeuPerso::Dimensionner_Objets(const ClsJeuParam& p) {
+    equipes_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsEquipes, 0)), ClsJeuObjet{});
+    inventaire_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsInventaire, 0)), ClsJeuObjet{});
+    for (auto& o : equipes_) o.Init(p);
+    for (auto& o : inventaire_) o.Init(p);
+    bestiaire_.assign(static_cast<size_t>(std::max<int16_t>(p.NombreRaces, 0)), 0);
+}
+
+void ClsJeuPerso::Objet_Equipe_Charger(int16_t i, int16_t IndiceObjet, const ClsJeuParam& Parametres) {
+    if (Dans(equipes_, i)) equipes_[static_cast<size_t>(i)].Charger(IndiceObjet, Parametres);
+}
+
+void ClsJeuPerso::Objet_Inventaire_Charger(int16_t i, int16_t IndiceObjet, const ClsJeuParam& Parametres) {
+    if (Dans(inventaire_, i)) inventaire_[static_cast<size_t>(i)].Charger(IndiceObjet, Parametres);
+}
+
+int16_t ClsJeuPerso::Objet_Equipes_Type(int16_t i) const {
+    return Dans(equipes_, i) ? equipes_[static_cast<size_t>(i)].Numero : int16_t{-1};
+}
+
+int16_t ClsJeuPerso::Objet_Inventaire_Type(int16_t i) const {
+    return Dans(inventaire_, i) ? inventaire_[static_cast<size_t>(i)].Numero : int16_t{-1};
+}
+
+int16_t ClsJeuPerso::Objet_Equipes_Competence(int16_t i) const {
+    return Dans(equipes_, i) ? equipes_[static_cast<size_t>(i)].Competence : int16_t{0};
+}
+
+void ClsJeuPerso::Objet_Equipes_Detruire(int16_t NumeroObjet) {
+    if (!Dans(equipes_, NumeroObjet)) return;
+    auto& slot = equipes_[static_cast<size_t>(NumeroObjet)];
+    if (slot.ChangerApparencePerso) {
+        ChoisirApparence = false;
+        Apparence = 0;
+    }
+    slot.Decharger();
+    Actualiser_Bonus();
+}
+
+bool ClsJeuPerso::Occupe(int16_t slot) const { return Dans(equipes_, slot) && equipes_[static_cast<size_t>(slot)].Actif(); }
+
+void ClsJeuPerso::Charger_Equipe(int16_t slot, int16_t objet, const ClsJeuParam& Parametres) {
+    if (Dans(equipes_, slot)) equipes_[static_cast<size_t>(slot)].Charger(objet, Parametres);
+}
+
+bool ClsJeuPerso::Objet_Ajouter_Inventaire(int16_t IndiceObjet, const ClsJeuParam& Parametres, bool NouveauObjet) {
+    if (!IA_Equiper) NouveauObjet = false;
+    for (size_t i = 0; i < inventaire_.size(); ++i) {
+        auto& slot = inventaire_[i];
+        if (!slot.Actif()) {
+            slot.Charger(IndiceObjet, Parametres);
+            if (NouveauObjet && Emplacement_Libre(IndiceObjet, Parametres) && !Parametres.Objet_Utilisable(IndiceObjet))
+                Objet_Equiper(static_cast<int16_t>(i), Parametres, true, false);
+            return true;
+        }
+        if (slot.Numero == IndiceObjet && slot.Nombre < Parametres.Objet_Superposable(IndiceObjet)) {
+            ++slot.Nombre;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ClsJeuPerso::Objet_Ajouter_Inventaire_Fast(int16_t IndiceObjet) {
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    for (auto& slot : inventaire_) {
+        if (!slot.Actif()) {
+            slot.Charger(IndiceObjet, p);
+            return true;
+        }
+        if (slot.Numero == IndiceObjet && slot.Nombre < p.Objet_Superposable(IndiceObjet)) {
+            ++slot.Nombre;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ClsJeuPerso::Inventaire_Plein() const {
+    return std::none_of(inventaire_.begin(), inventaire_.end(), [](const ClsJeuObjet& o) { return !o.Actif(); });
+}
+
+void ClsJeuPerso::Objet_Inventaire_Detruire(int16_t NumeroObjet) {
+    if (Dans(inventaire_, NumeroObjet)) inventaire_[static_cast<size_t>(NumeroObjet)].Decharger();
+}
+
+void ClsJeuPerso::Objet_Inventaire_Vider_Tout() {
+    for (auto& slot : inventaire_)
+        while (slot.Actif()) slot.Decharger();
+}
+
+void ClsJeuPerso::Objet_Equipes_Vider_Tout() {
+    for (int16_t i = 0; i < Nombre_Objets_Equipes(); ++i) Objet_Equipes_Detruire(i);
+}
+
+void ClsJeuPerso::Objet_Supprimer(int16_t IndiceObjet) {
+    for (int16_t i = 0; i < Nombre_Objets_Equipes(); ++i) {
+        if (Occupe(i) && equipes_[static_cast<size_t>(i)].Numero == IndiceObjet) {
+            Objet_Equipes_Detruire(i);
+            return;
+        }
+    }
+    for (auto& slot : inventaire_) {
+        if (slot.Actif() && slot.Numero == IndiceObjet) {
+            slot.Decharger();
+            return;
+        }
+    }
+}
+
+void ClsJeuPerso::Objet_Prendre_Premier() {
+    for (auto& slot : inventaire_) {
+        if (!slot.Actif()) continue;
+        ObjetSelectionne = slot.Numero;
+        slot.Decharger();
+        return;
+    }
+}
+
+bool ClsJeuPerso::Emplacement_Libre(int16_t NumeroObjet, const ClsJeuParam& Parametres) const {
+    const int16_t categorie = Parametres.Objet_Categorie(NumeroObjet);
+    switch (categorie) {
+        case 0: return !(Objet_Equipes_Categorie(0) == 1 && Occupe(0)) && !(Occupe(0) && Occupe(1));
+        case 1: return !Occupe(0) && !Occupe(1);
+        case 6:
+        case 7: return !(Occupe(6) && Occupe(7));
+        default: return !Occupe(categorie);
+    }
+}
+
+bool ClsJeuPerso::Objet_Ranger(int16_t NumeroObjet, const ClsJeuParam& Parametres) {
+    if (!Occupe(NumeroObjet) || Inventaire_Plein()) return false;
+    Objet_Ajouter_Inventaire(equipes_[static_cast<size_t>(NumeroObjet)].Numero, Parametres, false);
+    Objet_Equipes_Detruire(NumeroObjet);
+    Actualiser_Bonus();
+    if (Attaque > Definir_MaxAttaque()) Attaque = Definir_MaxAttaque();
+    if (Defense > Definir_MaxDefense()) Defense = Definir_MaxDefense();
+    return true;
+}
+
+bool ClsJeuPerso::Objet_Equiper(int16_t NumeroObjet, const ClsJeuParam& Parametres, bool ObjetInventaire, bool CoteDroit) {
+    if (ObjetInventaire && !(Dans(inventaire_, NumeroObjet) && inventaire_[static_cast<size_t>(NumeroObjet)].Actif()))
+        return false;
+    const int16_t n = ObjetInventaire ? inventaire_[static_cast<size_t>(NumeroObjet)].Numero : NumeroObjet;
+    if (n < 0 || n >= Parametres.NombreObjets) return false;
+    if (Parametres.Objet_Monture(n) && !Parametres.Race_UtilisationMonture(Race)) return false;
+    if (Parametres.Objet_Utilisable(n)) return Utiliser_Objet(n, NumeroObjet, Parametres, ObjetInventaire);
+
+    const int16_t categorie = Parametres.Objet_Categorie(n);
+    // A category with no slot of its own cannot be worn.
+    if (categorie < 0 || categorie >= Nombre_Objets_Equipes() || ((categorie == 6 || categorie == 7) && Nombre_Objets_Equipes() < 8) ||
+        (categorie <= 1 && Nombre_Objets_Equipes() < 2))
+        return false;
+
+    // Nothing is lost: when an object taken off finds no room in the inventory, the whole change is
+    // undone and refused.
+    const auto equipesAvant = equipes_;
+    const auto inventaireAvant = inventaire_;
+    const int16_t selectionAvant = ObjetSelectionne;
+    const bool choisirAvant = ChoisirApparence;
+    const int16_t apparenceAvant = Apparence;
+    const auto refuser = [&] {
+        equipes_ = equipesAvant;
+        inventaire_ = inventaireAvant;
+        ObjetSelectionne = selectionAvant;
+        ChoisirApparence = choisirAvant;
+        Apparence = apparenceAvant;
+        Actualiser_Bonus();
+        return false;
+    };
+    const auto numero = [&](int16_t slot) { return Occupe(slot) ? equipes_[static_cast<size_t>(slot)].Numero : int16_t{-1}; };
+
+    int16_t r1 = -1, r2 = -1;
+    if (!Emplacement_Libre(n, Parametres)) {
+        const auto enlever = [&](int16_t slot, int16_t& r) {
+            r = numero(slot);
+            Objet_Equipes_Detruire(slot);
+        };
+        switch (categorie) {
+            case 0:
+                if (!CoteDroit) enlever(0, r1);
+                else if (Occupe(0) && Occupe(1)) enlever(1, r1);
+                break;
+            case 1:
+                enlever(0, r1);
+                if (Occupe(1)) enlever(1, r2);
+                break;
+            case 6:
+            case 7: enlever(CoteDroit ? 7 : 6, r1); break;
+            default: enlever(categorie, r1); break;
+        }
+    }
+
+    if (Parametres.Objet_ChangerApparencePerso(n)) {
+        ChoisirApparence = true;
+        Apparence = ApparenceChoisie;
+    }
+
+    const auto deplacerPuisCharger = [&](int16_t de, int16_t vers) {
+        Charger_Equipe(vers, equipes_[static_cast<size_t>(de)].Numero, Parametres);
+        Charger_Equipe(de, n, Parametres);
+    };
+    switch (categorie) {
+        case 0:
+            if (!CoteDroit) {
+                if (!Occupe(0)) Charger_Equipe(0, n, Parametres);
+                else if (ObjetInventaire) Charger_Equipe(1, n, Parametres);
+                else deplacerPuisCharger(0, 1);
+            } else if (!Occupe(1)) {
+                if (Objet_Equipes_Categorie(0) == 1 && Occupe(0) && !Objet_Ranger(0, Parametres)) return refuser();
+                Charger_Equipe(1, n, Parametres);
+            } else {
+                deplacerPuisCharger(1, 0);
+            }
+            break;
+        case 1: Charger_Equipe(0, n, Parametres); break;
+        case 6:
+        case 7:
+            if (!CoteDroit) {
+                if (!Occupe(6)) Charger_Equipe(6, n, Parametres);
+                else if (ObjetInventaire) Charger_Equipe(7, n, Parametres);
+                else deplacerPuisCharger(6, 7);
+            } else if (!Occupe(7)) {
+                Charger_Equipe(7, n, Parametres);
+            } else {
+                deplacerPuisCharger(7, 6);
+            }
+            break;
+        default: Charger_Equipe(categorie, n, Parametres); break;
+    }
+
+    if (ObjetInventaire) inventaire_[static_cast<size_t>(NumeroObjet)].Decharger();
+    else ObjetSelectionne = -1;
+
+    for (int16_t r : {r1, r2})
+        if (r >= 0 && !Objet_Ajouter_Inventaire(r, Parametres, false)) return refuser();
+    if (Objet_Equipes_Categorie(0) == 1 && Occupe(0) && Occupe(1)) return refuser();
+
+    Actualiser_Bonus();
+    return true;
+}
+
+bool ClsJeuPerso::Utiliser_Objet(int16_t, int16_t, const ClsJeuParam&, bool) {
+    ostra::PasEncoreConstruit("ClsJeuPerso::Objet_Equiper (using an object)",
+                              "the recharge delays of used objects and the comment catalogue");
+}
+
+int16_t ClsJeuPerso::Objet_EquipeNombreType(int16_t NumeroObjet) const {
+    return static_cast<int16_t>(std::count_if(equipes_.begin(), equipes_.end(),
+                                              [&](const ClsJeuObjet& o) { return o.Actif() && o.Numero == NumeroObjet; }));
+}
+
+int16_t ClsJeuPerso::Objet_NombreType(int16_t NumeroObjet) const {
+    int64_t n = Objet_EquipeNombreType(NumeroObjet);
+    for (const auto& o : inventaire_)
+        if (o.Actif() && o.Numero == NumeroObjet) n += o.Nombre;
+    return ostra::Borner16(n);
+}
+
+int16_t ClsJeuPerso::Objet_Nombre_Total(bool Inventaire) const {
+    const auto occupes = [](const std::vector<ClsJeuObjet>& slots) {
+        return std::count_if(slots.begin(), slots.end(), [](const ClsJeuObjet& o) { return o.Actif(); });
+    };
+    return static_cast<int16_t>(occupes(inventaire_) + (Inventaire ? 0 : occupes(equipes_)));
+}
+
+int32_t ClsJeuPerso::Ressources_TotalPrix() const {
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    double total = 0;
+    for (size_t r = 0; r < ressourcesPortees_.size(); ++r)
+        total = ostra::Arrondir(p.Ressources_PrixVente(static_cast<int16_t>(r)) * ressourcesPortees_[r] + total);
+    return ostra::VersEntier32(total);
+}
+
+int32_t ClsJeuPerso::Objets_TotalPrix() const {
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    int64_t total = 0;
+    for (const auto& o : equipes_)
+        if (o.Actif()) total += p.Objet_PrixVente(o.Numero);
+    for (const auto& o : inventaire_)
+        if (o.Actif() && !p.Objet_Inseparable(o.Numero)) total += p.Objet_PrixVente(o.Numero);
+    return ostra::Borner32(total);
+}
+
+int16_t ClsJeuPerso::Objet_Inventaire_Nombre(int16_t i) const {
+    return Dans(inventaire_, i) ? inventaire_[static_cast<size_t>(i)].Nombre : int16_t{0};
+}
+void ClsJeuPerso::Objet_Inventaire_Nombre(int16_t i, int16_t Valeur) {
+    if (Dans(inventaire_, i)) inventaire_[static_cast<size_t>(i)].Nombre = Valeur;
+}
+int16_t ClsJeuPerso::Objet_Inventaire_Categorie(int16_t i) const {
+    return Dans(inventaire_, i) ? inventaire_[static_cast<size_t>(i)].Categorie : int16_t{0};
+}
+int16_t ClsJeuPerso::Objet_Equipes_Categorie(int16_t i) const {
+    return Dans(equipes_, i) ? equipes_[static_cast<size_t>(i)].Categorie : int16_t{0};
+}
+bool ClsJeuPerso::Objet_Inventaire_Actif(int16_t i) const { return Dans(inventaire_, i) && inventaire_[static_cast<size_t>(i)].Actif(); }
+bool ClsJeuPerso::Objet_Equipes_Actif(int16_t i) const { return Occupe(i); }

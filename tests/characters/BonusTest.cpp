@@ -1,0 +1,175 @@
+// Bonuses and characteristic bounds: the scaling formulas, the refresh over the equipment, and the
+// setters of the six current values.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MondeTest.h"
+#include "base/Erreurs.h"
+#include "config/ClsJeuParam.h"
+
+namespace {
+
+// Objects added after the 42 of the default set (numbers from 0 in the code: 42, 43...), each governed
+// by object skill 1 of the file (index 0, "Général").
+constexpr int16_t kAnneauVie = 42;    // BonusVie 10
+constexpr int16_t kBottes2 = 43;      // BonusDeplacement 2
+constexpr int16_t kBottes1 = 44;      // BonusDeplacement 1
+constexpr int16_t kTalisman = 45;     // BonusResistance(1) 0.5
+constexpr int16_t kBouclier = 46;     // BonusDefense 4, BonusArmure 8
+
+void AjouterObjets(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets +=
+        "\n[Objet_43]\nNom=Anneau de vie\nCompetence=1\nBonusVie=10\n"
+        "\n[Objet_44]\nNom=Bottes de course\nCompetence=1\nBonusDeplacement=2\n"
+        "\n[Objet_45]\nNom=Bottes de marche\nCompetence=1\nBonusDeplacement=1\n"
+        "\n[Objet_46]\nNom=Talisman\nCompetence=1\nBonusResistance(1)=0.5\n"
+        "\n[Objet_47]\nNom=Pavois\nCompetence=1\nBonusDefense=4\nBonusArmure=8\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+    std::string resistances = d.Lire("Donnees/Parametres_Resistances.ini");
+    resistances.replace(resistances.find("Minimum=0"), 9, "Minimum=0.6");
+    d.Ecrire("Donnees/Parametres_Resistances.ini", resistances);
+}
+
+struct BonusTest : testing::Test {
+    MondeTest m{4, 4, AjouterObjets};
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
+};
+
+TEST_F(BonusTest, ScalingFormulas) {
+    ASSERT_EQ(p.CaracObjetsDepart, 10);
+    struct Cas {
+        int16_t s;
+        float b;
+        int16_t bonus;
+        float gain;
+        int16_t portee;
+        int16_t armure;
+    } cas[] = {
+        {15, 4, 6, 6, 4, 4},     // portée floor(4.5)
+        {5, 4, 2, 2, 3, 4},      // portée floor(3.5)
+        {20, 4, 8, 8, 5, 4},     // twice the start: whole bonus doubled, a quarter of the gain on range
+        {10, 2.5f, 2, 2.5f, 2, 2},
+        {15, -4, -6, -6, -5, -4},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.s << " " << c.b);
+        EXPECT_EQ(p.Objet_Equipe_BonusSup(c.s, c.b), c.bonus);
+        EXPECT_FLOAT_EQ(p.Objet_Equipe_GainSup(c.s, c.b), c.gain);
+        EXPECT_EQ(p.Objet_Equipe_PorteeSup(c.s, c.b), c.portee);
+        EXPECT_EQ(p.Objet_Equipe_SurfaceSup(c.s, c.b), c.portee);
+        EXPECT_EQ(p.Objet_Equipe_ArmureSup(c.s, c.b), c.armure);
+    }
+}
+
+TEST_F(BonusTest, EquipmentRaisesTheMaximumAndLifeKeepsItsShare) {
+    p.MaxVie = 100;
+    p.CoefRaceVie = 1.2f;
+    p.Actualiser_Bonus();
+    EXPECT_EQ(p.BonusMaxVie, 120);
+    p.Vie = 120;
+    p.Objet_Equipe_Charger(0, kAnneauVie, m.Parametres());
+    p.Actualiser_Bonus();
+    EXPECT_EQ(p.BonusMaxVie, 132);  // 1.2 × (100 + 10)
+    EXPECT_DOUBLE_EQ(p.Definir_BonusVie(), 12);
+    EXPECT_DOUBLE_EQ(p.Vie, 132);
+    p.Objet_Equipes_Detruire(0);
+    EXPECT_EQ(p.BonusMaxVie, 120);
+    EXPECT_DOUBLE_EQ(p.Vie, 120);
+    p.Objet_Equipe_Charger(0, kAnneauVie, m.Parametres());
+    p.Actualiser_Bonus();
+    p.Vie = 66;
+    p.Objet_Equipes_Detruire(0);
+    EXPECT_DOUBLE_EQ(p.Vie, 60);
+}
+
+TEST_F(BonusTest, TheLastStepBonusCountsNotTheirSum) {
+    const int32_t pas = p.LongueurPas;
+    p.Objet_Equipe_Charger(0, kBottes2, m.Parametres());
+    p.Objet_Equipe_Charger(1, kBottes1, m.Parametres());
+    p.Actualiser_Bonus();
+    EXPECT_EQ(p.BonusDeplacement, pas + 1);
+    EXPECT_DOUBLE_EQ(p.Definir_BonusDeplacement(), 1);
+}
+
+TEST_F(BonusTest, ResistanceBonusStopsAtTheMinimum) {
+    p.Definir_ResistanceDepart(0, 1.0f);
+    p.Objet_Equipe_Charger(0, kTalisman, m.Parametres());
+    p.Actualiser_Bonus();
+    EXPECT_FLOAT_EQ(p.Definir_Resistance(0), 0.6f);
+    EXPECT_TRUE(p.Bonus_Resistance(0));
+    EXPECT_FLOAT_EQ(p.Definir_Resistance(-1), 1.0f);
+}
+
+TEST_F(BonusTest, ArmourAboveTheDefenceMaximumRaisesIt) {
+    p.Armure = 20;
+    p.Actualiser_Bonus();
+    EXPECT_EQ(p.BonusMaxDefense, 20);
+    EXPECT_EQ(p.Definir_Armure(), 20);
+}
+
+TEST_F(BonusTest, SettersClampAndTurnLossesIntoExperience) {
+    // Energy: −5 from 10 is a loss of 15, energy 0.
+    p.Energie = 10;
+    p.Definir_Energie(-5);
+    EXPECT_DOUBLE_EQ(p.Energie, 0);
+    EXPECT_DOUBLE_EQ(p.ExpEnergie, 15);
+    // Attack: 50 with a maximum of 40 from 45: the value becomes 40 and the loss 5 counts.
+    p.MaxAttaque = 40;
+    p.Actualiser_Bonus();
+    p.Attaque = 45;
+    p.Definir_Attaque(50);
+    EXPECT_DOUBLE_EQ(p.Attaque, 40);
+    EXPECT_DOUBLE_EQ(p.ExpAttaque, 5);
+    // Defence: 3 while the armour is 8 gives 8, and nothing from 8.
+    p.Definir_Armure(8);
+    p.Defense = 8;
+    p.Definir_Defense(3);
+    EXPECT_DOUBLE_EQ(p.Defense, 8);
+    EXPECT_DOUBLE_EQ(p.ExpDefense, 0);
+    // Morale above its maximum is capped, and a rise gives nothing.
+    p.Definir_Moral(p.BonusMaxMoral + 50.0);
+    EXPECT_DOUBLE_EQ(p.Moral, p.BonusMaxMoral);
+    EXPECT_DOUBLE_EQ(p.ExpMoral, 0);
+    // Magic: the loss is scaled by base ÷ effective maximum.
+    p.MaxMagie = 100;
+    p.CoefRaceMagie = 2;
+    p.Actualiser_Bonus();
+    p.Magie = 200;
+    p.Definir_Magie(100);
+    EXPECT_DOUBLE_EQ(p.ExpMagie, 50);
+}
+
+TEST_F(BonusTest, LifeOfADeadCharacterIsNotRaisedToZero) {
+    p.Vie = 0;
+    p.Definir_Vie(-5);
+    EXPECT_DOUBLE_EQ(p.Vie, -5);
+}
+
+TEST_F(BonusTest, LifeAtZeroKillsTheCharacter) {
+    p.Vie = 40;
+    try {
+        p.Definir_Vie(-5);
+    } catch (const ostra::NonConstruit& e) {
+        GTEST_SKIP() << e.what();
+    }
+    EXPECT_FALSE(p.Vivant());
+    EXPECT_DOUBLE_EQ(p.Vie, 0);
+    EXPECT_DOUBLE_EQ(p.ExpVie, 40);
+}
+
+TEST_F(BonusTest, ObjectsThatRaiseACharacteristicShareItsExperience) {
+    p.Objet_Equipe_Charger(0, kBouclier, m.Parametres());
+    p.Actualiser_Bonus();
+    ASSERT_GT(p.Definir_BonusDefense(), 0);
+    p.Definir_Armure(0);
+    p.Defense = p.BonusMaxDefense;
+    const double avant = p.Definir_ExpObjets(0);
+    p.Definir_Defense(p.Defense - 10);
+    const double e = 10.0 * p.MaxDefense / p.BonusMaxDefense;
+    EXPECT_DOUBLE_EQ(p.ExpDefense, e);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(0) - avant, 0.16 * e);
+}
+
+}  // namespace

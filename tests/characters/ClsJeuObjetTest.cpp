@@ -1,0 +1,107 @@
+// Object slots: loading an object type, unloading a unit, the marker, and the cost flag.
+#include <gtest/gtest.h>
+
+#include "MondeTest.h"
+#include "characters/ClsJeuObjet.h"
+#include "config/ClsJeuParam.h"
+
+namespace {
+
+// Three objects added after the 42 of the default set: a free one, one costing 5 of no resource, one
+// costing 5 units of resource 2 (stone) per blow.
+void AjouterObjetsDeTest(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets += "\n[Objet_43]\nNom=Caillou\n"
+              "\n[Objet_44]\nNom=Fronde vide\nPerteRessourceIndice=0\nPerteRessourceQuantite=5\n"
+              "\n[Objet_45]\nNom=Fronde\nPerteRessourceIndice=2\nPerteRessourceQuantite=5\nBonusDeplacement=2.5\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+TEST(ClsJeuObjet, InitMakesAnEmptySlotWithListsSizedByTheRules) {
+    MondeTest m(4, 4);
+    ClsJeuObjet o;
+    o.Init(m.Parametres());
+    EXPECT_EQ(o.Numero, -1);
+    EXPECT_EQ(o.Nombre, 0);
+    EXPECT_EQ(o.PerteRessourceIndice, -1);
+    EXPECT_FALSE(o.Actif());
+    EXPECT_FALSE(o.PerteSiAttaque);
+}
+
+TEST(ClsJeuObjet, ChargerCopiesTheTypeAndDechargerTakesOneUnit) {
+    MondeTest m(4, 4);
+    ClsJeuObjet o;
+    o.Init(m.Parametres());
+    o.Charger(7, m.Parametres());  // Ragoût: 4 food and 1 herbs to make, used up once eaten
+    EXPECT_EQ(o.Numero, 7);
+    EXPECT_EQ(o.Nombre, 1);
+    EXPECT_EQ(o.Nom, "Ragoût");
+    EXPECT_EQ(o.Param_PrixRessources(2), 4);
+    EXPECT_EQ(o.Param_PrixRessources(4), 1);
+    EXPECT_EQ(o.Param_PrixRessources(0), 0);
+    EXPECT_EQ(o.Param_PrixRessources(7), 0);  // outside the list (7 resources)
+    EXPECT_TRUE(o.UtilisationUnique);
+    EXPECT_TRUE(o.PerteSiAttaque);  // used up is a cost
+    o.Nombre = 3;
+    o.Decharger();
+    EXPECT_EQ(o.Nombre, 2);
+    EXPECT_EQ(o.Nom, "Ragoût");
+    EXPECT_EQ(o.Param_PrixRessources(2), 4);
+    o.Nombre = 1;
+    o.Decharger();
+    EXPECT_EQ(o.Numero, -1);
+    EXPECT_EQ(o.Nombre, 0);
+    EXPECT_EQ(o.Nom, "");
+    EXPECT_EQ(o.PerteRessourceIndice, -1);
+    EXPECT_FALSE(o.UtilisationUnique);
+    EXPECT_EQ(o.Param_PrixRessources(2), 0);
+    o.Decharger();  // an empty slot stays empty
+    EXPECT_EQ(o.Numero, -1);
+}
+
+TEST(ClsJeuObjet, ActifWritesOnlyTheMarker) {
+    MondeTest m(4, 4);
+    ClsJeuObjet o;
+    o.Init(m.Parametres());
+    o.Actif(true);
+    EXPECT_FALSE(o.Actif());
+    EXPECT_EQ(o.Nom, "Temp");
+    o.Actif(false);
+    EXPECT_EQ(o.Nom, "");
+}
+
+TEST(ClsJeuObjet, ACostNeedsAResourceToBeACost) {
+    MondeTest m(4, 4, AjouterObjetsDeTest);
+    struct Cas {
+        int16_t objet;
+        bool perte;
+    } cas[] = {{42, false}, {43, false}, {44, true}, {6, true}, {0, false}};
+    for (const auto& c : cas) {
+        ClsJeuObjet o;
+        o.Init(m.Parametres());
+        o.Charger(c.objet, m.Parametres());
+        EXPECT_EQ(o.PerteSiAttaque, c.perte) << o.Nom;
+    }
+    ClsJeuObjet fronde;
+    fronde.Init(m.Parametres());
+    fronde.Charger(44, m.Parametres());
+    EXPECT_EQ(fronde.PerteRessourceIndice, 1);
+    EXPECT_EQ(fronde.BonusDeplacement, 2);  // 2.5 rounds to even
+}
+
+TEST(ClsJeuObjet, ServiceListHasOneEntryFewerThanTheServices) {
+    MondeTest m(4, 4, [](DossierTest& d) {
+        std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+        objets += "\n[Objet_43]\nNom=Grimoire\nBonusCompetencesServices(2)=4\nBonusCompetencesServices(3)=6\n";
+        d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+    });
+    ASSERT_EQ(m.Parametres().NombreServices, 3);
+    ClsJeuObjet o;
+    o.Init(m.Parametres());
+    o.Charger(42, m.Parametres());
+    EXPECT_EQ(o.Param_BonusCompetencesServices(0), 4);
+    EXPECT_EQ(o.Param_BonusCompetencesServices(1), 6);
+    EXPECT_EQ(o.Param_BonusCompetencesServices(2), 0);  // no third service skill
+}
+
+}  // namespace

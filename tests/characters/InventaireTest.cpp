@@ -1,0 +1,163 @@
+// Inventory and equipment: stacking, the slot of each category, taking off and putting back, and the
+// rule that nothing is lost to a full inventory.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MondeTest.h"
+#include "config/ClsJeuParam.h"
+
+namespace {
+
+// Objects after the 42 of the default set (numbers from 0): a stackable one-handed tool, a sword, a
+// two-handed axe, a ring (category 6) and a helmet (category 2).
+constexpr int16_t kOutil = 42;   // category 0, stacks by 5
+constexpr int16_t kEpee = 43;    // category 0
+constexpr int16_t kHache = 44;   // category 1 (two hands)
+constexpr int16_t kAnneau = 45;  // category 6
+constexpr int16_t kCasque = 46;  // category 2, price 7
+
+void AjouterObjets(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets +=
+        "\n[Objet_43]\nNom=Ciseau\nCategorie=0\nSuperposable=5\nPrixVente=2\n"
+        "\n[Objet_44]\nNom=Épée d'essai\nCategorie=0\nPrixVente=3\n"
+        "\n[Objet_45]\nNom=Hache d'essai\nCategorie=1\nPrixVente=4\n"
+        "\n[Objet_46]\nNom=Anneau d'essai\nCategorie=6\nPrixVente=5\n"
+        "\n[Objet_47]\nNom=Casque d'essai\nCategorie=2\nPrixVente=7\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+struct InventaireTest : testing::Test {
+    MondeTest m{4, 4, AjouterObjets};
+    ClsJeuParam& r = m.Parametres();
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
+
+    void RemplirInventaire() {
+        for (int16_t i = 0; i < p.Nombre_Objets_Inventaire(); ++i) p.Objet_Inventaire_Charger(i, kCasque, r);
+    }
+};
+
+TEST_F(InventaireTest, StackingStopsAtTheFirstEmptySlot) {
+    ASSERT_GE(p.Nombre_Objets_Inventaire(), 3);
+    p.Objet_Inventaire_Charger(0, kOutil, r);
+    p.Objet_Inventaire_Nombre(0, 2);
+    p.Objet_Inventaire_Charger(2, kOutil, r);
+    EXPECT_TRUE(p.Objet_Ajouter_Inventaire(kOutil, r, false));
+    EXPECT_EQ(p.Objet_Inventaire_Nombre(0), 3);
+    EXPECT_EQ(p.Objet_Inventaire_Nombre(2), 1);
+    // [empty, A ×2]: a new unit takes slot 0.
+    MondeTest w{4, 4, AjouterObjets};
+    ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+    q.Objet_Inventaire_Charger(1, kOutil, w.Parametres());
+    q.Objet_Ajouter_Inventaire(kOutil, w.Parametres(), false);
+    EXPECT_EQ(q.Objet_Inventaire_Type(0), kOutil);
+    EXPECT_EQ(q.Objet_Inventaire_Nombre(1), 1);
+    // An object that does not stack takes a slot per unit.
+    q.Objet_Ajouter_Inventaire(kEpee, w.Parametres(), false);
+    q.Objet_Ajouter_Inventaire(kEpee, w.Parametres(), false);
+    EXPECT_EQ(q.Objet_NombreType(kEpee), 2);
+    EXPECT_EQ(q.Objet_Nombre_Total(true), 4);
+}
+
+TEST_F(InventaireTest, AFullInventoryRefusesAndSaysSo) {
+    RemplirInventaire();
+    EXPECT_TRUE(p.Inventaire_Plein());
+    EXPECT_FALSE(p.Objet_Ajouter_Inventaire(kEpee, r, false));
+    EXPECT_EQ(p.Objet_NombreType(kEpee), 0);
+}
+
+TEST_F(InventaireTest, TwoHandedObjectTakesBothHandsOff) {
+    p.Objet_Equipe_Charger(0, kEpee, r);
+    p.Objet_Equipe_Charger(1, kOutil, r);
+    p.Objet_Inventaire_Charger(0, kHache, r);
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    EXPECT_EQ(p.Objet_Equipes_Type(0), kHache);
+    EXPECT_EQ(p.Objet_Equipes_Type(1), -1);
+    EXPECT_TRUE(p.Objet_Equipes_2_Mains());
+    EXPECT_EQ(p.Objet_NombreType(kEpee), 1);
+    EXPECT_EQ(p.Objet_NombreType(kOutil), 1);
+    EXPECT_EQ(p.Objet_NombreType(kHache), 1);
+}
+
+TEST_F(InventaireTest, OneHandedObjectOnTheFirstSide) {
+    p.Objet_Equipe_Charger(0, kEpee, r);
+    p.Objet_Inventaire_Charger(0, kOutil, r);
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));  // from the inventory: the free hand
+    EXPECT_EQ(p.Objet_Equipes_Type(0), kEpee);
+    EXPECT_EQ(p.Objet_Equipes_Type(1), kOutil);
+    MondeTest w{4, 4, AjouterObjets};
+    ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+    q.Objet_Equipe_Charger(0, kEpee, w.Parametres());
+    q.ObjetSelectionne = kOutil;
+    ASSERT_TRUE(q.Objet_Equiper(kOutil, w.Parametres(), false, false));  // the selection: the sword moves
+    EXPECT_EQ(q.Objet_Equipes_Type(0), kOutil);
+    EXPECT_EQ(q.Objet_Equipes_Type(1), kEpee);
+    EXPECT_EQ(q.ObjetSelectionne, -1);
+}
+
+TEST_F(InventaireTest, SecondHandNextToATwoHandedObjectWithAFullInventoryIsRefused) {
+    p.Objet_Equipe_Charger(0, kHache, r);
+    RemplirInventaire();
+    p.ObjetSelectionne = kEpee;
+    EXPECT_FALSE(p.Objet_Equiper(kEpee, r, false, true));
+    EXPECT_EQ(p.Objet_Equipes_Type(0), kHache);
+    EXPECT_EQ(p.Objet_Equipes_Type(1), -1);
+    EXPECT_EQ(p.ObjetSelectionne, kEpee);  // the object stays where it was
+}
+
+TEST_F(InventaireTest, WornEquipmentStaysWornWhenItCannotGoBack) {
+    p.Objet_Equipe_Charger(2, kCasque, r);
+    RemplirInventaire();
+    p.Objet_Inventaire_Detruire(0);
+    p.Objet_Inventaire_Charger(0, kOutil, r);  // a helmet of another kind would not fit either
+    p.ObjetSelectionne = kCasque;
+    // Wearing the selected helmet takes the worn one off; there is room neither for it nor a stack.
+    EXPECT_FALSE(p.Objet_Equiper(kCasque, r, false, false));
+    EXPECT_EQ(p.Objet_Equipes_Type(2), kCasque);
+    EXPECT_EQ(p.ObjetSelectionne, kCasque);
+    EXPECT_EQ(p.Objet_NombreType(kCasque), 1 + p.Nombre_Objets_Inventaire() - 1);
+}
+
+TEST_F(InventaireTest, RingsShareSixAndSeven) {
+    p.Objet_Inventaire_Charger(0, kAnneau, r);
+    p.Objet_Inventaire_Charger(1, kAnneau, r);
+    p.Objet_Inventaire_Charger(2, kAnneau, r);
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    ASSERT_TRUE(p.Objet_Equiper(1, r, true, false));
+    EXPECT_EQ(p.Objet_Equipes_Type(6), kAnneau);
+    EXPECT_EQ(p.Objet_Equipes_Type(7), kAnneau);
+    ASSERT_TRUE(p.Objet_Equiper(2, r, true, true));  // swaps the second ring
+    EXPECT_EQ(p.Objet_EquipeNombreType(kAnneau), 2);
+    EXPECT_EQ(p.Objet_NombreType(kAnneau), 3);
+}
+
+TEST_F(InventaireTest, EmptyingSelectingAndValues) {
+    p.Objet_Inventaire_Charger(2, kOutil, r);
+    p.Objet_Inventaire_Nombre(2, 3);
+    p.Objet_Inventaire_Charger(5, kEpee, r);
+    p.Objet_Prendre_Premier();
+    EXPECT_EQ(p.ObjetSelectionne, kOutil);
+    EXPECT_EQ(p.Objet_Inventaire_Nombre(2), 2);
+    EXPECT_EQ(p.Objet_Inventaire_Type(5), kEpee);
+    p.Objet_Inventaire_Nombre(2, 10);
+    p.Objet_Equipe_Charger(2, kCasque, r);
+    EXPECT_EQ(p.Objets_TotalPrix(), 2 + 3 + 7);  // a stack counts once
+    p.Objet_Supprimer(kCasque);
+    EXPECT_EQ(p.Objet_Equipes_Type(2), -1);
+    p.Objet_Inventaire_Vider_Tout();
+    EXPECT_EQ(p.Objet_Nombre_Total(true), 0);  // every unit of every slot
+}
+
+TEST_F(InventaireTest, PutAwayNeedsRoom) {
+    p.Objet_Equipe_Charger(0, kEpee, r);
+    RemplirInventaire();
+    EXPECT_FALSE(p.Objet_Ranger(0, r));
+    EXPECT_EQ(p.Objet_Equipes_Type(0), kEpee);
+    p.Objet_Inventaire_Detruire(3);
+    EXPECT_TRUE(p.Objet_Ranger(0, r));
+    EXPECT_EQ(p.Objet_Equipes_Type(0), -1);
+    EXPECT_EQ(p.Objet_Inventaire_Type(3), kEpee);
+}
+
+}  // namespace

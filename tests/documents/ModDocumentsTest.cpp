@@ -1,0 +1,232 @@
+// The documents of the game's lists: settings, the HTML writer, the path rule and each rules document
+// on a small rules set (tests/documents/regles) compared with its expected page (tests/documents/attendu).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "FauxProgramme.h"
+#include "ReglesTest.h"
+#include "base/Fichiers.h"
+#include "config/ModMain.h"
+#include "tools/ModDocuments.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFichiersRegles[] = {"Parametres_Ressources.ini", "Parametres_Batiments.ini", "Parametres_Objets.ini",
+                                       "Parametres_Races.ini", "Parametres_Peuples.ini", "Documents.ini"};
+
+fs::path Sources() { return DossierTest::DossierSources() / "tests" / "documents"; }
+
+std::string LireSource(const fs::path& chemin) {
+    std::string s;
+    ostra::LireFichier(chemin, s);
+    return s;
+}
+
+class Documents : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        regles_ = new ReglesSurCopie([](DossierTest& d) {
+            for (const char* f : kFichiersRegles) d.Ecrire(std::string("Donnees/") + f, LireSource(Sources() / "regles" / f));
+        });
+        regles_->Etapes(8);
+        ouvreur_ = new FauxProgramme(regles_->dossier, ModMain::kOuvreurDocuments);
+        ancienPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", (fs::path(ouvreur_->Chemin()).parent_path().string() + ":" + ancienPath_).c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        ::setenv("PATH", ancienPath_.c_str(), 1);
+        delete ouvreur_;
+        delete regles_;
+    }
+    void SetUp() override {
+        fs::remove(fs::path(ouvreur_->Chemin() + ".out"));
+        fs::remove_all(Racine() / "Documents");
+        dialogues_ = &NouveauxDialogues();
+        docs_ = std::make_unique<ModDocuments>(*regles_->ini, *regles_->param, *regles_->langue);
+        docs_->Charger_Parametres();
+    }
+
+    static const fs::path& Racine() { return regles_->dossier.Racine(); }
+    ModDocuments& D() { return *docs_; }
+    // Checks the written document against its expected page and that it was opened.
+    void Comparer(const std::string& nom) {
+        const fs::path chemin = Racine() / "Documents" / (nom + ".html");
+        EXPECT_EQ(regles_->dossier.Lire("Documents/" + nom + ".html"), LireSource(Sources() / "attendu" / (nom + ".html")));
+        EXPECT_EQ(ouvreur_->Arguments(), chemin.string() + "\n");
+    }
+
+    static inline ReglesSurCopie* regles_ = nullptr;
+    static inline FauxProgramme* ouvreur_ = nullptr;
+    static inline std::string ancienPath_;
+    ostra::DialogueEnregistreur* dialogues_ = nullptr;
+    std::unique_ptr<ModDocuments> docs_;
+};
+
+}  // namespace
+
+TEST_F(Documents, Buildings) {
+    ASSERT_TRUE(D().Creer_Document_Batiments());
+    Comparer("Batiments");
+}
+
+TEST_F(Documents, Bestiary) {
+    ASSERT_TRUE(D().Creer_Document_Bestiaire());
+    Comparer("Bestiaire");
+}
+
+TEST_F(Documents, Resources) {
+    ASSERT_TRUE(D().Creer_Document_Ressources());
+    Comparer("Ressources");
+}
+
+TEST_F(Documents, Peoples) {
+    ASSERT_TRUE(D().Creer_Document_Peuples());
+    Comparer("Peuples");
+}
+
+TEST_F(Documents, Objects) {
+    ASSERT_TRUE(D().Creer_Document_Objets());
+    Comparer("Objets");
+}
+
+TEST_F(Documents, SettingsAreReadAndTheProgramsGoToTheLauncher) {
+    EXPECT_TRUE(D().EnregistrerStastistiques);
+    EXPECT_FALSE(D().AfficherStastistiquesEnQuittant);
+    EXPECT_EQ(D().NavigateurChoisi, 1);
+    EXPECT_EQ(D().Separateur, ", ");
+    EXPECT_EQ(D().TitreBatiments, "Bâtiments");
+    EXPECT_EQ(ModMain::CheminNotePad, "editeur");
+    EXPECT_EQ(ModMain::CheminExplorer, "explorateur");
+}
+
+TEST_F(Documents, MissingKeysReadAsEmptyFalseAndNoBrowser) {
+    fs::rename(Racine() / "Donnees" / "Documents.ini", Racine() / "Donnees" / "Documents.bak");
+    ClsFicINI::ViderCache();
+    ModDocuments vide(*regles_->ini, *regles_->param, *regles_->langue);
+    vide.Charger_Parametres();
+    fs::rename(Racine() / "Donnees" / "Documents.bak", Racine() / "Donnees" / "Documents.ini");
+    ClsFicINI::ViderCache();
+    EXPECT_FALSE(vide.EnregistrerStastistiques);
+    EXPECT_FALSE(vide.AfficherStastistiquesEnQuittant);
+    EXPECT_EQ(vide.NavigateurChoisi, -1);
+    EXPECT_EQ(vide.PageDebut, "");
+    EXPECT_EQ(vide.FichierDocumentExtension, "");
+    EXPECT_EQ(ModMain::CheminNotePad, "");
+}
+
+TEST_F(Documents, SettersWriteTheirKeysAtOnce) {
+    const std::string avant = regles_->dossier.Lire("Donnees/Documents.ini");
+    D().Definir_EnregistrerStastistiques(false);
+    D().Definir_AfficherStastistiquesEnQuittant(true);
+    D().Definir_NavigateurChoisi(0);
+    ModDocuments relu(*regles_->ini, *regles_->param, *regles_->langue);
+    relu.Charger_Parametres();
+    EXPECT_FALSE(relu.Definir_EnregistrerStastistiques());
+    EXPECT_TRUE(relu.Definir_AfficherStastistiquesEnQuittant());
+    EXPECT_EQ(relu.Definir_NavigateurChoisi(), 0);
+    const std::string apres = regles_->dossier.Lire("Donnees/Documents.ini");
+    EXPECT_NE(apres.find("EnregistrerStastistiques=0\n"), std::string::npos);
+    EXPECT_NE(apres.find("AfficherStastistiquesEnQuittant=1\n"), std::string::npos);
+    EXPECT_NE(apres.find("NavigateurChoisi=1\n"), std::string::npos);
+    regles_->dossier.Ecrire("Donnees/Documents.ini", avant);
+    ClsFicINI::ViderCache();
+}
+
+TEST_F(Documents, TheCellWriterOpensTablesAndClosesRows) {
+    D().Commencer_Tableau(2);
+    for (const char* c : {"a", "b", "c"}) D().Ecrire_Cellule(c, false, false);
+    D().Ecrire_Cellule("d", true, true);
+    D().Commencer_Tableau(1);
+    D().Ecrire_Cellule("e", false, true);
+    D().Ecrire_Ligne("Fer & <acier>", true);
+    D().Ecrire_Ligne("", false);
+    EXPECT_EQ(D().Document(),
+              "<table width=100% border=1 cellspacing=0;>\r\n<tr>\r\n<td>a</td>\r\n<td>b</td>\r\n</tr>\r\n"
+              "<tr>\r\n<td>c</td>\r\n<td align=center><b>d</b></td>\r\n</tr>\r\n"
+              "<table width=100% border=1 cellspacing=0;>\r\n<tr>\r\n<td align=center>e</td>\r\n</tr>\r\n"
+              "<b>Fer &amp; &lt;acier&gt;<br></b>\r\n<br>\r\n");
+    EXPECT_EQ(D().LignesTableau, 2);
+    EXPECT_EQ(D().ColonneTableau, 0);
+}
+
+TEST_F(Documents, TextHelpers) {
+    EXPECT_EQ(ModDocuments::Echapper("<Loup> & \"Ours\" 'x'"), "&lt;Loup&gt; &amp; &quot;Ours&quot; 'x'");
+    EXPECT_EQ(ModDocuments::Majuscule_Initiale(""), "");
+    EXPECT_EQ(ModDocuments::Majuscule_Initiale("a"), "A");
+    EXPECT_EQ(ModDocuments::Majuscule_Initiale("élan vital"), "Élan vital");
+    EXPECT_EQ(ModDocuments::Majuscules("Épée d'œil, ÿ à ç"), "ÉPÉE D'ŒIL, Ÿ À Ç");
+    EXPECT_EQ(ModDocuments::Minuscules("ÉNERGIE Œ"), "énergie œ");
+}
+
+TEST_F(Documents, ThePathRuleStaysInsideTheProgramFolder) {
+    EXPECT_EQ(D().Chemin_Document("Batiments"), Racine() / "Documents" / "Batiments.html");
+    for (const char* nom : {"../Batiments", "../", "a/b", "a\\b", "x\ny"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_FALSE(D().Chemin_Document(nom).has_value());
+    }
+    D().FichierDocumentChemin = "\\..\\";
+    EXPECT_FALSE(D().Chemin_Document("Batiments").has_value());
+    EXPECT_FALSE(D().Creer_Document_Peuples());
+    D().FichierDocumentChemin = "/tmp/";
+    EXPECT_EQ(D().Chemin_Document("Batiments"), Racine() / "tmp" / "Batiments.html");
+    // A document that is not an HTML page is written but not opened.
+    D().FichierDocumentChemin = "\\Documents\\";
+    D().FichierDocumentExtension = ".sh";
+    ASSERT_TRUE(D().Creer_Document_Peuples());
+    EXPECT_TRUE(fs::exists(Racine() / "Documents" / "Peuples.sh"));
+    D().FichierDocumentExtension = ".HTM";
+    ASSERT_TRUE(D().Creer_Document_Peuples());
+    EXPECT_EQ(ouvreur_->Arguments(), (Racine() / "Documents" / "Peuples.HTM").string() + "\n");
+}
+
+TEST_F(Documents, TheStatisticsOpenerShowsTheMissingFileBox) {
+    D().Ouvrir_Document_Stastistiques();
+    ASSERT_EQ(dialogues_->appels.size(), 1u);
+    EXPECT_EQ(dialogues_->appels[0].texte, "Pas de statistiques.");
+    EXPECT_EQ(dialogues_->appels[0].titre, "Statistiques");
+    EXPECT_FALSE(fs::exists(fs::path(ouvreur_->Chemin() + ".out")));
+
+    regles_->dossier.Ecrire("Documents/Statistiques.html", "<html></html>");
+    D().Ouvrir_Document_Stastistiques();
+    EXPECT_EQ(ouvreur_->Arguments(), (Racine() / "Documents" / "Statistiques.html").string() + "\n");
+    EXPECT_EQ(dialogues_->appels.size(), 1u);
+}
+
+TEST_F(Documents, EveryDocumentOfTheDefaultDataIsWritten) {
+    DossierTest d(DossierTest::Contenu::CopieDuJeu);
+    ClsFicINI::ViderCache();
+    ClsFicINI ini;
+    ClsLangues langue(ini);
+    ClsJeuParam param(ini, langue);
+    PreparerPourLesTests(param);
+    for (int16_t e = 0; e <= 8; ++e) param.Init(e);
+    ModDocuments docs(ini, param, langue);
+    docs.Charger_Parametres();
+    EXPECT_EQ(ModMain::CheminNotePad, "xdg-open");
+    ASSERT_TRUE(docs.Creer_Document_Batiments());
+    ASSERT_TRUE(docs.Creer_Document_Bestiaire());
+    ASSERT_TRUE(docs.Creer_Document_Ressources());
+    ASSERT_TRUE(docs.Creer_Document_Peuples());
+    ASSERT_TRUE(docs.Creer_Document_Objets());
+    for (const char* nom : {"Liste_Batiments", "Liste_Bestiaire", "Liste_Ressources", "Liste_Peuples", "Liste_Objets"}) {
+        SCOPED_TRACE(nom);
+        const std::string page = d.Lire(std::string(nom) + ".html");
+        EXPECT_EQ(page.rfind("<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\">", 0), 0u);
+        EXPECT_NE(page.find("<h1>"), std::string::npos);
+        EXPECT_EQ(page.substr(page.size() - 16), "</body></html>\r\n");
+        // Every row is closed, and no tag is left open inside a cell.
+        size_t lignes = 0, fins = 0;
+        for (size_t i = page.find("<tr>"); i != std::string::npos; i = page.find("<tr>", i + 1)) ++lignes;
+        for (size_t i = page.find("</tr>"); i != std::string::npos; i = page.find("</tr>", i + 1)) ++fins;
+        EXPECT_GT(lignes, 1u);
+        EXPECT_EQ(lignes, fins);
+    }
+    ClsFicINI::ViderCache();
+    ostra::DefinirDossierProgramme(Racine());
+}
