@@ -28,6 +28,5 @@ std::vector<FichierGenere> Generer(std::string_view genre);
 std::vector<FichierGenere> GenererSons();
 std::vector<FichierGenere> GenererMusiques();
 std::vector<FichierGenere> GenererImages();
-std::vector<FichierGenere> GenererTitre();
 
 }  // namespace datagen

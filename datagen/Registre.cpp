@@ -7,7 +7,6 @@ const std::vector<Genre>& Genres() {
         {"sons", "sound effects (WAV)", &GenererSons},
         {"musiques", "music of the nine categories (MIDI)", &GenererMusiques},
         {"images", "every picture the game draws (BMP)", &GenererImages},
-        {"titre", "title picture of the start menu (BMP)", &GenererTitre},
     };
     return genres;
 }
