@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Valeurs.h"
@@ -16,28 +17,38 @@ namespace {
 fs::path g_dossier;
 fs::path g_dossierCanonique;
 
-// Listing of one folder, folded name -> real name, kept while the folder's modification time holds.
+// Listing of one folder, folded name -> real name, kept while the folder's modification time holds
+// and the path still names the same folder (another one renamed in its place may share its time).
 struct ListeDossier {
-    fs::file_time_type date;
+    struct timespec date {};
+    dev_t appareil = 0;
+    ino_t inode = 0;
     std::map<std::string, std::string> noms;
 };
 std::map<fs::path, ListeDossier> g_listes;
 
 std::optional<std::string> Trouver(const fs::path& dossier, const std::string& nom) {
-    std::error_code ec;
-    auto date = fs::last_write_time(dossier, ec);
-    if (ec) return std::nullopt;
+    struct stat st {};
+    if (::stat(dossier.c_str(), &st) != 0) return std::nullopt;
     auto& liste = g_listes[dossier];
     auto chercher = [&]() -> std::optional<std::string> {
         auto it = liste.noms.find(Replier(nom));
         if (it == liste.noms.end()) return std::nullopt;
         return it->second;
     };
-    if (liste.date == date && !liste.noms.empty()) {
-        if (auto r = chercher()) return r;
+    bool meme = liste.date.tv_sec == st.st_mtim.tv_sec && liste.date.tv_nsec == st.st_mtim.tv_nsec &&
+                liste.appareil == st.st_dev && liste.inode == st.st_ino;
+    if (meme && !liste.noms.empty()) {
+        // Times are coarse: an entry renamed within the same tick leaves the time as it was.
+        struct stat entree {};
+        auto r = chercher();
+        if (r && ::lstat((dossier / *r).c_str(), &entree) == 0) return r;
     }
     liste.noms.clear();
-    liste.date = date;
+    liste.date = st.st_mtim;
+    liste.appareil = st.st_dev;
+    liste.inode = st.st_ino;
+    std::error_code ec;
     for (auto it = fs::directory_iterator(dossier, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::string n = it->path().filename().string();
         liste.noms.emplace(Replier(n), n);  // the first in folded order keeps a clash

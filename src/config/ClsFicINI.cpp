@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
+#include "platform/surveillance/SurveillanceDossiers.h"
 
 namespace fs = std::filesystem;
 using namespace ostra;
@@ -21,6 +23,10 @@ namespace {
 
 // One parsed settings file. Lines are kept as read so that a write changes only its own line.
 struct FichierAnalyse {
+    fs::path chemin;
+    // Its folders are watched: while no change is reported, the copy is used without asking the disk.
+    bool surveille = false;
+    bool aJour = false;
     fs::file_time_type date{};
     uintmax_t taille = 0;
     bool existe = false;
@@ -30,10 +36,13 @@ struct FichierAnalyse {
     bool finLigneFinale = true;
     std::vector<std::string> lignes;
     // folded section -> (folded key -> value); first occurrence wins
-    std::map<std::string, std::map<std::string, std::string>> valeurs;
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> valeurs;
 };
 
+// Parsed copies by resolved path; they live until ViderCache, so pointers to them stay valid.
 std::map<std::string, std::unique_ptr<FichierAnalyse>> g_cache;
+// Game paths as callers write them, resolved once: resolving walks every folder of the path.
+std::unordered_map<std::string, FichierAnalyse*> g_chemins;
 uint64_t g_analyses = 0;
 
 bool EstEntete(std::string_view ligne, std::string_view& nom) {
@@ -61,7 +70,7 @@ bool EstCle(std::string_view ligne, std::string_view& cle, std::string_view& val
 
 void Indexer(FichierAnalyse& f) {
     f.valeurs.clear();
-    std::map<std::string, std::string>* courante = nullptr;
+    std::unordered_map<std::string, std::string>* courante = nullptr;
     std::map<std::string, bool> vues;
     for (const auto& l : f.lignes) {
         std::string_view nom, cle, valeur;
@@ -98,47 +107,129 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
     Indexer(f);
 }
 
-// Resolved paths of the game paths already seen: resolving walks every folder of the path.
-std::map<std::string, fs::path> g_chemins;
-
-std::optional<fs::path> Resoudre(const std::string& nom, bool pourEcrire) {
-    auto it = g_chemins.find(nom);
-    if (it != g_chemins.end()) {
-        struct stat st {};
-        if (pourEcrire || ::stat(it->second.c_str(), &st) == 0) return it->second;
-        g_chemins.erase(it);
-    }
-    auto r = ResoudreChemin(nom);
-    if (!r) return std::nullopt;
-    struct stat st {};
-    if (::stat(r->c_str(), &st) == 0) g_chemins[nom] = *r;
-    return r;
+// Forgets the contents but keeps where the file is and whether it is watched.
+void Vider(FichierAnalyse& f) {
+    FichierAnalyse vide;
+    vide.chemin = std::move(f.chemin);
+    vide.surveille = f.surveille;
+    vide.aJour = f.aJour;
+    f = std::move(vide);
 }
 
-// The parsed copy of a file, read again when its date or size changed (one stat per read).
-FichierAnalyse& Obtenir(const std::string& cle, const std::optional<fs::path>& chemin) {
-    auto& p = g_cache[cle];
-    if (!p) p = std::make_unique<FichierAnalyse>();
-    FichierAnalyse& f = *p;
+// The next use reads the file again, whatever its date and size.
+void Perimer(FichierAnalyse& f) {
+    f.aJour = false;
+    f.existe = false;
+}
+
+// Whether `chemin` lies in `dossier` through an entry named (folded) like `nom`; any entry when `nom` is empty.
+bool Dessous(const std::string& chemin, const std::string& dossier, const std::string& nomPlie) {
+    if (chemin.size() <= dossier.size() + 1 || chemin.compare(0, dossier.size(), dossier) != 0 ||
+        chemin[dossier.size()] != '/') {
+        return false;
+    }
+    if (nomPlie.empty()) return true;
+    auto debut = dossier.size() + 1;
+    auto fin = chemin.find('/', debut);
+    return Replier(std::string_view(chemin).substr(debut, fin == std::string::npos ? fin : fin - debut)) == nomPlie;
+}
+
+void Appliquer(const SurveillanceDossiers::Changement& c) {
+    if (c.contenu) {
+        auto it = g_cache.find((c.dossier / c.nom).string());
+        if (it != g_cache.end()) Perimer(*it->second);
+        return;
+    }
+    // An entry appeared, went or was renamed: a remembered path may now resolve elsewhere, and the
+    // files below that entry (or below the whole folder, when it is the folder that went) are new.
+    g_chemins.clear();
+    std::string dossier = c.dossier.string();
+    if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();  // a program folder given as "dir/"
+    const std::string nomPlie = Replier(c.nom);
+    for (auto& [chemin, f] : g_cache) {
+        if (Dessous(chemin, dossier, nomPlie)) Perimer(*f);
+    }
+}
+
+// Applies the changes reported since the last read; without news this costs no system call.
+void Synchroniser() {
+    auto& surveillance = Surveillance();
+    if (!surveillance.ChangementsEnAttente()) return;
+    std::vector<SurveillanceDossiers::Changement> changements;
+    if (!surveillance.Relever(changements)) {
+        g_chemins.clear();
+        for (auto& [chemin, f] : g_cache) Perimer(*f);
+        return;
+    }
+    for (const auto& c : changements) Appliquer(c);
+}
+
+// Watches every folder from the program folder down to the file's own: a renamed folder on the way
+// changes what the path names. A file that is a link is not watched (its target changes elsewhere).
+bool Surveiller(const fs::path& chemin) {
     struct stat st {};
-    bool existe = chemin && ::stat(chemin->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::lstat(chemin.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return false;
+    const fs::path& racine = DossierProgramme();
+    fs::path dossier = racine;
+    if (!Surveillance().Surveiller(dossier)) return false;
+    for (const auto& partie : chemin.parent_path().lexically_relative(racine)) {
+        if (partie == ".") continue;
+        if (partie == "..") return false;
+        dossier /= partie;
+        if (!Surveillance().Surveiller(dossier)) return false;
+    }
+    return true;
+}
+
+// The parsed copy for a game path, or nothing when the path leads outside the program folder.
+FichierAnalyse* Trouver(const std::string& nom, bool pourEcrire) {
+    if (auto it = g_chemins.find(nom); it != g_chemins.end()) {
+        FichierAnalyse* f = it->second;
+        struct stat st {};
+        if (f->surveille || pourEcrire || ::stat(f->chemin.c_str(), &st) == 0) return f;
+        g_chemins.erase(it);
+    }
+    auto chemin = ResoudreChemin(nom);
+    if (!chemin) return nullptr;
+    // Resolved again once watched, so that a rename in between is not missed.
+    bool surveille = Surveiller(*chemin) && ResoudreChemin(nom) == chemin;
+    auto& p = g_cache[chemin->string()];
+    if (!p) {
+        p = std::make_unique<FichierAnalyse>();
+        p->chemin = *chemin;
+    }
+    if (!surveille) p->aJour = false;
+    p->surveille = surveille;
+    // Unwatched, a path is remembered only while its file exists (checked on each use).
+    struct stat st {};
+    if (surveille || ::stat(chemin->c_str(), &st) == 0) g_chemins[nom] = p.get();
+    return p.get();
+}
+
+// Brings the parsed copy up to date: watched and unchanged, as it is; otherwise read again when its
+// date or size changed (one stat).
+void Obtenir(FichierAnalyse& f) {
+    if (f.surveille && f.aJour) return;
+    // Set before reading: a change made during the read is reported and read on the next use.
+    f.aJour = f.surveille;
+    struct stat st {};
+    bool existe = ::stat(f.chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (!existe) {
-        if (f.existe || !f.lignes.empty()) f = FichierAnalyse{};
-        return f;
+        if (f.existe || !f.lignes.empty()) Vider(f);
+        return;
     }
     auto date = fs::file_time_type(std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec));
     auto taille = static_cast<uintmax_t>(st.st_size);
-    if (f.existe && date == f.date && taille == f.taille) return f;
+    if (f.existe && date == f.date && taille == f.taille) return;
     std::string octets;
-    if (!LireFichier(*chemin, octets)) {
-        f = FichierAnalyse{};
-        return f;
+    if (!LireFichier(f.chemin, octets)) {
+        Vider(f);
+        return;
     }
     Analyser(f, octets);
     f.existe = true;
     f.date = date;
     f.taille = taille;
-    return f;
 }
 
 }  // namespace
@@ -164,16 +255,20 @@ ClsFicINI::ClsFicINI() {
 std::string ClsFicINI::CheminFichier() const { return "\\" + Fichier + ExtensionFichierINI; }
 
 std::string ClsFicINI::Parametre(std::string_view cle) {
-    std::string nom = CheminFichier();
-    auto chemin = Resoudre(nom, false);
-    auto& f = Obtenir(chemin ? chemin->string() : nom, chemin);
+    Synchroniser();
     std::string valeur;
-    auto s = f.valeurs.find(Replier(Section));
-    if (s != f.valeurs.end()) {
-        auto k = s->second.find(Replier(cle));
-        if (k != s->second.end()) valeur = k->second;
+    // Built in a kept buffer: most reads find their file without allocating anything.
+    static std::string nom;
+    nom.assign("\\").append(Fichier).append(ExtensionFichierINI);
+    if (FichierAnalyse* f = Trouver(nom, false)) {
+        Obtenir(*f);
+        auto s = f->valeurs.find(Replier(Section));
+        if (s != f->valeurs.end()) {
+            auto k = s->second.find(Replier(cle));
+            if (k != s->second.end()) valeur = k->second;
+        }
     }
-    DernierChargement = std::string(cle) + "=" + valeur;
+    DernierChargement.assign(cle).append("=").append(valeur);
     if (journalActif_) Journaliser(cle, valeur);
     return valeur;
 }
@@ -189,10 +284,12 @@ void ClsFicINI::Journaliser(std::string_view cle, std::string_view valeur) {
 }
 
 bool ClsFicINI::Parametre(std::string_view cle, std::string_view valeur) {
-    std::string nom = CheminFichier();
-    auto chemin = Resoudre(nom, true);
-    if (!chemin) return false;
-    auto& f = Obtenir(chemin->string(), chemin);
+    Synchroniser();
+    const std::string nom = CheminFichier();
+    FichierAnalyse* p = Trouver(nom, true);
+    if (!p) return false;
+    FichierAnalyse& f = *p;
+    Obtenir(f);
 
     const std::string sectionPliee = Replier(Section);
     const std::string clePliee = Replier(cle);
@@ -233,10 +330,12 @@ bool ClsFicINI::Parametre(std::string_view cle, std::string_view valeur) {
     }
     auto octets = Encoder(texte, f.existe ? f.encodage : Encodage::Utf8, f.bom);
     std::error_code ec;
-    fs::create_directories(chemin->parent_path(), ec);
-    if (!EcrireFichierAtomique(*chemin, octets)) return false;
-    // The next read parses the new file.
-    g_cache.erase(chemin->string());
+    fs::create_directories(f.chemin.parent_path(), ec);
+    if (!EcrireFichierAtomique(f.chemin, octets)) return false;
+    // The next read parses the new file. An unwatched path is resolved again: the folders just
+    // created may now be watched.
+    Perimer(f);
+    if (!f.surveille) g_chemins.erase(nom);
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Reader and writer of the game's INI settings files. A cursor: set Fichier (path below the program
 // folder, without extension) and Section, then read or write keys with Parametre. Every read sees the
-// file as it stands on disk (a parsed copy is kept and checked against the file's date and size), and
-// every write keeps the rest of the file as it was.
+// file as it stands on disk: a parsed copy is kept and dropped when its folder reports a change (where
+// folders cannot be watched, it is checked against the file's date and size on each read). Every
+// write keeps the rest of the file as it was.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -32,7 +32,6 @@ TEST(ErreursScript, SyntaxErrorsGiveLineAndColumn) {
          "999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
          "999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999.0e999\n",
          1031, 1, 5},
-        {"Class C\nEnd Class\n", 1047, 1, 1},
         {"x = \"déjà\" +\n", 1023, 1, 13},
         {"  é = 1 : Foo(1, 2)\n", 1044, 1, 11},
     };
@@ -87,12 +86,12 @@ TEST(ErreursScript, DeepNestingIsRefusedNotCrashed) {
         ASSERT_FALSE(r);
         EXPECT_EQ(r.erreur.numero, 28) << motif;
     }
+    // A flat chain of one operator is not nesting: it compiles and runs without recursion.
     std::string somme = "x = 1";
     for (int i = 0; i < 5000; ++i) somme += " + 1";
     ClsScriptControl h;
-    ResultatScript r = h.AddCode(somme);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.erreur.numero, 28);
+    ResultatScript r = h.AddCode(somme + "\nIf x <> 5001 Then Err.Raise 1000\n");
+    EXPECT_TRUE(r) << r.erreur.Texte();
     std::string membres = "x = Err";
     for (int i = 0; i < 5000; ++i) membres += ".Number";
     r = h.AddCode(membres);

@@ -6,6 +6,7 @@
 
 #include "platform/script/ClasseScript.h"
 #include "platform/script/ClsScriptControl.h"
+#include "platform/script/ObjetClasse.h"
 
 using namespace ostra::script;
 
@@ -222,3 +223,67 @@ TEST(Hote, EndlessRerunsStopOnTheStackGuard) {
 }
 
 }  // namespace
+
+// Objects of the scripts' classes: Class_Terminate runs for what the modules hold when the host is
+// reset; objects holding each other are freed too, without it.
+TEST(Hote, ResetReleasesTheScriptsObjectsAndTheirCycles) {
+    ClsScriptControl h;
+    Compteur c;
+    ASSERT_TRUE(h.AddObject("Jeu", ClasseCompteur().Objet(&c), true));
+    int64_t avant = ObjetClasse::Vivants();
+    ASSERT_TRUE(h.AddCode("Class A\n Public autre\n Sub Class_Terminate\n  Valeur = Valeur + 1\n End Sub\nEnd Class\n"
+                          "Class B\n Public autre\nEnd Class\n"
+                          "Dim seul, x, y\nSet seul = New A\n"
+                          "Set x = New B: Set y = New B: Set x.autre = y: Set y.autre = x\n"
+                          "Set x = Nothing: Set y = Nothing\n"
+                          "Set x = New A: Set y = New A: Set x.autre = y: Set y.autre = x\n"
+                          "Set x = Nothing: Set y = Nothing\n"));
+    EXPECT_EQ(ObjetClasse::Vivants() - avant, 5);
+    EXPECT_EQ(c.valeur, 0);
+    h.Reset();
+    EXPECT_EQ(ObjetClasse::Vivants(), avant);
+    EXPECT_EQ(c.valeur, 1);  // the object a variable held; never those of a cycle
+}
+
+TEST(Hote, AnEndlessClassTerminateIsStopped) {
+    ClsScriptControl h;
+    h.DefinirBudget(10000);
+    ResultatScript r = h.AddCode(
+        "Class A\n Sub Class_Terminate\n  Do\n  Loop\n End Sub\nEnd Class\n"
+        "Dim x\nSet x = New A\nSet x = Nothing\nDo\nLoop\n");
+    EXPECT_EQ(r.erreur.numero, 9001);
+    h.Reset();
+}
+
+// Texts, arrays and objects count against the host's cap; freeing gives the bytes back.
+TEST(Hote, WhatScriptsHoldIsCapped) {
+    const char* cas[] = {
+        "Dim a(100), i\nFor i = 0 To 100\n a(i) = Space(100000)\nNext\n",
+        "Dim a(100), i\nFor i = 0 To 100\n ReDim c(10000)\n a(i) = c\n c = 0\nNext\n",
+        "Class K\n Public x, y, z\nEnd Class\nDim a(100000), i\nFor i = 0 To 100000\n Set a(i) = New K\nNext\n",
+    };
+    for (const char* texte : cas) {
+        ClsScriptControl h;
+        ClsScriptControl& m = h;
+        m.DefinirPlafondMemoire(4 << 20);
+        EXPECT_EQ(h.AddCode(texte).erreur.numero, 7) << texte;
+        h.Reset();
+        EXPECT_EQ(m.MemoireTenue(), 0) << texte;
+        m.DefinirPlafondMemoire(int64_t{256} << 20);
+        EXPECT_TRUE(h.AddCode(texte)) << texte;
+        EXPECT_GT(m.MemoireTenue(), 4 << 20) << texte;
+    }
+}
+
+// An object of a script's class kept past the reset (here in the game's result) has no code left.
+TEST(Hote, AnObjectKeptPastTheResetCannotBeCalled) {
+    ClsScriptControl h;
+    ASSERT_TRUE(h.AddCode("Class A\n Function F()\n  F = 1\n End Function\nEnd Class\n"
+                          "Function Donner()\n Set Donner = New A\nEnd Function\n"));
+    ResultatScript r = h.Run("Donner");
+    ASSERT_TRUE(r);
+    Valeur garde = r.valeur;
+    h.Reset();
+    ASSERT_TRUE(h.AddObject("Vieux", garde, false));
+    EXPECT_EQ(h.AddCode("x = Vieux.F()").erreur.numero, 91);
+}

@@ -155,7 +155,8 @@ TEST_F(Liaison, MethodsWithOptionalArguments) {
     EXPECT_EQ(Executer("Aller_A 1, 2, 3"), 450);
     EXPECT_EQ(Executer("Attaquer 1, 2, 3, 4"), 450);
     EXPECT_EQ(Executer("Me.Inconnu"), 438);
-    EXPECT_EQ(derniere.description, "Object doesn't support this property or method: 'Inconnu'");
+    EXPECT_EQ(derniere.description, "Object doesn't support this property or method");  // bare, as Err shows it
+    EXPECT_EQ(derniere.nom, "Inconnu");
 }
 
 TEST_F(Liaison, ObjectsAreReturnedAsReferences) {

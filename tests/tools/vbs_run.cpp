@@ -1,7 +1,8 @@
 // Runs one VBScript file for the conformance tests. The script sees an object "Test" whose members are
 // global names: Ok(condition, message) and Echo(text). Every failed Ok and any error escaping the script
 // is printed with its line; the exit code is 1 when there was any, 0 otherwise.
-// The random generator starts from its power-on state and Timer reads 43200.5 (noon), so runs repeat.
+// The random generator starts from its power-on state, Timer reads 43200.5 (noon) and the date is
+// 15 March 2023, so runs repeat.
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -63,11 +64,14 @@ int main(int argc, char** argv) {
 
     ostra::Hasard::Reinitialiser();
     ostra::Horloge::Injecter([] { return 43200.5f; });
+    ostra::Horloge::InjecterJour([] { return 45000; });  // 15 March 2023
 
     auto* test = new ObjetTest;
     Valeur garde = Valeur::Objet(test);
     ClsScriptControl hote;
     hote.DefinirAllowUI(false);
+    // Far above the game's budget, so that the timing programs run to their end.
+    hote.DefinirBudget(1'000'000'000);
     hote.Reset();
     hote.AddObject("Test", garde, true);
     ResultatScript r = hote.AddCode(texte);

@@ -83,7 +83,14 @@ private:
     bool FinDInstruction() const { return Est(Jeton::FinLigne) || Est(Jeton::DeuxPoints) || Est(Jeton::Fin); }
     void FinInstruction() {
         if (Est(Jeton::FinLigne) || Est(Jeton::DeuxPoints)) Avancer();
-        else if (!Est(Jeton::Fin)) Erreur(err::ExpectedEndOfStatement);
+        else if (!Est(Jeton::Fin) && !FinDeProcedure()) Erreur(err::ExpectedEndOfStatement);
+    }
+    // `x = 1 End Sub`: the end of a procedure needs no separator before it.
+    bool FinDeProcedure() const {
+        if (!proc_ || !EstMot(MotCle::End)) return false;
+        const Lexeme& l = Suivant();
+        return (l.type == Jeton::MotCle && (l.mot == MotCle::Sub || l.mot == MotCle::Function)) ||
+               (l.type == Jeton::Nom && ReplierNom(l.texte) == "property");
     }
     void SauterSeparateurs() {
         while (Est(Jeton::FinLigne) || Est(Jeton::DeuxPoints)) Avancer();
@@ -113,29 +120,146 @@ private:
     }
 
     // -- module level --
-    bool InstructionModule() {
+    // Procedures and classes may stand anywhere in top-level code (even inside a block): they are
+    // declared before anything runs.
+    bool InstructionModule(bool finir = true) {
+        if (proc_) return false;
         size_t k = 0;
-        if (EstMot(MotCle::Private) || EstMot(MotCle::Public)) k = 1;
+        bool publique = true;
+        if (EstMot(MotCle::Private) || EstMot(MotCle::Public)) {
+            publique = EstMot(MotCle::Public);
+            k = 1;
+        }
         const Lexeme& l = Suivant(k);
         if (l.type == Jeton::Nom && k == 1 && ReplierNom(l.texte) == "default") Erreur(err::Syntax);
+        if (l.type == Jeton::MotCle && l.mot == MotCle::Class) {
+            if (k) Erreur(err::Syntax);
+            ClasseDefinition();
+            if (finir) FinInstruction();
+            return true;
+        }
+        if (l.type == Jeton::Nom && ReplierNom(l.texte) == "property") ErreurCompilation(1048, l.ligne, l.colonne);
         if (l.type != Jeton::MotCle || (l.mot != MotCle::Sub && l.mot != MotCle::Function)) return false;
+        (void)publique;
         for (size_t i = 0; i < k; ++i) Avancer();
-        ProcedureDef();
-        FinInstruction();
+        ProcedureDef(nullptr, -1, true, false);
+        if (finir) FinInstruction();
         return true;
     }
 
-    void ProcedureDef() {
-        bool fonction = EstMot(MotCle::Function);
+    void ClasseDefinition() {
         int ligne = Cur().ligne;
+        Avancer();  // Class
+        auto c = std::make_unique<ClasseDef>();
+        c->nom = Identifiant();
+        std::string r = ReplierNom(c->nom);
+        if (prog_.indexClasses.count(r)) ErreurCompilation(err::NameRedefined, ligne, 1);
+        int indice = static_cast<int>(prog_.classes.size());
+        prog_.indexClasses[r] = indice;
+        prog_.classes.push_back(std::move(c));
+        ClasseDef& def = *prog_.classes.back();
+        FinInstruction();
+        while (true) {
+            SauterSeparateurs();
+            if (EstMot(MotCle::End)) break;
+            if (Est(Jeton::Fin)) Erreur(err::ExpectedEnd);
+            bool publique = true, defaut = false, modifie = false;
+            if (EstMot(MotCle::Public) || EstMot(MotCle::Private)) {
+                publique = EstMot(MotCle::Public);
+                modifie = true;
+                Avancer();
+                if (EstNomContextuel("default")) {
+                    if (!publique) ErreurCompilation(1057, Cur().ligne, Cur().colonne);
+                    defaut = true;
+                    Avancer();
+                }
+            } else if (EstMot(MotCle::Dim)) {
+                Avancer();
+                Champs(def, true);
+                FinInstruction();
+                continue;
+            }
+            if (EstMot(MotCle::Sub) || EstMot(MotCle::Function) || EstNomContextuel("property")) {
+                ProcedureDef(&def, indice, publique, defaut);
+            } else if (defaut) {
+                ErreurCompilation(1056, Cur().ligne, Cur().colonne);
+            } else if (modifie && Est(Jeton::Nom)) {
+                Champs(def, publique);
+            } else {
+                Erreur(err::ExpectedStatement);
+            }
+            FinInstruction();
+        }
+        Avancer();  // End
+        AttendreMot(MotCle::Class, err::ExpectedEnd);
+    }
+
+    int MembreDe(ClasseDef& def, const std::string& r, const std::string& nom, bool publique) {
+        auto it = def.index.find(r);
+        if (it != def.index.end()) return it->second;
+        MembreClasse mc;
+        mc.nom = nom;
+        mc.publique = publique;
+        def.membres.push_back(std::move(mc));
+        int id = static_cast<int>(def.membres.size()) - 1;
+        def.index[r] = id;
+        return id;
+    }
+
+    void Champs(ClasseDef& def, bool publique) {
+        while (true) {
+            const Lexeme& l = Cur();
+            std::string nom = Identifiant();
+            std::string r = ReplierNom(nom);
+            if (def.index.count(r)) ErreurCompilation(err::NameRedefined, l.ligne, l.colonne);
+            int slot = def.champs.n++;
+            def.champs.vars[r] = slot;
+            def.membres[static_cast<size_t>(MembreDe(def, r, nom, publique))].champ = slot;
+            if (Est(Jeton::ParG)) {
+                Avancer();
+                DeclTableau d;
+                d.slot = slot;
+                if (!Est(Jeton::ParD)) {
+                    while (true) {
+                        Valeur v = ConstanteLitterale(err::ExpectedInteger);
+                        if (!v.EstEntier() || v.i() < -1) ErreurCompilation(err::ExpectedInteger, l.ligne, l.colonne);
+                        d.hauts.push_back(v.i());
+                        if (d.hauts.size() > 60) Erreur(err::SubscriptOutOfRange);
+                        if (!Est(Jeton::Virgule)) break;
+                        Avancer();
+                    }
+                }
+                Attendre(Jeton::ParD, err::ExpectedRParen);
+                def.champs.tableaux.push_back(std::move(d));
+            }
+            if (!Est(Jeton::Virgule)) break;
+            Avancer();
+        }
+    }
+
+    void ProcedureDef(ClasseDef* classe, int indiceClasse, bool publique, bool defaut) {
+        Sorte sorte = EstMot(MotCle::Function) ? Sorte::Function : Sorte::Sub;
+        int ligne = Cur().ligne;
+        bool propriete = EstNomContextuel("property");
         Avancer();
+        if (propriete) {
+            if (EstNomContextuel("get")) sorte = Sorte::Get;
+            else if (EstNomContextuel("let")) sorte = Sorte::Let;
+            else if (EstMot(MotCle::Set)) sorte = Sorte::Set;
+            else Erreur(err::Syntax);
+            Avancer();
+            if (defaut && sorte != Sorte::Get) ErreurCompilation(1058, ligne, 1);
+        }
         auto proc = std::make_unique<Procedure>();
-        proc->fonction = fonction;
+        proc->sorte = sorte;
+        proc->fonction = sorte == Sorte::Function || sorte == Sorte::Get;
+        proc->classe = indiceClasse;
         proc->ligne = ligne;
+        const Lexeme& lNom = Cur();
         proc->nom = Identifiant();
         std::string r = ReplierNom(proc->nom);
-        if (prog_.indexProcs.count(r) || prog_.globaux.vars.count(r) || prog_.globaux.consts.count(r))
-            ErreurCompilation(err::NameRedefined, ligne, Cur().colonne);
+        if (!classe && (prog_.globaux.vars.count(r) || prog_.globaux.consts.count(r)))
+            ErreurCompilation(err::NameRedefined, ligne, lNom.colonne);
         proc->portee.n = 1;  // slot 0: the function's result
         if (Est(Jeton::ParG)) {
             Avancer();
@@ -163,12 +287,48 @@ private:
             }
             Attendre(Jeton::ParD, err::ExpectedRParen);
         }
+        if ((sorte == Sorte::Let || sorte == Sorte::Set) && proc->params.empty())
+            ErreurCompilation(1054, ligne, lNom.colonne);
         proc_ = proc.get();
         proc->corps = BlocJusqua();
         AttendreMot(MotCle::End, err::ExpectedEnd);
-        AttendreMot(fonction ? MotCle::Function : MotCle::Sub, err::ExpectedEnd);
+        if (propriete) {
+            if (!EstNomContextuel("property")) Erreur(err::ExpectedEnd);
+            Avancer();
+        } else {
+            AttendreMot(sorte == Sorte::Function ? MotCle::Function : MotCle::Sub, err::ExpectedEnd);
+        }
         proc_ = nullptr;
-        prog_.indexProcs[r] = static_cast<int>(prog_.procs.size());
+        int indice = static_cast<int>(prog_.procs.size());
+        if (!classe) {
+            // A procedure declared twice: the last one wins.
+            auto it = prog_.indexProcs.find(r);
+            if (it != prog_.indexProcs.end()) {
+                prog_.procs[static_cast<size_t>(it->second)] = std::move(proc);
+                return;
+            }
+            prog_.indexProcs[r] = indice;
+            prog_.procs.push_back(std::move(proc));
+            return;
+        }
+        bool special = r == "class_initialize" || r == "class_terminate";
+        if (special) {
+            if (sorte != Sorte::Sub) Erreur(err::Syntax);
+            if (!proc->params.empty()) ErreurCompilation(1053, ligne, lNom.colonne);
+            (r == "class_initialize" ? classe->initialiser : classe->terminer) = indice;
+        }
+        int id = MembreDe(*classe, r, proc->nom, publique);
+        MembreClasse& mc = classe->membres[static_cast<size_t>(id)];
+        int* place = sorte == Sorte::Let ? &mc.let : sorte == Sorte::Set ? &mc.set : &mc.lire;
+        if (*place >= 0 || mc.champ >= 0) ErreurCompilation(err::NameRedefined, ligne, lNom.colonne);
+        if ((sorte == Sorte::Sub || sorte == Sorte::Function) && (mc.let >= 0 || mc.set >= 0))
+            ErreurCompilation(err::NameRedefined, ligne, lNom.colonne);
+        *place = indice;
+        if (publique) mc.publique = true;
+        if (defaut) {
+            if (classe->defaut >= 0 && classe->defaut != id) ErreurCompilation(1052, ligne, lNom.colonne);
+            classe->defaut = id;
+        }
         prog_.procs.push_back(std::move(proc));
     }
 
@@ -209,6 +369,7 @@ private:
             return InstructionNom(false);
         }
         if (l.type == Jeton::Point) return InstructionNom(false);
+        if (l.type == Jeton::ParG && NomEntreParentheses()) return InstructionNom(false);
         if (l.type != Jeton::MotCle) Erreur(err::ExpectedStatement);
         switch (l.mot) {
             case MotCle::Dim:
@@ -218,6 +379,7 @@ private:
             case MotCle::Private:
             case MotCle::Public:
                 if (proc_) Erreur(err::ExpectedStatement);
+                if (InstructionModule(false)) return nullptr;
                 Avancer();
                 if (EstMot(MotCle::Const)) {
                     Avancer();
@@ -249,7 +411,8 @@ private:
             }
             case MotCle::Call: {
                 Avancer();
-                if (!Est(Jeton::Nom) && !Est(Jeton::Point)) Erreur(err::ExpectedIdentifier);
+                if (!Est(Jeton::Nom) && !Est(Jeton::Point) && !(Est(Jeton::ParG) && NomEntreParentheses()))
+                    Erreur(err::ExpectedIdentifier);
                 return InstructionNom(true);
             }
             case MotCle::Set: {
@@ -263,8 +426,9 @@ private:
             }
             case MotCle::Sub:
             case MotCle::Function:
-                Erreur(err::Syntax);  // procedures only at the top level of the script
-            case MotCle::Class: Erreur(err::NotSupported);
+            case MotCle::Class:
+                if (!proc_ && InstructionModule(false)) return nullptr;
+                Erreur(err::Syntax);  // procedures only in top-level code
             default: Erreur(err::ExpectedStatement);
         }
     }
@@ -395,7 +559,7 @@ private:
         Avancer();
         ExprP cond = Expression();
         AttendreMot(MotCle::Then, err::ExpectedThen);
-        if (!Est(Jeton::FinLigne) && !Est(Jeton::DeuxPoints) && !Est(Jeton::Fin)) {
+        if (!Est(Jeton::FinLigne) && !Est(Jeton::Fin)) {
             // Single-line form: statements up to the end of the line, with an optional Else branch.
             Garde g(*this);
             Bloc alors = LigneSi();
@@ -403,6 +567,10 @@ private:
             if (EstMot(MotCle::Else)) {
                 Avancer();
                 s->sinon = LigneSi();
+            }
+            if (EstMot(MotCle::End) && Suivant().type == Jeton::MotCle && Suivant().mot == MotCle::If) {
+                Avancer();
+                Avancer();
             }
             return s;
         }
@@ -424,16 +592,22 @@ private:
         return s;
     }
 
+    // A single-line If may end in End If.
+    bool FinSiLigne() const {
+        return EstMot(MotCle::End) && Suivant().type == Jeton::MotCle && Suivant().mot == MotCle::If;
+    }
+
     Bloc LigneSi() {
         Bloc b;
         while (true) {
-            if (EstMot(MotCle::Else) || Est(Jeton::FinLigne) || Est(Jeton::Fin)) return b;
+            if (EstMot(MotCle::Else) || Est(Jeton::FinLigne) || Est(Jeton::Fin) || FinSiLigne()) return b;
             if (Est(Jeton::DeuxPoints)) {
                 Avancer();
                 continue;
             }
             if (auto i = Instruction()) b.push_back(std::move(i));
-            if (!Est(Jeton::DeuxPoints) && !EstMot(MotCle::Else) && !Est(Jeton::FinLigne) && !Est(Jeton::Fin))
+            if (!Est(Jeton::DeuxPoints) && !EstMot(MotCle::Else) && !Est(Jeton::FinLigne) && !Est(Jeton::Fin) &&
+                !FinSiLigne())
                 Erreur(err::ExpectedEndOfStatement);
         }
     }
@@ -580,9 +754,11 @@ private:
             if (boucles_[1] == 0) Erreur(err::InvalidExit);
             s->flux = Flux::SortieDo;
         } else if (EstMot(MotCle::Sub)) {
-            if (!proc_ || proc_->fonction) Erreur(err::InvalidExit);
+            if (!proc_ || proc_->sorte != Sorte::Sub) Erreur(err::InvalidExit);
         } else if (EstMot(MotCle::Function)) {
-            if (!proc_ || !proc_->fonction) Erreur(err::InvalidExit);
+            if (!proc_ || proc_->sorte != Sorte::Function) Erreur(err::InvalidExit);
+        } else if (EstNomContextuel("property")) {
+            if (!proc_ || proc_->sorte == Sorte::Function || proc_->sorte == Sorte::Sub) Erreur(err::InvalidExit);
         } else {
             Erreur(err::Syntax);
         }
@@ -608,6 +784,19 @@ private:
             Erreur(err::Syntax);
         }
         return s;
+    }
+
+    // (f)(x), Call (((f))) ((x)): a procedure name in parentheses is the name itself. The parentheses
+    // around it are dropped.
+    bool NomEntreParentheses() {
+        size_t k = 0;
+        while (p_ + k < t_.size() && t_[p_ + k].type == Jeton::ParG) ++k;
+        if (p_ + k >= t_.size() || t_[p_ + k].type != Jeton::Nom) return false;
+        for (size_t i = 1; i <= k; ++i)
+            if (p_ + k + i >= t_.size() || t_[p_ + k + i].type != Jeton::ParD) return false;
+        t_.erase(t_.begin() + static_cast<std::ptrdiff_t>(p_ + k + 1), t_.begin() + static_cast<std::ptrdiff_t>(p_ + 2 * k + 1));
+        t_.erase(t_.begin() + static_cast<std::ptrdiff_t>(p_), t_.begin() + static_cast<std::ptrdiff_t>(p_ + k));
+        return true;
     }
 
     // A statement that starts with a name: assignment or call.
@@ -669,30 +858,46 @@ private:
     // -- expressions --
     ExprP Expression() { return Imp(); }
 
-    template <typename Suite>
-    ExprP Gauche(Suite suite, std::initializer_list<std::pair<MotCle, OpBinaire>> ops) {
+    // A chain of operators of one level (a & b & c ...) is one flat node, evaluated left to right: its
+    // length is not nesting.
+    template <typename Suite, typename Test>
+    ExprP Suite_(Suite suite, Test test) {
         ExprP a = (this->*suite)();
-        while (true) {
-            bool trouve = false;
-            for (auto [mot, op] : ops) {
-                if (EstMot(mot)) {
-                    a = Binaire_(op, std::move(a), suite);
-                    trouve = true;
-                    break;
-                }
-            }
-            if (!trouve) return a;
+        OpBinaire op;
+        if (!test(op)) return a;
+        const Lexeme& debut = Cur();
+        std::vector<std::pair<OpBinaire, ExprP>> reste;
+        while (test(op)) {
+            Avancer();
+            reste.emplace_back(op, (this->*suite)());
         }
+        int p = a->profondeur;
+        for (const auto& r : reste) p = std::max(p, r.second->profondeur);
+        if (reste.size() == 1) {
+            auto b = Noeud<Binaire>(debut);
+            b->op = reste[0].first;
+            b->a = std::move(a);
+            b->b = std::move(reste[0].second);
+            Profondeur(*b, {b->a.get(), b->b.get()});
+            return b;
+        }
+        auto c = Noeud<SuiteBinaire>(debut);
+        c->premier = std::move(a);
+        c->reste = std::move(reste);
+        c->profondeur = p + 1;
+        if (c->profondeur > kProfondeurMax) ErreurCompilation(err::OutOfStack, c->ligne, c->colonne);
+        return c;
     }
     template <typename Suite>
-    ExprP Binaire_(OpBinaire op, ExprP a, Suite suite) {
-        auto b = Noeud<Binaire>(Cur());
-        Avancer();
-        b->op = op;
-        b->a = std::move(a);
-        b->b = (this->*suite)();
-        Profondeur(*b, {b->a.get(), b->b.get()});
-        return b;
+    ExprP Gauche(Suite suite, std::initializer_list<std::pair<MotCle, OpBinaire>> ops) {
+        return Suite_(suite, [&](OpBinaire& op) {
+            for (auto [mot, o] : ops)
+                if (EstMot(mot)) {
+                    op = o;
+                    return true;
+                }
+            return false;
+        });
     }
 
     ExprP Imp() { return Gauche(&Analyseur::Eqv, {{MotCle::Imp, OpBinaire::Imp}}); }
@@ -713,38 +918,31 @@ private:
         return Comparaison_();
     }
     ExprP Comparaison_() {
-        ExprP a = Concat();
-        while (true) {
-            OpBinaire op;
+        return Suite_(&Analyseur::Concat, [&](OpBinaire& op) {
             switch (Cur().type) {
-                case Jeton::Egal: op = OpBinaire::Egal; break;
-                case Jeton::Different: op = OpBinaire::Different; break;
-                case Jeton::Inferieur: op = OpBinaire::Inferieur; break;
-                case Jeton::Superieur: op = OpBinaire::Superieur; break;
-                case Jeton::InferieurEgal: op = OpBinaire::InferieurEgal; break;
-                case Jeton::SuperieurEgal: op = OpBinaire::SuperieurEgal; break;
+                case Jeton::Egal: op = OpBinaire::Egal; return true;
+                case Jeton::Different: op = OpBinaire::Different; return true;
+                case Jeton::Inferieur: op = OpBinaire::Inferieur; return true;
+                case Jeton::Superieur: op = OpBinaire::Superieur; return true;
+                case Jeton::InferieurEgal: op = OpBinaire::InferieurEgal; return true;
+                case Jeton::SuperieurEgal: op = OpBinaire::SuperieurEgal; return true;
                 case Jeton::MotCle:
-                    if (Cur().mot != MotCle::Is) return a;
+                    if (Cur().mot != MotCle::Is) return false;
                     op = OpBinaire::Is;
-                    break;
-                default: return a;
+                    return true;
+                default: return false;
             }
-            a = Binaire_(op, std::move(a), &Analyseur::Concat);
-        }
+        });
     }
     ExprP Operateurs(ExprP (Analyseur::*suite)(), std::initializer_list<std::pair<Jeton, OpBinaire>> ops) {
-        ExprP a = (this->*suite)();
-        while (true) {
-            bool trouve = false;
-            for (auto [j, op] : ops) {
+        return Suite_(suite, [&](OpBinaire& op) {
+            for (auto [j, o] : ops)
                 if (Est(j)) {
-                    a = Binaire_(op, std::move(a), suite);
-                    trouve = true;
-                    break;
+                    op = o;
+                    return true;
                 }
-            }
-            if (!trouve) return a;
-        }
+            return false;
+        });
     }
     ExprP Concat() { return Operateurs(&Analyseur::Addition, {{Jeton::Concat, OpBinaire::Concat}}); }
     ExprP Addition() {
@@ -755,41 +953,21 @@ private:
     ExprP Produit() {
         return Operateurs(&Analyseur::Unaire_, {{Jeton::Fois, OpBinaire::Fois}, {Jeton::Divise, OpBinaire::Divise}});
     }
-    ExprP Unaire_() {
+    ExprP Unaire_() { return Puissance_(); }
+    // A sign binds tighter than ^ (-3^2 is 9), and may stand on either side of it.
+    ExprP Signe() {
         if (Est(Jeton::Moins) || Est(Jeton::Plus)) {
             Garde g(*this);
             auto u = Noeud<Unaire>(Cur());
             u->op = Est(Jeton::Moins) ? OpUnaire::Moins : OpUnaire::Plus;
             Avancer();
-            u->e = Unaire_();
+            u->e = Signe();
             Profondeur(*u, {u->e.get()});
             return u;
         }
-        return Puissance_();
+        return Postfixe();
     }
-    ExprP Puissance_() {
-        ExprP a = Postfixe();
-        while (Est(Jeton::Puissance)) {
-            auto b = Noeud<Binaire>(Cur());
-            Avancer();
-            b->op = OpBinaire::Puissance;
-            b->a = std::move(a);
-            if (Est(Jeton::Moins) || Est(Jeton::Plus)) {
-                Garde g(*this);
-                auto u = Noeud<Unaire>(Cur());
-                u->op = Est(Jeton::Moins) ? OpUnaire::Moins : OpUnaire::Plus;
-                Avancer();
-                u->e = Postfixe();
-                Profondeur(*u, {u->e.get()});
-                b->b = std::move(u);
-            } else {
-                b->b = Postfixe();
-            }
-            Profondeur(*b, {b->a.get(), b->b.get()});
-            a = std::move(b);
-        }
-        return a;
-    }
+    ExprP Puissance_() { return Operateurs(&Analyseur::Signe, {{Jeton::Puissance, OpBinaire::Puissance}}); }
 
     Args ListeArgs() {
         // At '('.
@@ -897,6 +1075,14 @@ private:
                 return Suffixes(std::move(p));
             }
             case Jeton::Nom:
+                if (ReplierNom(l.texte) == "new" && Suivant().type == Jeton::Nom) {
+                    auto n = Noeud<Nouveau>(l);
+                    Avancer();
+                    n->nom = Identifiant();
+                    n->replie = ReplierNom(n->nom);
+                    return Suffixes(std::move(n));
+                }
+                return Chaine();
             case Jeton::Point: return Chaine();
             case Jeton::MotCle: {
                 auto n = Noeud<Litteral>(l);
@@ -937,9 +1123,25 @@ public:
         for (auto& i : prog_.corps) i->Resoudre(*this);
         for (auto& p : prog_.procs) {
             proc_ = p.get();
+            classe_ = p->classe >= 0 ? prog_.classes[static_cast<size_t>(p->classe)].get() : nullptr;
             for (auto& i : p->corps) i->Resoudre(*this);
         }
         proc_ = nullptr;
+        classe_ = nullptr;
+    }
+
+    Liaison ChercherClasse(const std::string& r) {
+        Liaison l;
+        auto it = prog_.indexClasses.find(r);
+        if (it != prog_.indexClasses.end()) {
+            l.genre = Genre::Classe;
+            l.module = module_;
+            l.index = it->second;
+            return l;
+        }
+        if (ext_ && ext_->ChercherClasse(r, l)) return l;
+        l.genre = Genre::Indefini;
+        return l;
     }
 
     void Bloc_(Bloc& b) {
@@ -958,6 +1160,19 @@ public:
                 return l;
             }
             if (Dans(proc_->portee, r, l, Genre::Local)) return l;
+        }
+        if (classe_) {
+            auto it = classe_->index.find(r);
+            if (it != classe_->index.end()) {
+                const MembreClasse& mc = classe_->membres[static_cast<size_t>(it->second)];
+                l.genre = mc.champ >= 0 ? Genre::Champ : Genre::Methode;
+                l.index = mc.champ >= 0 ? mc.champ : it->second;
+                return l;
+            }
+            if (r == "me") {
+                l.genre = Genre::Moi;
+                return l;
+            }
         }
         if (Dans(prog_.globaux, r, l, Genre::Global)) return l;
         auto it = prog_.indexProcs.find(r);
@@ -1030,17 +1245,45 @@ private:
     const NomsExternes* ext_;
     int module_;
     Procedure* proc_ = nullptr;
+    const ClasseDef* classe_ = nullptr;
 };
+
+namespace {
+Operande_ GenreOperande(const Expr& e, int& slot) {
+    if (dynamic_cast<const Litteral*>(&e)) return Operande_::Litteral;
+    auto* n = dynamic_cast<const Nom*>(&e);
+    if (n && !n->parens && n->l.genre == Genre::Local) {
+        slot = n->l.index;
+        return Operande_::Local;
+    }
+    return Operande_::Autre;
+}
+}  // namespace
 
 void Parenthese::Resoudre(Resolveur& r) { e->Resoudre(r); }
 void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
+
 void Binaire::Resoudre(Resolveur& r) {
     a->Resoudre(r);
     b->Resoudre(r);
+    ka = GenreOperande(*a, ia);
+    kb = GenreOperande(*b, ib);
 }
+void SuiteBinaire::Resoudre(Resolveur& r) {
+    premier->Resoudre(r);
+    for (auto& [op, e] : reste) e->Resoudre(r);
+}
+void Nouveau::Resoudre(Resolveur& r) { l = r.ChercherClasse(replie); }
 void Nom::Resoudre(Resolveur& r) {
     l = r.Chercher(replie, parens, false);
-    if (cibleFor && l.genre != Genre::Local && l.genre != Genre::Global && l.genre != Genre::Indefini)
+    struct Apres {
+        Nom& n;
+        ~Apres() {
+            if (n.args.size() == 1) n.kIndice = GenreOperande(*n.args[0], n.slotIndice);
+        }
+    } apres{*this};
+    if (cibleFor && l.genre != Genre::Local && l.genre != Genre::Global && l.genre != Genre::Champ &&
+        l.genre != Genre::Indefini)
         ErreurCompilation(1040, ligne, colonne);
     r.Liste(args);
 }
@@ -1060,6 +1303,10 @@ void Indexer::Resoudre(Resolveur& r) {
 void Affectation::Resoudre(Resolveur& r) {
     cible->Resoudre(r);
     valeur->Resoudre(r);
+    auto* n = dynamic_cast<const Nom*>(cible.get());
+    bool variable = n && (n->l.genre == Genre::Local || n->l.genre == Genre::Global || n->l.genre == Genre::Champ);
+    if (variable && !n->parens) simple = n;
+    if (variable && n->parens && n->args.size() == 1) element = n;
 }
 void AppelInstr::Resoudre(Resolveur& r) { appel->Resoudre(r); }
 void Si::Resoudre(Resolveur& r) {
@@ -1106,7 +1353,8 @@ void Avec::Resoudre(Resolveur& r) {
 void Redim::Resoudre(Resolveur& r) {
     for (auto& [n, bornes] : cibles) {
         n->l = r.Chercher(n->replie, false, false);
-        if (n->l.genre != Genre::Local && n->l.genre != Genre::Global) n->l = r.Chercher(n->replie, false, true);
+        if (n->l.genre != Genre::Local && n->l.genre != Genre::Global && n->l.genre != Genre::Champ)
+            n->l = r.Chercher(n->replie, false, true);
         r.Liste(bornes);
     }
 }

@@ -14,6 +14,11 @@ class NomsExternes {
 public:
     virtual ~NomsExternes() = default;
     virtual bool Chercher(const std::string& replie, Liaison& l) const = 0;
+    virtual bool ChercherClasse(const std::string& replie, Liaison& l) const {
+        (void)replie;
+        (void)l;
+        return false;
+    }
 };
 
 // `module` is the place the program will take among the host's modules. Nesting of blocks and

@@ -18,6 +18,9 @@ class Resolveur;
 
 enum class Flux : uint8_t { Suite, SortieFor, SortieDo, SortieProc };
 
+// How an operand is reached: in place (a local variable, a literal) or by evaluating it.
+enum class Operande_ : uint8_t { Autre, Local, Litteral };
+
 enum class Genre : uint8_t {
     NonResolu,
     Local,       // index: slot of the running procedure
@@ -27,6 +30,10 @@ enum class Genre : uint8_t {
     Fonction,    // index: built-in function
     HoteObjet,   // index: object added by the host
     HoteMembre,  // index: object added by the host, membre: its member
+    Champ,       // index: field of the object whose method runs (Me)
+    Methode,     // index: member of the class whose method runs
+    Moi,         // Me
+    Classe,      // module, index: class of a module (New)
     Indefini,    // undeclared under Option Explicit: error 500 when reached
 };
 
@@ -45,9 +52,11 @@ struct Expr {
     virtual ~Expr() = default;
     virtual Valeur Eval(Machine& m) const = 0;
     virtual void Resoudre(Resolveur& r) = 0;
-    // The variable this expression names, for ByRef arguments; nullptr when it names none.
-    virtual Valeur* Adresse(Machine& m) const {
+    // The variable this expression names, for ByRef arguments; nullptr when it names none. With
+    // `tenu`, an array element may be named too: `tenu` then holds the array, locked against resizing.
+    virtual Valeur* Adresse(Machine& m, Valeur* tenu = nullptr) const {
         (void)m;
+        (void)tenu;
         return nullptr;
     }
     // Assignment to what the expression names (Let, or Set when `set`).
@@ -86,6 +95,16 @@ enum class OpBinaire : uint8_t {
 struct Binaire final : Expr {
     OpBinaire op;
     ExprP a, b;
+    Operande_ ka = Operande_::Autre, kb = Operande_::Autre;
+    int ia = 0, ib = 0;  // slots of local operands
+    Valeur Eval(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
+};
+
+// a op b op c ... of one precedence level, left to right, without recursion.
+struct SuiteBinaire final : Expr {
+    ExprP premier;
+    std::vector<std::pair<OpBinaire, ExprP>> reste;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };
@@ -101,9 +120,20 @@ struct Nom final : Expr {
     bool parens = false;
     bool cibleFor = false;  // loop variable: must be a variable
     Liaison l;
+    Operande_ kIndice = Operande_::Autre;  // one argument that is a local variable or a literal
+    int slotIndice = 0;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
-    Valeur* Adresse(Machine& m) const override;
+    Valeur* Adresse(Machine& m, Valeur* tenu = nullptr) const override;
+};
+
+// New Classe
+struct Nouveau final : Expr {
+    std::string nom;
+    std::string replie;
+    Liaison l;
+    Valeur Eval(Machine& m) const override;
+    void Resoudre(Resolveur& r) override;
 };
 
 // obj.membre[(args)]; objet null: the object of the enclosing With.
@@ -146,6 +176,8 @@ struct Affectation final : Instr {
     ExprP cible;
     ExprP valeur;
     bool set = false;
+    const Nom* simple = nullptr;   // the target is a plain variable
+    const Nom* element = nullptr;  // the target is v(i) on a variable
     Flux Exec(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };
@@ -254,13 +286,37 @@ struct Parametre {
     bool parValeur = false;
 };
 
+enum class Sorte : uint8_t { Sub, Function, Get, Let, Set };
+
 struct Procedure {
     std::string nom;
-    bool fonction = false;
+    Sorte sorte = Sorte::Sub;
+    int classe = -1;        // class whose method it is, -1 for a module procedure
+    bool fonction = false;  // has a value (Function, Property Get)
     int ligne = 0;
     std::vector<Parametre> params;  // slots 1..n; slot 0 is the function's result
     Portee portee;
     Bloc corps;
+};
+
+// A member of a class: a field, or the procedures reached by one name.
+struct MembreClasse {
+    std::string nom;
+    bool publique = true;
+    int champ = -1;  // field slot
+    int lire = -1;   // Sub, Function or Property Get (procedure index)
+    int let = -1;    // Property Let
+    int set = -1;    // Property Set
+};
+
+struct ClasseDef {
+    std::string nom;
+    Portee champs;  // fields: slots and the arrays declared with their size
+    std::vector<MembreClasse> membres;
+    std::unordered_map<std::string, int> index;  // folded name to member
+    int defaut = -1;                             // default member
+    int initialiser = -1;                        // Class_Initialize (procedure index)
+    int terminer = -1;                           // Class_Terminate
 };
 
 struct Programme {
@@ -268,6 +324,8 @@ struct Programme {
     bool explicite = false;
     std::vector<std::unique_ptr<Procedure>> procs;
     std::unordered_map<std::string, int> indexProcs;
+    std::vector<std::unique_ptr<ClasseDef>> classes;
+    std::unordered_map<std::string, int> indexClasses;
     Portee globaux;
     Bloc corps;
 };

@@ -51,6 +51,9 @@ public:
     ResultatScript Run(const std::string& procedure, std::vector<Valeur> args = {});
 
     void DefinirBudget(uint64_t instructions) { machine_.DefinirBudget(instructions); }
+    // Bytes this host's scripts may hold (256 MiB by default; error 7 beyond), and hold now.
+    void DefinirPlafondMemoire(int64_t octets) { machine_.DefinirPlafondMemoire(octets); }
+    int64_t MemoireTenue() const { return machine_.MemoireTenue(); }
     size_t TextesCompiles() const { return cache_.size(); }
     size_t Compilations() const { return compilations_; }
 

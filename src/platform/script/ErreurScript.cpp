@@ -25,6 +25,10 @@ const char* DescriptionErreur(int numero) {
         case 449: return "Argument not optional";
         case 450: return "Wrong number of arguments or invalid property assignment";
         case 451: return "Object not a collection";
+        case 430: return "Class doesn't support Automation";
+        case 445: return "Object doesn't support this action";
+        case 458: return "Variable uses an Automation type not supported in VBScript";
+        case 506: return "Class not defined";
         case 457: return "This key is already associated with an element of this collection";
         case 500: return "Variable is undefined";
         case 501: return "Illegal assignment";
@@ -53,7 +57,13 @@ const char* DescriptionErreur(int numero) {
         case 1044: return "Cannot use parentheses when calling a Sub";
         case 1045: return "Expected literal constant";
         case 1046: return "Expected 'In'";
-        case 1047: return "Classes are not supported";
+        case 1048: return "Must be defined inside a Class";
+        case 1052: return "Cannot have multiple default property/method in a Class";
+        case 1053: return "Class initialize or terminate do not have arguments";
+        case 1054: return "Property Set or Let must have at least one argument";
+        case 1056: return "'Default' can be specified only on 'Property Get'";
+        case 1057: return "'Default' specification must also specify 'Public'";
+        case 1058: return "'Default' specification can only be on Property Get";
         case err::Budget: return "Script stopped: too many instructions";
         default: return "Unknown runtime error";
     }
@@ -62,6 +72,7 @@ const char* DescriptionErreur(int numero) {
 std::string ErreurScript::Texte() const {
     std::string t = source.empty() ? std::string("Script error") : source;
     t += " " + std::to_string(numero) + ": " + description;
+    if (!nom.empty()) t += ": '" + nom + "'";
     if (ligne > 0) {
         t += " (line " + std::to_string(ligne);
         if (colonne > 0) t += ", column " + std::to_string(colonne);

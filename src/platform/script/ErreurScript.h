@@ -48,7 +48,8 @@ constexpr int InvalidExit = 1039;
 constexpr int NameRedefined = 1041;
 constexpr int ExpectedLiteral = 1045;
 constexpr int ExpectedIn = 1046;
-constexpr int NotSupported = 1047;  // classes: see docs/decisions.md
+constexpr int AutomationType = 458;
+constexpr int ClassNotDefined = 506;
 // Our own: a script that ran past its instruction budget.
 constexpr int Budget = 9001;
 }  // namespace err
@@ -63,6 +64,9 @@ struct ErreurScript {
     int ligne = 0;          // 1-based, 0 when unknown
     int colonne = 0;        // syntax errors only
     std::string procedure;  // procedure running when raised, empty at top level
+    std::string nom;        // name the error is about, shown after the description in Texte()
+    std::string aideFichier;
+    int aideContexte = 0;
     std::string Texte() const;  // one line, for logs and test output
 };
 

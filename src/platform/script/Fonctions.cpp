@@ -11,6 +11,7 @@
 #include "base/Hasard.h"
 #include "base/Horloge.h"
 #include "base/Valeurs.h"
+#include "platform/script/Dates.h"
 #include "platform/script/ErreurScript.h"
 #include "platform/script/Machine.h"
 #include "platform/script/Operations.h"
@@ -39,7 +40,11 @@ bool ModeTexte(Valeur* a, size_t n, size_t i) {
 
 // ---- conversions and tests ----
 Valeur FCBool(Machine&, Valeur* a, size_t) { return Valeur::Boolean(VersBool(a[0])); }
-Valeur FCByte(Machine&, Valeur* a, size_t) { return Valeur::Byte(VersByte(a[0])); }
+Valeur FCByte(Machine&, Valeur* a, size_t) {
+    if (a[0].type() == Type::Boolean) return Valeur::Byte(a[0].i() ? 255 : 0);
+    return Valeur::Byte(VersByte(a[0]));
+}
+Valeur FCCur(Machine&, Valeur* a, size_t) { return Valeur::Currency(VersCurrency(a[0])); }
 Valeur FCInt(Machine&, Valeur* a, size_t) { return Valeur::Integer(VersInteger(a[0])); }
 Valeur FCLng(Machine&, Valeur* a, size_t) { return Valeur::Long(VersLong(a[0])); }
 Valeur FCSng(Machine&, Valeur* a, size_t) { return Valeur::Single(VersSingle(a[0])); }
@@ -63,6 +68,9 @@ Valeur FAbs(Machine&, Valeur* a, size_t) {
         case Type::Null: return v;
         case Type::Empty: return Valeur::Integer(0);
         case Type::Single: return Valeur::Single(std::fabs(v.f()));
+        case Type::Currency:
+            if (v.c() == INT64_MIN) Lever(err::Overflow);
+            return Valeur::Currency(v.c() < 0 ? -v.c() : v.c());
         case Type::Double:
         case Type::Date: return Valeur::Double(std::fabs(v.d()));
         case Type::Byte: return v;
@@ -92,6 +100,11 @@ Valeur Arrondi(const Valeur& a0) {
         case Type::Null: return v;
         case Type::Empty: return Valeur::Integer(0);
         case Type::Boolean: return Valeur::Integer(static_cast<int16_t>(v.i()));
+        case Type::Currency: {
+            int64_t entier = v.c() / 10000, reste = v.c() % 10000;
+            double r = F(static_cast<double>(entier) + static_cast<double>(reste) / 10000.0);
+            return Valeur::Currency(static_cast<int64_t>(r) * 10000);
+        }
         case Type::Integer:
         case Type::Long:
         case Type::Byte: return v;
@@ -105,6 +118,7 @@ Valeur FFix(Machine&, Valeur* a, size_t) { return Arrondi<ostra::Fix>(a[0]); }
 Valeur FRound(Machine&, Valeur* a, size_t n) {
     int32_t chiffres = n > 1 ? VersLong(a[1]) : 0;
     if (chiffres < 0) Lever(err::InvalidCall);
+    if (a[0].type() == Type::Boolean) return a[0];  // Round keeps a Boolean as it is
     if (chiffres == 0) return Arrondi<Arrondir>(a[0]);
     Valeur v = EnNombre(a[0]);
     if (v.EstNull() || v.EstEntier()) return v.EstEmpty() ? Valeur::Integer(0) : v;
@@ -117,11 +131,11 @@ Valeur FRound(Machine&, Valeur* a, size_t n) {
     return Valeur::Double(r);
 }
 
-float g_dernierRnd = 0;
 Valeur FRnd(Machine&, Valeur* a, size_t n) {
     if (n > 0 && !a[0].EstEmpty()) {
         float x = VersSingle(a[0]);
-        if (x == 0) return Valeur::Single(g_dernierRnd);
+        // The last number drawn is the generator's state: before any draw, the seed's own number.
+        if (x == 0) return Valeur::Single(static_cast<float>(Hasard::Etat()) / 16777216.0f);
         if (x < 0) {
             // A negative argument restarts the sequence from a state made of its bits.
             uint32_t bits = 0;
@@ -129,8 +143,7 @@ Valeur FRnd(Machine&, Valeur* a, size_t n) {
             Hasard::DefinirEtat((bits + (bits >> 24)) & 0xFFFFFF);
         }
     }
-    g_dernierRnd = Hasard::Rnd();
-    return Valeur::Single(g_dernierRnd);
+    return Valeur::Single(Hasard::Rnd());
 }
 Valeur FRandomize(Machine&, Valeur* a, size_t n) {
     if (n > 0 && !a[0].EstEmpty()) Hasard::Randomize(VersDouble(a[0]));
@@ -205,9 +218,16 @@ Valeur FLeft(Machine&, Valeur* a, size_t) {
     const std::string& s = TexteDe(a[0], tmp);
     return Valeur::String(Sous(s, 0, static_cast<size_t>(n), Ascii(a[0], s)));
 }
+// A length or start argument: Null is 94, below `min` is 5. Checked before the text is looked at.
+int64_t Entier(const Valeur& v, int32_t min) {
+    if (v.EstNull()) Lever(err::InvalidNull);
+    int32_t n = VersLong(v);
+    if (n < min) Lever(err::InvalidCall);
+    return n;
+}
 Valeur FRight(Machine&, Valeur* a, size_t) {
+    int64_t n = Entier(a[1], 0);
     if (a[0].EstNull()) return a[0];
-    int64_t n = Longueur(a[1]);
     std::string tmp;
     const std::string& s = TexteDe(a[0], tmp);
     bool ascii = Ascii(a[0], s);
@@ -216,11 +236,10 @@ Valeur FRight(Machine&, Valeur* a, size_t) {
     return Valeur::String(Sous(s, k, l, ascii));
 }
 Valeur FMid(Machine&, Valeur* a, size_t n) {
-    if (a[0].EstNull()) return a[0];
-    int32_t debut = VersLong(a[1]);
-    if (debut < 1) Lever(err::InvalidCall);
+    int64_t debut = Entier(a[1], 1);
     size_t len = std::string::npos;
-    if (n > 2) len = static_cast<size_t>(Longueur(a[2]));
+    if (n > 2) len = static_cast<size_t>(Entier(a[2], 0));
+    if (a[0].EstNull()) return a[0];
     std::string tmp;
     const std::string& s = TexteDe(a[0], tmp);
     return Valeur::String(Sous(s, static_cast<size_t>(debut - 1), len, Ascii(a[0], s)));
@@ -251,11 +270,12 @@ Valeur FInStr(Machine&, Valeur* a, size_t n) {
     return Valeur::Long(o == std::string::npos ? 0 : Car(s, o));
 }
 Valeur FInStrRev(Machine&, Valeur* a, size_t n) {
+    int32_t debut = n > 2 ? static_cast<int32_t>(Entier(a[2], -1)) : -1;
+    if (debut == 0) Lever(err::InvalidCall);
+    bool texte = ModeTexte(a, n, 3);
     if (a[0].EstNull() || a[1].EstNull()) return Valeur::Null();
     std::string s = VersTexte(a[0]), t = VersTexte(a[1]);
-    int32_t debut = n > 2 ? VersLong(a[2]) : -1;
-    if (debut == 0 || debut < -1) Lever(err::InvalidCall);
-    if (ModeTexte(a, n, 3)) {
+    if (texte) {
         s = MinusculesTexte(s);
         t = MinusculesTexte(t);
     }
@@ -269,12 +289,12 @@ Valeur FInStrRev(Machine&, Valeur* a, size_t n) {
     return Valeur::Long(o == std::string::npos ? 0 : Car(s, o));
 }
 Valeur FReplace(Machine&, Valeur* a, size_t n) {
-    if (a[0].EstNull() || a[1].EstNull() || a[2].EstNull()) return Valeur::Null();
-    std::string s = VersTexte(a[0]), cherche = VersTexte(a[1]), remplace = VersTexte(a[2]);
-    int32_t debut = n > 3 ? VersLong(a[3]) : 1;
-    int32_t compte = n > 4 ? VersLong(a[4]) : -1;
-    if (debut < 1 || compte < -1) Lever(err::InvalidCall);
+    int32_t debut = n > 3 ? static_cast<int32_t>(Entier(a[3], 1)) : 1;
+    int32_t compte = n > 4 ? static_cast<int32_t>(Entier(a[4], -1)) : -1;
     bool texte = ModeTexte(a, n, 5);
+    if (a[1].EstNull() || a[2].EstNull()) Lever(err::InvalidNull);
+    if (a[0].EstNull()) return Valeur::Null();
+    std::string s = VersTexte(a[0]), cherche = VersTexte(a[1]), remplace = VersTexte(a[2]);
     s = Sous(s, static_cast<size_t>(debut - 1), std::string::npos);
     if (cherche.empty() || compte == 0) return Texte(s);
     std::string ou = texte ? MinusculesTexte(s) : s;
@@ -363,9 +383,11 @@ Valeur FStrReverse(Machine&, Valeur* a, size_t) {
 }
 Valeur Liste(std::vector<Valeur> elems) {
     auto* t = new Tableau;
+    Valeur v = Valeur::Tab(t);
     t->hauts = {static_cast<int32_t>(elems.size()) - 1};
     t->elems = std::move(elems);
-    return Valeur::Tab(t);
+    t->Charger();
+    return v;
 }
 Valeur FSplit(Machine&, Valeur* a, size_t n) {
     if (a[0].EstNull()) Lever(err::InvalidNull);
@@ -393,14 +415,18 @@ Valeur FSplit(Machine&, Valeur* a, size_t n) {
     return Liste(std::move(r));
 }
 Valeur FJoin(Machine& m, Valeur* a, size_t n) {
+    if (a[0].EstNull()) Lever(err::InvalidNull);
     Tableau* t = a[0].a();
     if (!t || t->hauts.size() > 1) Lever(err::TypeMismatch);
-    std::string sep = n > 1 ? VersTexte(m.Scalaire(a[1])) : " ";
+    Valeur separateur = n > 1 ? m.Scalaire(a[1]) : Valeur::String(" ");
+    if (separateur.EstNull()) Lever(err::InvalidNull);
+    std::string sep = VersTexte(separateur);
     std::string r;
     for (size_t i = 0; i < t->elems.size(); ++i) {
         if (i) r += sep;
         const Valeur& e = t->elems[i];
-        if (!e.EstNull()) r += VersTexte(m.Scalaire(e));
+        if (e.EstNull()) Lever(err::TypeMismatch);
+        r += VersTexte(m.Scalaire(e));
         if (r.size() > kTexteMax) Lever(14);
     }
     return Valeur::String(std::move(r));
@@ -449,20 +475,276 @@ Valeur FLBound(Machine&, Valeur* a, size_t n) { return Borne(a, n, false); }
 
 // ---- time, host ----
 Valeur FTimer(Machine&, Valeur*, size_t) { return Valeur::Single(Horloge::Timer()); }
-Valeur FNow(Machine&, Valeur*, size_t) {
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    // Days since 1899-12-30 of today's date, plus the clock's time of day.
-    int y = local.tm_year + 1900, mo = local.tm_mon + 1, d = local.tm_mday;
-    y -= mo <= 2;
-    int ere = (y >= 0 ? y : y - 399) / 400;
-    int yoe = y - ere * 400;
-    int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    double jours = ere * 146097.0 + doe - 719468 + 25569;
-    return Valeur::Date(jours + std::floor(Horloge::Timer()) / 86400.0);
+// ---- dates ----
+const char* const kJoursNoms[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kMoisNoms[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+// A date argument: a Date, a number used as a day count, or a text read as a date.
+double VersDate(const Valeur& v) {
+    switch (v.type()) {
+        case Type::Date: return v.d();
+        case Type::Null: Lever(err::InvalidNull);
+        case Type::String: {
+            auto d = TexteVersDate(v.s());
+            if (!d) Lever(err::TypeMismatch);
+            return *d;
+        }
+        case Type::Empty: return 0;
+        default: {
+            if (!v.EstNombre()) Lever(err::TypeMismatch);
+            double d = VersDouble(v);
+            if (!DateValide(d)) Lever(err::Overflow);
+            return d;
+        }
+    }
 }
+Valeur DateResultat(double lineaire) {
+    double d = Encoder(lineaire);
+    if (!DateValide(d)) Lever(err::InvalidCall);
+    return Valeur::Date(d);
+}
+int JourDeSemaine(const Valeur& v) {
+    if (v.EstNull()) Lever(err::InvalidNull);
+    int32_t j = VersLong(v);
+    if (j < 0 || j > 7) Lever(err::InvalidCall);
+    return j == 0 ? 1 : j;
+}
+int SemaineAnnee(const Valeur& v) {
+    if (v.EstNull()) Lever(err::InvalidNull);
+    int32_t j = VersLong(v);
+    if (j < 0 || j > 3) Lever(err::InvalidCall);
+    return j == 0 ? 1 : j;
+}
+
+Valeur FCDate(Machine&, Valeur* a, size_t) { return Valeur::Date(VersDate(a[0])); }
+Valeur FIsDate(Machine&, Valeur* a, size_t) {
+    if (a[0].type() == Type::Date) return Valeur::Boolean(true);
+    if (!a[0].EstTexte()) return Valeur::Boolean(false);
+    return Valeur::Boolean(TexteVersDate(a[0].s()).has_value());
+}
+Valeur FDateValue(Machine&, Valeur* a, size_t) {
+    if (a[0].EstNull()) return a[0];
+    return Valeur::Date(std::trunc(VersDate(a[0])));
+}
+Valeur FTimeValue(Machine&, Valeur* a, size_t) {
+    if (a[0].EstNull()) return a[0];
+    double d = VersDate(a[0]);
+    return Valeur::Date(std::fabs(d - std::trunc(d)));
+}
+Valeur FDate(Machine&, Valeur*, size_t) { return Valeur::Date(Aujourdhui()); }
+Valeur FTime(Machine&, Valeur*, size_t) { return Valeur::Date(HeureCourante()); }
+Valeur FNow(Machine&, Valeur*, size_t) { return Valeur::Date(Aujourdhui() + HeureCourante()); }
+template <int DateCivile::*Champ>
+Valeur PartieDate(Machine&, Valeur* a, size_t) {
+    if (a[0].EstNull()) return a[0];
+    return Valeur::Integer(static_cast<int16_t>(Decomposer(VersDate(a[0])).*Champ));
+}
+Valeur FWeekday(Machine&, Valeur* a, size_t n) {
+    int fdw = n > 1 ? JourDeSemaine(a[1]) : 1;
+    if (a[0].EstNull()) return a[0];
+    int w = JourSemaine(VersDate(a[0]));
+    return Valeur::Integer(static_cast<int16_t>((w - fdw + 7) % 7 + 1));
+}
+Valeur FWeekdayName(Machine&, Valeur* a, size_t n) {
+    if (a[0].EstNull()) Lever(err::InvalidNull);
+    int32_t j = VersLong(a[0]);
+    bool court = n > 1 && !a[1].EstEmpty() && VersBool(a[1]);
+    int fdw = n > 2 ? JourDeSemaine(a[2]) : 1;
+    if (j < 1 || j > 7) Lever(err::InvalidCall);
+    std::string nom = kJoursNoms[(j + fdw - 2) % 7];
+    return Valeur::String(court ? nom.substr(0, 3) : nom);
+}
+Valeur FMonthName(Machine&, Valeur* a, size_t n) {
+    if (a[0].EstNull()) Lever(err::InvalidNull);
+    int32_t mo = VersLong(a[0]);
+    bool court = n > 1 && !a[1].EstEmpty() && VersBool(a[1]);
+    if (mo < 1 || mo > 12) Lever(err::InvalidCall);
+    std::string nom = kMoisNoms[mo - 1];
+    return Valeur::String(court ? nom.substr(0, 3) : nom);
+}
+int64_t Argument16(const Valeur& v) {
+    if (v.EstNull()) Lever(err::InvalidNull);
+    int32_t n = VersLong(v);
+    if (n < -32768 || n > 32767) Lever(err::Overflow);
+    return n;
+}
+Valeur FDateSerial(Machine&, Valeur* a, size_t) {
+    int64_t an = Argument16(a[0]), mois = Argument16(a[1]), jour = Argument16(a[2]);
+    if (an >= 0 && an <= 99) an += 1900;
+    double d = static_cast<double>(JoursDepuisOrigine(an, mois, jour));
+    if (!DateValide(d)) Lever(err::InvalidCall);
+    return Valeur::Date(d);
+}
+Valeur FTimeSerial(Machine&, Valeur* a, size_t) {
+    int64_t h = Argument16(a[0]), mi = Argument16(a[1]), se = Argument16(a[2]);
+    return DateResultat(static_cast<double>(h * 3600 + mi * 60 + se) / 86400.0);
+}
+// An interval name of DateAdd, DateDiff and DatePart.
+enum class Intervalle { An, Trimestre, Mois, JourAn, Jour, JourSemaine, Semaine, Heure, Minute, Seconde };
+Intervalle LireIntervalle(const Valeur& v) {
+    if (v.EstNull()) Lever(err::InvalidNull);
+    std::string t = MinusculesTexte(VersTexte(v));
+    if (t == "yyyy") return Intervalle::An;
+    if (t == "q") return Intervalle::Trimestre;
+    if (t == "m") return Intervalle::Mois;
+    if (t == "y") return Intervalle::JourAn;
+    if (t == "d") return Intervalle::Jour;
+    if (t == "w") return Intervalle::JourSemaine;
+    if (t == "ww") return Intervalle::Semaine;
+    if (t == "h") return Intervalle::Heure;
+    if (t == "n") return Intervalle::Minute;
+    if (t == "s") return Intervalle::Seconde;
+    Lever(err::InvalidCall);
+}
+Valeur FDateAdd(Machine&, Valeur* a, size_t) {
+    Intervalle iv = LireIntervalle(a[0]);
+    if (a[1].EstNull()) Lever(err::InvalidNull);
+    double nombre = VersDouble(a[1]);
+    if (a[2].EstNull()) return a[2];
+    double date = VersDate(a[2]);
+    double k = Arrondir(nombre);
+    if (std::fabs(k) > 1e7) Lever(err::InvalidCall);
+    int64_t n = static_cast<int64_t>(k);
+    double lin = Lineaire(date);
+    switch (iv) {
+        case Intervalle::An:
+        case Intervalle::Trimestre:
+        case Intervalle::Mois: {
+            int64_t mois = iv == Intervalle::An ? n * 12 : iv == Intervalle::Trimestre ? n * 3 : n;
+            DateCivile c = Decomposer(date);
+            int64_t total = int64_t{c.an} * 12 + (c.mois - 1) + mois;
+            int64_t an = total >= 0 ? total / 12 : -((-total + 11) / 12);
+            int mo = static_cast<int>(total - an * 12) + 1;
+            if (an < 100 || an > 9999) Lever(err::InvalidCall);
+            int jour = std::min(c.jour, JoursDuMois(an, mo));
+            double heure = lin - std::floor(lin);
+            return DateResultat(static_cast<double>(JoursDepuisOrigine(an, mo, jour)) + heure);
+        }
+        case Intervalle::JourAn:
+        case Intervalle::Jour:
+        case Intervalle::JourSemaine: return DateResultat(lin + static_cast<double>(n));
+        case Intervalle::Semaine: return DateResultat(lin + static_cast<double>(n * 7));
+        case Intervalle::Heure: return DateResultat(lin + static_cast<double>(n) / 24.0);
+        case Intervalle::Minute: return DateResultat(lin + static_cast<double>(n) / 1440.0);
+        default: return DateResultat(lin + static_cast<double>(n) / 86400.0);
+    }
+}
+int64_t SecondesLineaires(double date) { return static_cast<int64_t>(std::llround(Lineaire(date) * 86400.0)); }
+int64_t PlancherDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+Valeur FDateDiff(Machine&, Valeur* a, size_t n) {
+    Intervalle iv = LireIntervalle(a[0]);
+    int fdw = n > 3 ? JourDeSemaine(a[3]) : 1;
+    if (n > 4) SemaineAnnee(a[4]);
+    if (a[1].EstNull() || a[2].EstNull()) return Valeur::Null();
+    double d1 = VersDate(a[1]), d2 = VersDate(a[2]);
+    int64_t s1 = SecondesLineaires(d1), s2 = SecondesLineaires(d2);
+    int64_t j1 = PlancherDiv(s1, 86400), j2 = PlancherDiv(s2, 86400);
+    DateCivile c1 = Decomposer(d1), c2 = Decomposer(d2);
+    int64_t r = 0;
+    switch (iv) {
+        case Intervalle::An: r = c2.an - c1.an; break;
+        case Intervalle::Trimestre: r = (c2.an * 4 + (c2.mois - 1) / 3) - (c1.an * 4 + (c1.mois - 1) / 3); break;
+        case Intervalle::Mois: r = (c2.an * 12 + c2.mois) - (c1.an * 12 + c1.mois); break;
+        case Intervalle::JourAn:
+        case Intervalle::Jour: r = j2 - j1; break;
+        case Intervalle::JourSemaine: r = (j2 - j1) / 7; break;
+        case Intervalle::Semaine: {
+            // Days falling on the first day of the week in (date1, date2]. Day 1 was a Sunday.
+            int64_t k = fdw;  // day fdw of the week 1..7 counted from Sunday 31/12/1899 (serial 1)
+            r = PlancherDiv(j2 - k, 7) - PlancherDiv(j1 - k, 7);
+            break;
+        }
+        case Intervalle::Heure: r = PlancherDiv(s2, 3600) - PlancherDiv(s1, 3600); break;
+        case Intervalle::Minute: r = PlancherDiv(s2, 60) - PlancherDiv(s1, 60); break;
+        default: r = s2 - s1;
+    }
+    if (r < INT32_MIN || r > INT32_MAX) Lever(err::Overflow);
+    return Valeur::Long(static_cast<int32_t>(r));
+}
+Valeur FDatePart(Machine&, Valeur* a, size_t n) {
+    Intervalle iv = LireIntervalle(a[0]);
+    int fdw = n > 2 ? JourDeSemaine(a[2]) : 1;
+    int fwy = n > 3 ? SemaineAnnee(a[3]) : 1;
+    if (a[1].EstNull()) return a[1];
+    double date = VersDate(a[1]);
+    DateCivile c = Decomposer(date);
+    auto jourSem = [&](double d) { return (JourSemaine(d) - fdw + 7) % 7 + 1; };
+    int r = 0;
+    switch (iv) {
+        case Intervalle::An: r = c.an; break;
+        case Intervalle::Trimestre: r = (c.mois - 1) / 3 + 1; break;
+        case Intervalle::Mois: r = c.mois; break;
+        case Intervalle::JourAn:
+            r = static_cast<int>(JoursDepuisOrigine(c.an, c.mois, c.jour) - JoursDepuisOrigine(c.an, 1, 1)) + 1;
+            break;
+        case Intervalle::Jour: r = c.jour; break;
+        case Intervalle::JourSemaine: r = jourSem(date); break;
+        case Intervalle::Semaine: {
+            // Week 1 starts on the first day of the week on or before the day that makes it week 1.
+            auto debutSemaine1 = [&](int an) {
+                double jan1 = static_cast<double>(JoursDepuisOrigine(an, 1, 1));
+                int w = jourSem(jan1);  // 1: Jan 1 starts a week
+                double debut = jan1 - (w - 1);
+                if (fwy == 2 && w > 4) debut += 7;      // fewer than four days of the year in it
+                else if (fwy == 3 && w > 1) debut += 7;  // not a full week
+                return debut;
+            };
+            double jour = static_cast<double>(JoursDepuisOrigine(c.an, c.mois, c.jour));
+            int an = c.an;
+            double debut = debutSemaine1(an);
+            if (jour < debut) debut = debutSemaine1(--an);
+            else if (fwy == 2 && jour >= debutSemaine1(an + 1)) debut = debutSemaine1(++an);
+            r = static_cast<int>((jour - debut) / 7) + 1;
+            break;
+        }
+        case Intervalle::Heure: r = c.heure; break;
+        case Intervalle::Minute: r = c.minute; break;
+        default: r = c.seconde;
+    }
+    return Valeur::Integer(static_cast<int16_t>(r));
+}
+Valeur FFormatDateTime(Machine&, Valeur* a, size_t n) {
+    int32_t format = 0;
+    if (n > 1) {
+        if (a[1].EstNull()) Lever(err::InvalidNull);
+        format = VersLong(a[1]);
+    }
+    if (format < 0 || format > 4) Lever(err::InvalidCall);
+    if (a[0].EstNull()) Lever(err::InvalidNull);
+    double d = VersDate(a[0]);
+    DateCivile c = Decomposer(d);
+    switch (format) {
+        case 1: {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "%s, %s %d, %d", kJoursNoms[JourSemaine(d) - 1], kMoisNoms[c.mois - 1], c.jour,
+                          c.an);
+            return Valeur::String(buf);
+        }
+        case 2: return Valeur::String(TexteDateCourte(c));
+        case 3: return Valeur::String(TexteHeureLongue(c));
+        case 4: {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%02d:%02d", c.heure, c.minute);
+            return Valeur::String(buf);
+        }
+        default: return Valeur::String(DateVersTexte(d));
+    }
+}
+Valeur FRGB(Machine&, Valeur* a, size_t) {
+    int32_t c[3];
+    for (int i = 0; i < 3; ++i) {
+        if (a[i].EstNull()) Lever(err::InvalidNull);
+        int32_t v = VersLong(a[i]);
+        if (v < 0) Lever(err::InvalidCall);
+        c[i] = v > 255 ? 255 : v;
+    }
+    return Valeur::Long(c[0] + c[1] * 256 + c[2] * 65536);
+}
+Valeur FScriptEngine(Machine&, Valeur*, size_t) { return Valeur::String("VBScript"); }
+Valeur FScriptEngineMajor(Machine&, Valeur*, size_t) { return Valeur::Long(5); }
+Valeur FScriptEngineMinor(Machine&, Valeur*, size_t) { return Valeur::Long(8); }
+Valeur FScriptEngineBuild(Machine&, Valeur*, size_t) { return Valeur::Long(16384); }
 Valeur FErr(Machine& m, Valeur*, size_t) { return Valeur::Objet(m.Err()); }
 Valeur FRefuse(Machine&, Valeur*, size_t) { Lever(err::PermissionDenied); }
 
@@ -496,6 +778,21 @@ const Fonction kFonctions[] = {
     {"array", 0, 4096, true, FArray},     {"ubound", 1, 2, true, FUBound},
     {"lbound", 1, 2, true, FLBound},      {"timer", 0, 0, false, FTimer},
     {"now", 0, 0, false, FNow},           {"err", 0, 0, false, FErr},
+    {"ccur", 1, 1, false, FCCur},         {"cdate", 1, 1, false, FCDate},
+    {"isdate", 1, 1, false, FIsDate},     {"datevalue", 1, 1, false, FDateValue},
+    {"timevalue", 1, 1, false, FTimeValue}, {"date", 0, 0, false, FDate},
+    {"time", 0, 0, false, FTime},         {"year", 1, 1, false, PartieDate<&DateCivile::an>},
+    {"month", 1, 1, false, PartieDate<&DateCivile::mois>}, {"day", 1, 1, false, PartieDate<&DateCivile::jour>},
+    {"hour", 1, 1, false, PartieDate<&DateCivile::heure>}, {"minute", 1, 1, false, PartieDate<&DateCivile::minute>},
+    {"second", 1, 1, false, PartieDate<&DateCivile::seconde>}, {"weekday", 1, 2, false, FWeekday},
+    {"weekdayname", 1, 3, false, FWeekdayName}, {"monthname", 1, 2, false, FMonthName},
+    {"dateserial", 3, 3, false, FDateSerial}, {"timeserial", 3, 3, false, FTimeSerial},
+    {"dateadd", 3, 3, false, FDateAdd},   {"datediff", 3, 5, false, FDateDiff},
+    {"datepart", 2, 4, false, FDatePart}, {"formatdatetime", 1, 2, false, FFormatDateTime},
+    {"rgb", 3, 3, false, FRGB},           {"scriptengine", 0, 0, false, FScriptEngine},
+    {"scriptenginemajorversion", 0, 0, false, FScriptEngineMajor},
+    {"scriptengineminorversion", 0, 0, false, FScriptEngineMinor},
+    {"scriptenginebuildversion", 0, 0, false, FScriptEngineBuild},
     // Scripts get no user interface, no objects of their own making and no code built at run time.
     {"msgbox", 0, 64, true, FRefuse},     {"inputbox", 0, 64, true, FRefuse},
     {"createobject", 0, 64, true, FRefuse}, {"getobject", 0, 64, true, FRefuse},
@@ -514,6 +811,18 @@ const std::unordered_map<std::string, int>& Index() {
 }
 
 }  // namespace
+
+bool FonctionConversion(int numero) {
+    static const int premier = ChercherFonction("cbool");
+    static const int dernier = ChercherFonction("cstr");
+    static const int ccur = ChercherFonction("ccur"), cdate = ChercherFonction("cdate");
+    return (numero >= premier && numero <= dernier) || numero == ccur || numero == cdate;
+}
+
+bool FonctionInstruction(int numero) {
+    static const int randomize = ChercherFonction("randomize");
+    return numero == randomize;
+}
 
 int ChercherFonction(const std::string& replie) {
     auto it = Index().find(replie);
@@ -553,6 +862,32 @@ bool ChercherConstante(const std::string& replie, Valeur& v) {
         t["vbbyte"] = Valeur::Integer(17);
         t["vbarray"] = Valeur::Integer(8192);
         t["vbobjecterror"] = Valeur::Long(-2147221504);
+        t["vbformfeed"] = Valeur::String("\f");
+        t["vbverticaltab"] = Valeur::String("\v");
+        t["vbdatabasecompare"] = Valeur::Integer(2);
+        t["vbdecimal"] = Valeur::Integer(14);
+        t["vbdataobject"] = Valeur::Integer(13);
+        const char* jours[] = {"vbusesystemdayofweek", "vbsunday", "vbmonday", "vbtuesday",
+                               "vbwednesday", "vbthursday", "vbfriday", "vbsaturday"};
+        for (int i = 0; i < 8; ++i) t[jours[i]] = Valeur::Integer(static_cast<int16_t>(i));
+        t["vbusesystem"] = Valeur::Integer(0);
+        t["vbfirstjan1"] = Valeur::Integer(1);
+        t["vbfirstfourdays"] = Valeur::Integer(2);
+        t["vbfirstfullweek"] = Valeur::Integer(3);
+        const char* formats[] = {"vbgeneraldate", "vblongdate", "vbshortdate", "vblongtime", "vbshorttime"};
+        for (int i = 0; i < 5; ++i) t[formats[i]] = Valeur::Integer(static_cast<int16_t>(i));
+        const std::pair<const char*, int32_t> nombres[] = {
+            {"vbblack", 0}, {"vbred", 255}, {"vbgreen", 65280}, {"vbyellow", 65535}, {"vbblue", 16711680},
+            {"vbmagenta", 16711935}, {"vbcyan", 16776960}, {"vbwhite", 16777215},
+            {"vbokonly", 0}, {"vbokcancel", 1}, {"vbabortretryignore", 2}, {"vbyesnocancel", 3}, {"vbyesno", 4},
+            {"vbretrycancel", 5}, {"vbcritical", 16}, {"vbquestion", 32}, {"vbexclamation", 48},
+            {"vbinformation", 64}, {"vbdefaultbutton1", 0}, {"vbdefaultbutton2", 256}, {"vbdefaultbutton3", 512},
+            {"vbdefaultbutton4", 768}, {"vbapplicationmodal", 0}, {"vbsystemmodal", 4096},
+            {"vbmsgboxhelpbutton", 16384}, {"vbmsgboxsetforeground", 65536}, {"vbmsgboxright", 524288},
+            {"vbmsgboxrtlreading", 1048576}, {"vbok", 1}, {"vbcancel", 2}, {"vbabort", 3}, {"vbretry", 4},
+            {"vbignore", 5}, {"vbyes", 6}, {"vbno", 7},
+        };
+        for (const auto& [nom, v] : nombres) t[nom] = Valeur::Entier(v);
         return t;
     }();
     auto it = table.find(replie);

@@ -20,5 +20,9 @@ struct Fonction {
 int ChercherFonction(const std::string& replie);  // -1 when none
 const Fonction& FonctionNumero(int numero);
 bool ChercherConstante(const std::string& replie, Valeur& v);
+// CBool, CInt, ...: error 458 as a statement.
+bool FonctionConversion(int numero);
+// Randomize: error 13 as a value.
+bool FonctionInstruction(int numero);
 
 }  // namespace ostra::script

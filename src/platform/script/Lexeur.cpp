@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "base/Valeurs.h"
+#include "platform/script/Dates.h"
 #include "platform/script/ErreurScript.h"
 
 namespace ostra::script {
@@ -103,6 +104,8 @@ public:
                 NombreBase(l);
             } else if (c == '"') {
                 Chaine(l);
+            } else if (c == '#') {
+                DateLitterale(l);
             } else {
                 Operateur(l, c);
             }
@@ -229,14 +232,28 @@ private:
             ++i_;
         }
         if (chiffres == 0) Erreur(err::InvalidNumber, l);
-        bool forceLong = false;
+        // Up to four hex digits (six octal) are a 16-bit pattern, sign-extended; a trailing & reads the
+        // digits as 32 bits. Either way the literal takes the smallest type that holds its value.
+        bool long32 = false;
         if (i_ < s_.size() && s_[i_] == '&') {
-            forceLong = true;
+            long32 = true;
             ++i_;
         }
         l.type = Jeton::Nombre;
-        if (!forceLong && v <= 0xFFFF) l.nombre = Valeur::Integer(static_cast<int16_t>(static_cast<uint16_t>(v)));
-        else l.nombre = Valeur::Long(static_cast<int32_t>(static_cast<uint32_t>(v)));
+        int64_t n = (!long32 && v <= 0xFFFF) ? static_cast<int16_t>(static_cast<uint16_t>(v))
+                                             : static_cast<int32_t>(static_cast<uint32_t>(v));
+        l.nombre = Valeur::Entier(n);
+    }
+
+    void DateLitterale(Lexeme& l) {
+        size_t fin = i_ + 1;
+        while (fin < s_.size() && s_[fin] != '#' && s_[fin] != '\r' && s_[fin] != '\n') ++fin;
+        if (fin >= s_.size() || s_[fin] != '#') Erreur(err::Syntax, l);
+        auto d = TexteVersDate(s_.substr(i_ + 1, fin - i_ - 1));
+        if (!d) Erreur(err::Syntax, l);
+        i_ = fin + 1;
+        l.type = Jeton::Nombre;
+        l.nombre = Valeur::Date(*d);
     }
 
     void Chaine(Lexeme& l) {
@@ -268,7 +285,12 @@ private:
             case ')': l.type = Jeton::ParD; break;
             case ',': l.type = Jeton::Virgule; break;
             case '.': l.type = Jeton::Point; break;
-            case '=': l.type = Jeton::Egal; break;
+            case '=':
+                // => and =< are old spellings of >= and <=.
+                if (suivant('>')) { l.type = Jeton::SuperieurEgal; n = 2; }
+                else if (suivant('<')) { l.type = Jeton::InferieurEgal; n = 2; }
+                else l.type = Jeton::Egal;
+                break;
             case '+': l.type = Jeton::Plus; break;
             case '-': l.type = Jeton::Moins; break;
             case '*': l.type = Jeton::Fois; break;
@@ -283,6 +305,7 @@ private:
                 break;
             case '>':
                 if (suivant('=')) { l.type = Jeton::SuperieurEgal; n = 2; }
+                else if (suivant('<')) { l.type = Jeton::Different; n = 2; }
                 else l.type = Jeton::Superieur;
                 break;
             default: Erreur(err::InvalidCharacter, l);

@@ -1,10 +1,19 @@
 #include "platform/script/Machine.h"
 
+#include <cmath>
 #include <new>
 #include <stdexcept>
 
 #include "platform/script/Fonctions.h"
 #include "platform/script/Lexeur.h"
+
+// Hot helpers are forced inline in optimised builds only: unoptimised (sanitizer) builds would give
+// every inlined temporary its own stack slot, and scripts would get far fewer nested calls.
+#if defined(__OPTIMIZE__)
+#define OSTRA_VITE [[gnu::always_inline]]
+#else
+#define OSTRA_VITE
+#endif
 
 namespace ostra::script {
 
@@ -24,8 +33,13 @@ constexpr uintptr_t kPileMax = 1024 * 1024;
 constexpr int64_t kElementsMax = 1 << 22;    // elements of one array
 constexpr size_t kPetit = 8;
 
+// An error about a name: Err.Description is the bare message; the host's text adds the name.
 [[noreturn]] void LeverNom(int numero, const std::string& nom) {
-    Lever(numero, std::string(DescriptionErreur(numero)) + ": '" + nom + "'");
+    ErreurScript e;
+    e.numero = numero;
+    e.description = DescriptionErreur(numero);
+    e.nom = nom;
+    throw ExceptionScript(std::move(e));
 }
 
 // Argument values, kept on the stack when there are few.
@@ -51,11 +65,12 @@ Tableau* NouveauTableau(const std::vector<int32_t>& hauts, bool fixe) {
         total *= static_cast<int64_t>(h) + 1;
         if (total > kElementsMax) Lever(err::OutOfMemory);
     }
-    auto* t = new Tableau;
+    auto t = std::make_unique<Tableau>();
     t->hauts = hauts;
     t->fixe = fixe;
     t->elems.resize(static_cast<size_t>(total));
-    return t;
+    t->Charger();
+    return t.release();
 }
 
 // The Err object: the last error caught, and Raise.
@@ -71,7 +86,7 @@ public:
     int MembreParDefaut() const override { return 0; }
     Valeur Invoquer(Machine& m, int membre, Acces acces, Valeur* a, size_t n) override {
         bool ecrire = acces == Acces::Ecrire || acces == Acces::Affecter;
-        if (ecrire && membre > 2) Lever(err::NoSuchMember);
+        if (ecrire && (membre == 3 || membre == 4)) Lever(err::NoSuchMember);
         switch (membre) {
             case 0:
                 if (ecrire) {
@@ -95,18 +110,63 @@ public:
                 m.EffacerErr();
                 return {};
             case 4: {
-                if (n < 1) Lever(err::ArgNotOptional);
+                if (n < 1) Lever(err::WrongArgCount);
                 if (n > 5) Lever(err::WrongArgCount);
-                int numero = VersLong(a[0]);
-                if (numero == 0) Lever(err::InvalidCall);
+                int numero = NumeroLeve(VersLong(a[0]));
+                // What is left out keeps Err's current value; a source or description never given
+                // takes VBScript's own.
                 ErreurScript e;
                 e.numero = numero;
-                e.source = n >= 2 && !a[1].EstEmpty() ? VersTexte(a[1]) : "Microsoft VBScript runtime error";
-                e.description = n >= 3 && !a[2].EstEmpty() ? VersTexte(a[2]) : DescriptionErreur(numero);
+                e.source = n >= 2 && !a[1].EstEmpty() ? VersTexte(a[1])
+                           : !m.errSource.empty()   ? m.errSource
+                                                    : "Microsoft VBScript runtime error";
+                e.description = n >= 3 && !a[2].EstEmpty() ? VersTexte(a[2])
+                                : !m.errDescription.empty() ? m.errDescription
+                                                            : DescriptionErreur(numero);
+                e.aideFichier = n >= 4 && !a[3].EstEmpty() ? VersTexte(a[3]) : m.errAideFichier;
+                e.aideContexte = n >= 5 && !a[4].EstEmpty() ? VersLong(a[4]) : m.errAideContexte;
                 throw ExceptionScript(std::move(e));
             }
-            case 5: return Valeur::String("");
-            default: return Valeur::Long(0);
+            case 5:
+                if (ecrire) {
+                    m.errAideFichier = VersTexte(a[n - 1]);
+                    return {};
+                }
+                return Valeur::String(m.errAideFichier);
+            default:
+                if (ecrire) {
+                    m.errAideContexte = VersLong(a[n - 1]);
+                    return {};
+                }
+                return Valeur::Long(m.errAideContexte);
+        }
+    }
+
+    // The number Raise gives Err: 1 to 65535 as they are, system codes as VBScript's own numbers,
+    // other full codes (severity bit set) as they are.
+    static int NumeroLeve(int32_t n) {
+        if (n == 0) Lever(err::InvalidCall);
+        if (n > 0) {
+            if (n > 0xFFFF) Lever(err::InvalidCall);
+            return n;
+        }
+        uint32_t u = static_cast<uint32_t>(n);
+        if ((u & 0xFFFF0000u) == 0x800A0000u) return static_cast<int>(u & 0xFFFF);  // VBScript's own
+        switch (u) {
+            case 0x8007000Eu: return err::OutOfMemory;
+            case 0x80070057u: return err::InvalidCall;
+            case 0x80070005u: return err::PermissionDenied;
+            case 0x80004001u: return 445;
+            case 0x80004002u: return 430;
+            case 0x80020003u: return err::NoSuchMember;
+            case 0x80020005u: return err::TypeMismatch;
+            case 0x80020006u: return err::NoSuchMember;
+            case 0x8002000Au: return err::Overflow;
+            case 0x8002000Bu: return err::SubscriptOutOfRange;
+            case 0x8002000Eu: return err::WrongArgCount;
+            case 0x8002000Fu: return err::ArgNotOptional;
+            case 0x80020012u: return err::DivisionByZero;
+            default: return n;
         }
     }
 
@@ -134,6 +194,7 @@ struct Cadre {
     Valeur** vars;
     const Procedure* proc;
     int module;
+    ObjetClasse* moi = nullptr;  // the object whose method runs
     int ligne = 0;
     bool reprendre = false;
     Cadre* parent = nullptr;
@@ -143,28 +204,77 @@ struct Cadre {
     std::unique_ptr<Valeur*[]> grandsVars;
 };
 
+OSTRA_VITE inline Valeur* Machine::Variable(const Liaison& l) {
+    if (l.genre == Genre::Local) return cadre_->vars[l.index];
+    if (l.genre == Genre::Champ) return &cadre_->moi->champs[static_cast<size_t>(l.index)];
+    if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
+    return nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Machine
 
 Machine::Machine() {
     err_ = new ObjetErr;
     err_->refs = 1;
+    memoire_ = new Memoire;
 }
 
 Machine::~Machine() {
     Reinitialiser();
     if (--err_->refs == 0) delete err_;
+    RendreMemoire(memoire_, 0);
 }
 
 void Machine::Reinitialiser() {
-    etat_ = std::make_shared<Etat>();
+    etat_ = std::make_shared<Etat>(this);
     EffacerErr();
+}
+
+Machine::Etat::~Etat() { registre.machine->Fermer(*this); }
+
+void Machine::Fermer(Etat& e) {
+    if (e.modules.empty() && e.registre.objets.empty()) return;
+    Memoire* memoire = Memoire::courante;
+    Memoire::courante = memoire_;
+    Etat* courant = courant_;
+    Cadre* cadre = cadre_;
+    if (profondeur_++ == 0) {
+        char repere;
+        basePile_ = reinterpret_cast<uintptr_t>(&repere);
+        budget_ = budgetInitial_;
+    }
+    courant_ = &e;
+    cadre_ = nullptr;
+    // The modules' variables go first, latest module first: Class_Terminate runs for what they held.
+    for (auto m = e.modules.rbegin(); m != e.modules.rend(); ++m)
+        for (auto& g : m->globaux) {
+            Valeur v = std::move(g);
+        }
+    // What is left lives in reference cycles: emptied without Class_Terminate.
+    std::vector<Valeur> gardes;
+    for (ObjetClasse* o : e.registre.objets) gardes.push_back(Valeur::Objet(o));
+    std::vector<Valeur> contenus;
+    for (auto& g : gardes) {
+        ObjetClasse* o = g.o()->CommeClasse();
+        o->Fermer();
+        for (auto& c : o->champs) contenus.push_back(std::move(c));
+    }
+    e.registre.objets.clear();
+    contenus.clear();
+    gardes.clear();
+    courant_ = courant;
+    cadre_ = cadre;
+    --profondeur_;
+    Memoire::courante = memoire;
 }
 
 // One entry into the interpreter (AddCode, Run), possibly from inside another run.
 class Machine::Entree {
 public:
-    explicit Entree(Machine& m) : m_(m), garde_(m.etat_), precedent_(m.courant_), cadre_(m.cadre_) {
+    explicit Entree(Machine& m)
+        : m_(m), garde_(m.etat_), precedent_(m.courant_), cadre_(m.cadre_), memoire_(Memoire::courante) {
+        Memoire::courante = m.memoire_;
         if (m.profondeur_++ == 0) {
             char repere;
             m.basePile_ = reinterpret_cast<uintptr_t>(&repere);
@@ -177,6 +287,7 @@ public:
         --m_.profondeur_;
         m_.courant_ = precedent_;
         m_.cadre_ = cadre_;
+        Memoire::courante = memoire_;
     }
     Entree(const Entree&) = delete;
     Entree& operator=(const Entree&) = delete;
@@ -186,6 +297,7 @@ private:
     std::shared_ptr<Etat> garde_;
     Etat* precedent_;
     Cadre* cadre_;
+    Memoire* memoire_;
 };
 
 bool Machine::AjouterObjet(const std::string& nom, const Valeur& objet, bool membres) {
@@ -253,6 +365,21 @@ bool Machine::Chercher(const std::string& r, Liaison& l) const {
             l.genre = Genre::HoteMembre;
             l.index = static_cast<int>(k);
             l.membre = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Machine::ChercherClasse(const std::string& r, Liaison& l) const {
+    const auto& modules = etat_->modules;
+    for (int m = static_cast<int>(modules.size()) - 1; m >= 0; --m) {
+        const auto& idx = modules[static_cast<size_t>(m)].prog->indexClasses;
+        auto it = idx.find(r);
+        if (it != idx.end()) {
+            l.genre = Genre::Classe;
+            l.module = m;
+            l.index = it->second;
             return true;
         }
     }
@@ -343,24 +470,97 @@ Valeur Machine::Executer(const std::string& procedure, std::vector<Valeur> args)
     LeverNom(err::SubNotDefined, procedure);
 }
 
-Valeur Machine::AppelerProcValeurs(int module, int index, Valeur* args, size_t n) {
+Valeur Machine::AppelerProcValeurs(int module, int index, Valeur* args, size_t n, ObjetClasse* moi) {
     const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
     if (n != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
+    c.moi = moi;
     for (size_t i = 0; i < n; ++i) c.vals[i + 1] = args[i];
     return Appeler(p, c);
 }
 
-Valeur Machine::AppelerProc(int module, int index, const Args& args) {
+namespace {
+// Arrays whose elements a call received by reference: held and locked against resizing until it
+// returns.
+class Tenus {
+public:
+    Tenus() = default;
+    ~Tenus() {
+        for (auto& v : t_) --v.a()->tenues;
+    }
+    Tenus(const Tenus&) = delete;
+    Tenus& operator=(const Tenus&) = delete;
+    // `v` holds an array Adresse locked.
+    void Tenir(Valeur v) { t_.push_back(std::move(v)); }
+
+private:
+    std::vector<Valeur> t_;
+};
+}  // namespace
+
+Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse* moi) {
     const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
     if (args.size() != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
+    c.moi = moi;
+    Tenus tenus;
     for (size_t i = 0; i < args.size(); ++i) {
-        Valeur* ref = p.params[i].parValeur ? nullptr : args[i]->Adresse(*this);
-        if (ref) c.vars[i + 1] = ref;
-        else c.vals[i + 1] = args[i]->Eval(*this);
+        Valeur tenu;
+        Valeur* ref = p.params[i].parValeur ? nullptr : args[i]->Adresse(*this, &tenu);
+        if (ref) {
+            c.vars[i + 1] = ref;
+            if (tenu.EstTableau()) tenus.Tenir(std::move(tenu));
+        } else {
+            c.vals[i + 1] = args[i]->Eval(*this);
+        }
     }
     return Appeler(p, c);
+}
+
+ObjetClasse* Machine::Moi() const { return cadre_ ? cadre_->moi : nullptr; }
+
+Valeur Machine::Instancier(int module, int classe) {
+    const ModuleVivant& mod = courant_->modules[static_cast<size_t>(module)];
+    const ClasseDef& def = *mod.prog->classes[static_cast<size_t>(classe)];
+    Facturer(sizeof(ObjetClasse) + def.champs.n * sizeof(Valeur));
+    auto* o = new ObjetClasse(mod.prog, def, module, &courant_->registre);
+    Valeur v = Valeur::Objet(o);
+    for (const auto& d : def.champs.tableaux)
+        o->champs[static_cast<size_t>(d.slot)] = Valeur::Tab(NouveauTableau(d.hauts, !d.hauts.empty()));
+    if (def.initialiser >= 0) AppelerProcValeurs(module, def.initialiser, nullptr, 0, o);
+    return v;
+}
+
+void Machine::Terminer(ObjetClasse& o) {
+    auto* e = static_cast<Etat*>(o.registre()->etat);
+    Memoire* memoire = Memoire::courante;
+    Memoire::courante = memoire_;
+    Etat* courant = courant_;
+    Cadre* cadre = cadre_;
+    bool dehors = profondeur_++ == 0;
+    if (dehors) {
+        char repere;
+        basePile_ = reinterpret_cast<uintptr_t>(&repere);
+        budget_ = budgetInitial_;
+    }
+    courant_ = e;
+    // Err is the releasing code's: Class_Terminate's own errors are dropped.
+    int numero = errNumero;
+    std::string description = errDescription, source = errSource;
+    try {
+        VerifierPile();
+        AppelerProcValeurs(o.module(), o.def().terminer, nullptr, 0, &o);
+    } catch (const ExceptionScript& x) {
+        if (x.fatale) budget_ = 1;  // the next statement stops the script again
+    } catch (const std::exception&) {
+    }
+    errNumero = numero;
+    errDescription = std::move(description);
+    errSource = std::move(source);
+    courant_ = courant;
+    cadre_ = cadre;
+    --profondeur_;
+    Memoire::courante = memoire;
 }
 
 Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
@@ -404,12 +604,16 @@ void Machine::ErreurAttrapee(const ExceptionScript& e) {
     errNumero = e.erreur.numero;
     errDescription = e.erreur.description;
     errSource = e.erreur.source.empty() ? "Microsoft VBScript runtime error" : e.erreur.source;
+    errAideFichier = e.erreur.aideFichier;
+    errAideContexte = e.erreur.aideContexte;
 }
 
 void Machine::EffacerErr() {
     errNumero = 0;
     errDescription.clear();
     errSource.clear();
+    errAideFichier.clear();
+    errAideContexte = 0;
 }
 
 int Machine::LigneCourante() const { return cadre_ ? cadre_->ligne : 0; }
@@ -419,11 +623,6 @@ void Machine::DefinirReprise(bool reprendre) {
     EffacerErr();
 }
 
-Valeur* Machine::Variable(const Liaison& l) {
-    if (l.genre == Genre::Local) return cadre_->vars[l.index];
-    if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
-    return nullptr;
-}
 
 Valeur Machine::Scalaire(const Valeur& v) {
     if (!v.EstObjet()) return v;
@@ -454,7 +653,28 @@ void EvaluerArgs(Machine& m, const Args& args, Valeurs& v) {
 
 // base(args): element of an array, or the default member of an object. The indices are evaluated before
 // the array is looked at, since they may resize the variable base refers to.
+// The index of a one-dimension access, evaluated.
+OSTRA_VITE inline int32_t Indice(Machine& m, const Expr& e) {
+    Valeur v = e.Eval(m);
+    if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
+    return VersLong(m.Scalaire(v));
+}
+OSTRA_VITE inline int32_t Indice(Machine& m, const Nom& n) {
+    if (n.kIndice == Operande_::Local) {
+        const Valeur& v = *m.cadre()->vars[n.slotIndice];
+        if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
+    }
+    return Indice(m, *n.args[0]);
+}
+
 Valeur Indexer_(Machine& m, const Valeur& base, const Args& args, const std::string& nom) {
+    if (base.EstTableau() && args.size() == 1) {
+        int32_t i = Indice(m, *args[0]);
+        Tableau* t = base.a();
+        if (!t) LeverNom(err::TypeMismatch, nom);
+        if (t->hauts.size() != 1 || i < 0 || i > t->hauts[0]) Lever(err::SubscriptOutOfRange);
+        return t->elems[static_cast<size_t>(i)];
+    }
     if (base.EstTableau()) {
         int32_t idx[64];
         if (args.size() > 64) Lever(err::SubscriptOutOfRange);
@@ -477,8 +697,40 @@ Valeur Indexer_(Machine& m, const Valeur& base, const Args& args, const std::str
     LeverNom(err::TypeMismatch, nom);
 }
 
+// Element of an array, the indices already evaluated.
+Valeur& ElementValeurs(Tableau* t, const Valeur* idx, size_t n) {
+    int32_t i32[64];
+    if (n > 64) Lever(err::SubscriptOutOfRange);
+    for (size_t i = 0; i < n; ++i) i32[i] = VersLong(idx[i]);
+    int64_t pos = t->Position(i32, n);
+    if (pos < 0) Lever(err::SubscriptOutOfRange);
+    return t->elems[static_cast<size_t>(pos)];
+}
+
+// An array held in a variable, made its own before it is written.
+Tableau* Propre(Valeur* var) {
+    Tableau* t = var->a();
+    if (t->refs > 1 + t->tenues) {
+        // Arrays are values: a shared one is copied before it is written.
+        auto* copie = new Tableau(*t);
+        copie->tenues = 0;
+        *var = Valeur::Tab(copie);
+        t = copie;
+    }
+    return t;
+}
+
 // Writes base(args) = v where base is a variable.
 void EcrireIndexe(Machine& m, Valeur* var, const Args& args, Valeur v, bool set, const std::string& nom) {
+    if (var->EstTableau() && args.size() == 1) {
+        int32_t i = Indice(m, *args[0]);
+        Tableau* t = var->a();
+        if (!t) Lever(err::TypeMismatch);
+        if (t->hauts.size() != 1 || i < 0 || i > t->hauts[0]) Lever(err::SubscriptOutOfRange);
+        if (t->refs > 1 + t->tenues) t = Propre(var);
+        t->elems[static_cast<size_t>(i)] = std::move(v);
+        return;
+    }
     if (var->EstTableau()) {
         int32_t idx[64];
         if (args.size() > 64) Lever(err::SubscriptOutOfRange);
@@ -487,12 +739,7 @@ void EcrireIndexe(Machine& m, Valeur* var, const Args& args, Valeur v, bool set,
         if (!t) Lever(err::TypeMismatch);
         int64_t pos = t->Position(idx, args.size());
         if (pos < 0) Lever(err::SubscriptOutOfRange);
-        if (t->refs > 1) {
-            // Arrays are values: a shared one is copied before it is written.
-            auto* copie = new Tableau(*t);
-            *var = Valeur::Tab(copie);
-            t = copie;
-        }
+        t = Propre(var);
         t->elems[static_cast<size_t>(pos)] = std::move(v);
         return;
     }
@@ -526,6 +773,59 @@ Valeur AppelerFonction(Machine& m, int index, const Args& args, const std::strin
 }
 }  // namespace
 
+namespace {
+// An object of a host state that was reset (kept by something outside the scripts) has no code to run.
+void VerifierVivant(const ObjetClasse& o, const void* etat) {
+    if (!o.registre() || o.registre()->etat != etat) Lever(err::ObjectNotSet);
+}
+}  // namespace
+
+Valeur Machine::InvoquerClasse(ObjetClasse& o, int membre, Acces acces, Valeur* args, size_t n) {
+    VerifierVivant(o, courant_);
+    const ClasseDef& def = o.def();
+    if (membre < 0 || static_cast<size_t>(membre) >= def.membres.size()) Lever(err::NoSuchMember);
+    const MembreClasse& mc = def.membres[static_cast<size_t>(membre)];
+    Valeur garde = Valeur::Objet(&o);
+    if (mc.champ >= 0) {
+        Valeur* f = &o.champs[static_cast<size_t>(mc.champ)];
+        if (acces == Acces::Lire || acces == Acces::Appel) {
+            if (n == 0) return *f;
+            if (f->EstTableau()) return ElementValeurs(f->a(), args, n);
+            if (f->EstObjet()) {
+                Valeur base = *f;
+                if (!base.o()) Lever(err::ObjectNotSet);
+                return LireMembre(base, base.o()->MembreParDefaut(), Acces::Lire, args, n);
+            }
+            LeverNom(err::TypeMismatch, mc.nom);
+        }
+        if (n == 1) {
+            *f = std::move(args[0]);
+            return {};
+        }
+        if (!f->EstTableau()) LeverNom(err::TypeMismatch, mc.nom);
+        ElementValeurs(Propre(f), args, n - 1) = std::move(args[n - 1]);
+        return {};
+    }
+    int proc = acces == Acces::Ecrire ? mc.let : acces == Acces::Affecter ? mc.set : mc.lire;
+    if (proc < 0) LeverNom(err::NoSuchMember, mc.nom);
+    return AppelerProcValeurs(o.module(), proc, args, n, &o);
+}
+
+Valeur Machine::AppelerMethode(ObjetClasse& o, int membre, Acces acces, const Args& args) {
+    VerifierVivant(o, courant_);
+    const ClasseDef& def = o.def();
+    if (membre >= 0 && static_cast<size_t>(membre) < def.membres.size()) {
+        const MembreClasse& mc = def.membres[static_cast<size_t>(membre)];
+        if (mc.champ < 0 && mc.lire >= 0 && (acces == Acces::Lire || acces == Acces::Appel)) {
+            Valeur garde = Valeur::Objet(&o);
+            return AppelerProc(o.module(), mc.lire, args, &o);
+        }
+    }
+    Valeurs v(args.size());
+    EvaluerArgs(*this, args, v);
+    return InvoquerClasse(o, membre, acces, v.data(), v.size());
+}
+
 void Expr::Ecrire(Machine&, Valeur, bool) const { Lever(err::IllegalAssignment); }
 
 Valeur Parenthese::Eval(Machine& m) const { return e->Eval(m); }
@@ -540,9 +840,8 @@ Valeur Unaire::Eval(Machine& m) const {
     }
 }
 
-Valeur Binaire::Eval(Machine& m) const {
-    Valeur x = a->Eval(m);
-    Valeur y = b->Eval(m);
+namespace {
+Valeur Operer(Machine& m, OpBinaire op, Valeur x, Valeur y) {
     if (op == OpBinaire::Is) {
         if (!x.EstObjet() || !y.EstObjet()) Lever(err::ObjectRequired);
         const void* ix = x.o() ? x.o()->Identite() : nullptr;
@@ -582,11 +881,147 @@ Valeur Binaire::Eval(Machine& m) const {
         default: Lever(err::Syntax);
     }
 }
+}  // namespace
+
+namespace {
+OSTRA_VITE inline bool EntierRapide(const Valeur& v) {
+    return v.type() == Type::Integer || v.type() == Type::Long;
+}
+
+// An integer result typed as + - * give it: Integer while both sides are and it fits, else Long,
+// else Double.
+OSTRA_VITE inline Valeur Entier(int64_t n, bool lng) {
+    if (!lng && n >= INT16_MIN && n <= INT16_MAX) return Valeur::Integer(static_cast<int16_t>(n));
+    if (n >= INT32_MIN && n <= INT32_MAX) return Valeur::Long(static_cast<int32_t>(n));
+    return Valeur::Double(static_cast<double>(n));
+}
+
+template <typename T>
+OSTRA_VITE inline Valeur Comparaison(OpBinaire op, T x, T y, bool& fait) {
+    fait = true;
+    switch (op) {
+        case OpBinaire::Egal: return Valeur::Boolean(x == y);
+        case OpBinaire::Different: return Valeur::Boolean(x != y);
+        case OpBinaire::Inferieur: return Valeur::Boolean(x < y);
+        case OpBinaire::Superieur: return Valeur::Boolean(x > y);
+        case OpBinaire::InferieurEgal: return Valeur::Boolean(x <= y);
+        case OpBinaire::SuperieurEgal: return Valeur::Boolean(x >= y);
+        default: fait = false; return {};
+    }
+}
+
+// Integer, Long and Double operands computed in place; everything else by the general rules.
+OSTRA_VITE inline Valeur OpererVite(Machine& m, OpBinaire op, const Valeur& x, const Valeur& y) {
+    if (EntierRapide(x) && EntierRapide(y)) {
+        int64_t p = x.i(), q = y.i();
+        bool lng = x.type() == Type::Long || y.type() == Type::Long;
+        switch (op) {
+            case OpBinaire::Plus: return Entier(p + q, lng);
+            case OpBinaire::Moins: return Entier(p - q, lng);
+            case OpBinaire::Fois: return Entier(p * q, lng);
+            // Both sides hold in 32 bits: a 32-bit division is much quicker (-1 apart, which would trap).
+            case OpBinaire::Mod:
+                if (q == -1) return Entier(0, lng);
+                if (q != 0) return Entier(static_cast<int32_t>(p) % static_cast<int32_t>(q), lng);
+                break;
+            case OpBinaire::DiviseEntier:
+                if (q != 0 && q != -1) return Entier(static_cast<int32_t>(p) / static_cast<int32_t>(q), lng);
+                break;
+            default: {
+                bool fait;
+                Valeur r = Comparaison(op, p, q, fait);
+                if (fait) return r;
+            }
+        }
+    } else if (x.type() == Type::Double && y.type() == Type::Double) {
+        double p = x.d(), q = y.d(), r;
+        switch (op) {
+            case OpBinaire::Plus: r = p + q; break;
+            case OpBinaire::Moins: r = p - q; break;
+            case OpBinaire::Fois: r = p * q; break;
+            default: {
+                bool fait;
+                Valeur c = Comparaison(op, p, q, fait);
+                if (fait && !std::isnan(p) && !std::isnan(q)) return c;
+                r = NAN;
+            }
+        }
+        if (std::isfinite(r)) return Valeur::Double(r);
+    }
+    return Operer(m, op, x, y);
+}
+
+// An operand read in place when it is a local variable or a literal, else evaluated into `tmp`.
+OSTRA_VITE inline const Valeur& Operande(Machine& m, Operande_ k, int slot, const Expr& e, Valeur& tmp) {
+    switch (k) {
+        case Operande_::Local: return *m.cadre()->vars[slot];
+        case Operande_::Litteral: return static_cast<const Litteral&>(e).v;
+        default: tmp = e.Eval(m); return tmp;
+    }
+}
+
+// x & y where x is a text nobody else holds: appended in place.
+bool AjouterSurPlace(Machine& m, Valeur& x, const Valeur& y) {
+    Chaine* c = x.ChaineUnique();
+    if (!c || y.EstNull() || y.EstObjet() || y.EstTableau()) return false;
+    size_t avant = c->s.size();
+    if (y.EstTexte()) {
+        if (avant + y.s().size() > kTexteMax) Lever(14);
+        c->s += y.s();
+    } else {
+        c->s += VersTexte(y);
+        if (c->s.size() > kTexteMax) Lever(14);
+    }
+    c->ascii = -1;
+    ChargerMemoire(c->memoire, c->charge, static_cast<int64_t>(sizeof(Chaine) + c->s.capacity()));
+    m.Facturer(c->s.size() - avant);
+    return true;
+}
+}  // namespace
+
+Valeur Binaire::Eval(Machine& m) const {
+    Valeur ta, tb;
+    if (kb == Operande_::Autre && ka != Operande_::Autre) {
+        // The right side may change the left one's variable: the left is read first.
+        ta = ka == Operande_::Local ? *m.cadre()->vars[ia] : static_cast<const Litteral&>(*a).v;
+        tb = b->Eval(m);
+        return OpererVite(m, op, ta, tb);
+    }
+    const Valeur& x = Operande(m, ka, ia, *a, ta);
+    const Valeur& y = Operande(m, kb, ib, *b, tb);
+    return OpererVite(m, op, x, y);
+}
+
+Valeur SuiteBinaire::Eval(Machine& m) const {
+    Valeur x = premier->Eval(m);
+    for (const auto& [op, e] : reste) {
+        Valeur y = e->Eval(m);
+        if (op == OpBinaire::Concat && AjouterSurPlace(m, x, y)) continue;
+        x = OpererVite(m, op, x, y);
+    }
+    return x;
+}
+
+Valeur Nouveau::Eval(Machine& m) const {
+    if (l.genre != Genre::Classe) LeverNom(err::ClassNotDefined, nom);
+    return m.Instancier(l.module, l.index);
+}
 
 Valeur Nom::Eval(Machine& m) const {
+    if (l.genre == Genre::Local) {
+        Valeur* v = m.cadre()->vars[l.index];
+        if (!parens) return *v;
+        if (args.size() == 1 && v->EstTableau()) {
+            int32_t i = Indice(m, *this);
+            Tableau* t = v->a();  // read after the index, which may have changed the variable
+            if (t && t->hauts.size() == 1 && i >= 0 && i <= t->hauts[0]) return t->elems[static_cast<size_t>(i)];
+            return Indexer_(m, *v, args, nom);
+        }
+    }
     switch (l.genre) {
         case Genre::Local:
-        case Genre::Global: {
+        case Genre::Global:
+        case Genre::Champ: {
             Valeur* v = m.Variable(l);
             if (!parens) return *v;
             return Indexer_(m, *v, args, nom);
@@ -595,9 +1030,17 @@ Valeur Nom::Eval(Machine& m) const {
             if (parens) LeverNom(err::TypeMismatch, nom);
             return l.constante;
         case Genre::Proc: return m.AppelerProc(l.module, l.index, args);
-        case Genre::Fonction: return AppelerFonction(m, l.index, args, nom);
+        case Genre::Fonction:
+            if (FonctionInstruction(l.index)) LeverNom(err::TypeMismatch, nom);  // Randomize has no value
+            return AppelerFonction(m, l.index, args, nom);
         case Genre::HoteObjet: {
             const Valeur& o = m.Objet(l.index);
+            if (!parens) return o;
+            return Indexer_(m, o, args, nom);
+        }
+        case Genre::Methode: return m.AppelerMethode(*m.Moi(), l.index, Acces::Lire, args);
+        case Genre::Moi: {
+            Valeur o = Valeur::Objet(m.Moi());
             if (!parens) return o;
             return Indexer_(m, o, args, nom);
         }
@@ -610,16 +1053,30 @@ Valeur Nom::Eval(Machine& m) const {
     }
 }
 
-Valeur* Nom::Adresse(Machine& m) const {
-    if (parens) return nullptr;
+Valeur* Nom::Adresse(Machine& m, Valeur* tenu) const {
     if (l.genre == Genre::Indefini) LeverNom(err::VariableUndefined, nom);
-    return m.Variable(l);
+    if (!parens) return m.Variable(l);
+    // An array element passed by reference: the array is held and locked until the call returns.
+    if (!tenu || args.empty()) return nullptr;
+    Valeur* var = m.Variable(l);
+    if (!var || !var->EstTableau()) return nullptr;
+    Valeurs idx(args.size());
+    for (size_t i = 0; i < args.size(); ++i) idx[i] = m.Scalaire(args[i]->Eval(m));
+    var = m.Variable(l);
+    if (!var->EstTableau()) Lever(err::TypeMismatch);
+    ElementValeurs(var->a(), idx.data(), idx.size());  // bounds first
+    Tableau* t = Propre(var);
+    Valeur* e = &ElementValeurs(t, idx.data(), idx.size());
+    *tenu = *var;
+    ++t->tenues;
+    return e;
 }
 
 void Nom::Ecrire(Machine& m, Valeur v, bool set) const {
     switch (l.genre) {
         case Genre::Local:
-        case Genre::Global: {
+        case Genre::Global:
+        case Genre::Champ: {
             if (!parens) {
                 *m.Variable(l) = std::move(v);
                 return;
@@ -632,6 +1089,13 @@ void Nom::Ecrire(Machine& m, Valeur v, bool set) const {
             EvaluerArgs(m, args, a);
             a[args.size()] = std::move(v);
             m.LireMembre(m.Objet(l.index), l.membre, set ? Acces::Affecter : Acces::Ecrire, a.data(), a.size());
+            return;
+        }
+        case Genre::Methode: {
+            Valeurs a(args.size() + 1);
+            EvaluerArgs(m, args, a);
+            a[args.size()] = std::move(v);
+            m.InvoquerClasse(*m.Moi(), l.index, set ? Acces::Affecter : Acces::Ecrire, a.data(), a.size());
             return;
         }
         case Genre::HoteObjet:
@@ -648,9 +1112,12 @@ void Nom::Ecrire(Machine& m, Valeur v, bool set) const {
 
 void Nom::Executer(Machine& m) const {
     switch (l.genre) {
+        case Genre::Moi:
         case Genre::Local:
-        case Genre::Global: {
-            Valeur* v = m.Variable(l);
+        case Genre::Global:
+        case Genre::Champ: {
+            Valeur moi = l.genre == Genre::Moi ? Valeur::Objet(m.Moi()) : Valeur();
+            Valeur* v = l.genre == Genre::Moi ? &moi : m.Variable(l);
             if (v->EstObjet()) {
                 ObjetScript* o = v->o();
                 if (!o) Lever(err::ObjectNotSet);
@@ -669,6 +1136,12 @@ void Nom::Executer(Machine& m) const {
             m.LireMembre(m.Objet(l.index), l.membre, Acces::Appel, v.data(), v.size());
             return;
         }
+        case Genre::Methode: m.AppelerMethode(*m.Moi(), l.index, Acces::Appel, args); return;
+        case Genre::Fonction:
+            // A conversion's value cannot be dropped.
+            if (FonctionConversion(l.index)) LeverNom(err::AutomationType, nom);
+            AppelerFonction(m, l.index, args, nom);
+            return;
         default: Eval(m);
     }
 }
@@ -695,6 +1168,7 @@ Valeur ObjetDe(Machine& m, const Membre& n) {
 Valeur Membre::Eval(Machine& m) const {
     Valeur o = ObjetDe(m, *this);
     int id = IdMembre(*this, o.o());
+    if (ObjetClasse* c = o.o()->CommeClasse()) return m.AppelerMethode(*c, id, Acces::Lire, args);
     Valeurs v(args.size());
     EvaluerArgs(m, args, v);
     return m.LireMembre(o, id, Acces::Lire, v.data(), v.size());
@@ -712,6 +1186,10 @@ void Membre::Ecrire(Machine& m, Valeur val, bool set) const {
 void Membre::Executer(Machine& m) const {
     Valeur o = ObjetDe(m, *this);
     int id = IdMembre(*this, o.o());
+    if (ObjetClasse* c = o.o()->CommeClasse()) {
+        m.AppelerMethode(*c, id, Acces::Appel, args);
+        return;
+    }
     Valeurs v(args.size());
     EvaluerArgs(m, args, v);
     m.LireMembre(o, id, Acces::Appel, v.data(), v.size());
@@ -731,6 +1209,37 @@ void Indexer::Executer(Machine& m) const { Eval(m); }
 // Statements
 
 Flux Affectation::Exec(Machine& m) const {
+    if (simple) {
+        Valeur v = valeur->Eval(m);
+        if (v.EstObjet()) {
+            if (!set) v = m.Scalaire(v);
+        } else if (set) {
+            Lever(err::ObjectRequired);
+        }
+        *m.Variable(simple->l) = std::move(v);
+        return Flux::Suite;
+    }
+    if (element) {
+        // a(i) = v on a variable holding an array of one dimension.
+        Valeur v = valeur->Eval(m);
+        if (v.EstObjet() && !set) v = m.Scalaire(v);
+        else if (!v.EstObjet() && set) Lever(err::ObjectRequired);
+        Valeur* var = m.Variable(element->l);
+        if (var->EstTableau()) {
+            int32_t i = Indice(m, *element);
+            var = m.Variable(element->l);  // the index may have changed the variable
+            Tableau* t = var->a();
+            if (t && t->hauts.size() == 1 && i >= 0 && i <= t->hauts[0]) {
+                if (t->refs > 1 + t->tenues) t = Propre(var);
+                t->elems[static_cast<size_t>(i)] = std::move(v);
+                return Flux::Suite;
+            }
+            if (!t) Lever(err::TypeMismatch);
+            Lever(err::SubscriptOutOfRange);
+        }
+        element->Ecrire(m, std::move(v), set);
+        return Flux::Suite;
+    }
     Valeur v = valeur->Eval(m);
     if (set) {
         if (!v.EstObjet()) Lever(err::ObjectRequired);
@@ -785,20 +1294,25 @@ Flux Pour::Exec(Machine& m) const {
     Valeur* v = var->Adresse(m);
     *v = std::move(d);
     bool descend = Ordre(s, Valeur::Integer(0)) < 0;
+    bool fixe = var->l.genre == Genre::Local || var->l.genre == Genre::Global;  // v stays valid
+    bool entiers = EntierRapide(f) && EntierRapide(s);
     while (true) {
         m.Compter();
-        int c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
+        int c;
+        if (entiers && EntierRapide(*v)) c = v->i() < f.i() ? -1 : v->i() > f.i() ? 1 : 0;
+        else c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
         if (descend ? c < 0 : c > 0) break;
         Flux fl = m.ExecBloc(corps);
         if (fl == Flux::SortieFor) break;
         if (fl != Flux::Suite) return fl;
-        v = var->Adresse(m);
-        if (v->type() == Type::Long && s.type() == Type::Integer) {
-            int64_t suivant = int64_t{v->i()} + s.i();
-            if (suivant >= INT32_MIN && suivant <= INT32_MAX) {
-                *v = Valeur::Long(static_cast<int32_t>(suivant));
-                continue;
-            }
+        if (!fixe) v = var->Adresse(m);
+        if (entiers && EntierRapide(*v)) {
+            int64_t n = int64_t{v->i()} + s.i();
+            bool lng = v->type() == Type::Long || s.type() == Type::Long;
+            if (!lng && n >= INT16_MIN && n <= INT16_MAX) v->PoserNombre(Type::Integer, static_cast<int32_t>(n));
+            else if (n >= INT32_MIN && n <= INT32_MAX) v->PoserNombre(Type::Long, static_cast<int32_t>(n));
+            else *v = Valeur::Double(static_cast<double>(n));
+            continue;
         }
         *v = Ajouter(*v, s);
     }
@@ -863,7 +1377,7 @@ Flux Redim::Exec(Machine& m) const {
         for (const auto& b : bornes) hauts.push_back(VersLong(m.Scalaire(b->Eval(m))));
         Valeur* var = m.Variable(n->l);
         Tableau* ancien = var->a();
-        if (ancien && ancien->fixe) Lever(err::ArrayFixed);
+        if (ancien && (ancien->fixe || ancien->tenues)) Lever(err::ArrayFixed);
         Valeur nouveau = Valeur::Tab(NouveauTableau(hauts, false));
         m.FacturerValeur(nouveau);
         Tableau* t = nouveau.a();
@@ -885,6 +1399,7 @@ Flux Effacer::Exec(Machine& m) const {
         Valeur* var = n->Adresse(m);
         if (!var || !var->EstTableau()) Lever(err::TypeMismatch);
         Tableau* t = var->a();
+        if (t->tenues) Lever(err::ArrayFixed);
         if (t->fixe) *var = Valeur::Tab(NouveauTableau(t->hauts, true));
         else *var = Valeur::Tab(NouveauTableau({}, false));
     }

@@ -10,6 +10,7 @@
 #include "platform/script/Analyseur.h"
 #include "platform/script/Arbre.h"
 #include "platform/script/ErreurScript.h"
+#include "platform/script/ObjetClasse.h"
 
 namespace ostra::script {
 
@@ -39,16 +40,29 @@ public:
 
     // Statements and loop turns a call may run before it is stopped (0: no limit).
     void DefinirBudget(uint64_t instructions) { budgetInitial_ = instructions; }
+    // Bytes the scripts may hold (256 MiB unless changed) and hold now.
+    void DefinirPlafondMemoire(int64_t octets) { memoire_->plafond = octets; }
+    int64_t MemoireTenue() const { return memoire_->octets; }
 
     bool Chercher(const std::string& replie, Liaison& l) const override;
+    bool ChercherClasse(const std::string& replie, Liaison& l) const override;
+
+    // -- classes --
+    Valeur Instancier(int module, int classe);
+    Valeur InvoquerClasse(ObjetClasse& o, int membre, Acces acces, Valeur* args, size_t n);
+    // A method called with its arguments as written, so that variables go by reference.
+    Valeur AppelerMethode(ObjetClasse& o, int membre, Acces acces, const Args& args);
+    ObjetClasse* Moi() const;
+    // Runs Class_Terminate; its errors are dropped.
+    void Terminer(ObjetClasse& o);
 
     // -- used by the tree and the built-in functions --
     // An object's default value (its default member read without arguments); other values as they are.
     Valeur Scalaire(const Valeur& v);
     Valeur LireMembre(const Valeur& objet, int membre, Acces acces, Valeur* args, size_t n);
     Valeur* Variable(const Liaison& l);
-    Valeur AppelerProc(int module, int index, const Args& args);
-    Valeur AppelerProcValeurs(int module, int index, Valeur* args, size_t n);
+    Valeur AppelerProc(int module, int index, const Args& args, ObjetClasse* moi = nullptr);
+    Valeur AppelerProcValeurs(int module, int index, Valeur* args, size_t n, ObjetClasse* moi = nullptr);
     Flux ExecBloc(const Bloc& b);
     void Compter() {
         if (budget_ != 0 && --budget_ == 0) DepasserBudget();
@@ -78,6 +92,8 @@ public:
     int errNumero = 0;
     std::string errDescription;
     std::string errSource;
+    std::string errAideFichier;
+    int errAideContexte = 0;
 
 private:
     struct ModuleVivant {
@@ -93,16 +109,27 @@ private:
     // What the host has added since the last reset. A run keeps the state it started in alive, so that
     // the game may reset and run the same host again from inside a member a script called.
     struct Etat {
+        explicit Etat(Machine* m) {
+            registre.machine = m;
+            registre.etat = this;
+        }
+        ~Etat();
+        Etat(const Etat&) = delete;
+        Etat& operator=(const Etat&) = delete;
         std::deque<ModuleVivant> modules;  // a deque: adding never moves what running code points to
         std::deque<ObjetHote> objets;
+        ObjetClasse::Registre registre;    // instances of the scripts' classes
     };
+    // Releases what a state's modules hold (running Class_Terminate), then empties the objects left
+    // in reference cycles.
+    void Fermer(Etat& e);
     class Entree;
     [[noreturn]] void DepasserBudget();
     void VerifierPile();
     void InitialiserTableaux(const Portee& p, Valeur** vars);
     Valeur Appeler(const Procedure& p, Cadre& c);
 
-    std::shared_ptr<Etat> etat_ = std::make_shared<Etat>();  // what is being built
+    std::shared_ptr<Etat> etat_ = std::make_shared<Etat>(this);  // what is being built
     Etat* courant_ = nullptr;                                 // what the running code sees
     int profondeur_ = 0;                                      // runs inside runs
     ObjetScript* err_ = nullptr;
@@ -110,6 +137,7 @@ private:
     uint64_t budgetInitial_ = 0;
     uint64_t budget_ = 0;
     uintptr_t basePile_ = 0;
+    Memoire* memoire_ = nullptr;  // what this host's scripts hold
 };
 
 }  // namespace ostra::script

@@ -1,5 +1,6 @@
 #include "platform/script/Operations.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,9 +8,41 @@
 #include <limits>
 
 #include "base/Valeurs.h"
+#include "platform/script/Dates.h"
 #include "platform/script/ErreurScript.h"
 
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
 namespace ostra::script {
+
+void ChargerMemoire(Memoire*& m, int64_t& charge, int64_t octets) {
+    Memoire* c = m ? m : Memoire::courante;
+    if (!c) return;
+    int64_t plus = octets - charge;
+    if (plus > 0 && c->octets + plus > c->plafond) Lever(err::OutOfMemory);
+    if (!m) {
+        m = c;
+        ++c->refs;
+    }
+    c->octets += plus;
+    charge = octets;
+}
+
+void RendreMemoire(Memoire* m, int64_t charge) {
+    if (!m) return;
+    m->octets -= charge;
+    if (--m->refs == 0) delete m;
+}
+
+Chaine::Chaine(std::string t) : s(std::move(t)) {
+    ChargerMemoire(memoire, charge, static_cast<int64_t>(sizeof(Chaine) + s.capacity()));
+}
+
+void Valeur::LibererBloc() {
+    if (t_ == Type::Object) u_.p->Detruire();
+    else delete u_.p;
+}
 
 Valeur Valeur::String(std::string s) {
     Valeur v(Type::String);
@@ -265,6 +298,7 @@ double VersDouble(const Valeur& v) {
         case Type::Single: return v.f();
         case Type::Double:
         case Type::Date: return v.d();
+        case Type::Currency: return static_cast<double>(v.c()) / 10000.0;
         case Type::Null: Lever(err::InvalidNull);
         case Type::String: {
             auto n = TexteVersNombre(v.s());
@@ -306,8 +340,8 @@ bool VersBool(const Valeur& v) {
         case Type::Null: Lever(err::InvalidNull);
         case Type::String: {
             std::string_view t = Rogner(v.s());
-            if (EgalSansCasse(t, "true")) return true;
-            if (EgalSansCasse(t, "false")) return false;
+            if (EgalSansCasse(t, "true") || EgalSansCasse(t, "#true#")) return true;
+            if (EgalSansCasse(t, "false") || EgalSansCasse(t, "#false#")) return false;
             auto n = TexteVersNombre(t);
             if (!n) Lever(err::TypeMismatch);
             return *n != 0;
@@ -315,6 +349,7 @@ bool VersBool(const Valeur& v) {
         case Type::Single: return v.f() != 0;
         case Type::Double:
         case Type::Date: return v.d() != 0;
+        case Type::Currency: return v.c() != 0;
         case Type::Array:
         case Type::Object: Lever(err::TypeMismatch);
         default: return v.i() != 0;
@@ -369,39 +404,93 @@ std::string EcrireNombre(double x, int chiffres) {
     return r;
 }
 
-namespace {
-std::string EcrireDate(double d) {
-    double jours = std::floor(d);
-    double secondesJour = std::round((d - jours) * 86400.0);
-    if (secondesJour >= 86400) {
-        jours += 1;
-        secondesJour -= 86400;
+std::string TexteCurrency(int64_t c) {
+    bool negatif = c < 0;
+    uint64_t u = negatif ? 0 - static_cast<uint64_t>(c) : static_cast<uint64_t>(c);
+    std::string r = (negatif ? "-" : "") + std::to_string(u / 10000);
+    unsigned frac = static_cast<unsigned>(u % 10000);
+    if (frac) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, ".%04u", frac);
+        std::string f = buf;
+        while (f.back() == '0') f.pop_back();
+        r += f;
     }
-    // Days since 1899-12-30 to a civil date.
-    int64_t z = static_cast<int64_t>(jours) - 25569 + 719468;  // 25569: 1899-12-30 to 1970-01-01
-    int64_t ere = (z >= 0 ? z : z - 146096) / 146097;
-    int64_t doe = z - ere * 146097;
-    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    int64_t y = yoe + ere * 400;
-    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    int64_t mp = (5 * doy + 2) / 153;
-    int64_t jour = doy - (153 * mp + 2) / 5 + 1;
-    int64_t mois = mp < 10 ? mp + 3 : mp - 9;
-    if (mois <= 2) ++y;
-    int s = static_cast<int>(secondesJour);
-    char buf[128];
-    if (jours == 0) {
-        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-    } else if (s == 0) {
-        std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld", static_cast<long long>(y), static_cast<long long>(mois),
-                      static_cast<long long>(jour));
-    } else {
-        std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld %02d:%02d:%02d", static_cast<long long>(y),
-                      static_cast<long long>(mois), static_cast<long long>(jour), s / 3600, s / 60 % 60, s % 60);
-    }
-    return buf;
+    return r;
 }
-}  // namespace
+
+std::optional<int64_t> TexteVersCurrency(std::string_view t) {
+    // Decimal digits read exactly, rounded half to even at the fourth decimal.
+    size_t i = 0, n = t.size();
+    auto blanc = [](char c) { return c == ' ' || c == '\t'; };
+    while (i < n && blanc(t[i])) ++i;
+    while (n > i && blanc(t[n - 1])) --n;
+    bool negatif = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) negatif = t[i++] == '-';
+    if (i < n && t[i] == '$') ++i;
+    UInt128 entier = 0;
+    int chiffres = 0, decimales = 0;
+    int reste = -1;  // first digit beyond the fourth decimal
+    bool apres = false, plusLoin = false;
+    for (; i < n; ++i) {
+        char c = t[i];
+        if (c == ',' && !apres) continue;
+        if (c == '.' && !apres) {
+            apres = true;
+            continue;
+        }
+        if (c < '0' || c > '9') break;
+        ++chiffres;
+        if (apres && decimales == 4) {
+            if (reste < 0) reste = c - '0';
+            else if (c != '0') plusLoin = true;
+            continue;
+        }
+        entier = entier * 10 + static_cast<unsigned>(c - '0');
+        if (apres) ++decimales;
+        if (entier > (static_cast<UInt128>(1) << 80)) Lever(err::Overflow);
+    }
+    if (chiffres == 0) return std::nullopt;
+    if (i < n) {
+        // An exponent: leave it to the number reader.
+        auto d = TexteVersNombre(t);
+        if (!d) return std::nullopt;
+        return VersCurrency(Valeur::Double(*d));
+    }
+    for (; decimales < 4; ++decimales) entier *= 10;
+    if (reste > 5 || (reste == 5 && (plusLoin || (entier & 1)))) ++entier;
+    if (entier > static_cast<UInt128>(INT64_MAX) + (negatif ? 1 : 0)) Lever(err::Overflow);
+    return negatif ? static_cast<int64_t>(0 - static_cast<uint64_t>(entier)) : static_cast<int64_t>(entier);
+}
+
+int64_t VersCurrency(const Valeur& v) {
+    switch (v.type()) {
+        case Type::Currency: return v.c();
+        case Type::Null: Lever(err::InvalidNull);
+        case Type::Empty: return 0;
+        case Type::Boolean:
+        case Type::Integer:
+        case Type::Long:
+        case Type::Byte: return int64_t{v.i()} * 10000;
+        case Type::String: {
+            auto c = TexteVersCurrency(v.s());
+            if (!c) Lever(err::TypeMismatch);
+            return *c;
+        }
+        case Type::Single:
+        case Type::Double:
+        case Type::Date: {
+            double d = VersDouble(v);
+            if (!std::isfinite(d) || std::fabs(d) >= 922337203685477.5808) Lever(err::Overflow);
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.15g", d);
+            auto c = TexteVersCurrency(buf);
+            if (!c) Lever(err::Overflow);
+            return *c;
+        }
+        default: Lever(err::TypeMismatch);
+    }
+}
 
 std::string VersTexte(const Valeur& v) {
     switch (v.type()) {
@@ -413,7 +502,8 @@ std::string VersTexte(const Valeur& v) {
         case Type::Byte: return std::to_string(v.i());
         case Type::Single: return EcrireNombre(v.f(), 7);
         case Type::Double: return EcrireNombre(v.d(), 15);
-        case Type::Date: return EcrireDate(v.d());
+        case Type::Date: return DateVersTexte(v.d());
+        case Type::Currency: return TexteCurrency(v.c());
         case Type::String: return v.s();
         default: Lever(err::TypeMismatch);
     }
@@ -427,6 +517,7 @@ bool EstNumerique(const Valeur& v) {
         case Type::Long:
         case Type::Byte:
         case Type::Single:
+        case Type::Currency:
         case Type::Double: return true;
         case Type::String:
             try {
@@ -447,6 +538,7 @@ std::string NomType(const Valeur& v) {
         case Type::Single: return "Single";
         case Type::Double: return "Double";
         case Type::Date: return "Date";
+        case Type::Currency: return "Currency";
         case Type::String: return "String";
         case Type::Boolean: return "Boolean";
         case Type::Byte: return "Byte";
@@ -466,7 +558,7 @@ Valeur EnNombre(const Valeur& v) {
 
 namespace {
 // Rank of a numeric type for the result of + - *.
-enum Rang { RVide, RBool, RByte, RInt, RLong, RSingle, RDouble, RDate };
+enum Rang { RVide, RBool, RByte, RInt, RLong, RSingle, RDouble, RCur, RDate };
 
 Rang RangDe(const Valeur& v) {
     switch (v.type()) {
@@ -477,6 +569,7 @@ Rang RangDe(const Valeur& v) {
         case Type::Long: return RLong;
         case Type::Single: return RSingle;
         case Type::Date: return RDate;
+        case Type::Currency: return RCur;
         default: return RDouble;
     }
 }
@@ -486,6 +579,7 @@ double EnDouble(const Valeur& v) {
         case Type::Single: return v.f();
         case Type::Double:
         case Type::Date: return v.d();
+        case Type::Currency: return static_cast<double>(v.c()) / 10000.0;
         default: return v.i();
     }
 }
@@ -509,6 +603,7 @@ Valeur ReelType(double d, Rang r) {
 
 Rang RangResultat(Rang a, Rang b) {
     if (a == RDate || b == RDate) return RDate;
+    if (a == RCur || b == RCur) return RCur;
     if (a == RDouble || b == RDouble) return RDouble;
     if (a == RSingle || b == RSingle) return (a == RLong || b == RLong) ? RDouble : RSingle;
     if (a == RLong || b == RLong) return RLong;
@@ -544,6 +639,20 @@ Valeur Arithmetique(Op op, const Valeur& a0, const Valeur& b0) {
         int64_t x = a.i(), y = b.i();
         int64_t z = op == Op::Plus ? x + y : op == Op::Moins ? x - y : x * y;
         return EntierType(z, r);
+    }
+    if (r == RCur) {
+        Int128 x = VersCurrency(a), y = VersCurrency(b);
+        Int128 z = op == Op::Plus ? x + y : op == Op::Moins ? x - y : 0;
+        if (op == Op::Fois) {
+            // Ten-thousandths times ten-thousandths: scale back, half to even.
+            Int128 p = x * y;
+            z = p / 10000;
+            Int128 reste = p % 10000;
+            if (reste < 0) reste = -reste;
+            if (reste > 5000 || (reste == 5000 && (z & 1))) z += p < 0 ? -1 : 1;
+        }
+        if (z > INT64_MAX || z < INT64_MIN) Lever(err::Overflow);
+        return Valeur::Currency(static_cast<int64_t>(z));
     }
     double x = EnDouble(a), y = EnDouble(b);
     double z = op == Op::Plus ? x + y : op == Op::Moins ? x - y : x * y;
@@ -626,9 +735,11 @@ Valeur Puissance(const Valeur& a, const Valeur& b) {
 Valeur Concatener(const Valeur& a, const Valeur& b) {
     if (a.EstNull() && b.EstNull()) return Valeur::Null();
     if (a.EstTexte() && b.EstTexte()) {
-        if (a.s().size() + b.s().size() > kTexteMax) Lever(14);
+        size_t n = a.s().size() + b.s().size();
+        if (n > kTexteMax) Lever(14);
         std::string r;
-        r.reserve(a.s().size() + b.s().size());
+        // A long text is likely to grow again (s = s & ...): room for it to, without copying.
+        r.reserve(n >= 1024 ? std::min(n + n / 2, kTexteMax) : n);
         r += a.s();
         r += b.s();
         return Valeur::String(std::move(r));
@@ -650,6 +761,9 @@ Valeur Negatif(const Valeur& a0) {
         case Type::Long: return EntierType(-int64_t{a.i()}, RLong);
         case Type::Single: return Valeur::Single(-a.f());
         case Type::Date: return Valeur::Date(-a.d());
+        case Type::Currency:
+            if (a.c() == INT64_MIN) Lever(err::Overflow);
+            return Valeur::Currency(-a.c());
         default: return Valeur::Double(-a.d());
     }
 }
@@ -735,6 +849,12 @@ int Ordre(const Valeur& a, const Valeur& b, bool texte) {
     if (ta) return 1;   // a text is greater than any number
     if (tb) return -1;
     if (a.EstEntier() && b.EstEntier()) return a.i() < b.i() ? -1 : a.i() > b.i() ? 1 : 0;
+    if (a.type() == Type::Currency && b.type() == Type::Currency) return a.c() < b.c() ? -1 : a.c() > b.c() ? 1 : 0;
+    if ((a.type() == Type::Single && b.type() == Type::Double) || (a.type() == Type::Double && b.type() == Type::Single)) {
+        // A Single meets a Double at the Single's precision.
+        float x = static_cast<float>(EnDouble(a)), y = static_cast<float>(EnDouble(b));
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
     double x = EnDouble(a), y = EnDouble(b);
     return x < y ? -1 : x > y ? 1 : 0;
 }

@@ -21,6 +21,10 @@ uint8_t VersByte(const Valeur& v);
 float VersSingle(const Valeur& v);
 bool VersBool(const Valeur& v);
 std::string VersTexte(const Valeur& v);
+// CCur: ten-thousandths, rounded half to even (texts read digit by digit).
+int64_t VersCurrency(const Valeur& v);
+std::optional<int64_t> TexteVersCurrency(std::string_view t);
+std::string TexteCurrency(int64_t dixMilliemes);
 // Condition of If, While, Do: as CBool, but Null is false.
 bool Condition(const Valeur& v);
 

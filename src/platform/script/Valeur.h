@@ -17,6 +17,7 @@ enum class Type : uint16_t {
     Long = 3,
     Single = 4,
     Double = 5,
+    Currency = 6,
     Date = 7,
     String = 8,
     Object = 9,
@@ -31,22 +32,43 @@ struct Compte {
     Compte(const Compte&) : refs(0) {}
     Compte& operator=(const Compte&) { return *this; }
     virtual ~Compte() = default;
+    // The last reference went away.
+    virtual void Detruire() { delete this; }
 };
+
+// Bytes the texts, arrays and objects of one host's scripts hold: past the cap, error 7 ("Out of
+// memory"). Blocks made while a host runs are charged to it, and give their bytes back when freed.
+struct Memoire {
+    int64_t octets = 0;
+    int64_t plafond = int64_t{256} << 20;
+    uint32_t refs = 1;
+    static inline thread_local Memoire* courante = nullptr;  // the host running on this thread
+};
+// Brings a block's charge to `octets` (error 7 past the cap); `m` is taken from the running host the
+// first time.
+void ChargerMemoire(Memoire*& m, int64_t& charge, int64_t octets);
+void RendreMemoire(Memoire* m, int64_t charge);
 
 struct Chaine final : Compte {
     std::string s;
     mutable int8_t ascii = -1;  // -1 not known yet
-    explicit Chaine(std::string t) : s(std::move(t)) {}
+    Memoire* memoire = nullptr;
+    int64_t charge = 0;
+    explicit Chaine(std::string t);
+    ~Chaine() override { RendreMemoire(memoire, charge); }
+    Chaine(const Chaine&) = delete;
+    Chaine& operator=(const Chaine&) = delete;
 };
 
 class ObjetScript;
+class ObjetClasse;
 struct Tableau;
 
 class Valeur {
 public:
     Valeur() { u_.d = 0; }
-    ~Valeur() { Liberer(); }
-    Valeur(const Valeur& v) : t_(v.t_), u_(v.u_) { Retenir(); }
+    [[gnu::always_inline]] ~Valeur() { Liberer(); }
+    [[gnu::always_inline]] Valeur(const Valeur& v) : t_(v.t_), u_(v.u_) { Retenir(); }
     Valeur(Valeur&& v) noexcept : t_(v.t_), u_(v.u_) { v.t_ = Type::Empty; }
     Valeur& operator=(const Valeur& v) {
         if (this != &v) {
@@ -55,7 +77,7 @@ public:
         }
         return *this;
     }
-    Valeur& operator=(Valeur&& v) noexcept {
+    [[gnu::always_inline]] Valeur& operator=(Valeur&& v) noexcept {
         if (this != &v) {
             Liberer();
             t_ = v.t_;
@@ -76,6 +98,8 @@ public:
     static Valeur Single(float f) { Valeur v(Type::Single); v.u_.f = f; return v; }
     static Valeur Double(double d) { Valeur v(Type::Double); v.u_.d = d; return v; }
     static Valeur Date(double d) { Valeur v(Type::Date); v.u_.d = d; return v; }
+    // Currency: a count of ten-thousandths.
+    static Valeur Currency(int64_t dixMilliemes) { Valeur v(Type::Currency); v.u_.c = dixMilliemes; return v; }
     static Valeur Boolean(bool b) { Valeur v(Type::Boolean); v.u_.i = b ? -1 : 0; return v; }
     static Valeur String(std::string s);
     static Valeur Objet(ObjetScript* o);  // nullptr is Nothing
@@ -96,34 +120,47 @@ public:
         return t_ == Type::Integer || t_ == Type::Long || t_ == Type::Byte || t_ == Type::Boolean || t_ == Type::Empty;
     }
     bool EstNombre() const {
-        return EstEntier() || t_ == Type::Single || t_ == Type::Double || t_ == Type::Date;
+        return EstEntier() || t_ == Type::Single || t_ == Type::Double || t_ == Type::Date || t_ == Type::Currency;
     }
 
     // Raw access; valid only for the matching type.
     int32_t i() const { return t_ == Type::Empty ? 0 : u_.i; }
     float f() const { return u_.f; }
     double d() const { return u_.d; }
+    int64_t c() const { return u_.c; }
     const std::string& s() const { return static_cast<const Chaine*>(u_.p)->s; }
     ObjetScript* o() const;
     Tableau* a() const;
     Compte* bloc() const { return EstBloc() ? u_.p : nullptr; }
+    // Sets a number in place; only on a value that holds no block (a number, Empty, Null).
+    void PoserNombre(Type t, int32_t i) {
+        t_ = t;
+        u_.i = i;
+    }
+    // The text, when this value is its only holder (it may then be changed in place).
+    Chaine* ChaineUnique() const {
+        return t_ == Type::String && u_.p->refs == 1 ? static_cast<Chaine*>(u_.p) : nullptr;
+    }
 
 private:
     explicit Valeur(Type t) : t_(t) { u_.d = 0; }
     bool EstBloc() const { return (t_ == Type::String || t_ == Type::Object || t_ == Type::Array); }
-    void Retenir() {
+    // Plain numbers cost no reference counting: only blocks reach the out-of-line part.
+    [[gnu::always_inline]] void Retenir() {
         if (EstBloc() && u_.p) ++u_.p->refs;
     }
-    void Liberer() {
-        if (EstBloc() && u_.p && --u_.p->refs == 0) delete u_.p;
+    [[gnu::always_inline]] void Liberer() {
+        if (EstBloc() && u_.p && --u_.p->refs == 0) LibererBloc();
         t_ = Type::Empty;
     }
+    void LibererBloc();
 
     Type t_ = Type::Empty;
     union {
         int32_t i;
         float f;
         double d;
+        int64_t c;
         Compte* p;
     } u_;
 };
@@ -133,7 +170,19 @@ private:
 struct Tableau final : Compte {
     std::vector<int32_t> hauts;  // upper bound of each dimension (-1: empty)
     std::vector<Valeur> elems;
-    bool fixe = false;  // declared with its size (Dim a(5)): no ReDim
+    bool fixe = false;    // declared with its size (Dim a(5)): no ReDim
+    uint32_t tenues = 0;  // elements passed by reference to a running call: no ReDim, no Erase
+    Memoire* memoire = nullptr;
+    int64_t charge = 0;
+    Tableau() = default;
+    // A copy (an array is a value): charged on its own, not held by any call.
+    Tableau(const Tableau& t) : Compte(), hauts(t.hauts), elems(t.elems), fixe(t.fixe) { Charger(); }
+    Tableau& operator=(const Tableau&) = delete;
+    ~Tableau() override { RendreMemoire(memoire, charge); }
+    // Charges the elements as they are now.
+    void Charger() {
+        ChargerMemoire(memoire, charge, static_cast<int64_t>(sizeof(Tableau) + elems.capacity() * sizeof(Valeur)));
+    }
     // Position of the element, or -1 when an index is out of range.
     int64_t Position(const int32_t* indices, size_t n) const;
 };
@@ -159,6 +208,8 @@ public:
     virtual Valeur Invoquer(Machine& m, int membre, Acces acces, Valeur* args, size_t n) = 0;
     // Items for For Each; false when the object is not a collection.
     virtual bool Enumerer(std::vector<Valeur>& items) { (void)items; return false; }
+    // An instance of a script's own class.
+    virtual ObjetClasse* CommeClasse() { return nullptr; }
 };
 
 inline ObjetScript* Valeur::o() const { return t_ == Type::Object ? static_cast<ObjetScript*>(u_.p) : nullptr; }

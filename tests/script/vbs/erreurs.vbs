@@ -11,6 +11,7 @@ Ok Err.Number = 0 And Err.Description = "", "Clear"
 
 Err.Raise 1234, "Moi", "Mon erreur"
 Ok Err.Number = 1234 And Err.Description = "Mon erreur" And Err.Source = "Moi", "Raise with every argument"
+Err.Clear
 Err.Raise 9
 Ok Err.Number = 9 And Err.Description = "Subscript out of range", "Raise of a known number"
 Err.Raise vbObjectError + 1

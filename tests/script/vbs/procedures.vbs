@@ -46,7 +46,7 @@ Ok v = 5, "an expression goes by value"
 Dim arr(2)
 arr(1) = 4
 Defaut arr(1)
-Ok arr(1) = 4, "array elements go by value"
+Ok arr(1) = 5, "array elements go by reference"
 
 Sub Sortir(ByRef r)
     r = 1

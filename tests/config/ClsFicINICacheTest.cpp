@@ -1,0 +1,139 @@
+// The settings cache trusts its parsed copy until the folder watcher reports a change, and falls back
+// to checking the file's date and size when a folder cannot be watched.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "DossierTest.h"
+#include "base/Fichiers.h"
+#include "config/ClsFicINI.h"
+#include "platform/surveillance/SurveillanceInotify.h"
+#include "platform/surveillance/SurveillanceManuelle.h"
+
+namespace fs = std::filesystem;
+using ostra::SurveillanceDossiers;
+
+namespace {
+// A program folder with Donnees\Jeu.ini, read through a fresh cache and the given watcher; the
+// system's watcher is put back afterwards.
+struct Cache {
+    DossierTest d;
+    ostra::SurveillanceManuelle* manuelle = nullptr;
+    explicit Cache(std::unique_ptr<SurveillanceDossiers> surveillance) {
+        if (auto* m = dynamic_cast<ostra::SurveillanceManuelle*>(surveillance.get())) manuelle = m;
+        ostra::InstallerSurveillance(std::move(surveillance));
+        ClsFicINI::ViderCache();
+        d.Ecrire("Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n");
+        d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=60\n");
+    }
+    ~Cache() {
+        ClsFicINI::ViderCache();
+        ostra::InstallerSurveillance(std::make_unique<ostra::SurveillanceInotify>());
+    }
+    // Rewrites a file with other contents of the same size and gives it back its date, so that only
+    // a reported change can reveal the edit.
+    void RemplacerEnSecret(const std::string& relatif, const std::string& octets) {
+        auto date = fs::last_write_time(d.Racine() / relatif);
+        d.Ecrire(relatif, octets);
+        fs::last_write_time(d.Racine() / relatif, date);
+    }
+    static ClsFicINI Lecteur(const std::string& fichier, const std::string& section) {
+        ClsFicINI ini;
+        ini.Fichier = ini.Chemin + fichier;
+        ini.Section = section;
+        return ini;
+    }
+};
+}  // namespace
+
+TEST(CacheReglages, AnEditOnDiskIsSeenByTheNextRead) {
+    Cache c(std::make_unique<ostra::SurveillanceInotify>());
+    if (!ostra::Surveillance().Surveiller(c.d.Racine())) GTEST_SKIP() << "this system cannot watch folders";
+    auto ini = Cache::Lecteur("Jeu", "Jeu");
+    ASSERT_EQ(ini.Parametre("FPS"), "60");
+    auto analyses = ClsFicINI::NombreAnalyses();
+    for (int i = 0; i < 100; ++i) ini.Parametre("FPS");
+    EXPECT_EQ(ClsFicINI::NombreAnalyses(), analyses);
+
+    // Same size and same date: a date-and-size check would miss these edits.
+    c.RemplacerEnSecret("Donnees/Jeu.ini", "[Jeu]\nFPS=61\n");
+    EXPECT_EQ(ini.Parametre("FPS"), "61");
+    ASSERT_TRUE(ostra::EcrireFichierAtomique(c.d.Racine() / "Donnees/Jeu.ini", "[Jeu]\nFPS=62\n"));
+    EXPECT_EQ(ini.Parametre("FPS"), "62");
+    fs::remove(c.d.Racine() / "Donnees/Jeu.ini");
+    EXPECT_EQ(ini.Parametre("FPS"), "");
+    // A file appearing under another case is found; so is a folder renamed on the way.
+    c.d.Ecrire("Donnees/JEU.INI", "[Jeu]\nFPS=63\n");
+    EXPECT_EQ(ini.Parametre("FPS"), "63");
+    c.d.Ecrire("Autres/Jeu.ini", "[Jeu]\nFPS=64\n");
+    fs::rename(c.d.Racine() / "Donnees", c.d.Racine() / "Anciennes");
+    fs::rename(c.d.Racine() / "Autres", c.d.Racine() / "Donnees");
+    EXPECT_EQ(ini.Parametre("FPS"), "64");
+}
+
+TEST(CacheReglages, WatchedFilesAreNotCheckedUntilAChangeIsReported) {
+    Cache c(std::make_unique<ostra::SurveillanceManuelle>());
+    auto ini = Cache::Lecteur("Jeu", "Jeu");
+    ASSERT_EQ(ini.Parametre("FPS"), "60");
+    // Every folder from the program folder down is watched, each once.
+    ini.Parametre("Autre");
+    EXPECT_EQ(c.manuelle->dossiers, (std::vector<fs::path>{c.d.Racine(), c.d.Racine() / "Donnees"}));
+
+    c.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=120\n");
+    EXPECT_EQ(ini.Parametre("FPS"), "60");  // nothing reported: the copy is trusted
+    c.manuelle->Signaler({c.d.Racine() / "Donnees", "Autre.ini", true});
+    EXPECT_EQ(ini.Parametre("FPS"), "60");  // another file changed
+    c.manuelle->Signaler({c.d.Racine() / "Donnees", "Jeu.ini", true});
+    EXPECT_EQ(ini.Parametre("FPS"), "120");
+
+    // Entries that appear, go or are renamed drop every copy they may concern.
+    struct Cas {
+        const char* quoi;
+        SurveillanceDossiers::Changement changement;  // no folder: changes were lost
+        const char* valeur;
+    } cas[] = {
+        {"an entry of another case", {c.d.Racine() / "Donnees", "JEU.ini", false}, "121"},
+        {"a folder on the way", {c.d.Racine(), "donnees", false}, "122"},
+        {"the folder itself", {c.d.Racine() / "Donnees", "", false}, "123"},
+        {"a folder written with its separator", {c.d.Racine() / "", "DONNEES", false}, "124"},
+        {"lost changes", {{}, "", false}, "125"},
+    };
+    std::string avant = "120";
+    for (const auto& k : cas) {
+        c.RemplacerEnSecret("Donnees/Jeu.ini", std::string("[Jeu]\nFPS=") + k.valeur + "\n");
+        ASSERT_EQ(ini.Parametre("FPS"), avant) << k.quoi;
+        if (k.changement.dossier.empty()) {
+            c.manuelle->SignalerPerte();
+        } else {
+            c.manuelle->Signaler(k.changement);
+        }
+        EXPECT_EQ(ini.Parametre("FPS"), k.valeur) << k.quoi;
+        avant = k.valeur;
+    }
+}
+
+TEST(CacheReglages, UnwatchableFoldersAreCheckedOnEveryRead) {
+    Cache c(std::make_unique<ostra::SurveillanceManuelle>());
+    c.manuelle->refuser = true;
+    auto ini = Cache::Lecteur("Jeu", "Jeu");
+    ASSERT_EQ(ini.Parametre("FPS"), "60");
+    c.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=120\n");
+    EXPECT_EQ(ini.Parametre("FPS"), "120");
+    fs::remove(c.d.Racine() / "Donnees/Jeu.ini");
+    c.d.Ecrire("Donnees/JEU.ini", "[Jeu]\nFPS=130\n");
+    EXPECT_EQ(ini.Parametre("FPS"), "130");
+}
+
+TEST(CacheReglages, OwnWritesAreSeenWithoutWaitingForTheWatcher) {
+    Cache c(std::make_unique<ostra::SurveillanceManuelle>());
+    auto ini = Cache::Lecteur("Jeu", "Jeu");
+    ASSERT_EQ(ini.Parametre("FPS"), "60");
+    ASSERT_TRUE(ini.Parametre("FPS", "75"));
+    EXPECT_EQ(ini.Parametre("FPS"), "75");
+    // A file written in a folder that did not exist is found by the next read.
+    auto nouveau = Cache::Lecteur("Neuf\\Options", "Son");
+    EXPECT_EQ(nouveau.Parametre("Jouer"), "");
+    ASSERT_TRUE(nouveau.Parametre("Jouer", "1"));
+    EXPECT_EQ(nouveau.Parametre("Jouer"), "1");
+}
