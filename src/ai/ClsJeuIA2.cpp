@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kFin = "#Fin";
-constexpr int32_t kMaxEtapes = std::numeric_limits<int16_t>::max();
+constexpr int32_t kMaxEtapes = ostra::NombreMaxElements;
 
 // The step words, by kind 3 to 6.
 constexpr std::string_view kMotsFixes[] = {"Travailler", "Patrouiller", "Attaquer Ennemi", "Attaquer Donjon"};

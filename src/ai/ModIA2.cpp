@@ -1,7 +1,6 @@
 #include "ai/ModIA2.h"
 
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -86,7 +85,7 @@ void ModIA2::Charger_Dossier_IA(std::string_view Dossier, int16_t& Position, boo
             continue;
         }
         if (!fs::is_regular_file(*fichier, ec)) continue;
-        if (Position == std::numeric_limits<int16_t>::max()) {
+        if (Position == ostra::NombreMaxElements) {
             ostra::Journaliser("AI plans: more than 32767 plans; \"" + chemin + "\" and the following are not read");
             return;
         }

@@ -9,6 +9,9 @@
 
 namespace ostra {
 
+// The title of the game's windows and message boxes.
+inline constexpr const char* TitreJeu = "Ostravane";
+
 class ErreurFatale : public std::runtime_error {
 public:
     ErreurFatale(std::string texte, std::string titre);

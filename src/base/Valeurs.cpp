@@ -45,6 +45,14 @@ int32_t Borner32(int64_t x) {
     return static_cast<int32_t>(x);
 }
 
+float VersReel32(double x) {
+    if (std::isnan(x)) return 0.0f;
+    constexpr double max = std::numeric_limits<float>::max();
+    if (x > max) return static_cast<float>(max);
+    if (x < -max) return static_cast<float>(-max);
+    return static_cast<float>(x);
+}
+
 namespace {
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
@@ -70,6 +78,30 @@ size_t LongueurNombre(std::string_view t) {
     return i;
 }
 
+// Whether a number out of a double's range (a number LongueurNombre accepted, sign removed) is too
+// small rather than too large: the power of ten of its first significant digit is negative.
+bool TropPetit(std::string_view t) {
+    size_t i = 0;
+    while (i < t.size() && t[i] == '0') ++i;
+    int64_t entiers = 0;  // significant digits before the point
+    while (i < t.size() && EstChiffre(t[i])) { ++i; ++entiers; }
+    int64_t puissance = entiers - 1;
+    if (entiers == 0 && i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] == '0') { ++i; --puissance; }
+    }
+    while (i < t.size() && t[i] != 'e' && t[i] != 'E') ++i;
+    int64_t exposant = 0;
+    if (i < t.size()) {
+        size_t j = i + 1;
+        const bool negatif = j < t.size() && t[j] == '-';
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        for (; j < t.size() && EstChiffre(t[j]) && exposant < 1000000; ++j) exposant = exposant * 10 + (t[j] - '0');
+        if (negatif) exposant = -exposant;
+    }
+    return puissance + exposant < 0;
+}
+
 double Convertir(std::string_view t) {
     // from_chars rejects a leading '+' and a trailing lone '.', both of which Basic accepts.
     std::string s(t);
@@ -77,8 +109,11 @@ double Convertir(std::string_view t) {
     double v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
-        return (!s.empty() && s[0] == '-') ? -std::numeric_limits<double>::max()
-                                           : std::numeric_limits<double>::max();
+        const bool negatif = !s.empty() && s[0] == '-';
+        // Too small for a double (below the denormals) reads 0, as Basic reads it; too large, the
+        // largest double of its sign.
+        if (TropPetit(std::string_view(s).substr(negatif ? 1 : 0))) return negatif ? -0.0 : 0.0;
+        return negatif ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     }
     return v;
 }

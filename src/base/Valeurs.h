@@ -23,6 +23,11 @@ int32_t VersEntier32(double x);
 int64_t VersEntier64(double x);
 int16_t Borner16(int64_t x);
 int32_t Borner32(int64_t x);
+// Stores a real into a 32-bit real field: clamped to the largest float of its sign, NaN stores 0.
+float VersReel32(double x);
+
+// Counts are 16-bit fields: a table or list never holds more than 32767 items.
+constexpr int32_t NombreMaxElements = 32767;
 
 // Leading-number parse: leading blanks skipped, optional sign, digits, one point, optional exponent
 // (E or e followed by an optional sign and digits); the longest such prefix is the number, 0 when none.

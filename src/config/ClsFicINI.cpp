@@ -234,7 +234,7 @@ void Obtenir(FichierAnalyse& f) {
 
 }  // namespace
 
-ClsFicINI::ClsFicINI() {
+ClsFicINI::ClsFicINI(Journal journal) {
     journalFichier_ = Parametre("JournalErreurFichier");
     auto actif = BooleenStrict(Parametre("JournalErreurActif"));
     if (!actif) {
@@ -244,7 +244,7 @@ ClsFicINI::ClsFicINI() {
     Chemin = Parametre("Chemin");
     CheminModsOfficiels = Parametre("CheminModsOfficiels");
     CheminMods = Parametre("CheminMods");
-    if (journalActif_) {
+    if (journalActif_ && journal == Journal::Vider) {
         auto chemin = ResoudreChemin(journalFichier_);
         std::error_code ec;
         if (chemin && fs::is_regular_file(*chemin, ec)) fs::remove(*chemin, ec);

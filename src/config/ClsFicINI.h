@@ -10,8 +10,12 @@
 
 class ClsFicINI {
 public:
+    // What creating a reader does to the read journal: the game's first reader empties it; the
+    // readers objects create for their own settings afterwards keep it.
+    enum class Journal { Vider, Garder };
+
     // Reads the bootstrap file Donnees.ini of the program folder (data folder, mod folders, journal).
-    ClsFicINI();
+    explicit ClsFicINI(Journal journal = Journal::Vider);
 
     std::string ExtensionFichierINI = ".ini";
     std::string Fichier = "Donnees";

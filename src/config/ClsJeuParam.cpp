@@ -84,6 +84,7 @@ void ClsJeuParam::Init(int16_t etape) {
                 ostra::LecteurDonnees lecteur(*this, TextesErreur(), langue_.Suffixe(), ini_.ExtensionFichierINI);
                 lecteur.Charger_Mods(ini_.CheminModsOfficiels, langue_.Dossier(), ini_.CheminMods);
             }
+            Corriger_Effets();
             Completer_Parametres();
             break;
         default:

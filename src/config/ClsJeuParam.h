@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/ClsJeuParamChamps.h"
+#include "config/ClsJeuParamChampsMonde.h"
 #include "config/ClsJeuParamChampsPersos.h"
 #include "config/LecteurDonnees.h"
 #include "config/TablesDonnees.h"
@@ -35,7 +36,7 @@ public:
 
     // Public numbers and defaults, in declaration order.
     double CoefficientAchat = 0;
-#define OSTRA_DECLARER_REGLE(nom, type, conversion) type nom = 0;
+#define OSTRA_DECLARER_REGLE(nom, cle, type, conversion) type nom = 0;
     OSTRA_REGLES_PERSONNAGES(OSTRA_DECLARER_REGLE)
 #undef OSTRA_DECLARER_REGLE
     int16_t NombreEpoques = 0;
@@ -135,7 +136,6 @@ public:
     // ---- TablesDonnees interface below; each table keeps its keys, records and getters in its own file).
 
     // Resources and terrain resources (ClsJeuParamRessources.cpp).
-#include "config/ClsJeuParamChampsMonde.h"
 #define OSTRA_MONDE_GETTER_RESSOURCE(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(Ressources, c, i, r)
 #define OSTRA_MONDE_GETTER_TERRAIN(c, k, t, f, g, i, r) OSTRA_MONDE_DECLARER_##g(TerrainRessources, c, i, r)
     OSTRA_CHAMPS_RESSOURCE(OSTRA_MONDE_GETTER_RESSOURCE)
@@ -212,7 +212,7 @@ public:
 #define OSTRA_GETTER_OBJET_Entier32(c, t) int32_t Objet_##c(int16_t Index) const;
 #define OSTRA_GETTER_OBJET_Drapeau32(c, t) int32_t Objet_##c(int16_t Index) const;
 #define OSTRA_GETTER_OBJET_Aucun(c, t)
-#define OSTRA_GETTER_OBJET(c, t, conv, suf, rel, tab, g) OSTRA_GETTER_OBJET_##g(c, t)
+#define OSTRA_GETTER_OBJET(c, k, t, conv, suf, rel, tab, g) OSTRA_GETTER_OBJET_##g(c, t)
     OSTRA_CHAMPS_OBJET(OSTRA_GETTER_OBJET)
 #undef OSTRA_GETTER_OBJET
 #undef OSTRA_GETTER_OBJET_Direct
@@ -245,7 +245,7 @@ public:
     // Races (ClsJeuParamRaces.cpp).
 #define OSTRA_GETTER_RACE_Direct(c, t) t Race_##c(int16_t Index) const;
 #define OSTRA_GETTER_RACE_Aucun(c, t)
-#define OSTRA_GETTER_RACE(c, t, conv, suf, rel, tab, g) OSTRA_GETTER_RACE_##g(c, t)
+#define OSTRA_GETTER_RACE(c, k, t, conv, suf, rel, tab, g) OSTRA_GETTER_RACE_##g(c, t)
     OSTRA_CHAMPS_RACE(OSTRA_GETTER_RACE)
 #undef OSTRA_GETTER_RACE
 #undef OSTRA_GETTER_RACE_Direct
@@ -390,7 +390,7 @@ private:
     std::vector<Statut> statuts_;
 
     // -- object types
-#define OSTRA_CHAMP_PERSO(c, t, conv, suf, rel, tab, g) t c{};
+#define OSTRA_CHAMP_PERSO(c, k, t, conv, suf, rel, tab, g) t c{};
     struct TypeObjet {
         OSTRA_CHAMPS_OBJET(OSTRA_CHAMP_PERSO)
         std::string NomEffetM, NomEffetF;

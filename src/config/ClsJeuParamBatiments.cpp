@@ -46,8 +46,8 @@ bool ClsJeuParam::Agrandir_Batiments(int32_t) { return false; }
 std::span<const DescripteurCle> ClsJeuParam::Cles_Batiments() const {
     static const std::vector<DescripteurCle> tout = [] {
         namespace C = champs_batiment;
-        using ostra::monde::Cle;
-        using ostra::monde::CleSuffixe;
+        using ostra::Cle;
+        using ostra::CleSuffixe;
         std::vector<DescripteurCle> cles;
         auto id = Cle("ID", ConversionCle::Identifiant, C::CleID);
         id.ChoisitElement = true;
@@ -57,12 +57,12 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Batiments() const {
         cles.push_back(CleSuffixe("MetierM", C::CleMetierM));
         cles.push_back(CleSuffixe("MetierF", C::CleMetierF));
         cles.push_back(Cle("CheminImageBouton", ConversionCle::Texte, C::CleCheminImageBouton));
-        cles.push_back(ostra::monde::CleListe(Cle("PrixRessources", ConversionCle::Nombre, C::ClePrixRessources)));
+        cles.push_back(ostra::CleListe(Cle("PrixRessources", ConversionCle::Nombre, C::ClePrixRessources)));
         // Spelt with a small f.
         cles.push_back(Cle("NombreObjetsfabriques", ConversionCle::Nombre, C::CleNombreObjetsfabriques));
-        cles.push_back(ostra::monde::CleListe(
-            ostra::monde::CleReference("ObjetsFabriques", C::CleObjetsFabriques, TableDonnees::Objets)));
-        cles.push_back(ostra::monde::CleTable(Cle("CheminImageDefaut", ConversionCle::Texte, C::CleCheminImageDefaut)));
+        cles.push_back(ostra::CleListe(
+            ostra::CleReference("ObjetsFabriques", C::CleObjetsFabriques, TableDonnees::Objets)));
+        cles.push_back(ostra::CleTable(Cle("CheminImageDefaut", ConversionCle::Texte, C::CleCheminImageDefaut)));
         return cles;
     }();
     return tout;
@@ -111,7 +111,7 @@ int32_t ClsJeuParam::Chercher_Batiment_ID(std::string_view identifiant) {
     for (size_t i = 0; i < batiments_.size(); ++i) {
         if (batiments_[i].ID == identifiant) return static_cast<int32_t>(i);
     }
-    if (batiments_.size() >= static_cast<size_t>(INT16_MAX)) return -1;
+    if (!ostra::AgrandissementPermis(batiments_.size(), static_cast<int32_t>(batiments_.size()) + 1)) return -1;
     Batiment b;
     b.ID = std::string(identifiant);
     b.PrixRessource.assign(ressources_.size(), 0);
@@ -128,7 +128,7 @@ void ClsJeuParam::Ajouter_Objet_Fabrique(int32_t batiment, int16_t objet) {
         throw std::out_of_range("ClsJeuParam::Ajouter_Objet_Fabrique: no building type " + std::to_string(batiment));
     }
     Batiment& b = batiments_[static_cast<size_t>(batiment)];
-    if (b.NombreObjetsFabriques < INT16_MAX) ++b.NombreObjetsFabriques;
+    if (b.NombreObjetsFabriques < ostra::NombreMaxElements) ++b.NombreObjetsFabriques;
     b.ObjetFabrique.push_back(objet);
 }
 

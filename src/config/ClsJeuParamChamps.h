@@ -1,7 +1,8 @@
 #pragma once
 // Field tables of the rules database. Each list is written once, in the order the files are read,
 // and expands into the public fields, the records, the reading code and the getters, so that these
-// can never drift apart.
+// can never drift apart. Every field table has its columns in one order: the field, its key, the
+// stored type, then how the key is read, then how the getter is made.
 
 // The interface texts, in declaration and reading order: each is the name of its field and of its
 // key in section [Parametres_Globales] of the language file Parametres_Globales.
@@ -172,26 +173,26 @@
     X(MessageErreurLigne)
 
 // Character defaults, section [Personnages] of the settings file Parametres_Persos, in reading order.
-// X(field, type, conversion); the key is the field's name.
-#define OSTRA_REGLES_PERSONNAGES(X)                                   \
-    X(PersosLargeurDefaut, int16_t, Entier16Arrondi)                  \
-    X(PersosHauteurDefaut, int16_t, Entier16Arrondi)                  \
-    X(PersosMaxVie, int32_t, Entier32Strict)                          \
-    X(PersosMaxEnergie, int32_t, Entier32Strict)                      \
-    X(PersosMaxMagie, int32_t, Entier32Strict)                        \
-    X(PersosMaxMoral, int32_t, Entier32Strict)                        \
-    X(PersosNiveauSpecialesDepart, int32_t, Entier32Strict)           \
-    X(PersosMaxRessources, int32_t, Entier32Strict)                   \
-    X(PersosNiveauServicesDepart, int32_t, Entier32Strict)            \
-    X(PersosNiveauObjetsDepart, int32_t, Entier32Strict)              \
-    X(PersosAttaque, int32_t, Entier32Strict)                         \
-    X(PersosPorteeAttaque, int32_t, Entier32Strict)                   \
-    X(PersosDefense, int32_t, Entier32Strict)                         \
-    X(PersosVitesse, int16_t, Entier16Strict)                         \
-    X(PersosAcceleration, int16_t, Entier16Strict)                    \
-    X(PersosNombreObjetsEquipes, int16_t, Entier16Strict)             \
-    X(PersosNombreObjetsInventaire, int16_t, Entier16Strict)          \
-    X(PersosNombreObjetsInventaireMaison, int16_t, Entier16Strict)
+// X(field, key, stored type, conversion).
+#define OSTRA_REGLES_PERSONNAGES(X)                                                                      \
+    X(PersosLargeurDefaut, "PersosLargeurDefaut", int16_t, Entier16Arrondi)                              \
+    X(PersosHauteurDefaut, "PersosHauteurDefaut", int16_t, Entier16Arrondi)                              \
+    X(PersosMaxVie, "PersosMaxVie", int32_t, Entier32Strict)                                             \
+    X(PersosMaxEnergie, "PersosMaxEnergie", int32_t, Entier32Strict)                                     \
+    X(PersosMaxMagie, "PersosMaxMagie", int32_t, Entier32Strict)                                         \
+    X(PersosMaxMoral, "PersosMaxMoral", int32_t, Entier32Strict)                                         \
+    X(PersosNiveauSpecialesDepart, "PersosNiveauSpecialesDepart", int32_t, Entier32Strict)               \
+    X(PersosMaxRessources, "PersosMaxRessources", int32_t, Entier32Strict)                               \
+    X(PersosNiveauServicesDepart, "PersosNiveauServicesDepart", int32_t, Entier32Strict)                 \
+    X(PersosNiveauObjetsDepart, "PersosNiveauObjetsDepart", int32_t, Entier32Strict)                     \
+    X(PersosAttaque, "PersosAttaque", int32_t, Entier32Strict)                                           \
+    X(PersosPorteeAttaque, "PersosPorteeAttaque", int32_t, Entier32Strict)                               \
+    X(PersosDefense, "PersosDefense", int32_t, Entier32Strict)                                           \
+    X(PersosVitesse, "PersosVitesse", int16_t, Entier16Strict)                                           \
+    X(PersosAcceleration, "PersosAcceleration", int16_t, Entier16Strict)                                 \
+    X(PersosNombreObjetsEquipes, "PersosNombreObjetsEquipes", int16_t, Entier16Strict)                   \
+    X(PersosNombreObjetsInventaire, "PersosNombreObjetsInventaire", int16_t, Entier16Strict)             \
+    X(PersosNombreObjetsInventaireMaison, "PersosNombreObjetsInventaireMaison", int16_t, Entier16Strict)
 
 // Records of the tables read from settings files. X(field, key, stored type, conversion, getter):
 // the getter of a field is the table's prefix, "_" and the field's name; Direct returns the stored

@@ -59,7 +59,7 @@ void ClsJeuParam::Completer_Batiments() {
         // The file gives the resource number: 0 becomes -1, no resource.
         b.RessourceFabrique -= 1;
         b.Jouable = b.NoEpoque <= NombreEpoques;
-        if (b.Jouable && NombreTypeBatimentsJouables < INT16_MAX) ++NombreTypeBatimentsJouables;
+        if (b.Jouable && NombreTypeBatimentsJouables < ostra::NombreMaxElements) ++NombreTypeBatimentsJouables;
     }
 }
 
@@ -126,7 +126,7 @@ void ClsJeuParam::Completer_Races() {
         }
     };
     for (auto& race : races_) {
-        if (race.Jouable && NombreRacesJouables < INT16_MAX) ++NombreRacesJouables;
+        if (race.Jouable && NombreRacesJouables < ostra::NombreMaxElements) ++NombreRacesJouables;
         if (race.Largeur == 0) race.Largeur = PersosLargeurDefaut;
         if (race.Hauteur == 0) race.Hauteur = PersosHauteurDefaut;
         if (race.Vie == 0) race.Vie = PersosMaxVie;

@@ -1,8 +1,7 @@
 #pragma once
 // What the files of the world's rules tables share (resources, building types, peoples, effects,
-// decors, resistances, statuses): key descriptors built from the field tables, the storing of a
+// decors, resistances, statuses): key descriptors built from the field tables (with the builders of TablesDonnees.h), the storing of a
 // converted value into a field of its own width, and the generated getters. Private to src/config.
-#include <cfloat>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -15,47 +14,6 @@
 #include "config/TablesDonnees.h"
 
 namespace ostra::monde {
-
-inline DescripteurCle Cle(const char* nom, ConversionCle conversion, int32_t champ) {
-    DescripteurCle d;
-    d.Nom = nom;
-    d.Conversion = conversion;
-    d.Champ = champ;
-    return d;
-}
-
-inline DescripteurCle CleSuffixe(const char* nom, int32_t champ, ConversionCle conversion = ConversionCle::Texte) {
-    DescripteurCle d = Cle(nom, conversion, champ);
-    d.Suffixe = SuffixeCle::Accepte;
-    return d;
-}
-
-inline DescripteurCle CleReference(const char* nom, int32_t champ, TableDonnees table,
-                                   FormeRelative relative = FormeRelative::Aucune) {
-    DescripteurCle d = Cle(nom, ConversionCle::Reference, champ);
-    d.TableReference = table;
-    d.Relative = relative;
-    return d;
-}
-
-// A list key: Key(i) fills element i - 1.
-inline DescripteurCle CleListe(DescripteurCle d) {
-    d.Liste = true;
-    return d;
-}
-
-// A key of the table itself, whatever the current item.
-inline DescripteurCle CleTable(DescripteurCle d) {
-    d.Portee = PorteeCle::Table;
-    return d;
-}
-
-inline float VersReel32(double x) {
-    if (x != x) return 0.0f;
-    if (x > FLT_MAX) return FLT_MAX;
-    if (x < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(x);
-}
 
 // Stores a converted value into a field: numbers rounded half to even and clamped to the field's
 // width, references clamped likewise.
@@ -119,24 +77,24 @@ auto ElementDeListe(const std::vector<R>& table, int32_t i, L R::*liste, int32_t
 // The descriptor of a field's key, added to the vector `cles` (nothing for a field without a key).
 #define OSTRA_MONDE_CLE(c, k, t, f, g, i, r) OSTRA_MONDE_CLE_##f(k, C::c)
 #define OSTRA_MONDE_CLE_Aucune(k, c)
-#define OSTRA_MONDE_CLE_Texte(k, c) cles.push_back(ostra::monde::Cle(k, ostra::ConversionCle::Texte, c));
-#define OSTRA_MONDE_CLE_Suffixe(k, c) cles.push_back(ostra::monde::CleSuffixe(k, c));
-#define OSTRA_MONDE_CLE_Nombre(k, c) cles.push_back(ostra::monde::Cle(k, ostra::ConversionCle::Nombre, c));
-#define OSTRA_MONDE_CLE_Drapeau(k, c) cles.push_back(ostra::monde::Cle(k, ostra::ConversionCle::Drapeau, c));
+#define OSTRA_MONDE_CLE_Texte(k, c) cles.push_back(ostra::Cle(k, ostra::ConversionCle::Texte, c));
+#define OSTRA_MONDE_CLE_Suffixe(k, c) cles.push_back(ostra::CleSuffixe(k, c));
+#define OSTRA_MONDE_CLE_Nombre(k, c) cles.push_back(ostra::Cle(k, ostra::ConversionCle::Nombre, c));
+#define OSTRA_MONDE_CLE_Drapeau(k, c) cles.push_back(ostra::Cle(k, ostra::ConversionCle::Drapeau, c));
 #define OSTRA_MONDE_CLE_DrapeauLangue(k, c)                                               \
     {                                                                                     \
-        auto d = ostra::monde::Cle(k, ostra::ConversionCle::Drapeau, c);                  \
+        auto d = ostra::Cle(k, ostra::ConversionCle::Drapeau, c);                  \
         d.Suffixe = ostra::SuffixeCle::Seul;                                              \
         cles.push_back(std::move(d));                                                     \
     }
 #define OSTRA_MONDE_CLE_RefRessource(k, c) \
-    cles.push_back(ostra::monde::CleReference(k, c, ostra::TableDonnees::Ressources));
-#define OSTRA_MONDE_CLE_RefObjet(k, c) cles.push_back(ostra::monde::CleReference(k, c, ostra::TableDonnees::Objets));
+    cles.push_back(ostra::CleReference(k, c, ostra::TableDonnees::Ressources));
+#define OSTRA_MONDE_CLE_RefObjet(k, c) cles.push_back(ostra::CleReference(k, c, ostra::TableDonnees::Objets));
 #define OSTRA_MONDE_CLE_RefRace(k, c) \
-    cles.push_back(ostra::monde::CleReference(k, c, ostra::TableDonnees::Races, ostra::FormeRelative::Table));
+    cles.push_back(ostra::CleReference(k, c, ostra::TableDonnees::Races, ostra::FormeRelative::Table));
 // Epochs are no data-file table: a plain reference, never relative.
 #define OSTRA_MONDE_CLE_RefEpoque(k, c) \
-    cles.push_back(ostra::monde::CleReference(k, c, ostra::TableDonnees::Ressources));
+    cles.push_back(ostra::CleReference(k, c, ostra::TableDonnees::Ressources));
 
 // The case of a field in the switch of Affecter, storing into the record `e` (nothing without a key).
 #define OSTRA_MONDE_CAS(c, k, t, f, g, i, r) OSTRA_MONDE_CAS_##f(c)

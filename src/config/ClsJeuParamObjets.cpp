@@ -8,6 +8,8 @@
 #include "config/ValeursDonnees.h"
 
 using ostra::Affectation;
+using ostra::Cle;
+using ostra::CleListe;
 using ostra::ConversionCle;
 using ostra::DescripteurCle;
 using ostra::ExistenceReference;
@@ -21,7 +23,7 @@ namespace {
 
 // Fields of the simple keys, then the keys written by hand.
 enum ChampObjet : int32_t {
-#define OSTRA_ENUM_OBJET(c, t, conv, suf, rel, tab, g) kObjet_##c,
+#define OSTRA_ENUM_OBJET(c, k, t, conv, suf, rel, tab, g) kObjet_##c,
     OSTRA_CHAMPS_OBJET(OSTRA_ENUM_OBJET)
 #undef OSTRA_ENUM_OBJET
     kNomEffet = 1000,
@@ -47,30 +49,8 @@ enum ChampObjet : int32_t {
     kAvantPlan = 2020,
 };
 
-constexpr int32_t kMaxElements = std::numeric_limits<int16_t>::max();
-
-
-DescripteurCle Simple(std::string nom, ConversionCle conversion, int32_t champ,
-                      SuffixeCle suffixe = SuffixeCle::Aucun) {
-    DescripteurCle d;
-    d.Nom = std::move(nom);
-    d.Conversion = conversion;
-    d.Suffixe = suffixe;
-    d.Champ = champ;
-    return d;
-}
-
-DescripteurCle Liste(std::string nom, ConversionCle conversion, int32_t champ, int32_t decalage = 1) {
-    DescripteurCle d = Simple(std::move(nom), conversion, champ);
-    d.Liste = true;
-    d.DecalageListe = decalage;
-    return d;
-}
-
 DescripteurCle ReferenceRace(std::string nom, int32_t champ) {
-    DescripteurCle d = Simple(std::move(nom), ConversionCle::Reference, champ);
-    d.Relative = FormeRelative::Table;
-    d.TableReference = TableDonnees::Races;
+    DescripteurCle d = ostra::CleReference(std::move(nom), champ, TableDonnees::Races, FormeRelative::Table);
     // The race is addressed at once: it must exist, or be none.
     d.Existence = ExistenceReference::ExistantOuAucun;
     return d;
@@ -109,7 +89,7 @@ ostra::DossiersImages& ClsJeuParam::Dossiers_Images(bool apparences) const {
 // ---- Reading
 
 bool ClsJeuParam::Agrandir_Objets(int32_t nouveauNombre) {
-    if (nouveauNombre <= static_cast<int32_t>(objets_.size()) || nouveauNombre > kMaxElements) return false;
+    if (!ostra::AgrandissementPermis(objets_.size(), nouveauNombre)) return false;
     const size_t ancien = objets_.size();
     objets_.resize(static_cast<size_t>(nouveauNombre));
     NombreObjets = static_cast<int16_t>(nouveauNombre);
@@ -140,13 +120,8 @@ bool ClsJeuParam::Agrandir_Objets(int32_t nouveauNombre) {
 std::span<const DescripteurCle> ClsJeuParam::Cles_Objets() const {
     if (!clesObjets_.empty()) return clesObjets_;
     auto& c = clesObjets_;
-#define OSTRA_CLE_OBJET(champ, t, conv, suf, rel, tab, g)                                          \
-    {                                                                                              \
-        DescripteurCle d = Simple(#champ, ConversionCle::conv, kObjet_##champ, SuffixeCle::suf); \
-        d.Relative = FormeRelative::rel;                                                           \
-        d.TableReference = TableDonnees::tab;                                                      \
-        c.push_back(std::move(d));                                                                 \
-    }
+#define OSTRA_CLE_OBJET(champ, k, t, conv, suf, rel, tab, g) \
+    c.push_back(OSTRA_CLE_PERSO(k, kObjet_##champ, conv, suf, rel, tab));
     OSTRA_CHAMPS_OBJET(OSTRA_CLE_OBJET)
 #undef OSTRA_CLE_OBJET
     for (auto& d : c) {
@@ -158,31 +133,31 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Objets() const {
             };
         }
     }
-    c.push_back(Simple("PrixTalent", ConversionCle::Nombre, kObjet_PrixTalents));
-    c.push_back(Simple("NomEffet", ConversionCle::Texte, kNomEffet, SuffixeCle::Accepte));
-    c.push_back(Simple("NomEffetM", ConversionCle::Texte, kNomEffetM, SuffixeCle::Accepte));
-    c.push_back(Simple("NomEffetF", ConversionCle::Texte, kNomEffetF, SuffixeCle::Accepte));
-    c.push_back(Simple("FichierApparence", ConversionCle::Texte, kFichierApparence));
-    c.push_back(Simple("FichierApparenceM", ConversionCle::Texte, kFichierApparenceM));
-    c.push_back(Simple("FichierApparenceF", ConversionCle::Texte, kFichierApparenceF));
-    c.push_back(Liste("PrixRessources", ConversionCle::Nombre, kPrixRessources));
-    c.push_back(Liste("BonusCompetencesSpeciales", ConversionCle::Nombre, kBonusCompetencesSpeciales));
-    c.push_back(Liste("BonusCompetencesRessources", ConversionCle::Nombre, kBonusCompetencesRessources));
-    c.push_back(Liste("BonusCompetencesServices", ConversionCle::Nombre, kBonusCompetencesServices, 2));
-    c.push_back(Liste("BonusCompetencesObjets", ConversionCle::Nombre, kBonusCompetencesObjets));
-    c.push_back(Liste("BonusResistance", ConversionCle::Nombre, kBonusResistance));
-    c.push_back(Liste("GainRessource", ConversionCle::Nombre, kGainRessource));
+    c.push_back(Cle("PrixTalent", ConversionCle::Nombre, kObjet_PrixTalents));
+    c.push_back(Cle("NomEffet", ConversionCle::Texte, kNomEffet, SuffixeCle::Accepte));
+    c.push_back(Cle("NomEffetM", ConversionCle::Texte, kNomEffetM, SuffixeCle::Accepte));
+    c.push_back(Cle("NomEffetF", ConversionCle::Texte, kNomEffetF, SuffixeCle::Accepte));
+    c.push_back(Cle("FichierApparence", ConversionCle::Texte, kFichierApparence));
+    c.push_back(Cle("FichierApparenceM", ConversionCle::Texte, kFichierApparenceM));
+    c.push_back(Cle("FichierApparenceF", ConversionCle::Texte, kFichierApparenceF));
+    c.push_back(CleListe(Cle("PrixRessources", ConversionCle::Nombre, kPrixRessources)));
+    c.push_back(CleListe(Cle("BonusCompetencesSpeciales", ConversionCle::Nombre, kBonusCompetencesSpeciales)));
+    c.push_back(CleListe(Cle("BonusCompetencesRessources", ConversionCle::Nombre, kBonusCompetencesRessources)));
+    c.push_back(CleListe(Cle("BonusCompetencesServices", ConversionCle::Nombre, kBonusCompetencesServices), 2));
+    c.push_back(CleListe(Cle("BonusCompetencesObjets", ConversionCle::Nombre, kBonusCompetencesObjets)));
+    c.push_back(CleListe(Cle("BonusResistance", ConversionCle::Nombre, kBonusResistance)));
+    c.push_back(CleListe(Cle("GainRessource", ConversionCle::Nombre, kGainRessource)));
     const char* const facettes = "HDBG";
     for (int32_t e = 1; e <= 4; ++e) {
         const std::string f(1, facettes[e - 1]);
-        c.push_back(Simple("ApparenceDecalageX" + f, ConversionCle::Nombre, kDecalageX + e));
-        c.push_back(Simple("ApparenceDecalageY" + f, ConversionCle::Nombre, kDecalageY + e));
-        c.push_back(Simple("ApparenceAvantPlan" + f, ConversionCle::DrapeauInverse, kAvantPlan + e));
+        c.push_back(Cle("ApparenceDecalageX" + f, ConversionCle::Nombre, kDecalageX + e));
+        c.push_back(Cle("ApparenceDecalageY" + f, ConversionCle::Nombre, kDecalageY + e));
+        c.push_back(Cle("ApparenceAvantPlan" + f, ConversionCle::DrapeauInverse, kAvantPlan + e));
     }
-    c.push_back(Simple("FabricationBatiment", ConversionCle::Identifiant, kFabricationBatiment));
+    c.push_back(Cle("FabricationBatiment", ConversionCle::Identifiant, kFabricationBatiment));
     c.push_back(ReferenceRace("EquipementRace", kEquipementRace));
     c.push_back(ReferenceRace("TresorRace", kTresorRace));
-    c.push_back(Simple("CheminApparence", ConversionCle::Texte, kCheminApparence));
+    c.push_back(Cle("CheminApparence", ConversionCle::Texte, kCheminApparence));
     return clesObjets_;
 }
 
@@ -196,7 +171,7 @@ ResultatAffectation ClsJeuParam::Affecter_Objets(const Affectation& a) {
                                                                                       : ResultatAffectation::HorsLimites;
     };
     switch (a.Cle.Champ) {
-#define OSTRA_AFFECTER_OBJET(champ, t, conv, suf, rel, tab, g) \
+#define OSTRA_AFFECTER_OBJET(champ, k, t, conv, suf, rel, tab, g) \
     case kObjet_##champ:                                       \
         o.champ = ostra::VersChamp<t>(a.Valeur);               \
         return ResultatAffectation::Faite;
@@ -282,7 +257,7 @@ void ClsJeuParam::Objets_Agrandir_Ressources(int32_t nombre) {
         return o && o->c ? -1 : 0;                                    \
     }
 #define OSTRA_DEF_GETTER_OBJET_Aucun(c, t)
-#define OSTRA_DEF_GETTER_OBJET(c, t, conv, suf, rel, tab, g) OSTRA_DEF_GETTER_OBJET_##g(c, t)
+#define OSTRA_DEF_GETTER_OBJET(c, k, t, conv, suf, rel, tab, g) OSTRA_DEF_GETTER_OBJET_##g(c, t)
 OSTRA_CHAMPS_OBJET(OSTRA_DEF_GETTER_OBJET)
 #undef OSTRA_DEF_GETTER_OBJET
 #undef OSTRA_DEF_GETTER_OBJET_Direct

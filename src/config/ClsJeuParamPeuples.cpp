@@ -8,9 +8,9 @@ using ostra::ConversionCle;
 using ostra::DescripteurCle;
 using ostra::ResultatAffectation;
 using ostra::TableDonnees;
-using ostra::monde::Cle;
-using ostra::monde::CleListe;
-using ostra::monde::CleTable;
+using ostra::Cle;
+using ostra::CleListe;
+using ostra::CleTable;
 
 namespace {
 namespace champs_peuple {
@@ -44,7 +44,7 @@ enum Champ : int32_t { OSTRA_CHAMPS_STATUT(OSTRA_MONDE_ENUM) CleResistance };
 // Grows a table that grows by one item or up to a number; the new items are blank.
 template <class T>
 bool Agrandir_Table(std::vector<T>& table, int16_t& nombre, int32_t nouveauNombre) {
-    if (nouveauNombre <= static_cast<int32_t>(table.size()) || nouveauNombre > INT16_MAX) return false;
+    if (!ostra::AgrandissementPermis(table.size(), nouveauNombre)) return false;
     table.resize(static_cast<size_t>(nouveauNombre));
     nombre = static_cast<int16_t>(nouveauNombre);
     return true;
@@ -68,7 +68,7 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Peuples() const {
         std::vector<DescripteurCle> cles;
         OSTRA_CHAMPS_PEUPLE(OSTRA_MONDE_CLE)
         cles.push_back(Cle("NombreMonstres", ConversionCle::Nombre, C::CleNombreMonstres));
-        cles.push_back(CleListe(ostra::monde::CleReference("MonstreIndice", C::CleMonstreIndice, TableDonnees::Races,
+        cles.push_back(CleListe(ostra::CleReference("MonstreIndice", C::CleMonstreIndice, TableDonnees::Races,
                                                            ostra::FormeRelative::Table)));
         cles.push_back(CleListe(Cle("MonstreChance", ConversionCle::Nombre, C::CleMonstreChance)));
         cles.push_back(CleListe(Cle("MonstreFichierIA", ConversionCle::Texte, C::CleMonstreFichierIA)));
@@ -129,7 +129,7 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Effets() const {
         std::vector<DescripteurCle> cles;
         OSTRA_CHAMPS_EFFET(OSTRA_MONDE_CLE)
 #define OSTRA_CLE_EFFET_DU_JEU(nom) \
-    cles.push_back(CleTable(ostra::monde::CleReference(#nom, C::Cle##nom, TableDonnees::Effets)));
+    cles.push_back(CleTable(ostra::CleReference(#nom, C::Cle##nom, TableDonnees::Effets)));
         OSTRA_EFFETS_DU_JEU(OSTRA_CLE_EFFET_DU_JEU)
 #undef OSTRA_CLE_EFFET_DU_JEU
         return cles;
@@ -158,11 +158,11 @@ ResultatAffectation ClsJeuParam::Affecter_Effets(const ostra::Affectation& a) {
     return ResultatAffectation::CleInconnue;
 }
 
-// Stage 6: an effect of the base file whose frames last 0 ticks lasts 1 (its animation advances by the
-// inverse). Effects added by mods later keep what they give.
+// After the base file (stage 6) and again after the mods: an effect whose frames last 0 ticks, or less,
+// lasts 1 (its animation advances by the inverse of the duration), whatever file made or changed it.
 void ClsJeuParam::Corriger_Effets() {
     for (auto& e : effets_) {
-        if (e.DureeEtape == 0) e.DureeEtape = 1;
+        if (!(e.DureeEtape > 0)) e.DureeEtape = 1;
     }
 }
 

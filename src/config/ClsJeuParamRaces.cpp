@@ -8,6 +8,8 @@
 #include "config/ValeursDonnees.h"
 
 using ostra::Affectation;
+using ostra::Cle;
+using ostra::CleListe;
 using ostra::ConversionCle;
 using ostra::DescripteurCle;
 using ostra::FormeRelative;
@@ -20,7 +22,7 @@ using ostra::TailleListe;
 namespace {
 
 enum ChampRace : int32_t {
-#define OSTRA_ENUM_RACE(c, t, conv, suf, rel, tab, g) kRace_##c,
+#define OSTRA_ENUM_RACE(c, k, t, conv, suf, rel, tab, g) kRace_##c,
     OSTRA_CHAMPS_RACE(OSTRA_ENUM_RACE)
 #undef OSTRA_ENUM_RACE
     kNom = 1000,
@@ -47,30 +49,9 @@ enum ChampRace : int32_t {
     kJouerToutesLesRaces,
 };
 
-constexpr int32_t kMaxElements = std::numeric_limits<int16_t>::max();
-
-
-DescripteurCle Cle(std::string nom, ConversionCle conversion, int32_t champ, SuffixeCle suffixe = SuffixeCle::Aucun) {
-    DescripteurCle d;
-    d.Nom = std::move(nom);
-    d.Conversion = conversion;
-    d.Suffixe = suffixe;
-    d.Champ = champ;
-    return d;
-}
-
-DescripteurCle Liste(std::string nom, ConversionCle conversion, int32_t champ) {
-    DescripteurCle d = Cle(std::move(nom), conversion, champ);
-    d.Liste = true;
-    return d;
-}
-
 // A list of objects: "+"/"-" alone is the last object read so far, "+n"/"-n" count from it.
 DescripteurCle ListeObjets(std::string nom, int32_t champ) {
-    DescripteurCle d = Liste(std::move(nom), ConversionCle::Reference, champ);
-    d.Relative = FormeRelative::Table;
-    d.TableReference = TableDonnees::Objets;
-    return d;
+    return ostra::CleListe(ostra::CleReference(std::move(nom), champ, TableDonnees::Objets, FormeRelative::Table));
 }
 
 // A list count: at least 1 re-creates the list with that many elements, below 1 keeps it.
@@ -86,7 +67,7 @@ bool Absolu(const std::string& v) { return !v.empty() && v.front() == '.'; }
 // ---- Reading
 
 bool ClsJeuParam::Agrandir_Races(int32_t nouveauNombre) {
-    if (nouveauNombre <= static_cast<int32_t>(races_.size()) || nouveauNombre > kMaxElements) return false;
+    if (!ostra::AgrandissementPermis(races_.size(), nouveauNombre)) return false;
     const size_t ancien = races_.size();
     races_.resize(static_cast<size_t>(nouveauNombre));
     NombreRaces = static_cast<int16_t>(nouveauNombre);
@@ -115,48 +96,35 @@ bool ClsJeuParam::Agrandir_Races(int32_t nouveauNombre) {
 std::span<const DescripteurCle> ClsJeuParam::Cles_Races() const {
     if (!clesRaces_.empty()) return clesRaces_;
     auto& c = clesRaces_;
-#define OSTRA_CLE_RACE(champ, t, conv, suf, rel, tab, g)                                       \
-    {                                                                                          \
-        DescripteurCle d = Cle(#champ, ConversionCle::conv, kRace_##champ, SuffixeCle::suf); \
-        d.Relative = FormeRelative::rel;                                                       \
-        d.TableReference = TableDonnees::tab;                                                  \
-        c.push_back(std::move(d));                                                             \
-    }
+#define OSTRA_CLE_RACE(champ, k, t, conv, suf, rel, tab, g) \
+    c.push_back(OSTRA_CLE_PERSO(k, kRace_##champ, conv, suf, rel, tab));
     OSTRA_CHAMPS_RACE(OSTRA_CLE_RACE)
 #undef OSTRA_CLE_RACE
     c.push_back(Cle("Nom", ConversionCle::Texte, kNom, SuffixeCle::Accepte));
     c.push_back(Cle("NomPluriel", ConversionCle::Texte, kNomPluriel, SuffixeCle::Accepte));
     c.push_back(Cle("DepartSansRessource", ConversionCle::Drapeau, kRace_DepartSansRessources));
     c.push_back(Cle("NombreCategoriesApparences", ConversionCle::Texte, kNombreCategories));
-    c.push_back(Liste("DossiersCategories", ConversionCle::Texte, kDossiersCategories));
-    c.push_back(Liste("DossiersCategoriesM", ConversionCle::Texte, kDossiersCategoriesM));
-    c.push_back(Liste("DossiersCategoriesF", ConversionCle::Texte, kDossiersCategoriesF));
+    c.push_back(CleListe(Cle("DossiersCategories", ConversionCle::Texte, kDossiersCategories)));
+    c.push_back(CleListe(Cle("DossiersCategoriesM", ConversionCle::Texte, kDossiersCategoriesM)));
+    c.push_back(CleListe(Cle("DossiersCategoriesF", ConversionCle::Texte, kDossiersCategoriesF)));
     c.push_back(Cle("CheminApparence", ConversionCle::Texte, kCheminApparence));
     c.push_back(Cle("CheminApparenceM", ConversionCle::Texte, kCheminApparenceM));
     c.push_back(Cle("CheminApparenceF", ConversionCle::Texte, kCheminApparenceF));
-    c.push_back(Liste("CoefCompSpeciale", ConversionCle::Nombre, kCoefCompSpeciale));
-    c.push_back(Liste("CoefCompRessource", ConversionCle::Nombre, kCoefCompRessource));
-    c.push_back(Liste("CoefCompService", ConversionCle::Nombre, kCoefCompService));
-    c.push_back(Liste("CoefCompObjet", ConversionCle::Nombre, kCoefCompObjet));
-    c.push_back(Liste("Resistance", ConversionCle::Nombre, kResistance));
-    c.push_back(Liste("Resistances", ConversionCle::Nombre, kResistance));
-    c.push_back(Liste("Ressource", ConversionCle::Nombre, kRessource));
-    c.push_back(Liste("Ressources", ConversionCle::Nombre, kRessource));
-    DescripteurCle nombreObjets = Cle("NombreObjets", ConversionCle::Nombre, kNombreObjets);
-    nombreObjets.Portee = PorteeCle::ElementOuTable;
-    c.push_back(std::move(nombreObjets));
-    DescripteurCle objet = ListeObjets("Objet", kObjet);
-    objet.Portee = PorteeCle::ElementOuTable;
-    c.push_back(std::move(objet));
+    c.push_back(CleListe(Cle("CoefCompSpeciale", ConversionCle::Nombre, kCoefCompSpeciale)));
+    c.push_back(CleListe(Cle("CoefCompRessource", ConversionCle::Nombre, kCoefCompRessource)));
+    c.push_back(CleListe(Cle("CoefCompService", ConversionCle::Nombre, kCoefCompService)));
+    c.push_back(CleListe(Cle("CoefCompObjet", ConversionCle::Nombre, kCoefCompObjet)));
+    c.push_back(CleListe(Cle("Resistance", ConversionCle::Nombre, kResistance)));
+    c.push_back(CleListe(Cle("Resistances", ConversionCle::Nombre, kResistance)));
+    c.push_back(CleListe(Cle("Ressource", ConversionCle::Nombre, kRessource)));
+    c.push_back(CleListe(Cle("Ressources", ConversionCle::Nombre, kRessource)));
+    c.push_back(ostra::ClePortee(Cle("NombreObjets", ConversionCle::Nombre, kNombreObjets), PorteeCle::ElementOuTable));
+    c.push_back(ostra::ClePortee(ListeObjets("Objet", kObjet), PorteeCle::ElementOuTable));
     c.push_back(Cle("NombreEquipement", ConversionCle::Nombre, kNombreEquipement));
     c.push_back(ListeObjets("Equipement", kEquipement));
     c.push_back(Cle("Statut", ConversionCle::Nombre, kStatut));
-    DescripteurCle chances = Cle("ChancesRaceAleatoire", ConversionCle::Nombre, kChancesRaceAleatoire);
-    chances.Portee = PorteeCle::Table;
-    c.push_back(std::move(chances));
-    DescripteurCle toutes = Cle("JouerToutesLesRaces", ConversionCle::Drapeau, kJouerToutesLesRaces);
-    toutes.Portee = PorteeCle::Table;
-    c.push_back(std::move(toutes));
+    c.push_back(ostra::CleTable(Cle("ChancesRaceAleatoire", ConversionCle::Nombre, kChancesRaceAleatoire)));
+    c.push_back(ostra::CleTable(Cle("JouerToutesLesRaces", ConversionCle::Drapeau, kJouerToutesLesRaces)));
     return clesRaces_;
 }
 
@@ -195,7 +163,7 @@ ResultatAffectation ClsJeuParam::Affecter_Races(const Affectation& a) {
     };
     const std::string* texte = std::get_if<std::string>(&a.Valeur);
     switch (champ) {
-#define OSTRA_AFFECTER_RACE(c, t, conv, suf, rel, tab, g) \
+#define OSTRA_AFFECTER_RACE(c, k, t, conv, suf, rel, tab, g) \
     case kRace_##c:                                       \
         r.c = ostra::VersChamp<t>(a.Valeur);              \
         return R::Faite;
@@ -209,7 +177,7 @@ ResultatAffectation ClsJeuParam::Affecter_Races(const Affectation& a) {
             r.DefinirNombreCategoriesApparences = ostra::VersEntier16(ostra::Val(*texte));
             if (!v) return R::ValeurInvalide;
             const int32_t dernier = ostra::VersEntier32(*v - 1.0);
-            if (dernier < 0 || dernier >= kMaxElements) return R::ValeurInvalide;
+            if (dernier < 0 || dernier >= ostra::NombreMaxElements) return R::ValeurInvalide;
             r.DossiersCategoriesF.assign(static_cast<size_t>(dernier) + 1, std::string());
             r.DossiersCategoriesM.assign(static_cast<size_t>(dernier) + 1, std::string());
             return R::Faite;
@@ -284,7 +252,7 @@ bool ClsJeuParam::Race_Ajouter_Objet(int32_t race, int16_t objet) {
         nombre = &races_[static_cast<size_t>(race)].NombreObjets;
         liste = &races_[static_cast<size_t>(race)].Objet;
     }
-    if (*nombre < 0 || *nombre >= kMaxElements) return false;
+    if (*nombre < 0 || *nombre >= ostra::NombreMaxElements) return false;
     ++*nombre;
     liste->resize(static_cast<size_t>(*nombre), 0);
     liste->back() = objet;
@@ -294,7 +262,7 @@ bool ClsJeuParam::Race_Ajouter_Objet(int32_t race, int16_t objet) {
 bool ClsJeuParam::Race_Ajouter_Equipement(int32_t race, int16_t objet) {
     if (race < 0 || static_cast<size_t>(race) >= races_.size()) return false;
     TypeRace& r = races_[static_cast<size_t>(race)];
-    if (r.NombreEquipement < 0 || r.NombreEquipement >= kMaxElements) return false;
+    if (r.NombreEquipement < 0 || r.NombreEquipement >= ostra::NombreMaxElements) return false;
     ++r.NombreEquipement;
     r.Equipement.resize(static_cast<size_t>(r.NombreEquipement), 0);
     r.Equipement.back() = objet;
@@ -322,7 +290,7 @@ void ClsJeuParam::Races_Agrandir_Ressources(int32_t nombre) {
         return r ? r->c : t{};                             \
     }
 #define OSTRA_DEF_GETTER_RACE_Aucun(c, t)
-#define OSTRA_DEF_GETTER_RACE(c, t, conv, suf, rel, tab, g) OSTRA_DEF_GETTER_RACE_##g(c, t)
+#define OSTRA_DEF_GETTER_RACE(c, k, t, conv, suf, rel, tab, g) OSTRA_DEF_GETTER_RACE_##g(c, t)
 OSTRA_CHAMPS_RACE(OSTRA_DEF_GETTER_RACE)
 #undef OSTRA_DEF_GETTER_RACE
 #undef OSTRA_DEF_GETTER_RACE_Direct

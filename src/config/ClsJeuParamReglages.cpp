@@ -1,5 +1,4 @@
 // The rules read from settings files (stages 0, 1 and the first half of 4) and their getters.
-#include <cfloat>
 #include <string>
 
 #include "base/Erreurs.h"
@@ -13,7 +12,6 @@ using namespace ostra;
 
 namespace {
 
-const char* const kTitre = "Ostravane";
 
 // Reads the keys of one settings file through the shared INI reader, with the conversions the rules
 // ask for. A strictly converted key that is missing or not a number ends the program with a message
@@ -62,7 +60,7 @@ public:
         Fatale("Le fichier de règles \"" + NomFichier() + "\" ne convient pas : dans la section [" + ini_.Section +
                    "], la clé " + cle + " vaut " + std::to_string(valeur) + ", alors qu'il faut au moins " +
                    std::to_string(minimum) + " (" + raison + ").\nLe jeu ne peut pas démarrer avec cette règle.",
-               kTitre);
+               TitreJeu);
     }
 
     // Reads one record per item i, from the section prefix & (i + 1).
@@ -76,13 +74,6 @@ public:
     }
 
 private:
-    static float VersReel32(double x) {
-        if (x != x) return 0.0f;
-        if (x > FLT_MAX) return FLT_MAX;
-        if (x < -FLT_MAX) return -FLT_MAX;
-        return static_cast<float>(x);
-    }
-
     std::string NomFichier() const { return ini_.Fichier + ini_.ExtensionFichierINI; }
 
     [[noreturn]] void Refuser(const char* cle, const std::string& valeur, const char* attendu) {
@@ -90,7 +81,7 @@ private:
         Fatale("Le fichier de règles \"" + NomFichier() + "\" ne convient pas : dans la section [" + ini_.Section +
                    "], la clé " + cle + " doit être " + attendu + ", or " + lu +
                    ".\nLe jeu ne peut pas démarrer sans cette règle.",
-               kTitre);
+               TitreJeu);
     }
 
     ClsFicINI& ini_;
@@ -109,7 +100,7 @@ void ClsJeuParam::Lire_Parametres_Persos() {
     l.Section("Transactions");
     CoefficientAchat = l.Reel64Strict("CoefficientAchat");
     l.Section("Personnages");
-#define OSTRA_LIRE_REGLE(nom, type, conversion) nom = l.conversion(#nom);
+#define OSTRA_LIRE_REGLE(nom, cle, type, conversion) nom = l.conversion(cle);
     OSTRA_REGLES_PERSONNAGES(OSTRA_LIRE_REGLE)
 #undef OSTRA_LIRE_REGLE
     // The starting levels of the skill families divide the skill values in the character rules.

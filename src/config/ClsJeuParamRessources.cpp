@@ -17,7 +17,7 @@ enum Champ : int32_t { OSTRA_CHAMPS_TERRAIN_RESSOURCE(OSTRA_MONDE_ENUM) };
 // 0). Building types, objects and races read before it (a mod) get 0 for it in their per-resource
 // lists, so every such list keeps one element per resource.
 bool ClsJeuParam::Agrandir_Ressources(int32_t nouveauNombre) {
-    if (nouveauNombre <= static_cast<int32_t>(ressources_.size()) || nouveauNombre > INT16_MAX) return false;
+    if (!ostra::AgrandissementPermis(ressources_.size(), nouveauNombre)) return false;
     ressources_.resize(static_cast<size_t>(nouveauNombre));
     NombreRessources = static_cast<int16_t>(nouveauNombre);
     for (auto& b : batiments_) {
@@ -50,7 +50,7 @@ ostra::ResultatAffectation ClsJeuParam::Affecter_Ressources(const ostra::Affecta
 }
 
 bool ClsJeuParam::Agrandir_TerrainRessources(int32_t nouveauNombre) {
-    if (nouveauNombre <= static_cast<int32_t>(terrainRessources_.size()) || nouveauNombre > INT16_MAX) return false;
+    if (!ostra::AgrandissementPermis(terrainRessources_.size(), nouveauNombre)) return false;
     terrainRessources_.resize(static_cast<size_t>(nouveauNombre));
     NombreTerrainRessource = static_cast<int16_t>(nouveauNombre);
     return true;

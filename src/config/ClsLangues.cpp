@@ -6,10 +6,6 @@
 
 using namespace ostra;
 
-namespace {
-const char* const kTitre = "Ostravane";
-}
-
 ClsLangues::ClsLangues(ClsFicINI& fichierIni) : ini_(fichierIni) {
     ini_.Fichier = ini_.Chemin + "Langues";
     ini_.Section = "Langues";
@@ -19,12 +15,12 @@ ClsLangues::ClsLangues(ClsFicINI& fichierIni) : ini_(fichierIni) {
     if (Nombre < 1) {
         Fatale("Le fichier des langues \"" + fichier + ".ini\" ne déclare aucune langue (clé NombreLangues "
                "de la section [Langues]). Le jeu ne peut pas trouver ses textes.",
-               kTitre);
+               TitreJeu);
     }
     if (choisie_ < 0 || choisie_ >= Nombre) {
         Fatale("La langue choisie (clé LangueChoisie de la section [Langues] du fichier \"" + fichier +
                    ".ini\") doit être comprise entre 1 et " + std::to_string(Nombre) + ".",
-               kTitre);
+               TitreJeu);
     }
     table_.resize(static_cast<size_t>(Nombre));
     for (int16_t i = 0; i < Nombre; ++i) {
@@ -52,7 +48,7 @@ bool ClsLangues::Definir_Langue(int16_t index) {
     if (!ini_.Parametre("LangueChoisie", EcrireEntier(index + 1))) {
         Dialogues().Message("Le choix de la langue n'a pas pu être enregistré dans \"" + ini_.Fichier +
                                 ".ini\" : il sera perdu à la fermeture du jeu.",
-                            kTitre);
+                            TitreJeu);
         return false;
     }
     return true;

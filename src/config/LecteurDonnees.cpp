@@ -16,9 +16,6 @@ namespace fs = std::filesystem;
 namespace ostra {
 namespace {
 
-constexpr int32_t kNombreMaxElements = std::numeric_limits<int16_t>::max();
-
-// Counts are 16-bit fields: a table never holds more than 32767 items.
 enum class Croissance { ParUn, JusquAuNumero, Identifiant };
 
 struct EnteteElement {
@@ -154,7 +151,7 @@ bool LecteurDonnees::LireEntete(std::string_view propre, std::string_view ligne,
             if (!(e.table == TableDonnees::Races && indice == -1)) LigneInvalide(ligne, etat, chemin);
         } else if (indice >= nombre) {
             if (e.croissance == Croissance::ParUn && indice > nombre) LigneInvalide(ligne, etat, chemin);
-            if (indice >= kNombreMaxElements || !tables_.Agrandir(e.table, indice + 1)) {
+            if (indice >= NombreMaxElements || !tables_.Agrandir(e.table, indice + 1)) {
                 LigneInvalide(ligne, etat, chemin);
             }
         }

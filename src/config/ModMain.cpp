@@ -15,8 +15,6 @@ std::string CheminExplorerIntrouvable;
 
 namespace {
 
-const char* const kTitreApplication = "Ostravane";
-
 // A relative argument that begins with '-' would be read as an option by the program.
 std::string Argument(std::string_view chemin) {
     std::string a(chemin);
@@ -28,7 +26,7 @@ void Lancer(const std::string& programme, std::string_view fichier, const std::s
     const int erreur = ostra::LancerProgramme({programme, Argument(fichier)});
     if (erreur != 0) {
         ostra::Journaliser("cannot start \"" + programme + "\": " + std::strerror(erreur));
-        ostra::Dialogues().Message(messageEchec, kTitreApplication);
+        ostra::Dialogues().Message(messageEchec, ostra::TitreJeu);
     }
 }
 

@@ -3,12 +3,15 @@
 // headers, key forms, conversions, relative references); the tables own their items, their defaults
 // and the fields each key fills. A table describes its keys with DescripteurCle; the reader matches
 // a key line against them, converts the value and hands it to Affecter.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "base/Valeurs.h"
 
 namespace ostra {
 
@@ -68,6 +71,11 @@ enum class PorteeCle {
 // designated item at once, rather than storing the number for later).
 enum class ExistenceReference { Libre, Existant, ExistantOuAucun };
 
+// Whether a table of `nombre` items may grow to `nouveauNombre` (more items, at most the maximum).
+constexpr bool AgrandissementPermis(size_t nombre, int32_t nouveauNombre) {
+    return nouveauNombre > 0 && static_cast<size_t>(nouveauNombre) > nombre && nouveauNombre <= NombreMaxElements;
+}
+
 struct DescripteurCle {
     std::string Nom;  // the key as written in the files, case included
     ConversionCle Conversion = ConversionCle::Texte;
@@ -87,6 +95,47 @@ struct DescripteurCle {
     // When set and false, the key is ignored entirely (its value not even converted).
     std::function<bool()> Active;
 };
+
+// Builders of key descriptors, shared by every table. A key read into field `champ` of its table:
+inline DescripteurCle Cle(std::string nom, ConversionCle conversion, int32_t champ,
+                          SuffixeCle suffixe = SuffixeCle::Aucun, FormeRelative relative = FormeRelative::Aucune,
+                          TableDonnees tableReference = TableDonnees::Ressources) {
+    DescripteurCle d;
+    d.Nom = std::move(nom);
+    d.Conversion = conversion;
+    d.Suffixe = suffixe;
+    d.Relative = relative;
+    d.TableReference = tableReference;
+    d.Champ = champ;
+    return d;
+}
+
+// A text (or other) key also read with the language suffix.
+inline DescripteurCle CleSuffixe(std::string nom, int32_t champ, ConversionCle conversion = ConversionCle::Texte) {
+    return Cle(std::move(nom), conversion, champ, SuffixeCle::Accepte);
+}
+
+// A reference to an item of `table`, with its relative forms.
+inline DescripteurCle CleReference(std::string nom, int32_t champ, TableDonnees table,
+                                   FormeRelative relative = FormeRelative::Aucune) {
+    return Cle(std::move(nom), ConversionCle::Reference, champ, SuffixeCle::Aucun, relative, table);
+}
+
+// A list key: Key(i) fills element i - decalage.
+inline DescripteurCle CleListe(DescripteurCle d, int32_t decalage = 1) {
+    d.Liste = true;
+    d.DecalageListe = decalage;
+    return d;
+}
+
+// A key with another reach than the current item.
+inline DescripteurCle ClePortee(DescripteurCle d, PorteeCle portee) {
+    d.Portee = portee;
+    return d;
+}
+
+// A key of the table itself, whatever the current item.
+inline DescripteurCle CleTable(DescripteurCle d) { return ClePortee(std::move(d), PorteeCle::Table); }
 
 // A converted value: text (Texte), real (Nombre, ReelStrict), flag (Drapeau, DrapeauInverse) or
 // whole number (Reference and its relative forms, EntierStrict, Identifiant).

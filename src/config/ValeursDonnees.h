@@ -1,7 +1,6 @@
 #pragma once
 // Helpers of the data-file tables: storing a converted value into a field of its width, and reading
 // one element of a list without ever leaving it.
-#include <cfloat>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -13,13 +12,6 @@
 #include "config/TablesDonnees.h"
 
 namespace ostra {
-
-inline float VersReel32Borne(double x) {
-    if (x != x) return 0.0f;
-    if (x > FLT_MAX) return FLT_MAX;
-    if (x < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(x);
-}
 
 // The value the reader converted, stored into a field of type T: integers rounded half to even and
 // clamped to the field's width, reals of 32 bits clamped to their range.
@@ -42,7 +34,7 @@ T VersChamp(const ValeurDonnee& v) {
                 if constexpr (std::is_same_v<X, int32_t>) return x;
                 else return VersEntier32(static_cast<double>(x));
             } else if constexpr (std::is_same_v<T, float>) {
-                return VersReel32Borne(static_cast<double>(x));
+                return VersReel32(static_cast<double>(x));
             } else {
                 return static_cast<T>(x);
             }

@@ -10,6 +10,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "tools/ModDocuments.h"
+#include "net/ClsComReseau.h"
 
 EtatJeu::EtatJeu() = default;
 EtatJeu::~EtatJeu() = default;

@@ -29,6 +29,7 @@ class ClsJeu;
 class ClsJeuPartie;
 class ModDocuments;
 class ModIA2;
+class ClsComReseau;
 
 class EtatJeu {
 public:
@@ -49,6 +50,8 @@ public:
     // The document settings and writer; the AI plan store with its list IAs.
     std::unique_ptr<ModDocuments> Documents;
     std::unique_ptr<ModIA2> PlansIA;
+    // The network session (Connecte, Serveur, Client tell a local game from a server or a client).
+    std::unique_ptr<ClsComReseau> Reseau;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};

@@ -8,7 +8,7 @@
 #include "render/DossiersScannes.h"
 
 namespace {
-constexpr size_t kMaxDossiers = std::numeric_limits<int16_t>::max();
+constexpr size_t kMaxDossiers = ostra::NombreMaxElements;
 }
 
 void ClsAffApparence::Init1(ClsFicINI& fichierIni) {
@@ -32,7 +32,6 @@ void ClsAffApparence::Init1(ClsFicINI& fichierIni) {
 
 void ClsAffApparence::Ajouter_Dossier(const std::string& Dossier) {
     if (std::find(dossiers_.begin(), dossiers_.end(), Dossier) != dossiers_.end()) return;
-    // The count is a 16-bit field: a catalogue of 32767 folders takes no more.
     if (dossiers_.size() >= kMaxDossiers) return;
     dossiers_.push_back(Dossier);
     ++nombreDossiers_;

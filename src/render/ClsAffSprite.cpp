@@ -12,8 +12,6 @@ using ostra::Surface;
 
 namespace {
 
-const char* const TitreApplication = "Ostravane";
-
 Rect Borner(int64_t gauche, int64_t haut, int64_t droite, int64_t bas) {
     return Rect{ostra::Borner32(gauche), ostra::Borner32(haut), ostra::Borner32(droite), ostra::Borner32(bas)};
 }
@@ -50,7 +48,7 @@ void ClsAffSprite::Charger(const std::string& Fichier, bool CheminAbsolu, bool G
     std::replace(affiche.begin(), affiche.end(), '\\', '/');
     ostra::Fatale("Le fichier image :\n" + ostra::DossierProgramme().string() + affiche + "\nne peux être chargé.\n" +
                       erreur,
-                  TitreApplication);
+                  ostra::TitreJeu);
 }
 
 void ClsAffSprite::Selection(int32_t Haut, int32_t Bas, int32_t Gauche, int32_t Droite) {

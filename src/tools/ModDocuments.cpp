@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <limits>
 #include <locale>
 #include <stdexcept>
 #include <system_error>
@@ -29,7 +28,7 @@ constexpr const char* kOuvertureTableau = "<table width=100% border=1 cellspacin
 
 // Adds one to a 16-bit count without passing its largest value.
 void Incrementer(int16_t& n) {
-    if (n < std::numeric_limits<int16_t>::max()) ++n;
+    if (n < ostra::NombreMaxElements) ++n;
 }
 
 // Length in bytes of the UTF-8 character at the start of the text.

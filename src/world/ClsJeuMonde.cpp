@@ -27,10 +27,10 @@ ClsJeuMonde::ClsJeuMonde(ClsFicINI& fichierIni, std::string cheminFichier)
         ostra::Fatale("Le fichier de terrain \"" + nomFichier() + "\" ne convient pas : dans la section [" +
                           ini_.Section + "], la clé " + cle + " " + raison +
                           ".\nLe jeu ne peut pas démarrer avec ce terrain.",
-                      "Ostravane");
+                      ostra::TitreJeu);
     };
     const auto entier = [this](const char* cle) { return VersEntier16(Val(ini_.Parametre(cle))); };
-    const auto reel = [this](const std::string& cle) { return static_cast<float>(Val(ini_.Parametre(cle))); };
+    const auto reel = [this](const std::string& cle) { return ostra::VersReel32(Val(ini_.Parametre(cle))); };
     const auto booleen = [this](const char* cle) { return Val(ini_.Parametre(cle)) != 0.0; };
 
     ini_.Section = "Terrains";

@@ -33,6 +33,11 @@ TEST(Arrondir, StoresClampInsteadOfOverflowing) {
     EXPECT_EQ(VersEntier32(-3.5), -4);
     EXPECT_EQ(Borner16(70000), 32767);
     EXPECT_EQ(Borner32(-(int64_t{1} << 40)), INT32_MIN);
+    EXPECT_EQ(VersReel32(1e300), std::numeric_limits<float>::max());
+    EXPECT_EQ(VersReel32(-1e39), -std::numeric_limits<float>::max());
+    EXPECT_EQ(VersReel32(std::nan("")), 0.0f);
+    EXPECT_EQ(VersReel32(-2.5), -2.5f);
+    EXPECT_EQ(VersReel32(3.4028234663852886e38), std::numeric_limits<float>::max());
 }
 
 TEST(Val, TakesTheLongestLeadingNumber) {
@@ -41,6 +46,26 @@ TEST(Val, TakesTheLongestLeadingNumber) {
         {".5", 0.5}, {"5.", 5}, {"-.25", -0.25}, {"1e3", 1000}, {"1E-2", 0.01}, {"2e", 2},
         {"2e+", 2}, {"- 3", 0}, {"12 34", 12}, {"0x10", 0}, {"1,5", 1}, {"007", 7}};
     for (auto c : cas) EXPECT_DOUBLE_EQ(Val(c.texte), c.attendu) << '"' << c.texte << '"';
+}
+
+TEST(Val, OutOfRangeNumbersReadAsBasicReadsThem) {
+    // Too small for a double: 0 of the number's sign (or the denormal when one holds it).
+    struct Cas { const char* texte; double attendu; } cas[] = {
+        {"1e-400", 0.0}, {"-1e-400", -0.0}, {"0.000001e-320", 0.0}, {"123e-330", 0.0},
+        {"+2e-324", 0.0}, {"1e-310", 1e-310}, {"-4.9e-324", -4.9e-324},
+        {"1e400", std::numeric_limits<double>::max()}, {"-1e400", -std::numeric_limits<double>::max()},
+        {"0.01e311", std::numeric_limits<double>::max()}, {"123456e305", std::numeric_limits<double>::max()}};
+    for (auto c : cas) {
+        const double v = Val(c.texte);
+        EXPECT_EQ(v, c.attendu) << c.texte;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.attendu)) << c.texte;
+    }
+    EXPECT_EQ(ValEntier("1e-400"), 0);
+    EXPECT_EQ(ValEntier("-1e-400"), 0);
+    EXPECT_EQ(ValEntier("1e400"), INT32_MAX);
+    EXPECT_EQ(ValEntier("-1e400"), INT32_MIN);
+    EXPECT_FALSE(ValBooleen("1e-400"));
+    EXPECT_EQ(ReelStrict("1e-400"), 0.0);
 }
 
 TEST(Val, RoundedAndFlagForms) {

@@ -68,7 +68,7 @@ const char* const kCompObjets = "Donnees/Francais/Competences_Objets.ini";
 
 }  // namespace
 
-TEST(ClsJeuParam, ConstructionLitLesTextesDeLaLangueChoisie) {
+TEST(ClsJeuParam, ConstructionReadsTheTextsOfTheChosenLanguage) {
     Jeu j;
     const ClsJeuParam& p = *j.param;
     EXPECT_EQ(p.EtiquetteEpoque, "Époque");
@@ -95,7 +95,7 @@ TEST(ClsJeuParam, ConstructionLitLesTextesDeLaLangueChoisie) {
     EXPECT_EQ(p.PersosMaxVie, 0);
 }
 
-TEST(ClsJeuParam, UneAutreLangueDonneSesTextesEtUnDossierSansTextesLesLaisseVides) {
+TEST(ClsJeuParam, AnotherLanguageGivesItsTextsAndAFolderWithoutTextsLeavesThemEmpty) {
     auto deuxLangues = [](DossierTest& d, const char* choisie) {
         d.Ecrire("Donnees/Langues.ini", std::string("[Langues]\nNombreLangues=3\nLangueChoisie=") + choisie +
                                             "\n[Langue_1]\nNom=Français\nDossier=Francais\\\n"
@@ -120,7 +120,7 @@ TEST(ClsJeuParam, UneAutreLangueDonneSesTextesEtUnDossierSansTextesLesLaisseVide
     EXPECT_EQ(vide.param->CheminNotePadIntrouvable, "");
 }
 
-TEST(ClsJeuParam, LaConstructionLitLesTextesDansLOrdreDesChamps) {
+TEST(ClsJeuParam, ConstructionReadsTheTextsInFieldOrder) {
     Jeu j(ActiverJournal);
     auto journal = j.Journal();
     std::vector<std::string> globales, chargement;
@@ -139,7 +139,7 @@ TEST(ClsJeuParam, LaConstructionLitLesTextesDansLOrdreDesChamps) {
     EXPECT_EQ(chargement[17], "\\Donnees\\Francais\\Chargement|Erreur_Chargement|CheminFireFoxIntrouvable");
 }
 
-TEST(ClsJeuParam, ChaqueEtapeLitSesFichiersDansLOrdre) {
+TEST(ClsJeuParam, EachStageReadsItsFilesInOrder) {
     Jeu j(ActiverJournal);
     auto lus = [&](int16_t etape) {
         const size_t avant = j.Journal().size();
@@ -202,7 +202,7 @@ TEST(ClsJeuParam, ChaqueEtapeLitSesFichiersDansLOrdre) {
     for (int16_t e : {9, -1}) EXPECT_TRUE(lus(e).empty()) << "étape " << e;
 }
 
-TEST(ClsJeuParam, UneEtapeHorsDeZeroAHuitNeFaitRien) {
+TEST(ClsJeuParam, AStageOutsideZeroToEightDoesNothing) {
     Jeu j;
     j.param->Init(9);
     j.param->Init(-1);
@@ -213,7 +213,7 @@ TEST(ClsJeuParam, UneEtapeHorsDeZeroAHuitNeFaitRien) {
     EXPECT_EQ(j.param->NombreTresors, 0);
 }
 
-TEST(ClsJeuParam, LesDonneesParDefautDonnentUnJeuComplet) {
+TEST(ClsJeuParam, TheDefaultDataGiveACompleteGame) {
     Jeu j;
     j.Etapes(7);
     ChargerLesMods(*j.param);
@@ -239,7 +239,7 @@ TEST(ClsJeuParam, LesDonneesParDefautDonnentUnJeuComplet) {
 }
 
 // Each getter answers by table and field, row i holding item i + 1 of the file.
-TEST(ClsJeuParam, LesGettersRepondentParTableEtChamp) {
+TEST(ClsJeuParam, GettersAnswerByTableAndField) {
     Jeu j;
     j.Etapes(4);
     const ClsJeuParam& p = *j.param;
@@ -292,7 +292,7 @@ TEST(ClsJeuParam, LesGettersRepondentParTableEtChamp) {
     for (const auto& c : cas) EXPECT_EQ(c.obtenu, c.attendu) << c.nom;
 }
 
-TEST(ClsJeuParam, LaVitesseDesEpoquesEstCelleQuiEstChoisie) {
+TEST(ClsJeuParam, TheEpochSpeedIsTheChosenOne) {
     Jeu j;
     j.Etapes(1);
     ClsJeuParam& p = *j.param;
@@ -306,7 +306,7 @@ TEST(ClsJeuParam, LaVitesseDesEpoquesEstCelleQuiEstChoisie) {
 }
 
 // The numbering rules: one case per rule.
-TEST(ClsJeuParam, LesReglesDeNumerotationSontTenues) {
+TEST(ClsJeuParam, NumberingRulesAreKept) {
     Jeu j([](DossierTest& d) {
         Remplacer(d, kServices, "[Service_3]\nNom=Primes", "[Service_3]\nNom=Primes payées");
         Remplacer(d, kServices, "Prix=100\nCoefficient=0.5\nNomCompetence=Médecine\nEffet=15",
@@ -337,7 +337,7 @@ TEST(ClsJeuParam, LesReglesDeNumerotationSontTenues) {
     EXPECT_EQ(p.Tresor_Nom(1), "Bourse");
 }
 
-TEST(ClsJeuParam, LesReglesDesPersonnagesViennentDuDossierDesDonnees) {
+TEST(ClsJeuParam, CharacterRulesComeFromTheDataFolder) {
     Jeu j([](DossierTest& d) {
         d.Ecrire("Donnees/Francais/Parametres_Persos.ini", "[Transactions]\nCoefficientAchat=9\n");
         Remplacer(d, kPersos, "PersosLargeurDefaut=32", "PersosLargeurDefaut=30.5 pixels");
@@ -355,7 +355,7 @@ TEST(ClsJeuParam, LesReglesDesPersonnagesViennentDuDossierDesDonnees) {
 
 // A strict key that is missing or not a number, or a count too small for the game, ends the program
 // with a message naming the file, the section and the key.
-TEST(ClsJeuParam, UneRegleStricteManquanteArreteLeJeuEnNommantFichierSectionEtCle) {
+TEST(ClsJeuParam, AMissingStrictRuleEndsTheGameNamingFileSectionAndKey) {
     struct Cas {
         const char* fichier;
         const char* avant;
@@ -418,7 +418,7 @@ TEST(ClsJeuParam, UneRegleStricteManquanteArreteLeJeuEnNommantFichierSectionEtCl
 }
 
 // A row outside its table stops a debug build and answers a blank value in a release build.
-TEST(ClsJeuParam, UnGetterHorsDeSaTableEstRefuse) {
+TEST(ClsJeuParam, AGetterOutsideItsTableIsRefused) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Jeu j;
     j.Etapes(4);
@@ -452,7 +452,7 @@ TEST(ClsJeuParam, UnGetterHorsDeSaTableEstRefuse) {
 }
 
 // Each stage reads its own rules data file.
-TEST(ClsJeuParam, ChaqueEtapeLitSonFichierDeDonnees) {
+TEST(ClsJeuParam, EachStageReadsItsDataFile) {
     struct Cas {
         int16_t etape;
         const char* fichier;
@@ -479,7 +479,7 @@ TEST(ClsJeuParam, ChaqueEtapeLitSonFichierDeDonnees) {
     }
 }
 
-TEST(ClsJeuParam, LesModsSontCherchesDansLesTroisDossiers) {
+TEST(ClsJeuParam, ModsAreSearchedInTheThreeFolders) {
     struct Cas {
         const char* fichier;
         bool lu;
@@ -508,7 +508,7 @@ TEST(ClsJeuParam, LesModsSontCherchesDansLesTroisDossiers) {
     }
 }
 
-TEST(ClsJeuParam, SansDossierDeLangueLesTextesViennentDuDossierDesDonnees) {
+TEST(ClsJeuParam, WithoutALanguageFolderTheTextsComeFromTheDataFolder) {
     Jeu j([](DossierTest& d) {
         Remplacer(d, "Donnees/Langues.ini", "Dossier=Francais\\", "Dossier=");
         for (const char* f : {"Parametres_Globales.ini", "Chargement.ini", "Competences_Speciales.ini",

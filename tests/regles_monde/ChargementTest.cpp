@@ -42,7 +42,7 @@ Quantite=400.5
 
 }  // namespace
 
-TEST(ReglesMonde, LesRessourcesLisentChaqueCle) {
+TEST(ReglesMonde, ResourcesReadEveryKey) {
     Monde m([](DossierTest& d) { d.Ecrire(kRessources, kRessourcesFixture); });
     m.Etapes(2);
     const ClsJeuParam& p = *m.param;
@@ -79,7 +79,7 @@ TEST(ReglesMonde, LesRessourcesLisentChaqueCle) {
     EXPECT_EQ(p.TerrainRessources_Quantite(0), 400.5);
 }
 
-TEST(ReglesMonde, LesBatimentsLisentChaqueCle) {
+TEST(ReglesMonde, BuildingsReadEveryKey) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kBatiments, R"([Batiments]
 CheminImageDefaut=Images\Maisons\
@@ -192,7 +192,7 @@ ApparencePerso=6
     EXPECT_EQ(p.Batiment_Nom(1), "");
 }
 
-TEST(ReglesMonde, UnBatimentSeRetrouveParSonIdentifiantExact) {
+TEST(ReglesMonde, ABuildingIsFoundByItsExactIdentifier) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kBatiments, R"([Batiment_Forge]
 Nom=Forge
@@ -231,7 +231,7 @@ NombreObjetsfabriques=0
     EXPECT_EQ(p.Batiment_Numero("Tour de garde"), 2);
 }
 
-TEST(ReglesMonde, LeFemininNeSeLitQuAvecLeSuffixeDeLaLangue) {
+TEST(ReglesMonde, TheFeminineFlagIsReadOnlyWithTheLanguageSuffix) {
     Monde m([](DossierTest& d) {
         ChoisirSuffixe(d, "EN");
         d.Ecrire(kBatiments, R"([Batiment_A]
@@ -257,7 +257,7 @@ Nom=Moulin
     EXPECT_EQ(p.Batiment_Description(0), "Texte");  // another language's key is ignored
 }
 
-TEST(ReglesMonde, LesPeuplesLisentChaqueCleEtPrennentLeDossierParDefaut) {
+TEST(ReglesMonde, PeoplesReadEveryKeyAndTakeTheDefaultFolder) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kPeuples, R"([Peuples]
 CheminImageDefaut=Images\Chateaux\
@@ -315,7 +315,7 @@ NombreMonstres=2
     EXPECT_EQ(p.Peuples_CheminImage(2), "");
 }
 
-TEST(ReglesMonde, LesEffetsLisentChaqueCleEtDurentAuMoinsUnTour) {
+TEST(ReglesMonde, EffectsReadEveryKeyAndLastAtLeastOneTick) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kEffets, R"([Effets]
 EffetClique=1
@@ -337,12 +337,20 @@ EffetDureeRestante2=+1
 Nom=Lent
 DureeEtape=0.5
 [Effet_3]
+DureeEtape=-2
+[Effet_4]
+DureeEtape=3
+[Effet_5]
+DureeEtape=2
 )");
-        d.Ecrire("Mods/Joueur/effet.ini", "[Effet_+]\nNom=Ajouté\n[Effet_3]\nNom=Changé\n");
+        // A mod adds an effect without a duration, sets one to 0 and another below 0.
+        d.Ecrire("Mods/Joueur/effet.ini",
+                 "[Effet_+]\nNom=Ajouté\n[Effet_3]\nNom=Changé\n[Effet_4]\nDureeEtape=0\n"
+                 "[Effet_5]\nDureeEtape=-0.5\n[Effet_+]\nDureeEtape=0.25\n");
     });
     m.EtapesEtMods();
     const ClsJeuParam& p = *m.param;
-    ASSERT_EQ(p.NombreEffets, 4);
+    ASSERT_EQ(p.NombreEffets, 7);
     EXPECT_EQ(p.Effet_Nom(0), "Coup");
     EXPECT_EQ(p.Effet_Fichier(0), "Coup");
     EXPECT_EQ(p.Effet_Largeur(0), 32);
@@ -351,9 +359,14 @@ DureeEtape=0.5
     EXPECT_EQ(p.Effet_DureeEtape(0), 1.0);  // 0 becomes 1 at stage 6
     EXPECT_EQ(p.Effet_Son(0), "Coup.wav");
     EXPECT_EQ(p.Effet_DureeEtape(1), 0.5);
-    EXPECT_EQ(p.Effet_DureeEtape(2), 1.0);
+    EXPECT_EQ(p.Effet_DureeEtape(2), 1.0);  // below 0 in the base file
     EXPECT_EQ(p.Effet_Nom(2), "Changé");
-    EXPECT_EQ(p.Effet_DureeEtape(3), 0.0);  // added by a mod: not corrected
+    // Whatever file made or changed it, no effect lasts 0 ticks or less.
+    EXPECT_EQ(p.Effet_DureeEtape(3), 1.0);
+    EXPECT_EQ(p.Effet_DureeEtape(4), 1.0);
+    EXPECT_EQ(p.Effet_Nom(5), "Ajouté");
+    EXPECT_EQ(p.Effet_DureeEtape(5), 1.0);
+    EXPECT_EQ(p.Effet_DureeEtape(6), 0.25);
 
     // The seven effect numbers, read anywhere in the table, are plain references: no relative form.
     EXPECT_EQ(p.EffetClique, 0);
@@ -365,7 +378,7 @@ DureeEtape=0.5
     EXPECT_EQ(p.EffetDureeRestante2, 0);
 }
 
-TEST(ReglesMonde, LesDecorsLisentChaqueCle) {
+TEST(ReglesMonde, DecorsReadEveryKey) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kDecors, R"([Decors]
 [Decor_1]
@@ -392,7 +405,7 @@ Nom=Os
     EXPECT_EQ(p.Decor_Duree(1), 0);
 }
 
-TEST(ReglesMonde, LesResistancesEtLesStatutsPartentDuDefautCourant) {
+TEST(ReglesMonde, ResistancesAndStatusesStartFromTheCurrentDefault) {
     Monde m([](DossierTest& d) {
         SansObjetsNiRaces(d);
         d.Ecrire(kResistances, R"([Resistances]
@@ -444,7 +457,7 @@ Nom=Loin
     EXPECT_EQ(p.Statut_Nom(3), "Loin");
 }
 
-TEST(ReglesMonde, LesModsAjoutentEtChangent) {
+TEST(ReglesMonde, ModsAddAndChange) {
     Monde m([](DossierTest& d) {
         d.Ecrire("Mods/Officiels/a.ini", R"([Ressources]
 [Ressource_8]
@@ -491,7 +504,7 @@ Nom=Flaque
     EXPECT_EQ(p.Decor_Nom(4), "Flaque");
 }
 
-TEST(ReglesMonde, LesDonneesParDefautSeChargent) {
+TEST(ReglesMonde, TheDefaultDataLoad) {
     Monde m;
     m.Etapes(7);
     const ClsJeuParam& p = *m.param;
@@ -552,7 +565,7 @@ TEST(ReglesMonde, LesDonneesParDefautSeChargent) {
 
 // A base file of these tables that is missing or empty ends the program with the missing-file
 // message, naming the file; the files of the tables not written yet are still skipped.
-TEST(ReglesMonde, UnFichierDeBaseManquantArreteLeJeu) {
+TEST(ReglesMonde, AMissingBaseFileEndsTheGame) {
     struct Cas {
         const char* fichier;
         int16_t etape;
@@ -589,7 +602,7 @@ TEST(ReglesMonde, UnFichierDeBaseManquantArreteLeJeu) {
 
 // Lines these tables refuse: the game's invalid-line message naming the file, the line number and
 // the line.
-TEST(ReglesMonde, LesLignesInvalidesSontRefusees) {
+TEST(ReglesMonde, InvalidLinesAreRefused) {
     struct Cas {
         const char* fichier;
         int16_t etape;

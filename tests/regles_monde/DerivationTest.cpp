@@ -154,6 +154,39 @@ TEST(Derivation, RaceDefaultsCommonObjectsAndStatuses) {
     EXPECT_EQ(p.Race_Objet(1, 0), 1);
 }
 
+TEST(Derivation, StatusesOverrideRaceResistancesAndTheLaterStatusWins) {
+    // Default 1: a status value other than 1 replaces the race's; a status value of 1 changes nothing.
+    const std::string resistances =
+        "[Resistances]\nDefaut=1\nMinimum=0\nMaximum=2\n[Resistance_1]\nNom=Physique\n[Resistance_2]\nNom=Feu\n"
+        "[Statut_1]\nNom=Mou\nResistance(1)=0.5\n[Statut_2]\nNom=Dur\nResistance(1)=1.5\n";
+    const std::string races =
+        "[Races]\n"
+        "[Race_1]\nNomMPluriel=Uns\nResistance(1)=0.2\nResistance(2)=0.3\nStatut=1\n"
+        "[Race_2]\nNomMPluriel=Deux\nResistance(1)=0.2\nResistance(2)=0.3\nStatut=1\nStatut=2\n"
+        "[Race_3]\nNomMPluriel=Trois\nResistance(1)=0.2\nResistance(2)=0.3\nStatut=2\nStatut=1\n";
+    Derive d({{kRessources, "[Ressources]\n[Ressource_1]\nNom=Bois\n"}, {kResistances, resistances}, {kRaces, races}});
+    const auto& p = d.P();
+    struct Cas { int16_t race; float physique; } cas[] = {{0, 0.5f}, {1, 1.5f}, {2, 0.5f}};
+    for (auto c : cas) {
+        EXPECT_EQ(p.Race_Resistances(c.race, 0), c.physique) << c.race;
+        EXPECT_EQ(p.Race_Resistances(c.race, 1), 0.3f) << c.race;  // both statuses leave it at the default
+    }
+}
+
+TEST(Derivation, EveryServiceCoefficientButTheLastDefaultsToOne) {
+    Derive d({{kRessources, "[Ressources]\n[Ressource_1]\nNom=Bois\n"},
+              {kRaces, "[Races]\n[Race_1]\nNomMPluriel=Uns\nCoefCompService(1)=0.5\n[Race_2]\nNomMPluriel=Deux\n"}});
+    const auto& p = d.P();
+    const int16_t dernier = static_cast<int16_t>(p.NombreServices - 1);
+    ASSERT_GE(dernier, 2);
+    EXPECT_EQ(p.Race_CoefCompServices(0, 0), 0.5f);
+    for (int16_t s = 1; s < dernier; ++s) EXPECT_EQ(p.Race_CoefCompServices(0, s), 1.0f) << s;
+    // The last coefficient is left as read: 0 when not given.
+    EXPECT_EQ(p.Race_CoefCompServices(0, dernier), 0.0f);
+    EXPECT_EQ(p.Race_CoefCompServices(1, 0), 1.0f);
+    EXPECT_EQ(p.Race_CoefCompServices(1, dernier), 0.0f);
+}
+
 TEST(Derivation, BestiaryOrderComparesCharacterCodes) {
     Derive d({{kRessources, "[Ressources]\n[Ressource_1]\nNom=Bois\n"},
               {kRaces, "[Races]\n[Race_1]\nNomMPluriel=elfes\n[Race_2]\nNomMPluriel=Étoiles\n[Race_3]\nNomMPluriel=Zombis\n"

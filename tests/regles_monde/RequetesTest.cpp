@@ -10,7 +10,7 @@
 #include "Monde.h"
 #include "base/Hasard.h"
 
-TEST(ReglesMondeRequetes, UneRessourceNegativeNEstJamaisRecoltable) {
+TEST(ReglesMondeRequetes, ANegativeResourceIsNeverHarvestable) {
     Monde m;
     m.Etapes(2);
     // Guarded: no assertion even in a debug build.
@@ -19,7 +19,7 @@ TEST(ReglesMondeRequetes, UneRessourceNegativeNEstJamaisRecoltable) {
     EXPECT_FALSE(m.param->Ressources_Recoltable(0));  // not derived yet
 }
 
-TEST(ReglesMondeRequetes, UnIdentifiantInconnuArreteLeJeu) {
+TEST(ReglesMondeRequetes, AnUnknownIdentifierEndsTheGame) {
     Monde m;
     m.Etapes(3);
     const ClsJeuParam& p = *m.param;
@@ -46,7 +46,7 @@ TEST(ReglesMondeRequetes, UnIdentifiantInconnuArreteLeJeu) {
     EXPECT_THROW(vide.param->Batiment_Numero("Bucheron"), ostra::ErreurFatale);
 }
 
-TEST(ReglesMondeRequetes, LOrdreDesBatimentsEstVideAvantLaDerivation) {
+TEST(ReglesMondeRequetes, TheBuildingOrderIsEmptyBeforeTheDerivation) {
     Monde m;
     m.Etapes(3);
     // A building type the order does not hold: nothing, read as 0.
@@ -54,7 +54,7 @@ TEST(ReglesMondeRequetes, LOrdreDesBatimentsEstVideAvantLaDerivation) {
     EXPECT_EQ(m.param->Batiment_TriInverse(-3).value_or(0), 0);
 }
 
-TEST(ReglesMondeRequetes, LeMetierSuitLeSexeDemande) {
+TEST(ReglesMondeRequetes, TheTradeFollowsTheAskedSex) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kBatiments, "[Batiment_A]\nFeminin=1\nMetierM=Meunier\nMetierF=Meunière\n[Batiment_B]\nMetier=Garde\n");
     });
@@ -66,7 +66,7 @@ TEST(ReglesMondeRequetes, LeMetierSuitLeSexeDemande) {
     EXPECT_EQ(p.Batiment_Metier(1, true), "Garde");
 }
 
-TEST(ReglesMondeRequetes, LaMatierePremiereDUnBatiment) {
+TEST(ReglesMondeRequetes, TheRawMaterialOfABuilding) {
     Monde m([](DossierTest& d) {
         d.Ecrire(kBatiments, R"([Batiment_Temple]
 Service=1
@@ -111,7 +111,7 @@ RessourceFabrique=99
 
 // A row or a list element outside its table stops a debug build and answers a blank value in a release
 // build.
-TEST(ReglesMondeRequetes, UneLigneHorsDeSaTableEstRefusee) {
+TEST(ReglesMondeRequetes, ALineOutsideItsTableIsRefused) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Monde m;
     m.Etapes(7);
@@ -149,7 +149,7 @@ TEST(ReglesMondeRequetes, UneLigneHorsDeSaTableEstRefusee) {
 }
 
 // Files number items from 1, the game from 0; some fields keep the number as written.
-TEST(ReglesMondeRequetes, LesPiegesDeNumerotation) {
+TEST(ReglesMondeRequetes, NumberingPitfalls) {
     struct Cas {
         const char* piege;
         const char* fichier;

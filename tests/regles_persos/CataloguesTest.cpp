@@ -18,7 +18,7 @@
 
 using Liste = std::vector<std::string>;
 
-TEST(ClsAffPerso, LaConstructionTrouveLesDossiersSurDeuxNiveaux) {
+TEST(ClsAffPerso, ConstructionFindsTheFoldersOnTwoLevels) {
     DossierTest d;
     d.Ecrire("Images/Persos/Humain/Homme/a.bmp", "");
     d.Ecrire("Images/Persos/Humain/Homme/Sous/b.bmp", "");
@@ -37,13 +37,13 @@ TEST(ClsAffPerso, LaConstructionTrouveLesDossiersSurDeuxNiveaux) {
     EXPECT_EQ(aff.Dossiers().back(), "\\Mods\\Persos");
 }
 
-TEST(ClsAffPerso, SansDossierDImagesLeCatalogueEstVide) {
+TEST(ClsAffPerso, WithoutAPictureFolderTheCatalogueIsEmpty) {
     DossierTest d;
     ClsAffPerso aff;
     EXPECT_TRUE(aff.Dossiers().empty());
 }
 
-TEST(ClsAffApparence, Init1LitLaRacineEtTrouveLesDossiersPuisInit2ListeLesFichiers) {
+TEST(ClsAffApparence, Init1ReadsTheRootAndFindsTheFoldersThenInit2ListsTheFiles) {
     DossierTest d(DossierTest::Contenu::CopieDuJeu);
     d.Ecrire("Donnees/Apparences.ini", "[Apparences]\nChemin=Essai\\\n");
     d.Ecrire("Images/Essai/Humain/CorpsM/h1.bmp", "");
@@ -111,7 +111,7 @@ struct Chargement {
 
 }  // namespace
 
-TEST(ChargementPersos, LesObjetsSontLusALEtape4EtLesRacesALEtape7) {
+TEST(ChargementPersos, ObjectsAreReadAtStage4AndRacesAtStage7) {
     Chargement c(true);
     ClsJeuParam& p = *c.param;
     for (int16_t e = 0; e <= 3; ++e) p.Init(e);
@@ -139,7 +139,7 @@ TEST(ChargementPersos, LesObjetsSontLusALEtape4EtLesRacesALEtape7) {
     EXPECT_EQ(dossiers.back(), ".\\Mods\\Corps");
 }
 
-TEST(ChargementPersos, SansLesReglagesLesClesConditionnellesSontIgnorees) {
+TEST(ChargementPersos, WithoutTheSettingsConditionalKeysAreIgnored) {
     Chargement c(false);
     for (int16_t e = 0; e <= 4; ++e) c.param->Init(e);
     ASSERT_EQ(c.param->NombreObjets, 2);
@@ -150,7 +150,7 @@ TEST(ChargementPersos, SansLesReglagesLesClesConditionnellesSontIgnorees) {
 // The default object and race files, with the counts of the tables read elsewhere set by hand and the
 // building lines left out (the building table is not loaded here): every list line fits its list and
 // every reference is one these tables accept.
-TEST(ChargementPersos, LesFichiersParDefautSontLusParCesTables) {
+TEST(ChargementPersos, TheDefaultFilesAreReadByTheseTables) {
     Regles r;
     ClsJeuParam& p = r.P();
     p.NombreRessources = 7;

@@ -4,73 +4,200 @@
 
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 
 #include "RefusTest.h"
 #include "Regles.h"
 #include "config/TablesDonnees.h"
 
-using ostra::ConversionCle;
-
 namespace {
-
-// One written value per conversion, and what each field type keeps of it.
-std::string Ecrit(ConversionCle c) {
-    switch (c) {
-        case ConversionCle::Texte: return "texte libre";
-        case ConversionCle::Nombre: return "6.5";  // rounds half to even: 6
-        case ConversionCle::Drapeau: return "2";
-        case ConversionCle::Reference: return "5";  // item 5, index 4
-        case ConversionCle::EntierStrict: return "9";
-        default: return "";
-    }
-}
-
-template <class T>
-T Attendu(ConversionCle c) {
-    if constexpr (std::is_same_v<T, std::string>) {
-        return "texte libre";
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return true;
-    } else {
-        switch (c) {
-            case ConversionCle::Nombre: return std::is_floating_point_v<T> ? T(6.5) : T(6);
-            case ConversionCle::Reference: return T(4);
-            case ConversionCle::EntierStrict: return T(9);
-            default: return T{};
-        }
-    }
-}
 
 const char* const kEntete = "[Objets]\n[Objet_1]\n";
 
 }  // namespace
 
 // Every simple key fills its own field with its own conversion.
-TEST(Objets, ChaqueCleRemplitSonChamp) {
+TEST(Objets, EveryKeyFillsItsField) {
+    // Every simple key once, each with a value of its own: texts name their key, flags alternate,
+    // numbers k.5 round half to even (k.25 for reals), references n designate item n - 1 (a bestiary
+    // number is kept as written).
     Regles r;
-    std::string texte = kEntete;
-#define OSTRA_LIGNE(c, t, conv, suf, rel, tab, g) texte += std::string(#c) + "=" + Ecrit(ConversionCle::conv) + "\n";
-    OSTRA_CHAMPS_OBJET(OSTRA_LIGNE)
-#undef OSTRA_LIGNE
-    r.Lire(texte);
+    r.Lire(R"([Objets]
+[Objet_1]
+Nom=nom écrit
+Image=image écrit
+CheminImage=cheminimage écrit
+NomPluriel=nompluriel écrit
+Description=description écrit
+Secret=0
+Unique=1
+Indestructible=0
+Inseparable=1
+Superposable=10.5
+Empereur=1
+Categorie= 12 
+Competence=14
+Epoque=14.5
+DureeFabrication=15.5
+CoefXPFabrication=16.25
+PrixVente=17.5
+BonusVie=18.5
+BonusEnergie=19.5
+BonusMagie=20.5
+BonusMoral=21.5
+BonusAttaque=22.5
+BonusPorteeAttaque=23.5
+LanceProjectile=25
+ProjectileSupplementaire=25.25
+EffetAttaque=27
+AttaqueResistance=28
+SurfaceAttaque=28.5
+AttaqueAutomatique=1
+AttaqueCauseEffet=31
+BonusDefense=31.5
+BonusDeplacement=32.25
+BonusVitesse=33.25
+BonusVitalite=34.25
+BonusArmure=35.5
+BonusMaxRessources=36.5
+BonusVitesseRegenerationVie=37.25
+BonusVitesseRegenerationEnergie=38.25
+BonusVitesseRegenerationMagie=39.25
+BonusVitesseRegenerationMoral=40.25
+PerteVie=41.25
+PerteEnergie=42.25
+PerteMagie=43.25
+PerteMoral=44.25
+PerteArgent=45.5
+PerteRessourceIndice=47
+PerteRessourceQuantite=47.25
+Poison=48.25
+ApparencePerso=49.5
+NumeroApparenceM=50.5
+NumeroApparenceF=51.5
+ChangerApparencePerso=0
+Utilisable=1
+UtilisationUnique=0
+UtilisationMort=1
+PorteeUtilisation=56.5
+Experience=57.25
+Invocation=59
+InvocationIA_Fichier=invocationia_fichier écrit
+Quantite=60.25
+QuantiteMax=61.25
+GainVie=62.25
+GainEnergie=63.25
+GainMagie=64.25
+GainMoral=65.25
+GainArgent=66.25
+Impot=1
+Resurrection=68.5
+Berserk=69.5
+SelfResurrection=0
+CreerObjet=72
+CreerObjetAllie=73
+CreerObjetEnnemi=74
+Duree=74.5
+DureeRecharge=75.5
+DureeRechargeAttaque=76.5
+RechargesMultiples=77.25
+EffetAnnuleRestaureObjet=0
+EffetAnnulationImpossible=1
+UtilisationAutomatique=0
+Monture=1
+Volant=0
+PrixTalents=83.5
+)");
     const ClsJeuParam& p = r.P();
     ASSERT_EQ(p.NombreObjets, 1);
-#define OSTRA_VERIFIER_Direct(c, t, conv) EXPECT_EQ(p.Objet_##c(0), Attendu<t>(ConversionCle::conv)) << #c;
-#define OSTRA_VERIFIER_Entier32(c, t, conv) EXPECT_EQ(p.Objet_##c(0), int32_t{Attendu<t>(ConversionCle::conv)}) << #c;
-#define OSTRA_VERIFIER_Drapeau32(c, t, conv) EXPECT_EQ(p.Objet_##c(0), -1) << #c;
-#define OSTRA_VERIFIER_Aucun(c, t, conv)
-#define OSTRA_VERIFIER(c, t, conv, suf, rel, tab, g) OSTRA_VERIFIER_##g(c, t, conv)
-    OSTRA_CHAMPS_OBJET(OSTRA_VERIFIER)
-#undef OSTRA_VERIFIER
+    EXPECT_EQ(p.Objet_Nom(0), "nom écrit");
+    EXPECT_EQ(p.Objet_Image(0), "image écrit");
+    EXPECT_EQ(p.Objet_CheminImage(0), "cheminimage écrit");
+    EXPECT_EQ(p.Objet_NomPluriel(0), "nompluriel écrit");
+    EXPECT_EQ(p.Objet_Description(0), "description écrit");
+    EXPECT_EQ(p.Objet_Secret(0), false);
+    EXPECT_EQ(p.Objet_Indestructible(0), false);
+    EXPECT_EQ(p.Objet_Inseparable(0), true);
+    EXPECT_EQ(p.Objet_Superposable(0), 10);
+    EXPECT_EQ(p.Objet_Empereur(0), true);
+    EXPECT_EQ(p.Objet_Categorie(0), 12);
+    EXPECT_EQ(p.Objet_Competence(0), 13);
+    EXPECT_EQ(p.Objet_Epoque(0), 14);
+    EXPECT_EQ(p.Objet_DureeFabrication(0), 16);
+    EXPECT_EQ(p.Objet_CoefXPFabrication(0), 16.25f);
+    EXPECT_EQ(p.Objet_PrixVente(0), 18);
+    EXPECT_EQ(p.Objet_BonusVie(0), 18);
+    EXPECT_EQ(p.Objet_BonusEnergie(0), 20);
+    EXPECT_EQ(p.Objet_BonusMagie(0), 20);
+    EXPECT_EQ(p.Objet_BonusMoral(0), 22);
+    EXPECT_EQ(p.Objet_BonusAttaque(0), 22);
+    EXPECT_EQ(p.Objet_BonusPorteeAttaque(0), 24);
+    EXPECT_EQ(p.Objet_LanceProjectile(0), 24);
+    EXPECT_EQ(p.Objet_ProjectileSupplementaire(0), 25.25f);
+    EXPECT_EQ(p.Objet_EffetAttaque(0), 26);
+    EXPECT_EQ(p.Objet_AttaqueResistance(0), 27);
+    EXPECT_EQ(p.Objet_SurfaceAttaque(0), 28);
+    EXPECT_EQ(p.Objet_AttaqueAutomatique(0), true);
+    EXPECT_EQ(p.Objet_AttaqueCauseEffet(0), 30);
+    EXPECT_EQ(p.Objet_BonusDefense(0), 32);
+    EXPECT_EQ(p.Objet_BonusDeplacement(0), 32.25f);
+    EXPECT_EQ(p.Objet_BonusVitesse(0), 33.25f);
+    EXPECT_EQ(p.Objet_BonusVitalite(0), 34.25f);
+    EXPECT_EQ(p.Objet_BonusArmure(0), 36);
+    EXPECT_EQ(p.Objet_BonusMaxRessources(0), 36);
+    EXPECT_EQ(p.Objet_BonusVitesseRegenerationVie(0), 37.25f);
+    EXPECT_EQ(p.Objet_BonusVitesseRegenerationEnergie(0), 38.25f);
+    EXPECT_EQ(p.Objet_BonusVitesseRegenerationMagie(0), 39.25f);
+    EXPECT_EQ(p.Objet_BonusVitesseRegenerationMoral(0), 40.25f);
+    EXPECT_EQ(p.Objet_PerteVie(0), 41.25);
+    EXPECT_EQ(p.Objet_PerteEnergie(0), 42.25);
+    EXPECT_EQ(p.Objet_PerteMagie(0), 43.25);
+    EXPECT_EQ(p.Objet_PerteMoral(0), 44.25);
+    EXPECT_EQ(p.Objet_PerteArgent(0), 46);
+    EXPECT_EQ(p.Objet_PerteRessourceIndice(0), 46);
+    EXPECT_EQ(p.Objet_PerteRessourceQuantite(0), 47.25f);
+    EXPECT_EQ(p.Objet_Poison(0), 48.25f);
+    EXPECT_EQ(p.Objet_ApparencePerso(0), 50);
+    EXPECT_EQ(p.Objet_ChangerApparencePerso(0), false);
+    EXPECT_EQ(p.Objet_Utilisable(0), true);
+    EXPECT_EQ(p.Objet_UtilisationUnique(0), false);
+    EXPECT_EQ(p.Objet_UtilisationMort(0), true);
+    EXPECT_EQ(p.Objet_PorteeUtilisation(0), 56);
+    EXPECT_EQ(p.Objet_Experience(0), 57.25);
+    EXPECT_EQ(p.Objet_Invocation(0), 58);
+    EXPECT_EQ(p.Objet_InvocationIA_Fichier(0), "invocationia_fichier écrit");
+    EXPECT_EQ(p.Objet_Quantite(0), 60.25f);
+    EXPECT_EQ(p.Objet_QuantiteMax(0), 61.25f);
+    EXPECT_EQ(p.Objet_GainVie(0), 62.25);
+    EXPECT_EQ(p.Objet_GainEnergie(0), 63.25);
+    EXPECT_EQ(p.Objet_GainMagie(0), 64.25);
+    EXPECT_EQ(p.Objet_GainMoral(0), 65.25);
+    EXPECT_EQ(p.Objet_GainArgent(0), 66.25f);
+    EXPECT_EQ(p.Objet_Impot(0), true);
+    EXPECT_EQ(p.Objet_Resurrection(0), 68);
+    EXPECT_EQ(p.Objet_Berserk(0), 70);
+    EXPECT_EQ(p.Objet_SelfResurrection(0), 0);
+    EXPECT_EQ(p.Objet_CreerObjet(0), 71);
+    EXPECT_EQ(p.Objet_CreerObjetAllie(0), 72);
+    EXPECT_EQ(p.Objet_CreerObjetEnnemi(0), 73);
+    EXPECT_EQ(p.Objet_Duree(0), 74);
+    EXPECT_EQ(p.Objet_DureeRecharge(0), 76);
+    EXPECT_EQ(p.Objet_DureeRechargeAttaque(0), 76);
+    EXPECT_EQ(p.Objet_RechargesMultiples(0), 77.25f);
+    EXPECT_EQ(p.Objet_EffetAnnuleRestaureObjet(0), false);
+    EXPECT_EQ(p.Objet_EffetAnnulationImpossible(0), true);
+    EXPECT_EQ(p.Objet_UtilisationAutomatique(0), false);
+    EXPECT_EQ(p.Objet_Monture(0), true);
+    EXPECT_EQ(p.Objet_Volant(0), false);
+    EXPECT_EQ(p.Objet_PrixTalents(0), 84);
+    // Fields without a getter of their own.
     EXPECT_TRUE(p.Objet_Unique(0));
-    EXPECT_EQ(p.Objet_NumeroApparence(0, false), 6);
-    EXPECT_EQ(p.Objet_NumeroApparence(0, true), 6);
+    EXPECT_EQ(p.Objet_NumeroApparence(0, false), 50);
+    EXPECT_EQ(p.Objet_NumeroApparence(0, true), 52);
     // Nothing else was touched.
     EXPECT_EQ(p.NombreRaces, 0);
 }
 
-TEST(Objets, LesClesEcritesALaMainRemplissentLeursChamps) {
+TEST(Objets, HandWrittenKeysFillTheirFields) {
     Regles r;
     r.Lire(std::string(kEntete) +
            "NomEffet=empoisonné\nNomEffetF=empoisonnée\n"
@@ -122,7 +249,7 @@ TEST(Objets, LesClesEcritesALaMainRemplissentLeursChamps) {
     EXPECT_EQ(p.Objet_Categorie(0), 3);
 }
 
-TEST(Objets, LesNomsSuffixesSuiventLaLangueEtLaDerniereLigne) {
+TEST(Objets, SuffixedNamesFollowTheLanguageAndTheLastLine) {
     Regles r;
     r.Lire(std::string(kEntete) + "Nom=Épée\nNomEN=Sword\nDescriptionEN=Sharp\nDescription=Tranchante\n"
                                   "NomDE=Schwert\nNomEffetEN=poisoned\nImageEN=Autre\n",
@@ -134,7 +261,7 @@ TEST(Objets, LesNomsSuffixesSuiventLaLangueEtLaDerniereLigne) {
     EXPECT_EQ(p.Objet_Image(0), "");  // Image takes no suffix
 }
 
-TEST(Objets, LesNouveauxObjetsOntLeursListesEtLeursValeursParDefaut) {
+TEST(Objets, NewObjectsGetTheirListsAndDefaults) {
     Regles r;
     r.Lire("[Objet_+]\n[Objet_+]\n[Objet_+]\n");
     ClsJeuParam& p = r.P();
@@ -164,7 +291,7 @@ TEST(Objets, LesNouveauxObjetsOntLeursListesEtLeursValeursParDefaut) {
     EXPECT_EQ(p.Objet_PrixRessources(3, 2), 2);
 }
 
-TEST(Objets, LesReferencesSuiventLeursFormes) {
+TEST(Objets, ReferencesFollowTheirForms) {
     Regles r;
     std::string texte;
     for (int i = 1; i <= 8; ++i) texte += "[Objet_+]\n";
@@ -192,7 +319,7 @@ TEST(Objets, LesReferencesSuiventLeursFormes) {
     EXPECT_EQ(p.Objet_CreerObjet(2), 5);
 }
 
-TEST(Objets, LesClesSousReglageNeSontLuesQuAvecLeurReglage) {
+TEST(Objets, KeysUnderASettingAreReadOnlyWithIt) {
     const std::string texte = std::string(kEntete) + "LanceProjectile=-3\nDureeRecharge=12\nDureeRechargeAttaque=3\n";
     {
         Regles r;
@@ -230,7 +357,7 @@ TEST(Objets, LesClesSousReglageNeSontLuesQuAvecLeurReglage) {
     }
 }
 
-TEST(Objets, LesLignesQuiSortentDesListesSontRefusees) {
+TEST(Objets, LinesOutsideTheListsAreRefused) {
     Regles r;
     r.Lire(kEntete);
     for (const char* ligne : {"BonusCompetencesServices(1)=3", "BonusCompetencesServices(4)=3", "PrixRessources(4)=1",
@@ -242,8 +369,21 @@ TEST(Objets, LesLignesQuiSortentDesListesSontRefusees) {
     }
 }
 
+// Counts are 16-bit: the table takes item 32767 and no item past it.
+TEST(Objets, TheTableStopsAt32767Items) {
+    Regles r;
+    r.Lire("[Objets]\n[Objet_32767]\nNom=Dernier\n");
+    ASSERT_EQ(r.P().NombreObjets, 32767);
+    EXPECT_EQ(r.P().Objet_Nom(32766), "Dernier");
+    for (const char* ligne : {"[Objet_+]", "[Objet_32768]"}) {
+        SCOPED_TRACE(ligne);
+        r.Refuser(std::string(ligne) + "\n", ligne);
+    }
+    EXPECT_EQ(r.P().NombreObjets, 32767);
+}
+
 // Objects given to races: by mods once the races exist, or to every race with TresorRace=0.
-TEST(Objets, TresorRaceEtEquipementRaceRemplissentLesListesDesRaces) {
+TEST(Objets, TreasureAndEquipmentKeysFillTheRacesLists) {
     Regles r;
     // The base object file, read before the races: only TresorRace=0 (or a relative race) makes sense.
     r.Lire("[Objets]\n[Objet_1]\nTresorRace=0\n[Objet_2]\nTresorRace=+\nEquipementRace=0\n[Objet_3]\n");
@@ -266,7 +406,7 @@ TEST(Objets, TresorRaceEtEquipementRaceRemplissentLesListesDesRaces) {
     EXPECT_EQ(p.ObjetsCommuns_Nombre(), 2);
 }
 
-TEST(Objets, LesRequetesGardeesEtCalculees) {
+TEST(Objets, StoredAndComputedQueries) {
     Regles r;
     r.Lire("[Objet_1]\nUnique=1\nFichierApparenceF=Robe.bmp\n[Objet_2]\nFichierApparence=Cape.bmp\n");
     ClsJeuParam& p = r.P();
@@ -280,7 +420,7 @@ TEST(Objets, LesRequetesGardeesEtCalculees) {
     EXPECT_EQ(p.Objet_NumeroApparence(1, false), 0);
 }
 
-TEST(Objets, UneRequeteHorsDeSaTableOuDeSaListeEstRefusee) {
+TEST(Objets, AQueryOutsideItsTableOrListIsRefused) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Regles r;
     r.Lire("[Objet_1]\n");

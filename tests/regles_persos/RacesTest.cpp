@@ -4,67 +4,154 @@
 
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "RefusTest.h"
 #include "Regles.h"
 #include "config/TablesDonnees.h"
 
-using ostra::ConversionCle;
-using ostra::FormeRelative;
-
-namespace {
-
-std::string Ecrit(ConversionCle c) {
-    switch (c) {
-        case ConversionCle::Texte: return "texte libre";
-        case ConversionCle::Nombre: return "6.5";
-        case ConversionCle::Drapeau: return "-1";
-        case ConversionCle::Reference: return "5";
-        default: return "";
-    }
-}
-
-template <class T>
-T Attendu(ConversionCle c, FormeRelative f) {
-    if constexpr (std::is_same_v<T, std::string>) {
-        return "texte libre";
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return true;
-    } else {
-        if (c == ConversionCle::Nombre) return std::is_floating_point_v<T> ? T(6.5) : T(6);
-        // A bestiary number is kept as written; other references count from 0.
-        if (c == ConversionCle::Reference) return f == FormeRelative::NumeroPropre ? T(5) : T(4);
-        return T{};
-    }
-}
-
-}  // namespace
-
-TEST(Races, ChaqueCleRemplitSonChamp) {
+TEST(Races, EveryKeyFillsItsField) {
+    // Every simple key once, each with a value of its own: texts name their key, flags alternate,
+    // numbers k.5 round half to even (k.25 for reals), references n designate item n - 1 (a bestiary
+    // number is kept as written).
     Regles r;
-    std::string texte = "[Races]\n[Race_1]\n";
-#define OSTRA_LIGNE(c, t, conv, suf, rel, tab, g) texte += std::string(#c) + "=" + Ecrit(ConversionCle::conv) + "\n";
-    OSTRA_CHAMPS_RACE(OSTRA_LIGNE)
-#undef OSTRA_LIGNE
-    r.Lire(texte);
+    r.Lire(R"([Races]
+[Race_1]
+NomM=nomm écrit
+NomF=nomf écrit
+NomMPluriel=nommpluriel écrit
+NomFPluriel=nomfpluriel écrit
+NomAleatoire=1
+Jouable=0
+Description=description écrit
+RestrictionMaculin=0
+RestrictionFeminin=1
+Largeur=10.5
+Hauteur=11.5
+Portrait=portrait écrit
+DefinirApparence=1
+ApparenceVerouillee=0
+Vie=15.5
+Energie=16.5
+Magie=17.5
+Moral=18.5
+Attaque=19.5
+Defense=20.5
+CoefVie=21.25
+CoefEnergie=22.25
+CoefMagie=23.25
+CoefMoral=24.25
+CoefAttaque=25.25
+CoefDefense=26.25
+VitesseRegenerationVie=27.25
+VitesseRegenerationEnergie=28.25
+VitesseRegenerationMagie=29.25
+VitesseRegenerationMoral=30.25
+Parole=1
+Experience=0
+Equiper=1
+Volant=0
+CommentairesSpecifique=36
+BonusMaxRessources=36.5
+PorteeAttaque=37.5
+EffetAttaque=39
+AttaqueCauseEffet=40
+AttaqueResistance=41
+Armure=41.5
+Vitesse=42.5
+Acceleration=43.5
+Pietinement=44.5
+Inattaquable=1
+AutoResurrection=0
+IA_Pacifique=1
+IA_Manger=0
+IA_Temeraire=1
+IA_Protecteur=0
+IA_Egoiste=1
+IA_Berserk=52.5
+IA_Incommandable=1
+IA_Selectionner=0
+IA_Fichier=ia_fichier écrit
+Infatigable=0
+Kamikaze=1
+RestaurationComplete=0
+Argent=59.25
+DepartSansRessources=0
+UtilisationMonture=1
+IndiceBestiaire=63
+EffetMort=64
+Tombe=65
+)");
     const ClsJeuParam& p = r.P();
     ASSERT_EQ(p.NombreRaces, 1);
-#define OSTRA_VERIFIER_Direct(c, t, conv, rel) \
-    EXPECT_EQ(p.Race_##c(0), (Attendu<t>(ConversionCle::conv, FormeRelative::rel))) << #c;
-#define OSTRA_VERIFIER_Aucun(c, t, conv, rel)
-#define OSTRA_VERIFIER(c, t, conv, suf, rel, tab, g) OSTRA_VERIFIER_##g(c, t, conv, rel)
-    OSTRA_CHAMPS_RACE(OSTRA_VERIFIER)
-#undef OSTRA_VERIFIER
-    EXPECT_EQ(p.Race_Nom(0), "texte libre");
-    EXPECT_EQ(p.Race_Nom(0, true, true), "texte libre");
-    EXPECT_TRUE(p.Race_RestrictionSexe(0));
+    EXPECT_EQ(p.Race_NomAleatoire(0), true);
+    EXPECT_EQ(p.Race_Jouable(0), false);
+    EXPECT_EQ(p.Race_Description(0), "description écrit");
+    EXPECT_EQ(p.Race_Largeur(0), 10);
+    EXPECT_EQ(p.Race_Hauteur(0), 12);
+    EXPECT_EQ(p.Race_Portrait(0), "portrait écrit");
+    EXPECT_EQ(p.Race_DefinirApparence(0), true);
+    EXPECT_EQ(p.Race_ApparenceVerouillee(0), false);
+    EXPECT_EQ(p.Race_Vie(0), 16);
+    EXPECT_EQ(p.Race_Energie(0), 16);
+    EXPECT_EQ(p.Race_Magie(0), 18);
+    EXPECT_EQ(p.Race_Moral(0), 18);
+    EXPECT_EQ(p.Race_Attaque(0), 20);
+    EXPECT_EQ(p.Race_Defense(0), 20);
+    EXPECT_EQ(p.Race_CoefVie(0), 21.25f);
+    EXPECT_EQ(p.Race_CoefEnergie(0), 22.25f);
+    EXPECT_EQ(p.Race_CoefMagie(0), 23.25f);
+    EXPECT_EQ(p.Race_CoefMoral(0), 24.25f);
+    EXPECT_EQ(p.Race_CoefAttaque(0), 25.25f);
+    EXPECT_EQ(p.Race_CoefDefense(0), 26.25f);
+    EXPECT_EQ(p.Race_VitesseRegenerationVie(0), 27.25f);
+    EXPECT_EQ(p.Race_VitesseRegenerationEnergie(0), 28.25f);
+    EXPECT_EQ(p.Race_VitesseRegenerationMagie(0), 29.25f);
+    EXPECT_EQ(p.Race_VitesseRegenerationMoral(0), 30.25f);
+    EXPECT_EQ(p.Race_Parole(0), true);
+    EXPECT_EQ(p.Race_Experience(0), false);
+    EXPECT_EQ(p.Race_Equiper(0), true);
+    EXPECT_EQ(p.Race_Volant(0), false);
+    EXPECT_EQ(p.Race_CommentairesSpecifique(0), 35);
+    EXPECT_EQ(p.Race_BonusMaxRessources(0), 36);
+    EXPECT_EQ(p.Race_PorteeAttaque(0), 38);
+    EXPECT_EQ(p.Race_EffetAttaque(0), 38);
+    EXPECT_EQ(p.Race_AttaqueCauseEffet(0), 39);
+    EXPECT_EQ(p.Race_AttaqueResistance(0), 40);
+    EXPECT_EQ(p.Race_Armure(0), 42);
+    EXPECT_EQ(p.Race_Vitesse(0), 42);
+    EXPECT_EQ(p.Race_Acceleration(0), 44);
+    EXPECT_EQ(p.Race_Pietinement(0), 44);
+    EXPECT_EQ(p.Race_Inattaquable(0), true);
+    EXPECT_EQ(p.Race_AutoResurrection(0), false);
+    EXPECT_EQ(p.Race_IA_Pacifique(0), true);
+    EXPECT_EQ(p.Race_IA_Manger(0), false);
+    EXPECT_EQ(p.Race_IA_Temeraire(0), true);
+    EXPECT_EQ(p.Race_IA_Protecteur(0), false);
+    EXPECT_EQ(p.Race_IA_Egoiste(0), true);
+    EXPECT_EQ(p.Race_IA_Berserk(0), 52);
+    EXPECT_EQ(p.Race_IA_Incommandable(0), true);
+    EXPECT_EQ(p.Race_IA_Selectionner(0), false);
+    EXPECT_EQ(p.Race_IA_Fichier(0), "ia_fichier écrit");
+    EXPECT_EQ(p.Race_Infatigable(0), false);
+    EXPECT_EQ(p.Race_Kamikaze(0), true);
+    EXPECT_EQ(p.Race_RestaurationComplete(0), false);
+    EXPECT_EQ(p.Race_DepartSansRessources(0), false);
+    EXPECT_EQ(p.Race_UtilisationMonture(0), true);
+    EXPECT_EQ(p.Race_IndiceBestiaire(0), 63);
+    EXPECT_EQ(p.Race_EffetMort(0), 63);
+    EXPECT_EQ(p.Race_Tombe(0), 64);
+    // Fields without a getter of their own.
+    EXPECT_EQ(p.Race_Nom(0), "nomm écrit");
+    EXPECT_EQ(p.Race_Nom(0, true), "nomf écrit");
+    EXPECT_EQ(p.Race_Nom(0, false, true), "nommpluriel écrit");
+    EXPECT_EQ(p.Race_Nom(0, true, true), "nomfpluriel écrit");
+    EXPECT_FALSE(p.Race_RestrictionSexe(0));
     EXPECT_TRUE(p.Race_RestrictionSexe(0, true));
-    EXPECT_EQ(p.Race_Argent(0), 6.5);
+    EXPECT_EQ(p.Race_Argent(0), 59.25);
 }
 
-TEST(Races, LesListesEtLesAlias) {
+TEST(Races, ListsAndAliases) {
     Regles r;
     r.Lire("[Race_1]\nCoefCompSpeciale(4)=1.5\nCoefCompRessource(3)=2\nCoefCompService(3)=0.5\n"
            "CoefCompObjet(6)=3\nResistance(1)=0.5\nResistances(2)=1.5\nRessource(1)=10\nRessources(3)=2.5\n"
@@ -89,7 +176,7 @@ TEST(Races, LesListesEtLesAlias) {
     }
 }
 
-TEST(Races, LesNouvellesRacesOntLeursListesEtLeursValeursParDefaut) {
+TEST(Races, NewRacesGetTheirListsAndDefaults) {
     Regles r;
     r.Lire("[Race_+]\n");
     ClsJeuParam& p = r.P();
@@ -116,7 +203,7 @@ TEST(Races, LesNouvellesRacesOntLeursListesEtLeursValeursParDefaut) {
     EXPECT_FLOAT_EQ(p.Race_CoefCompServices(2, 2), 0.0f);
 }
 
-TEST(Races, LesQuatreFormesDuNomEtLaRechercheParNom) {
+TEST(Races, TheFourNameFormsAndTheSearchByName) {
     Regles r;
     r.Lire("[Race_1]\nNom=Humain\nNomF=Humaine\nNomPluriel=Humains\nNomFPluriel=Humaines\n"
            "[Race_2]\nNomM=Nain\nNomF=Naine\nNomMPluriel=Nains\n"
@@ -139,7 +226,7 @@ TEST(Races, LesQuatreFormesDuNomEtLaRechercheParNom) {
     EXPECT_EQ(p.Race_Indice(""), 0);
 }
 
-TEST(Races, LesNomsSuffixesSuiventLaLangueEtLaDerniereLigne) {
+TEST(Races, SuffixedNamesFollowTheLanguageAndTheLastLine) {
     Regles r;
     r.Lire("[Race_1]\nNom=Humain\nNomEN=Human\nNomFPlurielEN=Humans\nNomFPluriel=Humaines\n"
            "DescriptionEN=People\nNomDE=Mensch\n",
@@ -151,7 +238,7 @@ TEST(Races, LesNomsSuffixesSuiventLaLangueEtLaDerniereLigne) {
     EXPECT_EQ(p.Race_Description(0), "People");
 }
 
-TEST(Races, LesSexesEtLesRestrictions) {
+TEST(Races, SexesAndRestrictions) {
     Regles r;
     r.Lire("[Race_1]\nRestrictionMasculin=1\nRestrictionFeminin=1\n[Race_2]\nRestrictionMaculin=1\n");
     const ClsJeuParam& p = r.P();
@@ -162,7 +249,7 @@ TEST(Races, LesSexesEtLesRestrictions) {
     EXPECT_FALSE(p.Race_RestrictionSexe(1, true));
 }
 
-TEST(Races, LesCategoriesDApparences) {
+TEST(Races, AppearanceCategories) {
     Regles r;
     r.Lire("[Race_1]\nNombreCategoriesApparences=3\nDossiersCategories(1)=Humain\\Corps\n"
            "DossiersCategoriesF(2)=Humain\\TeteF\nDossiersCategoriesM(2)=.\\Mods\\TeteM\n"
@@ -194,7 +281,7 @@ TEST(Races, LesCategoriesDApparences) {
     }
 }
 
-TEST(Races, LesDossiersDApparenceEtLeCheminAbsolu) {
+TEST(Races, AppearanceFoldersAndTheAbsolutePath) {
     Regles r;
     r.Lire("[Race_1]\nCheminApparenceM=.\\Mods\\Homme\n"
            "[Race_2]\nCheminApparenceM=.\\Mods\\Homme\nCheminApparenceF=Femme\n"
@@ -217,7 +304,7 @@ TEST(Races, LesDossiersDApparenceEtLeCheminAbsolu) {
     EXPECT_TRUE(r.apparences.ajoutes.empty());
 }
 
-TEST(Races, LesObjetsEtLEquipement) {
+TEST(Races, ObjectsAndEquipment) {
     Regles r;
     std::string objets;
     for (int i = 0; i < 6; ++i) objets += "[Objet_+]\n";
@@ -252,7 +339,7 @@ TEST(Races, LesObjetsEtLEquipement) {
     r.Refuser("[Race_4]\nEquipement(1)=1\n", "Equipement(1)=1");  // no count: no list
 }
 
-TEST(Races, LesClesDeLaTable) {
+TEST(Races, TableLevelKeys) {
     Regles r;
     r.Lire("[Objet_+]\n[Objet_+]\n[Objet_+]\n");
     r.Lire("[Races]\nChancesRaceAleatoire=0.6\nNombreObjets=1\nObjet(1)=3\n[Race_1]\nJouerToutesLesRaces=1\n"
@@ -276,7 +363,7 @@ TEST(Races, LesClesDeLaTable) {
     }
 }
 
-TEST(Races, LesStatutsLeBestiaireEtLaTombe) {
+TEST(Races, StatusesBestiaryAndGrave) {
     Regles r;
     r.Lire("[Race_6]\nStatut=2\nStatut=3\nStatut=0\nStatut=4\nIndiceBestiaire=+\nTombe=+\n"
            "[Race_1]\nIndiceBestiaire=7\nTombe=-2\nEffetMort=+\n[Race_2]\nIndiceBestiaire=-\nStatut=2.5\n"
@@ -300,7 +387,7 @@ TEST(Races, LesStatutsLeBestiaireEtLaTombe) {
     EXPECT_EQ(p.Race_Tombe(6), -1);  // a race without the key has no grave
 }
 
-TEST(Races, UneRequeteHorsDeSaTableOuDeSaListeEstRefusee) {
+TEST(Races, AQueryOutsideItsTableOrListIsRefused) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Regles r;
     r.Lire("[Race_1]\nNombreObjets=1\n");

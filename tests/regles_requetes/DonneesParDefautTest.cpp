@@ -30,8 +30,8 @@ namespace {
 #define OSTRA_APPEL_PERSO_Entier32(prefixe, c) (void)p.prefixe##_##c(i);
 #define OSTRA_APPEL_PERSO_Drapeau32(prefixe, c) (void)p.prefixe##_##c(i);
 #define OSTRA_APPEL_PERSO_Aucun(prefixe, c)
-#define OSTRA_APPEL_OBJET(c, t, conv, suf, rel, tab, g) OSTRA_APPEL_PERSO_##g(Objet, c)
-#define OSTRA_APPEL_RACE(c, t, conv, suf, rel, tab, g) OSTRA_APPEL_PERSO_##g(Race, c)
+#define OSTRA_APPEL_OBJET(c, k, t, conv, suf, rel, tab, g) OSTRA_APPEL_PERSO_##g(Objet, c)
+#define OSTRA_APPEL_RACE(c, k, t, conv, suf, rel, tab, g) OSTRA_APPEL_PERSO_##g(Race, c)
 #define OSTRA_APPEL_REGLAGE_Direct(prefixe, c) (void)p.prefixe##_##c(i);
 #define OSTRA_APPEL_REGLAGE_EnTexte(prefixe, c) (void)p.prefixe##_##c(i);
 #define OSTRA_APPEL_REGLAGE_EnReel(prefixe, c) (void)p.prefixe##_##c(i);
@@ -45,7 +45,7 @@ bool AucuneOuDans(int32_t valeur, int32_t nombre) { return valeur == -1 || Dans(
 
 }  // namespace
 
-TEST(RequetesDonneesParDefaut, ChaqueRequeteRepondPourChaqueLigne) {
+TEST(RequetesDonneesParDefaut, EveryQueryAnswersForEveryRow) {
     Requetes r;
     const ClsJeuParam& p = r.P();
     ostra::Hasard::DefinirEtat(0x50000);
@@ -179,7 +179,7 @@ TEST(RequetesDonneesParDefaut, ChaqueRequeteRepondPourChaqueLigne) {
 
 // After the last stage (mods, then the derivation): the building order and its inverse agree, and the
 // bestiary lists every race once, by masculine plural name in character-code order.
-TEST(RequetesDonneesParDefaut, LesOrdresDerivesSeRelisent) {
+TEST(RequetesDonneesParDefaut, DerivedOrdersReadBack) {
     Requetes r;
     ClsJeuParam& p = r.P();
     p.Init(8);

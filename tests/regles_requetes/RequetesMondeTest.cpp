@@ -108,7 +108,7 @@ struct EditeurTemporaire {
 
 }  // namespace
 
-TEST(RequetesMonde, UneRessourceNegativeNEstJamaisRecoltableNiLue) {
+TEST(RequetesMonde, ANegativeResourceIsNeverHarvestableNorRead) {
     Requetes r({}, 2);
     // Guarded before the table is read: no assertion, even in a debug build.
     for (int16_t i : {int16_t{-1}, int16_t{-5}, std::numeric_limits<int16_t>::min()}) {
@@ -116,7 +116,7 @@ TEST(RequetesMonde, UneRessourceNegativeNEstJamaisRecoltableNiLue) {
     }
 }
 
-TEST(RequetesMonde, LesChampsStockesSontElargisSansChangement) {
+TEST(RequetesMonde, StoredFieldsAreWidenedUnchanged) {
     Requetes r([](DossierTest& d) {
         d.Ecrire(kFichierRessources, "[Ressources]\n[Ressource_1]\nEpoque=3\nTypeMatierePremiere=0\n"
                                      "[Terrain_Ressources]\n[TerrainRessource_1]\nTypeRessource=1\nQuantite=2.5\n");
@@ -133,7 +133,7 @@ TEST(RequetesMonde, LesChampsStockesSontElargisSansChangement) {
     EXPECT_EQ(p.Batiment_MaxStockVente(0), 12.5);
 }
 
-TEST(RequetesMonde, LeMetierSuitLArgumentEtNonLeGenreDuNom) {
+TEST(RequetesMonde, TheTradeFollowsTheArgumentNotTheNamesGender) {
     Requetes r([](DossierTest& d) {
         d.Ecrire(kFichierBatiments, "[Batiment_Moulin]\nFeminin=1\nMetierM=Meunier\nMetierF=Meunière\n"
                                     "[Batiment_Tour]\nMetier=Guet\n[Batiment_Puits]\nMetierF=Puisatière\n");
@@ -150,7 +150,7 @@ TEST(RequetesMonde, LeMetierSuitLArgumentEtNonLeGenreDuNom) {
     }
 }
 
-TEST(RequetesMonde, UnBatimentSeTrouveParSonIdentifiantExact) {
+TEST(RequetesMonde, ABuildingIsFoundByItsExactIdentifier) {
     Requetes r({}, 3);
     const ClsJeuParam& p = r.P();
     for (int32_t i = 0; i < p.NombreTypeBatiments; ++i) {
@@ -161,7 +161,7 @@ TEST(RequetesMonde, UnBatimentSeTrouveParSonIdentifiantExact) {
 
 // No match: the editor is started on FichierErreur, then the program ends with MessageErreur titled
 // "Erreur". An editor that cannot start says so first, then the program still ends.
-TEST(RequetesMonde, UnIdentifiantInconnuOuvreLEditeurPuisArreteLeJeu) {
+TEST(RequetesMonde, AnUnknownIdentifierOpensTheEditorThenEndsTheGame) {
     Requetes r({}, 3);
     const ClsJeuParam& p = r.P();
     ASSERT_EQ(p.Batiment_ID(0), "Bucheron");
@@ -197,7 +197,7 @@ TEST(RequetesMonde, UnIdentifiantInconnuOuvreLEditeurPuisArreteLeJeu) {
     }
 }
 
-TEST(RequetesMonde, LEditeurRecoitLeFichierDuPlanCommeSeulArgument) {
+TEST(RequetesMonde, TheEditorGetsThePlanFileAsItsOnlyArgument) {
     Requetes r({}, 3);
     FauxEditeur faux(r.dossier);
     EditeurTemporaire editeur(faux.Chemin(), "introuvable");
@@ -208,7 +208,7 @@ TEST(RequetesMonde, LEditeurRecoitLeFichierDuPlanCommeSeulArgument) {
     EXPECT_TRUE(dialogues.appels.empty());
 }
 
-TEST(RequetesMonde, SansAucunTypeDeBatimentToutIdentifiantArreteLeJeu) {
+TEST(RequetesMonde, WithoutAnyBuildingTypeEveryIdentifierEndsTheGame) {
     Requetes r([](DossierTest& d) { d.Ecrire(kFichierBatiments, "; aucun bâtiment\n"); }, 3);
     ASSERT_EQ(r.P().NombreTypeBatiments, 0);
     try {
@@ -220,7 +220,7 @@ TEST(RequetesMonde, SansAucunTypeDeBatimentToutIdentifiantArreteLeJeu) {
     }
 }
 
-TEST(RequetesMonde, UnTypeAbsentDeLOrdreNAPasDePositionLueComme0) {
+TEST(RequetesMonde, ATypeMissingFromTheOrderHasNoPositionReadAs0) {
     Requetes r({}, 3);
     const ClsJeuParam& p = r.P();
     // The order is filled by the derivation; until then it holds no building type.
@@ -234,7 +234,7 @@ TEST(RequetesMonde, UnTypeAbsentDeLOrdreNAPasDePositionLueComme0) {
 // The raw material: a workshop draws among the resources its made objects cost, in resource order
 // then place order, one draw per (resource, object) pair that costs something; a draw above one half
 // chooses; without one the last candidate is taken.
-TEST(RequetesMonde, LaMatierePremiereDUnAtelierSuitLesTirages) {
+TEST(RequetesMonde, AWorkshopsRawMaterialFollowsTheDraws) {
     Requetes r(MondeDeMatieres, 4);
     const ClsJeuParam& p = r.P();
     ASSERT_EQ(p.NombreObjets, 5);
@@ -268,14 +268,14 @@ TEST(RequetesMonde, LaMatierePremiereDUnAtelierSuitLesTirages) {
     }
 }
 
-TEST(RequetesMonde, DeuxAppelsDeSuitePeuventDifferer) {
+TEST(RequetesMonde, TwoCallsInARowMayDiffer) {
     Requetes r(MondeDeMatieres, 4);
     Tirages t({0.9f, 0.1f, 0.9f});
     EXPECT_EQ(r.P().Batiment_TypeMatierePremiere(2), 0);
     EXPECT_EQ(r.P().Batiment_TypeMatierePremiere(2), 1);
 }
 
-TEST(RequetesMonde, LaMatierePremiereDUnServiceOuDUneProduction) {
+TEST(RequetesMonde, TheRawMaterialOfAServiceOrAProduction) {
     Requetes r(MondeDeMatieres, 4);
     const ClsJeuParam& p = r.P();
     Tirages t({});
@@ -293,7 +293,7 @@ TEST(RequetesMonde, LaMatierePremiereDUnServiceOuDUneProduction) {
     EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), 0u);
 }
 
-TEST(RequetesMonde, LesListesDUnBatimentEtDUnPeuple) {
+TEST(RequetesMonde, ListsOfABuildingAndOfAPeople) {
     Requetes r([](DossierTest& d) {
         d.Ecrire(kFichierBatiments, "[Batiment_Forge]\nPrixRessources(2)=7\nNombreObjetsfabriques=2\n"
                                     "ObjetsFabriques(2)=3\n");
@@ -311,7 +311,7 @@ TEST(RequetesMonde, LesListesDUnBatimentEtDUnPeuple) {
     EXPECT_EQ(p.Peuples_MonstreFichierIA(0, 1), "IA\\Loup.txt");
 }
 
-TEST(RequetesMonde, LesCompetencesDObjetsSontCellesDuFichier) {
+TEST(RequetesMonde, ObjectSkillsAreThoseOfTheFile) {
     Requetes r({}, 4);
     const ClsJeuParam& p = r.P();
     ASSERT_EQ(p.NombreCompetencesObjets, 6);
@@ -323,7 +323,7 @@ TEST(RequetesMonde, LesCompetencesDObjetsSontCellesDuFichier) {
 
 // A row or second index outside its table is a caller's error: a debug build stops on the assertion,
 // a release build answers a blank value. Never a read outside the table.
-TEST(RequetesMonde, HorsDeLaTable) {
+TEST(RequetesMonde, OutsideTheTable) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Requetes r({}, 7);
     const ClsJeuParam& p = r.P();

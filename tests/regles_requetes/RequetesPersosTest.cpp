@@ -87,7 +87,7 @@ void PersosDeTest(DossierTest& d) {
 
 }  // namespace
 
-TEST(RequetesPersos, LeDrapeauUniqueNeLitPasLaCaseVide) {
+TEST(RequetesPersos, TheUniqueFlagDoesNotReadTheEmptySlot) {
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();
     EXPECT_FALSE(p.Objet_Unique(-1));  // an empty slot: no assertion, even in a debug build
@@ -95,7 +95,7 @@ TEST(RequetesPersos, LeDrapeauUniqueNeLitPasLaCaseVide) {
     EXPECT_FALSE(p.Objet_Unique(1));
 }
 
-TEST(RequetesPersos, LesFormesMasculinesEtFemininesDUnObjet) {
+TEST(RequetesPersos, MasculineAndFeminineFormsOfAnObject) {
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();
     struct Cas {
@@ -120,7 +120,7 @@ TEST(RequetesPersos, LesFormesMasculinesEtFemininesDUnObjet) {
     }
 }
 
-TEST(RequetesPersos, LIndexDApparenceEstEcritTelQuelParSexe) {
+TEST(RequetesPersos, TheAppearanceIndexIsWrittenAsGivenPerSex) {
     Requetes r(PersosDeTest);
     ClsJeuParam& p = r.P();
     // Loaded from NumeroApparenceM/F, 0 without them.
@@ -142,7 +142,7 @@ TEST(RequetesPersos, LIndexDApparenceEstEcritTelQuelParSexe) {
     }
 }
 
-TEST(RequetesPersos, LesDirectionsDeLApparence) {
+TEST(RequetesPersos, AppearanceFacings) {
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();
     // 1 to 4 are the keys ending in H, D, B, G; 0 is an entry no key fills.
@@ -157,7 +157,7 @@ TEST(RequetesPersos, LesDirectionsDeLApparence) {
     EXPECT_FALSE(p.Objet_ApparenceAvantPlan(1, 3));
 }
 
-TEST(RequetesPersos, LesValeursDe16BitsRenduesEn32Bits) {
+TEST(RequetesPersos, SixteenBitValuesReturnedAs32Bits) {
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();
     EXPECT_EQ(p.Objet_PrixTalents(0), 250);
@@ -166,7 +166,7 @@ TEST(RequetesPersos, LesValeursDe16BitsRenduesEn32Bits) {
     EXPECT_EQ(p.Objet_SelfResurrection(1), 0);
 }
 
-TEST(RequetesPersos, LesListesDUnObjet) {
+TEST(RequetesPersos, ListsOfAnObject) {
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();
     EXPECT_EQ(p.Objet_PrixRessources(2, 1), 3);
@@ -177,7 +177,7 @@ TEST(RequetesPersos, LesListesDUnObjet) {
     EXPECT_FLOAT_EQ(p.Objet_GainRessource(2, 2), 1.5f);
 }
 
-TEST(RequetesPersos, LesServicesRendusEnTexteSeRelisent) {
+TEST(RequetesPersos, ServicesReturnedAsTextReadBack) {
     Requetes r([](DossierTest& d) {
         d.Ecrire(kFichierServices,
                  "[Services]\nNombreServices=3\n"
@@ -204,7 +204,7 @@ TEST(RequetesPersos, LesServicesRendusEnTexteSeRelisent) {
     EXPECT_EQ(p.Service_NomCompetence(1), "Médecine");
 }
 
-TEST(RequetesPersos, LesQuatreFormesDuNomDUneRace) {
+TEST(RequetesPersos, TheFourNameFormsOfARace) {
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();
     struct Cas {
@@ -224,7 +224,7 @@ TEST(RequetesPersos, LesQuatreFormesDuNomDUneRace) {
     EXPECT_EQ(p.Race_Nom(0, true), p.Race_Nom(0, true, false));
 }
 
-TEST(RequetesPersos, UneRaceSeTrouveParSonNomMasculinSingulier) {
+TEST(RequetesPersos, ARaceIsFoundByItsMasculineSingularName) {
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();
     struct Cas {
@@ -241,7 +241,7 @@ TEST(RequetesPersos, UneRaceSeTrouveParSonNomMasculinSingulier) {
     }
 }
 
-TEST(RequetesPersos, LesVariantesParSexeDUneRace) {
+TEST(RequetesPersos, PerSexVariantsOfARace) {
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();
     // Left out, Feminin is false: the masculine variant.
@@ -258,7 +258,7 @@ TEST(RequetesPersos, LesVariantesParSexeDUneRace) {
     EXPECT_EQ(p.Race_DefinirDossiersCategories(0, 1, true), "Yeux");
 }
 
-TEST(RequetesPersos, LesObjetsPropresDUneRaceCommencentA1) {
+TEST(RequetesPersos, ARacesOwnObjectsStartAt1) {
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();
     ASSERT_EQ(p.Race_NombreObjetsRace(0), 2);
@@ -271,7 +271,7 @@ TEST(RequetesPersos, LesObjetsPropresDUneRaceCommencentA1) {
     EXPECT_EQ(p.Race_NombreObjetsRace(1), 0);  // no "Objet" line
 }
 
-TEST(RequetesPersos, LaValeurDUnStatutPourUneResistance) {
+TEST(RequetesPersos, AStatusValueForAResistance) {
     Requetes r([](DossierTest& d) {
         d.Ecrire(kFichierResistances, "[Resistances]\nDefaut=1\nMinimum=0\nMaximum=2\n[Resistance_1]\nNom=Physique\n"
                                       "NomComplet=Résistance physique\nAttaque=Coup\nAbreviation=Phy\n"
@@ -291,7 +291,7 @@ TEST(RequetesPersos, LaValeurDUnStatutPourUneResistance) {
 
 // A row or second index outside its table or list: assertion in a debug build, a blank value in a
 // release build. Never a read outside.
-TEST(RequetesPersos, HorsDeLaTableOuDeLaListe) {
+TEST(RequetesPersos, OutsideTheTableOrTheList) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Requetes r(PersosDeTest);
     const ClsJeuParam& p = r.P();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "EnvironnementSon.h"
+#include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
 
 using namespace ostra;
@@ -147,4 +148,27 @@ TEST_F(SonTest, EachGameStartReplacesTheTable) {
     EXPECT_EQ(env.Compter("JouerEffet"), 0);
     son.Init(-5, Noms({}));
     EXPECT_EQ(son.NombreSons(), 0);
+}
+
+// The read journal holds every read since the game's own reader was created: the sound and music
+// objects read through readers of their own, which add to it and never empty it.
+TEST_F(SonTest, TheSoundObjectsAddToTheReadJournal) {
+    env.dossier.Ecrire("Donnees.ini",
+                       "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=1\nJournalErreurFichier=Journal.txt\n");
+    Ecrire("1");
+    env.dossier.Ecrire("Donnees/Musiques.ini", "[Musiques]\nJouer=0\nUtiliserDirectMusic=1\nIntervalMusiques=5\n");
+    env.dossier.Ecrire("Journal.txt", "previous run\r\n");
+    ClsFicINI::ViderCache();
+    ClsFicINI jeu;
+    EXPECT_FALSE(env.dossier.Existe("Journal.txt"));
+    jeu.Fichier = jeu.Chemin + "Jeu";
+    jeu.Section = "Jeu";
+    jeu.Parametre("FPS");
+    ClsPerSon son(env.sortie);
+    ClsPerMusique musique(env.sortie);
+    const std::string journal = env.dossier.Lire("Journal.txt");
+    EXPECT_EQ(journal.rfind("[\\Donnees\\Jeu] [Jeu] : FPS=\r\n", 0), 0u) << journal;
+    EXPECT_NE(journal.find("[\\Donnees\\Sons] [Sons] : Jouer=1\r\n"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("[\\Donnees\\Musiques] [Musiques] : IntervalMusiques=5\r\n"), std::string::npos)
+        << journal;
 }

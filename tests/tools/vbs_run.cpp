@@ -80,6 +80,11 @@ int main(int argc, char** argv) {
         std::cout << "ERROR " << r.erreur.Texte() << "\n";
         echec = true;
     }
+    // A file that ran no check at all (a script that stopped early, or a file that is no test) fails.
+    if (test->verifications == 0) {
+        std::cout << "ERROR no check ran\n";
+        echec = true;
+    }
     std::cout << argv[1] << ": " << test->verifications << " checks, " << test->echecs << " failed\n";
     return echec ? 1 : 0;
 }

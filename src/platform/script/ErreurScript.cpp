@@ -91,4 +91,16 @@ void Lever(int numero, std::string description) {
     throw ExceptionScript(std::move(e));
 }
 
+void ErreurCompilation(int numero, int ligne, int colonne, std::string description) {
+    ErreurScript e;
+    e.numero = numero;
+    e.description = description.empty() ? DescriptionErreur(numero) : std::move(description);
+    e.source = "Microsoft VBScript compilation error";
+    e.ligne = ligne;
+    e.colonne = colonne;
+    ExceptionScript x(std::move(e));
+    x.place = true;
+    throw x;
+}
+
 }  // namespace ostra::script

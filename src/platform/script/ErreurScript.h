@@ -82,5 +82,7 @@ public:
 
 [[noreturn]] void Lever(int numero);
 [[noreturn]] void Lever(int numero, std::string description);
+// A compilation error at a place of the text (the parser's and the name resolver's).
+[[noreturn]] void ErreurCompilation(int numero, int ligne, int colonne, std::string description = {});
 
 }  // namespace ostra::script

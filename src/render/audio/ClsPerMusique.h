@@ -81,7 +81,7 @@ private:
     void NoterDebut(int32_t c, const std::string& fichier);
 
     ostra::SortieAudio& sortie_;
-    ClsFicINI ini_;
+    ClsFicINI ini_{ClsFicINI::Journal::Garder};
     bool jouer_ = false;
     bool directMusic_ = false;
     std::array<std::string, 3> extensions_;

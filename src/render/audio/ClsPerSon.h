@@ -48,7 +48,7 @@ private:
     void SelectionnerFichier();
 
     ostra::SortieAudio& sortie_;
-    ClsFicINI ini_;
+    ClsFicINI ini_{ClsFicINI::Journal::Garder};
     bool jouer_ = false;
     std::vector<bool> charges_;
 };

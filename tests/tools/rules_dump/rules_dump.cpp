@@ -166,8 +166,8 @@ void Manuel_Race_Argent(Sortie& s, const ClsJeuParam& p, int16_t i) { s.Champ("R
 #define DUMP_DECOR(c, k, t, f, g, ind, r) DUMP_MONDE_##g(Decor, c, ind)
 #define DUMP_RESISTANCE(c, k, t, f, g, ind, r) DUMP_MONDE_##g(Resistance, c, ind)
 #define DUMP_STATUT(c, k, t, f, g, ind, r) DUMP_MONDE_##g(Statut, c, ind)
-#define DUMP_OBJET(c, t, conv, suf, rel, tab, g) DUMP_PERSO_##g(Objet, c)
-#define DUMP_RACE(c, t, conv, suf, rel, tab, g) DUMP_PERSO_##g(Race, c)
+#define DUMP_OBJET(c, k, t, conv, suf, rel, tab, g) DUMP_PERSO_##g(Objet, c)
+#define DUMP_RACE(c, k, t, conv, suf, rel, tab, g) DUMP_PERSO_##g(Race, c)
 
 // One table: every row, every field of its field table, then what the function extra adds.
 #define DUMP_TABLE(nombre, LISTE, X, extra)                          \
@@ -258,7 +258,7 @@ void Tables(Sortie& s, const ClsJeuParam& p) {
 // The public numbers and texts, in declaration order, then the lists that belong to no table.
 void Globaux(Sortie& s, const ClsJeuParam& p) {
 #define DUMP_GLOBAL(nom) s.Global(#nom, p.nom);
-#define DUMP_GLOBAL_REGLE(nom, type, conversion) s.Global(#nom, p.nom);
+#define DUMP_GLOBAL_REGLE(nom, cle, type, conversion) s.Global(#nom, p.nom);
     OSTRA_TEXTES_INTERFACE(DUMP_GLOBAL)
     DUMP_GLOBAL(CoefficientAchat)
     OSTRA_REGLES_PERSONNAGES(DUMP_GLOBAL_REGLE)

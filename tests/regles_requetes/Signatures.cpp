@@ -1,7 +1,6 @@
 // The query interface of the rules database, checked by the compiler: every query's name, the width
-// of each argument, its result, and which arguments may be left out.
-#include <gtest/gtest.h>
-
+// of each argument, its result, and which arguments may be left out. This file has no test to run:
+// building it is the check.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -364,5 +363,3 @@ static_assert(!NumeroApparenceSansDefaut<ClsJeuParam>);
 static_assert(FormesDeRaceParDefaut<ClsJeuParam>);
 static_assert(NumeroApparenceEcrit<ClsJeuParam>);
 static_assert(!NumeroApparenceEcrit<const ClsJeuParam>);
-
-TEST(RequetesSignatures, LInterfaceEstVerifieeALaCompilation) { SUCCEED(); }

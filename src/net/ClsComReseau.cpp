@@ -1,0 +1,430 @@
+#include "net/ClsComReseau.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsLangues.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+
+using namespace ostra;
+using ostra::net::MessageReseau;
+
+namespace {
+
+[[noreturn]] void Absent(const char* membre, const char* manque) {
+    throw std::logic_error(std::string("ClsComReseau::") + membre + " needs " + manque + ", which is not built yet");
+}
+
+void Ajouter(int32_t& compteur, int64_t n) {
+    compteur = Borner32(static_cast<int64_t>(compteur) + n);
+}
+
+template <class T>
+const T* Element(const std::vector<T>& v, int64_t index) {
+    return index >= 0 && index < static_cast<int64_t>(v.size()) ? &v[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+// The game in progress and the end-of-game flag live in the game state.
+int16_t ClsComReseau::Liens::EtatPartie() const {
+    const auto& partie = ostra::Etat().Partie;
+    if (!partie) throw std::logic_error("ClsComReseau needs the game in progress (Partie), which is not made yet");
+    return partie->EnCours;
+}
+bool ClsComReseau::Liens::FinPartie() const { return ostra::Etat().FinPartie != 0; }
+void ClsComReseau::Liens::DefinirFinPartie() { ostra::Etat().FinPartie = -1; }
+
+// Seams: the set-up screen, the message log, the catalogue and the window system are not built yet.
+void ClsComReseau::Liens::AjouterInformation(const std::string&) {
+    Absent("Afficher_Information_Reseau", "the set-up screen's LstMessagesInfos");
+}
+void ClsComReseau::Liens::AjouterMessageJoueur0(const std::string&) {
+    Absent("Afficher_Information_Reseau", "MessagesJoueurs(0).Ajouter_Message");
+}
+void ClsComReseau::Liens::Analyser(const MessageReseau&, bool, int32_t) {
+    Absent("Message_Lire", "the message catalogue ComMessages.Analyser");
+}
+void ClsComReseau::Liens::TraiterEvenements() { Absent("Rafraichir_Parties", "the window system's event loop"); }
+void ClsComReseau::Liens::Pause(int32_t millisecondes) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, millisecondes)));
+}
+
+ClsComReseau::ClsComReseau(ClsFicINI& fichierIni, const ClsLangues& langues, FabriqueTransport fabrique, Liens& liens,
+                           uint64_t empreinteRegles)
+    : ini_(fichierIni), chemin_(fichierIni.Chemin), liens_(&liens) {
+    identite_ = {std::string(net::kApplicationReseau), net::kVersionProtocole, empreinteRegles};
+
+    ini_.Fichier = chemin_ + langues.Dossier() + "Reseau";
+    ini_.Section = "Reseau";
+    auto& t = textes_;
+    t.NomReseau = ini_.Parametre("NomReseau");
+    t.MessageErreurInitialisation = ini_.Parametre("MessageErreurInitialisation");
+    t.MessageErreurAdresses = ini_.Parametre("MessageErreurAdresses");
+    t.MessageErreurRafraichirParties = ini_.Parametre("MessageErreurRafraichirParties");
+    t.MessageErreurSessionCreer = ini_.Parametre("MessageErreurSessionCreer");
+    t.MessageErreurSessionRejoindre = ini_.Parametre("MessageErreurSessionRejoindre");
+    t.MessageJoueurConnecter = ini_.Parametre("MessageJoueurConnecter");
+    t.MessageJoueurDeconnecter = ini_.Parametre("MessageJoueurDeconnecter");
+    t.MessageServeurDebutPartie = ini_.Parametre("MessageServeurDebutPartie");
+    t.MessageServeurDeconnecte = ini_.Parametre("MessageServeurDeconnecte");
+    t.MessageRefusVersion = ini_.Parametre("MessageRefusVersion");
+    t.MessageRefusRegles = ini_.Parametre("MessageRefusRegles");
+    t.MessageRefusComplet = ini_.Parametre("MessageRefusComplet");
+
+    ini_.Fichier = chemin_ + "Reseau";
+    ini_.Section = "Reseau";
+    actif_ = ValBooleen(ini_.Parametre("Actif"));
+    ServiceProvider = VersEntier16(Val(ini_.Parametre("ServiceProvider")));
+    NomJoueur = ini_.Parametre("NomJoueur");
+    NomSession = ini_.Parametre("NomSession");
+    NombreJoueurs = VersEntier32(Val(ini_.Parametre("NombreJoueurs")) + 1);
+    NombreJoueursMin = VersEntier32(Val(ini_.Parametre("NombreJoueursMin")) + 1);
+    NombreJoueursMax = VersEntier32(Val(ini_.Parametre("NombreJoueursMax")) + 1);
+    numeroPort_ = VersEntier32(Val(ini_.Parametre("NumeroPort")));
+    ouverturePort_ = ValBooleen(ini_.Parametre("OuverturePort"));
+    numeroIPServeur_ = ini_.Parametre("NumeroIPServeur");
+
+    Initialiser_Reseau(fabrique);
+    PlayerID = 1;
+}
+
+ClsComReseau::~ClsComReseau() = default;
+
+void ClsComReseau::Boite(const std::string& message, const ErreurTransport* erreur) {
+    std::string texte = message;
+    if (erreur) texte += "\n" + std::to_string(erreur->numero) + " : " + erreur->description;
+    Dialogues().Message(texte, textes_.NomReseau);
+}
+
+void ClsComReseau::Initialiser_Reseau(FabriqueTransport& fabrique) {
+    ErreurTransport erreur{kErreurTransportGenerale, "aucun transport"};
+    try {
+        if (fabrique) transport_ = fabrique(erreur);
+    } catch (const std::exception& e) {
+        transport_.reset();
+        erreur = {kErreurTransportGenerale, e.what()};
+    }
+    if (!transport_) {
+        Boite(textes_.MessageErreurInitialisation, &erreur);
+        return;
+    }
+    connexions_ = transport_->Connexions();
+    lngNumConnexions = Borner32(static_cast<int64_t>(connexions_.size()));
+}
+
+bool ClsComReseau::Creer_Adresse() {
+    adresse_ = false;
+    ErreurTransport erreur;
+    if (!transport_ || !transport_->Initialiser(numeroIPServeur_, ouverturePort_ ? numeroPort_ : 0, erreur)) {
+        if (transport_) Journaliser("réseau : adresse refusée : " + erreur.description);
+        Boite(textes_.MessageErreurAdresses, nullptr);
+        return false;
+    }
+    adresse_ = true;
+    return true;
+}
+
+void ClsComReseau::Rafraichir_Parties() {
+    if (!transport_) Verifier_Reseau();
+    // A failed address has told the player already; listing without it could only fail again.
+    if (!adresse_ && !Creer_Adresse()) return;
+    ErreurTransport erreur;
+    std::vector<SessionListee> sessions;
+    if (!transport_->DemanderSessions(identite_, erreur)) {
+        Boite(textes_.MessageErreurRafraichirParties, &erreur);
+        return;
+    }
+    liens_->TraiterEvenements();
+    liens_->Pause(1000);
+    if (!transport_->SessionsTrouvees(sessions, erreur)) {
+        Boite(textes_.MessageErreurRafraichirParties, &erreur);
+        return;
+    }
+    sessions_ = std::move(sessions);
+    lngNumSession = Borner16(static_cast<int64_t>(sessions_.size()));
+}
+
+void ClsComReseau::Session_Creer() {
+    if (!transport_) Verifier_Reseau();
+    if (!adresse_ && !Creer_Adresse()) return;
+    ErreurTransport erreur;
+    int32_t id = 0;
+    if (!transport_->Creer(NomSession, NombreJoueurs - 1, identite_, erreur)) {
+        Boite(textes_.MessageErreurSessionCreer, &erreur);
+        return;
+    }
+    if (!transport_->CreerJoueur(NomJoueur, true, id, erreur)) {
+        transport_->Fermer();  // no half-made session is left open behind the player's back
+        Boite(textes_.MessageErreurSessionCreer, &erreur);
+        return;
+    }
+    PlayerID = id;
+    Connecte = true;
+    Serveur = true;
+}
+
+void ClsComReseau::Session_Rejoindre(int16_t Index) {
+    ErreurTransport erreur{kErreurTransportSansSession, "aucune session à cette place de la liste"};
+    const SessionListee* session = Element(sessions_, Index);
+    int32_t id = 0;
+    bool reussi = false;
+    if (transport_ && session && transport_->Rejoindre(*session, identite_, erreur)) {
+        reussi = transport_->CreerJoueur(NomJoueur, false, id, erreur);
+        if (!reussi) transport_->Fermer();
+    } else if (!transport_) {
+        erreur = {kErreurTransportGenerale, "aucun transport"};
+    }
+    if (!reussi) {
+        const std::string* refus = nullptr;
+        if (erreur.numero == kErreurTransportVersion) refus = &textes_.MessageRefusVersion;
+        if (erreur.numero == kErreurTransportRegles) refus = &textes_.MessageRefusRegles;
+        if (erreur.numero == kErreurTransportComplet) refus = &textes_.MessageRefusComplet;
+        if (refus && !refus->empty()) erreur.description = *refus;
+        Boite(textes_.MessageErreurSessionRejoindre, &erreur);
+        Client = false;
+        return;
+    }
+    PlayerID = id;
+    Connecte = true;
+    Client = true;
+}
+
+void ClsComReseau::Joueur_Creer(bool EstServeur) {
+    ErreurTransport erreur;
+    int32_t id = 0;
+    if (!transport_ || !transport_->CreerJoueur(NomJoueur, EstServeur, id, erreur)) {
+        Journaliser("réseau : joueur impossible à créer : " + erreur.description);
+        return;
+    }
+    PlayerID = id;
+}
+
+void ClsComReseau::Session_Fermer() {
+    if (!liens_->FinPartie() && !Serveur) {
+        liens_->DefinirFinPartie();
+        Boite(textes_.MessageServeurDeconnecte, nullptr);
+    }
+    if (transport_) transport_->Fermer();
+    Connecte = false;
+    Serveur = false;
+    Client = false;
+    lngNumJoueurs = 0;
+}
+
+void ClsComReseau::Message_Envoyer(int16_t Categorie1, int16_t Categorie2, int32_t Indice1, int32_t Indice2,
+                                   std::string_view Var1, std::string_view Var2, int32_t IDJoueur, bool ToutJoueurs) {
+    const MessageReseau message{Categorie1, Categorie2, Indice1, Indice2, std::string(Var1), std::string(Var2)};
+    auto octets = net::EncoderMessage(message);
+    if (!octets) {
+        Journaliser("réseau : message " + std::to_string(Categorie1) + "/" + std::to_string(Categorie2) +
+                    " trop long, pas envoyé");
+        return;
+    }
+    int32_t destinataire = 0;
+    if (ToutJoueurs) {
+        destinataire = kIdTous;
+    } else if (IDJoueur >= 0) {
+        destinataire = IDJoueur;
+    } else if (Serveur) {
+        destinataire = kIdTous;
+    } else {
+        destinataire = ServeurID;
+    }
+    ErreurTransport erreur;
+    if (!transport_ || !transport_->Envoyer(PlayerID, destinataire, *octets, erreur)) {
+        Session_Fermer();
+        return;
+    }
+    Ajouter(emis_, 1);
+}
+
+void ClsComReseau::Message_Lire(bool ChatSeulement) {
+    if (!transport_) return;
+    const int32_t n = transport_->NombreMessages();
+    Ajouter(recus_, n);
+    for (int32_t i = 0; i < n; ++i) {
+        MessageTransport recu;
+        ErreurTransport erreur;
+        if (!transport_->Recevoir(recu, erreur)) return;
+        if (recu.expediteur == 0) continue;
+        auto message = net::DecoderMessage(recu.octets);
+        if (!message) {
+            Journaliser("réseau : message illisible du joueur " + std::to_string(recu.expediteur) + " (" +
+                        std::to_string(recu.octets.size()) + " octets), abandonné");
+            continue;
+        }
+        liens_->Analyser(*message, ChatSeulement, recu.expediteur);
+    }
+}
+
+void ClsComReseau::Rafraichir_Joueurs() {
+    std::vector<std::string> anciens;
+    for (int64_t j = 0; j < lngNumJoueurs && j < static_cast<int64_t>(joueurs_.size()); ++j) {
+        anciens.push_back(joueurs_[static_cast<size_t>(j)].Nom);
+    }
+    ErreurTransport erreur;
+    std::vector<JoueurSession> liste;
+    if (!transport_ || !transport_->ListerJoueurs(liste, erreur)) {
+        Session_Fermer();
+        return;
+    }
+    if (liste.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max())) liste.resize(std::numeric_limits<int16_t>::max());
+    enumerationJoueurs_ = liste;
+    lngNumJoueurs = static_cast<int16_t>(liste.size());
+    joueurs_.assign(liste.size(), {});
+    bool serveurTrouve = false;
+    for (size_t j = 0; j < liste.size(); ++j) {
+        auto& r = joueurs_[j];
+        r.ID = liste[j].id;
+        r.Nom = liste[j].nom;
+        r.Serveur = liste[j].drapeaux == kDrapeauJoueurServeur;
+        if (r.Serveur) {
+            ServeurID = r.ID;
+            serveurTrouve = true;
+        }
+    }
+    if (serveurTrouve != Connecte) {
+        Session_Fermer();
+        return;
+    }
+    auto porte = [&](const std::string& nom) {
+        return std::any_of(joueurs_.begin(), joueurs_.end(), [&](const auto& r) { return r.Nom == nom; });
+    };
+    for (const auto& nom : anciens) {
+        if (!porte(nom)) Afficher_Information_Reseau("\"" + nom + "\"" + textes_.MessageJoueurDeconnecter);
+    }
+    for (const auto& r : joueurs_) {
+        if (r.ID != PlayerID && std::find(anciens.begin(), anciens.end(), r.Nom) == anciens.end()) {
+            Afficher_Information_Reseau("\"" + r.Nom + "\"" + textes_.MessageJoueurConnecter);
+        }
+    }
+}
+
+void ClsComReseau::Afficher_Information_Reseau_PartieEnCours(int16_t EnCours) {
+    if (EnCours == 2 && EnCours != liens_->EtatPartie()) Afficher_Information_Reseau(textes_.MessageServeurDebutPartie);
+}
+
+void ClsComReseau::Afficher_Information_Reseau(const std::string& texte) {
+    switch (liens_->EtatPartie()) {
+        case 0:
+            liens_->AjouterInformation(texte);
+            break;
+        case 2:
+            liens_->AjouterMessageJoueur0(texte);
+            break;
+        default:
+            break;  // a game being set up shows no notice
+    }
+}
+
+int32_t ClsComReseau::Definir_NombreMessagesRecus() { return std::exchange(recus_, 0); }
+int32_t ClsComReseau::Definir_NombreMessagesEmis() { return std::exchange(emis_, 0); }
+
+std::string ClsComReseau::ServiceProvider_Nom(int16_t Index) const {
+    const auto* c = Element(connexions_, int64_t{Index} - 1);
+    return c ? *c : std::string();
+}
+std::string ClsComReseau::Partie_Nom(int16_t Index) const {
+    const auto* s = Element(sessions_, int64_t{Index} - 1);
+    return s ? s->nom : std::string();
+}
+int32_t ClsComReseau::Partie_NombreJoueurs(int16_t Index) const {
+    const auto* s = Element(sessions_, int64_t{Index} - 1);
+    return s ? s->joueurs : 0;
+}
+int32_t ClsComReseau::Partie_NombreJoueursMax(int16_t Index) const {
+    const auto* s = Element(sessions_, int64_t{Index} - 1);
+    return s ? s->joueursMax : 0;
+}
+std::string ClsComReseau::Joueur_Nom(int16_t Index) const {
+    const auto* j = Element(enumerationJoueurs_, int64_t{Index} - 1);
+    return j ? j->nom : std::string();
+}
+int32_t ClsComReseau::Joueur_ID(int16_t Index) const {
+    const auto* j = Element(enumerationJoueurs_, int64_t{Index} - 1);
+    return j ? j->id : 0;
+}
+bool ClsComReseau::Joueur_Serveur(int16_t Index) const {
+    const auto* j = Element(enumerationJoueurs_, int64_t{Index} - 1);
+    return j && j->drapeaux == kDrapeauJoueurServeur;
+}
+
+bool ClsComReseau::Joueur_InfosAJour(int32_t ID) const {
+    for (const auto& r : joueurs_) {
+        if (r.ID == ID) return r.InfosAJour;
+    }
+    return false;
+}
+
+void ClsComReseau::Joueur_InfosAJour(int32_t ID, bool valeur) {
+    for (auto& r : joueurs_) {
+        if (r.ID == ID) {
+            r.InfosAJour = valeur;
+            return;
+        }
+    }
+}
+
+void ClsComReseau::Joueur_Tous_InfosAJour(bool valeur) {
+    for (auto& r : joueurs_) r.InfosAJour = valeur;
+}
+
+void ClsComReseau::Enregistrer_Parametre(std::string_view cle, std::string_view valeur) {
+    ini_.Fichier = chemin_ + "Reseau";
+    ini_.Section = "Reseau";
+    if (!ini_.Parametre(cle, valeur)) {
+        Journaliser("impossible d'écrire " + std::string(cle) + " dans " + ini_.Fichier + ini_.ExtensionFichierINI);
+    }
+}
+
+void ClsComReseau::Definir_Actif(bool valeur) {
+    actif_ = valeur;
+    Enregistrer_Parametre("Actif", EcrireBooleen(valeur));
+}
+
+void ClsComReseau::Definir_NomJoueur(std::string_view valeur) {
+    NomJoueur = valeur;
+    Enregistrer_Parametre("NomJoueur", valeur);
+}
+
+void ClsComReseau::Definir_NomSession(std::string_view valeur) {
+    NomSession = valeur;
+    Enregistrer_Parametre("NomSession", valeur);
+}
+
+void ClsComReseau::Definir_NombreJoueurs(int32_t valeur) {
+    NombreJoueurs = valeur;
+    Enregistrer_Parametre("NombreJoueurs", EcrireEntier(int64_t{valeur} - 1));
+}
+
+void ClsComReseau::Definir_ServiceProvider(int16_t valeur) {
+    ServiceProvider = valeur;
+    Enregistrer_Parametre("ServiceProvider", EcrireEntier(valeur));
+}
+
+void ClsComReseau::Definir_NumeroPort(int32_t valeur) {
+    numeroPort_ = valeur;
+    Enregistrer_Parametre("NumeroPort", EcrireEntier(valeur));
+}
+
+void ClsComReseau::Definir_OuverturePort(bool valeur) {
+    if (valeur == ouverturePort_) return;
+    ouverturePort_ = valeur;
+    Enregistrer_Parametre("OuverturePort", EcrireBooleen(valeur));
+    adresse_ = false;
+    Creer_Adresse();
+}
+
+void ClsComReseau::Definir_NumeroIPServeur(std::string_view valeur) {
+    numeroIPServeur_ = valeur;
+    Enregistrer_Parametre("NumeroIPServeur", valeur);
+}

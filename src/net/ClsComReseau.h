@@ -1,0 +1,183 @@
+#pragma once
+// The network session: one object for the whole program. It owns the network settings file "Reseau"
+// and the texts "Reseau" of the language folder, the transport, the listing of sessions, the
+// creation, joining and closing of a session, the local player, the table of the session's players,
+// and the sending and reading of the one message record the whole network catalogue uses. The rest
+// of the game reads Connecte, Serveur and Client to know whether it runs a local game, a server or a
+// client, and PlayerID is the owner number of the local player's characters.
+//
+// The transport is made by the factory given at construction (ENet in the program, the in-process
+// loopback in tests). What the session reaches of the rest of the game (the game state, the end-of-game
+// flag, the set-up screen's notice list, the message log, the message catalogue) goes through Liens.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/MessageReseau.h"
+#include "platform/network/Transport.h"
+
+class ClsFicINI;
+class ClsLangues;
+
+namespace ostra::net {
+
+// The application identifier of every session of the game: peers only see sessions of it.
+inline constexpr std::string_view kApplicationReseau = "{7F26304A-5D74-406F-B0A9-0C78FDB6156F}";
+// Raised whenever the bytes peers exchange change meaning; peers of another version are refused.
+inline constexpr uint32_t kVersionProtocole = 1;
+
+}  // namespace ostra::net
+
+class ClsComReseau {
+public:
+    // What the session reaches of the rest of the game. This base reads and sets the game in progress
+    // and the end-of-game flag in the game state; every other member ends with a clear error naming
+    // what is not built yet. The program installs its own with Brancher; tests record.
+    class Liens {
+    public:
+        virtual ~Liens() = default;
+        // ClsJeuPartie.EnCours of the game state: 0 no game, 1 starting, 2 running.
+        virtual int16_t EtatPartie() const;
+        // The end-of-game flag FinPartie of the game state.
+        virtual bool FinPartie() const;
+        virtual void DefinirFinPartie();
+        // A line at the end of the set-up screen's notice list (LstMessagesInfos).
+        virtual void AjouterInformation(const std::string& texte);
+        // A line in the message log of local player 0.
+        virtual void AjouterMessageJoueur0(const std::string& texte);
+        // Hands one received record to the message catalogue (ComMessages.Analyser).
+        virtual void Analyser(const ostra::net::MessageReseau& message, bool ChatSeulement, int32_t expediteur);
+        // Lets the window system handle its pending events once.
+        virtual void TraiterEvenements();
+        // Waits that many milliseconds (the pause of a listing); this one really sleeps.
+        virtual void Pause(int32_t millisecondes);
+    };
+
+    // Makes the transport; nothing (with the failure filled) when it cannot be made.
+    using FabriqueTransport = std::function<std::unique_ptr<ostra::Transport>(ostra::ErreurTransport&)>;
+
+    // Reads the texts and the settings, makes the transport and enumerates its connections. A
+    // transport that cannot be made is reported in a box; construction goes on without it.
+    ClsComReseau(ClsFicINI& fichierIni, const ClsLangues& langues, FabriqueTransport fabrique, Liens& liens,
+                 uint64_t empreinteRegles);
+    ~ClsComReseau();
+
+    int16_t ServiceProvider = 0;
+    std::string NomJoueur;
+    std::string NomSession;
+    int32_t NombreJoueurs = 1;
+    int32_t NombreJoueursMin = 1;
+    int32_t NombreJoueursMax = 1;
+    // Given to listings and created sessions. Nothing sets it: it is always empty, and the game has no
+    // password protection.
+    std::string MotDePasse;
+    bool Connecte = false;
+    bool Serveur = false;
+    bool Client = false;
+    int32_t lngNumConnexions = 0;
+    int16_t lngNumSession = 0;
+    int16_t lngNumJoueurs = 0;
+    int32_t PlayerID = 1;
+    int32_t ServeurID = 0;
+
+    void Rafraichir_Parties();
+    void Rafraichir_Joueurs();
+    void Afficher_Information_Reseau_PartieEnCours(int16_t EnCours);
+    void Session_Creer();
+    void Session_Rejoindre(int16_t Index);
+    void Session_Fermer();
+    void Joueur_Creer(bool EstServeur);
+    void Message_Envoyer(int16_t Categorie1, int16_t Categorie2, int32_t Indice1, int32_t Indice2,
+                         std::string_view Var1, std::string_view Var2, int32_t IDJoueur, bool ToutJoueurs = false);
+    void Message_Lire(bool ChatSeulement);
+
+    // Messages received and sent since each was last read; reading resets it to 0.
+    int32_t Definir_NombreMessagesRecus();
+    int32_t Definir_NombreMessagesEmis();
+
+    // Indexes from 1.
+    std::string ServiceProvider_Nom(int16_t Index) const;
+    std::string Partie_Nom(int16_t Index) const;
+    int32_t Partie_NombreJoueurs(int16_t Index) const;
+    int32_t Partie_NombreJoueursMax(int16_t Index) const;
+    std::string Joueur_Nom(int16_t Index) const;
+    int32_t Joueur_ID(int16_t Index) const;
+    bool Joueur_Serveur(int16_t Index) const;
+
+    bool Joueur_InfosAJour(int32_t ID) const;
+    void Joueur_InfosAJour(int32_t ID, bool valeur);
+    void Joueur_Tous_InfosAJour(bool valeur);
+
+    bool Definir_Actif() const { return actif_; }
+    void Definir_Actif(bool valeur);
+    void Definir_NomJoueur(std::string_view valeur);
+    void Definir_NomSession(std::string_view valeur);
+    void Definir_NombreJoueurs(int32_t valeur);
+    void Definir_ServiceProvider(int16_t valeur);
+    int32_t Definir_NumeroPort() const { return numeroPort_; }
+    void Definir_NumeroPort(int32_t valeur);
+    bool Definir_OuverturePort() const { return ouverturePort_; }
+    void Definir_OuverturePort(bool valeur);
+    const std::string& Definir_NumeroIPServeur() const { return numeroIPServeur_; }
+    void Definir_NumeroIPServeur(std::string_view valeur);
+
+    void Brancher(Liens& liens) { liens_ = &liens; }
+    // The transport in use (nothing when it could not be made).
+    ostra::Transport* Transport() const { return transport_.get(); }
+    const ostra::IdentiteJeu& Identite() const { return identite_; }
+
+    // Texts of the language file, as read.
+    struct Textes {
+        std::string NomReseau;
+        std::string MessageErreurInitialisation;
+        std::string MessageErreurAdresses;
+        std::string MessageErreurRafraichirParties;
+        std::string MessageErreurSessionCreer;
+        std::string MessageErreurSessionRejoindre;
+        std::string MessageJoueurConnecter;
+        std::string MessageJoueurDeconnecter;
+        std::string MessageServeurDebutPartie;
+        std::string MessageServeurDeconnecte;
+        // Refusals of a join, shown in place of the transport's own description when present.
+        std::string MessageRefusVersion;
+        std::string MessageRefusRegles;
+        std::string MessageRefusComplet;
+    };
+    const Textes& Texte() const { return textes_; }
+
+private:
+    struct JoueurReseau {
+        int32_t ID = 0;
+        std::string Nom;
+        bool Serveur = false;
+        bool InfosAJour = false;
+    };
+
+    void Initialiser_Reseau(FabriqueTransport& fabrique);
+    void Verifier_Reseau() {}
+    bool Creer_Adresse();
+    void Afficher_Information_Reseau(const std::string& texte);
+    void Enregistrer_Parametre(std::string_view cle, std::string_view valeur);
+    void Boite(const std::string& message, const ostra::ErreurTransport* erreur);
+
+    ClsFicINI& ini_;
+    std::string chemin_;
+    Liens* liens_;
+    Textes textes_;
+    ostra::IdentiteJeu identite_;
+    std::unique_ptr<ostra::Transport> transport_;
+    std::vector<std::string> connexions_;
+    bool adresse_ = false;
+    std::vector<ostra::SessionListee> sessions_;
+    std::vector<ostra::JoueurSession> enumerationJoueurs_;
+    std::vector<JoueurReseau> joueurs_;
+    int32_t recus_ = 0;
+    int32_t emis_ = 0;
+    bool actif_ = false;
+    int32_t numeroPort_ = 0;
+    bool ouverturePort_ = false;
+    std::string numeroIPServeur_;
+};

@@ -1,0 +1,116 @@
+#pragma once
+// The game's network over ENet (UDP): one reliable ordered channel. The server listens on one port,
+// answers listing queries on that same port, checks each joining peer's protocol version, rules and
+// application, gives each player its identifier, relays what a client sends to everybody, and stamps
+// every relayed message with the identifier of the connection it came from. A service thread inside
+// the transport keeps the connections alive and fills the queue the game polls.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/network/Transport.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+struct _ENetEvent;
+
+namespace ostra {
+
+struct OptionsENet {
+    uint32_t delaiReponseMs = 5000;          // longest wait for a join or a player's identifier
+    uint32_t delaiDeconnexionMinMs = 5000;   // a silent peer is dropped after this ...
+    uint32_t delaiDeconnexionMaxMs = 15000;  // ... and at the latest after this
+};
+
+class TransportENet : public Transport {
+public:
+    static constexpr int32_t kPortParDefaut = 47624;
+
+    explicit TransportENet(OptionsENet options = {});
+    ~TransportENet() override;
+    TransportENet(const TransportENet&) = delete;
+    TransportENet& operator=(const TransportENet&) = delete;
+
+    std::vector<std::string> Connexions() const override;
+    bool Initialiser(const std::string& adresse, int32_t port, ErreurTransport& erreur) override;
+    bool DemanderSessions(const IdentiteJeu& identite, ErreurTransport& erreur) override;
+    bool SessionsTrouvees(std::vector<SessionListee>& sessions, ErreurTransport& erreur) override;
+    bool Creer(const std::string& nom, int32_t joueursMax, const IdentiteJeu& identite, ErreurTransport& erreur) override;
+    bool Rejoindre(const SessionListee& session, const IdentiteJeu& identite, ErreurTransport& erreur) override;
+    bool CreerJoueur(const std::string& nom, bool serveur, int32_t& id, ErreurTransport& erreur) override;
+    bool ListerJoueurs(std::vector<JoueurSession>& joueurs, ErreurTransport& erreur) override;
+    bool Envoyer(int32_t de, int32_t a, std::string_view octets, ErreurTransport& erreur) override;
+    int32_t NombreMessages() override;
+    bool Recevoir(MessageTransport& message, ErreurTransport& erreur) override;
+    void Fermer() override;
+
+    // Drops the connection without a word to the other peers, as a crash or a cut cable would.
+    void Couper();
+
+private:
+    enum class Role { Aucun, Serveur, Client };
+    enum class EtatClient { Aucun, Connexion, Accepte, Refuse, Perdu };
+    struct PairServeur {
+        _ENetPeer* pair = nullptr;
+        bool accepte = false;
+        JoueurSession joueur;  // id 0 until its player is created
+        std::chrono::steady_clock::time_point arrivee;
+    };
+
+    bool Demarrer(_ENetHost* hote, Role role);
+    void Arreter();
+    void Boucle();
+    void Traiter(_ENetEvent& evenement);
+    void RenvoyerRetardataires();
+    void TraiterServeur(_ENetEvent& evenement);
+    void TraiterClient(_ENetEvent& evenement);
+    void RecevoirServeur(PairServeur& pair, std::string_view octets);
+    bool Repondre(std::string_view datagramme);
+    void EnvoyerTrame(_ENetPeer* pair, const std::string& octets);
+    void Reveiller();
+    void DiffuserListe();
+    std::vector<JoueurSession> JoueursServeur() const;
+    void Deposer(MessageTransport message);
+    static int Intercepter(_ENetHost* hote, _ENetEvent* evenement);
+
+    OptionsENet options_;
+    mutable std::mutex m_;
+    std::condition_variable cv_;
+    _ENetHost* hote_ = nullptr;
+    std::thread fil_;
+    std::atomic<bool> arret_{false};
+    int reveil_ = -1;         // wakes the service thread when the game has queued something to send
+    bool reveille_ = false;
+    Role role_ = Role::Aucun;
+
+    std::string adresse_;
+    int32_t port_ = kPortParDefaut;
+    int sonde_ = -1;
+    std::string applicationListee_;
+    std::vector<SessionListee> trouvees_;
+    std::vector<uint64_t> jetonsTrouves_;
+    uint64_t jeton_ = 0;
+
+    IdentiteJeu identite_;
+    std::string nomSession_;
+    int32_t joueursMax_ = 0;
+    std::vector<PairServeur> pairs_;
+    JoueurSession joueurServeur_;
+    int32_t prochainId_ = kPremierIdJoueur;
+
+    _ENetPeer* serveur_ = nullptr;
+    EtatClient etat_ = EtatClient::Aucun;
+    int32_t refus_ = 0;
+    int32_t idRecu_ = 0;
+    std::vector<JoueurSession> joueurs_;
+
+    std::deque<MessageTransport> file_;
+};
+
+}  // namespace ostra

@@ -1,0 +1,507 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Session.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "platform/network/TransportBoucle.h"
+
+using essai::Pair;
+using ostra::ReseauBoucle;
+using ostra::TransportBoucle;
+using Peer = Pair<TransportBoucle>;
+
+namespace {
+
+const char* const kReglages =
+    "Actif=1\nServiceProvider=2.5\nNomJoueur=Anne\nNomSession=Partie\nNombreJoueurs=3\nNombreJoueursMin=1\n"
+    "NombreJoueursMax=7\nNumeroPort=5000\nOuverturePort=2\nNumeroIPServeur=10.0.0.1\n";
+
+class Session : public testing::Test {
+public:
+    DossierTest dossier;
+    ReseauBoucle reseau;
+    ostra::DialogueEnregistreur* boites = nullptr;
+
+    void SetUp() override {
+        essai::PreparerDossier(dossier, kReglages);
+        boites = &NouveauxDialogues();
+    }
+
+    std::unique_ptr<Peer> Nouveau(const std::string& nom, uint64_t empreinte = 7) {
+        return std::make_unique<Peer>([this] { return std::make_unique<TransportBoucle>(reseau); }, empreinte, nom);
+    }
+
+    // A server "Serveur" and clients that have listed and joined its session, all tables refreshed.
+    std::unique_ptr<Peer> Serveur() {
+        auto s = Nouveau("Serveur");
+        (*s)->Session_Creer();
+        EXPECT_TRUE((*s)->Connecte);
+        return s;
+    }
+    std::unique_ptr<Peer> Client(const std::string& nom) {
+        auto c = Nouveau(nom);
+        (*c)->Rafraichir_Parties();
+        (*c)->Session_Rejoindre(0);
+        EXPECT_TRUE((*c)->Client);
+        return c;
+    }
+
+    std::vector<std::string> Boites() const {
+        std::vector<std::string> v;
+        for (const auto& a : boites->appels) v.push_back(a.texte + " | " + a.titre);
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST_F(Session, SettingsAndStartingState) {
+    auto p = Nouveau("x");
+    auto& r = *p->reseau;
+    EXPECT_TRUE(r.Definir_Actif());
+    EXPECT_EQ(r.ServiceProvider, 2);  // 2.5 rounded half to even
+    EXPECT_EQ(r.NomSession, "Partie");
+    EXPECT_EQ(r.NombreJoueurs, 4);  // stored count plus one
+    EXPECT_EQ(r.NombreJoueursMin, 2);
+    EXPECT_EQ(r.NombreJoueursMax, 8);
+    EXPECT_EQ(r.Definir_NumeroPort(), 5000);
+    EXPECT_TRUE(r.Definir_OuverturePort());
+    EXPECT_EQ(r.Definir_NumeroIPServeur(), "10.0.0.1");
+    EXPECT_EQ(r.MotDePasse, "");
+    EXPECT_EQ(r.PlayerID, 1);
+    EXPECT_FALSE(r.Connecte || r.Serveur || r.Client);
+    EXPECT_EQ(r.lngNumConnexions, 1);
+    EXPECT_EQ(r.ServiceProvider_Nom(1), "Boucle locale");
+    EXPECT_EQ(r.ServiceProvider_Nom(0), "");
+    EXPECT_EQ(r.ServiceProvider_Nom(2), "");
+    EXPECT_EQ(r.Texte().MessageJoueurConnecter, " arrive");
+    EXPECT_EQ(p->transport->NombreInitialisations(), 0) << "the address waits for the first listing";
+    EXPECT_TRUE(boites->appels.empty());
+}
+
+TEST_F(Session, MissingPlayerCountReadsAsOne) {
+    dossier.Ecrire("Donnees/Reseau.ini", "[Reseau]\n");
+    auto p = Nouveau("x");
+    EXPECT_EQ((*p)->NombreJoueurs, 1);
+    EXPECT_FALSE((*p)->Definir_Actif());
+}
+
+TEST_F(Session, SettersWriteTheirKeysBack) {
+    auto p = Nouveau("x");
+    auto& r = *p->reseau;
+    r.Definir_NombreJoueurs(6);
+    r.Definir_NomJoueur("Zoé");
+    r.Definir_NomSession("Soir");
+    r.Definir_ServiceProvider(3);
+    r.Definir_NumeroPort(6000);
+    r.Definir_NumeroIPServeur("");
+    r.Definir_Actif(false);
+    ClsFicINI::ViderCache();
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Reseau";
+    ini.Section = "Reseau";
+    EXPECT_EQ(ini.Parametre("NombreJoueurs"), "5");
+    EXPECT_EQ(ini.Parametre("NomJoueur"), "Zoé");
+    EXPECT_EQ(ini.Parametre("NomSession"), "Soir");
+    EXPECT_EQ(ini.Parametre("ServiceProvider"), "3");
+    EXPECT_EQ(ini.Parametre("NumeroPort"), "6000");
+    EXPECT_EQ(ini.Parametre("NumeroIPServeur"), "");
+    EXPECT_EQ(ini.Parametre("Actif"), "0");
+    EXPECT_EQ(ini.Parametre("OuverturePort"), "2") << "written only when it changes";
+    EXPECT_EQ(r.NombreJoueurs, 6);
+}
+
+TEST_F(Session, AddressIsBuiltOnceAndRebuiltOnlyWhenPortOpeningChanges) {
+    auto p = Nouveau("x");
+    auto& r = *p->reseau;
+    auto& t = *p->transport;
+    r.Rafraichir_Parties();
+    r.Rafraichir_Parties();
+    EXPECT_EQ(t.NombreInitialisations(), 1);
+    EXPECT_EQ(t.Adresse(), "10.0.0.1");
+    EXPECT_EQ(t.Port(), 5000);
+
+    r.Definir_NumeroIPServeur("10.0.0.2");
+    r.Definir_NumeroPort(5001);
+    r.Rafraichir_Parties();
+    EXPECT_EQ(t.NombreInitialisations(), 1);
+    EXPECT_EQ(t.Adresse(), "10.0.0.1");
+
+    r.Definir_OuverturePort(true);  // no change
+    EXPECT_EQ(t.NombreInitialisations(), 1);
+    r.Definir_OuverturePort(false);
+    EXPECT_EQ(t.NombreInitialisations(), 2);
+    EXPECT_EQ(t.Adresse(), "10.0.0.2");
+    EXPECT_EQ(t.Port(), 0) << "port opening off: the transport's default port";
+    r.Definir_OuverturePort(true);
+    EXPECT_EQ(t.Port(), 5001);
+}
+
+TEST_F(Session, CreateListJoinSendBothWaysAndClose) {
+    auto s = Serveur();
+    auto& serveur = *s->reseau;
+    EXPECT_TRUE(serveur.Serveur);
+    EXPECT_FALSE(serveur.Client);
+    EXPECT_NE(serveur.PlayerID, 1);
+
+    auto a = Nouveau("Anne");
+    auto& anne = *a->reseau;
+    anne.Rafraichir_Parties();
+    EXPECT_EQ(a->liens.pauses, std::vector<int32_t>{1000});
+    EXPECT_EQ(a->liens.evenementsTraites, 1);
+    ASSERT_EQ(anne.lngNumSession, 1);
+    EXPECT_EQ(anne.Partie_Nom(1), "Partie");
+    EXPECT_EQ(anne.Partie_NombreJoueurs(1), 1);
+    EXPECT_EQ(anne.Partie_NombreJoueursMax(1), 3);  // NombreJoueurs - 1
+    EXPECT_EQ(anne.Partie_Nom(2), "");
+    anne.Session_Rejoindre(0);
+    EXPECT_TRUE(anne.Connecte && anne.Client && !anne.Serveur);
+    auto b = Client("Bruno");
+    auto& bruno = *b->reseau;
+
+    serveur.Rafraichir_Joueurs();
+    anne.Rafraichir_Joueurs();
+    bruno.Rafraichir_Joueurs();
+    EXPECT_EQ(serveur.lngNumJoueurs, 3);
+    EXPECT_EQ(s->liens.informations, (std::vector<std::string>{"\"Anne\" arrive", "\"Bruno\" arrive"}));
+    EXPECT_EQ(a->liens.informations, (std::vector<std::string>{"\"Serveur\" arrive", "\"Bruno\" arrive"}));
+    EXPECT_EQ(anne.ServeurID, serveur.PlayerID);
+    EXPECT_EQ(anne.Joueur_Nom(1), "Serveur");
+    EXPECT_TRUE(anne.Joueur_Serveur(1));
+    EXPECT_FALSE(anne.Joueur_Serveur(2));
+    EXPECT_EQ(anne.Joueur_ID(2), anne.PlayerID);
+    EXPECT_EQ(anne.Joueur_ID(4), 0);
+
+    // A client's negative addressee is the server only.
+    anne.Message_Envoyer(0, 1, -3, 40000, "", "salut", -1);
+    // The server's negative addressee is everybody.
+    serveur.Message_Envoyer(2, 1, 0, 0, "2", "", -1);
+    // Addressee 0 is every other player, the sender excluded.
+    bruno.Message_Envoyer(13, 0, 1, 2, "a", "b", 0);
+    // One player by its identifier.
+    serveur.Message_Envoyer(5, 7, 9, 9, "x", "y", bruno.PlayerID);
+    for (auto* p : {s.get(), a.get(), b.get()}) (*p)->Message_Lire(true);
+
+    using R = LiensReseauEnregistreur::Recu;
+    auto resume = [](const std::vector<R>& v) {
+        std::vector<std::string> r;
+        for (const auto& m : v) {
+            r.push_back(std::to_string(m.message.Categorie1) + "/" + std::to_string(m.message.Categorie2) + " " +
+                        std::to_string(m.message.Indice1) + " " + std::to_string(m.message.Indice2) + " [" +
+                        m.message.Var1 + "][" + m.message.Var2 + "] de " + std::to_string(m.expediteur) +
+                        (m.ChatSeulement ? " chat" : ""));
+        }
+        return r;
+    };
+    const std::string A = std::to_string(anne.PlayerID), B = std::to_string(bruno.PlayerID),
+                      S = std::to_string(serveur.PlayerID);
+    EXPECT_EQ(resume(s->liens.recus),
+              (std::vector<std::string>{"0/1 -3 40000 [ ][salut] de " + A + " chat", "13/0 1 2 [a][b] de " + B + " chat"}));
+    EXPECT_EQ(resume(a->liens.recus),
+              (std::vector<std::string>{"2/1 0 0 [2][ ] de " + S + " chat", "13/0 1 2 [a][b] de " + B + " chat"}));
+    EXPECT_EQ(resume(b->liens.recus),
+              (std::vector<std::string>{"2/1 0 0 [2][ ] de " + S + " chat", "5/7 9 9 [x][y] de " + S + " chat"}));
+
+    // Anne leaves of her own will: the session tells her the connection is over, as for a lost server.
+    anne.Session_Fermer();
+    EXPECT_FALSE(anne.Connecte || anne.Client);
+    EXPECT_EQ(anne.lngNumJoueurs, 0);
+    EXPECT_TRUE(a->liens.finPartie);
+    EXPECT_EQ(Boites(), std::vector<std::string>{"Perdu | Titre"});
+    serveur.Rafraichir_Joueurs();
+    EXPECT_EQ(s->liens.informations.back(), "\"Anne\" part");
+    EXPECT_EQ(serveur.lngNumJoueurs, 2);
+
+    // The server closes: Bruno's next refresh finds no server and closes his session.
+    serveur.Session_Fermer();
+    EXPECT_FALSE(s->liens.finPartie) << "a server's closing leaves the end-of-game flag alone";
+    EXPECT_EQ(boites->appels.size(), 1u);
+    bruno.Rafraichir_Joueurs();
+    EXPECT_FALSE(bruno.Connecte);
+    EXPECT_TRUE(b->liens.finPartie);
+    EXPECT_EQ(Boites().back(), "Perdu | Titre");
+    EXPECT_EQ(serveur.PlayerID, std::stoi(S)) << "identifiers are kept after closing";
+}
+
+TEST_F(Session, CountersCountSystemNoticesAndResetWhenRead) {
+    auto s = Serveur();
+    auto a = Client("Anne");
+    (*a)->Message_Envoyer(0, 0, 0, 0, "", "", -1);
+    (*a)->Message_Envoyer(0, 0, 0, 0, "", "", -1);
+    EXPECT_EQ((*a)->Definir_NombreMessagesEmis(), 2);
+    EXPECT_EQ((*a)->Definir_NombreMessagesEmis(), 0);
+    (*s)->Message_Lire(false);
+    EXPECT_EQ((*s)->Definir_NombreMessagesRecus(), 3) << "Anne's arrival and her two messages";
+    EXPECT_EQ((*s)->Definir_NombreMessagesRecus(), 0);
+    EXPECT_EQ(s->liens.recus.size(), 2u);
+}
+
+TEST_F(Session, UpToDateFlags) {
+    auto s = Serveur();
+    auto a = Client("Anne");
+    auto& r = *s->reseau;
+    r.Rafraichir_Joueurs();
+    const int32_t anne = (*a)->PlayerID;
+    EXPECT_FALSE(r.Joueur_InfosAJour(anne));
+    r.Joueur_InfosAJour(anne, true);
+    EXPECT_TRUE(r.Joueur_InfosAJour(anne));
+    EXPECT_FALSE(r.Joueur_InfosAJour(r.PlayerID));
+    r.Joueur_InfosAJour(99999, true);  // no such row: nothing
+    EXPECT_FALSE(r.Joueur_InfosAJour(99999));
+    r.Joueur_Tous_InfosAJour(true);
+    EXPECT_TRUE(r.Joueur_InfosAJour(r.PlayerID));
+    r.Rafraichir_Joueurs();
+    EXPECT_FALSE(r.Joueur_InfosAJour(anne)) << "every refresh clears the flags";
+    EXPECT_FALSE(r.Joueur_InfosAJour(r.PlayerID));
+}
+
+TEST_F(Session, NoticesFollowTheGameState) {
+    auto p = Nouveau("x");
+    auto& r = *p->reseau;
+    auto& l = p->liens;
+    struct Cas {
+        int16_t etat;
+        int16_t recu;
+        const char* liste;
+        const char* journal;
+    };
+    const Cas cas[] = {
+        {0, 2, "Debut", ""}, {2, 2, "", ""}, {1, 2, "", ""}, {0, 1, "", ""}, {0, 0, "", ""},
+    };
+    for (const auto& c : cas) {
+        l.informations.clear();
+        l.messagesJoueur0.clear();
+        l.etatPartie = c.etat;
+        r.Afficher_Information_Reseau_PartieEnCours(c.recu);
+        EXPECT_EQ(l.informations.empty() ? "" : l.informations[0], std::string(c.liste)) << c.etat << " " << c.recu;
+        EXPECT_EQ(l.messagesJoueur0.empty() ? "" : l.messagesJoueur0[0], std::string(c.journal));
+    }
+    // A running game puts the notices in player 0's message log; a game starting loses them.
+    auto s = Serveur();
+    s->liens.etatPartie = 2;
+    auto a = Client("Anne");
+    (*s)->Rafraichir_Joueurs();
+    EXPECT_EQ(s->liens.messagesJoueur0, std::vector<std::string>{"\"Anne\" arrive"});
+    s->liens.etatPartie = 1;
+    (*a)->Session_Fermer();
+    (*s)->Rafraichir_Joueurs();
+    EXPECT_EQ(s->liens.messagesJoueur0.size(), 1u);
+    EXPECT_TRUE(s->liens.informations.empty());
+}
+
+TEST_F(Session, FailureRows) {
+    struct Ligne {
+        const char* nom;
+        std::function<void(Session&, Peer&)> action;
+        std::vector<std::string> boites;
+        bool connecte;
+    };
+    const std::vector<Ligne> lignes = {
+        {"address not built",
+         [](Session&, Peer& p) {
+             p.transport->pannes.initialiser = true;
+             p->Rafraichir_Parties();
+             p->Session_Creer();
+         },
+         {"Adresse | Titre", "Adresse | Titre"}, false},
+        {"listing fails",
+         [](Session&, Peer& p) {
+             p->Rafraichir_Parties();
+             ASSERT_EQ(p->lngNumSession, 1);
+             p.transport->pannes.demanderSessions = true;
+             p->Rafraichir_Parties();
+             EXPECT_EQ(p->lngNumSession, 1) << "unchanged";
+         },
+         {"Lister\n1 : panne simulée | Titre"}, false},
+        {"creation fails",
+         [](Session&, Peer& p) {
+             p.transport->pannes.creer = true;
+             p->Session_Creer();
+         },
+         {"Creer\n1 : panne simulée | Titre"}, false},
+        {"creation fails at its player",
+         [](Session& t, Peer& p) {
+             p.transport->pannes.creerJoueur = true;
+             p->Session_Creer();
+             auto autre = t.Nouveau("y");
+             (*autre)->Rafraichir_Parties();
+             EXPECT_EQ((*autre)->lngNumSession, 1) << "only the fixture's session is left";
+         },
+         {"Creer\n1 : panne simulée | Titre"}, false},
+        {"joining fails",
+         [](Session&, Peer& p) {
+             p->Rafraichir_Parties();
+             p.transport->pannes.rejoindre = true;
+             p->Session_Rejoindre(0);
+         },
+         {"Rejoindre\n1 : panne simulée | Titre"}, false},
+        {"joining a session not in the list",
+         [](Session&, Peer& p) {
+             p->Rafraichir_Parties();
+             p->Session_Rejoindre(1);
+             p->Session_Rejoindre(-1);
+         },
+         {"Rejoindre\n7 : aucune session à cette place de la liste | Titre",
+          "Rejoindre\n7 : aucune session à cette place de la liste | Titre"},
+         false},
+        {"a client's send fails",
+         [](Session&, Peer& p) {
+             p->Rafraichir_Parties();
+             p->Session_Rejoindre(0);
+             p.transport->pannes.envoyer = true;
+             p->Message_Envoyer(0, 0, 0, 0, "", "", -1);
+             EXPECT_EQ(p->Definir_NombreMessagesEmis(), 0);
+             EXPECT_TRUE(p.liens.finPartie);
+         },
+         {"Perdu | Titre"}, false},
+        {"a client's send fails during a game",
+         [](Session&, Peer& p) {
+             p->Rafraichir_Parties();
+             p->Session_Rejoindre(0);
+             p.liens.finPartie = true;  // the game is already ending: no box
+             p.transport->pannes.envoyer = true;
+             p->Message_Envoyer(0, 0, 0, 0, "", "", -1);
+         },
+         {}, false},
+        {"a server's send fails",
+         [](Session&, Peer& p) {
+             p->Session_Creer();
+             p.transport->pannes.envoyer = true;
+             p->Message_Envoyer(0, 0, 0, 0, "", "", 0);
+             EXPECT_FALSE(p.liens.finPartie);
+         },
+         {}, false},
+        {"a read fails",
+         [](Session& t, Peer& p) {
+             p->Rafraichir_Parties();
+             p->Session_Rejoindre(0);
+             auto c = t.Client("c");
+             (*c)->Message_Envoyer(0, 0, 0, 0, "", "", 0);
+             p.transport->pannes.recevoir = true;
+             p->Message_Lire(false);
+             EXPECT_EQ(p.transport->NombreMessages(), 2) << "pending messages stay";
+             EXPECT_TRUE(p.liens.recus.empty());
+             p.transport->pannes.recevoir = false;
+             p->Message_Lire(false);
+             EXPECT_EQ(p.liens.recus.size(), 1u);
+             (*c)->Session_Fermer();
+             t.boites->appels.clear();
+         },
+         {}, true},
+        {"a refresh fails",
+         [](Session&, Peer& p) {
+             p->Rafraichir_Parties();
+             p->Session_Rejoindre(0);
+             p.transport->pannes.listerJoueurs = true;
+             p->Rafraichir_Joueurs();
+         },
+         {"Perdu | Titre"}, false},
+    };
+    for (const auto& l : lignes) {
+        SCOPED_TRACE(l.nom);
+        boites->appels.clear();
+        auto hote = Serveur();
+        auto p = Nouveau("p");
+        l.action(*this, *p);
+        EXPECT_EQ(Boites(), l.boites);
+        EXPECT_EQ((*p)->Connecte, l.connecte);
+        if (!l.connecte) {
+            EXPECT_FALSE((*p)->Serveur || (*p)->Client);
+        }
+    }
+}
+
+TEST_F(Session, TransportThatCannotBeMade) {
+    ClsFicINI ini;
+    ClsLangues langues(ini);
+    LiensReseauEnregistreur liens;
+    ClsComReseau r(
+        ini, langues,
+        [](ostra::ErreurTransport& e) {
+            e = {42, "pas de carte réseau"};
+            return nullptr;
+        },
+        liens, 7);
+    EXPECT_EQ(Boites(), std::vector<std::string>{"Init\n42 : pas de carte réseau | Titre"});
+    EXPECT_EQ(r.lngNumConnexions, 0);
+    EXPECT_EQ(r.PlayerID, 1);
+    r.Rafraichir_Parties();
+    r.Session_Creer();
+    r.Message_Lire(false);
+    EXPECT_FALSE(r.Connecte);
+    EXPECT_EQ(boites->appels.size(), 3u) << "each operation fails with its own box";
+}
+
+TEST_F(Session, OtherRulesAreRefusedWithAClearMessage) {
+    auto s = Serveur();
+    auto p = Nouveau("Autre", 8);
+    (*p)->Rafraichir_Parties();
+    ASSERT_EQ((*p)->lngNumSession, 1) << "the session is listed, so the player learns why it is refused";
+    (*p)->Session_Rejoindre(0);
+    EXPECT_FALSE((*p)->Connecte || (*p)->Client);
+    EXPECT_EQ(Boites(), std::vector<std::string>{"Rejoindre\n4 : Regles | Titre"});
+    (*s)->Rafraichir_Joueurs();
+    EXPECT_EQ((*s)->lngNumJoueurs, 1);
+    EXPECT_TRUE(s->liens.informations.empty());
+}
+
+TEST_F(Session, FullSessionIsRefused) {
+    auto s = Serveur();  // NombreJoueurs 4: three players, the server's included
+    auto a = Client("a");
+    auto b = Client("b");
+    auto c = Nouveau("c");
+    (*c)->Rafraichir_Parties();
+    (*c)->Session_Rejoindre(0);
+    EXPECT_FALSE((*c)->Connecte);
+    EXPECT_EQ(Boites(), std::vector<std::string>{"Rejoindre\n5 : Complet | Titre"});
+}
+
+TEST_F(Session, MalformedMessageIsDroppedAndTheNextOneRead) {
+    auto s = Serveur();
+    auto a = Client("Anne");
+    ostra::ErreurTransport e;
+    ASSERT_TRUE(a->transport->Envoyer(0, (*s)->PlayerID, "\x01\x02", e));
+    (*a)->Message_Envoyer(1, 2, 3, 4, "ok", "", -1);
+    (*s)->Message_Lire(false);
+    ASSERT_EQ(s->liens.recus.size(), 1u);
+    EXPECT_EQ(s->liens.recus[0].message.Var1, "ok");
+}
+
+TEST_F(Session, SenderIsTheConnectionNotWhatTheCallerClaims) {
+    auto s = Serveur();
+    auto a = Client("Anne");
+    auto b = Client("Bruno");
+    (*a)->PlayerID = (*b)->PlayerID;  // a peer pretending to be another
+    (*a)->Message_Envoyer(0, 0, 0, 0, "", "", -1);
+    (*s)->Message_Lire(false);
+    ASSERT_EQ(s->liens.recus.size(), 1u);
+    EXPECT_NE(s->liens.recus[0].expediteur, (*b)->PlayerID);
+}
+
+TEST(SessionSansLiens, SeamsFailLoudly) {
+    DossierTest d;
+    essai::PreparerDossier(d, "");
+    NouveauxDialogues();
+    ReseauBoucle reseau;
+    ClsFicINI ini;
+    ClsLangues langues(ini);
+    ClsComReseau::Liens absents;
+    ClsComReseau r(
+        ini, langues, [&](ostra::ErreurTransport&) { return std::make_unique<TransportBoucle>(reseau); }, absents, 7);
+    auto ancien = ostra::InstallerEtat(std::make_unique<EtatJeu>());
+    EXPECT_THROW(r.Afficher_Information_Reseau_PartieEnCours(2), std::logic_error) << "no game in progress made";
+    ostra::Etat().Partie = std::make_unique<ClsJeuPartie>(ini, ini.Chemin + "Francais\\Partie");
+    EXPECT_THROW(r.Afficher_Information_Reseau_PartieEnCours(2), std::logic_error) << "the set-up screen's list";
+    ostra::Etat().Partie->EnCours = 2;
+    r.Afficher_Information_Reseau_PartieEnCours(1);  // nothing to post
+    EXPECT_THROW(r.Rafraichir_Parties(), std::logic_error) << "the window system";
+
+    // The end-of-game flag is the game state's own.
+    r.Session_Fermer();
+    EXPECT_NE(ostra::Etat().FinPartie, 0);
+    ostra::InstallerEtat(std::move(ancien));
+}

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "Session.h"
+#include <enet/enet.h>
+
+#include "platform/network/TramesENet.h"
+#include "platform/network/TransportENet.h"
+
+using essai::Pair;
+using ostra::ErreurTransport;
+using ostra::TransportENet;
+using Peer = Pair<TransportENet>;
+
+namespace {
+
+// One port per test process and test, so that tests running side by side do not meet.
+int32_t PortDuTest() {
+    static int32_t suivant = 20000 + static_cast<int32_t>(::getpid() % 20000);
+    return suivant++;
+}
+
+bool Attendre(const std::function<bool()>& condition, int millisecondes = 5000) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes);
+    while (std::chrono::steady_clock::now() < fin) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+}
+
+const ostra::OptionsENet kOptions{3000, 300, 1000};
+
+class SessionENet : public testing::Test {
+public:
+    DossierTest dossier;
+    ostra::DialogueEnregistreur* boites = nullptr;
+    int32_t port = PortDuTest();
+
+    void SetUp() override {
+        essai::PreparerDossier(dossier, "NomSession=Locale\nNombreJoueurs=7\nNumeroPort=" + std::to_string(port) +
+                                            "\nOuverturePort=1\nNumeroIPServeur=127.0.0.1\n");
+        boites = &NouveauxDialogues();
+    }
+    std::unique_ptr<Peer> Nouveau(const std::string& nom, uint64_t empreinte = 7) {
+        auto p = std::make_unique<Peer>([] { return std::make_unique<TransportENet>(kOptions); }, empreinte, nom);
+        p->liens.dormir = true;  // the answers to a listing need the pause
+        return p;
+    }
+    std::unique_ptr<Peer> Client(const std::string& nom, uint64_t empreinte = 7) {
+        auto c = Nouveau(nom, empreinte);
+        (*c)->Rafraichir_Parties();
+        EXPECT_EQ((*c)->lngNumSession, 1);
+        (*c)->Session_Rejoindre(0);
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(SessionENet, ServerAndTwoClientsOneDroppingOut) {
+    auto s = Nouveau("Serveur");
+    auto& serveur = *s->reseau;
+    serveur.Session_Creer();
+    ASSERT_TRUE(serveur.Connecte && serveur.Serveur) << (boites->appels.empty() ? "" : boites->appels[0].texte);
+
+    auto a = Nouveau("Anne");
+    auto& anne = *a->reseau;
+    anne.Rafraichir_Parties();
+    ASSERT_EQ(anne.lngNumSession, 1);
+    EXPECT_EQ(anne.Partie_Nom(1), "Locale");
+    EXPECT_EQ(anne.Partie_NombreJoueurs(1), 1);
+    EXPECT_EQ(anne.Partie_NombreJoueursMax(1), 7);
+    anne.Session_Rejoindre(0);
+    ASSERT_TRUE(anne.Connecte && anne.Client);
+    auto b = Client("Bruno");
+    auto& bruno = *b->reseau;
+    ASSERT_TRUE(bruno.Client);
+
+    ASSERT_TRUE(Attendre([&] {
+        serveur.Rafraichir_Joueurs();
+        anne.Rafraichir_Joueurs();
+        bruno.Rafraichir_Joueurs();
+        return serveur.lngNumJoueurs == 3 && anne.lngNumJoueurs == 3 && bruno.lngNumJoueurs == 3;
+    }));
+    EXPECT_EQ(s->liens.informations, (std::vector<std::string>{"\"Anne\" arrive", "\"Bruno\" arrive"}));
+    EXPECT_EQ(anne.ServeurID, serveur.PlayerID);
+    EXPECT_EQ(bruno.ServeurID, serveur.PlayerID);
+    EXPECT_NE(anne.PlayerID, bruno.PlayerID);
+
+    anne.Message_Envoyer(0, 1, -5, 7, "", "à tous", 0);      // relayed to Bruno, read by the server
+    anne.Message_Envoyer(1, 3, 0, 0, "fin", "", -1);         // to the server only
+    serveur.Message_Envoyer(2, 1, 2, 0, "", "", -1);         // to everybody
+    serveur.Message_Envoyer(5, 9, 1, 1, "b", "", bruno.PlayerID);
+    bruno.Message_Envoyer(13, 4, 1, 2, "x", "y", anne.PlayerID);  // through the server to Anne
+
+    auto lire = [](Peer& p, size_t n) {
+        return Attendre([&] {
+            p->Message_Lire(false);
+            return p.liens.recus.size() >= n;
+        });
+    };
+    ASSERT_TRUE(lire(*s, 2));
+    ASSERT_TRUE(lire(*a, 2));
+    ASSERT_TRUE(lire(*b, 3));
+    auto cle = [](const LiensReseauEnregistreur::Recu& r) {
+        return std::to_string(r.message.Categorie1) + "/" + std::to_string(r.message.Categorie2) + " " +
+               std::to_string(r.message.Indice1) + " [" + r.message.Var1 + "][" + r.message.Var2 + "] de " +
+               std::to_string(r.expediteur);
+    };
+    const std::string A = std::to_string(anne.PlayerID), B = std::to_string(bruno.PlayerID),
+                      S = std::to_string(serveur.PlayerID);
+    EXPECT_EQ(cle(s->liens.recus[0]), "0/1 -5 [ ][à tous] de " + A);
+    EXPECT_EQ(cle(s->liens.recus[1]), "1/3 0 [fin][ ] de " + A);
+    EXPECT_EQ(cle(a->liens.recus[0]), "2/1 2 [ ][ ] de " + S);
+    EXPECT_EQ(cle(a->liens.recus[1]), "13/4 1 [x][y] de " + B);
+    // Bruno's messages come in the order the server relayed them; Anne's broadcast keeps her as sender.
+    std::vector<std::string> deBruno;
+    for (const auto& r : b->liens.recus) deBruno.push_back(cle(r));
+    std::sort(deBruno.begin(), deBruno.end());
+    EXPECT_EQ(deBruno, (std::vector<std::string>{"0/1 -5 [ ][à tous] de " + A, "2/1 2 [ ][ ] de " + S,
+                                                 "5/9 1 [b][ ] de " + S}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (auto* p : {s.get(), a.get(), b.get()}) (*p)->Message_Lire(false);
+    EXPECT_EQ(s->liens.recus.size(), 2u);
+    EXPECT_EQ(a->liens.recus.size(), 2u) << "a message to everybody is not delivered back to its sender";
+    EXPECT_EQ(b->liens.recus.size(), 3u);
+
+    // Bruno drops out without a word: the server notices when the connection times out.
+    b->transport->Couper();
+    ASSERT_TRUE(Attendre([&] {
+        serveur.Rafraichir_Joueurs();
+        return serveur.lngNumJoueurs == 2;
+    }));
+    EXPECT_EQ(s->liens.informations.back(), "\"Bruno\" part");
+    ASSERT_TRUE(Attendre([&] {
+        anne.Rafraichir_Joueurs();
+        return anne.lngNumJoueurs == 2;
+    }));
+    EXPECT_TRUE(serveur.Connecte);
+
+    // The server closes: Anne's refresh finds no server, and her session closes with the box.
+    serveur.Session_Fermer();
+    ASSERT_TRUE(Attendre([&] {
+        anne.Rafraichir_Joueurs();
+        return !anne.Connecte;
+    }));
+    EXPECT_TRUE(a->liens.finPartie);
+    ASSERT_FALSE(boites->appels.empty());
+    EXPECT_EQ(boites->appels.back().texte, "Perdu");
+}
+
+TEST_F(SessionENet, OtherRulesAreRefused) {
+    auto s = Nouveau("Serveur");
+    (*s)->Session_Creer();
+    ASSERT_TRUE((*s)->Connecte);
+    auto c = Client("Autre", 8);
+    EXPECT_FALSE((*c)->Connecte || (*c)->Client);
+    ASSERT_EQ(boites->appels.size(), 1u);
+    EXPECT_EQ(boites->appels[0].texte, "Rejoindre\n4 : Regles");
+    EXPECT_EQ(boites->appels[0].titre, "Titre");
+    (*s)->Rafraichir_Joueurs();
+    EXPECT_EQ((*s)->lngNumJoueurs, 1);
+}
+
+TEST_F(SessionENet, ListingFindsNothingWithoutAServer) {
+    auto c = Nouveau("Seul");
+    (*c)->Rafraichir_Parties();
+    EXPECT_EQ((*c)->lngNumSession, 0);
+    EXPECT_TRUE(boites->appels.empty());
+}
+
+TEST_F(SessionENet, SecondServerOnTheSamePortFails) {
+    auto s = Nouveau("Serveur");
+    (*s)->Session_Creer();
+    ASSERT_TRUE((*s)->Connecte);
+    auto t = Nouveau("Autre");
+    (*t)->Session_Creer();
+    EXPECT_FALSE((*t)->Connecte);
+    ASSERT_EQ(boites->appels.size(), 1u);
+    EXPECT_EQ(boites->appels[0].texte.rfind("Creer\n10 : ", 0), 0u) << boites->appels[0].texte;
+}
+
+// The transport alone: what a peer that does not follow the game's rules meets.
+TEST(TransportENetSeul, VersionApplicationFullAndSpoofedSender) {
+    const int32_t port = PortDuTest();
+    const ostra::IdentiteJeu id{"jeu", 1, 7};
+    TransportENet serveur(kOptions);
+    ErreurTransport e;
+    ASSERT_TRUE(serveur.Initialiser("", port, e));
+    ASSERT_TRUE(serveur.Creer("s", 2, id, e)) << e.description;
+    int32_t idServeur = 0;
+    ASSERT_TRUE(serveur.CreerJoueur("S", true, idServeur, e));
+    const ostra::SessionListee ici{"s", 1, 2, "127.0.0.1:" + std::to_string(port)};
+
+    struct Cas {
+        ostra::IdentiteJeu identite;
+        int32_t refus;
+    };
+    for (const Cas& c : {Cas{{"jeu", 2, 7}, ostra::kErreurTransportVersion},
+                         Cas{{"autre", 1, 7}, ostra::kErreurTransportApplication},
+                         Cas{{"jeu", 1, 9}, ostra::kErreurTransportRegles}}) {
+        TransportENet client(kOptions);
+        ErreurTransport refus;
+        EXPECT_FALSE(client.Rejoindre(ici, c.identite, refus));
+        EXPECT_EQ(refus.numero, c.refus) << refus.description;
+    }
+
+    TransportENet un(kOptions);
+    ASSERT_TRUE(un.Rejoindre(ici, id, e)) << e.description;
+    int32_t idUn = 0;
+    ASSERT_TRUE(un.CreerJoueur("Un", false, idUn, e));
+    TransportENet deux(kOptions);
+    EXPECT_FALSE(deux.Rejoindre(ici, id, e));
+    EXPECT_EQ(e.numero, ostra::kErreurTransportComplet);
+
+    // Whatever sender the client names, the server stamps its connection's player.
+    ASSERT_TRUE(un.Envoyer(idServeur, idServeur, "abc", e));
+    ASSERT_TRUE(Attendre([&] { return serveur.NombreMessages() >= 2; }));
+    ostra::MessageTransport m;
+    ASSERT_TRUE(serveur.Recevoir(m, e));
+    EXPECT_EQ(m.expediteur, 0) << "the notice of Un's arrival";
+    ASSERT_TRUE(serveur.Recevoir(m, e));
+    EXPECT_EQ(m.expediteur, idUn);
+    EXPECT_EQ(m.octets, "abc");
+
+    // Too big for the cap: refused before it leaves.
+    EXPECT_FALSE(un.Envoyer(idUn, 0, std::string(ostra::kTailleMessageMax + 1, 'x'), e));
+    EXPECT_EQ(e.numero, ostra::kErreurTransportTropGrand);
+}
+
+TEST(TramesENet, MalformedFramesAreRefused) {
+    using namespace ostra::trames;
+    Trame liste;
+    liste.type = Type::Liste;
+    liste.joueurs = {{1001, "Serveur", 256}, {1002, "Anne", 0}};
+    const std::string bon = Encoder(liste);
+    auto lu = Decoder(bon);
+    ASSERT_TRUE(lu);
+    ASSERT_EQ(lu->joueurs.size(), 2u);
+    EXPECT_EQ(lu->joueurs[1].nom, "Anne");
+    for (size_t n = 0; n < bon.size(); ++n) EXPECT_FALSE(Decoder(bon.substr(0, n))) << n;
+    EXPECT_FALSE(Decoder(bon + "x"));
+    std::string tropDeJoueurs = bon;
+    tropDeJoueurs[1] = static_cast<char>(ostra::kJoueursMax + 1);
+    EXPECT_FALSE(Decoder(tropDeJoueurs));
+    EXPECT_FALSE(Decoder(std::string(1, '\x63')));  // unknown type
+
+    Trame donnees;
+    donnees.type = Type::Donnees;
+    donnees.nombre = -1;
+    donnees.octets = std::string(ostra::kTailleMessageMax + 1, 'x');
+    EXPECT_FALSE(Decoder(Encoder(donnees)));
+
+    EXPECT_EQ(LireQuestion(Question("jeu")), "jeu");
+    EXPECT_FALSE(LireQuestion("OSTRAVANE-SESSIONS?\xff\xff\xff\xff"));
+    ostra::SessionListee s{"Nom", 3, 8, ""};
+    uint64_t jeton = 0;
+    auto r = LireReponse(Reponse("jeu", s, 99), "jeu", &jeton);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(jeton, 99u);
+    EXPECT_EQ(r->nom, "Nom");
+    EXPECT_EQ(r->joueursMax, 8);
+    EXPECT_FALSE(LireReponse(Reponse("autre", s, 1), "jeu"));
+}
+
+TEST_F(SessionENet, LocalNetworkListingFindsTheServerOnce) {
+    auto s = Nouveau("Serveur");
+    (*s)->Session_Creer();
+    auto c = Nouveau("Anne");
+    (*c)->Definir_NumeroIPServeur("");
+    (*c)->Rafraichir_Parties();
+    EXPECT_EQ((*c)->lngNumSession, 1);
+}
+
+TEST(TransportENetSeul, ASilentConnectionGivesItsPlaceBack) {
+    const int32_t port = PortDuTest();
+    const ostra::IdentiteJeu id{"jeu", 1, 7};
+    const ostra::OptionsENet presse{400, 300, 1000};
+    TransportENet serveur(presse);
+    ErreurTransport e;
+    ASSERT_TRUE(serveur.Initialiser("", port, e));
+    ASSERT_TRUE(serveur.Creer("s", 2, id, e));
+    int32_t idServeur = 0;
+    ASSERT_TRUE(serveur.CreerJoueur("S", true, idServeur, e));
+    const ostra::SessionListee ici{"s", 1, 2, "127.0.0.1:" + std::to_string(port)};
+
+    TransportENet muet(kOptions);
+    ASSERT_TRUE(muet.Rejoindre(ici, id, e));  // accepted, but never makes its player
+    TransportENet autre(kOptions);
+    EXPECT_FALSE(autre.Rejoindre(ici, id, e));
+    EXPECT_EQ(e.numero, ostra::kErreurTransportComplet);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ASSERT_TRUE(autre.Rejoindre(ici, id, e)) << e.description;
+    int32_t idAutre = 0;
+    EXPECT_TRUE(autre.CreerJoueur("A", false, idAutre, e));
+}
+
+TEST(TransportENetSeul, AListingQuestionShorterThanTheAnswerIsNotAnswered) {
+    const int32_t port = PortDuTest();
+    TransportENet serveur(kOptions);
+    ErreurTransport e;
+    ASSERT_TRUE(serveur.Initialiser("", port, e));
+    ASSERT_TRUE(serveur.Creer(std::string(200, 'n'), 4, {"jeu", 1, 7}, e));
+
+    ENetSocket s = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    ENetAddress locale{ENET_HOST_ANY, 0};
+    ASSERT_EQ(enet_socket_bind(s, &locale), 0);
+    enet_socket_set_option(s, ENET_SOCKOPT_NONBLOCK, 1);
+    ENetAddress cible{};
+    enet_address_set_host_ip(&cible, "127.0.0.1");
+    cible.port = static_cast<enet_uint16>(port);
+    auto demander = [&](std::string q) {
+        ENetBuffer b{q.data(), q.size()};
+        enet_socket_send(s, &cible, &b, 1);
+        char tampon[2048];
+        bool repondu = false;
+        Attendre([&] {
+            ENetBuffer r{tampon, sizeof tampon};
+            ENetAddress de{};
+            repondu = enet_socket_receive(s, &de, &r, 1) > 0;
+            return repondu;
+        }, 300);
+        return repondu;
+    };
+    std::string courte = ostra::trames::Question("jeu");
+    courte.resize(40);  // no padding
+    EXPECT_FALSE(demander(courte));
+    EXPECT_TRUE(demander(ostra::trames::Question("jeu")));
+    enet_socket_destroy(s);
+}

@@ -1,0 +1,2 @@
+Ok 1 = 1, "true"
+Err.Raise 5

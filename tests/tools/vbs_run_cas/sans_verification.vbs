@@ -1,0 +1,3 @@
+Dim x
+x = 1
+Echo "no check here"
