@@ -2,6 +2,7 @@
 // step-by-step mode. Every draw is scripted; expected cells are worked out by hand.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -182,6 +183,8 @@ struct Relaxation {
     Cellule p, q;              // after the first pass
     size_t tiragesDeQ;         // candidates Q draws for
 };
+
+void PrintTo(const Relaxation& r, std::ostream* os) { *os << "tie draw " << r.egalite; }
 
 class PlacementRelaxation : public Placement, public ::testing::WithParamInterface<Relaxation> {
 protected:
