@@ -240,7 +240,8 @@ void ClsJeuBatiment::Definir_Vie(double Valeur) {
     Vie = Valeur;
     const bool maison = MaisonDeSonProprietaire();
     auto& e = ostra::Etat();
-    if (Valeur >= MaxVie) {
+    // A ruin first: a building without life (one never laid has a maximum of 0) is never completed.
+    if (Valeur > 0 && Valeur >= MaxVie) {
         EnConstruction = false;
         Vie = MaxVie;
         if (!Construit) {

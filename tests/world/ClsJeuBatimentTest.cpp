@@ -196,6 +196,16 @@ TEST(ClsJeuBatiment, LifeDrivesTheStateFlags) {
     }
 }
 
+TEST(ClsJeuBatiment, ABuildingNeverLaidIsNotCompletedByALifeOfZero) {
+    Monde w;
+    auto& maison = w.Maison(w.a);
+    maison.TypeBatiment = kPalais;
+    maison.Definir_Vie(0);
+    EXPECT_FALSE(maison.Construit);
+    EXPECT_FALSE(maison.Visible());
+    EXPECT_EQ(w.Perso(w.a).Objet_NombreType(27), 0);
+}
+
 TEST(ClsJeuBatiment, CompletionGivesTheOwnersObjectAndRuinTakesItAgain) {
     Monde w;
     auto& p = w.Perso(w.a);
