@@ -13,6 +13,8 @@
 
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
+#include "engine/NombresFlottants.h"
+#include "net/AnnoncesPairs.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
 #include "world/ClsJeuEffet.h"
@@ -52,6 +54,11 @@ public:
     std::unique_ptr<ModIA2> PlansIA;
     // The network session (Connecte, Serveur, Client tell a local game from a server or a client).
     std::unique_ptr<ClsComReseau> Reseau;
+    // What the other players are told of changes to the shared lists: nothing until a server plugs
+    // its sender in.
+    std::unique_ptr<ostra::AnnoncesPairs> Annonces = std::make_unique<ostra::AnnoncesLocales>();
+    // The floating numbers over the map, drawn by the display side (which plugs its own in).
+    std::unique_ptr<ostra::NombresFlottants> AffDegats = std::make_unique<ostra::NombresFlottantsNonConstruits>();
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};

@@ -1,6 +1,9 @@
 #pragma once
 // One run of an animated visual effect centred on a target, or the effect slot of a character or a house.
+// It plays its frames once: Temps counts frames, one frame lasting Duree logic ticks.
 #include <cstdint>
+
+class ClsJeuParam;
 
 class ClsJeuEffet {
 public:
@@ -11,4 +14,13 @@ public:
     int16_t NombreEtapes = 0;
     double Temps = 0;
     bool Actif = false;
+
+    // Starts effect TypeEffet centred on the target rectangle; a running effect is kept unless
+    // ForcerEffet.
+    void Activer_Effet(int16_t TypeEffet, int32_t X, int32_t Y, int32_t LargeurCible, int32_t HauteurCible,
+                       const ClsJeuParam& Parametres, bool ForcerEffet);
+    // The frame to draw: Temps rounded half to even.
+    int16_t Etape_Effet() const;
+    // One logic tick of a running effect; it stops after its last frame.
+    void Etape_Suivante();
 };

@@ -1,0 +1,43 @@
+#pragma once
+// The floating numbers shown over the map (damage, money gained by a trader). They are drawn by the
+// display side; the game model only asks for one through the game state's AffDegats. Until the display
+// side plugs its own in, asking for one is a loud fault of this build.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Erreurs.h"
+
+namespace ostra {
+
+class NombresFlottants {
+public:
+    virtual ~NombresFlottants() = default;
+    // A floating number Score at (X, Y) in map pixels; kind 2 is money gained by a trader.
+    virtual void Ajouter_Degat(int32_t X, int32_t Y, const std::string& Score, bool Critique, int16_t TypeDegat) = 0;
+};
+
+class NombresFlottantsNonConstruits : public NombresFlottants {
+public:
+    void Ajouter_Degat(int32_t, int32_t, const std::string&, bool, int16_t) override {
+        PasEncoreConstruit("ClsAffDegats::Ajouter_Degat", "the floating numbers of the display");
+    }
+};
+
+// Keeps every floating number asked for (tests).
+class NombresFlottantsEnregistreur : public NombresFlottants {
+public:
+    struct Nombre {
+        int32_t X = 0;
+        int32_t Y = 0;
+        std::string Score;
+        bool Critique = false;
+        int16_t TypeDegat = 0;
+    };
+    void Ajouter_Degat(int32_t X, int32_t Y, const std::string& Score, bool Critique, int16_t TypeDegat) override {
+        nombres.push_back({X, Y, Score, Critique, TypeDegat});
+    }
+    std::vector<Nombre> nombres;
+};
+
+}  // namespace ostra

@@ -1,0 +1,40 @@
+#pragma once
+// What the game model tells the other players of a network game as soon as it changes a shared list
+// (a decor placed or removed). The game state holds one: a local game, and a client (which follows the
+// server and announces nothing), keep the one that sends nothing; a server plugs in the sender of its
+// session. Tests record what would have been sent.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ostra {
+
+class AnnoncesPairs {
+public:
+    virtual ~AnnoncesPairs() = default;
+    // A decor of type Categorie was appended at (X, Y) with the name Nom.
+    virtual void Decor_Ajouter(int16_t Categorie, int32_t X, int32_t Y, const std::string& Nom) = 0;
+    // The decor at position Indice (from 1) of the list was removed.
+    virtual void Decor_Supprimer(int32_t Indice) = 0;
+};
+
+// No peer: nothing to send.
+class AnnoncesLocales : public AnnoncesPairs {
+public:
+    void Decor_Ajouter(int16_t, int32_t, int32_t, const std::string&) override {}
+    void Decor_Supprimer(int32_t) override {}
+};
+
+// Keeps every announcement, in order, as one line of text ("Decor_Ajouter 2 10 20 Tombe").
+class AnnoncesEnregistreur : public AnnoncesPairs {
+public:
+    void Decor_Ajouter(int16_t Categorie, int32_t X, int32_t Y, const std::string& Nom) override {
+        annonces.push_back("Decor_Ajouter " + std::to_string(Categorie) + " " + std::to_string(X) + " " +
+                           std::to_string(Y) + " " + Nom);
+    }
+    void Decor_Supprimer(int32_t Indice) override { annonces.push_back("Decor_Supprimer " + std::to_string(Indice)); }
+
+    std::vector<std::string> annonces;
+};
+
+}  // namespace ostra
