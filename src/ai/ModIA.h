@@ -15,3 +15,11 @@ namespace ModIA {
 void Executer_IA_Perso(int32_t Numero, bool DepuisArret);
 
 }  // namespace ModIA
+
+namespace ModIA {
+
+// The upkeep of every fief, once per logic tick on a server or in a local game: the castle market's
+// exchange, the repairs paid by the treasury and the epoch countdown, then the castle's repair step.
+void Actualiser_Fiefs();
+
+}  // namespace ModIA

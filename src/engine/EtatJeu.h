@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Tableaux.h"
+#include "engine/Annonces.h"
 #include "characters/ClsJeuPerso.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
@@ -52,6 +53,8 @@ public:
     std::unique_ptr<ModIA2> PlansIA;
     // The network session (Connecte, Serveur, Client tell a local game from a server or a client).
     std::unique_ptr<ClsComReseau> Reseau;
+    // Messages to the peers: the silent local version until a server installs its own.
+    std::unique_ptr<ostra::Annonces> Annonces = std::make_unique<ostra::AnnoncesLocales>();
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};
