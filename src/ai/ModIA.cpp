@@ -1,6 +1,10 @@
 #include "ai/ModIA.h"
 
+#include <stdexcept>
+
 #include "base/Erreurs.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
 
 void ModIA::Redimensionner_IA(int32_t) {
     ostra::PasEncoreConstruit("ModIA::Redimensionner_IA", "the AI driver and its per-character state");
@@ -19,4 +23,17 @@ bool ModIA::Collision_Rectangles(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
     if (Largeur1 == 0 && Hauteur1 == 0)
         return gauche2 <= gauche1 && gauche1 <= droite2 && haut2 <= haut1 && haut1 <= bas2;
     return gauche1 <= droite2 && gauche2 <= droite1 && haut1 <= bas2 && haut2 <= bas1;
+}
+
+void ModIA::Actualiser_Fiefs() {
+    auto& e = ostra::Etat();
+    if (e.Parametres == nullptr) throw std::logic_error("ModIA::Actualiser_Fiefs: the rules are not loaded");
+    const auto& parametres = *e.Parametres;
+    for (int32_t f = 0; f < e.Fiefs.Nombre(); ++f) {
+        auto& fief = e.Fiefs(f);
+        auto& chateau = e.Chateaux(f);
+        fief.Transaction_Ressources(parametres);
+        fief.Restauration(chateau);
+        chateau.Restauration();
+    }
 }

@@ -24,4 +24,8 @@ namespace ModIA {
 bool Collision_Rectangles(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t Largeur1, int32_t Hauteur1,
                           int32_t Largeur2, int32_t Hauteur2);
 
+// The upkeep of every fief, once per logic tick on a server or in a local game: the castle market's
+// exchange, the repairs paid by the treasury and the epoch countdown, then the castle's repair step.
+void Actualiser_Fiefs();
+
 }  // namespace ModIA

@@ -1,6 +1,6 @@
 #pragma once
 // What the game model tells the other players of a network game as soon as it changes a shared list
-// (a decor placed or removed). The game state holds one: a local game, and a client (which follows the
+// (a decor placed or removed, a treasure pile added, changing its picture or removed). The game state holds one: a local game, and a client (which follows the
 // server and announces nothing), keep the one that sends nothing; a server plugs in the sender of its
 // session. Tests record what would have been sent.
 #include <cstdint>
@@ -16,6 +16,12 @@ public:
     virtual void Decor_Ajouter(int16_t Categorie, int32_t X, int32_t Y, const std::string& Nom) = 0;
     // The decor at position Indice (from 1) of the list was removed.
     virtual void Decor_Supprimer(int32_t Indice) = 0;
+    // A new treasure pile at (X, Y), appended to the list.
+    virtual void Tresor_Ajouter(int32_t X, int32_t Y) = 0;
+    // The picture of pile Indice (from 1), read from the list when the message is sent.
+    virtual void Tresor_Apparence(int32_t Indice) = 0;
+    // Pile Indice (from 1) is removed; the piles after it move down.
+    virtual void Tresor_Supprimer(int32_t Indice) = 0;
 };
 
 // No peer: nothing to send.
@@ -23,6 +29,9 @@ class AnnoncesLocales : public AnnoncesPairs {
 public:
     void Decor_Ajouter(int16_t, int32_t, int32_t, const std::string&) override {}
     void Decor_Supprimer(int32_t) override {}
+    void Tresor_Ajouter(int32_t, int32_t) override {}
+    void Tresor_Apparence(int32_t) override {}
+    void Tresor_Supprimer(int32_t) override {}
 };
 
 // Keeps every announcement, in order, as one line of text ("Decor_Ajouter 2 10 20 Tombe").
@@ -33,6 +42,11 @@ public:
                            std::to_string(Y) + " " + Nom);
     }
     void Decor_Supprimer(int32_t Indice) override { annonces.push_back("Decor_Supprimer " + std::to_string(Indice)); }
+    void Tresor_Ajouter(int32_t X, int32_t Y) override {
+        annonces.push_back("Ajouter " + std::to_string(X) + " " + std::to_string(Y));
+    }
+    void Tresor_Apparence(int32_t Indice) override { annonces.push_back("Apparence " + std::to_string(Indice)); }
+    void Tresor_Supprimer(int32_t Indice) override { annonces.push_back("Supprimer " + std::to_string(Indice)); }
 
     std::vector<std::string> annonces;
 };

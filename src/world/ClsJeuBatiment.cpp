@@ -33,8 +33,11 @@ bool RessourceValide(const ClsJeuParam& P, int32_t r) { return r >= 0 && r < P.N
 [[noreturn]] void Piller_Perso_Mort() {
     ostra::PasEncoreConstruit("ModCombat::Piller_Perso_Mort", "the looting of the dead");
 }
-[[noreturn]] void Marches(const char* membre) {
-    ostra::PasEncoreConstruit(membre, "the fiefs' market lists");
+// The fief of a house's owner, or null when the owner has none.
+ClsJeuFief* FiefDe(EtatJeu& e, int32_t perso) {
+    if (!e.Persos.Contient(perso)) return nullptr;
+    const int32_t f = e.Persos(perso).NumeroFief;
+    return e.Fiefs.Contient(f) ? &e.Fiefs(f) : nullptr;
 }
 
 }  // namespace
@@ -249,7 +252,8 @@ void ClsJeuBatiment::Definir_Vie(double Valeur) {
             if (maison) {
                 const int16_t gain = e.Parametres->Batiment_GainObjet(TypeBatiment);
                 if (gain >= 0) e.Persos(Numero).Objet_Ajouter_Inventaire(gain, *e.Parametres, true);
-                if (Marche != 0) Marches("ClsJeuFief::Marches_Ajouter");
+                if (Marche != 0)
+                    if (auto* fief = FiefDe(e, Numero)) fief->Marches_Ajouter(Numero);
             }
         }
     } else if (Valeur > 0) {
@@ -262,7 +266,8 @@ void ClsJeuBatiment::Definir_Vie(double Valeur) {
         if (maison) {
             const int16_t perte = e.Parametres->Batiment_PerteObjet(TypeBatiment);
             if (perte >= 0) e.Persos(Numero).Objet_Supprimer(perte);
-            if (etaitConstruit && Marche != 0) Marches("ClsJeuFief::Marches_Supprimer");
+            if (etaitConstruit && Marche != 0)
+                if (auto* fief = FiefDe(e, Numero)) fief->Marches_Supprimer(Numero);
         }
     }
 }

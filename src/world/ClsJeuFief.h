@@ -1,13 +1,17 @@
 #pragma once
 // A fief: a team with its castle (the castle of fief f is Chateaux(f)), its epoch, its treasury and the
-// castle's stock of resources.
+// castle's stock of resources; the trade of its characters with the castle, the emperor title, the
+// change of epoch, the castle market's own exchange and the market houses where it may sell. Fiefs of
+// the same team are allies and share their market houses.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/Tableaux.h"
 
+class ClsJeuBatiment;
 class ClsJeuParam;
+class ClsJeuPerso;
 
 class ClsJeuFief {
 public:
@@ -15,9 +19,11 @@ public:
     int32_t NumeroEquipe = 0;
     int16_t Epoque = 0;
     bool ChangerEpoque = false;
+    // Logic ticks left before the change of epoch completes.
     int32_t TempsChangementEpoque = 0;
     int32_t NombreCitoyens = 0;
     int32_t NombreMorts = 0;
+    // Character holding the title, −1 for none.
     int32_t Empereur = 0;
     double Argent = 0;
     // Market houses where the fief's characters may sell.
@@ -26,9 +32,42 @@ public:
     // Gives the fief its index, an empty stock of each resource type and no emperor.
     void Init(int16_t i, const ClsJeuParam& Parametres);
 
+    // Starts the change to the next epoch when the castle stands, no change is under way and a next
+    // epoch exists: the castle's maximum life grows at once and the repairs bring it up to it.
+    void Changer_Epoque(ClsJeuBatiment& Chateau, const ClsJeuParam& Parametres);
+    // The castle market evens out its stock a little every tick, the more so the more citizens.
+    void Transaction_Ressources(const ClsJeuParam& Parametres);
+    // Perso gives money to the treasury (all it has with RestaurerMax or when it has less).
+    void Restaurer_Chateau(double Quantite, ClsJeuPerso& Perso, bool RestaurerMax);
+    // Makes character i the emperor (−1: none); with Payer it pays the title's price.
+    void Empereur_Changer(int32_t i, bool Payer);
+    int32_t Empereur_Prix(const ClsJeuParam& Parametres) const;
+    // One tick of upkeep: the treasury pays the castle's missing life (5 money a point), the epoch
+    // countdown runs.
+    void Restauration(ClsJeuBatiment& Chateau);
+    // Perso sells whole units of a resource to the castle at its sale price.
+    void Vendre(int32_t IndiceRessource, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
+                bool VendreMax);
+    // Perso trades what it has selected with this fief's castle or one of its market houses.
+    void Vendre_ObjetsSelectionnees(ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
+    // Perso buys whole units from the castle's stock at the sale price times the buying coefficient,
+    // as many as its money, the stock and its room allow.
+    void Acheter(int32_t IndiceRessource, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
+                 bool AcheterMax);
+
     // The castle's stock of resource Index: 0 outside the table; a negative value is stored as 0.
     double Definir_ressources(int32_t Index) const;
     void Definir_ressources(int32_t Index, double Valeur);
+    int16_t Definir_TypePeuple() const { return typePeuple_; }
+    // Takes the people and its name.
+    void Definir_TypePeuple(int16_t Valeur, const ClsJeuParam& Parametres);
+
+    // Lists every completed market house whose owner is of this fief's team, in house order.
+    void Marches_Actualiser();
+    // Adds a market house to the lists of every fief of this team.
+    void Marches_Ajouter(int32_t Indice);
+    // Removes it (its first entry) from the lists of every fief of this team.
+    void Marches_Supprimer(int32_t Indice);
 
     int16_t IndiceFief() const { return indiceFief_; }
 

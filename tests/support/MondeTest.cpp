@@ -61,7 +61,7 @@ int32_t MondeTest::Fief(int16_t peuple) {
     const int32_t f = e.AjouterEmplacementFief();
     auto& fief = e.Fiefs(f);
     fief.NumeroEquipe = f + 1;
-    fief.Nom = Parametres().Peuples_Nom(peuple);
+    fief.Definir_TypePeuple(peuple, Parametres());
     return f;
 }
 
