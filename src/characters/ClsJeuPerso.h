@@ -247,6 +247,23 @@ public:
     double Definir_RessourcesSelectionnes(int32_t Index) const;
     void Definir_RessourcesSelectionnes(int32_t Index, double Valeur);
 
+    // ---- Eating.
+    // Effective ÷ base maximum of characteristic NoCarac (0 life, 1 energy, 2 magic, 3 morale), 0 for
+    // another number: a raised maximum gains as much more from the same food.
+    double Manger_Ressources_Coef(int16_t NoCarac) const;
+    // Eats one unit of resource Index into the recovery pools (nothing below one unit carried).
+    void Manger_Ressources(int32_t Index);
+    // Eats from the first edible resource carried that restores the characteristic, while a unit fits.
+    void Recuperer_Vie() { Recuperer(0); }
+    void Recuperer_Energie() { Recuperer(1); }
+    void Recuperer_Magie() { Recuperer(2); }
+    void Recuperer_Moral() { Recuperer(3); }
+    // The same on its own: below the maximum for life, below half of it for the others.
+    void Recuperer_AutoVie();
+    void Recuperer_AutoEnergie();
+    void Recuperer_AutoMagie();
+    void Recuperer_AutoMoral();
+
     // ---- Equipment and inventory slots.
     int16_t Nombre_Objets_Equipes() const { return static_cast<int16_t>(equipes_.size()); }
     int16_t Nombre_Objets_Inventaire() const { return static_cast<int16_t>(inventaire_.size()); }
@@ -385,6 +402,7 @@ private:
     // The weight of the work under way in the fatigue of the slow pass.
     double PoidsTravail(const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) const;
     void Generer_Revenus();
+    void Recuperer(int16_t NoCarac);
     // The slow pass of a dead character: the wait in its castle or house, or a new start elsewhere.
     void Resurrection_Lente(const ClsJeuBatiment& Maison, const ClsJeuFief& Fief);
     // Experience of the equipped objects that raise a characteristic whose bonus part is positive.
