@@ -12,3 +12,7 @@ struct Environnement {
     }
 } g_environnement;
 }  // namespace
+
+// The sanitizer build's leak check ignores what the font library keeps for the whole process (its
+// configuration cache, read once by the toolkit and never freed).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

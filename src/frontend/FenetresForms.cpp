@@ -1,0 +1,39 @@
+#include "frontend/FenetresForms.h"
+
+#include "base/Erreurs.h"
+#include "frontend/FrmChargement.h"
+#include "frontend/MDIFrmMain.h"
+#include "platform/forms/Formulaires.h"
+
+using ostra::forms::Formulaires;
+
+void FenetresForms::AfficherFenetres() {
+    Formulaires::Load<MDIFrmMain>();
+    auto& menu = Formulaires::Load<FrmChargement>();
+    if (!menu.ChargementEchoue()) menu.Show();
+}
+
+void FenetresForms::DefinirTitre(const std::string& titre) { Formulaires::Load<MDIFrmMain>().SetCaption(titre); }
+
+void FenetresForms::DefinirSablier(bool sablier) {
+    Formulaires::Load<MDIFrmMain>().SetMousePointer(sablier ? ostra::forms::PointeurSablier
+                                                            : ostra::forms::PointeurDefaut);
+}
+
+void FenetresForms::TraiterEvenements() { ostra::forms::DoEvents(); }
+
+PolicesNombres FenetresForms::Polices() const { return Formulaires::Load<FrmChargement>().Polices(); }
+
+void FenetresForms::ChargerEcranPreparation() {
+    ostra::JournaliserUneFois("L'écran de préparation n'existe pas encore : il n'est pas chargé au démarrage");
+}
+
+void FenetresForms::ActiverMenus() {
+    auto& m = Formulaires::Load<MDIFrmMain>();
+    for (const char* nom : MDIFrmMain::kMenusPrincipaux) m.Entree(nom).SetEnabled(true);
+}
+
+void FenetresForms::RafraichirMenuDepart() {
+    auto& menu = Formulaires::Load<FrmChargement>();
+    if (!menu.ChargementEchoue()) menu.Rafraichir_Boutons();
+}

@@ -1,0 +1,270 @@
+#include "frontend/MDIFrmMain.h"
+
+#include <stdexcept>
+
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsLangues.h"
+#include "config/ModMain.h"
+#include "engine/EtatJeu.h"
+#include "frontend/FrmChargement.h"
+#include "frontend/ModMainDemarrage.h"
+#include "frontend/ObjetsDemarrage.h"
+#include "platform/forms/Formulaires.h"
+#include "render/audio/ClsPerMusique.h"
+
+using ostra::forms::Formulaires;
+using ostra::forms::Menu;
+
+namespace {
+
+// The menus in order: name, index, parent, design caption, shortcut. Separators have "-".
+struct EntreeMenu {
+    const char* nom;
+    int index;
+    const char* parent;
+    const char* titre;
+    const char* raccourci;
+};
+
+constexpr EntreeMenu kMenus[] = {
+    {"MenuPartie", -1, nullptr, "&Partie", ""},
+    {"MenuPartieMonde", 0, "MenuPartie", "&Campagne", ""},
+    {"MenuPartieMonde", 1, "MenuPartie", "&Monde personnalisé", "Ctrl+P"},
+    {"MenuPartieMonde", 2, "MenuPartie", "Champ de &bataille", "Ctrl+B"},
+    {"MenuPartieMonde", 3, "MenuPartie", "Charger &scénario", "Ctrl+S"},
+    {"MenuPartieMonde", 4, "MenuPartie", "Char&ger partie", "Ctrl+G"},
+    {"MenuPartieMonde", 5, "MenuPartie", "Mode 2 &joueurs", "Ctrl+J"},
+    {"MenuPartieSeparateur1", -1, "MenuPartie", "-", ""},
+    {"MenuPartieCommencer", -1, "MenuPartie", "&Commencer", "F5"},
+    {"MenuPartieSeparateur2", -1, "MenuPartie", "-", ""},
+    {"MenuPartieQuitter", -1, "MenuPartie", "&Quitter", "Ctrl+Q"},
+    {"MenuMonde", -1, nullptr, "&Mondes", ""},
+    {"MenuMondeRenommer", -1, "MenuMonde", "&Renommer", ""},
+    {"MenuMondeCommentaires", -1, "MenuMonde", "&Commentaires", ""},
+    {"MenuMondeEditer", -1, "MenuMonde", "&Editer", ""},
+    {"MenuMondeSeparateur1", -1, "MenuMonde", "-", ""},
+    {"MenuMondeSupprimer", -1, "MenuMonde", "&Supprimer", ""},
+    {"MenuPersonnage", -1, nullptr, "P&ersonnages", ""},
+    {"MenuPersonnageNouveau", -1, "MenuPersonnage", "&Nouveau", "Ctrl+N"},
+    {"MenuPersonnageCharger", -1, "MenuPersonnage", "&Charger", ""},
+    {"MenuPersonnageExporter", -1, "MenuPersonnage", "&Exporter", ""},
+    {"MenuPersonnageSeparateur1", -1, "MenuPersonnage", "-", ""},
+    {"MenuPersonnageSelectionner", -1, "MenuPersonnage", "Sé&lectionner", ""},
+    {"MenuPersonnageSelectionnerTous", -1, "MenuPersonnageSelectionner", "&Tous", "Ctrl+A"},
+    {"MenuPersonnageSeparateur2", -1, "MenuPersonnageSelectionner", "-", ""},
+    {"MenuPersonnageSelectionMeilleur", 0, "MenuPersonnageSelectionner", "Meilleur &Niveau", "Ctrl+I"},
+    {"MenuPersonnageSelectionMeilleur", 1, "MenuPersonnageSelectionner", "Meilleur Arti&san", ""},
+    {"MenuPersonnageSelectionMeilleur", 2, "MenuPersonnageSelectionner", "Meilleur T&ueur", ""},
+    {"MenuPersonnageSelectionMeilleur", 3, "MenuPersonnageSelectionner", "Meilleur &Guerrier (Max Vie)", ""},
+    {"MenuPersonnageSelectionMeilleur", 4, "MenuPersonnageSelectionner", "Meilleur &Archer (Max Energie)", ""},
+    {"MenuPersonnageSelectionMeilleur", 5, "MenuPersonnageSelectionner", "Meilleur &Magicien (Max Magie)", ""},
+    {"MenuPersonnageSelectionMeilleur", 6, "MenuPersonnageSelectionner", "Meilleur &Seigneur (Max Moral)", ""},
+    {"MenuPersonnageSeparateur4", -1, "MenuPersonnage", "-", ""},
+    {"MenuPersonnageCompetences", -1, "MenuPersonnage", "Compé&tences", ""},
+    {"MenuPersonnageCompetencesAfficherToutes", -1, "MenuPersonnageCompetences", "A&fficher toutes", ""},
+    {"MenuPersonnageCompetencesSeparateur1", -1, "MenuPersonnageCompetences", "-", ""},
+    {"MenuPersonnageCompetencesTri", 0, "MenuPersonnageCompetences", "&Aucun Tri", ""},
+    {"MenuPersonnageCompetencesTri", 1, "MenuPersonnageCompetences", "Tri par &Nom", ""},
+    {"MenuPersonnageCompetencesTri", 2, "MenuPersonnageCompetences", "&Tri par Score", ""},
+    {"MenuPersonnageCompetencesSeparateur2", -1, "MenuPersonnageCompetences", "-", ""},
+    {"MenuPersonnageCompetencesAffichage", 0, "MenuPersonnageCompetences", "&Score", ""},
+    {"MenuPersonnageCompetencesAffichage", 1, "MenuPersonnageCompetences", "N&iveau", ""},
+    {"MenuPersonnageCompetencesAffichage", 2, "MenuPersonnageCompetences", "&Expérience", ""},
+    {"MenuPersonnageSeparateur5", -1, "MenuPersonnage", "-", ""},
+    {"MenuPersonnageSupprimer", -1, "MenuPersonnage", "&Supprimer", "Shift+Del"},
+    {"MenuListes", -1, nullptr, "&Listes", ""},
+    {"MenuAideBatiments", -1, "MenuListes", "&Batiments", "F1"},
+    {"MenuAideBestiaire", -1, "MenuListes", "B&estiaire", "F2"},
+    {"MenuAideObjets", -1, "MenuListes", "&Objets", "F3"},
+    {"MenuAideRessources", -1, "MenuListes", "&Ressources", "F4"},
+    {"MenuAideRaces", -1, "MenuListes", "R&aces", "F6"},
+    {"MenuAidePeuples", -1, "MenuListes", "&Peuples", "F7"},
+    {"MenuAideSeparateur1", -1, "MenuListes", "-", ""},
+    {"MenuAideStastistiques", -1, "MenuListes", "&Stastistiques", "F8"},
+    {"MenuOptions", -1, nullptr, "&Options", ""},
+    {"MenuOptionParametres", -1, "MenuOptions", "&Paramètres", "Ctrl+O"},
+    {"MenuOptionMusique", -1, "MenuOptions", "&Musique", "Ctrl+M"},
+    {"MenuOptionsSeparateur", -1, "MenuOptions", "-", ""},
+    {"MenuOptionEditeurCartes", -1, "MenuOptions", "Editer &Cartes", "Ctrl+E"},
+    {"MenuOptionEditeurIA", -1, "MenuOptions", "Editer &IAs", "Ctrl+F"},
+    {"MenuAide", -1, nullptr, "&?", ""},
+    {"MenuAideResume", -1, "MenuAide", "&Resume", "F11"},
+    {"MenuAideSeparateur2", -1, "MenuAide", "-", ""},
+    {"MenuAideManuel", -1, "MenuAide", "Aide de &Jeu", "F12"},
+    {"MenuAideSeparateur3", -1, "MenuAide", "-", ""},
+    {"MenuAideAPropos", -1, "MenuAide", "A &propos", ""},
+};
+
+std::string Cle(const Menu& m) {
+    return m.Index() >= 0 ? m.Name() + "(" + std::to_string(m.Index()) + ")" : m.Name();
+}
+
+}  // namespace
+
+const char* const MDIFrmMain::kMenusPrincipaux[6] = {"MenuPartie",  "MenuMonde",  "MenuPersonnage",
+                                                      "MenuOptions", "MenuListes", "MenuAide"};
+
+void PasEncoreDisponible(const std::string& choix, const std::string& manque) {
+    ostra::JournaliserUneFois("« " + choix + " » demande " + manque + ", qui n'existe pas encore");
+    ostra::Dialogues().Message("« " + ostra::forms::SansAccelerateur(choix) + " » n'est pas encore disponible : " +
+                                   manque + " n'existe pas encore dans cette version.",
+                               ModMain::kTitreApplication);
+}
+
+MDIFrmMain::MDIFrmMain() : Form("MDIFrmMain", ostra::forms::GenreForm::MDI) {
+    SetCaption(ModMain::TitreBase());
+    for (const auto& e : kMenus) {
+        Menu* parent = e.parent != nullptr ? &Entree(e.parent) : nullptr;
+        auto& m = Ajouter<Menu>(e.nom, parent, e.index);
+        m.SetCaption(e.titre);
+        if (*e.raccourci != '\0') m.SetShortcut(e.raccourci);
+    }
+    Entree("MenuPersonnageCompetencesTri", 0).SetChecked(true);
+    Entree("MenuPersonnageCompetencesAffichage", 0).SetChecked(true);
+    Entree("MenuOptionEditeurCartes").SetVisible(false);
+    Entree("MenuAideSeparateur2").SetVisible(false);
+    // Start-up enables them at its very end.
+    for (const char* nom : kMenusPrincipaux) Entree(nom).SetEnabled(false);
+    Lier();
+}
+
+Menu& MDIFrmMain::Entree(const std::string& nom, int index) const {
+    auto* m = dynamic_cast<Menu*>(Trouver(nom, index));
+    if (m == nullptr) throw std::out_of_range("Menu inexistant : " + nom);
+    return *m;
+}
+
+bool MDIFrmMain::Maximiser(double hauteurEcranTwips) { return hauteurEcranTwips <= 11500; }
+
+void MDIFrmMain::Lier() {
+    auto lier = [this](const char* nom, std::function<void(int)> action) {
+        for (const auto& c : Controles()) {
+            if (c->Name() == nom) c->Click = action;
+        }
+    };
+    lier("MenuPartieMonde", [this](int i) { MenuPartieMonde_Click(i); });
+    lier("MenuPartieQuitter", [this](int) { Quitter(); });
+    lier("MenuPersonnageCompetencesTri", [this](int i) { MenuPersonnageCompetencesTri_Click(i); });
+    lier("MenuPersonnageCompetencesAffichage", [this](int i) { MenuPersonnageCompetencesAffichage_Click(i); });
+    lier("MenuPersonnageCompetencesAfficherToutes", [this](int) { MenuPersonnageCompetencesAfficherToutes_Click(); });
+    lier("MenuOptionMusique", [this](int) { MenuOptionMusique_Click(); });
+    lier("MenuAideManuel", [this](int) { MenuAideManuel_Click(); });
+    // The world menu acts on the set-up screen's world list, empty until that screen exists: it does
+    // nothing, as on an empty list.
+    // Entries whose windows, documents or roster are not built yet say so.
+    struct Manque {
+        const char* nom;
+        const char* manque;
+    };
+    static constexpr Manque kManques[] = {
+        {"MenuPartieCommencer", "l'écran de préparation"},
+        {"MenuPersonnageNouveau", "la liste des personnages"},
+        {"MenuPersonnageCharger", "la liste des personnages"},
+        {"MenuPersonnageExporter", "la fiche de personnage"},
+        {"MenuPersonnageSelectionnerTous", "la liste des personnages"},
+        {"MenuPersonnageSelectionMeilleur", "la liste des personnages"},
+        {"MenuPersonnageSupprimer", "la liste des personnages"},
+        {"MenuAideBatiments", "le document des bâtiments"},
+        {"MenuAideBestiaire", "le document du bestiaire"},
+        {"MenuAideObjets", "le document des objets"},
+        {"MenuAideRessources", "le document des ressources"},
+        {"MenuAideRaces", "la fenêtre des races"},
+        {"MenuAidePeuples", "le document des peuples"},
+        {"MenuAideStastistiques", "le document des statistiques"},
+        {"MenuOptionParametres", "la fenêtre des options"},
+        {"MenuOptionEditeurCartes", "l'éditeur de cartes"},
+        {"MenuOptionEditeurIA", "l'éditeur d'IA"},
+        {"MenuAideResume", "le document de résumé"},
+        {"MenuAideAPropos", "la fenêtre « À propos »"},
+    };
+    for (const auto& m : kManques) {
+        std::string manque = m.manque;
+        lier(m.nom, [this, nom = std::string(m.nom), manque](int index) {
+            PasEncoreDisponible(Entree(nom, index).Caption(), manque);
+        });
+    }
+}
+
+void MDIFrmMain::Form_Load() {
+    Hide();
+    ostra::forms::DoEvents();
+    auto& e = ostra::Etat();
+    auto& ini = *e.FichierIni;
+    ini.Fichier = ini.Chemin + e.Langue->Dossier() + "Fenetre_MDIFrmMain";
+    ini.Section = "Fenetre_MDIFrmMain";
+    TitreEffacerMonde = ini.Parametre("TitreEffacerMonde");
+    MessageEffacerMonde = ini.Parametre("MessageEffacerMonde");
+    CheminFichierFAQ = ini.Parametre("CheminFichierFAQ");
+    for (const auto& c : Controles()) {
+        auto* m = dynamic_cast<Menu*>(c.get());
+        if (m == nullptr || m->Caption() == "-") continue;
+        m->SetCaption(ini.Parametre(Cle(*m)));
+    }
+    if (Objets().Musique) Entree("MenuOptionMusique").SetChecked(Objets().Musique->Definir_JouerMusique());
+    double hauteurEcran = ostra::forms::HauteurEcran();
+    if (Maximiser(hauteurEcran)) {
+        SetWindowState(2);
+    } else {
+        // Centred on the screen.
+        Move((ostra::forms::LargeurEcran() - kLargeurNormale) / 2, (hauteurEcran - kHauteurNormale) / 2,
+             kLargeurNormale, kHauteurNormale);
+    }
+    Show();
+    ostra::forms::DoEvents();
+}
+
+void MDIFrmMain::Form_Unload(int&) { Quitter(); }
+
+void MDIFrmMain::Quitter() {
+    if (quitte_) return;
+    quitte_ = true;
+    ostra::JournaliserUneFois("L'écran de préparation n'existe pas encore : rien à décharger avant de quitter");
+    if (auto* menu = Formulaires::SiCharge<FrmChargement>()) Formulaires::Unload(*menu);
+    if (Objets().Musique) Objets().Musique->StopSon();
+    Hide();
+    ostra::forms::TerminerProgramme(0);
+}
+
+void MDIFrmMain::MenuPartieMonde_Click(int Index) {
+    PasEncoreDisponible(Entree("MenuPartieMonde", Index).Caption(), "l'écran de préparation");
+}
+
+void MDIFrmMain::MenuPersonnageCompetencesTri_Click(int Index) {
+    for (int i = 0; i <= 2; ++i) Entree("MenuPersonnageCompetencesTri", i).SetChecked(false);
+    Entree("MenuPersonnageCompetencesTri", Index).SetChecked(true);
+    TriCompetences = static_cast<int16_t>(Index);
+    ostra::JournaliserUneFois("La liste des personnages n'existe pas encore : le choix des compétences est gardé");
+}
+
+void MDIFrmMain::MenuPersonnageCompetencesAffichage_Click(int Index) {
+    for (int i = 0; i <= 2; ++i) Entree("MenuPersonnageCompetencesAffichage", i).SetChecked(false);
+    Entree("MenuPersonnageCompetencesAffichage", Index).SetChecked(true);
+    AffichageCompetences = static_cast<int16_t>(Index);
+    ostra::JournaliserUneFois("La liste des personnages n'existe pas encore : le choix des compétences est gardé");
+}
+
+void MDIFrmMain::MenuPersonnageCompetencesAfficherToutes_Click() {
+    auto& m = Entree("MenuPersonnageCompetencesAfficherToutes");
+    m.SetChecked(!m.Checked());
+    ostra::JournaliserUneFois("La liste des personnages n'existe pas encore : le choix des compétences est gardé");
+}
+
+void MDIFrmMain::MenuOptionMusique_Click() {
+    auto& musique = *Objets().Musique;
+    musique.Definir_JouerMusique(!musique.Definir_JouerMusique());
+    Entree("MenuOptionMusique").SetChecked(musique.Definir_JouerMusique());
+    if (musique.Definir_JouerMusique()) musique.Jouer_Musique(0, false);
+}
+
+void MDIFrmMain::MenuAideManuel_Click() {
+    auto& e = ostra::Etat();
+    // The help file's name comes from a data file: it is resolved inside the program folder only.
+    auto chemin = ostra::ResoudreChemin(e.FichierIni->Chemin + e.Langue->Dossier() + CheminFichierFAQ);
+    if (!chemin) {
+        ostra::Journaliser("Fichier d'aide hors du dossier du programme : " + CheminFichierFAQ);
+        return;
+    }
+    ModMain::Ouvrir_Editeur_Texte(chemin->string());
+}

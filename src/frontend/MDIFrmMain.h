@@ -1,0 +1,51 @@
+#pragma once
+// The program's main window: a frame whose client area holds the start menu, the set-up screen and
+// the tool windows, with the six menus of the game. Its caption shows the progress of start-up.
+#include <cstdint>
+#include <string>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+
+class MDIFrmMain : public ostra::forms::Form {
+public:
+    MDIFrmMain();
+
+    // Skill view of the roster: 0 score, 1 level, 2 experience; order 0 none, 1 by name, 2 by score.
+    int16_t AffichageCompetences = 0;
+    int16_t TriCompetences = 0;
+    // Texts read at load.
+    std::string TitreEffacerMonde;
+    std::string MessageEffacerMonde;
+    std::string CheminFichierFAQ;
+
+    // A menu entry by name (and index for arrays); throws when there is none.
+    ostra::forms::Menu& Entree(const std::string& nom, int index = -1) const;
+    // The six top menus.
+    static const char* const kMenusPrincipaux[6];
+
+    // The size rule: maximised on a screen of 11500 twips or less in height.
+    static bool Maximiser(double hauteurEcranTwips);
+    static constexpr double kLargeurNormale = 15469;
+    static constexpr double kHauteurNormale = 11336;
+
+    // Unloads the start menu (and the set-up screen), stops the music, hides the window and ends
+    // the program.
+    void Quitter();
+
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    void Lier();
+    void MenuPartieMonde_Click(int Index);
+    void MenuPersonnageCompetencesTri_Click(int Index);
+    void MenuPersonnageCompetencesAffichage_Click(int Index);
+    void MenuPersonnageCompetencesAfficherToutes_Click();
+    void MenuOptionMusique_Click();
+    void MenuAideManuel_Click();
+    bool quitte_ = false;
+};
+
+// Tells the player that a choice needs something not built yet (logged once).
+void PasEncoreDisponible(const std::string& choix, const std::string& manque);

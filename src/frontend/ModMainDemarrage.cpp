@@ -1,0 +1,218 @@
+#include "frontend/ModMainDemarrage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ai/ModIA2.h"
+#include "base/Erreurs.h"
+#include "base/Hasard.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
+#include "config/ClsLangues.h"
+#include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "frontend/ObjetsDemarrage.h"
+#include "hud/ClsIntMessage.h"
+#include "render/ClsAffApparence.h"
+#include "render/ClsAffPerso.h"
+#include "render/audio/ClsPerMusique.h"
+#include "render/audio/ClsPerSon.h"
+#include "tools/ModDocuments.h"
+#include "world/ClsJeuMonde.h"
+
+namespace ModMain {
+
+std::string TitreBase() { return std::string(" Corvanel III - ") + kTitreApplication; }
+
+namespace {
+
+EtatJeu& E() { return ostra::Etat(); }
+ObjetsDemarrage& O() { return Objets(); }
+
+std::string DossierLangue() { return E().FichierIni->Chemin + E().Langue->Dossier(); }
+
+void NonConstruits(std::initializer_list<std::pair<const char*, const char*>> objets) {
+    for (const auto& [nom, classe] : objets) O().CreerNonConstruit(nom, classe);
+}
+
+// A stage of the rules database, with the objects the data-file reader consults.
+void EtapeRegles(int16_t etape) { E().Parametres->Init(etape); }
+
+std::vector<ElementDemarrage> Construire() {
+    std::vector<ElementDemarrage> t;
+    auto ajouter = [&t](int etape, std::string nom, std::vector<std::string> cree, std::vector<std::string> besoins,
+                        std::function<void(FenetresDemarrage&)> travail) {
+        t.push_back({etape, std::move(nom), std::move(cree), std::move(besoins), std::move(travail)});
+    };
+
+    // Preparation.
+    ajouter(0, "titre de base", {"TitreBase"}, {}, [](FenetresDemarrage&) { O().TitreBase = TitreBase(); });
+    ajouter(0, "racine d'affichage", {"DirectX"}, {},
+            [](FenetresDemarrage&) { NonConstruits({{"DirectX", "la racine DirectX 7 (objets d'affichage)"}}); });
+    ajouter(0, "lecteurs de réglages", {"FichierIni", "FichierIniPerso"}, {}, [](FenetresDemarrage&) {
+        E().FichierIni = std::make_unique<ClsFicINI>();
+        E().FichierIniPerso = std::make_unique<ClsFicINI>();
+    });
+    ajouter(0, "langue", {"Langue"}, {"FichierIni"},
+            [](FenetresDemarrage&) { E().Langue = std::make_unique<ClsLangues>(*E().FichierIni); });
+    ajouter(0, "base de règles", {"Parametres"}, {"FichierIni", "Langue"}, [](FenetresDemarrage&) {
+        E().Parametres = std::make_unique<ClsJeuParam>(*E().FichierIni, *E().Langue);
+    });
+    ajouter(0, "légendes du chargement", {"LegendesChargement"}, {"FichierIni", "Langue"}, [](FenetresDemarrage&) {
+        auto& ini = *E().FichierIni;
+        ini.Fichier = DossierLangue() + "Chargement";
+        ini.Section = "Chargement_1";
+        O().LegendesChargement.clear();
+        for (int k = 1; k <= 21; ++k) O().LegendesChargement.push_back(ini.Parametre("EtiquetteChargement" + std::to_string(k)));
+    });
+    ajouter(0, "graine du hasard", {"Hasard"}, {}, [](FenetresDemarrage&) { ostra::Hasard::Randomize(); });
+    ajouter(0, "événements", {}, {}, [](FenetresDemarrage& f) { f.TraiterEvenements(); });
+    ajouter(0, "sons et musique", {"Son", "Musique"}, {"FichierIni", "DirectX"}, [](FenetresDemarrage&) {
+        O().Son = std::make_unique<ClsPerSon>();
+        O().Musique = std::make_unique<ClsPerMusique>();
+        O().Musique->DM_Init();
+    });
+    ajouter(0, "fenêtre principale et menu de départ", {"MDIFrmMain", "FrmChargement"},
+            {"FichierIni", "Langue", "Musique"}, [](FenetresDemarrage& f) { f.AfficherFenetres(); });
+    ajouter(0, "événements", {}, {}, [](FenetresDemarrage& f) { f.TraiterEvenements(); });
+    ajouter(0, "première légende et sablier", {}, {"MDIFrmMain", "LegendesChargement"}, [](FenetresDemarrage& f) {
+        f.DefinirTitre(O().TitreBase + O().LegendesChargement.at(0));
+        f.DefinirSablier(true);
+    });
+
+    // The 21 steps.
+    ajouter(1, "partie, monde et cartes", {"Partie", "Monde", "Cartes"}, {"FichierIni", "Langue"},
+            [](FenetresDemarrage&) {
+                E().Partie = std::make_unique<ClsJeuPartie>(*E().FichierIni, DossierLangue() + "Partie");
+                E().Monde = std::make_unique<ClsJeuMonde>(*E().FichierIni, DossierLangue() + "Terrain");
+                NonConstruits({{"Cartes", "ClsJeuCartes"}});
+            });
+    ajouter(2, "réglages du jeu", {"Jeu"}, {"FichierIni", "Parametres"}, [](FenetresDemarrage&) {
+        E().Jeu = std::make_unique<ClsJeu>(*E().FichierIni);
+        ClsJeu* jeu = E().Jeu.get();
+        E().Parametres->Definir_ReglagesObjets({[jeu] { return jeu->Definir_AfficherProjectiles(); },
+                                                [jeu] { return jeu->Regle_TempsRechargement_Objets(); }});
+    });
+    ajouter(3, "commentaires, messages et statistiques", {"Commentaires", "MessagesJoueurs(0)", "Statistiques"},
+            {"FichierIni", "Langue"}, [](FenetresDemarrage&) {
+                NonConstruits({{"Commentaires", "ClsJeuCommentaires"},
+                               {"MessagesJoueurs(0)", "ClsJeuMessages"},
+                               {"Statistiques", "ClsJeuStastistiques"}});
+            });
+    ajouter(4, "objets d'affichage",
+            {"DirectDraw", "AffPerso", "AffApparence", "AffChateaux", "AffMaisons", "AffRessources", "AffSouris",
+             "AffEffets", "AffTresors", "AffDecors", "IntMessage", "AffDegats", "AffTemps"},
+            {"DirectX", "FichierIni", "Parametres", "FrmChargement"}, [](FenetresDemarrage& f) {
+                NonConstruits({{"DirectDraw", "l'objet DirectDraw 7 (objets d'affichage)"}});
+                O().AffPerso = std::make_unique<ClsAffPerso>();
+                O().AffApparence = std::make_unique<ClsAffApparence>();
+                O().AffApparence->Init1(*E().FichierIni);
+                E().Parametres->Definir_DossiersImages(O().AffPerso.get(), O().AffApparence.get());
+                NonConstruits({{"AffChateaux", "ClsAffBatiment"},
+                               {"AffMaisons", "ClsAffBatiment"},
+                               {"AffRessources", "ClsAffRessources"},
+                               {"AffSouris", "ClsAffSouris"},
+                               {"AffEffets", "ClsAffEffet"},
+                               {"AffTresors", "ClsAffTresors"},
+                               {"AffDecors", "ClsAffDecors"}});
+                O().IntMessage = std::make_unique<ClsIntMessage>();
+                // The floating numbers take their fonts from the start menu's hidden labels.
+                O().PolicesAffDegats = f.Polices();
+                NonConstruits({{"AffDegats", "ClsAffDegats"}, {"AffTemps", "ClsAffTemps"}});
+            });
+    ajouter(5, "écran, souris et clavier", {"Ecran", "Souris", "Clavier"}, {"FichierIni", "DirectDraw"},
+            [](FenetresDemarrage&) {
+                NonConstruits({{"Ecran", "ClsPerEcran"}, {"Souris", "ClsPerSouris"}, {"Clavier", "ClsPerClavier"}});
+            });
+    ajouter(6, "interface du joueur et touches", {"InterfacesJoueurs(0)", "Touches"}, {"FichierIni", "Parametres"},
+            [](FenetresDemarrage&) {
+                NonConstruits({{"InterfacesJoueurs(0)", "ClsInterface"}, {"Touches", "ClsIntTouches"}});
+            });
+    ajouter(7, "réglages des documents", {"ReglagesDocuments"}, {"FichierIni", "Parametres", "Langue"},
+            [](FenetresDemarrage&) {
+                O().Documents = std::make_unique<ModDocuments>(*E().FichierIni, *E().Parametres, *E().Langue);
+                O().Documents->Charger_Parametres();
+            });
+    ajouter(8, "règles, étape 0, et noms", {"Regles(0)", "Noms"}, {"Parametres", "Jeu"}, [](FenetresDemarrage&) {
+        EtapeRegles(0);
+        NonConstruits({{"Noms", "ClsJeuNoms"}});
+    });
+    for (int16_t k = 1; k <= 8; ++k) {
+        std::vector<std::string> besoins = {"Parametres", "Jeu", "Regles(" + std::to_string(k - 1) + ")"};
+        // From the second stage on the data files register their image folders with the display.
+        if (k >= 2) {
+            besoins.push_back("AffPerso");
+            besoins.push_back("AffApparence");
+        }
+        ajouter(8 + k, "règles, étape " + std::to_string(k), {"Regles(" + std::to_string(k) + ")"}, besoins,
+                [k](FenetresDemarrage&) { EtapeRegles(k); });
+    }
+    ajouter(17, "réglages des combats", {"ReglagesCombat"}, {"FichierIni", "Regles(8)"},
+            [](FenetresDemarrage&) { NonConstruits({{"ReglagesCombat", "ModCombat"}}); });
+    ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni"},
+            [](FenetresDemarrage&) {
+                NonConstruits({{"ReglagesSavPerso", "ModSavPerso"}, {"ReglagesSavMonde", "ModSAVMonde"}});
+            });
+    ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"}, [](FenetresDemarrage&) {
+        O().PlansIA = std::make_unique<ModIA2>(*E().Parametres);
+        O().PlansIA->Charger_IAs();
+    });
+    ajouter(20, "apparences, commandes et réseau", {"AffApparence.Init2", "FileCommandes", "Reseau", "ComMessages"},
+            {"AffApparence", "Regles(8)"}, [](FenetresDemarrage&) {
+                O().AffApparence->Init2();
+                NonConstruits({{"FileCommandes", "ModCommandes"},
+                               {"Reseau", "ClsComReseau"},
+                               {"ComMessages", "ClsComMessages"}});
+            });
+    ajouter(21, "écran de préparation et menu de départ", {"FrmParam"},
+            {"Regles(8)", "PlansIA", "Noms", "ReglagesSavPerso", "FileCommandes", "Reseau", "ComMessages",
+             "MDIFrmMain", "FrmChargement"},
+            [](FenetresDemarrage& f) {
+                f.ChargerEcranPreparation();
+                f.TraiterEvenements();
+                f.ActiverMenus();
+                f.DefinirTitre(O().TitreBase);
+                f.TraiterEvenements();
+                f.RafraichirMenuDepart();
+                f.DefinirSablier(false);
+            });
+    return t;
+}
+
+}  // namespace
+
+const std::vector<ElementDemarrage>& TableDemarrage() {
+    static const std::vector<ElementDemarrage> table = Construire();
+    return table;
+}
+
+std::string PremiereFauteOrdre(const std::vector<ElementDemarrage>& table) {
+    std::vector<std::string> crees;
+    for (const auto& e : table) {
+        for (const auto& b : e.besoins) {
+            if (std::find(crees.begin(), crees.end(), b) == crees.end()) return e.nom + ": " + b;
+        }
+        crees.insert(crees.end(), e.cree.begin(), e.cree.end());
+    }
+    return {};
+}
+
+void Main(FenetresDemarrage& fenetres) {
+    for (const auto& element : TableDemarrage()) {
+        // Before the work of step k (2 to 21) the caption shows caption k - 1; step 1's was set by the
+        // last preparation item.
+        if (element.etape >= 2) fenetres.DefinirTitre(O().TitreBase + O().LegendesChargement.at(element.etape - 1));
+        try {
+            element.travail(fenetres);
+        } catch (const ostra::ErreurFatale&) {
+            throw;
+        } catch (const std::exception& e) {
+            // Whatever escapes a creation or a loading stage ends the program through the one fatal
+            // path, with its message.
+            ostra::Fatale(e.what(), kTitreApplication);
+        }
+    }
+}
+
+}  // namespace ModMain

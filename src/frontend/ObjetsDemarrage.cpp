@@ -1,0 +1,33 @@
+#include "frontend/ObjetsDemarrage.h"
+
+#include "ai/ModIA2.h"
+#include "hud/ClsIntMessage.h"
+#include "render/ClsAffApparence.h"
+#include "render/ClsAffPerso.h"
+#include "render/audio/ClsPerMusique.h"
+#include "render/audio/ClsPerSon.h"
+#include "tools/ModDocuments.h"
+
+ObjetsDemarrage::ObjetsDemarrage() = default;
+ObjetsDemarrage::~ObjetsDemarrage() = default;
+
+void ObjetsDemarrage::CreerNonConstruit(const std::string& nom, const std::string& classe) {
+    NonConstruits[nom] = std::make_unique<ObjetNonConstruit>(nom, classe);
+}
+
+bool ObjetsDemarrage::Existe(const std::string& nom) const { return NonConstruits.count(nom) != 0; }
+
+namespace {
+std::unique_ptr<ObjetsDemarrage>& Courants() {
+    static std::unique_ptr<ObjetsDemarrage> o = std::make_unique<ObjetsDemarrage>();
+    return o;
+}
+}  // namespace
+
+ObjetsDemarrage& Objets() { return *Courants(); }
+
+std::unique_ptr<ObjetsDemarrage> InstallerObjets(std::unique_ptr<ObjetsDemarrage> objets) {
+    auto ancien = std::move(Courants());
+    Courants() = objets ? std::move(objets) : std::make_unique<ObjetsDemarrage>();
+    return ancien;
+}

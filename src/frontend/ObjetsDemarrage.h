@@ -1,0 +1,50 @@
+#pragma once
+// The long-lived objects that start-up creates beside the game state: the devices and display objects
+// that exist already, and the objects whose classes are not built yet (created as ObjetNonConstruit).
+// Reached through Objets() until their owners move them into the game state.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/FenetresDemarrage.h"
+#include "frontend/ObjetNonConstruit.h"
+
+class ClsPerSon;
+class ClsPerMusique;
+class ClsAffPerso;
+class ClsAffApparence;
+class ClsIntMessage;
+class ModDocuments;
+class ModIA2;
+
+struct ObjetsDemarrage {
+    ObjetsDemarrage();
+    ~ObjetsDemarrage();
+
+    std::unique_ptr<ClsPerSon> Son;
+    std::unique_ptr<ClsPerMusique> Musique;
+    std::unique_ptr<ClsAffPerso> AffPerso;
+    std::unique_ptr<ClsAffApparence> AffApparence;
+    std::unique_ptr<ClsIntMessage> IntMessage;
+    // The document settings and the AI plan files.
+    std::unique_ptr<ModDocuments> Documents;
+    std::unique_ptr<ModIA2> PlansIA;
+    // The fonts handed to the floating numbers (the damage texts' display object).
+    PolicesNombres PolicesAffDegats;
+    // By name: "Cartes", "Commentaires", "MessagesJoueurs(0)", "DirectDraw", "Ecran"...
+    std::map<std::string, std::unique_ptr<ObjetNonConstruit>> NonConstruits;
+
+    // The 21 loading captions (0 to 20), kept for the duration of start-up.
+    std::vector<std::string> LegendesChargement;
+    std::string TitreBase;
+
+    void CreerNonConstruit(const std::string& nom, const std::string& classe);
+    bool Existe(const std::string& nom) const;
+};
+
+// The program's start-up objects.
+ObjetsDemarrage& Objets();
+// Replaces them (tests start from fresh ones; the program empties them before it ends, while the
+// devices they use still exist) and returns the previous ones.
+std::unique_ptr<ObjetsDemarrage> InstallerObjets(std::unique_ptr<ObjetsDemarrage> objets);

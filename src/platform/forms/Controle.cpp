@@ -1,0 +1,169 @@
+#include "platform/forms/Controle.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+#include "base/Valeurs.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/forms/QtOutils.h"
+
+namespace ostra::forms {
+
+int32_t TwipsEnPixels(double twips) { return static_cast<int32_t>(Arrondir(twips / 15.0)); }
+double PixelsEnTwips(int32_t pixels) { return pixels * 15.0; }
+
+std::string SansAccelerateur(const std::string& texte) {
+    std::string r;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] == '&') {
+            if (i + 1 < texte.size() && texte[i + 1] == '&') {
+                r += '&';
+                ++i;
+            }
+            continue;
+        }
+        r += texte[i];
+    }
+    return r;
+}
+
+Controle::Controle(Form& form, std::string nom, int index, Controle* conteneur)
+    : form_(form), nom_(std::move(nom)), index_(index), conteneur_(conteneur) {}
+
+Controle::~Controle() = default;
+
+std::string Controle::NomComplet() const {
+    std::string n = form_.Name() + "." + nom_;
+    if (index_ >= 0) n += "(" + std::to_string(index_) + ")";
+    return n;
+}
+
+QWidget* Controle::ParentWidget() const {
+    if (conteneur_ != nullptr && conteneur_->Interieur() != nullptr) return conteneur_->Interieur();
+    return form_.Client();
+}
+
+void Controle::Installer(QWidget* widget) {
+    widget_ = widget;
+    widget_->setParent(ParentWidget());
+    widget_->setObjectName(QString::fromStdString(NomComplet()));
+    AppliquerPolice();
+    AppliquerCouleurs();
+    AppliquerGeometrie();
+    widget_->setVisible(visible_);
+}
+
+void Controle::AppliquerGeometrie() {
+    if (widget_ == nullptr) return;
+    widget_->setGeometry(TwipsEnPixels(gauche_), TwipsEnPixels(haut_), std::max(0, TwipsEnPixels(largeur_)),
+                         std::max(0, TwipsEnPixels(hauteur_)));
+}
+
+void Controle::Move(double left, double top, double width, double height) {
+    gauche_ = left;
+    haut_ = top;
+    largeur_ = width;
+    hauteur_ = height;
+    AppliquerGeometrie();
+}
+
+void Controle::SetVisible(bool v) {
+    visible_ = v;
+    if (widget_ != nullptr) widget_->setVisible(v);
+}
+
+void Controle::SetEnabled(bool v) {
+    actif_ = v;
+    if (widget_ != nullptr) widget_->setEnabled(v);
+}
+
+void Controle::SetToolTipText(const std::string& t) {
+    infobulle_ = t;
+    if (widget_ != nullptr) widget_->setToolTip(QString::fromStdString(t));
+}
+
+void Controle::SetFont(const PoliceForm& p) {
+    police_ = p;
+    AppliquerPolice();
+}
+
+void Controle::SetBackColor(uint32_t c) {
+    couleurFond_ = c;
+    AppliquerCouleurs();
+}
+
+void Controle::SetForeColor(uint32_t c) {
+    couleurTexte_ = c;
+    AppliquerCouleurs();
+}
+
+void Controle::AppliquerPolice() {
+    if (widget_ != nullptr) widget_->setFont(VersQFont(police_));
+}
+
+void Controle::AppliquerCouleurs() {
+    if (widget_ == nullptr) return;
+    QPalette p = widget_->palette();
+    p.setColor(QPalette::Window, VersQColor(couleurFond_));
+    p.setColor(QPalette::Base, VersQColor(couleurFond_));
+    // A disabled control keeps the style's greyed text.
+    for (auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(groupe, QPalette::WindowText, VersQColor(couleurTexte_));
+        p.setColor(groupe, QPalette::Text, VersQColor(couleurTexte_));
+        p.setColor(groupe, QPalette::ButtonText, VersQColor(couleurTexte_));
+    }
+    widget_->setPalette(p);
+    widget_->setAutoFillBackground(FondOpaque());
+}
+
+void Controle::ZOrder(int position) {
+    if (widget_ == nullptr) return;
+    position == 0 ? widget_->raise() : widget_->lower();
+}
+
+void Controle::SetFocus() {
+    if (widget_ != nullptr) widget_->setFocus();
+}
+
+void Controle::ClicUtilisateur() {}
+
+void Controle::CopierDe(const Controle& m) {
+    Click = m.Click;
+    DblClick = m.DblClick;
+    infobulle_ = m.infobulle_;
+    tag_ = m.tag_;
+    police_ = m.police_;
+    couleurFond_ = m.couleurFond_;
+    couleurTexte_ = m.couleurTexte_;
+    actif_ = m.actif_;
+    if (widget_ != nullptr) {
+        widget_->setEnabled(actif_);
+        widget_->setToolTip(QString::fromStdString(infobulle_));
+    }
+    AppliquerPolice();
+    AppliquerCouleurs();
+    Move(m.gauche_, m.haut_, m.largeur_, m.hauteur_);
+    SetVisible(m.visible_);
+}
+
+void Controle::Declencher(const char* evenement, const Evenement& gestionnaire) {
+    std::string ligne = form_.Name() + "." + nom_ + "_" + evenement;
+    if (index_ >= 0) ligne += "(" + std::to_string(index_) + ")";
+    if (form_.EnDestruction()) return;
+    EnregistreurEvenements::Noter(ligne);
+    if (!gestionnaire) return;
+    Formulaires::EntrerGestionnaire();
+    struct Sortie {
+        ~Sortie() { Formulaires::SortirGestionnaire(); }
+    } sortie;
+    try {
+        gestionnaire(index_);
+    } catch (const std::exception& e) {
+        if (!GererErreurDeGestionnaire(e)) throw;
+    }
+}
+
+}  // namespace ostra::forms

@@ -1,0 +1,103 @@
+#include "platform/forms/Menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/QtOutils.h"
+
+namespace ostra::forms {
+
+Menu::Menu(Form& form, std::string nom, int index, Controle* parent) : Controle(form, std::move(nom), index, parent) {
+    auto* parentMenu = dynamic_cast<Menu*>(parent);
+    action_ = new QAction(form.Widget());
+    action_->setObjectName(QString::fromStdString(NomComplet()));
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+        action_->setChecked(coche_);  // a check mark changes only when the game sets it
+        Declencher("Click", Click);
+    });
+    QWidget* cible = parentMenu != nullptr ? static_cast<QWidget*>(parentMenu->AssurerSousMenu()) : form.BarreMenus();
+    // A run-time element of an array goes right after the element before it.
+    QAction* avant = nullptr;
+    if (index > 0) {
+        Menu* precedent = nullptr;
+        for (const auto& c : form.Controles()) {
+            auto* m = dynamic_cast<Menu*>(c.get());
+            if (m != nullptr && m != this && m->Name() == Name() && m->Index() < index &&
+                (precedent == nullptr || m->Index() > precedent->Index())) {
+                precedent = m;
+            }
+        }
+        if (precedent != nullptr) {
+            auto actions = cible->actions();
+            auto i = actions.indexOf(precedent->Action());
+            if (i >= 0 && i + 1 < actions.size()) avant = actions[i + 1];
+        }
+    }
+    cible->insertAction(avant, action_);
+}
+
+Menu::~Menu() { delete action_; }
+
+QMenu* Menu::AssurerSousMenu() {
+    if (sousMenu_ == nullptr) {
+        sousMenu_ = new QMenu(Parent().Widget());
+        sousMenu_->setFont(VersQFont(Font()));
+        sousMenu_->setTitle(QString::fromStdString(titre_));
+        action_->setMenu(sousMenu_);
+    }
+    return sousMenu_;
+}
+
+void Menu::SetCaption(const std::string& t) {
+    titre_ = t;
+    action_->setSeparator(t == "-");
+    action_->setText(QString::fromStdString(t));
+    if (sousMenu_ != nullptr) sousMenu_->setTitle(QString::fromStdString(t));
+}
+
+void Menu::SetChecked(bool v) {
+    coche_ = v;
+    action_->setCheckable(v || action_->isCheckable());
+    action_->setChecked(v);
+}
+
+void Menu::SetShortcut(const std::string& r) {
+    raccourci_ = r;
+    action_->setShortcut(QKeySequence(QString::fromStdString(r)));
+    if (Parent().Widget() != nullptr) Parent().Widget()->addAction(action_);
+}
+
+void Menu::SetVisible(bool v) {
+    Controle::SetVisible(v);
+    action_->setVisible(v);
+}
+
+void Menu::SetEnabled(bool v) {
+    Controle::SetEnabled(v);
+    action_->setEnabled(v);
+}
+
+void Menu::ClicUtilisateur() {
+    if (action_->isEnabled() && action_->isVisible() && !action_->isSeparator()) action_->trigger();
+}
+
+void Menu::CopierDe(const Controle& modele) {
+    Controle::CopierDe(modele);
+    const auto& m = static_cast<const Menu&>(modele);
+    SetCaption(m.titre_);
+    SetChecked(m.coche_);
+    SetVisible(m.Visible());
+    SetEnabled(m.Enabled());
+}
+
+void Menu::Detacher() {
+    Controle::Detacher();
+    action_ = nullptr;
+    sousMenu_ = nullptr;
+}
+
+}  // namespace ostra::forms

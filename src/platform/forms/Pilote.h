@@ -1,0 +1,27 @@
+#pragma once
+// Driving forms by control name, as a player would, for tests and test tools:
+// Clic("FrmParam.CmdCommencer"), Choisir("FrmParam.LstPersos", 2), Clic("FrmParam.OptMode(3)").
+// Every action goes through the control's widget and then processes pending events once.
+#include <filesystem>
+#include <string>
+
+#include "platform/forms/Controle.h"
+
+namespace ostra::forms {
+
+// The control named "Form.Control" or "Form.Control(index)" of a loaded form; throws
+// std::invalid_argument when there is none.
+Controle& ControleNomme(const std::string& chemin);
+// A click on a button, check box, option, label, image, picture box or menu entry.
+void Clic(const std::string& chemin);
+// The player picks entry `i` of a list or combo, or tab `i` (from 1) of a tab strip.
+void Choisir(const std::string& chemin, int i);
+// The player types text into a text box.
+void Taper(const std::string& chemin, const std::string& texte);
+// The player drags a slider to a value.
+void Deplacer(const std::string& chemin, int valeur);
+// Writes a loaded form, as drawn now, to a PNG file; false when the form is not loaded or the file
+// cannot be written.
+bool Capturer(const std::string& nomForm, const std::filesystem::path& png);
+
+}  // namespace ostra::forms

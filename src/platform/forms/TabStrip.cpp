@@ -1,0 +1,97 @@
+#include "platform/forms/TabStrip.h"
+
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <stdexcept>
+
+#include "base/Valeurs.h"
+#include "platform/forms/QtOutils.h"
+
+namespace ostra::forms {
+
+TabStrip::TabStrip(Form& form, std::string nom, int index, Controle* conteneur)
+    : Controle(form, std::move(nom), index, conteneur) {
+    auto* w = new QTabWidget;
+    QObject::connect(w, &QTabWidget::currentChanged, w, [this](int i) {
+        if (i >= 0 && i < Count()) SetSelectedItem(i + 1);
+    });
+    Installer(w);
+}
+
+void TabStrip::Montrer() {
+    auto* w = static_cast<QTabWidget*>(Widget());
+    if (w == nullptr) return;
+    QSignalBlocker b(w);
+    while (w->count() > Count()) {
+        QWidget* page = w->widget(w->count() - 1);
+        w->removeTab(w->count() - 1);
+        delete page;
+    }
+    while (w->count() < Count()) w->addTab(new QWidget, QString());
+    for (int i = 0; i < Count(); ++i) w->setTabText(i, QString::fromStdString(onglets_[static_cast<size_t>(i)].titre));
+    if (choisi_ > 0) w->setCurrentIndex(choisi_ - 1);
+}
+
+int TabStrip::AjouterOnglet(const std::string& cle, const std::string& titre) {
+    onglets_.push_back({cle, titre});
+    // The first tab added is chosen, as the strip always has one chosen (no Click: nothing was chosen).
+    if (choisi_ == 0) choisi_ = 1;
+    Montrer();
+    return Count();
+}
+
+void TabStrip::Clear() {
+    onglets_.clear();
+    choisi_ = 0;
+    Montrer();
+}
+
+int TabStrip::IndexDe(const std::string& cle) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (EgalSansCasse(onglets_[static_cast<size_t>(i)].cle, cle)) return i + 1;
+    }
+    return 0;
+}
+
+std::string TabStrip::Key(int numero) const {
+    if (numero < 1 || numero > Count()) throw std::out_of_range("Onglet inexistant : " + NomComplet());
+    return onglets_[static_cast<size_t>(numero - 1)].cle;
+}
+
+std::string TabStrip::Caption(int numero) const {
+    if (numero < 1 || numero > Count()) throw std::out_of_range("Onglet inexistant : " + NomComplet());
+    return onglets_[static_cast<size_t>(numero - 1)].titre;
+}
+
+void TabStrip::SetCaption(int numero, const std::string& t) {
+    if (numero < 1 || numero > Count()) throw std::out_of_range("Onglet inexistant : " + NomComplet());
+    onglets_[static_cast<size_t>(numero - 1)].titre = t;
+    Montrer();
+}
+
+void TabStrip::SetSelectedItem(int numero) {
+    if (numero < 1 || numero > Count()) throw std::out_of_range("Onglet inexistant : " + NomComplet());
+    if (numero == choisi_) {
+        Montrer();
+        return;
+    }
+    choisi_ = numero;
+    Montrer();
+    Declencher("Click", Click);
+}
+
+void TabStrip::Choisir(int numero) {
+    auto* w = static_cast<QTabWidget*>(Widget());
+    if (w != nullptr && w->isEnabled() && numero >= 1 && numero <= Count()) w->tabBar()->setCurrentIndex(numero - 1);
+}
+
+void TabStrip::CopierDe(const Controle& modele) {
+    const auto& m = static_cast<const TabStrip&>(modele);
+    Controle::CopierDe(modele);
+    onglets_ = m.onglets_;
+    choisi_ = onglets_.empty() ? 0 : 1;
+    Montrer();
+}
+
+}  // namespace ostra::forms

@@ -1,0 +1,160 @@
+// Creation of a character and the race change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "MondeTest.h"
+#include "base/Hasard.h"
+#include "characters/ClsJeuNoms.h"
+#include "config/ClsJeuParam.h"
+
+namespace {
+
+// Race 0 of the default data (the first of its file) is the human: random names, 5 wood and 10 food to start with, a club
+// (object 0) as starting equipment.
+constexpr int16_t kHumain = 0;
+
+TEST(Creation, AFreshCharacterIsIdleAliveAndItsOwn) {
+    MondeTest m(10, 10);
+    m.Fief();
+    const int32_t n = m.PersoCree(kHumain, 64, 96);
+    const ClsJeuPerso& p = m.Etat().Persos(n);
+    EXPECT_EQ(p.Numero, n);
+    EXPECT_EQ(p.IndicePerso, n);
+    EXPECT_EQ(p.NumeroChef, -1);
+    EXPECT_FALSE(p.Invocation());
+    EXPECT_EQ(p.Action, ActionsPerso::Inactif);
+    EXPECT_FALSE(p.IA);
+    EXPECT_TRUE(p.Vivant());
+    EXPECT_DOUBLE_EQ(p.Vie, p.Definir_MaxVie());
+    EXPECT_EQ(p.Race, kHumain);
+    EXPECT_GE(p.NumeroPas, 0);
+    EXPECT_LE(p.NumeroPas, 2);
+    EXPECT_EQ(p.Nombre_de_lignes_du_bestiaire(), m.Parametres().NombreRaces);
+    const auto& noms = p.Feminin ? m.Etat().Noms->ListeNomsF() : m.Etat().Noms->ListeNomsM();
+    EXPECT_NE(std::find(noms.begin(), noms.end(), p.Nom), noms.end()) << p.Nom;
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 5);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(2), 10);
+    // Init takes race 0 with its starting goods, and the builder's race change gives them again.
+    EXPECT_EQ(p.Objet_NombreType(0), 2);
+    EXPECT_EQ(p.Objet_Equipes_Type(0), 0);  // a human equips what it gets
+}
+
+TEST(Creation, InitCaracKeepsTheShareOfEachMaximum) {
+    MondeTest m(10, 10);
+    ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(kHumain, 64, 96));
+    p.Vie = p.Definir_MaxVie() / 2;
+    p.Init_Carac(m.Parametres());
+    p.Actualiser_Bonus();
+    EXPECT_NEAR(p.Vie / p.Definir_MaxVie(), 0.5, 1e-6);
+    EXPECT_EQ(p.MaxVie, m.Parametres().PersosMaxVie);
+    EXPECT_DOUBLE_EQ(p.ExpNivPlusAttaque, 400);
+    // A maximum of 0 anywhere: every characteristic starts full.
+    p.BonusMaxMagie = 0;
+    p.Vie = 1;
+    p.Init_Carac(m.Parametres());
+    EXPECT_DOUBLE_EQ(p.Vie, p.Definir_MaxVie());
+}
+
+TEST(ChangementRace, APlayersCharacterKeepsItsName) {
+    MondeTest m(10, 10);
+    ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(kHumain, 64, 96));
+    p.Joueur = 1;
+    p.Nom = "Bertille";
+    p.Changer_Race_Personnage(kHumain, m.Parametres());
+    EXPECT_EQ(p.Nom, "Bertille");
+    p.Joueur = 0;
+    ostra::Hasard::Scripter({0.7f, 0.0f});  // the sex, then the name
+    p.Changer_Race_Personnage(kHumain, m.Parametres());
+    EXPECT_TRUE(p.Feminin);
+    EXPECT_EQ(p.Nom, m.Etat().Noms->ListeNomsF().front());
+    ostra::Hasard::Reinitialiser();
+}
+
+TEST(ChangementRace, LifeKeepsItsShareAndTheDeadStayDead) {
+    MondeTest m(10, 10);
+    ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(kHumain, 64, 96));
+    p.Vie = p.Definir_MaxVie() / 2;
+    p.Changer_Race_Personnage(5, m.Parametres(), true);
+    EXPECT_NEAR(p.Vie, p.Definir_MaxVie() / 2, 1e-3);
+    EXPECT_EQ(p.MaxVie, m.Parametres().Race_Vie(5));
+    p.Vie = 0;
+    p.Changer_Race_Personnage(kHumain, m.Parametres(), true);
+    EXPECT_DOUBLE_EQ(p.Vie, 0);
+}
+
+TEST(ChangementRace, WithoutEquipmentGoodsAreUntouchedAndGoodsAboveTheStartStay) {
+    MondeTest m(10, 10);
+    ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(kHumain, 64, 96));
+    p.Objet_Inventaire_Vider_Tout();
+    p.Objet_Equipes_Vider_Tout();
+    p.Definir_ressources(0, 0);
+    p.Definir_ressources(2, 10);
+    p.Changer_Race_Personnage(kHumain, m.Parametres(), true);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 0);
+    EXPECT_EQ(p.Objet_NombreType(0), 0);
+    p.Changer_Race_Personnage(kHumain, m.Parametres(), false);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 5);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(2), 10);
+    EXPECT_EQ(p.Objet_NombreType(0), 1);
+}
+
+TEST(ChangementRace, SexRestrictions) {
+    struct Cas {
+        const char* cles;
+        float tirage;
+        bool feminin;
+    } cas[] = {
+        {"RestrictionFeminin=1\n", 0.9f, false},
+        {"RestrictionMaculin=1\n", 0.1f, true},
+        {"RestrictionFeminin=1\nRestrictionMaculin=1\n", 0.9f, false},
+        {"", 0.5f, false},  // u > 0.5 is feminine; 0.5 is not
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cles);
+        MondeTest m(10, 10, [&](DossierTest& d) {
+            std::string races = d.Lire("Donnees/Parametres_Races.ini");
+            races.insert(races.find("NomAleatoire=1", races.find("[Race_1]")), c.cles);
+            d.Ecrire("Donnees/Parametres_Races.ini", races);
+        });
+        ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(kHumain, 64, 96));
+        ostra::Hasard::Scripter({c.tirage, 0.0f});
+        p.Changer_Race_Personnage(kHumain, m.Parametres(), true);
+        EXPECT_EQ(p.Feminin, c.feminin);
+        ostra::Hasard::Reinitialiser();
+    }
+}
+
+TEST(Apparence, LayersAttitudeAndFormation) {
+    MondeTest m(10, 10);
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 64, 96));
+    p.Nombre_ApparenceBase(0);
+    EXPECT_EQ(p.Nombre_ApparenceBase(), 1);
+    p.Nombre_ApparenceBase(3);
+    p.Definir_ApparenceBase(0, 7);
+    p.Definir_ApparenceBase(1, 8);
+    p.Definir_ApparenceBase(2, 9);
+    p.Nombre_ApparenceBase(2);
+    EXPECT_EQ(p.Nombre_ApparenceBase(), 2);
+    EXPECT_EQ(p.Definir_ApparenceBase(1), 8);
+    EXPECT_EQ(p.Definir_ApparenceBase(2), 0);
+    p.Definir_ApparenceObjet(1, 4);
+    p.Definir_ApparenceObjet(1, 5);
+    p.Definir_ApparenceObjet(5, 6);  // appended, not written at 5
+    EXPECT_EQ(p.Nombre_ApparenceObjet(), 3);
+    EXPECT_EQ(p.Definir_ApparenceObjet(3), 6);
+    p.Nombre_ApparenceObjet(4);
+    EXPECT_EQ(p.Nombre_ApparenceObjet(), 3);
+    p.Nombre_ApparenceObjet(1);
+    EXPECT_EQ(p.Definir_ApparenceObjet(1), 4);
+    p.Attitude = 2;
+    for (int i = 0; i < 5; ++i) p.Changer_Attitude();
+    EXPECT_EQ(p.Attitude, 2);
+    p.Formation = 4;
+    p.Changer_Formation();
+    EXPECT_EQ(p.Formation, 0);
+    EXPECT_EQ(p.Effet_Attaque(), p.EffetAttaque);  // empty hand: the race's effect
+}
+
+}  // namespace

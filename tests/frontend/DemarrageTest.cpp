@@ -1,0 +1,158 @@
+// The start-up sequence: its captions, its order, the points where events run, and the one fatal path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "Demarrage.h"
+#include "base/Erreurs.h"
+#include "config/ClsJeuParam.h"
+#include "frontend/ModMainDemarrage.h"
+
+namespace {
+
+const std::string kBase = " Corvanel III - Ostravane";
+
+std::string Legende(int k) {
+    // The shipped captions of the 21 steps, as the language file gives them.
+    static const char* const kLegendes[21] = {
+        " - Création de la partie et du monde", " - Réglages du jeu", " - Commentaires et statistiques",
+        " - Préparation de l'affichage", " - Écran, souris et clavier", " - Interface des joueurs",
+        " - Réglages des documents", " - Règles des personnages et noms", " - Époques des fiefs", " - Ressources",
+        " - Bâtiments", " - Trésors, services, objets et décors", " - Peuples", " - Effets visuels", " - Races",
+        " - Mods et règles dérivées", " - Règles des combats", " - Réglages des sauvegardes",
+        " - Plans de l'intelligence artificielle", " - Apparences, commandes et réseau",
+        " - Écran de préparation"};
+    return kLegendes[k];
+}
+
+TEST(StartUp, CaptionRunsThroughTheTwentyOneStepsThenBackToTheBase) {
+    Demarrage d;
+    FenetresEnregistrees f;
+    ModMain::Main(f);
+    std::vector<std::string> attendu;
+    for (int k = 0; k <= 20; ++k) attendu.push_back(kBase + Legende(k));
+    attendu.push_back(kBase);
+    EXPECT_EQ(f.titres, attendu);
+}
+
+TEST(StartUp, AMissingCaptionLeavesTheBaseDuringItsStep) {
+    Demarrage d;
+    std::string chargement = d.Dossier().Lire("Donnees/Francais/Chargement.ini");
+    auto debut = chargement.find("EtiquetteChargement5=");
+    chargement.erase(debut, chargement.find('\n', debut) - debut + 1);
+    d.Dossier().Ecrire("Donnees/Francais/Chargement.ini", chargement);
+    FenetresEnregistrees f;
+    ModMain::Main(f);
+    ASSERT_EQ(f.titres.size(), 22u);
+    EXPECT_EQ(f.titres[4], kBase);
+    EXPECT_EQ(f.titres[5], kBase + Legende(5));
+}
+
+TEST(StartUp, WindowsAreAskedInTheirOrderAndEventsRunAtFourPoints) {
+    Demarrage d;
+    FenetresEnregistrees f;
+    ModMain::Main(f);
+    EXPECT_EQ(f.appels, (std::vector<std::string>{"événements", "fenêtres", "événements", "sablier", "préparation",
+                                                  "événements", "menus", "événements", "menu de départ", "flèche"}));
+}
+
+TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
+    Demarrage d;
+    FenetresEnregistrees f;
+    ModMain::Main(f);
+    auto& e = ostra::Etat();
+    EXPECT_TRUE(e.FichierIni && e.FichierIniPerso && e.Langue && e.Parametres && e.Partie && e.Monde && e.Jeu);
+    EXPECT_GT(e.Parametres->NombreRaces, 0);
+    auto& o = Objets();
+    EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage && o.Documents && o.PlansIA);
+    for (const char* nom : {"DirectX", "Cartes", "Commentaires", "MessagesJoueurs(0)", "Statistiques", "DirectDraw",
+                            "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches", "Noms",
+                            "FileCommandes", "Reseau", "ComMessages"}) {
+        ASSERT_TRUE(o.Existe(nom)) << nom;
+    }
+    EXPECT_THROW(o.NonConstruits.at("Noms")->Utiliser("Tirer_Nom_Aleatoire"), ostra::NonConstruit);
+}
+
+TEST(StartUpOrder, EveryItemFindsWhatItNeedsAndTheKnownRulesAreStated) {
+    const auto& table = ModMain::TableDemarrage();
+    EXPECT_EQ(ModMain::PremiereFauteOrdre(table), "");
+    // Preparation first, then the steps 1 to 21 in order, each present.
+    std::vector<int> etapes;
+    for (const auto& e : table) {
+        if (e.etape > 0 && (etapes.empty() || etapes.back() != e.etape)) etapes.push_back(e.etape);
+    }
+    std::vector<int> attendu(21);
+    for (int k = 0; k < 21; ++k) attendu[static_cast<size_t>(k)] = k + 1;
+    EXPECT_EQ(etapes, attendu);
+    auto besoin = [&](const std::string& cree, const std::string& requis) {
+        for (const auto& e : table) {
+            if (std::find(e.cree.begin(), e.cree.end(), cree) != e.cree.end()) {
+                return std::find(e.besoins.begin(), e.besoins.end(), requis) != e.besoins.end();
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(besoin("Langue", "FichierIni"));
+    EXPECT_TRUE(besoin("Parametres", "Langue"));
+    EXPECT_TRUE(besoin("Musique", "DirectX"));
+    EXPECT_TRUE(besoin("DirectDraw", "DirectX"));
+    EXPECT_TRUE(besoin("AffDegats", "FrmChargement"));
+    EXPECT_TRUE(besoin("Regles(0)", "Jeu"));
+    for (int k = 2; k <= 8; ++k) {
+        EXPECT_TRUE(besoin("Regles(" + std::to_string(k) + ")", "AffPerso"));
+        EXPECT_TRUE(besoin("Regles(" + std::to_string(k) + ")", "AffApparence"));
+    }
+    EXPECT_TRUE(besoin("PlansIA", "Regles(8)"));
+    EXPECT_EQ(table.back().cree, std::vector<std::string>{"FrmParam"});
+}
+
+TEST(StartUpOrder, AReorderingThatBreaksARuleIsCaught) {
+    auto table = ModMain::TableDemarrage();
+    auto position = [&](int etape) {
+        return std::find_if(table.begin(), table.end(), [etape](const auto& e) { return e.etape == etape; });
+    };
+    // The rules loaded before the game settings exist.
+    std::iter_swap(position(2), position(8));
+    EXPECT_EQ(ModMain::PremiereFauteOrdre(table), "règles, étape 0, et noms: Jeu");
+}
+
+// Names, sizes and dates of every file of the folder.
+std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> Instantane(
+    const std::filesystem::path& racine) {
+    std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> r;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(racine)) {
+        if (e.is_regular_file()) r[e.path().string()] = {e.file_size(), e.last_write_time()};
+    }
+    return r;
+}
+
+struct FenetresEnPanne : FenetresEnregistrees {
+    void AfficherFenetres() override { throw std::runtime_error("fenêtre introuvable"); }
+};
+
+TEST(StartUpFailure, AnErrorEscapingAStepEndsThroughTheFatalPathAndTouchesNothing) {
+    Demarrage d;
+    auto avant = Instantane(d.Dossier().Racine());
+    FenetresEnPanne f;
+    try {
+        ModMain::Main(f);
+        FAIL() << "no fatal error";
+    } catch (const ostra::ErreurFatale& e) {
+        EXPECT_EQ(e.Texte(), "fenêtre introuvable");
+        EXPECT_EQ(e.Titre(), "Ostravane");
+    }
+    EXPECT_EQ(Instantane(d.Dossier().Racine()), avant);
+}
+
+TEST(StartUpFailure, AFatalErrorOfAStageKeepsItsOwnMessage) {
+    Demarrage d;
+    d.Dossier().Ecrire("Donnees/Francais/Terrain.ini", "[Terrain]\nLargeurCase=0\n");
+    FenetresEnregistrees f;
+    EXPECT_THROW(ModMain::Main(f), ostra::ErreurFatale);
+    EXPECT_EQ(f.titres.size(), 1u);  // it stopped in step 1
+}
+
+}  // namespace

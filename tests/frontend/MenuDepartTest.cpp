@@ -1,0 +1,119 @@
+// The main window and the start menu after start-up, shown offscreen.
+#include <gtest/gtest.h>
+
+#include "Demarrage.h"
+#include "frontend/FenetresForms.h"
+#include "frontend/FrmChargement.h"
+#include "frontend/MDIFrmMain.h"
+#include "frontend/ModMainDemarrage.h"
+#include "platform/forms/Pilote.h"
+
+using ostra::forms::Formulaires;
+
+namespace {
+
+TEST(StartMenu, WithAnEmptyRosterOnlyCreateOptionsAndQuitAreEnabled) {
+    Demarrage d;
+    FenetresForms f;
+    ModMain::Main(f);
+    auto& menu = *Formulaires::SiCharge<FrmChargement>();
+    EXPECT_TRUE(menu.Visible());
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(menu.CmdChoix(i).Visible()) << i;
+        EXPECT_EQ(menu.CmdChoix(i).Enabled(), i == 0 || i == 6 || i == 7) << i;
+    }
+    auto& principale = *Formulaires::SiCharge<MDIFrmMain>();
+    EXPECT_EQ(principale.Caption(), " Corvanel III - Ostravane");
+    for (const char* nom : MDIFrmMain::kMenusPrincipaux) EXPECT_TRUE(principale.Entree(nom).Enabled()) << nom;
+    EXPECT_EQ(menu.CmdChoix(6).Caption(), "&Options");
+    EXPECT_EQ(menu.CmdChoix(7).Caption(), "&Quitter");
+    EXPECT_EQ(menu.CmdEtape(1).Caption(), "Suite ->");
+    // The start menu sits in the main window's client area, at its full menu height.
+    EXPECT_EQ(menu.Height(), 8175);
+}
+
+TEST(StartMenu, TheFloatingNumbersGetTheHiddenLabelsFonts) {
+    Demarrage d;
+    FenetresForms f;
+    ModMain::Main(f);
+    const auto& p = Objets().PolicesAffDegats;
+    EXPECT_EQ(p.Degats.Nom, "Arial");
+    EXPECT_DOUBLE_EQ(p.Degats.Taille, 8.25);
+    EXPECT_TRUE(p.Critique.Gras);
+    EXPECT_DOUBLE_EQ(p.Normale.Taille, 12);
+    EXPECT_FALSE(Formulaires::SiCharge<FrmChargement>()->LblFontNormale.Visible());
+}
+
+TEST(StartMenu, TheJournalHoldsOnlyTheReadsAfterTheMenusOwnReader) {
+    Demarrage d;
+    std::string donnees = d.Dossier().Lire("Donnees.ini");
+    donnees.replace(donnees.find("JournalErreurActif=0"), 20, "JournalErreurActif=1");
+    d.Dossier().Ecrire("Donnees.ini", donnees);
+    FenetresForms f;
+    ModMain::Main(f);
+    std::string journal = d.Dossier().Lire("Journal.txt");
+    EXPECT_NE(journal.find("EtiquetteChoixNom="), std::string::npos);
+    EXPECT_NE(journal.find("BoutonFin="), std::string::npos);
+    EXPECT_EQ(journal.find("EtiquetteChargement"), std::string::npos);
+    EXPECT_EQ(journal.find("Afficher="), std::string::npos);
+    EXPECT_EQ(journal.find("MenuPartie"), std::string::npos);
+}
+
+TEST(StartMenu, QuitEndsTheProgramAndWritesTheMenuSwitch) {
+    Demarrage d;
+    FenetresForms f;
+    ModMain::Main(f);
+    Formulaires::SiCharge<FrmChargement>()->Afficher = false;
+    ostra::forms::Clic("FrmChargement.CmdChoix(7)");
+    EXPECT_TRUE(ostra::forms::ProgrammeTermine());
+    EXPECT_EQ(Formulaires::SiCharge<FrmChargement>(), nullptr);
+    EXPECT_NE(d.Dossier().Lire("Donnees/Francais/Fenetre_Menu.ini").find("Afficher=0"), std::string::npos);
+}
+
+TEST(StartMenu, ChoicesNotBuiltYetSayWhatIsMissing) {
+    Demarrage d;
+    FenetresForms f;
+    ModMain::Main(f);
+    ostra::forms::Clic("FrmChargement.CmdChoix(0)");
+    ostra::forms::Clic("MDIFrmMain.MenuAideBatiments");
+    ostra::forms::Clic("FrmChargement.CmdChoix(2)");  // disabled: nothing
+    ASSERT_EQ(d.Dialogues().appels.size(), 2u);
+    EXPECT_NE(d.Dialogues().appels[0].texte.find("Créer un personnage"), std::string::npos);
+    EXPECT_NE(d.Dialogues().appels[1].texte.find("le document des bâtiments"), std::string::npos);
+    EXPECT_FALSE(ostra::forms::ProgrammeTermine());
+}
+
+TEST(MainWindow, CaptionsComeFromTheLanguageFile) {
+    Demarrage d;
+    std::string textes = d.Dossier().Lire("Donnees/Francais/Fenetre_MDIFrmMain.ini");
+    auto debut = textes.find("MenuPartieMonde(1)=");
+    textes.replace(debut, textes.find('\n', debut) - debut, "MenuPartieMonde(1)=&Univers");
+    d.Dossier().Ecrire("Donnees/Francais/Fenetre_MDIFrmMain.ini", textes);
+    FenetresForms f;
+    ModMain::Main(f);
+    auto& m = *Formulaires::SiCharge<MDIFrmMain>();
+    EXPECT_EQ(m.Entree("MenuPartieMonde", 1).Caption(), "&Univers");
+    EXPECT_EQ(m.Entree("MenuPartieSeparateur1").Caption(), "-");
+    EXPECT_EQ(m.CheminFichierFAQ, "Aide.txt");
+    EXPECT_EQ(m.Entree("MenuPartieQuitter").Shortcut(), "Ctrl+Q");
+}
+
+TEST(MainWindow, MaximisedOnScreensOf11500TwipsOrLess) {
+    EXPECT_FALSE(MDIFrmMain::Maximiser(11520));  // 768 pixels
+    EXPECT_TRUE(MDIFrmMain::Maximiser(11500));
+    EXPECT_TRUE(MDIFrmMain::Maximiser(9000));
+}
+
+TEST(MainWindow, SkillViewEntriesCheckOneOfThree) {
+    Demarrage d;
+    FenetresForms f;
+    ModMain::Main(f);
+    auto& m = *Formulaires::SiCharge<MDIFrmMain>();
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageCompetencesTri(2)");
+    EXPECT_EQ(m.TriCompetences, 2);
+    EXPECT_FALSE(m.Entree("MenuPersonnageCompetencesTri", 0).Checked());
+    EXPECT_TRUE(m.Entree("MenuPersonnageCompetencesTri", 2).Checked());
+    EXPECT_TRUE(m.Entree("MenuPersonnageCompetencesAffichage", 0).Checked());
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Runs the program in this process, offscreen on a 1024 x 768 screen, on a copy of a program folder,
+// then carries out commands and prints a one-line summary of its state:
+//   programme_essai [--dossier DIR] [commands...]
+// Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | images N | png FORM FILE | etat
+// "images N" runs N frames: the fake clock moves 1/50 s and pending events run once per frame.
+// Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "base/Horloge.h"
+#include "frontend/FenetresForms.h"
+#include "frontend/FrmChargement.h"
+#include "frontend/MDIFrmMain.h"
+#include "frontend/ModMainDemarrage.h"
+#include "frontend/ObjetsDemarrage.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/forms/Pilote.h"
+
+namespace fs = std::filesystem;
+using ostra::forms::Formulaires;
+
+namespace {
+
+float g_horloge = 36000.0f;
+
+std::string Etat(const ostra::DialogueEnregistreur& d) {
+    std::string s = "formes=";
+    bool premiere = true;
+    for (auto* f : Formulaires::Liste()) {
+        s += (premiere ? "" : ",") + f->Name() + (f->Visible() ? "" : "(cachée)");
+        premiere = false;
+    }
+    if (auto* m = Formulaires::SiCharge<MDIFrmMain>()) s += " titre=\"" + m->Caption() + "\"";
+    if (auto* c = Formulaires::SiCharge<FrmChargement>()) {
+        s += " choix_actifs=";
+        premiere = true;
+        for (int i = 0; i < 8; ++i) {
+            if (c->CmdChoix(i).Visible() && c->CmdChoix(i).Enabled()) {
+                s += (premiere ? "" : ",") + std::to_string(i);
+                premiere = false;
+            }
+        }
+        s += std::string(" afficher=") + (c->Afficher ? "1" : "0");
+    }
+    s += " messages=" + std::to_string(d.appels.size());
+    if (!d.appels.empty()) s += " dernier=\"" + d.appels.back().texte + "\"";
+    s += std::string(" termine=") + (ostra::forms::ProgrammeTermine() ? "1" : "0");
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    fs::path source;
+    size_t i = 0;
+    if (args.size() >= 2 && args[0] == "--dossier") {
+        source = args[1];
+        i = 2;
+    } else {
+        source = fs::canonical("/proc/self/exe").parent_path().parent_path() / "game";
+    }
+    // A copy: what the program writes stays out of the folder it was given.
+    fs::path dossier = fs::temp_directory_path() / ("programme_essai_" + std::to_string(getpid()));
+    fs::remove_all(dossier);
+    fs::copy(source, dossier, fs::copy_options::recursive);
+    ostra::DefinirDossierProgramme(dossier);
+
+    fs::path ecran = dossier / "ecran.json";
+    std::ofstream(ecran) << R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [)"
+                         << R"({"name": "ecran", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+                         << R"( "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran.string()).c_str(), 1);
+    ostra::Horloge::Injecter([] { return g_horloge; });
+    ostra::forms::AssurerApplication();
+    auto dialogues = std::make_unique<ostra::DialogueEnregistreur>();
+    auto& d = *dialogues;
+    ostra::InstallerDialogue(std::move(dialogues));
+
+    int code = 0;
+    try {
+        FenetresForms fenetres;
+        ModMain::Main(fenetres);
+        ostra::forms::DoEvents();
+        for (; i < args.size(); ++i) {
+            const std::string& c = args[i];
+            auto suivant = [&]() -> std::string {
+                if (i + 1 >= args.size()) throw std::invalid_argument("argument manquant après " + c);
+                return args[++i];
+            };
+            if (c == "clic") {
+                ostra::forms::Clic(suivant());
+            } else if (c == "choisir") {
+                std::string nom = suivant();
+                ostra::forms::Choisir(nom, std::stoi(suivant()));
+            } else if (c == "images") {
+                int n = std::stoi(suivant());
+                for (int k = 0; k < n; ++k) {
+                    g_horloge += 0.02f;
+                    ostra::forms::DoEvents();
+                }
+            } else if (c == "png") {
+                std::string forme = suivant();
+                fs::path fichier = fs::absolute(suivant());
+                if (!ostra::forms::Capturer(forme, fichier)) throw std::runtime_error("capture impossible : " + forme);
+            } else if (c == "etat") {
+                std::printf("%s\n", Etat(d).c_str());
+            } else {
+                throw std::invalid_argument("commande inconnue : " + c);
+            }
+        }
+        std::printf("%s\n", Etat(d).c_str());
+    } catch (const ostra::ErreurFatale& e) {
+        std::printf("fatale=\"%s\" titre=\"%s\"\n", e.Texte().c_str(), e.Titre().c_str());
+        code = 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "programme_essai: %s\n", e.what());
+        code = 2;
+    }
+    Formulaires::ToutDetruire();
+    InstallerObjets(nullptr);
+    fs::remove_all(dossier);
+    return code;
+}
