@@ -10,8 +10,16 @@
 
 namespace {
 
+constexpr int16_t kBourse = 42;  // an object that pays 2 coins and 1 unit of a resource per pass
+
+void Preparer(DossierTest& d) {
+    MondeTest::SansEffetDeMort(d);
+    d.Ecrire("Donnees/Parametres_Objets.ini", d.Lire("Donnees/Parametres_Objets.ini") +
+                                                  "\n[Objet_43]\nNom=Bourse\nCompetence=1\nGainArgent=2\nGainRessource(1)=1\n");
+}
+
 struct VieTest : testing::Test {
-    MondeTest m{10, 10, MondeTest::SansEffetDeMort};
+    MondeTest m{10, 10, Preparer};
     int32_t f = m.Fief();
     ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32, f));
     ClsJeuFief& fief = m.Etat().Fiefs(f);
@@ -193,6 +201,18 @@ TEST_F(VieTest, RegainingAttackAndDefenceTiresTwice) {
     Lente(p);
     EXPECT_DOUBLE_EQ(p.Energie, 49.75);
     EXPECT_DOUBLE_EQ(p.Moral, 49.95);
+}
+
+TEST_F(VieTest, EquippedObjectsPayTheirIncomeEachPass) {
+    p.Objet_Equipe_Charger(0, kBourse, m.Parametres());
+    p.Actualiser_Bonus();
+    ASSERT_TRUE(p.GenerationActive());
+    p.Action = ActionsPerso::PreparerService;
+    p.Definir_Argent(5);
+    Lente(p);
+    Lente(p);
+    EXPECT_DOUBLE_EQ(p.Definir_Argent(), 9);
+    EXPECT_DOUBLE_EQ(p.Definir_RessourcesTotales(), 2);
 }
 
 TEST_F(VieTest, TheDeadWaitInTheirCastle) {
