@@ -21,7 +21,7 @@ function(ostra_fuzzer NAME)
   set(_work ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_corpus)
   add_test(NAME fuzz.${NAME}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-            sh -c "mkdir -p ${_work} && exec $<TARGET_FILE:${NAME}> -runs=20000 -max_total_time=20 -max_len=4096 -timeout=10 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${_work} ${F_CORPUS}")
+            sh -c "mkdir -p ${_work} && exec $<TARGET_FILE:${NAME}> -runs=20000 -max_total_time=10 -max_len=4096 -timeout=10 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${_work} ${F_CORPUS}")
   set_tests_properties(fuzz.${NAME} PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -18,6 +18,7 @@
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
+#include "characters/ClsJeuNoms.h"
 #include "tools/ModDocuments.h"
 #include "world/ClsJeuMonde.h"
 
@@ -131,12 +132,12 @@ std::vector<ElementDemarrage> Construire() {
             });
     ajouter(7, "réglages des documents", {"ReglagesDocuments"}, {"FichierIni", "Parametres", "Langue"},
             [](FenetresDemarrage&) {
-                O().Documents = std::make_unique<ModDocuments>(*E().FichierIni, *E().Parametres, *E().Langue);
-                O().Documents->Charger_Parametres();
+                E().Documents = std::make_unique<ModDocuments>(*E().FichierIni, *E().Parametres, *E().Langue);
+                E().Documents->Charger_Parametres();
             });
     ajouter(8, "règles, étape 0, et noms", {"Regles(0)", "Noms"}, {"Parametres", "Jeu"}, [](FenetresDemarrage&) {
         EtapeRegles(0);
-        NonConstruits({{"Noms", "ClsJeuNoms"}});
+        E().Noms = std::make_unique<ClsJeuNoms>(E().FichierIni->Chemin);
     });
     for (int16_t k = 1; k <= 8; ++k) {
         std::vector<std::string> besoins = {"Parametres", "Jeu", "Regles(" + std::to_string(k - 1) + ")"};
@@ -155,8 +156,8 @@ std::vector<ElementDemarrage> Construire() {
                 NonConstruits({{"ReglagesSavPerso", "ModSavPerso"}, {"ReglagesSavMonde", "ModSAVMonde"}});
             });
     ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"}, [](FenetresDemarrage&) {
-        O().PlansIA = std::make_unique<ModIA2>(*E().Parametres);
-        O().PlansIA->Charger_IAs();
+        E().PlansIA = std::make_unique<ModIA2>(*E().Parametres);
+        E().PlansIA->Charger_IAs();
     });
     ajouter(20, "apparences, commandes et réseau", {"AffApparence.Init2", "FileCommandes", "Reseau", "ComMessages"},
             {"AffApparence", "Regles(8)"}, [](FenetresDemarrage&) {

@@ -15,8 +15,6 @@ class ClsPerMusique;
 class ClsAffPerso;
 class ClsAffApparence;
 class ClsIntMessage;
-class ModDocuments;
-class ModIA2;
 
 struct ObjetsDemarrage {
     ObjetsDemarrage();
@@ -28,8 +26,6 @@ struct ObjetsDemarrage {
     std::unique_ptr<ClsAffApparence> AffApparence;
     std::unique_ptr<ClsIntMessage> IntMessage;
     // The document settings and the AI plan files.
-    std::unique_ptr<ModDocuments> Documents;
-    std::unique_ptr<ModIA2> PlansIA;
     // The fonts handed to the floating numbers (the damage texts' display object).
     PolicesNombres PolicesAffDegats;
     // By name: "Cartes", "Commentaires", "MessagesJoueurs(0)", "DirectDraw", "Ecran"...

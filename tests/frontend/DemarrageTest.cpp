@@ -8,6 +8,7 @@
 
 #include "Demarrage.h"
 #include "base/Erreurs.h"
+#include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
 #include "frontend/ModMainDemarrage.h"
 
@@ -67,13 +68,15 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(e.FichierIni && e.FichierIniPerso && e.Langue && e.Parametres && e.Partie && e.Monde && e.Jeu);
     EXPECT_GT(e.Parametres->NombreRaces, 0);
     auto& o = Objets();
-    EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage && o.Documents && o.PlansIA);
+    EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage);
+    EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms);
+    EXPECT_FALSE(e.Noms->ListeNomsM().empty());
     for (const char* nom : {"DirectX", "Cartes", "Commentaires", "MessagesJoueurs(0)", "Statistiques", "DirectDraw",
-                            "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches", "Noms",
+                            "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
                             "FileCommandes", "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }
-    EXPECT_THROW(o.NonConstruits.at("Noms")->Utiliser("Tirer_Nom_Aleatoire"), ostra::NonConstruit);
+    EXPECT_THROW(o.NonConstruits.at("Touches")->Utiliser("Charger"), ostra::NonConstruit);
 }
 
 TEST(StartUpOrder, EveryItemFindsWhatItNeedsAndTheKnownRulesAreStated) {
