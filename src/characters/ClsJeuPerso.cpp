@@ -17,10 +17,6 @@ size_t Taille(int n) { return static_cast<size_t>(std::max(n, 0)); }
 
 }  // namespace
 
-void ClsJeuPerso::Vivant(bool) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Vivant (let)", "the rules of death and resurrection");
-}
-
 void ClsJeuPerso::Dimensionner_Tables(const ClsJeuParam& p) {
     ressourcesPortees_.assign(Taille(p.NombreRessources), 0.0);
     ressourcesSelectionnees_.assign(Taille(p.NombreRessources), 0.0);
@@ -41,13 +37,3 @@ void ClsJeuPerso::Definir_ResistanceDepart(int16_t Index, float Valeur) {
 }
 float ClsJeuPerso::Definir_GenerationRessource(int32_t Index) const { return Lire(generationRessources_, Index); }
 
-int16_t ClsJeuPerso::Definir_EffetTemp_Numero(int16_t i) const {
-    return (i >= 1 && i <= Nombre_EffetsTemp()) ? effetsTemp_[static_cast<size_t>(i - 1)].Numero : int16_t{0};
-}
-int32_t ClsJeuPerso::Definir_EffetTemp_Proprietaire(int16_t i) const {
-    return (i >= 1 && i <= Nombre_EffetsTemp()) ? effetsTemp_[static_cast<size_t>(i - 1)].Proprietaire : 0;
-}
-
-void ClsJeuPerso::EffetTemp_Ajouter(int16_t, double, double, int32_t) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::EffetTemp_Ajouter", "the temporary effects");
-}

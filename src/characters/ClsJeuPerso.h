@@ -13,6 +13,8 @@
 #include "characters/ClsJeuObjet.h"
 #include "characters/ClsJeuPersoChamps.h"
 
+class ClsJeuBatiment;
+class ClsJeuFief;
 class ClsJeuIA3;
 class ClsJeuParam;
 
@@ -75,6 +77,9 @@ public:
     // ---- Orders.
     // Stops: destination := position, action 0 (100 at home); an AI character decides again at once.
     void Arreter();
+    // True: the character turns on everybody (a team of its own, −Numero) and stops; false: it takes
+    // back its fief's team. Its soldiers follow and stop.
+    void Attaquer_Allies(bool Valeur);
 
     // Not inside any building. Setting true steps out of every building.
     bool Visible() const { return !(DansSonChateau || DansUnChateau || DansSaMaison || DansUneMaison); }
@@ -84,9 +89,25 @@ public:
     // energy and morale, never below 0.1.
     void Calculer_Vitalite();
 
-    // Alive: its life is above 0. Setting false is a death, true a resurrection.
+    // Alive: its life is above 0. Setting false is a death (the counters of its leader or fief, its
+    // pools emptied, the resurrection wait set to 100); setting true a resurrection at full life.
     bool Vivant() const { return Vie > 0; }
     void Vivant(bool Valeur);
+    // Alive, outside every building and not made unattackable.
+    bool Attaquable() const { return Vivant() && Visible() && !Inattaquable; }
+    // Of no team, or turned on its allies.
+    bool Hostile() const { return NumeroEquipe <= 0; }
+    bool EnCombat() const { return ActionsPerso::EnCombat(Action); }
+    // Idle, outside or in its own house.
+    bool Inactif() const { return Action == ActionsPerso::Inactif || Action == ActionsPerso::ChezSoi; }
+
+    // ---- Recovery passes.
+    // Every tenth tick: fatigue and rest, digestion of the pools, regeneration, income, the countdown of
+    // effects and delays and poison for the living; the resurrection wait for the dead. Maison is the
+    // character's own house, Fief its fief.
+    void RecuperationLente(const ClsJeuBatiment& Maison, const ClsJeuFief& Fief, const ClsJeuParam& Parametres);
+    // Every tick: attack and defence points come back, the wait before the next blow shortens.
+    void RecuperationRapide();
     // A summoned creature or a projectile: it has a leader (NumeroChef 0 is character 0, −1 none).
     bool Invocation() const { return NumeroChef >= 0; }
     void Invocation(bool Valeur) { NumeroChef = Valeur ? 0 : -1; }
@@ -183,7 +204,9 @@ public:
     int16_t Definir_Armure() const { return armureEffective_; }
     void Definir_Armure(int16_t Valeur) { armureEffective_ = Valeur; }
     bool Definir_Volant() const { return volantEffectif_; }
+    // Reading gives the effective berserk mode; writing sets the race's, effective at the next refresh.
     int16_t IA_Berserk() const { return berserk_; }
+    void IA_Berserk(int16_t Valeur) { berserkRace_ = Valeur; }
     bool AttaqueAutomatique() const { return attaqueAutomatique_; }
     int32_t BonusVitesseEquipement() const { return bonusVitesseEquipement_; }
     bool GenerationActive() const { return generationActive_; }
@@ -223,6 +246,23 @@ public:
     double Definir_RessourcesTotales() const;
     double Definir_RessourcesSelectionnes(int32_t Index) const;
     void Definir_RessourcesSelectionnes(int32_t Index, double Valeur);
+
+    // ---- Eating.
+    // Effective ÷ base maximum of characteristic NoCarac (0 life, 1 energy, 2 magic, 3 morale), 0 for
+    // another number: a raised maximum gains as much more from the same food.
+    double Manger_Ressources_Coef(int16_t NoCarac) const;
+    // Eats one unit of resource Index into the recovery pools (nothing below one unit carried).
+    void Manger_Ressources(int32_t Index);
+    // Eats from the first edible resource carried that restores the characteristic, while a unit fits.
+    void Recuperer_Vie() { Recuperer(0); }
+    void Recuperer_Energie() { Recuperer(1); }
+    void Recuperer_Magie() { Recuperer(2); }
+    void Recuperer_Moral() { Recuperer(3); }
+    // The same on its own: below the maximum for life, below half of it for the others.
+    void Recuperer_AutoVie();
+    void Recuperer_AutoEnergie();
+    void Recuperer_AutoMagie();
+    void Recuperer_AutoMoral();
 
     // ---- Equipment and inventory slots.
     int16_t Nombre_Objets_Equipes() const { return static_cast<int16_t>(equipes_.size()); }
@@ -282,14 +322,49 @@ public:
     void Definir_Bestiaire(int16_t Index, int32_t Valeur);
     int32_t Definir_Bestiaire_Total() const;
 
-    // ---- Temporary effects.
+    // ---- Temporary effects (records counted from 1; a number outside the list reads 0 and writes
+    // ---- nothing). A duration of −1 is permanent.
     int16_t Nombre_EffetsTemp() const { return static_cast<int16_t>(effetsTemp_.size()); }
-    void EffetTemp_Effacer_Tout() { effetsTemp_.clear(); }
-    void EffetRecharge_Effacer_Tout() { effetsRecharge_.clear(); }
+    // Writing another number empties the list and leaves that many blank records (owner: the character
+    // itself) for the network receiver to fill; writing the current number changes nothing.
+    void Nombre_EffetsTemp(int16_t Valeur);
     int16_t Definir_EffetTemp_Numero(int16_t i) const;
+    void Definir_EffetTemp_Numero(int16_t i, int16_t Valeur);
+    int32_t Definir_EffetTemp_Duree(int16_t i) const;
+    // Stores at most 1,000,000 and raises the full duration to the value when it exceeds it.
+    void Definir_EffetTemp_Duree(int16_t i, int32_t Valeur);
+    int32_t Definir_EffetTemp_DureeMax(int16_t i) const;
+    void Definir_EffetTemp_DureeMax(int16_t i, int32_t Valeur);
     int32_t Definir_EffetTemp_Proprietaire(int16_t i) const;
-    // Adds a temporary effect of an object type; Proprietaire −1 is the character itself.
-    void EffetTemp_Ajouter(int16_t NumeroObjet, double Duree, double DureeMax, int32_t Proprietaire);
+    void Definir_EffetTemp_Proprietaire(int16_t i, int32_t Valeur);
+    // Adds the effect of object type No caused by Proprietaire (−1: the character itself, and the
+    // caller's variable then holds the character's number), or lengthens the one that owner already
+    // caused: a permanent duration makes it permanent, a permanent effect stays so, and a DureeMax of 0
+    // or more caps the lengthened duration.
+    void EffetTemp_Ajouter(int16_t No, int32_t Duree, int32_t DureeMax, int32_t& Proprietaire);
+    // Removes effect Index, giving back one object of its type when the type says so.
+    void EffetTemp_Effacer(int16_t Index);
+    void EffetTemp_Effacer_Tout();
+    // The slow pass's countdown: every timed effect loses one pass, and every one that ends is removed.
+    void Gestion_Effets_Temporaires();
+
+    // ---- Recharge delays of used objects (records counted from 1).
+    int16_t Nombre_EffetsRecharge() const { return static_cast<int16_t>(effetsRecharge_.size()); }
+    void Nombre_EffetsRecharge(int16_t Valeur);
+    int16_t Definir_EffetsRecharge_Numero(int16_t i) const;
+    void Definir_EffetsRecharge_Numero(int16_t i, int16_t Valeur);
+    int32_t Definir_EffetsRecharge_Duree(int16_t i) const;
+    void Definir_EffetsRecharge_Duree(int16_t i, int32_t Valeur);
+    // Adds Duree passes to the delay of object type No (a new delay when it has none).
+    void EffetRecharge_Ajouter(int16_t No, int32_t Duree);
+    void EffetRecharge_Effacer(int16_t Index);
+    void EffetRecharge_Effacer_Tout() { effetsRecharge_.clear(); }
+    void Gestion_Effets_Recharge();
+    // Object type IndiceObjet may be used now: it has no recharge time or no delay, or its delay leaves
+    // at least one of the charges its object skill allows.
+    bool EffetRecharge_Pret(int16_t IndiceObjet, const ClsJeuParam& Parametres) const;
+    // Passes left on the delay of object type IndiceObjet, 0 without one.
+    int32_t EffetRecharge_TempRestant(int16_t IndiceObjet) const;
 
     // ---- Race-derived values.
     // Effective resistance to resistance type Index (0 outside the table).
@@ -324,6 +399,12 @@ private:
     // The same on a skill of a family.
     void Gagner_Experience_Famille(Famille& f, int32_t i, double Montant, int16_t Genre);
     void Calculer_Bonus_Objets(int16_t n, bool effet, int32_t proprietaire);
+    // The weight of the work under way in the fatigue of the slow pass.
+    double PoidsTravail(const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) const;
+    void Generer_Revenus();
+    void Recuperer(int16_t NoCarac);
+    // The slow pass of a dead character: the wait in its castle or house, or a new start elsewhere.
+    void Resurrection_Lente(const ClsJeuBatiment& Maison, const ClsJeuFief& Fief);
     // Experience of the equipped objects that raise a characteristic whose bonus part is positive.
     void Experience_Objets_Caracteristique(double bonusPart, int16_t ClsJeuObjet::*champ, double montant);
     bool Emplacement_Libre(int16_t NumeroObjet, const ClsJeuParam& Parametres) const;

@@ -116,8 +116,9 @@ float ClsJeuMonde::CoefVitesse(ClsJeuPerso& Perso, int32_t X, int32_t Y) const {
         const ClsJeuParam& parametres = *ostra::Etat().Parametres;
         const int16_t effet = terrain->Effet;
         if (Perso.Definir_Resistance(parametres.Objet_AttaqueResistance(effet)) > parametres.ResistanceMinimum) {
-            const double duree = parametres.Objet_Duree(effet);
-            Perso.EffetTemp_Ajouter(effet, duree, duree, -1);
+            const int32_t duree = parametres.Objet_Duree(effet);
+            int32_t proprietaire = -1;
+            Perso.EffetTemp_Ajouter(effet, duree, duree, proprietaire);
         }
     }
     return terrain->CoefVitesse;

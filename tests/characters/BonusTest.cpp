@@ -30,11 +30,12 @@ void AjouterObjets(DossierTest& d) {
     std::string resistances = d.Lire("Donnees/Parametres_Resistances.ini");
     resistances.replace(resistances.find("Minimum=0"), 9, "Minimum=0.6");
     d.Ecrire("Donnees/Parametres_Resistances.ini", resistances);
+    MondeTest::SansEffetDeMort(d);
 }
 
 struct BonusTest : testing::Test {
     MondeTest m{4, 4, AjouterObjets};
-    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32, m.Fief()));
 };
 
 TEST_F(BonusTest, ScalingFormulas) {

@@ -1,5 +1,7 @@
 #include "MondeTest.h"
 
+#include <string>
+
 #include "ReglesTest.h"
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsFicINI.h"
@@ -42,6 +44,15 @@ void MondeTest::Charger() {
     e.Jeu = std::make_unique<ClsJeu>(*e.FichierIni);
     for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
     e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
+}
+
+void MondeTest::SansEffetDeMort(DossierTest& d) {
+    std::string races = d.Lire("Donnees/Parametres_Races.ini");
+    for (auto pos = races.find("\nEffetMort="); pos != std::string::npos; pos = races.find("\nEffetMort=", pos + 1)) {
+        const auto fin = races.find('\n', pos + 1);
+        races.replace(pos, fin - pos, "\nEffetMort=0");
+    }
+    d.Ecrire("Donnees/Parametres_Races.ini", races);
 }
 
 MondeTest::~MondeTest() {

@@ -27,6 +27,9 @@ public:
     MondeTest(const MondeTest&) = delete;
     MondeTest& operator=(const MondeTest&) = delete;
 
+    // A preparer: no race leaves a death effect (for tests of deaths while visual effects are not built).
+    static void SansEffetDeMort(DossierTest& d);
+
     EtatJeu& Etat() { return *etat_; }
     ClsJeuParam& Parametres() { return *etat_->Parametres; }
     ClsJeuMonde& Monde() { return *etat_->Monde; }

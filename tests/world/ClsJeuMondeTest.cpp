@@ -103,25 +103,39 @@ TEST(CoefVitesse, GroundWithoutEffectLeavesTheCharacterAlone) {
     EXPECT_FLOAT_EQ(m.Monde().CoefVitesse(perso, 0, 0), 1.0f);
 }
 
-TEST(CoefVitesse, GroundWithAnEffectAsksTheCharacterItsResistance) {
+TEST(CoefVitesse, GroundWithAnEffectGivesItToCharactersThatDoNotResistIt) {
+    // Forest poisons: object 31 of the file (poison, resistance 3, 10 passes).
     MondeTest m(20, 15, [](DossierTest& d) {
         std::string terrain = d.Lire("Donnees/Francais/Terrain.ini");
         const auto pos = terrain.find("[Terrain_2]\nNom=Forêt\nEffet=0");
         ASSERT_NE(pos, std::string::npos);
-        terrain.replace(terrain.find("Effet=0", pos), 7, "Effet=3");
+        terrain.replace(terrain.find("Effet=0", pos), 7, "Effet=31");
         d.Ecrire("Donnees/Francais/Terrain.ini", terrain);
     });
-    EXPECT_EQ(m.Monde().TypeTerrainParam(2).Effet, 2);  // 3 in the file is object type 2
+    EXPECT_EQ(m.Monde().TypeTerrainParam(2).Effet, 30);
     EXPECT_EQ(m.Monde().TypeTerrainParam(1).Effet, -1);
     m.Terrain(2, 3, 2, 3, 2);
-    const int32_t p = m.Perso(0, 96, 64, m.Fief());
-    try {
-        m.Monde().CoefVitesse(m.Etat().Persos(p), 96, 64);
-    } catch (const ostra::NonConstruit& e) {
-        GTEST_SKIP() << e.what();
-    }
-    FAIL() << "the character's resistances and temporary effects exist now: check that the ground's effect "
-              "(object type 2) was given, and not given to a character that resists it";
+    const int32_t f = m.Fief();
+    auto& p = m.Etat().Persos(m.Perso(0, 96, 64, f));
+    EXPECT_FLOAT_EQ(m.Monde().CoefVitesse(p, 96, 64), 0.7f);
+    ASSERT_EQ(p.Nombre_EffetsTemp(), 1);
+    EXPECT_EQ(p.Definir_EffetTemp_Numero(1), 30);
+    EXPECT_EQ(p.Definir_EffetTemp_Duree(1), 10);
+    EXPECT_EQ(p.Definir_EffetTemp_Proprietaire(1), p.Numero);
+    // Staying on the ground keeps one effect at its full duration.
+    p.Gestion_Effets_Temporaires();
+    EXPECT_EQ(p.Definir_EffetTemp_Duree(1), 9);
+    m.Monde().CoefVitesse(p, 96, 64);
+    ASSERT_EQ(p.Nombre_EffetsTemp(), 1);
+    EXPECT_EQ(p.Definir_EffetTemp_Duree(1), 10);
+    EXPECT_EQ(p.Definir_EffetTemp_DureeMax(1), 10);
+
+    // A character whose poison resistance is at the minimum (0) is spared.
+    auto& immunise = m.Etat().Persos(m.Perso(0, 96, 64, f));
+    immunise.Definir_ResistanceDepart(2, 0);
+    immunise.Actualiser_Bonus();
+    m.Monde().CoefVitesse(immunise, 96, 64);
+    EXPECT_EQ(immunise.Nombre_EffetsTemp(), 0);
 }
 
 TEST(Cases, SettersGrowBothArraysAndOutsideReadsZero) {

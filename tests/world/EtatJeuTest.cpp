@@ -130,7 +130,7 @@ TEST(EtatJeu, RetirerPersosJoueurWithoutCharactersChangesNothing) {
 }
 
 TEST(EtatJeu, RetirerPersosJoueurKillsThemAndKeepsTheirSlots) {
-    MondeTest m(10, 10);
+    MondeTest m(10, 10, MondeTest::SansEffetDeMort);
     auto& e = m.Etat();
     m.Fief();
     const int32_t a = m.Perso(0, 64, 64);
