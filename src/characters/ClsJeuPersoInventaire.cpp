@@ -1,5 +1,6 @@
 // The equipment and inventory slots of a character.
 #include <algorithm>
+#include <string>
 
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
@@ -255,9 +256,39 @@ bool ClsJeuPerso::Objet_Equiper(int16_t NumeroObjet, const ClsJeuParam& Parametr
     return true;
 }
 
-bool ClsJeuPerso::Utiliser_Objet(int16_t, int16_t, const ClsJeuParam&, bool) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Objet_Equiper (using an object)",
-                              "the recharge delays of used objects and the comment catalogue");
+bool ClsJeuPerso::Utiliser_Objet(int16_t n, int16_t NumeroObjet, const ClsJeuParam& p, bool ObjetInventaire) {
+    const bool vivant = Vivant();
+    if (!EffetRecharge_Pret(n, p) || NumeroObjetUtilise != -1 || (!vivant && !p.Objet_UtilisationMort(n)) ||
+        (vivant && p.Objet_SelfResurrection(n) != 0))
+        return false;
+    // A cost that cannot be paid is refused with the character's comment of its type.
+    const int16_t ressource = p.Objet_PerteRessourceIndice(n);
+    int16_t refus = 0;
+    if (!(!vivant || Vie > p.Objet_PerteVie(n))) refus = 17;
+    else if (!(Energie > p.Objet_PerteEnergie(n))) refus = 18;
+    else if (!(Magie >= p.Objet_PerteMagie(n))) refus = 19;
+    else if (!(Moral > p.Objet_PerteMoral(n))) refus = 20;
+    else if (!(p.Objet_PerteArgent(n) <= Definir_Argent())) refus = 45;
+    else if (ressource >= 0 && !(Definir_ressources(ressource) >= p.Objet_PerteRessourceQuantite(n))) refus = 47;
+    if (refus != 0)
+        ostra::PasEncoreConstruit("ClsJeuPerso::Objet_Equiper (comment " + std::to_string(refus) + " of a refused use)",
+                                  "the comment catalogue (ClsJeuCommentaires::Message)");
+
+    NumeroObjetUtilise = n;
+    Gagner_Experience_Famille(objets_, p.Objet_Competence(n), p.Objet_Experience(n), 8);
+    Definir_Vie(Vie - p.Objet_PerteVie(n));
+    Definir_Energie(Energie - p.Objet_PerteEnergie(n));
+    Definir_Magie(Magie - p.Objet_PerteMagie(n));
+    Definir_Moral(Moral - p.Objet_PerteMoral(n));
+    if (p.Objet_UtilisationUnique(n)) {
+        if (ObjetInventaire) inventaire_[static_cast<size_t>(NumeroObjet)].Decharger();
+        else ObjetSelectionne = -1;
+    }
+    Definir_Argent(Definir_Argent() - p.Objet_PerteArgent(n));
+    if (p.Objet_PerteRessourceQuantite(n) > 0)
+        Definir_ressources(ressource, Definir_ressources(ressource) - p.Objet_PerteRessourceQuantite(n));
+    if (p.Objet_DureeRecharge(n) > 0) EffetRecharge_Ajouter(n, p.Objet_DureeRecharge(n));
+    return true;
 }
 
 int16_t ClsJeuPerso::Objet_EquipeNombreType(int16_t NumeroObjet) const {

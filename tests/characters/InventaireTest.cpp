@@ -161,3 +161,38 @@ TEST_F(InventaireTest, PutAwayNeedsRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Object 6 of the default set: a travel ration, used (not worn) and used up, 1 experience to object
+// skill 0.
+constexpr int16_t kRation = 6;
+
+TEST_F(InventaireTest, UsingAnObjectMarksItUsedAndSpendsIt) {
+    p.Objet_Inventaire_Charger(0, kRation, r);
+    p.Objet_Inventaire_Nombre(0, 2);
+    const double experience = p.Definir_ExpObjets(0);
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    EXPECT_EQ(p.NumeroObjetUtilise, kRation);
+    EXPECT_EQ(p.Objet_Inventaire_Nombre(0), 1);  // used up: one unit less
+    EXPECT_EQ(p.Objet_Equipes_Type(0), -1);       // not worn
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(0) - experience, 1);
+    // Another use waits for the used-object pass of this tick.
+    EXPECT_FALSE(p.Objet_Equiper(0, r, true, false));
+    EXPECT_EQ(p.Objet_Inventaire_Nombre(0), 1);
+    // The selected object is used the same way, and the selection cleared.
+    p.NumeroObjetUtilise = -1;
+    p.ObjetSelectionne = kRation;
+    ASSERT_TRUE(p.Objet_Equiper(kRation, r, false, false));
+    EXPECT_EQ(p.ObjetSelectionne, -1);
+}
+
+TEST_F(InventaireTest, ADeadCharacterUsesOnlyWhatTheDeadMayUse) {
+    p.Objet_Inventaire_Charger(0, kRation, r);
+    p.Vie = 0;
+    EXPECT_FALSE(p.Objet_Equiper(0, r, true, false));
+    EXPECT_EQ(p.NumeroObjetUtilise, -1);
+    EXPECT_EQ(p.Objet_Inventaire_Nombre(0), 1);
+}
+
+}  // namespace
