@@ -62,8 +62,8 @@ const char* DescriptionErreur(int numero) {
         case 1053: return "Class initialize or terminate do not have arguments";
         case 1054: return "Property Set or Let must have at least one argument";
         case 1056: return "'Default' can be specified only on 'Property Get'";
-        case 1057: return "'Default' specification must also specify 'Public'";
-        case 1058: return "'Default' specification can only be on Property Get";
+        case 1057: return "'Default' must also be 'Public'";
+        case 1058: return "'Default' can only be on Property Get";
         case err::Budget: return "Script stopped: too many instructions";
         default: return "Unknown runtime error";
     }
