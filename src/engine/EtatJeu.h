@@ -25,6 +25,7 @@
 
 class ClsFicINI;
 class ClsJeuNoms;
+class ClsJeuCommentaires;
 class ClsLangues;
 class ClsJeuParam;
 class ClsJeu;
@@ -49,6 +50,7 @@ public:
     std::unique_ptr<ClsJeuMonde> Monde;
     std::unique_ptr<ClsJeu> Jeu;
     std::unique_ptr<ClsJeuNoms> Noms;
+    std::unique_ptr<ClsJeuCommentaires> Commentaires;  // the characters' comment catalogue
     // The document settings and writer; the AI plan store with its list IAs.
     std::unique_ptr<ModDocuments> Documents;
     std::unique_ptr<ModIA2> PlansIA;

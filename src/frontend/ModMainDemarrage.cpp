@@ -19,6 +19,7 @@
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
 #include "characters/ClsJeuNoms.h"
+#include "hud/ClsJeuCommentaires.h"
 #include "tools/ModDocuments.h"
 #include "world/ClsJeuMonde.h"
 
@@ -97,8 +98,8 @@ std::vector<ElementDemarrage> Construire() {
     });
     ajouter(3, "commentaires, messages et statistiques", {"Commentaires", "MessagesJoueurs(0)", "Statistiques"},
             {"FichierIni", "Langue"}, [](FenetresDemarrage&) {
-                NonConstruits({{"Commentaires", "ClsJeuCommentaires"},
-                               {"MessagesJoueurs(0)", "ClsJeuMessages"},
+                E().Commentaires = std::make_unique<ClsJeuCommentaires>(E().FichierIni->Chemin, E().Langue->Dossier());
+                NonConstruits({{"MessagesJoueurs(0)", "ClsJeuMessages"},
                                {"Statistiques", "ClsJeuStastistiques"}});
             });
     ajouter(4, "objets d'affichage",

@@ -28,7 +28,7 @@ struct ObjetsDemarrage {
     // The document settings and the AI plan files.
     // The fonts handed to the floating numbers (the damage texts' display object).
     PolicesNombres PolicesAffDegats;
-    // By name: "Cartes", "Commentaires", "MessagesJoueurs(0)", "DirectDraw", "Ecran"...
+    // By name: "Cartes", "MessagesJoueurs(0)", "DirectDraw", "Ecran"...
     std::map<std::string, std::unique_ptr<ObjetNonConstruit>> NonConstruits;
 
     // The 21 loading captions (0 to 20), kept for the duration of start-up.

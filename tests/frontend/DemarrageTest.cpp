@@ -69,9 +69,9 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_GT(e.Parametres->NombreRaces, 0);
     auto& o = Objets();
     EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage);
-    EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms);
+    EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms && e.Commentaires);
     EXPECT_FALSE(e.Noms->ListeNomsM().empty());
-    for (const char* nom : {"DirectX", "Cartes", "Commentaires", "MessagesJoueurs(0)", "Statistiques", "DirectDraw",
+    for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "Statistiques", "DirectDraw",
                             "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
                             "FileCommandes", "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;

@@ -4,6 +4,7 @@
 
 #include "ReglesTest.h"
 #include "characters/ClsJeuNoms.h"
+#include "hud/ClsJeuCommentaires.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
@@ -44,6 +45,7 @@ void MondeTest::Charger() {
     e.Jeu = std::make_unique<ClsJeu>(*e.FichierIni);
     for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
     e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
+    e.Commentaires = std::make_unique<ClsJeuCommentaires>(e.FichierIni->Chemin, e.Langue->Dossier());
 }
 
 void MondeTest::SansEffetDeMort(DossierTest& d) {
