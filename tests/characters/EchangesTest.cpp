@@ -57,7 +57,7 @@ void Preparer(DossierTest& d) {
     d.Ecrire("Donnees/Parametres_Objets.ini", objets);
 }
 
-struct CommerceTest : testing::Test {
+struct EchangesTest : testing::Test {
     MondeTest m{20, 15, Preparer};
     ClsJeuParam& r = m.Parametres();
     int32_t f = m.Fief();
@@ -93,7 +93,7 @@ struct CommerceTest : testing::Test {
 
 // ---- Money and the selection.
 
-TEST_F(CommerceTest, MoneyStaysWithinItsBounds) {
+TEST_F(EchangesTest, MoneyStaysWithinItsBounds) {
     p.Definir_Argent(10000000.5);
     EXPECT_EQ(p.Definir_Argent(), 10000000);
     p.Definir_Argent(-5);
@@ -103,7 +103,7 @@ TEST_F(CommerceTest, MoneyStaysWithinItsBounds) {
     EXPECT_EQ(p.Definir_ressources(-1), 0);
 }
 
-TEST_F(CommerceTest, TakingMoneyRoundsAndIsVerifiedAgainstWhatIsCarried) {
+TEST_F(EchangesTest, TakingMoneyRoundsAndIsVerifiedAgainstWhatIsCarried) {
     struct Cas {
         double argent, deja, quantite;
         bool maximum;
@@ -128,7 +128,7 @@ TEST_F(CommerceTest, TakingMoneyRoundsAndIsVerifiedAgainstWhatIsCarried) {
     }
 }
 
-TEST_F(CommerceTest, TakingResourcesInWholeUnits) {
+TEST_F(EchangesTest, TakingResourcesInWholeUnits) {
     p.Definir_ressources(kBois, 0.6);
     p.Ressources_Prendre(kBois, 0.6, false, false);
     EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBois), 0);
@@ -160,7 +160,7 @@ TEST_F(CommerceTest, TakingResourcesInWholeUnits) {
     EXPECT_FALSE(p.RessourceSelectionne);
 }
 
-TEST_F(CommerceTest, TakingEverythingSelectsEveryResourceCarried) {
+TEST_F(EchangesTest, TakingEverythingSelectsEveryResourceCarried) {
     ASSERT_GE(r.NombreRessources, 2);
     p.Definir_MaxRessources(1, 20);
     p.Definir_ressources(kBois, 4.4);
@@ -171,7 +171,7 @@ TEST_F(CommerceTest, TakingEverythingSelectsEveryResourceCarried) {
     EXPECT_TRUE(p.RessourceSelectionne);
 }
 
-TEST_F(CommerceTest, CancellingPutsTheObjectBackAndClearsEverything) {
+TEST_F(EchangesTest, CancellingPutsTheObjectBackAndClearsEverything) {
     p.Objet_Inventaire_Charger(0, kPotion, r);
     p.Definir_Argent(30);
     p.Definir_ressources(kBois, 5);
@@ -193,7 +193,7 @@ TEST_F(CommerceTest, CancellingPutsTheObjectBackAndClearsEverything) {
     EXPECT_EQ(Tresors().Count(), 0);
 }
 
-TEST_F(CommerceTest, CancellingWithAFullInventoryPutsTheObjectOnTheGround) {
+TEST_F(EchangesTest, CancellingWithAFullInventoryPutsTheObjectOnTheGround) {
     RemplirInventaire(p);
     p.ObjetSelectionne = kDague;
     p.Definir_ObjetSelectionne(false);
@@ -214,7 +214,7 @@ TEST_F(CommerceTest, CancellingWithAFullInventoryPutsTheObjectOnTheGround) {
 
 // ---- Gifts.
 
-TEST_F(CommerceTest, GivingHandsOverWhatTheReceiverCanHoldAndKeepsTheRest) {
+TEST_F(EchangesTest, GivingHandsOverWhatTheReceiverCanHoldAndKeepsTheRest) {
     p.Definir_Argent(100);
     p.Definir_ressources(kBois, 10);
     q.Definir_ressources(kBois, 16);  // room for 4
@@ -228,7 +228,7 @@ TEST_F(CommerceTest, GivingHandsOverWhatTheReceiverCanHoldAndKeepsTheRest) {
     EXPECT_FALSE(p.Definir_ObjetSelectionne());
 }
 
-TEST_F(CommerceTest, GivingMoneyBeyondTheReceiversBoundLeavesItWithTheGiver) {
+TEST_F(EchangesTest, GivingMoneyBeyondTheReceiversBoundLeavesItWithTheGiver) {
     p.Definir_Argent(100);
     q.Definir_Argent(9999990);
     p.Argent_Prendre(50, false);
@@ -241,7 +241,7 @@ TEST_F(CommerceTest, GivingMoneyBeyondTheReceiversBoundLeavesItWithTheGiver) {
     EXPECT_EQ(p.Definir_Argent(), 90);
 }
 
-TEST_F(CommerceTest, GivingTheSameUnitsTwiceHandsOverWhatIsCarried) {
+TEST_F(EchangesTest, GivingTheSameUnitsTwiceHandsOverWhatIsCarried) {
     p.Definir_ressources(kBois, 5);
     p.Ressources_Prendre(kBois, 5, false, false);
     p.Ressources_Prendre(kBois, 5, false, false);
@@ -251,7 +251,7 @@ TEST_F(CommerceTest, GivingTheSameUnitsTwiceHandsOverWhatIsCarried) {
     EXPECT_EQ(p.Definir_ressources(kBois), 0);
 }
 
-TEST_F(CommerceTest, AnObjectTheReceiverCouldNotTakeComesBackToTheGiver) {
+TEST_F(EchangesTest, AnObjectTheReceiverCouldNotTakeComesBackToTheGiver) {
     // The hand-over of the object refused (the receiver's inventory full) leaves it selected; the
     // end of the gift cancels the selection and puts it back.
     RemplirInventaire(q);
@@ -264,7 +264,7 @@ TEST_F(CommerceTest, AnObjectTheReceiverCouldNotTakeComesBackToTheGiver) {
 
 // ---- Dropping on the ground.
 
-TEST_F(CommerceTest, DroppingMoneyMakesAPileAndMergesIt) {
+TEST_F(EchangesTest, DroppingMoneyMakesAPileAndMergesIt) {
     p.Definir_Argent(100);
     p.Argent_Prendre(40, false);
     p.Ressources_Deposer_Sol(-1);
@@ -286,7 +286,7 @@ TEST_F(CommerceTest, DroppingMoneyMakesAPileAndMergesIt) {
     EXPECT_EQ(p.Definir_ressources(kBois), 5);
 }
 
-TEST_F(CommerceTest, DroppingIntoAPileNumberThatNamesNoneMakesANewPile) {
+TEST_F(EchangesTest, DroppingIntoAPileNumberThatNamesNoneMakesANewPile) {
     for (int32_t numero : {0, 7}) {
         SCOPED_TRACE(numero);
         p.PositionX += 500;  // far from any earlier pile
@@ -300,7 +300,7 @@ TEST_F(CommerceTest, DroppingIntoAPileNumberThatNamesNoneMakesANewPile) {
     }
 }
 
-TEST_F(CommerceTest, DroppingAnObjectTakesItsSelectionAlong) {
+TEST_F(EchangesTest, DroppingAnObjectTakesItsSelectionAlong) {
     p.Objet_Inventaire_Charger(2, kPotion, r);
     p.Objet_Inventaire_Nombre(2, 2);
     p.Definir_Argent(30);
@@ -322,7 +322,7 @@ TEST_F(CommerceTest, DroppingAnObjectTakesItsSelectionAlong) {
     EXPECT_EQ(p.Objet_NombreType(kDague), 0);
 }
 
-TEST_F(CommerceTest, AnInseparableObjectStaysButTheSelectedMoneyGoesToARealPile) {
+TEST_F(EchangesTest, AnInseparableObjectStaysButTheSelectedMoneyGoesToARealPile) {
     p.Objet_Inventaire_Charger(0, kSceau, r);
     p.Definir_Argent(25);
     p.Argent_Prendre(25, false);
@@ -336,7 +336,7 @@ TEST_F(CommerceTest, AnInseparableObjectStaysButTheSelectedMoneyGoesToARealPile)
 
 // ---- Buying from a house and taking its stock.
 
-TEST_F(CommerceTest, BuyingStopsAtTheFirstUnitThatCannotBePaid) {
+TEST_F(EchangesTest, BuyingStopsAtTheFirstUnitThatCannotBePaid) {
     auto& maison = Atelier();
     ASSERT_EQ(r.Batiment_ObjetFabrique(maison.TypeBatiment, 0), kDague);
     maison.Stock_Objets(0, 5);
@@ -357,7 +357,7 @@ TEST_F(CommerceTest, BuyingStopsAtTheFirstUnitThatCannotBePaid) {
     EXPECT_GT(p.Definir_ExpSpeciales(3), experience);
 }
 
-TEST_F(CommerceTest, BuyingWithAFullInventoryOrAnEmptyStockCostsNothing) {
+TEST_F(EchangesTest, BuyingWithAFullInventoryOrAnEmptyStockCostsNothing) {
     auto& maison = Atelier();
     maison.Stock_Objets(0, 5);
     p.Definir_Argent(100);
@@ -376,7 +376,7 @@ TEST_F(CommerceTest, BuyingWithAFullInventoryOrAnEmptyStockCostsNothing) {
     EXPECT_EQ(p.Objet_NombreType(kPotion), 0);
 }
 
-TEST_F(CommerceTest, TakingFromTheStockIsFreeAndStopsAtAFullInventory) {
+TEST_F(EchangesTest, TakingFromTheStockIsFreeAndStopsAtAFullInventory) {
     auto& maison = Atelier();
     maison.Stock_Objets(1, 0.5);
     p.Objet_Ramasser_Maison(1, maison, r, 1);
@@ -403,7 +403,7 @@ TEST_F(CommerceTest, TakingFromTheStockIsFreeAndStopsAtAFullInventory) {
 
 // ---- Depositing in a house.
 
-TEST_F(CommerceTest, DepositingAMadeObjectGoesToTheStock) {
+TEST_F(EchangesTest, DepositingAMadeObjectGoesToTheStock) {
     auto& maison = Atelier();
     p.Objet_Inventaire_Charger(0, kBouclier, r);
     p.Objet_Inventaire_Charger(1, kPotion, r);
@@ -421,7 +421,7 @@ TEST_F(CommerceTest, DepositingAMadeObjectGoesToTheStock) {
     EXPECT_EQ(maison.Definir_Nombre_Objets_Deposes(), 0);
 }
 
-TEST_F(CommerceTest, AFullStockOrAnObjectNotMadeGoesToTheHouseInventory) {
+TEST_F(EchangesTest, AFullStockOrAnObjectNotMadeGoesToTheHouseInventory) {
     auto& maison = Atelier();
     ASSERT_GE(maison.Definir_Nombre_Objet_Inventaire(), 2);
     maison.Stock_Objets(0, 10);  // Definir_Stock = MaxStock
@@ -433,7 +433,7 @@ TEST_F(CommerceTest, AFullStockOrAnObjectNotMadeGoesToTheHouseInventory) {
     EXPECT_EQ(maison.Definir_ObjetsInventaire(1), kCaillou);
 }
 
-TEST_F(CommerceTest, AFullHouseLeavesTheObjectAtTheCharactersFeetAndTheSelectionAlone) {
+TEST_F(EchangesTest, AFullHouseLeavesTheObjectAtTheCharactersFeetAndTheSelectionAlone) {
     auto& maison = Atelier();
     for (int16_t i = 0; i < maison.Definir_Nombre_Objet_Inventaire(); ++i) maison.Definir_ObjetsInventaire(i, kCaillou);
     p.Definir_Argent(40);
@@ -450,7 +450,7 @@ TEST_F(CommerceTest, AFullHouseLeavesTheObjectAtTheCharactersFeetAndTheSelection
 
 // ---- Selling to a castle.
 
-TEST_F(CommerceTest, SellingToTheCastlePaysThePriceAndFillsTheFiefsStock) {
+TEST_F(EchangesTest, SellingToTheCastlePaysThePriceAndFillsTheFiefsStock) {
     auto& fief = m.Etat().Fiefs(f);
     p.Definir_Argent(5);
     p.Objet_Inventaire_Charger(0, kDague, r);
@@ -473,7 +473,7 @@ TEST_F(CommerceTest, SellingToTheCastlePaysThePriceAndFillsTheFiefsStock) {
     EXPECT_EQ(p.ObjetSelectionne, kPotion);
 }
 
-TEST_F(CommerceTest, TheCastleBuysTheWholeSelection) {
+TEST_F(EchangesTest, TheCastleBuysTheWholeSelection) {
     const int32_t autre = m.Fief();
     auto& fief = m.Etat().Fiefs(autre);  // the castle where the character sells
     auto& sien = m.Etat().Fiefs(f);     // its own fief
@@ -503,7 +503,7 @@ TEST_F(CommerceTest, TheCastleBuysTheWholeSelection) {
 
 // ---- Level, treasure score and trade.
 
-TEST_F(CommerceTest, LevelAndTreasureScore) {
+TEST_F(EchangesTest, LevelAndTreasureScore) {
     EXPECT_DOUBLE_EQ(p.Niveau(), 1);
     EXPECT_EQ(p.Defnir_Score_Tresor(), 0);
     EXPECT_EQ(p.Metier(r), "");
@@ -529,7 +529,7 @@ TEST_F(CommerceTest, LevelAndTreasureScore) {
     EXPECT_NEAR(p.Niveau(), 1 + 0.7 + 0.24, 1e-12);
 }
 
-TEST_F(CommerceTest, TradeTitleOfTheBestMasteredPlayableBuilding) {
+TEST_F(EchangesTest, TradeTitleOfTheBestMasteredPlayableBuilding) {
     // Woodcutter (resource 0) and quarry (resource 1), both first-epoch houses, listed in that order.
     p.Niveau_CompetenceRessources(0, 3);
     p.Niveau_CompetenceRessources(1, 3);
@@ -551,7 +551,7 @@ TEST_F(CommerceTest, TradeTitleOfTheBestMasteredPlayableBuilding) {
     EXPECT_EQ(p.Metier(r), "Prêtresse");
 }
 
-TEST_F(CommerceTest, AWorkshopCountsTheMeanOfItsObjectsSkills) {
+TEST_F(EchangesTest, AWorkshopCountsTheMeanOfItsObjectsSkills) {
     // One trained object skill of the four the test workshop uses counts for a quarter: 12 / 4 = 3.
     p.Niveau_CompetenceObjets(1, 12);
     p.Niveau_CompetenceRessources(0, 2);
