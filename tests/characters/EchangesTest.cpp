@@ -32,7 +32,11 @@ constexpr int16_t kCaillou = 48;
 constexpr int32_t kBois = 0;
 
 std::string SansLigne(std::string texte, const std::string& ligne) {
-    for (size_t pos; (pos = texte.find(ligne)) != std::string::npos;) texte.erase(pos, ligne.size());
+    size_t pos = texte.find(ligne);
+    while (pos != std::string::npos) {
+        texte.erase(pos, ligne.size());
+        pos = texte.find(ligne, pos);
+    }
     return texte;
 }
 
