@@ -13,6 +13,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
+#include "engine/ModDialogue.h"
 #include "hud/ClsJeuCommentaires.h"
 #include "world/ModEffets.h"
 
@@ -48,17 +49,11 @@ void Rentrer_Chateau(ClsJeuPerso& Perso, ClsJeuBatiment& Chateau) {
     ostra::PasEncoreConstruit("ClsJeuPerso::Rentrer_Chateau", "the characters' orders");
 }
 
-void Appeler_Aide(int32_t Numero) {
-    (void)Numero;
-    ostra::PasEncoreConstruit("ModDialogue::Appeler_Aide", "the squad orders of the game engine");
-}
+void Appeler_Aide(int32_t Numero) { ModDialogue::Appeler_Aide(Numero); }
 
 void Ordonner_Soldats(int32_t Chef, int32_t Cible, bool Ctrl, bool Shift) {
-    (void)Chef;
-    (void)Cible;
-    (void)Ctrl;
-    (void)Shift;
-    ostra::PasEncoreConstruit("ModDialogue::Ordonner_Soldats", "the squad orders of the game engine");
+    // Order 0: attack character Cible; comments allowed.
+    ModDialogue::Ordonner_Soldats(Chef, 0, Cible, Ctrl, Shift, false, false);
 }
 
 void Deplacement_Aleatoire(int32_t Numero) {
