@@ -132,6 +132,10 @@ public:
     bool Lisser_Chemin();
     // The path was planned to its end (false while chasing a walking character).
     bool Definir_CheminComplet() const { return cheminComplet_; }
+    // What the last search did: its turns (eight neighbours weighed in each), and whether it came within
+    // one cell of the destination (rather than stopping at its waypoint limit or turning back).
+    int32_t ToursDerniereRecherche() const { return toursRecherche_; }
+    bool RechercheAboutie() const { return rechercheAboutie_; }
 
     // Not inside any building. Setting true steps out of every building.
     bool Visible() const { return !(DansSonChateau || DansUnChateau || DansSaMaison || DansUneMaison); }
@@ -474,6 +478,8 @@ private:
     bool cheminComplet_ = false;
     int32_t pointCheminX_ = 0;
     int32_t pointCheminY_ = 0;
+    int32_t toursRecherche_ = 0;
+    bool rechercheAboutie_ = false;
 
     Famille speciales_;
     Famille ressources_;
