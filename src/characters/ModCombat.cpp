@@ -31,23 +31,11 @@ ClsJeuPerso& Chef(ClsJeuPerso& Perso) {
     return persos.Contient(Perso.NumeroChef) ? persos(Perso.NumeroChef) : Perso;
 }
 
-void Attaquer_Perso(ClsJeuPerso& Perso, int32_t Indice) {
-    (void)Perso;
-    (void)Indice;
-    ostra::PasEncoreConstruit("ClsJeuPerso::Attaquer_Perso", "the characters' orders");
-}
+void Attaquer_Perso(ClsJeuPerso& Perso, int32_t Indice) { Perso.Attaquer_Perso(Indice); }
 
-void Rentrer_Maison(ClsJeuPerso& Perso, ClsJeuBatiment& Maison) {
-    (void)Perso;
-    (void)Maison;
-    ostra::PasEncoreConstruit("ClsJeuPerso::Rentrer_Maison", "the characters' orders");
-}
+void Rentrer_Maison(ClsJeuPerso& Perso, ClsJeuBatiment& Maison) { Perso.Rentrer_Maison(Maison, false); }
 
-void Rentrer_Chateau(ClsJeuPerso& Perso, ClsJeuBatiment& Chateau) {
-    (void)Perso;
-    (void)Chateau;
-    ostra::PasEncoreConstruit("ClsJeuPerso::Rentrer_Chateau", "the characters' orders");
-}
+void Rentrer_Chateau(ClsJeuPerso& Perso, ClsJeuBatiment& Chateau) { Perso.Rentrer_Chateau(Chateau); }
 
 void Appeler_Aide(int32_t Numero) { ModDialogue::Appeler_Aide(Numero); }
 

@@ -256,6 +256,23 @@ TEST_F(BatimentsTest, WhatATouchingOwnerCannotCarryStaysOnTheGround) {
     EXPECT_EQ(tas.Definir_Objet(1), kRagout);
 }
 
+TEST_F(BatimentsTest, AWorkshopDemolishedByItsOwnerHandsBackWhatFits) {
+    // One free inventory slot: the first ration goes into it; then the inventory is full and the
+    // second ration and the stew stay on the ground.
+    auto& o = Nouveau(f, 300, 300);
+    for (int16_t i = 1; i < o.Nombre_Objets_Inventaire(); ++i) o.Objet_Inventaire_Charger(i, kCouronne, P());
+    auto& maison = Maison(o, kAuberge, 300, 300, 400);
+    maison.Stock_Objets(0, 2);
+    maison.Stock_Objets(1, 1);
+    maison.Demolir(o, P(), false);
+    EXPECT_EQ(o.Objet_NombreType(kRation), 1);
+    ASSERT_EQ(m.Etat().Tresors.Count(), 1);
+    const auto& tas = m.Etat().Tresors(1);
+    ASSERT_EQ(tas.Nombre_Objets(), 2);
+    EXPECT_EQ(tas.Definir_Objet(1), kRation);
+    EXPECT_EQ(tas.Definir_Objet(2), kRagout);
+}
+
 TEST_F(BatimentsTest, ADemolishedHouseFarFromItsOwnerLeavesAPileOfItsOwn) {
     auto& o = Nouveau(f, 900, 900);
     auto& maison = Maison(o, kAuberge, 300, 300, 400);

@@ -284,6 +284,42 @@ TEST_F(CombatTest, ATargetWithoutAIStrikesBackOnlyWhenIdleOrGathering) {
     }
 }
 
+TEST_F(CombatTest, AnAITargetTurnsOnAStrictlyNearerStriker) {
+    // Manhattan distances in whole pixels: the present target at 40, the new striker at 39 or 40.
+    for (const int32_t dx : {39, 40}) {
+        SCOPED_TRACE(dx);
+        Arene t;
+        auto& cible = t.Nouveau(t.g, 200, 200);
+        auto& actuel = t.Nouveau(t.f, 220, 220);
+        auto& s = t.Nouveau(t.f, 200 + dx, 200);
+        cible.IA = true;
+        cible.Action = ActionsPerso::AttaquerPerso;
+        cible.IndicePerso = actuel.Numero;
+        s.Attaque = 50;
+        ostra::Hasard::Scripter({0.5f, 0.5f, 0.5f});
+        ModCombat::Frapper_Perso(s, cible, true);
+        EXPECT_EQ(cible.IndicePerso, dx < 40 ? s.Numero : actuel.Numero);
+        EXPECT_EQ(cible.Action, ActionsPerso::AttaquerPerso);
+        EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), 0u);  // the call-for-help draw
+    }
+}
+
+TEST_F(CombatTest, APoisonDeathIsThePoisonersKill) {
+    auto& victime = Nouveau(g, 200, 200);
+    auto& empoisonneur = Nouveau(f, 600, 600);
+    victime.Vie = 3;
+    victime.Poison = 5;
+    victime.PoisonLanceur = static_cast<int16_t>(empoisonneur.Numero);
+    victime.Definir_Argent(40);
+    victime.RecuperationLente(m.Etat().Maisons(victime.Numero), m.Etat().Fiefs(g), P());
+    EXPECT_FALSE(victime.Vivant());
+    ASSERT_EQ(m.Etat().Tresors.Count(), 1);
+    EXPECT_DOUBLE_EQ(m.Etat().Tresors(1).Definir_Argent(), 10);
+    ASSERT_EQ(nombres->nombres.size(), 1u);
+    EXPECT_EQ(nombres->nombres[0].Score, "5");
+    EXPECT_EQ(nombres->nombres[0].X, CentreX(victime));
+}
+
 // ---- The kill.
 
 TEST_F(CombatTest, AKillIsCountedAndPaysTheStrikersBounty) {
@@ -484,7 +520,7 @@ TEST(Tombe, TheTombNamesTheVictimItsLevelAndItsKiller) {
         tueur.Nom = "Garn";
         victime.NivAttaque = 12;  // level 1 + 1.2
         const std::string joint = JusquAuJointNonConstruit([&] { ModCombat::Piller_Perso_Mort(tueur, victime); });
-        if (!joint.empty()) GTEST_SKIP() << joint;
+        ASSERT_EQ(joint, "");
         ASSERT_EQ(t.m.Etat().Decors.Count(), 1);
         const auto& tombe = t.m.Etat().Decors(1);
         EXPECT_EQ(tombe.Categorie, 0);
