@@ -438,6 +438,9 @@ private:
     void Resurrection_Lente(const ClsJeuBatiment& Maison, const ClsJeuFief& Fief);
     // Experience of the equipped objects that raise a characteristic whose bonus part is positive.
     void Experience_Objets_Caracteristique(double bonusPart, int16_t ClsJeuObjet::*champ, double montant);
+    // Work: every equipped object whose bonus to skill Indice of a family (read by Bonus) is positive
+    // gives Montant to its own object skill, in slot order.
+    void Experience_Objets_Competence(int16_t (ClsJeuObjet::*Bonus)(int16_t) const, int16_t Indice, double Montant);
     bool Emplacement_Libre(int16_t NumeroObjet, const ClsJeuParam& Parametres) const;
     bool Utiliser_Objet(int16_t n, int16_t NumeroObjet, const ClsJeuParam& Parametres, bool ObjetInventaire);
     bool Occupe(int16_t slot) const;
