@@ -14,7 +14,9 @@
 #include "characters/ClsJeuPersoChamps.h"
 
 class ClsJeuBatiment;
+class ClsJeuCommentaires;
 class ClsJeuFief;
+class ClsJeuRessources;
 class ClsJeuIA3;
 class ClsJeuParam;
 
@@ -111,6 +113,41 @@ public:
     // Maison has room for one more object and the character carries the whole price of the object at
     // position NumeroObjet of its list.
     bool PeutConstruire_Objet(int16_t NumeroObjet, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) const;
+
+    // ---- Movement, attack and work per tick. The engine's character pass calls the three steps in this
+    // ---- order for every character, reading the character's indices again before each call so that an
+    // ---- index changed by one step selects the object of the next. NoCommentaire is −1 on entry to the
+    // ---- first; a step may set it to a comment number, which the caller then has the character say.
+    // Follows a moving target: the destination goes to the aimed character or building.
+    void Deplacement1(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                      ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                      ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    // Arrives (hand-over, strike) or takes one movement step.
+    void Deplacement2(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                      ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                      ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    // The work of the current action, once the character stands still.
+    void Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                    ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                    ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    // Advances the walking frame 0..3 of a flying or walking character (a network client's only step).
+    void Changer_Pas();
+    // Faces the point and walks, or stops walking when the point is within half a step on both axes.
+    void Orienter_Direction(int32_t OrientationX, int32_t OrientationY);
+    // One straight step toward the destination, no path; returns whether it still walks.
+    bool Marcher2();
+    // This tick's step Longueur_Pas: speed, vitality, terrain, bounds, then the acceleration.
+    void Calculer_Longueur_Pas();
+    // The step of a dead character.
+    int32_t Definir_VitesseDeplacementFantome() const { return 6; }
+    double Definir_DureeImmobilisation() const { return DureeImmobilisation; }
+    // Rooting a character also ends the resource it was working on.
+    void Definir_DureeImmobilisation(double Valeur) {
+        DureeImmobilisation = Valeur;
+        RessourceCourante = -1;
+    }
+    // Stops, then puts the objects of both hands back into the inventory (weapons it cannot pay for).
+    void Objet_Ranger_Armes(ClsJeuCommentaires& Commentaires, const ClsJeuParam& Parametres);
 
     // Not inside any building. Setting true steps out of every building.
     bool Visible() const { return !(DansSonChateau || DansUnChateau || DansSaMaison || DansUneMaison); }
@@ -408,6 +445,20 @@ public:
     void Dimensionner_Tables(const ClsJeuParam& Parametres);
 
 private:
+    // ---- Movement, attack and work per tick (private steps).
+    void Avancer(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                 ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                 ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    // A projectile in flight hits what it is aimed at.
+    void Impact_Projectile();
+    // The strike decision, the costs and the blow of an arrived attacker.
+    void Attaquer_Cible(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                        ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                        ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    bool Decision_Frappe(const ClsJeuPerso& PersoCible) const;
+    // The first cost of a blow the character cannot pay, as its comment number; −1 when it can pay all.
+    int16_t Cout_Frappe_Manquant() const;
+
     struct Famille {
         std::vector<int32_t> carac;
         std::vector<double> exp;
