@@ -510,6 +510,16 @@ TEST_F(TravailTest, TheFiefsChangeOfEmperorMovesTheObjects) {
     EXPECT_EQ(Perso(b).Objet_NombreType(kCouronne), 1);
 }
 
+TEST_F(TravailTest, ADyingEmperorLosesTheTitle) {
+    auto& p = Perso();
+    Fief().Empereur_Changer(a, false);
+    ASSERT_TRUE(p.Empereur);
+    p.Vivant(false);
+    EXPECT_FALSE(p.Empereur);
+    EXPECT_EQ(Fief().Empereur, -1);
+    EXPECT_EQ(p.Objet_NombreType(kCouronne), 0);
+}
+
 // ---- Making objects.
 
 TEST_F(TravailTest, OrderingAnObjectKeepsOrDiscardsTheProgress) {
