@@ -21,9 +21,6 @@ double Place(const ClsJeuPerso& p, int32_t r) {
 bool RessourceValide(const ClsJeuParam& P, int32_t r) { return r >= 0 && r < P.NombreRessources; }
 
 // Members of other parts of the game this file calls and that are not built yet.
-[[noreturn]] void Rentrer_Maison() {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Rentrer_Maison", "the characters' walking orders");
-}
 [[noreturn]] void Creer_Invocations() {
     ostra::PasEncoreConstruit("ModCapacitesSpe::Creer_Invocations", "the summoning of creatures");
 }
@@ -111,7 +108,7 @@ void ClsJeuBatiment::Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t Indic
             p.Definir_ressources(r, p.Definir_ressources(r) - Parametres.Batiment_PrixRessource(Batiment, r));
     }
     // Last, so that the building stands and is paid for whatever the walk does.
-    Rentrer_Maison();
+    p.Rentrer_Maison(*this, false);
 }
 
 void ClsJeuBatiment::Demolir(ClsJeuPerso& Perso, const ClsJeuParam& Parametres, bool MaisonPrincipale) {
