@@ -457,6 +457,9 @@ public:
     bool Objet_Inventaire_Actif(int16_t i) const;
     bool Objet_Equipes_Actif(int16_t i) const;
     bool Objet_Equipes_2_Mains() const { return Objet_Equipes_Categorie(0) == 1; }
+    // ---- Slots the pillage reads: an indestructible object is never taken from the dead.
+    bool Objet_Equipes_Indestructible(int16_t i) const;
+    bool Objet_Inventaire_Indestructible(int16_t i) const;
 
     // ---- Speech and bestiary.
     // The pending line; a new line is accepted only when none is pending, the empty text clears it.
