@@ -39,7 +39,7 @@ constexpr int16_t kHache = 3;
 constexpr int16_t kMarteau = 5;
 constexpr int16_t kOeil = 37;
 
-struct TravailTest : testing::Test {
+struct EtapesTravailTest : testing::Test {
     MondeTest m{20, 15};
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
@@ -74,7 +74,7 @@ struct TravailTest : testing::Test {
 
 // ---- Gathering and producing.
 
-TEST_F(TravailTest, GatheringFillsThePocketsByTheExtractionSpeedAndGivesTheRateAsExperience) {
+TEST_F(EtapesTravailTest, GatheringFillsThePocketsByTheExtractionSpeedAndGivesTheRateAsExperience) {
     struct Cas {
         int32_t ressource;
         double recolte;
@@ -92,7 +92,7 @@ TEST_F(TravailTest, GatheringFillsThePocketsByTheExtractionSpeedAndGivesTheRateA
     }
 }
 
-TEST_F(TravailTest, APlayersGathererFillsItsPocketsExactlyThenStopsOnTheNextTick) {
+TEST_F(EtapesTravailTest, APlayersGathererFillsItsPocketsExactlyThenStopsOnTheNextTick) {
     auto& p = Perso();
     p.Action = ActionsPerso::Recolter;
     p.Definir_ressources(kBois, 9.98);
@@ -109,7 +109,7 @@ TEST_F(TravailTest, APlayersGathererFillsItsPocketsExactlyThenStopsOnTheNextTick
     EXPECT_NEAR(p.Definir_ExpRessources(kBois), 0.05, 1e-12);
 }
 
-TEST_F(TravailTest, AComputerProducerStopsOnTheTickItsPocketsBecomeFull) {
+TEST_F(EtapesTravailTest, AComputerProducerStopsOnTheTickItsPocketsBecomeFull) {
     auto& maison = Maison(kBucheron, 100);
     auto& p = Perso();
     p.IA = true;
@@ -122,7 +122,7 @@ TEST_F(TravailTest, AComputerProducerStopsOnTheTickItsPocketsBecomeFull) {
     EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 0);
 }
 
-TEST_F(TravailTest, WithFullPocketsAtHomeTheProductGoesIntoTheStockUntilItIsFull) {
+TEST_F(EtapesTravailTest, WithFullPocketsAtHomeTheProductGoesIntoTheStockUntilItIsFull) {
     struct Cas {
         const char* nom;
         double stock;
@@ -154,7 +154,7 @@ TEST_F(TravailTest, WithFullPocketsAtHomeTheProductGoesIntoTheStockUntilItIsFull
     }
 }
 
-TEST_F(TravailTest, ProductionPaysItsRawMaterialOrProducesNothingAtAll) {
+TEST_F(EtapesTravailTest, ProductionPaysItsRawMaterialOrProducesNothingAtAll) {
     struct Cas {
         const char* nom;
         double planches;  // carried before
@@ -192,7 +192,7 @@ TEST_F(TravailTest, ProductionPaysItsRawMaterialOrProducesNothingAtAll) {
     }
 }
 
-TEST_F(TravailTest, ARaisedGatheringSkillHarvestsMoreButLearnsAtItsOwnLevel) {
+TEST_F(EtapesTravailTest, ARaisedGatheringSkillHarvestsMoreButLearnsAtItsOwnLevel) {
     auto& p = Perso();
     p.Objet_Equipe_Charger(0, kHache, P());
     p.Actualiser_Bonus();
@@ -208,7 +208,7 @@ TEST_F(TravailTest, ARaisedGatheringSkillHarvestsMoreButLearnsAtItsOwnLevel) {
     EXPECT_NEAR(p.Definir_ExpObjets(competenceHache), 0.05, 1e-12);
 }
 
-TEST_F(TravailTest, NoResourceGathersNothing) {
+TEST_F(EtapesTravailTest, NoResourceGathersNothing) {
     auto& p = Perso();
     p.Action = ActionsPerso::Recolter;
     p.Recolter_Ressources(-1, m.Etat().Maisons(a), commentaire, P());
@@ -220,7 +220,7 @@ TEST_F(TravailTest, NoResourceGathersNothing) {
 
 // ---- Services.
 
-TEST_F(TravailTest, AServiceIsPreparedFromItsRawMaterialIntoTheStock) {
+TEST_F(EtapesTravailTest, AServiceIsPreparedFromItsRawMaterialIntoTheStock) {
     struct Cas {
         const char* nom;
         int16_t type;
@@ -261,7 +261,7 @@ TEST_F(TravailTest, AServiceIsPreparedFromItsRawMaterialIntoTheStock) {
 
 // ---- Building houses and the change of epoch.
 
-TEST_F(TravailTest, EachBuildingStepAddsLifeByTheBuildersSkillAndTheTypesSpeed) {
+TEST_F(EtapesTravailTest, EachBuildingStepAddsLifeByTheBuildersSkillAndTheTypesSpeed) {
     struct Cas {
         int16_t type;
         double vitalite;
@@ -289,7 +289,7 @@ TEST_F(TravailTest, EachBuildingStepAddsLifeByTheBuildersSkillAndTheTypesSpeed) 
     }
 }
 
-TEST_F(TravailTest, ARaisedConstructionSkillTeachesTheBuildersTools) {
+TEST_F(EtapesTravailTest, ARaisedConstructionSkillTeachesTheBuildersTools) {
     auto& maison = Maison(kMenuiserie, 10);
     maison.Construit = false;
     maison.Vie = 100;
@@ -306,7 +306,7 @@ TEST_F(TravailTest, ARaisedConstructionSkillTeachesTheBuildersTools) {
     EXPECT_NEAR(p.Definir_ExpObjets(competenceMarteau), 0.1125, 1e-12);
 }
 
-TEST_F(TravailTest, FinishingAHouseMovesItsOwnerInAndSendsOtherBuildersAway) {
+TEST_F(EtapesTravailTest, FinishingAHouseMovesItsOwnerInAndSendsOtherBuildersAway) {
     const int32_t b = m.Perso(0, 96, 64, f);
     for (const int32_t batisseur : {a, b}) {
         SCOPED_TRACE(batisseur);
@@ -329,7 +329,7 @@ TEST_F(TravailTest, FinishingAHouseMovesItsOwnerInAndSendsOtherBuildersAway) {
     }
 }
 
-TEST_F(TravailTest, OnlyAHouseOfTheCurrentEpochOrLaterStartsTheChangeOfEpoch) {
+TEST_F(EtapesTravailTest, OnlyAHouseOfTheCurrentEpochOrLaterStartsTheChangeOfEpoch) {
     struct Cas {
         const char* nom;
         int16_t type;
@@ -362,7 +362,7 @@ TEST_F(TravailTest, OnlyAHouseOfTheCurrentEpochOrLaterStartsTheChangeOfEpoch) {
     }
 }
 
-TEST_F(TravailTest, ASecondHouseFinishedWhileTheEpochChangesChangesNothing) {
+TEST_F(EtapesTravailTest, ASecondHouseFinishedWhileTheEpochChangesChangesNothing) {
     auto& maison = Maison(kMenuiserie, 10);
     maison.Construit = false;
     maison.Vie = maison.MaxVie - 1;
@@ -374,7 +374,7 @@ TEST_F(TravailTest, ASecondHouseFinishedWhileTheEpochChangesChangesNothing) {
     EXPECT_EQ(m.Etat().Chateaux(f).MaxVie, 1000);
 }
 
-TEST_F(TravailTest, AHouseIsAffordableWhenItsWholePriceIsCarried) {
+TEST_F(EtapesTravailTest, AHouseIsAffordableWhenItsWholePriceIsCarried) {
     struct Cas {
         const char* nom;
         int16_t type;
@@ -407,7 +407,7 @@ TEST_F(TravailTest, AHouseIsAffordableWhenItsWholePriceIsCarried) {
 
 // ---- The emperor title.
 
-TEST_F(TravailTest, TheTitleIsForTheLivingOfAFiefWithoutEmperorWhoCarryItsPrice) {
+TEST_F(EtapesTravailTest, TheTitleIsForTheLivingOfAFiefWithoutEmperorWhoCarryItsPrice) {
     struct Cas {
         const char* nom;
         double argent;
@@ -432,7 +432,7 @@ TEST_F(TravailTest, TheTitleIsForTheLivingOfAFiefWithoutEmperorWhoCarryItsPrice)
     }
 }
 
-TEST_F(TravailTest, TheTitlesObjectsAreGivenOnceAndTakenBackWithIt) {
+TEST_F(EtapesTravailTest, TheTitlesObjectsAreGivenOnceAndTakenBackWithIt) {
     auto& p = Perso();
     ASSERT_TRUE(P().Objet_Empereur(kSceptre));
     ASSERT_TRUE(P().Objet_Empereur(kCouronne));
@@ -458,7 +458,7 @@ TEST_F(TravailTest, TheTitlesObjectsAreGivenOnceAndTakenBackWithIt) {
     EXPECT_EQ(p.Objet_NombreType(kCouronne), 1);
 }
 
-TEST_F(TravailTest, LosingTheTitleTakesOneUnitPerSlotWornOrCarried) {
+TEST_F(EtapesTravailTest, LosingTheTitleTakesOneUnitPerSlotWornOrCarried) {
     auto& p = Perso();
     p.Objet_Inventaire_Charger(1, kSceptre, P());
     p.Objet_Inventaire_Nombre(1, 2);
@@ -477,7 +477,7 @@ TEST_F(TravailTest, LosingTheTitleTakesOneUnitPerSlotWornOrCarried) {
     EXPECT_EQ(p.Objet_NombreType(kHache), 1);
 }
 
-TEST_F(TravailTest, LosingTheTitleDemolishesAnEmperorsHouseWithItsRefund) {
+TEST_F(EtapesTravailTest, LosingTheTitleDemolishesAnEmperorsHouseWithItsRefund) {
     auto& p = Perso();
     p.Empereur = true;
     auto& palais = Maison(kPalais, 0);
@@ -496,7 +496,7 @@ TEST_F(TravailTest, LosingTheTitleDemolishesAnEmperorsHouseWithItsRefund) {
     EXPECT_EQ(Fief().Empereur, 5);
 }
 
-TEST_F(TravailTest, TheFiefsChangeOfEmperorMovesTheObjects) {
+TEST_F(EtapesTravailTest, TheFiefsChangeOfEmperorMovesTheObjects) {
     const int32_t b = m.Perso(0, 96, 64, f);
     m.Etat().IndiceDernierPerso = b;
     Fief().Empereur_Changer(a, false);
@@ -510,7 +510,7 @@ TEST_F(TravailTest, TheFiefsChangeOfEmperorMovesTheObjects) {
     EXPECT_EQ(Perso(b).Objet_NombreType(kCouronne), 1);
 }
 
-TEST_F(TravailTest, ADyingEmperorLosesTheTitle) {
+TEST_F(EtapesTravailTest, ADyingEmperorLosesTheTitle) {
     auto& p = Perso();
     Fief().Empereur_Changer(a, false);
     ASSERT_TRUE(p.Empereur);
@@ -522,7 +522,7 @@ TEST_F(TravailTest, ADyingEmperorLosesTheTitle) {
 
 // ---- Making objects.
 
-TEST_F(TravailTest, OrderingAnObjectKeepsOrDiscardsTheProgress) {
+TEST_F(EtapesTravailTest, OrderingAnObjectKeepsOrDiscardsTheProgress) {
     auto& p = Perso();
     p.IndiceObjet = 2;
     p.EtatFabricationObjet = 7;
@@ -535,7 +535,7 @@ TEST_F(TravailTest, OrderingAnObjectKeepsOrDiscardsTheProgress) {
     EXPECT_EQ(p.Action, ActionsPerso::FabriquerObjet);
 }
 
-TEST_F(TravailTest, AnObjectCanBeMadeWithAWholeFreePlaceAndItsWholePrice) {
+TEST_F(EtapesTravailTest, AnObjectCanBeMadeWithAWholeFreePlaceAndItsWholePrice) {
     struct Cas {
         const char* nom;
         int16_t numero;
@@ -561,7 +561,7 @@ TEST_F(TravailTest, AnObjectCanBeMadeWithAWholeFreePlaceAndItsWholePrice) {
     }
 }
 
-TEST_F(TravailTest, AnObjectIsFinishedOnItsLastStepAndPaidOnlyThen) {
+TEST_F(EtapesTravailTest, AnObjectIsFinishedOnItsLastStepAndPaidOnlyThen) {
     auto& maison = Maison(kMenuiserie, 10);
     auto& p = Perso();
     p.Vitalite = 1;  // 1 × 0.1 × 10: one point of progress a step
@@ -585,7 +585,7 @@ TEST_F(TravailTest, AnObjectIsFinishedOnItsLastStepAndPaidOnlyThen) {
     EXPECT_NEAR(p.Definir_ExpObjets(competence), 2, 1e-9);
 }
 
-TEST_F(TravailTest, WorkStopsWhenThePriceIsNoLongerCarriedAndResumesWhereItStopped) {
+TEST_F(EtapesTravailTest, WorkStopsWhenThePriceIsNoLongerCarriedAndResumesWhereItStopped) {
     auto& maison = Maison(kMenuiserie, 10);
     auto& p = Perso();
     p.Vitalite = 1;
@@ -606,7 +606,7 @@ TEST_F(TravailTest, WorkStopsWhenThePriceIsNoLongerCarriedAndResumesWhereItStopp
     EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 0);
 }
 
-TEST_F(TravailTest, ARaisedObjectSkillLearnsByItsOwnBaseAndTeachesTheObjectsThatRaiseIt) {
+TEST_F(EtapesTravailTest, ARaisedObjectSkillLearnsByItsOwnBaseAndTeachesTheObjectsThatRaiseIt) {
     auto& maison = Maison(kMenuiserie, 10);
     auto& p = Perso();
     const int16_t o = P().Batiment_ObjetFabrique(kMenuiserie, 1);
