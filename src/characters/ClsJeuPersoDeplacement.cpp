@@ -16,27 +16,6 @@
 
 namespace {
 
-// ---- The work steps of the dispatcher, each waiting for its own rules: every one fails loudly when
-// ---- reached and is replaced by the real call once that part is built.
-void Couture_Recolter_Ressources(ClsJeuPerso&, int32_t, ClsJeuBatiment&, int16_t&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Recolter_Ressources", "the rules of gathering");
-}
-void Couture_Preparer_Service(ClsJeuPerso&, ClsJeuBatiment&, int16_t&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Preparer_Service", "the rules of services");
-}
-void Couture_Batir_Maison(ClsJeuPerso&, ClsJeuFief&, ClsJeuBatiment&, ClsJeuBatiment&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Batir_Maison", "the rules of building houses");
-}
-void Couture_Fabriquer_Objet(ClsJeuPerso&, ClsJeuParam&, ClsJeuBatiment&, int16_t&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Fabriquer_Objet", "the rules of making objects");
-}
-bool Couture_PeutConstruire_Objet(ClsJeuPerso&, int16_t, ClsJeuBatiment&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::PeutConstruire_Objet", "the rules of making objects");
-}
-void Couture_Creer_Objet(ClsJeuPerso&, int16_t, ClsJeuBatiment&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Creer_Objet", "the rules of making objects");
-}
-
 // A rectangle of the map: a character's or a building's box.
 struct Boite {
     int32_t x, y, l, h;
@@ -280,8 +259,8 @@ void ClsJeuPerso::Avancer(ClsJeuRessources&, ClsJeuPerso&, ClsJeuBatiment& Maiso
     Longueur_PasTemp = 0;
     Action = ActionsPerso::ApresArrivee(Action);
     if (Action == ActionsPerso::ChezSoi && EtatFabricationObjet > 0 &&
-        Couture_PeutConstruire_Objet(*this, IndiceObjet, MaisonCible, Parametres))
-        Couture_Creer_Objet(*this, IndiceObjet, MaisonCible, Parametres);
+        PeutConstruire_Objet(IndiceObjet, MaisonCible, Parametres))
+        Creer_Objet(IndiceObjet);
 }
 
 void ClsJeuPerso::Calculer_Longueur_Pas() {
@@ -413,14 +392,14 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
             break;
         case ActionsPerso::Recolter:
             RessourceCourante = RessourceCible.TypeRessource;
-            Couture_Recolter_Ressources(*this, RessourceCourante, etat.Maisons(Numero), NoCommentaire, Parametres);
+            Recolter_Ressources(RessourceCourante, etat.Maisons(Numero), NoCommentaire, Parametres);
             DansUneMaison = false;
             break;
         case ActionsPerso::Batir:
             if (MaisonCible.Visible()) {
                 RessourceCourante = -1;
                 MaisonCible.EnConstruction = true;
-                Couture_Batir_Maison(*this, Fief, sonChateau, MaisonCible, Parametres);
+                Batir_Maison(Fief, sonChateau, MaisonCible, Parametres);
             } else {
                 Arreter();
             }
@@ -441,12 +420,12 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
                 RessourceCourante = Parametres.Batiment_RessourceFabrique(MaisonCible.TypeBatiment);
                 if (RessourceCourante < 0) {
                     if (Parametres.Batiment_Service(MaisonCible.TypeBatiment) > 0)
-                        Couture_Preparer_Service(*this, MaisonCible, NoCommentaire, Parametres);
+                        Preparer_Service(MaisonCible, NoCommentaire, Parametres);
                     else
                         Arreter();
                 } else {
                     Action = ActionsPerso::Produire;
-                    Couture_Recolter_Ressources(*this, RessourceCourante, MaisonCible, NoCommentaire, Parametres);
+                    Recolter_Ressources(RessourceCourante, MaisonCible, NoCommentaire, Parametres);
                 }
             } else {
                 DansSaMaison = false;
@@ -484,7 +463,7 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
             break;
         case ActionsPerso::FabriquerObjet:
             if (MaisonCible.Visible()) {
-                Couture_Fabriquer_Objet(*this, Parametres, etat.Maisons(Numero), NoCommentaire);
+                Fabriquer_Objet(Parametres, etat.Maisons(Numero), NoCommentaire);
             } else {
                 DansSaMaison = false;
                 Arreter();
