@@ -16,7 +16,10 @@
 class ClsJeuBatiment;
 class ClsJeuFief;
 class ClsJeuIA3;
+class ClsJeuMonde;
 class ClsJeuParam;
+class ClsJeuRessources;
+class ClsJeuTresors;
 
 class ClsJeuPerso {
 public:
@@ -80,6 +83,55 @@ public:
     // True: the character turns on everybody (a team of its own, −Numero) and stops; false: it takes
     // back its fief's team. Its soldiers follow and stop.
     void Attaquer_Allies(bool Valeur);
+
+    // ---- Walking and attack orders. Each sets the destination, the action and the target, steps out of
+    // ---- buildings (unless said otherwise) and passes the order on to the leader's soldiers.
+    // Walks to the point (X, Y) (action 1); SansCommentaire keeps the soldiers' leader quiet.
+    void Aller_A(int32_t X, int32_t Y, bool SansCommentaire = false);
+    // To the entrance of its own house: to build or repair it (7) when it is alive, Rentrer is false and
+    // the house is unfinished or damaged, else to go in (101). Nothing when the house does not stand.
+    void Rentrer_Maison(const ClsJeuBatiment& Maison, bool Rentrer);
+    // To the entrance of another's house: to repair it (7) when Reparer and it needs it, else to visit (201).
+    void Aller_Maison(const ClsJeuBatiment& Maison, bool Reparer);
+    // Into the castle of its own fief (202); refused to a hostile character.
+    void Rentrer_Chateau(const ClsJeuBatiment& Chateau);
+    // Into the castle of fief Indice (203).
+    void Aller_Chateau(const ClsJeuBatiment& Chateau, int32_t Indice);
+    // To the centre of deposit Indice, whose picture is LargeurRessource × HauteurRessource (3).
+    void Aller_Ressource(const ClsJeuRessources& Ressource, int32_t Indice, int32_t LargeurRessource,
+                         int32_t HauteurRessource);
+    // To the centre of treasure pile Indice (its position in Tresors) (204).
+    void Aller_Tresor(const ClsJeuTresors& Tresor, int32_t Indice, int32_t LargeurTresor, int32_t HauteurTresor);
+    // To character Indice, to hand it the selection (205).
+    void Aller_Donner(int32_t Indice);
+    // Sells the selection at the market house of character Indice (Marche) or at the castle of fief
+    // Indice: at once when already inside, else it walks there (207 or 206) and sells on arrival.
+    void Aller_Vendre(int32_t Indice, bool Marche);
+    // Attacks character Indice (300), house Indice (301, its owner's number) or the castle of fief
+    // Indice (302); the first blow is forced.
+    void Attaquer_Perso(int32_t Indice);
+    void Attaquer_Maison(int32_t Indice);
+    void Attaquer_Chateau(int32_t Indice);
+    // Shoots at the ground point (X, Y) (303), aiming at characters (0), houses (1) or castles (2).
+    // Refused to a character that throws no projectile; the destination is kept.
+    void Attaquer_Terrain(int32_t X, int32_t Y, int16_t TypeCible);
+    // Where a character of this size stands to enter building b: its centre on the building's centre
+    // moved by the entrance offset.
+    int32_t EntreeX(const ClsJeuBatiment& b) const;
+    int32_t EntreeY(const ClsJeuBatiment& b) const;
+
+    // ---- Paths. The movement step walks along waypoints planned by a greedy search over eight
+    // ---- directions, one terrain cell wide, optionally smoothed (the game's pathfinding rule).
+    // One step along the path, planning it first when the destination changed or the path is partial.
+    // Returns whether the character still walks.
+    bool Marcher();
+    // Plans CheminX, CheminY from the position to the destination (DirectionX, DirectionY).
+    void Calculer_Chemin(const ClsJeuMonde& Monde);
+    // One smoothing pass: drops the waypoints whose shortcut stays on one terrain. True when it
+    // dropped at least one.
+    bool Lisser_Chemin();
+    // The path was planned to its end (false while chasing a walking character).
+    bool Definir_CheminComplet() const { return cheminComplet_; }
 
     // Not inside any building. Setting true steps out of every building.
     bool Visible() const { return !(DansSonChateau || DansUnChateau || DansSaMaison || DansUneMaison); }
@@ -411,6 +463,17 @@ private:
     bool Utiliser_Objet(int16_t n, int16_t NumeroObjet, const ClsJeuParam& Parametres, bool ObjetInventaire);
     bool Occupe(int16_t slot) const;
     void Charger_Equipe(int16_t slot, int16_t objet, const ClsJeuParam& Parametres);
+
+    // Orders: the accelerating step starts again from 0; the soldiers follow the leader's order.
+    void Annuler_Vitesse() { Longueur_PasTemp = 0; }
+    void Relayer_Ordre(bool SansCommentaire = false);
+    // Path planner state: the destination the path was planned for, whether it was planned to its end,
+    // and the working point of the search and of the smoothing walk.
+    int32_t destinationCheminX_ = 0;
+    int32_t destinationCheminY_ = 0;
+    bool cheminComplet_ = false;
+    int32_t pointCheminX_ = 0;
+    int32_t pointCheminY_ = 0;
 
     Famille speciales_;
     Famille ressources_;
