@@ -42,5 +42,11 @@ void Ressusciter_Perso(int32_t Indice, int16_t Effet);
 // Returns the index of the last character created, 0 when none was.
 int32_t Creer_Invocations(int16_t Race, int32_t Nombre, int32_t Chef, int16_t Effet, bool Projectile, int16_t Cap,
                           const std::string& FichierIA);
+// The place of the i-th creature of one summon around a leader of Largeur × Hauteur pixels: rings of
+// eight, right, left, below, above, then the four corners, each ring one leader's size further out.
+void Decalage_Invocation(int32_t i, int32_t Largeur, int32_t Hauteur, int32_t& X, int32_t& Y);
+// Before a summon under a cap: when the leader already keeps Cap living creatures of the race (or
+// more), the Cap-th of them in index order dies to make room.
+void Faire_Place_Invocation(int32_t Chef, int16_t Race, int16_t Cap);
 
 }  // namespace ModCapacitesSpe

@@ -7,6 +7,7 @@
 #include "base/Tableaux.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "world/ModEffets.h"
@@ -23,9 +24,6 @@ bool RessourceValide(const ClsJeuParam& P, int32_t r) { return r >= 0 && r < P.N
 // Members of other parts of the game this file calls and that are not built yet.
 [[noreturn]] void Rentrer_Maison() {
     ostra::PasEncoreConstruit("ClsJeuPerso::Rentrer_Maison", "the characters' walking orders");
-}
-[[noreturn]] void Creer_Invocations() {
-    ostra::PasEncoreConstruit("ModCapacitesSpe::Creer_Invocations", "the summoning of creatures");
 }
 [[noreturn]] void Vider_Maison_Demolie() {
     ostra::PasEncoreConstruit("ModCombat::Vider_Maison_Demolie", "the emptying of a demolished building");
@@ -81,7 +79,20 @@ void ClsJeuBatiment::Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t Indic
     auto& e = ostra::Etat();
     ClsJeuPerso& p = e.Persos(IndicePerso);
     const bool invocation = p.Invocation();
-    if (!invocation && Parametres.Batiment_CreerProprietaire(Batiment) >= 0) Creer_Invocations();
+    const auto payer = [&] {
+        p.Definir_Argent(p.Definir_Argent() - Parametres.Batiment_PrixArgent(Batiment));
+        for (int32_t r = 0; r < Parametres.NombreRessources; ++r)
+            p.Definir_ressources(r, p.Definir_ressources(r) - Parametres.Batiment_PrixRessource(Batiment, r));
+    };
+    // A type whose owner is a creature: the creature is summoned with this house's number as its
+    // leader and lays the building as its own house; the builder pays.
+    if (!invocation && Parametres.Batiment_CreerProprietaire(Batiment) >= 0) {
+        const int32_t c =
+            ModCapacitesSpe::Creer_Invocations(Parametres.Batiment_CreerProprietaire(Batiment), 1, Numero, -1, false, 0, "");
+        e.Maisons(c).Creer(X, Y, Batiment, c, Parametres);
+        payer();
+        return;
+    }
 
     if (Construit) Demolir(p, Parametres, true);
     PositionX = X;
@@ -105,11 +116,7 @@ void ClsJeuBatiment::Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t Indic
     p.EtatFabricationObjet = 0;
     p.Visible(true);
 
-    if (!invocation) {
-        p.Definir_Argent(p.Definir_Argent() - Parametres.Batiment_PrixArgent(Batiment));
-        for (int32_t r = 0; r < Parametres.NombreRessources; ++r)
-            p.Definir_ressources(r, p.Definir_ressources(r) - Parametres.Batiment_PrixRessource(Batiment, r));
-    }
+    if (!invocation) payer();
     // Last, so that the building stands and is paid for whatever the walk does.
     Rentrer_Maison();
 }
