@@ -111,6 +111,7 @@ int32_t MondeTest::Perso(int16_t race, int32_t x, int32_t y, int32_t fief) {
     perso.PorteeAttaque = p.PersosPorteeAttaque;
     perso.LongueurPas = p.PersosVitesse;
     perso.LongueurPasMax = 16;
+    perso.Acceleration = p.PersosAcceleration;
     perso.CoefRaceVie = perso.CoefRaceEnergie = perso.CoefRaceMagie = 1;
     perso.CoefRaceMoral = perso.CoefRaceAttaque = perso.CoefRaceDefense = 1;
     perso.GainExperience = true;
