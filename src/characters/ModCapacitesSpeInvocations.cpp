@@ -20,12 +20,6 @@ namespace {
 [[noreturn]] void Initialiser_IA_Perso(int32_t) {
     ostra::PasEncoreConstruit("ModIA::Initialiser_IA_Perso", "the AI driver");
 }
-[[noreturn]] void Aller_A(ClsJeuPerso&, int32_t, int32_t, bool) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Aller_A", "the characters' walking orders");
-}
-[[noreturn]] void Attaquer(ClsJeuPerso&, int16_t, int32_t) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Attaquer_Perso/Maison/Chateau", "the characters' attack orders");
-}
 
 // The centre of a building, as a projectile aims at it.
 void Centre(const ClsJeuBatiment& b, double& x, double& y) {
@@ -177,8 +171,8 @@ int32_t ModCapacitesSpe::Creer_Invocations(int16_t Race, int32_t Nombre, int32_t
             // Twice the leader's range towards the target; the others of a volley fan out along the diagonal.
             const double facteur = 2 * chef.Definir_PorteeAttaque() / distance;
             const double o = i == 0 ? 0.0 : (i % 2 == 0 ? 32.0 * i : -32.0 * i);
-            Aller_A(C, ostra::VersEntier32(C.PositionX + (cibleX - C.PositionX) * facteur + o),
-                    ostra::VersEntier32(C.PositionY + (cibleY - C.PositionY) * facteur + o), false);
+            C.Aller_A(ostra::VersEntier32(C.PositionX + (cibleX - C.PositionX) * facteur + o),
+                      ostra::VersEntier32(C.PositionY + (cibleY - C.PositionY) * facteur + o), false);
         } else {
             int32_t dx = 0, dy = 0;
             Decalage_Invocation(i, chef.Largeur, chef.Hauteur, dx, dy);
@@ -187,12 +181,12 @@ int32_t ModCapacitesSpe::Creer_Invocations(int16_t Race, int32_t Nombre, int32_t
             C.PositionX = ostra::Borner32(int64_t{chef.PositionX} + dx);
             C.PositionY = ostra::Borner32(int64_t{chef.PositionY} + dy);
             switch (chef.Action) {
-                case ActionsPerso::AttaquerPerso: Attaquer(C, 0, chef.IndicePerso); break;
-                case ActionsPerso::AttaquerMaison: Attaquer(C, 1, chef.IndiceMaison); break;
-                case ActionsPerso::AttaquerChateau: Attaquer(C, 2, chef.IndiceChateau); break;
+                case ActionsPerso::AttaquerPerso: C.Attaquer_Perso(chef.IndicePerso); break;
+                case ActionsPerso::AttaquerMaison: C.Attaquer_Maison(chef.IndiceMaison); break;
+                case ActionsPerso::AttaquerChateau: C.Attaquer_Chateau(chef.IndiceChateau); break;
                 default:
-                    Aller_A(C, ostra::Borner32(int64_t{chef.DirectionX} + dx), ostra::Borner32(int64_t{chef.DirectionY} + dy),
-                            false);
+                    C.Aller_A(ostra::Borner32(int64_t{chef.DirectionX} + dx), ostra::Borner32(int64_t{chef.DirectionY} + dy),
+                              false);
                     break;
             }
             if (Effet >= 0) ModEffets::Ajouter_Effet(Effet, C.PositionX, C.PositionY, C.Largeur, C.Hauteur, P, false);

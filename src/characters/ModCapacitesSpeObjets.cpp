@@ -44,11 +44,6 @@ bool PasseResistance(const ClsJeuPerso& p, int16_t Resistance, const ClsJeuParam
     return r > P.ResistanceMinimum && ostra::Hasard::Rnd() < r;
 }
 
-// Until the combat rules are built.
-double Distance_Persos(const ClsJeuPerso&, const ClsJeuPerso&) {
-    ostra::PasEncoreConstruit("ModCombat::Distance_Persos", "the combat rules");
-}
-
 double Distance(double x1, double y1, double x2, double y2) {
     const double dx = x1 - x2, dy = y1 - y2;
     return std::sqrt(dx * dx + dy * dy);
@@ -199,14 +194,17 @@ void ModCapacitesSpe::Appliquer_Effet_Objet(ClsJeuPerso& Cible, int16_t Objet, i
 void ModCapacitesSpe::Prelever_Impot(ClsJeuPerso& Perso, float Taux, int16_t Effet_, int16_t Portee) {
     auto& e = ostra::Etat();
     ClsJeuParam& P = Regles();
+    // The rate as the data wrote it (0.1, not the single-precision number nearest to it), so that a
+    // share falling on a half rounds as the players count it.
+    const double taux = ostra::Val(ostra::EcrireReel(Taux));
     double total = 0;
     const int32_t dernier = std::min(e.IndiceDernierPerso, e.Persos.Dernier());
     for (int32_t i = 0; i <= dernier; ++i) {
         if (i == Perso.Numero) continue;
         ClsJeuPerso& c = e.Persos(i);
         if (c.NumeroFief != Perso.NumeroFief) continue;
-        if (c.Vivant() && Distance_Persos(c, Perso) <= Portee) {
-            const double t = ostra::Arrondir(static_cast<double>(Taux) * c.Definir_Argent());
+        if (c.Vivant() && ModCombat::Distance_Persos(c, Perso) <= Portee) {
+            const double t = ostra::Arrondir(taux * c.Definir_Argent());
             c.Definir_Argent(c.Definir_Argent() - t);
             total += t;
             Nombre(c, -t, false, kVente);
@@ -214,9 +212,9 @@ void ModCapacitesSpe::Prelever_Impot(ClsJeuPerso& Perso, float Taux, int16_t Eff
         if (!e.Maisons.Contient(i)) continue;
         ClsJeuBatiment& maison = e.Maisons(i);
         // A rate of 0 takes nothing from a house (and no house is worth the test).
-        if (maison.Visible() && Taux != 0 && maison.Argent >= 1.0 / static_cast<double>(Taux) &&
+        if (maison.Visible() && taux != 0 && maison.Argent >= 1.0 / taux &&
             Distance(maison.PositionX, maison.PositionY, Perso.PositionX, Perso.PositionY) <= Portee) {
-            const double t = ostra::Arrondir(static_cast<double>(Taux) * maison.Argent);
+            const double t = ostra::Arrondir(taux * maison.Argent);
             maison.Argent -= t;
             total += t;
             ostra::Etat().AffDegats->Ajouter_Degat(ostra::VersEntier32(maison.Largeur / 2.0 + maison.PositionX),

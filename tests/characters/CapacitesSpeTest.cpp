@@ -228,18 +228,10 @@ TEST_F(CapacitesTest, ARefusedUseSaysWhatIsLackingAndSpendsNothing) {
 
 struct ImpotTest : CapacitesTest {
     ClsJeuPerso& empereur = Perso(400, 400, f);
-    // Runs the tax of one use; false when the distance rule is not built yet.
-    bool Prelever(float taux) {
+    void Prelever(float taux) {
         e.IndiceDernierPerso = e.Persos.Dernier();
-        try {
-            ModCapacitesSpe::Prelever_Impot(empereur, taux, -1, 400);
-        } catch (const ostra::NonConstruit& x) {
-            message = x.what();
-            return false;
-        }
-        return true;
+        ModCapacitesSpe::Prelever_Impot(empereur, taux, -1, 400);
     }
-    std::string message;
 };
 
 TEST_F(ImpotTest, TheTaxTakesItsShareOfTheFiefWithinRange) {
@@ -260,7 +252,7 @@ TEST_F(ImpotTest, TheTaxTakesItsShareOfTheFiefWithinRange) {
     m.Maison(b.Numero, 0, 500, 500).Argent = 25;  // 2.5: 2
     m.Maison(mort.Numero, 0, 300, 300).Argent = 30;  // a dead owner's house still pays: 3
     empereur.Definir_Argent(1);
-    if (!Prelever(0.1f)) GTEST_SKIP() << message;
+    Prelever(0.1f);
     EXPECT_DOUBLE_EQ(a.Definir_Argent(), 41);
     EXPECT_DOUBLE_EQ(b.Definir_Argent(), 49);
     EXPECT_DOUBLE_EQ(limite.Definir_Argent(), 90);
@@ -282,7 +274,7 @@ TEST_F(ImpotTest, ARateOfZeroTakesNothing) {
     auto& a = Perso(420, 400, f);
     a.Definir_Argent(45);
     m.Maison(a.Numero, 0, 450, 450).Argent = 1000;
-    if (!Prelever(0)) GTEST_SKIP() << message;
+    Prelever(0);
     EXPECT_DOUBLE_EQ(a.Definir_Argent(), 45);
     EXPECT_DOUBLE_EQ(e.Maisons(a.Numero).Argent, 1000);
     EXPECT_DOUBLE_EQ(empereur.Definir_Argent(), 0);
@@ -293,11 +285,7 @@ TEST_F(ImpotTest, TheSealCollectsThroughThePass) {
     a.Definir_Argent(55);
     e.IndiceDernierPerso = e.Persos.Dernier();
     empereur.NumeroObjetUtilise = kSceau;
-    try {
-        ModCapacitesSpe::Gerer_Capacites_Speciales();
-    } catch (const ostra::NonConstruit& x) {
-        GTEST_SKIP() << x.what();
-    }
+    ModCapacitesSpe::Gerer_Capacites_Speciales();
     EXPECT_DOUBLE_EQ(a.Definir_Argent(), 49);
     EXPECT_DOUBLE_EQ(empereur.Definir_Argent(), 6);
     EXPECT_EQ(empereur.NumeroObjetUtilise, -1);
@@ -402,17 +390,7 @@ TEST_F(ProjectilesTest, AVolleyFansOutFromTheLeaderTowardsItsTarget) {
     for (auto*& s : slots) s = &EmplacementLibre(archer.Numero);
     archer.NombreProjectiles = 3;
     archer.NumeroProjectileLance = kRaceBouleDeFeu;
-    try {
-        ModCapacitesSpe::Gerer_Capacites_Speciales();
-    } catch (const ostra::NonConstruit& x) {
-        // Created and placed; only the flight order is missing.
-        EXPECT_EQ(slots[0]->PositionX, 104);
-        EXPECT_EQ(slots[0]->PositionY, 112);
-        EXPECT_TRUE(slots[0]->Projectile);
-        EXPECT_FALSE(slots[0]->IA);
-        EXPECT_EQ(archer.Action, ActionsPerso::AllerA);
-        GTEST_SKIP() << x.what();
-    }
+    ModCapacitesSpe::Gerer_Capacites_Speciales();
     EXPECT_EQ(archer.NumeroProjectileLance, -1);
     EXPECT_EQ(archer.ProjectileEnCours, 3);
     EXPECT_EQ(archer.Action, ActionsPerso::AllerA);
@@ -424,7 +402,7 @@ TEST_F(ProjectilesTest, AVolleyFansOutFromTheLeaderTowardsItsTarget) {
         EXPECT_FALSE(p.IA);
         EXPECT_EQ(p.NumeroChef, archer.Numero);
         EXPECT_EQ(p.ProjectileCible, 1);
-        EXPECT_DOUBLE_EQ(p.Definir_MaxAttaque(), archer.Definir_MaxAttaque());
+        EXPECT_EQ(p.MaxAttaque, archer.Definir_MaxAttaque());  // the base; its race scales it
         EXPECT_EQ(p.PositionX, 104);
         EXPECT_EQ(p.PositionY, 112);
         EXPECT_EQ(p.DirectionX, attendus[k][0]) << k;
