@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MondeTest.h"
+#include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "characters/ModCapacitesSpe.h"
@@ -418,6 +419,34 @@ TEST_F(ProjectilesTest, AVolleyWaitsWhileTheLeadersProjectilesFly) {
     ModCapacitesSpe::Gerer_Capacites_Speciales();
     EXPECT_EQ(archer.NumeroProjectileLance, kRaceBouleDeFeu);
     EXPECT_EQ(archer.ProjectileEnCours, 1);
+}
+
+TEST_F(ProjectilesTest, AProjectileFliesHitsTheFirstCharacterInItsWayAndStops) {
+    auto& premier = Perso(300, 100, ennemis);
+    auto& second = Perso(360, 100, ennemis);
+    auto& projectile = EmplacementLibre(archer.Numero);
+    const double viePremier = premier.Vie, vieSecond = second.Vie;
+    // The archer shoots at the first enemy, then stands idle while the shot flies.
+    archer.Action = ActionsPerso::AttaquerPerso;
+    archer.IndicePerso = premier.Numero;
+    archer.NumeroProjectileLance = kRaceBouleDeFeu;
+    ModCapacitesSpe::Gerer_Capacites_Speciales();
+    ASSERT_TRUE(projectile.Vivant());
+    ASSERT_EQ(projectile.ProjectileCible, 0);
+    ASSERT_EQ(archer.ProjectileEnCours, 1);
+    archer.Action = ActionsPerso::Inactif;
+    SimulationTest sim(e);
+    sim.PassesLentes = false;
+    try {
+        for (int k = 0; k < 60 && projectile.Vivant(); ++k) sim.Tick();
+    } catch (const ostra::NonConstruit& x) {
+        GTEST_SKIP() << x.what();
+    }
+    EXPECT_FALSE(projectile.Vivant());
+    EXPECT_EQ(archer.ProjectileEnCours, 0);
+    EXPECT_LT(premier.Vie, viePremier);
+    EXPECT_DOUBLE_EQ(second.Vie, vieSecond);
+    EXPECT_LT(projectile.PositionX, second.PositionX);  // it stopped at the first
 }
 
 }  // namespace
