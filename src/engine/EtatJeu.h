@@ -13,6 +13,7 @@
 
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
+#include "engine/ApparencesPersos.h"
 #include "characters/ModCombat.h"
 #include "engine/NombresFlottants.h"
 #include "net/AnnoncesPairs.h"
@@ -65,6 +66,9 @@ public:
     std::unique_ptr<ostra::AnnoncesPairs> Annonces = std::make_unique<ostra::AnnoncesLocales>();
     // The floating numbers over the map, drawn by the display side (which plugs its own in).
     std::unique_ptr<ostra::NombresFlottants> AffDegats = std::make_unique<ostra::NombresFlottantsNonConstruits>();
+    // The random appearance of a new character, from the display's picture catalogues (plugged in the
+    // same way).
+    std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesPersosNonConstruites>();
     // The combat settings, read once at start-up (all zeros until then).
     ModCombat::ReglagesCombat ReglagesCombat;
 
