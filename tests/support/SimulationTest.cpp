@@ -4,6 +4,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
+#include "characters/ModCapacitesSpe.h"
 #include "hud/ClsJeuCommentaires.h"
 
 SimulationTest::SimulationTest(EtatJeu& etat) : etat_(etat) { persoVide_.Numero = -1; }
@@ -56,11 +57,5 @@ void SimulationTest::Tick() {
         }
     }
 
-    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
-        const ClsJeuPerso& p = e.Persos(i);
-        if (p.NumeroObjetUtilise >= 0 || p.NumeroProjectileLance >= 0)
-            ostra::PasEncoreConstruit("ModCapacitesSpe::Gerer_Capacites_Speciales (character " + std::to_string(i) +
-                                          ")",
-                                      "the used-object pass");
-    }
+    ModCapacitesSpe::Gerer_Capacites_Speciales();
 }

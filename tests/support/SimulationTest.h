@@ -9,8 +9,7 @@
 //     said when a draw exceeds 0.99, or always for the local player's character (the draw is taken
 //     either way);
 //   every tenth tick, RecuperationLente for every character;
-//   then the used-object pass (not built: it throws when a character has a used object or a
-//   projectile waiting for it, and has nothing to do otherwise).
+//   then the used-object pass (ModCapacitesSpe::Gerer_Capacites_Speciales).
 //
 // Orders are functions run at the start of a given tick, before the passes:
 //
