@@ -1,9 +1,8 @@
 // Work over whole runs of logic ticks on the simulation driver: an order, the walk, then the work step
 // every tick until the work ends. Rules values used (default data): forest deposits (terrain resource 0)
-// yield wood (0); woodcutter (0: makes wood, 20 money and 10 wood, 200 life laid at 9 %), joinery (4:
-// workshop of the first epoch, its first object costs 3 wood and takes 40), temple (5: revival from
-// herbs, resource 4), palace (14: emperor only); title price 2000 at the first epoch; emperor objects
-// 28 and 29.
+// yield wood (0); woodcutter (0: makes wood), joinery (4: workshop of the first epoch, 40 money, 25 wood
+// and 10 stone; its first object costs 3 wood and takes 40), temple (5: revival from herbs, resource 4),
+// palace (14: emperor only); title price 2000 at the first epoch; emperor objects 28 and 29.
 #include <gtest/gtest.h>
 
 #include "MondeTest.h"
@@ -19,6 +18,7 @@
 namespace {
 
 constexpr int32_t kBois = 0;
+constexpr int32_t kPierre = 1;
 constexpr int32_t kHerbes = 4;
 constexpr int16_t kForet = 0;
 constexpr int16_t kBucheron = 0;
@@ -99,14 +99,18 @@ TEST_F(TravailSimulationTest, AGathererFillsItsLoadAtADepositAndThenItsHouseStoc
 }
 
 TEST_F(TravailSimulationTest, ABuilderLaysAHouseAndFinishesItAndTheNextEpochBegins) {
+    // A joinery costs 40 money, 25 wood and 10 stone.
     a.Definir_Argent(100);
-    a.Definir_ressources(kBois, 10);
+    a.Definir_MaxRessources(kBois, 100);
+    a.Definir_ressources(kBois, 30);
+    a.Definir_ressources(kPierre, 10);
     ASSERT_TRUE(a.PeutConstruire_Maison(kMenuiserie, P()));
     sim.AuTick(1, [&](EtatJeu& e) { e.Maisons(ia).Creer(200, 200, kMenuiserie, ia, P()); });
     OSTRA_SAUF_JOINT(sim.Tick());
     EXPECT_EQ(a.Action, ActionsPerso::AllerBatir);
     EXPECT_FALSE(Maison().Construit);
     EXPECT_DOUBLE_EQ(a.Definir_Argent(), 60);
+    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 5);
 
     OSTRA_SAUF_JOINT(JusquA([&] { return Maison().Construit; }, 500));
     ASSERT_TRUE(Maison().Construit);
