@@ -102,6 +102,25 @@ TEST_F(BatimentsTest, ADestroyedHouseIsPillagedAndCounted) {
     EXPECT_EQ(tas.Y, 300 + 32 - 13);
 }
 
+TEST(FallenHouse, AnAIStrikerTurnsOnTheOwnerWhoShelteredInsideNineTimesInTen) {
+    for (const float r : {0.89f, 0.9f}) {
+        SCOPED_TRACE(r);
+        Batiments t;
+        auto& s = t.Nouveau(t.f, 100, 100);
+        auto& o = t.Nouveau(t.g, 300, 300);
+        auto& maison = t.Maison(o, kBucheron, 300, 300, 500);
+        maison.Vie = 10;
+        o.DansSaMaison = true;
+        s.IA = true;
+        s.Attaque = 300;
+        // The number's position, the owner's comment, then the draw that decides.
+        ostra::Hasard::Scripter({0.5f, 0.5f, r});
+        const std::string joint = JusquAuJointNonConstruit([&] { ModCombat::Frapper_Batiment(s, maison, &o, -1); });
+        if (!joint.empty()) GTEST_SKIP() << joint;
+        EXPECT_EQ(s.Action == ActionsPerso::AttaquerPerso && s.IndicePerso == o.Numero, r < 0.9f);
+    }
+}
+
 TEST_F(BatimentsTest, ACastleBlowAndItsFall) {
     auto& s = Nouveau(f, 100, 100);
     auto& c1 = Nouveau(g, 500, 500);
