@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <csignal>
+#include <cerrno>
 #include <unistd.h>
 
 #include "base/Fichiers.h"
@@ -12,15 +14,40 @@ namespace fs = std::filesystem;
 
 namespace {
 std::atomic<int> g_compteur{0};
+std::atomic<bool> g_balaye{false};
+
+constexpr std::string_view kPrefixe = "ostravane-test-";
+
+// A process that ends without its destructors (a death test's child, a crash, a killed run) leaves its
+// folders behind: the first folder of each process removes those whose process no longer exists.
+void BalayerLesRestes() {
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::temp_directory_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nom = it->path().filename().string();
+        if (nom.rfind(kPrefixe, 0) != 0) continue;
+        const auto tiret = nom.find('-', kPrefixe.size());
+        if (tiret == std::string::npos) continue;
+        const long pid = std::strtol(nom.substr(kPrefixe.size(), tiret - kPrefixe.size()).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignore;
+        fs::remove_all(it->path(), ignore);
+    }
 }
+}  // namespace
 
 DossierTest::DossierTest(Contenu contenu) {
+    if (!g_balaye.exchange(true)) BalayerLesRestes();
     racine_ = fs::temp_directory_path() /
-              ("ostravane-test-" + std::to_string(::getpid()) + "-" + std::to_string(g_compteur++));
+              (std::string(kPrefixe) + std::to_string(::getpid()) + "-" + std::to_string(g_compteur++));
     fs::remove_all(racine_);
-    fs::create_directories(racine_);
-    if (contenu == Contenu::CopieDuJeu) {
-        fs::copy(DossierDuJeu(), racine_, fs::copy_options::recursive);
+    try {
+        fs::create_directories(racine_);
+        if (contenu == Contenu::CopieDuJeu) fs::copy(DossierDuJeu(), racine_, fs::copy_options::recursive);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove_all(racine_, ec);
+        throw;
     }
     ostra::DefinirDossierProgramme(racine_);
 }
