@@ -91,6 +91,11 @@ TEST(ClsJeuBatiment, LayingScalesLifeAndStockByTheBuildersSkillAndPaysThePrice) 
         EXPECT_EQ(maison.Definir_Nombre_Objets_Deposes(), 0);
         EXPECT_TRUE(p.Visible());
         EXPECT_EQ(p.EtatFabricationObjet, 0);
+        // The builder sets off to build it, toward its entrance.
+        EXPECT_EQ(p.Action, ActionsPerso::AllerBatir);
+        EXPECT_EQ(p.IndiceMaison, w.a);
+        EXPECT_EQ(p.DirectionX, p.EntreeX(maison));
+        EXPECT_EQ(p.DirectionY, p.EntreeY(maison));
         EXPECT_DOUBLE_EQ(p.Definir_Argent(), 80);
         EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 40);
         if (!joint.empty()) GTEST_SKIP() << joint;
