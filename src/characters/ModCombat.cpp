@@ -13,6 +13,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
+#include "engine/ModDialogue.h"
 #include "hud/ClsJeuCommentaires.h"
 #include "world/ModEffets.h"
 
@@ -30,35 +31,17 @@ ClsJeuPerso& Chef(ClsJeuPerso& Perso) {
     return persos.Contient(Perso.NumeroChef) ? persos(Perso.NumeroChef) : Perso;
 }
 
-void Attaquer_Perso(ClsJeuPerso& Perso, int32_t Indice) {
-    (void)Perso;
-    (void)Indice;
-    ostra::PasEncoreConstruit("ClsJeuPerso::Attaquer_Perso", "the characters' orders");
-}
+void Attaquer_Perso(ClsJeuPerso& Perso, int32_t Indice) { Perso.Attaquer_Perso(Indice); }
 
-void Rentrer_Maison(ClsJeuPerso& Perso, ClsJeuBatiment& Maison) {
-    (void)Perso;
-    (void)Maison;
-    ostra::PasEncoreConstruit("ClsJeuPerso::Rentrer_Maison", "the characters' orders");
-}
+void Rentrer_Maison(ClsJeuPerso& Perso, ClsJeuBatiment& Maison) { Perso.Rentrer_Maison(Maison, false); }
 
-void Rentrer_Chateau(ClsJeuPerso& Perso, ClsJeuBatiment& Chateau) {
-    (void)Perso;
-    (void)Chateau;
-    ostra::PasEncoreConstruit("ClsJeuPerso::Rentrer_Chateau", "the characters' orders");
-}
+void Rentrer_Chateau(ClsJeuPerso& Perso, ClsJeuBatiment& Chateau) { Perso.Rentrer_Chateau(Chateau); }
 
-void Appeler_Aide(int32_t Numero) {
-    (void)Numero;
-    ostra::PasEncoreConstruit("ModDialogue::Appeler_Aide", "the squad orders of the game engine");
-}
+void Appeler_Aide(int32_t Numero) { ModDialogue::Appeler_Aide(Numero); }
 
 void Ordonner_Soldats(int32_t Chef, int32_t Cible, bool Ctrl, bool Shift) {
-    (void)Chef;
-    (void)Cible;
-    (void)Ctrl;
-    (void)Shift;
-    ostra::PasEncoreConstruit("ModDialogue::Ordonner_Soldats", "the squad orders of the game engine");
+    // Order 0: attack character Cible; comments allowed.
+    ModDialogue::Ordonner_Soldats(Chef, 0, Cible, Ctrl, Shift, false, false);
 }
 
 void Deplacement_Aleatoire(int32_t Numero) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -76,11 +75,6 @@ void Donner_Ressource(ClsJeuPerso& Perso, int32_t Indice, double Quantite, Tas& 
 // An object to Perso's inventory, to the pile when it is full.
 void Donner_Objet(ClsJeuPerso& Perso, int16_t Type, Tas& tas) {
     if (!Perso.Objet_Ajouter_Inventaire(Type, *ostra::Etat().Parametres, true)) tas.Objet(Type);
-}
-
-double Niveau(const ClsJeuPerso& Perso) {
-    (void)Perso;
-    ostra::PasEncoreConstruit("ClsJeuPerso::Niveau", "the characters' level");
 }
 
 // The made objects a workshop stocks, kind by kind: Faire(k, units of kind k).
@@ -158,7 +152,7 @@ void Piller_Perso_Mort(ClsJeuPerso& K, ClsJeuPerso& V) {
     const int16_t tombe = p.Race_Tombe(V.Race);
     if (tombe >= 0) {
         std::string nom = "&" + V.Nom + " (" + p.EtiquetteNiveau + " " +
-                          ostra::EcrireEntier(static_cast<int64_t>(std::floor(Niveau(V)))) + ")";
+                          ostra::EcrireEntier(static_cast<int64_t>(std::floor(V.Niveau()))) + ")";
         nom += V.Feminin ? p.EtiquetteTombeFeminin : p.EtiquetteTombeMasculin;
         nom += K.Nom;
         ModDecors::Ajouter_Decor(tombe, V.PositionX, V.PositionY, nom);
@@ -201,7 +195,11 @@ void Vider_Maison_Demolie(ClsJeuPerso& O, ClsJeuBatiment& B) {
     Pour_Chaque_Stock_Objet(B, [&](int16_t k, int32_t unites) {
         const int16_t type = p.Batiment_ObjetFabrique(B.TypeBatiment, k);
         for (int32_t j = 0; j < unites; ++j) {
-            if (touche) ostra::PasEncoreConstruit("ClsJeuPerso::Objet_Ramasser_Maison", "the trade with houses");
+            if (touche) {
+                const double avant = B.Stock_Objets(k);
+                O.Objet_Ramasser_Maison(k, B, p, 1);
+                if (B.Stock_Objets(k) < avant) continue;
+            }
             tas.Objet(type);
         }
         B.Stock_Objets(k, 0);
