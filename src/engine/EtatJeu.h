@@ -35,6 +35,9 @@ class ClsJeuPartie;
 class ModDocuments;
 class ModIA2;
 class ClsComReseau;
+namespace ostra {
+class GrilleCollision;
+}
 
 class EtatJeu {
 public:
@@ -94,6 +97,8 @@ public:
     int32_t OrigineVueY = 0;
     // Index left by the last hit test asked to store one.
     int32_t IndiceObjetTrouve = 0;
+    // The snapshot of where things lie that the hit tests use while one is in force (none: they scan).
+    const ostra::GrilleCollision* GrilleCollision = nullptr;
     // Highest character index known to the AI.
     int32_t IndiceDernierPerso = 0;
 

@@ -19,9 +19,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "MondeTest.h"
+#include "ai/GrilleCollision.h"
 #include "ai/ModIA.h"
 #include "base/Tableaux.h"
 
@@ -111,6 +113,18 @@ struct Monde {
     }
 };
 
+// Every table runs by a full scan and again with snapshots of the world in force, of buckets smaller
+// and larger than the things: the answers must not change.
+constexpr int32_t Balayage = 0;
+constexpr int32_t Modes[] = {Balayage, 40, 128};
+
+struct Mode {
+    std::optional<ostra::GrilleCollision::Portee> portee;
+    Mode(EtatJeu& e, int32_t cote) {
+        if (cote != Balayage) portee.emplace(e, cote);
+    }
+};
+
 struct Cas {
     const char* quoi;
     int32_t perso;           // the asker
@@ -175,11 +189,15 @@ const Cas TableCollision[] = {
 
 TEST(DetecterCollision, EveryCodeOnTheSmallWorld) {
     Monde w;
-    for (const Cas& c : TableCollision) {
-        SCOPED_TRACE(c.quoi);
-        w.e.IndiceObjetTrouve = Inchange;
-        EXPECT_EQ(ModIA::Detecter_Collision(c.perso, c.x, c.y, c.l, c.h, c.enregistrer), c.code);
-        EXPECT_EQ(w.e.IndiceObjetTrouve, c.indice);
+    for (const int32_t cote : Modes) {
+        SCOPED_TRACE(cote);
+        const Mode mode(w.e, cote);
+        for (const Cas& c : TableCollision) {
+            SCOPED_TRACE(c.quoi);
+            w.e.IndiceObjetTrouve = Inchange;
+            EXPECT_EQ(ModIA::Detecter_Collision(c.perso, c.x, c.y, c.l, c.h, c.enregistrer), c.code);
+            EXPECT_EQ(w.e.IndiceObjetTrouve, c.indice);
+        }
     }
 }
 
@@ -249,11 +267,15 @@ TEST(DetecterLieuResurrection, CastlesThenHousesThenNamedDecors) {
     w.e.Persos(2).NumeroEquipe = 1;
     w.e.Maisons(2).Service = 1;
     w.e.Maisons(2).Construit = false;
-    for (const Cas& c : TableResurrection) {
-        SCOPED_TRACE(c.quoi);
-        w.e.IndiceObjetTrouve = Inchange;
-        EXPECT_EQ(ModIA::Detecter_Lieu_Resurrection(c.perso, c.x, c.y, c.l, c.h, c.enregistrer), c.code);
-        EXPECT_EQ(w.e.IndiceObjetTrouve, c.indice);
+    for (const int32_t cote : Modes) {
+        SCOPED_TRACE(cote);
+        const Mode mode(w.e, cote);
+        for (const Cas& c : TableResurrection) {
+            SCOPED_TRACE(c.quoi);
+            w.e.IndiceObjetTrouve = Inchange;
+            EXPECT_EQ(ModIA::Detecter_Lieu_Resurrection(c.perso, c.x, c.y, c.l, c.h, c.enregistrer), c.code);
+            EXPECT_EQ(w.e.IndiceObjetTrouve, c.indice);
+        }
     }
 }
 
@@ -300,11 +322,15 @@ const Cas TableAllie[] = {
 
 TEST(DetecterAllie, CharactersThenHousesThenTheFirstCastle) {
     Monde w;
-    for (const Cas& c : TableAllie) {
-        SCOPED_TRACE(c.quoi);
-        w.e.IndiceObjetTrouve = Inchange;
-        EXPECT_EQ(ModIA::Detecter_Allie(c.perso, c.x, c.y), c.code);
-        EXPECT_EQ(w.e.IndiceObjetTrouve, c.indice);
+    for (const int32_t cote : Modes) {
+        SCOPED_TRACE(cote);
+        const Mode mode(w.e, cote);
+        for (const Cas& c : TableAllie) {
+            SCOPED_TRACE(c.quoi);
+            w.e.IndiceObjetTrouve = Inchange;
+            EXPECT_EQ(ModIA::Detecter_Allie(c.perso, c.x, c.y), c.code);
+            EXPECT_EQ(w.e.IndiceObjetTrouve, c.indice);
+        }
     }
 }
 
@@ -341,11 +367,15 @@ TEST(DetecterEnnemi, TheFirstAttackableCharacterOfAnotherTeam) {
         {"a castle and a house are not characters", 0, 300, 400, 0, 264, false, Inchange},
     };
     Monde w;
-    for (const CasEnnemi& c : table) {
-        SCOPED_TRACE(c.quoi);
-        w.e.IndiceObjetTrouve = Inchange;
-        EXPECT_EQ(ModIA::Detecter_Ennemi(w.e.Persos(c.perso), c.x, c.y, c.l, c.h), c.attendu);
-        EXPECT_EQ(w.e.IndiceObjetTrouve, c.indice);
+    for (const int32_t cote : Modes) {
+        SCOPED_TRACE(cote);
+        const Mode mode(w.e, cote);
+        for (const CasEnnemi& c : table) {
+            SCOPED_TRACE(c.quoi);
+            w.e.IndiceObjetTrouve = Inchange;
+            EXPECT_EQ(ModIA::Detecter_Ennemi(w.e.Persos(c.perso), c.x, c.y, c.l, c.h), c.attendu);
+            EXPECT_EQ(w.e.IndiceObjetTrouve, c.indice);
+        }
     }
 }
 

@@ -49,7 +49,10 @@ struct DeplacementTest : testing::Test {
     ClsJeuPerso& b = m.Etat().Persos(ib);
     int32_t gisement = m.Gisement(0, 400, 400);
 
-    DeplacementTest() { ostra::Hasard::Reinitialiser(); }
+    DeplacementTest() {
+        ostra::Hasard::Reinitialiser();
+        m.Etat().AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();
+    }
     ~DeplacementTest() override { ostra::Hasard::Reinitialiser(); }
 
     using Etape = void (ClsJeuPerso::*)(ClsJeuRessources&, ClsJeuPerso&, ClsJeuBatiment&, ClsJeuBatiment&,
@@ -598,10 +601,7 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
 // ---- Whole walks on the simulation driver.
 
 TEST_F(DeplacementTest, ACharacterWalksToAPointAndStopsThere) {
-    a.Action = ActionsPerso::AllerA;
-    a.DirectionX = 200;
-    a.DirectionY = 100;
-    a.EnDeplacement = true;
+    a.Aller_A(200, 100);
     SimulationTest sim(m.Etat());
     OSTRA_SAUF_JOINT(sim.Executer(80));
     EXPECT_EQ(a.PositionX, 200);
@@ -613,10 +613,7 @@ TEST_F(DeplacementTest, ACharacterWalksToAPointAndStopsThere) {
 }
 
 TEST_F(DeplacementTest, ASetOffCharacterGainsSpeedStepByStep) {
-    a.Action = ActionsPerso::AllerA;
-    a.DirectionX = 400;
-    a.DirectionY = 64;
-    a.EnDeplacement = true;
+    a.Aller_A(400, 64);
     a.Acceleration = 1;  // its full step is 4
     SimulationTest sim(m.Etat());
     std::vector<int32_t> x;
