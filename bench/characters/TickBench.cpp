@@ -2,14 +2,15 @@
 // Deplacement1, Deplacement2, Travailler per character, the slow pass every tenth tick) on a 256 × 256-
 // cell world with 1,000 or 2,000 characters. Half of them walk: each one that stands is sent to a
 // random point up to 20 cells away, the way the AI keeps its characters busy, and plans its path with
-// the game's default rule (search and smoothing). The other half work at home in their houses. The
-// terrain holds one cell in ten of forest and one in ten of swamp. The goal: 1 ms per tick for 1,000
+// the game's default rule (search and smoothing). A quarter produce wood in their woodcutter's huts
+// (they walk in first), a quarter gather at a deposit a few cells away. The terrain holds one cell in ten of forest and one in ten of swamp. The goal: 1 ms per tick for 1,000
 // characters on one core, at most 2.2 times that for 2,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "MondeTest.h"
@@ -33,6 +34,7 @@ struct Monde {
     MondeTest m{Cote, Cote};
     std::unique_ptr<SimulationTest> sim;
     std::vector<int32_t> marcheurs;
+    std::vector<std::pair<int32_t, int32_t>> cueilleurs;  // character, its deposit
     std::mt19937 hasard{4242};
 
     explicit Monde(int32_t nombre) {
@@ -53,11 +55,10 @@ struct Monde {
             auto& p = m.Etat().Persos(i);
             if (k % 2 == 0) {
                 marcheurs.push_back(i);
+            } else if (k % 4 == 1) {
+                p.Rentrer_Maison(m.Maison(i, kBucheron, x, y + 3 * Case), true);
             } else {
-                m.Maison(i, kBucheron, x, y + 48);
-                p.IndiceMaison = i;
-                p.DansSaMaison = true;
-                p.Action = ActionsPerso::ChezSoi;
+                cueilleurs.push_back({i, m.Gisement(0, x + 3 * Case, y)});
             }
         }
         sim = std::make_unique<SimulationTest>(m.Etat());
@@ -74,24 +75,38 @@ struct Monde {
             const int32_t y = std::clamp(p.PositionY + ecart(hasard), Case, (Cote - 2) * Case);
             p.Aller_A(x, y);
         }
+        // A gatherer that stopped (its pockets full) empties them, as it would at home, and goes back.
+        for (auto [i, g] : cueilleurs) {
+            auto& p = m.Etat().Persos(i);
+            if (p.Action != ActionsPerso::Inactif) continue;
+            auto& gisement = m.Etat().Ressources(g);
+            p.Definir_ressources(gisement.TypeRessource, 0);
+            if (!gisement.Visible()) gisement.Quantite = 1000;
+            p.Aller_Ressource(gisement, g, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
+        }
     }
 };
 
 void Tick(benchmark::State& state) {
     Monde monde(static_cast<int32_t>(state.range(0)));
     // Let the first paths be planned and the walkers reach their pace.
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < 100; ++k) {
         monde.Occuper();
         monde.sim->Tick();
     }
-    int64_t enMarche = 0, ticks = 0;
+    int64_t enMarche = 0, auTravail = 0, ticks = 0;
     for (auto _ : state) {
         monde.Occuper();
         monde.sim->Tick();
         for (int32_t i : monde.marcheurs) enMarche += monde.m.Etat().Persos(i).EnDeplacement;
+        for (int32_t i = 1; i < monde.m.Etat().Persos.Nombre(); i += 2) {
+            const int16_t action = monde.m.Etat().Persos(i).Action;
+            auTravail += action == ActionsPerso::Produire || action == ActionsPerso::Recolter;
+        }
         ++ticks;
     }
     state.counters["walking"] = benchmark::Counter(static_cast<double>(enMarche) / static_cast<double>(ticks));
+    state.counters["working"] = benchmark::Counter(static_cast<double>(auTravail) / static_cast<double>(ticks));
     state.counters["pathfinding"] = monde.m.Etat().Jeu->Regle_Pathfinding();
 }
 BENCHMARK(Tick)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -402,26 +402,36 @@ TEST_F(DeplacementTest, AMissingCostGivesItsCommentAndPutsTheWeaponsAway) {
 
 // ---- The projectile impact.
 
-TEST_F(DeplacementTest, AProjectileHitsTheCharacterItIsAimedAtAndDies) {
-    const int32_t ic = m.Perso(kFleche, 200, 64, f);
-    auto& fleche = m.Etat().Persos(ic);
-    fleche.Projectile = true;
-    fleche.ProjectileCible = 0;
-    fleche.NumeroChef = ia;
-    fleche.Kamikaze = true;
-    fleche.Action = ActionsPerso::AttaquerPerso;
-    fleche.IndicePerso = ib;
-    fleche.DirectionX = 290;
-    fleche.DirectionY = 64;
-    fleche.EnDeplacement = true;
-    fleche.BonusDeplacement = 16;
-    fleche.Vitalite = 1;
-    fleche.Acceleration = 16;
-    a.ProjectileEnCours = 1;
-    SimulationTest sim(m.Etat());
-    OSTRA_SAUF_JOINT(sim.Executer(10));
-    EXPECT_FALSE(fleche.Vivant());
-    EXPECT_LT(b.Vie, b.Definir_MaxVie());
+// An arrow flies past b toward a point beyond it; it strikes only by its impact (its own attack points
+// are 0, so it never decides to strike on arrival).
+TEST_F(DeplacementTest, AProjectileHitsWhatItIsAimedAtAndPassesThroughTheRest) {
+    for (int16_t cible : {0, 1}) {
+        SCOPED_TRACE(cible);
+        const int32_t ic = m.Perso(kFleche, 200, 64, f);
+        auto& fleche = m.Etat().Persos(ic);
+        fleche.Projectile = true;
+        fleche.ProjectileCible = cible;  // 0 characters, 1 houses
+        fleche.NumeroChef = ia;
+        fleche.Kamikaze = true;
+        fleche.Attaque = 0;
+        fleche.Definir_Volant(true);
+        fleche.Actualiser_Bonus();
+        fleche.Aller_A(400, 64);
+        fleche.BonusDeplacement = 16;
+        fleche.Acceleration = 16;
+        a.ProjectileEnCours = 1;
+        b.Vie = b.Definir_MaxVie();
+        SimulationTest sim(m.Etat());
+        OSTRA_SAUF_JOINT(sim.Executer(20));
+        EXPECT_FALSE(fleche.Vivant());
+        if (cible == 0) {
+            EXPECT_LT(b.Vie, b.Definir_MaxVie());
+            EXPECT_LT(fleche.PositionX, 400);  // stopped by the hit
+        } else {
+            EXPECT_DOUBLE_EQ(b.Vie, b.Definir_MaxVie());
+            EXPECT_EQ(fleche.PositionX, 400);  // through b, then its flight ended
+        }
+    }
 }
 
 TEST_F(DeplacementTest, AnImmobilisedProjectileDiesAtOnce) {

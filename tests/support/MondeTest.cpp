@@ -4,6 +4,7 @@
 
 #include "ReglesTest.h"
 #include "characters/ClsJeuNoms.h"
+#include "characters/ModCombat.h"
 #include "hud/ClsJeuCommentaires.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
@@ -46,6 +47,7 @@ void MondeTest::Charger() {
     for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
     e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
     e.Commentaires = std::make_unique<ClsJeuCommentaires>(e.FichierIni->Chemin, e.Langue->Dossier());
+    ModCombat::Charger_Parametres_Combat();
 }
 
 void MondeTest::SansEffetDeMort(DossierTest& d) {
