@@ -14,9 +14,13 @@
 #include "characters/ClsJeuPersoChamps.h"
 
 class ClsJeuBatiment;
+class ClsJeuCommentaires;
 class ClsJeuFief;
 class ClsJeuIA3;
+class ClsJeuMonde;
 class ClsJeuParam;
+class ClsJeuRessources;
+class ClsJeuTresors;
 
 class ClsJeuPerso {
 public:
@@ -80,6 +84,94 @@ public:
     // True: the character turns on everybody (a team of its own, −Numero) and stops; false: it takes
     // back its fief's team. Its soldiers follow and stop.
     void Attaquer_Allies(bool Valeur);
+
+    // ---- Walking and attack orders. Each sets the destination, the action and the target, steps out of
+    // ---- buildings (unless said otherwise) and passes the order on to the leader's soldiers.
+    // Walks to the point (X, Y) (action 1); SansCommentaire keeps the soldiers' leader quiet.
+    void Aller_A(int32_t X, int32_t Y, bool SansCommentaire = false);
+    // To the entrance of its own house: to build or repair it (7) when it is alive, Rentrer is false and
+    // the house is unfinished or damaged, else to go in (101). Nothing when the house does not stand.
+    void Rentrer_Maison(const ClsJeuBatiment& Maison, bool Rentrer);
+    // To the entrance of another's house: to repair it (7) when Reparer and it needs it, else to visit (201).
+    void Aller_Maison(const ClsJeuBatiment& Maison, bool Reparer);
+    // Into the castle of its own fief (202); refused to a hostile character.
+    void Rentrer_Chateau(const ClsJeuBatiment& Chateau);
+    // Into the castle of fief Indice (203).
+    void Aller_Chateau(const ClsJeuBatiment& Chateau, int32_t Indice);
+    // To the centre of deposit Indice, whose picture is LargeurRessource × HauteurRessource (3).
+    void Aller_Ressource(const ClsJeuRessources& Ressource, int32_t Indice, int32_t LargeurRessource,
+                         int32_t HauteurRessource);
+    // To the centre of treasure pile Indice (its position in Tresors) (204).
+    void Aller_Tresor(const ClsJeuTresors& Tresor, int32_t Indice, int32_t LargeurTresor, int32_t HauteurTresor);
+    // To character Indice, to hand it the selection (205).
+    void Aller_Donner(int32_t Indice);
+    // Sells the selection at the market house of character Indice (Marche) or at the castle of fief
+    // Indice: at once when already inside, else it walks there (207 or 206) and sells on arrival.
+    void Aller_Vendre(int32_t Indice, bool Marche);
+    // Attacks character Indice (300), house Indice (301, its owner's number) or the castle of fief
+    // Indice (302); the first blow is forced.
+    void Attaquer_Perso(int32_t Indice);
+    void Attaquer_Maison(int32_t Indice);
+    void Attaquer_Chateau(int32_t Indice);
+    // Shoots at the ground point (X, Y) (303), aiming at characters (0), houses (1) or castles (2).
+    // Refused to a character that throws no projectile; the destination is kept.
+    void Attaquer_Terrain(int32_t X, int32_t Y, int16_t TypeCible);
+    // Where a character of this size stands to enter building b: its centre on the building's centre
+    // moved by the entrance offset.
+    int32_t EntreeX(const ClsJeuBatiment& b) const;
+    int32_t EntreeY(const ClsJeuBatiment& b) const;
+
+    // ---- Paths. The movement step walks along waypoints planned by a greedy search over eight
+    // ---- directions, one terrain cell wide, optionally smoothed (the game's pathfinding rule).
+    // One step along the path, planning it first when the destination changed or the path is partial.
+    // Returns whether the character still walks.
+    bool Marcher();
+    // Plans CheminX, CheminY from the position to the destination (DirectionX, DirectionY).
+    void Calculer_Chemin(const ClsJeuMonde& Monde);
+    // One smoothing pass: drops the waypoints whose shortcut stays on one terrain. True when it
+    // dropped at least one.
+    bool Lisser_Chemin();
+    // The path was planned to its end (false while chasing a walking character).
+    bool Definir_CheminComplet() const { return cheminComplet_; }
+    // What the last search did: its turns (eight neighbours weighed in each), and whether it came within
+    // one cell of the destination (rather than stopping at its waypoint limit or turning back).
+    int32_t ToursDerniereRecherche() const { return toursRecherche_; }
+    bool RechercheAboutie() const { return rechercheAboutie_; }
+
+    // ---- Movement, attack and work per tick. The engine's character pass calls the three steps in this
+    // ---- order for every character, reading the character's indices again before each call so that an
+    // ---- index changed by one step selects the object of the next. NoCommentaire is −1 on entry to the
+    // ---- first; a step may set it to a comment number, which the caller then has the character say.
+    // Follows a moving target: the destination goes to the aimed character or building.
+    void Deplacement1(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                      ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                      ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    // Arrives (hand-over, strike) or takes one movement step.
+    void Deplacement2(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                      ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                      ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    // The work of the current action, once the character stands still.
+    void Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                    ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                    ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    // Advances the walking frame 0..3 of a flying or walking character (a network client's only step).
+    void Changer_Pas();
+    // Faces the point and walks, or stops walking when the point is within half a step on both axes.
+    void Orienter_Direction(int32_t OrientationX, int32_t OrientationY);
+    // One straight step toward the destination, no path; returns whether it still walks.
+    bool Marcher2();
+    // This tick's step Longueur_Pas: speed, vitality, terrain, bounds, then the acceleration.
+    void Calculer_Longueur_Pas();
+    // The step of a dead character.
+    int32_t Definir_VitesseDeplacementFantome() const { return 6; }
+    double Definir_DureeImmobilisation() const { return DureeImmobilisation; }
+    // Rooting a character also ends the resource it was working on.
+    void Definir_DureeImmobilisation(double Valeur) {
+        DureeImmobilisation = Valeur;
+        RessourceCourante = -1;
+    }
+    // Stops, then puts the objects of both hands back into the inventory (weapons it cannot pay for).
+    void Objet_Ranger_Armes(ClsJeuCommentaires& Commentaires, const ClsJeuParam& Parametres);
 
     // Not inside any building. Setting true steps out of every building.
     bool Visible() const { return !(DansSonChateau || DansUnChateau || DansSaMaison || DansUneMaison); }
@@ -247,6 +339,59 @@ public:
     double Definir_RessourcesSelectionnes(int32_t Index) const;
     void Definir_RessourcesSelectionnes(int32_t Index, double Valeur);
 
+    // ---- The selection (money, resources and one object set aside to give, sell or drop), gifts,
+    // ---- dropping on the ground, the level, the treasure score, the trade and trading with buildings.
+    // Something is selected: an object, money, or a resource. Writing false cancels the selection (the
+    // selected object goes back to the inventory, or onto the ground at the character's feet when the
+    // inventory has no room); writing true does nothing.
+    bool Definir_ObjetSelectionne() const;
+    void Definir_ObjetSelectionne(bool Valeur);
+    // Adds money to the selection (all carried, rounded, with Maximum); nothing below one coin.
+    void Argent_Prendre(double Quantite, bool Maximum);
+    // Adds whole units of resource Index to the selection, or takes them back out with Negatif.
+    void Ressources_Prendre(int32_t Index, double Quantite, bool Maximum, bool Negatif);
+    void Ressources_Prendre_Tout();
+    // Brings the selection back within what is carried.
+    void Ressources_Verifications();
+    // Hands the selection over to Cible (the hand-over of a give order on contact, after the selected
+    // object): money and resources up to what Cible may hold, the rest staying with the giver.
+    void Donner_Selection(ClsJeuPerso& Cible);
+    // Drops the selected money and resources into treasure pile Tresor (from 1), or into a new pile at
+    // the character's position for −1 or a number that names no pile.
+    void Ressources_Deposer_Sol(int32_t Tresor);
+
+    // The overall level: 1, a tenth per characteristic level, a hundredth per skill level.
+    double Niveau() const;
+    // The treasure score: skill levels ÷ 12, rounded down.
+    int32_t Defnir_Score_Tresor() const;
+    // The title of the playable building type whose trade the character masters best ("" for none).
+    std::string Metier(const ClsJeuParam& Parametres) const;
+
+    // Trading objects with a house, a castle and the ground. NumeroObjet is the place k in the list of
+    // the house type's made objects for buying and taking; an inventory slot (ObjetInventaire) or the
+    // selected object's number otherwise.
+    // Buys Quantite units one by one at the bargained price; a unit that cannot be paid, or that the
+    // house cannot hand over (stock below 1, inventory full), is not bought.
+    void Objet_Acheter_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                              int16_t Quantite = 1);
+    // Takes Quantite units from the house's stock into the inventory, free of charge.
+    void Objet_Ramasser_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                               int16_t Quantite = 1);
+    // Puts one object into the house: its stock when it makes the object and has room, else its
+    // inventory. The caller then takes the unit out of the character's hands.
+    void Objet_Deposer_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                              bool ObjetInventaire = true);
+    // Puts object number NumeroObjet into the first free place of the house's inventory, or onto the
+    // ground when there is none.
+    void Objet_DeposerInventaire_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
+    // Sells one object to the castle: its price to the character, its resource value into the fief's
+    // stock. An inseparable object is not sold.
+    void Objet_Vendre_Chateau(int16_t NumeroObjet, ClsJeuFief& Fief, const ClsJeuParam& Parametres,
+                              bool ObjetInventaire = true);
+    // Drops one object in a new treasure pile at the character's feet, with the selected money and
+    // resources. An inseparable object stays; the selected money and resources still go to a pile.
+    void Objet_Deposer_Sol(int16_t NumeroObjet, bool ObjetInventaire = true);
+
     // ---- Eating.
     // Effective ÷ base maximum of characteristic NoCarac (0 life, 1 energy, 2 magic, 3 morale), 0 for
     // another number: a raised maximum gains as much more from the same food.
@@ -312,6 +457,9 @@ public:
     bool Objet_Inventaire_Actif(int16_t i) const;
     bool Objet_Equipes_Actif(int16_t i) const;
     bool Objet_Equipes_2_Mains() const { return Objet_Equipes_Categorie(0) == 1; }
+    // ---- Slots the pillage reads: an indestructible object is never taken from the dead.
+    bool Objet_Equipes_Indestructible(int16_t i) const;
+    bool Objet_Inventaire_Indestructible(int16_t i) const;
 
     // ---- Speech and bestiary.
     // The pending line; a new line is accepted only when none is pending, the empty text clears it.
@@ -377,6 +525,20 @@ public:
     void Dimensionner_Tables(const ClsJeuParam& Parametres);
 
 private:
+    // ---- Movement, attack and work per tick (private steps).
+    void Avancer(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                 ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                 ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    // A projectile in flight hits what it is aimed at.
+    void Impact_Projectile();
+    // The strike decision, the costs and the blow of an arrived attacker.
+    void Attaquer_Cible(ClsJeuRessources& RessourceCible, ClsJeuPerso& PersoCible, ClsJeuBatiment& MaisonCible,
+                        ClsJeuBatiment& ChateauCible, ClsJeuFief& Fief, int16_t& NoCommentaire,
+                        ClsJeuCommentaires& Commentaires, ClsJeuParam& Parametres);
+    bool Decision_Frappe(const ClsJeuPerso& PersoCible) const;
+    // The first cost of a blow the character cannot pay, as its comment number; −1 when it can pay all.
+    int16_t Cout_Frappe_Manquant() const;
+
     struct Famille {
         std::vector<int32_t> carac;
         std::vector<double> exp;
@@ -411,6 +573,19 @@ private:
     bool Utiliser_Objet(int16_t n, int16_t NumeroObjet, const ClsJeuParam& Parametres, bool ObjetInventaire);
     bool Occupe(int16_t slot) const;
     void Charger_Equipe(int16_t slot, int16_t objet, const ClsJeuParam& Parametres);
+
+    // Orders: the accelerating step starts again from 0; the soldiers follow the leader's order.
+    void Annuler_Vitesse() { Longueur_PasTemp = 0; }
+    void Relayer_Ordre(bool SansCommentaire = false);
+    // Path planner state: the destination the path was planned for, whether it was planned to its end,
+    // and the working point of the search and of the smoothing walk.
+    int32_t destinationCheminX_ = 0;
+    int32_t destinationCheminY_ = 0;
+    bool cheminComplet_ = false;
+    int32_t pointCheminX_ = 0;
+    int32_t pointCheminY_ = 0;
+    int32_t toursRecherche_ = 0;
+    bool rechercheAboutie_ = false;
 
     Famille speciales_;
     Famille ressources_;
