@@ -339,6 +339,59 @@ public:
     double Definir_RessourcesSelectionnes(int32_t Index) const;
     void Definir_RessourcesSelectionnes(int32_t Index, double Valeur);
 
+    // ---- The selection (money, resources and one object set aside to give, sell or drop), gifts,
+    // ---- dropping on the ground, the level, the treasure score, the trade and trading with buildings.
+    // Something is selected: an object, money, or a resource. Writing false cancels the selection (the
+    // selected object goes back to the inventory, or onto the ground at the character's feet when the
+    // inventory has no room); writing true does nothing.
+    bool Definir_ObjetSelectionne() const;
+    void Definir_ObjetSelectionne(bool Valeur);
+    // Adds money to the selection (all carried, rounded, with Maximum); nothing below one coin.
+    void Argent_Prendre(double Quantite, bool Maximum);
+    // Adds whole units of resource Index to the selection, or takes them back out with Negatif.
+    void Ressources_Prendre(int32_t Index, double Quantite, bool Maximum, bool Negatif);
+    void Ressources_Prendre_Tout();
+    // Brings the selection back within what is carried.
+    void Ressources_Verifications();
+    // Hands the selection over to Cible (the hand-over of a give order on contact, after the selected
+    // object): money and resources up to what Cible may hold, the rest staying with the giver.
+    void Donner_Selection(ClsJeuPerso& Cible);
+    // Drops the selected money and resources into treasure pile Tresor (from 1), or into a new pile at
+    // the character's position for −1 or a number that names no pile.
+    void Ressources_Deposer_Sol(int32_t Tresor);
+
+    // The overall level: 1, a tenth per characteristic level, a hundredth per skill level.
+    double Niveau() const;
+    // The treasure score: skill levels ÷ 12, rounded down.
+    int32_t Defnir_Score_Tresor() const;
+    // The title of the playable building type whose trade the character masters best ("" for none).
+    std::string Metier(const ClsJeuParam& Parametres) const;
+
+    // Trading objects with a house, a castle and the ground. NumeroObjet is the place k in the list of
+    // the house type's made objects for buying and taking; an inventory slot (ObjetInventaire) or the
+    // selected object's number otherwise.
+    // Buys Quantite units one by one at the bargained price; a unit that cannot be paid, or that the
+    // house cannot hand over (stock below 1, inventory full), is not bought.
+    void Objet_Acheter_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                              int16_t Quantite = 1);
+    // Takes Quantite units from the house's stock into the inventory, free of charge.
+    void Objet_Ramasser_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                               int16_t Quantite = 1);
+    // Puts one object into the house: its stock when it makes the object and has room, else its
+    // inventory. The caller then takes the unit out of the character's hands.
+    void Objet_Deposer_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                              bool ObjetInventaire = true);
+    // Puts object number NumeroObjet into the first free place of the house's inventory, or onto the
+    // ground when there is none.
+    void Objet_DeposerInventaire_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
+    // Sells one object to the castle: its price to the character, its resource value into the fief's
+    // stock. An inseparable object is not sold.
+    void Objet_Vendre_Chateau(int16_t NumeroObjet, ClsJeuFief& Fief, const ClsJeuParam& Parametres,
+                              bool ObjetInventaire = true);
+    // Drops one object in a new treasure pile at the character's feet, with the selected money and
+    // resources. An inseparable object stays; the selected money and resources still go to a pile.
+    void Objet_Deposer_Sol(int16_t NumeroObjet, bool ObjetInventaire = true);
+
     // ---- Eating.
     // Effective ÷ base maximum of characteristic NoCarac (0 life, 1 energy, 2 magic, 3 morale), 0 for
     // another number: a raised maximum gains as much more from the same food.
@@ -404,6 +457,9 @@ public:
     bool Objet_Inventaire_Actif(int16_t i) const;
     bool Objet_Equipes_Actif(int16_t i) const;
     bool Objet_Equipes_2_Mains() const { return Objet_Equipes_Categorie(0) == 1; }
+    // ---- Slots the pillage reads: an indestructible object is never taken from the dead.
+    bool Objet_Equipes_Indestructible(int16_t i) const;
+    bool Objet_Inventaire_Indestructible(int16_t i) const;
 
     // ---- Speech and bestiary.
     // The pending line; a new line is accepted only when none is pending, the empty text clears it.

@@ -7,6 +7,7 @@
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
@@ -126,7 +127,7 @@ void ClsJeuPerso::RecuperationLente(const ClsJeuBatiment& Maison, const ClsJeuFi
     // Fatigue of walking or working, rest at home or idle.
     if (EnDeplacement) {
         Definir_Energie(Energie - 0.01);
-        if (Pietinement > 0) ostra::PasEncoreConstruit("ModCombat::Pietiner", "the rules of trampling");
+        if (Pietinement > 0) ModCombat::Pietiner(*this);
     } else {
         switch (Action) {
             case ActionsPerso::Inactif:
@@ -188,8 +189,14 @@ void ClsJeuPerso::RecuperationLente(const ClsJeuBatiment& Maison, const ClsJeuFi
 
     if (Poison >= 1) {
         Definir_Vie(Vie - Poison);
-        if (!Vivant()) ostra::PasEncoreConstruit("ModCombat::Piller_Perso_Mort", "the rules of death and pillage");
-        ostra::PasEncoreConstruit("ClsAffDegats::Ajouter_Degat", "the floating damage numbers");
+        // A poison death is the poisoner's kill; a poisoner no longer in the world leaves the loot to
+        // the victim itself (a pile and a tomb, as any death far from its killer).
+        if (!Vivant()) {
+            auto& persos = ostra::Etat().Persos;
+            ModCombat::Piller_Perso_Mort(persos.Contient(PoisonLanceur) ? persos(PoisonLanceur) : *this, *this);
+        }
+        ostra::Etat().AffDegats->Ajouter_Degat(ostra::VersEntier32(PositionX + Largeur / 2.0), PositionY,
+                                               ostra::EcrireEntier(Poison), false, 0);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCombat.h"
 #include "engine/NombresFlottants.h"
 #include "net/AnnoncesPairs.h"
 #include "world/ClsJeuBatiment.h"
@@ -61,6 +62,8 @@ public:
     std::unique_ptr<ostra::AnnoncesPairs> Annonces = std::make_unique<ostra::AnnoncesLocales>();
     // The floating numbers over the map, drawn by the display side (which plugs its own in).
     std::unique_ptr<ostra::NombresFlottants> AffDegats = std::make_unique<ostra::NombresFlottantsNonConstruits>();
+    // The combat settings, read once at start-up (all zeros until then).
+    ModCombat::ReglagesCombat ReglagesCombat;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};

@@ -15,12 +15,17 @@ public:
     virtual ~NombresFlottants() = default;
     // A floating number Score at (X, Y) in map pixels; kind 2 is money gained by a trader.
     virtual void Ajouter_Degat(int32_t X, int32_t Y, const std::string& Score, bool Critique, int16_t TypeDegat) = 0;
+    // A floating line of text at (X, Y) (the name of an effect a blow left).
+    virtual void Ajouter_Texte(int32_t X, int32_t Y, const std::string& Texte) = 0;
 };
 
 class NombresFlottantsNonConstruits : public NombresFlottants {
 public:
     void Ajouter_Degat(int32_t, int32_t, const std::string&, bool, int16_t) override {
         PasEncoreConstruit("ClsAffDegats::Ajouter_Degat", "the floating numbers of the display");
+    }
+    void Ajouter_Texte(int32_t, int32_t, const std::string&) override {
+        PasEncoreConstruit("ClsAffDegats::Ajouter_Texte", "the floating numbers of the display");
     }
 };
 
@@ -37,7 +42,14 @@ public:
     void Ajouter_Degat(int32_t X, int32_t Y, const std::string& Score, bool Critique, int16_t TypeDegat) override {
         nombres.push_back({X, Y, Score, Critique, TypeDegat});
     }
+    void Ajouter_Texte(int32_t X, int32_t Y, const std::string& Texte) override { textes.push_back({X, Y, Texte}); }
+    struct LigneTexte {
+        int32_t X = 0;
+        int32_t Y = 0;
+        std::string Contenu;
+    };
     std::vector<Nombre> nombres;
+    std::vector<LigneTexte> textes;
 };
 
 }  // namespace ostra

@@ -19,6 +19,7 @@
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
 #include "characters/ClsJeuNoms.h"
+#include "characters/ModCombat.h"
 #include "hud/ClsJeuCommentaires.h"
 #include "tools/ModDocuments.h"
 #include "world/ClsJeuMonde.h"
@@ -151,7 +152,7 @@ std::vector<ElementDemarrage> Construire() {
                 [k](FenetresDemarrage&) { EtapeRegles(k); });
     }
     ajouter(17, "réglages des combats", {"ReglagesCombat"}, {"FichierIni", "Regles(8)"},
-            [](FenetresDemarrage&) { NonConstruits({{"ReglagesCombat", "ModCombat"}}); });
+            [](FenetresDemarrage&) { ModCombat::Charger_Parametres_Combat(); });
     ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni"},
             [](FenetresDemarrage&) {
                 NonConstruits({{"ReglagesSavPerso", "ModSavPerso"}, {"ReglagesSavMonde", "ModSAVMonde"}});

@@ -7,6 +7,7 @@
 #include "base/Tableaux.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "world/ModEffets.h"
@@ -23,12 +24,6 @@ bool RessourceValide(const ClsJeuParam& P, int32_t r) { return r >= 0 && r < P.N
 // Members of other parts of the game this file calls and that are not built yet.
 [[noreturn]] void Creer_Invocations() {
     ostra::PasEncoreConstruit("ModCapacitesSpe::Creer_Invocations", "the summoning of creatures");
-}
-[[noreturn]] void Vider_Maison_Demolie() {
-    ostra::PasEncoreConstruit("ModCombat::Vider_Maison_Demolie", "the emptying of a demolished building");
-}
-[[noreturn]] void Piller_Perso_Mort() {
-    ostra::PasEncoreConstruit("ModCombat::Piller_Perso_Mort", "the looting of the dead");
 }
 // The fief of a house's owner, or null when the owner has none.
 ClsJeuFief* FiefDe(EtatJeu& e, int32_t perso) {
@@ -121,7 +116,8 @@ void ClsJeuBatiment::Demolir(ClsJeuPerso& Perso, const ClsJeuParam& Parametres, 
         ClsJeuPerso& soldat = e.Persos(h);
         e.Maisons(h).Demolir(soldat, Parametres, true);
         if (soldat.Vivant()) {
-            Piller_Perso_Mort();
+            ModCombat::Piller_Perso_Mort(Perso, soldat);
+            soldat.Vivant(false);
         }
     } else if (MaxVie > 0) {
         const double part = 0.5 * Vie / MaxVie;
@@ -135,7 +131,7 @@ void ClsJeuBatiment::Demolir(ClsJeuPerso& Perso, const ClsJeuParam& Parametres, 
             Perso.Action = 0;
         }
         // An empty building has nothing to give back (and leaves no empty pile).
-        if (Argent != 0 || stock_ != 0 || Definir_Nombre_Objets_Deposes() > 0) Vider_Maison_Demolie();
+        if (Argent != 0 || stock_ != 0 || Definir_Nombre_Objets_Deposes() > 0) ModCombat::Vider_Maison_Demolie(Perso, *this);
         Definir_Vie(0);
     }
     std::fill(stockObjets_.begin(), stockObjets_.end(), 0.0);

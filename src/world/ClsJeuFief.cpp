@@ -113,10 +113,21 @@ void ClsJeuFief::Acheter(int32_t IndiceRessource, double Quantite, ClsJeuPerso& 
     Perso.Definir_Argent(Perso.Definir_Argent() - q * prix);
 }
 
-void ClsJeuFief::Vendre_ObjetsSelectionnees(ClsJeuPerso&, const ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuFief::Vendre_ObjetsSelectionnees",
-                              "the characters' selection (ClsJeuPerso::Definir_ObjetSelectionne) and "
-                              "ClsJeuPerso::Objet_Vendre_Chateau");
+void ClsJeuFief::Vendre_ObjetsSelectionnees(ClsJeuPerso& Perso, const ClsJeuParam& Parametres) {
+    if (Perso.ArgentSelectionne > 0) Restaurer_Chateau(Perso.ArgentSelectionne, Perso, false);
+    for (int32_t r = 0; r < Parametres.NombreRessources; ++r) {
+        const double q = Perso.Definir_RessourcesSelectionnes(r);
+        if (q > 0) Vendre(r, q, Perso, Parametres, false);
+    }
+    const int16_t objet = Perso.ObjetSelectionne;
+    if (objet >= 0 && objet < Parametres.NombreObjets && !Parametres.Objet_Inseparable(objet)) {
+        // The object is bought by the seller's own fief; a character of no fief sells it here.
+        auto& fiefs = ostra::Etat().Fiefs;
+        ClsJeuFief& acheteur = fiefs.Contient(Perso.NumeroFief) ? fiefs(Perso.NumeroFief) : *this;
+        Perso.Objet_Vendre_Chateau(objet, acheteur, Parametres, false);
+        Perso.ObjetSelectionne = -1;
+    }
+    Perso.Definir_ObjetSelectionne(false);
 }
 
 void ClsJeuFief::Changer_Epoque(ClsJeuBatiment& Chateau, const ClsJeuParam& Parametres) {

@@ -1,0 +1,122 @@
+// A character trading objects with houses, castles and the ground: buying what a house has made, taking
+// from its stock, depositing into its stock or inventory, selling to a castle and dropping on the ground.
+// These check the stock and the inventory, not where the character stands.
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ModTresors.h"
+
+namespace {
+
+bool ObjetExiste(int16_t n, const ClsJeuParam& p) { return n >= 0 && n < p.NombreObjets; }
+
+// Place k of the house type's made objects has a stock in this house.
+bool StockExiste(const ClsJeuBatiment& maison, int16_t k, const ClsJeuParam& p) {
+    return k >= 0 && k < p.Batiment_NombreObjetsFabriques(maison.TypeBatiment) && k <= maison.Definir_Nombre_Stock_Objet();
+}
+
+// A new pile at (x, y) holding one object, merged with a pile it touches.
+void Poser_Objet_Sol(int16_t n, int32_t x, int32_t y, const ClsJeuParam& p) {
+    const int32_t pile = ModTresors::Ajouter_Tresor(x, y);
+    ostra::Etat().Tresors(pile).Ajouter_Objet(n, p);
+    ModTresors::Fusionner_Tresor(pile);
+}
+
+}  // namespace
+
+void ClsJeuPerso::Objet_Acheter_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                                       int16_t Quantite) {
+    const ClsJeuParam& p = Parametres;
+    const int16_t k = NumeroObjet;
+    if (!StockExiste(Maison, k, p)) return;
+    const int16_t n = p.Batiment_ObjetFabrique(Maison.TypeBatiment, k);
+    if (!ObjetExiste(n, p)) return;
+    for (int16_t u = 0; u < Quantite; ++u) {
+        const int32_t prix = Prix_Marchandee(p.Objet_PrixVente(n) * p.CoefficientAchat);
+        if (prix > Definir_Argent()) return;
+        // A unit the house cannot hand over is not paid for.
+        if (Inventaire_Plein() || Maison.Stock_Objets(k) < 1) return;
+        Definir_Argent(Definir_Argent() - prix);
+        Maison.Argent += prix;
+        Objet_Ramasser_Maison(k, Maison, p, 1);
+        if (prix != 0)
+            ostra::Etat().AffDegats->Ajouter_Degat(Maison.PositionX + ostra::VersEntier32(Maison.Largeur / 2.0),
+                                                   Maison.PositionY, ostra::EcrireEntier(prix), false, 2);
+        Gestion_Niveau_Comp_Speciale(3, prix);
+    }
+}
+
+void ClsJeuPerso::Objet_Ramasser_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                                        int16_t Quantite) {
+    const ClsJeuParam& p = Parametres;
+    const int16_t k = NumeroObjet;
+    if (!StockExiste(Maison, k, p)) return;
+    const int16_t n = p.Batiment_ObjetFabrique(Maison.TypeBatiment, k);
+    if (!ObjetExiste(n, p)) return;
+    for (int16_t u = 0; u < Quantite; ++u) {
+        if (Inventaire_Plein() || Maison.Stock_Objets(k) < 1) return;
+        Objet_Ajouter_Inventaire(n, p, true);
+        Maison.Stock_Objets(k, Maison.Stock_Objets(k) - 1);
+    }
+}
+
+void ClsJeuPerso::Objet_Deposer_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                                       bool ObjetInventaire) {
+    const ClsJeuParam& p = Parametres;
+    const int16_t n = ObjetInventaire ? Objet_Inventaire_Type(NumeroObjet) : NumeroObjet;
+    if (!ObjetExiste(n, p)) return;
+    if (Maison.Definir_Stock() <= Maison.MaxStock - 1) {
+        const int32_t nombre = p.Batiment_NombreObjetsFabriques(Maison.TypeBatiment);
+        for (int16_t k = 0; k < nombre; ++k) {
+            if (p.Batiment_ObjetFabrique(Maison.TypeBatiment, k) != n) continue;
+            if (!StockExiste(Maison, k, p)) break;
+            // A single unit leaves its slot here; the caller takes one unit of a stack.
+            if (ObjetInventaire && Objet_Inventaire_Nombre(NumeroObjet) == 1) Objet_Inventaire_Detruire(NumeroObjet);
+            Maison.Stock_Objets(k, Maison.Stock_Objets(k) + 1);
+            return;
+        }
+    }
+    Objet_DeposerInventaire_Maison(n, Maison, p);
+}
+
+void ClsJeuPerso::Objet_DeposerInventaire_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison,
+                                                 const ClsJeuParam& Parametres) {
+    const int16_t n = NumeroObjet;
+    if (!ObjetExiste(n, Parametres)) return;
+    for (int16_t i = 0; i < Maison.Definir_Nombre_Objet_Inventaire(); ++i) {
+        if (Maison.Definir_ObjetsInventaire(i) != -1) continue;
+        Maison.Definir_ObjetsInventaire(i, n);
+        return;
+    }
+    // A full house leaves the object at the character's feet. Only the object goes: the character's
+    // selection is not this deposit's business, and the caller takes the unit out of its hands.
+    Poser_Objet_Sol(n, PositionX, PositionY, Parametres);
+}
+
+void ClsJeuPerso::Objet_Vendre_Chateau(int16_t NumeroObjet, ClsJeuFief& Fief, const ClsJeuParam& Parametres,
+                                       bool ObjetInventaire) {
+    const ClsJeuParam& p = Parametres;
+    const int16_t n = ObjetInventaire ? Objet_Inventaire_Type(NumeroObjet) : NumeroObjet;
+    if (!ObjetExiste(n, p) || p.Objet_Inseparable(n)) return;
+    Definir_Argent(Definir_Argent() + p.Objet_PrixVente(n));
+    for (int16_t r = 0; r < p.NombreRessources; ++r)
+        Fief.Definir_ressources(r, Fief.Definir_ressources(r) + p.Objet_PrixRessources(n, r));
+    if (ObjetInventaire) Objet_Inventaire_Detruire(NumeroObjet);
+}
+
+void ClsJeuPerso::Objet_Deposer_Sol(int16_t NumeroObjet, bool ObjetInventaire) {
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    const int16_t n = ObjetInventaire ? Objet_Inventaire_Type(NumeroObjet) : NumeroObjet;
+    int32_t pile = -1;
+    if (ObjetExiste(n, p) && !p.Objet_Inseparable(n)) {
+        pile = ModTresors::Ajouter_Tresor(PositionX, PositionY);
+        ostra::Etat().Tresors(pile).Ajouter_Objet(n, p);
+        if (ObjetInventaire) Objet_Inventaire_Detruire(NumeroObjet);
+        else ObjetSelectionne = -1;
+    }
+    // With no object dropped the selected money and resources still go, into a pile of their own.
+    Ressources_Deposer_Sol(pile);
+}
