@@ -85,6 +85,37 @@ public:
     // back its fief's team. Its soldiers follow and stop.
     void Attaquer_Allies(bool Valeur);
 
+    // ---- Work: gathering, services, building houses, the emperor title and making objects.
+    // One gathering step at a deposit (Action 2) or one production step in a house (Action 102) of
+    // resource Index: into the pockets until full, then into Maison's stock when inside its own house.
+    // NoCommentaire becomes 0 when the work stops for lack of room, 1 when raw material is lacking.
+    void Recolter_Ressources(int32_t Index, ClsJeuBatiment& Maison, int16_t& NoCommentaire,
+                             const ClsJeuParam& Parametres);
+    // One preparation step of Maison's service into its stock (Action 600).
+    void Preparer_Service(ClsJeuBatiment& Maison, int16_t& NoCommentaire, const ClsJeuParam& Parametres);
+    // One building step on Maison for a character of Fief, whose castle is Chateau. Finishing a house
+    // of the fief's current epoch or a later one starts the fief's change of epoch.
+    void Batir_Maison(ClsJeuFief& Fief, ClsJeuBatiment& Chateau, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
+    // The character can pay for a house of building type IndiceMaison (an emperor-only type: only the
+    // emperor). The type's epoch is not tested.
+    bool PeutConstruire_Maison(int16_t IndiceMaison, const ClsJeuParam& Parametres) const;
+    // Alive, its fief has no emperor and it carries the title's price.
+    bool PeutDevenir_Empereur(const ClsJeuFief& Fief, const ClsJeuParam& Parametres) const;
+    // The emperor title. Granting it gives one object of every emperor object type; withdrawing it
+    // clears the fief's emperor, demolishes an emperor-only house and destroys one unit of every
+    // emperor object in every slot.
+    bool Definir_Empereur() const { return Empereur; }
+    void Definir_Empereur(bool Valeur);
+    // Orders the making of the object at position NumeroObjet of its house type's list (Action 500); the
+    // progress is kept when it is the object already under way.
+    void Creer_Objet(int16_t NumeroObjet);
+    // One making step in its own workshop Maison; NoCommentaire becomes 0 when the object is finished.
+    // Called by the work dispatcher.
+    void Fabriquer_Objet(const ClsJeuParam& Parametres, ClsJeuBatiment& Maison, int16_t& NoCommentaire);
+    // Maison has room for one more object and the character carries the whole price of the object at
+    // position NumeroObjet of its list.
+    bool PeutConstruire_Objet(int16_t NumeroObjet, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) const;
+
     // ---- Walking and attack orders. Each sets the destination, the action and the target, steps out of
     // ---- buildings (unless said otherwise) and passes the order on to the leader's soldiers.
     // Walks to the point (X, Y) (action 1); SansCommentaire keeps the soldiers' leader quiet.
@@ -569,6 +600,9 @@ private:
     void Resurrection_Lente(const ClsJeuBatiment& Maison, const ClsJeuFief& Fief);
     // Experience of the equipped objects that raise a characteristic whose bonus part is positive.
     void Experience_Objets_Caracteristique(double bonusPart, int16_t ClsJeuObjet::*champ, double montant);
+    // Work: every equipped object whose bonus to skill Indice of a family (read by Bonus) is positive
+    // gives Montant to its own object skill, in slot order.
+    void Experience_Objets_Competence(int16_t (ClsJeuObjet::*Bonus)(int16_t) const, int16_t Indice, double Montant);
     bool Emplacement_Libre(int16_t NumeroObjet, const ClsJeuParam& Parametres) const;
     bool Utiliser_Objet(int16_t n, int16_t NumeroObjet, const ClsJeuParam& Parametres, bool ObjetInventaire);
     bool Occupe(int16_t slot) const;

@@ -4,67 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "hud/ClsJeuCommentaires.h"
 #include "world/ModTresors.h"
 
 namespace {
-
-// ---- Members of other parts of the game this file calls, each waiting for its own rules. Every one
-// ---- fails loudly when reached; each is replaced by the real call once that part is built.
-
-// Path walking does nothing for a character that is not walking.
-bool Couture_Marcher(ClsJeuPerso& p) {
-    if (!p.EnDeplacement) return false;
-    ostra::PasEncoreConstruit("ClsJeuPerso::Marcher", "path planning and path walking");
-}
-void Couture_Attaquer_Maison(ClsJeuPerso&, int32_t) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Attaquer_Maison", "the characters' orders");
-}
-void Couture_Attaquer_Chateau(ClsJeuPerso&, int32_t) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Attaquer_Chateau", "the characters' orders");
-}
-void Couture_Frapper_Perso(ClsJeuPerso&, ClsJeuPerso&, int16_t) {
-    ostra::PasEncoreConstruit("ModCombat::Frapper_Perso", "the rules of blows on characters");
-}
-void Couture_Frapper_Batiment(ClsJeuPerso&, ClsJeuBatiment&, ClsJeuPerso&, int32_t) {
-    ostra::PasEncoreConstruit("ModCombat::Frapper_Batiment", "the rules of blows on buildings");
-}
-void Couture_Frapper_Zone(ClsJeuPerso&, int32_t, int32_t, int32_t, bool, int32_t) {
-    ostra::PasEncoreConstruit("ModCombat::Frapper_Zone", "the rules of area strikes");
-}
-double Couture_CoefDegatPerso() {
-    ostra::PasEncoreConstruit("ModCombat CoefDegatPerso", "the combat settings");
-}
-int16_t Couture_Detecter_Collision(int32_t, int32_t, int32_t, int32_t, int32_t, bool) {
-    ostra::PasEncoreConstruit("ModIA::Detecter_Collision", "the hit-tests of world objects");
-}
-void Couture_Donner_Selection(ClsJeuPerso&, ClsJeuPerso&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Donner_Selection", "the rules of the selection handed over");
-}
-// The work steps of the dispatcher.
-void Couture_Recolter_Ressources(ClsJeuPerso&, int32_t, ClsJeuBatiment&, int16_t&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Recolter_Ressources", "the rules of gathering");
-}
-void Couture_Preparer_Service(ClsJeuPerso&, ClsJeuBatiment&, int16_t&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Preparer_Service", "the rules of services");
-}
-void Couture_Batir_Maison(ClsJeuPerso&, ClsJeuFief&, ClsJeuBatiment&, ClsJeuBatiment&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Batir_Maison", "the rules of building houses");
-}
-void Couture_Fabriquer_Objet(ClsJeuPerso&, ClsJeuParam&, ClsJeuBatiment&, int16_t&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Fabriquer_Objet", "the rules of making objects");
-}
-bool Couture_PeutConstruire_Objet(ClsJeuPerso&, int16_t, ClsJeuBatiment&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::PeutConstruire_Objet", "the rules of making objects");
-}
-void Couture_Creer_Objet(ClsJeuPerso&, int16_t, ClsJeuBatiment&, ClsJeuParam&) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Creer_Objet", "the rules of making objects");
-}
 
 // A rectangle of the map: a character's or a building's box.
 struct Boite {
@@ -73,8 +23,7 @@ struct Boite {
 Boite BoiteDe(const ClsJeuPerso& p) { return {p.PositionX, p.PositionY, p.Largeur, p.Hauteur}; }
 Boite BoiteDe(const ClsJeuBatiment& b) { return {b.PositionX, b.PositionY, b.Largeur, b.Hauteur}; }
 
-// The box widened by r on every side touches T's box (its left and top tests are strict, its right and
-// bottom ones are not: the same as the original rule of reach).
+// The box widened by r on every side touches T's box (touching counts on every side).
 bool APortee(const Boite& s, const Boite& t, double r) {
     return !(s.x - r > t.x + t.l) && !(s.y - r > t.y + t.h) && s.x + s.l + r >= t.x && s.y + s.h + r >= t.y;
 }
@@ -110,10 +59,10 @@ void ClsJeuPerso::Deplacement1(ClsJeuRessources&, ClsJeuPerso& PersoCible, ClsJe
             } else if (t.Vivant()) {
                 // The target went inside: the AI turns on the building, a player's character stops.
                 if (IA) {
-                    if (t.DansSaMaison) Couture_Attaquer_Maison(*this, t.Numero);
-                    else if (t.DansUneMaison) Couture_Attaquer_Maison(*this, t.IndiceMaison);
-                    else if (t.DansSonChateau) Couture_Attaquer_Chateau(*this, t.NumeroFief);
-                    else if (t.DansUnChateau) Couture_Attaquer_Chateau(*this, t.IndiceChateau);
+                    if (t.DansSaMaison) Attaquer_Maison(t.Numero);
+                    else if (t.DansUneMaison) Attaquer_Maison(t.IndiceMaison);
+                    else if (t.DansSonChateau) Attaquer_Chateau(t.NumeroFief);
+                    else if (t.DansUnChateau) Attaquer_Chateau(t.IndiceChateau);
                 } else {
                     Arreter();
                 }
@@ -169,7 +118,7 @@ void ClsJeuPerso::Deplacement2(ClsJeuRessources& RessourceCible, ClsJeuPerso& Pe
         if (ObjetSelectionne >= 0 && !Parametres.Objet_Inseparable(ObjetSelectionne) &&
             t.Objet_Ajouter_Inventaire(ObjetSelectionne, Parametres, true))
             ObjetSelectionne = -1;
-        Couture_Donner_Selection(*this, t);
+        Donner_Selection(t);
         if (Parole) t.Definir_Commentaires(Commentaires.Message(46, *this));
         Arreter();
     } else if (DureeRechargeAttaque == 0 && Decision_Frappe(t)) {
@@ -190,7 +139,7 @@ bool ClsJeuPerso::Decision_Frappe(const ClsJeuPerso& PersoCible) const {
     const double D = PersoCible.Defense;
     const bool armesPayantes = (equipes_.size() > 0 && equipes_[0].PerteSiAttaque) ||
                                (equipes_.size() > 1 && equipes_[1].PerteSiAttaque);
-    if (armesPayantes) return D + V / Couture_CoefDegatPerso() <= A;
+    if (armesPayantes) return D + V / static_cast<double>(ModCombat::Reglages().CoefDegatPerso) <= A;
     return V + D + 1 < A;
 }
 
@@ -230,27 +179,27 @@ void ClsJeuPerso::Attaquer_Cible(ClsJeuRessources& RessourceCible, ClsJeuPerso& 
                     Parametres);
     } else if (BonusSurfaceAttaque < 1) {
         switch (Action) {
-            case ActionsPerso::AttaquerPerso: Couture_Frapper_Perso(*this, t, -1); break;
+            case ActionsPerso::AttaquerPerso: ModCombat::Frapper_Perso(*this, t, true); break;
             case ActionsPerso::AttaquerMaison:
-                Couture_Frapper_Batiment(*this, MaisonCible, etat.Persos(IndiceMaison), -1);
+                ModCombat::Frapper_Batiment(*this, MaisonCible, &etat.Persos(IndiceMaison), -1);
                 break;
             case ActionsPerso::AttaquerChateau:
                 // The owner is read only for houses.
-                Couture_Frapper_Batiment(*this, ChateauCible, t, IndiceChateau);
+                ModCombat::Frapper_Batiment(*this, ChateauCible, &t, IndiceChateau);
                 break;
             default: break;  // shooting at the ground without a projectile strikes nothing
         }
     } else {
         switch (Action) {
             case ActionsPerso::AttaquerPerso:
-                Couture_Frapper_Zone(*this, t.PositionX, t.PositionY, BonusSurfaceAttaque, ControleJoueur, -1);
+                ModCombat::Frapper_Zone(*this, t.PositionX, t.PositionY, BonusSurfaceAttaque, ControleJoueur, -1);
                 break;
             case ActionsPerso::AttaquerMaison:
-                Couture_Frapper_Zone(*this, MaisonCible.PositionX, MaisonCible.PositionY, BonusSurfaceAttaque,
+                ModCombat::Frapper_Zone(*this, MaisonCible.PositionX, MaisonCible.PositionY, BonusSurfaceAttaque,
                                      ControleJoueur, -1);
                 break;
             case ActionsPerso::AttaquerChateau:
-                Couture_Frapper_Zone(*this, ChateauCible.PositionX, ChateauCible.PositionY, BonusSurfaceAttaque,
+                ModCombat::Frapper_Zone(*this, ChateauCible.PositionX, ChateauCible.PositionY, BonusSurfaceAttaque,
                                      ControleJoueur, IndiceChateau);
                 break;
             default: break;
@@ -287,7 +236,7 @@ void ClsJeuPerso::Avancer(ClsJeuRessources&, ClsJeuPerso&, ClsJeuBatiment& Maiso
     }
     Calculer_Longueur_Pas();
 
-    if (Couture_Marcher(*this)) {
+    if (Marcher()) {
         if (Projectile && Vivant()) Impact_Projectile();
         if (Action >= 100) {
             // Walking away from its work: 100 becomes 101 (going back in). Producing (102) also goes back
@@ -310,8 +259,8 @@ void ClsJeuPerso::Avancer(ClsJeuRessources&, ClsJeuPerso&, ClsJeuBatiment& Maiso
     Longueur_PasTemp = 0;
     Action = ActionsPerso::ApresArrivee(Action);
     if (Action == ActionsPerso::ChezSoi && EtatFabricationObjet > 0 &&
-        Couture_PeutConstruire_Objet(*this, IndiceObjet, MaisonCible, Parametres))
-        Couture_Creer_Objet(*this, IndiceObjet, MaisonCible, Parametres);
+        PeutConstruire_Objet(IndiceObjet, MaisonCible, Parametres))
+        Creer_Objet(IndiceObjet);
 }
 
 void ClsJeuPerso::Calculer_Longueur_Pas() {
@@ -379,20 +328,20 @@ void ClsJeuPerso::Changer_Pas() {
 
 void ClsJeuPerso::Impact_Projectile() {
     auto& etat = ostra::Etat();
-    const int16_t touche = Couture_Detecter_Collision(Numero, PositionX, PositionY, Largeur, Hauteur, true);
+    const int16_t touche = ModIA::Detecter_Collision(Numero, PositionX, PositionY, Largeur, Hauteur, true);
     const bool attendu = (touche == 9 && ProjectileCible == 0) || (touche == 10 && ProjectileCible == 1) ||
                          (touche == 11 && ProjectileCible == 2);
     if (!attendu) return;
     const int32_t h = etat.IndiceObjetTrouve;
     if (BonusSurfaceAttaque <= 0) {
-        if (touche == 9) Couture_Frapper_Perso(*this, etat.Persos(h), -1);
-        else if (touche == 10) Couture_Frapper_Batiment(*this, etat.Maisons(h), etat.Persos(h), -1);
-        else Couture_Frapper_Batiment(*this, etat.Chateaux(h), *this, h);  // no owner is read for a castle
+        if (touche == 9) ModCombat::Frapper_Perso(*this, etat.Persos(h), true);
+        else if (touche == 10) ModCombat::Frapper_Batiment(*this, etat.Maisons(h), &etat.Persos(h), -1);
+        else ModCombat::Frapper_Batiment(*this, etat.Chateaux(h), nullptr, h);  // no owner is read for a castle
     } else {
         const Boite b = touche == 9    ? BoiteDe(etat.Persos(h))
                         : touche == 10 ? BoiteDe(etat.Maisons(h))
                                        : BoiteDe(etat.Chateaux(h));
-        Couture_Frapper_Zone(*this, b.x, b.y, BonusSurfaceAttaque, ControleJoueur, touche == 11 ? h : -1);
+        ModCombat::Frapper_Zone(*this, b.x, b.y, BonusSurfaceAttaque, ControleJoueur, touche == 11 ? h : -1);
     }
     // A projectile whose thrower can still pay flies on through the characters it hits.
     const bool continue_ = touche == 9 && etat.Persos.Contient(NumeroChef) && etat.Persos(NumeroChef).Attaque != 0 &&
@@ -443,14 +392,14 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
             break;
         case ActionsPerso::Recolter:
             RessourceCourante = RessourceCible.TypeRessource;
-            Couture_Recolter_Ressources(*this, RessourceCourante, etat.Maisons(Numero), NoCommentaire, Parametres);
+            Recolter_Ressources(RessourceCourante, etat.Maisons(Numero), NoCommentaire, Parametres);
             DansUneMaison = false;
             break;
         case ActionsPerso::Batir:
             if (MaisonCible.Visible()) {
                 RessourceCourante = -1;
                 MaisonCible.EnConstruction = true;
-                Couture_Batir_Maison(*this, Fief, sonChateau, MaisonCible, Parametres);
+                Batir_Maison(Fief, sonChateau, MaisonCible, Parametres);
             } else {
                 Arreter();
             }
@@ -471,12 +420,12 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
                 RessourceCourante = Parametres.Batiment_RessourceFabrique(MaisonCible.TypeBatiment);
                 if (RessourceCourante < 0) {
                     if (Parametres.Batiment_Service(MaisonCible.TypeBatiment) > 0)
-                        Couture_Preparer_Service(*this, MaisonCible, NoCommentaire, Parametres);
+                        Preparer_Service(MaisonCible, NoCommentaire, Parametres);
                     else
                         Arreter();
                 } else {
                     Action = ActionsPerso::Produire;
-                    Couture_Recolter_Ressources(*this, RessourceCourante, MaisonCible, NoCommentaire, Parametres);
+                    Recolter_Ressources(RessourceCourante, MaisonCible, NoCommentaire, Parametres);
                 }
             } else {
                 DansSaMaison = false;
@@ -514,7 +463,7 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
             break;
         case ActionsPerso::FabriquerObjet:
             if (MaisonCible.Visible()) {
-                Couture_Fabriquer_Objet(*this, Parametres, etat.Maisons(Numero), NoCommentaire);
+                Fabriquer_Objet(Parametres, etat.Maisons(Numero), NoCommentaire);
             } else {
                 DansSaMaison = false;
                 Arreter();

@@ -1,5 +1,6 @@
 // The equipment and inventory slots of a character.
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "base/Erreurs.h"
@@ -7,6 +8,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
+#include "hud/ClsJeuCommentaires.h"
 
 namespace {
 
@@ -270,9 +272,12 @@ bool ClsJeuPerso::Utiliser_Objet(int16_t n, int16_t NumeroObjet, const ClsJeuPar
     else if (!(Moral > p.Objet_PerteMoral(n))) refus = 20;
     else if (!(p.Objet_PerteArgent(n) <= Definir_Argent())) refus = 45;
     else if (ressource >= 0 && !(Definir_ressources(ressource) >= p.Objet_PerteRessourceQuantite(n))) refus = 47;
-    if (refus != 0)
-        ostra::PasEncoreConstruit("ClsJeuPerso::Objet_Equiper (comment " + std::to_string(refus) + " of a refused use)",
-                                  "the comment catalogue (ClsJeuCommentaires::Message)");
+    if (refus != 0) {
+        const auto& commentaires = ostra::Etat().Commentaires;
+        if (commentaires == nullptr) throw std::logic_error("Objet_Equiper: the comments are not loaded");
+        Definir_Commentaires(commentaires->Message(refus, *this));
+        return false;
+    }
 
     NumeroObjetUtilise = n;
     Gagner_Experience_Famille(objets_, p.Objet_Competence(n), p.Objet_Experience(n), 8);

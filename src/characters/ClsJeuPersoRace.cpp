@@ -6,6 +6,7 @@
 #include "base/Hasard.h"
 #include "characters/ClsJeuNoms.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 
@@ -136,9 +137,9 @@ void ClsJeuPerso::Objets_Utilisation_Automatique(ClsJeuParam& p) {
     for (int16_t j = 0; j < nombre; ++j) {
         const auto& slot = inventaire_[static_cast<size_t>(j)];
         if (!slot.Actif() || !p.Objet_UtilisationAutomatique(slot.Numero)) continue;
+        // Each object takes effect before the next is used.
         Objet_Equiper(j, p, true, false);
-        ostra::PasEncoreConstruit("ClsJeuPerso::Objets_Utilisation_Automatique",
-                                  "the used-object pass (ModCapacitesSpe::Gerer_Capacites_Speciales)");
+        ModCapacitesSpe::Gerer_Capacites_Speciales();
     }
 }
 

@@ -48,7 +48,7 @@ void ClsJeuPerso::Vivant(bool Valeur) {
         }
         // What waits for other parts of the game comes last, once the character's own state is settled.
         if (demolir) etat.Maisons(Numero).Demolir(*this, p, false);
-        if (Empereur) ostra::PasEncoreConstruit("ClsJeuPerso::Definir_Empereur", "the rules of the emperor title");
+        if (Empereur) Definir_Empereur(false);
         ModEffets::Ajouter_Effet(p.Race_EffetMort(Race), PositionX, PositionY, Largeur, Hauteur, p, false);
         return;
     }

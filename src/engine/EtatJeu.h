@@ -13,6 +13,7 @@
 
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
+#include "engine/ApparencesPersos.h"
 #include "characters/ModCombat.h"
 #include "engine/NombresFlottants.h"
 #include "net/AnnoncesPairs.h"
@@ -34,6 +35,9 @@ class ClsJeuPartie;
 class ModDocuments;
 class ModIA2;
 class ClsComReseau;
+namespace ostra {
+class GrilleCollision;
+}
 
 class EtatJeu {
 public:
@@ -62,6 +66,9 @@ public:
     std::unique_ptr<ostra::AnnoncesPairs> Annonces = std::make_unique<ostra::AnnoncesLocales>();
     // The floating numbers over the map, drawn by the display side (which plugs its own in).
     std::unique_ptr<ostra::NombresFlottants> AffDegats = std::make_unique<ostra::NombresFlottantsNonConstruits>();
+    // The random appearance of a new character, from the display's picture catalogues (plugged in the
+    // same way).
+    std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesPersosNonConstruites>();
     // The combat settings, read once at start-up (all zeros until then).
     ModCombat::ReglagesCombat ReglagesCombat;
 
@@ -90,6 +97,8 @@ public:
     int32_t OrigineVueY = 0;
     // Index left by the last hit test asked to store one.
     int32_t IndiceObjetTrouve = 0;
+    // The snapshot of where things lie that the hit tests use while one is in force (none: they scan).
+    const ostra::GrilleCollision* GrilleCollision = nullptr;
     // Highest character index known to the AI.
     int32_t IndiceDernierPerso = 0;
 

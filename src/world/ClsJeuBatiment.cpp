@@ -7,6 +7,7 @@
 #include "base/Tableaux.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCapacitesSpe.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
@@ -21,10 +22,6 @@ double Place(const ClsJeuPerso& p, int32_t r) {
 
 bool RessourceValide(const ClsJeuParam& P, int32_t r) { return r >= 0 && r < P.NombreRessources; }
 
-// Members of other parts of the game this file calls and that are not built yet.
-[[noreturn]] void Creer_Invocations() {
-    ostra::PasEncoreConstruit("ModCapacitesSpe::Creer_Invocations", "the summoning of creatures");
-}
 // The fief of a house's owner, or null when the owner has none.
 ClsJeuFief* FiefDe(EtatJeu& e, int32_t perso) {
     if (!e.Persos.Contient(perso)) return nullptr;
@@ -73,7 +70,20 @@ void ClsJeuBatiment::Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t Indic
     auto& e = ostra::Etat();
     ClsJeuPerso& p = e.Persos(IndicePerso);
     const bool invocation = p.Invocation();
-    if (!invocation && Parametres.Batiment_CreerProprietaire(Batiment) >= 0) Creer_Invocations();
+    const auto payer = [&] {
+        p.Definir_Argent(p.Definir_Argent() - Parametres.Batiment_PrixArgent(Batiment));
+        for (int32_t r = 0; r < Parametres.NombreRessources; ++r)
+            p.Definir_ressources(r, p.Definir_ressources(r) - Parametres.Batiment_PrixRessource(Batiment, r));
+    };
+    // A type whose owner is a creature: the creature is summoned with this house's number as its
+    // leader and lays the building as its own house; the builder pays.
+    if (!invocation && Parametres.Batiment_CreerProprietaire(Batiment) >= 0) {
+        const int32_t c =
+            ModCapacitesSpe::Creer_Invocations(Parametres.Batiment_CreerProprietaire(Batiment), 1, Numero, -1, false, 0, "");
+        e.Maisons(c).Creer(X, Y, Batiment, c, Parametres);
+        payer();
+        return;
+    }
 
     if (Construit) Demolir(p, Parametres, true);
     PositionX = X;
@@ -97,11 +107,7 @@ void ClsJeuBatiment::Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t Indic
     p.EtatFabricationObjet = 0;
     p.Visible(true);
 
-    if (!invocation) {
-        p.Definir_Argent(p.Definir_Argent() - Parametres.Batiment_PrixArgent(Batiment));
-        for (int32_t r = 0; r < Parametres.NombreRessources; ++r)
-            p.Definir_ressources(r, p.Definir_ressources(r) - Parametres.Batiment_PrixRessource(Batiment, r));
-    }
+    if (!invocation) payer();
     // Last, so that the building stands and is paid for whatever the walk does.
     p.Rentrer_Maison(*this, false);
 }

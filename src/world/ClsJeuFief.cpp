@@ -20,11 +20,6 @@ const ClsJeuParam& Regles() {
     return *p;
 }
 
-// Grants or withdraws the emperor's title and its belongings.
-void Definir_Empereur(ClsJeuPerso&, bool) {
-    ostra::PasEncoreConstruit("ClsJeuPerso::Definir_Empereur", "the emperor's belongings of the characters");
-}
-
 // A quantity asked by a player or the AI: what is not a positive number asks for nothing, so that no
 // trade can run backwards.
 double Demande(double Quantite) { return Quantite > 0 ? Quantite : 0; }
@@ -63,8 +58,8 @@ void ClsJeuFief::Empereur_Changer(int32_t i, bool Payer) {
         for (int32_t j = 0; j <= dernier; ++j) {
             auto& perso = e.Persos(j);
             if (perso.NumeroFief != indiceFief_) continue;
-            if (j == i) Definir_Empereur(perso, true);
-            else if (perso.Empereur) Definir_Empereur(perso, false);
+            if (j == i) perso.Definir_Empereur(true);
+            else if (perso.Empereur) perso.Definir_Empereur(false);
         }
         if (Payer) {
             auto& perso = e.Persos(i);

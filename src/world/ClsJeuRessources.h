@@ -8,6 +8,10 @@ class ClsJeuParam;
 
 class ClsJeuRessources {
 public:
+    // The deposit's icon on the map, as drawn: what a hit test sees of it.
+    static constexpr int32_t Largeur = 32;
+    static constexpr int32_t Hauteur = 32;
+
     int32_t PositionX = 0;
     int32_t PositionY = 0;
     std::string Nom;

@@ -4,6 +4,7 @@
 
 #include "ReglesTest.h"
 #include "characters/ClsJeuNoms.h"
+#include "characters/ModCombat.h"
 #include "hud/ClsJeuCommentaires.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
@@ -46,6 +47,7 @@ void MondeTest::Charger() {
     for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
     e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
     e.Commentaires = std::make_unique<ClsJeuCommentaires>(e.FichierIni->Chemin, e.Langue->Dossier());
+    ModCombat::Charger_Parametres_Combat();
 }
 
 void MondeTest::SansEffetDeMort(DossierTest& d) {
@@ -111,6 +113,7 @@ int32_t MondeTest::Perso(int16_t race, int32_t x, int32_t y, int32_t fief) {
     perso.PorteeAttaque = p.PersosPorteeAttaque;
     perso.LongueurPas = p.PersosVitesse;
     perso.LongueurPasMax = 16;
+    perso.Acceleration = p.PersosAcceleration;
     perso.CoefRaceVie = perso.CoefRaceEnergie = perso.CoefRaceMagie = 1;
     perso.CoefRaceMoral = perso.CoefRaceAttaque = perso.CoefRaceDefense = 1;
     perso.GainExperience = true;

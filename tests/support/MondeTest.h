@@ -1,8 +1,8 @@
 #pragma once
 // A tiny world for one test, on the default rules: a copy of the program folder, a fresh game state
 // holding the settings reader, the language table, the rules database (every loading stage run), the
-// game settings, the game in progress and a terrain grid of the size asked for, all in the base
-// terrain. The builder's methods add terrain, fiefs, characters, houses and deposits in a few lines:
+// game settings, the combat settings, the game in progress and a terrain grid of the size asked for,
+// all in the base terrain. The builder's methods add terrain, fiefs, characters, houses and deposits in a few lines:
 //
 //     MondeTest m(20, 15);
 //     m.Terrain(3, 5, 0, 6, 14);                // a river of water, columns 5..6

@@ -1,0 +1,62 @@
+#pragma once
+// Runs the logic ticks of a test world (a MondeTest, or any installed game state) the way the engine's
+// tick runs them on a server or in a local game, without the AI, the command queue or the display:
+//
+//   for every character, in index order:
+//     a living berserk creature: the AI's creature mode (not built: it throws);
+//     RecuperationRapide, then Deplacement1, Deplacement2 and Travailler, the character's indices
+//     read again before each of the three, NoCommentaire −1 before the first; a comment left in it is
+//     said when a draw exceeds 0.99, or always for the local player's character (the draw is taken
+//     either way);
+//   every tenth tick, RecuperationLente for every character;
+//   then the used-object pass (ModCapacitesSpe::Gerer_Capacites_Speciales).
+//
+// Orders are functions run at the start of a given tick, before the passes:
+//
+//     MondeTest m(20, 15);
+//     const int a = m.Perso(0, 64, 64);
+//     SimulationTest sim(m.Etat());
+//     sim.AuTick(1, [&](EtatJeu& e) { e.Persos(a).Aller_A(...); });
+//     sim.Executer(50);
+//
+// An index of a character that is outside its array (no deposit, no house aimed at, −1) selects a
+// blank object that does not stand, so that no step ever reads outside the world's arrays.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/EtatJeu.h"
+
+class SimulationTest {
+public:
+    using Ordre = std::function<void(EtatJeu&)>;
+
+    explicit SimulationTest(EtatJeu& etat);
+
+    // Runs `ordre` at the start of tick `tick` (counted from 1: the first tick run is 1).
+    void AuTick(int64_t tick, Ordre ordre);
+    // One logic tick.
+    void Tick();
+    // n logic ticks.
+    void Executer(int64_t n);
+    // Ticks run so far.
+    int64_t Ticks() const { return tick_; }
+
+    // The slow pass of every tenth tick (on by default).
+    bool PassesLentes = true;
+
+    // The per-character steps of one character, as the tick runs them (public for tests that look at
+    // one character's comment).
+    void PasserPerso(int32_t i);
+
+private:
+    EtatJeu& etat_;
+    int64_t tick_ = 0;
+    std::multimap<int64_t, Ordre> ordres_;
+    // Blank objects for indices outside their arrays.
+    ClsJeuRessources ressourceVide_;
+    ClsJeuPerso persoVide_;
+    ClsJeuBatiment batimentVide_;
+    ClsJeuFief fiefVide_;
+};
