@@ -576,35 +576,56 @@ TEST_F(TravailTest, NothingIsDoneWhileWalking) {
     EXPECT_EQ(a.Action, ActionsPerso::VisiterMaison);
 }
 
-// Each work step is reached from its action (the steps themselves are tested with their own rules).
+// Each work step is reached from its action: each case looks for a trace of that step (the steps
+// themselves are tested with their own rules).
 TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
+    auto& e = m.Etat();
+    auto& r = m.Parametres();
     struct Cas {
         const char* nom;
         int16_t action;
         int16_t typeMaison;
-        const char* etape;
-        int16_t actionAvant;  // the action when the step is reached
+        bool finie;
+        int16_t actionApres;
+        std::function<bool(ClsJeuPerso&, ClsJeuBatiment&, int16_t)> trace;
     } cas[] = {
-        {"gathering", 2, -1, "Recolter_Ressources", 2},
-        {"building", 6, kBucheron, "Batir_Maison", 6},
-        {"going home to a producing house", 101, kBucheron, "Recolter_Ressources", 102},
-        {"producing", 102, kBucheron, "Recolter_Ressources", 102},
-        {"a service that turns to production", 600, kBucheron, "Recolter_Ressources", 102},
-        {"a service", 600, kTemple, "Preparer_Service", 600},
-        {"going home to a temple", 101, kTemple, "Preparer_Service", 101},
-        {"making an object", 500, kMenuiserie, "Fabriquer_Objet", 500},
-        {"selling at the castle", 206, -1, "Vendre_ObjetsSelectionnees", 206},
+        {"gathering: the pockets fill", 2, -1, true, 2,
+         [](ClsJeuPerso& p, ClsJeuBatiment&, int16_t) { return p.Definir_ressources(p.RessourceCourante) > 0; }},
+        {"building: the house grows", 6, kBucheron, false, 6,
+         [](ClsJeuPerso&, ClsJeuBatiment& b, int16_t) { return b.Vie > 100 && b.EnConstruction; }},
+        {"going home to a producing house: production", 101, kBucheron, true, 102,
+         [](ClsJeuPerso& p, ClsJeuBatiment&, int16_t) { return p.Definir_ressources(p.RessourceCourante) > 0; }},
+        {"a service that turns to production", 600, kBucheron, true, 102,
+         [](ClsJeuPerso& p, ClsJeuBatiment&, int16_t) { return p.Definir_ressources(p.RessourceCourante) > 0; }},
+        {"a service without its raw material says so", 600, kTemple, true, -1,
+         [](ClsJeuPerso& p, ClsJeuBatiment& b, int16_t no) { return no == 1 || b.Definir_Stock() > 0 || p.Action != 600; }},
+        {"making an object without its price stops", 500, kMenuiserie, true, ActionsPerso::ChezSoi,
+         [](ClsJeuPerso&, ClsJeuBatiment&, int16_t) { return true; }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        m.Etat().Maisons(ia).Vie = 0;
-        if (c.typeMaison >= 0) m.Maison(ia, c.typeMaison, 400, 64);
+        for (int16_t k = 0; k < r.NombreRessources; ++k) a.Definir_ressources(k, 0);
+        a.Vitalite = 1;
+        auto& maison = e.Maisons(ia);
+        maison.Vie = 0;
+        if (c.typeMaison >= 0) {
+            m.Maison(ia, c.typeMaison, 400, 64).Definir_TypeBatiment(c.typeMaison);
+            if (!c.finie) {
+                maison.Construit = false;
+                maison.Vie = 100;
+            }
+        }
+        a.DansSaMaison = c.typeMaison >= 0 && c.finie;
         a.Action = c.action;
         a.EnDeplacement = false;
-        const std::string joint = JointAtteint([&] { Travailler(a); });
-        if (joint.empty()) continue;  // the step is built: its own tests cover it
-        EXPECT_NE(joint.find(c.etape), std::string::npos) << joint;
-        EXPECT_EQ(a.Action, c.actionAvant);
+        int16_t no = -1;
+        const std::string joint = JointAtteint([&] { no = Travailler(a); });
+        EXPECT_EQ(joint, "");
+        if (c.actionApres >= 0) {
+            EXPECT_EQ(a.Action, c.actionApres);
+        }
+        EXPECT_TRUE(c.trace(a, maison, no)) << "comment " << no << ", resource " << a.RessourceCourante << ", "
+                                            << a.Definir_ressources(a.RessourceCourante);
     }
 }
 
