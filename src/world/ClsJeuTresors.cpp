@@ -30,14 +30,26 @@ void ClsJeuTresors::Ajouter_Objet(int16_t IndiceObjet, const ClsJeuParam& Parame
     Definir_Fortune(fortune_ + Parametres.Objet_PrixVente(IndiceObjet));
 }
 
-void ClsJeuTresors::Rammasser_Tresor(const ClsJeuParam& Parametres, ClsJeuPerso& Perso) const {
-    Perso.Definir_Argent(Perso.Definir_Argent() + argent_);
+void ClsJeuTresors::Rammasser_Tresor(const ClsJeuParam& Parametres, ClsJeuPerso& Perso) {
+    const double argent = Perso.Definir_Argent();
+    Perso.Definir_Argent(argent + argent_);
+    Definir_Argent(argent_ - (Perso.Definir_Argent() - argent));
     for (size_t r = 0; r < ressources_.size(); ++r) {
         const auto i = static_cast<int32_t>(r);
-        Perso.Definir_ressources(i, Perso.Definir_ressources(i) + ressources_[r]);
+        const double avant = Perso.Definir_ressources(i);
+        Perso.Definir_ressources(i, avant + ressources_[r]);
+        Definir_ressources(i, ressources_[r] - (Perso.Definir_ressources(i) - avant));
     }
     // Found objects are new to their finder: one that wears what it gets puts them on.
-    for (int16_t objet : objets_) Perso.Objet_Ajouter_Inventaire(objet, Parametres, true);
+    ostra::CollectionValeurs<int16_t> restes{"Objets du tresor"};
+    for (int16_t objet : objets_) {
+        if (Perso.Objet_Ajouter_Inventaire(objet, Parametres, true)) {
+            Definir_Fortune(fortune_ - Parametres.Objet_PrixVente(objet));
+        } else {
+            restes.Add(objet);
+        }
+    }
+    objets_ = std::move(restes);
 }
 
 std::string ClsJeuTresors::Nom(const ClsJeuParam& Parametres) const { return Parametres.Tresor_Nom(IndiceImage); }

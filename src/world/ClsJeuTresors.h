@@ -26,9 +26,9 @@ public:
 
     // Appends one object; the fortune grows by its sale price.
     void Ajouter_Objet(int16_t IndiceObjet, const ClsJeuParam& Parametres);
-    // Gives the whole content to Perso: money, resources up to what it can carry, objects while its
-    // inventory has room (the rest is lost). The pile itself does not change.
-    void Rammasser_Tresor(const ClsJeuParam& Parametres, ClsJeuPerso& Perso) const;
+    // Gives the content to Perso: money up to its purse's bound, resources up to what it can carry,
+    // objects while its inventory has room. What it cannot take stays in the pile.
+    void Rammasser_Tresor(const ClsJeuParam& Parametres, ClsJeuPerso& Perso);
 
     int16_t Nombre_Objets() const { return static_cast<int16_t>(objets_.Count()); }
     // Object number at position Index (from 1).

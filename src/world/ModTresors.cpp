@@ -69,8 +69,15 @@ void ModTresors::Fusionner_Tresor(int32_t indice) {
 }
 
 void ModTresors::Prendre_Tresor(int32_t indice, ClsJeuPerso& perso) {
-    ostra::Etat().Tresors(indice).Rammasser_Tresor(Regles(), perso);
-    Retirer_Tresor(indice);
+    auto& e = ostra::Etat();
+    auto& tas = e.Tresors(indice);
+    tas.Rammasser_Tresor(Regles(), perso);
+    // What the taker could not carry stays on the ground.
+    if (tas.Vide()) {
+        Retirer_Tresor(indice);
+    } else {
+        e.Annonces->Tresor_Apparence(indice);
+    }
 }
 
 void ModTresors::Retirer_Tresor(int32_t indice) {

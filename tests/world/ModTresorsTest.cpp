@@ -158,7 +158,7 @@ TEST_F(TresorsTest, PrendreUnePile) {
     for (int k = 0; k < 4; ++k) ModTresors::Ajouter_Tresor(100 * k, 0);
     auto& t = Tresor(2);
     t.Definir_Argent(250);
-    t.Definir_ressources(0, 30);
+    t.Definir_ressources(0, 15);
     t.Ajouter_Objet(8, m.Parametres());
     const int32_t preneur = m.Perso(0, 0, 0);
     Perso(preneur).Definir_MaxRessources(0, 20);
@@ -171,13 +171,43 @@ TEST_F(TresorsTest, PrendreUnePile) {
     ModTresors::Prendre_Tresor(2, Perso(preneur));
 
     EXPECT_EQ(Perso(preneur).Definir_Argent(), 257);
-    EXPECT_EQ(Perso(preneur).Definir_ressources(0), 20);  // what it cannot carry is lost
+    EXPECT_EQ(Perso(preneur).Definir_ressources(0), 20);
     EXPECT_EQ(Perso(preneur).Objet_NombreType(8), 1);
     ASSERT_EQ(ModTresors::Nombre_Tresors(), 3);
     EXPECT_EQ(Tresor(2).X, 200);
     EXPECT_EQ(Perso(vers2).Action, ActionsPerso::Inactif);
     EXPECT_EQ(Perso(vers4).IndiceTresor, 3);
     EXPECT_EQ(Perso(vers1).IndiceTresor, 1);
+}
+
+TEST_F(TresorsTest, WhatTheTakerCannotCarryStaysInThePile) {
+    for (int k = 0; k < 3; ++k) ModTresors::Ajouter_Tresor(100 * k, 0);
+    auto& t = Tresor(2);
+    t.Definir_Argent(250);
+    t.Definir_ressources(0, 30);
+    t.Ajouter_Objet(8, m.Parametres());
+    const double fortune = t.Definir_Fortune();
+    const int32_t preneur = m.Perso(0, 0, 0);
+    auto& p = Perso(preneur);
+    p.Definir_MaxRessources(0, 20);
+    p.Definir_ressources(0, 5);
+    p.Definir_Argent(10'000'000 - 100);  // the purse holds 100 more
+    for (int16_t i = 0; i < p.Nombre_Objets_Inventaire(); ++i) p.Objet_Inventaire_Charger(i, 8, m.Parametres());
+    ASSERT_TRUE(p.Inventaire_Plein());
+    const int32_t vers2 = PersoVers(2);
+
+    ModTresors::Prendre_Tresor(2, p);
+
+    EXPECT_EQ(p.Definir_Argent(), 10'000'000);
+    EXPECT_EQ(p.Definir_ressources(0), 20);
+    ASSERT_EQ(ModTresors::Nombre_Tresors(), 3) << "the pile still holds what was not taken";
+    EXPECT_EQ(Tresor(2).Definir_Argent(), 150);
+    EXPECT_EQ(Tresor(2).Definir_ressources(0), 15);
+    ASSERT_EQ(Tresor(2).Nombre_Objets(), 1);
+    EXPECT_EQ(Tresor(2).Definir_Objet(1), 8);
+    EXPECT_DOUBLE_EQ(Tresor(2).Definir_Fortune(),
+                     fortune - 100 - 15 * m.Parametres().Ressources_PrixVente(0));
+    EXPECT_EQ(Perso(vers2).Action, ActionsPerso::AllerTresor) << "the pile is still there to be taken";
 }
 
 TEST_F(TresorsTest, PileAleatoireAvecTiragesScriptes) {
