@@ -10,10 +10,9 @@
 namespace ostra {
 
 double Arrondir(double x) {
-    if (!std::isfinite(x)) return x;
-    double r = std::round(x);  // halves away from zero
-    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
-    return r;
+    // The default floating-point mode rounds to nearest, halves to even (nothing in the game changes it);
+    // infinities and NaN come back as they are.
+    return std::nearbyint(x);
 }
 
 double Int(double x) { return std::floor(x); }

@@ -10,8 +10,11 @@ using namespace ostra;
 TEST(Arrondir, HalvesGoToEven) {
     struct Cas { double x, attendu; } cas[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7, 7}, {1e300, 1e300}};
+        {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7, 7}, {1e300, 1e300},
+        {4503599627370495.5, 4503599627370496}, {-4503599627370494.5, -4503599627370494}};
     for (auto c : cas) EXPECT_EQ(Arrondir(c.x), c.attendu) << c.x;
+    EXPECT_EQ(Arrondir(HUGE_VAL), HUGE_VAL);
+    EXPECT_TRUE(std::isnan(Arrondir(std::nan(""))));
 }
 
 TEST(Arrondir, IntFloorsAndFixTruncates) {
