@@ -18,13 +18,6 @@ bool StockExiste(const ClsJeuBatiment& maison, int16_t k, const ClsJeuParam& p) 
     return k >= 0 && k < p.Batiment_NombreObjetsFabriques(maison.TypeBatiment) && k <= maison.Definir_Nombre_Stock_Objet();
 }
 
-// A new pile at (x, y) holding one object, merged with a pile it touches.
-void Poser_Objet_Sol(int16_t n, int32_t x, int32_t y, const ClsJeuParam& p) {
-    const int32_t pile = ModTresors::Ajouter_Tresor(x, y);
-    ostra::Etat().Tresors(pile).Ajouter_Objet(n, p);
-    ModTresors::Fusionner_Tresor(pile);
-}
-
 }  // namespace
 
 void ClsJeuPerso::Objet_Acheter_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
@@ -93,7 +86,7 @@ void ClsJeuPerso::Objet_DeposerInventaire_Maison(int16_t NumeroObjet, ClsJeuBati
     }
     // A full house leaves the object at the character's feet. Only the object goes: the character's
     // selection is not this deposit's business, and the caller takes the unit out of its hands.
-    Poser_Objet_Sol(n, PositionX, PositionY, Parametres);
+    ModTresors::Poser_Objet(PositionX, PositionY, n);
 }
 
 void ClsJeuPerso::Objet_Vendre_Chateau(int16_t NumeroObjet, ClsJeuFief& Fief, const ClsJeuParam& Parametres,

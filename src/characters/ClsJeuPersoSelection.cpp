@@ -36,9 +36,7 @@ void Rendre_ObjetSelectionne(ClsJeuPerso& perso, int32_t tresor) {
         if (PileExiste(tresor)) {
             ostra::Etat().Tresors(tresor).Ajouter_Objet(n, p);
         } else {
-            const int32_t pile = ModTresors::Ajouter_Tresor(perso.PositionX, perso.PositionY);
-            ostra::Etat().Tresors(pile).Ajouter_Objet(n, p);
-            ModTresors::Fusionner_Tresor(pile);
+            ModTresors::Poser_Objet(perso.PositionX, perso.PositionY, n);
         }
     }
     perso.ObjetSelectionne = -1;

@@ -68,6 +68,12 @@ void ModTresors::Fusionner_Tresor(int32_t indice) {
     }
 }
 
+void ModTresors::Poser_Objet(int32_t X, int32_t Y, int16_t objet) {
+    const int32_t pile = Ajouter_Tresor(X, Y);
+    ostra::Etat().Tresors(pile).Ajouter_Objet(objet, Regles());
+    Fusionner_Tresor(pile);
+}
+
 void ModTresors::Prendre_Tresor(int32_t indice, ClsJeuPerso& perso) {
     auto& e = ostra::Etat();
     auto& tas = e.Tresors(indice);

@@ -15,6 +15,8 @@ int32_t Ajouter_Tresor(int32_t X, int32_t Y);
 // After something was put into pile indice: an empty pile is removed; otherwise, when another pile
 // overlaps it, its content goes into the first such pile and it is removed.
 void Fusionner_Tresor(int32_t indice);
+// A new pile at (X, Y) holding one object, merged into a pile it overlaps.
+void Poser_Objet(int32_t X, int32_t Y, int16_t objet);
 // Character perso takes what it can of pile indice; an emptied pile is removed, one still holding what
 // the taker could not carry stays where it is.
 void Prendre_Tresor(int32_t indice, ClsJeuPerso& perso);
