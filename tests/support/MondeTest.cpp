@@ -5,7 +5,7 @@
 #include "ReglesTest.h"
 #include "characters/ClsJeuNoms.h"
 #include "characters/ModCombat.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
