@@ -10,7 +10,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "net/ClsComReseau.h"
 #include "world/ModDecors.h"
 #include "world/ModTresors.h"
