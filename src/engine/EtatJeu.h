@@ -16,6 +16,7 @@
 #include "engine/ApparencesPersos.h"
 #include "characters/ModCombat.h"
 #include "engine/NombresFlottants.h"
+#include "engine/ParametresPartie.h"
 #include "net/AnnoncesPairs.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
@@ -71,6 +72,9 @@ public:
     std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesPersosNonConstruites>();
     // The combat settings, read once at start-up (all zeros until then).
     ModCombat::ReglagesCombat ReglagesCombat;
+
+    // Set-up record: the set-up screen's choices for the game being built and played.
+    ParametresPartie ParametresPartie;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};
