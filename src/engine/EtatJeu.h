@@ -74,7 +74,7 @@ public:
     ModCombat::ReglagesCombat ReglagesCombat;
 
     // Set-up record: the set-up screen's choices for the game being built and played.
-    ParametresPartie ParametresPartie;
+    ::ParametresPartie ParametresPartie;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};
