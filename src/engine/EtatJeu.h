@@ -9,12 +9,15 @@
 // whose positions shift down on removal.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/ApparencesPersos.h"
 #include "characters/ModCombat.h"
+#include "engine/EcranChargement.h"
+#include "engine/LiensPartie.h"
 #include "engine/NombresFlottants.h"
 #include "engine/ParametresPartie.h"
 #include "net/AnnoncesPairs.h"
@@ -75,6 +78,12 @@ public:
 
     // Set-up record: the set-up screen's choices for the game being built and played.
     ::ParametresPartie ParametresPartie;
+    // The loading screen of the game being built (the engine window plugs its own in).
+    std::unique_ptr<ostra::EcranChargement> Chargement = std::make_unique<ostra::EcranChargementMemoire>();
+    // What the building of a new game reaches of parts not built yet (see LiensPartie.h).
+    std::unique_ptr<ostra::LiensPartie> LiensPartie = std::make_unique<ostra::LiensPartie>();
+    // The scenario script of the current game: empty when the game has none.
+    std::string TexteScriptScenario;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};
