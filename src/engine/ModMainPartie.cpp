@@ -2,7 +2,6 @@
 // local players, the computer characters' AI plans, and the difficulty of the generated modes.
 #include <string>
 
-#include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
@@ -159,7 +158,6 @@ void ModMain::Preparer_Partie() {
         etat.FinPartie = 1;
         return;
     }
-    ModIA::Redimensionner_IA(etat.Persos.Nombre());
 
     const int32_t playerID = reseau ? reseau->PlayerID : 1;
     const int32_t joueurs = Choix.DeuxJoueurs && !jeu.Campagne ? 2 : 1;
