@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MondeTest.h"
+#include "ReseauEssai.h"
 #include "base/Hasard.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -197,7 +198,8 @@ TEST(Placer_Ressources, ANetworkGameKeepsTheFirstDraw) {
     m.Terrain(3, 0, 0, 19, 20);
     m.Fief();
     m.PersoCree(0, 100, 100, 0);
-    m.Etat().Reseau->Connecte = true;
+    ReseauEssai reseau(m.Etat());
+    reseau->Connecte = true;
     m.Etat().Ressources.Redimensionner(3, [](int32_t) { return std::make_unique<ClsJeuRessources>(); });
     // x = nearest(0.5 × (640 − 32)) = 304, y = nearest(0.25 × 608) = 152, then the type draw.
     ostra::Hasard::Scripter({0.5f, 0.25f, 0.0f});
@@ -206,14 +208,13 @@ TEST(Placer_Ressources, ANetworkGameKeepsTheFirstDraw) {
     ASSERT_EQ(m.Etat().Ressources.Nombre(), 3);
     EXPECT_EQ(m.Etat().Ressources(0).PositionX, 304);
     EXPECT_EQ(m.Etat().Ressources(0).PositionY, 152);
-    m.Etat().Reseau->Connecte = false;
 }
 
 TEST(Donner_Ressources_Depart, OnlyInANewWorld) {
     for (const int16_t mode : {1, 2, 3, 4}) {
         MondeTest m;
         m.Etat().Partie->IndiceMode = mode;
-        m.Etat().Partie->RessourcesDeDepart = 1;
+        m.Etat().Partie->RessourcesDeDepart = 0;  // the first preset: 10 of each resource and 50 money
         const int32_t f = m.Fief();
         const int32_t p = m.PersoCree(0, 100, 100, f);
         auto& perso = m.Etat().Persos(p);
@@ -221,10 +222,10 @@ TEST(Donner_Ressources_Depart, OnlyInANewWorld) {
         ModGenererMonde::Donner_Ressources_Depart(perso);
         const auto& prm = m.Parametres();
         if (mode == 1) {
-            EXPECT_DOUBLE_EQ(perso.Definir_Argent(), prm.RessourcesDeparts_PersosArgentDepart(1));
+            EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 50);
             for (int16_t j = 0; j < prm.NombreRessources; ++j)
                 if (prm.Ressources_Epoque(j) == 0 && prm.Ressources_NecessairePourConstruire(j))
-                    EXPECT_DOUBLE_EQ(perso.Definir_ressources(j), prm.RessourcesDeparts_PersosRessourcesDepart(1)) << j;
+                    EXPECT_DOUBLE_EQ(perso.Definir_ressources(j), 10) << j;
         } else {
             EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 7) << mode;
         }
