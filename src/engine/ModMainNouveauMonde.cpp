@@ -103,7 +103,7 @@ bool ModMain::Preparer_NouveauMonde(const ParametresPartie& Choix) {
                                            std::to_string(nombreFiefs) +
                                            " châteaux : agrandissez la carte ou choisissez moins de fiefs.",
                                        "Erreur");
-            etat.FinPartie = 1;
+            etat.FinPartie = -1;  // True
             return false;
         }
         etat.Monde->Contruire_Routes2();

@@ -46,7 +46,7 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
             ostra::Dialogues().Message(
                 "Il n'y a pas assez de place pour tous vos personnages dans le fief " + std::to_string(equipe) + ".",
                 "Erreur");
-            etat.FinPartie = 1;
+            etat.FinPartie = -1;  // True
             return;
         }
         ClsJeuPerso& perso = etat.Persos(i);
@@ -155,7 +155,7 @@ void ModMain::Preparer_Partie() {
     } else {
         ostra::Dialogues().Message("Le mode de jeu « " + mode + " » est inconnu : la partie ne peut pas commencer.",
                                    "Erreur");
-        etat.FinPartie = 1;
+        etat.FinPartie = -1;  // True
         return;
     }
 

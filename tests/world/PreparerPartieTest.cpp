@@ -230,7 +230,7 @@ TEST(NouveauMonde, NoComputerSlotLeftInTheTeamStopsTheRosterWithTheMessage) {
     p.Choisir("Cyril", 0);   // never reached
     ModMain::Preparer_Partie();
     auto& e = p.Etat();
-    EXPECT_EQ(e.FinPartie, 1);
+    EXPECT_NE(e.FinPartie, 0);
     ASSERT_EQ(p.messages->appels.size(), 1u);
     EXPECT_EQ(p.messages->appels[0].texte, "Il n'y a pas assez de place pour tous vos personnages dans le fief 2.");
     EXPECT_EQ(p.messages->appels[0].titre, "Erreur");
@@ -244,7 +244,7 @@ TEST(NouveauMonde, AMapWithoutRoomForTheCastlesEndsTheGameBeforeAnythingElse) {
     p.Choisir("Aline", 0);
     ModMain::Preparer_Partie();
     auto& e = p.Etat();
-    EXPECT_EQ(e.FinPartie, 1);
+    EXPECT_NE(e.FinPartie, 0);
     ASSERT_EQ(p.messages->appels.size(), 1u);
     EXPECT_EQ(p.messages->appels[0].texte,
               "Il n'y a pas assez de place sur cette carte pour les 4 châteaux : agrandissez la carte ou choisissez "
