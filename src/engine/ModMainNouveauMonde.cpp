@@ -99,9 +99,8 @@ bool ModMain::Preparer_NouveauMonde(const ParametresPartie& Choix) {
         etat.Monde->Generer_Monde(Choix.TypeMonde);
         ModGenererMonde::Placer_Chateaux(true);
         if (!ModGenererMonde::Chateaux_En_Place()) {
-            ostra::Dialogues().Message("Il n'y a pas assez de place sur cette carte pour les " +
-                                           std::to_string(nombreFiefs) +
-                                           " châteaux : agrandissez la carte ou choisissez moins de fiefs.",
+            ostra::Dialogues().Message("Il n'y a pas assez de place sur cette carte pour tous les châteaux : "
+                                       "agrandissez la carte ou choisissez moins de fiefs.",
                                        "Erreur");
             etat.FinPartie = -1;  // True
             return false;

@@ -218,6 +218,27 @@ TEST(Contruire_Routes2, RoadsLinkEveryCastle) {
     }
 }
 
+TEST(Contruire_Routes2, ASingleCastlePavesItsOwnGroundOneCellWider) {
+    // An empty map: the walk from the castle to itself paints its centre, (11, 11) and (12, 12), then the
+    // castle's ground from x 288 to 416 and y 320 to 384: columns 9 to 13, rows 10 to 12.
+    MondeTest m(30, 30, AvecTypeDeMonde(0.0f, {0, 0, 0, 0, 0, 0}, kRoute));
+    m.Monde().Generer_Monde(3);
+    const int32_t f = m.Fief();
+    auto& c = m.Etat().Chateaux(f);
+    c.PositionX = 320;
+    c.PositionY = 320;
+    c.Largeur = 64;
+    c.Hauteur = 64;
+    m.Monde().Contruire_Routes2();
+    for (int32_t l = 0; l < 30; ++l)
+        for (int32_t col = 0; col < 30; ++col) {
+            const bool route = col >= 9 && col <= 13 && l >= 10 && l <= 12;
+            EXPECT_EQ(Type(m, col, l), route ? kRoute : 0) << col << "," << l;
+        }
+    EXPECT_EQ(Apparence(m, 9, 10), 12);  // south and east
+    EXPECT_EQ(Apparence(m, 11, 11), 1);
+}
+
 TEST(Contruire_Routes2, NoRoadWithoutFiefsOrOnAWorldTypeWithoutRoadsButTheGridIsAutotiled) {
     MondeTest m(20, 15, AvecTypeDeMonde(0.0f, {0, 0, 0, 0, 0, 0}, 0));
     m.Terrain(1, 3, 3, 4, 3).Terrain(3, 10, 10, 10, 10);

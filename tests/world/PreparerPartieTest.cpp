@@ -247,8 +247,8 @@ TEST(NouveauMonde, AMapWithoutRoomForTheCastlesEndsTheGameBeforeAnythingElse) {
     EXPECT_NE(e.FinPartie, 0);
     ASSERT_EQ(p.messages->appels.size(), 1u);
     EXPECT_EQ(p.messages->appels[0].texte,
-              "Il n'y a pas assez de place sur cette carte pour les 4 châteaux : agrandissez la carte ou choisissez "
-              "moins de fiefs.");
+              "Il n'y a pas assez de place sur cette carte pour tous les châteaux : agrandissez la carte ou "
+              "choisissez moins de fiefs.");
     EXPECT_TRUE(p.persos->charges.empty());
     // No deposit was placed, no road laid.
     for (const auto& r : e.Ressources) EXPECT_EQ(r.Quantite, 0);
