@@ -1,18 +1,15 @@
 #include "engine/LiensPartie.h"
 
 #include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "saves/ModSavPerso.h"
 
 namespace ostra {
 
-int16_t LiensPartie::Lire_Equipe(const std::string&) {
-    PasEncoreConstruit("ModSavPerso::Lire_Equipe", "the character files");
-}
-void LiensPartie::Charger_Perso(const std::string&, ClsJeuPerso&) {
-    PasEncoreConstruit("ModSavPerso::Charger_Perso", "the character files");
-}
-void LiensPartie::Appliquer_Talents(ClsJeuPerso&) {
-    PasEncoreConstruit("ModSavPerso::Appliquer_Talents", "the character files");
-}
+int16_t LiensPartie::Lire_Equipe(const std::string& Nom) { return Borner16(ModSavPerso::Lire_Equipe(Nom)); }
+// A file that does not read is reported by the reader; the slot then plays as it was made.
+void LiensPartie::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) { ModSavPerso::Charger_Perso(Nom, Perso); }
+void LiensPartie::Appliquer_Talents(ClsJeuPerso& Perso) { ModSavPerso::Appliquer_Talents(Perso); }
 void LiensPartie::Charger_Scenario(const std::string&, bool) {
     PasEncoreConstruit("ModScenario::Charger_Scenario", "the scenario reader");
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What the building of a new game needs from parts of the game that are not in this build yet: the
-// character files, the scenario and world readers, the map library, the network start and the display's
-// per-game resets. The game state holds one; each member of this base says loudly what is missing, and
-// the parts plug their own in as they come (tests plug fakes).
+// What the building of a new game reaches of other parts of the game: the character files, and the parts
+// not in this build yet: the scenario and world readers, the map library, the network start and the
+// display's per-game resets. The game state holds one; each member not built says loudly what is
+// missing, and the parts plug their own in as they come (tests plug fakes).
 #include <cstdint>
 #include <string>
 
@@ -13,8 +13,8 @@ namespace ostra {
 class LiensPartie {
 public:
     virtual ~LiensPartie() = default;
-    // Character files: the team stored in the file named Nom (counted from 0), loading it into a
-    // character, and applying its talents.
+    // Character files (ModSavPerso): the team stored in the file named Nom (counted from 0), loading it
+    // into a character, and applying its talents.
     virtual int16_t Lire_Equipe(const std::string& Nom);
     virtual void Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso);
     virtual void Appliquer_Talents(ClsJeuPerso& Perso);

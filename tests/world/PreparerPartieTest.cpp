@@ -19,6 +19,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "saves/ModSavPerso.h"
 #include "world/ModGenererMonde.h"
 #include "world/ModScenario.h"
 
@@ -203,6 +204,33 @@ TEST(NouveauMonde, RosterCharactersTakeTheFirstComputerSlotsOfTheirTeam) {
     EXPECT_FALSE(e.Persos(2).ControleJoueur);
     EXPECT_TRUE(e.Persos(2).IA);
     EXPECT_TRUE(p.messages->appels.empty());
+}
+
+TEST(NouveauMonde, TheGamesOwnCharacterFilesTakeTheirSlots) {
+    // The two characters shipped with the game, both of team file value 0.
+    Partie p;
+    struct SansAffichage : ostra::LiensPartie {
+        void Reinitialiser_Affichage() override {}
+    };
+    p.Etat().LiensPartie = std::make_unique<SansAffichage>();
+    ModSavPerso::Charger_Parametres();
+    p.NouveauMonde({3, 3});
+    p.Choix().ListePersonnages = {"Aldric", "Elwen"};
+    p.Choix().PersonnagesChoisis = {true, true};
+    p.Choix().NomPersoCourant = "Elwen";
+    ModMain::Preparer_Partie();
+    auto& e = p.Etat();
+    EXPECT_EQ(e.FinPartie, 0);
+    EXPECT_TRUE(p.messages->appels.empty());
+    EXPECT_EQ(e.Persos(0).Nom, "Aldric");
+    EXPECT_EQ(e.Persos(1).Nom, "Elwen");
+    EXPECT_EQ(e.NumeroPersoJoueur, 1);
+    for (int32_t k = 0; k < 6; ++k) {
+        const auto& perso = e.Persos(k);
+        EXPECT_EQ(perso.Joueur, k < 2 ? 1 : 0) << k;
+        EXPECT_TRUE(perso.DansSonChateau) << k;
+        EXPECT_EQ(perso.PositionX, Entree(e, perso).first) << k;
+    }
 }
 
 TEST(NouveauMonde, TwoLocalPlayersBindByTheirNames) {

@@ -10,6 +10,8 @@
 //     --graine S              the clock the generator is seeded from (1234)
 //     --soldats A B           the two armies of a battle (30 30)
 //     --agrandir Z            Z × Z pixels per cell (1)
+//     --roster A,B            character files of the program folder taking part; the first is the
+//                             player's (none)
 // Exit code 0 when the world was built, 1 for a bad command line, 2 when the building stopped (no room
 // for the castles: the game's message is printed).
 #include <QImage>
@@ -26,6 +28,7 @@
 #include "config/ModMain.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "saves/ModSavPerso.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ const std::vector<QRgb> kFiefs = {qRgb(220, 30, 30), qRgb(250, 250, 40), qRgb(24
 int Usage() {
     std::fprintf(stderr, "usage: monde_image [--mode monde|bataille] [--largeur N] [--hauteur N] [--fiefs N] "
                          "[--villageois N] [--gisements N] [--type T] [--graine S] [--soldats A B] "
-                         "[--agrandir Z] OUT.png\n");
+                         "[--agrandir Z] [--roster A,B] OUT.png\n");
     return 1;
 }
 
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     int soldats[2] = {30, 30};
     double graine = 1234;
     std::string sortie;
+    std::vector<std::string> roster;
     for (int a = 1; a < argc; ++a) {
         const std::string o = argv[a];
         const auto suivant = [&]() -> const char* { return a + 1 < argc ? argv[++a] : nullptr; };
@@ -76,6 +80,14 @@ int main(int argc, char** argv) {
             const char* t = suivant();
             ok = t != nullptr;
             if (ok) graine = std::atof(t);
+        } else if (o == "--roster") {
+            const char* t = suivant();
+            ok = t != nullptr;
+            for (std::string reste = ok ? t : ""; !reste.empty();) {
+                const auto virgule = reste.find(',');
+                roster.push_back(reste.substr(0, virgule));
+                reste = virgule == std::string::npos ? "" : reste.substr(virgule + 1);
+            }
         } else if (!o.empty() && o[0] != '-' && sortie.empty()) sortie = o;
         else ok = false;
         if (!ok) return Usage();
@@ -103,6 +115,10 @@ int main(int argc, char** argv) {
     choix.PeuplesArmees = {0, 1};
     choix.CoefVieChateaux = 1.0f;
     choix.CoefVitesseResurrection = 1.0f;
+    ModSavPerso::Charger_Parametres();
+    choix.ListePersonnages = roster;
+    choix.PersonnagesChoisis.assign(roster.size(), true);
+    if (!roster.empty()) choix.NomPersoCourant = roster.front();
 
     auto dialogue = std::make_unique<ostra::DialogueEnregistreur>();
     auto* messages = dialogue.get();
@@ -147,6 +163,10 @@ int main(int argc, char** argv) {
     for (const auto& [t, n] : parType) std::printf(" %s=%d", monde.TypeTerrainParam(static_cast<int16_t>(t)).Nom.c_str(), n);
     std::printf("\ngisements=%d personnages=%d dans_leur_chateau=%d\n", etat.Ressources.Nombre(), etat.Persos.Nombre(),
                 aLeurChateau);
+    for (const auto& p : etat.Persos)
+        if (p.Joueur != 0)
+            std::printf("joueur: %s (personnage %d, fief %d) à (%d, %d)%s\n", p.Nom.c_str(), p.Numero, p.NumeroFief,
+                        p.PositionX, p.PositionY, p.Numero == etat.NumeroPersoJoueur ? ", dirigé" : "");
     if (!image.save(QString::fromStdString(sortie), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", sortie.c_str());
         return 1;
