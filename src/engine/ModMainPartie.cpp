@@ -1,5 +1,6 @@
 // The building of a new game: the per-game resets, the mode's world, the roster characters and the
 // local players, the computer characters' AI plans, and the difficulty of the generated modes.
+#include <algorithm>
 #include <string>
 
 #include "base/Erreurs.h"
@@ -114,6 +115,9 @@ void ModMain::Preparer_Partie() {
     const bool connecte = reseau && reseau->Connecte;
 
     ostra::Hasard::Randomize();
+    // The set-up screen leaves the local players on character 0; a game before this one may not have.
+    etat.NumeroPersoJoueur = 0;
+    std::fill(etat.NumerosPersosJoueurs.begin(), etat.NumerosPersosJoueurs.end(), 0);
     ModEffets::Initialiser_Effets();
     ModTresors::Initialiser_Tresors();
     ModDecors::Initialiser_Decors();

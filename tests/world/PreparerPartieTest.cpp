@@ -107,6 +107,7 @@ std::pair<int32_t, int32_t> Entree(EtatJeu& e, const ClsJeuPerso& p) {
 TEST(NouveauMonde, VillagersAreDealtToTheFiefsInOrderAndStartAtTheirCastle) {
     Partie p;
     p.NouveauMonde({2, 0, 4});
+    p.Etat().NumeroPersoJoueur = 3;  // left by a game before
     ModMain::Preparer_Partie();
     auto& e = p.Etat();
     EXPECT_EQ(e.FinPartie, 0);
@@ -125,6 +126,7 @@ TEST(NouveauMonde, VillagersAreDealtToTheFiefsInOrderAndStartAtTheirCastle) {
         EXPECT_TRUE(perso.DansSonChateau) << k;
         EXPECT_EQ(std::make_pair(perso.PositionX, perso.PositionY), Entree(e, perso)) << k;
         EXPECT_EQ(perso.IA, k != 0) << k;  // slot 0 is the local player's, even when empty
+        EXPECT_EQ(e.NumeroPersoJoueur, 0);
     }
     const int32_t citoyens[] = {2, 0, 4};
     for (int32_t f = 0; f < 3; ++f) {
