@@ -141,6 +141,20 @@ TEST(NouveauMonde, VillagersAreDealtToTheFiefsInOrderAndStartAtTheirCastle) {
     EXPECT_FALSE(e.Jeu->Confrontation);
 }
 
+TEST(NouveauMonde, TheRandomPeopleEntryDrawsOnePeoplePerFief) {
+    Partie p(64, 64);
+    p.NouveauMonde({1, 1, 1});
+    p.Choix().PeuplesFiefs = {4, 1, 4};  // four peoples: 4 is the list's last entry, "at random"
+    // The first draws of the building are the peoples of fiefs 0 and 2: Int(r × 4).
+    ostra::Hasard::Scripter({0.99f, 0.3f});
+    ModMain::Preparer_Partie();
+    EXPECT_EQ(p.Etat().Fiefs(0).Definir_TypePeuple(), 3);
+    EXPECT_EQ(p.Etat().Fiefs(1).Definir_TypePeuple(), 1);
+    EXPECT_EQ(p.Etat().Fiefs(2).Definir_TypePeuple(), 1);
+    EXPECT_EQ(p.Etat().Chateaux(0).Largeur, 160);  // the fourth people's camp, 160 × 128
+    EXPECT_EQ(p.Etat().Chateaux(0).Hauteur, 128);
+}
+
 TEST(NouveauMonde, TheDifficultyScalesCastleLifeAndGivesComputerCharactersExperience) {
     Partie p;
     p.NouveauMonde({3, 3});
