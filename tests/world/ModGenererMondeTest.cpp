@@ -223,9 +223,11 @@ TEST(Donner_Ressources_Depart, OnlyInANewWorld) {
         const auto& prm = m.Parametres();
         if (mode == 1) {
             EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 50);
-            for (int16_t j = 0; j < prm.NombreRessources; ++j)
-                if (prm.Ressources_Epoque(j) == 0 && prm.Ressources_NecessairePourConstruire(j))
+            for (int16_t j = 0; j < prm.NombreRessources; ++j) {
+                if (prm.Ressources_Epoque(j) == 0 && prm.Ressources_NecessairePourConstruire(j)) {
                     EXPECT_DOUBLE_EQ(perso.Definir_ressources(j), 10) << j;
+                }
+            }
         } else {
             EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 7) << mode;
         }
