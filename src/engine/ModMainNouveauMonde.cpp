@@ -47,7 +47,6 @@ bool ModMain::Preparer_NouveauMonde(const ParametresPartie& Choix) {
     for (int32_t i = 0; i < nombreFiefs; ++i) {
         const int32_t f = etat.AjouterEmplacementFief();
         ClsJeuFief& fief = etat.Fiefs(f);
-        etat.Chateaux.Remplacer(f, etat.NouveauBatiment());
         fief.NumeroEquipe = Element<int32_t>(Choix.EquipesFiefs, i, i + 1);
         fief.Definir_TypePeuple(Peuple(Element<int16_t>(Choix.PeuplesFiefs, i, 0), p), p);
         fief.NombreCitoyens = std::max(Element<int32_t>(Choix.VillageoisFiefs, i, 0), 0);
@@ -133,7 +132,6 @@ void ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
         fief.Definir_TypePeuple(Peuple(Choix.PeuplesArmees[static_cast<size_t>(i)], p), p);
     }
     for (int32_t i = 0; i < 2; ++i) {
-        etat.Chateaux.Remplacer(i, etat.NouveauBatiment());
         ClsJeuBatiment& chateau = etat.Chateaux(i);
         chateau.MaxVie = p.Peuples_ChateauMaxVie(etat.Fiefs(i).Definir_TypePeuple());
         chateau.Definir_Vie(0);
