@@ -239,6 +239,22 @@ TEST(Contruire_Routes2, ASingleCastlePavesItsOwnGroundOneCellWider) {
     EXPECT_EQ(Apparence(m, 11, 11), 1);
 }
 
+TEST(Contruire_Routes2, AWalkerThatCannotStepLaysNoRoadAndEnds) {
+    // Characters that never gather speed: the walker's first step is 0.
+    MondeTest m(30, 30, [](DossierTest& d) {
+        std::string t = d.Lire("Donnees/Parametres_Persos.ini");
+        t.replace(t.find("PersosAcceleration=1"), 20, "PersosAcceleration=0");
+        d.Ecrire("Donnees/Parametres_Persos.ini", t);
+    });
+    for (const int32_t x : {100, 700}) {
+        const int32_t f = m.Fief();
+        m.Etat().Chateaux(f).PositionX = x;
+        m.Etat().Chateaux(f).PositionY = 300;
+    }
+    m.Monde().Contruire_Routes2();
+    for (int32_t i = 0; i < m.Monde().NombreCases(); ++i) ASSERT_NE(m.Monde().Param_TerrainCategorie(i), kRoute) << i;
+}
+
 TEST(Contruire_Routes2, NoRoadWithoutFiefsOrOnAWorldTypeWithoutRoadsButTheGridIsAutotiled) {
     MondeTest m(20, 15, AvecTypeDeMonde(0.0f, {0, 0, 0, 0, 0, 0}, 0));
     m.Terrain(1, 3, 3, 4, 3).Terrain(3, 10, 10, 10, 10);
