@@ -100,7 +100,7 @@ bool ModMain::Preparer_NouveauMonde(const ParametresPartie& Choix) {
         if (!ModGenererMonde::Chateaux_En_Place()) {
             ostra::Dialogues().Message("Il n'y a pas assez de place sur cette carte pour tous les châteaux : "
                                        "agrandissez la carte ou choisissez moins de fiefs.",
-                                       "Erreur");
+                                       "Erreur", ostra::Icone::Critique);
             etat.FinPartie = -1;  // True
             return false;
         }

@@ -46,7 +46,7 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
         if (i < 0) {
             ostra::Dialogues().Message(
                 "Il n'y a pas assez de place pour tous vos personnages dans le fief " + std::to_string(equipe) + ".",
-                "Erreur");
+                "Erreur", ostra::Icone::Critique);
             etat.FinPartie = -1;  // True
             return;
         }
@@ -158,7 +158,7 @@ void ModMain::Preparer_Partie() {
         etat.LiensPartie->Charger_Monde(Choix.FichierMonde);
     } else {
         ostra::Dialogues().Message("Le mode de jeu « " + mode + " » est inconnu : la partie ne peut pas commencer.",
-                                   "Erreur");
+                                   "Erreur", ostra::Icone::Critique);
         etat.FinPartie = -1;  // True
         return;
     }

@@ -278,6 +278,7 @@ TEST(NouveauMonde, NoComputerSlotLeftInTheTeamStopsTheRosterWithTheMessage) {
     ASSERT_EQ(p.messages->appels.size(), 1u);
     EXPECT_EQ(p.messages->appels[0].texte, "Il n'y a pas assez de place pour tous vos personnages dans le fief 2.");
     EXPECT_EQ(p.messages->appels[0].titre, "Erreur");
+    EXPECT_EQ(p.messages->appels[0].icone, ostra::Icone::Critique);
     EXPECT_EQ(p.persos->charges, (std::vector<std::string>{"Aline"}));
     EXPECT_EQ(e.Persos(1).Nom, "Aline");  // the one before keeps its slot
 }
@@ -293,6 +294,7 @@ TEST(NouveauMonde, AMapWithoutRoomForTheCastlesEndsTheGameBeforeAnythingElse) {
     EXPECT_EQ(p.messages->appels[0].texte,
               "Il n'y a pas assez de place sur cette carte pour tous les châteaux : agrandissez la carte ou "
               "choisissez moins de fiefs.");
+    EXPECT_EQ(p.messages->appels[0].icone, ostra::Icone::Critique);
     EXPECT_TRUE(p.persos->charges.empty());
     // No deposit was placed, no road laid.
     for (const auto& r : e.Ressources) EXPECT_EQ(r.Quantite, 0);
