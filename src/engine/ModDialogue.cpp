@@ -8,7 +8,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandes.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "world/ClsJeuFief.h"
 
 namespace {
