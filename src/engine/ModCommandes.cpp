@@ -414,7 +414,10 @@ void Ajouter_Commande(int16_t Categorie, int32_t Indice, const std::string& Var1
 void Ajouter_Commande_Distante(int32_t expediteur, int16_t Categorie, int32_t Indice, const std::string& Var1,
                                const std::string& Var2) {
     auto& e = ostra::Etat();
-    ClsCommande c{Categorie, Indice, Var1, Var2};
+    // The transport carries an empty text as one blank: read back as the empty text, so that a
+    // client's "" before a speech line clears the pending line instead of setting a blank one.
+    const auto texte = [](const std::string& t) { return t == " " ? std::string() : t; };
+    ClsCommande c{Categorie, Indice, texte(Var1), texte(Var2)};
     const DefinitionCommande* d = Definition(Categorie);
     const auto attente = e.CommandesEnAttente.find(expediteur);
     if (d != nullptr && d->SecondePartie) {

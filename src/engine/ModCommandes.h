@@ -92,8 +92,9 @@ void Initialiser_Commandes();
 void Ajouter_Commande(int16_t Categorie, int32_t Indice, const std::string& Var1, const std::string& Var2);
 // A record received from network player `expediteur`, on the server. Commands a client may not send
 // are dropped and logged; the first part of a two-part order waits for its own second part from the
-// same player, so that the two stay together in the queue. Whether the player controls the acting
-// character is the receiver's to check.
+// same player, so that the two stay together in the queue. An argument of one blank (the transport's
+// form of the empty text) is the empty text. Whether the player controls the acting character is the
+// receiver's to check.
 void Ajouter_Commande_Distante(int32_t expediteur, int16_t Categorie, int32_t Indice, const std::string& Var1,
                                const std::string& Var2);
 void Vider_Commandes();

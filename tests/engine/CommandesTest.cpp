@@ -600,6 +600,16 @@ TEST_F(CommandesTest, ANetworkPlayerSendsOnlyWhatAClientMaySendAndItsTwoPartsSta
     MC::Ajouter_Commande_Distante(2, 50, a, "", "");
     MC::Ajouter_Commande_Distante(2, 5, a, "0", "");
     ComparerFile(File(e), {{50, a, "", ""}});
+
+    // The transport's blank is the empty text: a client's "" clears the pending line before its next.
+    MC::Vider_Commandes();
+    A.Definir_Commentaires("");
+    A.Definir_Commentaires("ancienne");
+    MC::Ajouter_Commande_Distante(2, 16, a, " ", " ");
+    MC::Ajouter_Commande_Distante(2, 16, a, "Halte !", " ");
+    ComparerFile(File(e), {{16, a, "", ""}, {16, a, "Halte !", ""}});
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.Definir_Commentaires(), "Halte !");
 }
 
 }  // namespace
