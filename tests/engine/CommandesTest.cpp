@@ -287,6 +287,17 @@ TEST(CommandesTable, TwoPartOrdersAndNumbersThatDoNothing) {
 TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
     const ClsJeuParam& p = m.Parametres();
     ClsJeuBatiment& maison = m.Maison(a, 0, 400, 64);
+    m.Maison(b, 0, 200, 400);
+    const int32_t g = m.Gisement(0, 500, 300);
+    for (const int32_t fief : {f, f2}) {
+        ClsJeuBatiment& c = e.Chateaux(fief);
+        c.PositionX = 100 + 300 * fief;
+        c.PositionY = 400;
+        c.Largeur = c.Hauteur = 96;
+        c.MaxVie = 100;
+        c.Vie = 100;
+        c.Construit = true;
+    }
     struct Cas {
         const char* nom;
         std::function<void()> ecrire;
@@ -372,6 +383,61 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              MC::Commande_Recuperer(a, 4);
          },
          [&] { EXPECT_EQ(A.Definir_ressources(0), 5); }},
+        {"1 to a deposit", [&] { MC::Commande_Aller_Ressource(a, g); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AllerRessource);
+             EXPECT_EQ(A.IndiceRessource, g);
+         }},
+        {"2 into the own castle", [&] { MC::Commande_Rentrer_Chateau(a); },
+         [&] { EXPECT_EQ(A.Action, ActionsPerso::RentrerChateau); }},
+        {"3 into the own house", [&] { MC::Commande_Rentrer_Maison(a, true); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::RentrerMaison);
+             EXPECT_EQ(A.IndiceMaison, a);
+         }},
+        {"18 to another's house", [&] { MC::Commande_Aller_Maison(a, b, false); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::VisiterMaison);
+             EXPECT_EQ(A.IndiceMaison, b);
+         }},
+        {"19 to another castle", [&] { MC::Commande_Aller_Chateau(a, static_cast<int16_t>(f2)); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AllerChateau);
+             EXPECT_EQ(A.IndiceChateau, f2);
+         }},
+        {"24 to the pile at that place of the list", [&] { MC::Commande_Aller_Tresor(a, 1); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AllerTresor);
+             EXPECT_EQ(A.IndiceTresor, 1);
+         }},
+        {"25 to give", [&] { MC::Commande_Aller_Donner(a, b); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AllerDonner);
+             EXPECT_EQ(A.IndicePerso, b);
+         }},
+        {"33 eats one carried unit", [&] {
+             A.Definir_ressources(0, 5);
+             MC::Commande_Manger_Ressources(a, 0);
+         },
+         [&] { EXPECT_EQ(A.Definir_ressources(0), 4); }},
+        {"72, 71 and 66 an inventory slot", [&] {
+             MC::Commande_Objet_Inventaire_Charger(b, 1, 2);
+             MC::Commande_Objet_Inventaire_Nombre(b, 1, 3);
+             MC::Commande_Objet_Inventaire_Detruire(b, 1);
+         },
+         [&] {
+             EXPECT_EQ(B.Objet_Inventaire_Type(1), 2);
+             EXPECT_EQ(B.Objet_Inventaire_Nombre(1), 2);
+         }},
+        {"73 then 67 a slot of the own house", [&] {
+             MC::Commande_ObjetsInventaire_Maison(a, 0, 2);
+             MC::Commande_ObjetsInventaire_Maison(a, 1, 3);
+             MC::Commande_Vider_ObjetsInventaire_Maison(a, 0);
+         },
+         [&] {
+             EXPECT_EQ(maison.Definir_ObjetsInventaire(0), -1);
+             EXPECT_EQ(maison.Definir_ObjetsInventaire(1), 3);
+         }},
         {"78 attitude clears the AI order, then the AI decides", [&] {
              B.IA_Ordre = 4;
              MC::Commande_Attitude(b, 2);
