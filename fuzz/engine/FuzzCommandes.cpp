@@ -1,8 +1,9 @@
 // Command records as network players send them: each line of the input is one record,
 // "player|number|index|Var1|Var2". They go through the server's receiver side of the queue and are
 // executed on a small world made once per process (it changes from one input to the next, as a game
-// would). A record may name anything; nothing may read outside the world. Commands that reach a part
-// of the game not built yet end with its loud error, which is expected here.
+// would), then two logic ticks walk and work with whatever the orders set. A record may name anything;
+// nothing may read outside the world. Commands that reach a part of the game not built yet end with its
+// loud error, which is expected here.
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "engine/ModCommandes.h"
@@ -38,7 +40,6 @@ MondeTest& Monde() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     MondeTest& m = Monde();
-    (void)m;
     ModCommandes::Initialiser_Commandes();
     std::istringstream flux(std::string(reinterpret_cast<const char*>(donnees), taille));
     int lignes = 0;
@@ -52,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     }
     try {
         ModCommandes::Executer_Commandes();
+        static SimulationTest simulation(m.Etat());
+        simulation.Executer(2);
     } catch (const ostra::NonConstruit&) {
     }
     return 0;

@@ -289,6 +289,13 @@ bool FiefPropre(int16_t n) { return kLignes[static_cast<size_t>(n)].fiefPropre; 
 // The text of a flag argument; false when it does not read as one (the flag's own check refuses it).
 bool Drapeau(const std::string& t) { return Booleen(t); }
 
+// How many kinds of object the house's type makes; none for a type the rules do not know.
+int32_t ObjetsFabriques(const ClsJeuParam& p, const ClsJeuBatiment& maison) {
+    const int16_t type = maison.TypeBatiment;
+    if (type < 0 || type >= p.NombreTypeBatiments) return 0;
+    return p.Batiment_NombreObjetsFabriques(type);
+}
+
 // Checks one argument. `autre` is the record's other argument, `c` the whole record.
 bool VerifierArgument(Argument genre, const std::string& t, const std::string& autre, const ClsCommande& c,
                       const ClsJeuPerso* P, std::string& raison) {
@@ -341,14 +348,10 @@ bool VerifierArgument(Argument genre, const std::string& t, const std::string& a
         case A::SlotMaison:
             return dans(0, e.Maisons(c.Indice).Definir_Nombre_Objet_Inventaire(), "names no slot of the house");
         case A::PlaceFabrique:
-            return dans(0, p.Batiment_NombreObjetsFabriques(e.Maisons(c.Indice).TypeBatiment),
-                        "is not an object its house makes");
-        case A::PlaceFabriqueDe: {
+            return dans(0, ObjetsFabriques(p, e.Maisons(c.Indice)), "is not an object its house makes");
+        case A::PlaceFabriqueDe:
             // Var1 names the house; it has been checked first.
-            const int32_t maison = Entier(c.Var1);
-            return dans(0, p.Batiment_NombreObjetsFabriques(e.Maisons(maison).TypeBatiment),
-                        "is not an object that house makes");
-        }
+            return dans(0, ObjetsFabriques(p, e.Maisons(Entier(c.Var1))), "is not an object that house makes");
         case A::EffetTemp: return dans(1, int64_t{P->Nombre_EffetsTemp()} + 1, "names no effect of the character");
         default: return true;
     }
@@ -372,6 +375,10 @@ bool Verifier(const ClsCommande& c, std::string& raison) {
     const DefinitionCommande* d = Definition(c.Categorie);
     if (d == nullptr || (d->Executer == nullptr && !d->SecondePartie)) return true;
     auto& e = ostra::Etat();
+    if (!e.Parametres) {
+        raison = "no rules are loaded";
+        return false;
+    }
     const ClsJeuPerso* P = nullptr;
     if (!d->SecondePartie) {
         if (!e.Persos.Contient(c.Indice)) {
