@@ -181,9 +181,11 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
               { x.Maison().Transfert_Stock_Deposer(x.R1(), x.P, x.p, x.B2()); }),
     OSTRA_CMD_FIEF(35, "Commande_Vendre_Fief", TypeRessource, Reel, Oui,
                    { x.Fief().Vendre(x.I1(), x.R2(), x.P, x.p, false); }),
-    // Killing any character is a cheat key of the local game: never from a client.
+    // Killing any character is a cheat key of the local game: never from a client. A dead victim is
+    // neither looted nor killed again (its death would be counted twice).
     OSTRA_CMD(36, "Commande_Tuer_Perso", Perso, Vide, Non, {
         ClsJeuPerso& victime = x.e.Persos(x.I1());
+        if (!victime.Vivant()) return;
         ModCombat::Piller_Perso_Mort(x.P, victime);
         victime.Vivant(false);
     }),

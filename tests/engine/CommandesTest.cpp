@@ -609,6 +609,11 @@ TEST_F(CommandesTest, KillingLootsThenKills) {
     }
     EXPECT_FALSE(B.Vivant());
     EXPECT_TRUE(A.Vivant());
+    EXPECT_EQ(B.Morts, 1);
+    // The dead are not killed again: one death, counted once.
+    MC::Commande_Tuer_Perso(a, b);
+    MC::Executer_Commandes();
+    EXPECT_EQ(B.Morts, 1);
 }
 
 // ---- The leader's order to its soldiers: how many go.
