@@ -13,6 +13,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsCommande.h"
 #include "engine/ModCommandes.h"
+#include "engine/TickJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuTresors.h"
@@ -501,6 +502,19 @@ TEST_F(CommandesTest, BuildingAHouseReadsTheTypeFromTheSecondRecord) {
 }
 
 // ---- The queue.
+
+TEST_F(CommandesTest, TheLogicTickOfALocalGameRunsTheQueue) {
+    struct SansIA : TickJeu::Services {
+        void Actualiser_IA() override {}
+    } services;
+    TickJeu tick(e, services);
+    e.NumerosPersosJoueurs.assign(1, a);
+    MC::Commande_Aller_A(a, 150, 90);
+    tick.Executer();
+    EXPECT_EQ(A.DirectionX, 150);
+    EXPECT_EQ(A.DirectionY, 90);
+    EXPECT_TRUE(e.Commandes.empty());
+}
 
 TEST_F(CommandesTest, TheQueueRunsInOrderOnceThenEmpties) {
     MC::Executer_Commandes();
