@@ -288,9 +288,6 @@ const std::array<DefinitionCommande, NombreCommandes> kTable = [] {
 
 bool FiefPropre(int16_t n) { return kLignes[static_cast<size_t>(n)].fiefPropre; }
 
-// The text of a flag argument; false when it does not read as one (the flag's own check refuses it).
-bool Drapeau(const std::string& t) { return Booleen(t); }
-
 // How many kinds of object the house's type makes; none for a type the rules do not know.
 int32_t ObjetsFabriques(const ClsJeuParam& p, const ClsJeuBatiment& maison) {
     const int16_t type = maison.TypeBatiment;
@@ -340,10 +337,10 @@ bool VerifierArgument(Argument genre, const std::string& t, const std::string& a
         case A::Objet: return dans(0, p.NombreObjets, "names no object");
         case A::ObjetOuAucun: return dans(-1, p.NombreObjets, "names no object");
         case A::ObjetPorte:
-            if (Drapeau(autre)) return dans(0, P->Nombre_Objets_Inventaire(), "names no inventory slot");
+            if (Booleen(autre)) return dans(0, P->Nombre_Objets_Inventaire(), "names no inventory slot");
             return dans(0, p.NombreObjets, "names no object");
         case A::CibleVente:
-            if (Drapeau(autre)) return e.Maisons.Contient(n) || refus("names no house");
+            if (Booleen(autre)) return e.Maisons.Contient(n) || refus("names no house");
             return e.Fiefs.Contient(n) || refus("names no fief");
         case A::SlotEquipe: return dans(0, P->Nombre_Objets_Equipes(), "names no equipment slot");
         case A::SlotInventaire: return dans(0, P->Nombre_Objets_Inventaire(), "names no inventory slot");

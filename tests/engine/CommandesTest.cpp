@@ -286,7 +286,6 @@ TEST(CommandesTable, TwoPartOrdersAndNumbersThatDoNothing) {
 // ---- Execution, by family.
 
 TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
-    const ClsJeuParam& p = m.Parametres();
     ClsJeuBatiment& maison = m.Maison(a, 0, 400, 64);
     m.Maison(b, 0, 200, 400);
     const int32_t g = m.Gisement(0, 500, 300);
@@ -448,7 +447,6 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              EXPECT_EQ(B.IA_Ordre, 0);
          }},
     };
-    (void)p;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         c.ecrire();
