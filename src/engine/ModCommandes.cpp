@@ -14,6 +14,7 @@
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandesIA.h"
 #include "engine/ModDialogue.h"
+#include "world/ClsJeuMonde.h"
 #include "net/ClsComReseau.h"
 
 namespace ModCommandes {
@@ -121,17 +122,17 @@ constexpr bool Non = false;
     Ligne { DefinitionCommande{n, nullptr, A::Vide, A::Vide, -1, false, Non, nullptr}, false }
 
 const std::array<Ligne, NombreCommandes> kLignes = {{
-    OSTRA_CMD(0, "Commande_Aller_A", Entier, Entier, Oui, { x.P.Aller_A(x.I1(), x.I2(), false); }),
+    OSTRA_CMD(0, "Commande_Aller_A", PointX, PointY, Oui, { x.P.Aller_A(x.I1(), x.I2(), false); }),
     OSTRA_CMD(1, "Commande_Aller_Ressource", Gisement, Vide, Oui, {
         x.P.Aller_Ressource(x.e.Ressources(x.I1()), x.I1(), ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
     }),
     OSTRA_CMD_FIEF(2, "Commande_Rentrer_Chateau", Vide, Vide, Oui, { x.P.Rentrer_Chateau(x.e.Chateaux(x.P.NumeroFief)); }),
     OSTRA_CMD(3, "Commande_Rentrer_Maison", Booleen, Vide, Oui, { x.P.Rentrer_Maison(x.Maison(), x.B1()); }),
-    OSTRA_CMD_DEUX(4, "Commande_Creer_Maison", Entier, Entier, 5,
+    OSTRA_CMD_DEUX(4, "Commande_Creer_Maison", PointX, PointY, 5,
                    { x.Maison().Creer(x.I1(), x.I2(), x.SC1(), x.Indice, x.p); }),
     OSTRA_SECONDE(5, TypeBatiment, Vide),
     OSTRA_CMD(6, "Commande_IA", Booleen, Vide, Oui, { x.P.IA = x.B1(); }),
-    OSTRA_CMD_DEUX(7, "Commande_Attaquer_Terrain", Entier, Entier, 8, { x.P.Attaquer_Terrain(x.I1(), x.I2(), x.SC1()); }),
+    OSTRA_CMD_DEUX(7, "Commande_Attaquer_Terrain", PointX, PointY, 8, { x.P.Attaquer_Terrain(x.I1(), x.I2(), x.SC1()); }),
     OSTRA_SECONDE(8, Entier, Vide),
     OSTRA_CMD(9, "Commande_Vendre_ObjetsSelectionnees", Fief, Vide, Oui,
               { x.e.Fiefs(x.I1()).Vendre_ObjetsSelectionnees(x.P, x.p); }),
@@ -140,7 +141,7 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     OSTRA_CMD(11, "Commande_Objet_Deposer_Sol", ObjetPorte, Booleen, Oui, { x.P.Objet_Deposer_Sol(x.C1(), x.B2()); }),
     OSTRA_CMD(12, "Commande_Ressources_Deposer_Sol", Vide, Vide, Oui, { x.P.Ressources_Deposer_Sol(-1); }),
     OSTRA_CMD(13, "Commande_ObjetSelectionne", ObjetOuAucun, Vide, Oui, { x.P.ObjetSelectionne = x.C1(); }),
-    OSTRA_CMD(14, "Commande_ChefPosition", Entier, Entier, Oui, {
+    OSTRA_CMD(14, "Commande_ChefPosition", PointX, PointY, Oui, {
         x.P.ChefPositionX = x.I1();
         x.P.ChefPositionY = x.I2();
     }),
@@ -268,7 +269,7 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
         x.P.Definir_Commentaires("");
         x.P.Definir_Commentaires(x.c.Var1);
     }),
-    OSTRA_CMD(81, "Commande_Aller_A_Silencieux", Entier, Entier, Oui, { x.P.Aller_A(x.I1(), x.I2(), true); }),
+    OSTRA_CMD(81, "Commande_Aller_A_Silencieux", PointX, PointY, Oui, { x.P.Aller_A(x.I1(), x.I2(), true); }),
     OSTRA_CMD(82, "Commande_Fonder_Fief", Vide, Vide, Oui, { ModCombat::Fonder_Fief(x.P); }),
     OSTRA_CMD_FIEF(83, "Commande_Empereur_Changer", Vide, Vide, Oui, { x.Fief().Empereur_Changer(x.Indice, true); }),
     OSTRA_CMD(84, "Commande_Attaquer_Allies", Vide, Vide, Oui, { x.P.Attaquer_Allies(true); }),
@@ -327,6 +328,15 @@ bool VerifierArgument(Argument genre, const std::string& t, const std::string& a
     switch (genre) {
         case A::Entier: return true;
         case A::Code0a4: return dans(0, 5, "is not a code from 0 to 4");
+        // A point far off the map is no place to go: the path search would walk its whole way there.
+        case A::PointX: {
+            const int64_t l = e.Monde ? int64_t{e.Monde->Largeur} * e.Monde->LargeurCase : 0;
+            return dans(-l, 2 * l + 1, "is too far off the map");
+        }
+        case A::PointY: {
+            const int64_t h = e.Monde ? int64_t{e.Monde->Hauteur} * e.Monde->HauteurCase : 0;
+            return dans(-h, 2 * h + 1, "is too far off the map");
+        }
         case A::Perso: return e.Persos.Contient(n) || refus("names no character");
         case A::Maison: return e.Maisons.Contient(n) || refus("names no house");
         case A::Fief: return e.Fiefs.Contient(n) || refus("names no fief");

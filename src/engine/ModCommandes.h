@@ -31,6 +31,8 @@ enum class Argument : uint8_t {
     Reel,            // a finite number written with a point
     Texte,           // free text
     Code0a4,         // an attitude or an AI order, 0 to 4
+    PointX,          // a map x in pixels: on the map, or less than the map's width beyond its edge
+    PointY,          // a map y, the same with its height
     Perso,           // an index of Persos
     Maison,          // an index of Maisons
     Fief,            // an index of Fiefs (and of Chateaux)

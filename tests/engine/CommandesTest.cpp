@@ -587,6 +587,10 @@ TEST_F(CommandesTest, ARecordNamingNothingIsDroppedAndTheQueueGoesOn) {
         {53, a, std::to_string(A.Nombre_Objets_Inventaire()), "True"},
         {15, a, "5", ""},
         {78, a, "-1", ""},
+        {0, a, "2147483647", "10"},  // far off the map (20 × 15 cells of 32 pixels)
+        {81, a, "10", "-481"},
+        {0, a, "1281", "10"},
+        {14, a, "-641", "10"},
         {0, a, "1.5", "1"},          // not whole numbers
         {0, a, "x", "1"},
         {3, a, "peut-être", ""},
@@ -594,15 +598,31 @@ TEST_F(CommandesTest, ARecordNamingNothingIsDroppedAndTheQueueGoesOn) {
         {17, a, hors, "True"},       // a market that does not exist
         {17, a, std::to_string(e.Fiefs.Nombre()), "False"},
     };
+    // What any of them would have changed.
+    const auto etat = [&] {
+        return std::vector<int64_t>{A.Action,        A.DirectionX,  A.DirectionY,   A.ChefPositionX, A.IA_Ordre,
+                                    A.Attitude,      A.IA,          A.IndicePerso,  A.Objet_Nombre_Total(true),
+                                    e.Tresors.Count(), static_cast<int64_t>(A.Definir_ressources(0))};
+    };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.n) + " " + c.v1);
         A.Arreter();
+        const auto avant = etat();
+        MC::Ajouter_Commande(c.n, c.indice, c.v1, c.v2);
+        EXPECT_NO_THROW(MC::Executer_Commandes());
+        EXPECT_EQ(etat(), avant);
+        // The orders after a dropped record still run.
         MC::Ajouter_Commande(c.n, c.indice, c.v1, c.v2);
         MC::Commande_Aller_A(a, 33, 44);
         EXPECT_NO_THROW(MC::Executer_Commandes());
         EXPECT_EQ(A.DirectionX, 33);
         EXPECT_TRUE(e.Commandes.empty());
     }
+    // Up to one map's size beyond the edge is still a place to walk to (a soldier's slot by the edge).
+    MC::Commande_Aller_A(a, -640, 959);
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.DirectionX, -640);
+    EXPECT_EQ(A.DirectionY, 959);
     // The character's own fief must exist for the commands that use it.
     A.NumeroFief = 7;
     MC::Commande_Rentrer_Chateau(a);
