@@ -77,9 +77,12 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(e.Statistiques && e.SavPerso && e.SavMonde);
     for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "DirectDraw",
                             "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
-                            "FileCommandes", "Reseau", "ComMessages"}) {
+                            "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }
+    // The command queue is made, empty.
+    EXPECT_FALSE(o.Existe("FileCommandes"));
+    EXPECT_TRUE(e.Commandes.empty());
     EXPECT_THROW(o.NonConstruits.at("Touches")->Utiliser("Charger"), ostra::NonConstruit);
 }
 
