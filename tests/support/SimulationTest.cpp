@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "characters/ModCapacitesSpe.h"
@@ -18,9 +19,7 @@ void SimulationTest::Executer(int64_t n) {
 void SimulationTest::PasserPerso(int32_t i) {
     auto& e = etat_;
     ClsJeuPerso& p = e.Persos(i);
-    if (p.Vivant() && p.IA_Berserk() > 0)
-        ostra::PasEncoreConstruit("ModIA creature mode (berserk character " + std::to_string(i) + ")",
-                                  "the AI driver");
+    if (p.Vivant() && p.IA_Berserk() > 0) ModIA::Comportement_Berserk(i);
     p.RecuperationRapide();
 
     // The objects at the character's indices, read again before each step.
@@ -47,6 +46,7 @@ void SimulationTest::Tick() {
     const auto [debut, fin] = ordres_.equal_range(tick_);
     for (auto it = debut; it != fin; ++it) it->second(e);
 
+    if (IA) ModIA::Actualiser_IA();
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) PasserPerso(i);
 
     if (PassesLentes && tick_ % 10 == 0) {

@@ -1,9 +1,10 @@
 #pragma once
 // Runs the logic ticks of a test world (a MondeTest, or any installed game state) the way the engine's
-// tick runs them on a server or in a local game, without the AI, the command queue or the display:
+// tick runs them on a server or in a local game, without the command queue or the display:
 //
+//   with IA on, the AI tick (ModIA::Actualiser_IA; the test calls ModIA::Initialiser_IA first);
 //   for every character, in index order:
-//     a living berserk creature: the AI's creature mode (not built: it throws);
+//     a living creature with a creature mode: the AI's creature mode (ModIA::Comportement_Berserk);
 //     RecuperationRapide, then Deplacement1, Deplacement2 and Travailler, the character's indices
 //     read again before each of the three, NoCommentaire −1 before the first; a comment left in it is
 //     said when a draw exceeds 0.99, or always for the local player's character (the draw is taken
@@ -45,6 +46,8 @@ public:
 
     // The slow pass of every tenth tick (on by default).
     bool PassesLentes = true;
+    // The AI tick at the start of every tick (off by default).
+    bool IA = false;
 
     // The per-character steps of one character, as the tick runs them (public for tests that look at
     // one character's comment).
