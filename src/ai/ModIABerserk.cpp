@@ -90,6 +90,9 @@ void Collecteur(int32_t i, ClsJeuPerso& p) {
         p.Objet_Prendre_Premier();
         p.Aller_Donner(p.NumeroChef);
     }
+    // A hand-over starts its walk only at the movement pass: it is not replaced by a treasure or a
+    // wander in the same tick.
+    if (p.Action == ActionsPerso::AllerDonner) return;
     if (!p.EnDeplacement) Ramasser_Tresor_Proche(i);
     if (!p.EnDeplacement) Deplacement_Aleatoire(i);
 }
