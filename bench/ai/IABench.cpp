@@ -72,8 +72,16 @@ struct Monde {
 
 void IA_Tick(benchmark::State& state) {
     Monde monde(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) ModIA::Actualiser_IA();
-    state.counters["decisions_par_tick"] = monde.m.Etat().IA.Quota + 1;
+    auto& e = monde.m.Etat();
+    for (auto _ : state) {
+        ModIA::Actualiser_IA();
+        // Nobody moves here: the characters just decided stand idle again, so that every decision is an
+        // idle one (needs, then the aggressive draw and its search), the dearest kind.
+        state.PauseTiming();
+        for (auto& p : e.Persos) p.Action = ActionsPerso::Inactif;
+        state.ResumeTiming();
+    }
+    state.counters["decisions_par_tick"] = e.IA.Quota + 1;
 }
 BENCHMARK(IA_Tick)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

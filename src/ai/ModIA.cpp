@@ -151,6 +151,13 @@ void Actualiser_IA() {
     }
 }
 
+int32_t Cible_Script(int32_t i) {
+    auto& e = ostra::Etat();
+    if (!e.Persos.Contient(i)) return -1;
+    const int32_t c = e.Persos(i).IndicePerso;
+    return e.Persos.Contient(c) ? c : -1;
+}
+
 namespace {
 
 // The decision of a character with an AI script. A script that fails does not stop the game: its
@@ -163,7 +170,7 @@ void Executer_Script(int32_t i) {
             "Les scripts d'IA ne sont pas encore construits : les personnages qui en ont un ne décident rien");
         return;
     }
-    Tracer(i, "script");
+    if (TraceVoulue(i)) Tracer(i, "script", "cible=" + std::to_string(Cible_Script(i)));
     try {
         ia.ExecuteurScript(i);
     } catch (const std::logic_error&) {

@@ -23,6 +23,9 @@ void Actualiser_IA();
 // The decision of character i. DepuisArret (true when it runs because the character stopped) only
 // forbids the plan to lay a new foundation in this decision.
 void Executer_IA_Perso(int32_t Numero, bool DepuisArret);
+// The character "Cible" shows to character i's script: its IndicePerso, or −1 when that names no
+// character (the view then reads as a blank character that is not alive and acts on nothing).
+int32_t Cible_Script(int32_t i);
 
 // ---- The decision trace.
 // Notes that character i's decision took rule `regle`, having read `details`; nothing unless the trace

@@ -219,4 +219,18 @@ TEST(PiloteIA, StandingOrdersOfASoldier) {
     }
 }
 
+TEST(PiloteIA, ScriptTargetOfAnIndexThatNamesNobodyIsNone) {
+    MondeIA w;
+    auto& a = w.Perso(100, 100, 0);
+    auto& b = w.Perso(200, 100, 1);
+    w.Demarrer();
+    struct Cas {
+        int32_t indice, cible;
+    } cas[] = {{b.Numero, b.Numero}, {a.Numero, a.Numero}, {-1, -1}, {2, -1}, {99, -1}};
+    for (const auto& c : cas) {
+        a.IndicePerso = c.indice;
+        EXPECT_EQ(ModIA::Cible_Script(a.Numero), c.cible) << c.indice;
+    }
+}
+
 }  // namespace
