@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
@@ -25,6 +25,13 @@ namespace {
 constexpr int32_t Cote = 256;
 constexpr int32_t Case = 32;
 constexpr int16_t kBucheron = 0;
+
+// CPU time of this thread, in microseconds.
+double TempsFil() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 class SansNombres : public ostra::NombresFlottants {
 public:
@@ -107,15 +114,20 @@ void IA_PireDecision(benchmark::State& state) {
     monde.sim->Executer(200);
     auto& e = monde.m.Etat();
     double pire = 0;
-    int32_t i = 0;
+    int32_t i = 0, lequel = 0;
     for (auto _ : state) {
-        const auto debut = std::chrono::steady_clock::now();
+        // The thread's own time: a machine shared with other work does not count against a decision.
+        const double debut = TempsFil();
         ModIA::Executer_IA_Perso(i, false);
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
-        pire = std::max(pire, us);
+        const double us = TempsFil() - debut;
+        if (us > pire) {
+            pire = us;
+            lequel = i;
+        }
         if (++i >= e.Persos.Nombre()) i = 0;
     }
     state.counters["pire_us"] = pire;
+    state.counters["pire_perso"] = lequel;
 }
 BENCHMARK(IA_PireDecision)->Unit(benchmark::kMicrosecond);
 
