@@ -4,8 +4,9 @@
 //   - IA_Tick: the AI tick alone (ModIA::Actualiser_IA: Quota + 1 = 10 decisions);
 //   - Tick/0 and Tick/1: a whole logic tick of the simulation driver without and with the AI, so that
 //     their difference is what the AI adds, walks and fights it starts included;
-//   - IA_PireDecision: every character's decision timed one by one; the counter "pire_us" is the
-//     slowest single decision seen.
+//   - IA_PireDecision: every character's decision timed one by one in the thread's own time, with the
+//     decision trace on; the counter "pire_us" is the slowest single decision seen, "pire_perso" its
+//     character and the label the rules it took.
 // The goal: the AI adds at most 0.5 ms a tick on one core.
 #include <benchmark/benchmark.h>
 
@@ -115,7 +116,10 @@ void IA_PireDecision(benchmark::State& state) {
     auto& e = monde.m.Etat();
     double pire = 0;
     int32_t i = 0, lequel = 0;
+    e.IA.TraceActive = true;
+    std::string regles;
     for (auto _ : state) {
+        e.IA.Traces.clear();
         // The thread's own time: a machine shared with other work does not count against a decision.
         const double debut = TempsFil();
         ModIA::Executer_IA_Perso(i, false);
@@ -123,11 +127,14 @@ void IA_PireDecision(benchmark::State& state) {
         if (us > pire) {
             pire = us;
             lequel = i;
+            regles.clear();
+            for (auto& t : e.IA.Traces) regles += t.Regle + " " + t.Details + "; ";
         }
         if (++i >= e.Persos.Nombre()) i = 0;
     }
     state.counters["pire_us"] = pire;
     state.counters["pire_perso"] = lequel;
+    state.SetLabel(regles);
 }
 BENCHMARK(IA_PireDecision)->Unit(benchmark::kMicrosecond);
 
