@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MondeIA.h"
+#include "SimulationTest.h"
 #include "base/Hasard.h"
 
 namespace {
@@ -231,6 +232,23 @@ TEST(PiloteIA, ScriptTargetOfAnIndexThatNamesNobodyIsNone) {
         a.IndicePerso = c.indice;
         EXPECT_EQ(ModIA::Cible_Script(a.Numero), c.cible) << c.indice;
     }
+}
+
+TEST(PiloteIA, TheSimulationTickRunsTheAI) {
+    // Two enemies 100 pixels apart, left to the AI: one of them soon sets out to attack the other.
+    MondeIA w;
+    auto& a = w.Perso(300, 300, 0);
+    auto& b = w.Perso(400, 300, 1);
+    ModIA::Initialiser_IA();
+    SimulationTest sim(w.e);
+    sim.IA = true;
+    int64_t tick = 0;
+    while (tick < 300 && a.Action != ActionsPerso::AttaquerPerso && b.Action != ActionsPerso::AttaquerPerso) {
+        sim.Tick();
+        ++tick;
+    }
+    EXPECT_LT(tick, 300);
+    EXPECT_EQ(w.e.IA.Ticks, tick);
 }
 
 }  // namespace
