@@ -311,4 +311,24 @@ TEST(ComportementsIA, PovertyAndGoodsToSell) {
     EXPECT_TRUE(ModIA::Doit_Vendre(a.Numero));
 }
 
+TEST(ComportementsIA, TheCastleVisitPaysForTheRepairOnce) {
+    MondeIA w;
+    auto& a = w.Perso(100, 100, 0);
+    auto& ch = w.e.Chateaux(0);
+    ch.MaxVie = 1000;
+    ch.Vie = 800;
+    w.Demarrer();
+    a.Definir_Argent(1000);
+    const double tresor = w.e.Fiefs(0).Argent;
+    ModIA::Visite_Chateau(a.Numero);  // not inside: nothing
+    EXPECT_DOUBLE_EQ(a.Definir_Argent(), 1000);
+    a.DansSonChateau = true;
+    ModIA::Visite_Chateau(a.Numero);
+    // Int(1000 − 800 × 1000 / 1000) + 1: the castle's missing share of its money, plus 1.
+    EXPECT_DOUBLE_EQ(a.Definir_Argent(), 1000 - 201);
+    EXPECT_DOUBLE_EQ(w.e.Fiefs(0).Argent, tresor + 201);
+    ModIA::Visite_Chateau(a.Numero);  // the errand is done
+    EXPECT_DOUBLE_EQ(a.Definir_Argent(), 799);
+}
+
 }  // namespace
