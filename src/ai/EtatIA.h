@@ -67,7 +67,7 @@ struct EtatIA {
     bool TraceActive = false;
     // Only this character when >= 0.
     int32_t TracePerso = -1;
-    // Where the lines go; when empty they are kept in Traces.
+    // Where the lines go; when empty they are kept in Traces (the latest 50,000 to 100,000).
     std::function<void(const TraceIA&)> SortieTrace;
     std::vector<TraceIA> Traces;
     int64_t Ticks = 0;  // AI ticks run since set-up

@@ -3,6 +3,7 @@
 #include "ai/ModIA.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -51,10 +52,15 @@ void Tracer(int32_t i, const char* regle, const std::string& details) {
     auto& ia = IA();
     if (!TraceVoulue(i)) return;
     ostra::TraceIA t{ia.Ticks, i, regle, details};
-    if (ia.SortieTrace)
+    if (ia.SortieTrace) {
         ia.SortieTrace(t);
-    else
-        ia.Traces.push_back(std::move(t));
+        return;
+    }
+    // Kept in memory, the trace holds the latest lines only: a trace left on does not fill the memory.
+    constexpr size_t kLignesGardees = 100000;
+    if (ia.Traces.size() >= kLignesGardees)
+        ia.Traces.erase(ia.Traces.begin(), ia.Traces.begin() + static_cast<std::ptrdiff_t>(kLignesGardees / 2));
+    ia.Traces.push_back(std::move(t));
 }
 
 void Initialiser_IA() {
