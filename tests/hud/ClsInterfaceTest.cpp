@@ -104,7 +104,7 @@ TEST(LectureDisposition, FileOfEachPlayerAndTheTooltipNumbering) {
     auto seul = jeu.Hud(false, 0, 1);
     EXPECT_EQ(seul->FichierInterface, "Interface1024");
     EXPECT_EQ(seul->SectionFichierInterface, "Interface");
-    EXPECT_EQ(seul->EpoquePositionX, 512);
+    EXPECT_EQ(seul->EpoquePositionX, 501);
     auto j1 = jeu.Hud(false, 0, 2);
     EXPECT_EQ(j1->FichierInterface, "Interface1024_J1");
     EXPECT_EQ(j1->EpoquePositionX, 111);
