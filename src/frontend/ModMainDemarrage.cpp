@@ -13,6 +13,7 @@
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "hud/ClsAffSouris.h"
 #include "hud/ClsIntMessage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
@@ -115,10 +116,10 @@ std::vector<ElementDemarrage> Construire() {
                 NonConstruits({{"AffChateaux", "ClsAffBatiment"},
                                {"AffMaisons", "ClsAffBatiment"},
                                {"AffRessources", "ClsAffRessources"},
-                               {"AffSouris", "ClsAffSouris"},
                                {"AffEffets", "ClsAffEffet"},
                                {"AffTresors", "ClsAffTresors"},
                                {"AffDecors", "ClsAffDecors"}});
+                O().AffSouris = std::make_unique<ClsAffSouris>();
                 O().IntMessage = std::make_unique<ClsIntMessage>();
                 // The floating numbers take their fonts from the start menu's hidden labels.
                 O().PolicesAffDegats = f.Polices();

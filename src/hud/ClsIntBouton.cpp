@@ -69,16 +69,19 @@ void ClsIntBouton::Afficher_Info_Bulle(int32_t X, int32_t Y, const ClsIntMessage
     int64_t y = int64_t{Y} + apparence_.InfoBulleDecalageY;
     const Taille t = Mesurer(InfoBulle);
     const int64_t w = t.Largeur, h = t.Hauteur, b = apparence_.BordureRectangleFond;
+    // The box stays inside the view being drawn. Points are surface coordinates, so the view's right
+    // and bottom edges are its origin plus its size (the same as its size for the first view).
     const EtatJeu& etat = ostra::Etat();
+    const int64_t droite = int64_t{etat.OrigineVueX} + etat.LargeurVue, bas = int64_t{etat.OrigineVueY} + etat.HauteurVue;
     if (x < etat.OrigineVueX) {
         x = etat.OrigineVueX;
-    } else if (x + w + b > etat.LargeurVue) {
-        x = etat.LargeurVue - b - w;
+    } else if (x + w + b > droite) {
+        x = droite - b - w;
     }
     if (y < etat.OrigineVueY) {
         y = etat.OrigineVueY;
-    } else if (y + h + b > etat.HauteurVue) {
-        y = etat.HauteurVue - h - b;
+    } else if (y + h + b > bas) {
+        y = bas - h - b;
     }
     SurfBack.SetFillColor(static_cast<uint32_t>(apparence_.CouleurRectangleFond));
     // The box is filled whatever fill style the frame's earlier drawing left; that style is kept.

@@ -46,7 +46,8 @@ public:
     bool MouseOver = false;
     std::string InfoBulle;
 
-    // Draws the tooltip near (X, Y), kept inside the current view, unless tooltips are off or the
+    // Draws the tooltip near (X, Y) (surface coordinates), kept inside the view being drawn (from
+    // OrigineVueX, OrigineVueY, LargeurVue × HauteurVue), unless tooltips are off or the
     // text is empty (a forced tooltip is drawn all the same). Leaves the surface's fore colour at
     // CouleurInfoBulle and its fill colour at CouleurRectangleFond.
     void Afficher_Info_Bulle(int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack,

@@ -171,6 +171,9 @@ public:
     std::vector<std::string> DialogueHistorique;
 
     // --- What Init2 builds ---
+    // The tooltip look of Boutons, read once when the HUD is built: every button the HUD makes
+    // afterwards (the temporary-effect buttons too) takes it instead of reading the file again.
+    ApparenceInfoBulle ApparenceBoutons;
     std::unique_ptr<ostra::IconesObjets> AffObjets;
     std::unique_ptr<ostra::IconesObjets> AffIconesRessources;
     ClsAffFenetre AffCadre;

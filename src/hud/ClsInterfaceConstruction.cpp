@@ -16,7 +16,8 @@ std::string Element(const std::vector<std::string>& textes, size_t i) { return i
 
 void ClsInterface::Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres) {
     // The tooltip look of every button of this HUD, read once.
-    const ApparenceInfoBulle apparence = ApparenceInfoBulle::Lire();
+    ApparenceBoutons = ApparenceInfoBulle::Lire();
+    const ApparenceInfoBulle& apparence = ApparenceBoutons;
     const auto boutons = [&apparence](size_t n) { return std::vector<ClsIntBouton>(n, ClsIntBouton(apparence)); };
 
     // 1. Object and resource icons.

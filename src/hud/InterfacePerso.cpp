@@ -105,16 +105,26 @@ void Initialiser_Interface(ClsFicINI& Ini, const Emplacement& Ou) {
     c.Ecrire("CompetencesTri", "2");
 }
 
-void Charger_Interface(const ClsJeuPerso& Perso, ClsInterface& Interface) {
+// The character files' reader, which start-up makes before any game.
+ClsFicINI& LecteurPersos() {
     EtatJeu& e = Etat();
-    Charger_Interface(*e.FichierIniPerso, EmplacementDe(Perso), Interface, e.Parametres->NombreObjets);
+    if (!e.FichierIniPerso) PasEncoreConstruit("Etat().FichierIniPerso", "le lecteur des fichiers de personnages");
+    return *e.FichierIniPerso;
+}
+
+void Charger_Interface(const ClsJeuPerso& Perso, ClsInterface& Interface) {
+    const Emplacement ou = EmplacementDe(Perso);
+    Charger_Interface(LecteurPersos(), ou, Interface, Etat().Parametres->NombreObjets);
 }
 
 void Sauvegarder_Interface(const ClsJeuPerso& Perso, const ClsInterface& Interface) {
-    EtatJeu& e = Etat();
-    Sauvegarder_Interface(*e.FichierIniPerso, EmplacementDe(Perso), Interface, e.Parametres->NombreObjets);
+    const Emplacement ou = EmplacementDe(Perso);
+    Sauvegarder_Interface(LecteurPersos(), ou, Interface, Etat().Parametres->NombreObjets);
 }
 
-void Initialiser_Interface(const ClsJeuPerso& Perso) { Initialiser_Interface(*Etat().FichierIniPerso, EmplacementDe(Perso)); }
+void Initialiser_Interface(const ClsJeuPerso& Perso) {
+    const Emplacement ou = EmplacementDe(Perso);
+    Initialiser_Interface(LecteurPersos(), ou);
+}
 
 }  // namespace ostra::InterfacePerso

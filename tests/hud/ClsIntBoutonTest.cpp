@@ -89,6 +89,24 @@ TEST(InfoBulle, KeptInsideTheViewAtEachEdge) {
     }
 }
 
+TEST(InfoBulle, SecondViewOfASplitScreenKeepsItsTooltipsInItsHalf) {
+    JeuHud jeu({}, 200, 300);
+    Etat().OrigineVueX = 200;  // the right half of a 400-pixel surface
+    ClsIntBouton b;
+    b.InfoBulle = "abcdef#abcdefghij";  // 70 × 32, offset (18, 22), margin 4
+    ClsIntMessage texte;
+    struct Cas { const char* bord; int32_t x; int32_t gauche; } cas[] = {
+        {"inside", 250, 250 + 18 - 4}, {"past the right edge", 390, 400 - 4 - 70 - 4}, {"in the left half", 100, 200 - 4}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bord);
+        Surface s(400, 300);
+        s.BltColorFill({}, Fond);
+        b.Afficher_Info_Bulle(c.x, 100, texte, s, false);
+        EXPECT_EQ(BoiteDessinee(s).Left, c.gauche + 1);
+    }
+    Etat().OrigineVueX = 0;
+}
+
 TEST(InfoBulle, EmptyOrSwitchedOffDrawsOnlyWhenForced) {
     JeuHud jeu({}, 400, 300);
     ClsIntMessage texte;

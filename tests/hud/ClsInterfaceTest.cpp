@@ -273,7 +273,8 @@ TEST(Construction, BarsWindowsAndTheRest) {
 }
 
 TEST(Construction, EveryOfferedScreenSizeHasALayoutThatBuilds) {
-    for (auto [l, h] : {std::pair{800, 600}, {1024, 768}, {1280, 1024}}) {
+    for (const auto& taille : {std::pair{800, 600}, {1024, 768}, {1280, 1024}}) {
+        const int32_t l = taille.first, h = taille.second;
         SCOPED_TRACE(l);
         JeuHud jeu({}, l, h);
         auto hud = jeu.Hud();
