@@ -432,14 +432,35 @@ TEST(ClsJeuBatiment, BuyingIsLimitedByTheBuyersRoom) {
     p.Definir_Carac_CompetenceSpeciales(3, 10);
     p.Definir_Argent(1000);
     p.Definir_MaxRessources(0, 12);
-    p.Definir_ressources(0, 9.7);  // room: 12 − 9 (the whole units carried) = 3
+    p.Definir_ressources(0, 9.7);  // room: 12 − 9.7 = 2.3, so 2 whole units (3 would lose 0.7)
     const int32_t v = w.Nouveau(300, 300);
     auto& maison = w.m.Maison(v, kBucheron, 0, 0);
     maison.MaxStock = 20;
     maison.Definir_Stock(7);
     maison.Acheter(0, p, w.P(), true);
-    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 4);
-    EXPECT_DOUBLE_EQ(p.Definir_Argent(), 910);
+    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 5);
+    EXPECT_DOUBLE_EQ(p.Definir_Argent(), 940);  // 30 a unit
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 11.7);
+}
+
+// Taking from one's own house: what does not fit in the hands or the purse stays in the house.
+TEST(ClsJeuBatiment, TakingStockOrMoneyLeavesInTheHouseWhatDoesNotFit) {
+    Monde w;
+    auto& p = w.Perso(w.a);
+    auto& maison = w.m.Maison(w.a, kBucheron, 0, 0);
+    maison.MaxStock = 20;
+    maison.Definir_Stock(10);
+    p.Definir_MaxRessources(0, 12);
+    p.Definir_ressources(0, 9.7);
+    maison.Transfert_Stock_Prendre(0, p, w.P(), true);
+    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 8);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 11.7);
+
+    maison.Argent = 500;
+    p.Definir_Argent(ClsJeuPerso::ArgentMax - 120);
+    maison.Transfert_Argent_Prendre(0, p, true);
+    EXPECT_DOUBLE_EQ(p.Definir_Argent(), ClsJeuPerso::ArgentMax);
+    EXPECT_DOUBLE_EQ(maison.Argent, 380);
 }
 
 TEST(ClsJeuBatiment, RevivalIsOfferedOnlyToTheDeadWhoCanPay) {
@@ -511,6 +532,51 @@ TEST(ClsJeuBatiment, BountyPaysTheScoreIntoTheBuilding) {
     EXPECT_DOUBLE_EQ(w.Perso(b).Definir_Argent(), 10);
     EXPECT_EQ(w.nombres->nombres.size(), 1u);
     EXPECT_EQ(w.m.Etat().Effets.Count(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The houses of test worlds are laid and finished as the game lays and finishes them: a hut keeps
+// its type's stock room and sells, a temple serves, a market joins its fief's lists, a palace gives
+// its object. A house with only a size and a life (no roles) fails every row.
+TEST(MondeTestMaison, AHouseOfTheTestWorldHasItsTypesRoles) {
+    struct Cas {
+        int16_t type;
+        int16_t niveau;
+        bool magasin;
+        int16_t service;
+        double maxStock;
+        bool marche;
+    };
+    // Stock room: the type's (woodcutter 100, temple and hunters 5, market none) scaled by the owner's
+    // level over the beginner's level 10.
+    for (const Cas c : {Cas{kBucheron, 10, true, 0, 100, false}, Cas{kBucheron, 25, true, 0, 250, false},
+                        Cas{kTemple, 10, false, 1, 5, false}, Cas{kChasseurs, 20, false, 2, 10, false},
+                        Cas{kMarche, 10, false, 0, 0, true}}) {
+        SCOPED_TRACE(c.type);
+        Monde w;
+        w.Perso(w.a).Definir_Niveau_CompetenceSpeciales(0, c.niveau);
+        auto& maison = w.m.Maison(w.a, c.type, 200, 100);
+        EXPECT_TRUE(maison.Construit);
+        EXPECT_EQ(maison.Vie, maison.MaxVie);
+        EXPECT_EQ(maison.Magasin, c.magasin);
+        EXPECT_EQ(maison.Service, c.service);
+        EXPECT_DOUBLE_EQ(maison.MaxStock, c.maxStock);
+        EXPECT_EQ(maison.EntreePositionY, w.P().Batiment_EntreePositionY(c.type));
+        const auto& marches = w.m.Etat().Fiefs(0).Marches;
+        bool liste = false;
+        for (int32_t k = 1; k <= marches.Count(); ++k) liste = liste || marches(k) == w.a;
+        EXPECT_EQ(liste, c.marche);
+    }
+}
+
+TEST(MondeTestMaison, AFinishedPalaceGivesItsObjectToItsOwner) {
+    Monde w;
+    w.m.Maison(w.a, kPalais, 200, 100);
+    ASSERT_GE(w.P().Batiment_GainObjet(kPalais), 0);
+    EXPECT_TRUE(w.Perso(w.a).Objet_Posseder(w.P().Batiment_GainObjet(kPalais)));
 }
 
 }  // namespace
