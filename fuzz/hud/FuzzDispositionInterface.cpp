@@ -72,9 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     } catch (const ostra::ErreurFatale&) {
         return 0;
     }
-    const ostra::InterfacePerso::Emplacement ou{"\\Persos\\Fuzz", ".per", "Interface"};
     ClsFicINI& ini = *ostra::Etat().FichierIni;
-    ostra::InterfacePerso::Charger_Interface(ini, ou, hud, ostra::Etat().Parametres->NombreObjets);
-    ostra::InterfacePerso::Sauvegarder_Interface(ini, ou, hud, ostra::Etat().Parametres->NombreObjets);
+    const std::string extension = ini.ExtensionFichierINI;
+    ini.ExtensionFichierINI = ".per";
+    ini.Fichier = "\\Persos\\Fuzz";
+    ini.Section = "Interface";
+    ostra::InterfacePerso::Charger_Interface(ini, hud, ostra::Etat().Parametres->NombreObjets);
+    ostra::InterfacePerso::Sauvegarder_Interface(ini, hud, ostra::Etat().Parametres->NombreObjets);
+    ini.ExtensionFichierINI = extension;
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "engine/EtatJeu.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ClsAffSouris.h"
+#include "hud/InterfacePerso.h"
 #include "hud/ClsIntMessage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
@@ -163,6 +164,8 @@ std::vector<ElementDemarrage> Construire() {
     ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni", "FichierIniPerso", "Langue"},
             [](FenetresDemarrage&) {
                 ModSavPerso::Charger_Parametres();
+                // The interface section of character files is read and written by the HUD.
+                ostra::InterfacePerso::Installer();
                 ModSAVMonde::Charger_Parametres();
             });
     ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"}, [](FenetresDemarrage&) {

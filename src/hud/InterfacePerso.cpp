@@ -1,6 +1,5 @@
 #include "hud/InterfacePerso.h"
 
-#include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
@@ -11,25 +10,16 @@ namespace ostra::InterfacePerso {
 
 namespace {
 
-// Points the reader at the section; gives back the extension it had, which the caller restores.
+// Reads and writes the keys of the section the reader points at.
 class Curseur {
 public:
-    Curseur(ClsFicINI& ini, const Emplacement& ou) : ini_(ini), extension_(ini.ExtensionFichierINI) {
-        ini_.ExtensionFichierINI = ou.Extension;
-        ini_.Fichier = ou.Fichier;
-        ini_.Section = ou.Section;
-    }
-    ~Curseur() { ini_.ExtensionFichierINI = extension_; }
-    Curseur(const Curseur&) = delete;
-    Curseur& operator=(const Curseur&) = delete;
-
+    explicit Curseur(ClsFicINI& ini) : ini_(ini) {}
     double Nombre(const std::string& cle) { return Val(ini_.Parametre(cle)); }
     std::string Texte(const std::string& cle) { return ini_.Parametre(cle); }
     void Ecrire(const std::string& cle, const std::string& valeur) { ini_.Parametre(cle, valeur); }
 
 private:
     ClsFicINI& ini_;
-    std::string extension_;
 };
 
 std::string N(int64_t n) { return std::to_string(n); }
@@ -40,15 +30,10 @@ constexpr float SeuilMinimum = 0.01f;
 
 }  // namespace
 
-Emplacement EmplacementDe(const ClsJeuPerso&) {
-    PasEncoreConstruit("ModSavPerso (réglages SavPerso : CheminSavPerso, ExtensionFichiersPerso, SectionInterface)",
-                       "les fichiers de personnages");
-}
-
 float SeuilParDefaut(int16_t Barre) { return Barre == 0 ? 1.0f : 0.5f; }
 
-void Charger_Interface(ClsFicINI& Ini, const Emplacement& Ou, ClsInterface& Interface, int16_t NombreObjets) {
-    Curseur c(Ini, Ou);
+void Charger_Interface(ClsFicINI& Section, ClsInterface& Interface, int16_t NombreObjets) {
+    Curseur c(Section);
     for (int16_t i = 0; i < Interface.NombreBoutonsBarresStatut; ++i) {
         const int32_t k = int32_t{i} + 1;
         Interface.AutoRecuperation_Carac(i, c.Nombre("AutoRecuperationCarac" + N(k)) != 0);
@@ -76,8 +61,8 @@ void Charger_Interface(ClsFicINI& Ini, const Emplacement& Ou, ClsInterface& Inte
     Interface.CompetencesAfficherToutes = c.Nombre("CompetencesAfficherToutes") != 0;
 }
 
-void Sauvegarder_Interface(ClsFicINI& Ini, const Emplacement& Ou, const ClsInterface& Interface, int16_t NombreObjets) {
-    Curseur c(Ini, Ou);
+void Sauvegarder_Interface(ClsFicINI& Section, const ClsInterface& Interface, int16_t NombreObjets) {
+    Curseur c(Section);
     for (int16_t i = 0; i < Interface.NombreBoutonsBarresStatut; ++i) {
         const int32_t k = int32_t{i} + 1;
         c.Ecrire("AutoRecuperationCarac" + N(k), EcrireBooleen(Interface.AutoRecuperation_Carac(i)));
@@ -99,32 +84,22 @@ void Sauvegarder_Interface(ClsFicINI& Ini, const Emplacement& Ou, const ClsInter
     c.Ecrire("CompetencesAfficherToutes", EcrireBooleen(Interface.CompetencesAfficherToutes));
 }
 
-void Initialiser_Interface(ClsFicINI& Ini, const Emplacement& Ou) {
-    Curseur c(Ini, Ou);
+void Initialiser_Interface(ClsFicINI& Section) {
+    Curseur c(Section);
     c.Ecrire("AutoBatimentService", "1");
     c.Ecrire("CompetencesTri", "2");
 }
 
-// The character files' reader, which start-up makes before any game.
-ClsFicINI& LecteurPersos() {
-    EtatJeu& e = Etat();
-    if (!e.FichierIniPerso) PasEncoreConstruit("Etat().FichierIniPerso", "le lecteur des fichiers de personnages");
-    return *e.FichierIniPerso;
+void Lecteur::Charger(ClsFicINI& Fichier, ClsJeuPerso&, ClsInterface& Interface) {
+    Charger_Interface(Fichier, Interface, Etat().Parametres->NombreObjets);
 }
 
-void Charger_Interface(const ClsJeuPerso& Perso, ClsInterface& Interface) {
-    const Emplacement ou = EmplacementDe(Perso);
-    Charger_Interface(LecteurPersos(), ou, Interface, Etat().Parametres->NombreObjets);
+void Lecteur::Sauvegarder(ClsFicINI& Fichier, const ClsJeuPerso&, const ClsInterface& Interface) {
+    Sauvegarder_Interface(Fichier, Interface, Etat().Parametres->NombreObjets);
 }
 
-void Sauvegarder_Interface(const ClsJeuPerso& Perso, const ClsInterface& Interface) {
-    const Emplacement ou = EmplacementDe(Perso);
-    Sauvegarder_Interface(LecteurPersos(), ou, Interface, Etat().Parametres->NombreObjets);
-}
+void Lecteur::Initialiser(ClsFicINI& Fichier, const ClsJeuPerso&) { Initialiser_Interface(Fichier); }
 
-void Initialiser_Interface(const ClsJeuPerso& Perso) {
-    const Emplacement ou = EmplacementDe(Perso);
-    Initialiser_Interface(LecteurPersos(), ou);
-}
+void Installer() { ModSavPerso::Installer_LecteurInterface(std::make_unique<Lecteur>()); }
 
 }  // namespace ostra::InterfacePerso

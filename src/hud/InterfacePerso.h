@@ -1,11 +1,12 @@
 #pragma once
 // The interface section of a character file: the HUD choices that belong to the character being
 // played rather than to the machine (automatic recovery and its thresholds, automatic building
-// service, object shortcuts, moved windows, the skills list's sort and filter). Loaded into the
-// player's HUD when a game starts or control passes to another character, written back when the
-// game ends or the character is left, created with the character.
+// service, object shortcuts, moved windows, the skills list's sort and filter). The character files
+// find the section; the HUD reads and writes its keys, through the reader it plugs into them.
 #include <cstdint>
 #include <string>
+
+#include "saves/ModSavPerso.h"
 
 class ClsFicINI;
 class ClsInterface;
@@ -13,31 +14,26 @@ class ClsJeuPerso;
 
 namespace ostra::InterfacePerso {
 
-// Where a character's interface section lies: the file (below the program folder, without
-// extension), its extension and the section.
-struct Emplacement {
-    std::string Fichier;
-    std::string Extension;
-    std::string Section;
-};
-
-// The section of this character in the character files' settings. Waits for the character files.
-Emplacement EmplacementDe(const ClsJeuPerso& Perso);
-
 // Default threshold of status bar i: the whole of life, half of the other gauges.
 float SeuilParDefaut(int16_t Barre);
 
+// Each works on a reader already pointed at the character's file and its interface section.
 // Reads the section into the HUD (built by Init2). Nothing is reported: a missing file or key gives
 // the defaults.
-void Charger_Interface(ClsFicINI& Ini, const Emplacement& Ou, ClsInterface& Interface, int16_t NombreObjets);
+void Charger_Interface(ClsFicINI& Section, ClsInterface& Interface, int16_t NombreObjets);
 // Writes the whole section from the HUD.
-void Sauvegarder_Interface(ClsFicINI& Ini, const Emplacement& Ou, const ClsInterface& Interface, int16_t NombreObjets);
+void Sauvegarder_Interface(ClsFicINI& Section, const ClsInterface& Interface, int16_t NombreObjets);
 // A new character's section: automatic building service on, skills sorted by value.
-void Initialiser_Interface(ClsFicINI& Ini, const Emplacement& Ou);
+void Initialiser_Interface(ClsFicINI& Section);
 
-// The same on the character files' reader of the game state, for a character of the game.
-void Charger_Interface(const ClsJeuPerso& Perso, ClsInterface& Interface);
-void Sauvegarder_Interface(const ClsJeuPerso& Perso, const ClsInterface& Interface);
-void Initialiser_Interface(const ClsJeuPerso& Perso);
+// The HUD's reader of the section, for the character files.
+class Lecteur : public ModSavPerso::LecteurInterface {
+public:
+    void Charger(ClsFicINI& Fichier, ClsJeuPerso& Perso, ClsInterface& Interface) override;
+    void Sauvegarder(ClsFicINI& Fichier, const ClsJeuPerso& Perso, const ClsInterface& Interface) override;
+    void Initialiser(ClsFicINI& Fichier, const ClsJeuPerso& Perso) override;
+};
+// Plugs the HUD's reader into the character files (start-up does it once the files' settings are read).
+void Installer();
 
 }  // namespace ostra::InterfacePerso

@@ -10,16 +10,28 @@ namespace IP = ostra::InterfacePerso;
 
 namespace {
 
-// A character file of the copy, with the section the character files' settings will name.
-const IP::Emplacement Fiche{"\\Persos\\Aldric", ".per", "Interface"};
+// A character file of the copy and its interface section.
+struct Emplacement {
+    std::string Fichier, Extension, Section;
+};
+const Emplacement Fiche{"\\Persos\\Aldric", ".per", "Interface"};
 const char* const Chemin = "Persos/Aldric.per";
+
+// The settings reader pointed at the section, as the character files point theirs.
+ClsFicINI& Pointe(const Emplacement& ou) {
+    ClsFicINI& ini = *Etat().FichierIni;
+    ini.ExtensionFichierINI = ou.Extension;
+    ini.Fichier = ou.Fichier;
+    ini.Section = ou.Section;
+    return ini;
+}
 
 struct SectionInterface : ::testing::Test {
     void SetUp() override { hud = jeu.Hud(); }
     void Ecrire(const std::string& section) { jeu.regles.dossier.Ecrire(Chemin, "[Perso]\nNom=Aldric\n\n[Interface]\n" + section); }
     std::unique_ptr<ClsInterface> Charge() {
         auto h = jeu.Hud();
-        IP::Charger_Interface(*Etat().FichierIni, Fiche, *h, jeu.P().NombreObjets);
+        IP::Charger_Interface(Pointe(Fiche), *h, jeu.P().NombreObjets);
         return h;
     }
 
@@ -65,7 +77,7 @@ TEST_F(SectionInterface, RoundTripOfEveryKey) {
     hud->Fenetre_PositionX(5, 999);  // not moved: its place is not kept
     hud->CompetencesTri = 2;
     hud->CompetencesAfficherToutes = true;
-    IP::Sauvegarder_Interface(*Etat().FichierIni, Fiche, *hud, jeu.P().NombreObjets);
+    IP::Sauvegarder_Interface(Pointe(Fiche), *hud, jeu.P().NombreObjets);
 
     const std::string fichier = jeu.regles.dossier.Lire(Chemin);
     EXPECT_NE(fichier.find("[Perso]\nNom=Aldric\n"), std::string::npos);  // the rest of the file stays
@@ -104,7 +116,7 @@ TEST_F(SectionInterface, RoundTripOfEveryKey) {
 
 TEST_F(SectionInterface, NewCharacterAndMissingKeys) {
     jeu.regles.dossier.Ecrire(Chemin, "[Perso]\nNom=Aldric\n");
-    IP::Initialiser_Interface(*Etat().FichierIni, Fiche);
+    IP::Initialiser_Interface(Pointe(Fiche));
     EXPECT_NE(jeu.regles.dossier.Lire(Chemin).find("[Interface]\nAutoBatimentService=1\nCompetencesTri=2\n"), std::string::npos);
     auto h = Charge();
     // No automatic recovery, 100 % for life and 50 % for the others, service on, no shortcut, no
@@ -151,9 +163,9 @@ TEST_F(SectionInterface, ShortcutsAndMovedWindows) {
     EXPECT_EQ(h->Fenetre_PositionY(4), 12);
 
     // Taking control of a character whose file moves no window leaves the windows where they are.
-    const IP::Emplacement autre{"\\Persos\\Berthe", ".per", "Interface"};
+    const Emplacement autre{"\\Persos\\Berthe", ".per", "Interface"};
     jeu.regles.dossier.Ecrire("Persos/Berthe.per", "[Interface]\nCompetencesTri=1\n");
-    IP::Charger_Interface(*Etat().FichierIni, autre, *h, jeu.P().NombreObjets);
+    IP::Charger_Interface(Pointe(autre), *h, jeu.P().NombreObjets);
     EXPECT_TRUE(h->Fenetre_Deplace(3));
     EXPECT_EQ(h->Fenetre_PositionX(4), 32767);
     EXPECT_EQ(h->CompetencesTri, 1);
@@ -164,13 +176,30 @@ TEST_F(SectionInterface, ThresholdsAreWrittenWithAPointInEveryLocale) {
     const std::string sauvee = ancienne ? ancienne : "C";
     if (!std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     hud->AutoRecuperation_CaracPcent(1, 0.125f);
-    IP::Sauvegarder_Interface(*Etat().FichierIni, Fiche, *hud, jeu.P().NombreObjets);
+    IP::Sauvegarder_Interface(Pointe(Fiche), *hud, jeu.P().NombreObjets);
     std::setlocale(LC_NUMERIC, sauvee.c_str());
     EXPECT_NE(jeu.regles.dossier.Lire(Chemin).find("AutoRecuperationCaracPcent2=12.5\n"), std::string::npos);
     EXPECT_FLOAT_EQ(Charge()->AutoRecuperation_CaracPcent(1), 0.125f);
 }
 
-TEST_F(SectionInterface, TheCharacterFilesPlaceWaitsForTheCharacterFiles) {
+TEST_F(SectionInterface, TheCharacterFilesUseTheHudsReader) {
+    Etat().FichierIniPerso = std::make_unique<ClsFicINI>(ClsFicINI::Journal::Garder);
+    ModSavPerso::Charger_Parametres();
     ClsJeuPerso perso;
-    EXPECT_THROW(IP::Charger_Interface(perso, *hud), NonConstruit);
+    perso.Nom = "Aldric";
+    // Not plugged in: a loud fault.
+    EXPECT_THROW(ModSavPerso::Charger_Interface(perso, *hud), NonConstruit);
+    IP::Installer();
+    ModSavPerso::Initialiser_Interface(perso);
+    const std::string fichier = "Sauvegardes/Personnages/Aldric.ini";
+    EXPECT_NE(jeu.regles.dossier.Lire(fichier).find("[Interface]\nAutoBatimentService=1\nCompetencesTri=2\n"), std::string::npos);
+    hud->AutoRecuperation_CaracPcent(3, 0.3f);
+    hud->Fenetre_Deplace(6, true);
+    hud->Fenetre_PositionX(6, 40);
+    ModSavPerso::Sauvegarder_Interface(perso, *hud);
+    auto h = jeu.Hud();
+    ModSavPerso::Charger_Interface(perso, *h);
+    EXPECT_FLOAT_EQ(h->AutoRecuperation_CaracPcent(3), 0.3f);
+    EXPECT_TRUE(h->Fenetre_Deplace(6));
+    EXPECT_EQ(h->Fenetre_PositionX(6), 40);
 }

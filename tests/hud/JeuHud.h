@@ -47,6 +47,8 @@ struct JeuHud {
     ClsJeuParam& P() { return *ostra::Etat().Parametres; }
     // A HUD of one player, read (and built when construire is true).
     std::unique_ptr<ClsInterface> Hud(bool construire = true, int16_t joueur = 0, int16_t joueurs = 1) {
+        // A test may have left the shared reader on a character file's extension.
+        ostra::Etat().FichierIni->ExtensionFichierINI = ".ini";
         auto hud = std::make_unique<ClsInterface>();
         hud->Init1(joueur, joueurs, *ecran);
         if (construire) hud->Init2(*ecran, P());
