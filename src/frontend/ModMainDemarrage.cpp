@@ -14,6 +14,8 @@
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "hud/ClsAffSouris.h"
+#include "hud/InterfacePerso.h"
 #include "hud/ClsIntMessage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
@@ -119,10 +121,10 @@ std::vector<ElementDemarrage> Construire() {
                 NonConstruits({{"AffChateaux", "ClsAffBatiment"},
                                {"AffMaisons", "ClsAffBatiment"},
                                {"AffRessources", "ClsAffRessources"},
-                               {"AffSouris", "ClsAffSouris"},
                                {"AffEffets", "ClsAffEffet"},
                                {"AffTresors", "ClsAffTresors"},
                                {"AffDecors", "ClsAffDecors"}});
+                O().AffSouris = std::make_unique<ClsAffSouris>();
                 O().IntMessage = std::make_unique<ClsIntMessage>();
                 // The floating numbers take their fonts from the start menu's hidden labels.
                 O().PolicesAffDegats = f.Polices();
@@ -163,6 +165,8 @@ std::vector<ElementDemarrage> Construire() {
     ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni", "FichierIniPerso", "Langue"},
             [](FenetresDemarrage&) {
                 ModSavPerso::Charger_Parametres();
+                // The interface section of character files is read and written by the HUD.
+                ostra::InterfacePerso::Installer();
                 ModSAVMonde::Charger_Parametres();
             });
     ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"}, [](FenetresDemarrage&) {
