@@ -78,7 +78,8 @@ TEST(StartMenu, ChoicesNotBuiltYetSayWhatIsMissing) {
     ostra::forms::Clic("MDIFrmMain.MenuAideBatiments");
     ostra::forms::Clic("FrmChargement.CmdChoix(2)");  // disabled: nothing
     ASSERT_EQ(d.Dialogues().appels.size(), 2u);
-    EXPECT_NE(d.Dialogues().appels[0].texte.find("Créer un personnage"), std::string::npos);
+    // The first choice takes the caption of the set-up screen's new-character tab.
+    EXPECT_NE(d.Dialogues().appels[0].texte.find("Nouveau personnage"), std::string::npos);
     EXPECT_NE(d.Dialogues().appels[1].texte.find("le document des bâtiments"), std::string::npos);
     EXPECT_FALSE(ostra::forms::ProgrammeTermine());
 }
