@@ -128,6 +128,7 @@ struct ChoixPartie {
         int32_t Villageois = 0;
         int32_t Peuple = -1;
         int32_t Equipe = -1;
+        friend bool operator==(const Fief&, const Fief&) = default;
     };
     int32_t ValFiefs = 0;
     bool EquilibreFiefs = false;
@@ -140,12 +141,14 @@ struct ChoixPartie {
         int32_t Peuple = -1;
         bool Equipement = false;
         std::vector<bool> Objets;         // one per entry of the equipment list
+        friend bool operator==(const Armee&, const Armee&) = default;
     };
     std::array<Armee, 2> Armees;
 
     // Writes every key in the file's order through `ini`, pointed at `Chemin` + "Partie". False when a
     // key could not be written (each write replaces the file whole or not at all).
     bool Ecrire(ClsFicINI& ini) const;
+    friend bool operator==(const ChoixPartie&, const ChoixPartie&) = default;
 };
 
 // The army sections, 0 the allied army and 1 the opposing one.

@@ -366,5 +366,6 @@ private:
     std::string CleOnglet() const;
 
     std::vector<std::string> manques_;
+    std::vector<std::string> quoi_;
     std::string texteAleatoire_;
 };

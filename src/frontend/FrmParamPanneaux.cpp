@@ -52,9 +52,15 @@ void FrmParam::Manque(const std::string& quoi, const std::string& attend) {
     if (std::find(manques_.begin(), manques_.end(), ligne) != manques_.end()) return;
     manques_.push_back(ligne);
     ostra::JournaliserUneFois("Écran de préparation, pas encore disponible : " + ligne);
-    std::string texte = "Pas encore disponible : ";
-    for (size_t i = 0; i < manques_.size(); ++i) texte += (i > 0 ? " ; " : "") + manques_[i];
-    LblNonConstruit.SetCaption(texte);
+    // The line names what is missing; its tooltip says what each part waits for.
+    quoi_.push_back(quoi);
+    std::string texte = "Pas encore disponible : ", detail;
+    for (size_t i = 0; i < quoi_.size(); ++i) {
+        texte += (i > 0 ? ", " : "") + quoi_[i];
+        detail += (i > 0 ? "\n" : "") + manques_[i];
+    }
+    LblNonConstruit.SetCaption(texte + ".");
+    LblNonConstruit.SetToolTipText(detail);
 }
 
 void FrmParam::Lier() {
