@@ -226,7 +226,7 @@ PolicesNombres FrmChargement::Polices() const {
 
 void FrmChargement::CmdChoix_Click(int Index) {
     if (Index == 0) {
-        PasEncoreDisponible(CmdChoix(0).Caption(), "l'écran de préparation (création de personnage)");
+        PasEncoreDisponible(CmdChoix(0).Caption(), "la création de personnages");
     } else if (Index >= 1 && Index <= 5) {
         Hide();
         auto& param = Formulaires::Load<FrmParam>();
