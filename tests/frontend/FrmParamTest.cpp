@@ -343,3 +343,75 @@ TEST(SetupScreen, QuittingWritesTheChoices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SetupScreen, SizePresetsRoundDepositsHalfToEven) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    // "Moyenne" has 125 deposits and 4 fiefs; "Minuscule" 40 and 2. Factors 0.5, 1, 1.5, 2.
+    struct Cas {
+        int taille, ressource;
+        const char* depots;
+        const char* fiefs;
+    };
+    const Cas cas[] = {{2, 2, "188", "4"}, {2, 0, "62", "4"}, {0, 2, "60", "2"}, {1, 0, "38", "3"}};
+    for (const auto& c : cas) {
+        f.ComboTaille.SetListIndex(c.taille);
+        f.ComboRessources.SetListIndex(c.ressource);
+        SCOPED_TRACE(std::to_string(c.taille) + "/" + std::to_string(c.ressource));
+        EXPECT_EQ(f.LblNombreArbres.Caption(), c.depots);
+        EXPECT_EQ(f.LblFiefs.Caption(), c.fiefs);
+    }
+    EXPECT_EQ(f.LblLargeurCarte.Caption(), "96");
+    EXPECT_EQ(f.LblHauteurCarte.Caption(), "72");
+}
+
+TEST(SetupScreen, BalancedFiefsTakeTheFirstRowsVillagers) {
+    for (const char* equilibre : {"1", "0"}) {
+        Preparation p;
+        p.Remplacer("Fiefs", "EquilibreFiefs", equilibre);
+        p.Remplacer("Fiefs", "ValVillageoisFief2", "30");
+        p.Remplacer("Fiefs", "ValVillageoisFief6", "7");
+        p.Demarrer();
+        auto& f = p.Param();
+        const bool equilibres = std::string(equilibre) == "1";
+        SCOPED_TRACE(equilibre);
+        EXPECT_EQ(f.LblVillageois(1).Caption(), equilibres ? "12" : "30");
+        // Hidden rows follow too; the total counts the shown ones (4 fiefs).
+        EXPECT_EQ(f.SliderVillageois(5).Value(), equilibres ? 12 : 7);
+        EXPECT_EQ(f.LblTotalVillageois.Caption(), equilibres ? "48" : "66");
+        // Fewer fiefs hide the rows above and lower the total.
+        f.SliderFiefs.SetValue(3);
+        ostra::forms::Deplacer("FrmParam.SliderFiefs", 2);
+        EXPECT_FALSE(f.ComboPeuple(2).Visible());
+        EXPECT_EQ(f.LblTotalVillageois.Caption(), equilibres ? "24" : "42");
+    }
+}
+
+TEST(SetupScreen, TwoPlayersNeedTwoDifferentCharacters) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    ASSERT_EQ(f.ComboNomJoueur(0).ListCount(), 3);
+    // A roster change that leaves both on the last character moves player 2 to the one before.
+    f.ComboNomJoueur(0).SetListIndex(2);
+    f.ComboNomJoueur(1).SetListIndex(2);
+    f.LstPerso_Click();
+    EXPECT_EQ(f.ComboNomJoueur(0).ListIndex(), 2);
+    EXPECT_EQ(f.ComboNomJoueur(1).ListIndex(), 1);
+    f.CheckJouera2.SetValue(1);
+    EXPECT_TRUE(f.CheckJouera2.Enabled());
+    EXPECT_EQ(f.LblMode2J.Caption(), "Mode 2 joueurs activé");
+    ostra::forms::Choisir("FrmParam.ComboNomJoueur(1)", 2);
+    EXPECT_FALSE(f.CheckJouera2.Enabled());
+    EXPECT_EQ(f.CheckJouera2.Value(), 1);
+    EXPECT_EQ(f.LblSelectionner2Personnages.Caption(), "Choisissez deux personnages différents !");
+    EXPECT_EQ(f.LblMode2J.Caption(), "Mode 2 joueurs désactivé");
+    ostra::forms::Choisir("FrmParam.ComboNomJoueur(1)", 0);
+    EXPECT_TRUE(f.CheckJouera2.Enabled());
+    EXPECT_EQ(f.LblSelectionner2Personnages.Caption(), "");
+}
+
+}  // namespace
