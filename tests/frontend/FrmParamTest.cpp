@@ -14,6 +14,8 @@
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
+#include "net/ClsComReseau.h"
+#include "platform/network/TransportBoucle.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
 
@@ -412,6 +414,53 @@ TEST(SetupScreen, TwoPlayersNeedTwoDifferentCharacters) {
     ostra::forms::Choisir("FrmParam.ComboNomJoueur(1)", 0);
     EXPECT_TRUE(f.CheckJouera2.Enabled());
     EXPECT_EQ(f.LblSelectionner2Personnages.Caption(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SetupScreen, TheLobbyFieldsComeFromTheSessionObject) {
+    Preparation p;
+    p.Demarrer();
+    auto& e = ostra::Etat();
+    ostra::ReseauBoucle boucle;
+    ClsComReseau::Liens liens;
+    e.Reseau = std::make_unique<ClsComReseau>(
+        *e.FichierIni, *e.Langue,
+        [&](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); }, liens, 0);
+    struct Fin {
+        ~Fin() { ostra::Etat().Reseau.reset(); }
+    } fin;
+    ASSERT_TRUE(e.Reseau->Definir_Actif());
+    auto* f = &p.Recharger();
+    // The network engine is on: the eight-tab strip is shown.
+    EXPECT_TRUE(f->TabStripMonde.Visible());
+    EXPECT_FALSE(f->TabStripMonde2.Visible());
+    EXPECT_EQ(f->TxtNomJoueur.Text(), e.Reseau->NomJoueur);
+    EXPECT_EQ(f->TxtNomSession.Text(), e.Reseau->NomSession);
+    EXPECT_EQ(f->SliderNombreJoueurs.Min(), e.Reseau->NombreJoueursMin);
+    EXPECT_EQ(f->SliderNombreJoueurs.Max(), e.Reseau->NombreJoueursMax);
+    EXPECT_EQ(f->LblNombreJoueurs.Caption(), std::to_string(e.Reseau->NombreJoueurs - 1));
+    EXPECT_TRUE(f->TxtNumeroPort.Visible());
+    EXPECT_EQ(f->TxtNumeroPort.Text(), std::to_string(e.Reseau->Definir_NumeroPort()));
+    EXPECT_EQ(f->LstServices.ListCount(), e.Reseau->lngNumConnexions);
+    EXPECT_EQ(f->LblAdresseINet.Caption(), "-");
+    // A network tab is written back but restores the first tab; an open session selects its own.
+    f->TabStripMonde.SetSelectedItem(7);
+    EXPECT_TRUE(f->FrameServeur.Visible());
+    EXPECT_TRUE(f->FrameInfoReseau.Visible());
+    EXPECT_FALSE(f->CmdCommencer.Enabled());
+    f = &p.Recharger();
+    EXPECT_EQ(f->TabStripMonde.SelectedItem(), 1);
+    e.Reseau->Client = true;
+    f = &p.Recharger();
+    EXPECT_EQ(f->TabStripMonde.Key(f->TabStripMonde.SelectedItem()), "RejoindrePartie");
+    EXPECT_TRUE(f->FrameClient.Visible());
+    // The network engine switched off falls back to the campaign tab.
+    e.Reseau->Definir_Actif(false);
+    f->TabStripMonde.SetSelectedItem(7);
+    EXPECT_EQ(f->TabStripMonde.SelectedItem(), 1);
 }
 
 }  // namespace
