@@ -11,6 +11,9 @@
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
 #include "frontend/ModMainDemarrage.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
+#include "characters/ClsJeuStastistiques.h"
 
 namespace {
 
@@ -71,7 +74,8 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage);
     EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms && e.Commentaires);
     EXPECT_FALSE(e.Noms->ListeNomsM().empty());
-    for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "Statistiques", "DirectDraw",
+    EXPECT_TRUE(e.Statistiques && e.SavPerso && e.SavMonde);
+    for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "DirectDraw",
                             "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
                             "FileCommandes", "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
