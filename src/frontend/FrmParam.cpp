@@ -55,13 +55,6 @@ void Liste(ComboBox& c, double x, double y, double largeur) {
 
 }  // namespace
 
-FrmParam::SourceFichiersPersos& FrmParam::FichiersPersos() {
-    static SourceFichiersPersos source = []() -> std::pair<std::string, std::string> {
-        ostra::PasEncoreConstruit("ModSavPerso::CheminSavPerso", "les fichiers de personnages (ModSavPerso)");
-    };
-    return source;
-}
-
 FrmParam::FrmParam()
     : Form("FrmParam"),
       TabStripMonde(Ajouter<TabStrip>("TabStripMonde")),

@@ -9,9 +9,7 @@
 // a player, they log once and show which part waits on the screen's notice line (LblNonConstruit);
 // the ones no shipped path reaches throw ostra::NonConstruit.
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/forms/CheckBox.h"
@@ -37,12 +35,6 @@ class FrmParam : public ostra::forms::Form {
 public:
     FrmParam();
     ~FrmParam() override;
-
-    // The character folder below the program folder (with its leading and trailing "\") and the
-    // character files' extension (with its dot). They belong to the character files; until those
-    // exist, asking throws ostra::NonConstruit, and tests and tools may put a stand-in here.
-    using SourceFichiersPersos = std::function<std::pair<std::string, std::string>()>;
-    static SourceFichiersPersos& FichiersPersos();
 
     // Roster switches (yes at the end of the load) and the selection count.
     bool ChargerPerso = false;

@@ -17,6 +17,7 @@
 #include "frontend/ModMainDemarrage.h"
 #include "net/ClsComReseau.h"
 #include "platform/forms/Formulaires.h"
+#include "saves/ModSavPerso.h"
 #include "world/ClsJeuMonde.h"
 
 using namespace ostra::forms;
@@ -467,19 +468,13 @@ void FrmParam::ChargerMondeRoster() {
 
 void FrmParam::ChargerPersonnages(ClsFicINI& donnees) {
     // 20. File lists.
-    try {
-        const auto [dossier, extension] = FichiersPersos()();
-        auto chemin = ostra::ResoudreChemin(dossier);
-        if (chemin) {
-            FilePerso.SetPath(*chemin);
-        } else {
-            ostra::Journaliser("Dossier des personnages hors du dossier du programme : " + dossier);
-        }
-        FilePerso.SetPattern("*" + extension);
-    } catch (const ostra::NonConstruit& n) {
-        ostra::JournaliserUneFois(n.what());
-        Manque("la liste des personnages", "les fichiers de personnages (ModSavPerso)");
+    const auto& reglages = ModSavPerso::Parametres_SavPerso();
+    if (auto chemin = ostra::ResoudreChemin(reglages.CheminSavPerso)) {
+        FilePerso.SetPath(*chemin);
+    } else {
+        ostra::Journaliser("Dossier des personnages hors du dossier du programme : " + reglages.CheminSavPerso);
     }
+    FilePerso.SetPattern("*" + reglages.ExtensionFichiersPerso);
     Lancer(TxtNomPerso, "Change", TxtNomPerso.Change);
     Manque("les IA scriptées", "FrmParam::Definir_Dossier_IAScripts");
     if (auto ias = ostra::ResoudreChemin("\\IAs\\")) FileIA.SetPath(*ias);

@@ -451,8 +451,8 @@ void FrmParam::Afficher_Perso() {
         return;
     }
     if (LstPerso.ListIndex() < 0 || !LstPerso.Selected(LstPerso.ListIndex())) return;
-    // Reading the focused character's file and showing it belong to the character files.
-    Manque("le détail du personnage", "ModSavPerso::Charger_Perso");
+    // Reading the focused character's file into the roster character and showing it is the roster's.
+    Manque("le détail du personnage", "l'affichage du personnage choisi (FrmParam::Afficher_Perso)");
 }
 
 void FrmParam::TabStripPersonnage_Click() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,20 +25,19 @@ using ostra::forms::Formulaires;
 
 namespace {
 
-// Start-up on a copy of the program folder, with character files standing in the folder
-// "Personnages" until the character files' own settings exist.
+// Start-up on a copy of the program folder whose character folder holds character files of the
+// names given (empty: the roster only lists them).
 class Preparation {
 public:
     explicit Preparation(std::vector<std::string> persos = {"Aldric", "Brunehaut", "Corentin"},
                          const std::function<void(Demarrage&)>& modifier = {}) {
-        for (const auto& p : persos) d_.Dossier().Ecrire("Personnages/" + p + ".per", "");
-        ancienne_ = FrmParam::FichiersPersos();
-        if (!persos.empty()) {
-            FrmParam::FichiersPersos() = [] { return std::pair<std::string, std::string>{"\\Personnages\\", ".per"}; };
+        const auto dossier = d_.Dossier().Racine() / "Sauvegardes" / "Personnages";
+        for (const auto& f : std::filesystem::directory_iterator(dossier)) {
+            if (f.path().extension() == ".ini") std::filesystem::remove(f.path());
         }
+        for (const auto& p : persos) d_.Dossier().Ecrire("Sauvegardes/Personnages/" + p + ".ini", "");
         if (modifier) modifier(d_);
     }
-    ~Preparation() { FrmParam::FichiersPersos() = ancienne_; }
     void Demarrer() { ModMain::Main(fenetres_); }
     Demarrage& D() { return d_; }
     FrmParam& Param() { return *Formulaires::SiCharge<FrmParam>(); }
@@ -60,7 +60,6 @@ public:
 private:
     Demarrage d_;
     FenetresForms fenetres_;
-    FrmParam::SourceFichiersPersos ancienne_;
 };
 
 // The fatal error's text raised by `f`, or "".
@@ -270,7 +269,6 @@ TEST(SetupScreen, WithoutCharactersGameModesStayDisabled) {
     EXPECT_FALSE(f.FrameChargerPersonnage.Visible());
     EXPECT_FALSE(f.CmdCommencer.Enabled());
     EXPECT_FALSE(Formulaires::SiCharge<MDIFrmMain>()->Entree("MenuPartieCommencer").Enabled());
-    EXPECT_NE(f.LblNonConstruit.Caption().find("la liste des personnages"), std::string::npos);
 }
 
 TEST(SetupScreen, StoredValuesAtTheEdgesOfTheirLists) {

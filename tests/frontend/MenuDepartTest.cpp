@@ -19,6 +19,9 @@ namespace {
 
 TEST(StartMenu, WithAnEmptyRosterOnlyCreateOptionsAndQuitAreEnabled) {
     Demarrage d;
+    for (const auto& f : std::filesystem::directory_iterator(d.Dossier().Racine() / "Sauvegardes" / "Personnages")) {
+        std::filesystem::remove(f.path());
+    }
     FenetresForms f;
     ModMain::Main(f);
     auto& menu = *Formulaires::SiCharge<FrmChargement>();

@@ -1,8 +1,6 @@
 // Runs the program in this process, offscreen on a 1024 x 768 screen, on a copy of a program folder,
 // then carries out commands and prints a one-line summary of its state:
-//   programme_essai [--dossier DIR] [--personnages NOM,NOM...] [commands...]
-// --personnages puts empty character files of those names in the copy's folder "Personnages" and
-// tells the set-up screen where they are, until the character files' own settings exist.
+//   programme_essai [--dossier DIR] [commands...]
 // Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | images N | png FORM FILE | etat
 // "images N" runs N frames: the fake clock moves 1/50 s and pending events run once per frame.
 // Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
@@ -19,7 +17,6 @@
 #include "base/Horloge.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmChargement.h"
-#include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
@@ -75,15 +72,6 @@ int main(int argc, char** argv) {
     fs::remove_all(dossier);
     fs::copy(source, dossier, fs::copy_options::recursive);
     ostra::DefinirDossierProgramme(dossier);
-    if (i + 1 < args.size() && args[i] == "--personnages") {
-        fs::create_directories(dossier / "Personnages");
-        std::string noms = args[i + 1] + ",";
-        for (size_t debut = 0, fin; (fin = noms.find(',', debut)) != std::string::npos; debut = fin + 1) {
-            if (fin > debut) std::ofstream(dossier / "Personnages" / (noms.substr(debut, fin - debut) + ".per"));
-        }
-        FrmParam::FichiersPersos() = [] { return std::pair<std::string, std::string>{"\\Personnages\\", ".per"}; };
-        i += 2;
-    }
 
     fs::path ecran = dossier / "ecran.json";
     std::ofstream(ecran) << R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [)"
