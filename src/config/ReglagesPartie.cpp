@@ -176,17 +176,24 @@ float ReglagesPartie::ResurrectionsVitesse(int position) const {
 }
 
 bool ChoixPartie::Ecrire(ClsFicINI& ini) const {
+    // Each section's keys go to the file in one write.
     bool ok = true;
-    auto ecrire = [&](std::string_view cle, const std::string& valeur) { ok = ini.Parametre(cle, valeur) && ok; };
+    std::vector<std::pair<std::string, std::string>> cles;
+    auto section = [&](const std::string& nom) {
+        if (!cles.empty()) ok = ini.Parametres(cles) && ok;
+        cles.clear();
+        ini.Section = nom;
+    };
+    auto ecrire = [&](std::string_view cle, const std::string& valeur) { cles.emplace_back(std::string(cle), valeur); };
     auto entier = [&](std::string_view cle, int64_t n) { ecrire(cle, Nombre(n)); };
     auto position1 = [&](std::string_view cle, int32_t position) { entier(cle, int64_t{position} + 1); };
     auto drapeau = [&](std::string_view cle, bool b) { ecrire(cle, EcrireBooleen(b)); };
 
-    ini.Section = "Campagnes";
+    section("Campagnes");
     entier("DerniereCampagne", DerniereCampagne);
     entier("DernierScenario", DernierScenarioCampagne);
 
-    ini.Section = "Personnages";
+    section("Personnages");
     entier("FichiersSelection", FichiersSelection);
     entier("CompetencesSelection", CompetencesSelection);
     drapeau("CompetencesAfficherToutes", CompetencesAfficherToutes);
@@ -198,7 +205,7 @@ bool ChoixPartie::Ecrire(ClsFicINI& ini) const {
     entier("PersonnageJoueur1", PersonnageJoueur1);
     entier("PersonnageJoueur2", PersonnageJoueur2);
 
-    ini.Section = "Monde";
+    section("Monde");
     entier("TypePartie", TypePartie);
     ecrire("TypeCarte", CarteChargee ? "2" : "1");
     position1("DerniereCarte", DerniereCarte);
@@ -216,12 +223,12 @@ bool ChoixPartie::Ecrire(ClsFicINI& ini) const {
     entier("ValQuantitéRessources", ValQuantiteRessources);
     position1("DifficulteChoisie", Difficulte);
 
-    ini.Section = "Resurrections_Nombre";
+    section("Resurrections_Nombre");
     position1("ResurrectionChoisie", ResurrectionNombre);
-    ini.Section = "Resurrections_Vitesse";
+    section("Resurrections_Vitesse");
     position1("ResurrectionChoisie", ResurrectionVitesse);
 
-    ini.Section = "Fiefs";
+    section("Fiefs");
     entier("ValFiefs", ValFiefs);
     drapeau("EquilibreFiefs", EquilibreFiefs);
     for (size_t r = 0; r < Fiefs.size(); ++r) {
@@ -233,7 +240,7 @@ bool ChoixPartie::Ecrire(ClsFicINI& ini) const {
 
     for (size_t a = 0; a < Armees.size(); ++a) {
         const Armee& armee = Armees[a];
-        ini.Section = kSectionsArmees[a];
+        section(kSectionsArmees[a]);
         entier("MinSoldats", armee.MinSoldats);
         entier("MaxSoldats", armee.MaxSoldats);
         entier("ValSoldats", armee.ValSoldats);
@@ -243,5 +250,6 @@ bool ChoixPartie::Ecrire(ClsFicINI& ini) const {
             for (size_t j = 0; j < armee.Objets.size(); ++j) drapeau("Objet" + std::to_string(j), armee.Objets[j]);
         }
     }
+    section("");
     return ok;
 }

@@ -145,8 +145,8 @@ struct ChoixPartie {
     };
     std::array<Armee, 2> Armees;
 
-    // Writes every key in the file's order through `ini`, pointed at `Chemin` + "Partie". False when a
-    // key could not be written (each write replaces the file whole or not at all).
+    // Writes every key in the file's order through `ini`, pointed at `Chemin` + "Partie", one write of
+    // the file per section (each replaces the file whole or not at all). False when one failed.
     bool Ecrire(ClsFicINI& ini) const;
     friend bool operator==(const ChoixPartie&, const ChoixPartie&) = default;
 };
