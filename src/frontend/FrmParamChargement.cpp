@@ -455,10 +455,12 @@ void FrmParam::ChargerArmees(ClsFicINI& donnees) {
 void FrmParam::ChargerMondeRoster() {
     auto& e = E();
     // The roster shows one character at a time, in a world of that one character.
+    // The character's house and effect slots go with it, as everywhere in the world arrays.
     e.Persos.Effacer();
     e.Maisons.Effacer();
-    e.Persos.Ajouter(std::make_unique<ClsJeuPerso>());
-    e.Maisons.Ajouter(e.NouveauBatiment());
+    e.EffetsPersos.Effacer();
+    e.EffetsMaisons.Effacer();
+    e.AjouterEmplacementPerso();
     e.NumeroPersoJoueur = 0;
     auto& perso = e.Persos(0);
     perso.Joueur = e.Reseau != nullptr ? e.Reseau->PlayerID : 1;

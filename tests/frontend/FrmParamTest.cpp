@@ -108,6 +108,8 @@ TEST(SetupScreen, StartUpLoadsItHiddenWithTheLastChoices) {
     // The roster's one-character world and its list; the focused entry is selected.
     EXPECT_EQ(ostra::Etat().Persos.Nombre(), 1);
     EXPECT_EQ(ostra::Etat().Maisons.Nombre(), 1);
+    EXPECT_EQ(ostra::Etat().EffetsPersos.Nombre(), 1);
+    EXPECT_EQ(ostra::Etat().NumeroPersoJoueur, 0);
     EXPECT_EQ(f.LstPerso.ListCount(), 3);
     EXPECT_EQ(f.TabStripPersonnage.SelectedItem(), 2);
     EXPECT_TRUE(f.LstPerso.Selected(0));
