@@ -6,7 +6,10 @@
 // Reals are written with EcrireReel, flags as 1/0, texts as they stand. docs/monde_run.md describes the
 // input file.
 //
-// Usage: monde_run FILE
+// Usage: monde_run [--ia] [--trace[=PERSO]] FILE
+//   --ia          the AI decides too: set up before the first tick, its tick at the start of every tick
+//   --trace[=N]   with the AI, prints every rule a decision takes (of character N only, when given), one
+//                 line each as it happens: "trace tick=T perso=I REGLE [inputs]"
 // Exit code: 0 when the ticks ran; 1 for a bad command line or a bad input line (file:line: reason on
 // the error stream, nothing printed); 2 when a step of the game that is not built yet was reached (its
 // message on the error stream; the state at that moment is printed).
@@ -16,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -23,12 +27,14 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "ai/ModIA.h"
 #include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
+#include "engine/ModCommandes.h"
 
 namespace {
 
@@ -108,6 +114,8 @@ struct Monde {
     std::unique_ptr<MondeTest> m;
     std::unique_ptr<SimulationTest> sim;
     int64_t ticks = 0;
+    // Ticks at which records join the command queue; the queue runs after the file's orders of each.
+    std::set<int64_t> ticksCommandes;
 
     MondeTest& M() {
         if (!m) Creer(20, 15);
@@ -119,6 +127,7 @@ struct Monde {
         m->Etat().AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();
         sim = std::make_unique<SimulationTest>(m->Etat());
         ostra::Hasard::Reinitialiser();
+        ModCommandes::Initialiser_Commandes();
     }
     int32_t Perso(const std::vector<std::string>& mots, size_t k) {
         const int64_t i = Entier(mots, k);
@@ -273,6 +282,25 @@ struct Monde {
             Exiger(tick >= 1, "orders are given from tick 1");
             const int32_t p = Perso(mots, 2);
             sim->AuTick(tick, Ordre(p, mots, 3, reste(6)));
+        } else if (cmd == "commande") {
+            const int64_t tick = n(1);
+            Exiger(tick >= 1, "commands are queued from tick 1");
+            // The character and the arguments are not checked here: the queue drops what names nothing.
+            const int64_t perso = n(2);
+            const int64_t numero = n(3);
+            Exiger(perso >= std::numeric_limits<int32_t>::min() && perso <= std::numeric_limits<int32_t>::max(),
+                   "the character index is a 32-bit number");
+            Exiger(numero >= std::numeric_limits<int16_t>::min() && numero <= std::numeric_limits<int16_t>::max(),
+                   "the command number is a 16-bit number");
+            Exiger(mots.size() <= 6, "commande takes at most two arguments");
+            const auto argument = [&](size_t k) { return k < mots.size() && mots[k] != "-" ? mots[k] : std::string(); };
+            const std::string v1 = argument(4);
+            const std::string v2 = argument(5);
+            M();
+            sim->AuTick(tick, [=](EtatJeu&) {
+                ModCommandes::Ajouter_Commande(static_cast<int16_t>(numero), static_cast<int32_t>(perso), v1, v2);
+            });
+            ticksCommandes.insert(tick);
         } else if (cmd == "ticks") {
             const int64_t t = n(1);
             Exiger(t >= 0 && t <= 10000000, "0 to 10,000,000 ticks");
@@ -281,6 +309,12 @@ struct Monde {
         } else {
             throw ErreurLigne("unknown command '" + cmd + "'");
         }
+    }
+
+    // After the whole file: the queue runs at each tick that received records, after its orders.
+    void Terminer() {
+        M();
+        for (const int64_t t : ticksCommandes) sim->AuTick(t, [](EtatJeu&) { ModCommandes::Executer_Commandes(); });
     }
 
     void Imprimer(std::ostream& os) {
@@ -329,13 +363,37 @@ struct Monde {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: monde_run FILE\n";
+    bool ia = false, trace = false;
+    int32_t tracePerso = -1;
+    const char* chemin = nullptr;
+    for (int k = 1; k < argc; ++k) {
+        const std::string a = argv[k];
+        if (a == "--ia") {
+            ia = true;
+        } else if (a == "--trace" || a.rfind("--trace=", 0) == 0) {
+            ia = trace = true;
+            if (a.size() > 8) {
+                const auto n = ostra::EntierStrict(a.substr(8));
+                if (!n || *n < 0) {
+                    std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] FILE\n";
+                    return 1;
+                }
+                tracePerso = static_cast<int32_t>(*n);
+            }
+        } else if (chemin == nullptr && a.rfind("--", 0) != 0) {
+            chemin = argv[k];
+        } else {
+            chemin = nullptr;
+            break;
+        }
+    }
+    if (chemin == nullptr) {
+        std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] FILE\n";
         return 1;
     }
-    std::ifstream fichier(argv[1], std::ios::binary);
+    std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) {
-        std::cerr << argv[1] << ": cannot be read\n";
+        std::cerr << chemin << ": cannot be read\n";
         return 1;
     }
     Monde monde;
@@ -347,12 +405,24 @@ int main(int argc, char** argv) {
         try {
             monde.Lire(ligne);
         } catch (const ErreurLigne& e) {
-            std::cerr << argv[1] << ':' << numero << ": " << e.what() << '\n';
+            std::cerr << chemin << ':' << numero << ": " << e.what() << '\n';
             return 1;
         }
     }
     try {
-        monde.M();
+        monde.Terminer();
+        if (ia) {
+            ModIA::Initialiser_IA();
+            auto& etatIA = monde.M().Etat().IA;
+            etatIA.TraceActive = trace;
+            etatIA.TracePerso = tracePerso;
+            etatIA.SortieTrace = [](const ostra::TraceIA& t) {
+                std::cout << "trace tick=" << t.Tick << " perso=" << t.Perso << ' ' << t.Regle;
+                if (!t.Details.empty()) std::cout << ' ' << t.Details;
+                std::cout << '\n';
+            };
+            monde.sim->IA = true;
+        }
         monde.sim->Executer(monde.ticks);
     } catch (const ostra::NonConstruit& e) {
         std::cerr << "tick " << monde.sim->Ticks() << ": " << e.what() << '\n';
