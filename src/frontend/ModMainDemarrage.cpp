@@ -14,7 +14,9 @@
 #include "engine/EtatJeu.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ClsIntMessage.h"
+#include "render/AffichageMonde.h"
 #include "render/ClsAffApparence.h"
+#include "render/ClsAffDegats.h"
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
@@ -112,17 +114,15 @@ std::vector<ElementDemarrage> Construire() {
                 O().AffApparence = std::make_unique<ClsAffApparence>();
                 O().AffApparence->Init1(*E().FichierIni);
                 E().Parametres->Definir_DossiersImages(O().AffPerso.get(), O().AffApparence.get());
-                NonConstruits({{"AffChateaux", "ClsAffBatiment"},
-                               {"AffMaisons", "ClsAffBatiment"},
-                               {"AffRessources", "ClsAffRessources"},
-                               {"AffSouris", "ClsAffSouris"},
-                               {"AffEffets", "ClsAffEffet"},
-                               {"AffTresors", "ClsAffTresors"},
-                               {"AffDecors", "ClsAffDecors"}});
+                NonConstruits({{"AffSouris", "ClsAffSouris"}});
                 O().IntMessage = std::make_unique<ClsIntMessage>();
                 // The floating numbers take their fonts from the start menu's hidden labels.
                 O().PolicesAffDegats = f.Polices();
-                NonConstruits({{"AffDegats", "ClsAffDegats"}, {"AffTemps", "ClsAffTemps"}});
+                // The world's display (AffChateaux, AffMaisons, AffRessources, AffEffets, AffTresors,
+                // AffDecors, AffTemps) and the floating numbers.
+                O().AffMonde = std::make_unique<AffichageMonde>();
+                const PolicesNombres& polices = O().PolicesAffDegats;
+                E().AffDegats = std::make_unique<ClsAffDegats>(polices.Degats, polices.Critique, polices.Normale);
             });
     ajouter(5, "écran, souris et clavier", {"Ecran", "Souris", "Clavier"}, {"FichierIni", "DirectDraw"},
             [](FenetresDemarrage&) {

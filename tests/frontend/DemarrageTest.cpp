@@ -11,6 +11,8 @@
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
 #include "frontend/ModMainDemarrage.h"
+#include "render/AffichageMonde.h"
+#include "render/ClsAffDegats.h"
 
 namespace {
 
@@ -71,8 +73,11 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage);
     EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms && e.Commentaires);
     EXPECT_FALSE(e.Noms->ListeNomsM().empty());
+    // The world's display and the floating numbers are built.
+    EXPECT_TRUE(o.AffMonde && o.AffMonde->AffTemps);
+    EXPECT_NE(dynamic_cast<ClsAffDegats*>(e.AffDegats.get()), nullptr);
     for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "Statistiques", "DirectDraw",
-                            "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
+                            "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
                             "FileCommandes", "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }
