@@ -11,7 +11,7 @@
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "world/ModTresors.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // pass. A server announces every addition and every removal of an effect to the other players.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
@@ -9,6 +10,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "net/ClsComReseau.h"
+#include "world/ModTresors.h"
 
 namespace {
 
@@ -100,7 +102,9 @@ void ClsJeuPerso::EffetTemp_Effacer(int16_t Index) {
     const auto* e = Enregistrement(effetsTemp_, Index);
     if (e == nullptr) return;
     const int16_t type = e->Numero;
-    if (ostra::Etat().Parametres->Objet_EffetAnnuleRestaureObjet(type)) Objet_Ajouter_Inventaire_Fast(type);
+    // The object the effect took comes back; with no room for it, it lies at the character's feet.
+    if (ostra::Etat().Parametres->Objet_EffetAnnuleRestaureObjet(type) && !Objet_Ajouter_Inventaire_Fast(type))
+        ModTresors::Poser_Objet(PositionX, PositionY, type);
     effetsTemp_.erase(effetsTemp_.begin() + (Index - 1));
     Actualiser_Bonus();
     if (SurServeur())
@@ -116,15 +120,18 @@ void ClsJeuPerso::EffetTemp_Effacer_Tout() {
 // Every timed effect is counted down in the same pass, and every one that ends is removed, so that
 // effects ending together end on the same pass.
 void ClsJeuPerso::Gestion_Effets_Temporaires() {
+    // Only a record that was permanent before the countdown stays: one of duration 0 counts down to
+    // the value that means permanent, and ends all the same.
     const int16_t n = Nombre_EffetsTemp();
+    std::vector<bool> termine(static_cast<size_t>(n), false);
     for (int16_t i = 1; i <= n; ++i) {
         auto& e = effetsTemp_[static_cast<size_t>(i - 1)];
-        if (e.Duree != kPermanent) Definir_EffetTemp_Duree(i, e.Duree - 1);
+        if (e.Duree == kPermanent) continue;
+        Definir_EffetTemp_Duree(i, e.Duree - 1);
+        termine[static_cast<size_t>(i - 1)] = e.Duree <= 0;
     }
-    for (int16_t i = n; i >= 1; --i) {
-        const auto& e = effetsTemp_[static_cast<size_t>(i - 1)];
-        if (e.Duree != kPermanent && e.Duree <= 0) EffetTemp_Effacer(i);
-    }
+    for (int16_t i = n; i >= 1; --i)
+        if (termine[static_cast<size_t>(i - 1)]) EffetTemp_Effacer(i);
 }
 
 // ---- Recharge delays.

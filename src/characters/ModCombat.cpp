@@ -14,7 +14,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "engine/ModDialogue.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "world/ModEffets.h"
 
 namespace ModCombat {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "characters/ClsJeuNoms.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "ai/ModIA2.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"

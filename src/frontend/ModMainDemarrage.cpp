@@ -22,7 +22,7 @@
 #include "render/audio/ClsPerSon.h"
 #include "characters/ClsJeuNoms.h"
 #include "characters/ModCombat.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "tools/ModDocuments.h"
 #include "world/ClsJeuMonde.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ApparencesPersos.h"
 #include "engine/ClsJeu.h"
 #include "engine/NombresFlottants.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 
 namespace {
 

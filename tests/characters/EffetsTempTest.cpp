@@ -114,6 +114,45 @@ TEST_F(EffetsTempTest, AnEffectMarkedSoGivesItsObjectBackWhenItEnds) {
     EXPECT_EQ(p.BonusMaxDefense, p.MaxDefense);
 }
 
+// A record counted down from 0 reaches -1, the value that means permanent: it must end all the same
+// (a weak striker's poison rounded to 0 would otherwise last for ever). Only a record permanent
+// before the countdown stays.
+TEST_F(EffetsTempTest, AnEffectOfDurationZeroEndsAtTheNextPass) {
+    struct Cas {
+        int32_t duree;
+        int passesAvantLaFin;  // 0: never ends
+    };
+    for (const Cas c : {Cas{0, 1}, Cas{1, 1}, Cas{2, 2}, Cas{-1, 0}}) {
+        SCOPED_TRACE(c.duree);
+        p.EffetTemp_Effacer_Tout();
+        Ajouter(kRage, c.duree, -1, 1);
+        int passes = 0;
+        while (p.Nombre_EffetsTemp() > 0 && passes < 5) {
+            p.Gestion_Effets_Temporaires();
+            ++passes;
+        }
+        EXPECT_EQ(p.Nombre_EffetsTemp() == 0 ? passes : 0, c.passesAvantLaFin);
+    }
+}
+
+TEST_F(EffetsTempTest, AnObjectGivenBackToAFullInventoryLiesAtTheCharactersFeet) {
+    int garde = 0;
+    while (p.Objet_Ajouter_Inventaire_Fast(kSablier) && ++garde < 1000) {
+    }
+    ASSERT_TRUE(p.Inventaire_Plein());
+    p.PositionX = 40;
+    p.PositionY = 24;
+    Ajouter(kBouclier, 1, -1, 1);
+    p.Gestion_Effets_Temporaires();
+    EXPECT_EQ(p.Objet_NombreType(kBouclier), 0);
+    auto& tresors = m.Etat().Tresors;
+    ASSERT_EQ(tresors.Count(), 1);
+    EXPECT_EQ(tresors(1).X, 40);
+    EXPECT_EQ(tresors(1).Y, 24);
+    ASSERT_EQ(tresors(1).Nombre_Objets(), 1);
+    EXPECT_EQ(tresors(1).Definir_Objet(1), kBouclier);
+}
+
 TEST_F(EffetsTempTest, WritingTheNumberLeavesBlankRecordsToFill) {
     Ajouter(kRage, 4, -1, 2);
     Ajouter(kRage, 4, -1, 3);

@@ -1,5 +1,5 @@
 // The comment catalogue: which text a character gets for a comment type, and the two settings written back.
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 
 #include <gtest/gtest.h>
 

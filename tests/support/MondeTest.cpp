@@ -5,7 +5,7 @@
 #include "ReglesTest.h"
 #include "characters/ClsJeuNoms.h"
 #include "characters/ModCombat.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
@@ -136,14 +136,19 @@ int32_t MondeTest::Perso(int16_t race, int32_t x, int32_t y, int32_t fief) {
 ClsJeuBatiment& MondeTest::Maison(int32_t perso, int16_t type, int32_t x, int32_t y) {
     auto& p = Parametres();
     auto& maison = Etat().Maisons(perso);
-    maison.TypeBatiment = type;
+    // Laid as a builder lays it (size, entrance, roles, stock room by the owner's level), then finished
+    // as a finished building is: full life, the type's gift to its owner, a market in its fief's lists.
     maison.PositionX = x;
     maison.PositionY = y;
-    maison.Largeur = p.Batiment_Largeur(type);
-    maison.Hauteur = p.Batiment_Hauteur(type);
+    maison.Definir_TypeBatiment(type);
+    maison.Tir = p.Batiment_Tir(type);
+    maison.Construit = false;
     maison.MaxVie = p.Batiment_MaxVie(type);
-    maison.Vie = maison.MaxVie;
-    maison.Construit = true;
+    const double debutant = p.PersosNiveauSpecialesDepart;
+    const double niveau = Etat().Persos(perso).Definir_Niveau_CompetenceSpeciales(0);
+    const double stockVente = p.Batiment_MaxStockVente(type);
+    maison.MaxStock = ostra::Int(debutant > 0 ? niveau * stockVente / debutant : stockVente);
+    maison.Definir_Vie(maison.MaxVie);
     return maison;
 }
 

@@ -46,7 +46,8 @@ public:
     // The same through the character's own creation: Init, then the race change (starting goods
     // included) and a bonus refresh.
     int32_t PersoCree(int16_t race, int32_t x, int32_t y, int32_t fief = 0);
-    // Stands up character `perso`'s house as a finished building of the type at (x, y).
+    // Stands up character `perso`'s house as a finished building of the type at (x, y), with the type's
+    // roles (shop, workshop, service, market), its stock room and the gift of a finished house.
     ClsJeuBatiment& Maison(int32_t perso, int16_t type, int32_t x, int32_t y);
     // Appends a full deposit of the terrain-resource type at (x, y); returns its index.
     int32_t Gisement(int16_t type, int32_t x, int32_t y);

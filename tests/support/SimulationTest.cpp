@@ -5,7 +5,7 @@
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "characters/ModCapacitesSpe.h"
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 
 SimulationTest::SimulationTest(EtatJeu& etat) : etat_(etat) { persoVide_.Numero = -1; }
 

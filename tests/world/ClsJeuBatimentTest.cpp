@@ -514,3 +514,48 @@ TEST(ClsJeuBatiment, BountyPaysTheScoreIntoTheBuilding) {
 }
 
 }  // namespace
+
+namespace {
+
+// The houses of test worlds are laid and finished as the game lays and finishes them: a hut keeps
+// its type's stock room and sells, a temple serves, a market joins its fief's lists, a palace gives
+// its object. A house with only a size and a life (no roles) fails every row.
+TEST(MondeTestMaison, AHouseOfTheTestWorldHasItsTypesRoles) {
+    struct Cas {
+        int16_t type;
+        int16_t niveau;
+        bool magasin;
+        int16_t service;
+        double maxStock;
+        bool marche;
+    };
+    // Stock room: the type's (woodcutter 100, temple and hunters 5, market none) scaled by the owner's
+    // level over the beginner's level 10.
+    for (const Cas c : {Cas{kBucheron, 10, true, 0, 100, false}, Cas{kBucheron, 25, true, 0, 250, false},
+                        Cas{kTemple, 10, false, 1, 5, false}, Cas{kChasseurs, 20, false, 2, 10, false},
+                        Cas{kMarche, 10, false, 0, 0, true}}) {
+        SCOPED_TRACE(c.type);
+        Monde w;
+        w.Perso(w.a).Definir_Niveau_CompetenceSpeciales(0, c.niveau);
+        auto& maison = w.m.Maison(w.a, c.type, 200, 100);
+        EXPECT_TRUE(maison.Construit);
+        EXPECT_EQ(maison.Vie, maison.MaxVie);
+        EXPECT_EQ(maison.Magasin, c.magasin);
+        EXPECT_EQ(maison.Service, c.service);
+        EXPECT_DOUBLE_EQ(maison.MaxStock, c.maxStock);
+        EXPECT_EQ(maison.EntreePositionY, w.P().Batiment_EntreePositionY(c.type));
+        const auto& marches = w.m.Etat().Fiefs(0).Marches;
+        bool liste = false;
+        for (int32_t k = 1; k <= marches.Count(); ++k) liste = liste || marches(k) == w.a;
+        EXPECT_EQ(liste, c.marche);
+    }
+}
+
+TEST(MondeTestMaison, AFinishedPalaceGivesItsObjectToItsOwner) {
+    Monde w;
+    w.m.Maison(w.a, kPalais, 200, 100);
+    ASSERT_GE(w.P().Batiment_GainObjet(kPalais), 0);
+    EXPECT_TRUE(w.Perso(w.a).Objet_Posseder(w.P().Batiment_GainObjet(kPalais)));
+}
+
+}  // namespace

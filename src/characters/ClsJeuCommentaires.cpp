@@ -1,4 +1,4 @@
-#include "hud/ClsJeuCommentaires.h"
+#include "characters/ClsJeuCommentaires.h"
 
 #include <algorithm>
 #include <charconv>
