@@ -1,0 +1,169 @@
+// dessin_monde OUT.png [--heure H] [--decalage X Y]: paints a small world on the default rules (a
+// river, forests, rocks, a road, a fief's castle and village, deposits, treasures, graves, floating
+// numbers), draws one 1024 × 768 view of it with the game's world passes and its generated pictures,
+// and writes it as a PNG. The hour picks the day clock's period (14 by default: no overlay).
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <tuple>
+#include <cstdlib>
+#include <string>
+
+#include "MondeTest.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "render/AffichageMonde.h"
+#include "render/ClsAffDegats.h"
+#include "world/ClsJeuMonde.h"
+
+namespace {
+
+// The autotile table of the generated tile sheet: the filled sides (north, south, west, east) of
+// each column; an isolated cell takes the full tile.
+int16_t Apparence(bool n, bool s, bool o, bool e) {
+    static const bool table[16][4] = {{1, 1, 1, 1}, {1, 1, 1, 1}, {0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 0},
+                                      {1, 1, 0, 0}, {0, 0, 1, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0},
+                                      {0, 1, 0, 1}, {0, 1, 1, 0}, {1, 0, 0, 1}, {1, 0, 1, 0}};
+    for (int16_t a = 1; a < 16; ++a) {
+        if (table[a][0] == n && table[a][1] == s && table[a][2] == o && table[a][3] == e) return a;
+    }
+    return 1;
+}
+
+void Raccorder(ClsJeuMonde& monde) {
+    auto type = [&](int32_t c, int32_t l) -> int16_t {
+        c = std::clamp(c, 0, monde.Largeur - 1);
+        l = std::clamp(l, 0, monde.Hauteur - 1);
+        return monde.Param_TerrainCategorie(l * monde.Largeur + c);
+    };
+    for (int32_t l = 0; l < monde.Hauteur; ++l) {
+        for (int32_t c = 0; c < monde.Largeur; ++c) {
+            const int16_t t = type(c, l);
+            // Bare earth (type 0) counts as empty for its neighbours; its own look is the full tile.
+            const auto plein = [&](int32_t cc, int32_t ll) { return t != 0 && type(cc, ll) == t; };
+            monde.Param_TerrainApparence(l * monde.Largeur + c,
+                                         t == 0 ? 0 : Apparence(plein(c, l - 1), plein(c, l + 1), plein(c - 1, l), plein(c + 1, l)));
+        }
+    }
+}
+
+void Disque(MondeTest& m, int16_t type, double cx, double cy, double r) {
+    for (int32_t l = 0; l < m.Monde().Hauteur; ++l) {
+        for (int32_t c = 0; c < m.Monde().Largeur; ++c) {
+            if ((c - cx) * (c - cx) + (l - cy) * (l - cy) <= r * r) m.Terrain(type, c, l, c, l);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: dessin_monde OUT.png [--heure H] [--decalage X Y]\n");
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    int heure = 14, dx = 160, dy = 96;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--heure" && i + 1 < argc) heure = std::atoi(argv[++i]);
+        if (a == "--decalage" && i + 2 < argc) dx = std::atoi(argv[++i]), dy = std::atoi(argv[++i]);
+    }
+
+    MondeTest m(48, 36);
+    auto& e = m.Etat();
+    const auto& p = m.Parametres();
+    // Ground: grass, earth around the village, forests, a rocky corner, a river and a road.
+    m.Terrain(1, 0, 0, 47, 35);
+    Disque(m, 0, 20, 15, 7);
+    Disque(m, 2, 6, 6, 5);
+    Disque(m, 2, 40, 28, 6);
+    Disque(m, 2, 10, 30, 4);
+    Disque(m, 4, 44, 4, 5);
+    for (int32_t l = 0; l < 36; ++l) {
+        const int32_t c = 31 + static_cast<int32_t>(3 * std::sin(l / 4.0));
+        m.Terrain(3, c, l, c + 2, l);
+    }
+    m.Terrain(5, 20, 15, 36, 15);
+    m.Terrain(5, 20, 15, 20, 35);
+    Raccorder(m.Monde());
+
+    // The fief: its castle, a village of finished houses, one being built, one damaged.
+    const int32_t f = m.Fief(0);
+    auto& chateau = e.Chateaux(f);
+    chateau.PositionX = 17 * 32;
+    chateau.PositionY = 9 * 32;
+    chateau.Largeur = p.Peuples_ChateauLargeur(0);
+    chateau.Hauteur = p.Peuples_ChateauHauteur(0);
+    chateau.MaxVie = 5000;
+    chateau.Vie = 5000;
+    e.Fiefs(f).Epoque = 1;
+    e.Fiefs(f).ChangerEpoque = true;
+    e.Fiefs(f).TempsChangementEpoque = static_cast<int32_t>(p.VitesseEpoque_Coef() * p.Epoque_Duree(2) * 0.4);
+    const int16_t types[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10};
+    const std::pair<int32_t, int32_t> places[] = {{12, 18}, {15, 19}, {22, 19}, {25, 18}, {12, 22},
+                                                  {22, 22}, {26, 22}, {15, 23}, {24, 11}, {12, 12}};
+    for (size_t i = 0; i < std::size(types); ++i) {
+        const int32_t perso = m.Perso(0, 64, 64, f);
+        ClsJeuBatiment& maison = m.Maison(perso, types[i], places[i].first * 32, places[i].second * 32);
+        if (i == 3) maison.Vie = maison.MaxVie * 0.35;
+        if (i == 7) {
+            maison.Construit = false;
+            maison.Vie = maison.MaxVie * 0.5;
+        }
+    }
+    // Deposits by the forests and the rocks, treasures, graves.
+    const std::tuple<int16_t, int32_t, int32_t> gisements[] = {{0, 9 * 32, 9 * 32},  {0, 11 * 32, 5 * 32}, {0, 36 * 32, 25 * 32},
+                                                               {1, 41 * 32, 8 * 32}, {1, 39 * 32, 5 * 32}, {2, 8 * 32, 14 * 32},
+                                                               {3, 43 * 32, 9 * 32}, {4, 27 * 32, 6 * 32}, {2, 14 * 32, 27 * 32}};
+    for (auto [type, x, y] : gisements) {
+        const int32_t g = m.Gisement(type, x, y);
+        e.Ressources(g).Apparence = type;
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto t = std::make_unique<ClsJeuTresors>();
+        t->X = (28 + 3 * i) * 32;
+        t->Y = (20 + i) * 32;
+        t->IndiceImage = static_cast<int16_t>(i);
+        e.Tresors.Add(std::move(t));
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto d = std::make_unique<ClsJeuDecors>();
+        d->Categorie = static_cast<int16_t>(i);
+        d->X = (9 + i) * 32 + 8;
+        d->Y = 24 * 32;
+        e.Decors.Add(std::move(d));
+    }
+
+    AffichageMonde aff;
+    aff.Charger_Terrain(m.Monde(), p);
+    aff.Charger_Graphismes(p);
+    auto degats = std::make_unique<ClsAffDegats>();
+    degats->Ajouter_Degat(25 * 32 + 48, 18 * 32, "27", false, 0);
+    degats->Ajouter_Degat(19 * 32, 16 * 32, "130", true, 0);
+    degats->Ajouter_Degat(13 * 32, 17 * 32, "12", false, 1);
+    degats->Ajouter_Degat(23 * 32, 18 * 32, "45", false, 2);
+    e.AffDegats = std::move(degats);
+    aff.AffTemps->Heures = static_cast<int16_t>(heure);
+    aff.AffTemps->Actualiser_Temps();
+
+    e.LargeurVue = 1024;
+    e.HauteurVue = 768;
+    e.OrigineVueX = e.OrigineVueY = 0;
+    ostra::Surface ecran(1024, 768);
+    aff.Afficher_Vue(dx, dy, ecran);
+
+    QImage image(1024, 768, QImage::Format_RGB16);
+    for (int32_t y = 0; y < 768; ++y) std::memcpy(image.scanLine(y), ecran.Ligne(y), 1024 * 2);
+    if (!image.save(QString::fromUtf8(argv[1]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("%s: terrain %s, %d houses, %d deposits\n", argv[1], m.Monde().TerrainOptimise ? "pre-rendered" : "by cells",
+                static_cast<int>(std::size(types)), static_cast<int>(std::size(gisements)));
+    return 0;
+}
