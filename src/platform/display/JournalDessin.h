@@ -34,6 +34,8 @@ struct Trace {
     // Blits: the name of the source surface (a sheet's image name), and the source rectangle as given.
     std::string Feuille;
     Rect Source;
+    // The source surface itself, to replay the blit; valid only while that surface lives.
+    const Surface* Origine = nullptr;
     // BltFast: the place (X, Y), and as Destination the rectangle covered. Blt and colour fill: the
     // destination rectangle. Boxes, ellipses, lines: (x1, y1, x2, y2) as given. Circle: centre in X, Y and
     // the radius in Rayon. Text: its place in X, Y.
