@@ -15,6 +15,7 @@
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
+#include "render/ApparencesAffichage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffDegats.h"
 #include "render/ClsAffPerso.h"
@@ -121,6 +122,10 @@ std::vector<ElementDemarrage> Construire() {
                 // The world's display (AffChateaux, AffMaisons, AffRessources, AffEffets, AffTresors,
                 // AffDecors, AffTemps) and the floating numbers.
                 O().AffMonde = std::make_unique<AffichageMonde>();
+                O().AffMonde->AffPerso = O().AffPerso.get();
+                O().AffMonde->AffApparence = O().AffApparence.get();
+                O().AffPerso->Definir_AffApparence(O().AffApparence.get());
+                E().AffApparences = std::make_unique<ApparencesAffichage>(*O().AffPerso, *O().AffApparence);
                 const PolicesNombres& polices = O().PolicesAffDegats;
                 E().AffDegats = std::make_unique<ClsAffDegats>(polices.Degats, polices.Critique, polices.Normale);
             });

@@ -4,7 +4,10 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "render/BarreStatut.h"
+#include "engine/ClsJeu.h"
+#include "render/ClsAffApparence.h"
 #include "render/ClsAffDegats.h"
+#include "render/ClsAffPerso.h"
 #include "world/ClsJeuMonde.h"
 
 using ostra::Surface;
@@ -109,6 +112,63 @@ void AffichageMonde::Afficher_Tresors(int32_t DX, int32_t DY, Surface& SurfBack)
         const ClsJeuTresors& t = e.Tresors(i);
         AffTresors.Afficher(ostra::Borner32(int64_t{t.X} - DX), ostra::Borner32(int64_t{t.Y} - DY), t.IndiceImage,
                             SurfBack);
+    }
+}
+
+void AffichageMonde::Afficher_Persos(int32_t DX, int32_t DY, int16_t NoJoueur, int16_t SecondJoueur, Surface& SurfBack) {
+    const EtatJeu& e = ostra::Etat();
+    if (SecondJoueur == -1) SecondJoueur = NoJoueur;
+    auto joueur = [&](int16_t j) -> int32_t {
+        return j >= 0 && static_cast<size_t>(j) < e.NumerosPersosJoueurs.size() ? e.NumerosPersosJoueurs[static_cast<size_t>(j)]
+                                                                                 : -1;
+    };
+    const bool fantomes = e.Jeu && e.Jeu->Definir_AfficherFantomes();
+    const bool fantomesPNJ = e.Jeu && e.Jeu->Definir_AfficherFantomesPNJ();
+    const int32_t fiefJoueur = e.Persos.Contient(e.NumeroPersoJoueur) ? e.Persos(e.NumeroPersoJoueur).NumeroFief : -1;
+    const int32_t hauteurCase = AffTerrain ? AffTerrain->Hauteur : (e.Monde ? e.Monde->HauteurCase : 0);
+    for (int32_t i = e.Persos.Dernier(); i >= 0; --i) {
+        const ClsJeuPerso& p = e.Persos(i);
+        const bool propre = i == joueur(NoJoueur) || i == joueur(SecondJoueur);
+        const bool vivant = p.Vivant();
+        if (!p.Visible() || (!vivant && p.Invocation())) continue;
+        if (!(vivant || (propre && fantomes) || (p.NumeroFief == fiefJoueur && fantomesPNJ))) continue;
+        const int32_t x = ostra::Borner32(int64_t{p.PositionX} - DX);
+        if (vivant) {
+            const int32_t b = ostra::Borner32(int64_t{p.PositionY} + p.Hauteur - DY);
+            const bool combat = p.Attaque < p.Definir_MaxAttaque() || p.Defense < p.Definir_MaxDefense() ||
+                                p.DureeRechargeAttaque > 0;
+            if (p.Vie < p.Definir_MaxVie() || combat) {
+                ostra::Afficher_Barre_Statut(p.Vie, p.Definir_Vie(), p.Definir_MaxVie(), x, b, SurfBack, p.Largeur, 5, 0,
+                                             false);
+            }
+            if (combat) {
+                if (p.DureeRechargeAttaque != 0) {
+                    ostra::Afficher_Barre_Statut(0, static_cast<double>(p.DureeRechargeAttaqueMax) - p.DureeRechargeAttaque,
+                                                 p.DureeRechargeAttaqueMax, x, ostra::Borner32(int64_t{b} + 5), SurfBack,
+                                                 p.Largeur, 5, 0, false);
+                } else {
+                    ostra::Afficher_Barre_Statut(p.Attaque, p.Attaque, p.Definir_MaxAttaque(), x,
+                                                 ostra::Borner32(int64_t{b} + 5), SurfBack, p.Largeur, 5, 255, false);
+                }
+                ostra::Afficher_Barre_Statut(p.Defense, p.Defense, p.Definir_MaxDefense(), x, ostra::Borner32(int64_t{b} + 10),
+                                             SurfBack, p.Largeur, 5, 0xFF0000, false);
+            }
+        }
+        int16_t ox = 0, oy = 0;
+        if (vivant && !p.Definir_Volant() && e.Monde) {
+            const int32_t py = ostra::Borner32(int64_t{p.PositionY} + p.Hauteur - hauteurCase);
+            ox = e.Monde->ImgDecalageX(p.PositionX, py);
+            oy = e.Monde->ImgDecalageY(p.PositionX, py);
+        }
+        const int32_t y = ostra::Borner32(int64_t{p.PositionY} - DY);
+        if (p.ChoisirApparence) {
+            if (AffPerso) {
+                AffPerso->Afficher(x, y, p.NumeroPas, p.Direction, p.Largeur, p.Hauteur, p, p.ApparenceChoisie, SurfBack,
+                                   !vivant, ox, oy);
+            }
+        } else if (AffApparence) {
+            AffApparence->Afficher(x, y, p.NumeroPas, p.Direction, p.Largeur, p.Hauteur, p, SurfBack, !vivant, ox, oy);
+        }
     }
 }
 

@@ -21,7 +21,9 @@
 #include "render/ClsAffTerrain.h"
 #include "render/ClsAffTresors.h"
 
+class ClsAffApparence;
 class ClsAffDegats;
+class ClsAffPerso;
 class ClsJeuParam;
 class ClsJeuMonde;
 
@@ -39,6 +41,9 @@ public:
     std::unique_ptr<ClsAffTemps> AffTemps;
     // The terrain of the current game; none between games.
     std::unique_ptr<ClsAffTerrain> AffTerrain;
+    // The character catalogues, owned by start-up (none: characters are not drawn).
+    ClsAffPerso* AffPerso = nullptr;
+    ClsAffApparence* AffApparence = nullptr;
 
     // The floating numbers of the game state, when the display's own are plugged in there.
     static ClsAffDegats* AffDegats();
@@ -62,6 +67,14 @@ public:
     void Afficher_Batiments(int32_t DX, int32_t DY, ostra::Surface& SurfBack);
     void Afficher_Decors(int32_t DX, int32_t DY, ostra::Surface& SurfBack);
     void Afficher_Tresors(int32_t DX, int32_t DY, ostra::Surface& SurfBack);
+
+    // Every character, highest index first (so lower indexes, the players' among them, end on top):
+    // not those inside a building, never dead soldiers, summons or projectiles; the dead only as
+    // translucent ghosts when a ghost setting shows them (own characters of the view's players, or
+    // those of the handled player's fief). A living character shows its life gauge when life, attack
+    // or defence is short or its attack recharges, and then an attack (or recharge) and a defence gauge.
+    // SecondJoueur −1 stands for NoJoueur.
+    void Afficher_Persos(int32_t DX, int32_t DY, int16_t NoJoueur, int16_t SecondJoueur, ostra::Surface& SurfBack);
 
     // One logic tick of what this display keeps: the terrain animation, then the floating numbers, then
     // the day clock.

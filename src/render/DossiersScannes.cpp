@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "platform/display/Surface.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +28,23 @@ std::vector<std::string> FichiersDossier(std::string_view dossier) {
     std::error_code ec;
     for (auto& nom : ListerDossier(*chemin)) {
         if (NomFichierSur(nom) && fs::is_regular_file(*chemin / nom, ec)) r.push_back(std::move(nom));
+    }
+    return r;
+}
+
+std::string NomImage(const std::string& fichier) { return fichier.substr(0, fichier.find('.')); }
+
+std::vector<std::string> ImagesDossier(std::string_view dossier) {
+    std::vector<std::string> r;
+    const std::string base(dossier);
+    for (auto& nom : FichiersDossier(dossier)) {
+        const auto chemin = ResoudreChemin(base + NomImage(nom) + ".bmp");
+        std::string erreur;
+        if (chemin && Surface::ChargerBMP(*chemin, &erreur)) {
+            r.push_back(std::move(nom));
+        } else {
+            JournaliserUneFois("catalogue d'images : " + base + nom + " n'est pas une image, laissé de côté");
+        }
     }
     return r;
 }

@@ -16,7 +16,8 @@
 
 namespace ostra {
 
-enum class GenreTrace { BltFast, Blt, RemplissageCouleur, Boite, BoiteArrondie, Ellipse, Cercle, Ligne, Texte };
+// Melange: a sprite blended pixel by pixel over the surface (ghosts), noted by the sprite that draws it.
+enum class GenreTrace { BltFast, Blt, RemplissageCouleur, Boite, BoiteArrondie, Ellipse, Cercle, Ligne, Texte, Melange };
 
 // The drawing state of a surface at one call.
 struct EtatTrace {
@@ -45,6 +46,7 @@ struct Trace {
     int32_t Rayon = 0;
     bool CleSource = false;
     uint16_t Valeur = 0;  // colour fill: the pixel value
+    float Opacite = 0;    // blend: the sprite's share of each pixel
     ResultatBlit Resultat = ResultatBlit::Ok;
     std::string Texte;
     EtatTrace Etat;
