@@ -16,6 +16,9 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "render/AffichageMonde.h"
+#include "render/ApparencesAffichage.h"
+#include "render/ClsAffApparence.h"
+#include "render/ClsAffPerso.h"
 #include "render/ClsAffDegats.h"
 #include "world/ClsJeuMonde.h"
 
@@ -139,7 +142,59 @@ int main(int argc, char** argv) {
         e.Decors.Add(std::move(d));
     }
 
+    // Characters: villagers, soldiers by the castle, a wolf and a bear in the woods.
+    ClsAffPerso affPerso;
+    ClsAffApparence affApparence;
+    affApparence.Init1(*e.FichierIni);
+    affApparence.Init2();
+    affPerso.Charger();
+    affApparence.Charger();
+    affApparence.Definir_Indices_Generaux(m.Parametres());
+    affPerso.Definir_AffApparence(&affApparence);
+    e.AffApparences = std::make_unique<ApparencesAffichage>(affPerso, affApparence);
+    struct Figurant {
+        int16_t race;
+        bool feminin;
+        int32_t x, y;
+        int16_t direction, pas;
+        bool blesse;
+    };
+    const Figurant figurants[] = {{0, false, 20 * 32, 14 * 32 + 8, 3, 0, false}, {1, true, 16 * 32, 16 * 32, 2, 1, false},
+                                  {2, false, 24 * 32, 16 * 32 + 12, 4, 2, true},  {3, true, 14 * 32, 20 * 32 + 20, 3, 1, false},
+                                  {0, true, 26 * 32, 20 * 32, 1, 0, false},      {2, true, 21 * 32, 20 * 32, 2, 3, false},
+                                  {1, false, 12 * 32, 9 * 32, 4, 1, false},      {4, false, 7 * 32, 11 * 32, 2, 1, false},
+                                  {5, false, 36 * 32, 22 * 32, 4, 0, false},     {3, false, 18 * 32, 24 * 32, 1, 2, false}};
+    for (const Figurant& f : figurants) {
+        if (f.race >= p.NombreRaces) continue;
+        const int32_t n = e.AjouterEmplacementPerso();
+        ClsJeuPerso& c = e.Persos(n);
+        c.Feminin = f.feminin;
+        c.Init(n, m.Parametres());
+        c.Changer_Race_Personnage(f.race, m.Parametres());
+        c.Feminin = f.feminin;
+        if (c.ChoisirApparence) {
+            c.FichierApparence = e.AffApparences->Tirer_Apparence_Au_Hasard(p.Race_CheminApparence(f.race, f.feminin), p,
+                                                                            p.Race_CheminAbsolu(f.race));
+            c.ApparenceChoisie = e.AffApparences->Charger_Hero(c.FichierApparence, f.feminin);
+        } else {
+            e.AffApparences->Tirer_Apparence_Au_Hasard(c, p);
+            e.AffApparences->Definir_Indices(c);
+        }
+        c.Actualiser_Bonus();
+        c.ApparenceObjetAfficher = true;
+        c.Direction = f.direction;
+        c.NumeroPas = f.pas;
+        c.PositionX = f.x;
+        c.PositionY = f.y;
+        c.NumeroFief = f.race < 4 ? 0 : -1;
+        if (f.blesse) c.Vie = c.Definir_MaxVie() * 0.3;
+    }
+    e.NumerosPersosJoueurs = {0};
+    e.NumeroPersoJoueur = 0;
+
     AffichageMonde aff;
+    aff.AffPerso = &affPerso;
+    aff.AffApparence = &affApparence;
     aff.Charger_Terrain(m.Monde(), p);
     aff.Charger_Graphismes(p);
     auto degats = std::make_unique<ClsAffDegats>();
@@ -155,7 +210,9 @@ int main(int argc, char** argv) {
     e.HauteurVue = 768;
     e.OrigineVueX = e.OrigineVueY = 0;
     ostra::Surface ecran(1024, 768);
-    aff.Afficher_Vue(dx, dy, ecran);
+    AffichageMonde::Passes passes;
+    passes.Persos = [&] { aff.Afficher_Persos(dx, dy, 0, -1, ecran); };
+    aff.Afficher_Vue(dx, dy, ecran, passes);
 
     QImage image(1024, 768, QImage::Format_RGB16);
     for (int32_t y = 0; y < 768; ++y) std::memcpy(image.scanLine(y), ecran.Ligne(y), 1024 * 2);
