@@ -263,3 +263,73 @@ TEST_F(Couches, LaPasseDesPersosFantomesJaugesEtOrdre) {
     monde.Afficher_Persos(0, 0, 0, -1, ecran);
     EXPECT_EQ(ecran.Journal.DeGenre(GenreTrace::Melange).size(), 1u);
 }
+
+namespace {
+
+// The club is a mount in these tests: the rider sits 2 pixels right of it facing up and down, the
+// foreground flag read from the file for those two facings.
+void GourdinMonture(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    const auto section = objets.find("[Objet_1]\n");
+    objets.insert(section + 10,
+                  "Monture=1\nApparenceDecalageXH=2\nApparenceDecalageXB=2\nApparenceAvantPlanH=0\n"
+                  "ApparenceAvantPlanB=1\n");
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+}  // namespace
+
+TEST(Monture, LaMontureDevantOuDerriereEtLeCavalierSurLaColonneDuMilieu) {
+    MondeTest m(20, 20, GourdinMonture);
+    ClsJeuParam& P = m.Parametres();
+    ClsAffApparence aff;
+    aff.Init1(*m.Etat().FichierIni);
+    aff.Init2();
+    aff.Charger();
+    aff.Definir_Indices_Generaux(P);
+    ClsAffPerso persos;
+    persos.Charger();
+    persos.Definir_AffApparence(&aff);
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 64, 64));
+    p.Nombre_ApparenceBase(1);
+    p.Definir_ApparenceBase(0, 0);
+    p.Objet_Inventaire_Charger(0, 0, P);
+    ASSERT_TRUE(p.Objet_Equiper(0, P, true, false));
+    p.Actualiser_Bonus();
+    ASSERT_GE(p.Monture, 1);
+    p.ApparenceObjetAfficher = true;
+    const std::string feuilleMonture = "Apparences\\Objets\\Gourdin";
+    ASSERT_NE(p.Definir_ApparenceAvantPlan(1), p.Definir_ApparenceAvantPlan(3));
+    Vue(300, 300);
+    for (int16_t direction : {1, 3}) {
+        SurfaceEnregistreuse ecran(300, 300);
+        aff.Afficher(100, 100, 2, direction, 32, 48, p, ecran, false, 0, 0);
+        const auto b = ecran.Journal.Blits();
+        ASSERT_EQ(b.size(), 2u);
+        const bool avant = p.Definir_ApparenceAvantPlan(direction);
+        const Trace& m0 = avant ? b[0] : b[1];
+        const Trace& cavalier = avant ? b[1] : b[0];
+        EXPECT_EQ(m0.Feuille, feuilleMonture);
+        EXPECT_EQ(m0.Source.Left, 64);  // the mount walks: step 2
+        EXPECT_EQ(m0.X, 100);
+        EXPECT_EQ(cavalier.Source.Left, 32);  // the rider sits: middle column
+        EXPECT_EQ(cavalier.X, 102);
+
+        // A rider from a whole-character sheet, with crop offsets: 3 + 2 counted twice.
+        ecran.Journal.Effacer();
+        persos.Afficher(100, 100, 2, direction, 32, 48, p, 0, ecran, false, 3, 0);
+        const auto c = ecran.Journal.Blits();
+        ASSERT_EQ(c.size(), 2u);
+        const Trace& r = avant ? c[1] : c[0];
+        EXPECT_EQ(r.X, 110);
+        EXPECT_EQ(r.Source.Right - r.Source.Left, 32 - 5);
+    }
+    // Object layers hidden, mount not in the foreground: no mount at all.
+    p.ApparenceObjetAfficher = false;
+    SurfaceEnregistreuse ecran(300, 300);
+    const int16_t derriere = p.Definir_ApparenceAvantPlan(1) ? 3 : 1;
+    aff.Afficher(100, 100, 2, derriere, 32, 48, p, ecran, false, 0, 0);
+    EXPECT_EQ(ecran.Journal.Blits(feuilleMonture).size(), 0u);
+    EXPECT_EQ(ecran.Journal.Blits().size(), 1u);
+    Vue(0, 0);
+}
