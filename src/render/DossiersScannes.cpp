@@ -1,11 +1,11 @@
 #include "render/DossiersScannes.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
-#include "platform/display/Surface.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +32,17 @@ std::vector<std::string> FichiersDossier(std::string_view dossier) {
     return r;
 }
 
+namespace {
+
+// A bitmap file begins with "BM". Only the start is read: a damaged picture is the loader's to report.
+bool EnTeteBMP(const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    char entete[2] = {0, 0};
+    return f.read(entete, 2) && entete[0] == 'B' && entete[1] == 'M';
+}
+
+}  // namespace
+
 std::string NomImage(const std::string& fichier) { return fichier.substr(0, fichier.find('.')); }
 
 std::vector<std::string> ImagesDossier(std::string_view dossier) {
@@ -39,8 +50,7 @@ std::vector<std::string> ImagesDossier(std::string_view dossier) {
     const std::string base(dossier);
     for (auto& nom : FichiersDossier(dossier)) {
         const auto chemin = ResoudreChemin(base + NomImage(nom) + ".bmp");
-        std::string erreur;
-        if (chemin && Surface::ChargerBMP(*chemin, &erreur)) {
+        if (chemin && EnTeteBMP(*chemin)) {
             r.push_back(std::move(nom));
         } else {
             JournaliserUneFois("catalogue d'images : " + base + nom + " n'est pas une image, laissé de côté");
