@@ -156,8 +156,11 @@ std::vector<ElementDemarrage> Construire() {
         ajouter(8 + k, "règles, étape " + std::to_string(k), {"Regles(" + std::to_string(k) + ")"}, besoins,
                 [k](FenetresDemarrage&) { EtapeRegles(k); });
     }
-    ajouter(17, "réglages des combats", {"ReglagesCombat"}, {"FichierIni", "Regles(8)"},
-            [](FenetresDemarrage&) { ModCombat::Charger_Parametres_Combat(); });
+    ajouter(17, "réglages des combats", {"ReglagesCombat"}, {"FichierIni", "Regles(8)", "Monde"},
+            [](FenetresDemarrage&) {
+                E().Monde->Verifier_Effets(*E().Parametres);
+                ModCombat::Charger_Parametres_Combat();
+            });
     ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni"},
             [](FenetresDemarrage&) {
                 NonConstruits({{"ReglagesSavPerso", "ModSavPerso"}, {"ReglagesSavMonde", "ModSAVMonde"}});

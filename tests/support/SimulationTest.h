@@ -1,6 +1,7 @@
 #pragma once
-// Runs the logic ticks of a test world (a MondeTest, or any installed game state) the way the engine's
-// tick runs them on a server or in a local game, without the AI, the command queue or the display:
+// Runs the logic ticks of a test world (a MondeTest, or any installed game state) through the engine's
+// own tick (engine/TickJeu), as a local game with one player and no display, without the AI driver
+// and, unless asked, without the fief upkeep:
 //
 //   for every character, in index order:
 //     a living berserk creature: the AI's creature mode (not built: it throws);
@@ -9,9 +10,11 @@
 //     said when a draw exceeds 0.99, or always for the local player's character (the draw is taken
 //     either way);
 //   every tenth tick, RecuperationLente for every character;
-//   then the used-object pass (ModCapacitesSpe::Gerer_Capacites_Speciales).
+//   then the used-object pass (ModCapacitesSpe::Gerer_Capacites_Speciales), the house, decor and
+//   effect animations and the standard victory and defeat of the local player.
 //
-// Orders are functions run at the start of a given tick, before the passes:
+// The local player's character is the state's NumeroPersoJoueur. Orders are functions run where the
+// engine executes its command queue, at the start of a given tick, before the passes:
 //
 //     MondeTest m(20, 15);
 //     const int a = m.Perso(0, 64, 64);
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include "engine/EtatJeu.h"
+#include "engine/TickJeu.h"
 
 class SimulationTest {
 public:
@@ -45,18 +49,30 @@ public:
 
     // The slow pass of every tenth tick (on by default).
     bool PassesLentes = true;
+    // The fief upkeep of every tick (off by default).
+    bool EntretienFiefs = false;
+    // The engine's tick this driver runs.
+    TickJeu& Moteur() { return tickJeu_; }
 
     // The per-character steps of one character, as the tick runs them (public for tests that look at
     // one character's comment).
     void PasserPerso(int32_t i);
 
 private:
+    // The orders stand for the command queue; no AI driver; the fief upkeep when asked.
+    class Services : public TickJeu::Services {
+    public:
+        explicit Services(SimulationTest& s) : s_(s) {}
+        void Executer_Commandes() override;
+        void Actualiser_IA() override {}
+
+    private:
+        SimulationTest& s_;
+    };
+
     EtatJeu& etat_;
     int64_t tick_ = 0;
     std::multimap<int64_t, Ordre> ordres_;
-    // Blank objects for indices outside their arrays.
-    ClsJeuRessources ressourceVide_;
-    ClsJeuPerso persoVide_;
-    ClsJeuBatiment batimentVide_;
-    ClsJeuFief fiefVide_;
+    Services services_{*this};
+    TickJeu tickJeu_;
 };
