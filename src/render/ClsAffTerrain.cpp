@@ -47,6 +47,11 @@ void ClsAffTerrain::Afficher(int32_t X, int32_t Y, int32_t ApparenceTerrain, int
 void ClsAffTerrain::Animation_Suivante() {
     const EtatJeu& e = ostra::Etat();
     if (!e.Monde || !e.Monde->TerrainAnime) return;
+    // With fewer than two steps the back-and-forth never turns: the step would climb past the sheet.
+    if (e.Monde->NombreEtapesAnimation < 2) {
+        etape_ = 0;
+        return;
+    }
     ++compteur_;
     const int16_t vitesse = e.Jeu ? e.Jeu->Definir_Vitesse() : 0;
     if (compteur_ <= vitesse) return;

@@ -92,6 +92,11 @@ TEST(ClsAffTerrain, LAnimationVaEtVientEnAvancantToutesLesVitessePlusUnTours) {
     m.Monde().TerrainAnime = false;
     for (int i = 0; i < 30; ++i) t.Animation_Suivante();
     EXPECT_EQ(t.EtapeAnimation(), 2);
+    // A single step never moves (it would climb past the sheet's rows).
+    m.Monde().TerrainAnime = true;
+    m.Monde().NombreEtapesAnimation = 1;
+    for (int i = 0; i < 60; ++i) t.Animation_Suivante();
+    EXPECT_EQ(t.EtapeAnimation(), 0);
 }
 
 TEST(ClsAffTerrain, UneVueDefileeCoupeLaPremiereColonneEtLaPremiereLigne) {
