@@ -333,3 +333,31 @@ TEST(Monture, LaMontureDevantOuDerriereEtLeCavalierSurLaColonneDuMilieu) {
     EXPECT_EQ(ecran.Journal.Blits().size(), 1u);
     Vue(0, 0);
 }
+
+TEST_F(Couches, LeTerrainDecaleLesVivantsPasLesFantomes) {
+    AffichageMonde monde;
+    monde.AffApparence = &aff;
+    auto& e = m.Etat();
+    m.Terrain(3, 0, 0, 19, 19);  // water: characters sink 6 pixels
+    ASSERT_EQ(m.Monde().ImgDecalageY(100, 100), 6);
+    const int32_t f = m.Fief();
+    ClsJeuPerso& p = e.Persos(m.Perso(0, 100, 100, f));
+    p.Nombre_ApparenceBase(1);
+    p.Definir_ApparenceBase(0, Indice("HumainCorpsM1.bmp", "Humain\\CorpsM"));
+    p.Direction = 3;
+    e.NumerosPersosJoueurs = {0};
+    e.NumeroPersoJoueur = 0;
+    SurfaceEnregistreuse ecran(300, 300);
+    monde.Afficher_Persos(0, 0, 0, -1, ecran);
+    auto b = ecran.Journal.Blits();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].Y, 106);
+    EXPECT_EQ(b[0].Source.Bottom - b[0].Source.Top, 48 - 6);  // the feet are cut by the water
+    p.Vie = 0;
+    e.Jeu->Definir_AfficherFantomes(true);
+    ecran.Journal.Effacer();
+    monde.Afficher_Persos(0, 0, 0, -1, ecran);
+    const auto g = ecran.Journal.DeGenre(GenreTrace::Melange);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0].Y, 100);
+}
