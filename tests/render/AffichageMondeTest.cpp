@@ -202,3 +202,24 @@ TEST(ClsAffObjets, LaLigneEstLIndiceDApparence) {
     EXPECT_EQ(b[1].Destination, (Rect{50, 60, 74, 84}));
     Vue(0, 0);
 }
+
+TEST_F(Passes, LaSecondeVueDUnEcranPartage) {
+    m.Monde().TerrainOptimise = false;  // cell by cell
+    m.Gisement(0, 10, 10);
+    SurfaceEnregistreuse grand(1024, 480);
+    Vue(512, 480, 512);
+    aff.Afficher_Vue(0, 0, grand, {}, 1024);  // the terrain may reach the screen's right edge
+    const auto tuiles = grand.Journal.BlitsFaits("terrains\\Plaine");
+    ASSERT_FALSE(tuiles.empty());
+    int32_t gauche = 1024, droite = 0;
+    for (const Trace& t : tuiles) {
+        gauche = std::min(gauche, t.Destination.Left);
+        droite = std::max(droite, t.Destination.Right);
+    }
+    EXPECT_EQ(gauche, 512);
+    EXPECT_EQ(droite, 1024);
+    EXPECT_EQ(m.Etat().LargeurVue, 512);  // given back for the passes after the terrain
+    const auto gisement = grand.Journal.Blits("Decors\\Ressources");
+    ASSERT_EQ(gisement.size(), 1u);
+    EXPECT_EQ(gisement[0].X, 522);
+}
