@@ -16,6 +16,19 @@ AffichageMonde::AffichageMonde() : AffTemps(std::make_unique<ClsAffTemps>()) {}
 
 ClsAffDegats* AffichageMonde::AffDegats() { return dynamic_cast<ClsAffDegats*>(ostra::Etat().AffDegats.get()); }
 
+void AffichageMonde::Nouvelle_Partie() {
+    if (ClsAffDegats* d = AffDegats()) d->Degats_Init();
+    AffTemps->Init();
+}
+
+void AffichageMonde::Charger_Persos(ClsJeuParam& Parametres) {
+    if (AffPerso) AffPerso->Charger();
+    if (AffApparence) {
+        AffApparence->Charger();
+        AffApparence->Definir_Indices_Generaux(Parametres);
+    }
+}
+
 void AffichageMonde::Charger_Terrain(ClsJeuMonde& Monde, const ClsJeuParam& Parametres,
                                      const ClsAffTerrain::Progression& progression) {
     AffTerrain = std::make_unique<ClsAffTerrain>();

@@ -48,6 +48,12 @@ public:
     // The floating numbers of the game state, when the display's own are plugged in there.
     static ClsAffDegats* AffDegats();
 
+    // A new game is built: the floating numbers are emptied and the day clock starts at its first hour
+    // (a saved world may set the hour afterwards).
+    void Nouvelle_Partie();
+    // Game start, the loading screen's 60 % step: the character sheets and appearance layers, then the
+    // object types' appearance indices.
+    void Charger_Persos(ClsJeuParam& Parametres);
     // Game start, the loading screen's 75 % step: the terrain "Plaine" with the world's cell size,
     // pre-rendered when the world asks for it, then the castles.
     void Charger_Terrain(ClsJeuMonde& Monde, const ClsJeuParam& Parametres,

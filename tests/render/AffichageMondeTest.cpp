@@ -223,3 +223,17 @@ TEST_F(Passes, LaSecondeVueDUnEcranPartage) {
     ASSERT_EQ(gisement.size(), 1u);
     EXPECT_EQ(gisement[0].X, 522);
 }
+
+TEST_F(Passes, UneNouvellePartieVideLesNombresEtRemetLHorloge) {
+    auto degats = std::make_unique<ClsAffDegats>();
+    degats->Ajouter_Degat(10, 10, "5", false, 0);
+    ClsAffDegats* d = degats.get();
+    m.Etat().AffDegats = std::move(degats);
+    aff.AffTemps->Heures = 3;
+    aff.AffTemps->Minutes = 42;
+    aff.Nouvelle_Partie();
+    EXPECT_TRUE(d->Degats.empty());
+    EXPECT_EQ(aff.AffTemps->Heures, 9);  // JourneeDebut of the game's Temps file
+    EXPECT_EQ(aff.AffTemps->Minutes, 0);
+    EXPECT_EQ(aff.AffTemps->TempEnCours, 1);  // the day, without overlay (8 h would still be the dawn's)
+}
