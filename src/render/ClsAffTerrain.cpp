@@ -5,6 +5,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
+#include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
 #include "world/ClsJeuMonde.h"
@@ -201,6 +202,14 @@ void ClsAffTerrain::Modeliser_Carte(ClsJeuMonde& Monde, const Progression& progr
         }
     }
     Monde.TerrainOptimise = true;
+}
+
+std::string ClsAffTerrain::TexteModelisation(int32_t i, int32_t dernier, const ClsJeuParam& Parametres) {
+    const double part = dernier > 0 ? static_cast<double>(i) / dernier * 100 : 100;
+    std::string pourcent = std::to_string(ostra::VersEntier64(part));
+    if (pourcent.size() < 2) pourcent.insert(0, 2 - pourcent.size(), '0');
+    return Parametres.Etiquette_Chargement(7) + pourcent + " " + Parametres.EtiquettePourcent +
+           Parametres.Etiquette_Chargement(8);
 }
 
 void ClsAffTerrain::AfficheVeryFast(int32_t PositionX, int32_t PositionY, int32_t DecalageX, int32_t DecalageY,

@@ -13,6 +13,7 @@
 #include "platform/display/Surface.h"
 
 class ClsJeuMonde;
+class ClsJeuParam;
 
 class ClsAffTerrain {
 public:
@@ -34,6 +35,9 @@ public:
     // Pre-renders the whole map into chunks and sets the world's TerrainOptimise. Given up: no chunk
     // is kept and TerrainOptimise is false, so the game draws cell by cell.
     void Modeliser_Carte(ClsJeuMonde& Monde, const Progression& progression = {});
+    // The loading screen's text while chunk i of the last index is made: loading label 7, the share
+    // done in percent with at least two digits, a space, the percent label and loading label 8.
+    static std::string TexteModelisation(int32_t i, int32_t dernier, const ClsJeuParam& Parametres);
     // Draws a view from the chunks. (PositionX, PositionY): the view's top-left corner on the back
     // surface; (DecalageX, DecalageY): its scroll in map pixels; EcranWidth × EcranHeight: its size.
     // The view globals LargeurVue and HauteurVue hold the right and bottom edges that may be drawn.

@@ -8,6 +8,7 @@
 
 #include "MondeTest.h"
 #include "OutilsDessin.h"
+#include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "platform/display/JournalDessin.h"
 #include "render/ClsAffTerrain.h"
@@ -208,4 +209,15 @@ TEST(ClsAffTerrain, TailleDesMorceauxEtAbandon) {
     EXPECT_EQ(vus, 3);
     EXPECT_FALSE(m.Monde().TerrainOptimise);
     EXPECT_EQ(t.NombreMorceaux(), 0);
+}
+
+TEST(ClsAffTerrain, TexteDeLEcranDeChargementPendantLaModelisation) {
+    MondeTest m(4, 4);
+    const auto& p = m.Parametres();
+    const std::string avant = p.Etiquette_Chargement(7), apres = " " + p.EtiquettePourcent + p.Etiquette_Chargement(8);
+    EXPECT_EQ(ClsAffTerrain::TexteModelisation(0, 21, p), avant + "00" + apres);
+    EXPECT_EQ(ClsAffTerrain::TexteModelisation(1, 21, p), avant + "05" + apres);
+    EXPECT_EQ(ClsAffTerrain::TexteModelisation(3, 21, p), avant + "14" + apres);
+    EXPECT_EQ(ClsAffTerrain::TexteModelisation(21, 21, p), avant + "100" + apres);
+    EXPECT_EQ(ClsAffTerrain::TexteModelisation(1, 8, p), avant + "12" + apres);  // 12.5: half to even
 }
