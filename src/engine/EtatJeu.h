@@ -8,12 +8,14 @@
 // i, castle f to fief f. Treasures, decors and running effects are ordered collections counted from 1
 // whose positions shift down on removal.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/ApparencesPersos.h"
+#include "engine/ClsCommande.h"
 #include "characters/ModCombat.h"
 #include "engine/NombresFlottants.h"
 #include "net/AnnoncesPairs.h"
@@ -38,6 +40,15 @@ class ClsComReseau;
 namespace ostra {
 class GrilleCollision;
 }
+// Character files, world-save settings and the game statistics.
+namespace ModSavPerso {
+struct Reglages;
+class LecteurInterface;
+}  // namespace ModSavPerso
+namespace ModSAVMonde {
+struct Reglages;
+}
+class ClsJeuStastistiques;
 
 class EtatJeu {
 public:
@@ -71,6 +82,12 @@ public:
     std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesPersosNonConstruites>();
     // The combat settings, read once at start-up (all zeros until then).
     ModCombat::ReglagesCombat ReglagesCombat;
+    // Character files and world saves: their settings (none until read at start-up), the reader of the
+    // interface section the head-up display plugs in, and the statistics of the game.
+    std::unique_ptr<ModSavPerso::Reglages> SavPerso;
+    std::unique_ptr<ModSavPerso::LecteurInterface> LecteurInterfacePerso;
+    std::unique_ptr<ModSAVMonde::Reglages> SavMonde;
+    std::unique_ptr<ClsJeuStastistiques> Statistiques;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};
@@ -83,6 +100,11 @@ public:
     ostra::CollectionObjets<ClsJeuTresors> Tresors{"Tresors"};
     ostra::CollectionObjets<ClsJeuDecors> Decors{"Decors"};
     ostra::CollectionObjets<ClsJeuEffet> Effets{"Effets"};
+
+    // The command queue: players' orders waiting for the next logic tick, and the first parts of
+    // two-part orders from network players, by player, waiting for their second part.
+    std::vector<ClsCommande> Commandes;
+    std::map<int32_t, ClsCommande> CommandesEnAttente;
 
     // Local players (0 and 1) and the game's flags.
     std::vector<int32_t> NumerosPersosJoueurs{0};
