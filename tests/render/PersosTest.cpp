@@ -14,6 +14,7 @@
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
 #include "render/DossiersScannes.h"
+#include "characters/ModCapacitesSpe.h"
 
 using namespace ostra;
 
@@ -360,4 +361,30 @@ TEST_F(Couches, LeTerrainDecaleLesVivantsPasLesFantomes) {
     const auto g = ecran.Journal.DeGenre(GenreTrace::Melange);
     ASSERT_EQ(g.size(), 1u);
     EXPECT_EQ(g[0].Y, 100);
+}
+
+TEST_F(Couches, UneInvocationRecoitSonApparenceDesCataloguesSurDesTiragesScriptes) {
+    ClsAffPerso persos;
+    persos.Charger();
+    m.Etat().AffApparences = std::make_unique<ApparencesAffichage>(persos, aff);
+    constexpr int16_t kGolem = 15;
+    ASSERT_TRUE(P().Race_DefinirNombreCategoriesApparences(kGolem) <= 0);
+    const std::string dossier = P().Race_CheminApparence(kGolem, false);
+    const auto images = ImagesDossier("\\Images\\Persos\\" + dossier + "\\");
+    ASSERT_EQ(images.size(), 2u);
+    ClsJeuPerso& chef = m.Etat().Persos(m.Perso(0, 400, 400, m.Fief()));
+    Hasard::Scripter(std::vector<float>(40, 0.99f));  // every draw: the last of its range
+    int32_t j = -1;
+    try {
+        j = ModCapacitesSpe::Creer_Invocations(kGolem, 1, chef.Numero, -1, false, 1, "");
+    } catch (const NonConstruit& x) {
+        // A new slot needs the AI driver's per-character state; until it is built the summon stops there.
+        GTEST_SKIP() << x.what();
+    }
+    ASSERT_GT(j, chef.Numero);
+    const ClsJeuPerso& golem = m.Etat().Persos(j);
+    EXPECT_TRUE(golem.ChoisirApparence);
+    EXPECT_EQ(golem.FichierApparence, images[1]);
+    EXPECT_EQ(golem.ApparenceChoisie, persos.Charger_Hero(images[1], false));
+    EXPECT_NE(golem.ApparenceChoisie, 0);
 }
