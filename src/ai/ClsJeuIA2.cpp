@@ -1,5 +1,6 @@
 #include "ai/ClsJeuIA2.h"
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -21,9 +22,12 @@ constexpr int32_t kMaxEtapes = ostra::NombreMaxElements;
 // The step words, by kind 3 to 6.
 constexpr std::string_view kMotsFixes[] = {"Travailler", "Patrouiller", "Attaquer Ennemi", "Attaquer Donjon"};
 
+// A whole number of 16 bits: "2.5" is no count of anything, and refuses the plan rather than being
+// rounded into one.
 std::optional<int16_t> Nombre16(std::string_view texte) {
-    const auto v = ostra::EntierStrict(texte);
-    if (!v || *v < std::numeric_limits<int16_t>::min() || *v > std::numeric_limits<int16_t>::max()) {
+    const auto v = ostra::ReelStrict(texte);
+    if (!v || *v != std::trunc(*v) || *v < std::numeric_limits<int16_t>::min() ||
+        *v > std::numeric_limits<int16_t>::max()) {
         return std::nullopt;
     }
     return static_cast<int16_t>(*v);
@@ -69,7 +73,7 @@ bool ClsJeuIA2::Charger_IA(std::string_view CheminFichier, std::string_view NomF
     auto invalide = [&](size_t numeroLigne) {
         std::string ou = affiche;
         if (numeroLigne > 0) ou += ":" + std::to_string(numeroLigne);
-        ostra::Dialogues().Message("Le fichier " + ou + " est invalide.", "Erreur");
+        ostra::Dialogues().Message("Le fichier " + ou + " est invalide.", "Erreur", ostra::Icone::Critique);
         return false;
     };
 
@@ -113,7 +117,7 @@ bool ClsJeuIA2::Charger_IA(std::string_view CheminFichier, std::string_view NomF
             if (resolu) ModMain::Ouvrir_Editeur_Texte(resolu->string());
             ostra::Dialogues().Message("Erreur dans le fichier d'IA : " + Nom + "\n\r" + "A la ligne : " + std::string(L) +
                                            " de l'époque " + std::to_string(epoque + 1),
-                                       "Erreur");
+                                       "Erreur", ostra::Icone::Critique);
             return std::nullopt;
         };
         // "Ressource_" and "Objet_": a number counted from 1 below `nombre`, "=", a quantity.
