@@ -12,6 +12,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "engine/ModCommandes.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
@@ -176,8 +177,8 @@ std::vector<ElementDemarrage> Construire() {
     ajouter(20, "apparences, commandes et réseau", {"AffApparence.Init2", "FileCommandes", "Reseau", "ComMessages"},
             {"AffApparence", "Regles(8)"}, [](FenetresDemarrage&) {
                 O().AffApparence->Init2();
-                NonConstruits({{"FileCommandes", "ModCommandes"},
-                               {"Reseau", "ClsComReseau"},
+                ModCommandes::Initialiser_Commandes();
+                NonConstruits({{"Reseau", "ClsComReseau"},
                                {"ComMessages", "ClsComMessages"}});
             });
     ajouter(21, "écran de préparation et menu de départ", {"FrmParam"},

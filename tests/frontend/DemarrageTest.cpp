@@ -82,9 +82,12 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_NE(dynamic_cast<ClsAffDegats*>(e.AffDegats.get()), nullptr);
     for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "DirectDraw",
                             "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
-                            "FileCommandes", "Reseau", "ComMessages"}) {
+                            "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }
+    // The command queue is made, empty.
+    EXPECT_FALSE(o.Existe("FileCommandes"));
+    EXPECT_TRUE(e.Commandes.empty());
     EXPECT_THROW(o.NonConstruits.at("Touches")->Utiliser("Charger"), ostra::NonConstruit);
 }
 
@@ -163,7 +166,14 @@ TEST(StartUpFailure, AFatalErrorOfAStageKeepsItsOwnMessage) {
     Demarrage d;
     d.Dossier().Ecrire("Donnees/Francais/Terrain.ini", "[Terrain]\nLargeurCase=0\n");
     FenetresEnregistrees f;
-    EXPECT_THROW(ModMain::Main(f), ostra::ErreurFatale);
+    try {
+        ModMain::Main(f);
+        ADD_FAILURE() << "start-up went on";
+    } catch (const ostra::ErreurFatale& e) {
+        // The terrain file's own message, not a message of the start-up sequence wrapped round it.
+        EXPECT_NE(e.Texte().find("Le fichier de terrain"), std::string::npos) << e.Texte();
+        EXPECT_NE(e.Texte().find("LargeurCase"), std::string::npos) << e.Texte();
+    }
     EXPECT_EQ(f.titres.size(), 1u);  // it stopped in step 1
 }
 

@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,7 @@
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
+#include "engine/ModCommandes.h"
 
 namespace {
 
@@ -108,6 +110,8 @@ struct Monde {
     std::unique_ptr<MondeTest> m;
     std::unique_ptr<SimulationTest> sim;
     int64_t ticks = 0;
+    // Ticks at which records join the command queue; the queue runs after the file's orders of each.
+    std::set<int64_t> ticksCommandes;
 
     MondeTest& M() {
         if (!m) Creer(20, 15);
@@ -119,6 +123,7 @@ struct Monde {
         m->Etat().AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();
         sim = std::make_unique<SimulationTest>(m->Etat());
         ostra::Hasard::Reinitialiser();
+        ModCommandes::Initialiser_Commandes();
     }
     int32_t Perso(const std::vector<std::string>& mots, size_t k) {
         const int64_t i = Entier(mots, k);
@@ -273,6 +278,25 @@ struct Monde {
             Exiger(tick >= 1, "orders are given from tick 1");
             const int32_t p = Perso(mots, 2);
             sim->AuTick(tick, Ordre(p, mots, 3, reste(6)));
+        } else if (cmd == "commande") {
+            const int64_t tick = n(1);
+            Exiger(tick >= 1, "commands are queued from tick 1");
+            // The character and the arguments are not checked here: the queue drops what names nothing.
+            const int64_t perso = n(2);
+            const int64_t numero = n(3);
+            Exiger(perso >= std::numeric_limits<int32_t>::min() && perso <= std::numeric_limits<int32_t>::max(),
+                   "the character index is a 32-bit number");
+            Exiger(numero >= std::numeric_limits<int16_t>::min() && numero <= std::numeric_limits<int16_t>::max(),
+                   "the command number is a 16-bit number");
+            Exiger(mots.size() <= 6, "commande takes at most two arguments");
+            const auto argument = [&](size_t k) { return k < mots.size() && mots[k] != "-" ? mots[k] : std::string(); };
+            const std::string v1 = argument(4);
+            const std::string v2 = argument(5);
+            M();
+            sim->AuTick(tick, [=](EtatJeu&) {
+                ModCommandes::Ajouter_Commande(static_cast<int16_t>(numero), static_cast<int32_t>(perso), v1, v2);
+            });
+            ticksCommandes.insert(tick);
         } else if (cmd == "ticks") {
             const int64_t t = n(1);
             Exiger(t >= 0 && t <= 10000000, "0 to 10,000,000 ticks");
@@ -281,6 +305,12 @@ struct Monde {
         } else {
             throw ErreurLigne("unknown command '" + cmd + "'");
         }
+    }
+
+    // After the whole file: the queue runs at each tick that received records, after its orders.
+    void Terminer() {
+        M();
+        for (const int64_t t : ticksCommandes) sim->AuTick(t, [](EtatJeu&) { ModCommandes::Executer_Commandes(); });
     }
 
     void Imprimer(std::ostream& os) {
@@ -352,7 +382,7 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        monde.M();
+        monde.Terminer();
         monde.sim->Executer(monde.ticks);
     } catch (const ostra::NonConstruit& e) {
         std::cerr << "tick " << monde.sim->Ticks() << ": " << e.what() << '\n';
