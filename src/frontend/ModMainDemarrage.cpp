@@ -17,6 +17,7 @@
 #include "hud/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"
+#include "render/LiensPartieAffichage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffDegats.h"
 #include "render/ClsAffPerso.h"
@@ -130,6 +131,7 @@ std::vector<ElementDemarrage> Construire() {
                 O().AffMonde->AffApparence = O().AffApparence.get();
                 O().AffPerso->Definir_AffApparence(O().AffApparence.get());
                 E().AffApparences = std::make_unique<ApparencesAffichage>(*O().AffPerso, *O().AffApparence);
+                E().LiensPartie = std::make_unique<LiensPartieAffichage>(*O().AffMonde);
                 const PolicesNombres& polices = O().PolicesAffDegats;
                 E().AffDegats = std::make_unique<ClsAffDegats>(polices.Degats, polices.Critique, polices.Normale);
             });

@@ -12,6 +12,7 @@
 #include "render/AffichageMonde.h"
 #include "render/ClsAffDegats.h"
 #include "render/ClsAffObjets.h"
+#include "render/LiensPartieAffichage.h"
 #include "world/ClsJeuMonde.h"
 
 using namespace ostra;
@@ -231,7 +232,9 @@ TEST_F(Passes, UneNouvellePartieVideLesNombresEtRemetLHorloge) {
     m.Etat().AffDegats = std::move(degats);
     aff.AffTemps->Heures = 3;
     aff.AffTemps->Minutes = 42;
-    aff.Nouvelle_Partie();
+    // Through the link the building of a new game calls.
+    m.Etat().LiensPartie = std::make_unique<LiensPartieAffichage>(aff);
+    m.Etat().LiensPartie->Reinitialiser_Affichage();
     EXPECT_TRUE(d->Degats.empty());
     EXPECT_EQ(aff.AffTemps->Heures, 9);  // JourneeDebut of the game's Temps file
     EXPECT_EQ(aff.AffTemps->Minutes, 0);

@@ -1,7 +1,9 @@
-// dessin_monde OUT.png [--heure H] [--decalage X Y]: paints a small world on the default rules (a
+// dessin_monde OUT.png [--heure H] [--decalage X Y] [--genere [S]]: paints a small world on the default rules (a
 // river, forests, rocks, a road, a fief's castle and village, deposits, treasures, graves, floating
 // numbers), draws one 1024 × 768 view of it with the game's world passes and its generated pictures,
-// and writes it as a PNG. The hour picks the day clock's period (14 by default: no overlay).
+// and writes it as a PNG. The hour picks the day clock's period (14 by default: no overlay). With
+// --genere the world is a new one built by the game's generator (clock seed S, 1234 by default), seen
+// around the first castle.
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
@@ -13,6 +15,10 @@
 #include <string>
 
 #include "MondeTest.h"
+#include "base/Horloge.h"
+#include "config/ModMain.h"
+#include "engine/ClsJeuPartie.h"
+#include "saves/ModSavPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "render/AffichageMonde.h"
@@ -53,6 +59,85 @@ void Raccorder(ClsJeuMonde& monde) {
     }
 }
 
+// The character catalogues of the program folder, plugged into the game state as the game does.
+struct Catalogues {
+    ClsAffPerso perso;
+    ClsAffApparence apparence;
+    explicit Catalogues(EtatJeu& e) {
+        apparence.Init1(*e.FichierIni);
+        apparence.Init2();
+        perso.Charger();
+        apparence.Charger();
+        apparence.Definir_Indices_Generaux(*e.Parametres);
+        perso.Definir_AffApparence(&apparence);
+        e.AffApparences = std::make_unique<ApparencesAffichage>(perso, apparence);
+    }
+};
+
+bool EcrirePNG(const ostra::Surface& ecran, const char* chemin) {
+    QImage image(ecran.Largeur(), ecran.Hauteur(), QImage::Format_RGB16);
+    for (int32_t y = 0; y < ecran.Hauteur(); ++y) {
+        std::memcpy(image.scanLine(y), ecran.Ligne(y), static_cast<size_t>(ecran.Largeur()) * 2);
+    }
+    if (image.save(QString::fromUtf8(chemin), "PNG")) return true;
+    std::fprintf(stderr, "cannot write %s\n", chemin);
+    return false;
+}
+
+// A new world built by the game's own generator (4 fiefs of 5 villagers, 200 deposits, 64 × 64
+// cells), seen around the first fief's castle.
+int DessinerGenere(const char* sortie, double graine, int heure) {
+    MondeTest m(64, 64);
+    auto& e = m.Etat();
+    Catalogues catalogues(e);
+    ostra::Horloge::Injecter([graine] { return static_cast<float>(graine); });
+    auto& choix = e.ParametresPartie;
+    choix.ModePartie = "NouveauMonde";
+    e.Partie->IndiceMode = 1;
+    choix.LargeurMonde = 64;
+    choix.HauteurMonde = 64;
+    choix.NombreRessourcesCarte = 199;
+    choix.TypeMonde = 0;
+    choix.NombreFiefs = 4;
+    for (int f = 0; f < 4; ++f) {
+        choix.EquipesFiefs.push_back(static_cast<int16_t>(f + 1));
+        choix.PeuplesFiefs.push_back(static_cast<int16_t>(f % m.Parametres().NombrePeuples));
+        choix.VillageoisFiefs.push_back(5);
+    }
+    choix.TotalVillageois = 20;
+    choix.CoefVieChateaux = 1.0f;
+    choix.CoefVitesseResurrection = 1.0f;
+    ModSavPerso::Charger_Parametres();
+    ModMain::Preparer_Partie();
+    ostra::Horloge::Injecter({});
+    if (e.FinPartie || e.Chateaux.Nombre() == 0) {
+        std::fprintf(stderr, "the world could not be built\n");
+        return 1;
+    }
+    AffichageMonde aff;
+    aff.AffPerso = &catalogues.perso;
+    aff.AffApparence = &catalogues.apparence;
+    aff.Charger_Terrain(m.Monde(), m.Parametres());
+    aff.Charger_Graphismes(m.Parametres());
+    aff.AffTemps->Heures = static_cast<int16_t>(heure);
+    aff.AffTemps->Actualiser_Temps();
+    e.LargeurVue = 1024;
+    e.HauteurVue = 768;
+    e.OrigineVueX = e.OrigineVueY = 0;
+    const auto& chateau = e.Chateaux(0);
+    const int32_t carteL = m.Monde().Largeur * m.Monde().LargeurCase, carteH = m.Monde().Hauteur * m.Monde().HauteurCase;
+    const int32_t dx = std::clamp(chateau.PositionX + chateau.Largeur / 2 - 512, 0, std::max(0, carteL - 1024));
+    const int32_t dy = std::clamp(chateau.PositionY + chateau.Hauteur / 2 - 384, 0, std::max(0, carteH - 768));
+    ostra::Surface ecran(1024, 768);
+    AffichageMonde::Passes passes;
+    passes.Persos = [&] { aff.Afficher_Persos(dx, dy, 0, -1, ecran); };
+    aff.Afficher_Vue(dx, dy, ecran, passes);
+    if (!EcrirePNG(ecran, sortie)) return 1;
+    std::printf("%s: generated world, %d fiefs, %d characters, %d deposits, view at (%d, %d)\n", sortie,
+                e.Fiefs.Nombre(), e.Persos.Nombre(), e.Ressources.Nombre(), dx, dy);
+    return 0;
+}
+
 void Disque(MondeTest& m, int16_t type, double cx, double cy, double r) {
     for (int32_t l = 0; l < m.Monde().Hauteur; ++l) {
         for (int32_t c = 0; c < m.Monde().Largeur; ++c) {
@@ -71,11 +156,15 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication application(argc, argv);
     int heure = 14, dx = 160, dy = 96;
+    double graine = -1;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--genere") graine = i + 1 < argc && argv[i + 1][0] != '-' ? std::atof(argv[++i]) : 1234;
         if (a == "--heure" && i + 1 < argc) heure = std::atoi(argv[++i]);
         if (a == "--decalage" && i + 2 < argc) dx = std::atoi(argv[++i]), dy = std::atoi(argv[++i]);
     }
+
+    if (graine >= 0) return DessinerGenere(argv[1], graine, heure);
 
     MondeTest m(48, 36);
     auto& e = m.Etat();
@@ -143,15 +232,7 @@ int main(int argc, char** argv) {
     }
 
     // Characters: villagers, soldiers by the castle, a wolf and a bear in the woods.
-    ClsAffPerso affPerso;
-    ClsAffApparence affApparence;
-    affApparence.Init1(*e.FichierIni);
-    affApparence.Init2();
-    affPerso.Charger();
-    affApparence.Charger();
-    affApparence.Definir_Indices_Generaux(m.Parametres());
-    affPerso.Definir_AffApparence(&affApparence);
-    e.AffApparences = std::make_unique<ApparencesAffichage>(affPerso, affApparence);
+    Catalogues catalogues(e);
     struct Figurant {
         int16_t race;
         bool feminin;
@@ -193,8 +274,8 @@ int main(int argc, char** argv) {
     e.NumeroPersoJoueur = 0;
 
     AffichageMonde aff;
-    aff.AffPerso = &affPerso;
-    aff.AffApparence = &affApparence;
+    aff.AffPerso = &catalogues.perso;
+    aff.AffApparence = &catalogues.apparence;
     aff.Charger_Terrain(m.Monde(), p);
     aff.Charger_Graphismes(p);
     auto degats = std::make_unique<ClsAffDegats>();
@@ -214,12 +295,7 @@ int main(int argc, char** argv) {
     passes.Persos = [&] { aff.Afficher_Persos(dx, dy, 0, -1, ecran); };
     aff.Afficher_Vue(dx, dy, ecran, passes);
 
-    QImage image(1024, 768, QImage::Format_RGB16);
-    for (int32_t y = 0; y < 768; ++y) std::memcpy(image.scanLine(y), ecran.Ligne(y), 1024 * 2);
-    if (!image.save(QString::fromUtf8(argv[1]), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
+    if (!EcrirePNG(ecran, argv[1])) return 1;
     std::printf("%s: terrain %s, %d houses, %d deposits\n", argv[1], m.Monde().TerrainOptimise ? "pre-rendered" : "by cells",
                 static_cast<int>(std::size(types)), static_cast<int>(std::size(gisements)));
     return 0;
