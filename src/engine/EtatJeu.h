@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/EtatIA.h"
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/ApparencesPersos.h"
@@ -41,6 +42,7 @@ class ClsJeuPartie;
 class ModDocuments;
 class ModIA2;
 class ClsComReseau;
+class ReglagesPartie;
 namespace ostra {
 class GrilleCollision;
 }
@@ -84,6 +86,8 @@ public:
     // The random appearance of a new character, from the display's picture catalogues (plugged in the
     // same way).
     std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesPersosNonConstruites>();
+    // Set-up screen: the tables of the settings file Partie, read at each load of the screen.
+    std::unique_ptr<ReglagesPartie> FichierPartie;
     // The combat settings, read once at start-up (all zeros until then).
     ModCombat::ReglagesCombat ReglagesCombat;
     // Character files and world saves: their settings (none until read at start-up), the reader of the
@@ -136,6 +140,8 @@ public:
     const ostra::GrilleCollision* GrilleCollision = nullptr;
     // Highest character index known to the AI.
     int32_t IndiceDernierPerso = 0;
+    // AI: the per-character arrays, cursors and scalars of the AI driver, searches and behaviours.
+    ostra::EtatIA IA;
 
     // Appends a character slot: the character, its house (Numero = its index, not standing) and its two
     // effect slots, keeping the arrays tied. Returns the new index. The character is not initialised.

@@ -14,6 +14,8 @@
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "hud/ClsAffSouris.h"
+#include "hud/InterfacePerso.h"
 #include "hud/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"
@@ -120,7 +122,7 @@ std::vector<ElementDemarrage> Construire() {
                 O().AffApparence = std::make_unique<ClsAffApparence>();
                 O().AffApparence->Init1(*E().FichierIni);
                 E().Parametres->Definir_DossiersImages(O().AffPerso.get(), O().AffApparence.get());
-                NonConstruits({{"AffSouris", "ClsAffSouris"}});
+                O().AffSouris = std::make_unique<ClsAffSouris>();
                 O().IntMessage = std::make_unique<ClsIntMessage>();
                 // The floating numbers take their fonts from the start menu's hidden labels.
                 O().PolicesAffDegats = f.Polices();
@@ -170,6 +172,8 @@ std::vector<ElementDemarrage> Construire() {
     ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni", "FichierIniPerso", "Langue"},
             [](FenetresDemarrage&) {
                 ModSavPerso::Charger_Parametres();
+                // The interface section of character files is read and written by the HUD.
+                ostra::InterfacePerso::Installer();
                 ModSAVMonde::Charger_Parametres();
             });
     ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"}, [](FenetresDemarrage&) {

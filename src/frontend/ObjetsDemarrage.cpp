@@ -1,6 +1,7 @@
 #include "frontend/ObjetsDemarrage.h"
 
 #include "ai/ModIA2.h"
+#include "hud/ClsAffSouris.h"
 #include "hud/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffApparence.h"

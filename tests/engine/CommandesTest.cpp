@@ -462,31 +462,35 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
 }
 
 TEST_F(CommandesTest, CommandsThatStartTheAISearchesReachThem) {
+    // B, the only enemy, stands at (300, 300) with its house; a deposit of kind 0 lies near A.
+    m.Maison(b, 0, 400, 400);
+    const int32_t g = m.Gisement(0, 128, 64);
     struct Cas {
+        const char* nom;
         std::function<void()> ecrire;
-        const char* membre;
+        int16_t action;
     };
     const Cas cas[] = {
-        {[&] { MC::Commande_Aller_Ressource_Proche(a, 0); }, "ModIA::Aller_Ressource_Proche"},
-        {[&] { MC::Commande_Attaquer_Perso_Proche(a, true, false, true, false); }, "ModIA::Attaquer_Perso_Proche"},
-        {[&] { MC::Commande_Attaquer_Maison_Proche(a, false, false, false, false); }, "ModIA::Attaquer_Maison_Proche"},
-        {[&] { MC::Commande_Attaquer_Chateau_Proche(a, false, true, false, true); }, "ModIA::Attaquer_Chateau_Proche"},
-        {[&] { MC::Commande_Ramasser_Tresor_Proche(a); }, "ModIA::Ramasser_Tresor_Proche"},
+        {"Aller_Ressource_Proche", [&] { MC::Commande_Aller_Ressource_Proche(a, e.Ressources(g).Apparence); },
+         ActionsPerso::AllerRessource},
+        {"Attaquer_Perso_Proche", [&] { MC::Commande_Attaquer_Perso_Proche(a, false, false, false, false); },
+         ActionsPerso::AttaquerPerso},
+        {"Attaquer_Maison_Proche", [&] { MC::Commande_Attaquer_Maison_Proche(a, false, false, false, false); },
+         ActionsPerso::AttaquerMaison},
+        // No enemy castle stands, no treasure lies anywhere: no order.
+        {"Attaquer_Chateau_Proche", [&] { MC::Commande_Attaquer_Chateau_Proche(a, false, true, false, true); },
+         ActionsPerso::Inactif},
+        {"Ramasser_Tresor_Proche", [&] { MC::Commande_Ramasser_Tresor_Proche(a); }, ActionsPerso::Inactif},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.membre);
+        SCOPED_TRACE(c.nom);
+        A.Action = ActionsPerso::Inactif;
         c.ecrire();
-        MC::Commande_Aller_A(a, 10, 10);
-        try {
-            MC::Executer_Commandes();
-            ADD_FAILURE() << "the search was not reached";
-        } catch (const ostra::NonConstruit& x) {
-            EXPECT_NE(std::string(x.what()).find(c.membre), std::string::npos) << x.what();
-        }
-        // The rest of the tick's orders went with it.
+        MC::Executer_Commandes();
+        EXPECT_EQ(A.Action, c.action);
         EXPECT_TRUE(e.Commandes.empty());
-        EXPECT_NE(A.DirectionX, 10);
     }
+    EXPECT_EQ(A.IndiceMaison, b);
 }
 
 TEST_F(CommandesTest, BuildingAHouseReadsTheTypeFromTheSecondRecord) {

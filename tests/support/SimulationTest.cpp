@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ai/ModIA.h"
+
 SimulationTest::SimulationTest(EtatJeu& etat) : etat_(etat), tickJeu_(etat, services_) {}
 
 void SimulationTest::AuTick(int64_t tick, Ordre ordre) { ordres_.emplace(tick, std::move(ordre)); }
@@ -15,6 +17,10 @@ void SimulationTest::PasserPerso(int32_t i) { tickJeu_.Deplacer_Perso(i); }
 void SimulationTest::Services::Executer_Commandes() {
     const auto [debut, fin] = s_.ordres_.equal_range(s_.tick_);
     for (auto it = debut; it != fin; ++it) it->second(s_.etat_);
+}
+
+void SimulationTest::Services::Actualiser_IA() {
+    if (s_.IA) ModIA::Actualiser_IA();
 }
 
 void SimulationTest::Tick() {

@@ -6,7 +6,10 @@
 // Reals are written with EcrireReel, flags as 1/0, texts as they stand. docs/monde_run.md describes the
 // input file.
 //
-// Usage: monde_run FILE
+// Usage: monde_run [--ia] [--trace[=PERSO]] FILE
+//   --ia          the AI decides too: set up before the first tick, its tick at the start of every tick
+//   --trace[=N]   with the AI, prints every rule a decision takes (of character N only, when given), one
+//                 line each as it happens: "trace tick=T perso=I REGLE [inputs]"
 // Exit code: 0 when the ticks ran; 1 for a bad command line or a bad input line (file:line: reason on
 // the error stream, nothing printed); 2 when a step of the game that is not built yet was reached (its
 // message on the error stream; the state at that moment is printed).
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "ai/ModIA.h"
 #include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
@@ -359,13 +363,37 @@ struct Monde {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: monde_run FILE\n";
+    bool ia = false, trace = false;
+    int32_t tracePerso = -1;
+    const char* chemin = nullptr;
+    for (int k = 1; k < argc; ++k) {
+        const std::string a = argv[k];
+        if (a == "--ia") {
+            ia = true;
+        } else if (a == "--trace" || a.rfind("--trace=", 0) == 0) {
+            ia = trace = true;
+            if (a.size() > 8) {
+                const auto n = ostra::EntierStrict(a.substr(8));
+                if (!n || *n < 0) {
+                    std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] FILE\n";
+                    return 1;
+                }
+                tracePerso = static_cast<int32_t>(*n);
+            }
+        } else if (chemin == nullptr && a.rfind("--", 0) != 0) {
+            chemin = argv[k];
+        } else {
+            chemin = nullptr;
+            break;
+        }
+    }
+    if (chemin == nullptr) {
+        std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] FILE\n";
         return 1;
     }
-    std::ifstream fichier(argv[1], std::ios::binary);
+    std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) {
-        std::cerr << argv[1] << ": cannot be read\n";
+        std::cerr << chemin << ": cannot be read\n";
         return 1;
     }
     Monde monde;
@@ -377,12 +405,24 @@ int main(int argc, char** argv) {
         try {
             monde.Lire(ligne);
         } catch (const ErreurLigne& e) {
-            std::cerr << argv[1] << ':' << numero << ": " << e.what() << '\n';
+            std::cerr << chemin << ':' << numero << ": " << e.what() << '\n';
             return 1;
         }
     }
     try {
         monde.Terminer();
+        if (ia) {
+            ModIA::Initialiser_IA();
+            auto& etatIA = monde.M().Etat().IA;
+            etatIA.TraceActive = trace;
+            etatIA.TracePerso = tracePerso;
+            etatIA.SortieTrace = [](const ostra::TraceIA& t) {
+                std::cout << "trace tick=" << t.Tick << " perso=" << t.Perso << ' ' << t.Regle;
+                if (!t.Details.empty()) std::cout << ' ' << t.Details;
+                std::cout << '\n';
+            };
+            monde.sim->IA = true;
+        }
         monde.sim->Executer(monde.ticks);
     } catch (const ostra::NonConstruit& e) {
         std::cerr << "tick " << monde.sim->Ticks() << ": " << e.what() << '\n';
