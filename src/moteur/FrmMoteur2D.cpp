@@ -123,9 +123,16 @@ void FrmMoteur2D::Chargement(int16_t pourcentage, const std::string& message) {
 
 void FrmMoteur2D::MoteurJeu() {
     if (etat_.Jeu) etat_.Jeu->Brancher(*this);
-    if (Preparer()) {
-        if (etat_.FinPartie == 0) Boucle();
-        Terminer();
+    try {
+        if (Preparer()) {
+            if (etat_.FinPartie == 0) Boucle();
+            Terminer();
+        }
+    } catch (...) {
+        // A part that failed (or is not built) leaves no game half running behind it.
+        if (etat_.Partie) etat_.Partie->EnCours = ClsJeuPartie::Arretee;
+        Unload();
+        throw;
     }
     Unload();
 }

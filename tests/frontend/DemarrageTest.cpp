@@ -69,10 +69,11 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_GT(e.Parametres->NombreRaces, 0);
     auto& o = Objets();
     EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage);
+    EXPECT_TRUE(o.FenetreMoteur && o.Ecran && o.Souris && o.Clavier);
     EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms && e.Commentaires);
     EXPECT_FALSE(e.Noms->ListeNomsM().empty());
     for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "Statistiques", "DirectDraw",
-                            "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
+                            "AffDegats", "InterfacesJoueurs(0)", "Touches",
                             "FileCommandes", "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }
