@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -26,9 +27,17 @@
 #include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
+#include "base/Horloge.h"
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/ServicesPartie.h"
+#include "moteur/FrmMoteur2D.h"
+#include "platform/enginewindow/FenetreMoteurSansEcran.h"
+#include "render/devices/ClsPerClavier.h"
+#include "render/devices/ClsPerEcran.h"
+#include "render/devices/ClsPerSouris.h"
 
 namespace {
 
@@ -108,6 +117,10 @@ struct Monde {
     std::unique_ptr<MondeTest> m;
     std::unique_ptr<SimulationTest> sim;
     int64_t ticks = 0;
+    // The orders by tick, for a run in the engine window.
+    std::multimap<int64_t, SimulationTest::Ordre> ordres;
+    // Ticks run by the engine window (--moteur), which the dump then reports.
+    int64_t ticksMoteur = -1;
 
     MondeTest& M() {
         if (!m) Creer(20, 15);
@@ -272,7 +285,9 @@ struct Monde {
             const int64_t tick = n(1);
             Exiger(tick >= 1, "orders are given from tick 1");
             const int32_t p = Perso(mots, 2);
-            sim->AuTick(tick, Ordre(p, mots, 3, reste(6)));
+            auto ordre = Ordre(p, mots, 3, reste(6));
+            ordres.emplace(tick, ordre);
+            sim->AuTick(tick, std::move(ordre));
         } else if (cmd == "ticks") {
             const int64_t t = n(1);
             Exiger(t >= 0 && t <= 10000000, "0 to 10,000,000 ticks");
@@ -286,7 +301,7 @@ struct Monde {
     void Imprimer(std::ostream& os) {
         auto& e = M().Etat();
         const auto& p = M().Parametres();
-        os << "ticks=" << sim->Ticks() << '\n';
+        os << "ticks=" << (ticksMoteur >= 0 ? ticksMoteur : sim->Ticks()) << '\n';
         for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
             const ClsJeuPerso& c = e.Persos(i);
 #define OSTRA_IMPRIMER(n, type) Ligne(os, "Persos", i, #n, c.n);
@@ -326,11 +341,95 @@ struct Monde {
     }
 };
 
+// The same ticks run by the engine window's frame loop, headless on a fake clock; the world is
+// printed as the tick count is reached, before the game ends (its end erases the buildings).
+class ServicesMonde : public ServicesPartie {
+public:
+    explicit ServicesMonde(Monde& m) : m_(m) {}
+    const TickJeu* tick = nullptr;
+    bool Jouer_A_Deux() override { return false; }
+    void Preparer_Partie() override {}
+    // The world as the file made it: no character file, equipment or bonus changes at the start.
+    void Preparer_Perso(int32_t) override {}
+    void Executer_Commandes() override {
+        const auto [debut, fin] = m_.ordres.equal_range(tick->DureePartie);
+        for (auto it = debut; it != fin; ++it) it->second(m_.M().Etat());
+    }
+    void Actualiser_IA() override {}
+    // Nothing is drawn, interfaces and saves are left out: only the simulation counts here.
+    void Creer_Joueur(int16_t, int16_t, int32_t) override {}
+    void Charger_Affichage(int16_t) override {}
+    void Charger_Interface(int16_t) override {}
+    void Initialiser_IA() override {}
+    void Statistiques_Init() override {}
+    void Sauvegarder_Periodiquement(int32_t, float) override {}
+    void Entrees_Joueur(int16_t) override {}
+    void ActualiserRapide(int16_t) override {}
+    void Presser_Touche(int16_t, bool, bool, bool, bool) override {}
+    void Dessiner_Vue(int16_t, ostra::Surface&) override {}
+    void Dessiner_Curseur(int16_t, ostra::Surface&, int32_t, int32_t) override {}
+    void Dessiner_Info_Bulle(ostra::Surface&, int32_t, int32_t, const std::string&) override {}
+    void Animations_Affichage() override {}
+    void Actualiser_Effets_Interface(int16_t) override {}
+    void Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*) override {}
+    void ActualiserLent(int16_t, ClsJeuPerso&) override {}
+    void Sauvegarder_Perso(int32_t) override {}
+    void Effacer_Messages(int16_t) override {}
+    void Sauvegarder_Interface(int16_t) override {}
+    void Sauvegarder_Monde_En_Quittant() override {}
+    void Statistiques_Fin() override {}
+    void Document_Statistiques() override {}
+
+private:
+    Monde& m_;
+};
+
+void Executer_Moteur(Monde& monde) {
+    auto& e = monde.M().Etat();
+    // Kept in double: single-precision steps of a millisecond are lost at this hour.
+    double horloge = 36000;
+    ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
+    ostra::FenetreMoteurSansEcran fenetre;
+    ClsPerEcran ecran;
+    ClsPerSouris souris;
+    ClsPerClavier clavier([&] { return e.Jeu->Definir_Vitesse(); });
+    ServicesMonde services(monde);
+    PeripheriquesMoteur p;
+    p.Fenetre = &fenetre;
+    p.Ecran = &ecran;
+    p.Souris = &souris;
+    p.Clavier = &clavier;
+    FrmMoteur2D moteur(e, p, services);
+    services.tick = &moteur.Tick();
+    // As the test driver: the local player's character is the state's, no fief upkeep, no victory test.
+    moteur.Tick().EntretienFiefs = false;
+    e.Jeu->VictoireStandard = false;
+    e.Jeu->DefaiteStandard = false;
+    std::ostringstream sortie;
+    moteur.Attendre = [&](double s) { horloge += s; };
+    moteur.ApresImage = [&](int64_t) {
+        if (monde.ticks <= moteur.DureePartie()) {
+            monde.ticksMoteur = moteur.DureePartie();
+            monde.Imprimer(sortie);
+            e.FinPartie = 1;
+        }
+    };
+    e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
+    moteur.MoteurJeu();
+    ostra::Horloge::Injecter({});
+    std::cout << sortie.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool moteur = argc == 3 && std::string(argv[1]) == "--moteur";
+    if (moteur) {
+        argv[1] = argv[2];
+        argc = 2;
+    }
     if (argc != 2) {
-        std::cerr << "usage: monde_run FILE\n";
+        std::cerr << "usage: monde_run [--moteur] FILE\n";
         return 1;
     }
     std::ifstream fichier(argv[1], std::ios::binary);
@@ -353,12 +452,15 @@ int main(int argc, char** argv) {
     }
     try {
         monde.M();
-        monde.sim->Executer(monde.ticks);
+        if (moteur)
+            Executer_Moteur(monde);
+        else
+            monde.sim->Executer(monde.ticks);
     } catch (const ostra::NonConstruit& e) {
         std::cerr << "tick " << monde.sim->Ticks() << ": " << e.what() << '\n';
         monde.Imprimer(std::cout);
         return 2;
     }
-    monde.Imprimer(std::cout);
+    if (!moteur) monde.Imprimer(std::cout);
     return 0;
 }

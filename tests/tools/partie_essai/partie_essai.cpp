@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication application(argc, argv);
 
-    float horloge = 36000;
-    ostra::Horloge::Injecter([&] { return horloge; });
+    // Kept in double: single-precision steps of a millisecond are lost at this hour.
+    double horloge = 36000;
+    ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
     int code = 0;
     try {
         MondeTest monde(40, 30);
@@ -77,14 +78,14 @@ int main(int argc, char** argv) {
         p.Souris = &souris;
         p.Clavier = &clavier;
         FrmMoteur2D moteur(e, p, services);
-        moteur.Attendre = [&](double s) { horloge += static_cast<float>(s); };
+        moteur.Attendre = [&](double s) { horloge += s; };
         bool chargement = false;
         moteur.ApresChargement = [&](int16_t pct, const std::string&) {
             if (pct == 60) chargement = EcrirePng(fenetre.Image(), sortie / "chargement_60.png");
         };
         int64_t dessinees = 0;
         moteur.ApresImage = [&](int64_t) {
-            horloge += 0.02f;
+            horloge += 0.02;
             if (moteur.ImagesDessinees() != dessinees) {
                 dessinees = moteur.ImagesDessinees();
                 char nom[32];
