@@ -146,6 +146,9 @@ bool FrmMoteur2D::Preparer() {
     tick_.CompteurTicks = 0;
     tick_.EcranDivise = false;
     e.FinPartie = 0;
+    images_ = imagesDessinees_ = 0;
+    compteurImages_ = 0;
+    MaxFPS = 0;
     const int16_t n = (services_.Jouer_A_Deux() && !(e.Jeu && e.Jeu->Campagne)) ? 2 : 1;
     if (n == 2) services_.Selectionner_Deux_Joueurs();
     joueurs_.clear();

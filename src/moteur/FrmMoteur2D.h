@@ -97,6 +97,7 @@ public:
     TickJeu& Tick() { return tick_; }
     const PortesBoucle& Portes() const { return portes_; }
     EcranMoteur& Ecran() { return ecran_; }
+    // Frames drawn since this game started.
     int64_t ImagesDessinees() const { return imagesDessinees_; }
     float SourisX(int16_t joueur) const;
     float SourisY(int16_t joueur) const;
