@@ -678,6 +678,14 @@ void GenererPersos(std::vector<FichierGenere>& f) {
             Portrait(p, SilhouetteJouable(r, false, 0), 137, 201);
         }
         Ajouter(f, "Images/Portraits/" + race + ".bmp", portrait);
+        // The two ready characters shipped with the game (a man of the first playable race, a woman of
+        // the second) have the first body and head of their race and sex; their portrait is the stack of
+        // those two layers, as the appearance dialog writes it.
+        const int rang = static_cast<int>(&r - RacesJouables);
+        if (rang < 2) {
+            const char* nom = rang == 0 ? "Aldric" : "Elwen";
+            Ajouter(f, std::string("Sauvegardes/Personnages/") + nom + ".bmp", FeuillePerso(SilhouetteJouable(r, rang == 1, 0), 32, 48, Couche::Entier));
+        }
     }
     for (const auto& m : Monstres()) {
         std::string dossier = m.nom, prefixe;

@@ -360,7 +360,8 @@ public:
     static double UniteNiveau(int16_t Genre);
 
     // ---- Money and resources carried.
-    // Money carried, 0 to 10,000,000.
+    // Money carried, 0 to ArgentMax.
+    static constexpr double ArgentMax = 10000000.0;
     double Definir_Argent() const { return argent_; }
     void Definir_Argent(double Valeur);
     // Carried quantity of a resource, 0 to its carrying capacity; 0 outside the table.

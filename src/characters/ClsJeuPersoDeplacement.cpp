@@ -452,13 +452,15 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
         case ActionsPerso::AllerVendreChateau:
             if (IndiceChateau == NumeroFief) DansSonChateau = ChateauCible.Visible();
             else DansUnChateau = ChateauCible.Visible();
-            etat.Fiefs(IndiceChateau).Vendre_ObjetsSelectionnees(*this, Parametres);
+            // Sold only inside: a castle that fell during the walk buys nothing.
+            if (ChateauCible.Visible()) etat.Fiefs(IndiceChateau).Vendre_ObjetsSelectionnees(*this, Parametres);
             Action = ActionsPerso::Inactif;
             break;
         case ActionsPerso::AllerVendreMarche:
             if (IndiceMaison == Numero) DansSaMaison = MaisonCible.Visible();
             else DansUneMaison = MaisonCible.Visible();
-            etat.Fiefs(etat.Persos(IndiceMaison).NumeroFief).Vendre_ObjetsSelectionnees(*this, Parametres);
+            if (MaisonCible.Visible())
+                etat.Fiefs(etat.Persos(IndiceMaison).NumeroFief).Vendre_ObjetsSelectionnees(*this, Parametres);
             Action = ActionsPerso::Inactif;
             break;
         case ActionsPerso::FabriquerObjet:

@@ -120,12 +120,17 @@ void ClsJeuPerso::Aller_Donner(int32_t Indice) {
 void ClsJeuPerso::Aller_Vendre(int32_t Indice, bool Marche) {
     auto& e = ostra::Etat();
     const ClsJeuParam& parametres = *e.Parametres;
+    // A walk the building refuses (a fallen castle or market, a hostile character at its own castle)
+    // is no sale order: the character must not sell from where it stands at the next tick.
     if (Marche) {
         if (DansUneMaison && IndiceMaison == Indice) {
             e.Fiefs(e.Persos(Indice).NumeroFief).Vendre_ObjetsSelectionnees(*this, parametres);
             return;
         }
-        Aller_Maison(e.Maisons(Indice), false);
+        const auto& marche = e.Maisons(Indice);
+        const bool accepte = marche.Visible();
+        Aller_Maison(marche, false);
+        if (!accepte) return;
         Action = ActionsPerso::AllerVendreMarche;
         Visible(true);
     } else if (Indice == NumeroFief) {
@@ -133,7 +138,12 @@ void ClsJeuPerso::Aller_Vendre(int32_t Indice, bool Marche) {
             e.Fiefs(Indice).Vendre_ObjetsSelectionnees(*this, parametres);
             return;
         }
-        Rentrer_Chateau(e.Chateaux(Indice));
+        const auto& chateau = e.Chateaux(Indice);
+        const bool accepte = !Hostile() && chateau.Visible();
+        Rentrer_Chateau(chateau);
+        if (!accepte) return;
+        // The sale goes to the castle walked to: an index left by a visit elsewhere must not stay.
+        IndiceChateau = Indice;
         Action = ActionsPerso::AllerVendreChateau;
         Visible(true);
     } else {
@@ -141,7 +151,10 @@ void ClsJeuPerso::Aller_Vendre(int32_t Indice, bool Marche) {
             e.Fiefs(Indice).Vendre_ObjetsSelectionnees(*this, parametres);
             return;
         }
-        Aller_Chateau(e.Chateaux(Indice), Indice);
+        const auto& chateau = e.Chateaux(Indice);
+        const bool accepte = chateau.Visible();
+        Aller_Chateau(chateau, Indice);
+        if (!accepte) return;
         Action = ActionsPerso::AllerVendreChateau;
         Visible(true);
     }

@@ -3,7 +3,7 @@
 
 #include "characters/ClsJeuPerso.h"
 
-void ClsJeuPerso::Definir_Argent(double Valeur) { argent_ = std::clamp(Valeur, 0.0, 10000000.0); }
+void ClsJeuPerso::Definir_Argent(double Valeur) { argent_ = std::clamp(Valeur, 0.0, ArgentMax); }
 
 double ClsJeuPerso::Definir_ressources(int32_t Index) const {
     if (Index < 0 || static_cast<size_t>(Index) >= ressourcesPortees_.size()) return 0;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kArgentMax = 10000000.0;
 
 bool ObjetExiste(int16_t n, const ClsJeuParam& p) { return n >= 0 && n < p.NombreObjets; }
 
@@ -98,7 +97,7 @@ void ClsJeuPerso::Ressources_Verifications() {
 void ClsJeuPerso::Donner_Selection(ClsJeuPerso& Cible) {
     Ressources_Verifications();
     // Money the receiver cannot hold stays with the giver.
-    const double place = std::max(0.0, kArgentMax - Cible.Definir_Argent());
+    const double place = std::max(0.0, ClsJeuPerso::ArgentMax - Cible.Definir_Argent());
     const double argent = std::clamp(ArgentSelectionne, 0.0, place);
     if (argent > 0) {
         Cible.Definir_Argent(Cible.Definir_Argent() + argent);

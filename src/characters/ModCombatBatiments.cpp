@@ -130,7 +130,8 @@ void Frapper_Zone(ClsJeuPerso& S, int32_t X, int32_t Y, int32_t Rayon, bool Cont
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         auto& c = e.Persos(i);
         const double d = Distance_Persos(S, c);
-        if ((d < Rayon || i == S.IndicePerso) && c.NumeroEquipe != S.NumeroEquipe && c.Attaquable()) {
+        const bool cible = S.Action == ActionsPerso::AttaquerPerso && i == S.IndicePerso;
+        if ((d < Rayon || cible) && c.NumeroEquipe != S.NumeroEquipe && c.Attaquable()) {
             Frapper_Perso(S, c, false);
             apres();
         }
@@ -142,7 +143,10 @@ void Frapper_Zone(ClsJeuPerso& S, int32_t X, int32_t Y, int32_t Rayon, bool Cont
         const double d = std::sqrt(dx * dx + dy * dy);
         if (!e.Persos.Contient(i)) continue;
         auto& proprietaire = e.Persos(i);
-        if ((d < Rayon || i == S.IndiceMaison) && proprietaire.NumeroEquipe != S.NumeroEquipe && m.Visible()) {
+        // Out of reach, a building is struck only as the target of this very blow, never because an
+        // earlier order left its index behind.
+        const bool cible = S.Action == ActionsPerso::AttaquerMaison && i == S.IndiceMaison;
+        if ((d < Rayon || cible) && proprietaire.NumeroEquipe != S.NumeroEquipe && m.Visible()) {
             Frapper_Batiment(S, m, &proprietaire, -1);
             apres();
         }
@@ -151,7 +155,8 @@ void Frapper_Zone(ClsJeuPerso& S, int32_t X, int32_t Y, int32_t Rayon, bool Cont
         auto& c = e.Chateaux(i);
         const double d = Distance_Points(S.PositionX, S.PositionY, c.PositionX, c.PositionY);
         if (!e.Fiefs.Contient(i)) continue;
-        if ((d < Rayon || i == S.IndiceChateau) && e.Fiefs(i).NumeroEquipe != S.NumeroEquipe && c.Visible()) {
+        const bool cible = S.Action == ActionsPerso::AttaquerChateau && i == S.IndiceChateau;
+        if ((d < Rayon || cible) && e.Fiefs(i).NumeroEquipe != S.NumeroEquipe && c.Visible()) {
             Frapper_Batiment(S, c, nullptr, i);
             apres();
         }

@@ -113,8 +113,10 @@ void Piller_Perso_Mort(ClsJeuPerso& K, ClsJeuPerso& V) {
         }
     }
 
-    const bool touche = Touchent(K.PositionX, K.PositionY, K.Largeur, K.Hauteur, V.PositionX, V.PositionY, V.Largeur,
-                                 V.Hauteur);
+    // A victim that is its own killer (a poison with no poisoner left) takes nothing from itself: its
+    // loot goes into the pile, as any death far from its killer.
+    const bool touche = &K != &V && Touchent(K.PositionX, K.PositionY, K.Largeur, K.Hauteur, V.PositionX, V.PositionY,
+                                             V.Largeur, V.Hauteur);
     Tas tas(V.PositionX, V.PositionY, V.Largeur, V.Hauteur);
     if (!touche) tas.Pile();
 

@@ -284,6 +284,10 @@ void ClsFicINI::Journaliser(std::string_view cle, std::string_view valeur) {
 }
 
 bool ClsFicINI::Parametre(std::string_view cle, std::string_view valeur) {
+    return Parametres({{std::string(cle), std::string(valeur)}});
+}
+
+bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>>& cles) {
     Synchroniser();
     const std::string nom = CheminFichier();
     FichierAnalyse* p = Trouver(nom, true);
@@ -292,41 +296,44 @@ bool ClsFicINI::Parametre(std::string_view cle, std::string_view valeur) {
     Obtenir(f);
 
     const std::string sectionPliee = Replier(Section);
-    const std::string clePliee = Replier(cle);
-    std::string nouvelleLigne = std::string(cle) + "=" + std::string(valeur);
-
-    // Find the first occurrence of the section, the key in it, and the last key line of the section.
-    long debut = -1, derniere = -1, trouvee = -1;
-    for (size_t i = 0; i < f.lignes.size(); ++i) {
-        std::string_view nom2, c, v;
-        if (EstEntete(f.lignes[i], nom2)) {
-            if (debut >= 0) break;
-            if (Replier(nom2) == sectionPliee) {
-                debut = static_cast<long>(i);
-                derniere = debut;
-            }
-        } else if (debut >= 0 && EstCle(f.lignes[i], c, v)) {
-            derniere = static_cast<long>(i);
-            if (trouvee < 0 && Replier(c) == clePliee) trouvee = static_cast<long>(i);
-        }
-    }
     std::vector<std::string> lignes = f.lignes;
-    if (trouvee >= 0) {
-        // Keep the key as the file spells it.
-        std::string_view c, v;
-        EstCle(lignes[trouvee], c, v);
-        lignes[trouvee] = std::string(c) + "=" + std::string(valeur);
-    } else if (debut >= 0) {
-        lignes.insert(lignes.begin() + derniere + 1, nouvelleLigne);
-    } else {
-        lignes.push_back("[" + Section + "]");
-        lignes.push_back(nouvelleLigne);
+    bool ajout = false;
+    for (const auto& [cle, valeur] : cles) {
+        const std::string clePliee = Replier(cle);
+        // The first occurrence of the section, the key in it, and the last key line of the section.
+        long debut = -1, derniere = -1, trouvee = -1;
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            std::string_view nom2, c, v;
+            if (EstEntete(lignes[i], nom2)) {
+                if (debut >= 0) break;
+                if (Replier(nom2) == sectionPliee) {
+                    debut = static_cast<long>(i);
+                    derniere = debut;
+                }
+            } else if (debut >= 0 && EstCle(lignes[i], c, v)) {
+                derniere = static_cast<long>(i);
+                if (trouvee < 0 && Replier(c) == clePliee) trouvee = static_cast<long>(i);
+            }
+        }
+        if (trouvee >= 0) {
+            // Keep the key as the file spells it.
+            std::string_view c, v;
+            EstCle(lignes[trouvee], c, v);
+            lignes[trouvee] = std::string(c) + "=" + valeur;
+        } else if (debut >= 0) {
+            lignes.insert(lignes.begin() + derniere + 1, cle + "=" + valeur);
+            ajout = true;
+        } else {
+            lignes.push_back("[" + Section + "]");
+            lignes.push_back(cle + "=" + valeur);
+            ajout = true;
+        }
     }
 
     std::string texte;
     for (size_t i = 0; i < lignes.size(); ++i) {
         texte += lignes[i];
-        if (i + 1 < lignes.size() || f.finLigneFinale || trouvee < 0) texte += f.finLigne;
+        if (i + 1 < lignes.size() || f.finLigneFinale || ajout) texte += f.finLigne;
     }
     auto octets = Encoder(texte, f.existe ? f.encodage : Encodage::Utf8, f.bom);
     std::error_code ec;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class ClsFicINI {
 public:
@@ -29,6 +31,9 @@ public:
     std::string Parametre(std::string_view cle);
     // Writes the key, creating file, section and key as needed; false when the file could not be written.
     bool Parametre(std::string_view cle, std::string_view valeur);
+    // Writes several keys of Section in order, as Parametre would one by one, in one write of the file:
+    // a crash leaves the file as it was before or with every key written.
+    bool Parametres(const std::vector<std::pair<std::string, std::string>>& cles);
 
     // Number of times a file was parsed from disk, all readers together (benchmarks and tests).
     static uint64_t NombreAnalyses();

@@ -12,6 +12,9 @@
 #include "engine/ClsJeuPartie.h"
 #include "tools/ModDocuments.h"
 #include "net/ClsComReseau.h"
+#include "characters/ClsJeuStastistiques.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
 
 EtatJeu::EtatJeu() = default;
 EtatJeu::~EtatJeu() = default;

@@ -38,6 +38,15 @@ class ClsComReseau;
 namespace ostra {
 class GrilleCollision;
 }
+// Character files, world-save settings and the game statistics.
+namespace ModSavPerso {
+struct Reglages;
+class LecteurInterface;
+}  // namespace ModSavPerso
+namespace ModSAVMonde {
+struct Reglages;
+}
+class ClsJeuStastistiques;
 
 class EtatJeu {
 public:
@@ -71,6 +80,12 @@ public:
     std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesPersosNonConstruites>();
     // The combat settings, read once at start-up (all zeros until then).
     ModCombat::ReglagesCombat ReglagesCombat;
+    // Character files and world saves: their settings (none until read at start-up), the reader of the
+    // interface section the head-up display plugs in, and the statistics of the game.
+    std::unique_ptr<ModSavPerso::Reglages> SavPerso;
+    std::unique_ptr<ModSavPerso::LecteurInterface> LecteurInterfacePerso;
+    std::unique_ptr<ModSAVMonde::Reglages> SavMonde;
+    std::unique_ptr<ClsJeuStastistiques> Statistiques;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};

@@ -22,6 +22,9 @@
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
 #include "characters/ClsJeuNoms.h"
+#include "characters/ClsJeuStastistiques.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
 #include "characters/ModCombat.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "tools/ModDocuments.h"
@@ -103,8 +106,8 @@ std::vector<ElementDemarrage> Construire() {
     ajouter(3, "commentaires, messages et statistiques", {"Commentaires", "MessagesJoueurs(0)", "Statistiques"},
             {"FichierIni", "Langue"}, [](FenetresDemarrage&) {
                 E().Commentaires = std::make_unique<ClsJeuCommentaires>(E().FichierIni->Chemin, E().Langue->Dossier());
-                NonConstruits({{"MessagesJoueurs(0)", "ClsJeuMessages"},
-                               {"Statistiques", "ClsJeuStastistiques"}});
+                NonConstruits({{"MessagesJoueurs(0)", "ClsJeuMessages"}});
+                E().Statistiques = std::make_unique<ClsJeuStastistiques>();
             });
     ajouter(4, "objets d'affichage",
             {"DirectDraw", "AffPerso", "AffApparence", "AffChateaux", "AffMaisons", "AffRessources", "AffSouris",
@@ -157,11 +160,15 @@ std::vector<ElementDemarrage> Construire() {
         ajouter(8 + k, "règles, étape " + std::to_string(k), {"Regles(" + std::to_string(k) + ")"}, besoins,
                 [k](FenetresDemarrage&) { EtapeRegles(k); });
     }
-    ajouter(17, "réglages des combats", {"ReglagesCombat"}, {"FichierIni", "Regles(8)"},
-            [](FenetresDemarrage&) { ModCombat::Charger_Parametres_Combat(); });
-    ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni"},
+    ajouter(17, "réglages des combats", {"ReglagesCombat"}, {"FichierIni", "Regles(8)", "Monde"},
             [](FenetresDemarrage&) {
-                NonConstruits({{"ReglagesSavPerso", "ModSavPerso"}, {"ReglagesSavMonde", "ModSAVMonde"}});
+                E().Monde->Verifier_Effets(*E().Parametres);
+                ModCombat::Charger_Parametres_Combat();
+            });
+    ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni", "FichierIniPerso", "Langue"},
+            [](FenetresDemarrage&) {
+                ModSavPerso::Charger_Parametres();
+                ModSAVMonde::Charger_Parametres();
             });
     ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"}, [](FenetresDemarrage&) {
         E().PlansIA = std::make_unique<ModIA2>(*E().Parametres);

@@ -40,6 +40,7 @@ void ClsAffSprite::Charger(const std::string& Fichier, bool CheminAbsolu, bool G
         erreur = "chemin hors du dossier du programme";
     }
     if (image) {
+        image->DefinirNom(Fichier);
         image_ = std::move(image);
         return;
     }

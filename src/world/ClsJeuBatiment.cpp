@@ -16,8 +16,9 @@
 namespace {
 
 // What a character can still carry of resource r (nothing for no resource).
+// Room left for resource r, counting the fraction carried: what does not fit is neither taken nor paid.
 double Place(const ClsJeuPerso& p, int32_t r) {
-    return std::max(0.0, p.Definir_MaxRessources(r) - ostra::Int(p.Definir_ressources(r)));
+    return std::max(0.0, p.Definir_MaxRessources(r) - p.Definir_ressources(r));
 }
 
 bool RessourceValide(const ClsJeuParam& P, int32_t r) { return r >= 0 && r < P.NombreRessources; }
@@ -147,7 +148,8 @@ void ClsJeuBatiment::Demolir(ClsJeuPerso& Perso, const ClsJeuParam& Parametres, 
 
 void ClsJeuBatiment::Transfert_Argent_Prendre(double Quantite, ClsJeuPerso& Perso, bool TransfertMax) {
     double montant = (TransfertMax || Quantite > Argent) ? Argent : Quantite;
-    montant = std::max(0.0, montant);
+    // Money past the purse's bound stays in the house.
+    montant = std::max(0.0, std::min(montant, ClsJeuPerso::ArgentMax - Perso.Definir_Argent()));
     Perso.Definir_Argent(Perso.Definir_Argent() + montant);
     Argent -= montant;
 }

@@ -82,10 +82,13 @@ void ClsJeuFief::Vendre(int32_t IndiceRessource, double Quantite, ClsJeuPerso& P
     if (!RessourceExiste(r, Parametres)) return;
     double montant = Demande(Quantite);
     if (VendreMax || montant > Perso.Definir_ressources(r)) montant = Perso.Definir_ressources(r);
-    const double q = std::floor(montant);
+    // No more is sold than the seller's purse can be paid for: goods are never delivered unpaid.
+    const double prix = Parametres.Ressources_PrixVente(r);
+    if (prix > 0) montant = std::min(montant, (ClsJeuPerso::ArgentMax - Perso.Definir_Argent()) / prix);
+    const double q = std::floor(std::max(0.0, montant));
     Perso.Definir_ressources(r, Perso.Definir_ressources(r) - q);
     Definir_ressources(r, Definir_ressources(r) + q);
-    Perso.Definir_Argent(Perso.Definir_Argent() + q * Parametres.Ressources_PrixVente(r));
+    Perso.Definir_Argent(Perso.Definir_Argent() + q * prix);
 }
 
 void ClsJeuFief::Acheter(int32_t IndiceRessource, double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
@@ -99,7 +102,7 @@ void ClsJeuFief::Acheter(int32_t IndiceRessource, double Quantite, ClsJeuPerso& 
         quantite = prix > 0 ? Perso.Definir_Argent() / prix : std::numeric_limits<double>::infinity();
     }
     quantite = std::min(quantite, Definir_ressources(r));
-    const double place = Perso.Definir_MaxRessources(r) - std::floor(Perso.Definir_ressources(r));
+    const double place = Perso.Definir_MaxRessources(r) - Perso.Definir_ressources(r);
     quantite = std::min(quantite, place);
     const double q = std::floor(quantite);
     if (!(q > 0)) return;

@@ -77,6 +77,18 @@ ClsJeuMonde::ClsJeuMonde(ClsFicINI& fichierIni, std::string cheminFichier)
     categories_.assign(1, 0);
 }
 
+void ClsJeuMonde::Verifier_Effets(const ClsJeuParam& Parametres) const {
+    for (size_t t = 0; t < typesTerrains_.size(); ++t) {
+        const int16_t effet = typesTerrains_[t].Effet;
+        if (effet < -1 || effet >= Parametres.NombreObjets)
+            ostra::Fatale("Le fichier de terrain \"" + fichier_ + ini_.ExtensionFichierINI +
+                              "\" ne convient pas : dans la section [Terrain_" + std::to_string(t) +
+                              "], la clé Effet doit valoir 0 (aucun effet) ou le numéro d'un objet, de 1 à " +
+                              std::to_string(Parametres.NombreObjets) + ".\nLe jeu ne peut pas démarrer avec ce terrain.",
+                          ostra::TitreJeu);
+    }
+}
+
 int32_t ClsJeuMonde::TerrainIndice(int32_t X, int32_t Y) const {
     const double ligne = ostra::Arrondir(static_cast<double>(Y) / HauteurCase);
     const double colonne = ostra::Arrondir(static_cast<double>(X) / LargeurCase);

@@ -37,6 +37,9 @@ public:
     // reader, which it keeps for the option setters. A cell size below 1, a negative number of types
     // or a missing terrain type section ends the program with a message naming the file and the key.
     ClsJeuMonde(ClsFicINI& fichierIni, std::string cheminFichier);
+    // Once the objects are known: a terrain whose effect names no object ends the program with the
+    // terrain file's message naming its section and the key.
+    void Verifier_Effets(const ClsJeuParam& Parametres) const;
 
     int16_t LargeurCase = 0;
     int16_t HauteurCase = 0;

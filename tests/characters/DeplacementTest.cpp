@@ -569,6 +569,40 @@ TEST_F(TravailTest, TheShelterCheckLeavesBuildingsThatNoLongerStand) {
     EXPECT_FALSE(a.DansSonChateau);
 }
 
+// A sale is made only where the character arrived: a castle or market that fell during the walk buys
+// nothing, and the goods stay with the seller.
+TEST_F(TravailTest, ASaleIsMadeOnlyInsideTheBuildingReached) {
+    struct Cas {
+        const char* nom;
+        bool marche;
+        bool debout;
+    } cas[] = {{"castle standing", false, true}, {"castle fallen", false, false},
+               {"market standing", true, true}, {"market fallen", true, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto& chateauG = m.Etat().Chateaux(g);
+        chateauG.PositionX = 500;
+        chateauG.PositionY = 300;
+        chateauG.Largeur = chateauG.Hauteur = 64;
+        chateauG.MaxVie = 100;
+        chateauG.Vie = c.debout ? 100 : 0;
+        chateauG.Construit = true;
+        auto& marche = m.Maison(ib, 10, 300, 300);
+        if (!c.debout) marche.Vie = 0;
+        a.Definir_MaxRessources(0, 100);
+        a.Definir_ressources(0, 20);
+        a.Definir_RessourcesSelectionnes(0, 20);
+        a.DansUnChateau = a.DansUneMaison = false;
+        a.Visible(true);
+        a.EnDeplacement = false;
+        a.Action = c.marche ? ActionsPerso::AllerVendreMarche : ActionsPerso::AllerVendreChateau;
+        a.IndiceChateau = g;
+        a.IndiceMaison = ib;
+        Travailler(a);
+        EXPECT_EQ(a.Definir_ressources(0) < 20, c.debout);
+    }
+}
+
 TEST_F(TravailTest, NothingIsDoneWhileWalking) {
     a.Action = ActionsPerso::VisiterMaison;
     a.EnDeplacement = true;

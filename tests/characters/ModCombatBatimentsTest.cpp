@@ -163,6 +163,7 @@ TEST_F(BatimentsTest, AnAreaStrikeReachesCharactersHousesAndCastles) {
     for (ClsJeuPerso* p : {&a, &b, &c, &d}) p->Vie = 500;
     auto& maison = Maison(b, kBucheron, 380, 380, 500);
     auto& chateau = Chateau(g, 420, 420, 1000, 1000);
+    s.Action = ActionsPerso::AttaquerPerso;
     s.IndicePerso = d.Numero;
     s.Attaque = 50;
     const double exp = s.ExpAttaque;
@@ -179,6 +180,37 @@ TEST_F(BatimentsTest, AnAreaStrikeReachesCharactersHousesAndCastles) {
     // The dearest blow emptied the attack points, which the setter turns into experience.
     EXPECT_DOUBLE_EQ(s.Attaque, 0);
     EXPECT_GT(s.ExpAttaque, exp);
+}
+
+// Out of reach, only the target of this very blow is struck: a house or castle whose index an earlier
+// order left behind stays untouched, wherever it stands.
+TEST(AreaStrike, FarBuildingsAreStruckOnlyAsTheCurrentTarget) {
+    struct Cas {
+        int16_t action;
+        bool maisonTouchee;
+        bool chateauTouche;
+    };
+    for (const Cas c : {Cas{ActionsPerso::AttaquerPerso, false, false}, Cas{ActionsPerso::AttaquerMaison, true, false},
+                        Cas{ActionsPerso::AttaquerChateau, false, true}}) {
+        SCOPED_TRACE(c.action);
+        Batiments t;
+        auto& s = t.Nouveau(t.f, 400, 400);
+        auto& voisin = t.Nouveau(t.g, 420, 400);
+        auto& o = t.Nouveau(t.g, 1500, 1500);
+        voisin.Vie = 500;
+        auto& maison = t.Maison(o, kBucheron, 1400, 1400, 500);
+        auto& chateau = t.Chateau(t.g, 1500, 400, 1000, 1000);
+        s.Action = c.action;
+        s.IndicePerso = voisin.Numero;
+        s.IndiceMaison = o.Numero;
+        s.IndiceChateau = t.g;
+        s.Attaque = 50;
+        ostra::Hasard::Scripter(std::vector<float>(19, 0.5f));
+        ModCombat::Frapper_Zone(s, 0, 0, 64, false, -1);
+        EXPECT_LT(voisin.Vie, 500);  // within reach in every case
+        EXPECT_EQ(maison.Vie < 500, c.maisonTouchee);
+        EXPECT_EQ(chateau.Vie < 1000, c.chateauTouche);
+    }
 }
 
 TEST_F(BatimentsTest, AnAreaStrikeThatReachesNothingCostsNothing) {

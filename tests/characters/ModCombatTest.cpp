@@ -320,6 +320,30 @@ TEST_F(CombatTest, APoisonDeathIsThePoisonersKill) {
     EXPECT_EQ(nombres->nombres[0].X, CentreX(victime));
 }
 
+// With no poisoner left (a terrain poison, a poisoner gone, one's own object) the victim is its own
+// killer: a quarter of its money and half its resources go into a pile at its place, and nothing
+// vanishes (taking from itself lost 12.5 of 200 money and 2.5 of 10 wood).
+TEST_F(CombatTest, APoisonDeathWithoutAPoisonerLeavesThePromisedPile) {
+    for (const int16_t lanceur : {int16_t{-1}, int16_t{999}}) {
+        SCOPED_TRACE(lanceur);
+        Arene t;
+        auto& victime = t.Nouveau(t.g, 200, 200);
+        victime.Vie = 3;
+        victime.Poison = 5;
+        victime.PoisonLanceur = lanceur;
+        victime.Definir_Argent(200);
+        victime.Definir_ressources(0, 10);
+        victime.RecuperationLente(t.m.Etat().Maisons(victime.Numero), t.m.Etat().Fiefs(t.g), t.P());
+        EXPECT_FALSE(victime.Vivant());
+        ASSERT_EQ(t.m.Etat().Tresors.Count(), 1);
+        const auto& tas = t.m.Etat().Tresors(1);
+        EXPECT_DOUBLE_EQ(tas.Definir_Argent(), 50);
+        EXPECT_DOUBLE_EQ(tas.Definir_ressources(0), 5);
+        EXPECT_DOUBLE_EQ(victime.Definir_Argent(), 150);
+        EXPECT_DOUBLE_EQ(victime.Definir_ressources(0), 5);
+    }
+}
+
 // ---- The kill.
 
 TEST_F(CombatTest, AKillIsCountedAndPaysTheStrikersBounty) {

@@ -306,6 +306,48 @@ TEST_F(OrdresTest, SellingWalksToTheMarketOrTheCastle) {
     EXPECT_EQ(Destination(), Entree(chateau2));
 }
 
+// A sale at its own castle after a visit, sale or attack at another castle goes to its own fief: the
+// index the earlier order left must not stay.
+TEST_F(OrdresTest, SellingAtItsOwnCastleAfterAVisitElsewhereTargetsItsOwnFief) {
+    p.Visible(true);
+    p.DansUnChateau = false;
+    p.IndiceChateau = f2;
+    p.Aller_Vendre(f, false);
+    EXPECT_EQ(p.Action, ActionsPerso::AllerVendreChateau);
+    EXPECT_EQ(p.IndiceChateau, f);
+    EXPECT_EQ(Destination(), Entree(chateau));
+}
+
+// A walk the building refuses is no sale order: the character does not go on to sell from where it
+// stands at the next tick.
+TEST_F(OrdresTest, ARefusedSaleOrderIsNoSaleOrder) {
+    struct Cas {
+        const char* nom;
+        std::function<void(OrdresTest&)> preparer;
+        std::function<void(OrdresTest&)> vendre;
+    };
+    const Cas cas[] = {
+        {"fallen market", [](OrdresTest& t) { t.maisonQ.Vie = 0; }, [](OrdresTest& t) { t.p.Aller_Vendre(t.q.Numero, true); }},
+        {"own castle fallen", [](OrdresTest& t) { t.chateau.Vie = 0; }, [](OrdresTest& t) { t.p.Aller_Vendre(t.f, false); }},
+        {"other castle fallen", [](OrdresTest& t) { t.chateau2.Vie = 0; }, [](OrdresTest& t) { t.p.Aller_Vendre(t.f2, false); }},
+        {"hostile at its own castle", [](OrdresTest& t) { t.p.NumeroEquipe = 0; },
+         [](OrdresTest& t) { t.p.Aller_Vendre(t.f, false); }},
+    };
+    struct Monde : OrdresTest {
+        void TestBody() override {}
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Monde t;
+        t.p.DansUnChateau = false;
+        t.p.Visible(true);
+        c.preparer(t);
+        c.vendre(t);
+        EXPECT_NE(t.p.Action, ActionsPerso::AllerVendreChateau);
+        EXPECT_NE(t.p.Action, ActionsPerso::AllerVendreMarche);
+    }
+}
+
 TEST_F(OrdresTest, SellingFromInsideHappensAtOnce) {
     {
         SCOPED_TRACE("inside the market");

@@ -93,6 +93,24 @@ TEST(ClsFicINI, WritesKeepTheRestOfTheFile) {
     EXPECT_EQ(ini.Parametre("Pause"), "1");
 }
 
+TEST(ClsFicINI, SeveralKeysGoInOneWriteAsOneByOne) {
+    Fixture f;
+    const std::string avant = "[Jeu]\r\nFPS=60\r\n; note\r\nVitesse=10\r\n\r\n[Ecran]\r\nLargeur=800";
+    f.d.Ecrire("Donnees/Jeu.ini", avant);
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Jeu";
+    ini.Section = "Jeu";
+    ASSERT_TRUE(ini.Parametres({{"Pause", "1"}, {"fps", "30"}, {"Chrono", "0"}}));
+    EXPECT_EQ(f.d.Lire("Donnees/Jeu.ini"),
+              "[Jeu]\r\nFPS=30\r\n; note\r\nVitesse=10\r\nPause=1\r\nChrono=0\r\n\r\n[Ecran]\r\nLargeur=800\r\n");
+    // A new file and section: the keys in order.
+    ini.Fichier = ini.Chemin + "Nouveau";
+    ini.Section = "Perso";
+    ASSERT_TRUE(ini.Parametres({{"B", "2"}, {"A", "1"}, {"B", "3"}}));
+    EXPECT_EQ(f.d.Lire("Donnees/Nouveau.ini"), "[Perso]\nB=3\nA=1\n");
+    EXPECT_EQ(ini.Parametre("B"), "3");
+}
+
 TEST(ClsFicINI, WriteCreatesFileAndKeepsWindows1252) {
     Fixture f;
     ClsFicINI ini;

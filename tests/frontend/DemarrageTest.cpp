@@ -11,6 +11,9 @@
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
 #include "frontend/ModMainDemarrage.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
+#include "characters/ClsJeuStastistiques.h"
 
 namespace {
 
@@ -72,7 +75,8 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(o.FenetreMoteur && o.Ecran && o.Souris && o.Clavier);
     EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms && e.Commentaires);
     EXPECT_FALSE(e.Noms->ListeNomsM().empty());
-    for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "Statistiques", "DirectDraw",
+    EXPECT_TRUE(e.Statistiques && e.SavPerso && e.SavMonde);
+    for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "DirectDraw",
                             "AffDegats", "InterfacesJoueurs(0)", "Touches",
                             "FileCommandes", "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;

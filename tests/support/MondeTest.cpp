@@ -45,6 +45,7 @@ void MondeTest::Charger() {
     e.Monde = std::make_unique<ClsJeuMonde>(*e.FichierIni, dossierLangue + "Terrain");
     e.Jeu = std::make_unique<ClsJeu>(*e.FichierIni);
     for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
+    e.Monde->Verifier_Effets(*e.Parametres);
     e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
     e.Commentaires = std::make_unique<ClsJeuCommentaires>(e.FichierIni->Chemin, e.Langue->Dossier());
     ModCombat::Charger_Parametres_Combat();

@@ -432,14 +432,35 @@ TEST(ClsJeuBatiment, BuyingIsLimitedByTheBuyersRoom) {
     p.Definir_Carac_CompetenceSpeciales(3, 10);
     p.Definir_Argent(1000);
     p.Definir_MaxRessources(0, 12);
-    p.Definir_ressources(0, 9.7);  // room: 12 − 9 (the whole units carried) = 3
+    p.Definir_ressources(0, 9.7);  // room: 12 − 9.7 = 2.3, so 2 whole units (3 would lose 0.7)
     const int32_t v = w.Nouveau(300, 300);
     auto& maison = w.m.Maison(v, kBucheron, 0, 0);
     maison.MaxStock = 20;
     maison.Definir_Stock(7);
     maison.Acheter(0, p, w.P(), true);
-    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 4);
-    EXPECT_DOUBLE_EQ(p.Definir_Argent(), 910);
+    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 5);
+    EXPECT_DOUBLE_EQ(p.Definir_Argent(), 940);  // 30 a unit
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 11.7);
+}
+
+// Taking from one's own house: what does not fit in the hands or the purse stays in the house.
+TEST(ClsJeuBatiment, TakingStockOrMoneyLeavesInTheHouseWhatDoesNotFit) {
+    Monde w;
+    auto& p = w.Perso(w.a);
+    auto& maison = w.m.Maison(w.a, kBucheron, 0, 0);
+    maison.MaxStock = 20;
+    maison.Definir_Stock(10);
+    p.Definir_MaxRessources(0, 12);
+    p.Definir_ressources(0, 9.7);
+    maison.Transfert_Stock_Prendre(0, p, w.P(), true);
+    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 8);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 11.7);
+
+    maison.Argent = 500;
+    p.Definir_Argent(ClsJeuPerso::ArgentMax - 120);
+    maison.Transfert_Argent_Prendre(0, p, true);
+    EXPECT_DOUBLE_EQ(p.Definir_Argent(), ClsJeuPerso::ArgentMax);
+    EXPECT_DOUBLE_EQ(maison.Argent, 380);
 }
 
 TEST(ClsJeuBatiment, RevivalIsOfferedOnlyToTheDeadWhoCanPay) {

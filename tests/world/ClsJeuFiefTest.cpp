@@ -184,6 +184,24 @@ TEST_F(CommerceTest, AcheterLimiteParArgentStockEtPlace) {
     }
 }
 
+// The fraction carried takes room: with 9.7 of 12 carried only 2 whole units fit, and only those are
+// paid. A seller whose purse is nearly full sells only what can be paid (wood sells at 2).
+TEST_F(CommerceTest, RienNEstPerduAuChateauQuandLaPlaceOuLaBourseManque) {
+    perso.Definir_MaxRessources(kBois, 12);
+    perso.Definir_ressources(kBois, 9.7);
+    fief.Definir_ressources(kBois, 50);
+    fief.Acheter(kBois, 0, perso, m.Parametres(), true);
+    EXPECT_NEAR(perso.Definir_ressources(kBois), 11.7, 1e-9);
+    EXPECT_NEAR(fief.Definir_ressources(kBois), 48, 1e-9);
+    EXPECT_NEAR(perso.Definir_Argent(), 94, 1e-9);
+
+    perso.Definir_Argent(ClsJeuPerso::ArgentMax - 7);
+    fief.Vendre(kBois, 0, perso, m.Parametres(), true);  // 3 units would be 6, a 4th would be 8
+    EXPECT_NEAR(perso.Definir_ressources(kBois), 8.7, 1e-9);
+    EXPECT_NEAR(fief.Definir_ressources(kBois), 51, 1e-9);
+    EXPECT_EQ(perso.Definir_Argent(), ClsJeuPerso::ArgentMax - 1);
+}
+
 TEST_F(CommerceTest, AcheterGratuitNeDivisePasParZero) {
     m.Parametres().CoefficientAchat = 0;
     fief.Definir_ressources(kBois, 12);

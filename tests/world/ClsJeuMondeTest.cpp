@@ -189,6 +189,16 @@ TEST(FichierTerrain, ReadsTypesAndWorlds) {
     EXPECT_TRUE(monde.TypeTerrainParam(3).Inconstructible);
 }
 
+TEST(FichierTerrain, AnEffectNamingTheLastObjectIsAccepted) {
+    MondeTest m(4, 4, [](DossierTest& d) {
+        std::string terrain = d.Lire("Donnees/Francais/Terrain.ini");
+        const std::string foret = "Nom=Forêt\nEffet=0";
+        terrain.replace(terrain.find(foret), foret.size(), "Nom=Forêt\nEffet=42");
+        d.Ecrire("Donnees/Francais/Terrain.ini", terrain);
+    });
+    EXPECT_EQ(m.Monde().TypeTerrainParam(2).Effet, 41);
+}
+
 TEST(FichierTerrain, RefusesWhatWouldBreakTheGrid) {
     struct Cas {
         const char* remplace;
@@ -200,6 +210,10 @@ TEST(FichierTerrain, RefusesWhatWouldBreakTheGrid) {
         {"NombreTypesTerrains=5", "NombreTypesTerrains=-1", "NombreTypesTerrains"},
         {"NombreTypesTerrains=5", "NombreTypesTerrains=6", "Terrain_6"},
         {"NombreTypesMondes=3", "NombreTypesMondes=-2", "NombreTypesMondes"},
+        // The default rules have 42 objects: a terrain's effect is 0 (none) or 1 to 42.
+        {"Nom=Forêt\nEffet=0", "Nom=Forêt\nEffet=999", "[Terrain_2], la clé Effet"},
+        {"Nom=Forêt\nEffet=0", "Nom=Forêt\nEffet=43", "[Terrain_2], la clé Effet"},
+        {"Nom=Forêt\nEffet=0", "Nom=Forêt\nEffet=-1", "[Terrain_2], la clé Effet"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.par);

@@ -16,6 +16,8 @@
 
 #include "platform/display/Surface.h"
 
+#include "platform/display/JournalDessin.h"
+
 namespace ostra {
 
 namespace {
@@ -163,24 +165,29 @@ void Surface::DessinerForme(Forme forme, int32_t x1, int32_t y1, int32_t x2, int
 }
 
 void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (journal_.p != nullptr && !Noter(static_cast<int>(GenreTrace::Boite), nullptr, {}, x1, y1, Rect{x1, y1, x2, y2}, false, ResultatBlit::Ok)) return;
     DessinerForme(Forme::Boite, x1, y1, x2, y2, 0, 0);
 }
 
 void Surface::DrawRoundedBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t largeurCoin, int32_t hauteurCoin) {
+    if (journal_.p != nullptr && !Noter(static_cast<int>(GenreTrace::BoiteArrondie), nullptr, {}, x1, y1, Rect{x1, y1, x2, y2}, false, ResultatBlit::Ok)) return;
     const bool coins = largeurCoin > 1 && hauteurCoin > 1;
     DessinerForme(coins ? Forme::BoiteArrondie : Forme::Boite, x1, y1, x2, y2, largeurCoin, hauteurCoin);
 }
 
 void Surface::DrawEllipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (journal_.p != nullptr && !Noter(static_cast<int>(GenreTrace::Ellipse), nullptr, {}, x1, y1, Rect{x1, y1, x2, y2}, false, ResultatBlit::Ok)) return;
     DessinerForme(Forme::Ellipse, x1, y1, x2, y2, 0, 0);
 }
 
 void Surface::DrawCircle(int32_t x, int32_t y, int32_t rayon) {
+    if (journal_.p != nullptr && !Noter(static_cast<int>(GenreTrace::Cercle), nullptr, {}, x, y, Rect{}, false, ResultatBlit::Ok, nullptr, rayon)) return;
     const int64_t r = std::abs(int64_t{rayon});
     DessinerForme(Forme::Ellipse, Borne(x - r), Borne(y - r), Borne(x + r), Borne(y + r), 0, 0);
 }
 
 void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (journal_.p != nullptr && !Noter(static_cast<int>(GenreTrace::Ligne), nullptr, {}, x1, y1, Rect{x1, y1, x2, y2}, false, ResultatBlit::Ok)) return;
     if (Vide() || SansTrait(etat_.styleTrait)) return;
     x1 = Borne(x1), y1 = Borne(y1), x2 = Borne(x2), y2 = Borne(y2);
     if (x1 == x2 && y1 == y2) return;
@@ -213,6 +220,7 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void Surface::DrawText(int32_t x, int32_t y, const std::string& texte) {
+    if (journal_.p != nullptr && !Noter(static_cast<int>(GenreTrace::Texte), nullptr, {}, x, y, Rect{}, false, ResultatBlit::Ok, &texte)) return;
     if (Vide() || texte.empty()) return;
     if (QGuiApplication::instance() == nullptr) {
         throw std::logic_error("drawing text needs a running Qt GUI application");

@@ -2,7 +2,10 @@
 // the colour-keyed copy does eight pixels at a time where SSE2 exists.
 #include "platform/display/Surface.h"
 
+#include "platform/display/JournalDessin.h"
+
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 
@@ -44,6 +47,28 @@ uint32_t Surface::VersCouleur(uint16_t pixel) {
     return r | (g << 8) | (b << 16);
 }
 
+bool Surface::Noter(int genre, const Surface* source, Rect rs, int32_t x, int32_t y, Rect rd, bool cle, ResultatBlit r,
+                    const std::string* texte, int32_t rayon, uint16_t valeur) {
+    JournalDessin* j = journal_.p;
+    if (j == nullptr) return true;
+    Trace t;
+    t.Genre = static_cast<GenreTrace>(genre);
+    if (source != nullptr) t.Feuille = source->Nom();
+    t.Source = rs;
+    t.X = x;
+    t.Y = y;
+    t.Destination = rd;
+    t.CleSource = cle;
+    t.Resultat = r;
+    t.Rayon = rayon;
+    t.Valeur = valeur;
+    if (texte != nullptr) t.Texte = *texte;
+    t.Etat = EtatTrace{etat_.couleurTrait, etat_.couleurRemplissage, etat_.styleRemplissage, etat_.styleTrait,
+                       etat_.largeurTrait, etat_.police};
+    j->Traces.push_back(std::move(t));
+    return j->Dessiner;
+}
+
 bool Surface::Contient(const Rect& r) const {
     return r.Left < r.Right && r.Top < r.Bottom && r.Left >= 0 && r.Top >= 0 && r.Right <= largeur_ &&
            r.Bottom <= hauteur_;
@@ -75,10 +100,19 @@ void CopierLigneCle(uint16_t* d, const uint16_t* s, int32_t n) {
 }  // namespace
 
 ResultatBlit Surface::BltFast(int32_t x, int32_t y, const Surface& source, Rect rs, bool cleSource) {
+    const Rect donne = rs;
     rs = Entier(source, rs);
-    if (!source.Contient(rs)) return ResultatBlit::RectangleInvalide;
     const int64_t l = int64_t{rs.Right} - rs.Left, h = int64_t{rs.Bottom} - rs.Top;
-    if (x < 0 || y < 0 || x + l > largeur_ || y + h > hauteur_) return ResultatBlit::RectangleInvalide;
+    const bool refus = !source.Contient(rs) || x < 0 || y < 0 || x + l > largeur_ || y + h > hauteur_;
+    const ResultatBlit r = refus ? ResultatBlit::RectangleInvalide : ResultatBlit::Ok;
+    if (journal_.p != nullptr &&
+        !Noter(static_cast<int>(GenreTrace::BltFast), &source, donne, x, y,
+               Rect{x, y, static_cast<int32_t>(std::clamp<int64_t>(x + l, INT32_MIN, INT32_MAX)),
+                    static_cast<int32_t>(std::clamp<int64_t>(y + h, INT32_MIN, INT32_MAX))},
+               cleSource, r)) {
+        return r;
+    }
+    if (refus) return r;
     const int32_t n = static_cast<int32_t>(l);
 
     // A copy within one surface may overlap: take the source rows first.
@@ -103,9 +137,15 @@ ResultatBlit Surface::BltFast(int32_t x, int32_t y, const Surface& source, Rect 
 }
 
 ResultatBlit Surface::Blt(Rect rd, const Surface& source, Rect rs, bool cleSource) {
+    const Rect donneS = rs, donneD = rd;
     rd = Entier(*this, rd);
     rs = Entier(source, rs);
-    if (!Contient(rd) || !source.Contient(rs)) return ResultatBlit::RectangleInvalide;
+    const ResultatBlit r = (!Contient(rd) || !source.Contient(rs)) ? ResultatBlit::RectangleInvalide : ResultatBlit::Ok;
+    if (journal_.p != nullptr &&
+        !Noter(static_cast<int>(GenreTrace::Blt), &source, donneS, donneD.Left, donneD.Top, donneD, cleSource, r)) {
+        return r;
+    }
+    if (r != ResultatBlit::Ok) return r;
     const int64_t ld = int64_t{rd.Right} - rd.Left, hd = int64_t{rd.Bottom} - rd.Top;
     const int64_t ls = int64_t{rs.Right} - rs.Left, hs = int64_t{rs.Bottom} - rs.Top;
 
@@ -132,8 +172,14 @@ ResultatBlit Surface::Blt(Rect rd, const Surface& source, Rect rs, bool cleSourc
 }
 
 ResultatBlit Surface::BltColorFill(Rect rd, uint16_t valeur) {
+    const Rect donne = rd;
     rd = Entier(*this, rd);
-    if (!Contient(rd)) return ResultatBlit::RectangleInvalide;
+    const ResultatBlit r = Contient(rd) ? ResultatBlit::Ok : ResultatBlit::RectangleInvalide;
+    if (journal_.p != nullptr && !Noter(static_cast<int>(GenreTrace::RemplissageCouleur), nullptr, {}, donne.Left,
+                                        donne.Top, donne, false, r, nullptr, 0, valeur)) {
+        return r;
+    }
+    if (r != ResultatBlit::Ok) return r;
     for (int32_t j = rd.Top; j < rd.Bottom; ++j) std::fill(Ligne(j) + rd.Left, Ligne(j) + rd.Right, valeur);
     return ResultatBlit::Ok;
 }

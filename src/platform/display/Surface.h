@@ -14,6 +14,8 @@
 
 namespace ostra {
 
+class JournalDessin;
+
 // A DirectDraw rectangle: right and bottom excluded. All zero stands for the whole surface.
 struct Rect {
     int32_t Left = 0;
@@ -84,6 +86,15 @@ public:
     // Writes atomically (temporary file renamed over the target).
     bool EnregistrerBMP(const std::filesystem::path& chemin, int bitsParPixel = 24) const;
 
+    // The name the surface is known by in drawing journals (a sheet's image name); empty by default.
+    const std::string& Nom() const { return nom_; }
+    void DefinirNom(std::string nom) { nom_ = std::move(nom); }
+    // Attaches a drawing journal (nullptr detaches it): every blit, fill, primitive and text is then
+    // noted in it (platform/display/JournalDessin.h). A surface copied from another has no journal;
+    // one assigned to keeps its own.
+    void Enregistrer(JournalDessin* journal) { journal_.p = journal; }
+    JournalDessin* Journal() const { return journal_.p; }
+
     int32_t Largeur() const { return largeur_; }
     int32_t Hauteur() const { return hauteur_; }
     bool Vide() const { return largeur_ == 0; }
@@ -147,6 +158,16 @@ private:
         Police police;
     };
     enum class Forme { Boite, BoiteArrondie, Ellipse };
+    // The journal link, left behind by copies and moves.
+    struct LienJournal {
+        JournalDessin* p = nullptr;
+        LienJournal() = default;
+        LienJournal(const LienJournal&) {}
+        LienJournal& operator=(const LienJournal&) { return *this; }
+    };
+    // Notes a call when a journal is attached; false when the pixels must be left alone.
+    bool Noter(int genre, const Surface* source, Rect rs, int32_t x, int32_t y, Rect rd, bool cle, ResultatBlit r,
+               const std::string* texte = nullptr, int32_t rayon = 0, uint16_t valeur = 0);
     void DessinerForme(Forme forme, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lc, int32_t hc);
     bool Contient(const Rect& r) const;
 
@@ -155,6 +176,8 @@ private:
     int32_t pas_ = 0;
     std::vector<uint16_t> pixels_;
     Etat etat_;
+    std::string nom_;
+    LienJournal journal_;
 };
 
 }  // namespace ostra

@@ -1,0 +1,67 @@
+// A character file of arbitrary bytes read into a character: it must be read or refused with the
+// game's invalid-file message, never crash nor reach outside a table; a character read is written
+// back and read again.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "DossierFuzz.h"
+#include "base/Erreurs.h"
+#include "characters/ClsJeuNoms.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
+#include "config/ClsLangues.h"
+#include "config/DossiersImages.h"
+#include "engine/EtatJeu.h"
+#include "saves/ModSavPerso.h"
+
+namespace {
+
+struct DossiersIgnores : ostra::DossiersImages {
+    void Ajouter_Dossier(const std::string&) override {}
+};
+
+std::filesystem::path Preparer() {
+    static const std::filesystem::path dossier = [] {
+        auto d = CreerDossierFuzz("fichier-perso", "");
+        auto& e = ostra::Etat();
+        e.FichierIni = std::make_unique<ClsFicINI>();
+        e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);
+        e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
+        static DossiersIgnores persos, apparences;
+        e.Parametres->Definir_DossiersImages(&persos, &apparences);
+        for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
+        e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
+        ModSavPerso::Charger_Parametres();
+        return d;
+    }();
+    return dossier;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    const auto dossier = Preparer();
+    EcrireFichierFuzz(dossier / "Sauvegardes" / "Personnages" / "Fuzz.ini",
+                      std::string_view(reinterpret_cast<const char*>(donnees), taille));
+    ClsFicINI::ViderCache();
+    auto& e = ostra::Etat();
+    ClsJeuPerso perso;
+    perso.Joueur = 1;
+    perso.Init(0, *e.Parametres);
+    if (ModSavPerso::Charger_Perso("Fuzz", perso)) {
+        ModSavPerso::Sauvegarder_Perso(perso);
+        ClsJeuPerso relu;
+        relu.Joueur = 1;
+        relu.Init(0, *e.Parametres);
+        ModSavPerso::Charger_Perso("Fuzz", relu);
+        std::vector<bool> talents;
+        ModSavPerso::Lire_Talents(relu, talents);
+        ModSavPerso::Appliquer_Talents(relu);
+    }
+    ModSavPerso::Lire_Equipe("Fuzz");
+    ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
+    return 0;
+}

@@ -1,0 +1,344 @@
+#include "saves/ModSavPerso.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "saves/ModSavPersoInterne.h"
+
+namespace fs = std::filesystem;
+
+namespace ModSavPerso {
+
+namespace {
+
+EtatJeu& E() { return ostra::Etat(); }
+
+// A value that does not fit its field: the file is invalid.
+struct ValeurInvalide {
+    std::string cle;
+    std::string valeur;
+};
+
+// Reads the keys of the pointed section, refusing a number outside its field's range.
+class Lecteur {
+public:
+    explicit Lecteur(ClsFicINI& f) : f_(f) {}
+    std::string Texte(const std::string& cle) { return f_.Parametre(cle); }
+    double Reel(const std::string& cle) {
+        const std::string t = f_.Parametre(cle);
+        const double v = ostra::Val(t);
+        // The leading-number parse gives the largest real for a number beyond the range of reals.
+        if (!std::isfinite(v) || std::fabs(v) >= DBL_MAX) throw ValeurInvalide{cle, t};
+        return v;
+    }
+    int64_t Entier(const std::string& cle, int64_t min, int64_t max) {
+        const std::string t = f_.Parametre(cle);
+        const double v = ostra::Arrondir(ostra::Val(t));
+        if (!(v >= static_cast<double>(min) && v <= static_cast<double>(max))) throw ValeurInvalide{cle, t};
+        return static_cast<int64_t>(v);
+    }
+    int16_t Entier16(const std::string& cle) { return static_cast<int16_t>(Entier(cle, INT16_MIN, INT16_MAX)); }
+    int32_t Entier32(const std::string& cle) { return static_cast<int32_t>(Entier(cle, INT32_MIN, INT32_MAX)); }
+
+private:
+    ClsFicINI& f_;
+};
+
+size_t Compte(int32_t n) { return static_cast<size_t>(std::max(n, 0)); }
+
+// Everything the character section holds, read and checked before anything of the character changes.
+struct ContenuPerso {
+    int16_t Race = 0;
+    bool Feminin = false;
+    int32_t Equipe = 0;
+    bool ChoisirApparence = false;
+    std::string FichierApparence;
+    std::vector<std::string> FichiersApparenceBase;
+    bool ChoisirIA = false;
+    std::string FichierIA;
+    bool ChoisirIAScript = false;
+    std::string FichierIAScript;
+    int16_t Attitude = 0;
+    int16_t Formation = 0;
+    double Exp[6] = {};
+    std::vector<double> Speciales, Ressources, Services, Objets;
+    std::vector<int32_t> Bestiaire;
+};
+
+const char* const kClesCarac[6] = {"Vie", "Energie", "Magie", "Moral", "Attaque", "Défense"};
+
+// Reads the section the reader points at. Throws ValeurInvalide.
+ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
+    Lecteur l(f);
+    ContenuPerso c;
+    c.Race = l.Entier16("Race");
+    // The race indexes every race table: one outside the table cannot be read on.
+    if (c.Race < 0 || c.Race >= p.NombreRaces) throw ValeurInvalide{"Race", l.Texte("Race")};
+    c.Feminin = l.Texte("Sexe") == "Féminin";
+    c.Equipe = l.Entier32("Equipe");
+    c.ChoisirApparence = ostra::Val(l.Texte("Apparence")) == 1;
+    c.FichierApparence = l.Texte("FichierApparence");
+    const int16_t couches = p.Race_DefinirNombreCategoriesApparences(c.Race);
+    for (int32_t k = 1; k <= couches; ++k) c.FichiersApparenceBase.push_back(l.Texte("FichierApparenceBase" + std::to_string(k)));
+    c.ChoisirIA = ostra::Val(l.Texte("IA")) == 1;
+    c.FichierIA = l.Texte("FichierIA");
+    c.ChoisirIAScript = ostra::ValBooleen(l.Texte("ChoisirIAScript"));
+    c.FichierIAScript = l.Texte("FichierIAScript");
+    c.Attitude = l.Entier16("Attitude");
+    c.Formation = l.Entier16("Formation");
+    for (int i = 0; i < 6; ++i) c.Exp[i] = l.Reel(kClesCarac[i]);
+    for (size_t k = 1; k <= Compte(p.NombreCompetencesSpeciales); ++k)
+        c.Speciales.push_back(l.Reel("CompétenceSpéciale" + std::to_string(k)));
+    for (size_t k = 1; k <= Compte(p.NombreRessources); ++k)
+        c.Ressources.push_back(l.Reel("CompétenceRessource" + std::to_string(k)));
+    for (size_t k = 1; k <= Compte(p.NombreServices - 1); ++k)
+        c.Services.push_back(l.Reel("CompétenceService" + std::to_string(k)));
+    for (int16_t i = 0; i < p.NombreCompetencesObjets; ++i)
+        c.Objets.push_back(l.Reel("CompétenceObjet" + std::to_string(p.CompetenceObjet_Numero(i))));
+    for (int16_t i = 0; i < p.NombreRaces; ++i)
+        c.Bestiaire.push_back(l.Entier32("BestiaireMonstre" + std::to_string(p.Race_IndiceBestiaire(i))));
+    return c;
+}
+
+void Appliquer_Contenu(const ContenuPerso& c, std::string_view Nom, ClsJeuPerso& perso, ClsJeuParam& p) {
+    double* jauges[6] = {&perso.Vie, &perso.Energie, &perso.Magie, &perso.Moral, &perso.Attaque, &perso.Defense};
+    auto maxima = [&perso] {
+        return std::array<double, 6>{perso.Definir_MaxVie(),    perso.Definir_MaxEnergie(), perso.Definir_MaxMagie(),
+                                     perso.Definir_MaxMoral(),  perso.Definir_MaxAttaque(), perso.Definir_MaxDefense()};
+    };
+    // Each gauge keeps its share of the maximum (a gauge without maximum comes back full).
+    float parts[6];
+    const auto avant = maxima();
+    for (int i = 0; i < 6; ++i) parts[i] = avant[i] > 0 ? static_cast<float>(*jauges[i] / avant[i]) : 1.0f;
+
+    perso.Init_Carac(p);
+    perso.Changer_Race_Personnage(c.Race, p, false);
+    perso.Nom = std::string(Nom);
+    perso.Feminin = c.Feminin;
+    perso.NumeroFief = c.Equipe;
+    perso.ApparenceChoisie = 0;
+    perso.ChoisirApparence = c.ChoisirApparence;
+    perso.FichierApparence = c.FichierApparence;
+    for (size_t k = 0; k < c.FichiersApparenceBase.size(); ++k)
+        perso.Definir_FichierApparenceBase(static_cast<int16_t>(k), c.FichiersApparenceBase[k]);
+    perso.ChoisirIA = c.ChoisirIA;
+    perso.FichierIA = c.FichierIA;
+    perso.ChoisirIAScript = c.ChoisirIAScript;
+    perso.FichierIAScript = c.FichierIAScript;
+    perso.Attitude = c.Attitude;
+    perso.Formation = c.Formation;
+    perso.ExpVie = c.Exp[0];
+    perso.ExpEnergie = c.Exp[1];
+    perso.ExpMagie = c.Exp[2];
+    perso.ExpMoral = c.Exp[3];
+    perso.ExpAttaque = c.Exp[4];
+    perso.ExpDefense = c.Exp[5];
+    for (size_t k = 0; k < c.Speciales.size(); ++k) perso.Definir_ExpSpeciales(static_cast<int32_t>(k), c.Speciales[k]);
+    for (size_t k = 0; k < c.Ressources.size(); ++k) perso.Definir_ExpRessources(static_cast<int32_t>(k), c.Ressources[k]);
+    for (size_t k = 0; k < c.Services.size(); ++k) perso.Definir_ExpServices(static_cast<int32_t>(k), c.Services[k]);
+    for (size_t k = 0; k < c.Objets.size(); ++k) perso.Definir_ExpObjets(static_cast<int32_t>(k), c.Objets[k]);
+    for (size_t k = 0; k < c.Bestiaire.size(); ++k) perso.Definir_Bestiaire(static_cast<int16_t>(k), c.Bestiaire[k]);
+
+    perso.Gestion_Tous_Niveaux();
+    const auto apres = maxima();
+    for (int i = 0; i < 6; ++i) *jauges[i] = static_cast<double>(parts[i]) * apres[i];
+    perso.Actualiser_Bonus();
+}
+
+void Signaler_Invalide(std::string_view Nom, const std::string& section, const ValeurInvalide& v) {
+    const std::string texte = "Le fichier de personnage " + std::string(Nom) + " est invalide\n[" + section + "] " +
+                              v.cle + "=" + v.valeur;
+    ostra::Journaliser(texte);
+    ostra::Dialogues().Message(texte, ostra::TitreJeu);
+}
+
+// The talents section: number of talent objects of the character's race.
+int16_t NombreTalents(const ClsJeuPerso& perso) { return E().Parametres->Race_NombreObjets(perso.Race); }
+
+}  // namespace
+
+// ---- Settings.
+
+Reglages& Parametres_SavPerso() {
+    auto& r = E().SavPerso;
+    if (!r) throw std::logic_error("ModSavPerso: the character-file settings are not read (Charger_Parametres)");
+    return *r;
+}
+
+void Charger_Parametres() {
+    auto& e = E();
+    auto& ini = *e.FichierIni;
+    ini.Fichier = ini.Chemin + "SavPerso";
+    ini.Section = "SavPerso";
+    auto r = std::make_unique<Reglages>();
+    r->CheminSavPerso = ini.Parametre("CheminSavPerso");
+    r->ExtensionFichiersPerso = ini.Parametre("ExtensionFichiersPerso");
+    if (!e.FichierIniPerso) e.FichierIniPerso = std::make_unique<ClsFicINI>(ClsFicINI::Journal::Garder);
+    e.FichierIniPerso->ExtensionFichierINI = r->ExtensionFichiersPerso;
+    r->SectionPerso = ini.Parametre("SectionPerso");
+    r->SectionInterface = ini.Parametre("SectionInterface");
+    r->SectionTalents = ini.Parametre("SectionTalents");
+    r->SauvegardePeriodique = ostra::ValBooleen(ini.Parametre("SauvegardePeriodique"));
+    r->PeriodeSauvegarde = ostra::VersEntier16(ostra::Val(ini.Parametre("PeriodeSauvegarde")));
+    if (e.SavPerso) r->DerniereSauvegardePeriodique = e.SavPerso->DerniereSauvegardePeriodique;
+    e.SavPerso = std::move(r);
+}
+
+ClsFicINI& Pointer(std::string_view Nom, const std::string& Section) {
+    const auto& r = Parametres_SavPerso();
+    auto& f = *E().FichierIniPerso;
+    f.ExtensionFichierINI = r.ExtensionFichiersPerso;
+    f.Fichier = r.CheminSavPerso + std::string(Nom);
+    f.Section = Section;
+    return f;
+}
+
+std::string EcrireReelFichier(double x) {
+    if (std::isfinite(x) && x == std::trunc(x) && std::fabs(x) < 1e15) return ostra::EcrireEntier(static_cast<int64_t>(x));
+    char tampon[64];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 15);
+    return std::string(tampon, r.ptr);
+}
+
+// ---- The character section.
+
+bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso) {
+    if (Verifier_Nom(Nom) != RefusNom::Aucun) {
+        ostra::Journaliser("Personnage refusé : nom de fichier invalide « " + std::string(Nom) + " »");
+        return false;
+    }
+    const auto& r = Parametres_SavPerso();
+    auto& p = *E().Parametres;
+    ContenuPerso c;
+    try {
+        c = Lire_Contenu(Pointer(Nom, r.SectionPerso), p);
+    } catch (const ValeurInvalide& v) {
+        Signaler_Invalide(Nom, r.SectionPerso, v);
+        return false;
+    }
+    Appliquer_Contenu(c, Nom, Perso, p);
+    return true;
+}
+
+bool Perso_Valide(std::string_view Nom) {
+    if (Verifier_Nom(Nom) != RefusNom::Aucun) return false;
+    try {
+        Lire_Contenu(Pointer(Nom, Parametres_SavPerso().SectionPerso), *E().Parametres);
+    } catch (const ValeurInvalide&) {
+        return false;
+    }
+    return true;
+}
+
+bool Sauvegarder_Perso(const ClsJeuPerso& Perso) {
+    if (Perso.Nom.empty()) return false;
+    if (!Nom_Ecrivable(Perso.Nom)) return false;
+    const auto& p = *E().Parametres;
+    std::vector<std::pair<std::string, std::string>> cles;
+    cles.emplace_back("Sexe", Perso.Feminin ? "Féminin" : "Masculin");
+    cles.emplace_back("Race", ostra::EcrireEntier(Perso.Race));
+    cles.emplace_back("Apparence", ostra::EcrireBooleen(Perso.ChoisirApparence));
+    cles.emplace_back("FichierApparence", Perso.FichierApparence);
+    for (int16_t k = 0; k < Perso.Nombre_ApparenceBase(); ++k)
+        cles.emplace_back("FichierApparenceBase" + std::to_string(k + 1), Perso.Definir_FichierApparenceBase(k));
+    cles.emplace_back("IA", ostra::EcrireBooleen(Perso.ChoisirIA));
+    cles.emplace_back("FichierIA", Perso.FichierIA);
+    cles.emplace_back("ChoisirIAScript", ostra::EcrireBooleen(Perso.ChoisirIAScript));
+    cles.emplace_back("FichierIAScript", Perso.FichierIAScript);
+    cles.emplace_back("Attitude", ostra::EcrireEntier(Perso.Attitude));
+    cles.emplace_back("Formation", ostra::EcrireEntier(Perso.Formation));
+    const double exp[6] = {Perso.ExpVie, Perso.ExpEnergie, Perso.ExpMagie, Perso.ExpMoral, Perso.ExpAttaque, Perso.ExpDefense};
+    for (int i = 0; i < 6; ++i) cles.emplace_back(kClesCarac[i], EcrireReelFichier(exp[i]));
+    for (int16_t k = 0; k < Perso.Nombre_CompetencesSpeciales(); ++k)
+        cles.emplace_back("CompétenceSpéciale" + std::to_string(k + 1), EcrireReelFichier(Perso.Definir_ExpSpeciales(k)));
+    for (int16_t k = 0; k < Perso.Nombre_CompetencesRessources(); ++k)
+        cles.emplace_back("CompétenceRessource" + std::to_string(k + 1), EcrireReelFichier(Perso.Definir_ExpRessources(k)));
+    for (int16_t k = 0; k < Perso.Nombre_CompetencesServices(); ++k)
+        cles.emplace_back("CompétenceService" + std::to_string(k + 1), EcrireReelFichier(Perso.Definir_ExpServices(k)));
+    for (int16_t i = 0; i < Perso.Nombre_CompetencesObjets(); ++i)
+        cles.emplace_back("CompétenceObjet" + std::to_string(p.CompetenceObjet_Numero(i)),
+                          EcrireReelFichier(Perso.Definir_ExpObjets(i)));
+    for (int16_t i = 0; i < Perso.Nombre_de_lignes_du_bestiaire(); ++i)
+        cles.emplace_back("BestiaireMonstre" + std::to_string(p.Race_IndiceBestiaire(i)),
+                          ostra::EcrireEntier(Perso.Definir_Bestiaire(i)));
+    return Pointer(Perso.Nom, Parametres_SavPerso().SectionPerso).Parametres(cles);
+}
+
+bool Supprimer_Perso(std::string_view Nom) {
+    if (Verifier_Nom(Nom) != RefusNom::Aucun) return false;
+    const auto& r = Parametres_SavPerso();
+    for (const std::string& ext : {r.ExtensionFichiersPerso, std::string(".bmp")}) {
+        const auto chemin = ostra::ResoudreChemin(r.CheminSavPerso + std::string(Nom) + ext);
+        std::error_code ec;
+        if (!chemin || !fs::is_regular_file(*chemin, ec) || !fs::remove(*chemin, ec)) return false;
+    }
+    ClsFicINI::ViderCache();
+    return true;
+}
+
+int32_t Lire_Equipe(std::string_view Nom) {
+    if (Verifier_Nom(Nom) != RefusNom::Aucun) return 0;
+    const auto& r = Parametres_SavPerso();
+    Lecteur l(Pointer(Nom, r.SectionPerso));
+    try {
+        return l.Entier32("Equipe");
+    } catch (const ValeurInvalide& v) {
+        Signaler_Invalide(Nom, r.SectionPerso, v);
+        return 0;
+    }
+}
+
+void Ecrire_Equipe(std::string_view Nom, int16_t Equipe) {
+    if (!Nom_Ecrivable(Nom)) return;
+    Pointer(Nom, Parametres_SavPerso().SectionPerso).Parametre("Equipe", ostra::EcrireEntier(Equipe));
+}
+
+// ---- Starting treasures.
+
+void Appliquer_Talents(ClsJeuPerso& Perso) {
+    if (Verifier_Nom(Perso.Nom) != RefusNom::Aucun) return;
+    auto& p = *E().Parametres;
+    auto& f = Pointer(Perso.Nom, Parametres_SavPerso().SectionTalents);
+    const int16_t n = NombreTalents(Perso);
+    for (int16_t k = 0; k < n; ++k) {
+        const int16_t type = p.Race_Objet(Perso.Race, k);
+        if (ostra::Val(f.Parametre("Tresor" + std::to_string(k + 1))) != 1 || Perso.Objet_NombreType(type) != 0) continue;
+        Perso.Objet_Ajouter_Inventaire(type, p, Perso.IA_Equiper);
+        Perso.Objets_Utilisation_Automatique(p);
+    }
+}
+
+void Lire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Talents) {
+    const int16_t n = std::max<int16_t>(NombreTalents(Perso), 0);
+    Talents.assign(static_cast<size_t>(n) + 1, false);
+    if (Verifier_Nom(Perso.Nom) != RefusNom::Aucun) return;
+    auto& f = Pointer(Perso.Nom, Parametres_SavPerso().SectionTalents);
+    for (int16_t k = 0; k < n; ++k) Talents[static_cast<size_t>(k)] = ostra::ValBooleen(f.Parametre("Tresor" + std::to_string(k + 1)));
+}
+
+void Ecrire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Talents) {
+    const int16_t n = NombreTalents(Perso);
+    if (n > 0 && Nom_Ecrivable(Perso.Nom)) {
+        std::vector<std::pair<std::string, std::string>> cles;
+        for (int16_t k = 0; k < n; ++k) {
+            const bool choisi = static_cast<size_t>(k) < Talents.size() && Talents[static_cast<size_t>(k)];
+            cles.emplace_back("Tresor" + std::to_string(k + 1), ostra::EcrireBooleen(choisi));
+        }
+        Pointer(Perso.Nom, Parametres_SavPerso().SectionTalents).Parametres(cles);
+    }
+    Lire_Talents(Perso, Talents);
+}
+
+}  // namespace ModSavPerso

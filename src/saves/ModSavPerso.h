@@ -1,0 +1,113 @@
+#pragma once
+// Character files. A player's character lives between games in one settings file named after it in the
+// character folder, with three sections (the character, its starting treasures, its player's interface
+// layout) and its portrait beside it. The file keeps experience, not levels: reading derives levels,
+// maxima and bonuses again, and starts the character from its race's goods.
+//
+// A character's name is its file's name, so every name goes through one check here, whoever asks
+// (the set-up screen, the network, the engine): a name that could leave the folder, that the file
+// system cannot hold, or that differs only by case from another character's is refused.
+//
+// A file that cannot be read (a number out of its field's range, a race outside the table) is
+// reported with the game's invalid-file message naming the file and the key; the reading then gives up
+// and leaves the character and the file as they were.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ClsFicINI;
+class ClsInterface;
+class ClsJeuPerso;
+
+namespace ModSavPerso {
+
+// The settings of the character files (settings file SavPerso of the data folder) and the state of
+// the periodic save.
+struct Reglages {
+    std::string CheminSavPerso;          // "\Sauvegardes\Personnages\": leading and trailing separator
+    std::string ExtensionFichiersPerso;  // with its dot
+    std::string SectionPerso;
+    std::string SectionInterface;
+    std::string SectionTalents;
+    bool SauvegardePeriodique = false;
+    int16_t PeriodeSauvegarde = 0;
+    // Clock value of the last periodic save of each local player (0 when the program starts, kept
+    // from one game to the next).
+    std::vector<double> DerniereSauvegardePeriodique;
+};
+
+// Reads the settings; creates the character-file reader when start-up has not.
+void Charger_Parametres();
+// The settings read; a loud fault when Charger_Parametres has not run.
+Reglages& Parametres_SavPerso();
+
+// ---- Names.
+enum class RefusNom {
+    Aucun,
+    Vide,
+    TropLong,           // more than LongueurMaxNom bytes
+    CaractereInterdit,  // \ / : * ? " < > | . or a control character
+    DejaPris,           // another character's name, case aside
+};
+inline constexpr size_t LongueurMaxNom = 200;
+// Whether the name can be a character's file name at all.
+RefusNom Verifier_Nom(std::string_view Nom);
+// The same, and no character of the folder has it, case aside: the check of a new character.
+RefusNom Verifier_Nouveau_Nom(std::string_view Nom);
+// The characters of the folder: each file with the extension, cut before its first ".", in the
+// folder's sorted order.
+std::vector<std::string> Lister_Persos();
+
+// ---- The character section.
+// Reads the file of the character named Nom into Perso, which the caller has reset. A missing file
+// is no error: it gives a masculine character of race 0 with no experience. False when the name is
+// refused or the file is invalid (reported), Perso then unchanged.
+bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso);
+// Whether the file of Nom reads without fault, reporting nothing (the roster leaves out those that
+// do not).
+bool Perso_Valide(std::string_view Nom);
+// Writes the character section in one write of the file. Nothing for an empty name; false when the
+// name is refused or the file could not be written.
+bool Sauvegarder_Perso(const ClsJeuPerso& Perso);
+// Deletes the file, then the portrait; stops at the first deletion that fails.
+bool Supprimer_Perso(std::string_view Nom);
+// The team stored for the character, counted from 0; 0 when the file is invalid (reported).
+int32_t Lire_Equipe(std::string_view Nom);
+void Ecrire_Equipe(std::string_view Nom, int16_t Equipe);
+
+// ---- Starting treasures (the talents section), one switch per talent object of the race.
+// Hands out every chosen treasure (key exactly 1) the character does not own yet.
+void Appliquer_Talents(ClsJeuPerso& Perso);
+// Switches 0 to N - 1 from the file (chosen: not 0), plus one element N left false.
+void Lire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Talents);
+// Writes switches 0 to N - 1, then reads them back into Talents.
+void Ecrire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Talents);
+
+// ---- The interface section. Its keys belong to the head-up display, which plugs its reader in; until
+// ---- then the three operations are a loud fault of this build.
+class LecteurInterface {
+public:
+    virtual ~LecteurInterface() = default;
+    // Each receives the reader pointed at the character's file, interface section.
+    virtual void Charger(ClsFicINI& Fichier, ClsJeuPerso& Perso, ClsInterface& Interface) = 0;
+    virtual void Sauvegarder(ClsFicINI& Fichier, const ClsJeuPerso& Perso, const ClsInterface& Interface) = 0;
+    virtual void Initialiser(ClsFicINI& Fichier, const ClsJeuPerso& Perso) = 0;
+};
+void Installer_LecteurInterface(std::unique_ptr<LecteurInterface> Lecteur);
+void Charger_Interface(ClsJeuPerso& Perso, ClsInterface& Interface);
+void Sauvegarder_Interface(const ClsJeuPerso& Perso, const ClsInterface& Interface);
+void Initialiser_Interface(const ClsJeuPerso& Perso);
+
+// ---- Preparation and periodic save.
+// Settles how character i of Persos is drawn (its fixed sprite, or new random looks for a computer
+// character), maps its pictures to the display catalogues and binds its AI plan.
+void Preparer_Perso(int32_t i);
+// Saves the character of local player JoueurLocal when the period has passed since that player's last
+// periodic save (t: seconds since midnight; the period elapses across midnight too).
+void Sauvegarder_Periodiquement(ClsJeuPerso& Perso, double t, int32_t JoueurLocal = 0);
+bool Definir_SauvegardePeriodique();
+void Definir_SauvegardePeriodique(bool Valeur);
+
+}  // namespace ModSavPerso

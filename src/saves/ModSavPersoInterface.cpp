@@ -1,0 +1,43 @@
+// The interface section of a character file: pointed here, read and written by the head-up display's
+// own reader once it plugs it in.
+#include "base/Erreurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/EtatJeu.h"
+#include "saves/ModSavPerso.h"
+#include "saves/ModSavPersoInterne.h"
+
+namespace ModSavPerso {
+
+namespace {
+
+LecteurInterface& Lecteur(const char* membre) {
+    auto& l = ostra::Etat().LecteurInterfacePerso;
+    if (!l) ostra::PasEncoreConstruit(membre, "the interface layout of the head-up display");
+    return *l;
+}
+
+}  // namespace
+
+void Installer_LecteurInterface(std::unique_ptr<LecteurInterface> Lecteur) {
+    ostra::Etat().LecteurInterfacePerso = std::move(Lecteur);
+}
+
+void Charger_Interface(ClsJeuPerso& Perso, ClsInterface& Interface) {
+    auto& l = Lecteur("ModSavPerso::Charger_Interface");
+    if (Verifier_Nom(Perso.Nom) != RefusNom::Aucun) return;
+    l.Charger(Pointer(Perso.Nom, Parametres_SavPerso().SectionInterface), Perso, Interface);
+}
+
+void Sauvegarder_Interface(const ClsJeuPerso& Perso, const ClsInterface& Interface) {
+    auto& l = Lecteur("ModSavPerso::Sauvegarder_Interface");
+    if (!Nom_Ecrivable(Perso.Nom)) return;
+    l.Sauvegarder(Pointer(Perso.Nom, Parametres_SavPerso().SectionInterface), Perso, Interface);
+}
+
+void Initialiser_Interface(const ClsJeuPerso& Perso) {
+    auto& l = Lecteur("ModSavPerso::Initialiser_Interface");
+    if (!Nom_Ecrivable(Perso.Nom)) return;
+    l.Initialiser(Pointer(Perso.Nom, Parametres_SavPerso().SectionInterface), Perso);
+}
+
+}  // namespace ModSavPerso

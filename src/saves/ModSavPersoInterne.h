@@ -1,0 +1,19 @@
+#pragma once
+// What the files of the character-file module share among themselves.
+#include <string>
+#include <string_view>
+
+class ClsFicINI;
+
+namespace ModSavPerso {
+
+// The character-file reader pointed at the file of Nom, section Section (extension set again).
+ClsFicINI& Pointer(std::string_view Nom, const std::string& Section);
+// A valid name that no other character of the folder has with another case: a write under it
+// cannot reach another character's file.
+bool Nom_Ecrivable(std::string_view Nom);
+// A real as the character file writes it: at most 15 significant digits, a point, no exponent for
+// whole numbers below 10^15.
+std::string EcrireReelFichier(double x);
+
+}  // namespace ModSavPerso

@@ -1,0 +1,313 @@
+// The character file: every key written and read back, the forms of values, invalid files, starting
+// treasures, the team and deletion.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FichiersPerso.h"
+#include "config/ClsJeuParam.h"
+
+namespace {
+
+constexpr int16_t kHumain = 0;
+constexpr int16_t kElfe = 1;
+
+struct FichierPerso : testing::Test, FichiersPerso {};
+
+// A character with a distinct value in every key of the character section.
+std::unique_ptr<ClsJeuPerso> Garni(FichiersPerso& f) {
+    auto p = f.Neuf();
+    p->Changer_Race_Personnage(kElfe, f.P(), false);
+    p->Nom = "Testeuse";
+    p->Feminin = true;
+    p->ChoisirApparence = true;
+    p->FichierApparence = "ElfeFemme2.bmp";
+    p->Definir_FichierApparenceBase(0, "ElfeCorpsF3.bmp");
+    p->Definir_FichierApparenceBase(1, "ElfeTeteF2.bmp");
+    p->ChoisirIA = true;
+    p->FichierIA = "Marchand.ia";
+    p->ChoisirIAScript = true;
+    p->FichierIAScript = "Ruse.vbs";
+    p->Attitude = 3;
+    p->Formation = 4;
+    p->ExpVie = 12.5;
+    p->ExpEnergie = 250;
+    p->ExpMagie = 0.1 + 0.2;
+    p->ExpMoral = 7;
+    p->ExpAttaque = 1234.75;
+    p->ExpDefense = 3;
+    for (int16_t k = 0; k < p->Nombre_CompetencesSpeciales(); ++k) p->Definir_ExpSpeciales(k, 10 + k);
+    for (int16_t k = 0; k < p->Nombre_CompetencesRessources(); ++k) p->Definir_ExpRessources(k, 100.5 + k);
+    for (int16_t k = 0; k < p->Nombre_CompetencesServices(); ++k) p->Definir_ExpServices(k, 200 + k);
+    for (int16_t k = 0; k < p->Nombre_CompetencesObjets(); ++k) p->Definir_ExpObjets(k, 300 + k);
+    for (int16_t k = 0; k < p->Nombre_de_lignes_du_bestiaire(); ++k) p->Definir_Bestiaire(k, 1000 + k);
+    return p;
+}
+
+TEST_F(FichierPerso, EveryKeyComesBackAsItWasWritten) {
+    auto ecrit = Garni(*this);
+    ASSERT_GT(ecrit->Nombre_CompetencesSpeciales(), 0);
+    ASSERT_GT(ecrit->Nombre_CompetencesObjets(), 0);
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*ecrit));
+
+    auto lu = Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Testeuse", *lu));
+    EXPECT_EQ(lu->Nom, "Testeuse");
+    EXPECT_EQ(lu->Race, kElfe);
+    EXPECT_TRUE(lu->Feminin);
+    EXPECT_TRUE(lu->ChoisirApparence);
+    EXPECT_EQ(lu->FichierApparence, "ElfeFemme2.bmp");
+    ASSERT_EQ(lu->Nombre_ApparenceBase(), 2);
+    EXPECT_EQ(lu->Definir_FichierApparenceBase(0), "ElfeCorpsF3.bmp");
+    EXPECT_EQ(lu->Definir_FichierApparenceBase(1), "ElfeTeteF2.bmp");
+    EXPECT_TRUE(lu->ChoisirIA);
+    EXPECT_EQ(lu->FichierIA, "Marchand.ia");
+    EXPECT_TRUE(lu->ChoisirIAScript);
+    EXPECT_EQ(lu->FichierIAScript, "Ruse.vbs");
+    EXPECT_EQ(lu->Attitude, 3);
+    EXPECT_EQ(lu->Formation, 4);
+    EXPECT_EQ(lu->ExpVie, 12.5);
+    EXPECT_EQ(lu->ExpEnergie, 250);
+    EXPECT_NEAR(lu->ExpMagie, 0.3, 1e-15);
+    EXPECT_EQ(lu->ExpMoral, 7);
+    EXPECT_EQ(lu->ExpAttaque, 1234.75);
+    EXPECT_EQ(lu->ExpDefense, 3);
+    for (int16_t k = 0; k < ecrit->Nombre_CompetencesSpeciales(); ++k) EXPECT_EQ(lu->Definir_ExpSpeciales(k), 10 + k);
+    for (int16_t k = 0; k < ecrit->Nombre_CompetencesRessources(); ++k) EXPECT_EQ(lu->Definir_ExpRessources(k), 100.5 + k);
+    for (int16_t k = 0; k < ecrit->Nombre_CompetencesServices(); ++k) EXPECT_EQ(lu->Definir_ExpServices(k), 200 + k);
+    for (int16_t k = 0; k < ecrit->Nombre_CompetencesObjets(); ++k) EXPECT_EQ(lu->Definir_ExpObjets(k), 300 + k);
+    for (int16_t k = 0; k < ecrit->Nombre_de_lignes_du_bestiaire(); ++k) EXPECT_EQ(lu->Definir_Bestiaire(k), 1000 + k);
+    // Levels are derived again from the experience.
+    EXPECT_GT(lu->Niveau(), 1.0);
+    EXPECT_EQ(lu->NumeroFief, 0);  // no team written by the save
+}
+
+TEST_F(FichierPerso, TheSectionIsWrittenInOrderWithPointsAndWithoutTheTeam) {
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*Garni(*this)));
+    const std::string t = Lire("Testeuse");
+    EXPECT_EQ(t.rfind("[Personnage]\nSexe=Féminin\nRace=1\nApparence=1\nFichierApparence=ElfeFemme2.bmp\n"
+                      "FichierApparenceBase1=ElfeCorpsF3.bmp\nFichierApparenceBase2=ElfeTeteF2.bmp\nIA=1\n"
+                      "FichierIA=Marchand.ia\nChoisirIAScript=1\nFichierIAScript=Ruse.vbs\nAttitude=3\nFormation=4\n"
+                      "Vie=12.5\nEnergie=250\nMagie=0.3\nMoral=7\nAttaque=1234.75\nDéfense=3\nCompétenceSpéciale1=10\n",
+                      0),
+              0u)
+        << t;
+    EXPECT_EQ(t.find("Equipe"), std::string::npos);
+    // Object skills and the bestiary are keyed by their numbers in the rules.
+    EXPECT_NE(t.find("\nCompétenceObjet" + std::to_string(P().CompetenceObjet_Numero(0)) + "=300\n"), std::string::npos);
+    EXPECT_NE(t.find("\nBestiaireMonstre" + std::to_string(P().Race_IndiceBestiaire(1)) + "=1001\n"), std::string::npos);
+}
+
+TEST_F(FichierPerso, ASaveKeepsTheOtherSectionsAndLeavesNoTemporaryFile) {
+    Ecrire("Testeuse", "[Personnage]\nEquipe=4\n[Interface]\nCompetencesTri=2\n[Talents]\nTresor1=1\n");
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*Garni(*this)));
+    const std::string t = Lire("Testeuse");
+    EXPECT_NE(t.find("Equipe=4\n"), std::string::npos);
+    EXPECT_NE(t.find("[Interface]\nCompetencesTri=2\n[Talents]\nTresor1=1\n"), std::string::npos);
+    EXPECT_EQ(ModSavPerso::Lire_Equipe("Testeuse"), 4);
+    for (const auto& e : std::filesystem::directory_iterator(m.Dossier().Racine() / "Sauvegardes" / "Personnages"))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(FichierPerso, ValuesAreReadTheWayTheFileWritesThem) {
+    struct Cas {
+        const char* ligne;
+        bool ClsJeuPerso::*champ;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"Sexe=Féminin", &ClsJeuPerso::Feminin, true},
+        {"Sexe=féminin", &ClsJeuPerso::Feminin, false},  // the word must match, case included
+        {"Sexe=Masculin", &ClsJeuPerso::Feminin, false},
+        {"Apparence=1", &ClsJeuPerso::ChoisirApparence, true},
+        {"Apparence=2", &ClsJeuPerso::ChoisirApparence, false},
+        {"IA=1", &ClsJeuPerso::ChoisirIA, true},
+        {"IA=2", &ClsJeuPerso::ChoisirIA, false},
+        {"ChoisirIAScript=2", &ClsJeuPerso::ChoisirIAScript, true},
+        {"ChoisirIAScript=0", &ClsJeuPerso::ChoisirIAScript, false},
+    };
+    for (const auto& c : cas) {
+        Ecrire("Lu", std::string("[Personnage]\n") + c.ligne + "\n");
+        auto p = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Lu", *p)) << c.ligne;
+        EXPECT_EQ((*p).*c.champ, c.attendu) << c.ligne;
+    }
+    // Only the point is a decimal separator.
+    Ecrire("Lu", "[Personnage]\nVie=12,5\nEnergie=12.5\n");
+    auto p = Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Lu", *p));
+    EXPECT_EQ(p->ExpVie, 12);
+    EXPECT_EQ(p->ExpEnergie, 12.5);
+}
+
+TEST_F(FichierPerso, AMissingFileGivesAPlainCharacterOfTheFirstRace) {
+    auto p = Neuf();
+    p->Feminin = true;
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Personne", *p));
+    EXPECT_EQ(p->Nom, "Personne");
+    EXPECT_EQ(p->Race, kHumain);
+    EXPECT_FALSE(p->Feminin);
+    EXPECT_EQ(p->NumeroFief, 0);
+    EXPECT_FALSE(p->ChoisirApparence);
+    EXPECT_FALSE(p->ChoisirIA);
+    EXPECT_EQ(p->ExpVie, 0);
+    EXPECT_EQ(p->Definir_Bestiaire(0), 0);
+    EXPECT_FALSE(m.Dossier().Existe(Fichier("Personne")));
+    EXPECT_TRUE(dialogues->appels.empty());
+}
+
+TEST_F(FichierPerso, OnlyTheLayersOfTheRaceAreRead) {
+    Ecrire("Lu", "[Personnage]\nRace=0\nFichierApparenceBase1=a.bmp\nFichierApparenceBase2=b.bmp\nFichierApparenceBase3=c.bmp\n");
+    auto p = Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Lu", *p));
+    ASSERT_EQ(p->Nombre_ApparenceBase(), 2);
+    EXPECT_EQ(p->Definir_FichierApparenceBase(1), "b.bmp");
+}
+
+TEST_F(FichierPerso, AGaugeKeepsItsShareOfTheMaximum) {
+    Ecrire("Lu", "[Personnage]\nVie=5000\n");
+    auto p = Neuf();
+    const double avant = p->Definir_MaxVie();
+    p->Vie = avant / 4;
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Lu", *p));
+    EXPECT_GT(p->Definir_MaxVie(), avant);
+    EXPECT_NEAR(p->Vie / p->Definir_MaxVie(), 0.25, 1e-6);
+}
+
+TEST_F(FichierPerso, AnInvalidFileIsReportedByKeyAndChangesNothing) {
+    struct Cas {
+        const char* ligne;
+        const char* cle;
+    };
+    const Cas cas[] = {
+        {"Attitude=40000", "Attitude"},
+        {"Formation=-32769", "Formation"},
+        {"Race=99", "Race"},
+        {"Race=-1", "Race"},
+        {"Race=70000", "Race"},
+        {"Equipe=3000000000", "Equipe"},
+        {"BestiaireMonstre1=2147483648", "BestiaireMonstre1"},
+        {"Vie=1e400", "Vie"},
+        {"CompétenceSpéciale1=-1e999", "CompétenceSpéciale1"},
+    };
+    for (const auto& c : cas) {
+        // The first occurrence of a key counts: the faulty line comes first.
+        const std::string texte = std::string("[Personnage]\n") + c.ligne + "\nRace=1\nVie=10\n";
+        Ecrire("Abime", texte);
+        dialogues->appels.clear();
+        auto p = Neuf();
+        p->Nom = "Avant";
+        p->ExpVie = 3;
+        EXPECT_FALSE(ModSavPerso::Charger_Perso("Abime", *p)) << c.ligne;
+        EXPECT_EQ(p->Nom, "Avant") << c.ligne;
+        EXPECT_EQ(p->ExpVie, 3) << c.ligne;
+        ASSERT_EQ(dialogues->appels.size(), 1u) << c.ligne;
+        const std::string& message = dialogues->appels[0].texte;
+        EXPECT_EQ(message.rfind("Le fichier de personnage Abime est invalide", 0), 0u) << message;
+        EXPECT_NE(message.find(std::string(c.cle) + "="), std::string::npos) << message;
+        EXPECT_EQ(Lire("Abime"), texte) << c.ligne;
+        EXPECT_FALSE(ModSavPerso::Perso_Valide("Abime")) << c.ligne;
+    }
+    // The edges of the fields still read.
+    Ecrire("Juste", "[Personnage]\nRace=1\nAttitude=32767\nFormation=-32768\nEquipe=-2147483648\n");
+    auto p = Neuf();
+    EXPECT_TRUE(ModSavPerso::Charger_Perso("Juste", *p));
+    EXPECT_EQ(p->NumeroFief, INT32_MIN);
+    EXPECT_TRUE(ModSavPerso::Perso_Valide("Juste"));
+}
+
+TEST_F(FichierPerso, ACharacterWithoutANameIsNotWritten) {
+    auto p = Neuf();
+    p->Nom.clear();
+    EXPECT_FALSE(ModSavPerso::Sauvegarder_Perso(*p));
+    EXPECT_FALSE(m.Dossier().Existe(Fichier("")));
+}
+
+TEST_F(FichierPerso, TheTeamIsReadAndWrittenOnItsOwn) {
+    ModSavPerso::Ecrire_Equipe("Equipier", 3);
+    EXPECT_EQ(Lire("Equipier"), "[Personnage]\nEquipe=3\n");
+    EXPECT_EQ(ModSavPerso::Lire_Equipe("Equipier"), 3);
+    auto p = Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Equipier", *p));
+    EXPECT_EQ(p->NumeroFief, 3);
+    Ecrire("Equipier", "[Personnage]\nEquipe=1e10\n");
+    EXPECT_EQ(ModSavPerso::Lire_Equipe("Equipier"), 0);
+    EXPECT_EQ(dialogues->appels.size(), 1u);
+}
+
+// Talents are used up as soon as they are received in the default data; here they are kept.
+void TalentsGardes(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    for (auto pos = objets.find("\nUtilisationAutomatique=1"); pos != std::string::npos;
+         pos = objets.find("\nUtilisationAutomatique=1", pos))
+        objets.replace(pos, 25, "\nUtilisationAutomatique=0");
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+struct Talents : testing::Test, FichiersPerso {
+    Talents() : FichiersPerso(TalentsGardes) {}
+};
+
+TEST_F(Talents, AreHandedOutOnlyWhenChosenAndNotOwned) {
+    auto p = Neuf();
+    p->Changer_Race_Personnage(kElfe, P(), true);
+    p->Nom = "Tresoriere";
+    const int16_t n = P().Race_NombreObjets(kElfe);
+    const int16_t k = n - 1;
+    const int16_t talent = P().Race_Objet(kElfe, k);
+    ASSERT_EQ(p->Objet_NombreType(talent), 0);
+
+    std::vector<bool> choix(static_cast<size_t>(n), false);
+    choix[static_cast<size_t>(k)] = true;
+    ModSavPerso::Ecrire_Talents(*p, choix);
+    ASSERT_EQ(choix.size(), static_cast<size_t>(n) + 1);
+    EXPECT_TRUE(choix[static_cast<size_t>(k)]);
+    EXPECT_FALSE(choix[static_cast<size_t>(n)]);
+    const std::string cle = "Tresor" + std::to_string(k + 1);
+    EXPECT_NE(Lire("Tresoriere").find("\n" + cle + "=1\n"), std::string::npos);
+
+    ModSavPerso::Appliquer_Talents(*p);
+    EXPECT_EQ(p->Objet_NombreType(talent), 1);
+    ModSavPerso::Appliquer_Talents(*p);  // owned already: not a second time
+    EXPECT_EQ(p->Objet_NombreType(talent), 1);
+
+    // "2" shows as chosen on the roster but is not handed out.
+    Ecrire("Tresoriere", "[Talents]\n" + cle + "=2\n");
+    std::vector<bool> lus;
+    ModSavPerso::Lire_Talents(*p, lus);
+    EXPECT_TRUE(lus[static_cast<size_t>(k)]);
+    auto q = Neuf();
+    q->Changer_Race_Personnage(kElfe, P(), true);
+    q->Nom = "Tresoriere";
+    ModSavPerso::Appliquer_Talents(*q);
+    EXPECT_EQ(q->Objet_NombreType(talent), 0);
+}
+
+TEST_F(FichierPerso, DeletingRemovesTheFileThenThePortrait) {
+    Ecrire("Parti", "[Personnage]\nRace=0\n");
+    m.Dossier().Ecrire("Sauvegardes/Personnages/Parti.bmp", "BM");
+    EXPECT_TRUE(ModSavPerso::Supprimer_Perso("Parti"));
+    EXPECT_FALSE(m.Dossier().Existe(Fichier("Parti")));
+    EXPECT_FALSE(m.Dossier().Existe("Sauvegardes/Personnages/Parti.bmp"));
+    // Without its file, the portrait stays.
+    m.Dossier().Ecrire("Sauvegardes/Personnages/Reste.bmp", "BM");
+    EXPECT_FALSE(ModSavPerso::Supprimer_Perso("Reste"));
+    EXPECT_TRUE(m.Dossier().Existe("Sauvegardes/Personnages/Reste.bmp"));
+}
+
+TEST_F(FichierPerso, TheShippedCharactersReadWithoutFault) {
+    EXPECT_EQ(ModSavPerso::Lister_Persos(), (std::vector<std::string>{"Aldric", "Elwen"}));
+    auto aldric = Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Aldric", *aldric));
+    EXPECT_EQ(aldric->Race, kHumain);
+    EXPECT_FALSE(aldric->Feminin);
+    auto elwen = Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Elwen", *elwen));
+    EXPECT_EQ(elwen->Race, kElfe);
+    EXPECT_TRUE(elwen->Feminin);
+    EXPECT_TRUE(m.Dossier().Existe("Sauvegardes/Personnages/Aldric.bmp"));
+    EXPECT_TRUE(m.Dossier().Existe("Sauvegardes/Personnages/Elwen.bmp"));
+    EXPECT_TRUE(dialogues->appels.empty());
+}
+
+}  // namespace
