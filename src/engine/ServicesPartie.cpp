@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "base/Erreurs.h"
+#include "characters/ClsJeuStastistiques.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
 #include "platform/display/Surface.h"
 
 using namespace ostra;
+
 
 void ServicesPartie::Differe(const std::string& membre, const std::string& partie) {
     if (std::find(absents_.begin(), absents_.end(), membre) != absents_.end()) return;
@@ -22,18 +28,30 @@ void ServicesPartie::Creer_Joueur(int16_t, int16_t, int32_t) {
     Differe("ClsJeuMessages/ClsInterface", "the player's message log and interface");
 }
 void ServicesPartie::Charger_Affichage(int16_t) { Differe("ClsAffTerrain/ClsAffBatiment", "the world's sprite sets"); }
-void ServicesPartie::Preparer_Perso(int32_t) { Differe("ModSavPerso::Preparer_Perso", "the character files"); }
+void ServicesPartie::Preparer_Perso(int32_t perso) {
+    // A character is prepared with what exists; a part it needs that is missing is reported, and the
+    // character plays as the world made it.
+    try {
+        ModSavPerso::Preparer_Perso(perso);
+    } catch (const NonConstruit& manque) {
+        Differe("ModSavPerso::Preparer_Perso", std::string("a part it calls (") + manque.what() + ")");
+    }
+}
 void ServicesPartie::Charger_Interface(int16_t) {
     Differe("ModSavPerso::Charger_Interface", "the interface layout of the character file");
 }
 void ServicesPartie::Demandes_Client(int16_t) { Differe("ClsComMessages::Infos_Perso_Caracs", "the network messages"); }
 void ServicesPartie::Initialiser_IA() { Differe("ModIA::Initialiser_IA", "the AI driver"); }
-void ServicesPartie::Statistiques_Init() { Differe("ClsJeuStastistiques::Init", "the game statistics"); }
+void ServicesPartie::Statistiques_Init() {
+    auto& e = Etat();
+    if (e.Statistiques && e.Parametres) e.Statistiques->Init(*e.Parametres);
+}
 // No game mode loads a scenario script yet: without a script "Commencer" does nothing.
 void ServicesPartie::Script_Commencer() {}
 
-void ServicesPartie::Sauvegarder_Periodiquement(int32_t, float) {
-    Differe("ModSavPerso::Sauvegarder_Periodiquement", "the character files");
+void ServicesPartie::Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, float temps) {
+    auto& e = Etat();
+    if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Periodiquement(e.Persos(perso), temps, joueur);
 }
 void ServicesPartie::Entrees_Joueur(int16_t) { Differe("FrmMoteur2D: input to orders", "the local players' input"); }
 void ServicesPartie::ActualiserRapide(int16_t) { Differe("ClsInterface::ActualiserRapide", "the interface"); }
@@ -42,18 +60,23 @@ void ServicesPartie::Presser_Touche(int16_t, bool, bool, bool, bool) {
 }
 void ServicesPartie::Dessiner_Vue(int16_t, Surface&) { Differe("FrmMoteur2D: drawing pass", "the world drawing"); }
 
-void ServicesPartie::Sauvegarder_Perso(int32_t) { Differe("ModSavPerso::Sauvegarder_Perso", "the character files"); }
+void ServicesPartie::Sauvegarder_Perso(int32_t perso) {
+    auto& e = Etat();
+    if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Perso(e.Persos(perso));
+}
 void ServicesPartie::Effacer_Messages(int16_t) { Differe("ClsJeuMessages::Effacer", "the message log"); }
 void ServicesPartie::Sauvegarder_Interface(int16_t) {
     Differe("ModSavPerso::Sauvegarder_Interface", "the character files");
 }
 void ServicesPartie::Sauvegarder_Monde_En_Quittant() {
-    Differe("ModSAVMonde::Sauvegarder_Monde", "the world saves");
+    if (ModSAVMonde::Definir_SavMondeEnQuittant()) Differe("ModSAVMonde::Sauvegarder_Monde", "the world saves");
 }
 void ServicesPartie::Quitter_Session() {
     Differe("ClsComMessages::Infos_Perso_IndiceSupprimer", "the network messages");
 }
-void ServicesPartie::Statistiques_Fin() { Differe("ClsJeuStastistiques::Fin_Partie", "the game statistics"); }
+void ServicesPartie::Statistiques_Fin() {
+    if (Etat().Statistiques) Etat().Statistiques->Fin_Partie();
+}
 void ServicesPartie::Document_Statistiques() {
     Differe("ModDocuments::Creer_Document_Stastistiques", "the statistics document");
 }

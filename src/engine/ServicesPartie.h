@@ -45,7 +45,8 @@ public:
     virtual void Script_Commencer();
 
     // ---- Each frame.
-    virtual void Sauvegarder_Periodiquement(int32_t perso, float temps);
+    // The periodic save of local player p's character.
+    virtual void Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, float temps);
     // Player p's mouse, keypad and keys turned into orders.
     virtual void Entrees_Joueur(int16_t joueur);
     virtual void ActualiserRapide(int16_t joueur);

@@ -272,7 +272,7 @@ void FrmMoteur2D::Image() {
         e.OrigineVueX = (p > 0 && tick_.EcranDivise) ? VersEntier32(p_.Ecran->Width() / 2.0) : 0;
         e.NumeroPersoJoueur = e.NumerosPersosJoueurs[static_cast<size_t>(p)];
         if (e.Persos.Contient(e.NumeroPersoJoueur))
-            services_.Sauvegarder_Periodiquement(e.NumeroPersoJoueur, portes_.TempsActuel);
+            services_.Sauvegarder_Periodiquement(p, e.NumeroPersoJoueur, portes_.TempsActuel);
         services_.Entrees_Joueur(p);
         services_.ActualiserRapide(p);
     }

@@ -45,7 +45,7 @@ public:
     void Initialiser_IA() override { Noter("initialiser_ia"); }
     void Statistiques_Init() override { Noter("statistiques_init"); }
     void Script_Commencer() override { Noter("commencer"); }
-    void Sauvegarder_Periodiquement(int32_t, float) override {}
+    void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
     void Entrees_Joueur(int16_t) override {}
     void ActualiserRapide(int16_t) override {}
     void Presser_Touche(int16_t, bool, bool, bool, bool) override {}

@@ -362,7 +362,7 @@ public:
     void Charger_Interface(int16_t) override {}
     void Initialiser_IA() override {}
     void Statistiques_Init() override {}
-    void Sauvegarder_Periodiquement(int32_t, float) override {}
+    void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
     void Entrees_Joueur(int16_t) override {}
     void ActualiserRapide(int16_t) override {}
     void Presser_Touche(int16_t, bool, bool, bool, bool) override {}

@@ -14,6 +14,8 @@
 #include "MondeTest.h"
 #include "base/Erreurs.h"
 #include "base/Horloge.h"
+#include "characters/ClsJeuStastistiques.h"
+#include "config/ClsFicINI.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/ServicesPartie.h"
@@ -22,6 +24,8 @@
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +70,11 @@ int main(int argc, char** argv) {
         for (int k = 0; k < 3; ++k) monde.Perso(0, 900 + 48 * k, 700, f1);
         auto& e = monde.Etat();
         e.Persos(0).Joueur = 1;
+        // What start-up makes beside the rules: the character readers, the save settings, the statistics.
+        if (!e.FichierIniPerso) e.FichierIniPerso = std::make_unique<ClsFicINI>(ClsFicINI::Journal::Garder);
+        ModSavPerso::Charger_Parametres();
+        ModSAVMonde::Charger_Parametres();
+        e.Statistiques = std::make_unique<ClsJeuStastistiques>();
 
         ostra::FenetreMoteurSansEcran fenetre;
         ClsPerEcran ecran;
