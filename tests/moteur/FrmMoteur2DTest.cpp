@@ -347,6 +347,39 @@ TEST(Partie, TheEngineWindowErasesTheBuildingsWhenItCloses) {
     EXPECT_EQ(partie.e.Persos.Nombre(), 1);
 }
 
+TEST(Partie, TwoPlayersSplitTheScreenPast0Point7AndMergeBelow0Point5) {
+    PartieMoteur partie;
+    const int f = partie.monde.Fief();
+    const int a = partie.monde.Perso(0, 100, 100, f);
+    const int b = partie.monde.Perso(0, 100, 100, f);
+    partie.services.deuxJoueurs = true;
+    partie.services.preparer = [&] { partie.e.Jeu->Definir_Mode2JoueursEcranSepares(false); };
+    // The second character's distance from the first, in screen widths (1024) or heights (768), per frame.
+    struct Pas {
+        double dx, dy;
+        bool divise;
+    };
+    const Pas pas[] = {{0.6, 0, false}, {0.7, 0, false}, {0.71, 0, true}, {0.6, 0, true}, {0.5, 0.4, true},
+                       {0.49, 0.71, true}, {0.49, 0.49, false}, {0, 0.72, true}, {0, 0.49, false}};
+    size_t k = 0;
+    std::vector<bool> vus;
+    partie.ApresImage = [&](int64_t) {
+        if (k > 0) vus.push_back(partie.moteur->EcranDivise());
+        if (k == std::size(pas)) {
+            partie.e.FinPartie = 1;
+            return;
+        }
+        partie.e.Persos(b).PositionX = 100 + static_cast<int32_t>(pas[k].dx * 1024);
+        partie.e.Persos(b).PositionY = 100 + static_cast<int32_t>(pas[k].dy * 768);
+        ++k;
+    };
+    partie.Jouer();
+    (void)a;
+    std::vector<bool> attendu;
+    for (const auto& p : pas) attendu.push_back(p.divise);
+    EXPECT_EQ(vus, attendu);
+}
+
 // The engine's tick, run by its frame loop, and the test driver move a world alike.
 TEST(Partie, TheEngineAndTheTestDriverRunTheSameWorldAlike) {
     auto peupler = [](MondeTest& m) {
