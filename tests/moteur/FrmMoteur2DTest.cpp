@@ -380,6 +380,41 @@ TEST(Partie, TwoPlayersSplitTheScreenPast0Point7AndMergeBelow0Point5) {
     EXPECT_EQ(vus, attendu);
 }
 
+TEST(Partie, EachFrameAsksTheMusicOfThePlayersCharacter) {
+    PartieMoteur partie;
+    const int f = partie.monde.Fief();
+    const int a = partie.monde.Perso(0, 100, 100, f);
+    auto& c = partie.e.Persos(a);
+    // What the character does before a frame, and the music that frame must leave playing: fighting
+    // and death are asked at once (not optional while the game is neither won nor lost).
+    struct Pas {
+        int16_t action;
+        bool vivant;
+        int32_t musique;
+    };
+    // After the castle attack's music the music object lets the combat music wait its turn.
+    const Pas pas[] = {{300, true, 3}, {302, true, 7}, {301, true, 7}, {0, false, 4}, {302, false, 4}};
+    size_t k = 0;
+    std::vector<int32_t> vus;
+    int32_t auDebut = -1;
+    partie.ApresImage = [&](int64_t) {
+        if (k == 0) auDebut = partie.musique->CategorieCourante();
+        if (k > 0) vus.push_back(partie.musique->CategorieCourante());
+        if (k == std::size(pas)) {
+            partie.e.FinPartie = 1;
+            return;
+        }
+        c.Action = pas[k].action;
+        if (!pas[k].vivant) c.Vie = 0;
+        ++k;
+    };
+    partie.Jouer();
+    EXPECT_EQ(auDebut, 1);  // the start music, then an optional normal music that waits its turn
+    std::vector<int32_t> attendu;
+    for (const auto& p : pas) attendu.push_back(p.musique);
+    EXPECT_EQ(vus, attendu);
+}
+
 // The engine's tick, run by its frame loop, and the test driver move a world alike.
 TEST(Partie, TheEngineAndTheTestDriverRunTheSameWorldAlike) {
     auto peupler = [](MondeTest& m) {

@@ -27,7 +27,10 @@ PartieMoteur::PartieMoteur(int32_t largeur, int32_t hauteur, const std::function
     ostra::Horloge::Injecter([this] { return static_cast<float>(std::fmod(horloge, 86400.0)); });
     ecran = std::make_unique<ClsPerEcran>();
     clavier = std::make_unique<ClsPerClavier>([this] { return e.Jeu->Definir_Vitesse(); });
+    musique = std::make_unique<ClsPerMusique>(audio);
+    musique->DM_Init();
     PeripheriquesMoteur p;
+    p.Musique = musique.get();
     p.Fenetre = &fenetre;
     p.Ecran = ecran.get();
     p.Souris = &souris;

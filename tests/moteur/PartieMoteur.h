@@ -12,7 +12,9 @@
 #include "base/Horloge.h"
 #include "engine/ServicesPartie.h"
 #include "moteur/FrmMoteur2D.h"
+#include "platform/audio/SortieAudioEnregistreur.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
+#include "render/audio/ClsPerMusique.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
@@ -82,6 +84,9 @@ public:
     ClsPerSouris souris;
     std::unique_ptr<ClsPerClavier> clavier;
     ServicesNotes services;
+    // The music, on a recording sound device.
+    ostra::SortieAudioEnregistreur audio;
+    std::unique_ptr<ClsPerMusique> musique;
     std::unique_ptr<FrmMoteur2D> moteur;
 
     // The fake clock (seconds since midnight) and whether it passes midnight at 86400.
