@@ -1,5 +1,6 @@
 #include "ai/ClsJeuIA2.h"
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -21,9 +22,12 @@ constexpr int32_t kMaxEtapes = ostra::NombreMaxElements;
 // The step words, by kind 3 to 6.
 constexpr std::string_view kMotsFixes[] = {"Travailler", "Patrouiller", "Attaquer Ennemi", "Attaquer Donjon"};
 
+// A whole number of 16 bits: "2.5" is no count of anything, and refuses the plan rather than being
+// rounded into one.
 std::optional<int16_t> Nombre16(std::string_view texte) {
-    const auto v = ostra::EntierStrict(texte);
-    if (!v || *v < std::numeric_limits<int16_t>::min() || *v > std::numeric_limits<int16_t>::max()) {
+    const auto v = ostra::ReelStrict(texte);
+    if (!v || *v != std::trunc(*v) || *v < std::numeric_limits<int16_t>::min() ||
+        *v > std::numeric_limits<int16_t>::max()) {
         return std::nullopt;
     }
     return static_cast<int16_t>(*v);

@@ -8,12 +8,14 @@
 // i, castle f to fief f. Treasures, decors and running effects are ordered collections counted from 1
 // whose positions shift down on removal.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/ApparencesPersos.h"
+#include "engine/ClsCommande.h"
 #include "characters/ModCombat.h"
 #include "engine/NombresFlottants.h"
 #include "net/AnnoncesPairs.h"
@@ -98,6 +100,11 @@ public:
     ostra::CollectionObjets<ClsJeuTresors> Tresors{"Tresors"};
     ostra::CollectionObjets<ClsJeuDecors> Decors{"Decors"};
     ostra::CollectionObjets<ClsJeuEffet> Effets{"Effets"};
+
+    // The command queue: players' orders waiting for the next logic tick, and the first parts of
+    // two-part orders from network players, by player, waiting for their second part.
+    std::vector<ClsCommande> Commandes;
+    std::map<int32_t, ClsCommande> CommandesEnAttente;
 
     // Local players (0 and 1) and the game's flags.
     std::vector<int32_t> NumerosPersosJoueurs{0};

@@ -13,6 +13,7 @@
 #include "frontend/ObjetsDemarrage.h"
 #include "platform/forms/Formulaires.h"
 #include "render/audio/ClsPerMusique.h"
+#include "tools/ModDocuments.h"
 
 using ostra::forms::Formulaires;
 using ostra::forms::Menu;
@@ -151,6 +152,13 @@ void MDIFrmMain::Lier() {
     lier("MenuPersonnageCompetencesAfficherToutes", [this](int) { MenuPersonnageCompetencesAfficherToutes_Click(); });
     lier("MenuOptionMusique", [this](int) { MenuOptionMusique_Click(); });
     lier("MenuAideManuel", [this](int) { MenuAideManuel_Click(); });
+    // The documents of the game's lists are written anew from the rules, then opened.
+    lier("MenuAideBatiments", [](int) { ostra::Etat().Documents->Creer_Document_Batiments(); });
+    lier("MenuAideBestiaire", [](int) { ostra::Etat().Documents->Creer_Document_Bestiaire(); });
+    lier("MenuAideObjets", [](int) { ostra::Etat().Documents->Creer_Document_Objets(); });
+    lier("MenuAideRessources", [](int) { ostra::Etat().Documents->Creer_Document_Ressources(); });
+    lier("MenuAidePeuples", [](int) { ostra::Etat().Documents->Creer_Document_Peuples(); });
+    lier("MenuAideStastistiques", [](int) { ostra::Etat().Documents->Ouvrir_Document_Stastistiques(); });
     // The world menu acts on the set-up screen's world list, empty until that screen exists: it does
     // nothing, as on an empty list.
     // Entries whose windows, documents or roster are not built yet say so.
@@ -166,13 +174,7 @@ void MDIFrmMain::Lier() {
         {"MenuPersonnageSelectionnerTous", "la liste des personnages"},
         {"MenuPersonnageSelectionMeilleur", "la liste des personnages"},
         {"MenuPersonnageSupprimer", "la liste des personnages"},
-        {"MenuAideBatiments", "le document des bâtiments"},
-        {"MenuAideBestiaire", "le document du bestiaire"},
-        {"MenuAideObjets", "le document des objets"},
-        {"MenuAideRessources", "le document des ressources"},
         {"MenuAideRaces", "la fenêtre des races"},
-        {"MenuAidePeuples", "le document des peuples"},
-        {"MenuAideStastistiques", "le document des statistiques"},
         {"MenuOptionParametres", "la fenêtre des options"},
         {"MenuOptionEditeurCartes", "l'éditeur de cartes"},
         {"MenuOptionEditeurIA", "l'éditeur d'IA"},

@@ -95,7 +95,8 @@ TEST_F(PlanFichier, BadLinesRefuseThePlanNamingFileAndLine) {
         "Ressource_1=40000",    "Ressource_1=",      "Objet_43=1",         "Objet_1=1=2",
         "ChangerMode_0",        "ChangerMode_12",    "ChangerMode_",       "Age_0",
         "Age_4",                "Age_",              "Age_-32769",         "GagnerArgent_Forge",
-        "GagnerArgent_Forge=x", "GagnerArgent_Forge=32768",
+        "GagnerArgent_Forge=x", "GagnerArgent_Forge=32768", "Ressource_1=2.5",     "Objet_1=1.5",
+        "Age_1.5",              "ChangerMode_2.5",   "Ressource_1.5=3",    "GagnerArgent_Forge=9.99",
     };
     for (const auto& l : lignes) {
         SCOPED_TRACE(l);

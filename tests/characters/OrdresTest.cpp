@@ -383,14 +383,12 @@ TEST_F(OrdresTest, SellingFromInsideHappensAtOnce) {
 
 // ---- Relaying to soldiers.
 
-bool Relaye(const std::function<void()>& ordre) {
-    try {
-        ordre();
-    } catch (const ostra::NonConstruit& e) {
-        EXPECT_NE(std::string(e.what()).find("ModDialogue::Ordonner_Soldats"), std::string::npos) << e.what();
-        return true;
-    }
-    return false;
+// Whether the order reached the leader's soldier, which then walks or attacks.
+bool Relaye(ClsJeuPerso& soldat, const std::function<void()>& ordre) {
+    soldat.Action = ActionsPerso::Inactif;
+    soldat.IA_Ordre = 0;
+    ordre();
+    return soldat.Action != ActionsPerso::Inactif;
 }
 
 TEST_F(OrdresTest, ALeaderPassesItsOrdersToItsSoldiersByTheOrdersRule) {
@@ -414,27 +412,31 @@ TEST_F(OrdresTest, ALeaderPassesItsOrdersToItsSoldiersByTheOrdersRule) {
         {"Attaquer_Terrain", [](OrdresTest& t) { t.p.Attaquer_Terrain(300, 300, 0); }, false, false},
     };
     p.LanceProjectile = 0;
+    ClsJeuPerso& soldat = m.Etat().Persos(m.Perso(0, 200, 400, f));
+    soldat.NumeroChef = p.Numero;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ordre);
         OrdresTest& t = *this;
         p.NombreSoldats = 0;
         p.Vie = p.MaxVie;
-        EXPECT_FALSE(Relaye([&] { c.donner(t); }));
+        EXPECT_FALSE(Relaye(soldat, [&] { c.donner(t); }));
         p.NombreSoldats = 2;
-        EXPECT_EQ(Relaye([&] { c.donner(t); }), c.vivant);
+        EXPECT_EQ(Relaye(soldat, [&] { c.donner(t); }), c.vivant);
         p.Vie = 0;
-        EXPECT_EQ(Relaye([&] { c.donner(t); }), c.mort);
+        EXPECT_EQ(Relaye(soldat, [&] { c.donner(t); }), c.mort);
     }
 }
 
 TEST_F(OrdresTest, RelayingHappensEvenForABuildingThatIsDown) {
+    ClsJeuPerso& soldat = m.Etat().Persos(m.Perso(0, 200, 400, f));
+    soldat.NumeroChef = p.Numero;
     p.NombreSoldats = 1;
     chateau2.Vie = 0;
-    EXPECT_TRUE(Relaye([&] { p.Aller_Chateau(chateau2, f2); }));
+    EXPECT_TRUE(Relaye(soldat, [&] { p.Aller_Chateau(chateau2, f2); }));
     EXPECT_EQ(p.Action, ActionsPerso::Inactif);
     // A hostile leader refused its castle passes nothing on.
     p.NumeroEquipe = -3;
-    EXPECT_FALSE(Relaye([&] { p.Rentrer_Chateau(chateau); }));
+    EXPECT_FALSE(Relaye(soldat, [&] { p.Rentrer_Chateau(chateau); }));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+
 #include "FormDemo.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
@@ -157,6 +159,34 @@ TEST_F(EventRule, AButtonAndAMenuEntryFireClickThroughTheirWidgets) {
     Clic("FrmDemo.CmdOk");  // a disabled button does nothing
     EXPECT_EQ(e.Lignes(), (std::vector<std::string>{"FrmDemo.CmdOk_Click", "FrmDemo.MnuQuitter_Click",
                                                     "FrmDemo.LblTitre_Click"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A shortcut belongs to the form, so Qt fires its action whatever the menus above: an entry under a
+// disabled or hidden top menu must do nothing (Ctrl+Q during loading ended the program).
+TEST_F(EventRule, AShortcutUnderADisabledOrHiddenMenuDoesNothing) {
+    auto& f = Formulaires::Load<FrmDemo>();
+    EnregistreurEvenements e;
+    f.MnuOuvrir.Action()->trigger();  // what Qt does on Ctrl+O
+    f.MnuFichier.SetEnabled(false);
+    f.MnuOuvrir.Action()->trigger();
+    Clic("FrmDemo.MnuOuvrir");
+    f.MnuFichier.SetEnabled(true);
+    f.MnuFichier.SetVisible(false);
+    f.MnuOuvrir.Action()->trigger();
+    f.MnuFichier.SetVisible(true);
+    f.MnuOuvrir.Action()->trigger();
+    EXPECT_EQ(e.Lignes(), (std::vector<std::string>{"FrmDemo.MnuOuvrir_Click", "FrmDemo.MnuOuvrir_Click"}));
+}
+
+TEST_F(EventRule, ASeparatorIsALineWithoutText) {
+    auto& f = Formulaires::Load<FrmDemo>();
+    EXPECT_EQ(f.MnuSep.Caption(), "-");
+    EXPECT_TRUE(f.MnuSep.Action()->isSeparator());
+    EXPECT_TRUE(f.MnuSep.Action()->text().isEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The main window and the start menu after start-up, shown offscreen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "Demarrage.h"
+#include "FauxProgramme.h"
+#include "config/ModMain.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/MDIFrmMain.h"
@@ -75,12 +80,41 @@ TEST(StartMenu, ChoicesNotBuiltYetSayWhatIsMissing) {
     FenetresForms f;
     ModMain::Main(f);
     ostra::forms::Clic("FrmChargement.CmdChoix(0)");
-    ostra::forms::Clic("MDIFrmMain.MenuAideBatiments");
+    ostra::forms::Clic("MDIFrmMain.MenuAideResume");
     ostra::forms::Clic("FrmChargement.CmdChoix(2)");  // disabled: nothing
     ASSERT_EQ(d.Dialogues().appels.size(), 2u);
     EXPECT_NE(d.Dialogues().appels[0].texte.find("Créer un personnage"), std::string::npos);
-    EXPECT_NE(d.Dialogues().appels[1].texte.find("le document des bâtiments"), std::string::npos);
+    EXPECT_NE(d.Dialogues().appels[1].texte.find("le document de résumé"), std::string::npos);
     EXPECT_FALSE(ostra::forms::ProgrammeTermine());
+}
+
+// The lists menu writes each document from the rules and opens it with the desktop's opener.
+TEST(MainWindow, TheListsMenuWritesAndOpensTheDocuments) {
+    Demarrage d;
+    FauxProgramme ouvreur(d.Dossier(), ModMain::kOuvreurDocuments);
+    const std::string ancienPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (std::filesystem::path(ouvreur.Chemin()).parent_path().string() + ":" + ancienPath).c_str(), 1);
+    FenetresForms f;
+    ModMain::Main(f);
+    struct Cas {
+        const char* menu;
+        const char* document;
+    };
+    // Names as the default document settings give them, in the program folder.
+    for (const Cas c : {Cas{"MenuAideBatiments", "Liste_Batiments"}, Cas{"MenuAideBestiaire", "Liste_Bestiaire"},
+                        Cas{"MenuAideObjets", "Liste_Objets"}, Cas{"MenuAideRessources", "Liste_Ressources"},
+                        Cas{"MenuAidePeuples", "Liste_Peuples"}}) {
+        SCOPED_TRACE(c.menu);
+        std::filesystem::remove(ouvreur.Chemin() + ".out");
+        ostra::forms::Clic(std::string("MDIFrmMain.") + c.menu);
+        const auto chemin = d.Dossier().Racine() / (std::string(c.document) + ".html");
+        EXPECT_TRUE(std::filesystem::exists(chemin));
+        EXPECT_EQ(ouvreur.Arguments(), chemin.string() + "\n");
+    }
+    // No statistics written yet: the game's message that the file is missing, nothing opened.
+    ostra::forms::Clic("MDIFrmMain.MenuAideStastistiques");
+    EXPECT_EQ(d.Dialogues().appels.size(), 1u);
+    ::setenv("PATH", ancienPath.c_str(), 1);
 }
 
 TEST(MainWindow, CaptionsComeFromTheLanguageFile) {

@@ -292,14 +292,28 @@ TEST_F(MusiqueTest, MidiWithoutASoundBankIsSkippedWithoutAQuestion) {
     }
 }
 
-TEST_F(MusiqueTest, ADeviceThatCannotOpenIsShownAndTheGameGoesOn) {
+// Without a sound device the game opens silently, with no box, and the music stays on in the settings
+// in both modes (a missing device may be a busy one).
+TEST_F(MusiqueTest, ADeviceThatCannotOpenLeavesTheMusicSilentWithoutABox) {
+    for (const char* mode : {"0", "1"}) {
+        SCOPED_TRACE(mode);
+        Reglages r;
+        r.directMusic = mode;
+        env.sortie.refuserPeripherique = true;
+        auto m = Creer(r);
+        Demander(*m, 1000, ClsPerMusique::MusiqueNormale, false);
+        EXPECT_TRUE(env.dialogue->appels.empty());
+        EXPECT_TRUE(Joues().empty());
+        EXPECT_EQ(env.dossier.Lire("Donnees/Musiques.ini"), r.Texte());
+        env.sortie.refuserPeripherique = false;
+    }
+}
+
+TEST_F(MusiqueTest, ADirectMusicDeviceThatCannotOpenPlaysNothingLater) {
     Reglages r;
     r.directMusic = "1";
     env.sortie.refuserPeripherique = true;
     auto m = Creer(r);
-    ASSERT_EQ(env.dialogue->appels.size(), 1u);
-    EXPECT_EQ(env.dialogue->appels[0].genre, "Message");
-    EXPECT_NE(env.dialogue->appels[0].texte.find("aucun périphérique audio"), std::string::npos);
     env.sortie.refuserPeripherique = false;
     Demander(*m, 1000, ClsPerMusique::MusiqueNormale, false);
     EXPECT_TRUE(Joues().empty());

@@ -117,17 +117,16 @@ TEST_F(SonTest, ASoundStillPlayingIsNotStartedAgain) {
     EXPECT_EQ(env.Compter("JouerEffet"), 3);
 }
 
-TEST_F(SonTest, ADeviceThatCannotOpenSwitchesSoundsOff) {
+// A machine without a sound device (or one busy elsewhere) plays silently: no box to answer, and the
+// setting stays on for when the device comes back.
+TEST_F(SonTest, ADeviceThatCannotOpenLeavesTheGameSilentWithoutTouchingTheSetting) {
     Ecrire("1");
     env.sortie.refuserPeripherique = true;
     ClsPerSon son(env.sortie);
     son.Init(2, Noms({"Clic.wav", "Feu.wav"}));
-    ASSERT_EQ(env.dialogue->appels.size(), 1u);
-    EXPECT_EQ(env.dialogue->appels[0].genre, "Message");
-    EXPECT_EQ(env.dialogue->appels[0].texte, "Impossible d'initialiser les bruitages\n\rLes bruitages ont été désactivés.");
-    EXPECT_EQ(env.dialogue->appels[0].titre, "Erreur");
+    EXPECT_TRUE(env.dialogue->appels.empty());
     EXPECT_FALSE(son.Definir_Jouer());
-    EXPECT_EQ(env.dossier.Lire("Donnees/Sons.ini"), Reglages("0"));
+    EXPECT_EQ(env.dossier.Lire("Donnees/Sons.ini"), Reglages("1"));
     EXPECT_EQ(son.NombreSons(), 2);
     EXPECT_FALSE(son.SonCharge(0));
 }

@@ -13,6 +13,7 @@ enum class ChargementMusique {
     Charge,  // the piece is loaded and replaces the one before
     Echec,   // the file cannot be played; the piece loaded before stays
     Ignore,  // a kind of file this machine cannot play (MIDI without a General MIDI sound bank)
+    SansSortie,  // no sound device could be opened (none on this machine, or busy): silence for now
 };
 
 class SortieAudio {

@@ -62,7 +62,9 @@ ChargementMusique SortieAudioEnregistreur::ChargerMusique(const fs::path& fichie
     ChargementMusique r = ChargementMusique::Charge;
     if (sansBanqueMidi && Replier(fichier.extension().string()) == ".mid") {
         r = ChargementMusique::Ignore;
-    } else if (refuserPeripherique || !Lisible(fichier)) {
+    } else if (refuserPeripherique) {
+        r = ChargementMusique::SansSortie;
+    } else if (!Lisible(fichier)) {
         r = ChargementMusique::Echec;
     }
     journal.push_back("ChargerMusique " + fichier.string() + (r == ChargementMusique::Charge ? "" : " (refuse)"));

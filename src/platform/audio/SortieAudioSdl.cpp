@@ -114,7 +114,7 @@ bool SortieAudioSdl::OuvrirMusique(std::string& erreur) { return Ouvrir(erreur);
 
 ChargementMusique SortieAudioSdl::ChargerMusique(const fs::path& fichier) {
     std::string erreur;
-    if (!Ouvrir(erreur)) return ChargementMusique::Echec;
+    if (!Ouvrir(erreur)) return ChargementMusique::SansSortie;
     if (banqueMidi_.empty() && EstMidi(fichier)) {
         JournaliserUneFois("musique MIDI ignorée : aucune banque de sons General MIDI (paquet fluid-soundfont-gm)");
         return ChargementMusique::Ignore;

@@ -15,8 +15,12 @@ Menu::Menu(Form& form, std::string nom, int index, Controle* parent) : Controle(
     auto* parentMenu = dynamic_cast<Menu*>(parent);
     action_ = new QAction(form.Widget());
     action_->setObjectName(QString::fromStdString(NomComplet()));
+    parentMenu_ = parentMenu;
     QObject::connect(action_, &QAction::triggered, action_, [this] {
         action_->setChecked(coche_);  // a check mark changes only when the game sets it
+        // A shortcut is the form's, so Qt fires it whatever the menus above: an entry under a
+        // disabled or hidden menu does nothing.
+        if (!Accessible()) return;
         Declencher("Click", Click);
     });
     QWidget* cible = parentMenu != nullptr ? static_cast<QWidget*>(parentMenu->AssurerSousMenu()) : form.BarreMenus();
@@ -52,10 +56,17 @@ QMenu* Menu::AssurerSousMenu() {
     return sousMenu_;
 }
 
+bool Menu::Accessible() const {
+    for (const Menu* m = parentMenu_; m != nullptr; m = m->parentMenu_)
+        if (!m->Enabled() || !m->Visible()) return false;
+    return true;
+}
+
 void Menu::SetCaption(const std::string& t) {
     titre_ = t;
+    // A separator is a line: some styles would draw its text "-" as a heading.
     action_->setSeparator(t == "-");
-    action_->setText(QString::fromStdString(t));
+    action_->setText(t == "-" ? QString() : QString::fromStdString(t));
     if (sousMenu_ != nullptr) sousMenu_->setTitle(QString::fromStdString(t));
 }
 
@@ -82,7 +93,7 @@ void Menu::SetEnabled(bool v) {
 }
 
 void Menu::ClicUtilisateur() {
-    if (action_->isEnabled() && action_->isVisible() && !action_->isSeparator()) action_->trigger();
+    if (action_->isEnabled() && action_->isVisible() && !action_->isSeparator() && Accessible()) action_->trigger();
 }
 
 void Menu::CopierDe(const Controle& modele) {

@@ -31,8 +31,12 @@ public:
     void CopierDe(const Controle& modele) override;
     void Detacher() override;
 
+    // Every menu above this entry is enabled and visible.
+    bool Accessible() const;
+
 private:
     QMenu* AssurerSousMenu();
+    Menu* parentMenu_ = nullptr;
     std::string titre_;
     bool coche_ = false;
     std::string raccourci_;

@@ -130,7 +130,8 @@ void ClsPerMusique::Jouer_Musique(int32_t Categorie, bool MusiqueFacultative) {
 void ClsPerMusique::DM_Init() {
     std::string erreur;
     dmPret_ = sortie_.OuvrirMusique(erreur);
-    if (!dmPret_) Dialogues().Message("Impossible d'initialiser la musique :\r" + erreur, "Erreur");
+    // A machine without a sound device plays silently: nothing to ask the player.
+    if (!dmPret_) JournaliserUneFois("musique : impossible d'initialiser la musique : " + erreur);
 }
 
 void ClsPerMusique::DM_Jouer(int32_t Categorie, bool MusiqueFacultative) {
@@ -161,6 +162,11 @@ bool ClsPerMusique::Charger_Musique(const std::string& dossier, const std::strin
     if (r == ChargementMusique::Charge) {
         segmentCharge_ = true;
         return true;
+    }
+    if (r == ChargementMusique::SansSortie) {
+        // The device may come back: the music stays on in the settings.
+        JournaliserUneFois("musique : aucune sortie son, la musique se tait");
+        return false;
     }
     if (r == ChargementMusique::Echec) {
         // Asked once per file: the request comes back every frame.

@@ -29,9 +29,10 @@ void ClsPerSon::Init(int32_t NombreEffets, const std::function<std::string(int32
     if (!jouer_) return;
     std::string erreur;
     if (!sortie_.PreparerEffets(NombreSons(), erreur)) {
-        Journaliser("bruitages : " + erreur);
-        Dialogues().Message("Impossible d'initialiser les bruitages\n\rLes bruitages ont été désactivés.", "Erreur");
-        Definir_Jouer(false);
+        // No sound device (none on this machine, or busy): silent for this game, without a box, and the
+        // setting stays on for when the device comes back.
+        JournaliserUneFois("bruitages : impossible d'initialiser les bruitages, ils se taisent : " + erreur);
+        jouer_ = false;
         return;
     }
     for (int32_t i = 0; i < NombreSons(); ++i) {

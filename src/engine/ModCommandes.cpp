@@ -1,0 +1,494 @@
+// The command queue and the table of commands: what each number's record holds and what executing it
+// does. The writers are in ModCommandesEcrivains.cpp.
+#include "engine/ModCommandes.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "ai/ModIA.h"
+#include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "characters/ModCombat.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsCommande.h"
+#include "engine/EtatJeu.h"
+#include "engine/ModCommandesIA.h"
+#include "engine/ModDialogue.h"
+#include "net/ClsComReseau.h"
+
+namespace ModCommandes {
+
+// ---- Argument texts.
+
+std::string Texte(int32_t n) { return std::to_string(n); }
+std::string Texte(bool b) { return b ? "True" : "False"; }
+std::string Texte(double x) { return ostra::EcrireReel(x); }
+
+bool LireEntier(const std::string& t, int32_t& n) {
+    // A whole number only: "1.5" is no index.
+    if (t.find_first_of(".eE") != std::string::npos) return false;
+    const auto v = ostra::EntierStrict(t);
+    if (!v) return false;
+    n = *v;
+    return true;
+}
+
+bool LireBooleen(const std::string& t, bool& b) {
+    const auto v = ostra::BooleenStrict(t);
+    if (!v) return false;
+    b = *v;
+    return true;
+}
+
+bool LireReel(const std::string& t, double& x) {
+    const auto v = ostra::ReelStrict(t);
+    if (!v || !std::isfinite(*v)) return false;
+    x = *v;
+    return true;
+}
+
+namespace {
+
+int32_t Entier(const std::string& t) {
+    int32_t n = 0;
+    LireEntier(t, n);
+    return n;
+}
+int16_t Entier16(const std::string& t) { return ostra::Borner16(Entier(t)); }
+bool Booleen(const std::string& t) {
+    bool b = false;
+    LireBooleen(t, b);
+    return b;
+}
+double Reel(const std::string& t) {
+    double x = 0;
+    LireReel(t, x);
+    return x;
+}
+
+}  // namespace
+
+// What an executor reads: the record, its second record for a two-part order, the acting character.
+struct Execution {
+    EtatJeu& e;
+    ClsJeuParam& p;
+    const ClsCommande& c;
+    const ClsCommande* s;
+    int32_t Indice;
+    ClsJeuPerso& P;
+
+    int32_t I1() const { return Entier(c.Var1); }
+    int32_t I2() const { return Entier(c.Var2); }
+    int16_t C1() const { return Entier16(c.Var1); }
+    int16_t C2() const { return Entier16(c.Var2); }
+    bool B1() const { return Booleen(c.Var1); }
+    bool B2() const { return Booleen(c.Var2); }
+    double R1() const { return Reel(c.Var1); }
+    double R2() const { return Reel(c.Var2); }
+    // The second record.
+    int16_t SC1() const { return Entier16(s->Var1); }
+    bool SB1() const { return Booleen(s->Var1); }
+    bool SB2() const { return Booleen(s->Var2); }
+    ClsJeuBatiment& Maison() { return e.Maisons(Indice); }
+    ClsJeuFief& Fief() { return e.Fiefs(P.NumeroFief); }
+};
+
+namespace {
+
+using A = Argument;
+using X = Execution;
+
+// The table, by number. A row names: the writer, what Var1 and Var2 hold, the second record of a
+// two-part order, whether it is such a second record, whether a client may send it, whether it acts on
+// the character's own fief, and what it does.
+struct Ligne {
+    DefinitionCommande d;
+    bool fiefPropre = false;
+};
+
+constexpr bool Oui = true;
+constexpr bool Non = false;
+
+#define OSTRA_CMD(n, ecrivain, v1, v2, distant, ...) \
+    Ligne { DefinitionCommande{n, ecrivain, A::v1, A::v2, -1, false, distant, [](X & x) __VA_ARGS__}, false }
+#define OSTRA_CMD_FIEF(n, ecrivain, v1, v2, distant, ...) \
+    Ligne { DefinitionCommande{n, ecrivain, A::v1, A::v2, -1, false, distant, [](X & x) __VA_ARGS__}, true }
+#define OSTRA_CMD_DEUX(n, ecrivain, v1, v2, suite, ...) \
+    Ligne { DefinitionCommande{n, ecrivain, A::v1, A::v2, suite, false, Oui, [](X & x) __VA_ARGS__}, false }
+#define OSTRA_SECONDE(n, v1, v2) \
+    Ligne { DefinitionCommande{n, nullptr, A::v1, A::v2, -1, true, Oui, nullptr}, false }
+#define OSTRA_RIEN(n) \
+    Ligne { DefinitionCommande{n, nullptr, A::Vide, A::Vide, -1, false, Non, nullptr}, false }
+
+const std::array<Ligne, NombreCommandes> kLignes = {{
+    OSTRA_CMD(0, "Commande_Aller_A", Entier, Entier, Oui, { x.P.Aller_A(x.I1(), x.I2(), false); }),
+    OSTRA_CMD(1, "Commande_Aller_Ressource", Gisement, Vide, Oui, {
+        x.P.Aller_Ressource(x.e.Ressources(x.I1()), x.I1(), ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
+    }),
+    OSTRA_CMD_FIEF(2, "Commande_Rentrer_Chateau", Vide, Vide, Oui, { x.P.Rentrer_Chateau(x.e.Chateaux(x.P.NumeroFief)); }),
+    OSTRA_CMD(3, "Commande_Rentrer_Maison", Booleen, Vide, Oui, { x.P.Rentrer_Maison(x.Maison(), x.B1()); }),
+    OSTRA_CMD_DEUX(4, "Commande_Creer_Maison", Entier, Entier, 5,
+                   { x.Maison().Creer(x.I1(), x.I2(), x.SC1(), x.Indice, x.p); }),
+    OSTRA_SECONDE(5, TypeBatiment, Vide),
+    OSTRA_CMD(6, "Commande_IA", Booleen, Vide, Oui, { x.P.IA = x.B1(); }),
+    OSTRA_CMD_DEUX(7, "Commande_Attaquer_Terrain", Entier, Entier, 8, { x.P.Attaquer_Terrain(x.I1(), x.I2(), x.SC1()); }),
+    OSTRA_SECONDE(8, Entier, Vide),
+    OSTRA_CMD(9, "Commande_Vendre_ObjetsSelectionnees", Fief, Vide, Oui,
+              { x.e.Fiefs(x.I1()).Vendre_ObjetsSelectionnees(x.P, x.p); }),
+    OSTRA_CMD(10, "Commande_Objet_DeposerInventaire_Maison", Objet, Vide, Oui,
+              { x.P.Objet_DeposerInventaire_Maison(x.C1(), x.Maison(), x.p); }),
+    OSTRA_CMD(11, "Commande_Objet_Deposer_Sol", ObjetPorte, Booleen, Oui, { x.P.Objet_Deposer_Sol(x.C1(), x.B2()); }),
+    OSTRA_CMD(12, "Commande_Ressources_Deposer_Sol", Vide, Vide, Oui, { x.P.Ressources_Deposer_Sol(-1); }),
+    OSTRA_CMD(13, "Commande_ObjetSelectionne", ObjetOuAucun, Vide, Oui, { x.P.ObjetSelectionne = x.C1(); }),
+    OSTRA_CMD(14, "Commande_ChefPosition", Entier, Entier, Oui, {
+        x.P.ChefPositionX = x.I1();
+        x.P.ChefPositionY = x.I2();
+    }),
+    OSTRA_CMD(15, "Commande_IA_Ordre", Code0a4, Vide, Oui, { x.P.IA_Ordre = x.C1(); }),
+    OSTRA_CMD(16, "Commande_Commentaires", Texte, Vide, Oui, { x.P.Definir_Commentaires(x.c.Var1); }),
+    OSTRA_CMD(17, "Commande_Aller_Vendre", CibleVente, Booleen, Oui, { x.P.Aller_Vendre(x.I1(), x.B2()); }),
+    OSTRA_CMD(18, "Commande_Aller_Maison", Maison, Booleen, Oui, { x.P.Aller_Maison(x.e.Maisons(x.I1()), x.B2()); }),
+    OSTRA_CMD(19, "Commande_Aller_Chateau", Fief, Vide, Oui, { x.P.Aller_Chateau(x.e.Chateaux(x.I1()), x.I1()); }),
+    OSTRA_CMD(20, "Commande_IA_Cible", Entier, Vide, Oui, { x.P.IA_Cible = x.C1(); }),
+    OSTRA_CMD(21, "Commande_Attaquer_Perso", Perso, Vide, Oui, { x.P.Attaquer_Perso(x.I1()); }),
+    OSTRA_CMD(22, "Commande_Attaquer_Maison", Maison, Vide, Oui, { x.P.Attaquer_Maison(x.I1()); }),
+    OSTRA_CMD(23, "Commande_Attaquer_Chateau", Fief, Vide, Oui, { x.P.Attaquer_Chateau(x.I1()); }),
+    OSTRA_CMD(24, "Commande_Aller_Tresor", Tresor, Vide, Oui, {
+        x.P.Aller_Tresor(x.e.Tresors(x.I1()), x.I1(), ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
+    }),
+    OSTRA_CMD(25, "Commande_Aller_Donner", Perso, Vide, Oui, { x.P.Aller_Donner(x.I1()); }),
+    OSTRA_CMD(26, "Commande_Annuler_ObjetSelectionne", Vide, Vide, Oui, { x.P.Definir_ObjetSelectionne(false); }),
+    // The target is checked by the squad order itself, which reads it only for an attack.
+    OSTRA_CMD_DEUX(27, "Commande_Ordonner_Soldats", Entier, Entier, 28, {
+        ModDialogue::Ordonner_Soldats(x.Indice, x.C1(), x.I2(), x.s->Indice != 0, x.SB1(), x.SB2(), false);
+    }),
+    OSTRA_SECONDE(28, Booleen, Booleen),
+    OSTRA_CMD(29, "Commande_Recuperer", Entier, Vide, Oui, {
+        switch (x.I1()) {
+            case 0: x.P.Recuperer_Vie(); break;
+            case 1: x.P.Recuperer_Energie(); break;
+            case 2: x.P.Recuperer_Magie(); break;
+            case 3: x.P.Recuperer_Moral(); break;
+            default: break;
+        }
+    }),
+    OSTRA_CMD(30, "Commande_Creer_Objet", PlaceFabrique, Vide, Oui, { x.P.Creer_Objet(x.C1()); }),
+    OSTRA_CMD(31, "Commande_Service_Utiliser", Maison, Vide, Oui,
+              { x.e.Maisons(x.I1()).Service_Utiliser(x.P, x.p, 0, false); }),
+    OSTRA_CMD(32, "Commande_Demolir", Vide, Vide, Oui, { x.Maison().Demolir(x.P, x.p, false); }),
+    OSTRA_CMD(33, "Commande_Manger_Ressources", TypeRessource, Vide, Oui, { x.P.Manger_Ressources(x.I1()); }),
+    OSTRA_CMD(34, "Commande_Transfert_Stock_Deposer", Reel, Booleen, Oui,
+              { x.Maison().Transfert_Stock_Deposer(x.R1(), x.P, x.p, x.B2()); }),
+    OSTRA_CMD_FIEF(35, "Commande_Vendre_Fief", TypeRessource, Reel, Oui,
+                   { x.Fief().Vendre(x.I1(), x.R2(), x.P, x.p, false); }),
+    // Killing any character is a cheat key of the local game: never from a client.
+    OSTRA_CMD(36, "Commande_Tuer_Perso", Perso, Vide, Non, {
+        ClsJeuPerso& victime = x.e.Persos(x.I1());
+        ModCombat::Piller_Perso_Mort(x.P, victime);
+        victime.Vivant(false);
+    }),
+    OSTRA_CMD(37, "Commande_Aller_Ressource_Proche", TypeRessource, Vide, Oui,
+              { IA::Aller_Ressource_Proche(x.Indice, x.C1()); }),
+    OSTRA_CMD_DEUX(38, "Commande_Attaquer_Perso_Proche", Booleen, Booleen, 39,
+                   { IA::Attaquer_Perso_Proche(x.Indice, x.B1(), x.B2(), x.SB1(), x.SB2()); }),
+    OSTRA_SECONDE(39, Booleen, Booleen),
+    OSTRA_CMD_DEUX(40, "Commande_Attaquer_Maison_Proche", Booleen, Booleen, 41,
+                   { IA::Attaquer_Maison_Proche(x.Indice, x.B1(), x.B2(), x.SB1(), x.SB2()); }),
+    OSTRA_SECONDE(41, Booleen, Booleen),
+    OSTRA_CMD_DEUX(42, "Commande_Attaquer_Chateau_Proche", Booleen, Booleen, 43,
+                   { IA::Attaquer_Chateau_Proche(x.Indice, x.B1(), x.B2(), x.SB1(), x.SB2()); }),
+    OSTRA_SECONDE(43, Booleen, Booleen),
+    OSTRA_CMD(44, "Commande_Ramasser_Tresor_Proche", Vide, Vide, Oui, { IA::Ramasser_Tresor_Proche(x.Indice); }),
+    OSTRA_CMD(45, "Commande_Ressources_Prendre", TypeRessource, Reel, Oui,
+              { x.P.Ressources_Prendre(x.I1(), x.R2(), false, false); }),
+    OSTRA_CMD(46, "Commande_Ressources_Rendre", TypeRessource, Reel, Oui,
+              { x.P.Ressources_Prendre(x.I1(), x.R2(), false, true); }),
+    OSTRA_CMD(47, "Commande_Transfert_Argent_Prendre", Reel, Vide, Oui,
+              { x.Maison().Transfert_Argent_Prendre(x.R1(), x.P, false); }),
+    OSTRA_CMD(48, "Commande_Transfert_Argent_Deposer", Reel, Vide, Oui,
+              { x.Maison().Transfert_Argent_Deposer(x.R1(), x.P, false); }),
+    // No writer: the call for help is the combat rules' own reaction, not an order.
+    OSTRA_RIEN(49),
+    OSTRA_CMD(50, "Commande_Arreter", Vide, Vide, Oui, { x.P.Arreter(); }),
+    OSTRA_CMD(51, "Commande_Placer_Formation", Booleen, Vide, Oui,
+              { ModDialogue::Placer_Formation(x.Indice, x.B1(), false); }),
+    OSTRA_CMD(52, "Commande_Objet_Ranger", SlotEquipe, Vide, Oui, { x.P.Objet_Ranger(x.C1(), x.p); }),
+    OSTRA_CMD(53, "Commande_Objet_Equiper", ObjetPorte, Booleen, Oui, { x.P.Objet_Equiper(x.C1(), x.p, x.B2(), false); }),
+    OSTRA_RIEN(54),
+    OSTRA_CMD(55, "Commande_Ressources_Prendre_Commerce", TypeRessource, Reel, Oui,
+              { x.P.Ressources_Prendre(x.I1(), x.R2(), false, false); }),
+    OSTRA_CMD(56, "Commande_Ressources_Prendre_Commerce", TypeRessource, Reel, Oui,
+              { x.P.Ressources_Prendre(x.I1(), x.R2(), false, true); }),
+    OSTRA_CMD_FIEF(57, "Commande_Acheter_Fief", TypeRessource, Reel, Oui,
+                   { x.Fief().Acheter(x.I1(), x.R2(), x.P, x.p, false); }),
+    OSTRA_CMD(58, "Commande_Transfert_Stock_Prendre", Reel, Vide, Oui,
+              { x.Maison().Transfert_Stock_Prendre(x.R1(), x.P, x.p, false); }),
+    // No writer; a peer may send it, as 34 without the maximum.
+    OSTRA_CMD(59, nullptr, Reel, Vide, Oui, { x.Maison().Transfert_Stock_Deposer(x.R1(), x.P, x.p, false); }),
+    OSTRA_CMD_FIEF(60, "Commande_Restaurer_Chateau", Reel, Vide, Oui, { x.Fief().Restaurer_Chateau(x.R1(), x.P, false); }),
+    OSTRA_CMD(61, "Commande_Arreter_Fabrication", Vide, Vide, Oui, {
+        x.P.Arreter();
+        x.P.EtatFabricationObjet = 0;
+    }),
+    OSTRA_CMD(62, "Commande_Acheter_Batiment", Maison, Reel, Oui,
+              { x.e.Maisons(x.I1()).Acheter(x.R2(), x.P, x.p, false); }),
+    OSTRA_CMD(63, "Commande_Objet_Ramasser_Maison", PlaceFabrique, Entier, Oui,
+              { x.P.Objet_Ramasser_Maison(x.C1(), x.Maison(), x.p, x.C2()); }),
+    OSTRA_CMD(64, "Commande_Objet_Acheter_Maison", Maison, PlaceFabriqueDe, Oui,
+              { x.P.Objet_Acheter_Maison(x.C2(), x.e.Maisons(x.I1()), x.p, 1); }),
+    OSTRA_CMD(65, "Commande_ObjetSelectionne_Fenetre", ObjetOuAucun, Vide, Oui, { x.P.ObjetSelectionne = x.C1(); }),
+    OSTRA_CMD(66, "Commande_Objet_Inventaire_Detruire", SlotInventaire, Vide, Oui, { x.P.Objet_Inventaire_Detruire(x.C1()); }),
+    OSTRA_CMD(67, "Commande_Vider_ObjetsInventaire_Maison", SlotMaison, Vide, Oui,
+              { x.Maison().Definir_ObjetsInventaire(x.I1(), -1); }),
+    OSTRA_CMD(68, "Commande_Objet_Equipes_Detruire", SlotEquipe, Vide, Oui, { x.P.Objet_Equipes_Detruire(x.C1()); }),
+    OSTRA_CMD(69, "Commande_Objet_Deposer_Maison", ObjetPorte, Booleen, Oui,
+              { x.P.Objet_Deposer_Maison(x.C1(), x.Maison(), x.p, x.B2()); }),
+    OSTRA_CMD_FIEF(70, "Commande_Objet_Vendre_Chateau", ObjetPorte, Booleen, Oui,
+                   { x.P.Objet_Vendre_Chateau(x.C1(), x.Fief(), x.p, x.B2()); }),
+    // 71 to 73 and 75 make objects out of nothing: the local windows' own business, never a client's.
+    OSTRA_CMD(71, "Commande_Objet_Inventaire_Nombre", SlotInventaire, Entier, Non,
+              { x.P.Objet_Inventaire_Nombre(x.C1(), x.C2()); }),
+    OSTRA_CMD(72, "Commande_Objet_Inventaire_Charger", SlotInventaire, Objet, Non,
+              { x.P.Objet_Inventaire_Charger(x.C1(), x.C2(), x.p); }),
+    OSTRA_CMD(73, "Commande_ObjetsInventaire_Maison", SlotMaison, ObjetOuAucun, Non,
+              { x.Maison().Definir_ObjetsInventaire(x.I1(), x.C2()); }),
+    OSTRA_CMD(74, "Commande_Objet_Equiper_Second", ObjetPorte, Booleen, Oui, { x.P.Objet_Equiper(x.C1(), x.p, x.B2(), true); }),
+    OSTRA_CMD(75, "Commande_Objet_Ajouter_Inventaire", Objet, Vide, Non, { x.P.Objet_Ajouter_Inventaire(x.C1(), x.p, true); }),
+    OSTRA_CMD(76, "Commande_Objet_Ranger_Fenetre", SlotEquipe, Vide, Oui, { x.P.Objet_Ranger(x.C1(), x.p); }),
+    OSTRA_CMD(77, "Commande_Argent_Prendre", Reel, Vide, Oui, { x.P.Argent_Prendre(x.R1(), false); }),
+    OSTRA_CMD(78, "Commande_Attitude", Code0a4, Vide, Oui, {
+        x.P.Attitude = x.C1();
+        x.P.IA_Ordre = 0;
+        ModIA::Executer_IA_Perso(x.Indice, false);
+    }),
+    OSTRA_CMD(79, "Commande_EffetTemp_Effacer", EffetTemp, Vide, Oui, { x.P.EffetTemp_Effacer(x.C1()); }),
+    OSTRA_CMD(80, "Commande_Dire_Texte", Texte, Vide, Oui, {
+        x.P.Definir_Commentaires("");
+        x.P.Definir_Commentaires(x.c.Var1);
+    }),
+    OSTRA_CMD(81, "Commande_Aller_A_Silencieux", Entier, Entier, Oui, { x.P.Aller_A(x.I1(), x.I2(), true); }),
+    OSTRA_CMD(82, "Commande_Fonder_Fief", Vide, Vide, Oui, { ModCombat::Fonder_Fief(x.P); }),
+    OSTRA_CMD_FIEF(83, "Commande_Empereur_Changer", Vide, Vide, Oui, { x.Fief().Empereur_Changer(x.Indice, true); }),
+    OSTRA_CMD(84, "Commande_Attaquer_Allies", Vide, Vide, Oui, { x.P.Attaquer_Allies(true); }),
+}};
+
+#undef OSTRA_CMD
+#undef OSTRA_CMD_FIEF
+#undef OSTRA_CMD_DEUX
+#undef OSTRA_SECONDE
+#undef OSTRA_RIEN
+
+const std::array<DefinitionCommande, NombreCommandes> kTable = [] {
+    std::array<DefinitionCommande, NombreCommandes> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = kLignes[i].d;
+    return t;
+}();
+
+bool FiefPropre(int16_t n) { return kLignes[static_cast<size_t>(n)].fiefPropre; }
+
+// The text of a flag argument; false when it does not read as one (the flag's own check refuses it).
+bool Drapeau(const std::string& t) { return Booleen(t); }
+
+// Checks one argument. `autre` is the record's other argument, `c` the whole record.
+bool VerifierArgument(Argument genre, const std::string& t, const std::string& autre, const ClsCommande& c,
+                      const ClsJeuPerso* P, std::string& raison) {
+    auto& e = ostra::Etat();
+    const ClsJeuParam& p = *e.Parametres;
+    int32_t n = 0;
+    const auto refus = [&](const char* quoi) {
+        raison = "\"" + t + "\" " + quoi;
+        return false;
+    };
+    switch (genre) {
+        case A::Vide:
+        case A::Texte:
+            return true;
+        case A::Booleen: {
+            bool b = false;
+            return LireBooleen(t, b) || refus("is not a flag");
+        }
+        case A::Reel: {
+            double x = 0;
+            return LireReel(t, x) || refus("is not a quantity");
+        }
+        default:
+            break;
+    }
+    if (!LireEntier(t, n)) return refus("is not a whole number");
+    const auto dans = [&](int64_t debut, int64_t fin, const char* quoi) {
+        return (n >= debut && n < fin) || refus(quoi);
+    };
+    switch (genre) {
+        case A::Entier: return true;
+        case A::Code0a4: return dans(0, 5, "is not a code from 0 to 4");
+        case A::Perso: return e.Persos.Contient(n) || refus("names no character");
+        case A::Maison: return e.Maisons.Contient(n) || refus("names no house");
+        case A::Fief: return e.Fiefs.Contient(n) || refus("names no fief");
+        case A::Gisement: return e.Ressources.Contient(n) || refus("names no deposit");
+        case A::Tresor: return e.Tresors.Contient(n) || refus("names no treasure pile");
+        case A::TypeRessource: return dans(0, p.NombreRessources, "names no resource");
+        case A::TypeBatiment: return dans(0, p.NombreTypeBatiments, "names no building type");
+        case A::Objet: return dans(0, p.NombreObjets, "names no object");
+        case A::ObjetOuAucun: return dans(-1, p.NombreObjets, "names no object");
+        case A::ObjetPorte:
+            if (Drapeau(autre)) return dans(0, P->Nombre_Objets_Inventaire(), "names no inventory slot");
+            return dans(0, p.NombreObjets, "names no object");
+        case A::CibleVente:
+            if (Drapeau(autre)) return e.Maisons.Contient(n) || refus("names no house");
+            return e.Fiefs.Contient(n) || refus("names no fief");
+        case A::SlotEquipe: return dans(0, P->Nombre_Objets_Equipes(), "names no equipment slot");
+        case A::SlotInventaire: return dans(0, P->Nombre_Objets_Inventaire(), "names no inventory slot");
+        case A::SlotMaison:
+            return dans(0, e.Maisons(c.Indice).Definir_Nombre_Objet_Inventaire(), "names no slot of the house");
+        case A::PlaceFabrique:
+            return dans(0, p.Batiment_NombreObjetsFabriques(e.Maisons(c.Indice).TypeBatiment),
+                        "is not an object its house makes");
+        case A::PlaceFabriqueDe: {
+            // Var1 names the house; it has been checked first.
+            const int32_t maison = Entier(c.Var1);
+            return dans(0, p.Batiment_NombreObjetsFabriques(e.Maisons(maison).TypeBatiment),
+                        "is not an object that house makes");
+        }
+        case A::EffetTemp: return dans(1, int64_t{P->Nombre_EffetsTemp()} + 1, "names no effect of the character");
+        default: return true;
+    }
+}
+
+void Journaliser(const ClsCommande& c, const std::string& raison) {
+    ostra::JournaliserUneFois("commandes : commande " + std::to_string(c.Categorie) + " de Persos(" +
+                              std::to_string(c.Indice) + ") ignorée : " + raison);
+}
+
+}  // namespace
+
+const DefinitionCommande* Definition(int32_t n) {
+    if (n < 0 || n >= NombreCommandes) return nullptr;
+    return &kTable[static_cast<size_t>(n)];
+}
+
+const std::array<DefinitionCommande, NombreCommandes>& Table() { return kTable; }
+
+bool Verifier(const ClsCommande& c, std::string& raison) {
+    const DefinitionCommande* d = Definition(c.Categorie);
+    if (d == nullptr || (d->Executer == nullptr && !d->SecondePartie)) return true;
+    auto& e = ostra::Etat();
+    const ClsJeuPerso* P = nullptr;
+    if (!d->SecondePartie) {
+        if (!e.Persos.Contient(c.Indice)) {
+            raison = "no such character";
+            return false;
+        }
+        P = &e.Persos(c.Indice);
+        if (FiefPropre(c.Categorie) && !e.Fiefs.Contient(P->NumeroFief)) {
+            raison = "the character's fief does not exist";
+            return false;
+        }
+    }
+    // The arguments that depend on the other one (a flag, a house) are checked after it.
+    const bool apres = d->Var1 == A::ObjetPorte || d->Var1 == A::CibleVente;
+    if (apres) {
+        return VerifierArgument(d->Var2, c.Var2, c.Var1, c, P, raison) &&
+               VerifierArgument(d->Var1, c.Var1, c.Var2, c, P, raison);
+    }
+    return VerifierArgument(d->Var1, c.Var1, c.Var2, c, P, raison) &&
+           VerifierArgument(d->Var2, c.Var2, c.Var1, c, P, raison);
+}
+
+// ---- The queue.
+
+void Initialiser_Commandes() {
+    auto& e = ostra::Etat();
+    e.Commandes.clear();
+    e.CommandesEnAttente.clear();
+}
+
+void Ajouter_Commande(int16_t Categorie, int32_t Indice, const std::string& Var1, const std::string& Var2) {
+    auto& e = ostra::Etat();
+    if (e.Reseau && e.Reseau->Client) {
+        e.Reseau->Message_Envoyer(kCategorieMessageCommande, Categorie, Indice, 0, Var1, Var2, -1, false);
+        return;
+    }
+    e.Commandes.push_back(ClsCommande{Categorie, Indice, Var1, Var2});
+}
+
+void Ajouter_Commande_Distante(int32_t expediteur, int16_t Categorie, int32_t Indice, const std::string& Var1,
+                               const std::string& Var2) {
+    auto& e = ostra::Etat();
+    ClsCommande c{Categorie, Indice, Var1, Var2};
+    const DefinitionCommande* d = Definition(Categorie);
+    const auto attente = e.CommandesEnAttente.find(expediteur);
+    if (d != nullptr && d->SecondePartie) {
+        const DefinitionCommande* premiere =
+            attente == e.CommandesEnAttente.end() ? nullptr : Definition(attente->second.Categorie);
+        if (premiere == nullptr || premiere->Suite != Categorie) {
+            Journaliser(c, "second part without its first, from player " + std::to_string(expediteur));
+            if (attente != e.CommandesEnAttente.end()) e.CommandesEnAttente.erase(attente);
+            return;
+        }
+        e.Commandes.push_back(attente->second);
+        e.Commandes.push_back(std::move(c));
+        e.CommandesEnAttente.erase(attente);
+        return;
+    }
+    if (attente != e.CommandesEnAttente.end()) {
+        Journaliser(attente->second, "first part without its second, from player " + std::to_string(expediteur));
+        e.CommandesEnAttente.erase(attente);
+    }
+    // Numbers the table does not handle are ignored without a word, as they would be when executed.
+    if (d == nullptr || d->Executer == nullptr) return;
+    if (!d->Distant) {
+        Journaliser(c, "a network player may not send it (player " + std::to_string(expediteur) + ")");
+        return;
+    }
+    if (d->Suite >= 0) {
+        e.CommandesEnAttente[expediteur] = std::move(c);
+        return;
+    }
+    e.Commandes.push_back(std::move(c));
+}
+
+void Vider_Commandes() { ostra::Etat().Commandes.clear(); }
+
+void Executer_Commandes() {
+    auto& e = ostra::Etat();
+    const size_t n = e.Commandes.size();
+    try {
+        for (size_t i = 0; i < n; ++i) {
+            // A copy: a command may add records to the queue while it runs (they are dropped with the rest).
+            const ClsCommande c = e.Commandes[i];
+            const DefinitionCommande* d = Definition(c.Categorie);
+            if (d == nullptr || d->Executer == nullptr) continue;
+            ClsCommande suite;
+            const ClsCommande* s = nullptr;
+            if (d->Suite >= 0) {
+                if (i + 1 >= n)
+                    throw std::runtime_error("commande " + std::to_string(c.Categorie) + " sans sa seconde partie");
+                suite = e.Commandes[i + 1];
+                if (suite.Categorie != d->Suite) {
+                    Journaliser(c, "it is not followed by its second part");
+                    continue;
+                }
+                s = &suite;
+            }
+            std::string raison;
+            if (!Verifier(c, raison) || (s != nullptr && !Verifier(*s, raison))) {
+                Journaliser(c, raison);
+                continue;
+            }
+            Execution x{e, *e.Parametres, c, s, c.Indice, e.Persos(c.Indice)};
+            d->Executer(x);
+        }
+    } catch (const ostra::NonConstruit&) {
+        Vider_Commandes();
+        throw;
+    } catch (const ostra::ErreurFatale&) {
+        Vider_Commandes();
+        throw;
+    } catch (const std::exception& x) {
+        // A failure drops the rest of this tick's orders; the tick goes on.
+        ostra::JournaliserUneFois(std::string("commandes : exécution interrompue : ") + x.what());
+    }
+    Vider_Commandes();
+}
+
+}  // namespace ModCommandes

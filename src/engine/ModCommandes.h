@@ -1,0 +1,181 @@
+#pragma once
+// The command queue: every order a player gives the world. Each kind of order has a writer
+// (Commande_...) that turns its arguments into one record (two for the six two-part orders). On a
+// network client the record goes to the server as a command message; on the server and in a local game
+// it waits in the queue, which the logic tick executes once (Executer_Commandes) and empties. The AI acts
+// on characters directly and never uses the queue.
+//
+// Argument texts: whole numbers in decimal, flags as "True" or "False", quantities with a point,
+// free text unchanged; an argument a command does not use is the empty text. Every index a record
+// carries is checked when it executes: a record naming something that does not exist, or whose text
+// does not read as its argument, is dropped and logged, and the queue goes on. A failure while a
+// command runs (and a two-part command without its second part) drops the rest of the tick's queue.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/Tableaux.h"
+
+class ClsCommande;
+class ClsJeuPerso;
+
+namespace ModCommandes {
+
+// ---- The table of commands.
+
+// What an argument text holds and, for an index, what it must name when the command runs.
+enum class Argument : uint8_t {
+    Vide,            // not used: the empty text, never read
+    Entier,          // a whole number (a 16-bit target takes it clamped to its range)
+    Booleen,         // "True" or "False" (also 1 and 0)
+    Reel,            // a finite number written with a point
+    Texte,           // free text
+    Code0a4,         // an attitude or an AI order, 0 to 4
+    Perso,           // an index of Persos
+    Maison,          // an index of Maisons
+    Fief,            // an index of Fiefs (and of Chateaux)
+    Gisement,        // an index of Ressources
+    Tresor,          // a position in Tresors, from 1
+    TypeRessource,   // a resource type of the rules
+    TypeBatiment,    // a building type of the rules
+    Objet,           // an object type of the rules
+    ObjetOuAucun,    // an object type, or −1 for none
+    ObjetPorte,      // an inventory slot of the character when the other argument is true, else an object type
+    CibleVente,      // a house (a market) when the other argument is true, else a fief
+    SlotEquipe,      // an equipment slot of the character, from 0
+    SlotInventaire,  // an inventory slot of the character, from 0
+    SlotMaison,      // a slot of the inventory of the character's own house, from 0
+    PlaceFabrique,   // a place in the list of objects made by the character's own house type
+    PlaceFabriqueDe, // a place in the list of objects made by the type of the house named by Var1
+    EffetTemp,       // a temporary effect of the character, from 1
+};
+
+struct Execution;
+
+struct DefinitionCommande {
+    int16_t Numero = 0;
+    const char* Ecrivain = nullptr;  // the writer's name; nullptr when the game writes no such record
+    Argument Var1 = Argument::Vide;
+    Argument Var2 = Argument::Vide;
+    int16_t Suite = -1;              // the number of its second record, for the first part of a two-part order
+    bool SecondePartie = false;      // the second record of a two-part order: does nothing by itself
+    bool Distant = false;            // a network client may send it
+    void (*Executer)(Execution&) = nullptr;  // nullptr: does nothing
+};
+
+inline constexpr int16_t NombreCommandes = 85;
+// The kind of network message that carries one command record.
+inline constexpr int16_t kCategorieMessageCommande = 13;
+// The definition of command n; nullptr outside 0 to 84.
+const DefinitionCommande* Definition(int32_t n);
+const std::array<DefinitionCommande, NombreCommandes>& Table();
+
+// Argument texts as the writers write them and the executor reads them.
+std::string Texte(int32_t n);
+std::string Texte(bool b);
+std::string Texte(double x);
+// The executor's readings; nothing when the text is not such a value.
+bool LireEntier(const std::string& t, int32_t& n);
+bool LireBooleen(const std::string& t, bool& b);
+bool LireReel(const std::string& t, double& x);
+
+// Whether the record's arguments read as their kinds and its indices name things that exist now. On
+// refusal, `raison` tells why.
+bool Verifier(const ClsCommande& c, std::string& raison);
+
+// ---- The queue (Commandes of the game state).
+
+// Empties the queue (start-up; also the start of a new game).
+void Initialiser_Commandes();
+// Makes a record of the four values and sends it to the server (on a network client) or appends it to
+// the queue.
+void Ajouter_Commande(int16_t Categorie, int32_t Indice, const std::string& Var1, const std::string& Var2);
+// A record received from network player `expediteur`, on the server. Commands a client may not send
+// are dropped and logged; the first part of a two-part order waits for its own second part from the
+// same player, so that the two stay together in the queue. Whether the player controls the acting
+// character is the receiver's to check.
+void Ajouter_Commande_Distante(int32_t expediteur, int16_t Categorie, int32_t Indice, const std::string& Var1,
+                               const std::string& Var2);
+void Vider_Commandes();
+// Executes every record in the queue in order, then empties it. Once per logic tick, on a server or in a
+// local game.
+void Executer_Commandes();
+
+// ---- The writers, the acting character first.
+void Commande_Aller_A(int32_t Indice, int32_t X, int32_t Y);                              // 0
+void Commande_Aller_Ressource(int32_t Indice, int32_t Ressource);                         // 1
+void Commande_Rentrer_Chateau(int32_t Indice);                                            // 2
+void Commande_Rentrer_Maison(int32_t Indice, bool Rentrer);                               // 3
+void Commande_Creer_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment);   // 4, 5
+void Commande_IA(int32_t Indice, bool Valeur);                                            // 6
+void Commande_Attaquer_Terrain(int32_t Indice, int32_t X, int32_t Y, int16_t TypeCible);  // 7, 8
+void Commande_Vendre_ObjetsSelectionnees(int32_t Indice, int32_t Fief);                   // 9
+void Commande_Objet_DeposerInventaire_Maison(int32_t Indice, int16_t NumeroObjet);        // 10
+void Commande_Objet_Deposer_Sol(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire);  // 11
+void Commande_Ressources_Deposer_Sol(int32_t Indice);                                     // 12
+void Commande_ObjetSelectionne(int32_t Indice, int16_t NumeroObjet);                      // 13
+void Commande_ChefPosition(int32_t Indice, int32_t X, int32_t Y);                         // 14
+void Commande_IA_Ordre(int32_t Indice, int16_t Ordre);                                    // 15
+void Commande_Commentaires(int32_t Indice, const std::string& Texte);                     // 16
+void Commande_Aller_Vendre(int32_t Indice, int32_t Cible, bool Marche);                   // 17
+void Commande_Aller_Maison(int32_t Indice, int32_t Maison, bool Reparer);                 // 18
+void Commande_Aller_Chateau(int32_t Indice, int16_t Chateau);                             // 19
+void Commande_IA_Cible(int32_t Indice, int32_t Cible);                                    // 20
+void Commande_Attaquer_Perso(int32_t Indice, int32_t Cible);                              // 21
+void Commande_Attaquer_Maison(int32_t Indice, int32_t Cible);                             // 22
+void Commande_Attaquer_Chateau(int32_t Indice, int16_t Cible);                            // 23
+void Commande_Aller_Tresor(int32_t Indice, int32_t Tresor);                               // 24
+void Commande_Aller_Donner(int32_t Indice, int32_t Cible);                                // 25
+void Commande_Annuler_ObjetSelectionne(int32_t Indice);                                   // 26
+void Commande_Ordonner_Soldats(int32_t Indice, int16_t Ordre, int32_t Cible, bool Ctrl, bool Shift, bool Alt);  // 27, 28
+void Commande_Recuperer(int32_t Indice, int16_t Quoi);                                    // 29
+void Commande_Creer_Objet(int32_t Indice, int16_t NumeroObjet);                           // 30
+void Commande_Service_Utiliser(int32_t Indice, int32_t Maison);                           // 31
+void Commande_Demolir(int32_t Indice);                                                    // 32
+void Commande_Manger_Ressources(int32_t Indice, int16_t Ressource);                       // 33
+void Commande_Transfert_Stock_Deposer(int32_t Indice, double Quantite, bool TransfertMax);  // 34
+void Commande_Vendre_Fief(int32_t Indice, int16_t Ressource, double Quantite);            // 35
+void Commande_Tuer_Perso(int32_t Indice, int32_t Victime);                                // 36
+void Commande_Aller_Ressource_Proche(int32_t Indice, int16_t TypeRessource);              // 37
+void Commande_Attaquer_Perso_Proche(int32_t Indice, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt);    // 38, 39
+void Commande_Attaquer_Maison_Proche(int32_t Indice, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt);   // 40, 41
+void Commande_Attaquer_Chateau_Proche(int32_t Indice, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt);  // 42, 43
+void Commande_Ramasser_Tresor_Proche(int32_t Indice);                                     // 44
+void Commande_Ressources_Prendre(int32_t Indice, int16_t Ressource, double Quantite);      // 45
+void Commande_Ressources_Rendre(int32_t Indice, int16_t Ressource, double Quantite);       // 46
+void Commande_Transfert_Argent_Prendre(int32_t Indice, double Montant);                   // 47
+void Commande_Transfert_Argent_Deposer(int32_t Indice, double Montant);                   // 48
+void Commande_Arreter(int32_t Indice);                                                    // 50
+void Commande_Placer_Formation(int32_t Indice, bool Changer);                             // 51
+void Commande_Objet_Ranger(int32_t Indice, int16_t Slot);                                 // 52
+void Commande_Objet_Equiper(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire);   // 53
+void Commande_Ressources_Prendre_Commerce(int32_t Indice, int16_t Ressource, double Quantite, bool Rendre);  // 55, 56
+void Commande_Acheter_Fief(int32_t Indice, int16_t Ressource, double Quantite);           // 57
+void Commande_Transfert_Stock_Prendre(int32_t Indice, double Quantite);                   // 58
+void Commande_Restaurer_Chateau(int32_t Indice, double Montant);                          // 60
+void Commande_Arreter_Fabrication(int32_t Indice);                                        // 61
+void Commande_Acheter_Batiment(int32_t Indice, int32_t Maison, double Quantite);          // 62
+void Commande_Objet_Ramasser_Maison(int32_t Indice, int16_t NumeroObjet, int16_t Quantite);  // 63
+void Commande_Objet_Acheter_Maison(int32_t Indice, int32_t Maison, int16_t NumeroObjet, int16_t Nombre);  // 64
+void Commande_ObjetSelectionne_Fenetre(int32_t Indice, int16_t NumeroObjet);              // 65
+void Commande_Objet_Inventaire_Detruire(int32_t Indice, int16_t Slot);                    // 66
+void Commande_Vider_ObjetsInventaire_Maison(int32_t Indice, int16_t Slot);                // 67
+void Commande_Objet_Equipes_Detruire(int32_t Indice, int16_t Slot);                       // 68
+void Commande_Objet_Deposer_Maison(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire);   // 69
+void Commande_Objet_Vendre_Chateau(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire);   // 70
+void Commande_Objet_Inventaire_Nombre(int32_t Indice, int16_t Slot, int16_t Nombre);      // 71
+void Commande_Objet_Inventaire_Charger(int32_t Indice, int16_t Slot, int16_t NumeroObjet);  // 72
+void Commande_ObjetsInventaire_Maison(int32_t Indice, int16_t Slot, int16_t NumeroObjet);   // 73
+void Commande_Objet_Equiper_Second(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire);  // 74
+void Commande_Objet_Ajouter_Inventaire(int32_t Indice, int16_t NumeroObjet);              // 75
+void Commande_Objet_Ranger_Fenetre(int32_t Indice, int16_t Slot);                         // 76
+void Commande_Argent_Prendre(int32_t Indice, double Montant);                             // 77
+void Commande_Attitude(int32_t Indice, int16_t Attitude);                                 // 78
+void Commande_EffetTemp_Effacer(int32_t Indice, int16_t Effet);                           // 79
+void Commande_Dire_Texte(int32_t Indice, const std::string& Texte);                       // 80
+void Commande_Aller_A_Silencieux(int32_t Indice, int32_t X, int32_t Y);                   // 81
+void Commande_Fonder_Fief(int32_t Indice);                                                // 82
+void Commande_Empereur_Changer(int32_t Indice);                                           // 83
+void Commande_Attaquer_Allies(int32_t Indice);                                            // 84
+
+}  // namespace ModCommandes

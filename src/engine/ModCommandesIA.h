@@ -1,0 +1,15 @@
+#pragma once
+// The AI driver's searches that commands 37, 38, 40, 42 and 44 start: the nearest deposit, enemy
+// character, house or castle, and treasure pile. They belong to the AI; until it provides them, each
+// one here fails loudly, naming the member it waits for.
+#include <cstdint>
+
+namespace ModCommandes::IA {
+
+void Aller_Ressource_Proche(int32_t Indice, int16_t TypeRessource);
+void Attaquer_Perso_Proche(int32_t Indice, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt);
+void Attaquer_Maison_Proche(int32_t Indice, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt);
+void Attaquer_Chateau_Proche(int32_t Indice, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt);
+void Ramasser_Tresor_Proche(int32_t Indice);
+
+}  // namespace ModCommandes::IA

@@ -1,0 +1,605 @@
+// The command queue: what each writer puts in its records, the argument texts read back, what executing
+// each family of commands changes, the two-part orders, the checks that drop a record naming nothing,
+// the failures that drop the rest of a tick, and what a network player may send.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MondeTest.h"
+#include "base/Erreurs.h"
+#include "characters/ActionsPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsCommande.h"
+#include "engine/ModCommandes.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuTresors.h"
+
+namespace {
+
+namespace MC = ModCommandes;
+
+struct Enr {
+    int16_t n;
+    int32_t indice;
+    std::string v1, v2;
+};
+
+std::vector<Enr> File(const EtatJeu& e) {
+    std::vector<Enr> v;
+    for (const ClsCommande& c : e.Commandes) v.push_back({c.Categorie, c.Indice, c.Var1, c.Var2});
+    return v;
+}
+
+void ComparerFile(const std::vector<Enr>& obtenu, const std::vector<Enr>& attendu) {
+    ASSERT_EQ(obtenu.size(), attendu.size());
+    for (size_t i = 0; i < attendu.size(); ++i) {
+        SCOPED_TRACE("record " + std::to_string(i));
+        EXPECT_EQ(obtenu[i].n, attendu[i].n);
+        EXPECT_EQ(obtenu[i].indice, attendu[i].indice);
+        EXPECT_EQ(obtenu[i].v1, attendu[i].v1);
+        EXPECT_EQ(obtenu[i].v2, attendu[i].v2);
+    }
+}
+
+struct CommandesTest : testing::Test {
+    MondeTest m{20, 15};
+    EtatJeu& e = m.Etat();
+    int32_t f = m.Fief();
+    int32_t f2 = m.Fief();
+    int32_t a = m.Perso(0, 64, 64, f);
+    int32_t b = m.Perso(0, 300, 300, f2);
+    ClsJeuPerso& A = e.Persos(a);
+    ClsJeuPerso& B = e.Persos(b);
+
+    CommandesTest() {
+        MC::Initialiser_Commandes();
+        A.Parole = B.Parole = true;
+    }
+};
+
+// ---- Writers.
+
+// Hand-written records of a sample of writers, the texts as a peer receives them.
+TEST_F(CommandesTest, WritersFillTheirRecordsAsTheNetworkCarriesThem) {
+    struct Cas {
+        const char* nom;
+        std::function<void()> ecrire;
+        std::vector<Enr> attendu;
+    };
+    const Cas cas[] = {
+        {"Aller_A", [] { MC::Commande_Aller_A(3, 120, -7); }, {{0, 3, "120", "-7"}}},
+        {"Rentrer_Chateau", [] { MC::Commande_Rentrer_Chateau(1); }, {{2, 1, "", ""}}},
+        {"Rentrer_Maison", [] { MC::Commande_Rentrer_Maison(2, false); }, {{3, 2, "False", ""}}},
+        {"Creer_Maison", [] { MC::Commande_Creer_Maison(0, 64, 96, 5); }, {{4, 0, "64", "96"}, {5, 0, "5", ""}}},
+        {"Objet_Deposer_Sol", [] { MC::Commande_Objet_Deposer_Sol(4, 2, true); }, {{11, 4, "2", "True"}}},
+        {"Commentaires", [] { MC::Commande_Commentaires(1, "En avant, vite !"); }, {{16, 1, "En avant, vite !", ""}}},
+        {"Ordonner_Soldats, Ctrl", [] { MC::Commande_Ordonner_Soldats(7, 1, 12, true, false, true); },
+         {{27, 7, "1", "12"}, {28, -1, "False", "True"}}},
+        {"Ordonner_Soldats, no Ctrl", [] { MC::Commande_Ordonner_Soldats(7, 9, -1, false, true, false); },
+         {{27, 7, "9", "-1"}, {28, 0, "True", "False"}}},
+        {"Transfert_Stock_Deposer", [] { MC::Commande_Transfert_Stock_Deposer(2, 2.5, false); }, {{34, 2, "2.5", "False"}}},
+        {"Vendre_Fief", [] { MC::Commande_Vendre_Fief(2, 3, 0.125); }, {{35, 2, "3", "0.125"}}},
+        {"Attaquer_Chateau_Proche", [] { MC::Commande_Attaquer_Chateau_Proche(5, true, false, true, false); },
+         {{42, 5, "True", "False"}, {43, 5, "True", "False"}}},
+        {"Prendre_Commerce", [] { MC::Commande_Ressources_Prendre_Commerce(1, 0, 4, false); }, {{55, 1, "0", "4"}}},
+        {"Rendre_Commerce", [] { MC::Commande_Ressources_Prendre_Commerce(1, 0, 4, true); }, {{56, 1, "0", "4"}}},
+        {"Objet_Acheter_Maison x3", [] { MC::Commande_Objet_Acheter_Maison(1, 8, 2, 3); },
+         {{64, 1, "8", "2"}, {64, 1, "8", "2"}, {64, 1, "8", "2"}}},
+        {"Objet_Acheter_Maison x0", [] { MC::Commande_Objet_Acheter_Maison(1, 8, 2, 0); }, {}},
+        {"Objet_Acheter_Maison x-2", [] { MC::Commande_Objet_Acheter_Maison(1, 8, 2, -2); }, {}},
+        {"Argent_Prendre", [] { MC::Commande_Argent_Prendre(0, 1500); }, {{77, 0, "1500", ""}}},
+        {"Dire_Texte", [] { MC::Commande_Dire_Texte(0, ""); }, {{80, 0, "", ""}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MC::Vider_Commandes();
+        c.ecrire();
+        ComparerFile(File(e), c.attendu);
+    }
+}
+
+// Every writer issues its own number (and a two-part order its second), the acting character first.
+TEST_F(CommandesTest, EveryWriterIssuesItsNumbers) {
+    struct Cas {
+        std::function<void()> ecrire;
+        std::vector<int16_t> numeros;
+    };
+    const int32_t i = 9;
+    const Cas cas[] = {
+        {[&] { MC::Commande_Aller_A(i, 1, 2); }, {0}},
+        {[&] { MC::Commande_Aller_Ressource(i, 1); }, {1}},
+        {[&] { MC::Commande_Rentrer_Chateau(i); }, {2}},
+        {[&] { MC::Commande_Rentrer_Maison(i, true); }, {3}},
+        {[&] { MC::Commande_Creer_Maison(i, 1, 2, 3); }, {4, 5}},
+        {[&] { MC::Commande_IA(i, true); }, {6}},
+        {[&] { MC::Commande_Attaquer_Terrain(i, 1, 2, 0); }, {7, 8}},
+        {[&] { MC::Commande_Vendre_ObjetsSelectionnees(i, 0); }, {9}},
+        {[&] { MC::Commande_Objet_DeposerInventaire_Maison(i, 0); }, {10}},
+        {[&] { MC::Commande_Objet_Deposer_Sol(i, 0, false); }, {11}},
+        {[&] { MC::Commande_Ressources_Deposer_Sol(i); }, {12}},
+        {[&] { MC::Commande_ObjetSelectionne(i, -1); }, {13}},
+        {[&] { MC::Commande_ChefPosition(i, 1, 2); }, {14}},
+        {[&] { MC::Commande_IA_Ordre(i, 0); }, {15}},
+        {[&] { MC::Commande_Commentaires(i, "x"); }, {16}},
+        {[&] { MC::Commande_Aller_Vendre(i, 0, true); }, {17}},
+        {[&] { MC::Commande_Aller_Maison(i, 0, false); }, {18}},
+        {[&] { MC::Commande_Aller_Chateau(i, 0); }, {19}},
+        {[&] { MC::Commande_IA_Cible(i, 0); }, {20}},
+        {[&] { MC::Commande_Attaquer_Perso(i, 0); }, {21}},
+        {[&] { MC::Commande_Attaquer_Maison(i, 0); }, {22}},
+        {[&] { MC::Commande_Attaquer_Chateau(i, 0); }, {23}},
+        {[&] { MC::Commande_Aller_Tresor(i, 1); }, {24}},
+        {[&] { MC::Commande_Aller_Donner(i, 0); }, {25}},
+        {[&] { MC::Commande_Annuler_ObjetSelectionne(i); }, {26}},
+        {[&] { MC::Commande_Ordonner_Soldats(i, 0, 0, false, false, false); }, {27, 28}},
+        {[&] { MC::Commande_Recuperer(i, 0); }, {29}},
+        {[&] { MC::Commande_Creer_Objet(i, 0); }, {30}},
+        {[&] { MC::Commande_Service_Utiliser(i, 0); }, {31}},
+        {[&] { MC::Commande_Demolir(i); }, {32}},
+        {[&] { MC::Commande_Manger_Ressources(i, 0); }, {33}},
+        {[&] { MC::Commande_Transfert_Stock_Deposer(i, 1, true); }, {34}},
+        {[&] { MC::Commande_Vendre_Fief(i, 0, 1); }, {35}},
+        {[&] { MC::Commande_Tuer_Perso(i, 0); }, {36}},
+        {[&] { MC::Commande_Aller_Ressource_Proche(i, 0); }, {37}},
+        {[&] { MC::Commande_Attaquer_Perso_Proche(i, true, true, true, true); }, {38, 39}},
+        {[&] { MC::Commande_Attaquer_Maison_Proche(i, true, true, true, true); }, {40, 41}},
+        {[&] { MC::Commande_Attaquer_Chateau_Proche(i, true, true, true, true); }, {42, 43}},
+        {[&] { MC::Commande_Ramasser_Tresor_Proche(i); }, {44}},
+        {[&] { MC::Commande_Ressources_Prendre(i, 0, 1); }, {45}},
+        {[&] { MC::Commande_Ressources_Rendre(i, 0, 1); }, {46}},
+        {[&] { MC::Commande_Transfert_Argent_Prendre(i, 1); }, {47}},
+        {[&] { MC::Commande_Transfert_Argent_Deposer(i, 1); }, {48}},
+        {[&] { MC::Commande_Arreter(i); }, {50}},
+        {[&] { MC::Commande_Placer_Formation(i, true); }, {51}},
+        {[&] { MC::Commande_Objet_Ranger(i, 0); }, {52}},
+        {[&] { MC::Commande_Objet_Equiper(i, 0, true); }, {53}},
+        {[&] { MC::Commande_Acheter_Fief(i, 0, 1); }, {57}},
+        {[&] { MC::Commande_Transfert_Stock_Prendre(i, 1); }, {58}},
+        {[&] { MC::Commande_Restaurer_Chateau(i, 1); }, {60}},
+        {[&] { MC::Commande_Arreter_Fabrication(i); }, {61}},
+        {[&] { MC::Commande_Acheter_Batiment(i, 0, 1); }, {62}},
+        {[&] { MC::Commande_Objet_Ramasser_Maison(i, 0, 1); }, {63}},
+        {[&] { MC::Commande_Objet_Acheter_Maison(i, 0, 0, 1); }, {64}},
+        {[&] { MC::Commande_ObjetSelectionne_Fenetre(i, 0); }, {65}},
+        {[&] { MC::Commande_Objet_Inventaire_Detruire(i, 0); }, {66}},
+        {[&] { MC::Commande_Vider_ObjetsInventaire_Maison(i, 0); }, {67}},
+        {[&] { MC::Commande_Objet_Equipes_Detruire(i, 0); }, {68}},
+        {[&] { MC::Commande_Objet_Deposer_Maison(i, 0, true); }, {69}},
+        {[&] { MC::Commande_Objet_Vendre_Chateau(i, 0, true); }, {70}},
+        {[&] { MC::Commande_Objet_Inventaire_Nombre(i, 0, 1); }, {71}},
+        {[&] { MC::Commande_Objet_Inventaire_Charger(i, 0, 1); }, {72}},
+        {[&] { MC::Commande_ObjetsInventaire_Maison(i, 0, 1); }, {73}},
+        {[&] { MC::Commande_Objet_Equiper_Second(i, 0, true); }, {74}},
+        {[&] { MC::Commande_Objet_Ajouter_Inventaire(i, 0); }, {75}},
+        {[&] { MC::Commande_Objet_Ranger_Fenetre(i, 0); }, {76}},
+        {[&] { MC::Commande_Argent_Prendre(i, 1); }, {77}},
+        {[&] { MC::Commande_Attitude(i, 1); }, {78}},
+        {[&] { MC::Commande_EffetTemp_Effacer(i, 1); }, {79}},
+        {[&] { MC::Commande_Dire_Texte(i, "x"); }, {80}},
+        {[&] { MC::Commande_Aller_A_Silencieux(i, 1, 2); }, {81}},
+        {[&] { MC::Commande_Fonder_Fief(i); }, {82}},
+        {[&] { MC::Commande_Empereur_Changer(i); }, {83}},
+        {[&] { MC::Commande_Attaquer_Allies(i); }, {84}},
+    };
+    std::vector<bool> vu(MC::NombreCommandes, false);
+    for (const Cas& c : cas) {
+        MC::Vider_Commandes();
+        c.ecrire();
+        ASSERT_EQ(e.Commandes.size(), c.numeros.size()) << c.numeros[0];
+        for (size_t k = 0; k < c.numeros.size(); ++k) {
+            EXPECT_EQ(e.Commandes[k].Categorie, c.numeros[k]);
+            vu[static_cast<size_t>(c.numeros[k])] = true;
+            if (c.numeros[0] != 27) {
+                EXPECT_EQ(e.Commandes[k].Indice, i) << c.numeros[k];
+            }
+        }
+    }
+    // 55 and 56 are written in the test above; 49, 54 and 59 have no writer.
+    for (int n = 0; n < MC::NombreCommandes; ++n) {
+        if (n == 49 || n == 54 || n == 55 || n == 56 || n == 59) continue;
+        EXPECT_TRUE(vu[static_cast<size_t>(n)]) << "no writer issues " << n;
+        const auto* d = MC::Definition(n);
+        ASSERT_NE(d, nullptr);
+        if (!d->SecondePartie) {
+            EXPECT_NE(d->Ecrivain, nullptr) << n;
+        }
+    }
+}
+
+// ---- Argument texts.
+
+TEST(CommandesTextes, EveryArgumentKindOfTheTableReadsBackWhatWasWritten) {
+    const int32_t entiers[] = {0, 1, -1, 32767, -32768, 2147483647, -2147483647 - 1};
+    const double reels[] = {0.0, 2.5, 0.1, 1e-7, 123456789.125, -3.75};
+    for (const auto& d : MC::Table()) {
+        for (const MC::Argument g : {d.Var1, d.Var2}) {
+            SCOPED_TRACE("command " + std::to_string(d.Numero));
+            switch (g) {
+                case MC::Argument::Vide: break;
+                case MC::Argument::Texte:
+                    // Free text travels unchanged.
+                    break;
+                case MC::Argument::Booleen:
+                    for (const bool v : {true, false}) {
+                        bool lu = !v;
+                        ASSERT_TRUE(MC::LireBooleen(MC::Texte(v), lu));
+                        EXPECT_EQ(lu, v);
+                    }
+                    break;
+                case MC::Argument::Reel:
+                    for (const double v : reels) {
+                        double lu = -1;
+                        ASSERT_TRUE(MC::LireReel(MC::Texte(v), lu)) << MC::Texte(v);
+                        EXPECT_EQ(lu, v);
+                    }
+                    break;
+                default:
+                    for (const int32_t v : entiers) {
+                        int32_t lu = 7;
+                        ASSERT_TRUE(MC::LireEntier(MC::Texte(v), lu)) << MC::Texte(v);
+                        EXPECT_EQ(lu, v);
+                    }
+                    break;
+            }
+        }
+    }
+    EXPECT_EQ(MC::Texte(true), "True");
+    EXPECT_EQ(MC::Texte(false), "False");
+    EXPECT_EQ(MC::Texte(0.1), "0.1");
+    EXPECT_EQ(MC::Texte(-3.75), "-3.75");
+    int32_t n = 0;
+    double x = 0;
+    bool v = false;
+    // What no writer writes is no argument.
+    EXPECT_FALSE(MC::LireEntier("1.5", n));
+    EXPECT_FALSE(MC::LireEntier("", n));
+    EXPECT_FALSE(MC::LireEntier("12abc", n));
+    EXPECT_FALSE(MC::LireEntier("3000000000", n));
+    EXPECT_FALSE(MC::LireReel("2,5", x));
+    EXPECT_FALSE(MC::LireReel("nan", x));
+    EXPECT_FALSE(MC::LireReel("1e400", x));
+    EXPECT_FALSE(MC::LireBooleen("peut-être", v));
+    EXPECT_TRUE(MC::LireBooleen("-1", v));
+    EXPECT_TRUE(v);
+}
+
+TEST(CommandesTable, TwoPartOrdersAndNumbersThatDoNothing) {
+    const std::pair<int, int> deux[] = {{4, 5}, {7, 8}, {27, 28}, {38, 39}, {40, 41}, {42, 43}};
+    for (const auto& [p, s] : deux) {
+        EXPECT_EQ(MC::Definition(p)->Suite, s);
+        EXPECT_TRUE(MC::Definition(s)->SecondePartie);
+        EXPECT_EQ(MC::Definition(s)->Executer, nullptr);
+    }
+    for (int n : {49, 54}) EXPECT_EQ(MC::Definition(n)->Executer, nullptr) << n;
+    EXPECT_EQ(MC::Definition(-1), nullptr);
+    EXPECT_EQ(MC::Definition(85), nullptr);
+    // What a client may not send: a kill, and objects made out of nothing.
+    for (int n : {36, 71, 72, 73, 75}) EXPECT_FALSE(MC::Definition(n)->Distant) << n;
+    for (int n : {0, 5, 16, 27, 28, 53, 59, 64, 80, 84}) EXPECT_TRUE(MC::Definition(n)->Distant) << n;
+    for (const auto& d : MC::Table()) EXPECT_EQ(d.Numero, &d - MC::Table().data());
+}
+
+// ---- Execution, by family.
+
+TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
+    const ClsJeuParam& p = m.Parametres();
+    ClsJeuBatiment& maison = m.Maison(a, 0, 400, 64);
+    struct Cas {
+        const char* nom;
+        std::function<void()> ecrire;
+        std::function<void()> verifier;
+    };
+    const Cas cas[] = {
+        {"0 walk", [&] { MC::Commande_Aller_A(a, 200, 96); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AllerA);
+             EXPECT_EQ(A.DirectionX, 200);
+             EXPECT_EQ(A.DirectionY, 96);
+         }},
+        {"81 walk quietly", [&] { MC::Commande_Aller_A_Silencieux(a, 150, 40); },
+         [&] { EXPECT_EQ(A.DirectionX, 150); }},
+        {"50 stop", [&] { MC::Commande_Arreter(a); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::Inactif);
+             EXPECT_EQ(A.DirectionX, A.PositionX);
+         }},
+        {"6 AI on", [&] { MC::Commande_IA(b, true); }, [&] { EXPECT_TRUE(B.IA); }},
+        {"13 selected object", [&] { MC::Commande_ObjetSelectionne(a, 1); }, [&] { EXPECT_EQ(A.ObjetSelectionne, 1); }},
+        {"65 selected object", [&] { MC::Commande_ObjetSelectionne_Fenetre(a, -1); },
+         [&] { EXPECT_EQ(A.ObjetSelectionne, -1); }},
+        {"14 place in the group", [&] { MC::Commande_ChefPosition(b, -24, 48); },
+         [&] {
+             EXPECT_EQ(B.ChefPositionX, -24);
+             EXPECT_EQ(B.ChefPositionY, 48);
+         }},
+        {"15 and 20 AI order", [&] { MC::Commande_IA_Ordre(b, 4), MC::Commande_IA_Cible(b, a); },
+         [&] {
+             EXPECT_EQ(B.IA_Ordre, 4);
+             EXPECT_EQ(B.IA_Cible, a);
+         }},
+        {"16 speech after the empty line", [&] { MC::Commande_Commentaires(a, ""), MC::Commande_Commentaires(a, "Holà"); },
+         [&] { EXPECT_EQ(A.Definir_Commentaires(), "Holà"); }},
+        {"80 chat line over a pending one", [&] { MC::Commande_Dire_Texte(a, "Bonjour"); },
+         [&] { EXPECT_EQ(A.Definir_Commentaires(), "Bonjour"); }},
+        {"80 empty clears", [&] { MC::Commande_Dire_Texte(a, ""); }, [&] { EXPECT_EQ(A.Definir_Commentaires(), ""); }},
+        {"21 attack a character", [&] { MC::Commande_Attaquer_Perso(a, b); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AttaquerPerso);
+             EXPECT_EQ(A.IndicePerso, b);
+         }},
+        {"23 attack a castle", [&] { MC::Commande_Attaquer_Chateau(a, static_cast<int16_t>(f2)); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AttaquerChateau);
+             EXPECT_EQ(A.IndiceChateau, f2);
+         }},
+        {"84 turn on allies", [&] { MC::Commande_Attaquer_Allies(b); }, [&] { EXPECT_EQ(B.NumeroEquipe, -b); }},
+        {"61 stop making loses the progress", [&] {
+             A.EtatFabricationObjet = 40;
+             MC::Commande_Arreter_Fabrication(a);
+         },
+         [&] { EXPECT_EQ(A.EtatFabricationObjet, 0); }},
+        {"45 and 46 the resource selection", [&] {
+             A.Definir_ressources(0, 10);
+             MC::Commande_Ressources_Prendre(a, 0, 6);
+             MC::Commande_Ressources_Rendre(a, 0, 2);
+         },
+         [&] { EXPECT_EQ(A.Definir_RessourcesSelectionnes(0), 4); }},
+        {"77 the money selection", [&] {
+             A.Definir_Argent(100);
+             MC::Commande_Argent_Prendre(a, 30);
+         },
+         [&] { EXPECT_EQ(A.ArgentSelectionne, 30); }},
+        {"12 a new pile of the selection", [&] { MC::Commande_Ressources_Deposer_Sol(a); },
+         [&] {
+             EXPECT_EQ(e.Tresors.Count(), 1);
+             EXPECT_EQ(A.Definir_Argent(), 70);
+         }},
+        {"48 and 47 money through the own house", [&] {
+             MC::Commande_Transfert_Argent_Deposer(a, 50);
+             MC::Commande_Transfert_Argent_Prendre(a, 20);
+         },
+         [&] {
+             EXPECT_EQ(A.Definir_Argent(), 40);
+             EXPECT_EQ(maison.Argent, 30);
+         }},
+        {"75 a new object", [&] { MC::Commande_Objet_Ajouter_Inventaire(b, 0); },
+         [&] { EXPECT_EQ(B.Objet_NombreType(0), 1); }},
+        {"29 other values do nothing", [&] {
+             A.Definir_ressources(0, 5);
+             MC::Commande_Recuperer(a, 4);
+         },
+         [&] { EXPECT_EQ(A.Definir_ressources(0), 5); }},
+        {"78 attitude clears the AI order, then the AI decides", [&] {
+             B.IA_Ordre = 4;
+             MC::Commande_Attitude(b, 2);
+         },
+         [&] {
+             EXPECT_EQ(B.Attitude, 2);
+             EXPECT_EQ(B.IA_Ordre, 0);
+         }},
+    };
+    (void)p;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.ecrire();
+        try {
+            MC::Executer_Commandes();
+        } catch (const ostra::NonConstruit& x) {
+            // Only the AI's decision may be missing here.
+            EXPECT_NE(std::string(x.what()).find("ModIA::Executer_IA_Perso"), std::string::npos) << x.what();
+        }
+        c.verifier();
+        EXPECT_TRUE(e.Commandes.empty());
+    }
+}
+
+TEST_F(CommandesTest, CommandsThatStartTheAISearchesReachThem) {
+    struct Cas {
+        std::function<void()> ecrire;
+        const char* membre;
+    };
+    const Cas cas[] = {
+        {[&] { MC::Commande_Aller_Ressource_Proche(a, 0); }, "ModIA::Aller_Ressource_Proche"},
+        {[&] { MC::Commande_Attaquer_Perso_Proche(a, true, false, true, false); }, "ModIA::Attaquer_Perso_Proche"},
+        {[&] { MC::Commande_Attaquer_Maison_Proche(a, false, false, false, false); }, "ModIA::Attaquer_Maison_Proche"},
+        {[&] { MC::Commande_Attaquer_Chateau_Proche(a, false, true, false, true); }, "ModIA::Attaquer_Chateau_Proche"},
+        {[&] { MC::Commande_Ramasser_Tresor_Proche(a); }, "ModIA::Ramasser_Tresor_Proche"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.membre);
+        c.ecrire();
+        MC::Commande_Aller_A(a, 10, 10);
+        try {
+            MC::Executer_Commandes();
+            ADD_FAILURE() << "the search was not reached";
+        } catch (const ostra::NonConstruit& x) {
+            EXPECT_NE(std::string(x.what()).find(c.membre), std::string::npos) << x.what();
+        }
+        // The rest of the tick's orders went with it.
+        EXPECT_TRUE(e.Commandes.empty());
+        EXPECT_NE(A.DirectionX, 10);
+    }
+}
+
+TEST_F(CommandesTest, BuildingAHouseReadsTheTypeFromTheSecondRecord) {
+    A.Definir_Argent(1e6);
+    MC::Commande_Creer_Maison(a, 320, 192, 1);
+    MC::Executer_Commandes();
+    const ClsJeuBatiment& h = e.Maisons(a);
+    EXPECT_EQ(h.TypeBatiment, 1);
+    EXPECT_EQ(h.PositionX, 320);
+    EXPECT_EQ(h.PositionY, 192);
+}
+
+// ---- The queue.
+
+TEST_F(CommandesTest, TheQueueRunsInOrderOnceThenEmpties) {
+    MC::Executer_Commandes();
+    EXPECT_TRUE(e.Commandes.empty());
+    MC::Commande_Commentaires(a, "un");
+    MC::Commande_Commentaires(a, "deux");  // refused while "un" is pending
+    MC::Commande_Commentaires(a, "");
+    MC::Commande_Commentaires(a, "trois");
+    MC::Commande_Aller_A(a, 100, 100);
+    MC::Commande_Aller_A(a, 200, 200);
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.Definir_Commentaires(), "trois");
+    EXPECT_EQ(A.DirectionX, 200);
+    EXPECT_TRUE(e.Commandes.empty());
+    // Nothing runs twice.
+    A.Arreter();
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.DirectionX, A.PositionX);
+}
+
+TEST_F(CommandesTest, SecondPartsAndUnknownNumbersDoNothingByThemselves) {
+    const int16_t rien[] = {5, 8, 28, 39, 41, 43, 49, 54, 85, -1, 300};
+    for (const int16_t n : rien) MC::Ajouter_Commande(n, a, "1", "1");
+    MC::Ajouter_Commande(28, -1, "True", "True");
+    MC::Commande_Aller_A(a, 111, 222);
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.DirectionX, 111);
+    EXPECT_EQ(A.Action, ActionsPerso::AllerA);
+    EXPECT_TRUE(e.Commandes.empty());
+}
+
+TEST_F(CommandesTest, AFirstPartWithoutItsSecondFailsAndEmptiesTheQueue) {
+    MC::Commande_Aller_A(a, 50, 60);
+    MC::Ajouter_Commande(7, a, "10", "10");  // last record: no second part
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.DirectionX, 50);
+    EXPECT_TRUE(e.Commandes.empty());
+    EXPECT_NE(A.Action, ActionsPerso::AttaquerTerrain);
+
+    // A first part followed by another order is dropped; that order still runs.
+    MC::Ajouter_Commande(4, a, "320", "192");
+    MC::Commande_Aller_A(a, 70, 80);
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.DirectionX, 70);
+    EXPECT_FALSE(e.Maisons(a).Visible());
+}
+
+TEST_F(CommandesTest, ARecordNamingNothingIsDroppedAndTheQueueGoesOn) {
+    struct Cas {
+        int16_t n;
+        int32_t indice;
+        std::string v1, v2;
+    };
+    const int32_t persos = e.Persos.Nombre();
+    const std::string hors = std::to_string(persos);
+    const Cas cas[] = {
+        {0, persos, "1", "1"},       // no such acting character
+        {0, -1, "1", "1"},
+        {21, a, hors, ""},           // attack nobody
+        {21, a, "-1", ""},
+        {22, a, hors, ""},
+        {23, a, std::to_string(e.Fiefs.Nombre()), ""},
+        {1, a, "0", ""},             // no deposit yet
+        {24, a, "1", ""},            // no pile yet
+        {24, a, "0", ""},
+        {33, a, std::to_string(m.Parametres().NombreRessources), ""},
+        {75, a, std::to_string(m.Parametres().NombreObjets), ""},
+        {66, a, std::to_string(A.Nombre_Objets_Inventaire()), ""},
+        {68, a, "-1", ""},
+        {79, a, "1", ""},            // no temporary effect
+        {53, a, "0", "True"},        // inventory slot 0 exists, so this one passes...
+        {53, a, std::to_string(A.Nombre_Objets_Inventaire()), "True"},
+        {15, a, "5", ""},
+        {78, a, "-1", ""},
+        {0, a, "1.5", "1"},          // not whole numbers
+        {0, a, "x", "1"},
+        {3, a, "peut-être", ""},
+        {34, a, "nan", "False"},
+        {17, a, hors, "True"},       // a market that does not exist
+        {17, a, std::to_string(e.Fiefs.Nombre()), "False"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.n) + " " + c.v1);
+        A.Arreter();
+        MC::Ajouter_Commande(c.n, c.indice, c.v1, c.v2);
+        MC::Commande_Aller_A(a, 33, 44);
+        EXPECT_NO_THROW(MC::Executer_Commandes());
+        EXPECT_EQ(A.DirectionX, 33);
+        EXPECT_TRUE(e.Commandes.empty());
+    }
+    // The character's own fief must exist for the commands that use it.
+    A.NumeroFief = 7;
+    MC::Commande_Rentrer_Chateau(a);
+    MC::Commande_Aller_A(a, 12, 13);
+    EXPECT_NO_THROW(MC::Executer_Commandes());
+    EXPECT_EQ(A.DirectionX, 12);
+}
+
+TEST_F(CommandesTest, KillingLootsThenKills) {
+    B.Definir_Argent(100);
+    MC::Commande_Tuer_Perso(a, b);
+    try {
+        MC::Executer_Commandes();
+    } catch (const ostra::NonConstruit& x) {
+        GTEST_SKIP() << x.what();
+    }
+    EXPECT_FALSE(B.Vivant());
+    EXPECT_TRUE(A.Vivant());
+}
+
+// ---- The leader's order to its soldiers: how many go.
+
+TEST_F(CommandesTest, CtrlAndShiftChooseHowManySoldiersGo) {
+    const int32_t cible = b;
+    std::vector<int32_t> soldats;
+    for (int k = 0; k < 12; ++k) {
+        const int32_t s = m.Perso(0, 64 + 8 * k, 200, f);
+        e.Persos(s).NumeroChef = a;
+        soldats.push_back(s);
+    }
+    A.NombreSoldats = 12;
+    struct Cas {
+        bool ctrl, shift, alt;
+        int attendu;
+    };
+    const Cas cas[] = {{false, false, false, 12}, {true, false, false, 1}, {false, true, false, 5},
+                       {true, true, false, 10},   {false, true, true, 5}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.ctrl) + std::to_string(c.shift) + std::to_string(c.alt));
+        for (const int32_t s : soldats) {
+            e.Persos(s).Arreter();
+            e.Persos(s).IA_Ordre = 0;
+        }
+        MC::Commande_Ordonner_Soldats(a, 0, cible, c.ctrl, c.shift, c.alt);
+        MC::Executer_Commandes();
+        int ordonnes = 0;
+        for (const int32_t s : soldats) ordonnes += e.Persos(s).IA_Ordre == 1 ? 1 : 0;
+        EXPECT_EQ(ordonnes, c.attendu);
+        // The first eligible soldiers in index order go.
+        EXPECT_EQ(e.Persos(soldats[0]).IA_Cible, cible);
+        EXPECT_EQ(e.Persos(soldats[0]).Action, ActionsPerso::AttaquerPerso);
+    }
+}
+
+// ---- Records from network players.
+
+TEST_F(CommandesTest, ANetworkPlayerSendsOnlyWhatAClientMaySendAndItsTwoPartsStayTogether) {
+    // Refused from a client: the kill, objects out of nothing.
+    MC::Ajouter_Commande_Distante(2, 36, a, std::to_string(b), "");
+    MC::Ajouter_Commande_Distante(2, 75, a, "0", "");
+    MC::Ajouter_Commande_Distante(2, 54, a, "", "");
+    EXPECT_TRUE(e.Commandes.empty());
+    // A first part waits for its second from the same player; another player's order passes between.
+    MC::Ajouter_Commande_Distante(2, 27, a, "0", std::to_string(b));
+    EXPECT_TRUE(e.Commandes.empty());
+    MC::Ajouter_Commande_Distante(3, 0, b, "5", "6");
+    MC::Ajouter_Commande_Distante(2, 28, 0, "False", "False");
+    ComparerFile(File(e), {{0, b, "5", "6"}, {27, a, "0", std::to_string(b)}, {28, 0, "False", "False"}});
+    // A second part without its first, or a first part followed by something else, is dropped.
+    MC::Vider_Commandes();
+    MC::Ajouter_Commande_Distante(2, 28, -1, "True", "True");
+    MC::Ajouter_Commande_Distante(2, 4, a, "1", "2");
+    MC::Ajouter_Commande_Distante(2, 50, a, "", "");
+    MC::Ajouter_Commande_Distante(2, 5, a, "0", "");
+    ComparerFile(File(e), {{50, a, "", ""}});
+}
+
+}  // namespace
