@@ -81,7 +81,6 @@ void ServicesPartie::Document_Statistiques() {
     Differe("ModDocuments::Creer_Document_Stastistiques", "the statistics document");
 }
 
-void ServicesPartie::Executer_Commandes() { Differe("ModCommandes::Executer_Commandes", "the command queue"); }
 void ServicesPartie::Actualiser_IA() { Differe("ModIA::Actualiser_IA", "the AI driver"); }
 void ServicesPartie::Comportement_Berserk(int32_t) {
     Differe("ModIA::Comportement_Berserk", "the AI's creature modes");

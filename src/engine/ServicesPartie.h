@@ -56,7 +56,6 @@ public:
     virtual void Dessiner_Vue(int16_t joueur, ostra::Surface& surface);
 
     // ---- The tick's seams that a game can run without.
-    void Executer_Commandes() override;
     void Actualiser_IA() override;
     void Comportement_Berserk(int32_t perso) override;
     void Animations_Affichage() override;

@@ -10,6 +10,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
+#include "engine/ModCommandes.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "net/ClsComReseau.h"
 #include "world/ModDecors.h"
@@ -27,9 +28,7 @@ TickJeu::Role TickJeu::Services::Pair(const EtatJeu& etat) const {
 void TickJeu::Services::Echanges_Reseau(TickJeu&) {
     PasEncoreConstruit("TickJeu: the network exchange of a tick (ClsComMessages)", "the network messages");
 }
-void TickJeu::Services::Executer_Commandes() {
-    PasEncoreConstruit("ModCommandes::Executer_Commandes", "the command queue");
-}
+void TickJeu::Services::Executer_Commandes() { ModCommandes::Executer_Commandes(); }
 void TickJeu::Services::Actualiser_IA() { PasEncoreConstruit("ModIA::Actualiser_IA", "the AI driver"); }
 void TickJeu::Services::Actualiser_Fiefs() { ModIA::Actualiser_Fiefs(); }
 void TickJeu::Services::Comportement_Berserk(int32_t perso) {

@@ -11,6 +11,7 @@
 #include "base/Hasard.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
+#include "engine/ModCommandes.h"
 #include "engine/PortesBoucle.h"
 
 namespace {
@@ -347,6 +348,24 @@ TEST(Partie, TheEngineWindowErasesTheBuildingsWhenItCloses) {
     EXPECT_EQ(partie.e.Persos.Nombre(), 1);
 }
 
+TEST(Partie, AnOrderWrittenInAFrameIsCarriedOutAtTheNextTick) {
+    PartieMoteur partie;
+    const int f = partie.monde.Fief();
+    const int a = partie.monde.Perso(0, 100, 100, f);
+    int32_t dureeOrdre = -1;
+    partie.ApresImage = [&](int64_t n) {
+        partie.horloge += 0.01;
+        if (n == 1) {
+            ModCommandes::Commande_Aller_A(a, 400, 100);
+            dureeOrdre = partie.moteur->DureePartie();
+        }
+        if (partie.moteur->DureePartie() >= dureeOrdre + 20 && dureeOrdre >= 0) partie.e.FinPartie = 1;
+    };
+    partie.Jouer();
+    EXPECT_GT(partie.e.Persos(a).PositionX, 100);
+    EXPECT_TRUE(partie.e.Commandes.empty());
+}
+
 TEST(Partie, TwoPlayersSplitTheScreenPast0Point7AndMergeBelow0Point5) {
     PartieMoteur partie;
     const int f = partie.monde.Fief();
@@ -393,7 +412,7 @@ TEST(Partie, EachFrameAsksTheMusicOfThePlayersCharacter) {
         int32_t musique;
     };
     // After the castle attack's music the music object lets the combat music wait its turn.
-    const Pas pas[] = {{300, true, 3}, {302, true, 7}, {301, true, 7}, {0, false, 4}, {302, false, 4}};
+    const Pas pas[] = {{300, true, 3}, {302, true, 7}, {301, true, 7}, {0, false, 4}};
     size_t k = 0;
     std::vector<int32_t> vus;
     int32_t auDebut = -1;

@@ -20,6 +20,7 @@ void ServicesNotes::Executer_Commandes() {
     if (!tick) return;
     const auto [debut, fin] = ordres.equal_range(tick->DureePartie);
     for (auto it = debut; it != fin; ++it) it->second();
+    ServicesPartie::Executer_Commandes();
 }
 
 PartieMoteur::PartieMoteur(int32_t largeur, int32_t hauteur, const std::function<void(DossierTest&)>& preparer)

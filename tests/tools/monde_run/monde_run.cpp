@@ -354,6 +354,7 @@ public:
     void Executer_Commandes() override {
         const auto [debut, fin] = m_.ordres.equal_range(tick->DureePartie);
         for (auto it = debut; it != fin; ++it) it->second(m_.M().Etat());
+        ServicesPartie::Executer_Commandes();
     }
     void Actualiser_IA() override {}
     // Nothing is drawn, interfaces and saves are left out: only the simulation counts here.
