@@ -73,7 +73,7 @@ bool ClsJeuIA2::Charger_IA(std::string_view CheminFichier, std::string_view NomF
     auto invalide = [&](size_t numeroLigne) {
         std::string ou = affiche;
         if (numeroLigne > 0) ou += ":" + std::to_string(numeroLigne);
-        ostra::Dialogues().Message("Le fichier " + ou + " est invalide.", "Erreur");
+        ostra::Dialogues().Message("Le fichier " + ou + " est invalide.", "Erreur", ostra::Icone::Critique);
         return false;
     };
 
@@ -117,7 +117,7 @@ bool ClsJeuIA2::Charger_IA(std::string_view CheminFichier, std::string_view NomF
             if (resolu) ModMain::Ouvrir_Editeur_Texte(resolu->string());
             ostra::Dialogues().Message("Erreur dans le fichier d'IA : " + Nom + "\n\r" + "A la ligne : " + std::string(L) +
                                            " de l'époque " + std::to_string(epoque + 1),
-                                       "Erreur");
+                                       "Erreur", ostra::Icone::Critique);
             return std::nullopt;
         };
         // "Ressource_" and "Objet_": a number counted from 1 below `nombre`, "=", a quantity.

@@ -39,7 +39,7 @@ bool EstFichier(const std::optional<fs::path>& f) {
 }
 
 bool Refuser(const std::string& texte, const std::string& titre) {
-    ostra::Dialogues().Message(texte, titre);
+    ostra::Dialogues().Message(texte, titre, ostra::Icone::Critique);
     return false;
 }
 

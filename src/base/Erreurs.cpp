@@ -10,12 +10,12 @@ ErreurFatale::ErreurFatale(std::string texte, std::string titre)
 
 void Fatale(const std::string& texte, const std::string& titre) { throw ErreurFatale(texte, titre); }
 
-void DialogueEnregistreur::Message(const std::string& texte, const std::string& titre) {
-    appels.push_back({"Message", texte, titre});
+void DialogueEnregistreur::Message(const std::string& texte, const std::string& titre, Icone icone) {
+    appels.push_back({"Message", texte, titre, icone});
 }
 
-bool DialogueEnregistreur::OuiNon(const std::string& texte, const std::string& titre) {
-    appels.push_back({"OuiNon", texte, titre});
+bool DialogueEnregistreur::OuiNon(const std::string& texte, const std::string& titre, Icone icone) {
+    appels.push_back({"OuiNon", texte, titre, icone});
     if (reponsesOuiNon.empty()) return false;
     bool r = reponsesOuiNon.front();
     reponsesOuiNon.erase(reponsesOuiNon.begin());

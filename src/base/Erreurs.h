@@ -36,11 +36,14 @@ public:
     throw NonConstruit(membre, manque);
 }
 
+// The icon of a message box: the game asks for the critical one for its errors.
+enum class Icone { Information, Question, Exclamation, Critique };
+
 class Dialogue {
 public:
     virtual ~Dialogue() = default;
-    virtual void Message(const std::string& texte, const std::string& titre) = 0;
-    virtual bool OuiNon(const std::string& texte, const std::string& titre) = 0;
+    virtual void Message(const std::string& texte, const std::string& titre, Icone icone = Icone::Information) = 0;
+    virtual bool OuiNon(const std::string& texte, const std::string& titre, Icone icone = Icone::Question) = 0;
     // Returns the text typed, or "" when cancelled.
     virtual std::string Saisie(const std::string& invite, const std::string& titre, const std::string& defaut) = 0;
 };
@@ -52,9 +55,10 @@ public:
         std::string genre;  // "Message", "OuiNon" or "Saisie"
         std::string texte;
         std::string titre;
+        Icone icone = Icone::Information;
     };
-    void Message(const std::string& texte, const std::string& titre) override;
-    bool OuiNon(const std::string& texte, const std::string& titre) override;
+    void Message(const std::string& texte, const std::string& titre, Icone icone = Icone::Information) override;
+    bool OuiNon(const std::string& texte, const std::string& titre, Icone icone = Icone::Question) override;
     std::string Saisie(const std::string& invite, const std::string& titre, const std::string& defaut) override;
 
     std::vector<Appel> appels;

@@ -26,7 +26,7 @@ void Lancer(const std::string& programme, std::string_view fichier, const std::s
     const int erreur = ostra::LancerProgramme({programme, Argument(fichier)});
     if (erreur != 0) {
         ostra::Journaliser("cannot start \"" + programme + "\": " + std::strerror(erreur));
-        ostra::Dialogues().Message(messageEchec, ostra::TitreJeu);
+        ostra::Dialogues().Message(messageEchec, ostra::TitreJeu, ostra::Icone::Critique);
     }
 }
 

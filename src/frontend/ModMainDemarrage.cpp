@@ -61,7 +61,7 @@ std::vector<ElementDemarrage> Construire() {
             [](FenetresDemarrage&) { NonConstruits({{"DirectX", "la racine DirectX 7 (objets d'affichage)"}}); });
     ajouter(0, "lecteurs de réglages", {"FichierIni", "FichierIniPerso"}, {}, [](FenetresDemarrage&) {
         E().FichierIni = std::make_unique<ClsFicINI>();
-        E().FichierIniPerso = std::make_unique<ClsFicINI>();
+        E().FichierIniPerso = std::make_unique<ClsFicINI>(ClsFicINI::Journal::Garder);
     });
     ajouter(0, "langue", {"Langue"}, {"FichierIni"},
             [](FenetresDemarrage&) { E().Langue = std::make_unique<ClsLangues>(*E().FichierIni); });

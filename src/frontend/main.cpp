@@ -23,7 +23,7 @@ int FinFatale(const std::exception& e) {
         titre = f->Titre();
     }
     std::fprintf(stderr, "%s\n%s\n", titre.c_str(), texte.c_str());
-    ostra::Dialogues().Message(texte, titre);
+    ostra::Dialogues().Message(texte, titre, ostra::Icone::Critique);
     ostra::forms::Formulaires::ToutDetruire();
     InstallerObjets(nullptr);
     return 1;

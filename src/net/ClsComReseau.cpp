@@ -102,7 +102,7 @@ ClsComReseau::~ClsComReseau() = default;
 void ClsComReseau::Boite(const std::string& message, const ErreurTransport* erreur) {
     std::string texte = message;
     if (erreur) texte += "\n" + std::to_string(erreur->numero) + " : " + erreur->description;
-    Dialogues().Message(texte, textes_.NomReseau);
+    Dialogues().Message(texte, textes_.NomReseau, Icone::Critique);
 }
 
 void ClsComReseau::Initialiser_Reseau(FabriqueTransport& fabrique) {

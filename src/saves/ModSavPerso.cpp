@@ -161,7 +161,7 @@ void Signaler_Invalide(std::string_view Nom, const std::string& section, const V
     const std::string texte = "Le fichier de personnage " + std::string(Nom) + " est invalide\n[" + section + "] " +
                               v.cle + "=" + v.valeur;
     ostra::Journaliser(texte);
-    ostra::Dialogues().Message(texte, ostra::TitreJeu);
+    ostra::Dialogues().Message(texte, ostra::TitreJeu, ostra::Icone::Critique);
 }
 
 // The talents section: number of talent objects of the character's race.

@@ -302,5 +302,5 @@ void ModDocuments::Ouvrir_Document_Stastistiques() {
         Ouvrir(*chemin);
         return;
     }
-    ostra::Dialogues().Message(MessageFichierManquantTexte, MessageFichierManquantTitre);
+    ostra::Dialogues().Message(MessageFichierManquantTexte, MessageFichierManquantTitre, ostra::Icone::Critique);
 }

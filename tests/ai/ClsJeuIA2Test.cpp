@@ -106,6 +106,7 @@ TEST_F(PlanFichier, BadLinesRefuseThePlanNamingFileAndLine) {
         ASSERT_EQ(Dialogues().appels.size(), 1u);
         EXPECT_EQ(Dialogues().appels[0].texte, "Le fichier " + Chemin() + ":4 est invalide.");
         EXPECT_EQ(Dialogues().appels[0].titre, "Erreur");
+        EXPECT_EQ(Dialogues().appels[0].icone, ostra::Icone::Critique);
     }
 }
 

@@ -222,3 +222,20 @@ TEST(EcranDuJeu, EveryOfferedResolutionHasItsBackground) {
     }
     ClsFicINI::ViderCache();
 }
+
+// The screen's own reader appends to the read journal: created after start-up's first reader, it
+// must not empty the reads made before it.
+TEST_F(EcranTest, TheScreensReaderKeepsTheReadJournal) {
+    env.dossier.Ecrire("Donnees.ini",
+                       "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=1\nJournalErreurFichier=Journal.txt\n");
+    Reglages(ReglagesEcran("1", "2") + "[Essai]\nCle=7\n");
+    ClsFicINI::ViderCache();
+    ClsFicINI principal;
+    principal.Fichier = principal.Chemin + "Ecran";
+    principal.Section = "Essai";
+    EXPECT_EQ(principal.Parametre("Cle"), "7");
+    ClsPerEcran ecran;
+    const std::string journal = env.dossier.Lire("Journal.txt");
+    EXPECT_NE(journal.find("[Essai] : Cle=7"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("ModeFenetre="), std::string::npos) << journal;
+}

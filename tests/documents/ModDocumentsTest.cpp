@@ -190,6 +190,7 @@ TEST_F(Documents, TheStatisticsOpenerShowsTheMissingFileBox) {
     ASSERT_EQ(dialogues_->appels.size(), 1u);
     EXPECT_EQ(dialogues_->appels[0].texte, "Pas de statistiques.");
     EXPECT_EQ(dialogues_->appels[0].titre, "Statistiques");
+    EXPECT_EQ(dialogues_->appels[0].icone, ostra::Icone::Critique);
     EXPECT_FALSE(fs::exists(fs::path(ouvreur_->Chemin() + ".out")));
 
     regles_->dossier.Ecrire("Documents/Statistiques.html", "<html></html>");

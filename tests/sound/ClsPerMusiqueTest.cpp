@@ -257,6 +257,7 @@ TEST_F(MusiqueTest, AFileThatCannotBePlayedAsksOnceWhetherToSwitchMusicOff) {
     ASSERT_EQ(env.dialogue->appels.size(), 1u);
     EXPECT_EQ(env.dialogue->appels[0].genre, "OuiNon");
     EXPECT_EQ(env.dialogue->appels[0].texte, "Le fichier \"Fausse.mid\" ne peux être joué.\rVoulez-vous désactiver la musique ?");
+    EXPECT_EQ(env.dialogue->appels[0].icone, ostra::Icone::Critique);
     EXPECT_EQ(env.dialogue->appels[0].titre, "Erreur");
     // "No": the piece loaded before plays again.
     EXPECT_EQ(Joues(), (std::vector<std::string>{"Ville1.mid", "Ville1.mid"}));

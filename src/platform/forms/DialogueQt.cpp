@@ -14,15 +14,31 @@ QWidget* Proprietaire() {
 }
 }  // namespace
 
-void DialogueQt::Message(const std::string& texte, const std::string& titre) {
+namespace {
+
+QMessageBox::Icon IconeQt(Icone icone) {
+    switch (icone) {
+        case Icone::Question: return QMessageBox::Question;
+        case Icone::Exclamation: return QMessageBox::Warning;
+        case Icone::Critique: return QMessageBox::Critical;
+        case Icone::Information: break;
+    }
+    return QMessageBox::Information;
+}
+}  // namespace
+
+void DialogueQt::Message(const std::string& texte, const std::string& titre, Icone icone) {
     AssurerApplication();
-    QMessageBox::information(Proprietaire(), QString::fromStdString(titre), QString::fromStdString(texte));
+    QMessageBox boite(IconeQt(icone), QString::fromStdString(titre), QString::fromStdString(texte), QMessageBox::Ok,
+                      Proprietaire());
+    boite.exec();
 }
 
-bool DialogueQt::OuiNon(const std::string& texte, const std::string& titre) {
+bool DialogueQt::OuiNon(const std::string& texte, const std::string& titre, Icone icone) {
     AssurerApplication();
-    return QMessageBox::question(Proprietaire(), QString::fromStdString(titre), QString::fromStdString(texte),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox boite(IconeQt(icone), QString::fromStdString(titre), QString::fromStdString(texte),
+                      QMessageBox::Yes | QMessageBox::No, Proprietaire());
+    return boite.exec() == QMessageBox::Yes;
 }
 
 std::string DialogueQt::Saisie(const std::string& invite, const std::string& titre, const std::string& defaut) {

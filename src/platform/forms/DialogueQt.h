@@ -6,8 +6,8 @@ namespace ostra::forms {
 
 class DialogueQt : public Dialogue {
 public:
-    void Message(const std::string& texte, const std::string& titre) override;
-    bool OuiNon(const std::string& texte, const std::string& titre) override;
+    void Message(const std::string& texte, const std::string& titre, Icone icone = Icone::Information) override;
+    bool OuiNon(const std::string& texte, const std::string& titre, Icone icone = Icone::Question) override;
     std::string Saisie(const std::string& invite, const std::string& titre, const std::string& defaut) override;
 };
 

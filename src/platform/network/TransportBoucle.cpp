@@ -132,11 +132,7 @@ bool TransportBoucle::ListerJoueurs(std::vector<JoueurSession>& joueurs, ErreurT
 }
 
 void TransportBoucle::Deposer(MessageTransport message) {
-    if (file_.size() >= kMessagesEnAttenteMax) {
-        JournaliserUneFois("réseau : file de messages pleine, message abandonné");
-        return;
-    }
-    file_.push_back(std::move(message));
+    file_.Deposer(std::move(message));
 }
 
 void TransportBoucle::Annoncer(ReseauBoucle::Session& session, const TransportBoucle* sauf) {
@@ -166,16 +162,14 @@ bool TransportBoucle::Envoyer(int32_t de, int32_t a, std::string_view octets, Er
     return true;
 }
 
-int32_t TransportBoucle::NombreMessages() { return static_cast<int32_t>(file_.size()); }
+int32_t TransportBoucle::NombreMessages() { return static_cast<int32_t>(file_.Nombre()); }
 
 bool TransportBoucle::Recevoir(MessageTransport& message, ErreurTransport& erreur) {
     if (Panne(pannes.recevoir, erreur)) return false;
-    if (file_.empty()) {
+    if (!file_.Retirer(message)) {
         erreur = {kErreurTransportGenerale, "aucun message"};
         return false;
     }
-    message = std::move(file_.front());
-    file_.pop_front();
     return true;
 }
 

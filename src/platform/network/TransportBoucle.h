@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/network/FileMessages.h"
 #include "platform/network/Transport.h"
 
 namespace ostra {
@@ -79,7 +80,7 @@ private:
 
     ReseauBoucle& reseau_;
     std::shared_ptr<ReseauBoucle::Session> session_;
-    std::deque<MessageTransport> file_;
+    FileMessages file_;
     std::string identiteListee_;
     bool demande_ = false;
     int32_t initialisations_ = 0;

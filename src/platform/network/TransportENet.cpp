@@ -274,12 +274,7 @@ void TransportENet::EnvoyerTrame(ENetPeer* pair, const std::string& octets) {
 }
 
 void TransportENet::Deposer(MessageTransport message) {
-    if (file_.size() >= kMessagesEnAttenteMax) {
-        JournaliserUneFois("réseau : file de messages pleine, message abandonné");
-        return;
-    }
-    file_.push_back(std::move(message));
-    cv_.notify_all();
+    if (file_.Deposer(std::move(message))) cv_.notify_all();
 }
 
 std::vector<JoueurSession> TransportENet::JoueursServeur() const {
@@ -635,17 +630,15 @@ bool TransportENet::Envoyer(int32_t, int32_t a, std::string_view octets, ErreurT
 
 int32_t TransportENet::NombreMessages() {
     std::lock_guard verrou(m_);
-    return static_cast<int32_t>(file_.size());
+    return static_cast<int32_t>(file_.Nombre());
 }
 
 bool TransportENet::Recevoir(MessageTransport& message, ErreurTransport& erreur) {
     std::lock_guard verrou(m_);
-    if (file_.empty()) {
+    if (!file_.Retirer(message)) {
         erreur = Erreur(kErreurTransportGenerale, "aucun message");
         return false;
     }
-    message = std::move(file_.front());
-    file_.pop_front();
     return true;
 }
 
@@ -673,7 +666,7 @@ void TransportENet::Couper() {
     etat_ = EtatClient::Aucun;
     idRecu_ = 0;
     joueurs_.clear();
-    file_.clear();
+    file_.Vider();
 }
 
 }  // namespace ostra

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/network/FileMessages.h"
 #include "platform/network/Transport.h"
 
 struct _ENetHost;
@@ -110,7 +111,7 @@ private:
     int32_t idRecu_ = 0;
     std::vector<JoueurSession> joueurs_;
 
-    std::deque<MessageTransport> file_;
+    FileMessages file_;
 };
 
 }  // namespace ostra

@@ -172,7 +172,7 @@ bool ClsPerMusique::Charger_Musique(const std::string& dossier, const std::strin
         // Asked once per file: the request comes back every frame.
         if (fichiersSignales_.insert(dossier + nom).second) {
             if (Dialogues().OuiNon("Le fichier \"" + nom + "\" ne peux être joué.\rVoulez-vous désactiver la musique ?",
-                                   "Erreur")) {
+                                   "Erreur", Icone::Critique)) {
                 Definir_JouerMusique(false);
             }
         } else {

@@ -52,7 +52,7 @@ public:
 private:
     void Selectionner(const std::string& section);
 
-    ClsFicINI ini_;
+    ClsFicINI ini_{ClsFicINI::Journal::Garder};
     std::vector<int16_t> largeurs_;
     std::vector<int16_t> hauteurs_;
     int32_t width_ = 0;
