@@ -8,8 +8,10 @@
 // i, castle f to fief f. Treasures, decors and running effects are ordered collections counted from 1
 // whose positions shift down on removal.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Tableaux.h"
@@ -123,6 +125,9 @@ public:
     const ostra::GrilleCollision* GrilleCollision = nullptr;
     // Highest character index known to the AI.
     int32_t IndiceDernierPerso = 0;
+    // The engine window's loading screen (percentage, text) while a game is being prepared, for the
+    // world building's own steps; empty outside the preparation of a game.
+    std::function<void(int16_t, const std::string&)> Afficher_Image_Chargement;
 
     // Appends a character slot: the character, its house (Numero = its index, not standing) and its two
     // effect slots, keeping the arrays tied. Returns the new index. The character is not initialised.

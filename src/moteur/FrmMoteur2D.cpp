@@ -124,12 +124,19 @@ void FrmMoteur2D::Chargement(int16_t pourcentage, const std::string& message) {
 void FrmMoteur2D::MoteurJeu() {
     if (etat_.Jeu) etat_.Jeu->Brancher(*this);
     try {
-        if (Preparer()) {
+        // The world building shows its own loading steps on this window.
+        etat_.Afficher_Image_Chargement = [this](int16_t pct, const std::string& texte) {
+            Afficher_Image_Chargement(pct, texte);
+        };
+        const bool prete = Preparer();
+        etat_.Afficher_Image_Chargement = nullptr;
+        if (prete) {
             if (etat_.FinPartie == 0) Boucle();
             Terminer();
         }
     } catch (...) {
         // A part that failed (or is not built) leaves no game half running behind it.
+        etat_.Afficher_Image_Chargement = nullptr;
         if (etat_.Partie) etat_.Partie->EnCours = ClsJeuPartie::Arretee;
         Unload();
         throw;

@@ -139,9 +139,10 @@ TEST(Chargement, PercentagesAndLabelsComeInOrderWithTheBuildingsOwnSteps) {
     PartieMoteur partie;
     std::vector<std::pair<int16_t, std::string>> vus;
     partie.moteur->ApresChargement = [&](int16_t pct, const std::string& texte) { vus.emplace_back(pct, texte); };
+    // The world building reaches the loading screen through the game state.
     partie.services.preparer = [&] {
-        partie.moteur->Afficher_Image_Chargement(30, "bâtir");
-        partie.moteur->Afficher_Image_Chargement(40, "peupler");
+        partie.e.Afficher_Image_Chargement(30, "bâtir");
+        partie.e.Afficher_Image_Chargement(40, "peupler");
     };
     partie.FinApresImages(1);
     partie.Jouer();
@@ -158,6 +159,7 @@ TEST(Chargement, PercentagesAndLabelsComeInOrderWithTheBuildingsOwnSteps) {
         {100, ""},
     };
     EXPECT_EQ(vus, attendu);
+    EXPECT_FALSE(partie.e.Afficher_Image_Chargement);
 }
 
 TEST(Chargement, TheSetUpStepsComeInOrder) {
