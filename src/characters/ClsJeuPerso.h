@@ -67,11 +67,16 @@ public:
     // Layer i from 1; writing appends a layer whatever i.
     int16_t Definir_ApparenceObjet(int16_t i) const;
     void Definir_ApparenceObjet(int16_t i, int16_t Valeur);
+    // Mount offsets and front flags by direction d (0 to 4); a direction outside reads 0 and writes
+    // nothing.
     int16_t Definir_ApparenceDecalageX(int16_t d) const;
+    void Definir_ApparenceDecalageX(int16_t d, int16_t Valeur);
     int16_t Definir_ApparenceDecalageYFixe(int16_t d) const;
+    void Definir_ApparenceDecalageYFixe(int16_t d, int16_t Valeur);
     // One pixel up while the walking frame is 1, so that a rider bobs with the step.
     int16_t Definir_ApparenceDecalageY(int16_t d) const;
     bool Definir_ApparenceAvantPlan(int16_t d) const;
+    void Definir_ApparenceAvantPlan(int16_t d, bool Valeur);
     int16_t Effet_Attaque() const;
     int16_t Definir_NombreAttaqueCauseEffet() const { return static_cast<int16_t>(BonusAttaqueCauseEffet.Count()); }
     int16_t Definir_AttaqueCauseEffet(int16_t Index) const;
@@ -450,6 +455,14 @@ public:
     // Object number of a slot, −1 when empty or outside the slots.
     int16_t Objet_Equipes_Type(int16_t i) const;
     int16_t Objet_Inventaire_Type(int16_t i) const;
+    // Writes the slot's object number without loading the object's values (the world loader and the
+    // network restore slots so); a number of 0 or more also marks the slot in use. Outside the slots,
+    // nothing is written.
+    void Objet_Equipes_Type(int16_t i, int16_t Valeur);
+    void Objet_Inventaire_Type(int16_t i, int16_t Valeur);
+    // The picture of a slot: its object number, −1 when empty.
+    int16_t Objet_Equipes_Apparence(int16_t i) const { return Objet_Equipes_Type(i); }
+    int16_t Objet_Inventaire_Apparence(int16_t i) const { return Objet_Inventaire_Type(i); }
     int16_t Objet_Equipes_Competence(int16_t i) const;
     // Empties an equipment slot (one that changed the bearer's appearance gives it back first) and
     // refreshes the bonuses.
@@ -486,8 +499,13 @@ public:
     void Objet_Inventaire_Nombre(int16_t i, int16_t Valeur);
     int16_t Objet_Inventaire_Categorie(int16_t i) const;
     int16_t Objet_Equipes_Categorie(int16_t i) const;
+    void Objet_Inventaire_Categorie(int16_t i, int16_t Valeur);
+    void Objet_Equipes_Categorie(int16_t i, int16_t Valeur);
     bool Objet_Inventaire_Actif(int16_t i) const;
     bool Objet_Equipes_Actif(int16_t i) const;
+    // Writes the slot's in-use marker; the object number is untouched (an empty slot stays empty).
+    void Objet_Inventaire_Actif(int16_t i, bool Valeur);
+    void Objet_Equipes_Actif(int16_t i, bool Valeur);
     bool Objet_Equipes_2_Mains() const { return Objet_Equipes_Categorie(0) == 1; }
     // ---- Slots the pillage reads: an indestructible object is never taken from the dead.
     bool Objet_Equipes_Indestructible(int16_t i) const;

@@ -38,6 +38,10 @@ void ClsJeuPerso::Init(int32_t Indice, ClsJeuParam& Parametres) {
     IndicePerso = Numero;
 
     Init_Carac(Parametres);
+    // The effective maxima start as the base ones, so that the race change below keeps each value's
+    // share of a maximum that exists (a fresh character starts at its race's maxima) and the first
+    // bonus refresh finds no zero maximum to report.
+    Ajuster_Bonus();
     Vie = MaxVie;
     Energie = MaxEnergie;
     Magie = MaxMagie;

@@ -40,6 +40,20 @@ int16_t ClsJeuPerso::Objet_Inventaire_Type(int16_t i) const {
     return Dans(inventaire_, i) ? inventaire_[static_cast<size_t>(i)].Numero : int16_t{-1};
 }
 
+void ClsJeuPerso::Objet_Equipes_Type(int16_t i, int16_t Valeur) {
+    if (!Dans(equipes_, i)) return;
+    auto& slot = equipes_[static_cast<size_t>(i)];
+    slot.Numero = Valeur;
+    if (Valeur >= 0) slot.Actif(true);
+}
+
+void ClsJeuPerso::Objet_Inventaire_Type(int16_t i, int16_t Valeur) {
+    if (!Dans(inventaire_, i)) return;
+    auto& slot = inventaire_[static_cast<size_t>(i)];
+    slot.Numero = Valeur;
+    if (Valeur >= 0) slot.Actif(true);
+}
+
 int16_t ClsJeuPerso::Objet_Equipes_Competence(int16_t i) const {
     return Dans(equipes_, i) ? equipes_[static_cast<size_t>(i)].Competence : int16_t{0};
 }
@@ -346,4 +360,16 @@ int16_t ClsJeuPerso::Objet_Equipes_Categorie(int16_t i) const {
     return Dans(equipes_, i) ? equipes_[static_cast<size_t>(i)].Categorie : int16_t{0};
 }
 bool ClsJeuPerso::Objet_Inventaire_Actif(int16_t i) const { return Dans(inventaire_, i) && inventaire_[static_cast<size_t>(i)].Actif(); }
+void ClsJeuPerso::Objet_Inventaire_Actif(int16_t i, bool Valeur) {
+    if (Dans(inventaire_, i)) inventaire_[static_cast<size_t>(i)].Actif(Valeur);
+}
+void ClsJeuPerso::Objet_Equipes_Actif(int16_t i, bool Valeur) {
+    if (Dans(equipes_, i)) equipes_[static_cast<size_t>(i)].Actif(Valeur);
+}
+void ClsJeuPerso::Objet_Inventaire_Categorie(int16_t i, int16_t Valeur) {
+    if (Dans(inventaire_, i)) inventaire_[static_cast<size_t>(i)].Categorie = Valeur;
+}
+void ClsJeuPerso::Objet_Equipes_Categorie(int16_t i, int16_t Valeur) {
+    if (Dans(equipes_, i)) equipes_[static_cast<size_t>(i)].Categorie = Valeur;
+}
 bool ClsJeuPerso::Objet_Equipes_Actif(int16_t i) const { return Occupe(i); }

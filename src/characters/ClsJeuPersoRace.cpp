@@ -192,6 +192,15 @@ int16_t ClsJeuPerso::Definir_ApparenceDecalageY(int16_t d) const {
     return static_cast<int16_t>(Definir_ApparenceDecalageYFixe(d) - (NumeroPas == 1 ? 1 : 0));
 }
 bool ClsJeuPerso::Definir_ApparenceAvantPlan(int16_t d) const { return d >= 0 && d <= 4 && apparenceAvantPlan_[d]; }
+void ClsJeuPerso::Definir_ApparenceDecalageX(int16_t d, int16_t Valeur) {
+    if (d >= 0 && d <= 4) apparenceDecalageX_[d] = Valeur;
+}
+void ClsJeuPerso::Definir_ApparenceDecalageYFixe(int16_t d, int16_t Valeur) {
+    if (d >= 0 && d <= 4) apparenceDecalageYFixe_[d] = Valeur;
+}
+void ClsJeuPerso::Definir_ApparenceAvantPlan(int16_t d, bool Valeur) {
+    if (d >= 0 && d <= 4) apparenceAvantPlan_[d] = Valeur;
+}
 
 int16_t ClsJeuPerso::Effet_Attaque() const {
     return (!equipes_.empty() && equipes_[0].Actif()) ? equipes_[0].EffetAttaque : EffetAttaque;

@@ -29,10 +29,13 @@ int32_t ModCapacitesSpe::Ajouter_Perso(int32_t Joueur) {
 int32_t ModCapacitesSpe::Ajouter_Fief() { return ostra::Etat().AjouterEmplacementFief(); }
 
 void ModCapacitesSpe::Retirer_Persos_Joueur(int32_t Joueur) {
+    // Each dies as what it was (a death of its fief, or of its leader's soldiers), then counts as a
+    // summoned creature so that its slot may be reused: dying as character 0's creature would take a
+    // soldier from character 0 and hide the death from its fief.
     for (auto& perso : ostra::Etat().Persos) {
         if (perso.Joueur != Joueur) continue;
         perso.Joueur = 0;
+        if (perso.Vivant()) perso.Vivant(false);
         perso.Invocation(true);
-        perso.Vivant(false);
     }
 }

@@ -1,6 +1,7 @@
 // Blows on buildings, the area strike, trampling and secession.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ai/ModIA.h"
 #include "base/Hasard.h"
@@ -205,16 +206,27 @@ void Fonder_Fief(ClsJeuPerso& S) {
     --ancien.NombreCitoyens;
     if (mort) --ancien.NombreMorts;
 
-    S.NumeroFief = n;
-    S.NumeroEquipe = equipe;
+    // The markets of those who leave go with them: out of their former allies' lists, into the new
+    // fief's, so that a later ruin removes each from the list that holds it.
+    std::vector<int32_t> marches;
+    const auto partir = [&](ClsJeuPerso& c) {
+        const auto& maison = e.Maisons(c.Numero);
+        if (maison.Marche != 0 && maison.Construit && maison.Visible()) {
+            ancien.Marches_Supprimer(c.Numero);
+            marches.push_back(c.Numero);
+        }
+        c.NumeroFief = n;
+        c.NumeroEquipe = equipe;
+    };
+    partir(S);
     S.Arreter();
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         auto& c = e.Persos(i);
         if (&c == &S || c.NumeroChef != S.Numero) continue;
-        c.NumeroFief = n;
-        c.NumeroEquipe = equipe;
+        partir(c);
         if (c.IA_Ordre == 4) c.IA_Ordre = 0;
     }
+    for (const int32_t m : marches) nouveau.Marches_Ajouter(m);
     S.DansUneMaison = false;
     S.DansSonChateau = false;
     S.DansUnChateau = false;

@@ -34,6 +34,11 @@ void Ouvrir_Document(std::string_view fichier);
 // the game state, in the engine library.
 void Effacer_Monde();
 
+// Builds the world of a new game from the game state's set-up record: the mode's world, the roster
+// characters bound to the local players, the computer characters' AI plans and, for a new world or a
+// battle, the difficulty and resurrection options. Defined in the engine library.
+void Preparer_Partie();
+
 // Removes every item.
 template <class Collection>
 void Vider_Collection(Collection& collection) {

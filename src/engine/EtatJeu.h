@@ -19,7 +19,10 @@
 #include "engine/ApparencesPersos.h"
 #include "engine/ClsCommande.h"
 #include "characters/ModCombat.h"
+#include "engine/EcranChargement.h"
+#include "engine/LiensPartie.h"
 #include "engine/NombresFlottants.h"
+#include "engine/ParametresPartie.h"
 #include "net/AnnoncesPairs.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
@@ -90,6 +93,15 @@ public:
     std::unique_ptr<ModSavPerso::LecteurInterface> LecteurInterfacePerso;
     std::unique_ptr<ModSAVMonde::Reglages> SavMonde;
     std::unique_ptr<ClsJeuStastistiques> Statistiques;
+
+    // Set-up record: the set-up screen's choices for the game being built and played.
+    ::ParametresPartie ParametresPartie;
+    // The loading screen of the game being built (the engine window plugs its own in).
+    std::unique_ptr<ostra::EcranChargement> Chargement = std::make_unique<ostra::EcranChargementMemoire>();
+    // What the building of a new game reaches of parts not built yet (see LiensPartie.h).
+    std::unique_ptr<ostra::LiensPartie> LiensPartie = std::make_unique<ostra::LiensPartie>();
+    // The scenario script of the current game: empty when the game has none.
+    std::string TexteScriptScenario;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};

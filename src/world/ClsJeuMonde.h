@@ -87,10 +87,30 @@ public:
     const ParametresTerrain& TypeTerrainParam(int16_t t) const;
     const ParametresMonde& TypeMondeParam(int16_t k) const;
 
+    // ---- The ground of a new map.
+    // Fills the grid (Largeur and Hauteur set) from world type TypeMonde (0-based): random seeds, then
+    // the growth passes of each terrain type, then the autotiling. Growth only takes empty cells
+    // (type 0); the progress goes to the game state's loading screen.
+    void Generer_Monde(int16_t TypeMonde);
+    // Gives every filled cell the autotile appearance of its four neighbours; a filled cell with no
+    // filled neighbour becomes empty. Then the diagonal.
+    void Reformer_Terrain();
+    // Paints the road of the world type on a ring from castle to castle (0 → 1 → … → 0) walked by a
+    // temporary character, and on each castle's ground; then autotiles.
+    void Contruire_Routes2();
+
     // The largest cell array the setters grow to (a bad index never asks for gigabytes).
     static constexpr int32_t kMaxCases = 1 << 24;
 
 private:
+    // One growth pass of terrain type t over the whole grid, in place.
+    void Etendre_Terrain(int16_t t);
+    // The terrain type of cell i, 0 outside the arrays.
+    int32_t Lire_Categorie(int64_t i) const {
+        return i < 0 || static_cast<size_t>(i) >= categories_.size() ? 0 : categories_[static_cast<size_t>(i)];
+    }
+    void Peindre_Route(int32_t X, int32_t Y, int16_t route);
+
     // The terrain type of the cell under the point, or null when the cell counts as outside.
     const ParametresTerrain* TerrainSous(int32_t X, int32_t Y) const;
     void EcrireOption(const char* cle, bool valeur);

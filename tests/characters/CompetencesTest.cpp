@@ -113,9 +113,14 @@ TEST_F(CompetencesTest, MaximumOfAllNegativeValuesIsZero) {
     for (int i = 0; i < 6; ++i) p.Definir_Niveau_CompetenceObjets(i, -3);
     p.BonusMaxRessources(0);
     for (int r = 0; r < 7; ++r) p.Definir_MaxRessources(r, -20);
+    // For the maximum a resource counts the base carrying capacity (10) plus its level: -15 gives -5.
+    for (int r = 0; r < 7; ++r) p.Niveau_CompetenceRessources(r, -15);
     p.Definir_Niveau_CompetenceSpeciales(0, -5);
     EXPECT_EQ(p.Definir_Min_Competence(0), -20);
-    EXPECT_EQ(p.Definir_Max_Competence(0), 10);  // resources count 10 + levels here
+    EXPECT_EQ(p.Definir_Max_Competence(0), 0);
+    // One resource level that lifts its value above 0 is the maximum: 10 + (-7) = 3.
+    p.Niveau_CompetenceRessources(4, -7);
+    EXPECT_EQ(p.Definir_Max_Competence(0), 3);
 }
 
 }  // namespace

@@ -41,6 +41,29 @@ TEST(Creation, AFreshCharacterIsIdleAliveAndItsOwn) {
     EXPECT_EQ(p.Objet_Equipes_Type(0), 0);  // a human equips what it gets
 }
 
+// A fresh character starts at its maxima, whatever race 0 makes of the default ones: here race 0 has
+// 60 life and 40 energy (the defaults are 100) and no starting equipment, so no bonus refresh follows
+// the race change; the character must not start above its maximum.
+TEST(Creation, AFreshCharacterStartsAtItsMaximaWhenRaceZeroDiffersFromTheDefaults) {
+    MondeTest m(10, 10, [](DossierTest& d) {
+        std::string races = d.Lire("Donnees/Parametres_Races.ini");
+        const std::string equipement = "NombreEquipement=1\nEquipement(1)=1\n";
+        const auto debut = races.find("[Race_1]");
+        const auto pos = races.find(equipement, debut);
+        ASSERT_NE(pos, std::string::npos);
+        races.replace(pos, equipement.size(), "Vie=60\nEnergie=40\n");
+        d.Ecrire("Donnees/Parametres_Races.ini", races);
+    });
+    m.Fief();
+    const ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(kHumain, 64, 96));
+    EXPECT_DOUBLE_EQ(p.Definir_MaxVie(), 60);
+    EXPECT_DOUBLE_EQ(p.Vie, 60);
+    EXPECT_DOUBLE_EQ(p.Definir_MaxEnergie(), 40);
+    EXPECT_DOUBLE_EQ(p.Energie, 40);
+    EXPECT_DOUBLE_EQ(p.Magie, p.Definir_MaxMagie());
+    EXPECT_DOUBLE_EQ(p.Moral, p.Definir_MaxMoral());
+}
+
 TEST(Creation, InitCaracKeepsTheShareOfEachMaximum) {
     MondeTest m(10, 10);
     ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(kHumain, 64, 96));

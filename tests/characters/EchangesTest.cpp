@@ -14,11 +14,13 @@
 
 #include "MondeTest.h"
 #include "base/Erreurs.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/NombresFlottants.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
+#include "world/ClsJeuRessources.h"
 #include "world/ClsJeuTresors.h"
 
 namespace {
@@ -255,15 +257,29 @@ TEST_F(EchangesTest, GivingTheSameUnitsTwiceHandsOverWhatIsCarried) {
     EXPECT_EQ(p.Definir_ressources(kBois), 0);
 }
 
+// The gift's hand-over, as the walk runs it when the giver reaches the receiver: the object set aside
+// goes over when the receiver has room; otherwise the end of the gift puts it back with the giver.
 TEST_F(EchangesTest, AnObjectTheReceiverCouldNotTakeComesBackToTheGiver) {
-    // The hand-over of the object refused (the receiver's inventory full) leaves it selected; the
-    // end of the gift cancels the selection and puts it back.
-    RemplirInventaire(q);
-    p.ObjetSelectionne = kDague;
-    ASSERT_FALSE(q.Objet_Ajouter_Inventaire(kDague, r, true));
-    p.Donner_Selection(q);
-    EXPECT_EQ(p.Objet_NombreType(kDague), 1);
-    EXPECT_EQ(p.ObjetSelectionne, -1);
+    for (const bool plein : {false, true}) {
+        SCOPED_TRACE(plein);
+        if (plein) RemplirInventaire(q);
+        p.ObjetSelectionne = kDague;  // set aside, out of the inventory
+        p.PositionX = q.PositionX;
+        p.PositionY = q.PositionY;
+        p.Action = ActionsPerso::AllerDonner;
+        p.IndicePerso = q.Numero;
+        auto& e = m.Etat();
+        ClsJeuRessources ressource;
+        ClsJeuBatiment maison, chateau;
+        int16_t commentaire = -1;
+        p.Deplacement2(ressource, q, maison, chateau, e.Fiefs(f), commentaire, *e.Commentaires, r);
+        EXPECT_EQ(p.ObjetSelectionne, -1);
+        EXPECT_EQ(p.Objet_NombreType(kDague), plein ? 1 : 0);
+        EXPECT_EQ(q.Objet_NombreType(kDague), plein ? 0 : 1);
+        EXPECT_EQ(p.Action, ActionsPerso::Inactif);
+        p.Objet_Inventaire_Vider_Tout();
+        q.Objet_Inventaire_Vider_Tout();
+    }
 }
 
 // ---- Dropping on the ground.

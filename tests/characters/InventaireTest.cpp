@@ -196,3 +196,53 @@ TEST_F(InventaireTest, ADeadCharacterUsesOnlyWhatTheDeadMayUse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The write half of the slot accessors, as the world loader and the network restore slots: the number
+// is written without loading the object (its category stays what was written), a number of 0 or more
+// marks the slot in use, marking an empty slot does not fill it, and nothing is written outside.
+TEST_F(InventaireTest, SlotAccessorsWriteWithoutLoadingTheObject) {
+    const int16_t n = p.Nombre_Objets_Inventaire();
+    const int16_t e = p.Nombre_Objets_Equipes();
+    p.Objet_Inventaire_Vider_Tout();
+    p.Objet_Equipes_Vider_Tout();
+
+    p.Objet_Inventaire_Actif(1, true);
+    EXPECT_FALSE(p.Objet_Inventaire_Actif(1));
+    p.Objet_Inventaire_Type(1, kHache);
+    EXPECT_EQ(p.Objet_Inventaire_Type(1), kHache);
+    EXPECT_TRUE(p.Objet_Inventaire_Actif(1));
+    EXPECT_EQ(p.Objet_Inventaire_Categorie(1), 0);  // not loaded: the axe's category 1 is not read
+    p.Objet_Inventaire_Categorie(1, 1);
+    EXPECT_EQ(p.Objet_Inventaire_Categorie(1), 1);
+    EXPECT_EQ(p.Objet_Inventaire_Apparence(1), kHache);
+    p.Objet_Inventaire_Type(1, -1);
+    EXPECT_FALSE(p.Objet_Inventaire_Actif(1));
+    EXPECT_EQ(p.Objet_Inventaire_Apparence(1), -1);
+
+    p.Objet_Equipes_Type(0, kEpee);
+    p.Objet_Equipes_Categorie(0, 1);
+    EXPECT_TRUE(p.Objet_Equipes_Actif(0));
+    EXPECT_TRUE(p.Objet_Equipes_2_Mains());
+    EXPECT_EQ(p.Objet_Equipes_Apparence(0), kEpee);
+
+    for (int16_t i : {int16_t{-1}, n}) p.Objet_Inventaire_Type(i, kEpee);
+    for (int16_t i : {int16_t{-1}, e}) p.Objet_Equipes_Type(i, kEpee);
+    EXPECT_EQ(p.Objet_NombreType(kEpee), 1);
+}
+
+TEST_F(InventaireTest, MountOffsetsAreWrittenByDirection) {
+    p.Definir_ApparenceDecalageX(2, 7);
+    p.Definir_ApparenceDecalageYFixe(2, -4);
+    p.Definir_ApparenceAvantPlan(2, true);
+    p.NumeroPas = 1;
+    EXPECT_EQ(p.Definir_ApparenceDecalageX(2), 7);
+    EXPECT_EQ(p.Definir_ApparenceDecalageY(2), -5);
+    EXPECT_TRUE(p.Definir_ApparenceAvantPlan(2));
+    EXPECT_FALSE(p.Definir_ApparenceAvantPlan(3));
+    p.Definir_ApparenceDecalageX(5, 9);  // no direction 5: nothing written, nothing read
+    EXPECT_EQ(p.Definir_ApparenceDecalageX(5), 0);
+}
+
+}  // namespace

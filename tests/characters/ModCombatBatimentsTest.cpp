@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AreneCombat.h"
+#include "characters/ModCapacitesSpe.h"
 #include "world/ModTresors.h"
 
 namespace {
@@ -386,6 +387,55 @@ TEST(Secession, TheNewFiefTakesTheHighestTeamPlusOne) {
         EXPECT_EQ(s.NumeroEquipe, c.attendue);
         EXPECT_EQ(e.Fiefs(s.NumeroFief).NumeroEquipe, c.attendue);
     }
+}
+
+namespace {
+bool DansLaListe(const ClsJeuFief& fief, int32_t maison) {
+    for (int32_t k = 1; k <= fief.Marches.Count(); ++k)
+        if (fief.Marches(k) == maison) return true;
+    return false;
+}
+}  // namespace
+
+// A founder's market leaves its former allies' lists with it and joins its new fief's; its ruin then
+// takes it out of the list that holds it.
+TEST_F(BatimentsTest, SecessionTakesTheFoundersMarketOutOfItsFormerAlliesLists) {
+    auto& e = m.Etat();
+    e.Fiefs(f).NumeroEquipe = e.Fiefs(g).NumeroEquipe;  // allies
+    auto& s = Nouveau(g, 100, 100);
+    auto& marche = m.Maison(s.Numero, 10, 300, 300);
+    ASSERT_TRUE(DansLaListe(e.Fiefs(f), s.Numero));
+    ASSERT_TRUE(DansLaListe(e.Fiefs(g), s.Numero));
+    ModCombat::Fonder_Fief(s);
+    EXPECT_FALSE(DansLaListe(e.Fiefs(f), s.Numero));
+    EXPECT_FALSE(DansLaListe(e.Fiefs(g), s.Numero));
+    EXPECT_TRUE(DansLaListe(e.Fiefs(s.NumeroFief), s.Numero));
+    marche.Definir_Vie(0);
+    EXPECT_FALSE(DansLaListe(e.Fiefs(s.NumeroFief), s.Numero));
+}
+
+// A player who leaves: each of its characters dies as what it was, counted among its fief's dead,
+// and takes no soldier from character 0; a second call counts nothing twice.
+TEST_F(BatimentsTest, RetiringAPlayersCharactersKeepsTheCountsTrue) {
+    auto& e = m.Etat();
+    auto& zero = Nouveau(f, 400, 400);
+    ASSERT_EQ(zero.Numero, 0);
+    const int32_t soldats = zero.NombreSoldats;
+    auto& a = Nouveau(g, 100, 100);
+    auto& b = Nouveau(g, 140, 100);
+    a.Joueur = b.Joueur = 2;
+    const int32_t morts = e.Fiefs(g).NombreMorts;
+    ModCapacitesSpe::Retirer_Persos_Joueur(2);
+    EXPECT_FALSE(a.Vivant());
+    EXPECT_FALSE(b.Vivant());
+    EXPECT_TRUE(a.Invocation());
+    EXPECT_EQ(a.Joueur, 0);
+    EXPECT_EQ(zero.NombreSoldats, soldats);
+    EXPECT_EQ(e.Fiefs(g).NombreMorts, morts + 2);
+    a.Joueur = 2;
+    ModCapacitesSpe::Retirer_Persos_Joueur(2);
+    EXPECT_EQ(e.Fiefs(g).NombreMorts, morts + 2);
+    EXPECT_EQ(a.Morts, 1);
 }
 
 TEST_F(BatimentsTest, SecessionTakesThePeopleEpochNameAndSoldiers) {

@@ -159,7 +159,14 @@ TEST(StartUpFailure, AFatalErrorOfAStageKeepsItsOwnMessage) {
     Demarrage d;
     d.Dossier().Ecrire("Donnees/Francais/Terrain.ini", "[Terrain]\nLargeurCase=0\n");
     FenetresEnregistrees f;
-    EXPECT_THROW(ModMain::Main(f), ostra::ErreurFatale);
+    try {
+        ModMain::Main(f);
+        ADD_FAILURE() << "start-up went on";
+    } catch (const ostra::ErreurFatale& e) {
+        // The terrain file's own message, not a message of the start-up sequence wrapped round it.
+        EXPECT_NE(e.Texte().find("Le fichier de terrain"), std::string::npos) << e.Texte();
+        EXPECT_NE(e.Texte().find("LargeurCase"), std::string::npos) << e.Texte();
+    }
     EXPECT_EQ(f.titres.size(), 1u);  // it stopped in step 1
 }
 

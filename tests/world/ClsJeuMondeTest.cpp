@@ -185,7 +185,7 @@ TEST(FichierTerrain, ReadsTypesAndWorlds) {
     EXPECT_EQ(monde.Param_MondeNom(0), "Plaines");
     EXPECT_EQ(monde.Param_MondeNom(3), "");  // no fourth world type
     EXPECT_EQ(monde.TypeMondeParam(0).Route, 5);
-    EXPECT_EQ(monde.TypeMondeParam(2).SurfaceTerrain[3], 6);
+    EXPECT_EQ(monde.TypeMondeParam(2).SurfaceTerrain[3], 12);
     EXPECT_TRUE(monde.TypeTerrainParam(3).Inconstructible);
 }
 

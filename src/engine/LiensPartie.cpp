@@ -1,0 +1,33 @@
+#include "engine/LiensPartie.h"
+
+#include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "saves/ModSavPerso.h"
+
+namespace ostra {
+
+int16_t LiensPartie::Lire_Equipe(const std::string& Nom) { return Borner16(ModSavPerso::Lire_Equipe(Nom)); }
+// A file that does not read is reported by the reader; the slot then plays as it was made.
+void LiensPartie::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) { ModSavPerso::Charger_Perso(Nom, Perso); }
+void LiensPartie::Appliquer_Talents(ClsJeuPerso& Perso) { ModSavPerso::Appliquer_Talents(Perso); }
+void LiensPartie::Charger_Scenario(const std::string&, bool) {
+    PasEncoreConstruit("ModScenario::Charger_Scenario", "the scenario reader");
+}
+void LiensPartie::Charger_Monde(const std::string&) {
+    PasEncoreConstruit("ModSAVMonde::Charger_Monde", "the world saves");
+}
+void LiensPartie::Charger_Carte(const std::string&) {
+    PasEncoreConstruit("FrmParam::CmdChargerCarte_Click", "the map library");
+}
+void LiensPartie::Demarrer_Serveur_Confrontation() {
+    PasEncoreConstruit("ModMain::Preparer_Partie (confrontation server)", "the network game start");
+}
+void LiensPartie::Rejoindre_Partie() {
+    PasEncoreConstruit("ModMain::Preparer_Partie (network client)", "the network game start");
+}
+void LiensPartie::Reinitialiser_Affichage() {
+    JournaliserUneFois("ClsAffTemps::Init et ClsAffDegats::Degats_Init ne sont pas encore construits : "
+                       "l'horloge du jour et les nombres flottants ne sont pas remis à zéro");
+}
+
+}  // namespace ostra

@@ -1,0 +1,209 @@
+// The building of a new game: the per-game resets, the mode's world, the roster characters and the
+// local players, the computer characters' AI plans, and the difficulty of the generated modes.
+#include <algorithm>
+#include <string>
+
+#include "base/Erreurs.h"
+#include "base/Hasard.h"
+#include "base/Valeurs.h"
+#include "config/ClsJeuParam.h"
+#include "config/ModMain.h"
+#include "engine/ClsJeu.h"
+#include "engine/EtatJeu.h"
+#include "engine/ModMainPartie.h"
+#include "engine/ParametresPartie.h"
+#include "net/ClsComReseau.h"
+#include "world/ModDecors.h"
+#include "world/ModEffets.h"
+#include "world/ModScenario.h"
+#include "world/ModTresors.h"
+
+namespace {
+
+std::string DeuxChiffres(double pourcent) {
+    std::string texte = std::to_string(ostra::VersEntier32(pourcent));
+    if (texte.size() < 2) texte.insert(0, "0");
+    return texte;
+}
+
+// Loads the chosen roster characters into the computer characters of their teams and binds the local
+// players to theirs.
+void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t PlayerID) {
+    auto& etat = ostra::Etat();
+    ClsJeuParam& p = *etat.Parametres;
+    auto& liens = *etat.LiensPartie;
+    for (size_t e = 0; e < Choix.ListePersonnages.size(); ++e) {
+        if (e >= Choix.PersonnagesChoisis.size() || !Choix.PersonnagesChoisis[e]) continue;
+        const std::string& nom = Choix.ListePersonnages[e];
+        const int32_t equipe = liens.Lire_Equipe(nom) + 1;
+        int32_t i = -1;
+        for (int32_t k = 0; k < etat.Persos.Nombre(); ++k) {
+            if (etat.Persos(k).NumeroEquipe == equipe && etat.Persos(k).Joueur == 0) {
+                i = k;
+                break;
+            }
+        }
+        if (i < 0) {
+            ostra::Dialogues().Message(
+                "Il n'y a pas assez de place pour tous vos personnages dans le fief " + std::to_string(equipe) + ".",
+                "Erreur", ostra::Icone::Critique);
+            etat.FinPartie = -1;  // True
+            return;
+        }
+        ClsJeuPerso& perso = etat.Persos(i);
+        perso.Joueur = PlayerID;
+        perso.Init_Carac(p);
+        liens.Charger_Perso(nom, perso);
+        liens.Appliquer_Talents(perso);
+        const auto lier = [&](int32_t joueur) {
+            if (joueur == 0) etat.NumeroPersoJoueur = i;
+            etat.NumerosPersosJoueurs[static_cast<size_t>(joueur)] = i;
+            perso.ControleJoueur = true;
+        };
+        if (NombreJoueurs == 2) {
+            if (perso.Nom == Choix.NomsJoueurs[0])
+                lier(0);
+            else if (perso.Nom == Choix.NomsJoueurs[1])
+                lier(1);
+        } else if (perso.Nom == Choix.NomPersoCourant) {
+            lier(0);
+        }
+    }
+}
+
+// What the difficulty and the resurrection options give the characters of a generated world.
+void Appliquer_Difficulte(const ParametresPartie& Choix) {
+    auto& etat = ostra::Etat();
+    ClsJeuParam& p = *etat.Parametres;
+    for (auto& chateau : etat.Chateaux) {
+        chateau.MaxVie = ostra::VersEntier32(static_cast<double>(Choix.CoefVieChateaux) * chateau.MaxVie);
+        chateau.Definir_Vie(chateau.MaxVie);
+    }
+    const int32_t dernier = etat.Persos.Dernier();
+    for (int32_t i = 0; i <= dernier; ++i) {
+        ClsJeuPerso& perso = etat.Persos(i);
+        if (perso.Joueur == 0) {
+            const double b = Choix.BonusXP;
+            const bool gain = perso.GainExperience;
+            perso.GainExperience = true;
+            perso.ExpVie = perso.ExpEnergie = perso.ExpMagie = perso.ExpMoral = b;
+            perso.ExpAttaque = perso.ExpDefense = 20 * b;
+            for (int16_t j = 0; j < p.NombreCompetencesSpeciales; ++j) perso.Definir_ExpSpeciales(j, b);
+            for (int16_t j = 0; j < p.NombreRessources; ++j) perso.Definir_ExpRessources(j, b);
+            for (int16_t j = 0; j <= p.NombreServices - 2; ++j) perso.Definir_ExpServices(j, b);
+            for (int16_t j = 1; j < p.NombreCompetencesObjets; ++j) perso.Definir_ExpObjets(j, b);
+            perso.Gestion_Tous_Niveaux();
+            perso.Actualiser_Bonus();
+            perso.GainExperience = gain;
+        }
+        perso.ResurrectionNombre = Choix.NombreResurrectionsPerso;
+        perso.VitesseResurrection = Choix.CoefVitesseResurrection * perso.VitesseResurrection;
+        // A world of one character is all done at its first.
+        const double pourcent = dernier > 0 ? static_cast<double>(i) / dernier * 100.0 : 100.0;
+        etat.Chargement->Afficher_Image_Chargement(
+            40, p.Etiquette_Chargement(4) + DeuxChiffres(pourcent) + " " + p.EtiquettePourcent);
+    }
+}
+
+}  // namespace
+
+void ModMain::Preparer_Partie() {
+    auto& etat = ostra::Etat();
+    const ParametresPartie& Choix = etat.ParametresPartie;
+    ClsJeu& jeu = *etat.Jeu;
+    const ClsComReseau* reseau = etat.Reseau.get();
+    const bool connecte = reseau && reseau->Connecte;
+
+    ostra::Hasard::Randomize();
+    // The set-up screen leaves the local players on character 0; a game before this one may not have.
+    etat.NumeroPersoJoueur = 0;
+    std::fill(etat.NumerosPersosJoueurs.begin(), etat.NumerosPersosJoueurs.end(), 0);
+    ModEffets::Initialiser_Effets();
+    ModTresors::Initialiser_Tresors();
+    ModDecors::Initialiser_Decors();
+    etat.LiensPartie->Reinitialiser_Affichage();
+    ModScenario::Effacer_Script();
+    jeu.Init();
+
+    const bool confrontation = jeu.Regle_ModeConfrontation() && connecte;
+    jeu.VictoireStandard = jeu.DefaiteStandard = !confrontation;
+    jeu.Confrontation = confrontation;
+
+    if (jeu.Regle_ModeConfrontation() && reseau && reseau->Serveur) {
+        etat.LiensPartie->Demarrer_Serveur_Confrontation();
+        return;
+    }
+    if (reseau && reseau->Client) {
+        etat.LiensPartie->Rejoindre_Partie();
+        return;
+    }
+
+    etat.Monde->Largeur = std::max(Choix.LargeurMonde, 0);
+    etat.Monde->Hauteur = std::max(Choix.HauteurMonde, 0);
+    etat.Ressources.Effacer();
+    for (int32_t i = 0; i <= Choix.NombreRessourcesCarte; ++i)
+        etat.Ressources.Ajouter(std::make_unique<ClsJeuRessources>());
+
+    const std::string& mode = Choix.ModePartie;
+    const bool genere = mode == "NouveauMonde" || mode == "NouvelleBataille";
+    if (mode == "Campagnes") {
+        etat.LiensPartie->Charger_Scenario(Choix.NomCampagne + "\\" + Choix.ScenarioCampagne, true);
+    } else if (mode == "NouveauMonde") {
+        if (!Preparer_NouveauMonde(Choix)) return;
+    } else if (mode == "NouvelleBataille") {
+        Preparer_Bataille(Choix);
+    } else if (mode == "ChargerScenario") {
+        etat.LiensPartie->Charger_Scenario(Choix.NomScenario, false);
+    } else if (mode == "ChargerMonde") {
+        etat.LiensPartie->Charger_Monde(Choix.FichierMonde);
+    } else {
+        ostra::Dialogues().Message("Le mode de jeu « " + mode + " » est inconnu : la partie ne peut pas commencer.",
+                                   "Erreur", ostra::Icone::Critique);
+        etat.FinPartie = -1;  // True
+        return;
+    }
+
+    const int32_t playerID = reseau ? reseau->PlayerID : 1;
+    const int32_t joueurs = Choix.DeuxJoueurs && !jeu.Campagne ? 2 : 1;
+    if (etat.NumerosPersosJoueurs.size() < static_cast<size_t>(joueurs))
+        etat.NumerosPersosJoueurs.resize(static_cast<size_t>(joueurs), 0);
+    if (jeu.Campagne) {
+        if (etat.Persos.Contient(etat.NumeroPersoJoueur)) {
+            ClsJeuPerso& perso = etat.Persos(etat.NumeroPersoJoueur);
+            perso.Joueur = playerID;
+            perso.Init_Carac(*etat.Parametres);
+            etat.LiensPartie->Charger_Perso(Choix.NomPersoCourant, perso);
+            etat.LiensPartie->Appliquer_Talents(perso);
+            perso.NumeroEquipe = 1;
+            perso.NumeroFief = 0;
+        }
+    } else {
+        Placer_Roster(Choix, joueurs, playerID);
+    }
+
+    ClsJeuParam& p = *etat.Parametres;
+    if (etat.Persos.Contient(etat.NumeroPersoJoueur)) etat.Persos(etat.NumeroPersoJoueur).ChoisirIA = true;
+    for (auto& perso : etat.Persos) {
+        perso.IA = !perso.Projectile;
+        if (perso.Joueur == 0 && p.Race_IA_Selectionner(perso.Race) && !perso.ChoisirIA && !Choix.FichiersIA.empty()) {
+            if (ostra::Hasard::Rnd() < 1.0f) {
+                perso.ChoisirIA = true;
+                const auto n = static_cast<size_t>(
+                    ostra::Int(ostra::Hasard::Rnd() * static_cast<double>(Choix.FichiersIA.size())));
+                perso.FichierIA = Choix.FichiersIA[std::min(n, Choix.FichiersIA.size() - 1)];
+            }
+        }
+        perso.Actualiser_Bonus();
+    }
+    for (int32_t j = 0; j < joueurs; ++j) {
+        const int32_t i = etat.NumerosPersosJoueurs[static_cast<size_t>(j)];
+        if (etat.Persos.Contient(i)) etat.Persos(i).IA = false;
+    }
+
+    if (!genere) return;
+    Appliquer_Difficulte(Choix);
+    // Battle castles without a map stand nowhere and cannot be reached: they count as fallen from the
+    // start, so the armies alone decide the battle.
+    if (mode == "NouvelleBataille" && !Choix.CarteChargee)
+        for (auto& chateau : etat.Chateaux) chateau.Definir_Vie(0);
+}

@@ -1,0 +1,197 @@
+#include "world/ModGenererMonde.h"
+
+#include <string>
+
+#include "ai/ModIA.h"
+#include "base/Erreurs.h"
+#include "base/Hasard.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "net/ClsComReseau.h"
+#include "world/ClsPlaceObject.h"
+
+namespace {
+
+// The size of a deposit's picture.
+constexpr int32_t kTailleRessource = 32;
+
+}  // namespace
+
+void ModGenererMonde::Choisir_Race(int32_t i, int16_t t, int16_t k0, bool SansEquipement) {
+    auto& etat = ostra::Etat();
+    ClsJeuParam& p = *etat.Parametres;
+    const int16_t monstres = p.Peuples_NombreMonstres(t);
+    std::string fichierIA;
+    int16_t race = 0;
+    if (monstres <= 0) {
+        if (ostra::Hasard::Rnd() < p.ChancesRaceAleatoire) {
+            auto d = static_cast<int32_t>(ostra::Int(ostra::Hasard::Rnd() * static_cast<double>(p.NombreRacesJouables)));
+            for (int16_t j = 1; j < p.NombreRaces; ++j) {
+                if (!p.Race_Jouable(j)) continue;
+                if (--d <= 0) {
+                    race = j;
+                    break;
+                }
+            }
+        }
+    } else if (k0 < 0) {
+        for (int16_t k = 0; k < monstres; ++k) {
+            if (ostra::Hasard::Rnd() < p.Peuples_MonstreChance(t, k)) {
+                race = p.Peuples_MonstreIndice(t, k);
+                fichierIA = p.Peuples_MonstreFichierIA(t, k);
+                break;
+            }
+        }
+        if (race == 0) {
+            race = p.Peuples_MonstreIndice(t, static_cast<int16_t>(monstres - 1));
+            fichierIA = p.Peuples_MonstreFichierIA(t, static_cast<int16_t>(monstres - 1));
+        }
+    } else {
+        race = p.Peuples_MonstreIndice(t, k0);
+        fichierIA = p.Peuples_MonstreFichierIA(t, k0);
+    }
+    ClsJeuPerso& perso = etat.Persos(i);
+    perso.Changer_Race_Personnage(race, p, SansEquipement);
+    if (!fichierIA.empty()) {
+        perso.FichierIA = fichierIA;
+        perso.ChoisirIA = true;
+    }
+}
+
+void ModGenererMonde::Placer_Chateaux(bool Placer) {
+    auto& etat = ostra::Etat();
+    const ClsJeuParam& p = *etat.Parametres;
+    const ClsJeuMonde& monde = *etat.Monde;
+    if (Placer) {
+        ClsPlaceObject placement;
+        placement.SetBoardSize(monde.Hauteur - 9, monde.Largeur - 9);
+        if (etat.Fiefs.Dernier() > 0) placement.SetNumberOfObject(etat.Fiefs.Nombre());
+        placement.SetPlacedObjectAsWall(true);
+        placement.CalculateObjectsPlace();
+        const auto points = placement.GetLastObjectCollection();
+        for (int32_t n = 0; n < points->Count() && n < etat.Chateaux.Nombre(); ++n) {
+            const ClsMatrixPoint& point = points->Item(n + 1);
+            ClsJeuBatiment& chateau = etat.Chateaux(n);
+            const double r1 = ostra::Hasard::Rnd();
+            chateau.PositionX = ostra::VersEntier32(ostra::Int(monde.LargeurCase / 2.0 - monde.LargeurCase * r1) +
+                                                    static_cast<double>(monde.LargeurCase) * point.ColumnPos);
+            const double r2 = ostra::Hasard::Rnd();
+            chateau.PositionY = ostra::VersEntier32(ostra::Int(monde.HauteurCase / 2.0 - monde.HauteurCase * r2) +
+                                                    static_cast<double>(monde.HauteurCase) * point.LinePos);
+        }
+    }
+    for (int32_t f = 0; f < etat.Chateaux.Nombre(); ++f) {
+        ClsJeuBatiment& chateau = etat.Chateaux(f);
+        const int16_t t = etat.Fiefs.Contient(f) ? etat.Fiefs(f).Definir_TypePeuple() : int16_t{0};
+        const int16_t epoque = etat.Fiefs.Contient(f) ? etat.Fiefs(f).Epoque : int16_t{0};
+        int64_t vie = p.Peuples_ChateauMaxVie(t);
+        chateau.Largeur = p.Peuples_ChateauLargeur(t);
+        chateau.Hauteur = p.Peuples_ChateauHauteur(t);
+        chateau.EntreePositionX = p.Peuples_ChateauEntreePositionX(t);
+        chateau.EntreePositionY = p.Peuples_ChateauEntreePositionY(t);
+        for (int16_t j = 0; j <= epoque; ++j) vie += p.Epoque_BonusVieChateau(j);
+        chateau.MaxVie = ostra::Borner32(vie);
+        chateau.Definir_Vie(chateau.MaxVie);
+    }
+}
+
+bool ModGenererMonde::Chateaux_En_Place() {
+    const auto& etat = ostra::Etat();
+    const ClsJeuMonde& monde = *etat.Monde;
+    const int64_t largeur = static_cast<int64_t>(monde.Largeur) * monde.LargeurCase;
+    const int64_t hauteur = static_cast<int64_t>(monde.Hauteur) * monde.HauteurCase;
+    for (int32_t a = 0; a < etat.Chateaux.Nombre(); ++a) {
+        const ClsJeuBatiment& c = etat.Chateaux(a);
+        if (c.PositionX < 0 || c.PositionY < 0 || c.PositionX + int64_t{c.Largeur} > largeur ||
+            c.PositionY + int64_t{c.Hauteur} > hauteur)
+            return false;
+        for (int32_t b = 0; b < a; ++b) {
+            const ClsJeuBatiment& d = etat.Chateaux(b);
+            const bool separes = c.PositionX + int64_t{c.Largeur} <= d.PositionX ||
+                                 d.PositionX + int64_t{d.Largeur} <= c.PositionX ||
+                                 c.PositionY + int64_t{c.Hauteur} <= d.PositionY ||
+                                 d.PositionY + int64_t{d.Hauteur} <= c.PositionY;
+            if (!separes) return false;
+        }
+    }
+    return true;
+}
+
+int32_t ModGenererMonde::Placer_Ressources() {
+    auto& etat = ostra::Etat();
+    const ClsJeuMonde& monde = *etat.Monde;
+    const bool reseau = etat.Reseau && etat.Reseau->Connecte;
+    // The hit test asks what character 0 would meet; without characters only the ground is judged.
+    const bool avecPerso = etat.Persos.Contient(0);
+    const double etendueX = static_cast<double>(monde.Largeur) * monde.LargeurCase - kTailleRessource;
+    const double etendueY = static_cast<double>(monde.Hauteur) * monde.HauteurCase - kTailleRessource;
+    const auto libre = [&](int32_t x, int32_t y) {
+        if (avecPerso) return ModIA::Detecter_Collision(0, x, y, kTailleRessource, kTailleRessource, false) == 0;
+        return monde.Constructible(x, y, kTailleRessource, kTailleRessource);
+    };
+    std::vector<bool> places(static_cast<size_t>(etat.Ressources.Nombre()), false);
+    int32_t laisses = 0;
+    for (int32_t i = 0; i < etat.Ressources.Nombre(); ++i) {
+        ClsJeuRessources& ressource = etat.Ressources(i);
+        int32_t x = 0;
+        int32_t y = 0;
+        bool trouve = false;
+        for (int32_t essai = 0; essai < TentativesMax && !trouve; ++essai) {
+            x = ostra::VersEntier32(ostra::Hasard::Rnd() * etendueX);
+            y = ostra::VersEntier32(ostra::Hasard::Rnd() * etendueY);
+            trouve = reseau || libre(x, y);
+        }
+        if (!trouve) {
+            // Kept off the map while the others are placed, so it blocks nobody.
+            ressource.PositionX = ressource.PositionY = -10 * kTailleRessource;
+            ++laisses;
+            continue;
+        }
+        places[static_cast<size_t>(i)] = true;
+        ressource.PositionX = x;
+        ressource.PositionY = y;
+        ressource.Definir_Type_Aleatoire(*etat.Parametres);
+    }
+    if (laisses > 0) {
+        // The deposits left out go; the placed ones keep their order.
+        ostra::TableauObjets<ClsJeuRessources> gardes{"Ressources"};
+        for (int32_t i = 0; i < etat.Ressources.Nombre(); ++i)
+            if (places[static_cast<size_t>(i)]) gardes.Ajouter(std::make_unique<ClsJeuRessources>(etat.Ressources(i)));
+        etat.Ressources.Effacer();
+        for (int32_t i = 0; i < gardes.Nombre(); ++i)
+            etat.Ressources.Ajouter(std::make_unique<ClsJeuRessources>(gardes(i)));
+        ostra::Journaliser("Placement des gisements : " + std::to_string(laisses) +
+                           " gisement(s) sans place libre sur la carte, laissé(s) de côté");
+    }
+    return laisses;
+}
+
+void ModGenererMonde::Placer_Persos() {
+    auto& etat = ostra::Etat();
+    for (auto& perso : etat.Persos) {
+        if (!etat.Chateaux.Contient(perso.NumeroFief)) continue;
+        const ClsJeuBatiment& c = etat.Chateaux(perso.NumeroFief);
+        perso.PositionX = ostra::VersEntier32(c.Largeur / 2.0 + c.PositionX - perso.Largeur / 2.0 + c.EntreePositionX);
+        perso.PositionY = ostra::VersEntier32(c.Hauteur / 2.0 + c.PositionY - perso.Hauteur / 2.0 + c.EntreePositionY);
+        perso.DansSonChateau = true;
+        perso.DirectionX = perso.PositionX;
+        perso.DirectionY = perso.PositionY;
+    }
+}
+
+void ModGenererMonde::Donner_Ressources_Depart(ClsJeuPerso& Perso) {
+    auto& etat = ostra::Etat();
+    const ClsJeuParam& p = *etat.Parametres;
+    if (etat.Partie->IndiceMode != 1) return;
+    if (p.Race_DepartSansRessources(Perso.Race)) return;
+    const int16_t s = etat.Partie->RessourcesDeDepart;
+    const int16_t epoque = etat.Fiefs.Contient(Perso.NumeroFief) ? etat.Fiefs(Perso.NumeroFief).Epoque : int16_t{0};
+    for (int16_t j = 0; j < p.NombreRessources; ++j) {
+        if (epoque >= p.Ressources_Epoque(j) && p.Ressources_NecessairePourConstruire(j))
+            Perso.Definir_ressources(j, p.RessourcesDeparts_PersosRessourcesDepart(s));
+        Perso.Definir_Argent(p.RessourcesDeparts_PersosArgentDepart(s));
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Populating a world whose arrays exist: the races of computer characters, the castles, the resource
+// deposits, the characters at their castle's entrance and the starting goods of a new world.
+#include <cstdint>
+
+class ClsJeuPerso;
+
+namespace ModGenererMonde {
+
+// Sets the race of character i from people t: a monster of the people (k0 = −1 draws one, k0 ≥ 0 takes
+// that one) or, for a people of playable races, now and then a playable race drawn at random.
+void Choisir_Race(int32_t i, int16_t t, int16_t k0, bool SansEquipement);
+
+// With Placer, spreads the castles over the map (at least two fiefs); in every case gives every castle
+// its people's size, entrance and full life with the epoch bonuses up to its fief's epoch.
+void Placer_Chateaux(bool Placer);
+
+// Whether every castle lies on the map and no two overlap (the world had room for them).
+bool Chateaux_En_Place();
+
+// Gives every deposit a free place on buildable ground and a random type with its full quantity. In a
+// network game the first draw stands. Otherwise a deposit that finds no place after TentativesMax draws
+// is taken out of the world (the map is full); the number left out is logged and returned.
+inline constexpr int32_t TentativesMax = 200;
+int32_t Placer_Ressources();
+
+// Puts every character inside its fief's castle, centred on the entrance.
+void Placer_Persos();
+
+// The starting goods and money of a character of the new-world mode.
+void Donner_Ressources_Depart(ClsJeuPerso& Perso);
+
+}  // namespace ModGenererMonde

@@ -1,0 +1,237 @@
+// Populating a world: races from the peoples, castles, deposits, characters at the entrance, starting
+// goods.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MondeTest.h"
+#include "ReseauEssai.h"
+#include "base/Hasard.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "net/ClsComReseau.h"
+#include "world/ModGenererMonde.h"
+
+namespace {
+
+TEST(Placer_Persos, CentredOnTheEntranceMeasuredFromTheCastlesCentre) {
+    struct Cas {
+        int16_t largeurChateau, hauteurChateau, entreeX, entreeY, largeurPerso, hauteurPerso;
+        int32_t x, y;
+    } cas[] = {
+        {120, 100, 0, 40, 20, 40, 450, 370},
+        {121, 100, 0, 40, 20, 40, 450, 370},   // 450.5 → 450
+        {120, 100, 0, 40, 21, 40, 450, 370},   // 449.5 → 450
+        {120, 100, -30, 0, 20, 40, 420, 330},
+        {120, 101, 0, 40, 20, 40, 450, 370},   // 370.5 → 370
+        {120, 103, 0, 40, 20, 40, 450, 372},   // 371.5 → 372
+    };
+    for (const auto& c : cas) {
+        MondeTest m;
+        const int32_t f = m.Fief();
+        auto& chateau = m.Etat().Chateaux(f);
+        chateau.PositionX = 400;
+        chateau.PositionY = 300;
+        chateau.Largeur = c.largeurChateau;
+        chateau.Hauteur = c.hauteurChateau;
+        chateau.EntreePositionX = c.entreeX;
+        chateau.EntreePositionY = c.entreeY;
+        const int32_t p = m.Perso(0, 10, 10, f);
+        auto& perso = m.Etat().Persos(p);
+        perso.Largeur = c.largeurPerso;
+        perso.Hauteur = c.hauteurPerso;
+        ModGenererMonde::Placer_Persos();
+        EXPECT_EQ(perso.PositionX, c.x) << c.largeurChateau << " " << c.largeurPerso;
+        EXPECT_EQ(perso.PositionY, c.y) << c.hauteurChateau;
+        EXPECT_TRUE(perso.DansSonChateau);
+        EXPECT_EQ(perso.DirectionX, perso.PositionX);
+        EXPECT_EQ(perso.DirectionY, perso.PositionY);
+    }
+}
+
+TEST(Placer_Chateaux, OneFiefKeepsItsPlaceButTakesItsPeoplesCastle) {
+    MondeTest m(64, 64);
+    const int32_t f = m.Fief(1);  // the second people: a 128 × 96 den of 2,000 life, entrance (0, 48)
+    auto& c = m.Etat().Chateaux(f);
+    c.PositionX = 777;
+    c.PositionY = 555;
+    ModGenererMonde::Placer_Chateaux(true);
+    EXPECT_EQ(c.PositionX, 777);
+    EXPECT_EQ(c.PositionY, 555);
+    EXPECT_EQ(c.Largeur, 128);
+    EXPECT_EQ(c.Hauteur, 96);
+    EXPECT_EQ(c.EntreePositionX, 0);
+    EXPECT_EQ(c.EntreePositionY, 48);
+    EXPECT_EQ(c.MaxVie, 2000);  // epoch 0 adds nothing
+    EXPECT_DOUBLE_EQ(c.Definir_Vie(), 2000);
+}
+
+TEST(Placer_Chateaux, EveryEpochUpToTheFiefsOwnAddsItsBonus) {
+    // The epochs give 0, 500 and 1,000 more life; a royal castle has 3,000.
+    const int32_t attendus[] = {3000, 3500, 4500};
+    for (int16_t e = 0; e <= 2; ++e) {
+        MondeTest m(64, 64);
+        const int32_t f = m.Fief(0);
+        m.Etat().Fiefs(f).Epoque = e;
+        ModGenererMonde::Placer_Chateaux(false);
+        EXPECT_EQ(m.Etat().Chateaux(f).MaxVie, attendus[e]) << "epoch " << e;
+        EXPECT_DOUBLE_EQ(m.Etat().Chateaux(f).Definir_Vie(), attendus[e]);
+    }
+}
+
+TEST(Placer_Chateaux, SpreadCastlesLieOnTheMapApart) {
+    for (const double graine : {1.0, 2.0, 3.0, 4.0}) {
+        MondeTest m(64, 64);
+        for (int i = 0; i < 8; ++i) m.Fief(static_cast<int16_t>(i % 4));
+        ostra::Hasard::Reinitialiser();
+        ostra::Hasard::Randomize(graine);
+        ModGenererMonde::Placer_Chateaux(true);
+        EXPECT_TRUE(ModGenererMonde::Chateaux_En_Place()) << graine;
+    }
+    MondeTest petit(12, 12);
+    for (int i = 0; i < 4; ++i) petit.Fief(0);
+    ModGenererMonde::Placer_Chateaux(true);
+    EXPECT_FALSE(ModGenererMonde::Chateaux_En_Place());
+}
+
+TEST(Choisir_Race, PlayableRacesOrMonstersOfThePeople) {
+    // The humans' people has no monsters; four playable races (0 to 3) and ChancesRaceAleatoire 0.6.
+    // The second people's monsters (races numbered from 1 in the data, from 0 here): race 4 (chance
+    // 0.5), race 6 (0.5), race 5 (1).
+    struct Cas {
+        int16_t peuple, monstre;
+        std::vector<float> tirages;
+        int16_t race;
+    } cas[] = {
+        {0, -1, {0.6f}, 0},           // not below the chance: race 0, one draw
+        {0, -1, {0.59f, 0.0f}, 1},    // D = 0 → first playable race after race 0
+        {0, -1, {0.59f, 0.3f}, 1},    // D = 1 → the same
+        {0, -1, {0.59f, 0.5f}, 2},    // D = 2
+        {0, -1, {0.59f, 0.99f}, 3},   // D = 3
+        {1, -1, {0.49f}, 4},          // the first monster
+        {1, -1, {0.5f, 0.49f}, 6},    // the second
+        {1, -1, {0.5f, 0.5f, 0.99f}, 5},
+        {1, 1, {}, 6},                // the grade's monster: no draw
+    };
+    for (const auto& c : cas) {
+        MondeTest m;
+        const int32_t f = m.Fief(c.peuple);
+        const int32_t p = m.PersoCree(0, 100, 100, f);
+        ostra::Hasard::Scripter(c.tirages);
+        ModGenererMonde::Choisir_Race(p, c.peuple, c.monstre, false);
+        EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), 0u) << c.race;
+        ostra::Hasard::Reinitialiser();
+        EXPECT_EQ(m.Etat().Persos(p).Race, c.race);
+        EXPECT_EQ(m.Etat().Persos(p).Largeur, m.Parametres().Race_Largeur(c.race));
+    }
+}
+
+TEST(Choisir_Race, NoMonsterDrawnTakesTheLastWithItsPlan) {
+    MondeTest m(20, 15, [](DossierTest& d) {
+        std::string t = d.Lire("Donnees/Parametres_Peuples.ini");
+        const auto pos = t.find("MonstreChance(3)=1");
+        t.replace(pos, 18, "MonstreChance(3)=0\nMonstreFichierIA(3)=Speciales\\Bataille.ia");
+        d.Ecrire("Donnees/Parametres_Peuples.ini", t);
+    });
+    const int32_t f = m.Fief(1);
+    const int32_t p = m.PersoCree(0, 100, 100, f);
+    ostra::Hasard::Scripter({0.9f, 0.9f, 0.0f});
+    ModGenererMonde::Choisir_Race(p, 1, -1, false);
+    ostra::Hasard::Reinitialiser();
+    EXPECT_EQ(m.Etat().Persos(p).Race, 5);
+    EXPECT_EQ(m.Etat().Persos(p).FichierIA, "Speciales\\Bataille.ia");
+    EXPECT_TRUE(m.Etat().Persos(p).ChoisirIA);
+}
+
+TEST(Placer_Ressources, DepositsTakeFreeBuildableGroundApart) {
+    MondeTest m(30, 30);
+    m.Terrain(3, 0, 0, 14, 29);  // the west half is water
+    const int32_t f = m.Fief();
+    auto& c = m.Etat().Chateaux(f);
+    c.PositionX = 640;
+    c.PositionY = 320;
+    c.Largeur = 160;
+    c.Hauteur = 160;
+    c.Definir_Vie(c.MaxVie);
+    m.PersoCree(0, 700, 500, f);
+    m.Etat().Ressources.Redimensionner(40, [](int32_t) { return std::make_unique<ClsJeuRessources>(); });
+    ostra::Hasard::Reinitialiser();
+    EXPECT_EQ(ModGenererMonde::Placer_Ressources(), 0);
+    const auto& r = m.Etat().Ressources;
+    ASSERT_EQ(r.Nombre(), 40);
+    const auto separes = [](int32_t ax, int32_t ay, int32_t al, int32_t ah, int32_t bx, int32_t by, int32_t bl,
+                            int32_t bh) { return ax + al < bx || bx + bl < ax || ay + ah < by || by + bh < ay; };
+    for (int32_t i = 0; i < r.Nombre(); ++i) {
+        EXPECT_GT(r(i).Quantite, 0);
+        EXPECT_TRUE(m.Monde().Constructible(r(i).PositionX, r(i).PositionY, 32, 32)) << i;
+        EXPECT_TRUE(separes(r(i).PositionX, r(i).PositionY, 32, 32, c.PositionX, c.PositionY, c.Largeur, c.Hauteur)) << i;
+        for (int32_t j = 0; j < i; ++j)
+            EXPECT_TRUE(separes(r(i).PositionX, r(i).PositionY, 32, 32, r(j).PositionX, r(j).PositionY, 32, 32)) << i << " " << j;
+    }
+}
+
+TEST(Placer_Ressources, AFullMapLeavesTheRestOutAndEnds) {
+    MondeTest m(20, 20);
+    m.Terrain(3, 0, 0, 19, 20);  // nothing is buildable
+    m.Fief();
+    m.PersoCree(0, 100, 100, 0);
+    m.Etat().Ressources.Redimensionner(30, [](int32_t) { return std::make_unique<ClsJeuRessources>(); });
+    EXPECT_EQ(ModGenererMonde::Placer_Ressources(), 30);
+    EXPECT_EQ(m.Etat().Ressources.Nombre(), 0);
+
+    // Room for a few only: those placed stay, the others go.
+    MondeTest n(20, 20);
+    n.Terrain(3, 0, 0, 19, 20).Terrain(0, 4, 4, 7, 7);  // a 4 × 4 island of earth
+    n.Fief();
+    n.PersoCree(0, 0, 0, 0);
+    n.Etat().Ressources.Redimensionner(30, [](int32_t) { return std::make_unique<ClsJeuRessources>(); });
+    const int32_t laisses = ModGenererMonde::Placer_Ressources();
+    EXPECT_GT(laisses, 0);
+    EXPECT_EQ(n.Etat().Ressources.Nombre(), 30 - laisses);
+    for (const auto& r : n.Etat().Ressources) EXPECT_TRUE(n.Monde().Constructible(r.PositionX, r.PositionY, 32, 32));
+}
+
+TEST(Placer_Ressources, ANetworkGameKeepsTheFirstDraw) {
+    MondeTest m(20, 20);
+    m.Terrain(3, 0, 0, 19, 20);
+    m.Fief();
+    m.PersoCree(0, 100, 100, 0);
+    ReseauEssai reseau(m.Etat());
+    reseau->Connecte = true;
+    m.Etat().Ressources.Redimensionner(3, [](int32_t) { return std::make_unique<ClsJeuRessources>(); });
+    // x = nearest(0.5 × (640 − 32)) = 304, y = nearest(0.25 × 608) = 152, then the type draw.
+    ostra::Hasard::Scripter({0.5f, 0.25f, 0.0f});
+    EXPECT_EQ(ModGenererMonde::Placer_Ressources(), 0);
+    ostra::Hasard::Reinitialiser();
+    ASSERT_EQ(m.Etat().Ressources.Nombre(), 3);
+    EXPECT_EQ(m.Etat().Ressources(0).PositionX, 304);
+    EXPECT_EQ(m.Etat().Ressources(0).PositionY, 152);
+}
+
+TEST(Donner_Ressources_Depart, OnlyInANewWorld) {
+    for (const int16_t mode : {1, 2, 3, 4}) {
+        MondeTest m;
+        m.Etat().Partie->IndiceMode = mode;
+        m.Etat().Partie->RessourcesDeDepart = 0;  // the first preset: 10 of each resource and 50 money
+        const int32_t f = m.Fief();
+        const int32_t p = m.PersoCree(0, 100, 100, f);
+        auto& perso = m.Etat().Persos(p);
+        perso.Definir_Argent(7);
+        ModGenererMonde::Donner_Ressources_Depart(perso);
+        const auto& prm = m.Parametres();
+        if (mode == 1) {
+            EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 50);
+            for (int16_t j = 0; j < prm.NombreRessources; ++j) {
+                if (prm.Ressources_Epoque(j) == 0 && prm.Ressources_NecessairePourConstruire(j)) {
+                    EXPECT_DOUBLE_EQ(perso.Definir_ressources(j), 10) << j;
+                }
+            }
+        } else {
+            EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 7) << mode;
+        }
+    }
+}
+
+}  // namespace
