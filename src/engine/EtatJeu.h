@@ -137,9 +137,6 @@ public:
     const ostra::GrilleCollision* GrilleCollision = nullptr;
     // Highest character index known to the AI.
     int32_t IndiceDernierPerso = 0;
-    // The engine window's loading screen (percentage, text) while a game is being prepared, for the
-    // world building's own steps; empty outside the preparation of a game.
-    std::function<void(int16_t, const std::string&)> Afficher_Image_Chargement;
 
     // Appends a character slot: the character, its house (Numero = its index, not standing) and its two
     // effect slots, keeping the arrays tied. Returns the new index. The character is not initialised.

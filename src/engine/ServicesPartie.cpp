@@ -5,6 +5,7 @@
 #include "base/Erreurs.h"
 #include "characters/ClsJeuStastistiques.h"
 #include "config/ClsJeuParam.h"
+#include "config/ModMain.h"
 #include "engine/EtatJeu.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
@@ -19,11 +20,19 @@ void ServicesPartie::Differe(const std::string& membre, const std::string& parti
     Journaliser(membre + " needs " + partie + ", which is not built yet: the game goes on without it");
 }
 
-bool ServicesPartie::Jouer_A_Deux() { PasEncoreConstruit("ParametresPartie::CheckJouera2", "the set-up record"); }
+bool ServicesPartie::Jouer_A_Deux() { return Etat().ParametresPartie.DeuxJoueurs; }
+
 void ServicesPartie::Selectionner_Deux_Joueurs() {
-    PasEncoreConstruit("ParametresPartie::LstPerso", "the set-up record's roster");
+    // The world building takes the chosen roster entries: the two players' characters are among them.
+    auto& c = Etat().ParametresPartie;
+    c.PersonnagesChoisis.resize(c.ListePersonnages.size(), false);
+    for (size_t i = 0; i < c.ListePersonnages.size(); ++i) {
+        const auto& nom = c.ListePersonnages[i];
+        if (nom == c.NomsJoueurs[0] || nom == c.NomsJoueurs[1]) c.PersonnagesChoisis[i] = true;
+    }
 }
-void ServicesPartie::Preparer_Partie() { PasEncoreConstruit("ModMain::Preparer_Partie", "the new-game building"); }
+
+void ServicesPartie::Preparer_Partie() { ModMain::Preparer_Partie(); }
 void ServicesPartie::Creer_Joueur(int16_t, int16_t, int32_t) {
     Differe("ClsJeuMessages/ClsInterface", "the player's message log and interface");
 }

@@ -5,10 +5,8 @@
 // names no toolkit. The engine window runs the game over one such object: the program's (below),
 // or a test's fake.
 //
-// Until a part exists, its member here is a seam: the members a game cannot do without (the set-up
-// record, the new-game building) throw ostra::NonConstruit naming what is missing; the others log
-// once, note the name in Absents (the engine writes that list on every frame, so a player sees what
-// is missing) and let the game go on.
+// Until a part exists, its member here is a seam: it logs once, notes the name in Absents (the engine
+// writes that list on every frame, so a player sees what is missing) and lets the game go on.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +20,7 @@ class Surface;
 class ServicesPartie : public TickJeu::Services {
 public:
     // ---- Set-up.
-    // The set-up record's two-players option, checked and enabled.
+    // The set-up record's two-players option (the set-up screen records it only when checked and enabled).
     virtual bool Jouer_A_Deux();
     // With two players: the roster entries of the two chosen characters are marked selected.
     virtual void Selectionner_Deux_Joueurs();

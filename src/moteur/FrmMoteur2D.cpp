@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "base/Erreurs.h"
 #include "base/Horloge.h"
@@ -73,6 +74,10 @@ FrmMoteur2D::~FrmMoteur2D() {
     if (etat_.Jeu) etat_.Jeu->Brancher(sansMoteur);
 }
 
+void FrmMoteur2D::RendreEcranChargement() {
+    if (ecranAvant_) etat_.Chargement = std::move(ecranAvant_);
+}
+
 // ---- ClsJeu's links.
 
 bool FrmMoteur2D::Victoire(int16_t j) const {
@@ -125,18 +130,16 @@ void FrmMoteur2D::MoteurJeu() {
     if (etat_.Jeu) etat_.Jeu->Brancher(*this);
     try {
         // The world building shows its own loading steps on this window.
-        etat_.Afficher_Image_Chargement = [this](int16_t pct, const std::string& texte) {
-            Afficher_Image_Chargement(pct, texte);
-        };
+        ecranAvant_ = std::exchange(etat_.Chargement, std::make_unique<EcranChargementMoteur>(*this));
         const bool prete = Preparer();
-        etat_.Afficher_Image_Chargement = nullptr;
+        RendreEcranChargement();
         if (prete) {
             if (etat_.FinPartie == 0) Boucle();
             Terminer();
         }
     } catch (...) {
         // A part that failed (or is not built) leaves no game half running behind it.
-        etat_.Afficher_Image_Chargement = nullptr;
+        RendreEcranChargement();
         if (etat_.Partie) etat_.Partie->EnCours = ClsJeuPartie::Arretee;
         Unload();
         throw;

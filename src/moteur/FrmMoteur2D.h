@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/ClsJeu.h"
+#include "engine/EcranChargement.h"
 #include "engine/PortesBoucle.h"
 #include "engine/ServicesPartie.h"
 #include "engine/TickJeu.h"
@@ -113,6 +114,19 @@ private:
 
     // The tick's services: the music and the banner here, the rest from the game's services.
     class ServicesTick;
+    // The loading screen the world building draws on while this window prepares a game.
+    class EcranChargementMoteur : public ostra::EcranChargement {
+    public:
+        explicit EcranChargementMoteur(FrmMoteur2D& f) : f_(f) {}
+        void Afficher_Image_Chargement(int16_t Pourcentage, const std::string& Texte) override {
+            f_.Afficher_Image_Chargement(Pourcentage, Texte);
+        }
+
+    private:
+        FrmMoteur2D& f_;
+    };
+    void RendreEcranChargement();
+    std::unique_ptr<ostra::EcranChargement> ecranAvant_;
 
     bool Preparer();
     void Boucle();

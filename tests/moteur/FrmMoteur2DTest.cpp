@@ -141,8 +141,8 @@ TEST(Chargement, PercentagesAndLabelsComeInOrderWithTheBuildingsOwnSteps) {
     partie.moteur->ApresChargement = [&](int16_t pct, const std::string& texte) { vus.emplace_back(pct, texte); };
     // The world building reaches the loading screen through the game state.
     partie.services.preparer = [&] {
-        partie.e.Afficher_Image_Chargement(30, "bâtir");
-        partie.e.Afficher_Image_Chargement(40, "peupler");
+        partie.e.Chargement->Afficher_Image_Chargement(30, "bâtir");
+        partie.e.Chargement->Afficher_Image_Chargement(40, "peupler");
     };
     partie.FinApresImages(1);
     partie.Jouer();
@@ -159,7 +159,8 @@ TEST(Chargement, PercentagesAndLabelsComeInOrderWithTheBuildingsOwnSteps) {
         {100, ""},
     };
     EXPECT_EQ(vus, attendu);
-    EXPECT_FALSE(partie.e.Afficher_Image_Chargement);
+    // Once the game is prepared the state has its own loading screen back.
+    EXPECT_NE(dynamic_cast<ostra::EcranChargementMemoire*>(partie.e.Chargement.get()), nullptr);
 }
 
 TEST(Chargement, TheSetUpStepsComeInOrder) {
