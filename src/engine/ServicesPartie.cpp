@@ -9,6 +9,7 @@
 #include "engine/EtatJeu.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
+#include "world/ModScenario.h"
 #include "platform/display/Surface.h"
 
 using namespace ostra;
@@ -55,8 +56,7 @@ void ServicesPartie::Statistiques_Init() {
     auto& e = Etat();
     if (e.Statistiques && e.Parametres) e.Statistiques->Init(*e.Parametres);
 }
-// No game mode loads a scenario script yet: without a script "Commencer" does nothing.
-void ServicesPartie::Script_Commencer() {}
+void ServicesPartie::Script_Commencer() { ModScenario::Executer_Script("Commencer"); }
 
 void ServicesPartie::Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, float temps) {
     auto& e = Etat();

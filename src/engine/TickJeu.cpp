@@ -14,6 +14,7 @@
 #include "characters/ClsJeuCommentaires.h"
 #include "net/ClsComReseau.h"
 #include "world/ModDecors.h"
+#include "world/ModScenario.h"
 #include "world/ModTresors.h"
 
 using namespace ostra;
@@ -35,8 +36,7 @@ void TickJeu::Services::Comportement_Berserk(int32_t perso) {
     PasEncoreConstruit("ModIA::Comportement_Berserk (character " + std::to_string(perso) + ")", "the AI's creature modes");
 }
 void TickJeu::Services::Gerer_Capacites_Speciales() { ModCapacitesSpe::Gerer_Capacites_Speciales(); }
-// No game mode loads a scenario script yet: without a script "Jouer" does nothing.
-void TickJeu::Services::Script_Jouer() {}
+void TickJeu::Services::Script_Jouer() { ModScenario::Executer_Script("Jouer"); }
 void TickJeu::Services::Rafraichir_Joueurs() {
     PasEncoreConstruit("ClsComReseau::Rafraichir_Joueurs", "the network session's player list");
 }
