@@ -1,39 +1,327 @@
+// The AI driver: set-up of a game's AI, the per-character arrays, the rotation of the AI tick and the
+// decision of one character.
 #include "ai/ModIA.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <exception>
 #include <stdexcept>
+#include <string>
 
+#include "ai/ModIAInterne.h"
 #include "base/Erreurs.h"
+#include "base/Hasard.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
+#include "platform/script/ClsScriptControl.h"
+#include "world/ClsJeuBatiment.h"
 
-void ModIA::Redimensionner_IA(int32_t) {
-    ostra::PasEncoreConstruit("ModIA::Redimensionner_IA", "the AI driver and its per-character state");
-}
+namespace ModIA {
 
-void ModIA::Executer_IA_Perso(int32_t, bool) {
-    ostra::PasEncoreConstruit("ModIA::Executer_IA_Perso", "the AI driver");
-}
+namespace interne {
 
-bool ModIA::Collision_Rectangles(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t Largeur1,
-                                 int32_t Hauteur1, int32_t Largeur2, int32_t Hauteur2) {
-    // In 64 bits: a rectangle reaching past the 32-bit range still meets what it covers.
-    const int64_t gauche1 = x1, haut1 = y1, gauche2 = x2, haut2 = y2;
-    const int64_t droite1 = gauche1 + Largeur1, bas1 = haut1 + Hauteur1;
-    const int64_t droite2 = gauche2 + Largeur2, bas2 = haut2 + Hauteur2;
-    if (Largeur1 == 0 && Hauteur1 == 0)
-        return gauche2 <= gauche1 && gauche1 <= droite2 && haut2 <= haut1 && haut1 <= bas2;
-    return gauche1 <= droite2 && gauche2 <= droite1 && haut1 <= bas2 && haut2 <= bas1;
-}
+ostra::EtatIA& IA() { return ostra::Etat().IA; }
 
-void ModIA::Actualiser_Fiefs() {
+int32_t Assurer(int32_t i) {
     auto& e = ostra::Etat();
-    if (e.Parametres == nullptr) throw std::logic_error("ModIA::Actualiser_Fiefs: the rules are not loaded");
-    const auto& parametres = *e.Parametres;
-    for (int32_t f = 0; f < e.Fiefs.Nombre(); ++f) {
-        auto& fief = e.Fiefs(f);
-        auto& chateau = e.Chateaux(f);
-        fief.Transaction_Ressources(parametres);
-        fief.Restauration(chateau);
-        chateau.Restauration();
+    if (i < 0 || i >= e.Persos.Nombre()) throw ostra::ErreurIndice("Persos", i, 0, e.Persos.Dernier());
+    // A character added without the resize the AI needs: the arrays catch up before it is read.
+    if (i >= e.IA.Taille()) Redimensionner_IA(e.Persos.Nombre());
+    return i;
+}
+
+std::string Nombre(double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+}  // namespace interne
+
+using namespace interne;
+
+bool TraceVoulue(int32_t i) {
+    const auto& ia = IA();
+    return ia.TraceActive && (ia.TracePerso < 0 || ia.TracePerso == i);
+}
+
+void Tracer(int32_t i, const char* regle, const std::string& details) {
+    auto& ia = IA();
+    if (!TraceVoulue(i)) return;
+    ostra::TraceIA t{ia.Ticks, i, regle, details};
+    if (ia.SortieTrace) {
+        ia.SortieTrace(t);
+        return;
+    }
+    // Kept in memory, the trace holds the latest lines only: a trace left on does not fill the memory.
+    constexpr size_t kLignesGardees = 100000;
+    if (ia.Traces.size() >= kLignesGardees)
+        ia.Traces.erase(ia.Traces.begin(), ia.Traces.begin() + static_cast<std::ptrdiff_t>(kLignesGardees / 2));
+    ia.Traces.push_back(std::move(t));
+}
+
+void Initialiser_IA() {
+    auto& e = ostra::Etat();
+    auto& ia = e.IA;
+    if (e.Parametres == nullptr) throw std::logic_error("ModIA::Initialiser_IA: the rules are not loaded");
+    const ClsJeuParam& P = *e.Parametres;
+
+    // The scripts' host, made again for every game. The objects scripts see come with the AI scripts.
+    ia.ScriptIA = std::make_shared<ostra::script::ClsScriptControl>();
+    ia.ScriptIA->DefinirLanguage("VBScript");
+    ia.ScriptIA->Reset();
+    ia.ScriptIA->DefinirAllowUI(false);
+
+    ia.RayonConstructionFief.assign(static_cast<size_t>(e.Fiefs.Nombre()), 0);
+    Redimensionner_IA(e.Persos.Nombre());
+
+    if (e.Persos.Nombre() > 0) {
+        const int32_t taille = e.Persos(0).Nombre_Objets_Inventaire();
+        int32_t s = ostra::VersEntier32(static_cast<double>(ostra::Hasard::Rnd()) * taille);
+        if (s == taille) s = 0;
+        ia.EmplacementInventaire = static_cast<int16_t>(s);
+    } else {
+        ia.EmplacementInventaire = 0;
+    }
+
+    for (int32_t i = 0; i <= e.IndiceDernierPerso; ++i) {
+        Initialiser_IA_Perso(i);
+        ia.AngleCercle[static_cast<size_t>(i)] = ostra::VersReel32(static_cast<double>(ostra::Hasard::Rnd()) * 6.28);
+    }
+
+    int32_t niveauMax = 0;
+    for (int16_t t = 0; t < P.NombreTypeBatiments; ++t) niveauMax = std::max(niveauMax, P.Batiment_Niveau(t));
+    ia.NiveauMaxBatiment = ostra::Borner16(niveauMax);
+    ia.NombreBatimentsNiveau.assign(static_cast<size_t>(ia.NiveauMaxBatiment) + 1, 0);
+    for (int16_t t = 0; t < P.NombreTypeBatiments; ++t) {
+        const int32_t n = P.Batiment_Niveau(t);
+        if (n >= 0 && n <= ia.NiveauMaxBatiment) ++ia.NombreBatimentsNiveau[static_cast<size_t>(n)];
+    }
+    ia.Ticks = 0;
+}
+
+void Redimensionner_IA(int32_t nombre) {
+    auto& e = ostra::Etat();
+    auto& ia = e.IA;
+    const size_t n = static_cast<size_t>(std::max(nombre, 0));
+    e.IndiceDernierPerso = static_cast<int32_t>(n) - 1;
+    for (auto* v : {&ia.CurseurPersos, &ia.RayonPersos, &ia.CurseurMaisons, &ia.RayonMaisons, &ia.CurseurChateaux,
+                    &ia.RayonChateaux, &ia.CurseurBatiments, &ia.RayonBatiments, &ia.RayonTresors})
+        v->resize(n, 0);
+    ia.AngleCercle.resize(n, 0.0f);
+    for (auto* v : {&ia.BatimentVise, &ia.RessourceVisee, &ia.ObjetVise, &ia.QuantiteVisee}) v->resize(n, 0);
+    ia.TacheFaite.resize(n, 0);
+    if (n > 0) ia.AngleCercle[n - 1] = ostra::VersReel32(static_cast<double>(ostra::Hasard::Rnd()) * 6.28);
+
+    // About one character in a hundred decides per tick, and a search looks at about 60 % of the
+    // candidates per call; the factors are single-precision numbers, so 150 × 0.01 stays below 1.5.
+    const double dernier = e.IndiceDernierPerso;
+    int32_t quota = ostra::VersEntier32(dernier * static_cast<double>(0.01f));
+    int32_t fenetre = ostra::VersEntier32(dernier * static_cast<double>(0.6f));
+    ia.Quota = quota == 0 ? 1 : quota;
+    ia.FenetreRecherche = fenetre == 0 ? 1 : fenetre;
+}
+
+void Initialiser_IA_Perso(int32_t i) {
+    auto& ia = IA();
+    const size_t k = static_cast<size_t>(Assurer(i));
+    ia.RayonBatiments[k] = 96;
+    ia.BatimentVise[k] = -1;
+    ia.RessourceVisee[k] = -1;
+    ia.ObjetVise[k] = -1;
+    ia.QuantiteVisee[k] = 0;
+    if (ostra::Etat().Persos(i).ChoisirIAScript) {
+        if (ia.ChargeurScript)
+            ia.ChargeurScript(i);
+        else
+            ostra::JournaliserUneFois(
+                "Les scripts d'IA ne sont pas encore construits : les personnages qui en ont un ne décident rien");
     }
 }
+
+void Actualiser_IA() {
+    auto& e = ostra::Etat();
+    auto& ia = e.IA;
+    ++ia.Ticks;
+    if (e.IndiceDernierPerso < 0) return;
+    const int32_t quota = ia.Quota;
+    for (int32_t k = 0; k <= quota; ++k) {
+        ++ia.PersoSuivant;
+        if (ia.PersoSuivant > e.IndiceDernierPerso || ia.PersoSuivant < 0) ia.PersoSuivant = 0;
+        // A character past the end of the array (the AI was told of more than there are) is skipped.
+        if (ia.PersoSuivant >= e.Persos.Nombre()) continue;
+        Executer_IA_Perso(ia.PersoSuivant, false);
+    }
+}
+
+int32_t Cible_Script(int32_t i) {
+    auto& e = ostra::Etat();
+    if (!e.Persos.Contient(i)) return -1;
+    const int32_t c = e.Persos(i).IndicePerso;
+    return e.Persos.Contient(c) ? c : -1;
+}
+
+namespace {
+
+// The decision of a character with an AI script. A script that fails does not stop the game: its
+// character skips this decision and the failure is logged once per message.
+void Executer_Script(int32_t i) {
+    auto& ia = IA();
+    if (!ia.ExecuteurScript) {
+        Tracer(i, "script.non_construit");
+        ostra::JournaliserUneFois(
+            "Les scripts d'IA ne sont pas encore construits : les personnages qui en ont un ne décident rien");
+        return;
+    }
+    if (TraceVoulue(i)) Tracer(i, "script", "cible=" + std::to_string(Cible_Script(i)));
+    try {
+        ia.ExecuteurScript(i);
+    } catch (const std::logic_error&) {
+        throw;  // a fault of this build, never a script's
+    } catch (const std::exception& x) {
+        Tracer(i, "script.erreur", x.what());
+        ostra::JournaliserUneFois(std::string("Erreur du script d'IA : ") + x.what());
+    }
+}
+
+void Ordre_Permanent(int32_t i, ClsJeuPerso& p) {
+    auto& e = ostra::Etat();
+    const int32_t c = p.IA_Cible;
+    switch (p.IA_Ordre) {
+        case 1:
+            if (p.EnCombat()) return;
+            if (e.Persos.Contient(c) && e.Persos(c).Attaquable()) {
+                Tracer(i, "chef.ordre.attaquer_perso", "cible=" + std::to_string(c));
+                p.Attaquer_Perso(c);
+            } else {
+                Tracer(i, "chef.ordre.fini", "cible=" + std::to_string(c));
+                p.IA_Ordre = 0;
+            }
+            return;
+        case 2:
+            if (p.EnCombat()) return;
+            if (e.Maisons.Contient(c) && e.Maisons(c).Visible()) {
+                Tracer(i, "chef.ordre.attaquer_maison", "cible=" + std::to_string(c));
+                p.Attaquer_Maison(c);
+            } else {
+                Tracer(i, "chef.ordre.fini", "cible=" + std::to_string(c));
+                p.IA_Ordre = 0;
+            }
+            return;
+        case 3:
+            if (p.EnCombat()) return;
+            if (e.Chateaux.Contient(c) && e.Chateaux(c).Visible()) {
+                Tracer(i, "chef.ordre.attaquer_chateau", "cible=" + std::to_string(c));
+                p.Attaquer_Chateau(c);
+            } else {
+                Tracer(i, "chef.ordre.fini", "cible=" + std::to_string(c));
+                p.IA_Ordre = 0;
+            }
+            return;
+        case 4:
+            if (p.EnCombat()) return;
+            Tracer(i, "chef.ordre.escorter", "cible=" + std::to_string(c));
+            Escorter(i);
+            return;
+        default:
+            if (p.IA_Ordre <= 0) {
+                Tracer(i, "chef.attitude", "attitude=" + std::to_string(p.Attitude));
+                Comportement_Soldat(i);
+            }
+            return;
+    }
+}
+
+void Decision_Mort(int32_t i, ClsJeuPerso& p) {
+    auto& e = ostra::Etat();
+    const ClsJeuParam& P = *e.Parametres;
+    Utiliser_Objets_Mort(i);
+    if (p.Invocation()) {
+        const bool chefVivant = e.Persos.Contient(p.NumeroChef) && e.Persos(p.NumeroChef).Vivant();
+        if (e.Maisons(i).Visible() && chefVivant && !p.DansSaMaison) {
+            Tracer(i, "mort.invocation.maison");
+            Rentrer_Maison(i);
+        } else {
+            Tracer(i, "mort.invocation.rien");
+        }
+        return;
+    }
+    if (e.Maisons.Contient(p.IndiceMaison)) {
+        ClsJeuBatiment& m = e.Maisons(p.IndiceMaison);
+        if (m.Construit && m.Service_Utilisable(p, P) && (p.DansSaMaison || p.DansUneMaison)) {
+            Tracer(i, "mort.service", "maison=" + std::to_string(p.IndiceMaison));
+            m.Service_Utiliser(p, P, 0, false);
+            Marquer_Chateau(i);
+            return;
+        }
+    }
+    if (p.Action == ActionsPerso::VisiterMaison || p.Action == ActionsPerso::AllerA) {
+        Tracer(i, "mort.en_route", "action=" + std::to_string(p.Action));
+        return;
+    }
+    auto& ia = IA();
+    const bool trouve = Chercher_Fournisseur(p, i, 0, 0, 1, ia.Indice);
+    const bool pauvre = Est_Pauvre(i);
+    if (pauvre || !trouve) {
+        const bool chateau = e.Chateaux.Contient(p.NumeroFief) && e.Chateaux(p.NumeroFief).Visible();
+        if (chateau && !p.DansSonChateau) {
+            Tracer(i, "mort.chateau", std::string("pauvre=") + (pauvre ? "1" : "0") + " trouve=" + (trouve ? "1" : "0"));
+            Aller_Marche_Ou_Chateau(i, false);
+        } else {
+            Tracer(i, "mort.rien", std::string("pauvre=") + (pauvre ? "1" : "0") + " chateau=" + (chateau ? "1" : "0"));
+        }
+    } else if (ia.Indice >= 0) {
+        Tracer(i, "mort.temple", "maison=" + std::to_string(ia.Indice));
+        Aller_Maison(i, ia.Indice);
+    }
+}
+
+}  // namespace
+
+void Executer_IA_Perso(int32_t Numero, bool DepuisArret) {
+    auto& e = ostra::Etat();
+    if (!e.Persos.Contient(Numero)) return;
+    const int32_t i = Assurer(Numero);
+    ClsJeuPerso& p = e.Persos(i);
+    if (!p.IA) return;
+    if (p.ChoisirIAScript) {
+        Executer_Script(i);
+        return;
+    }
+    if (!p.Vivant()) {
+        Decision_Mort(i, p);
+        return;
+    }
+    Equiper_Meilleurs_Objets(i);
+    if (p.IA_Berserk() > 0) {
+        Tracer(i, "berserk", "mode=" + std::to_string(p.IA_Berserk()));
+        return;
+    }
+    if (p.ChoisirIA) {
+        auto& ia = IA();
+        if (ia.ExecuteurPlan) {
+            Tracer(i, "plan", p.FichierIA);
+            ia.ExecuteurPlan(i, DepuisArret);
+            return;
+        }
+        // Without the plan executor a character with a plan behaves as one without.
+        Tracer(i, "plan.non_construit", p.FichierIA);
+        ostra::JournaliserUneFois(
+            "Les plans d'IA ne sont pas encore suivis : les personnages qui en ont un se conduisent sans plan");
+    }
+    if (p.Invocation()) {
+        Besoins_Independant(i);
+        if (p.Inactif())
+            Ordre_Permanent(i, p);
+        else
+            Tracer(i, "chef.occupe", "action=" + std::to_string(p.Action));
+        return;
+    }
+    Visite_Chateau(i);
+    Comportement_Independant(i);
+}
+
+}  // namespace ModIA

@@ -1,6 +1,7 @@
 #pragma once
 // The AI of characters and monsters: per-character state in arrays indexed like Persos.
 #include <cstdint>
+#include <string>
 
 #include "ai/CodesCollision.h"
 
@@ -8,15 +9,81 @@ class ClsJeuPerso;
 
 namespace ModIA {
 
-// Resizes every per-character AI array to `nombre` characters, keeping what they hold.
+// ---- The driver (ModIA.cpp). It runs only where the simulation runs: on a server or in a local game.
+// Sets the AI up for a game: the script host, the per-fief array, the per-character arrays sized and
+// every character reset, the building levels counted.
+void Initialiser_IA();
+// Resizes every per-character AI array to `nombre` characters, keeping what they hold; the last one
+// gets an angle of its own, and the quota and search window follow the new count.
 void Redimensionner_IA(int32_t nombre);
-
-}  // namespace ModIA
-
-namespace ModIA {
-
-// Runs the AI decision of one character at once (DepuisArret: called because it stopped).
+// Resets the AI state of character i and loads its AI script when it uses one.
+void Initialiser_IA_Perso(int32_t i);
+// The AI tick: the next Quota + 1 characters of the rotation decide.
+void Actualiser_IA();
+// The decision of character i. DepuisArret (true when it runs because the character stopped) only
+// forbids the plan to lay a new foundation in this decision.
 void Executer_IA_Perso(int32_t Numero, bool DepuisArret);
+// The character "Cible" shows to character i's script: its IndicePerso, or −1 when that names no
+// character (the view then reads as a blank character that is not alive and acts on nothing).
+int32_t Cible_Script(int32_t i);
+
+// ---- The decision trace.
+// Notes that character i's decision took rule `regle`, having read `details`; nothing unless the trace
+// is on (and, with a chosen character, for that one).
+void Tracer(int32_t i, const char* regle, const std::string& details = {});
+bool TraceVoulue(int32_t i);
+
+// ---- Target searches and attack moves (ModIARecherches.cpp).
+// Time-sliced: a few candidates per call, continuing where the character's last call stopped.
+bool Chercher_Ennemi(int32_t i, int32_t& e);
+bool Chercher_Agresseur(int32_t i, int32_t p, int32_t& e);
+bool Chercher_Maison_Ennemie(int32_t i, int32_t& h);
+bool Chercher_Chateau_Ennemi(int32_t i, int32_t& c);
+// Full: the nearest of the whole array, −1 when none. (−1, −1) is the character's own position.
+int32_t Chercher_Perso_Proche(int32_t i, int32_t x, int32_t y);
+int32_t Chercher_Maison_Proche(int32_t i);
+int32_t Chercher_Chateau_Proche(int32_t i);
+int32_t Chercher_Allie_Proche(int32_t i, bool Vivants, bool Morts);
+// Moves.
+void Attaquer_Perso_Proche(int32_t i, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt);
+void Attaquer_Maison_Proche(int32_t i, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt);
+void Attaquer_Chateau_Proche(int32_t i, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt);
+void Aller_Ressource_Proche(int32_t i, int16_t Type);
+void Ramasser_Tresor_Proche(int32_t i);
+bool Rejoindre_Allie_Proche(int32_t i, bool Vivants, bool Morts);
+void Tirer_Perso_Proche(int32_t i);
+void Tourner_Autour(int32_t i, const ClsJeuPerso& Cible, int32_t Rayon);
+void Riposter(int32_t i);
+
+// ---- Behaviours of independent characters, soldiers and summons (ModIAComportements.cpp).
+void Comportement_Independant(int32_t i);
+void Comportement_Agressif(int32_t i);
+void Deplacement_Aleatoire(int32_t i);
+void Comportement_Soldat(int32_t i);
+void Escorter(int32_t i);
+void Visite_Chateau(int32_t i);
+void Rentrer_Maison(int32_t i);
+void Aller_Maison(int32_t i, int32_t Maison);
+void Aller_Marche_Ou_Chateau(int32_t i, bool Marche);
+void Aller_Tresor(int32_t i, int32_t n);
+void Marquer_Chateau(int32_t i);
+bool Est_Pauvre(int32_t i);
+bool Doit_Vendre(int32_t i);
+
+// ---- Creature modes, run every tick by the movement pass for living creatures (ModIABerserk.cpp).
+void Comportement_Berserk(int32_t i);
+
+// ---- Needs the behaviours and creature modes rely on (ModIABesoins.cpp).
+void Besoins_Independant(int32_t i);
+void Recolter_Pour_Vie(int32_t i);
+void Recolter_Pour_Energie(int32_t i);
+void Aller_Recolter(int32_t i, int16_t Ressource);
+bool Chercher_Fournisseur(const ClsJeuPerso& Perso, int32_t i, int16_t Ressource, int16_t Besoin, int16_t Service,
+                          int32_t& Indice);
+bool Chercher_Tresor(const ClsJeuPerso& Perso, int32_t i, int32_t& Indice);
+void Equiper_Meilleurs_Objets(int32_t i);
+void Utiliser_Objets_Mort(int32_t i);
+void Reparer_Chateau(int32_t i);
 
 }  // namespace ModIA
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ai/ModIA.h"
 #include "ai/ModIA2.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
@@ -15,11 +16,6 @@
 #include "world/ModEffets.h"
 
 namespace {
-
-// Members of other parts of the game called here and not built yet.
-[[noreturn]] void Initialiser_IA_Perso(int32_t) {
-    ostra::PasEncoreConstruit("ModIA::Initialiser_IA_Perso", "the AI driver");
-}
 
 // The centre of a building, as a projectile aims at it.
 void Centre(const ClsJeuBatiment& b, double& x, double& y) {
@@ -105,7 +101,7 @@ int32_t ModCapacitesSpe::Creer_Invocations(int16_t Race, int32_t Nombre, int32_t
             C.FichierIA = FichierIA;
             if (e.PlansIA == nullptr) throw std::logic_error("Creer_Invocations: the AI plans are not loaded");
             C.NumeroIA = e.PlansIA->Chercher_IA(C.FichierIA);
-            Initialiser_IA_Perso(j);
+            ModIA::Initialiser_IA_Perso(j);
         } else {
             C.ChoisirIA = false;
         }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/EtatIA.h"
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/ApparencesPersos.h"
@@ -137,6 +138,8 @@ public:
     const ostra::GrilleCollision* GrilleCollision = nullptr;
     // Highest character index known to the AI.
     int32_t IndiceDernierPerso = 0;
+    // AI: the per-character arrays, cursors and scalars of the AI driver, searches and behaviours.
+    ostra::EtatIA IA;
 
     // Appends a character slot: the character, its house (Numero = its index, not standing) and its two
     // effect slots, keeping the arrays tied. Returns the new index. The character is not initialised.

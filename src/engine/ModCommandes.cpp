@@ -14,6 +14,7 @@
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandesIA.h"
 #include "engine/ModDialogue.h"
+#include "world/ClsJeuMonde.h"
 #include "net/ClsComReseau.h"
 
 namespace ModCommandes {
@@ -121,17 +122,17 @@ constexpr bool Non = false;
     Ligne { DefinitionCommande{n, nullptr, A::Vide, A::Vide, -1, false, Non, nullptr}, false }
 
 const std::array<Ligne, NombreCommandes> kLignes = {{
-    OSTRA_CMD(0, "Commande_Aller_A", Entier, Entier, Oui, { x.P.Aller_A(x.I1(), x.I2(), false); }),
+    OSTRA_CMD(0, "Commande_Aller_A", PointX, PointY, Oui, { x.P.Aller_A(x.I1(), x.I2(), false); }),
     OSTRA_CMD(1, "Commande_Aller_Ressource", Gisement, Vide, Oui, {
         x.P.Aller_Ressource(x.e.Ressources(x.I1()), x.I1(), ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
     }),
     OSTRA_CMD_FIEF(2, "Commande_Rentrer_Chateau", Vide, Vide, Oui, { x.P.Rentrer_Chateau(x.e.Chateaux(x.P.NumeroFief)); }),
     OSTRA_CMD(3, "Commande_Rentrer_Maison", Booleen, Vide, Oui, { x.P.Rentrer_Maison(x.Maison(), x.B1()); }),
-    OSTRA_CMD_DEUX(4, "Commande_Creer_Maison", Entier, Entier, 5,
+    OSTRA_CMD_DEUX(4, "Commande_Creer_Maison", PointX, PointY, 5,
                    { x.Maison().Creer(x.I1(), x.I2(), x.SC1(), x.Indice, x.p); }),
     OSTRA_SECONDE(5, TypeBatiment, Vide),
     OSTRA_CMD(6, "Commande_IA", Booleen, Vide, Oui, { x.P.IA = x.B1(); }),
-    OSTRA_CMD_DEUX(7, "Commande_Attaquer_Terrain", Entier, Entier, 8, { x.P.Attaquer_Terrain(x.I1(), x.I2(), x.SC1()); }),
+    OSTRA_CMD_DEUX(7, "Commande_Attaquer_Terrain", PointX, PointY, 8, { x.P.Attaquer_Terrain(x.I1(), x.I2(), x.SC1()); }),
     OSTRA_SECONDE(8, Entier, Vide),
     OSTRA_CMD(9, "Commande_Vendre_ObjetsSelectionnees", Fief, Vide, Oui,
               { x.e.Fiefs(x.I1()).Vendre_ObjetsSelectionnees(x.P, x.p); }),
@@ -140,7 +141,7 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     OSTRA_CMD(11, "Commande_Objet_Deposer_Sol", ObjetPorte, Booleen, Oui, { x.P.Objet_Deposer_Sol(x.C1(), x.B2()); }),
     OSTRA_CMD(12, "Commande_Ressources_Deposer_Sol", Vide, Vide, Oui, { x.P.Ressources_Deposer_Sol(-1); }),
     OSTRA_CMD(13, "Commande_ObjetSelectionne", ObjetOuAucun, Vide, Oui, { x.P.ObjetSelectionne = x.C1(); }),
-    OSTRA_CMD(14, "Commande_ChefPosition", Entier, Entier, Oui, {
+    OSTRA_CMD(14, "Commande_ChefPosition", PointX, PointY, Oui, {
         x.P.ChefPositionX = x.I1();
         x.P.ChefPositionY = x.I2();
     }),
@@ -181,9 +182,11 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
               { x.Maison().Transfert_Stock_Deposer(x.R1(), x.P, x.p, x.B2()); }),
     OSTRA_CMD_FIEF(35, "Commande_Vendre_Fief", TypeRessource, Reel, Oui,
                    { x.Fief().Vendre(x.I1(), x.R2(), x.P, x.p, false); }),
-    // Killing any character is a cheat key of the local game: never from a client.
+    // Killing any character is a cheat key of the local game: never from a client. A dead victim is
+    // neither looted nor killed again (its death would be counted twice).
     OSTRA_CMD(36, "Commande_Tuer_Perso", Perso, Vide, Non, {
         ClsJeuPerso& victime = x.e.Persos(x.I1());
+        if (!victime.Vivant()) return;
         ModCombat::Piller_Perso_Mort(x.P, victime);
         victime.Vivant(false);
     }),
@@ -266,7 +269,7 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
         x.P.Definir_Commentaires("");
         x.P.Definir_Commentaires(x.c.Var1);
     }),
-    OSTRA_CMD(81, "Commande_Aller_A_Silencieux", Entier, Entier, Oui, { x.P.Aller_A(x.I1(), x.I2(), true); }),
+    OSTRA_CMD(81, "Commande_Aller_A_Silencieux", PointX, PointY, Oui, { x.P.Aller_A(x.I1(), x.I2(), true); }),
     OSTRA_CMD(82, "Commande_Fonder_Fief", Vide, Vide, Oui, { ModCombat::Fonder_Fief(x.P); }),
     OSTRA_CMD_FIEF(83, "Commande_Empereur_Changer", Vide, Vide, Oui, { x.Fief().Empereur_Changer(x.Indice, true); }),
     OSTRA_CMD(84, "Commande_Attaquer_Allies", Vide, Vide, Oui, { x.P.Attaquer_Allies(true); }),
@@ -286,8 +289,12 @@ const std::array<DefinitionCommande, NombreCommandes> kTable = [] {
 
 bool FiefPropre(int16_t n) { return kLignes[static_cast<size_t>(n)].fiefPropre; }
 
-// The text of a flag argument; false when it does not read as one (the flag's own check refuses it).
-bool Drapeau(const std::string& t) { return Booleen(t); }
+// How many kinds of object the house's type makes; none for a type the rules do not know.
+int32_t ObjetsFabriques(const ClsJeuParam& p, const ClsJeuBatiment& maison) {
+    const int16_t type = maison.TypeBatiment;
+    if (type < 0 || type >= p.NombreTypeBatiments) return 0;
+    return p.Batiment_NombreObjetsFabriques(type);
+}
 
 // Checks one argument. `autre` is the record's other argument, `c` the whole record.
 bool VerifierArgument(Argument genre, const std::string& t, const std::string& autre, const ClsCommande& c,
@@ -321,6 +328,15 @@ bool VerifierArgument(Argument genre, const std::string& t, const std::string& a
     switch (genre) {
         case A::Entier: return true;
         case A::Code0a4: return dans(0, 5, "is not a code from 0 to 4");
+        // A point far off the map is no place to go: the path search would walk its whole way there.
+        case A::PointX: {
+            const int64_t l = e.Monde ? int64_t{e.Monde->Largeur} * e.Monde->LargeurCase : 0;
+            return dans(-l, 2 * l + 1, "is too far off the map");
+        }
+        case A::PointY: {
+            const int64_t h = e.Monde ? int64_t{e.Monde->Hauteur} * e.Monde->HauteurCase : 0;
+            return dans(-h, 2 * h + 1, "is too far off the map");
+        }
         case A::Perso: return e.Persos.Contient(n) || refus("names no character");
         case A::Maison: return e.Maisons.Contient(n) || refus("names no house");
         case A::Fief: return e.Fiefs.Contient(n) || refus("names no fief");
@@ -331,24 +347,20 @@ bool VerifierArgument(Argument genre, const std::string& t, const std::string& a
         case A::Objet: return dans(0, p.NombreObjets, "names no object");
         case A::ObjetOuAucun: return dans(-1, p.NombreObjets, "names no object");
         case A::ObjetPorte:
-            if (Drapeau(autre)) return dans(0, P->Nombre_Objets_Inventaire(), "names no inventory slot");
+            if (Booleen(autre)) return dans(0, P->Nombre_Objets_Inventaire(), "names no inventory slot");
             return dans(0, p.NombreObjets, "names no object");
         case A::CibleVente:
-            if (Drapeau(autre)) return e.Maisons.Contient(n) || refus("names no house");
+            if (Booleen(autre)) return e.Maisons.Contient(n) || refus("names no house");
             return e.Fiefs.Contient(n) || refus("names no fief");
         case A::SlotEquipe: return dans(0, P->Nombre_Objets_Equipes(), "names no equipment slot");
         case A::SlotInventaire: return dans(0, P->Nombre_Objets_Inventaire(), "names no inventory slot");
         case A::SlotMaison:
             return dans(0, e.Maisons(c.Indice).Definir_Nombre_Objet_Inventaire(), "names no slot of the house");
         case A::PlaceFabrique:
-            return dans(0, p.Batiment_NombreObjetsFabriques(e.Maisons(c.Indice).TypeBatiment),
-                        "is not an object its house makes");
-        case A::PlaceFabriqueDe: {
+            return dans(0, ObjetsFabriques(p, e.Maisons(c.Indice)), "is not an object its house makes");
+        case A::PlaceFabriqueDe:
             // Var1 names the house; it has been checked first.
-            const int32_t maison = Entier(c.Var1);
-            return dans(0, p.Batiment_NombreObjetsFabriques(e.Maisons(maison).TypeBatiment),
-                        "is not an object that house makes");
-        }
+            return dans(0, ObjetsFabriques(p, e.Maisons(Entier(c.Var1))), "is not an object that house makes");
         case A::EffetTemp: return dans(1, int64_t{P->Nombre_EffetsTemp()} + 1, "names no effect of the character");
         default: return true;
     }
@@ -372,6 +384,10 @@ bool Verifier(const ClsCommande& c, std::string& raison) {
     const DefinitionCommande* d = Definition(c.Categorie);
     if (d == nullptr || (d->Executer == nullptr && !d->SecondePartie)) return true;
     auto& e = ostra::Etat();
+    if (!e.Parametres) {
+        raison = "no rules are loaded";
+        return false;
+    }
     const ClsJeuPerso* P = nullptr;
     if (!d->SecondePartie) {
         if (!e.Persos.Contient(c.Indice)) {
@@ -414,7 +430,10 @@ void Ajouter_Commande(int16_t Categorie, int32_t Indice, const std::string& Var1
 void Ajouter_Commande_Distante(int32_t expediteur, int16_t Categorie, int32_t Indice, const std::string& Var1,
                                const std::string& Var2) {
     auto& e = ostra::Etat();
-    ClsCommande c{Categorie, Indice, Var1, Var2};
+    // The transport carries an empty text as one blank: read back as the empty text, so that a
+    // client's "" before a speech line clears the pending line instead of setting a blank one.
+    const auto texte = [](const std::string& t) { return t == " " ? std::string() : t; };
+    ClsCommande c{Categorie, Indice, texte(Var1), texte(Var2)};
     const DefinitionCommande* d = Definition(Categorie);
     const auto attente = e.CommandesEnAttente.find(expediteur);
     if (d != nullptr && d->SecondePartie) {

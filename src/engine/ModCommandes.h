@@ -31,6 +31,8 @@ enum class Argument : uint8_t {
     Reel,            // a finite number written with a point
     Texte,           // free text
     Code0a4,         // an attitude or an AI order, 0 to 4
+    PointX,          // a map x in pixels: on the map, or less than the map's width beyond its edge
+    PointY,          // a map y, the same with its height
     Perso,           // an index of Persos
     Maison,          // an index of Maisons
     Fief,            // an index of Fiefs (and of Chateaux)
@@ -92,8 +94,9 @@ void Initialiser_Commandes();
 void Ajouter_Commande(int16_t Categorie, int32_t Indice, const std::string& Var1, const std::string& Var2);
 // A record received from network player `expediteur`, on the server. Commands a client may not send
 // are dropped and logged; the first part of a two-part order waits for its own second part from the
-// same player, so that the two stay together in the queue. Whether the player controls the acting
-// character is the receiver's to check.
+// same player, so that the two stay together in the queue. An argument of one blank (the transport's
+// form of the empty text) is the empty text. Whether the player controls the acting character is the
+// receiver's to check.
 void Ajouter_Commande_Distante(int32_t expediteur, int16_t Categorie, int32_t Indice, const std::string& Var1,
                                const std::string& Var2);
 void Vider_Commandes();

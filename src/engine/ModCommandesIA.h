@@ -1,7 +1,7 @@
 #pragma once
 // The AI driver's searches that commands 37, 38, 40, 42 and 44 start: the nearest deposit, enemy
-// character, house or castle, and treasure pile. They belong to the AI; until it provides them, each
-// one here fails loudly, naming the member it waits for.
+// character, house or castle, and treasure pile. They belong to the AI (ModIA); the commands reach
+// them through here.
 #include <cstdint>
 
 namespace ModCommandes::IA {

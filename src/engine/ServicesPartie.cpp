@@ -5,6 +5,7 @@
 #include "base/Erreurs.h"
 #include "characters/ClsJeuStastistiques.h"
 #include "config/ClsJeuParam.h"
+#include "ai/ModIA.h"
 #include "config/ModMain.h"
 #include "engine/EtatJeu.h"
 #include "saves/ModSAVMonde.h"
@@ -51,7 +52,7 @@ void ServicesPartie::Charger_Interface(int16_t) {
     Differe("ModSavPerso::Charger_Interface", "the interface layout of the character file");
 }
 void ServicesPartie::Demandes_Client(int16_t) { Differe("ClsComMessages::Infos_Perso_Caracs", "the network messages"); }
-void ServicesPartie::Initialiser_IA() { Differe("ModIA::Initialiser_IA", "the AI driver"); }
+void ServicesPartie::Initialiser_IA() { ModIA::Initialiser_IA(); }
 void ServicesPartie::Statistiques_Init() {
     auto& e = Etat();
     if (e.Statistiques && e.Parametres) e.Statistiques->Init(*e.Parametres);
@@ -90,10 +91,6 @@ void ServicesPartie::Document_Statistiques() {
     Differe("ModDocuments::Creer_Document_Stastistiques", "the statistics document");
 }
 
-void ServicesPartie::Actualiser_IA() { Differe("ModIA::Actualiser_IA", "the AI driver"); }
-void ServicesPartie::Comportement_Berserk(int32_t) {
-    Differe("ModIA::Comportement_Berserk", "the AI's creature modes");
-}
 void ServicesPartie::Animations_Affichage() {
     Differe("ClsAffTerrain/ClsAffDegats/ClsAffTemps", "the animations of the world drawing");
 }

@@ -54,8 +54,6 @@ public:
     virtual void Dessiner_Vue(int16_t joueur, ostra::Surface& surface);
 
     // ---- The tick's seams that a game can run without.
-    void Actualiser_IA() override;
-    void Comportement_Berserk(int32_t perso) override;
     void Animations_Affichage() override;
     void Actualiser_Effets_Interface(int16_t joueur) override;
     void Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) override;

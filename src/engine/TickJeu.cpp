@@ -30,11 +30,9 @@ void TickJeu::Services::Echanges_Reseau(TickJeu&) {
     PasEncoreConstruit("TickJeu: the network exchange of a tick (ClsComMessages)", "the network messages");
 }
 void TickJeu::Services::Executer_Commandes() { ModCommandes::Executer_Commandes(); }
-void TickJeu::Services::Actualiser_IA() { PasEncoreConstruit("ModIA::Actualiser_IA", "the AI driver"); }
+void TickJeu::Services::Actualiser_IA() { ModIA::Actualiser_IA(); }
 void TickJeu::Services::Actualiser_Fiefs() { ModIA::Actualiser_Fiefs(); }
-void TickJeu::Services::Comportement_Berserk(int32_t perso) {
-    PasEncoreConstruit("ModIA::Comportement_Berserk (character " + std::to_string(perso) + ")", "the AI's creature modes");
-}
+void TickJeu::Services::Comportement_Berserk(int32_t perso) { ModIA::Comportement_Berserk(perso); }
 void TickJeu::Services::Gerer_Capacites_Speciales() { ModCapacitesSpe::Gerer_Capacites_Speciales(); }
 void TickJeu::Services::Script_Jouer() { ModScenario::Executer_Script("Jouer"); }
 void TickJeu::Services::Rafraichir_Joueurs() {

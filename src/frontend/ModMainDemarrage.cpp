@@ -12,7 +12,10 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "engine/ModCommandes.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "hud/ClsAffSouris.h"
+#include "hud/InterfacePerso.h"
 #include "hud/ClsIntMessage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
@@ -121,10 +124,10 @@ std::vector<ElementDemarrage> Construire() {
                 NonConstruits({{"AffChateaux", "ClsAffBatiment"},
                                {"AffMaisons", "ClsAffBatiment"},
                                {"AffRessources", "ClsAffRessources"},
-                               {"AffSouris", "ClsAffSouris"},
                                {"AffEffets", "ClsAffEffet"},
                                {"AffTresors", "ClsAffTresors"},
                                {"AffDecors", "ClsAffDecors"}});
+                O().AffSouris = std::make_unique<ClsAffSouris>();
                 O().IntMessage = std::make_unique<ClsIntMessage>();
                 // The floating numbers take their fonts from the start menu's hidden labels.
                 O().PolicesAffDegats = f.Polices();
@@ -168,6 +171,8 @@ std::vector<ElementDemarrage> Construire() {
     ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni", "FichierIniPerso", "Langue"},
             [](FenetresDemarrage&) {
                 ModSavPerso::Charger_Parametres();
+                // The interface section of character files is read and written by the HUD.
+                ostra::InterfacePerso::Installer();
                 ModSAVMonde::Charger_Parametres();
             });
     ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"}, [](FenetresDemarrage&) {
@@ -177,8 +182,8 @@ std::vector<ElementDemarrage> Construire() {
     ajouter(20, "apparences, commandes et réseau", {"AffApparence.Init2", "FileCommandes", "Reseau", "ComMessages"},
             {"AffApparence", "Regles(8)"}, [](FenetresDemarrage&) {
                 O().AffApparence->Init2();
-                NonConstruits({{"FileCommandes", "ModCommandes"},
-                               {"Reseau", "ClsComReseau"},
+                ModCommandes::Initialiser_Commandes();
+                NonConstruits({{"Reseau", "ClsComReseau"},
                                {"ComMessages", "ClsComMessages"}});
             });
     ajouter(21, "écran de préparation et menu de départ", {"FrmParam"},

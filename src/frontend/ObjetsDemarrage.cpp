@@ -6,6 +6,7 @@
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
+#include "hud/ClsAffSouris.h"
 #include "hud/ClsIntMessage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"

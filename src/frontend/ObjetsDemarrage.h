@@ -23,6 +23,7 @@ class ServicesPartie;
 namespace ostra {
 class FenetreMoteur;
 }
+class ClsAffSouris;
 
 struct ObjetsDemarrage {
     ObjetsDemarrage();
@@ -33,6 +34,8 @@ struct ObjetsDemarrage {
     std::unique_ptr<ClsAffPerso> AffPerso;
     std::unique_ptr<ClsAffApparence> AffApparence;
     std::unique_ptr<ClsIntMessage> IntMessage;
+    // The mouse cursors' sheet (its settings read here, the sheet loaded at each game start).
+    std::unique_ptr<ClsAffSouris> AffSouris;
     // The document settings and the AI plan files.
     // The fonts handed to the floating numbers (the damage texts' display object).
     PolicesNombres PolicesAffDegats;

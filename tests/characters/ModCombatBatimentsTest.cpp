@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AreneCombat.h"
+#include "ai/ModIA.h"
 #include "characters/ModCapacitesSpe.h"
 #include "world/ModTresors.h"
 
@@ -114,8 +115,11 @@ TEST(FallenHouse, AnAIStrikerTurnsOnTheOwnerWhoShelteredInsideNineTimesInTen) {
         o.DansSaMaison = true;
         s.IA = true;
         s.Attaque = 300;
-        // The number's position, the owner's comment, then the draw that decides.
-        ostra::Hasard::Scripter({0.5f, 0.5f, r});
+        ModIA::Initialiser_IA();
+        // The striker stops and, idle, decides at once (0.5: a search for an enemy character, which
+        // finds nothing on its first pass); then the number's position, the owner's comment, and the
+        // draw that decides.
+        ostra::Hasard::Scripter({0.5f, 0.5f, 0.5f, r});
         const std::string joint = JusquAuJointNonConstruit([&] { ModCombat::Frapper_Batiment(s, maison, &o, -1); });
         if (!joint.empty()) GTEST_SKIP() << joint;
         EXPECT_EQ(s.Action == ActionsPerso::AttaquerPerso && s.IndicePerso == o.Numero, r < 0.9f);

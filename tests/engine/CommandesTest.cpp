@@ -13,6 +13,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsCommande.h"
 #include "engine/ModCommandes.h"
+#include "engine/TickJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuTresors.h"
@@ -285,8 +286,18 @@ TEST(CommandesTable, TwoPartOrdersAndNumbersThatDoNothing) {
 // ---- Execution, by family.
 
 TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
-    const ClsJeuParam& p = m.Parametres();
     ClsJeuBatiment& maison = m.Maison(a, 0, 400, 64);
+    m.Maison(b, 0, 200, 400);
+    const int32_t g = m.Gisement(0, 500, 300);
+    for (const int32_t fief : {f, f2}) {
+        ClsJeuBatiment& c = e.Chateaux(fief);
+        c.PositionX = 100 + 300 * fief;
+        c.PositionY = 400;
+        c.Largeur = c.Hauteur = 96;
+        c.MaxVie = 100;
+        c.Vie = 100;
+        c.Construit = true;
+    }
     struct Cas {
         const char* nom;
         std::function<void()> ecrire;
@@ -372,6 +383,61 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              MC::Commande_Recuperer(a, 4);
          },
          [&] { EXPECT_EQ(A.Definir_ressources(0), 5); }},
+        {"1 to a deposit", [&] { MC::Commande_Aller_Ressource(a, g); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AllerRessource);
+             EXPECT_EQ(A.IndiceRessource, g);
+         }},
+        {"2 into the own castle", [&] { MC::Commande_Rentrer_Chateau(a); },
+         [&] { EXPECT_EQ(A.Action, ActionsPerso::RentrerChateau); }},
+        {"3 into the own house", [&] { MC::Commande_Rentrer_Maison(a, true); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::RentrerMaison);
+             EXPECT_EQ(A.IndiceMaison, a);
+         }},
+        {"18 to another's house", [&] { MC::Commande_Aller_Maison(a, b, false); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::VisiterMaison);
+             EXPECT_EQ(A.IndiceMaison, b);
+         }},
+        {"19 to another castle", [&] { MC::Commande_Aller_Chateau(a, static_cast<int16_t>(f2)); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AllerChateau);
+             EXPECT_EQ(A.IndiceChateau, f2);
+         }},
+        {"24 to the pile at that place of the list", [&] { MC::Commande_Aller_Tresor(a, 1); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AllerTresor);
+             EXPECT_EQ(A.IndiceTresor, 1);
+         }},
+        {"25 to give", [&] { MC::Commande_Aller_Donner(a, b); },
+         [&] {
+             EXPECT_EQ(A.Action, ActionsPerso::AllerDonner);
+             EXPECT_EQ(A.IndicePerso, b);
+         }},
+        {"33 eats one carried unit", [&] {
+             A.Definir_ressources(0, 5);
+             MC::Commande_Manger_Ressources(a, 0);
+         },
+         [&] { EXPECT_EQ(A.Definir_ressources(0), 4); }},
+        {"72, 71 and 66 an inventory slot", [&] {
+             MC::Commande_Objet_Inventaire_Charger(b, 1, 2);
+             MC::Commande_Objet_Inventaire_Nombre(b, 1, 3);
+             MC::Commande_Objet_Inventaire_Detruire(b, 1);
+         },
+         [&] {
+             EXPECT_EQ(B.Objet_Inventaire_Type(1), 2);
+             EXPECT_EQ(B.Objet_Inventaire_Nombre(1), 2);
+         }},
+        {"73 then 67 a slot of the own house", [&] {
+             MC::Commande_ObjetsInventaire_Maison(a, 0, 2);
+             MC::Commande_ObjetsInventaire_Maison(a, 1, 3);
+             MC::Commande_Vider_ObjetsInventaire_Maison(a, 0);
+         },
+         [&] {
+             EXPECT_EQ(maison.Definir_ObjetsInventaire(0), -1);
+             EXPECT_EQ(maison.Definir_ObjetsInventaire(1), 3);
+         }},
         {"78 attitude clears the AI order, then the AI decides", [&] {
              B.IA_Ordre = 4;
              MC::Commande_Attitude(b, 2);
@@ -381,7 +447,6 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              EXPECT_EQ(B.IA_Ordre, 0);
          }},
     };
-    (void)p;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         c.ecrire();
@@ -397,31 +462,35 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
 }
 
 TEST_F(CommandesTest, CommandsThatStartTheAISearchesReachThem) {
+    // B, the only enemy, stands at (300, 300) with its house; a deposit of kind 0 lies near A.
+    m.Maison(b, 0, 400, 400);
+    const int32_t g = m.Gisement(0, 128, 64);
     struct Cas {
+        const char* nom;
         std::function<void()> ecrire;
-        const char* membre;
+        int16_t action;
     };
     const Cas cas[] = {
-        {[&] { MC::Commande_Aller_Ressource_Proche(a, 0); }, "ModIA::Aller_Ressource_Proche"},
-        {[&] { MC::Commande_Attaquer_Perso_Proche(a, true, false, true, false); }, "ModIA::Attaquer_Perso_Proche"},
-        {[&] { MC::Commande_Attaquer_Maison_Proche(a, false, false, false, false); }, "ModIA::Attaquer_Maison_Proche"},
-        {[&] { MC::Commande_Attaquer_Chateau_Proche(a, false, true, false, true); }, "ModIA::Attaquer_Chateau_Proche"},
-        {[&] { MC::Commande_Ramasser_Tresor_Proche(a); }, "ModIA::Ramasser_Tresor_Proche"},
+        {"Aller_Ressource_Proche", [&] { MC::Commande_Aller_Ressource_Proche(a, e.Ressources(g).Apparence); },
+         ActionsPerso::AllerRessource},
+        {"Attaquer_Perso_Proche", [&] { MC::Commande_Attaquer_Perso_Proche(a, false, false, false, false); },
+         ActionsPerso::AttaquerPerso},
+        {"Attaquer_Maison_Proche", [&] { MC::Commande_Attaquer_Maison_Proche(a, false, false, false, false); },
+         ActionsPerso::AttaquerMaison},
+        // No enemy castle stands, no treasure lies anywhere: no order.
+        {"Attaquer_Chateau_Proche", [&] { MC::Commande_Attaquer_Chateau_Proche(a, false, true, false, true); },
+         ActionsPerso::Inactif},
+        {"Ramasser_Tresor_Proche", [&] { MC::Commande_Ramasser_Tresor_Proche(a); }, ActionsPerso::Inactif},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.membre);
+        SCOPED_TRACE(c.nom);
+        A.Action = ActionsPerso::Inactif;
         c.ecrire();
-        MC::Commande_Aller_A(a, 10, 10);
-        try {
-            MC::Executer_Commandes();
-            ADD_FAILURE() << "the search was not reached";
-        } catch (const ostra::NonConstruit& x) {
-            EXPECT_NE(std::string(x.what()).find(c.membre), std::string::npos) << x.what();
-        }
-        // The rest of the tick's orders went with it.
+        MC::Executer_Commandes();
+        EXPECT_EQ(A.Action, c.action);
         EXPECT_TRUE(e.Commandes.empty());
-        EXPECT_NE(A.DirectionX, 10);
     }
+    EXPECT_EQ(A.IndiceMaison, b);
 }
 
 TEST_F(CommandesTest, BuildingAHouseReadsTheTypeFromTheSecondRecord) {
@@ -435,6 +504,19 @@ TEST_F(CommandesTest, BuildingAHouseReadsTheTypeFromTheSecondRecord) {
 }
 
 // ---- The queue.
+
+TEST_F(CommandesTest, TheLogicTickOfALocalGameRunsTheQueue) {
+    struct SansIA : TickJeu::Services {
+        void Actualiser_IA() override {}
+    } services;
+    TickJeu tick(e, services);
+    e.NumerosPersosJoueurs.assign(1, a);
+    MC::Commande_Aller_A(a, 150, 90);
+    tick.Executer();
+    EXPECT_EQ(A.DirectionX, 150);
+    EXPECT_EQ(A.DirectionY, 90);
+    EXPECT_TRUE(e.Commandes.empty());
+}
 
 TEST_F(CommandesTest, TheQueueRunsInOrderOnceThenEmpties) {
     MC::Executer_Commandes();
@@ -509,6 +591,10 @@ TEST_F(CommandesTest, ARecordNamingNothingIsDroppedAndTheQueueGoesOn) {
         {53, a, std::to_string(A.Nombre_Objets_Inventaire()), "True"},
         {15, a, "5", ""},
         {78, a, "-1", ""},
+        {0, a, "2147483647", "10"},  // far off the map (20 × 15 cells of 32 pixels)
+        {81, a, "10", "-481"},
+        {0, a, "1281", "10"},
+        {14, a, "-641", "10"},
         {0, a, "1.5", "1"},          // not whole numbers
         {0, a, "x", "1"},
         {3, a, "peut-être", ""},
@@ -516,15 +602,31 @@ TEST_F(CommandesTest, ARecordNamingNothingIsDroppedAndTheQueueGoesOn) {
         {17, a, hors, "True"},       // a market that does not exist
         {17, a, std::to_string(e.Fiefs.Nombre()), "False"},
     };
+    // What any of them would have changed.
+    const auto etat = [&] {
+        return std::vector<int64_t>{A.Action,        A.DirectionX,  A.DirectionY,   A.ChefPositionX, A.IA_Ordre,
+                                    A.Attitude,      A.IA,          A.IndicePerso,  A.Objet_Nombre_Total(true),
+                                    e.Tresors.Count(), static_cast<int64_t>(A.Definir_ressources(0))};
+    };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.n) + " " + c.v1);
         A.Arreter();
+        const auto avant = etat();
+        MC::Ajouter_Commande(c.n, c.indice, c.v1, c.v2);
+        EXPECT_NO_THROW(MC::Executer_Commandes());
+        EXPECT_EQ(etat(), avant);
+        // The orders after a dropped record still run.
         MC::Ajouter_Commande(c.n, c.indice, c.v1, c.v2);
         MC::Commande_Aller_A(a, 33, 44);
         EXPECT_NO_THROW(MC::Executer_Commandes());
         EXPECT_EQ(A.DirectionX, 33);
         EXPECT_TRUE(e.Commandes.empty());
     }
+    // Up to one map's size beyond the edge is still a place to walk to (a soldier's slot by the edge).
+    MC::Commande_Aller_A(a, -640, 959);
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.DirectionX, -640);
+    EXPECT_EQ(A.DirectionY, 959);
     // The character's own fief must exist for the commands that use it.
     A.NumeroFief = 7;
     MC::Commande_Rentrer_Chateau(a);
@@ -543,6 +645,11 @@ TEST_F(CommandesTest, KillingLootsThenKills) {
     }
     EXPECT_FALSE(B.Vivant());
     EXPECT_TRUE(A.Vivant());
+    EXPECT_EQ(B.Morts, 1);
+    // The dead are not killed again: one death, counted once.
+    MC::Commande_Tuer_Perso(a, b);
+    MC::Executer_Commandes();
+    EXPECT_EQ(B.Morts, 1);
 }
 
 // ---- The leader's order to its soldiers: how many go.
@@ -600,6 +707,16 @@ TEST_F(CommandesTest, ANetworkPlayerSendsOnlyWhatAClientMaySendAndItsTwoPartsSta
     MC::Ajouter_Commande_Distante(2, 50, a, "", "");
     MC::Ajouter_Commande_Distante(2, 5, a, "0", "");
     ComparerFile(File(e), {{50, a, "", ""}});
+
+    // The transport's blank is the empty text: a client's "" clears the pending line before its next.
+    MC::Vider_Commandes();
+    A.Definir_Commentaires("");
+    A.Definir_Commentaires("ancienne");
+    MC::Ajouter_Commande_Distante(2, 16, a, " ", " ");
+    MC::Ajouter_Commande_Distante(2, 16, a, "Halte !", " ");
+    ComparerFile(File(e), {{16, a, "", ""}, {16, a, "Halte !", ""}});
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.Definir_Commentaires(), "Halte !");
 }
 
 }  // namespace

@@ -162,6 +162,18 @@ TEST_F(DialogueTest, OnlyFreeSoldiersTakeTheOrderAndCountTowardsTheNumber) {
     }
 }
 
+TEST_F(DialogueTest, ALeaderWhoseOrderReachesNobodySaysNothing) {
+    Recruter(3);
+    for (size_t k = 0; k < soldats.size(); ++k) S(k).Attitude = 2;
+    Chef().Definir_Commentaires("");
+    ModDialogue::Ordonner_Soldats(chef, 0, ennemi, false, false, false, false);
+    EXPECT_EQ(Chef().Definir_Commentaires(), "");
+    S(1).Attitude = 0;
+    ModDialogue::Ordonner_Soldats(chef, 0, ennemi, false, false, false, false);
+    EXPECT_NE(Chef().Definir_Commentaires(), "");
+    EXPECT_EQ(S(1).IA_Ordre, 1);
+}
+
 TEST_F(DialogueTest, TheKindComesFromTheLeaderWhenAskedAndANonexistentTargetOrdersNobody) {
     Recruter(20);
     // Shift alone sends five of twenty.

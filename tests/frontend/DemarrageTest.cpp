@@ -71,16 +71,19 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(e.FichierIni && e.FichierIniPerso && e.Langue && e.Parametres && e.Partie && e.Monde && e.Jeu);
     EXPECT_GT(e.Parametres->NombreRaces, 0);
     auto& o = Objets();
-    EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage);
+    EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage && o.AffSouris);
     EXPECT_TRUE(o.FenetreMoteur && o.Ecran && o.Souris && o.Clavier);
     EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms && e.Commentaires);
     EXPECT_FALSE(e.Noms->ListeNomsM().empty());
     EXPECT_TRUE(e.Statistiques && e.SavPerso && e.SavMonde);
     for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "DirectDraw",
                             "AffDegats", "InterfacesJoueurs(0)", "Touches",
-                            "FileCommandes", "Reseau", "ComMessages"}) {
+                            "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }
+    // The command queue is made, empty.
+    EXPECT_FALSE(o.Existe("FileCommandes"));
+    EXPECT_TRUE(e.Commandes.empty());
     EXPECT_THROW(o.NonConstruits.at("Touches")->Utiliser("Charger"), ostra::NonConstruit);
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ai/ModIA.h"
+
 SimulationTest::SimulationTest(EtatJeu& etat) : etat_(etat), tickJeu_(etat, services_) {}
 
 void SimulationTest::AuTick(int64_t tick, Ordre ordre) { ordres_.emplace(tick, std::move(ordre)); }
@@ -17,6 +19,10 @@ void SimulationTest::Services::Executer_Commandes() {
     for (auto it = debut; it != fin; ++it) it->second(s_.etat_);
     // Then the commands the orders (or the test) queued, as the engine executes them.
     TickJeu::Services::Executer_Commandes();
+}
+
+void SimulationTest::Services::Actualiser_IA() {
+    if (s_.IA) ModIA::Actualiser_IA();
 }
 
 void SimulationTest::Tick() {

@@ -1,10 +1,11 @@
 #pragma once
 // Runs the logic ticks of a test world (a MondeTest, or any installed game state) through the engine's
-// own tick (engine/TickJeu), as a local game with one player and no display, without the AI driver
-// and, unless asked, without the fief upkeep:
+// own tick (engine/TickJeu), as a local game with one player and no display, and, unless asked,
+// without the AI tick and the fief upkeep:
 //
+//   with IA on, the AI tick (ModIA::Actualiser_IA; the test calls ModIA::Initialiser_IA first);
 //   for every character, in index order:
-//     a living berserk creature: the AI's creature mode (not built: it throws);
+//     a living creature with a creature mode: the AI's creature mode (ModIA::Comportement_Berserk);
 //     RecuperationRapide, then Deplacement1, Deplacement2 and Travailler, the character's indices
 //     read again before each of the three, NoCommentaire −1 before the first; a comment left in it is
 //     said when a draw exceeds 0.99, or always for the local player's character (the draw is taken
@@ -52,6 +53,8 @@ public:
     bool PassesLentes = true;
     // The fief upkeep of every tick (off by default).
     bool EntretienFiefs = false;
+    // The AI tick at the start of every tick's simulation (off by default).
+    bool IA = false;
     // The engine's tick this driver runs.
     TickJeu& Moteur() { return tickJeu_; }
 
@@ -60,12 +63,12 @@ public:
     void PasserPerso(int32_t i);
 
 private:
-    // The orders stand for the command queue; no AI driver; the fief upkeep when asked.
+    // The orders stand for the command queue; the AI tick and the fief upkeep when asked.
     class Services : public TickJeu::Services {
     public:
         explicit Services(SimulationTest& s) : s_(s) {}
         void Executer_Commandes() override;
-        void Actualiser_IA() override {}
+        void Actualiser_IA() override;
 
     private:
         SimulationTest& s_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "MondeTest.h"
 #include "base/Erreurs.h"
@@ -90,28 +92,34 @@ TEST(EtatJeu, AjouterPersoPlacesAJoiningPlayerOnlyInAConfrontation) {
         int32_t joueur;
         bool nouveauFief;
     } cas[] = {{true, 0, false}, {false, 3, false}, {true, 3, true}};
+    // Every draw is 0.5. The character's own set-up and the AI's angle for the newcomer take the same
+    // draws in every case; a joining player's position takes two more.
+    std::optional<size_t> restantsSansPlace;
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.confrontation << " " << c.joueur);
         MondeTest m(10, 10);
         auto& e = m.Etat();
         m.Fief();
         e.Jeu->Confrontation = c.confrontation;
-        ostra::Hasard::Scripter({0.5f, 0.25f});
+        ostra::Hasard::Scripter(std::vector<float>(60, 0.5f));
         const int32_t n = AjouterPersoOuPasser(c.joueur);
         if (n < 0) {
             ostra::Hasard::Reinitialiser();
             GTEST_SKIP() << "a character cannot be initialised yet";
         }
         auto& p = e.Persos(n);
+        const size_t restants = ostra::Hasard::TiragesScriptesRestants();
+        ASSERT_GT(restants, 0u);
+        if (!restantsSansPlace) restantsSansPlace = restants;
         EXPECT_EQ(p.Joueur, c.joueur);
         EXPECT_EQ(e.Fiefs.Nombre(), c.nouveauFief ? 2 : 1);
-        EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), c.nouveauFief ? 0u : 2u);
+        EXPECT_EQ(restants, c.nouveauFief ? *restantsSansPlace - 2 : *restantsSansPlace);
         if (c.nouveauFief) {
             EXPECT_EQ(p.NumeroFief, 1);
             EXPECT_EQ(e.Fiefs(1).Epoque, m.Parametres().NombreEpoques - 1);
-            // nearest(0.5 × (320 − width)), nearest(0.25 × (320 − height))
+            // nearest(0.5 × (320 − width)), nearest(0.5 × (320 − height))
             EXPECT_EQ(p.PositionX, static_cast<int32_t>(std::nearbyint(0.5 * (320 - p.Largeur))));
-            EXPECT_EQ(p.PositionY, static_cast<int32_t>(std::nearbyint(0.25 * (320 - p.Hauteur))));
+            EXPECT_EQ(p.PositionY, static_cast<int32_t>(std::nearbyint(0.5 * (320 - p.Hauteur))));
         }
         ostra::Hasard::Reinitialiser();
     }

@@ -6,7 +6,11 @@
 // Reals are written with EcrireReel, flags as 1/0, texts as they stand. docs/monde_run.md describes the
 // input file.
 //
-// Usage: monde_run FILE
+// Usage: monde_run [--ia] [--trace[=PERSO]] [--moteur] FILE
+//   --moteur      the ticks are run by the engine window's frame loop (headless, fake clock)
+//   --ia          the AI decides too: set up before the first tick, its tick at the start of every tick
+//   --trace[=N]   with the AI, prints every rule a decision takes (of character N only, when given), one
+//                 line each as it happens: "trace tick=T perso=I REGLE [inputs]"
 // Exit code: 0 when the ticks ran; 1 for a bad command line or a bad input line (file:line: reason on
 // the error stream, nothing printed); 2 when a step of the game that is not built yet was reached (its
 // message on the error stream; the state at that moment is printed).
@@ -17,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "ai/ModIA.h"
 #include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
@@ -38,6 +44,7 @@
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
+#include "engine/ModCommandes.h"
 
 namespace {
 
@@ -117,10 +124,17 @@ struct Monde {
     std::unique_ptr<MondeTest> m;
     std::unique_ptr<SimulationTest> sim;
     int64_t ticks = 0;
+    // Ticks at which records join the command queue; the queue runs after the file's orders of each.
+    std::set<int64_t> ticksCommandes;
     // The orders by tick, for a run in the engine window.
     std::multimap<int64_t, SimulationTest::Ordre> ordres;
     // Ticks run by the engine window (--moteur), which the dump then reports.
     int64_t ticksMoteur = -1;
+    // An order at the start of a tick, for the test driver and the engine window alike.
+    void AuTick(int64_t tick, SimulationTest::Ordre ordre) {
+        ordres.emplace(tick, ordre);
+        AuTick(tick, std::move(ordre));
+    }
 
     MondeTest& M() {
         if (!m) Creer(20, 15);
@@ -132,6 +146,7 @@ struct Monde {
         m->Etat().AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();
         sim = std::make_unique<SimulationTest>(m->Etat());
         ostra::Hasard::Reinitialiser();
+        ModCommandes::Initialiser_Commandes();
     }
     int32_t Perso(const std::vector<std::string>& mots, size_t k) {
         const int64_t i = Entier(mots, k);
@@ -285,9 +300,26 @@ struct Monde {
             const int64_t tick = n(1);
             Exiger(tick >= 1, "orders are given from tick 1");
             const int32_t p = Perso(mots, 2);
-            auto ordre = Ordre(p, mots, 3, reste(6));
-            ordres.emplace(tick, ordre);
-            sim->AuTick(tick, std::move(ordre));
+            AuTick(tick, Ordre(p, mots, 3, reste(6)));
+        } else if (cmd == "commande") {
+            const int64_t tick = n(1);
+            Exiger(tick >= 1, "commands are queued from tick 1");
+            // The character and the arguments are not checked here: the queue drops what names nothing.
+            const int64_t perso = n(2);
+            const int64_t numero = n(3);
+            Exiger(perso >= std::numeric_limits<int32_t>::min() && perso <= std::numeric_limits<int32_t>::max(),
+                   "the character index is a 32-bit number");
+            Exiger(numero >= std::numeric_limits<int16_t>::min() && numero <= std::numeric_limits<int16_t>::max(),
+                   "the command number is a 16-bit number");
+            Exiger(mots.size() <= 6, "commande takes at most two arguments");
+            const auto argument = [&](size_t k) { return k < mots.size() && mots[k] != "-" ? mots[k] : std::string(); };
+            const std::string v1 = argument(4);
+            const std::string v2 = argument(5);
+            M();
+            AuTick(tick, [=](EtatJeu&) {
+                ModCommandes::Ajouter_Commande(static_cast<int16_t>(numero), static_cast<int32_t>(perso), v1, v2);
+            });
+            ticksCommandes.insert(tick);
         } else if (cmd == "ticks") {
             const int64_t t = n(1);
             Exiger(t >= 0 && t <= 10000000, "0 to 10,000,000 ticks");
@@ -296,6 +328,12 @@ struct Monde {
         } else {
             throw ErreurLigne("unknown command '" + cmd + "'");
         }
+    }
+
+    // After the whole file: the queue runs at each tick that received records, after its orders.
+    void Terminer() {
+        M();
+        for (const int64_t t : ticksCommandes) AuTick(t, [](EtatJeu&) { ModCommandes::Executer_Commandes(); });
     }
 
     void Imprimer(std::ostream& os) {
@@ -356,12 +394,15 @@ public:
         for (auto it = debut; it != fin; ++it) it->second(m_.M().Etat());
         ServicesPartie::Executer_Commandes();
     }
-    void Actualiser_IA() override {}
+    void Actualiser_IA() override {
+        if (IA) ServicesPartie::Actualiser_IA();
+    }
+    void Initialiser_IA() override {}
+    bool IA = false;
     // Nothing is drawn, interfaces and saves are left out: only the simulation counts here.
     void Creer_Joueur(int16_t, int16_t, int32_t) override {}
     void Charger_Affichage(int16_t) override {}
     void Charger_Interface(int16_t) override {}
-    void Initialiser_IA() override {}
     void Statistiques_Init() override {}
     void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
     void Entrees_Joueur(int16_t) override {}
@@ -385,7 +426,7 @@ private:
     Monde& m_;
 };
 
-void Executer_Moteur(Monde& monde) {
+void Executer_Moteur(Monde& monde, bool ia) {
     auto& e = monde.M().Etat();
     // Kept in double: single-precision steps of a millisecond are lost at this hour.
     double horloge = 36000;
@@ -395,6 +436,7 @@ void Executer_Moteur(Monde& monde) {
     ClsPerSouris souris;
     ClsPerClavier clavier([&] { return e.Jeu->Definir_Vitesse(); });
     ServicesMonde services(monde);
+    services.IA = ia;
     PeripheriquesMoteur p;
     p.Fenetre = &fenetre;
     p.Ecran = &ecran;
@@ -424,18 +466,39 @@ void Executer_Moteur(Monde& monde) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool moteur = argc == 3 && std::string(argv[1]) == "--moteur";
-    if (moteur) {
-        argv[1] = argv[2];
-        argc = 2;
+    bool ia = false, trace = false, moteur = false;
+    int32_t tracePerso = -1;
+    const char* chemin = nullptr;
+    for (int k = 1; k < argc; ++k) {
+        const std::string a = argv[k];
+        if (a == "--ia") {
+            ia = true;
+        } else if (a == "--moteur") {
+            moteur = true;
+        } else if (a == "--trace" || a.rfind("--trace=", 0) == 0) {
+            ia = trace = true;
+            if (a.size() > 8) {
+                const auto n = ostra::EntierStrict(a.substr(8));
+                if (!n || *n < 0) {
+                    std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] [--moteur] FILE\n";
+                    return 1;
+                }
+                tracePerso = static_cast<int32_t>(*n);
+            }
+        } else if (chemin == nullptr && a.rfind("--", 0) != 0) {
+            chemin = argv[k];
+        } else {
+            chemin = nullptr;
+            break;
+        }
     }
-    if (argc != 2) {
-        std::cerr << "usage: monde_run [--moteur] FILE\n";
+    if (chemin == nullptr) {
+        std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] [--moteur] FILE\n";
         return 1;
     }
-    std::ifstream fichier(argv[1], std::ios::binary);
+    std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) {
-        std::cerr << argv[1] << ": cannot be read\n";
+        std::cerr << chemin << ": cannot be read\n";
         return 1;
     }
     Monde monde;
@@ -447,14 +510,26 @@ int main(int argc, char** argv) {
         try {
             monde.Lire(ligne);
         } catch (const ErreurLigne& e) {
-            std::cerr << argv[1] << ':' << numero << ": " << e.what() << '\n';
+            std::cerr << chemin << ':' << numero << ": " << e.what() << '\n';
             return 1;
         }
     }
     try {
-        monde.M();
+        monde.Terminer();
+        if (ia) {
+            ModIA::Initialiser_IA();
+            auto& etatIA = monde.M().Etat().IA;
+            etatIA.TraceActive = trace;
+            etatIA.TracePerso = tracePerso;
+            etatIA.SortieTrace = [](const ostra::TraceIA& t) {
+                std::cout << "trace tick=" << t.Tick << " perso=" << t.Perso << ' ' << t.Regle;
+                if (!t.Details.empty()) std::cout << ' ' << t.Details;
+                std::cout << '\n';
+            };
+            monde.sim->IA = true;
+        }
         if (moteur)
-            Executer_Moteur(monde);
+            Executer_Moteur(monde, ia);
         else
             monde.sim->Executer(monde.ticks);
     } catch (const ostra::NonConstruit& e) {

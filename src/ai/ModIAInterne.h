@@ -1,0 +1,17 @@
+#pragma once
+// Helpers shared by the files of the AI module.
+#include <cstdint>
+#include <string>
+
+#include "ai/EtatIA.h"
+
+namespace ModIA::interne {
+
+ostra::EtatIA& IA();
+// Checks that i is a character and that the AI arrays cover it (resizing them when a character was
+// added without telling the AI); returns i.
+int32_t Assurer(int32_t i);
+// A number as short text for the trace.
+std::string Nombre(double v);
+
+}  // namespace ModIA::interne

@@ -1,0 +1,53 @@
+#include "hud/ClsAffBouton.h"
+
+#include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "config/ClsFicINI.h"
+#include "engine/EtatJeu.h"
+#include "hud/NombreReglage.h"
+
+ClsAffBouton::ClsAffBouton() {
+    ClsFicINI& ini = *ostra::Etat().FichierIni;
+    ini.Fichier = ini.Chemin + "Boutons";
+    ini.Section = "Boutons";
+    const auto taille = [&ini](const char* cle) { return ostra::VersEntier16(ostra::NombreReglage(ini.Parametre(cle))); };
+    static constexpr const char* Noms[NombreTypes] = {
+        nullptr, "NomBoutonInfos", "NomBoutonAction", "NomBoutonDeplacement", "NomBoutonCommerce",
+        "NomBoutonTransfert", nullptr, "NomBoutonMenu", "NomBoutonDefilement", "NomBoutonDefilement",
+        "NomBoutonObjets", "NomBoutonCompetences"};
+    static constexpr const char* Suffixes[NombreTypes] = {
+        "Construire", "Infos", "Action", "Deplacement", "Commerce", "Transfert",
+        "Defilement", "Menu", "BarreDefilement", "CarreDefilement", "Objets", "Competences"};
+    cheminBoutonConstruire_ = ini.Parametre("CheminBoutonConstruire");
+    NomBoutonDemolir = ini.Parametre("NomBoutonDemolir");
+    for (int t = 0; t < NombreTypes; ++t) {
+        // The scroll arrows always read the fixed sheet, whatever NomBoutonDefilement names.
+        if (Noms[t]) types_[t].nom = ini.Parametre(Noms[t]);
+        if (t == 6) types_[t].nom = "Defilement";
+        types_[t].largeur = taille((std::string("LargeurBouton") + Suffixes[t]).c_str());
+        types_[t].hauteur = taille((std::string("HauteurBouton") + Suffixes[t]).c_str());
+    }
+}
+
+void ClsAffBouton::Charger(int16_t TypeBouton, const std::string& NomFichier, const std::string& CheminFichier) {
+    std::string nom;
+    if (TypeBouton >= 0 && TypeBouton < NombreTypes) {
+        const Type& type = types_[TypeBouton];
+        Largeur = type.largeur;
+        Hauteur = type.hauteur;
+        nom = TypeBouton == 0 ? (CheminFichier.empty() ? cheminBoutonConstruire_ : CheminFichier) + NomFichier
+                              : type.nom;
+    }
+    depuisProgramme_ = TypeBouton == 0 && !CheminFichier.empty();
+    nomCharge_ = depuisProgramme_ ? nom : "Boutons\\" + nom;
+    feuille_.Charger(nomCharge_, depuisProgramme_, true);
+}
+
+void ClsAffBouton::Afficher(int32_t X, int32_t Y, int32_t TypeBouton, int16_t Etat, ostra::Surface& SurfBack,
+                            bool Transparent, bool Translucide, float ValeurTransparence) {
+    const int64_t haut = int64_t{Hauteur} * Etat, gauche = int64_t{TypeBouton} * Largeur;
+    feuille_.Selection(ostra::Borner32(haut), ostra::Borner32(haut + Hauteur), ostra::Borner32(gauche),
+                       ostra::Borner32(gauche + Largeur));
+    feuille_.Afficher(X, Y, SurfBack, Transparent, Translucide, 0, 0,
+                      ValeurTransparence > 0 ? ValeurTransparence : 0.5f);
+}

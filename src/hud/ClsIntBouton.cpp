@@ -1,0 +1,95 @@
+#include "hud/ClsIntBouton.h"
+
+#include <algorithm>
+
+#include "base/Valeurs.h"
+#include "config/ClsFicINI.h"
+#include "engine/EtatJeu.h"
+#include "hud/NombreReglage.h"
+
+namespace {
+
+ClsFicINI& FichierBoutons() {
+    ClsFicINI& ini = *ostra::Etat().FichierIni;
+    ini.Fichier = ini.Chemin + "Boutons";
+    ini.Section = "Boutons";
+    return ini;
+}
+
+}  // namespace
+
+ApparenceInfoBulle ApparenceInfoBulle::Lire() {
+    ClsFicINI& ini = FichierBoutons();
+    const auto nombre = [&ini](const char* cle) { return ostra::NombreReglage(ini.Parametre(cle)); };
+    ApparenceInfoBulle a;
+    a.AfficherInfoBulle = nombre("AfficherInfoBulle") != 0;
+    a.InfoBulleDecalageX = ostra::VersEntier16(nombre("InfoBulleDecalageX"));
+    a.InfoBulleDecalageY = ostra::VersEntier16(nombre("InfoBulleDecalageY"));
+    a.CouleurInfoBulle = ostra::VersEntier32(nombre("CouleurInfoBulle"));
+    a.CouleurRectangleFond = ostra::VersEntier32(nombre("CouleurRectangleFond"));
+    a.BordureRectangleFond = ostra::VersEntier16(nombre("BordureRectangleFond"));
+    return a;
+}
+
+ClsIntBouton::ClsIntBouton() : apparence_(ApparenceInfoBulle::Lire()) {}
+
+void ClsIntBouton::Definir_AfficherInfoBulle(bool Valeur) {
+    apparence_.AfficherInfoBulle = Valeur;
+    FichierBoutons().Parametre("AfficherInfoBulle", Valeur ? "1" : "0");
+}
+
+ClsIntBouton::Taille ClsIntBouton::Mesurer(const std::string& texte) {
+    size_t plusLongue = 0;
+    int32_t lignes = 0;
+    std::string_view reste = texte;
+    // At least one pass: an empty text is one empty line.
+    do {
+        const size_t diese = reste.find('#');
+        const size_t retour = reste.find('\r');
+        // Positions count from 1, so a line's "#" (or carriage return) counts in its length.
+        if (diese != std::string_view::npos) plusLongue = std::max(plusLongue, diese + 1);
+        if (retour != std::string_view::npos) plusLongue = std::max(plusLongue, retour + 1);
+        if (diese != std::string_view::npos) {
+            reste.remove_prefix(diese + 1);
+        } else {
+            plusLongue = std::max(plusLongue, reste.size());
+            reste = {};
+        }
+        ++lignes;
+    } while (!reste.empty());
+    return {ostra::Borner32(static_cast<int64_t>(std::min<size_t>(plusLongue, 1u << 24)) * 7),
+            ostra::Borner32(int64_t{lignes} * 16)};
+}
+
+void ClsIntBouton::Afficher_Info_Bulle(int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack,
+                                       bool ForcerAffichage) const {
+    if (!ForcerAffichage && (InfoBulle.empty() || !apparence_.AfficherInfoBulle)) return;
+    SurfBack.SetForeColor(0);
+    int64_t x = int64_t{X} + apparence_.InfoBulleDecalageX;
+    int64_t y = int64_t{Y} + apparence_.InfoBulleDecalageY;
+    const Taille t = Mesurer(InfoBulle);
+    const int64_t w = t.Largeur, h = t.Hauteur, b = apparence_.BordureRectangleFond;
+    // The box stays inside the view being drawn. Points are surface coordinates, so the view's right
+    // and bottom edges are its origin plus its size (the same as its size for the first view).
+    const EtatJeu& etat = ostra::Etat();
+    const int64_t droite = int64_t{etat.OrigineVueX} + etat.LargeurVue, bas = int64_t{etat.OrigineVueY} + etat.HauteurVue;
+    if (x < etat.OrigineVueX) {
+        x = etat.OrigineVueX;
+    } else if (x + w + b > droite) {
+        x = droite - b - w;
+    }
+    if (y < etat.OrigineVueY) {
+        y = etat.OrigineVueY;
+    } else if (y + h + b > bas) {
+        y = bas - h - b;
+    }
+    SurfBack.SetFillColor(static_cast<uint32_t>(apparence_.CouleurRectangleFond));
+    // The box is filled whatever fill style the frame's earlier drawing left; that style is kept.
+    const int32_t style = SurfBack.GetFillStyle();
+    SurfBack.SetFillStyle(ostra::RemplissagePlein);
+    SurfBack.DrawBox(ostra::Borner32(x - b), ostra::Borner32(y - b), ostra::Borner32(x + w + b),
+                     ostra::Borner32(y + h + b));
+    SurfBack.SetFillStyle(style);
+    SurfBack.SetForeColor(static_cast<uint32_t>(apparence_.CouleurInfoBulle));
+    Message.Afficher(ostra::Borner32(x), ostra::Borner32(y), InfoBulle, SurfBack, 0, false);
+}

@@ -1,0 +1,217 @@
+#pragma once
+// The head-up display of one local player: the frame, the status bars, the epoch banner, the button
+// bars, the radial rings, the chat line, the statistics, the eight information windows and the
+// yes/no box. Init1 reads the window skins (Fenetres), the player's layout file (Interface + screen
+// width, "_J" + player number with two local players) and the language file Interface; Init2 builds
+// the buttons, sprite sets and windows from what was read. The layout values are fields named after
+// their keys.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hud/ClsAffBouton.h"
+#include "hud/ClsAffFenetre.h"
+#include "hud/ClsIntBouton.h"
+#include "hud/ClsIntConfirmation.h"
+#include "hud/IconesObjets.h"
+#include "windows/ClsIntFenetre.h"
+
+class ClsJeuParam;
+class ClsPerEcran;
+
+class ClsInterface {
+public:
+    ClsInterface();
+    ~ClsInterface();
+    ClsInterface(const ClsInterface&) = delete;
+    ClsInterface& operator=(const ClsInterface&) = delete;
+
+    // True when the layout file of the first of two players exists for the screen's width.
+    static bool ModeDuoPossible(const ClsPerEcran& Ecran);
+    // Reads the three files for local player NumeroJoueur of NombreJoueurs. A layout whose truth
+    // value is absent or unreadable, or whose count is below 1, ends the program with a message
+    // naming the file and the key.
+    void Init1(int16_t NumeroJoueur, int16_t NombreJoueurs, const ClsPerEcran& Ecran);
+    // Builds the HUD: sprite sets, build slots, bars, rings, windows and the yes/no box.
+    void Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres);
+
+    // --- Public state ---
+    int16_t RectangleSelectionMinX = 0;
+    int16_t RectangleSelectionMinY = 0;
+    bool AfficherCadre = false;
+    int16_t NombreFenetres = 0;
+    bool AfficherBarresStatut = false;
+    int16_t NombreBoutonsBarresStatut = 0;
+    int32_t BarresStatutContourCouleur1 = 0;
+    int32_t BarresStatutContourCouleur2 = 0;
+    bool AfficherBoutonsConstruire = false;
+    bool AfficherBoutonsInfos = false;
+    bool AfficherObjectifs = false;
+    bool ActiverBoutonsRadiaux = false;
+    bool AfficherBoutonsDeplacement = false;
+    bool ActualiserRaccourciObjets = false;
+    std::unique_ptr<ClsIntConfirmation> FenetreConfirmation;
+    bool AutoBatimentService = false;
+    int16_t DeplacerFenetre = 0;
+    bool CurseurSurBarreStatut = false;
+    bool CurseurSurObjet = false;
+    bool ForcerCurseurSurBoutonConstruire = false;
+    bool ForcerCurseurSurBoutonDeplacement = false;
+    bool AfficherDialogue = false;
+    std::string DialogueTexte1;
+    std::string DialogueTexte2;
+    int16_t DialogueCurseurPosition = 0;
+    bool DialogueCurseurVisible = false;
+    std::string MessageConfirmationQuitter;
+    std::string MessageConfirmationAttaquer;
+    std::string MessageConfirmationOui;
+    std::string MessageConfirmationNon;
+    int16_t CompetencesTri = 1;
+    bool CompetencesAfficherToutes = false;
+
+    // --- Layout file: frame, borders, windows ---
+    int16_t BordureGauche = 0, BordureDroite = 0, BordureHaut = 0, BordureBas = 0;
+    // --- Epoch banner, frame counter, action message ---
+    bool AfficherEpoques = false;
+    int32_t EpoqueCouleur = 0;
+    int16_t EpoquePositionX = 0, EpoquePositionY = 0;
+    bool AfficherFPS = false;
+    int32_t FPSCouleur = 0;
+    int16_t FPSPositionX = 0, FPSPositionY = 0;
+    bool AfficherAction = false;
+    int16_t MessageActionPositionX = 0, MessageActionPositionY = 0;
+    int32_t MessageActionCouleur = 0;
+    // --- Status bars ---
+    int16_t ViePositionX = 0, ViePositionY = 0, EnergiePositionX = 0, EnergiePositionY = 0;
+    int16_t MagiePositionX = 0, MagiePositionY = 0, MoralPositionX = 0, MoralPositionY = 0;
+    bool AfficherBarresStatutScore = false;
+    int32_t BarresStatutScoreCouleur = 0;
+    int16_t BarresStatutScoreDecalageX = 0, BarresStatutScoreDecalageY = 0;
+    float BarresStatutScoreLargeurTexte = 0;
+    int16_t BarresStatutDecalageX = 0, BarresStatutDecalageY = 0;
+    int16_t BarresStatutLargeur = 0, BarresStatutHauteur = 0, BarresStatutContourEpaisseur = 0;
+    std::string BarresStatutFormatCarac;
+    // --- Build bar ---
+    int16_t BoutonConstruirePositionX = 0, BoutonConstruirePositionY = 0;
+    int16_t BoutonConstruireIntervalX = 0, BoutonConstruireIntervalY = 0;
+    int16_t BoutonConstruireNombreColonnes = 0;
+    int16_t BoutonConstruireColonneIntervalX = 0, BoutonConstruireColonneIntervalY = 0;
+    bool MasquerAutoBoutonsConstruire = false;
+    int16_t MasquerAutoBoutonsConstruireDecalageX = 0, MasquerAutoBoutonsConstruireDecalageY = 0;
+    int16_t MasquerAutoBoutonsConstruireDuree = 0;
+    // --- Info bar and menu bar ---
+    int16_t NombreBoutonsInfos = 0;
+    bool BoutonInfosTransparents = false;
+    int16_t BoutonInfosPositionX = 0, BoutonInfosPositionY = 0, BoutonInfosIntervalX = 0, BoutonInfosIntervalY = 0;
+    bool AfficherBoutonsMenu = false;
+    int16_t NombreBoutonsMenu = 0;
+    bool BoutonMenuTransparents = false;
+    int16_t BoutonMenuPositionX = 0, BoutonMenuPositionY = 0, BoutonMenuIntervalX = 0, BoutonMenuIntervalY = 0;
+    // --- Movement and order bar ---
+    int16_t NombreBoutonsDeplacement = 0;
+    int16_t BoutonDeplacementPositionX = 0, BoutonDeplacementPositionY = 0;
+    int16_t BoutonDeplacementIntervalX = 0, BoutonDeplacementIntervalY = 0;
+    int16_t BoutonDeplacementNombreColonnes = 0;
+    int16_t BoutonDeplacementColonneIntervalX = 0, BoutonDeplacementColonneIntervalY = 0;
+    bool MasquerAutoBoutonsDeplacement = false;
+    int16_t MasquerAutoBoutonsDeplacementDecalageX = 0, MasquerAutoBoutonsDeplacementDecalageY = 0;
+    int16_t MasquerAutoBoutonsDeplacementDuree = 0;
+    int16_t NombreBoutonsOrdre = 0;
+    int16_t BoutonOrdrePositionX = 0, BoutonOrdrePositionY = 0, BoutonOrdreIntervalX = 0, BoutonOrdreIntervalY = 0;
+    // --- Object shortcuts, temporary effects, notices, statistics ---
+    bool AfficherRaccourciObjets = false;
+    int16_t NombreRaccourciObjets = 0;
+    bool RaccourciObjetsTransparent = false;
+    bool AfficherEffetsTemporaires = false;
+    bool EffetTemporatireTransparent = false;
+    int16_t EffetTemporatireDureeEffacement = 0;
+    int16_t EffetTemporatirePositionX = 0, EffetTemporatirePositionY = 0;
+    int16_t EffetTemporatireIntervalX = 0, EffetTemporatireIntervalY = 0;
+    bool AfficherMessageModeAuto = false;
+    int32_t MessageModeAutoCouleur = 0;
+    int16_t MessageModeAutoPositionX = 0, MessageModeAutoPositionY = 0;
+    bool AfficherInfoBulleTerrain = false;
+    bool AfficherStastistiques = false;
+    int32_t CouleurStastistiques = 0;
+    int16_t StastistiquesPositionX = 0, StastistiquesPositionY = 0;
+
+    // --- Language file ---
+    std::string TitreFenetreInventaire, TitreFenetreAchat, TitreFenetreVente, TitreFenetreRessources,
+        TitreFenetreCaracteristiques, TitreFenetreCompetences, TitreFenetreBestiaire, TitreFenetreCarte,
+        TitreFenetreObjectifs;
+    std::string FPSMessage;
+    std::string BarresStatutSeuilMessage1, BarresStatutSeuilMessage2;
+    std::string BoutonDemolirEtiquette;
+    std::string BoutonRaccourciObjetEtiquette;
+    std::string MessageModeAutoMessage;
+
+    // --- What Init1 reads besides the keys ---
+    std::string FichierInterface;
+    std::string SectionFichierInterface;
+    std::vector<ClsAffFenetre> AffFenetres;
+    std::vector<int16_t> FenetresPositionX, FenetresPositionY;
+    std::vector<int16_t> FenetresPositionXDefaut, FenetresPositionYDefaut;
+    std::vector<std::string> MessagesActions;
+    std::vector<std::string> BoutonsInfosInfoBulle;
+    std::vector<std::string> BoutonsMenuInfoBulle;
+    std::vector<std::string> BoutonsDeplacementInfoBulle;
+    std::vector<ClsIntBouton> BoutonsRaccourciObjets;
+    std::vector<std::string> RaccourciObjetsEtiquettes;
+    std::vector<std::vector<int16_t>> RaccourciObjetsTypes;
+    std::vector<float> BoutonsRadiauxAngle;
+    std::vector<int16_t> FileFabricationObjets;
+    bool AfficherCadreSauve = false, AfficherEpoquesSauve = false, AfficherFPSSauve = false,
+         AfficherActionSauve = false, AfficherBarresStatutSauve = false, AfficherBoutonsConstruireSauve = false,
+         AfficherBoutonsInfosSauve = false, AfficherBoutonsDeplacementSauve = false,
+         AfficherStastistiquesSauve = false, AfficherRaccourciObjetsSauve = false,
+         AfficherEffetsTemporairesSauve = false;
+    bool PleinEcran = false;
+    std::vector<std::string> Objectifs;
+    std::vector<std::string> DialogueHistorique;
+
+    // --- What Init2 builds ---
+    // The tooltip look of Boutons, read once when the HUD is built: every button the HUD makes
+    // afterwards (the temporary-effect buttons too) takes it instead of reading the file again.
+    ApparenceInfoBulle ApparenceBoutons;
+    std::unique_ptr<ostra::IconesObjets> AffObjets;
+    std::unique_ptr<ostra::IconesObjets> AffIconesRessources;
+    ClsAffFenetre AffCadre;
+    ClsAffBouton AffBoutonsInfos, AffBoutonsMenu, AffBoutonsDeplacement, AffBoutonsRaccourci;
+    int16_t NombreBoutonsConstruire = 0;
+    std::vector<int16_t> TypesBoutonsConstruire;
+    std::vector<int16_t> EtatsBoutonsConstruire;
+    std::vector<ClsAffBouton> AffBoutonsConstruire;
+    std::vector<ClsIntBouton> BoutonsConstruire;
+    std::vector<ClsIntBouton> BoutonsRadiauxConstruire;
+    std::vector<ClsIntBouton> BoutonsInfos;
+    std::vector<ClsIntBouton> BoutonsRadiauxInfos;
+    std::vector<ClsIntBouton> BoutonsMenu;
+    std::vector<ClsIntBouton> BoutonsDeplacement;
+    std::vector<ClsIntBouton> BoutonsBarresStatut;
+    std::vector<ClsIntBouton> BoutonsSeuilsBarresStatut;
+    std::vector<bool> AutoRecuperationCarac;
+    std::vector<float> AutoRecuperationCaracPcent;
+    std::vector<int16_t> TouchesRaccourciObjets;
+    std::vector<ClsIntFenetre> Fenetres;
+
+    // --- Settings kept in the character file (outside a table: false, 0, or nothing) ---
+    bool AutoRecuperation_Carac(int16_t Index) const;
+    void AutoRecuperation_Carac(int16_t Index, bool Valeur);
+    float AutoRecuperation_CaracPcent(int16_t Index) const;
+    // Also moves the recovery slider of that bar to the threshold.
+    void AutoRecuperation_CaracPcent(int16_t Index, float Valeur);
+    int16_t Touches_Raccourci_Objets(int16_t Index) const;
+    void Touches_Raccourci_Objets(int16_t Index, int16_t Valeur);
+    bool Fenetre_Deplace(int16_t Index) const;
+    void Fenetre_Deplace(int16_t Index, bool Valeur);
+    int16_t Fenetre_PositionX(int16_t Index) const;
+    void Fenetre_PositionX(int16_t Index, int16_t Valeur);
+    int16_t Fenetre_PositionY(int16_t Index) const;
+    void Fenetre_PositionY(int16_t Index, int16_t Valeur);
+
+private:
+    void LireDisposition(int16_t NombreFenetresLues);
+    void LireLangue(const std::string& dossierLangue);
+    void Positionner_Curseur_Recuperation(int16_t I);
+};

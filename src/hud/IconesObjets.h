@@ -1,0 +1,24 @@
+#pragma once
+// The object and resource icons a HUD holds (one set for the object types, one for the resource
+// types). The sprite sets of world things draw them; until that display class exists here the HUD
+// reaches it through this door, which a test or a tool may fill with its own.
+#include <functional>
+#include <memory>
+
+class ClsJeuParam;
+
+namespace ostra {
+
+class IconesObjets {
+public:
+    virtual ~IconesObjets() = default;
+    // Loads one icon per object type, or per resource type when Ressources is true.
+    virtual void Charger(const ClsJeuParam& Parametres, bool Ressources) = 0;
+};
+
+// Makes the icon sets of each new HUD. By default the sets fail loudly when loaded: the object
+// icons' display class is not built yet.
+using FabriqueIcones = std::function<std::unique_ptr<IconesObjets>()>;
+FabriqueIcones& FabriqueIconesObjets();
+
+}  // namespace ostra
