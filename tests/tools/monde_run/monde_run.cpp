@@ -133,7 +133,7 @@ struct Monde {
     // An order at the start of a tick, for the test driver and the engine window alike.
     void AuTick(int64_t tick, SimulationTest::Ordre ordre) {
         ordres.emplace(tick, ordre);
-        AuTick(tick, std::move(ordre));
+        sim->AuTick(tick, std::move(ordre));
     }
 
     MondeTest& M() {
