@@ -8,6 +8,7 @@
 #include "render/devices/ClsPerSouris.h"
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsIntMessage.h"
+#include "render/AffichageMonde.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"

@@ -23,6 +23,7 @@ class ServicesPartie;
 namespace ostra {
 class FenetreMoteur;
 }
+class AffichageMonde;
 class ClsAffSouris;
 
 struct ObjetsDemarrage {
@@ -47,6 +48,9 @@ struct ObjetsDemarrage {
     std::unique_ptr<ClsPerClavier> Clavier;
     std::unique_ptr<ServicesPartie> ServicesJeu;
     std::unique_ptr<FrmMoteur2D> Moteur;
+    // The world's display: houses, castles, deposits, effects, treasures, decors, the day clock and the
+    // terrain of the current game (the floating numbers are the game state's AffDegats).
+    std::unique_ptr<AffichageMonde> AffMonde;
     // By name: "Cartes", "MessagesJoueurs(0)", "DirectDraw", "Ecran"...
     std::map<std::string, std::unique_ptr<ObjetNonConstruit>> NonConstruits;
 
