@@ -8,6 +8,7 @@
 // i, castle f to fief f. Treasures, decors and running effects are ordered collections counted from 1
 // whose positions shift down on removal.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>

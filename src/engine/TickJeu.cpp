@@ -14,6 +14,7 @@
 #include "characters/ClsJeuCommentaires.h"
 #include "net/ClsComReseau.h"
 #include "world/ModDecors.h"
+#include "world/ModScenario.h"
 #include "world/ModTresors.h"
 
 using namespace ostra;
@@ -33,8 +34,7 @@ void TickJeu::Services::Actualiser_IA() { ModIA::Actualiser_IA(); }
 void TickJeu::Services::Actualiser_Fiefs() { ModIA::Actualiser_Fiefs(); }
 void TickJeu::Services::Comportement_Berserk(int32_t perso) { ModIA::Comportement_Berserk(perso); }
 void TickJeu::Services::Gerer_Capacites_Speciales() { ModCapacitesSpe::Gerer_Capacites_Speciales(); }
-// No game mode loads a scenario script yet: without a script "Jouer" does nothing.
-void TickJeu::Services::Script_Jouer() {}
+void TickJeu::Services::Script_Jouer() { ModScenario::Executer_Script("Jouer"); }
 void TickJeu::Services::Rafraichir_Joueurs() {
     PasEncoreConstruit("ClsComReseau::Rafraichir_Joueurs", "the network session's player list");
 }

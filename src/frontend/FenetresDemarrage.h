@@ -1,9 +1,11 @@
 #pragma once
 // What start-up asks of the windows: the main window and the start menu (and, once it exists, the
 // set-up screen). The program gives the forms; tests give a recorder.
+#include <memory>
 #include <string>
 
 #include "platform/display/Surface.h"
+#include "platform/enginewindow/FenetreMoteurSansEcran.h"
 
 // The three fonts of the floating numbers, as the start menu's hidden labels describe them.
 struct PolicesNombres {
@@ -28,4 +30,9 @@ public:
     virtual void ActiverMenus() = 0;
     // Turns the start menu into the menu of eight choices.
     virtual void RafraichirMenuDepart() = 0;
+    // The engine window games are played in: the program's shows on the screen; by default (tests'
+    // recorders) a headless one.
+    virtual std::unique_ptr<ostra::FenetreMoteur> CreerFenetreMoteur() {
+        return std::make_unique<ostra::FenetreMoteurSansEcran>();
+    }
 };

@@ -1,5 +1,7 @@
 #include "frontend/FenetresForms.h"
 
+#include "platform/enginewindow/FenetreMoteurQt.h"
+
 #include "base/Erreurs.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
@@ -35,4 +37,8 @@ void FenetresForms::ActiverMenus() {
 void FenetresForms::RafraichirMenuDepart() {
     auto& menu = Formulaires::Load<FrmChargement>();
     if (!menu.ChargementEchoue()) menu.Rafraichir_Boutons();
+}
+
+std::unique_ptr<ostra::FenetreMoteur> FenetresForms::CreerFenetreMoteur() {
+    return std::make_unique<ostra::FenetreMoteurQt>();
 }

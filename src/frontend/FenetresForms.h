@@ -12,4 +12,5 @@ public:
     void ChargerEcranPreparation() override;
     void ActiverMenus() override;
     void RafraichirMenuDepart() override;
+    std::unique_ptr<ostra::FenetreMoteur> CreerFenetreMoteur() override;
 };

@@ -25,6 +25,9 @@
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
+#include "render/devices/ClsPerClavier.h"
+#include "render/devices/ClsPerEcran.h"
+#include "render/devices/ClsPerSouris.h"
 #include "characters/ClsJeuNoms.h"
 #include "characters/ClsJeuStastistiques.h"
 #include "saves/ModSAVMonde.h"
@@ -138,8 +141,11 @@ std::vector<ElementDemarrage> Construire() {
                 E().AffDegats = std::make_unique<ClsAffDegats>(polices.Degats, polices.Critique, polices.Normale);
             });
     ajouter(5, "écran, souris et clavier", {"Ecran", "Souris", "Clavier"}, {"FichierIni", "DirectDraw"},
-            [](FenetresDemarrage&) {
-                NonConstruits({{"Ecran", "ClsPerEcran"}, {"Souris", "ClsPerSouris"}, {"Clavier", "ClsPerClavier"}});
+            [](FenetresDemarrage& f) {
+                O().FenetreMoteur = f.CreerFenetreMoteur();
+                O().Ecran = std::make_unique<ClsPerEcran>();
+                O().Souris = std::make_unique<ClsPerSouris>();
+                O().Clavier = std::make_unique<ClsPerClavier>([] { return E().Jeu ? E().Jeu->Definir_Vitesse() : int16_t{10}; });
             });
     ajouter(6, "interface du joueur et touches", {"InterfacesJoueurs(0)", "Touches"}, {"FichierIni", "Parametres"},
             [](FenetresDemarrage&) {

@@ -1,6 +1,11 @@
 #include "frontend/ObjetsDemarrage.h"
 
 #include "ai/ModIA2.h"
+#include "engine/ServicesPartie.h"
+#include "moteur/FrmMoteur2D.h"
+#include "render/devices/ClsPerClavier.h"
+#include "render/devices/ClsPerEcran.h"
+#include "render/devices/ClsPerSouris.h"
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
@@ -11,7 +16,10 @@
 #include "tools/ModDocuments.h"
 
 ObjetsDemarrage::ObjetsDemarrage() = default;
-ObjetsDemarrage::~ObjetsDemarrage() = default;
+ObjetsDemarrage::~ObjetsDemarrage() {
+    // The game goes before the devices and the window it uses.
+    Moteur.reset();
+}
 
 void ObjetsDemarrage::CreerNonConstruit(const std::string& nom, const std::string& classe) {
     NonConstruits[nom] = std::make_unique<ObjetNonConstruit>(nom, classe);

@@ -15,6 +15,14 @@ class ClsPerMusique;
 class ClsAffPerso;
 class ClsAffApparence;
 class ClsIntMessage;
+class ClsPerEcran;
+class ClsPerSouris;
+class ClsPerClavier;
+class FrmMoteur2D;
+class ServicesPartie;
+namespace ostra {
+class FenetreMoteur;
+}
 class AffichageMonde;
 class ClsAffSouris;
 
@@ -32,6 +40,14 @@ struct ObjetsDemarrage {
     // The document settings and the AI plan files.
     // The fonts handed to the floating numbers (the damage texts' display object).
     PolicesNombres PolicesAffDegats;
+    // The engine window with its screen, mouse and keyboard; the game run in it and what it asks of the
+    // rest of the game (made at the first game).
+    std::unique_ptr<ostra::FenetreMoteur> FenetreMoteur;
+    std::unique_ptr<ClsPerEcran> Ecran;
+    std::unique_ptr<ClsPerSouris> Souris;
+    std::unique_ptr<ClsPerClavier> Clavier;
+    std::unique_ptr<ServicesPartie> ServicesJeu;
+    std::unique_ptr<FrmMoteur2D> Moteur;
     // The world's display: houses, castles, deposits, effects, treasures, decors, the day clock and the
     // terrain of the current game (the floating numbers are the game state's AffDegats).
     std::unique_ptr<AffichageMonde> AffMonde;

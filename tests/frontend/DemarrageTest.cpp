@@ -74,6 +74,7 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_GT(e.Parametres->NombreRaces, 0);
     auto& o = Objets();
     EXPECT_TRUE(o.Son && o.Musique && o.AffPerso && o.AffApparence && o.IntMessage && o.AffSouris);
+    EXPECT_TRUE(o.FenetreMoteur && o.Ecran && o.Souris && o.Clavier);
     EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms && e.Commentaires);
     EXPECT_FALSE(e.Noms->ListeNomsM().empty());
     EXPECT_TRUE(e.Statistiques && e.SavPerso && e.SavMonde);
@@ -81,7 +82,7 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(o.AffMonde && o.AffMonde->AffTemps);
     EXPECT_NE(dynamic_cast<ClsAffDegats*>(e.AffDegats.get()), nullptr);
     for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "DirectDraw",
-                            "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
+                            "InterfacesJoueurs(0)", "Touches",
                             "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }

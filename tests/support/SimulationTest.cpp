@@ -17,6 +17,8 @@ void SimulationTest::PasserPerso(int32_t i) { tickJeu_.Deplacer_Perso(i); }
 void SimulationTest::Services::Executer_Commandes() {
     const auto [debut, fin] = s_.ordres_.equal_range(s_.tick_);
     for (auto it = debut; it != fin; ++it) it->second(s_.etat_);
+    // Then the commands the orders (or the test) queued, as the engine executes them.
+    TickJeu::Services::Executer_Commandes();
 }
 
 void SimulationTest::Services::Actualiser_IA() {

@@ -15,7 +15,8 @@
 //   effect animations and the standard victory and defeat of the local player.
 //
 // The local player's character is the state's NumeroPersoJoueur. Orders are functions run where the
-// engine executes its command queue, at the start of a given tick, before the passes:
+// engine executes its command queue, at the start of a given tick, before the passes; the commands
+// queued by then (ModCommandes) are executed after them:
 //
 //     MondeTest m(20, 15);
 //     const int a = m.Perso(0, 64, 64);

@@ -6,7 +6,8 @@
 // Reals are written with EcrireReel, flags as 1/0, texts as they stand. docs/monde_run.md describes the
 // input file.
 //
-// Usage: monde_run [--ia] [--trace[=PERSO]] FILE
+// Usage: monde_run [--ia] [--trace[=PERSO]] [--moteur] FILE
+//   --moteur      the ticks are run by the engine window's frame loop (headless, fake clock)
 //   --ia          the AI decides too: set up before the first tick, its tick at the start of every tick
 //   --trace[=N]   with the AI, prints every rule a decision takes (of character N only, when given), one
 //                 line each as it happens: "trace tick=T perso=I REGLE [inputs]"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -31,9 +33,17 @@
 #include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
+#include "base/Horloge.h"
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/ServicesPartie.h"
+#include "moteur/FrmMoteur2D.h"
+#include "platform/enginewindow/FenetreMoteurSansEcran.h"
+#include "render/devices/ClsPerClavier.h"
+#include "render/devices/ClsPerEcran.h"
+#include "render/devices/ClsPerSouris.h"
 #include "engine/ModCommandes.h"
 
 namespace {
@@ -116,6 +126,15 @@ struct Monde {
     int64_t ticks = 0;
     // Ticks at which records join the command queue; the queue runs after the file's orders of each.
     std::set<int64_t> ticksCommandes;
+    // The orders by tick, for a run in the engine window.
+    std::multimap<int64_t, SimulationTest::Ordre> ordres;
+    // Ticks run by the engine window (--moteur), which the dump then reports.
+    int64_t ticksMoteur = -1;
+    // An order at the start of a tick, for the test driver and the engine window alike.
+    void AuTick(int64_t tick, SimulationTest::Ordre ordre) {
+        ordres.emplace(tick, ordre);
+        sim->AuTick(tick, std::move(ordre));
+    }
 
     MondeTest& M() {
         if (!m) Creer(20, 15);
@@ -281,7 +300,7 @@ struct Monde {
             const int64_t tick = n(1);
             Exiger(tick >= 1, "orders are given from tick 1");
             const int32_t p = Perso(mots, 2);
-            sim->AuTick(tick, Ordre(p, mots, 3, reste(6)));
+            AuTick(tick, Ordre(p, mots, 3, reste(6)));
         } else if (cmd == "commande") {
             const int64_t tick = n(1);
             Exiger(tick >= 1, "commands are queued from tick 1");
@@ -297,7 +316,7 @@ struct Monde {
             const std::string v1 = argument(4);
             const std::string v2 = argument(5);
             M();
-            sim->AuTick(tick, [=](EtatJeu&) {
+            AuTick(tick, [=](EtatJeu&) {
                 ModCommandes::Ajouter_Commande(static_cast<int16_t>(numero), static_cast<int32_t>(perso), v1, v2);
             });
             ticksCommandes.insert(tick);
@@ -314,13 +333,13 @@ struct Monde {
     // After the whole file: the queue runs at each tick that received records, after its orders.
     void Terminer() {
         M();
-        for (const int64_t t : ticksCommandes) sim->AuTick(t, [](EtatJeu&) { ModCommandes::Executer_Commandes(); });
+        for (const int64_t t : ticksCommandes) AuTick(t, [](EtatJeu&) { ModCommandes::Executer_Commandes(); });
     }
 
     void Imprimer(std::ostream& os) {
         auto& e = M().Etat();
         const auto& p = M().Parametres();
-        os << "ticks=" << sim->Ticks() << '\n';
+        os << "ticks=" << (ticksMoteur >= 0 ? ticksMoteur : sim->Ticks()) << '\n';
         for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
             const ClsJeuPerso& c = e.Persos(i);
 #define OSTRA_IMPRIMER(n, type) Ligne(os, "Persos", i, #n, c.n);
@@ -360,22 +379,108 @@ struct Monde {
     }
 };
 
+// The same ticks run by the engine window's frame loop, headless on a fake clock; the world is
+// printed as the tick count is reached, before the game ends (its end erases the buildings).
+class ServicesMonde : public ServicesPartie {
+public:
+    explicit ServicesMonde(Monde& m) : m_(m) {}
+    const TickJeu* tick = nullptr;
+    bool Jouer_A_Deux() override { return false; }
+    void Preparer_Partie() override {}
+    // The world as the file made it: no character file, equipment or bonus changes at the start.
+    void Preparer_Perso(int32_t) override {}
+    void Executer_Commandes() override {
+        const auto [debut, fin] = m_.ordres.equal_range(tick->DureePartie);
+        for (auto it = debut; it != fin; ++it) it->second(m_.M().Etat());
+        ServicesPartie::Executer_Commandes();
+    }
+    void Actualiser_IA() override {
+        if (IA) ServicesPartie::Actualiser_IA();
+    }
+    void Initialiser_IA() override {}
+    bool IA = false;
+    // Nothing is drawn, interfaces and saves are left out: only the simulation counts here.
+    void Creer_Joueur(int16_t, int16_t, int32_t) override {}
+    void Charger_Affichage(int16_t) override {}
+    void Charger_Interface(int16_t) override {}
+    void Statistiques_Init() override {}
+    void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
+    void Entrees_Joueur(int16_t) override {}
+    void ActualiserRapide(int16_t) override {}
+    void Presser_Touche(int16_t, bool, bool, bool, bool) override {}
+    void Dessiner_Vue(int16_t, ostra::Surface&) override {}
+    void Dessiner_Curseur(int16_t, ostra::Surface&, int32_t, int32_t) override {}
+    void Dessiner_Info_Bulle(ostra::Surface&, int32_t, int32_t, const std::string&) override {}
+    void Animations_Affichage() override {}
+    void Actualiser_Effets_Interface(int16_t) override {}
+    void Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*) override {}
+    void ActualiserLent(int16_t, ClsJeuPerso&) override {}
+    void Sauvegarder_Perso(int32_t) override {}
+    void Effacer_Messages(int16_t) override {}
+    void Sauvegarder_Interface(int16_t) override {}
+    void Sauvegarder_Monde_En_Quittant() override {}
+    void Statistiques_Fin() override {}
+    void Document_Statistiques() override {}
+
+private:
+    Monde& m_;
+};
+
+void Executer_Moteur(Monde& monde, bool ia) {
+    auto& e = monde.M().Etat();
+    // Kept in double: single-precision steps of a millisecond are lost at this hour.
+    double horloge = 36000;
+    ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
+    ostra::FenetreMoteurSansEcran fenetre;
+    ClsPerEcran ecran;
+    ClsPerSouris souris;
+    ClsPerClavier clavier([&] { return e.Jeu->Definir_Vitesse(); });
+    ServicesMonde services(monde);
+    services.IA = ia;
+    PeripheriquesMoteur p;
+    p.Fenetre = &fenetre;
+    p.Ecran = &ecran;
+    p.Souris = &souris;
+    p.Clavier = &clavier;
+    FrmMoteur2D moteur(e, p, services);
+    services.tick = &moteur.Tick();
+    // As the test driver: the local player's character is the state's, no fief upkeep, no victory test.
+    moteur.Tick().EntretienFiefs = false;
+    e.Jeu->VictoireStandard = false;
+    e.Jeu->DefaiteStandard = false;
+    std::ostringstream sortie;
+    moteur.Attendre = [&](double s) { horloge += s; };
+    moteur.ApresImage = [&](int64_t) {
+        if (monde.ticks <= moteur.DureePartie()) {
+            monde.ticksMoteur = moteur.DureePartie();
+            monde.Imprimer(sortie);
+            e.FinPartie = 1;
+        }
+    };
+    e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
+    moteur.MoteurJeu();
+    ostra::Horloge::Injecter({});
+    std::cout << sortie.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool ia = false, trace = false;
+    bool ia = false, trace = false, moteur = false;
     int32_t tracePerso = -1;
     const char* chemin = nullptr;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         if (a == "--ia") {
             ia = true;
+        } else if (a == "--moteur") {
+            moteur = true;
         } else if (a == "--trace" || a.rfind("--trace=", 0) == 0) {
             ia = trace = true;
             if (a.size() > 8) {
                 const auto n = ostra::EntierStrict(a.substr(8));
                 if (!n || *n < 0) {
-                    std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] FILE\n";
+                    std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] [--moteur] FILE\n";
                     return 1;
                 }
                 tracePerso = static_cast<int32_t>(*n);
@@ -388,7 +493,7 @@ int main(int argc, char** argv) {
         }
     }
     if (chemin == nullptr) {
-        std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] FILE\n";
+        std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] [--moteur] FILE\n";
         return 1;
     }
     std::ifstream fichier(chemin, std::ios::binary);
@@ -423,12 +528,15 @@ int main(int argc, char** argv) {
             };
             monde.sim->IA = true;
         }
-        monde.sim->Executer(monde.ticks);
+        if (moteur)
+            Executer_Moteur(monde, ia);
+        else
+            monde.sim->Executer(monde.ticks);
     } catch (const ostra::NonConstruit& e) {
         std::cerr << "tick " << monde.sim->Ticks() << ": " << e.what() << '\n';
         monde.Imprimer(std::cout);
         return 2;
     }
-    monde.Imprimer(std::cout);
+    if (!moteur) monde.Imprimer(std::cout);
     return 0;
 }

@@ -1,0 +1,125 @@
+#include "engine/ServicesPartie.h"
+
+#include <algorithm>
+
+#include "base/Erreurs.h"
+#include "characters/ClsJeuStastistiques.h"
+#include "config/ClsJeuParam.h"
+#include "ai/ModIA.h"
+#include "config/ModMain.h"
+#include "engine/EtatJeu.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
+#include "world/ModScenario.h"
+#include "platform/display/Surface.h"
+
+using namespace ostra;
+
+
+void ServicesPartie::Differe(const std::string& membre, const std::string& partie) {
+    if (std::find(absents_.begin(), absents_.end(), membre) != absents_.end()) return;
+    absents_.push_back(membre);
+    Journaliser(membre + " needs " + partie + ", which is not built yet: the game goes on without it");
+}
+
+bool ServicesPartie::Jouer_A_Deux() { return Etat().ParametresPartie.DeuxJoueurs; }
+
+void ServicesPartie::Selectionner_Deux_Joueurs() {
+    // The world building takes the chosen roster entries: the two players' characters are among them.
+    auto& c = Etat().ParametresPartie;
+    c.PersonnagesChoisis.resize(c.ListePersonnages.size(), false);
+    for (size_t i = 0; i < c.ListePersonnages.size(); ++i) {
+        const auto& nom = c.ListePersonnages[i];
+        if (nom == c.NomsJoueurs[0] || nom == c.NomsJoueurs[1]) c.PersonnagesChoisis[i] = true;
+    }
+}
+
+void ServicesPartie::Preparer_Partie() { ModMain::Preparer_Partie(); }
+void ServicesPartie::Creer_Joueur(int16_t, int16_t, int32_t) {
+    Differe("ClsJeuMessages/ClsInterface", "the player's message log and interface");
+}
+void ServicesPartie::Charger_Affichage(int16_t) { Differe("ClsAffTerrain/ClsAffBatiment", "the world's sprite sets"); }
+void ServicesPartie::Preparer_Perso(int32_t perso) {
+    // A character is prepared with what exists; a part it needs that is missing is reported, and the
+    // character plays as the world made it.
+    try {
+        ModSavPerso::Preparer_Perso(perso);
+    } catch (const NonConstruit& manque) {
+        Differe("ModSavPerso::Preparer_Perso", std::string("a part it calls (") + manque.what() + ")");
+    }
+}
+void ServicesPartie::Charger_Interface(int16_t) {
+    Differe("ModSavPerso::Charger_Interface", "the interface layout of the character file");
+}
+void ServicesPartie::Demandes_Client(int16_t) { Differe("ClsComMessages::Infos_Perso_Caracs", "the network messages"); }
+void ServicesPartie::Initialiser_IA() { ModIA::Initialiser_IA(); }
+void ServicesPartie::Statistiques_Init() {
+    auto& e = Etat();
+    if (e.Statistiques && e.Parametres) e.Statistiques->Init(*e.Parametres);
+}
+void ServicesPartie::Script_Commencer() { ModScenario::Executer_Script("Commencer"); }
+
+void ServicesPartie::Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, float temps) {
+    auto& e = Etat();
+    if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Periodiquement(e.Persos(perso), temps, joueur);
+}
+void ServicesPartie::Entrees_Joueur(int16_t) { Differe("FrmMoteur2D: input to orders", "the local players' input"); }
+void ServicesPartie::ActualiserRapide(int16_t) { Differe("ClsInterface::ActualiserRapide", "the interface"); }
+void ServicesPartie::Presser_Touche(int16_t, bool, bool, bool, bool) {
+    Differe("ClsIntTouches::Presser_Touche", "the key bindings");
+}
+void ServicesPartie::Dessiner_Vue(int16_t, Surface&) { Differe("FrmMoteur2D: drawing pass", "the world drawing"); }
+
+void ServicesPartie::Sauvegarder_Perso(int32_t perso) {
+    auto& e = Etat();
+    if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Perso(e.Persos(perso));
+}
+void ServicesPartie::Effacer_Messages(int16_t) { Differe("ClsJeuMessages::Effacer", "the message log"); }
+void ServicesPartie::Sauvegarder_Interface(int16_t) {
+    Differe("ModSavPerso::Sauvegarder_Interface", "the character files");
+}
+void ServicesPartie::Sauvegarder_Monde_En_Quittant() {
+    if (ModSAVMonde::Definir_SavMondeEnQuittant()) Differe("ModSAVMonde::Sauvegarder_Monde", "the world saves");
+}
+void ServicesPartie::Quitter_Session() {
+    Differe("ClsComMessages::Infos_Perso_IndiceSupprimer", "the network messages");
+}
+void ServicesPartie::Statistiques_Fin() {
+    if (Etat().Statistiques) Etat().Statistiques->Fin_Partie();
+}
+void ServicesPartie::Document_Statistiques() {
+    Differe("ModDocuments::Creer_Document_Stastistiques", "the statistics document");
+}
+
+void ServicesPartie::Animations_Affichage() {
+    Differe("ClsAffTerrain/ClsAffDegats/ClsAffTemps", "the animations of the world drawing");
+}
+void ServicesPartie::Actualiser_Effets_Interface(int16_t) {
+    Differe("ClsInterface::Actualiser_Effets_Visuels", "the interface");
+}
+void ServicesPartie::Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*) {
+    Differe("ClsInterface::Actions_Automatiques", "the interface");
+}
+void ServicesPartie::ActualiserLent(int16_t, ClsJeuPerso&) { Differe("ClsInterface::ActualiserLent", "the interface"); }
+
+void ServicesPartie::Dessiner_Curseur(int16_t, Surface&, int32_t, int32_t) {
+    Differe("ClsAffSouris::Afficher", "the cursor sheet");
+}
+
+void ServicesPartie::Dessiner_Info_Bulle(Surface& surface, int32_t x, int32_t y, const std::string& texte) {
+    if (texte.empty()) return;
+    // About 7 pixels a character in the default font; the box stays on the surface.
+    const int32_t l = static_cast<int32_t>(texte.size()) * 7 + 8, h = 20;
+    x = std::clamp(x, 0, std::max(0, surface.Largeur() - l));
+    y = std::clamp(y + 20, 0, std::max(0, surface.Hauteur() - h));
+    surface.SetFillStyle(RemplissagePlein);
+    surface.SetFillColor(0x203040);
+    surface.SetForeColor(0x70B0C8);
+    surface.DrawBox(x, y, x + l, y + h);
+    surface.SetForeColor(0xD0E8F0);
+    try {
+        surface.DrawText(x + 4, y + 3, texte);
+    } catch (const std::logic_error&) {
+        // No fonts without a GUI application (some tools): the box alone.
+    }
+}

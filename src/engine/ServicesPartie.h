@@ -1,0 +1,88 @@
+#pragma once
+// What the engine window asks, during one game, of the parts of the game around it: the set-up
+// record, the new-game building, character files and statistics, each local player's interface and
+// message log, the world drawing, the input turned into orders, the AI and the scenario script. It
+// names no toolkit. The engine window runs the game over one such object: the program's (below),
+// or a test's fake.
+//
+// Until a part exists, its member here is a seam: it logs once, notes the name in Absents (the engine
+// writes that list on every frame, so a player sees what is missing) and lets the game go on.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/TickJeu.h"
+
+namespace ostra {
+class Surface;
+}
+
+class ServicesPartie : public TickJeu::Services {
+public:
+    // ---- Set-up.
+    // The set-up record's two-players option (the set-up screen records it only when checked and enabled).
+    virtual bool Jouer_A_Deux();
+    // With two players: the roster entries of the two chosen characters are marked selected.
+    virtual void Selectionner_Deux_Joueurs();
+    // Builds the world of the chosen game mode; may set FinPartie (no room for the players).
+    virtual void Preparer_Partie();
+    // Player p's message log (shifted right by decalageX pixels) and interface.
+    virtual void Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t decalageX);
+    // The display's sprite sets of one loading step: 60 characters and appearances, 75 terrain and
+    // castles, 85 houses, deposits, effects, treasures, decors and the time of day.
+    virtual void Charger_Affichage(int16_t pourcentage);
+    // Character i from its character file.
+    virtual void Preparer_Perso(int32_t perso);
+    // Player p's interface layout from its character file; info button 0; one tip.
+    virtual void Charger_Interface(int16_t joueur);
+    // A network client asks the server for player p's data.
+    virtual void Demandes_Client(int16_t joueur);
+    virtual void Initialiser_IA();
+    virtual void Statistiques_Init();
+    // The scenario script's "Commencer".
+    virtual void Script_Commencer();
+
+    // ---- Each frame.
+    // The periodic save of local player p's character.
+    virtual void Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, float temps);
+    // Player p's mouse, keypad and keys turned into orders.
+    virtual void Entrees_Joueur(int16_t joueur);
+    virtual void ActualiserRapide(int16_t joueur);
+    // The key shortcuts of player 0 (the quit key sets FinPartie).
+    virtual void Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite);
+    // The world, the interface and the windows of player p's view on the back surface.
+    virtual void Dessiner_Vue(int16_t joueur, ostra::Surface& surface);
+
+    // ---- The tick's seams that a game can run without.
+    void Animations_Affichage() override;
+    void Actualiser_Effets_Interface(int16_t joueur) override;
+    void Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) override;
+    void ActualiserLent(int16_t joueur, ClsJeuPerso& perso) override;
+
+    // The cursor of kind `genre` at (x, y) of the surface.
+    virtual void Dessiner_Curseur(int16_t genre, ostra::Surface& surface, int32_t x, int32_t y);
+    // A text as player 0's interface shows a tooltip at (x, y). Until the interface exists: the text
+    // in a plain box.
+    virtual void Dessiner_Info_Bulle(ostra::Surface& surface, int32_t x, int32_t y, const std::string& texte);
+
+    // ---- End.
+    virtual void Sauvegarder_Perso(int32_t perso);
+    virtual void Effacer_Messages(int16_t joueur);
+    virtual void Sauvegarder_Interface(int16_t joueur);
+    // Saves the world under its quitting name when that setting is on.
+    virtual void Sauvegarder_Monde_En_Quittant();
+    // A network client tells the server its player leaves.
+    virtual void Quitter_Session();
+    virtual void Statistiques_Fin();
+    virtual void Document_Statistiques();
+
+    // The parts missing in this build that a game reached, in the order they were met.
+    const std::vector<std::string>& Absents() const { return absents_; }
+
+protected:
+    // Logs once and notes the part as missing.
+    void Differe(const std::string& membre, const std::string& partie);
+
+private:
+    std::vector<std::string> absents_;
+};

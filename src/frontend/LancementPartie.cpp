@@ -1,0 +1,29 @@
+#include "frontend/LancementPartie.h"
+
+#include <memory>
+
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "engine/ServicesPartie.h"
+#include "frontend/ObjetsDemarrage.h"
+#include "moteur/FrmMoteur2D.h"
+#include "render/audio/ClsPerMusique.h"
+#include "render/audio/ClsPerSon.h"
+
+void JouerPartie() {
+    auto& o = Objets();
+    auto& e = ostra::Etat();
+    if (!o.ServicesJeu) o.ServicesJeu = std::make_unique<ServicesPartie>();
+    if (!o.Moteur) {
+        PeripheriquesMoteur p;
+        p.Fenetre = o.FenetreMoteur.get();
+        p.Ecran = o.Ecran.get();
+        p.Souris = o.Souris.get();
+        p.Clavier = o.Clavier.get();
+        p.Musique = o.Musique.get();
+        p.Son = o.Son.get();
+        o.Moteur = std::make_unique<FrmMoteur2D>(e, p, *o.ServicesJeu);
+    }
+    e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
+    o.Moteur->MoteurJeu();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Starting a game from the front end: the set-up screen's play action (and the main window's matching
+// game-menu entry) marks the game as starting and runs it in the engine window; the call returns when
+// the game is over. The set-up screen hides its windows before and shows them again after.
+
+// Runs one game over the program's services (ServicesPartie: the parts of the game not built yet
+// are reported there).
+void JouerPartie();

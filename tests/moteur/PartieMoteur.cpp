@@ -1,0 +1,58 @@
+#include "PartieMoteur.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+
+bool ServicesNotes::A(const std::string& n) const { return std::find(notes.begin(), notes.end(), n) != notes.end(); }
+int ServicesNotes::Compte(const std::string& n) const {
+    return static_cast<int>(std::count(notes.begin(), notes.end(), n));
+}
+
+void ServicesNotes::Preparer_Partie() {
+    Noter("preparer_partie");
+    if (preparer) preparer();
+}
+
+void ServicesNotes::Executer_Commandes() {
+    if (!tick) return;
+    const auto [debut, fin] = ordres.equal_range(tick->DureePartie);
+    for (auto it = debut; it != fin; ++it) it->second();
+    ServicesPartie::Executer_Commandes();
+}
+
+PartieMoteur::PartieMoteur(int32_t largeur, int32_t hauteur, const std::function<void(DossierTest&)>& preparer)
+    : monde(largeur, hauteur, preparer), e(monde.Etat()) {
+    ostra::Horloge::Injecter([this] { return static_cast<float>(std::fmod(horloge, 86400.0)); });
+    ecran = std::make_unique<ClsPerEcran>();
+    clavier = std::make_unique<ClsPerClavier>([this] { return e.Jeu->Definir_Vitesse(); });
+    musique = std::make_unique<ClsPerMusique>(audio);
+    musique->DM_Init();
+    PeripheriquesMoteur p;
+    p.Musique = musique.get();
+    p.Fenetre = &fenetre;
+    p.Ecran = ecran.get();
+    p.Souris = &souris;
+    p.Clavier = clavier.get();
+    moteur = std::make_unique<FrmMoteur2D>(e, p, services);
+    services.tick = &moteur->Tick();
+    moteur->Attendre = [this](double s) { horloge += s; };
+    moteur->ApresImage = [this](int64_t n) {
+        images = n;
+        if (finTicks_ >= 0 && moteur->DureePartie() >= finTicks_) e.FinPartie = 1;
+        if (finImages_ >= 0 && n >= finImages_) e.FinPartie = 1;
+        if (ApresImage) ApresImage(n);
+    };
+}
+
+PartieMoteur::~PartieMoteur() { ostra::Horloge::Injecter({}); }
+
+void PartieMoteur::FinApresTicks(int32_t ticks) { finTicks_ = ticks; }
+void PartieMoteur::FinApresImages(int64_t n) { finImages_ = n; }
+
+void PartieMoteur::Jouer() {
+    e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
+    moteur->MoteurJeu();
+}

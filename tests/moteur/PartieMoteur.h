@@ -1,0 +1,108 @@
+#pragma once
+// A game run by the engine window on a test world, headless, on a fake clock that the loop's sleeps
+// move forward. The services record what the engine asks, in order; the world is the MondeTest's,
+// built before the game (the new-game building only notes its call, and may end the game).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MondeTest.h"
+#include "base/Horloge.h"
+#include "engine/ServicesPartie.h"
+#include "moteur/FrmMoteur2D.h"
+#include "platform/audio/SortieAudioEnregistreur.h"
+#include "platform/enginewindow/FenetreMoteurSansEcran.h"
+#include "render/audio/ClsPerMusique.h"
+#include "render/devices/ClsPerClavier.h"
+#include "render/devices/ClsPerEcran.h"
+#include "render/devices/ClsPerSouris.h"
+
+class ServicesNotes : public ServicesPartie {
+public:
+    std::vector<std::string> notes;
+    bool deuxJoueurs = false;
+    TickJeu::Role role = TickJeu::Role::Local;
+    std::function<void()> preparer;
+    // Orders run where the command queue runs, at the start of the given tick.
+    std::multimap<int32_t, std::function<void()>> ordres;
+    const TickJeu* tick = nullptr;
+
+    void Noter(const std::string& n) { notes.push_back(n); }
+    bool A(const std::string& n) const;
+    int Compte(const std::string& n) const;
+
+    TickJeu::Role Pair(const EtatJeu&) const override { return role; }
+    bool Jouer_A_Deux() override { return deuxJoueurs; }
+    void Selectionner_Deux_Joueurs() override { Noter("roster"); }
+    void Preparer_Partie() override;
+    void Creer_Joueur(int16_t p, int16_t, int32_t decalage) override {
+        Noter("joueur" + std::to_string(p) + "@" + std::to_string(decalage));
+    }
+    void Charger_Affichage(int16_t pct) override { Noter("affichage" + std::to_string(pct)); }
+    void Preparer_Perso(int32_t i) override { Noter("preparer_perso" + std::to_string(i)); }
+    void Charger_Interface(int16_t p) override { Noter("charger_interface" + std::to_string(p)); }
+    void Demandes_Client(int16_t p) override { Noter("demandes" + std::to_string(p)); }
+    void Initialiser_IA() override { Noter("initialiser_ia"); }
+    void Statistiques_Init() override { Noter("statistiques_init"); }
+    void Script_Commencer() override { Noter("commencer"); }
+    void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
+    void Entrees_Joueur(int16_t) override {}
+    void ActualiserRapide(int16_t) override {}
+    void Presser_Touche(int16_t, bool, bool, bool, bool) override {}
+    void Dessiner_Vue(int16_t, ostra::Surface&) override {}
+    void Dessiner_Curseur(int16_t, ostra::Surface&, int32_t, int32_t) override {}
+    void Dessiner_Info_Bulle(ostra::Surface&, int32_t, int32_t, const std::string&) override {}
+    void Executer_Commandes() override;
+    void Echanges_Reseau(TickJeu&) override { Noter("reseau"); }
+    void Actualiser_IA() override {}
+    void Animations_Affichage() override {}
+    void Actualiser_Effets_Interface(int16_t) override {}
+    void Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*) override {}
+    void ActualiserLent(int16_t, ClsJeuPerso&) override {}
+    void Sauvegarder_Perso(int32_t i) override { Noter("sauver_perso" + std::to_string(i)); }
+    void Effacer_Messages(int16_t p) override { Noter("effacer_messages" + std::to_string(p)); }
+    void Sauvegarder_Interface(int16_t p) override { Noter("sauver_interface" + std::to_string(p)); }
+    void Sauvegarder_Monde_En_Quittant() override { Noter("sauver_monde"); }
+    void Quitter_Session() override { Noter("quitter_session"); }
+    void Statistiques_Fin() override { Noter("statistiques_fin"); }
+    void Document_Statistiques() override { Noter("document_statistiques"); }
+};
+
+class PartieMoteur {
+public:
+    // A world of largeur × hauteur cells; `preparer` may change the copy of the program folder.
+    explicit PartieMoteur(int32_t largeur = 40, int32_t hauteur = 30,
+                          const std::function<void(DossierTest&)>& preparer = {});
+    ~PartieMoteur();
+
+    MondeTest monde;
+    EtatJeu& e;
+    ostra::FenetreMoteurSansEcran fenetre;
+    std::unique_ptr<ClsPerEcran> ecran;
+    ClsPerSouris souris;
+    std::unique_ptr<ClsPerClavier> clavier;
+    ServicesNotes services;
+    // The music, on a recording sound device.
+    ostra::SortieAudioEnregistreur audio;
+    std::unique_ptr<ClsPerMusique> musique;
+    std::unique_ptr<FrmMoteur2D> moteur;
+
+    // The fake clock (seconds since midnight) and whether it passes midnight at 86400.
+    double horloge = 36000;
+    // Frames run, and ticks seen by each frame.
+    int64_t images = 0;
+
+    // Ends the game after the frame where DureePartie reaches `ticks` (or after `images` frames).
+    void FinApresTicks(int32_t ticks);
+    void FinApresImages(int64_t n);
+    // Runs the game (Partie.EnCours set to 1 first, as the set-up screen does).
+    void Jouer();
+    // Every frame calls this, after the limits above.
+    std::function<void(int64_t)> ApresImage;
+
+private:
+    int32_t finTicks_ = -1;
+    int64_t finImages_ = -1;
+};
