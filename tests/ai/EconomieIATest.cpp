@@ -14,6 +14,10 @@ namespace {
 constexpr int16_t kCueilleur = 2;   // shop of food (resource 2)
 constexpr int16_t kMenuiserie = 4;  // workshop
 constexpr int16_t kNourriture = 2;
+constexpr int16_t kBucheron = 0;    // shop of wood (resource 0)
+constexpr int16_t kScierie = 7;     // shop of planks, raw material wood
+constexpr int16_t kChasseurs = 11;  // service 2
+constexpr int16_t kBois = 0;
 
 // A castle of fief f standing at (x, y) with the given life.
 void Chateau(MondeIA& w, int32_t f, double vie, int32_t maxVie, int32_t x = 600, int32_t y = 600) {
@@ -266,6 +270,92 @@ TEST(EconomieIA, AWorkshopWithNothingOfTheEpochDoesNotHang) {
     ASSERT_EQ(maison.Definir_Stock(), 0);
     ModIA::Commercer_Chateau(a.Numero);
     EXPECT_FALSE(maison.Visible());
+}
+
+TEST(EconomieIA, AWorkshopOwnerWithRoomAndIngredientsStartsMaking) {
+    MondeIA w;
+    auto& a = w.Perso(200, 200, 0);
+    auto& maison = w.m.Maison(a.Numero, kMenuiserie, 200, 200);
+    const auto& P = w.m.Parametres();
+    Chateau(w, 0, 1000, 1000);
+    a.Definir_Argent(1000);
+    a.Definir_ressources(kBois, a.Definir_MaxRessources(kBois));
+    ASSERT_TRUE(a.PeutConstruire_Objet(0, maison, P));
+    a.DansSaMaison = true;
+    a.IndiceMaison = a.Numero;
+    w.Demarrer();
+    // The draw names the last object; none is in stock, so the first one it can make replaces it.
+    ostra::Hasard::Scripter({0.999f});
+    ModIA::Produire_Maison(a.Numero);
+    EXPECT_EQ(w.e.IA.NumeroObjet, 0);
+    EXPECT_EQ(a.Action, 500);
+    EXPECT_EQ(w.Regles(a.Numero), (std::vector<std::string>{"travail.fabriquer"}));
+}
+
+TEST(EconomieIA, ErrandsAtAnotherHouse) {
+    struct Cas {
+        const char* nom;
+        int16_t maison;       // the owner's house type
+        int16_t visitee;      // the visited house's type
+        float tirage;
+        const char* regle;
+        double bois;          // wood carried afterwards (-1: not checked)
+    };
+    const Cas cas[] = {
+        // The shop sells the raw material of the owner's house: as much as it can carry.
+        {"matiere", kScierie, kBucheron, 0.0f, "ouvrier.course.matiere", -2},
+        // Any other shop: Int(0.95 × 10) = 9 units, Int(0.05 × 10) = 0.
+        {"magasin", kCueilleur, kBucheron, 0.95f, "ouvrier.course.magasin", 9},
+        {"magasin_rien", kCueilleur, kBucheron, 0.05f, "ouvrier.course.magasin", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MondeIA w;
+        auto& a = w.Perso(100, 100, 0);
+        auto& b = w.Perso(300, 300, 0);
+        w.m.Maison(a.Numero, c.maison, 500, 500);
+        auto& visitee = w.m.Maison(b.Numero, c.visitee, 100, 100);
+        visitee.Definir_Stock(50);
+        w.e.AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();
+        a.Definir_Argent(1000);
+        a.DansUneMaison = true;
+        a.IndiceMaison = b.Numero;
+        w.Demarrer();
+        ostra::Hasard::Scripter({c.tirage, 0.5f, 0.5f, 0.5f});
+        ModIA::Routine_Ouvrier(a.Numero);
+        EXPECT_EQ(w.Regles(a.Numero), (std::vector<std::string>{c.regle}));
+        const double attendu = c.bois == -2 ? a.Definir_MaxRessources(kBois) : c.bois;
+        EXPECT_EQ(a.Definir_ressources(kBois), attendu);
+        EXPECT_EQ(w.e.IA.TacheFaite[static_cast<size_t>(a.Numero)], 1);
+    }
+}
+
+TEST(EconomieIA, ABountyKeeperWithLifeToRecoverDoesNothing) {
+    MondeIA w;
+    auto& a = w.Perso(100, 100, 0);
+    auto& maison = w.m.Maison(a.Numero, kChasseurs, 500, 500);
+    ASSERT_EQ(maison.Service, 2);
+    a.Definir_Argent(1000);
+    a.Vie = a.Definir_MaxVie() - 5;
+    a.RecuperationVie = 2;  // pending: life to recover
+    w.Demarrer();
+    ModIA::Routine_Ouvrier(a.Numero);
+    EXPECT_EQ(w.Regles(a.Numero), (std::vector<std::string>{"ouvrier.prime.soins"}));
+    EXPECT_EQ(a.Action, ActionsPerso::Inactif);
+}
+
+TEST(EconomieIA, ASawmillKeeperWithoutWoodGoesToGatherIt) {
+    for (const bool occupe : {false, true}) {
+        SCOPED_TRACE(occupe);
+        MondeIA w;
+        auto& a = w.Perso(100, 100, 0);
+        w.m.Maison(a.Numero, kScierie, 500, 500);
+        w.m.Gisement(0, 200, 200);
+        if (occupe) a.Action = ActionsPerso::RentrerMaison;
+        w.Demarrer();
+        ModIA::Approvisionner_Atelier(a.Numero);
+        EXPECT_EQ(a.Action, occupe ? ActionsPerso::RentrerMaison : ActionsPerso::AllerRessource);
+    }
 }
 
 }  // namespace
