@@ -353,7 +353,7 @@ TEST_F(CapacitesTest, ASummonNeverTakesASlotWhoseHouseStillStands) {
         EXPECT_EQ(libre.Race, kRaceGolem);
         EXPECT_EQ(avecMaison.NumeroChef, chef.Numero);
         EXPECT_FALSE(avecMaison.Vivant());
-        GTEST_SKIP() << x.what();
+        FAIL() << x.what();
     }
     EXPECT_EQ(j, libre.Numero);
     EXPECT_TRUE(libre.Vivant());
@@ -440,7 +440,7 @@ TEST_F(ProjectilesTest, AProjectileFliesHitsTheFirstCharacterInItsWayAndStops) {
     try {
         for (int k = 0; k < 60 && projectile.Vivant(); ++k) sim.Tick();
     } catch (const ostra::NonConstruit& x) {
-        GTEST_SKIP() << x.what();
+        FAIL() << x.what();
     }
     EXPECT_FALSE(projectile.Vivant());
     EXPECT_EQ(archer.ProjectileEnCours, 0);

@@ -278,7 +278,7 @@ TEST_F(CombatTest, ATargetWithoutAIStrikesBackOnlyWhenIdleOrGathering) {
             EXPECT_EQ(cible.Action, action);
             continue;
         }
-        if (!joint.empty()) GTEST_SKIP() << joint;
+        ASSERT_TRUE(joint.empty()) << joint;
         EXPECT_EQ(cible.Action, ActionsPerso::AttaquerPerso);
         EXPECT_EQ(cible.IndicePerso, s.Numero);
     }
@@ -436,7 +436,7 @@ TEST_F(CombatTest, KillingASummonedCreatureAtFullVitalityTurnsTheKillerOnItsMast
             EXPECT_EQ(s.Action, ActionsPerso::AllerA);
             continue;
         }
-        if (!joint.empty()) GTEST_SKIP() << joint;
+        ASSERT_TRUE(joint.empty()) << joint;
         EXPECT_EQ(s.Action, ActionsPerso::AttaquerPerso);
         EXPECT_EQ(s.IndicePerso, maitre.Numero);
         EXPECT_FALSE(s.Definir_Commentaires().empty());
