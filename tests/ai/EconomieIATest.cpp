@@ -255,6 +255,7 @@ TEST(EconomieIA, AWorkshopWithNothingOfTheEpochDoesNotHang) {
     auto& maison = w.m.Maison(a.Numero, kMenuiserie, 200, 200);
     Chateau(w, 0, 1000, 1000);
     w.e.Fiefs(0).Epoque = -100;  // every object is of a later epoch
+    w.e.Fiefs(0).Empereur = 0;   // no title to price at that epoch
     a.Definir_Argent(1000);
     a.DansSaMaison = true;
     w.Demarrer();
