@@ -346,6 +346,25 @@ TEST_F(CombatTest, APoisonDeathWithoutAPoisonerLeavesThePromisedPile) {
 
 // ---- The kill.
 
+// A killing blow runs the death itself, not only the killer's counts: the victim counts one more
+// death, its fief one more dead, and it waits its full resurrection delay.
+TEST_F(CombatTest, AKillingBlowRunsTheDeath) {
+    auto& s = Nouveau(f, 100, 100);
+    auto& cible = Nouveau(g, 110, 100);
+    s.Attaque = 500;
+    cible.Defense = 0;
+    cible.Vie = 40;
+    const int32_t mortsFief = m.Etat().Fiefs(g).NombreMorts;
+    ostra::Hasard::Scripter({0.5f, 0.5f});
+    ModCombat::Frapper_Perso(s, cible, true);
+    ASSERT_FALSE(cible.Vivant());
+    EXPECT_EQ(cible.Morts, 1);
+    EXPECT_EQ(m.Etat().Fiefs(g).NombreMorts, mortsFief + 1);
+    EXPECT_DOUBLE_EQ(cible.DureeRessurection, 100);
+    EXPECT_DOUBLE_EQ(cible.Vie, 0);
+    EXPECT_EQ(cible.Action, ActionsPerso::Inactif);
+}
+
 TEST_F(CombatTest, AKillIsCountedAndPaysTheStrikersBounty) {
     auto& s = Nouveau(f, 100, 100);
     auto& cible = Nouveau(g, 110, 100);
