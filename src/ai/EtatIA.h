@@ -52,6 +52,9 @@ struct EtatIA {
     int32_t Indice = 0;              // working index of the AI procedures
     int16_t NiveauMaxBatiment = 0;
     std::vector<int16_t> NombreBatimentsNiveau;
+    // ---- Economy of house owners: scratch values of the trade and the work at home.
+    int32_t Indice2 = 0;             // second working index (the made object compared at a sale)
+    int16_t NumeroObjet = 0;         // the object a workshop owner makes or buys next (its place in the list)
 
     // The AI scripts' host, made again at every set-up.
     std::shared_ptr<script::ClsScriptControl> ScriptIA;

@@ -84,6 +84,21 @@ bool Chercher_Tresor(const ClsJeuPerso& Perso, int32_t i, int32_t& Indice);
 void Equiper_Meilleurs_Objets(int32_t i);
 void Utiliser_Objets_Mort(int32_t i);
 void Reparer_Chateau(int32_t i);
+// The need step of a character that follows a plan: eat, buy food where it stands, go to a supplier or
+// gather, fetch ammunition, then pick up a treasure. At most one order.
+void Besoins_Plan(int32_t i);
+
+// ---- Economy of house owners that follow a plan (ModIAEconomie.cpp): the trading visit at a castle
+// ---- or market, the surplus sale, and the work routine around the owner's own house Maisons(i).
+void Commercer_Chateau(int32_t i);
+void Acheter_Besoins(int32_t i);
+void Acheter_Matieres_Premieres(int32_t i);
+void Acheter_Ressources_Batiment(int32_t i);
+void Acheter_Titre_Empereur(int32_t i);
+void Vendre_Surplus(int32_t i);
+void Routine_Ouvrier(int32_t i);
+void Produire_Maison(int32_t i);
+void Approvisionner_Atelier(int32_t i);
 
 }  // namespace ModIA
 

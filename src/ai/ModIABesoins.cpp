@@ -57,6 +57,85 @@ void Besoins_Independant(int32_t i) {
     }
 }
 
+void Besoins_Plan(int32_t i) {
+    auto& e = ostra::Etat();
+    auto& ia = IA();
+    ClsJeuPerso& p = e.Persos(Assurer(i));
+    const ClsJeuParam& P = *e.Parametres;
+    if (p.IA_Manger) {
+        p.Recuperer_AutoVie();
+        p.Recuperer_AutoEnergie();
+        p.Recuperer_AutoMagie();
+        p.Recuperer_AutoMoral();
+        if (p.DansUneMaison && e.Maisons.Contient(p.IndiceMaison)) {
+            ClsJeuBatiment& h = e.Maisons(p.IndiceMaison);
+            const int32_t produit = h.TypeBatiment >= 0 && h.TypeBatiment < P.NombreTypeBatiments
+                                        ? P.Batiment_RessourceFabrique(h.TypeBatiment)
+                                        : -1;
+            if (h.Magasin && produit >= 0 && produit < P.NombreRessources &&
+                P.Ressources_Mangeable(static_cast<int16_t>(produit))) {
+                Tracer(i, "besoin.plan.acheter_nourriture", "maison=" + std::to_string(p.IndiceMaison));
+                h.Acheter(5, p, P, false);
+                return;
+            }
+        }
+        if (!p.DansUneMaison) {
+            if (p.Inactif()) {
+                const bool pauvre = Est_Pauvre(i);
+                if (p.Definir_Vie() < p.Definir_MaxVie()) {
+                    if (pauvre) {
+                        Tracer(i, "besoin.plan.vie.recolter");
+                        Recolter_Pour_Vie(i);
+                        return;
+                    }
+                    if (Chercher_Fournisseur(p, i, 0, 1, 0, ia.Indice)) {
+                        Tracer(i, "besoin.plan.vie.fournisseur", "maison=" + std::to_string(ia.Indice));
+                        Aller_Maison(i, ia.Indice);
+                        return;
+                    }
+                }
+                if (0.5 * p.Definir_MaxEnergie() > p.Definir_Energie()) {
+                    if (pauvre || !Chercher_Fournisseur(p, i, 0, 2, 0, ia.Indice)) {
+                        Tracer(i, "besoin.plan.energie.recolter");
+                        Recolter_Pour_Energie(i);
+                    } else {
+                        Tracer(i, "besoin.plan.energie.fournisseur", "maison=" + std::to_string(ia.Indice));
+                        Aller_Maison(i, ia.Indice);
+                    }
+                    return;
+                }
+                if (0.5 * p.Definir_MaxMagie() > p.Definir_Magie() && !pauvre &&
+                    Chercher_Fournisseur(p, i, 0, 3, 0, ia.Indice)) {
+                    Tracer(i, "besoin.plan.magie.fournisseur", "maison=" + std::to_string(ia.Indice));
+                    Aller_Maison(i, ia.Indice);
+                    return;
+                }
+                if (0.5 * p.Definir_MaxMoral() > p.Definir_Moral() && !pauvre &&
+                    Chercher_Fournisseur(p, i, 0, 4, 0, ia.Indice)) {
+                    Tracer(i, "besoin.plan.moral.fournisseur", "maison=" + std::to_string(ia.Indice));
+                    Aller_Maison(i, ia.Indice);
+                    return;
+                }
+            }
+            const int16_t r = p.PerteRessourceIndice;
+            if (r >= 0 && p.Definir_ressources(r) < p.PerteRessourceQuantite) {
+                if (Est_Pauvre(i) || !Chercher_Fournisseur(p, i, r, 0, 0, ia.Indice)) {
+                    Tracer(i, "besoin.plan.munitions.recolter", "ressource=" + std::to_string(r));
+                    Aller_Recolter(i, r);
+                } else {
+                    Tracer(i, "besoin.plan.munitions.fournisseur", "maison=" + std::to_string(ia.Indice));
+                    Aller_Maison(i, ia.Indice);
+                }
+                return;
+            }
+        }
+    }
+    if (p.IA_Equiper && p.Inactif() && Chercher_Tresor(p, i, ia.Indice)) {
+        Tracer(i, "besoin.plan.tresor", "tresor=" + std::to_string(ia.Indice));
+        Aller_Tresor(i, ia.Indice);
+    }
+}
+
 void Recolter_Pour_Vie(int32_t i) { Aller_Recolter(i, 0); }
 
 void Recolter_Pour_Energie(int32_t i) { Aller_Recolter(i, 1); }

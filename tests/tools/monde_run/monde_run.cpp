@@ -6,9 +6,10 @@
 // Reals are written with EcrireReel, flags as 1/0, texts as they stand. docs/monde_run.md describes the
 // input file.
 //
-// Usage: monde_run [--ia] [--trace[=PERSO]] [--moteur] FILE
+// Usage: monde_run [--ia] [--ouvriers] [--trace[=PERSO]] [--moteur] FILE
 //   --moteur      the ticks are run by the engine window's frame loop (headless, fake clock)
 //   --ia          the AI decides too: set up before the first tick, its tick at the start of every tick
+//   --ouvriers    with the AI, characters with a plan take the economic steps of a plan decision
 //   --trace[=N]   with the AI, prints every rule a decision takes (of character N only, when given), one
 //                 line each as it happens: "trace tick=T perso=I REGLE [inputs]"
 // Exit code: 0 when the ticks ran; 1 for a bad command line or a bad input line (file:line: reason on
@@ -291,6 +292,22 @@ struct Monde {
             c.MaxVie = static_cast<int32_t>(vie);
             c.Vie = static_cast<double>(vie);
             c.Construit = true;
+        } else if (cmd == "argent") {
+            const int32_t p = Perso(mots, 1);
+            M().Etat().Persos(p).Definir_Argent(static_cast<double>(n(2)));
+        } else if (cmd == "porte") {
+            const int32_t p = Perso(mots, 1);
+            const int64_t r = n(2);
+            Exiger(r >= 0 && r < M().Parametres().NombreRessources, "no resource " + std::to_string(r));
+            M().Etat().Persos(p).Definir_ressources(static_cast<int32_t>(r), static_cast<double>(n(3)));
+        } else if (cmd == "caisse" || cmd == "stock") {
+            const int32_t p = Perso(mots, 1);
+            Exiger(M().Etat().Maisons.Contient(p), "character " + std::to_string(p) + " has no house slot");
+            auto& h = M().Etat().Maisons(p);
+            if (cmd == "caisse")
+                h.Argent = static_cast<double>(n(2));
+            else
+                h.Definir_Stock(static_cast<double>(n(2)));
         } else if (cmd == "gisement") {
             const int64_t type = n(1);
             Exiger(type >= 0 && type < M().Parametres().NombreTerrainRessource,
@@ -463,10 +480,40 @@ void Executer_Moteur(Monde& monde, bool ia) {
     std::cout << sortie.str();
 }
 
+// With --ouvriers, the decision of a character with a plan runs the economic steps a plan decision
+// takes, in its order, so that house owners live their work cycle while the plans themselves are not
+// followed yet: the needs, the end of a busy decision, the surplus sale, its house's own production
+// (fetch a gatherable raw material, then go home with it), the workshop supply and the work routine.
+void Decision_Ouvrier(int32_t i) {
+    auto& e = ostra::Etat();
+    ClsJeuPerso& p = e.Persos(i);
+    const ClsJeuParam& P = *e.Parametres;
+    if (p.Action != 500 && p.Action != 3) ModIA::Besoins_Plan(i);
+    if (p.EnCombat() || p.Action == 2 || p.Action == 3 || p.Action == 102 || p.Action == 500 || p.Action == 600)
+        return;
+    ModIA::Vendre_Surplus(i);
+    if (!e.Maisons.Contient(i)) return;
+    const ClsJeuBatiment& h = e.Maisons(i);
+    const bool typeValide = h.TypeBatiment >= 0 && h.TypeBatiment < P.NombreTypeBatiments;
+    const int32_t produit = typeValide ? P.Batiment_RessourceFabrique(h.TypeBatiment) : -1;
+    const int16_t matiere = typeValide ? P.Batiment_TypeMatierePremiere(h.TypeBatiment) : int16_t{-1};
+    if (matiere >= 0 && P.Ressources_Recoltable(matiere) && produit >= 0 &&
+        p.Definir_ressources(produit) < p.Definir_MaxRessources(produit) && h.Visible()) {
+        if (!p.Inactif()) return;
+        if (p.Definir_ressources(matiere) <= 1)
+            ModIA::Aller_Recolter(i, matiere);
+        else
+            ModIA::Rentrer_Maison(i);
+        return;
+    }
+    ModIA::Approvisionner_Atelier(i);
+    ModIA::Routine_Ouvrier(i);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool ia = false, trace = false, moteur = false;
+    bool ia = false, trace = false, moteur = false, ouvriers = false;
     int32_t tracePerso = -1;
     const char* chemin = nullptr;
     for (int k = 1; k < argc; ++k) {
@@ -475,12 +522,14 @@ int main(int argc, char** argv) {
             ia = true;
         } else if (a == "--moteur") {
             moteur = true;
+        } else if (a == "--ouvriers") {
+            ia = ouvriers = true;
         } else if (a == "--trace" || a.rfind("--trace=", 0) == 0) {
             ia = trace = true;
             if (a.size() > 8) {
                 const auto n = ostra::EntierStrict(a.substr(8));
                 if (!n || *n < 0) {
-                    std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] [--moteur] FILE\n";
+                    std::cerr << "usage: monde_run [--ia] [--ouvriers] [--trace[=PERSO]] [--moteur] FILE\n";
                     return 1;
                 }
                 tracePerso = static_cast<int32_t>(*n);
@@ -493,7 +542,7 @@ int main(int argc, char** argv) {
         }
     }
     if (chemin == nullptr) {
-        std::cerr << "usage: monde_run [--ia] [--trace[=PERSO]] [--moteur] FILE\n";
+        std::cerr << "usage: monde_run [--ia] [--ouvriers] [--trace[=PERSO]] [--moteur] FILE\n";
         return 1;
     }
     std::ifstream fichier(chemin, std::ios::binary);
@@ -526,6 +575,7 @@ int main(int argc, char** argv) {
                 if (!t.Details.empty()) std::cout << ' ' << t.Details;
                 std::cout << '\n';
             };
+            if (ouvriers) etatIA.ExecuteurPlan = [](int32_t i, bool) { Decision_Ouvrier(i); };
             monde.sim->IA = true;
         }
         if (moteur)
