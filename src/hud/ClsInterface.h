@@ -6,6 +6,7 @@
 // the buttons, sprite sets and windows from what was read. The layout values are fields named after
 // their keys.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,7 +252,51 @@ public:
     int16_t RaccourciObjetsPage = 0;
     bool ObjectifsClignotement = false;
 
+    // --- Full view, info buttons, display options (written back to the layout file) ---
+    bool Affichage_PleinEcran() const { return PleinEcran; }
+    void Affichage_PleinEcran(bool Valeur);
+    // Equips by commands every active inventory object bound to shortcut Indice of the page the
+    // modifier keys choose (Alt the second page, Shift the third).
+    void Raccourcis_Objets_Equiper(int16_t Indice, const ClsJeuPerso& Perso, bool Ctrl, bool Shift, bool Alt);
+    // Sends the character to the next visible house of its team of that type after its last one.
+    void Aller_Maison_Type(const ClsJeuPerso& Perso, int16_t TypeBatiment, bool Reparer) const;
+    bool Fenetres_Visible(int16_t Index) const;
+    void Fenetres_Visible(int16_t Index, bool Valeur);
+    bool Fenetre_InventaireMaison_Visible(int16_t Index) const;
+    void Actionner_Boutons_Infos(int16_t Index, int16_t NoJoueur);
+    void Fermer_Toutes_les_fenetres();
+    void Definir_AfficherCadre(bool Valeur);
+    void Definir_AfficherEpoques(bool Valeur);
+    void Definir_AfficherFPS(bool Valeur);
+    void Definir_AfficherAction(bool Valeur);
+    void Definir_AfficherBarresStatut(bool Valeur);
+    void Definir_AfficherBoutonsInfos(bool Valeur);
+    void Definir_AfficherBoutonsConstruire(bool Valeur);
+    void Definir_AfficherBoutonsDeplacement(bool Valeur);
+    void Definir_MasquerAutoBoutonsConstruire(bool Valeur);
+    void Definir_MasquerAutoBoutonsDeplacement(bool Valeur);
+    void Definir_AfficherMessageModeAuto(bool Valeur);
+    void Definir_AfficherInfoBulleTerrain(bool Valeur);
+    void Definir_AfficherStastistiques(bool Valeur);
+    void Definir_AfficherRaccourciObjets(bool Valeur);
+    void Definir_AfficherEffetsTemporaires(bool Valeur);
+    // Scenario scripts' view of the screen ("" or 0 outside the tables).
+    int16_t Definir_BoutonConstruirePositionX(int16_t Indice) const;
+    int16_t Definir_BoutonConstruirePositionY(int16_t Indice) const;
+    bool Definir_BoutonInfoEnabled(int16_t Indice) const;
+    void Definir_BoutonInfoEnabled(int16_t Indice, bool Valeur);
+    int16_t Definir_BoutonInfoPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonInfoPositionY(int16_t Indice) const;
+    std::string Definir_MessagesActions(int16_t Index) const;
+    // What the HUD asks of parts the game state does not hold yet: the number of object shortcut
+    // keys of the key bindings, and giving a player's view back to automatic scrolling. Until they
+    // are plugged in, the shortcuts are not refreshed and the scrolling is left as it is (logged once).
+    static std::function<int16_t()>& SourceNombreTouchesObjets();
+    static std::function<void(int16_t)>& RetablirScrollingAuto();
+    void Actualiser_RaccourciObjets(const ClsJeuPerso& Perso);
+
 private:
+    void EcrireOption(const char* Cle, bool Valeur);
     void Afficher_Barres_Statut(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
     void Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
     void Afficher_BoutonsConstruire(ostra::Surface& SurfBack);

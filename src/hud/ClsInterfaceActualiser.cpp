@@ -66,9 +66,11 @@ void ClsInterface::ActualiserLent(const ClsJeuPerso& Perso, const ClsJeuBatiment
         if (!MasquerAutoBoutonsConstruire || ForcerCurseurSurBoutonConstruire || (ActiverBoutonsRadiaux && BoutonsRadiauxMode == 1))
             Actualiser_BoutonsConstruire(Perso, Maison, Fief, Parametres);
         if (!(etat.Reseau && etat.Reseau->Connecte)) Actualiser_Stastistiques();
-        ostra::JournaliserUneFois("Interface : la barre des raccourcis d'objets, le journal des messages et la liste des "
-                                  "compétences ne sont pas encore actualisés");
+        Actualiser_RaccourciObjets(Perso);
+        ostra::JournaliserUneFois("Interface : le journal des messages et la liste des compétences ne sont pas encore actualisés");
         DialogueCurseurVisible = !DialogueCurseurVisible;
+    } else if (ActualiserRaccourciObjets) {
+        Actualiser_RaccourciObjets(Perso);
     }
 }
 

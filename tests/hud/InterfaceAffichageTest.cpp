@@ -372,3 +372,67 @@ TEST_F(HudMonde, AnOpenWindowShowsItsSkinTitleAndAMissingPageMarker) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Full view, info buttons, options, shortcuts.
+
+TEST_F(HudMonde, FullViewHidesTheBarsAndGivesBackThePlayersChoice) {
+    hud->Definir_AfficherEpoques(true);
+    hud->Definir_AfficherAction(false);
+    const bool fps = hud->AfficherFPS;
+    hud->Affichage_PleinEcran(true);
+    EXPECT_FALSE(hud->AfficherEpoques);
+    hud->Definir_AfficherAction(true);  // changed during the full view
+    hud->Affichage_PleinEcran(true);
+    hud->Affichage_PleinEcran(false);
+    EXPECT_TRUE(hud->AfficherEpoques);
+    EXPECT_TRUE(hud->AfficherAction);
+    EXPECT_EQ(hud->AfficherFPS, fps);
+    // The option was written back to the player's layout file.
+    EXPECT_NE(m.Dossier().Lire("Donnees/Interface1024.ini").find("AfficherAction=1"), std::string::npos);
+}
+
+TEST_F(HudMonde, InfoButtonsOpenWindowsAndPause) {
+    int16_t rendu = -1;
+    ClsInterface::RetablirScrollingAuto() = [&rendu](int16_t j) { rendu = j; };
+    hud->Actionner_Boutons_Infos(6, 1);
+    EXPECT_TRUE(hud->Fenetres_Visible(6));
+    EXPECT_EQ(rendu, -1) << "opening the map leaves the scrolling alone";
+    hud->Actionner_Boutons_Infos(6, 1);
+    EXPECT_FALSE(hud->Fenetres_Visible(6));
+    EXPECT_EQ(rendu, 1);
+    const bool pause = e.Jeu->EnPause;
+    hud->Actionner_Boutons_Infos(7, 0);
+    hud->Actionner_Boutons_Infos(7, 0);
+    EXPECT_EQ(e.Jeu->EnPause, pause);
+    EXPECT_FALSE(hud->BoutonsInfos[7].Enabled);
+    hud->Actionner_Boutons_Infos(7, 0);
+    hud->Fermer_Toutes_les_fenetres();
+    EXPECT_TRUE(hud->BoutonsInfos[7].Enabled) << "the pause button keeps its state";
+    hud->Actionner_Boutons_Infos(8, 0);
+    EXPECT_TRUE(hud->Fenetres_Visible(7)) << "objectives open at the first press";
+    ClsInterface::RetablirScrollingAuto() = nullptr;
+}
+
+TEST_F(HudMonde, ShortcutEquipsEveryObjectOfThePageChosen) {
+    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    ClsJeuParam& p = m.Parametres();
+    // Two objects of the first category, both bound to shortcut 13 (Alt page, key 3).
+    int16_t arme = -1;
+    for (int16_t t = 0; t < p.NombreObjets && arme < 0; ++t)
+        if (p.Objet_Categorie(t) == 0) arme = t;
+    ASSERT_GE(arme, 0);
+    ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
+    ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
+    hud->Touches_Raccourci_Objets(arme, 13);
+    A.Objet_Equipe_Charger(1, arme, p);  // equipment slot 1 in use
+    hud->Raccourcis_Objets_Equiper(3, A, false, true, true);  // Shift and Alt: the Alt page
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{53, 52, 53}));
+    e.Commandes.clear();
+    hud->Raccourcis_Objets_Equiper(3, A, false, false, false);
+    EXPECT_TRUE(Commandes().empty()) << "shortcut 3 binds nothing";
+    ClsInterface::SourceNombreTouchesObjets() = nullptr;
+}
+
+}  // namespace
