@@ -294,6 +294,9 @@ public:
     static std::function<int16_t()>& SourceNombreTouchesObjets();
     static std::function<void(int16_t)>& RetablirScrollingAuto();
     void Actualiser_RaccourciObjets(const ClsJeuPerso& Perso);
+    // One button per temporary effect of the character, continuing the shortcut row when it is shown.
+    void Positionner_EffetsTemporaires(const ClsJeuPerso& Perso);
+    std::vector<ClsIntBouton> BoutonsEffetsTemporaires;
 
 private:
     void EcrireOption(const char* Cle, bool Valeur);

@@ -1,5 +1,6 @@
 // The HUD's outward face: the full view, object shortcuts, going to a house, the info buttons and the
 // windows they open, the display options the options dialog writes back, the scripts' queries.
+#include <algorithm>
 #include <cmath>
 
 #include "base/Erreurs.h"
@@ -218,4 +219,13 @@ void ClsInterface::Actualiser_RaccourciObjets(const ClsJeuPerso& Perso) {
         }
     }
     ActualiserRaccourciObjets = false;
+}
+
+void ClsInterface::Positionner_EffetsTemporaires(const ClsJeuPerso& Perso) {
+    BoutonsEffetsTemporaires.assign(static_cast<size_t>(std::max<int16_t>(Perso.Nombre_EffetsTemp(), 0)), ClsIntBouton(ApparenceBoutons));
+    for (size_t k = 0; k < BoutonsEffetsTemporaires.size(); ++k) {
+        const int64_t m = static_cast<int64_t>(k) + (AfficherRaccourciObjets ? NombreRaccourciObjets : 0);
+        BoutonsEffetsTemporaires[k].PositionX = ostra::Borner32(EffetTemporatirePositionX + m * EffetTemporatireIntervalX);
+        BoutonsEffetsTemporaires[k].PositionY = ostra::Borner32(EffetTemporatirePositionY + m * EffetTemporatireIntervalY);
+    }
 }

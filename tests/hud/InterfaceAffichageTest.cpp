@@ -24,8 +24,8 @@ struct IconesVides : IconesObjets {
     void Charger(const ClsJeuParam&, bool) override {}
 };
 
-struct HudMonde : testing::Test {
-    MondeTest m{20, 15};
+struct HudMondeBase : testing::Test {
+    MondeTest m;
     EtatJeu& e = m.Etat();
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
@@ -34,7 +34,7 @@ struct HudMonde : testing::Test {
     std::unique_ptr<ClsInterface> hud;
     ClsJeuBatiment dehors;  // the house where a character outside stands: none standing
 
-    HudMonde() {
+    explicit HudMondeBase(const std::function<void(DossierTest&)>& preparer = {}) : m(20, 15, preparer) {
         ApplicationGraphique();
         FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
         e.LargeurVue = 1024, e.HauteurVue = 768;
@@ -46,7 +46,7 @@ struct HudMonde : testing::Test {
         hud->Init2(ecran, m.Parametres());
         ModCommandes::Initialiser_Commandes();
     }
-    ~HudMonde() override { FabriqueIconesObjets() = ancienne; }
+    ~HudMondeBase() override { FabriqueIconesObjets() = ancienne; }
 
     std::vector<int16_t> Commandes() const {
         std::vector<int16_t> v;
@@ -62,6 +62,19 @@ struct HudMonde : testing::Test {
     void Dessiner(SurfaceEnregistreuse& s) {
         hud->Afficher(0, 0, A, dehors, dehors, dehors, e.Fiefs(f), false, m.Parametres(), s, 0, 0, 1024, 768);
     }
+};
+
+struct HudMonde : HudMondeBase {};
+
+// The first object (a club) also spends one unit of the first resource per use, as a bow its arrows.
+struct HudMondeArc : HudMondeBase {
+    HudMondeArc()
+        : HudMondeBase([](DossierTest& d) {
+              std::string t = d.Lire("Donnees/Parametres_Objets.ini");
+              const size_t i = t.find("[Objet_1]");
+              t.insert(t.find('\n', i) + 1, "PerteRessourceIndice=1\nPerteRessourceQuantite=1\n");
+              d.Ecrire("Donnees/Parametres_Objets.ini", t);
+          }) {}
 };
 
 // ---- Build bar.
@@ -432,6 +445,77 @@ TEST_F(HudMonde, ShortcutEquipsEveryObjectOfThePageChosen) {
     e.Commandes.clear();
     hud->Raccourcis_Objets_Equiper(3, A, false, false, false);
     EXPECT_TRUE(Commandes().empty()) << "shortcut 3 binds nothing";
+    ClsInterface::SourceNombreTouchesObjets() = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudMonde, GoingToAHouseOfATypeTakesTheNextOneOfTheTeam) {
+    ClsJeuParam& p = m.Parametres();
+    const int16_t type = hud->TypesBoutonsConstruire[1];
+    const int32_t voisin = m.Perso(0, 100, 100, f);
+    const int32_t f2 = m.Fief();
+    const int32_t etranger = m.Perso(0, 300, 300, f2);
+    m.Maison(etranger, type, 400, 400);
+    hud->Aller_Maison_Type(A, type, false);
+    EXPECT_TRUE(Commandes().empty()) << "only another team's house of that type";
+    m.Maison(a, type, 200, 200);
+    A.IndiceMaison = a;
+    hud->Aller_Maison_Type(A, type, true);
+    ASSERT_EQ(e.Commandes.size(), 1u);
+    EXPECT_EQ(e.Commandes[0].Categorie, 18);
+    EXPECT_EQ(e.Commandes[0].Var1, std::to_string(a)) << "its own house, examined last";
+    e.Commandes.clear();
+    m.Maison(voisin, type, 250, 250);
+    hud->Aller_Maison_Type(A, type, false);
+    ASSERT_EQ(e.Commandes.size(), 1u);
+    EXPECT_EQ(e.Commandes[0].Var1, std::to_string(voisin));
+    (void)p;
+}
+
+TEST_F(HudMonde, EffectButtonsContinueTheShortcutRow) {
+    hud->NombreRaccourciObjets = 8;
+    hud->EffetTemporatirePositionX = 10, hud->EffetTemporatirePositionY = 700;
+    hud->EffetTemporatireIntervalX = 40, hud->EffetTemporatireIntervalY = 0;
+    A.Nombre_EffetsTemp(3);
+    hud->AfficherRaccourciObjets = true;
+    hud->Positionner_EffetsTemporaires(A);
+    ASSERT_EQ(hud->BoutonsEffetsTemporaires.size(), 3u);
+    EXPECT_EQ(hud->BoutonsEffetsTemporaires[0].PositionX, 10 + 8 * 40);
+    EXPECT_EQ(hud->BoutonsEffetsTemporaires[2].PositionX, 10 + 10 * 40);
+    hud->AfficherRaccourciObjets = false;
+    hud->Positionner_EffetsTemporaires(A);
+    EXPECT_EQ(hud->BoutonsEffetsTemporaires[0].PositionX, 10);
+}
+
+TEST_F(HudMondeArc, ShortcutBarShowsAmmunitionLeft) {
+    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    ClsJeuParam& p = m.Parametres();
+    int16_t arc = -1;
+    for (int16_t t = 0; t < p.NombreObjets && arc < 0; ++t)
+        if (p.Objet_PerteRessourceQuantite(t) > 0) arc = t;
+    ASSERT_GE(arc, 0) << "the default rules have an object that spends a resource per use";
+    const int16_t fleche = p.Objet_PerteRessourceIndice(arc);
+    const double parTir = p.Objet_PerteRessourceQuantite(arc);
+    A.Objet_Equipe_Charger(0, arc, p);
+    hud->Touches_Raccourci_Objets(arc, 2);
+    A.Definir_MaxRessources(fleche, 1000);
+    A.Definir_ressources(fleche, 7 * parTir);
+    hud->Actualiser_RaccourciObjets(A);
+    EXPECT_TRUE(hud->BoutonsRaccourciObjets[1].Enabled);
+    EXPECT_FALSE(hud->BoutonsRaccourciObjets[0].Enabled);
+    EXPECT_EQ(hud->RaccourciObjetsEtiquettes[1], "(07)");
+    EXPECT_EQ(hud->RaccourciObjetsTypes[1], (std::vector<int16_t>{arc}));
+    A.Definir_ressources(fleche, 0);
+    hud->Actualiser_RaccourciObjets(A);
+    EXPECT_EQ(hud->RaccourciObjetsEtiquettes[1], "&(00)");
+    // Page 1 (Alt): button 1 is shortcut 12, which binds nothing.
+    hud->RaccourciObjetsPage = 1;
+    hud->Actualiser_RaccourciObjets(A);
+    EXPECT_FALSE(hud->BoutonsRaccourciObjets[1].Enabled);
+    EXPECT_EQ(hud->RaccourciObjetsEtiquettes[1], "");
     ClsInterface::SourceNombreTouchesObjets() = nullptr;
 }
 
