@@ -6,6 +6,7 @@
 // the buttons, sprite sets and windows from what was read. The layout values are fields named after
 // their keys.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "hud/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
 
+class ClsJeuBatiment;
+class ClsJeuFief;
 class ClsJeuParam;
+class ClsJeuPerso;
 class ClsPerEcran;
 
 class ClsInterface {
@@ -210,7 +214,104 @@ public:
     int16_t Fenetre_PositionY(int16_t Index) const;
     void Fenetre_PositionY(int16_t Index, int16_t Valeur);
 
+    // --- Drawing a frame, refreshing, automatic orders ---
+    // Draws the whole HUD of this player over the world already drawn on SurfBack: Maison is the
+    // house where the character stands, SaMaison its own; (X, Y, Largeur, Hauteur) the view.
+    void Afficher(int32_t SourisX, int32_t SourisY, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                  const ClsJeuBatiment& SaMaison, const ClsJeuBatiment& Chateau, const ClsJeuFief& Fief,
+                  bool ArmeeSelectionnee, const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y,
+                  int32_t Largeur, int32_t Hauteur);
+    void Afficher_FPS(const std::string& NombreFrames, ostra::Surface& SurfBack) const;
+    // The one gauge of the game (bars of the HUD, of the world and of the windows), in the
+    // coordinates of the view being drawn and clipped to it. Couleur 0: coloured by Min1 / Max.
+    void Afficher_Barre_Statut(double Min1, double Min2, double Max, int32_t PositionX, int32_t PositionY,
+                               ostra::Surface& SurfBack, int32_t Largeur, int32_t Hauteur, int32_t Couleur,
+                               bool Vertical) const;
+    void Afficher_Contour_Barre_Statut(int32_t PositionX, int32_t PositionY, int32_t Largeur, int32_t Hauteur,
+                                       float PCent, ostra::Surface& SurfBack) const;
+    // Window dragging: keeps (X, Y) so that the dragged window stays wholly on the screen.
+    void Position_Contour_Fenetre(float& X, float& Y, int32_t EcranLargeur, int32_t EcranHauteur) const;
+    void Afficher_Contour_Fenetre(float X, float Y, ostra::Surface& SurfBack) const;
+    void Positionner_Fenetre(float X, float Y);
+    void RePositionner_Fenetres(int32_t EcranPositionX, int32_t EcranPositionY, int32_t EcranLargeur,
+                                int32_t EcranHauteur);
+    void Actualiser_BoutonsConstruire(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuFief& Fief,
+                                      const ClsJeuParam& Parametres);
+    // The action line as it is drawn (before the writer's markup).
+    std::string Texte_Message_Action(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                                     const ClsJeuParam& Parametres) const;
+    void ActualiserRapide(const ClsJeuPerso& Perso, bool ArmeeSelectionne);
+    void ActualiserLent(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuFief& Fief,
+                        const ClsJeuParam& Parametres);
+    int32_t Actions_Automatiques(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
+    float TempsActualisation = 0;
+    std::string StastistiquesTexte;
+    int16_t StastistiquesHaut = 0;
+    bool CurseurSurBoutonsConstruire = false, CurseurSurBoutonsDeplacement = false;
+    int16_t BoutonsRadiauxMode = 0;
+    int16_t RaccourciObjetsPage = 0;
+    bool ObjectifsClignotement = false;
+
+    // --- Full view, info buttons, display options (written back to the layout file) ---
+    bool Affichage_PleinEcran() const { return PleinEcran; }
+    void Affichage_PleinEcran(bool Valeur);
+    // Equips by commands every active inventory object bound to shortcut Indice of the page the
+    // modifier keys choose (Alt the second page, Shift the third).
+    void Raccourcis_Objets_Equiper(int16_t Indice, const ClsJeuPerso& Perso, bool Ctrl, bool Shift, bool Alt);
+    // Sends the character to the next visible house of its team of that type after its last one.
+    void Aller_Maison_Type(const ClsJeuPerso& Perso, int16_t TypeBatiment, bool Reparer) const;
+    bool Fenetres_Visible(int16_t Index) const;
+    void Fenetres_Visible(int16_t Index, bool Valeur);
+    bool Fenetre_InventaireMaison_Visible(int16_t Index) const;
+    void Actionner_Boutons_Infos(int16_t Index, int16_t NoJoueur);
+    void Fermer_Toutes_les_fenetres();
+    void Definir_AfficherCadre(bool Valeur);
+    void Definir_AfficherEpoques(bool Valeur);
+    void Definir_AfficherFPS(bool Valeur);
+    void Definir_AfficherAction(bool Valeur);
+    void Definir_AfficherBarresStatut(bool Valeur);
+    void Definir_AfficherBoutonsInfos(bool Valeur);
+    void Definir_AfficherBoutonsConstruire(bool Valeur);
+    void Definir_AfficherBoutonsDeplacement(bool Valeur);
+    void Definir_MasquerAutoBoutonsConstruire(bool Valeur);
+    void Definir_MasquerAutoBoutonsDeplacement(bool Valeur);
+    void Definir_AfficherMessageModeAuto(bool Valeur);
+    void Definir_AfficherInfoBulleTerrain(bool Valeur);
+    void Definir_AfficherStastistiques(bool Valeur);
+    void Definir_AfficherRaccourciObjets(bool Valeur);
+    void Definir_AfficherEffetsTemporaires(bool Valeur);
+    // Scenario scripts' view of the screen ("" or 0 outside the tables).
+    int16_t Definir_BoutonConstruirePositionX(int16_t Indice) const;
+    int16_t Definir_BoutonConstruirePositionY(int16_t Indice) const;
+    bool Definir_BoutonInfoEnabled(int16_t Indice) const;
+    void Definir_BoutonInfoEnabled(int16_t Indice, bool Valeur);
+    int16_t Definir_BoutonInfoPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonInfoPositionY(int16_t Indice) const;
+    std::string Definir_MessagesActions(int16_t Index) const;
+    // What the HUD asks of parts the game state does not hold yet: the number of object shortcut
+    // keys of the key bindings, and giving a player's view back to automatic scrolling. Until they
+    // are plugged in, the shortcuts are not refreshed and the scrolling is left as it is (logged once).
+    static std::function<int16_t()>& SourceNombreTouchesObjets();
+    static std::function<void(int16_t)>& RetablirScrollingAuto();
+    void Actualiser_RaccourciObjets(const ClsJeuPerso& Perso);
+    // One button per temporary effect of the character, continuing the shortcut row when it is shown.
+    void Positionner_EffetsTemporaires(const ClsJeuPerso& Perso);
+    std::vector<ClsIntBouton> BoutonsEffetsTemporaires;
+
 private:
+    void EcrireOption(const char* Cle, bool Valeur);
+    void Afficher_Barres_Statut(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
+    void Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
+    void Afficher_BoutonsConstruire(ostra::Surface& SurfBack);
+    void Afficher_BoutonsDeplacement(const ClsJeuPerso& Perso, bool ArmeeSelectionnee, ostra::Surface& SurfBack);
+    void Afficher_RaccourciObjets(ostra::Surface& SurfBack);
+    void Afficher_BoutonsInfos(ostra::Surface& SurfBack);
+    void Afficher_BoutonsMenu(ostra::Surface& SurfBack);
+    void Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                           ostra::Surface& SurfBack);
+    void Actualiser_Stastistiques();
+    void Glisser(std::vector<ClsIntBouton>& Boutons, bool Sortir, int32_t PlaceX, int32_t PlaceY, int32_t DecalageX,
+                 int32_t DecalageY, int32_t Duree);
     void LireDisposition(int16_t NombreFenetresLues);
     void LireLangue(const std::string& dossierLangue);
     void Positionner_Curseur_Recuperation(int16_t I);

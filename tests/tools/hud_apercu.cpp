@@ -1,12 +1,12 @@
 // hud_apercu OUT.png [--dossier DIR] [--largeur W --hauteur H] [--fenetre N] [--confirmation]
 // Builds the head-up display of one player on a program folder (the built one by default) and
 // writes one frame of it over the screen's background picture Images\Fond<W>.bmp: the frame, the
-// status bars with their labels, the build bar, the info bar with the menu bar open, the movement
-// and order bar, the shortcut row, the epoch banner, the action line, the tooltip of the
-// automatic-mode button and the cursor over it.
+// status bars with their labels and scores, the build bar, the info bar with the menu bar open, the
+// movement and order bar, the shortcut row, the epoch banner with the emperor, the fief statistics,
+// the action line and the automatic-mode notice, the frame counter, the tooltip of the
+// automatic-mode button and the cursor over it, all drawn by the HUD itself from a made-up game.
 // With --fenetre N, information window N is open (its skin only); with --confirmation, the yes/no
-// box is up. The bars, gauges and texts are laid out as the layout file says; their live contents
-// (a character's values, which buttons are available) are made up for the picture.
+// box is up.
 #include <QGuiApplication>
 #include <QImage>
 
@@ -26,7 +26,11 @@
 #include "hud/ClsInterface.h"
 #include "hud/ClsIntMessage.h"
 #include "hud/IconesObjets.h"
+#include "characters/ClsJeuPerso.h"
 #include "render/ClsAffSprite.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuRessources.h"
 #include "render/devices/ClsPerEcran.h"
 
 namespace {
@@ -43,30 +47,6 @@ bool EcrirePng(const ostra::Surface& s, const std::string& chemin) {
     QImage image(s.Largeur(), s.Hauteur(), QImage::Format_RGB16);
     for (int32_t y = 0; y < s.Hauteur(); ++y) std::memcpy(image.scanLine(y), s.Ligne(y), static_cast<size_t>(s.Largeur()) * 2);
     return image.save(QString::fromStdString(chemin), "PNG");
-}
-
-// A gauge as the status bars show one: its outline (green when automatic recovery is on), the part
-// filled, the recovery threshold's marker.
-void Jauge(ostra::Surface& s, const ClsInterface& hud, const ClsIntBouton& barre, double part, uint32_t couleur,
-           bool auto_, double seuil) {
-    const int32_t e = hud.BarresStatutContourEpaisseur;
-    s.SetDrawStyle(ostra::TraitPlein);
-    s.SetFillStyle(ostra::RemplissagePlein);
-    s.SetForeColor(static_cast<uint32_t>(auto_ ? hud.BarresStatutContourCouleur2 : hud.BarresStatutContourCouleur1));
-    s.SetFillColor(static_cast<uint32_t>(auto_ ? hud.BarresStatutContourCouleur2 : hud.BarresStatutContourCouleur1));
-    s.DrawBox(barre.PositionX - e, barre.PositionY - e, barre.PositionX + barre.Largeur + e, barre.PositionY + barre.Hauteur + e);
-    s.SetForeColor(0x303030);
-    s.SetFillColor(0x303030);
-    s.DrawBox(barre.PositionX, barre.PositionY, barre.PositionX + barre.Largeur, barre.PositionY + barre.Hauteur);
-    s.SetForeColor(couleur);
-    s.SetFillColor(couleur);
-    s.DrawBox(barre.PositionX, barre.PositionY, barre.PositionX + static_cast<int32_t>(barre.Largeur * part), barre.PositionY + barre.Hauteur);
-    if (auto_) {
-        const int32_t x = barre.PositionX + static_cast<int32_t>(barre.Largeur * seuil);
-        s.SetForeColor(0xFFFFFF);
-        s.SetFillColor(0xFFFFFF);
-        s.DrawBox(x, barre.PositionY - e, x + e, barre.PositionY + barre.Hauteur + e);
-    }
 }
 
 }  // namespace
@@ -121,77 +101,67 @@ int main(int argc, char** argv) {
         fond.Charger("Fond" + std::to_string(largeur), false, true);
         s.BltFast(0, 0, *fond.Image(), {}, false);
 
-        if (hud.AfficherCadre) hud.AffCadre.Afficher(0, 0, s, 0);
+        // A game in progress for the picture: one fief at its first epoch whose emperor is the player's
+        // character, a second fief, the character gathering wood with its values partly spent.
+        EtatJeu& e = ostra::Etat();
+        const int32_t f = e.AjouterEmplacementFief();
+        const int32_t f2 = e.AjouterEmplacementFief();
+        ClsJeuFief& fief = e.Fiefs(f);
+        fief.Nom = "Aubeterre";
+        fief.NumeroEquipe = 1;
+        fief.NombreCitoyens = 12, fief.NombreMorts = 2;
+        fief.Empereur = 0;
+        e.Fiefs(f2).Nom = "Valbrume";
+        e.Fiefs(f2).NumeroEquipe = 2;
+        e.Fiefs(f2).NombreCitoyens = 9;
+        e.Chateaux.Redimensionner(2, [](int32_t) { return std::make_unique<ClsJeuBatiment>(); });
+        e.Chateaux(0).MaxVie = 400, e.Chateaux(0).Vie = 340;
+        e.Chateaux(1).MaxVie = 400, e.Chateaux(1).Vie = 90;
+        const int32_t n = e.AjouterEmplacementPerso();
+        ClsJeuPerso& perso = e.Persos(n);
+        perso.Numero = n;
+        perso.Nom = "Aldric";
+        perso.NumeroFief = f;
+        perso.NumeroChef = -1;
+        perso.Dimensionner_Tables(p);
+        perso.Dimensionner_Objets(p);
+        perso.MaxVie = perso.BonusMaxVie = 120;
+        perso.MaxEnergie = perso.BonusMaxEnergie = 80;
+        perso.MaxMagie = perso.BonusMaxMagie = 40;
+        perso.MaxMoral = perso.BonusMaxMoral = 100;
+        perso.Vie = 78, perso.RecuperationVie = 12;
+        perso.Energie = 35;
+        perso.Magie = 3;
+        perso.Moral = 64;
+        perso.IA = true;
+        perso.Definir_Argent(1000);
+        perso.Action = 3;
+        perso.IndiceRessource = 0;
+        e.Ressources.Redimensionner(1, [](int32_t) { return std::make_unique<ClsJeuRessources>(); });
+        e.Ressources(0).Nom = p.TerrainRessources_Nom(0);
+        e.Maisons.Redimensionner(1, [](int32_t) { return std::make_unique<ClsJeuBatiment>(); });
+        ClsJeuBatiment dehors;
 
-        // Epoch banner and action line.
-        if (hud.AfficherEpoques) {
-            const std::string epoque = p.EtiquetteEpoque + " : " + p.Epoque_Nom(0);
-            s.SetForeColor(static_cast<uint32_t>(hud.EpoqueCouleur));
-            texte.Afficher(hud.EpoquePositionX - static_cast<int32_t>(epoque.size()) * 7 / 2, hud.EpoquePositionY, epoque, s, hud.EpoqueCouleur, true);
-        }
-        if (hud.AfficherAction && hud.MessagesActions.size() > 3)
-            texte.Afficher(hud.MessageActionPositionX, hud.MessageActionPositionY, hud.MessagesActions[3] + " : " + p.TerrainRessources_Nom(0), s,
-                           hud.MessageActionCouleur, true);
-        if (hud.AfficherMessageModeAuto)
-            texte.Afficher(hud.MessageModeAutoPositionX, hud.MessageModeAutoPositionY, hud.MessageModeAutoMessage, s, hud.MessageModeAutoCouleur, true);
-
-        // Status bars: life, energy, magic, morale.
-        if (hud.AfficherBarresStatut) {
-            const std::string etiquettes[] = {p.EtiquetteVie, p.EtiquetteEnergie, p.EtiquetteMagie, p.EtiquetteMoral};
-            const int16_t lx[] = {hud.ViePositionX, hud.EnergiePositionX, hud.MagiePositionX, hud.MoralPositionX};
-            const int16_t ly[] = {hud.ViePositionY, hud.EnergiePositionY, hud.MagiePositionY, hud.MoralPositionY};
-            const uint32_t couleurs[] = {0x2020D0, 0x20C0E0, 0xD06020, 0x30A030};
-            const double parts[] = {0.75, 0.5, 0.9, 0.6};
-            const int maxima[] = {120, 80, 40, 100};
-            for (size_t b = 0; b < hud.BoutonsBarresStatut.size() && b < 4; ++b) {
-                texte.Afficher(lx[b], ly[b], etiquettes[b], s, 0xFFFFFF, true);
-                Jauge(s, hud, hud.BoutonsBarresStatut[b], parts[b], couleurs[b], b == 0, 0.5);
-                if (hud.AfficherBarresStatutScore) {
-                    const std::string score = std::to_string(static_cast<int>(parts[b] * maxima[b])) + " / " + std::to_string(maxima[b]);
-                    const auto& barre = hud.BoutonsBarresStatut[b];
-                    texte.Afficher(barre.PositionX + hud.BarresStatutScoreDecalageX - static_cast<int32_t>(score.size() * hud.BarresStatutScoreLargeurTexte),
-                                   barre.PositionY + hud.BarresStatutScoreDecalageY, score, s, hud.BarresStatutScoreCouleur, true);
-                }
-            }
-        }
-
-        // Build bar: the demolish button and the types available now, those of a later epoch in their
-        // own look, a few too dear.
-        if (hud.AfficherBoutonsConstruire) {
-            for (size_t k = 0; k < hud.BoutonsConstruire.size(); ++k) {
-                const int16_t type = hud.TypesBoutonsConstruire[k];
-                const int16_t etat = k == 0 ? 1 : p.Batiment_NoEpoque(type) > 1 ? 2 : k % 5 == 4 ? 0 : 1;
-                hud.AffBoutonsConstruire[k].Afficher(hud.BoutonsConstruire[k].PositionX, hud.BoutonsConstruire[k].PositionY, 0, etat, s, true, false, 0);
-            }
-        }
-        // Info bar with the menu and pause button on, and the menu bar it opens.
-        if (hud.AfficherBoutonsInfos) {
-            for (size_t k = 0; k < hud.BoutonsInfos.size() && k < 8; ++k)
-                hud.AffBoutonsInfos.Afficher(hud.BoutonsInfos[k].PositionX, hud.BoutonsInfos[k].PositionY, static_cast<int32_t>(k),
-                                             k == 7 || static_cast<int32_t>(k) == fenetre ? 1 : 0, s, hud.BoutonInfosTransparents, false, 0);
-            if (hud.AfficherBoutonsMenu)
-                for (size_t k = 0; k < hud.BoutonsMenu.size(); ++k)
-                    hud.AffBoutonsMenu.Afficher(hud.BoutonsMenu[k].PositionX, hud.BoutonsMenu[k].PositionY, static_cast<int32_t>(k), k == 1 ? 1 : 0, s,
-                                                hud.BoutonMenuTransparents, false, 0);
-        }
-        if (hud.AfficherBoutonsDeplacement)
-            for (size_t k = 0; k < hud.BoutonsDeplacement.size(); ++k)
-                hud.AffBoutonsDeplacement.Afficher(hud.BoutonsDeplacement[k].PositionX, hud.BoutonsDeplacement[k].PositionY, static_cast<int32_t>(k),
-                                                   k == 18 ? 1 : 0, s, true, false, 0);
-        if (hud.AfficherRaccourciObjets)
-            for (size_t k = 0; k < hud.BoutonsRaccourciObjets.size(); ++k)
-                hud.AffBoutonsRaccourci.Afficher(hud.BoutonsRaccourciObjets[k].PositionX, hud.BoutonsRaccourciObjets[k].PositionY,
-                                                 static_cast<int32_t>(k), k < 2 ? 1 : 0, s, hud.RaccourciObjetsTransparent, false, 0);
-
+        hud.AutoRecuperation_Carac(0, true);
+        hud.AutoRecuperation_CaracPcent(0, 0.5f);
+        hud.AfficherBarresStatutScore = true;
+        hud.AfficherMessageModeAuto = true;
+        hud.AfficherStastistiques = true;
+        hud.Actualiser_BoutonsConstruire(perso, dehors, fief, p);
+        hud.ActualiserLent(perso, dehors, fief, p);  // no game speed: one refresh at once
+        if (!hud.BoutonsInfos.empty()) hud.BoutonsInfos[0].Enabled = true;
+        if (hud.BoutonsInfos.size() > 7) hud.BoutonsInfos[7].Enabled = true;
+        if (hud.BoutonsMenu.size() > 1) hud.BoutonsMenu[1].MouseOver = true;
+        for (auto& b : hud.BoutonsDeplacement) b.Enabled = false;
+        if (hud.BoutonsRaccourciObjets.size() > 1) hud.BoutonsRaccourciObjets[0].Enabled = true;
         if (fenetre >= 0 && fenetre < hud.NombreFenetres) {
-            const auto& f = hud.Fenetres[static_cast<size_t>(fenetre)];
-            hud.AffFenetres[static_cast<size_t>(fenetre)].Afficher(f.PositionX, f.PositionY, s, 0);
-            texte.Afficher(f.PositionX + 24, f.PositionY + 60, "&Page « " + f.NomPage() + " » : pas encore construite", s, 0, true);
+            hud.Fenetres[static_cast<size_t>(fenetre)].Visible = true;
+            if (static_cast<size_t>(fenetre) < hud.BoutonsInfos.size()) hud.BoutonsInfos[static_cast<size_t>(fenetre)].Enabled = true;
         }
-        if (confirmation) {
-            hud.FenetreConfirmation->Afficher_Fenetre(0, hud.MessageConfirmationQuitter, 0, 0, largeur, hauteur);
-            hud.FenetreConfirmation->Afficher(s, texte);
-        }
+        if (confirmation) hud.FenetreConfirmation->Afficher_Fenetre(0, hud.MessageConfirmationQuitter, 0, 0, largeur, hauteur);
+        hud.Afficher(0, 0, perso, dehors, dehors, dehors, fief, false, p, s, 0, 0, largeur, hauteur);
+        hud.AfficherFPS = true;
+        hud.Afficher_FPS("60", s);
 
         // The cursor over the automatic-mode button, near the right edge: its tooltip is kept on the screen.
         const ClsIntBouton& survole = hud.BoutonsDeplacement.size() > 14 ? hud.BoutonsDeplacement[14] : hud.BoutonsDeplacement[0];

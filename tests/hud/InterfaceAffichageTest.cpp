@@ -1,0 +1,522 @@
+// One frame of a player's HUD on the recording surface, its timed refresh and its automatic orders,
+// on a tiny world.
+#include <gtest/gtest.h>
+
+#include "ApplicationGraphique.h"
+#include "MondeTest.h"
+#include "base/Erreurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeu.h"
+#include "engine/ModCommandes.h"
+#include "hud/ClsInterface.h"
+#include "hud/IconesObjets.h"
+#include "platform/display/JournalDessin.h"
+#include "render/devices/ClsPerEcran.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+
+using namespace ostra;
+
+namespace {
+
+struct IconesVides : IconesObjets {
+    void Charger(const ClsJeuParam&, bool) override {}
+};
+
+struct HudMondeBase : testing::Test {
+    MondeTest m;
+    EtatJeu& e = m.Etat();
+    int32_t f = m.Fief();
+    int32_t a = m.Perso(0, 64, 64, f);
+    ClsJeuPerso& A = e.Persos(a);
+    FabriqueIcones ancienne = FabriqueIconesObjets();
+    std::unique_ptr<ClsInterface> hud;
+    ClsJeuBatiment dehors;  // the house where a character outside stands: none standing
+
+    explicit HudMondeBase(const std::function<void(DossierTest&)>& preparer = {}) : m(20, 15, preparer) {
+        ApplicationGraphique();
+        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
+        e.LargeurVue = 1024, e.HauteurVue = 768;
+        ClsPerEcran ecran;
+        ecran.Width(1024);
+        ecran.Height(768);
+        hud = std::make_unique<ClsInterface>();
+        hud->Init1(0, 1, ecran);
+        hud->Init2(ecran, m.Parametres());
+        ModCommandes::Initialiser_Commandes();
+    }
+    ~HudMondeBase() override { FabriqueIconesObjets() = ancienne; }
+
+    std::vector<int16_t> Commandes() const {
+        std::vector<int16_t> v;
+        for (const ClsCommande& c : e.Commandes) v.push_back(c.Categorie);
+        return v;
+    }
+    // The texts the surface received, in order.
+    static std::vector<std::string> Textes(const SurfaceEnregistreuse& s) {
+        std::vector<std::string> v;
+        for (const Trace& t : s.Journal.Textes()) v.push_back(t.Texte);
+        return v;
+    }
+    void Dessiner(SurfaceEnregistreuse& s) {
+        hud->Afficher(0, 0, A, dehors, dehors, dehors, e.Fiefs(f), false, m.Parametres(), s, 0, 0, 1024, 768);
+    }
+};
+
+struct HudMonde : HudMondeBase {};
+
+// The first object (a club) also spends one unit of the first resource per use, as a bow its arrows.
+struct HudMondeArc : HudMondeBase {
+    HudMondeArc()
+        : HudMondeBase([](DossierTest& d) {
+              std::string t = d.Lire("Donnees/Parametres_Objets.ini");
+              const size_t i = t.find("[Objet_1]");
+              t.insert(t.find('\n', i) + 1, "PerteRessourceIndice=1\nPerteRessourceQuantite=1\n");
+              d.Ecrire("Donnees/Parametres_Objets.ini", t);
+          }) {}
+};
+
+// ---- Build bar.
+
+TEST_F(HudMonde, BuildBarStatesFollowEpochMoneyAndLife) {
+    ClsJeuParam& p = m.Parametres();
+    // One slot of a first-epoch type and one of a later epoch.
+    size_t premiere = 0, tardive = 0;
+    for (size_t i = 1; i < hud->TypesBoutonsConstruire.size(); ++i) {
+        const int16_t no = p.Batiment_NoEpoque(hud->TypesBoutonsConstruire[i]);
+        if (no <= 1 && !premiere) premiere = i;
+        if (no >= 2 && !tardive) tardive = i;
+    }
+    ASSERT_TRUE(premiere && tardive) << "the default rules have build types of the first and of a later epoch";
+    const int16_t t = hud->TypesBoutonsConstruire[premiere];
+    ASSERT_FALSE(p.Batiment_Empereur(t));
+
+    using Paire = std::pair<int16_t, int16_t>;
+    const auto etats = [&] {
+        hud->Actualiser_BoutonsConstruire(A, dehors, e.Fiefs(f), p);
+        return std::make_pair(hud->EtatsBoutonsConstruire[premiere], hud->EtatsBoutonsConstruire[tardive]);
+    };
+    A.Definir_Argent(0);
+    for (int16_t r = 0; r < p.NombreRessources; ++r) A.Definir_ressources(r, 0);
+    const bool gratuit = p.Batiment_PrixArgent(t) <= 0;
+    EXPECT_EQ(etats(), Paire(gratuit ? 1 : 0, 2)) << "poor: the later epoch stays 2";
+
+    A.Definir_Argent(1e6);
+    for (int16_t r = 0; r < p.NombreRessources; ++r) A.Definir_MaxRessources(r, 1e6), A.Definir_ressources(r, 1e6);
+    EXPECT_EQ(etats(), Paire(1, 2)) << "rich";
+
+    // The later type's epoch reached: it is available too.
+    e.Fiefs(f).Epoque = static_cast<int16_t>(p.Batiment_NoEpoque(hud->TypesBoutonsConstruire[tardive]) - 1);
+    EXPECT_EQ(etats().second, 1);
+    e.Fiefs(f).Epoque = static_cast<int16_t>(e.Fiefs(f).Epoque - 1);
+    EXPECT_EQ(etats().second, 2) << "one epoch short";
+
+    A.Vie = 0;
+    EXPECT_EQ(etats().first, 0) << "dead";
+    EXPECT_EQ(hud->EtatsBoutonsConstruire[0], 0) << "no house of its own to demolish";
+}
+
+TEST_F(HudMonde, BuildBarIsDrawnOneCellPerSlotInTheRowOfItsState) {
+    hud->EtatsBoutonsConstruire.assign(hud->EtatsBoutonsConstruire.size(), 1);
+    hud->EtatsBoutonsConstruire[2] = 2;
+    hud->EtatsBoutonsConstruire[3] = 0;
+    SurfaceEnregistreuse s(1024, 768, false);
+    hud->AfficherBarresStatut = hud->AfficherEpoques = hud->AfficherBoutonsInfos = hud->AfficherBoutonsDeplacement = false;
+    hud->AfficherRaccourciObjets = hud->AfficherAction = hud->AfficherStastistiques = hud->AfficherCadre = false;
+    hud->AfficherBoutonsConstruire = true;
+    Dessiner(s);
+    const auto blits = s.Journal.Blits();
+    ASSERT_EQ(blits.size(), hud->BoutonsConstruire.size());
+    const int32_t h = hud->AffBoutonsConstruire[2].Hauteur;
+    EXPECT_EQ(blits[2].Source.Top, 2 * h);
+    EXPECT_EQ(blits[3].Source.Top, 0);
+    EXPECT_EQ(blits[1].Source.Top, h);
+    EXPECT_TRUE(blits[1].CleSource);
+}
+
+// ---- Status bars.
+
+TEST_F(HudMonde, StatusBarsShowValueRecoveryAndScore) {
+    A.BonusMaxVie = 120;
+    A.Vie = 57.8;
+    A.RecuperationVie = 0;
+    hud->AfficherBarresStatutScore = true;
+    hud->AutoRecuperation_Carac(0, true);
+    hud->AutoRecuperation_CaracPcent(0, 0.4f);
+    SurfaceEnregistreuse s(1024, 768, false);
+    hud->AfficherBarresStatut = true;
+    hud->AfficherEpoques = hud->AfficherAction = false;
+    Dessiner(s);
+    const auto textes = Textes(s);
+    EXPECT_NE(std::find(textes.begin(), textes.end(), "57 / 120"), textes.end());
+    EXPECT_NE(std::find(textes.begin(), textes.end(), m.Parametres().EtiquetteVie + " :"), textes.end());
+
+    // The life bar is the last gauge drawn before the outlines: background, white part, value part.
+    const int32_t x = hud->ViePositionX + hud->BarresStatutDecalageX, y = hud->ViePositionY + hud->BarresStatutDecalageY;
+    const int32_t L = hud->BarresStatutLargeur;
+    const auto boites = s.Journal.DeGenre(GenreTrace::Boite);
+    auto valeur = std::find_if(boites.begin(), boites.end(), [&](const Trace& t) {
+        return t.Destination.Left == x + 1 && t.Destination.Top == y + 1 && t.Etat.CouleurRemplissage == 0x0080FF;
+    });
+    ASSERT_NE(valeur, boites.end()) << "orange: 57.8 of 120 is below one half";
+    EXPECT_EQ(valeur->Destination.Right, ostra::VersEntier32(x + L * 57.8 / 120));
+    // The threshold marker of life's recovery, 40 % into the bar, in the "on" outline colour.
+    const int32_t m40 = ostra::VersEntier32(x + L * 0.4);
+    EXPECT_TRUE(std::any_of(boites.begin(), boites.end(), [&](const Trace& t) {
+        return t.Destination.Left == m40 && t.Destination.Top == y && t.Etat.CouleurTrait == static_cast<uint32_t>(hud->BarresStatutContourCouleur2);
+    }));
+}
+
+TEST_F(HudMonde, GaugeColoursByRatioAndClipsToTheView) {
+    struct Cas {
+        double r;
+        uint32_t couleur;
+    } cas[] = {{0.09, 0x000080}, {0.1, 0x0000FF}, {0.249, 0x0000FF}, {0.25, 0x0080FF}, {0.5, 0x00C000}};
+    for (const Cas& c : cas) {
+        SurfaceEnregistreuse s(1024, 768, false);
+        hud->Afficher_Barre_Statut(c.r * 1000, 0, 1000, 10, 10, s, 100, 5, 0, false);
+        const auto b = s.Journal.DeGenre(GenreTrace::Boite);
+        ASSERT_EQ(b.size(), 2u);
+        EXPECT_EQ(b[1].Etat.CouleurRemplissage, c.couleur) << c.r;
+    }
+    SurfaceEnregistreuse s(1024, 768, false);
+    hud->Afficher_Barre_Statut(50, 0, 100, -10, 0, s, 100, 5, 0, false);
+    ASSERT_FALSE(s.Journal.DeGenre(GenreTrace::Boite).empty());
+    EXPECT_EQ(s.Journal.DeGenre(GenreTrace::Boite)[0].Destination.Left, 0);
+    EXPECT_EQ(s.Journal.DeGenre(GenreTrace::Boite)[0].Destination.Right, 90);
+    SurfaceEnregistreuse rien(1024, 768, false);
+    hud->Afficher_Barre_Statut(50, 0, 100, -200, 0, rien, 100, 5, 0, false);
+    hud->Afficher_Barre_Statut(50, 0, 0, 10, 10, rien, 100, 5, 0, false);  // a maximum of 0
+    EXPECT_TRUE(rien.Journal.Traces.empty());
+}
+
+// ---- Action line.
+
+TEST_F(HudMonde, ActionLinePerActionCode) {
+    ClsJeuParam& p = m.Parametres();
+    auto& msg = hud->MessagesActions;
+    ASSERT_GE(msg.size(), 22u);
+    const int32_t b = m.Perso(1, 200, 200, f);
+    ClsJeuPerso& B = e.Persos(b);
+    B.Nom.clear();
+    B.BonusMaxVie = 100;
+    B.Vie = 57.9;
+    B.RecuperationVie = 0;
+    const int32_t g = m.Gisement(0, 300, 300);
+    ClsJeuBatiment chantier;
+    chantier.MaxVie = 300;
+    chantier.Vie = 120;
+
+    struct Cas {
+        int16_t action;
+        std::string attendu;
+    } cas[] = {
+        {0, msg[0]},
+        {1, msg[1]},
+        {2, msg[2]},  // no current resource
+        {3, msg[3] + " : " + e.Ressources(g).Nom},
+        {6, msg[4] + " : 40%"},
+        {7, msg[5]},
+        {100, msg[6]},
+        {206, msg[14]},
+        {207, msg[14]},
+        {300, msg[15] + " : " + p.Race_Nom(B.Race, B.Feminin, false) + " (" + p.EtiquetteVie + ":57%)"},
+        {302, msg[17]},
+        {4, msg[21]},
+        {303, msg[21]},
+    };
+    A.IndiceRessource = g;
+    A.IndicePerso = b;
+    A.RessourceCourante = -1;
+    for (const Cas& c : cas) {
+        A.Action = c.action;
+        EXPECT_EQ(hud->Texte_Message_Action(A, chantier, p), c.attendu) << c.action;
+    }
+    chantier.Vie = 300;
+    A.Action = 6;
+    EXPECT_EQ(hud->Texte_Message_Action(A, chantier, p), msg[4]) << "a finished house: the base text alone";
+    A.Action = 400;
+    A.DureeRessurection = 37.5;
+    EXPECT_EQ(hud->Texte_Message_Action(A, chantier, p), msg[18] + " : 62%");
+}
+
+// ---- Timed refresh.
+
+TEST_F(HudMonde, SlowRefreshCadence) {
+    struct Cas {
+        int16_t vitesse;
+        std::vector<int> ticks;  // the ticks (from 1) that refresh, within the first 30
+    } cas[] = {{10, {10, 20, 30}}, {4, {4, 8, 12, 16, 20, 24, 28}}, {12, {13, 26}}};
+    for (const Cas& c : cas) {
+        e.Jeu->Definir_Vitesse(c.vitesse);
+        hud->TempsActualisation = 0;
+        std::vector<int> vus;
+        for (int t = 1; t <= 30; ++t) {
+            const bool avant = hud->DialogueCurseurVisible;
+            hud->ActualiserLent(A, dehors, e.Fiefs(f), m.Parametres());
+            if (hud->DialogueCurseurVisible != avant) vus.push_back(t);
+        }
+        EXPECT_EQ(vus, c.ticks) << "speed " << c.vitesse;
+    }
+}
+
+TEST_F(HudMonde, StatisticsLinePerFief) {
+    const int32_t f2 = m.Fief();
+    e.Fiefs(f).Nom = "Aube";
+    e.Fiefs(f).NombreCitoyens = 4, e.Fiefs(f).NombreMorts = 1;
+    e.Fiefs(f2).Nom = "Brume";
+    e.Fiefs(f2).NombreCitoyens = 3, e.Fiefs(f2).NombreMorts = 3;
+    e.Chateaux.Redimensionner(2, [](int32_t) { return std::make_unique<ClsJeuBatiment>(); });
+    e.Chateaux(0).MaxVie = 40, e.Chateaux(0).Vie = 2;
+    e.Chateaux(1).MaxVie = 0, e.Chateaux(1).Vie = 5;  // a castle of maximum 0: no percentage, no fault
+    e.Jeu->Definir_Vitesse(1);
+    hud->StastistiquesPositionY = 500;
+    hud->ActualiserLent(A, dehors, e.Fiefs(f), m.Parametres());
+    EXPECT_EQ(hud->StastistiquesTexte, "#(1) Aube 3/4 - 05%#&(2) Brume 0/3");
+    EXPECT_EQ(hud->StastistiquesHaut, 500 - 32);
+    e.Chateaux(1).Vie = 0;  // neither castle nor citizen: left out
+    e.Chateaux(0).Vie = 40;
+    hud->ActualiserLent(A, dehors, e.Fiefs(f), m.Parametres());
+    EXPECT_EQ(hud->StastistiquesTexte, "#(1) Aube 3/4 - 100%");
+}
+
+TEST_F(HudMonde, AutoHiddenBarSlidesAndStopsOnItsPlace) {
+    hud->MasquerAutoBoutonsConstruire = true;
+    hud->MasquerAutoBoutonsConstruireDecalageY = 0;
+    struct Cas {
+        int16_t decalage, duree;
+        int32_t pas;
+    } cas[] = {{120, 30, 4}, {100, 30, 3}, {50, 0, 50}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.decalage);
+        hud->MasquerAutoBoutonsConstruireDecalageX = c.decalage;
+        hud->MasquerAutoBoutonsConstruireDuree = c.duree;
+        auto& b0 = hud->BoutonsConstruire[0];
+        const int32_t place = hud->BoutonConstruirePositionX;
+        b0.PositionX = place;
+        hud->CurseurSurBoutonsConstruire = false;
+        hud->ActualiserRapide(A, false);
+        EXPECT_EQ(b0.PositionX, place + c.pas);
+        for (int i = 0; i < 200; ++i) hud->ActualiserRapide(A, false);
+        EXPECT_EQ(b0.PositionX, place + c.decalage) << "rests on its hidden place";
+        hud->CurseurSurBoutonsConstruire = true;
+        for (int i = 0; i < 200; ++i) hud->ActualiserRapide(A, false);
+        EXPECT_EQ(b0.PositionX, place) << "back on its shown place";
+    }
+}
+
+// ---- Automatic orders.
+
+TEST_F(HudMonde, AutomaticRecoveryBelowItsThresholdOnly) {
+    A.BonusMaxVie = 100;
+    A.RecuperationVie = 0;
+    hud->AutoRecuperation_Carac(0, true);
+    hud->AutoRecuperation_CaracPcent(0, 0.5f);
+    A.Vie = 50;
+    hud->Actions_Automatiques(A, dehors, m.Parametres());
+    EXPECT_TRUE(Commandes().empty()) << "at the threshold";
+    A.Vie = 49.9;
+    hud->Actions_Automatiques(A, dehors, m.Parametres());
+    hud->Actions_Automatiques(A, dehors, m.Parametres());
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{29, 29})) << "every tick below it";
+    e.Commandes.clear();
+    hud->AutoRecuperation_Carac(0, false);
+    hud->Actions_Automatiques(A, dehors, m.Parametres());
+    EXPECT_TRUE(Commandes().empty()) << "switched off";
+    hud->AutoRecuperation_Carac(0, true);
+    A.Vie = 0;
+    hud->Actions_Automatiques(A, dehors, m.Parametres());
+    EXPECT_TRUE(Commandes().empty()) << "dead";
+}
+
+TEST_F(HudMonde, ManufactureQueueAndService) {
+    hud->FileFabricationObjets = {0, 1};
+    A.DansSaMaison = false;
+    hud->Actions_Automatiques(A, dehors, m.Parametres());
+    EXPECT_TRUE(hud->FileFabricationObjets.empty()) << "leaving the house empties the queue";
+
+    // In its own house with no stock: the first entry cannot be made, it is dropped without an order.
+    hud->FileFabricationObjets = {0, 1};
+    A.DansSaMaison = true;
+    A.Action = 0;
+    hud->Actions_Automatiques(A, dehors, m.Parametres());
+    EXPECT_EQ(hud->FileFabricationObjets, (std::vector<int16_t>{1}));
+    EXPECT_TRUE(Commandes().empty());
+    // A busy character waits.
+    A.Action = 2;
+    hud->Actions_Automatiques(A, dehors, m.Parametres());
+    EXPECT_EQ(hud->FileFabricationObjets.size(), 1u);
+
+    // The service: off, then on but with nothing to serve.
+    ClsJeuBatiment maison;
+    maison.Service = 0;
+    hud->AutoBatimentService = true;
+    hud->Actions_Automatiques(A, maison, m.Parametres());
+    EXPECT_TRUE(Commandes().empty()) << "a house without a service";
+}
+
+// ---- Window drags.
+
+TEST_F(HudMonde, DraggedWindowStaysOnTheScreen) {
+    hud->DeplacerFenetre = 1;
+    const int32_t w = hud->AffFenetres[1].Largeur, h = hud->AffFenetres[1].Hauteur;
+    float x = 2000, y = 2000;
+    hud->Position_Contour_Fenetre(x, y, 1024, 768);
+    EXPECT_EQ(x, static_cast<float>(1024 - w));
+    EXPECT_EQ(y, static_cast<float>(768 - h));
+    x = -40, y = -3;
+    hud->Position_Contour_Fenetre(x, y, 1024, 768);
+    EXPECT_EQ(x, 0.0f) << "past the left edge the move button would be out of reach";
+    EXPECT_EQ(y, 0.0f);
+    hud->Positionner_Fenetre(12.5f, 13.5f);
+    EXPECT_EQ(hud->Fenetres[1].PositionX, 12);
+    EXPECT_EQ(hud->Fenetres[1].PositionY, 14);
+    EXPECT_EQ(hud->DeplacerFenetre, -1);
+}
+
+TEST_F(HudMonde, AnOpenWindowShowsItsSkinTitleAndAMissingPageMarker) {
+    hud->Fenetres[2].Visible = true;
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto textes = Textes(s);
+    EXPECT_NE(std::find(textes.begin(), textes.end(), hud->TitreFenetreCaracteristiques), textes.end());
+    EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const std::string& t) { return t.find("pas encore construite") != std::string::npos; }));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Full view, info buttons, options, shortcuts.
+
+TEST_F(HudMonde, FullViewHidesTheBarsAndGivesBackThePlayersChoice) {
+    hud->Definir_AfficherEpoques(true);
+    hud->Definir_AfficherAction(false);
+    const bool fps = hud->AfficherFPS;
+    hud->Affichage_PleinEcran(true);
+    EXPECT_FALSE(hud->AfficherEpoques);
+    hud->Definir_AfficherAction(true);  // changed during the full view
+    hud->Affichage_PleinEcran(true);
+    hud->Affichage_PleinEcran(false);
+    EXPECT_TRUE(hud->AfficherEpoques);
+    EXPECT_TRUE(hud->AfficherAction);
+    EXPECT_EQ(hud->AfficherFPS, fps);
+    // The option was written back to the player's layout file.
+    EXPECT_NE(m.Dossier().Lire("Donnees/Interface1024.ini").find("AfficherAction=1"), std::string::npos);
+}
+
+TEST_F(HudMonde, InfoButtonsOpenWindowsAndPause) {
+    int16_t rendu = -1;
+    ClsInterface::RetablirScrollingAuto() = [&rendu](int16_t j) { rendu = j; };
+    hud->Actionner_Boutons_Infos(6, 1);
+    EXPECT_TRUE(hud->Fenetres_Visible(6));
+    EXPECT_EQ(rendu, -1) << "opening the map leaves the scrolling alone";
+    hud->Actionner_Boutons_Infos(6, 1);
+    EXPECT_FALSE(hud->Fenetres_Visible(6));
+    EXPECT_EQ(rendu, 1);
+    const bool pause = e.Jeu->EnPause;
+    hud->Actionner_Boutons_Infos(7, 0);
+    hud->Actionner_Boutons_Infos(7, 0);
+    EXPECT_EQ(e.Jeu->EnPause, pause);
+    EXPECT_FALSE(hud->BoutonsInfos[7].Enabled);
+    hud->Actionner_Boutons_Infos(7, 0);
+    hud->Fermer_Toutes_les_fenetres();
+    EXPECT_TRUE(hud->BoutonsInfos[7].Enabled) << "the pause button keeps its state";
+    hud->Actionner_Boutons_Infos(8, 0);
+    EXPECT_TRUE(hud->Fenetres_Visible(7)) << "objectives open at the first press";
+    ClsInterface::RetablirScrollingAuto() = nullptr;
+}
+
+TEST_F(HudMonde, ShortcutEquipsEveryObjectOfThePageChosen) {
+    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    ClsJeuParam& p = m.Parametres();
+    // Two objects of the first category, both bound to shortcut 13 (Alt page, key 3).
+    int16_t arme = -1;
+    for (int16_t t = 0; t < p.NombreObjets && arme < 0; ++t)
+        if (p.Objet_Categorie(t) == 0) arme = t;
+    ASSERT_GE(arme, 0);
+    ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
+    ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
+    hud->Touches_Raccourci_Objets(arme, 13);
+    A.Objet_Equipe_Charger(1, arme, p);  // equipment slot 1 in use
+    hud->Raccourcis_Objets_Equiper(3, A, false, true, true);  // Shift and Alt: the Alt page
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{53, 52, 53}));
+    e.Commandes.clear();
+    hud->Raccourcis_Objets_Equiper(3, A, false, false, false);
+    EXPECT_TRUE(Commandes().empty()) << "shortcut 3 binds nothing";
+    ClsInterface::SourceNombreTouchesObjets() = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudMonde, GoingToAHouseOfATypeTakesTheNextOneOfTheTeam) {
+    ClsJeuParam& p = m.Parametres();
+    const int16_t type = hud->TypesBoutonsConstruire[1];
+    const int32_t voisin = m.Perso(0, 100, 100, f);
+    const int32_t f2 = m.Fief();
+    const int32_t etranger = m.Perso(0, 300, 300, f2);
+    m.Maison(etranger, type, 400, 400);
+    hud->Aller_Maison_Type(A, type, false);
+    EXPECT_TRUE(Commandes().empty()) << "only another team's house of that type";
+    m.Maison(a, type, 200, 200);
+    A.IndiceMaison = a;
+    hud->Aller_Maison_Type(A, type, true);
+    ASSERT_EQ(e.Commandes.size(), 1u);
+    EXPECT_EQ(e.Commandes[0].Categorie, 18);
+    EXPECT_EQ(e.Commandes[0].Var1, std::to_string(a)) << "its own house, examined last";
+    e.Commandes.clear();
+    m.Maison(voisin, type, 250, 250);
+    hud->Aller_Maison_Type(A, type, false);
+    ASSERT_EQ(e.Commandes.size(), 1u);
+    EXPECT_EQ(e.Commandes[0].Var1, std::to_string(voisin));
+    (void)p;
+}
+
+TEST_F(HudMonde, EffectButtonsContinueTheShortcutRow) {
+    hud->NombreRaccourciObjets = 8;
+    hud->EffetTemporatirePositionX = 10, hud->EffetTemporatirePositionY = 700;
+    hud->EffetTemporatireIntervalX = 40, hud->EffetTemporatireIntervalY = 0;
+    A.Nombre_EffetsTemp(3);
+    hud->AfficherRaccourciObjets = true;
+    hud->Positionner_EffetsTemporaires(A);
+    ASSERT_EQ(hud->BoutonsEffetsTemporaires.size(), 3u);
+    EXPECT_EQ(hud->BoutonsEffetsTemporaires[0].PositionX, 10 + 8 * 40);
+    EXPECT_EQ(hud->BoutonsEffetsTemporaires[2].PositionX, 10 + 10 * 40);
+    hud->AfficherRaccourciObjets = false;
+    hud->Positionner_EffetsTemporaires(A);
+    EXPECT_EQ(hud->BoutonsEffetsTemporaires[0].PositionX, 10);
+}
+
+TEST_F(HudMondeArc, ShortcutBarShowsAmmunitionLeft) {
+    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    ClsJeuParam& p = m.Parametres();
+    int16_t arc = -1;
+    for (int16_t t = 0; t < p.NombreObjets && arc < 0; ++t)
+        if (p.Objet_PerteRessourceQuantite(t) > 0) arc = t;
+    ASSERT_GE(arc, 0) << "the default rules have an object that spends a resource per use";
+    const int16_t fleche = p.Objet_PerteRessourceIndice(arc);
+    const double parTir = p.Objet_PerteRessourceQuantite(arc);
+    A.Objet_Equipe_Charger(0, arc, p);
+    hud->Touches_Raccourci_Objets(arc, 2);
+    A.Definir_MaxRessources(fleche, 1000);
+    A.Definir_ressources(fleche, 7 * parTir);
+    hud->Actualiser_RaccourciObjets(A);
+    EXPECT_TRUE(hud->BoutonsRaccourciObjets[1].Enabled);
+    EXPECT_FALSE(hud->BoutonsRaccourciObjets[0].Enabled);
+    EXPECT_EQ(hud->RaccourciObjetsEtiquettes[1], "(07)");
+    EXPECT_EQ(hud->RaccourciObjetsTypes[1], (std::vector<int16_t>{arc}));
+    A.Definir_ressources(fleche, 0);
+    hud->Actualiser_RaccourciObjets(A);
+    EXPECT_EQ(hud->RaccourciObjetsEtiquettes[1], "&(00)");
+    // Page 1 (Alt): button 1 is shortcut 12, which binds nothing.
+    hud->RaccourciObjetsPage = 1;
+    hud->Actualiser_RaccourciObjets(A);
+    EXPECT_FALSE(hud->BoutonsRaccourciObjets[1].Enabled);
+    EXPECT_EQ(hud->RaccourciObjetsEtiquettes[1], "");
+    ClsInterface::SourceNombreTouchesObjets() = nullptr;
+}
+
+}  // namespace
