@@ -246,7 +246,7 @@ void Installer(MondeLu& m, EtatJeu& e) {
     monde.Largeur = m.Largeur;
     monde.Hauteur = m.Hauteur;
     monde.Calculer_Diagonale();
-    monde.NombreCases(static_cast<int32_t>(m.Apparences.size()));
+    monde.NombreCases(static_cast<int32_t>(m.Apparences.size()) - 1);  // the setter takes the last index
     for (size_t i = 0; i < m.Apparences.size(); ++i) {
         monde.Param_TerrainApparence(static_cast<int32_t>(i), m.Apparences[i]);
         monde.Param_TerrainCategorie(static_cast<int32_t>(i), m.Categories[i]);

@@ -386,3 +386,70 @@ TEST(FichierMonde, TextesEchappes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file written by hand from the layout, as another machine under a French locale would have: a 1 × 1
+// world (2 × 2 cells), one fief and its castle, one deposit, one pile, one decor, no character.
+TEST(FichierMonde, FichierEcritALaMain) {
+    MondeTest m(3, 3);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    const int R = m.Parametres().NombreRessources;
+    ASSERT_GE(R, 2);
+    std::string t = " 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n";   // header
+    t += " 1 \r\n\r\n 1 \r\n 1 \r\n";                                         // speed, no map, 1 × 1
+    t += " 3 \r\n 1 \r\n 12 \r\n 0 \r\n 0 \r\n 0 \r\n 15 \r\n 1 \r\n";         // four cells
+    t += " 6 \r\n 12,5 \r\n-1 \r\n\r\n";                                      // 6 h 12.5, no chrono
+    t += " 3 \r\n 0 \r\nMarche-aux-Loups\r\n 0 \r\nfalse\r\n 0 \r\n 7 \r\n 1 \r\n-1 \r\n 250,75 \r\n";
+    for (int r = 0; r < R; ++r) t += r == 1 ? " 8 \r\n" : " 0 \r\n";
+    t += " 0 \r\n 320 \r\n 240 \r\n 96 \r\n 96 \r\n 48 \r\n 90 \r\nTrue\r\nFalse\r\n 500 \r\n 0 \r\n 500 \r\n";
+    t += " 100 \r\n 200 \r\nMine\r\n 2 \r\n 1 \r\n 30 \r\n 60 \r\n";
+    t += " 40 \r\n 50 \r\n 999 \r\n 40 \r\n";                                  // the stored fortune is not used
+    for (int r = 0; r < R; ++r) t += " 0 \r\n";
+    t += " 1 \r\n 0 \r\n";
+    t += " 0 \r\n 10 \r\n 11 \r\n 20 \r\n 21 \r\n 0 \r\n 3 \r\nArbre\r\n 0 \r\n 0 \r\n";
+
+    auto& dialogues = NouveauxDialogues();
+    ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(t, "Main")) << (dialogues.appels.empty() ? "" : dialogues.appels[0].texte);
+    auto& e = m.Etat();
+    EXPECT_EQ(m.Parametres().VitesseEpoqueSelectionnee, 1);
+    EXPECT_EQ(m.Monde().Largeur, 1);
+    EXPECT_EQ(m.Monde().NombreCases(), 4);
+    EXPECT_EQ(m.Monde().Param_TerrainApparence(0), 3);
+    EXPECT_EQ(m.Monde().Param_TerrainApparence(1), 12);
+    EXPECT_EQ(m.Monde().Param_TerrainApparence(3), 15);
+    EXPECT_EQ(m.Monde().Param_TerrainCategorie(3), 1);
+    EXPECT_EQ(Liens().heures, 6);
+    EXPECT_FLOAT_EQ(Liens().minutes, 12.5f);
+    EXPECT_EQ(Liens().carte, "");
+    EXPECT_EQ(e.Jeu->Chrono, -1);
+    ASSERT_EQ(e.Fiefs.Nombre(), 1);
+    EXPECT_EQ(e.Fiefs(0).NumeroEquipe, 3);
+    EXPECT_EQ(e.Fiefs(0).Nom, "Marche-aux-Loups");
+    EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 7);
+    EXPECT_EQ(e.Fiefs(0).Empereur, -1);
+    EXPECT_DOUBLE_EQ(e.Fiefs(0).Argent, 250.75);
+    EXPECT_DOUBLE_EQ(e.Fiefs(0).Definir_ressources(1), 8);
+    EXPECT_EQ(e.Chateaux(0).PositionX, 320);
+    EXPECT_EQ(e.Chateaux(0).EntreePositionY, 90);
+    EXPECT_TRUE(e.Chateaux(0).Construit);
+    EXPECT_DOUBLE_EQ(e.Chateaux(0).Vie, 500);
+    EXPECT_EQ(e.Ressources(0).Nom, "Mine");
+    EXPECT_EQ(e.Ressources(0).TypeRessource, 1);
+    EXPECT_DOUBLE_EQ(e.Ressources(0).MaxQuantite, 60);
+    ASSERT_EQ(e.Tresors.Count(), 1);
+    EXPECT_EQ(e.Tresors(1).X, 40);
+    EXPECT_EQ(e.Tresors(1).Nombre_Objets(), 1);
+    EXPECT_EQ(e.Tresors(1).Definir_Objet(1), 0);
+    EXPECT_DOUBLE_EQ(e.Tresors(1).Definir_Argent(), 40);
+    EXPECT_GE(e.Tresors(1).Definir_Fortune(), 40);
+    EXPECT_NE(e.Tresors(1).Definir_Fortune(), 999);
+    ASSERT_EQ(e.Decors.Count(), 1);
+    EXPECT_EQ(e.Decors(1).Nom, "Arbre");
+    EXPECT_EQ(e.Decors(1).NombreEtapeAnimation, 3);
+    EXPECT_FALSE(e.Decors(1).Temporaire);
+    EXPECT_EQ(e.Persos.Nombre(), 0);
+    EXPECT_EQ(e.Maisons.Nombre(), 0);
+}
+
+}  // namespace
