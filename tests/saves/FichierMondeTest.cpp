@@ -453,3 +453,40 @@ TEST(FichierMonde, FichierEcritALaMain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A silent character reads back with no speech line whatever the file holds, and two stored effects
+// of one object and one owner read back as one.
+TEST(FichierMonde, ParoleMuetteEtEffetsFusionnes) {
+    MondeTest m(0, 0);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    auto& e = m.Etat();
+    const int f = m.Fief();
+    const int a = m.Perso(0, 64, 64, f);
+    e.Persos(a).Parole = false;
+    e.Persos(a).Nom = "Muet";
+    auto l = Lignes(ModSAVMonde::Ecrire_Donnees_Monde());
+    const auto nom = std::find(l.begin(), l.end(), "Muet");
+    ASSERT_NE(nom, l.end());
+    const size_t perso = static_cast<size_t>(nom - l.begin()) - 12;  // the name is line 13 of the record
+    ASSERT_EQ(l[perso + 28], "False");                                 // Parole
+    l[perso + 39] = "Bonjour";
+    // The two empty lists just before the six shares, which end the record; the house record follows.
+    const ClsJeuBatiment& h = e.Maisons(a);
+    const size_t fin = l.size() - 6 -
+                       (15 + static_cast<size_t>(m.Parametres().Batiment_NombreObjetsFabriques(h.TypeBatiment)) + 1 +
+                        static_cast<size_t>(h.Definir_Nombre_Objet_Inventaire()) + 4);
+    ASSERT_EQ(l[fin - 2], " 0 ");
+    ASSERT_EQ(l[fin - 1], " 0 ");
+    l[fin - 2] = " 2 ";
+    l.insert(l.begin() + static_cast<long>(fin - 1), {" 1 ", " 30 ", " 60 ", " 5 ", " 1 ", " 20 ", " 60 ", " 5 "});
+    ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(Joindre(l), "Muet"));
+    const ClsJeuPerso& p = e.Persos(0);
+    EXPECT_EQ(p.Definir_Commentaires(), "");
+    ASSERT_EQ(p.Nombre_EffetsTemp(), 1);
+    EXPECT_EQ(p.Definir_EffetTemp_Numero(1), 1);
+    EXPECT_EQ(p.Definir_EffetTemp_Proprietaire(1), 5);
+}
+
+}  // namespace
