@@ -121,7 +121,7 @@ TEST(FallenHouse, AnAIStrikerTurnsOnTheOwnerWhoShelteredInsideNineTimesInTen) {
         // draw that decides.
         ostra::Hasard::Scripter({0.5f, 0.5f, 0.5f, r});
         const std::string joint = JusquAuJointNonConstruit([&] { ModCombat::Frapper_Batiment(s, maison, &o, -1); });
-        if (!joint.empty()) GTEST_SKIP() << joint;
+        ASSERT_TRUE(joint.empty()) << joint;
         EXPECT_EQ(s.Action == ActionsPerso::AttaquerPerso && s.IndicePerso == o.Numero, r < 0.9f);
     }
 }
