@@ -51,6 +51,7 @@ void Preparer() {
         e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
         static DossiersIgnores persos, apparences;
         e.Parametres->Definir_DossiersImages(&persos, &apparences);
+        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
         const std::string dossierLangue = e.FichierIni->Chemin + e.Langue->Dossier();
         e.Partie = std::make_unique<ClsJeuPartie>(*e.FichierIni, dossierLangue + "Partie");
         e.Monde = std::make_unique<ClsJeuMonde>(*e.FichierIni, dossierLangue + "Terrain");
