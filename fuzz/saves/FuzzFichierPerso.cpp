@@ -31,6 +31,7 @@ std::filesystem::path Preparer() {
         e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);
         e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
         static DossiersIgnores persos, apparences;
+        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
         e.Parametres->Definir_DossiersImages(&persos, &apparences);
         for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
         e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);

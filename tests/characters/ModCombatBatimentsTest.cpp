@@ -115,6 +115,7 @@ TEST(FallenHouse, AnAIStrikerTurnsOnTheOwnerWhoShelteredInsideNineTimesInTen) {
         o.DansSaMaison = true;
         s.IA = true;
         s.Attaque = 300;
+        s.Visible(true);  // a striker in the open, as on the map
         ModIA::Initialiser_IA();
         // The striker stops and, idle, decides at once (0.5: a search for an enemy character, which
         // finds nothing on its first pass); then the number's position, the owner's comment, and the
