@@ -335,6 +335,8 @@ public:
     // Reading gives the effective berserk mode; writing sets the race's, effective at the next refresh.
     int16_t IA_Berserk() const { return berserk_; }
     void IA_Berserk(int16_t Valeur) { berserkRace_ = Valeur; }
+    // The character's own mode, the one its setter holds, before equipped objects apply.
+    int16_t IA_BerserkPropre() const { return berserkRace_; }
     bool AttaqueAutomatique() const { return attaqueAutomatique_; }
     int32_t BonusVitesseEquipement() const { return bonusVitesseEquipement_; }
     bool GenerationActive() const { return generationActive_; }

@@ -54,6 +54,7 @@ class LecteurInterface;
 }  // namespace ModSavPerso
 namespace ModSAVMonde {
 struct Reglages;
+class LiensMonde;
 }
 class ClsJeuStastistiques;
 
@@ -97,6 +98,8 @@ public:
     std::unique_ptr<ModSavPerso::LecteurInterface> LecteurInterfacePerso;
     std::unique_ptr<ModSAVMonde::Reglages> SavMonde;
     std::unique_ptr<ClsJeuStastistiques> Statistiques;
+    // World data file: the day clock and map library it stores (made on first use, tests plug fakes).
+    std::unique_ptr<ModSAVMonde::LiensMonde> LiensSavMonde;
 
     // Set-up record: the set-up screen's choices for the game being built and played.
     ::ParametresPartie ParametresPartie;

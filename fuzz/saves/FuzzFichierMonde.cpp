@@ -1,0 +1,82 @@
+// A world data file of arbitrary bytes: it must be read or refused with the game's invalid-file message,
+// never crash, allocate without bound nor reach outside a table; a world read is written back and read
+// again to the same text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "DossierFuzz.h"
+#include "base/Erreurs.h"
+#include "characters/ClsJeuCommentaires.h"
+#include "characters/ClsJeuNoms.h"
+#include "characters/ModCombat.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
+#include "config/ClsLangues.h"
+#include "config/DossiersImages.h"
+#include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "saves/ModSAVMonde.h"
+
+namespace {
+
+struct DossiersIgnores : ostra::DossiersImages {
+    void Ajouter_Dossier(const std::string&) override {}
+};
+
+// The clock and map folder kept here: the display and the map library are not part of the target.
+struct LiensFuzz : ModSAVMonde::LiensMonde {
+    int16_t heures = 0;
+    float minutes = 0;
+    std::string carte;
+    int16_t Heures() const override { return heures; }
+    float Minutes() const override { return minutes; }
+    void Definir_Temps(int16_t h, float m) override {
+        heures = h;
+        minutes = m;
+    }
+    std::string DossierCarte() const override { return carte; }
+    void Definir_DossierCarte(const std::string& d) override { carte = d; }
+};
+
+void Preparer() {
+    static const bool fait = [] {
+        CreerDossierFuzz("fichier-monde", "");
+        auto& e = ostra::Etat();
+        e.FichierIni = std::make_unique<ClsFicINI>();
+        e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);
+        e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
+        static DossiersIgnores persos, apparences;
+        e.Parametres->Definir_DossiersImages(&persos, &apparences);
+        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
+        const std::string dossierLangue = e.FichierIni->Chemin + e.Langue->Dossier();
+        e.Partie = std::make_unique<ClsJeuPartie>(*e.FichierIni, dossierLangue + "Partie");
+        e.Monde = std::make_unique<ClsJeuMonde>(*e.FichierIni, dossierLangue + "Terrain");
+        e.Jeu = std::make_unique<ClsJeu>(*e.FichierIni);
+        for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
+        e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
+        e.Commentaires = std::make_unique<ClsJeuCommentaires>(e.FichierIni->Chemin, e.Langue->Dossier());
+        ModCombat::Charger_Parametres_Combat();
+        ModSAVMonde::Definir_Liens(std::make_unique<LiensFuzz>());
+        ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
+        return true;
+    }();
+    (void)fait;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    Preparer();
+    const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
+    if (ModSAVMonde::Lire_Donnees_Monde(octets, "Fuzz")) {
+        const std::string ecrit = ModSAVMonde::Ecrire_Donnees_Monde();
+        if (!ModSAVMonde::Lire_Donnees_Monde(ecrit, "Fuzz")) std::abort();
+        if (ModSAVMonde::Ecrire_Donnees_Monde() != ecrit) std::abort();
+    }
+    ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
+    return 0;
+}

@@ -1,0 +1,322 @@
+// The character records of the world data file. The fixed part names its lines in the character's one
+// field table (ClsJeuPersoChamps.h): a name missing from the table does not compile, and each line's
+// type is the field's own, so the file cannot drift from the character.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "saves/ModSAVMondeInterne.h"
+
+namespace ModSAVMonde {
+
+namespace {
+
+using Pointeur = std::variant<int16_t ClsJeuPerso::*, int32_t ClsJeuPerso::*, float ClsJeuPerso::*,
+                              double ClsJeuPerso::*, bool ClsJeuPerso::*, std::string ClsJeuPerso::*>;
+
+struct ChampPerso {
+    std::string_view nom;
+    Pointeur pointeur;
+};
+
+#define OSTRA_CHAMP_TABLE(nom, type) ChampPerso{#nom, Pointeur(&ClsJeuPerso::nom)},
+constexpr ChampPerso kChamps[] = {OSTRA_CHAMPS_PERSO_1(OSTRA_CHAMP_TABLE) OSTRA_CHAMPS_PERSO_2(OSTRA_CHAMP_TABLE)
+                                      OSTRA_CHAMPS_PERSO_3(OSTRA_CHAMP_TABLE) OSTRA_CHAMPS_PERSO_4(OSTRA_CHAMP_TABLE)};
+#undef OSTRA_CHAMP_TABLE
+
+// The three lines held by properties rather than fields.
+enum class Propriete : int { Commentaires = -1, IA_Berserk = -2, Argent = -3 };
+
+struct Ligne {
+    int champ;  // index in kChamps, or a Propriete
+};
+
+consteval Ligne C(std::string_view nom) {
+    for (size_t i = 0; i < std::size(kChamps); ++i) {
+        if (kChamps[i].nom == nom) return Ligne{static_cast<int>(i)};
+    }
+    throw "not a field of the character";  // a compile error
+}
+consteval Ligne P(Propriete p) { return Ligne{static_cast<int>(p)}; }
+
+// The fixed part of a record, in file order.
+constexpr std::array kFixe = {
+    C("PositionX"), C("PositionY"), C("CibleX"), C("CibleY"), C("LongueurPas"), C("Acceleration"),
+    C("BonusDeplacement"), C("NumeroPas"), C("Apparence"), C("DirectionX"), C("DirectionY"), C("Numero"),
+    C("Nom"), C("Largeur"), C("Hauteur"), C("NumeroFief"), C("NumeroEquipe"), C("NumeroChef"),
+    C("Incommandable"), C("ChefDecalageX"), C("ChefDecalageY"), C("ChefPositionX"), C("ChefPositionY"),
+    C("Attitude"), C("Formation"), C("Empereur"), C("NombreSoldats"), C("Race"), C("Parole"),
+    C("Volant"),  // the setter Definir_Volant writes this field
+    C("ChoisirApparence"), C("FichierApparence"), C("ApparenceChoisie"), C("Titre"), C("Feminin"),
+    C("GainExperience"), C("DureeRessurection"), C("ResurrectionNombre"), C("VitesseResurrection"),
+    P(Propriete::Commentaires), C("CommentairesSpecifique"), C("CommentairesSpecifiqueIndice"),
+    C("TempsDernierCommentaire"), C("VitesseRegenerationVie"), C("VitesseRegenerationEnergie"),
+    C("VitesseRegenerationMagie"), C("VitesseRegenerationMoral"),
+    C("Vie"), C("MaxVie"), C("RecuperationVie"), C("ExpVie"), C("NivVie"), C("ExpNivVie"), C("ExpNivPlusVie"),
+    C("Energie"), C("MaxEnergie"), C("RecuperationEnergie"), C("ExpEnergie"), C("NivEnergie"),
+    C("ExpNivEnergie"), C("ExpNivPlusEnergie"),
+    C("Magie"), C("MaxMagie"), C("RecuperationMagie"), C("ExpMagie"), C("NivMagie"), C("ExpNivMagie"),
+    C("ExpNivPlusMagie"),
+    C("Moral"), C("MaxMoral"), C("RecuperationMoral"), C("ExpMoral"), C("NivMoral"), C("ExpNivMoral"),
+    C("ExpNivPlusMoral"),
+    C("Attaque"), C("MaxAttaque"), C("ExpAttaque"), C("NivAttaque"), C("ExpNivAttaque"), C("ExpNivPlusAttaque"),
+    C("PorteeAttaque"), C("EffetAttaque"), C("ForcerAttaque"), C("Kamikaze"), C("DureeRechargeAttaque"),
+    C("DureeRechargeAttaqueMax"),
+    C("Defense"), C("MaxDefense"), C("ExpDefense"), C("NivDefense"), C("ExpNivDefense"), C("ExpNivPlusDefense"),
+    C("Armure"), C("Projectile"), C("ProjectileCible"), C("Pietinement"), C("Inattaquable"), C("ChoisirIA"),
+    C("FichierIA"), C("IA_Equiper"), C("IA_Manger"), C("IA_Pacifique"), C("IA_Temeraire"),
+    P(Propriete::IA_Berserk), C("IA_Ordre"), C("IA_Cible"), C("ControleJoueur"), P(Propriete::Argent),
+    C("Action"), C("Direction"), C("EnDeplacement"), C("DureeImmobilisation"), C("DansUneMaison"),
+    C("DansSaMaison"), C("IndiceMaison"), C("DansUnChateau"), C("DansSonChateau"), C("IndiceRessource"),
+    C("IndiceChateau"), C("IndicePerso"), C("IndiceTresor"), C("RessourceCourante"), C("ServiceCourant"),
+};
+static_assert(kFixe.size() == 124, "a character record's fixed part has 124 lines");
+
+constexpr int kRace = C("Race").champ;
+
+void Ecrire_Champ(EcrivainMonde& f, const ClsJeuPerso& perso, const Pointeur& p) {
+    std::visit(
+        [&](auto ptr) {
+            const auto& v = perso.*ptr;
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) f.Booleen(v);
+            else if constexpr (std::is_same_v<T, std::string>) f.Texte(v);
+            else if constexpr (std::is_floating_point_v<T>) f.Reel(v);
+            else f.Entier(v);
+        },
+        p);
+}
+
+void Lire_Champ(LecteurMonde& f, ClsJeuPerso& perso, const ChampPerso& c, const ClsJeuParam& P) {
+    const std::string nom(c.nom);
+    std::visit(
+        [&](auto ptr) {
+            auto& v = perso.*ptr;
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) v = f.Booleen(nom.c_str());
+            else if constexpr (std::is_same_v<T, std::string>) v = f.Texte(nom.c_str());
+            else if constexpr (std::is_same_v<T, float>) v = f.Reel32(nom.c_str());
+            else if constexpr (std::is_same_v<T, double>) v = f.Reel64(nom.c_str());
+            else if constexpr (std::is_same_v<T, int16_t>) v = f.Entier16(nom.c_str());
+            else v = f.Entier32(nom.c_str());
+        },
+        c.pointeur);
+    // The race indexes the rules' tables from the first refresh on.
+    if (&c == &kChamps[kRace] && (perso.Race < 0 || perso.Race >= P.NombreRaces)) f.Refuser(nom.c_str());
+}
+
+// A characteristic's current value against its effective maximum, at most 1; a maximum of 0 stores 0.
+double Part(double valeur, double max) { return max > 0 ? std::min(valeur, max) / max : 0.0; }
+
+int16_t Nombre(int16_t n) { return n > 0 ? n : 0; }
+
+}  // namespace
+
+void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam& P) {
+    for (const Ligne& l : kFixe) {
+        if (l.champ >= 0) {
+            Ecrire_Champ(f, perso, kChamps[l.champ].pointeur);
+        } else if (l.champ == static_cast<int>(Propriete::Commentaires)) {
+            f.Texte(perso.Definir_Commentaires());
+        } else if (l.champ == static_cast<int>(Propriete::IA_Berserk)) {
+            f.Entier(perso.IA_BerserkPropre());
+        } else {
+            f.Reel(perso.Definir_Argent());
+        }
+    }
+    const int16_t S = Nombre(P.NombreCompetencesSpeciales), R = Nombre(P.NombreRessources),
+                  V = Nombre(static_cast<int16_t>(P.NombreServices - 1)), O = Nombre(P.NombreCompetencesObjets),
+                  N = Nombre(P.NombreRaces);
+    for (int32_t i = 0; i < S; ++i) {
+        f.Entier(perso.Definir_Carac_CompetenceSpeciales(i));
+        f.Reel(perso.Definir_ExpSpeciales(i));
+        f.Entier(perso.Niveau_CompetenceSpeciales(i));
+        f.Reel(perso.Definir_ExpNivSpeciales(i));
+        f.Reel(perso.Definir_ExpNivPlusSpeciales(i));
+    }
+    for (int32_t i = 0; i < R; ++i) {
+        f.Entier(perso.Definir_Carac_Ressources(i));
+        f.Reel(perso.Definir_ExpRessources(i));
+        f.Entier(perso.Niveau_CompetenceRessources(i));
+        f.Reel(perso.Definir_ExpNivRessources(i));
+        f.Reel(perso.Definir_ExpNivPlusRessources(i));
+    }
+    for (int32_t i = 0; i < V; ++i) {
+        f.Entier(perso.Definir_Carac_CompetenceServices(i));
+        f.Reel(perso.Definir_ExpServices(i));
+        f.Entier(perso.Niveau_CompetenceServices(i));
+        f.Reel(perso.Definir_ExpNivServices(i));
+        f.Reel(perso.Definir_ExpNivPlusServices(i));
+    }
+    for (int32_t i = 0; i < O; ++i) {
+        f.Entier(perso.Definir_Carac_CompetenceObjets(i));
+        f.Reel(perso.Definir_ExpObjets(i));
+        f.Entier(perso.Niveau_CompetenceObjets(i));
+        f.Reel(perso.Definir_ExpNivObjets(i));
+        f.Reel(perso.Definir_ExpNivPlusObjets(i));
+    }
+    f.Reel(perso.CoefRaceVie);
+    f.Reel(perso.CoefRaceEnergie);
+    f.Reel(perso.CoefRaceMagie);
+    f.Reel(perso.CoefRaceMoral);
+    f.Reel(perso.CoefRaceAttaque);
+    f.Reel(perso.CoefRaceDefense);
+    for (int16_t i = 0; i < S; ++i) f.Reel(perso.Definir_CoefRaceCompSpeciales(i));
+    for (int16_t i = 0; i < R; ++i) f.Reel(perso.Definir_CoefRaceCompRessources(i));
+    for (int16_t i = 0; i < V; ++i) f.Reel(perso.Definir_CoefRaceCompServices(i));
+    for (int16_t i = 0; i < O; ++i) f.Reel(perso.Definir_CoefRaceCompObjets(i));
+    f.Entier(perso.BonusMaxRessourcesRace);
+    f.Entier(perso.IndiceObjet);
+    f.Entier(perso.ObjetSelectionne);
+    f.Reel(perso.EtatFabricationObjet);
+    // Unique objects never go into a world file: their slot is stored empty.
+    for (int16_t s = 0; s < perso.Nombre_Objets_Equipes(); ++s) {
+        const bool unique = perso.Objet_Equipes_Actif(s) && P.Objet_Unique(perso.Objet_Equipes_Type(s));
+        f.Booleen(unique ? false : perso.Objet_Equipes_Actif(s));
+        f.Entier(unique ? -1 : perso.Objet_Equipes_Type(s));
+    }
+    for (int16_t s = 0; s < perso.Nombre_Objets_Inventaire(); ++s) {
+        const bool unique = perso.Objet_Inventaire_Actif(s) && P.Objet_Unique(perso.Objet_Inventaire_Type(s));
+        f.Booleen(unique ? false : perso.Objet_Inventaire_Actif(s));
+        f.Entier(unique ? -1 : perso.Objet_Inventaire_Type(s));
+    }
+    for (int32_t r = 0; r < R; ++r) f.Reel(perso.Definir_ressources(r));
+    for (int16_t n = 0; n < N; ++n) f.Entier(perso.Definir_Bestiaire(n));
+    f.Entier(perso.Nombre_EffetsTemp());
+    for (int16_t k = 1; k <= perso.Nombre_EffetsTemp(); ++k) {
+        f.Entier(perso.Definir_EffetTemp_Numero(k));
+        f.Entier(perso.Definir_EffetTemp_Duree(k));
+        f.Entier(perso.Definir_EffetTemp_DureeMax(k));
+        f.Entier(perso.Definir_EffetTemp_Proprietaire(k));
+    }
+    f.Entier(perso.Nombre_EffetsRecharge());
+    for (int16_t k = 1; k <= perso.Nombre_EffetsRecharge(); ++k) {
+        f.Entier(perso.Definir_EffetsRecharge_Numero(k));
+        f.Entier(perso.Definir_EffetsRecharge_Duree(k));
+    }
+    // The pools' shares leave out their pending recovery, which the record keeps apart: counted in
+    // both, it would be given twice at every load.
+    f.Reel(Part(perso.Vie, perso.Definir_MaxVie()));
+    f.Reel(Part(perso.Energie, perso.Definir_MaxEnergie()));
+    f.Reel(Part(perso.Magie, perso.Definir_MaxMagie()));
+    f.Reel(Part(perso.Moral, perso.Definir_MaxMoral()));
+    f.Reel(Part(perso.Definir_Attaque(), perso.Definir_MaxAttaque()));
+    f.Reel(Part(perso.Definir_Defense(), perso.Definir_MaxDefense()));
+}
+
+void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) {
+    perso.Init(p, P);
+    for (const Ligne& l : kFixe) {
+        if (l.champ >= 0) {
+            Lire_Champ(f, perso, kChamps[l.champ], P);
+        } else if (l.champ == static_cast<int>(Propriete::Commentaires)) {
+            perso.Definir_Commentaires(f.Texte("Commentaires"));
+        } else if (l.champ == static_cast<int>(Propriete::IA_Berserk)) {
+            perso.IA_Berserk(static_cast<int16_t>(f.Indice("IA_Berserk", 0, 6)));
+        } else {
+            perso.Definir_Argent(f.Reel64("Argent"));
+        }
+    }
+    const int16_t S = Nombre(P.NombreCompetencesSpeciales), R = Nombre(P.NombreRessources),
+                  V = Nombre(static_cast<int16_t>(P.NombreServices - 1)), O = Nombre(P.NombreCompetencesObjets),
+                  N = Nombre(P.NombreRaces);
+    for (int32_t i = 0; i < S; ++i) {
+        perso.Definir_Carac_CompetenceSpeciales(i, f.Entier16("Carac_CompetenceSpeciales"));
+        perso.Definir_ExpSpeciales(i, f.Reel64("ExpSpeciales"));
+        perso.Niveau_CompetenceSpeciales(i, f.Entier16("Niveau_CompetenceSpeciales"));
+        perso.Definir_ExpNivSpeciales(i, f.Reel64("ExpNivSpeciales"));
+        perso.Definir_ExpNivPlusSpeciales(i, f.Reel64("ExpNivPlusSpeciales"));
+    }
+    for (int32_t i = 0; i < R; ++i) {
+        perso.Definir_Carac_Ressources(i, f.Entier32("Carac_Ressources"));
+        perso.Definir_ExpRessources(i, f.Reel64("ExpRessources"));
+        perso.Niveau_CompetenceRessources(i, f.Entier16("Niveau_CompetenceRessources"));
+        perso.Definir_ExpNivRessources(i, f.Reel64("ExpNivRessources"));
+        perso.Definir_ExpNivPlusRessources(i, f.Reel64("ExpNivPlusRessources"));
+    }
+    for (int32_t i = 0; i < V; ++i) {
+        perso.Definir_Carac_CompetenceServices(i, f.Entier16("Carac_CompetenceServices"));
+        perso.Definir_ExpServices(i, f.Reel64("ExpServices"));
+        perso.Niveau_CompetenceServices(i, f.Entier16("Niveau_CompetenceServices"));
+        perso.Definir_ExpNivServices(i, f.Reel64("ExpNivServices"));
+        perso.Definir_ExpNivPlusServices(i, f.Reel64("ExpNivPlusServices"));
+    }
+    for (int32_t i = 0; i < O; ++i) {
+        perso.Definir_Carac_CompetenceObjets(i, f.Entier16("Carac_CompetenceObjets"));
+        perso.Definir_ExpObjets(i, f.Reel64("ExpObjets"));
+        perso.Niveau_CompetenceObjets(i, f.Entier16("Niveau_CompetenceObjets"));
+        perso.Definir_ExpNivObjets(i, f.Reel64("ExpNivObjets"));
+        perso.Definir_ExpNivPlusObjets(i, f.Reel64("ExpNivPlusObjets"));
+    }
+    perso.CoefRaceVie = f.Reel32("CoefRaceVie");
+    perso.CoefRaceEnergie = f.Reel32("CoefRaceEnergie");
+    perso.CoefRaceMagie = f.Reel32("CoefRaceMagie");
+    perso.CoefRaceMoral = f.Reel32("CoefRaceMoral");
+    perso.CoefRaceAttaque = f.Reel32("CoefRaceAttaque");
+    perso.CoefRaceDefense = f.Reel32("CoefRaceDefense");
+    for (int16_t i = 0; i < S; ++i) perso.Definir_CoefRaceCompSpeciales(i, f.Reel32("CoefRaceCompSpeciales"));
+    for (int16_t i = 0; i < R; ++i) perso.Definir_CoefRaceCompRessources(i, f.Reel32("CoefRaceCompRessources"));
+    for (int16_t i = 0; i < V; ++i) perso.Definir_CoefRaceCompServices(i, f.Reel32("CoefRaceCompServices"));
+    for (int16_t i = 0; i < O; ++i) perso.Definir_CoefRaceCompObjets(i, f.Reel32("CoefRaceCompObjets"));
+    perso.BonusMaxRessourcesRace = f.Entier32("BonusMaxRessourcesRace");
+
+    perso.Gestion_Tous_Niveaux();
+    perso.Ajuster_Bonus();
+
+    perso.IndiceObjet = f.Entier16("IndiceObjet");
+    perso.ObjetSelectionne = f.Entier16("ObjetSelectionne");
+    perso.EtatFabricationObjet = f.Reel64("EtatFabricationObjet");
+
+    const int32_t dernierObjet = P.NombreObjets - 1;
+    for (int16_t s = 0; s < perso.Nombre_Objets_Equipes(); ++s) {
+        const bool actif = f.Booleen("Objet_Equipes_Actif");
+        const auto n = static_cast<int16_t>(f.Indice("Objet_Equipes_Type", -1, dernierObjet));
+        perso.Objet_Equipes_Actif(s, actif);
+        perso.Objet_Equipes_Type(s, n);
+        if (perso.Objet_Equipes_Actif(s)) {
+            if (n < 0) f.Refuser("Objet_Equipes_Type");
+            perso.Objet_Equipe_Charger(s, n, P);
+        }
+    }
+    for (int16_t s = 0; s < perso.Nombre_Objets_Inventaire(); ++s) {
+        const bool actif = f.Booleen("Objet_Inventaire_Actif");
+        const auto n = static_cast<int16_t>(f.Indice("Objet_Inventaire_Type", -1, dernierObjet));
+        perso.Objet_Inventaire_Actif(s, actif);
+        perso.Objet_Inventaire_Type(s, n);
+        if (perso.Objet_Inventaire_Actif(s)) {
+            if (n < 0) f.Refuser("Objet_Inventaire_Type");
+            perso.Objet_Inventaire_Charger(s, n, P);
+        }
+    }
+    perso.Actualiser_Bonus();
+
+    for (int32_t r = 0; r < R; ++r) perso.Definir_ressources(r, f.Reel64("ressources"));
+    for (int16_t n = 0; n < N; ++n) perso.Definir_Bestiaire(n, f.Entier32("Bestiaire"));
+
+    const int32_t T = f.Compte("Nombre_EffetsTemp", std::min<int64_t>(INT16_MAX, f.Restantes() / 4));
+    for (int32_t k = 1; k <= T; ++k) {
+        const auto no = static_cast<int16_t>(f.Indice("EffetTemp_Numero", 0, dernierObjet));
+        const int32_t duree = f.Entier32("EffetTemp_Duree");
+        const int32_t dureeMax = f.Entier32("EffetTemp_DureeMax");
+        int32_t proprietaire = f.Entier32("EffetTemp_Proprietaire");
+        if (!P.Objet_Unique(no)) perso.EffetTemp_Ajouter(no, duree, dureeMax, proprietaire);
+    }
+    const int32_t C2 = f.Compte("Nombre_EffetsRecharge", std::min<int64_t>(INT16_MAX, f.Restantes() / 2));
+    for (int32_t k = 1; k <= C2; ++k) {
+        const auto no = static_cast<int16_t>(f.Indice("EffetsRecharge_Numero", 0, dernierObjet));
+        perso.EffetRecharge_Ajouter(no, f.Entier32("EffetsRecharge_Duree"));
+    }
+    perso.Vie = f.Reel64("PartVie") * perso.Definir_MaxVie();
+    perso.Energie = f.Reel64("PartEnergie") * perso.Definir_MaxEnergie();
+    perso.Magie = f.Reel64("PartMagie") * perso.Definir_MaxMagie();
+    perso.Moral = f.Reel64("PartMoral") * perso.Definir_MaxMoral();
+    perso.Attaque = f.Reel64("PartAttaque") * perso.Definir_MaxAttaque();
+    perso.Defense = f.Reel64("PartDefense") * perso.Definir_MaxDefense();
+}
+
+}  // namespace ModSAVMonde

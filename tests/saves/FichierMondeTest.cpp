@@ -1,0 +1,492 @@
+// The world data file: a busy tiny world written and read back is the same world, a damaged file is
+// refused with the game's message and leaves the running world as it was, and a file written by hand
+// from the layout reads as expected.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FauxProgramme.h"
+#include "MondeTest.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeu.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSAVMondeFlux.h"
+
+namespace {
+
+struct FauxLiens : ModSAVMonde::LiensMonde {
+    int16_t heures = 14;
+    float minutes = 37.25f;
+    std::string carte;
+    int16_t Heures() const override { return heures; }
+    float Minutes() const override { return minutes; }
+    void Definir_Temps(int16_t h, float m) override {
+        heures = h;
+        minutes = m;
+    }
+    std::string DossierCarte() const override { return carte; }
+    void Definir_DossierCarte(const std::string& d) override { carte = d; }
+};
+
+FauxLiens& Liens() { return static_cast<FauxLiens&>(ModSAVMonde::Liens()); }
+
+// One object type of the rules made unique, for the slots that must never be stored.
+void ObjetUnique(DossierTest& d) {
+    std::string t = d.Lire("Donnees/Parametres_Objets.ini");
+    const auto p = t.find("[Objet_3]");
+    ASSERT_NE(p, std::string::npos);
+    const auto fin = t.find('\n', p);
+    t.insert(fin + 1, "Unique=1\n");
+    d.Ecrire("Donnees/Parametres_Objets.ini", t);
+}
+
+int16_t PremierUnique(const ClsJeuParam& P) {
+    for (int16_t i = 0; i < P.NombreObjets; ++i) {
+        if (P.Objet_Unique(i)) return i;
+    }
+    return -1;
+}
+
+std::vector<std::string> Lignes(const std::string& texte) {
+    std::vector<std::string> l;
+    size_t d = 0;
+    for (size_t f; (f = texte.find("\r\n", d)) != std::string::npos; d = f + 2) l.push_back(texte.substr(d, f - d));
+    return l;
+}
+
+std::string Joindre(const std::vector<std::string>& l) {
+    std::string t;
+    for (const auto& x : l) t += x + "\r\n";
+    return t;
+}
+
+// Two files compared line by line: the first lines that differ, with their numbers.
+::testing::AssertionResult MemesLignes(const std::string& a, const std::string& b) {
+    const auto la = Lignes(a), lb = Lignes(b);
+    std::string ecarts;
+    int n = 0;
+    for (size_t i = 0; i < std::max(la.size(), lb.size()) && n < 8; ++i) {
+        const std::string x = i < la.size() ? la[i] : "<fin>", y = i < lb.size() ? lb[i] : "<fin>";
+        if (x != y) {
+            ecarts += "ligne " + std::to_string(i + 1) + " : [" + x + "] / [" + y + "]\n";
+            ++n;
+        }
+    }
+    if (n == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << ecarts;
+}
+
+// A world with something of every kind: two fiefs and their castles, three characters (one wearing a
+// unique object, with effects, delays, a speech line, texts with line breaks and accents), their houses,
+// deposits, treasure piles and decors.
+class MondeCharge : public ::testing::Test {
+protected:
+    MondeCharge() : m(6, 5, ObjetUnique) {
+        ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+        Liens().carte = "Cartes\\Île";
+    }
+
+    void Peupler() {
+        auto& e = m.Etat();
+        auto& P = m.Parametres();
+        m.Terrain(1, 1, 1, 3, 2);
+        m.Monde().Param_TerrainApparence(5, 9);
+        P.VitesseEpoqueSelectionnee = 2;
+        e.Jeu->Chrono = 321;
+        e.Jeu->IntituleChrono = "Avant l'assaut";
+        const int f0 = m.Fief(0), f1 = m.Fief(1);
+        e.Fiefs(f0).Nom = "Bourg-Réal\nsur deux lignes";
+        e.Fiefs(f0).Argent = 1234.5;
+        e.Fiefs(f0).Definir_ressources(1, 12.75);
+        e.Fiefs(f1).ChangerEpoque = true;
+        e.Fiefs(f1).TempsChangementEpoque = 77;
+        e.Fiefs(f1).Empereur = 1;
+        e.Chateaux(f1).Vie = 420.5;
+        e.Chateaux(f1).RecuperationVie = 3.25;
+
+        const int a = m.PersoCree(0, 64, 64, f0);
+        const int b = m.PersoCree(1, 128, 96, f1);
+        const int c = m.Perso(0, 32, 160, f0);
+        ClsJeuPerso& pa = e.Persos(a);
+        pa.Nom = "Aélis\r\nla Grise";
+        pa.FichierApparence = "Images\\nord\\aelis.ini";
+        pa.FichierIA = "IA\\\\double";
+        pa.Parole = true;
+        pa.Definir_Commentaires("Holà !");
+        pa.IA_Berserk(3);
+        pa.Definir_Argent(987.125);
+        pa.RecuperationVie = 4.5;
+        pa.Definir_ExpRessources(0, 55.5);
+        pa.Gestion_Tous_Niveaux();
+        pa.Definir_Bestiaire(1, 4);
+        pa.Definir_ressources(0, 2.5);
+        pa.ObjetSelectionne = 2;
+        pa.EtatFabricationObjet = 0.375;
+        pa.Objet_Inventaire_Type(0, 0);
+        pa.Objet_Inventaire_Charger(0, 0, P);
+        int32_t soi = -1;
+        pa.EffetTemp_Ajouter(1, 50, 100, soi);
+        int32_t autre = b;
+        pa.EffetTemp_Ajouter(0, -1, -1, autre);
+        pa.EffetRecharge_Ajouter(4, 12);
+        pa.Actualiser_Bonus();
+        pa.Vie = pa.Definir_MaxVie() / 2;
+        unique = PremierUnique(P);
+        ClsJeuPerso& pb = e.Persos(b);
+        if (unique >= 0) {
+            pb.Objet_Inventaire_Type(1, unique);
+            pb.Objet_Inventaire_Charger(1, unique, P);
+        }
+        pb.NumeroChef = a;
+        pb.IA_Ordre = 4;
+        pb.IA_Cible = static_cast<int16_t>(a);
+        e.Persos(c).Vie = 0;
+
+        m.Maison(a, 1, 96, 32).Definir_Stock(12.5);
+        e.Maisons(b).Definir_ObjetsInventaire(0, 3);
+        const int g = m.Gisement(0, 150, 20);
+        e.Ressources(g).Nom = "Filon d'étain";
+        e.Ressources(g).Quantite = 33.5;
+
+        auto t = std::make_unique<ClsJeuTresors>();
+        t->Init(P);
+        t->X = 40;
+        t->Y = 50;
+        t->Definir_Argent(40);
+        t->Ajouter_Objet(0, P);
+        t->Ajouter_Objet(2, P);
+        e.Tresors.Add(std::move(t));
+        auto vide = std::make_unique<ClsJeuTresors>();
+        vide->Init(P);
+        e.Tresors.Add(std::move(vide));
+        auto d = std::make_unique<ClsJeuDecors>();
+        d->Categorie = 0;
+        d->X = 10;
+        d->Y = 11;
+        d->Largeur = 20;
+        d->Hauteur = 21;
+        d->NombreEtapeAnimation = 4;
+        d->EtapeAnimation = 2;
+        d->Nom = "Ruines";
+        d->Temporaire = true;
+        d->Duree = 90;
+        e.Decors.Add(std::move(d));
+        auto d2 = std::make_unique<ClsJeuDecors>();
+        e.Decors.Add(std::move(d2));
+    }
+
+    MondeTest m;
+    int16_t unique = -1;
+};
+
+TEST_F(MondeCharge, RelitLeMondeEcritChampParChamp) {
+    Peupler();
+    auto& e = m.Etat();
+    const double partVie = e.Persos(0).Vie / e.Persos(0).Definir_MaxVie();
+    const std::string ecrit = ModSAVMonde::Ecrire_Donnees_Monde();
+
+    // A world of another shape in its place: the read replaces it whole.
+    e.Persos.Effacer();
+    e.Maisons.Effacer();
+    e.Fiefs.Effacer();
+    e.Chateaux.Effacer();
+    e.Tresors.Vider();
+    m.Monde().Largeur = 2;
+    Liens().heures = 0;
+    Liens().carte.clear();
+    e.Jeu->IntituleChrono.clear();
+
+    auto& dialogues = NouveauxDialogues();
+    ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(ecrit, "Essai"));
+    EXPECT_TRUE(dialogues.appels.empty());
+    // Written again, the world read gives the same file: every stored field came back.
+    EXPECT_TRUE(MemesLignes(ModSAVMonde::Ecrire_Donnees_Monde(), ecrit));
+
+    ASSERT_EQ(e.Persos.Nombre(), 3);
+    ASSERT_EQ(e.EffetsPersos.Nombre(), 3);
+    ASSERT_EQ(e.Maisons.Nombre(), 3);
+    ASSERT_EQ(e.EffetsMaisons.Nombre(), 3);
+    const ClsJeuPerso& pa = e.Persos(0);
+    EXPECT_EQ(pa.Nom, "Aélis\r\nla Grise");
+    EXPECT_EQ(pa.FichierApparence, "Images\\nord\\aelis.ini");
+    EXPECT_EQ(pa.FichierIA, "IA\\\\double");
+    EXPECT_EQ(pa.Definir_Commentaires(), "Holà !");
+    EXPECT_EQ(pa.IA_BerserkPropre(), 3);
+    EXPECT_DOUBLE_EQ(pa.Definir_Argent(), 987.125);
+    EXPECT_DOUBLE_EQ(pa.RecuperationVie, 4.5);
+    EXPECT_EQ(pa.Nombre_EffetsTemp(), 2);
+    EXPECT_EQ(pa.Definir_EffetTemp_Proprietaire(2), 1);
+    EXPECT_EQ(pa.Nombre_EffetsRecharge(), 1);
+    EXPECT_EQ(pa.Definir_EffetsRecharge_Duree(1), 12);
+    EXPECT_NEAR(pa.Vie / pa.Definir_MaxVie(), partVie, 1e-12);
+    EXPECT_DOUBLE_EQ(pa.Vie, 50);  // the pending recovery is not counted twice
+    EXPECT_EQ(pa.Objet_Inventaire_Type(0), 0);
+    EXPECT_TRUE(pa.Objet_Inventaire_Actif(0));
+    if (unique >= 0) {
+        EXPECT_FALSE(e.Persos(1).Objet_Inventaire_Actif(1));
+        EXPECT_EQ(e.Persos(1).Objet_Inventaire_Type(1), -1);
+    }
+    EXPECT_EQ(e.Persos(1).NumeroChef, 0);
+    EXPECT_EQ(e.Fiefs(0).Nom, "Bourg-Réal\nsur deux lignes");
+    EXPECT_DOUBLE_EQ(e.Fiefs(0).Definir_ressources(1), 12.75);
+    EXPECT_EQ(e.Fiefs(1).Empereur, 1);
+    EXPECT_DOUBLE_EQ(e.Maisons(0).Definir_Stock(), 12.5);
+    EXPECT_EQ(e.Maisons(1).Definir_ObjetsInventaire(0), 3);
+    ASSERT_EQ(e.Tresors.Count(), 2);
+    EXPECT_EQ(e.Tresors(1).Nombre_Objets(), 2);
+    EXPECT_DOUBLE_EQ(e.Tresors(1).Definir_Argent(), 40);
+    ASSERT_EQ(e.Decors.Count(), 2);
+    EXPECT_TRUE(e.Decors(1).Temporaire);
+    EXPECT_FALSE(e.Decors(2).Temporaire);
+    EXPECT_EQ(e.Decors(1).Nom, "Ruines");
+    EXPECT_EQ(m.Monde().Largeur, 6);
+    EXPECT_EQ(m.Monde().Param_TerrainApparence(5), 9);
+    EXPECT_EQ(Liens().heures, 14);
+    EXPECT_FLOAT_EQ(Liens().minutes, 37.25f);
+    EXPECT_EQ(Liens().carte, "Cartes\\Île");
+    EXPECT_EQ(e.Jeu->IntituleChrono, "Avant l'assaut");
+    EXPECT_EQ(e.Jeu->Chrono, 321);
+    EXPECT_EQ(m.Parametres().VitesseEpoqueSelectionnee, 2);
+}
+
+TEST_F(MondeCharge, ConventionsDesLignes) {
+    Peupler();
+    const auto l = Lignes(ModSAVMonde::Ecrire_Donnees_Monde());
+    // Header: 2 fiefs, 2 castles, 1 deposit, 2 piles, 2 decors, 3 characters, 3 houses.
+    const std::vector<std::string> entete = {" 2 ", " 2 ", " 1 ", " 2 ", " 2 ", " 3 ", " 3 ", " 2 ", "Cartes\\Île",
+                                             " 6 ", " 5 "};
+    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 11), entete);
+    // After the 7 × 6 cells of the grid: hour, minutes with a point, chrono, its title.
+    const size_t apres = 11 + 2 * 7 * 6;
+    EXPECT_EQ(l[apres], " 14 ");
+    EXPECT_EQ(l[apres + 1], " 37.25 ");
+    EXPECT_EQ(l[apres + 3], "Avant l'assaut");
+    // The first fief's name, its line break escaped.
+    EXPECT_EQ(l[apres + 4 + 2], "Bourg-Réal\\nsur deux lignes");
+    EXPECT_EQ(l[apres + 4 + 4], "False");
+}
+
+// A world without a map folder, treasures or decors writes an empty line and zero counts.
+TEST(FichierMonde, MondeGenereSansTresorNiDecor) {
+    MondeTest m(2, 2);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    m.Fief();
+    const auto l = Lignes(ModSAVMonde::Ecrire_Donnees_Monde());
+    EXPECT_EQ(l[3], " 0 ");
+    EXPECT_EQ(l[4], " 0 ");
+    EXPECT_EQ(l[8], "");
+}
+
+// Damaged files: each is refused with the game's message naming the file and the field, and the
+// running world stays as it was.
+TEST_F(MondeCharge, FichierEndommageRefuseSansToucherAuMonde) {
+    auto& e = m.Etat();
+    auto& P = m.Parametres();
+    const int f = m.Fief();
+    const int a = m.PersoCree(0, 64, 64, f);
+    m.Maison(a, 1, 96, 32);
+    const std::string sain = ModSAVMonde::Ecrire_Donnees_Monde();
+    const auto l = Lignes(sain);
+    const int R = P.NombreRessources;
+    const size_t grille = 11, cases = 2 * 7 * 6;
+    const size_t fief = grille + cases + 4;        // 0-based first line of the fief record
+    const size_t chateau = fief + 10 + R;
+    const size_t perso = chateau + 12;
+    const size_t nFixe = 124, S = P.NombreCompetencesSpeciales, O = P.NombreCompetencesObjets;
+    const size_t V = P.NombreServices - 1;
+    const size_t emplacements = perso + nFixe + 5 * (S + R + V + O) + 6 + S + R + V + O + 1 + 3;
+    const size_t E = static_cast<size_t>(e.Persos(a).Nombre_Objets_Equipes());
+    const size_t maison = l.size() - (15 + P.Batiment_NombreObjetsFabriques(1) + 1 +
+                                      e.Maisons(a).Definir_Nombre_Objet_Inventaire() + 4);
+
+    struct Cas {
+        const char* nom;
+        std::function<void(std::vector<std::string>&)> abimer;
+        const char* champ;
+    };
+    const std::vector<Cas> cas = {
+        {"vide", [](auto& x) { x.clear(); }, "NombreFiefs"},
+        {"coupe dans l'en-tete", [](auto& x) { x.resize(5); }, "NombrePersos"},
+        {"coupe dans la grille", [&](auto& x) { x.resize(grille + 7); }, "Hauteur"},
+        {"coupe dans le personnage", [&](auto& x) { x.resize(perso + 60); }, "Persos(0)"},
+        {"coupe avant la derniere ligne", [](auto& x) { x.pop_back(); }, "Maisons(0).Marche"},
+        {"trop de personnages", [](auto& x) { x[5] = " 999999999 "; }, "NombrePersos"},
+        {"compte negatif", [](auto& x) { x[0] = "-1 "; }, "NombreFiefs"},
+        {"grille trop grande", [&](auto& x) { x[9] = " 2000000000 "; }, "Largeur"},
+        {"categorie de terrain hors table", [&](auto& x) { x[grille + 1] = " 999 "; }, "TerrainCategorie"},
+        {"apparence de terrain hors table", [&](auto& x) { x[grille] = " 16 "; }, "TerrainApparence"},
+        {"peuple hors table", [&](auto& x) { x[fief + 1] = " 500 "; }, "Fiefs(0).TypePeuple"},
+        {"race hors table", [&](auto& x) { x[perso + 27] = " 300 "; }, "Persos(0).Race"},
+        {"vie illisible", [&](auto& x) { x[perso + 47] = "beaucoup"; }, "Persos(0).Vie"},
+        {"entier 16 bits debordant", [&](auto& x) { x[perso + 5] = " 40000 "; }, "Persos(0).Acceleration"},
+        {"nombre infini", [&](auto& x) { x[perso + 47] = " 1e999 "; }, "Persos(0).Vie"},
+        {"booleen illisible", [&](auto& x) { x[perso + 18] = "Peut-etre"; }, "Persos(0).Incommandable"},
+        {"objet equipe hors table", [&](auto& x) { x[emplacements + 1] = " 30000 "; }, "Persos(0).Objet_Equipes_Type"},
+        {"objet d'inventaire hors table", [&](auto& x) { x[emplacements + 2 * E + 1] = " 30000 "; },
+         "Persos(0).Objet_Inventaire_Type"},
+        {"effet d'un objet hors table", [&](auto& x) {
+             x[maison - 8] = " 1 ";  // one temporary effect, of object -5
+             x.insert(x.begin() + static_cast<long>(maison - 7), {"-5 ", " 1 ", " 1 ", " 0 "});
+         }, "Persos(0).EffetTemp_Numero"},
+        {"partie non numerique", [&](auto& x) { x[maison - 1] = "moitie"; }, "Persos(0).PartDefense"},
+        {"type de batiment hors table", [&](auto& x) { x[maison + 1] = " 9999 "; }, "Maisons(0).TypeBatiment"},
+    };
+
+    // The layout above points at the race line and at the two empty lists before the shares.
+    ASSERT_EQ(l[perso + 27], " 0 ");
+    ASSERT_EQ(l[maison - 8], " 0 ");
+    ASSERT_EQ(l[maison - 7], " 0 ");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto x = l;
+        c.abimer(x);
+        auto& dialogues = NouveauxDialogues();
+        EXPECT_FALSE(ModSAVMonde::Lire_Donnees_Monde(Joindre(x), "Abime"));
+        ASSERT_EQ(dialogues.appels.size(), 1u);
+        EXPECT_EQ(dialogues.appels[0].texte.rfind("Le fichier de monde Abime est invalide\n", 0), 0u)
+            << dialogues.appels[0].texte;
+        EXPECT_NE(dialogues.appels[0].texte.find(c.champ), std::string::npos) << dialogues.appels[0].texte;
+        EXPECT_TRUE(MemesLignes(ModSAVMonde::Ecrire_Donnees_Monde(), sain));
+    }
+}
+
+// Reals written elsewhere with a decimal comma read the same; the writer always uses a point.
+TEST(FichierMonde, LigneDeNombres) {
+    ModSAVMonde::LecteurMonde f(" 0,5 \r\n 2.25 \n-3 \r 1.5\r\nTRUE\r\n0\r\n");
+    EXPECT_DOUBLE_EQ(f.Reel64("a"), 0.5);
+    EXPECT_DOUBLE_EQ(f.Reel64("b"), 2.25);
+    EXPECT_EQ(f.Entier16("c"), -3);
+    EXPECT_EQ(f.Entier32("d"), 2);  // half to even
+    EXPECT_TRUE(f.Booleen("e"));
+    EXPECT_FALSE(f.Booleen("f"));
+    EXPECT_THROW(f.Texte("g"), ModSAVMonde::ErreurFichierMonde);
+
+    const char* ancien = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string garde = ancien ? ancien : "C";
+    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        ModSAVMonde::EcrivainMonde w;
+        w.Reel(0.5);
+        w.Reel(-0.25f);
+        w.Entier(12);
+        EXPECT_EQ(w.Texte(), " 0.5 \r\n-0.25 \r\n 12 \r\n");
+    }
+    std::setlocale(LC_NUMERIC, garde.c_str());
+}
+
+TEST(FichierMonde, TextesEchappes) {
+    const std::vector<std::string> textes = {"", "a\nb", "a\r\nb", "C:\\nord", "\\", "x\\", "\\\\n", "\\r\\n\n"};
+    for (const auto& t : textes) EXPECT_EQ(ModSAVMonde::RestaurerTexte(ModSAVMonde::EchapperTexte(t)), t) << t;
+    EXPECT_EQ(ModSAVMonde::EchapperTexte("IA\\plan.ini"), "IA\\plan.ini");
+    EXPECT_EQ(ModSAVMonde::EchapperTexte("a\r\nb"), "a\\r\\nb");
+}
+
+}  // namespace
+
+namespace {
+
+// A file written by hand from the layout, as another machine under a French locale would have: a 1 × 1
+// world (2 × 2 cells), one fief and its castle, one deposit, one pile, one decor, no character.
+TEST(FichierMonde, FichierEcritALaMain) {
+    MondeTest m(3, 3);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    const int R = m.Parametres().NombreRessources;
+    ASSERT_GE(R, 2);
+    std::string t = " 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n";   // header
+    t += " 1 \r\n\r\n 1 \r\n 1 \r\n";                                         // speed, no map, 1 × 1
+    t += " 3 \r\n 1 \r\n 12 \r\n 0 \r\n 0 \r\n 0 \r\n 15 \r\n 1 \r\n";         // four cells
+    t += " 6 \r\n 12,5 \r\n-1 \r\n\r\n";                                      // 6 h 12.5, no chrono
+    t += " 3 \r\n 0 \r\nMarche-aux-Loups\r\n 0 \r\nfalse\r\n 0 \r\n 7 \r\n 1 \r\n-1 \r\n 250,75 \r\n";
+    for (int r = 0; r < R; ++r) t += r == 1 ? " 8 \r\n" : " 0 \r\n";
+    t += " 0 \r\n 320 \r\n 240 \r\n 96 \r\n 96 \r\n 48 \r\n 90 \r\nTrue\r\nFalse\r\n 500 \r\n 0 \r\n 500 \r\n";
+    t += " 100 \r\n 200 \r\nMine\r\n 2 \r\n 1 \r\n 30 \r\n 60 \r\n";
+    t += " 40 \r\n 50 \r\n 999 \r\n 40 \r\n";                                  // the stored fortune is not used
+    for (int r = 0; r < R; ++r) t += " 0 \r\n";
+    t += " 1 \r\n 0 \r\n";
+    t += " 0 \r\n 10 \r\n 11 \r\n 20 \r\n 21 \r\n 0 \r\n 3 \r\nArbre\r\n 0 \r\n 0 \r\n";
+
+    auto& dialogues = NouveauxDialogues();
+    ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(t, "Main")) << (dialogues.appels.empty() ? "" : dialogues.appels[0].texte);
+    auto& e = m.Etat();
+    EXPECT_EQ(m.Parametres().VitesseEpoqueSelectionnee, 1);
+    EXPECT_EQ(m.Monde().Largeur, 1);
+    EXPECT_EQ(m.Monde().NombreCases(), 4);
+    EXPECT_EQ(m.Monde().Param_TerrainApparence(0), 3);
+    EXPECT_EQ(m.Monde().Param_TerrainApparence(1), 12);
+    EXPECT_EQ(m.Monde().Param_TerrainApparence(3), 15);
+    EXPECT_EQ(m.Monde().Param_TerrainCategorie(3), 1);
+    EXPECT_EQ(Liens().heures, 6);
+    EXPECT_FLOAT_EQ(Liens().minutes, 12.5f);
+    EXPECT_EQ(Liens().carte, "");
+    EXPECT_EQ(e.Jeu->Chrono, -1);
+    ASSERT_EQ(e.Fiefs.Nombre(), 1);
+    EXPECT_EQ(e.Fiefs(0).NumeroEquipe, 3);
+    EXPECT_EQ(e.Fiefs(0).Nom, "Marche-aux-Loups");
+    EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 7);
+    EXPECT_EQ(e.Fiefs(0).Empereur, -1);
+    EXPECT_DOUBLE_EQ(e.Fiefs(0).Argent, 250.75);
+    EXPECT_DOUBLE_EQ(e.Fiefs(0).Definir_ressources(1), 8);
+    EXPECT_EQ(e.Chateaux(0).PositionX, 320);
+    EXPECT_EQ(e.Chateaux(0).EntreePositionY, 90);
+    EXPECT_TRUE(e.Chateaux(0).Construit);
+    EXPECT_DOUBLE_EQ(e.Chateaux(0).Vie, 500);
+    EXPECT_EQ(e.Ressources(0).Nom, "Mine");
+    EXPECT_EQ(e.Ressources(0).TypeRessource, 1);
+    EXPECT_DOUBLE_EQ(e.Ressources(0).MaxQuantite, 60);
+    ASSERT_EQ(e.Tresors.Count(), 1);
+    EXPECT_EQ(e.Tresors(1).X, 40);
+    EXPECT_EQ(e.Tresors(1).Nombre_Objets(), 1);
+    EXPECT_EQ(e.Tresors(1).Definir_Objet(1), 0);
+    EXPECT_DOUBLE_EQ(e.Tresors(1).Definir_Argent(), 40);
+    EXPECT_GE(e.Tresors(1).Definir_Fortune(), 40);
+    EXPECT_NE(e.Tresors(1).Definir_Fortune(), 999);
+    ASSERT_EQ(e.Decors.Count(), 1);
+    EXPECT_EQ(e.Decors(1).Nom, "Arbre");
+    EXPECT_EQ(e.Decors(1).NombreEtapeAnimation, 3);
+    EXPECT_FALSE(e.Decors(1).Temporaire);
+    EXPECT_EQ(e.Persos.Nombre(), 0);
+    EXPECT_EQ(e.Maisons.Nombre(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A silent character reads back with no speech line whatever the file holds, and two stored effects
+// of one object and one owner read back as one.
+TEST(FichierMonde, ParoleMuetteEtEffetsFusionnes) {
+    MondeTest m(0, 0);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    auto& e = m.Etat();
+    const int f = m.Fief();
+    const int a = m.Perso(0, 64, 64, f);
+    e.Persos(a).Parole = false;
+    e.Persos(a).Nom = "Muet";
+    auto l = Lignes(ModSAVMonde::Ecrire_Donnees_Monde());
+    const auto nom = std::find(l.begin(), l.end(), "Muet");
+    ASSERT_NE(nom, l.end());
+    const size_t perso = static_cast<size_t>(nom - l.begin()) - 12;  // the name is line 13 of the record
+    ASSERT_EQ(l[perso + 28], "False");                                 // Parole
+    l[perso + 39] = "Bonjour";
+    // The two empty lists just before the six shares, which end the record; the house record follows.
+    const ClsJeuBatiment& h = e.Maisons(a);
+    const size_t fin = l.size() - 6 -
+                       (15 + static_cast<size_t>(m.Parametres().Batiment_NombreObjetsFabriques(h.TypeBatiment)) + 1 +
+                        static_cast<size_t>(h.Definir_Nombre_Objet_Inventaire()) + 4);
+    ASSERT_EQ(l[fin - 2], " 0 ");
+    ASSERT_EQ(l[fin - 1], " 0 ");
+    l[fin - 2] = " 2 ";
+    l.insert(l.begin() + static_cast<long>(fin - 1), {" 1 ", " 30 ", " 60 ", " 5 ", " 1 ", " 20 ", " 60 ", " 5 "});
+    ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(Joindre(l), "Muet"));
+    const ClsJeuPerso& p = e.Persos(0);
+    EXPECT_EQ(p.Definir_Commentaires(), "");
+    ASSERT_EQ(p.Nombre_EffetsTemp(), 1);
+    EXPECT_EQ(p.Definir_EffetTemp_Numero(1), 1);
+    EXPECT_EQ(p.Definir_EffetTemp_Proprietaire(1), 5);
+}
+
+}  // namespace
