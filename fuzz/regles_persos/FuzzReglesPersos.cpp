@@ -18,6 +18,7 @@
 #include "config/ClsLangues.h"
 #include "config/DossiersImages.h"
 #include "config/LecteurDonnees.h"
+#include "TemporaireFuzz.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,7 @@ fs::path* g_aEffacer = nullptr;
 
 void PreparerDossier() {
     static const bool fait = [] {
-        fs::path d = fs::temp_directory_path() / ("ostravane-fuzz-persos-" + std::to_string(::getpid()));
+        fs::path d = DossierTemporaireFuzz() / ("ostravane-fuzz-persos-" + std::to_string(::getpid()));
         fs::remove_all(d);
         Ecrire(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nCheminModsOfficiels=\\Mods\\Officiels\\\n"
                                   "CheminMods=\\Mods\\Joueur\\\nJournalErreurActif=0\n");
