@@ -32,6 +32,8 @@ std::filesystem::path Preparer() {
         e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
         static DossiersIgnores persos, apparences;
         e.Parametres->Definir_DossiersImages(&persos, &apparences);
+        // The object table needs the game's object settings before it is read.
+        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
         for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
         e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
         ModSavPerso::Charger_Parametres();
