@@ -44,6 +44,10 @@ void PreparerDossier() {
                                   "CheminMods=\\Mods\\Joueur\\\nJournalErreurActif=0\n");
         Ecrire(d / "Donnees/Langues.ini",
                "[Langues]\nNombreLangues=1\nLangueChoisie=1\n[Langue_1]\nNom=Français\nDossier=Francais\\\n");
+        // The interface texts the rules database reads when it is made: present (and empty), so that
+        // making one per input finds its files at once instead of searching the folders for them.
+        Ecrire(d / "Donnees/Francais/Parametres_Globales.ini", "[Parametres_Globales]\n");
+        Ecrire(d / "Donnees/Francais/Chargement.ini", "[Chargement_2]\n[Erreur_Chargement]\n");
         ostra::DefinirDossierProgramme(d);
         g_aEffacer = new fs::path(d);
         std::atexit([] {
