@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream(racine / "Donnees" / "F.ini", std::ios::binary | std::ios::trunc) << octets;
     }
     ClsFicINI::ViderCache();
-    ClsFicINI ini;
+    // The reader reads the bootstrap file when it is made: once per process.
+    static ClsFicINI ini;
     ini.Fichier = ini.Chemin + "F";
     // Sections and keys taken from the input itself, so that real ones are hit.
     std::string section = size > 4 ? octets.substr(1, 3) : "S";
