@@ -120,8 +120,8 @@ struct Monde {
         combattants[camp].push_back(i);
     }
 
-    // A newcomer takes a dead fighter's slot, at full life somewhere in the field (the game does not
-    // reuse the slots of the dead yet: recruits in new slots would make the world grow tick by tick).
+    // A newcomer takes a dead fighter's slot, at full life somewhere in the field: recruits in new
+    // slots would make the world grow tick by tick and the figures drift.
     void Relever(ClsJeuPerso& p) {
         std::uniform_int_distribution<int32_t> champ((Cote / 2 - demiChamp) * Case, (Cote / 2 + demiChamp) * Case);
         p.PositionX = p.DirectionX = champ(hasard);
