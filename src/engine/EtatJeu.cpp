@@ -8,6 +8,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "config/ReglagesPartie.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "tools/ModDocuments.h"

@@ -42,6 +42,7 @@ class ClsJeuPartie;
 class ModDocuments;
 class ModIA2;
 class ClsComReseau;
+class ReglagesPartie;
 namespace ostra {
 class GrilleCollision;
 }
@@ -85,6 +86,8 @@ public:
     // The random appearance of a new character, from the display's picture catalogues (plugged in the
     // same way).
     std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesPersosNonConstruites>();
+    // Set-up screen: the tables of the settings file Partie, read at each load of the screen.
+    std::unique_ptr<ReglagesPartie> FichierPartie;
     // The combat settings, read once at start-up (all zeros until then).
     ModCombat::ReglagesCombat ReglagesCombat;
     // Character files and world saves: their settings (none until read at start-up), the reader of the

@@ -2,6 +2,7 @@
 
 #include "base/Erreurs.h"
 #include "frontend/FrmChargement.h"
+#include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "platform/forms/Formulaires.h"
 
@@ -24,9 +25,7 @@ void FenetresForms::TraiterEvenements() { ostra::forms::DoEvents(); }
 
 PolicesNombres FenetresForms::Polices() const { return Formulaires::Load<FrmChargement>().Polices(); }
 
-void FenetresForms::ChargerEcranPreparation() {
-    ostra::JournaliserUneFois("L'écran de préparation n'existe pas encore : il n'est pas chargé au démarrage");
-}
+void FenetresForms::ChargerEcranPreparation() { Formulaires::Load<FrmParam>().Hide(); }
 
 void FenetresForms::ActiverMenus() {
     auto& m = Formulaires::Load<MDIFrmMain>();

@@ -6,6 +6,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
 #include "engine/EtatJeu.h"
+#include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "platform/forms/Formulaires.h"
 
@@ -184,8 +185,8 @@ void FrmChargement::Form_Unload(int&) {
 }
 
 int FrmChargement::NombrePersonnages() {
-    ostra::JournaliserUneFois("La liste des personnages n'existe pas encore : elle compte pour vide");
-    return 0;
+    const auto* param = Formulaires::SiCharge<FrmParam>();
+    return param != nullptr ? param->LstPerso.ListCount() : 0;
 }
 
 void FrmChargement::Rafraichir_Boutons() {
@@ -196,8 +197,11 @@ void FrmChargement::Rafraichir_Boutons() {
         CmdChoix(i).SetVisible(true);
         CmdChoix(i).SetEnabled(i == 0 || i >= 6 || personnages);
     }
-    // The first six take the set-up screen's tab captions once it exists; until then they keep their
-    // own. The last two are the main window's.
+    // The first six take the set-up screen's tab captions, the last two the main window's.
+    if (auto* param = Formulaires::SiCharge<FrmParam>()) {
+        CmdChoix(0).SetCaption(param->TabStripPersonnage.Caption(1));
+        for (int k = 1; k <= 5; ++k) CmdChoix(k).SetCaption(param->TabStripMonde.Caption(k));
+    }
     if (auto* mdi = Formulaires::SiCharge<MDIFrmMain>()) {
         CmdChoix(6).SetCaption(mdi->Entree("MenuOptions").Caption());
         CmdChoix(7).SetCaption(mdi->Entree("MenuPartieQuitter").Caption());
@@ -211,7 +215,8 @@ void FrmChargement::Rafraichir_Boutons() {
     Move(Left(), Top(), Width(), 8175);
     Centrer();
     if (!Afficher) {
-        ostra::JournaliserUneFois("L'écran de préparation n'existe pas encore : le menu de départ reste affiché");
+        Hide();
+        Formulaires::Load<FrmParam>().Show();
     }
 }
 
@@ -221,9 +226,14 @@ PolicesNombres FrmChargement::Polices() const {
 
 void FrmChargement::CmdChoix_Click(int Index) {
     if (Index == 0) {
-        PasEncoreDisponible(CmdChoix(0).Caption(), "l'écran de préparation (création de personnage)");
+        PasEncoreDisponible(CmdChoix(0).Caption(), "la création de personnages");
     } else if (Index >= 1 && Index <= 5) {
-        PasEncoreDisponible(CmdChoix(Index).Caption(), "l'écran de préparation");
+        Hide();
+        auto& param = Formulaires::Load<FrmParam>();
+        param.TabStripMonde.SetSelectedItem(Index);
+        param.TabStripMonde2.SetSelectedItem(Index);
+        param.Show();
+        Afficher = false;
     } else if (Index == 6) {
         PasEncoreDisponible(CmdChoix(6).Caption(), "la fenêtre des options");
     } else if (Index == 7) {
@@ -231,7 +241,7 @@ void FrmChargement::CmdChoix_Click(int Index) {
             Etape = 0;
             return;
         }
-        ostra::JournaliserUneFois("L'écran de préparation n'existe pas encore : rien à décharger avant de quitter");
+        if (auto* param = Formulaires::SiCharge<FrmParam>()) Formulaires::Unload(*param);
         Formulaires::Unload(*this);
         TerminerProgramme(0);
     }

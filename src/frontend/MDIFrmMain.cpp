@@ -9,6 +9,7 @@
 #include "config/ModMain.h"
 #include "engine/EtatJeu.h"
 #include "frontend/FrmChargement.h"
+#include "frontend/FrmParam.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "platform/forms/Formulaires.h"
@@ -147,6 +148,9 @@ void MDIFrmMain::Lier() {
     };
     lier("MenuPartieMonde", [this](int i) { MenuPartieMonde_Click(i); });
     lier("MenuPartieQuitter", [this](int) { Quitter(); });
+    lier("MenuPartieCommencer", [](int) {
+        if (auto* param = Formulaires::SiCharge<FrmParam>()) param->CmdCommencer_Click();
+    });
     lier("MenuPersonnageCompetencesTri", [this](int i) { MenuPersonnageCompetencesTri_Click(i); });
     lier("MenuPersonnageCompetencesAffichage", [this](int i) { MenuPersonnageCompetencesAffichage_Click(i); });
     lier("MenuPersonnageCompetencesAfficherToutes", [this](int) { MenuPersonnageCompetencesAfficherToutes_Click(); });
@@ -167,7 +171,6 @@ void MDIFrmMain::Lier() {
         const char* manque;
     };
     static constexpr Manque kManques[] = {
-        {"MenuPartieCommencer", "l'écran de préparation"},
         {"MenuPersonnageNouveau", "la liste des personnages"},
         {"MenuPersonnageCharger", "la liste des personnages"},
         {"MenuPersonnageExporter", "la fiche de personnage"},
@@ -222,7 +225,7 @@ void MDIFrmMain::Form_Unload(int&) { Quitter(); }
 void MDIFrmMain::Quitter() {
     if (quitte_) return;
     quitte_ = true;
-    ostra::JournaliserUneFois("L'écran de préparation n'existe pas encore : rien à décharger avant de quitter");
+    if (auto* param = Formulaires::SiCharge<FrmParam>()) Formulaires::Unload(*param);
     if (auto* menu = Formulaires::SiCharge<FrmChargement>()) Formulaires::Unload(*menu);
     if (Objets().Musique) Objets().Musique->StopSon();
     Hide();
@@ -230,27 +233,38 @@ void MDIFrmMain::Quitter() {
 }
 
 void MDIFrmMain::MenuPartieMonde_Click(int Index) {
-    PasEncoreDisponible(Entree("MenuPartieMonde", Index).Caption(), "l'écran de préparation");
+    auto& param = Formulaires::Load<FrmParam>();
+    param.TabStripMonde.SetSelectedItem(Index + 1);
+    param.TabStripMonde2.SetSelectedItem(Index + 1);
 }
+
+namespace {
+
+// The roster shows the skills again with the new view.
+void RafraichirListePersos() {
+    if (auto* param = Formulaires::SiCharge<FrmParam>()) param->LstPerso_Click();
+}
+
+}  // namespace
 
 void MDIFrmMain::MenuPersonnageCompetencesTri_Click(int Index) {
     for (int i = 0; i <= 2; ++i) Entree("MenuPersonnageCompetencesTri", i).SetChecked(false);
     Entree("MenuPersonnageCompetencesTri", Index).SetChecked(true);
     TriCompetences = static_cast<int16_t>(Index);
-    ostra::JournaliserUneFois("La liste des personnages n'existe pas encore : le choix des compétences est gardé");
+    RafraichirListePersos();
 }
 
 void MDIFrmMain::MenuPersonnageCompetencesAffichage_Click(int Index) {
     for (int i = 0; i <= 2; ++i) Entree("MenuPersonnageCompetencesAffichage", i).SetChecked(false);
     Entree("MenuPersonnageCompetencesAffichage", Index).SetChecked(true);
     AffichageCompetences = static_cast<int16_t>(Index);
-    ostra::JournaliserUneFois("La liste des personnages n'existe pas encore : le choix des compétences est gardé");
+    RafraichirListePersos();
 }
 
 void MDIFrmMain::MenuPersonnageCompetencesAfficherToutes_Click() {
     auto& m = Entree("MenuPersonnageCompetencesAfficherToutes");
     m.SetChecked(!m.Checked());
-    ostra::JournaliserUneFois("La liste des personnages n'existe pas encore : le choix des compétences est gardé");
+    RafraichirListePersos();
 }
 
 void MDIFrmMain::MenuOptionMusique_Click() {

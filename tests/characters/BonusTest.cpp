@@ -153,7 +153,7 @@ TEST_F(BonusTest, LifeAtZeroKillsTheCharacter) {
     try {
         p.Definir_Vie(-5);
     } catch (const ostra::NonConstruit& e) {
-        GTEST_SKIP() << e.what();
+        FAIL() << e.what();
     }
     EXPECT_FALSE(p.Vivant());
     EXPECT_DOUBLE_EQ(p.Vie, 0);

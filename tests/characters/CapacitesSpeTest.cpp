@@ -225,6 +225,20 @@ TEST_F(CapacitesTest, ARefusedUseSaysWhatIsLackingAndSpendsNothing) {
     EXPECT_FALSE(p.Definir_Commentaires().empty());
 }
 
+// The magic cost is the one cost that may take everything: magic equal to the cost is enough (life,
+// energy and morale must stay above theirs). One point less is refused with the magic comment.
+TEST_F(CapacitesTest, MagicExactlyEqualToTheCostIsEnough) {
+    for (const double magie : {10.0, 9.0}) {
+        SCOPED_TRACE(magie);
+        auto& p = Perso(100, 100, f);
+        p.Magie = magie;  // the scroll costs 10 magic
+        p.Objet_Inventaire_Charger(0, kSoinsCollectifs, P);
+        const bool utilise = p.Objet_Equiper(0, P, true, false);
+        EXPECT_EQ(utilise, magie >= 10);
+        EXPECT_DOUBLE_EQ(p.Magie, magie >= 10 ? 0 : magie);
+    }
+}
+
 // ---- Taxes.
 
 struct ImpotTest : CapacitesTest {
@@ -353,7 +367,7 @@ TEST_F(CapacitesTest, ASummonNeverTakesASlotWhoseHouseStillStands) {
         EXPECT_EQ(libre.Race, kRaceGolem);
         EXPECT_EQ(avecMaison.NumeroChef, chef.Numero);
         EXPECT_FALSE(avecMaison.Vivant());
-        GTEST_SKIP() << x.what();
+        FAIL() << x.what();
     }
     EXPECT_EQ(j, libre.Numero);
     EXPECT_TRUE(libre.Vivant());
@@ -440,7 +454,7 @@ TEST_F(ProjectilesTest, AProjectileFliesHitsTheFirstCharacterInItsWayAndStops) {
     try {
         for (int k = 0; k < 60 && projectile.Vivant(); ++k) sim.Tick();
     } catch (const ostra::NonConstruit& x) {
-        GTEST_SKIP() << x.what();
+        FAIL() << x.what();
     }
     EXPECT_FALSE(projectile.Vivant());
     EXPECT_EQ(archer.ProjectileEnCours, 0);

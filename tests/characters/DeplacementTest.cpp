@@ -21,12 +21,13 @@ constexpr int16_t kBucheron = 0;   // makes wood
 constexpr int16_t kMenuiserie = 4; // makes no resource and offers no service
 constexpr int16_t kTemple = 5;     // offers a service
 
-// Runs f; a step of the game that is not built yet ends the test as skipped, with its message.
-#define OSTRA_SAUF_JOINT(instruction)                                   \
+// Runs f; a step of the game that is not built yet fails the test, with its message: every path these
+// tests take is built.
+#define OSTRA_SANS_JOINT(instruction)                                   \
     try {                                                               \
         instruction;                                                    \
     } catch (const ostra::NonConstruit& e) {                            \
-        GTEST_SKIP() << e.what();                                       \
+        FAIL() << e.what();                                       \
     }
 
 // The message of the seam reached by f, "" when none is.
@@ -422,7 +423,7 @@ TEST_F(DeplacementTest, AProjectileHitsWhatItIsAimedAtAndPassesThroughTheRest) {
         a.ProjectileEnCours = 1;
         b.Vie = b.Definir_MaxVie();
         SimulationTest sim(m.Etat());
-        OSTRA_SAUF_JOINT(sim.Executer(20));
+        OSTRA_SANS_JOINT(sim.Executer(20));
         EXPECT_FALSE(fleche.Vivant());
         if (cible == 0) {
             EXPECT_LT(b.Vie, b.Definir_MaxVie());
@@ -668,7 +669,7 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
 TEST_F(DeplacementTest, ACharacterWalksToAPointAndStopsThere) {
     a.Aller_A(200, 100);
     SimulationTest sim(m.Etat());
-    OSTRA_SAUF_JOINT(sim.Executer(80));
+    OSTRA_SANS_JOINT(sim.Executer(80));
     EXPECT_EQ(a.PositionX, 200);
     EXPECT_EQ(a.PositionY, 100);
     EXPECT_FALSE(a.EnDeplacement);
@@ -683,7 +684,7 @@ TEST_F(DeplacementTest, ASetOffCharacterGainsSpeedStepByStep) {
     SimulationTest sim(m.Etat());
     std::vector<int32_t> x;
     for (int k = 0; k < 6; ++k) {
-        OSTRA_SAUF_JOINT(sim.Tick());
+        OSTRA_SANS_JOINT(sim.Tick());
         x.push_back(a.PositionX);
     }
     EXPECT_EQ(x, (std::vector<int32_t>{65, 67, 70, 74, 78, 82}));
@@ -697,7 +698,7 @@ TEST_F(DeplacementTest, AProducerWalkingAwayGoesBackInAndProducesAgain) {
     a.DirectionX = 64;
     a.DirectionY = 80;
     a.EnDeplacement = true;
-    OSTRA_SAUF_JOINT(Arriver(a));
+    OSTRA_SANS_JOINT(Arriver(a));
     EXPECT_EQ(a.Action, ActionsPerso::RentrerMaison);  // a code the work step handles, not 103
     a.PositionY = 80;
     a.EnDeplacement = false;

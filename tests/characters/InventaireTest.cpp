@@ -16,6 +16,7 @@ constexpr int16_t kEpee = 43;    // category 0
 constexpr int16_t kHache = 44;   // category 1 (two hands)
 constexpr int16_t kAnneau = 45;  // category 6
 constexpr int16_t kCasque = 46;  // category 2, price 7
+constexpr int16_t kSceau = 47;   // category 3, price 11, cannot leave its bearer
 
 void AjouterObjets(DossierTest& d) {
     std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
@@ -24,7 +25,8 @@ void AjouterObjets(DossierTest& d) {
         "\n[Objet_44]\nNom=Épée d'essai\nCategorie=0\nPrixVente=3\n"
         "\n[Objet_45]\nNom=Hache d'essai\nCategorie=1\nPrixVente=4\n"
         "\n[Objet_46]\nNom=Anneau d'essai\nCategorie=6\nPrixVente=5\n"
-        "\n[Objet_47]\nNom=Casque d'essai\nCategorie=2\nPrixVente=7\n";
+        "\n[Objet_47]\nNom=Casque d'essai\nCategorie=2\nPrixVente=7\n"
+        "\n[Objet_48]\nNom=Sceau d'essai\nCategorie=3\nPrixVente=11\nInseparable=1\n";
     d.Ecrire("Donnees/Parametres_Objets.ini", objets);
 }
 
@@ -243,6 +245,35 @@ TEST_F(InventaireTest, MountOffsetsAreWrittenByDirection) {
     EXPECT_FALSE(p.Definir_ApparenceAvantPlan(3));
     p.Definir_ApparenceDecalageX(5, 9);  // no direction 5: nothing written, nothing read
     EXPECT_EQ(p.Definir_ApparenceDecalageX(5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The worth of what a character carries. Resources: each resource's price times its quantity, the
+// running total rounded half to even at every step (1.25 wood at 2 gives 2.5, rounded to 2; another
+// 1.25 of the third resource at 2 brings 4.5, rounded to 4, where a sum rounded once would give 5).
+// Objects: a stack counts once; a seal that cannot leave its bearer counts worn, not carried.
+TEST_F(InventaireTest, TheWorthOfWhatIsCarried) {
+    for (int32_t k = 0; k < r.NombreRessources; ++k) {
+        p.Definir_MaxRessources(k, 100);
+        p.Definir_ressources(k, 0);
+    }
+    p.Definir_ressources(0, 1.25);
+    EXPECT_EQ(p.Ressources_TotalPrix(), 2);
+    p.Definir_ressources(2, 1.25);
+    EXPECT_EQ(p.Ressources_TotalPrix(), 4);
+    p.Definir_ressources(6, 1);  // price 14
+    EXPECT_EQ(p.Ressources_TotalPrix(), 18);
+
+    p.Objet_Inventaire_Vider_Tout();
+    p.Objet_Equipes_Vider_Tout();
+    p.Objet_Inventaire_Charger(0, kSceau, r);
+    p.Objet_Inventaire_Charger(1, kEpee, r);
+    EXPECT_EQ(p.Objets_TotalPrix(), 3);
+    p.Objet_Equipe_Charger(3, kSceau, r);
+    EXPECT_EQ(p.Objets_TotalPrix(), 3 + 11);
 }
 
 }  // namespace

@@ -115,13 +115,14 @@ TEST(FallenHouse, AnAIStrikerTurnsOnTheOwnerWhoShelteredInsideNineTimesInTen) {
         o.DansSaMaison = true;
         s.IA = true;
         s.Attaque = 300;
+        s.Visible(true);  // a striker in the open, as on the map
         ModIA::Initialiser_IA();
         // The striker stops and, idle, decides at once (0.5: a search for an enemy character, which
         // finds nothing on its first pass); then the number's position, the owner's comment, and the
         // draw that decides.
         ostra::Hasard::Scripter({0.5f, 0.5f, 0.5f, r});
         const std::string joint = JusquAuJointNonConstruit([&] { ModCombat::Frapper_Batiment(s, maison, &o, -1); });
-        if (!joint.empty()) GTEST_SKIP() << joint;
+        ASSERT_TRUE(joint.empty()) << joint;
         EXPECT_EQ(s.Action == ActionsPerso::AttaquerPerso && s.IndicePerso == o.Numero, r < 0.9f);
     }
 }

@@ -278,7 +278,7 @@ TEST_F(CombatTest, ATargetWithoutAIStrikesBackOnlyWhenIdleOrGathering) {
             EXPECT_EQ(cible.Action, action);
             continue;
         }
-        if (!joint.empty()) GTEST_SKIP() << joint;
+        ASSERT_TRUE(joint.empty()) << joint;
         EXPECT_EQ(cible.Action, ActionsPerso::AttaquerPerso);
         EXPECT_EQ(cible.IndicePerso, s.Numero);
     }
@@ -345,6 +345,25 @@ TEST_F(CombatTest, APoisonDeathWithoutAPoisonerLeavesThePromisedPile) {
 }
 
 // ---- The kill.
+
+// A killing blow runs the death itself, not only the killer's counts: the victim counts one more
+// death, its fief one more dead, and it waits its full resurrection delay.
+TEST_F(CombatTest, AKillingBlowRunsTheDeath) {
+    auto& s = Nouveau(f, 100, 100);
+    auto& cible = Nouveau(g, 110, 100);
+    s.Attaque = 500;
+    cible.Defense = 0;
+    cible.Vie = 40;
+    const int32_t mortsFief = m.Etat().Fiefs(g).NombreMorts;
+    ostra::Hasard::Scripter({0.5f, 0.5f});
+    ModCombat::Frapper_Perso(s, cible, true);
+    ASSERT_FALSE(cible.Vivant());
+    EXPECT_EQ(cible.Morts, 1);
+    EXPECT_EQ(m.Etat().Fiefs(g).NombreMorts, mortsFief + 1);
+    EXPECT_DOUBLE_EQ(cible.DureeRessurection, 100);
+    EXPECT_DOUBLE_EQ(cible.Vie, 0);
+    EXPECT_EQ(cible.Action, ActionsPerso::Inactif);
+}
 
 TEST_F(CombatTest, AKillIsCountedAndPaysTheStrikersBounty) {
     auto& s = Nouveau(f, 100, 100);
@@ -436,7 +455,7 @@ TEST_F(CombatTest, KillingASummonedCreatureAtFullVitalityTurnsTheKillerOnItsMast
             EXPECT_EQ(s.Action, ActionsPerso::AllerA);
             continue;
         }
-        if (!joint.empty()) GTEST_SKIP() << joint;
+        ASSERT_TRUE(joint.empty()) << joint;
         EXPECT_EQ(s.Action, ActionsPerso::AttaquerPerso);
         EXPECT_EQ(s.IndicePerso, maitre.Numero);
         EXPECT_FALSE(s.Definir_Commentaires().empty());

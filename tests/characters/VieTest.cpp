@@ -316,3 +316,34 @@ TEST_F(VieTest, TheFastPassRegainsAttackAndDefence) {
 }
 
 }  // namespace
+
+namespace {
+
+// Vitality: the character's own vitality lowered by each of life, energy and morale running low (by
+// 0.45 below a tenth, 0.25 below a quarter, 0.125 below a half; magic does not count), never below
+// 0.1; a dead character has none. Values by hand with maxima of 100 and a vitality of 1.
+TEST_F(VieTest, VitalityFallsWithLifeEnergyAndMoraleRunningLow) {
+    struct Cas {
+        double vie, energie, moral, magie;
+        double vitalite;
+    };
+    for (const Cas c : {Cas{100, 100, 100, 0, 1}, Cas{50, 50, 50, 100, 1}, Cas{49.9, 100, 100, 100, 0.875},
+                        Cas{24.9, 100, 100, 100, 0.75}, Cas{9.9, 100, 100, 100, 0.55}, Cas{100, 10, 100, 100, 0.75},
+                        Cas{100, 100, 9, 100, 0.55}, Cas{9, 9, 9, 100, 0.1}, Cas{40, 20, 100, 0, 0.625}}) {
+        SCOPED_TRACE(testing::Message() << c.vie << " " << c.energie << " " << c.moral);
+        p.MaxVie = p.MaxEnergie = p.MaxMoral = p.MaxMagie = 100;
+        p.Actualiser_Bonus();
+        p.BonusVitalite = 1;
+        p.Vie = c.vie;
+        p.Energie = c.energie;
+        p.Moral = c.moral;
+        p.Magie = c.magie;
+        p.Calculer_Vitalite();
+        EXPECT_DOUBLE_EQ(p.Vitalite, c.vitalite);
+    }
+    p.Vie = 0;
+    p.Calculer_Vitalite();
+    EXPECT_DOUBLE_EQ(p.Vitalite, 0);
+}
+
+}  // namespace

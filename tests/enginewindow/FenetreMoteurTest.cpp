@@ -81,6 +81,7 @@ TEST(CadreAjuste, LetterboxGeometry) {
              {1024, 768, 800, 600, {0, 0, 800, 600}},         // smaller screen
              {1280, 1024, 1920, 1080, {285, 0, 1635, 1080}},  // 1350 wide
              {1000, 3, 10, 10, {0, 5, 10, 5}},                // rounds to nothing high
+             {1000, 333, 1024, 1024, {0, 341, 1024, 682}},    // 340.992 high rounds to 341; the odd bar below
          }) {
         EXPECT_EQ(CadreAjuste(c.sl, c.sh, c.el, c.eh), c.attendu) << c.sl << "x" << c.sh << " in " << c.el << "x" << c.eh;
     }

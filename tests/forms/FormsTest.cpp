@@ -333,3 +333,42 @@ TEST_F(Boxes, AFormGrabbedToPngHasItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Removing an entry above the chosen one keeps the same entry chosen (its index moves up); removing
+// the chosen one leaves nothing chosen.
+TEST_F(Lists, RemovingAnEntryAboveTheChosenOneKeepsItChosen) {
+    auto& f = ostra::forms::Formulaires::Load<FrmDemo>();
+    auto& l = f.LstPersos;
+    l.Clear();
+    for (const char* n : {"Aldric", "Brune", "Cyrille", "Dorian"}) l.AddItem(n);
+    l.SetListIndex(2);
+    l.RemoveItem(0);
+    EXPECT_EQ(l.ListIndex(), 1);
+    EXPECT_EQ(l.List(l.ListIndex()), "Cyrille");
+    l.RemoveItem(2);  // below: unchanged
+    EXPECT_EQ(l.List(l.ListIndex()), "Cyrille");
+    l.RemoveItem(1);
+    EXPECT_EQ(l.ListIndex(), -1);
+}
+
+// A drop-down list (style 2) takes only a text of its list; a drop-down with an edit field takes any.
+TEST_F(Lists, ADropDownListRefusesATextNotInItsList) {
+    auto& f = ostra::forms::Formulaires::Load<FrmDemo>();
+    auto& c = f.CboLangue;
+    c.Clear();
+    c.AddItem("Français");
+    c.AddItem("English");
+    c.SetStyle(2);
+    c.SetText("English");
+    EXPECT_EQ(c.ListIndex(), 1);
+    EXPECT_THROW(c.SetText("Deutsch"), std::invalid_argument);
+    EXPECT_EQ(c.ListIndex(), 1);
+    c.SetStyle(0);
+    c.SetText("Deutsch");
+    EXPECT_EQ(c.ListIndex(), -1);
+    EXPECT_EQ(c.Text(), "Deutsch");
+}
+
+}  // namespace

@@ -129,6 +129,15 @@ TEST(StartUpOrder, AReorderingThatBreaksARuleIsCaught) {
     EXPECT_EQ(ModMain::PremiereFauteOrdre(table), "règles, étape 0, et noms: Jeu");
 }
 
+// An item that needs what it creates itself is a fault: what it needs must exist before it starts.
+TEST(StartUpOrder, AnItemNeedingWhatItCreatesItselfIsCaught) {
+    std::vector<ModMain::ElementDemarrage> table = {
+        {0, "préparation", {"FichierIni"}, {}, nullptr},
+        {1, "étape un", {"Monde"}, {"FichierIni", "Monde"}, nullptr},
+    };
+    EXPECT_EQ(ModMain::PremiereFauteOrdre(table), "étape un: Monde");
+}
+
 // Names, sizes and dates of every file of the folder.
 std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> Instantane(
     const std::filesystem::path& racine) {

@@ -19,6 +19,9 @@ namespace {
 
 TEST(StartMenu, WithAnEmptyRosterOnlyCreateOptionsAndQuitAreEnabled) {
     Demarrage d;
+    for (const auto& f : std::filesystem::directory_iterator(d.Dossier().Racine() / "Sauvegardes" / "Personnages")) {
+        std::filesystem::remove(f.path());
+    }
     FenetresForms f;
     ModMain::Main(f);
     auto& menu = *Formulaires::SiCharge<FrmChargement>();
@@ -83,7 +86,8 @@ TEST(StartMenu, ChoicesNotBuiltYetSayWhatIsMissing) {
     ostra::forms::Clic("MDIFrmMain.MenuAideResume");
     ostra::forms::Clic("FrmChargement.CmdChoix(2)");  // disabled: nothing
     ASSERT_EQ(d.Dialogues().appels.size(), 2u);
-    EXPECT_NE(d.Dialogues().appels[0].texte.find("Créer un personnage"), std::string::npos);
+    // The first choice takes the caption of the set-up screen's new-character tab.
+    EXPECT_NE(d.Dialogues().appels[0].texte.find("Nouveau personnage"), std::string::npos);
     EXPECT_NE(d.Dialogues().appels[1].texte.find("le document de résumé"), std::string::npos);
     EXPECT_FALSE(ostra::forms::ProgrammeTermine());
 }

@@ -251,6 +251,14 @@ TEST(TramesENet, MalformedFramesAreRefused) {
     tropDeJoueurs[1] = static_cast<char>(ostra::kJoueursMax + 1);
     EXPECT_FALSE(Decoder(tropDeJoueurs));
     EXPECT_FALSE(Decoder(std::string(1, '\x63')));  // unknown type
+    // A whole list of 64 players is read; one of 65 real entries is refused for its count alone.
+    Trame pleine;
+    pleine.type = Type::Liste;
+    for (int32_t i = 0; i < ostra::kJoueursMax; ++i) pleine.joueurs.push_back({2000 + i, "J" + std::to_string(i), 0});
+    ASSERT_TRUE(Decoder(Encoder(pleine)));
+    EXPECT_EQ(Decoder(Encoder(pleine))->joueurs.size(), static_cast<size_t>(ostra::kJoueursMax));
+    pleine.joueurs.push_back({9999, "De trop", 0});
+    EXPECT_FALSE(Decoder(Encoder(pleine)));
 
     Trame donnees;
     donnees.type = Type::Donnees;

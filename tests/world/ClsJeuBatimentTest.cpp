@@ -98,7 +98,7 @@ TEST(ClsJeuBatiment, LayingScalesLifeAndStockByTheBuildersSkillAndPaysThePrice) 
         EXPECT_EQ(p.DirectionY, p.EntreeY(maison));
         EXPECT_DOUBLE_EQ(p.Definir_Argent(), 80);
         EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 40);
-        if (!joint.empty()) GTEST_SKIP() << joint;
+        ASSERT_TRUE(joint.empty()) << joint;
     }
 }
 
@@ -118,7 +118,7 @@ TEST(ClsJeuBatiment, LayingOverACompletedBuildingRefundsItFirst) {
     EXPECT_EQ(maison.TypeBatiment, kBucheron);
     EXPECT_FALSE(maison.Construit);
     EXPECT_DOUBLE_EQ(maison.Vie, 18);
-    if (!joint.empty()) GTEST_SKIP() << joint;
+    ASSERT_TRUE(joint.empty()) << joint;
 }
 
 TEST(ClsJeuBatiment, DemolitionRefundsHalfThePriceScaledByLife) {
@@ -251,7 +251,7 @@ TEST(ClsJeuBatiment, ACompletedMarketJoinsItsTeamsLists) {
     maison.Vie = 36;
     const std::string joint = JusquAuJointNonConstruit([&] { maison.Definir_Vie(400); });
     EXPECT_TRUE(maison.Construit);
-    if (!joint.empty()) GTEST_SKIP() << joint;
+    ASSERT_TRUE(joint.empty()) << joint;
     EXPECT_EQ(w.m.Etat().Fiefs(0).Marches.Count(), 1);
     maison.Definir_Vie(0);
     EXPECT_EQ(w.m.Etat().Fiefs(0).Marches.Count(), 0);
@@ -497,7 +497,7 @@ TEST(ClsJeuBatiment, RevivalBringsBackHalfTheLifeForItsPrice) {
     temple.MaxStock = 5;
     temple.Definir_Stock(2);
     const std::string joint = JusquAuJointNonConstruit([&] { temple.Service_Utiliser(p, w.P(), 0, false); });
-    if (!joint.empty()) GTEST_SKIP() << joint;
+    ASSERT_TRUE(joint.empty()) << joint;
     EXPECT_DOUBLE_EQ(p.Vie, 0.5 * p.Definir_MaxVie());
     EXPECT_DOUBLE_EQ(temple.Definir_Stock(), 1);
     EXPECT_DOUBLE_EQ(p.Definir_Argent(), 50);

@@ -236,7 +236,7 @@ TEST_F(CommerceTest, ChangerEmpereur) {
         m.Etat().IndiceDernierPerso = n;
         fief.Empereur_Changer(n, true);
     } catch (const ostra::NonConstruit& e) {
-        GTEST_SKIP() << e.what();
+        FAIL() << e.what();
     }
     EXPECT_EQ(fief.Empereur, n);
     EXPECT_TRUE(perso.Empereur);
@@ -311,7 +311,7 @@ TEST_F(FiefTest, EntretienDeChaqueFief) {
     try {
         ModIA::Actualiser_Fiefs();
     } catch (const ostra::NonConstruit& e) {
-        GTEST_SKIP() << e.what();
+        FAIL() << e.what();
     }
     EXPECT_EQ(fief.Argent, 0);
     EXPECT_NEAR(chateau.Vie, 900.1, 1e-9);
@@ -323,7 +323,7 @@ TEST_F(CommerceTest, VendreLaSelection) {
     try {
         fief.Vendre_ObjetsSelectionnees(perso, m.Parametres());
     } catch (const ostra::NonConstruit& e) {
-        GTEST_SKIP() << e.what();
+        FAIL() << e.what();
     }
     EXPECT_EQ(fief.Argent, 10);
 }

@@ -80,7 +80,7 @@ TEST(EtatJeu, AjouterPersoTiesTheNewCharactersSlots) {
     ASSERT_EQ(e.Persos.Nombre(), 2);
     EXPECT_EQ(e.Maisons(1).Numero, 1);
     EXPECT_EQ(e.Maisons(1).Vie, 0);
-    if (n < 0) GTEST_SKIP() << "a character cannot be initialised yet";
+    ASSERT_GE(n, 0) << "a character cannot be initialised";
     EXPECT_EQ(n, 1);
     EXPECT_EQ(e.Persos(1).Numero, 1);
     EXPECT_EQ(e.Persos(1).NumeroChef, -1);
@@ -105,7 +105,7 @@ TEST(EtatJeu, AjouterPersoPlacesAJoiningPlayerOnlyInAConfrontation) {
         const int32_t n = AjouterPersoOuPasser(c.joueur);
         if (n < 0) {
             ostra::Hasard::Reinitialiser();
-            GTEST_SKIP() << "a character cannot be initialised yet";
+            FAIL() << "a character cannot be initialised";
         }
         auto& p = e.Persos(n);
         const size_t restants = ostra::Hasard::TiragesScriptesRestants();
@@ -145,14 +145,7 @@ TEST(EtatJeu, RetirerPersosJoueurKillsThemAndKeepsTheirSlots) {
     const int32_t b = m.Perso(0, 96, 64);
     const int32_t c = m.Perso(0, 128, 64);
     e.Persos(a).Joueur = e.Persos(c).Joueur = 2;
-    try {
-        ModCapacitesSpe::Retirer_Persos_Joueur(2);
-    } catch (const ostra::NonConstruit& err) {
-        // The first character was retired up to its death, which waits for the rules of death.
-        EXPECT_EQ(e.Persos(a).Joueur, 0);
-        EXPECT_TRUE(e.Persos(a).Invocation());
-        GTEST_SKIP() << err.what();
-    }
+    ModCapacitesSpe::Retirer_Persos_Joueur(2);
     for (int32_t i : {a, c}) {
         EXPECT_EQ(e.Persos(i).Joueur, 0);
         EXPECT_TRUE(e.Persos(i).Invocation());

@@ -94,6 +94,7 @@ Ok DatePart("yyyy", #3/15/2023#) = 2023 And DatePart("q", #3/15/2023#) = 1 And D
 Ok DatePart("w", #1/1/2000#) = 7 And DatePart("ww", #1/1/2000#) = 1 And DatePart("ww", #12/31/2000#) = 54, "weeks, first of January"
 Ok DatePart("ww", #1/1/2021#, vbMonday, vbFirstFourDays) = 53 And DatePart("ww", #1/4/2021#, vbMonday, vbFirstFourDays) = 1, "four days"
 Ok DatePart("ww", #12/31/2024#, vbMonday, vbFirstFourDays) = 1, "late December in week 1"
+Ok DatePart("ww", #1/1/2015#, vbMonday, vbFirstFourDays) = 1 And DatePart("ww", #1/1/2016#, vbMonday, vbFirstFourDays) = 53, "a first week of exactly four days counts"
 Ok DatePart("ww", #1/1/2000#, vbSunday, vbFirstFullWeek) = 52 And DatePart("ww", #1/2/2000#, vbSunday, vbFirstFullWeek) = 1, "full weeks"
 
 x = #1/5/2000 3:04:05 PM#

@@ -1,0 +1,57 @@
+// The set-up settings file's tables on arbitrary bytes: they are read whole or refused with the game's
+// message, never out of range, and every getter either answers from its table or refuses.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "config/ClsFicINI.h"
+#include "config/ReglagesPartie.h"
+
+namespace fs = std::filesystem;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static fs::path racine = [] {
+        auto r = fs::temp_directory_path() / ("ostravane-fuzz-partie-" + std::to_string(::getpid()));
+        fs::create_directories(r / "Donnees");
+        std::ofstream(r / "Donnees.ini") << "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n";
+        ostra::DefinirDossierProgramme(r);
+        return r;
+    }();
+    {
+        std::ofstream(racine / "Donnees" / "Partie.ini", std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    ClsFicINI::ViderCache();
+    ClsFicINI ini;
+    ReglagesPartie::Lecteur donnees(ini), langue(ini);
+    ReglagesPartie r;
+    auto essayer = [](auto&& f) {
+        try {
+            f();
+        } catch (const ostra::ErreurFatale&) {
+        }
+    };
+    donnees.Pointer(ini.Chemin + "Partie", "Monde");
+    essayer([&] { r.LireTailles(donnees, langue); });
+    essayer([&] { r.LireRessources(donnees, langue); });
+    essayer([&] { r.LireDifficultes(donnees, langue); });
+    donnees.Section("Resurrections_Nombre");
+    essayer([&] { r.LireResurrectionsNombre(donnees, langue); });
+    donnees.Section("Resurrections_Vitesse");
+    essayer([&] { r.LireResurrectionsVitesse(donnees, langue); });
+    if (r.TaillesLargeur.size() != r.NomsTailles.size() || r.TaillesFiefs.size() != r.TaillesHauteur.size()) {
+        std::abort();
+    }
+    for (int position : {-1, 0, 1, 5, 1000}) {
+        essayer([&] { r.BonusXP(position); });
+        essayer([&] { r.CoefVieChateaux(position); });
+        essayer([&] { r.ResurrectionsNombre(position); });
+        essayer([&] { r.ResurrectionsVitesse(position); });
+    }
+    return 0;
+}

@@ -1,0 +1,363 @@
+#pragma once
+// The game set-up screen: the game-mode tabs with their panels (campaigns, world, fiefs, armies, world
+// list, two players, network lobby) on the left, the character roster on the right, the back and play
+// buttons below. Its Load captions every control, fills every list and restores the player's last
+// choices from the settings file "Partie"; its Unload writes them back. It stays loaded, hidden while
+// a game runs.
+//
+// The parts of the screen whose behaviour comes later are named seams: reached during the load or by
+// a player, they log once and show which part waits on the screen's notice line (LblNonConstruit);
+// the ones no shipped path reaches throw ostra::NonConstruit.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/FileListBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/Slider.h"
+#include "platform/forms/TabStrip.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
+
+class ClsFicINI;
+struct ChoixPartie;
+
+class FrmParam : public ostra::forms::Form {
+public:
+    FrmParam();
+    ~FrmParam() override;
+
+    // Roster switches (yes at the end of the load) and the selection count.
+    bool ChargerPerso = false;
+    bool EnregistrerPerso = false;
+    int16_t NombrePersonnages = 0;
+
+    // Texts kept from the language file for later messages and labels.
+    std::vector<std::string> TextesErreurNom;
+    std::string TexteMode2JImpossible, TexteMode2JActive, TexteMode2JDesActive;
+    std::string TexteTitreMode2J, TexteMessageMode2J;
+    std::string TexteReseauClient, TexteReseauServeur;
+
+    int16_t EtapeAnimation = 0;
+    bool IAScriptsDisponibles = true;
+    int16_t IndiceDernierScenario = 0;
+    int16_t IndiceDernierMonde = 0;
+    int16_t IndiceDernierePartie = 0;
+
+    // The chosen difficulty's and resurrection choices' table entries. Nothing chosen stops the game
+    // with the message naming the settings file and the key.
+    int32_t BonusXP() const;
+    float CoefVieChateaux() const;
+    int16_t Definir_Resurrections_Nombre() const;
+    float Definir_Resurrections_Vitesse() const;
+
+    // The play button and the main window's start entry follow whether a game can start.
+    void Actualiser_Bouton_Commencer();
+    // Starts a game.
+    void CmdCommencer_Click();
+    // Loads the chosen predefined map into the world (asked by the world building only).
+    void CmdChargerCarte_Click();
+    // Refills the roster list from the character folder.
+    void Actualiser_Liste_Persos();
+    void LstPerso_Click();
+    void Actualiser_Liste_Campagnes();
+    void Actualiser_Liste_Mondes();
+    // The choices as the unload writes them (also what tests compare).
+    ChoixPartie Choix() const;
+    // The notices of the parts not built yet, as the notice line shows them.
+    const std::vector<std::string>& NonConstruits() const { return manques_; }
+
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+    using TabStrip = ostra::forms::TabStrip;
+    using Frame = ostra::forms::Frame;
+    using Label = ostra::forms::Label;
+    using ComboBox = ostra::forms::ComboBox;
+    using ListBox = ostra::forms::ListBox;
+    using FileListBox = ostra::forms::FileListBox;
+    using Slider = ostra::forms::Slider;
+    using CheckBox = ostra::forms::CheckBox;
+    using OptionButton = ostra::forms::OptionButton;
+    using CommandButton = ostra::forms::CommandButton;
+    using TextBox = ostra::forms::TextBox;
+    using Image = ostra::forms::Image;
+    using PictureBox = ostra::forms::PictureBox;
+    template <class T>
+    using Tableau = ostra::forms::Tableau<T>;
+
+    // Game-mode tabs: the eight-tab strip (network on) and its six-tab mirror.
+    TabStrip& TabStripMonde;
+    TabStrip& TabStripMonde2;
+
+    // Campaigns.
+    Frame& FrameCampagnes;
+    ListBox& LstCampagnes;
+    Label& LblCampagneDescription;
+    Frame& FrameScenarioCampagnes;
+    ListBox& LstCampagnesScenarios;
+    Label& LblCampagnesScenariosDescription;
+
+    // World.
+    Frame& FrameMonde;
+    Tableau<OptionButton> OptionCarte;
+    Frame& FrameCarteGeneree;
+    Label& Label16;
+    ComboBox& ComboTaille;
+    Label& Label1;
+    Slider& SliderLargeurCarte;
+    Label& LblLargeurCarte;
+    Label& Label2;
+    Slider& SliderHauteurCarte;
+    Label& LblHauteurCarte;
+    Label& Label4;
+    Slider& SliderNombreArbres;
+    Label& LblNombreArbres;
+    Label& Label8;
+    ComboBox& ComboTerrain;
+    Label& Label18;
+    ComboBox& ComboRessources;
+    Frame& FrameCarteCharger;
+    ListBox& LstCartes;
+    Image& ImgCarte;
+    Label& LblCarteDescription;
+    CommandButton& CmdChargerCarte;
+    Label& Label36;
+    ComboBox& ComboRessourcesDepart;
+    Label& Label24;
+    ComboBox& ComboEpoque;
+    Label& Label37;
+    ComboBox& ComboVitesseEpoque;
+    Label& Label33;
+    ComboBox& ComboDifficulte;
+    Label& Label38;
+    Label& Label39;
+    Tableau<ComboBox> ComboResurrections;
+
+    // Fiefs: the header, then one row per possible fief (row 0 by design, the others made by the load).
+    Frame& FrameFiefs;
+    Label& Label5;
+    Slider& SliderFiefs;
+    Label& LblFiefs;
+    CheckBox& CheckEquilibreFiefs;
+    Label& Label6;
+    Label& Label7;
+    Label& Label21;
+    Label& Label26;
+    Tableau<Label> LblNumeroFief;
+    Tableau<Slider> SliderVillageois;
+    Tableau<Label> LblVillageois;
+    Tableau<ComboBox> ComboPeuple;
+    Tableau<ComboBox> ComboEquipe;
+    Label& Label3;
+    Label& LblTotalVillageois;
+
+    // Armies (0 allied, 1 opposing).
+    Frame& FrameArmees;
+    Tableau<Frame> FrameArmee;
+    Tableau<Label> Label35;
+    Tableau<Label> Label20;
+    Tableau<Slider> SliderNombreSoldats;
+    Tableau<Label> LblNombreSoldats;
+    Tableau<Label> Label23;
+    Tableau<ComboBox> ComboArmee;
+    Tableau<CheckBox> CheckEquipementArmee;
+    Tableau<ListBox> LstObjets;
+
+    // Scenarios and saved worlds.
+    Frame& FrameChargerMonde;
+    ListBox& LstMonde;
+    FileListBox& FileMonde;
+    Image& ImgApercu;
+    Label& LblDescriptionMonde;
+
+    // Two players.
+    Frame& FrameMode2Joueurs;
+    CheckBox& CheckJouera2;
+    CheckBox& CheckMaintenirEcransSepares;
+    Tableau<Frame> Frame8;
+    Tableau<ComboBox> ComboNomJoueur;
+    ListBox& List1;
+    ListBox& List2;
+    Label& LblSelectionner2Personnages;
+    Label& LblMode2J;
+
+    // Network lobby.
+    Frame& FrameServeur;
+    Label& Label43;
+    Label& LblAdresseINet;
+    Label& Label30;
+    TextBox& TxtNomSession;
+    Label& Label29;
+    Slider& SliderNombreJoueurs;
+    Label& LblNombreJoueurs;
+    CommandButton& CmdCreerServeur;
+    CommandButton& CmdFermerServeur;
+    Frame& FrameClient;
+    Label& Label42;
+    TextBox& TxtNumeroIPServeur;
+    ListBox& LstParties;
+    CommandButton& CmdRafraichirParties;
+    CommandButton& CmdConnecter;
+    CommandButton& CmdDeconnecter;
+    Frame& FrameReseau;
+    Label& Label28;
+    TextBox& TxtNomJoueur;
+    Label& Label40;
+    Label& LblAdresseIP;
+    Label& Label41;
+    TextBox& TxtNumeroPort;
+    Label& Label27;
+    ListBox& LstServices;
+    Frame& FrameInfoReseau;
+    Label& Label44;
+    Label& Label45;
+    Frame& Frame3;
+    ListBox& LstJoueurs;
+    CommandButton& CmdRafraichirJoueurs;
+    Frame& Frame2;
+    Label& LblDetailPartie;
+    ListBox& LstMessagesInfos;
+    Label& Label32;
+    TextBox& TxtMessage;
+    CommandButton& CmdEnvoyerMessage;
+    Label& LblReseau;
+
+    // Roster: tabs, creation panel.
+    TabStrip& TabStripPersonnage;
+    Frame& FrameNouveauPersonnage;
+    Frame& FrameNomPersonnage;
+    Label& LblErreurNom;
+    TextBox& TxtNomPerso;
+    Frame& FrameRacePersonnage;
+    ListBox& LstRaces;
+    CommandButton& CmdInfoRace;
+    TextBox& TxtRaceDecription;
+    Frame& FrameSexePersonnage;
+    Tableau<OptionButton> OptionSexe;
+    Label& LblRestictionSexe;
+    Frame& FrameValidationPersonnage;
+    CommandButton& CmdCreerPerso;
+    Frame& FrameGenerationPersonnage;
+    Tableau<CommandButton> CmdGenererPersos;
+
+    // Roster: load panel.
+    Frame& FrameChargerPersonnage;
+    ListBox& LstPerso;
+    FileListBox& FilePerso;
+    Label& LblNombrePersos;
+    CommandButton& CmdSupprimerPerso;
+    Frame& FramePersonnage;
+    Label& LblNom;
+    Label& LblMetier;
+    Label& Label19;
+    Label& LblNiveau;
+    Label& Label22;
+    Label& LblNivPlus;
+    Label& LblEquipePerso;
+    ComboBox& ComboEquipePerso;
+    Label& Label34;
+    Label& LblPeuple;
+    Label& Label31;
+    Label& LblRace;
+    Label& Label17;
+    Label& LblSexe;
+    Label& Label10;
+    Label& LblVie;
+    Label& Label11;
+    Label& LblEnergie;
+    Label& Label13;
+    Label& LblMagie;
+    Label& Label12;
+    Label& LblMoral;
+    Label& Label14;
+    Label& LblAttaque;
+    Label& Label15;
+    Label& LblDefense;
+    PictureBox& PicCadreApparence;
+    Image& ImgApparence;
+    TabStrip& TabStripFichiers;
+    Tableau<OptionButton> OptionApparence;
+    CommandButton& CmdApparence;
+    FileListBox& FileApparence;
+    Tableau<OptionButton> OptionIAScript;
+    FileListBox& FileIA;
+    FileListBox& FileIAScript;
+    TabStrip& TabStripCompBest;
+    ListBox& LstCompetences;
+    ListBox& LstBestiaire;
+    ListBox& LstPointsTalents;
+    ListBox& LstTalents;
+
+    // Buttons of the screen, its notice line and its timer.
+    CommandButton& CmdRetour;
+    CommandButton& CmdCommencer;
+    Label& LblNonConstruit;
+    ostra::forms::Timer& TimerApparence;
+
+private:
+    void Construire();
+    void ConstruireMonde();
+    void ConstruireFiefsArmees();
+    void ConstruireListes();
+    void ConstruireReseau();
+    void ConstruireRoster();
+    void Lier();
+
+    // Runs a handler from code as the layer would (recorded among the events).
+    void Lancer(ostra::forms::Controle& c, const char* evenement, const ostra::forms::Evenement& h);
+    void LancerChange(Slider& s) { Lancer(s, "Change", s.Change); }
+    void LancerClick(ostra::forms::Controle& c) { Lancer(c, "Click", c.Click); }
+
+    // A part not built yet, reached by the load or the player: logged once and listed on the notice line.
+    void Manque(const std::string& quoi, const std::string& attend);
+
+    // Load steps.
+    void ChargerTextes(ClsFicINI& ini);
+    void ChargerFiefs(ClsFicINI& donnees);
+    void ChargerMonde(ClsFicINI& donnees, ClsFicINI& langue);
+    void ChargerArmees(ClsFicINI& donnees);
+    void ChargerMondeRoster();
+    void ChargerPersonnages(ClsFicINI& donnees);
+    void ChargerReseau();
+    // Sets a list or combo position read from the file, leaving nothing chosen (and a log line naming
+    // file and key) when the file names a position outside the list.
+    void Positionner(ComboBox& c, int32_t position, const std::string& section, const std::string& cle);
+
+    // Handlers.
+    void TabStripMonde_Click();
+    void TabStripMonde2_Click();
+    void OptionCarte_Click(int Index);
+    void LstCartes_Click();
+    void ComboTaille_Click();
+    void SliderLargeurCarte_Change();
+    void SliderHauteurCarte_Change();
+    void SliderNombreArbres_Change();
+    void SliderFiefs_Change();
+    void SliderVillageois_Change(int Index);
+    void CheckEquilibreFiefs_Click();
+    void SliderNombreSoldats_Change(int Index);
+    void CheckEquipementArmee_Click(int Index);
+    void CheckJouera2_Click();
+    void CheckMaintenirEcransSepares_Click();
+    void ComboNomJoueur_Click(int Index);
+    void Actualiser_Listes_Joueurs();
+    void TabStripPersonnage_Click();
+    void Afficher_Perso();
+    void CmdRetour_Click();
+    void TimerApparence_Timer();
+    std::string CleOnglet() const;
+
+    std::vector<std::string> manques_;
+    std::vector<std::string> quoi_;
+    std::string texteAleatoire_;
+};

@@ -1,0 +1,485 @@
+// The set-up screen's handlers: the game-mode tabs and the world, fief and army panels, the two-player
+// panel, the roster's list and tabs, the play rule, the back button; and the seams of what comes later.
+#include <algorithm>
+
+#include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "config/ClsJeuParam.h"
+#include "config/ReglagesPartie.h"
+#include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "frontend/FrmChargement.h"
+#include "frontend/FrmParam.h"
+#include "frontend/MDIFrmMain.h"
+#include "net/ClsComReseau.h"
+#include "platform/forms/Formulaires.h"
+
+using namespace ostra::forms;
+
+namespace {
+
+EtatJeu& E() { return ostra::Etat(); }
+
+constexpr uint32_t kFondFenetre = 0xFFFFFF;
+constexpr uint32_t kTexteGrise = 0x808080;
+constexpr uint32_t kFaceBouton = 0xC0C0C0;
+constexpr uint32_t kVert = 0x00C000;
+
+const ReglagesPartie& Tables() {
+    if (!E().FichierPartie) throw std::logic_error("FrmParam: the settings file Partie is not read yet");
+    return *E().FichierPartie;
+}
+
+}  // namespace
+
+void FrmParam::Lancer(Controle& c, const char* evenement, const Evenement& h) {
+    std::string ligne = c.Parent().Name() + "." + c.Name() + "_" + evenement;
+    if (c.Index() >= 0) ligne += "(" + std::to_string(c.Index()) + ")";
+    EnregistreurEvenements::Noter(ligne);
+    Formulaires::EntrerGestionnaire();
+    try {
+        if (h) h(c.Index());
+    } catch (...) {
+        Formulaires::SortirGestionnaire();
+        throw;
+    }
+    Formulaires::SortirGestionnaire();
+}
+
+void FrmParam::Manque(const std::string& quoi, const std::string& attend) {
+    const std::string ligne = quoi + " (attend " + attend + ")";
+    if (std::find(manques_.begin(), manques_.end(), ligne) != manques_.end()) return;
+    manques_.push_back(ligne);
+    ostra::JournaliserUneFois("Écran de préparation, pas encore disponible : " + ligne);
+    // The line names what is missing; its tooltip says what each part waits for.
+    quoi_.push_back(quoi);
+    std::string texte = "Pas encore disponible : ", detail;
+    for (size_t i = 0; i < quoi_.size(); ++i) {
+        texte += (i > 0 ? ", " : "") + quoi_[i];
+        detail += (i > 0 ? "\n" : "") + manques_[i];
+    }
+    LblNonConstruit.SetCaption(texte + ".");
+    LblNonConstruit.SetToolTipText(detail);
+}
+
+void FrmParam::Lier() {
+    TabStripMonde.Click = [this](int) { TabStripMonde_Click(); };
+    TabStripMonde2.Click = [this](int) { TabStripMonde2_Click(); };
+    for (int i = 0; i < 2; ++i) OptionCarte(i).Click = [this](int index) { OptionCarte_Click(index); };
+    LstCartes.Click = [this](int) { LstCartes_Click(); };
+    ComboTaille.Click = [this](int) { ComboTaille_Click(); };
+    ComboRessources.Click = [this](int) { ComboTaille_Click(); };
+    SliderLargeurCarte.Change = [this](int) { SliderLargeurCarte_Change(); };
+    SliderHauteurCarte.Change = [this](int) { SliderHauteurCarte_Change(); };
+    SliderNombreArbres.Change = [this](int) { SliderNombreArbres_Change(); };
+    SliderFiefs.Change = [this](int) { SliderFiefs_Change(); };
+    // Row 0's handlers are copied to the rows the load makes.
+    SliderVillageois(0).Change = [this](int index) { SliderVillageois_Change(index); };
+    CheckEquilibreFiefs.Click = [this](int) { CheckEquilibreFiefs_Click(); };
+    for (int a = 0; a < 2; ++a) {
+        SliderNombreSoldats(a).Change = [this](int index) { SliderNombreSoldats_Change(index); };
+        CheckEquipementArmee(a).Click = [this](int index) { CheckEquipementArmee_Click(index); };
+        ComboNomJoueur(a).Click = [this](int index) { ComboNomJoueur_Click(index); };
+    }
+    CheckJouera2.Click = [this](int) { CheckJouera2_Click(); };
+    CheckMaintenirEcransSepares.Click = [this](int) { CheckMaintenirEcransSepares_Click(); };
+    TabStripPersonnage.Click = [this](int) { TabStripPersonnage_Click(); };
+    LstPerso.Click = [this](int) { LstPerso_Click(); };
+    CmdRetour.Click = [this](int) { CmdRetour_Click(); };
+    CmdCommencer.Click = [this](int) { CmdCommencer_Click(); };
+    TimerApparence.TimerEvent = [this](int) { TimerApparence_Timer(); };
+
+    // What comes later: the lists of campaigns and worlds, the roster's creation, details, appearance,
+    // AI and treasures, and the network lobby.
+    auto attente = [this](Controle& c, std::string quoi, std::string attend) {
+        c.Click = [this, quoi, attend](int) { Manque(quoi, attend); };
+    };
+    const std::string listes = "les listes de campagnes et de mondes";
+    attente(LstCampagnes, "le choix d'une campagne", listes);
+    attente(LstCampagnesScenarios, "le choix d'un scénario de campagne", listes);
+    attente(LstMonde, "le choix d'un monde", listes);
+    attente(FileMonde, "la description d'un monde", listes);
+    const std::string creation = "la création de personnages";
+    TxtNomPerso.Change = [this, creation](int) { Manque("la vérification du nom", creation); };
+    attente(LstRaces, "le choix de la race", creation);
+    for (int i = 0; i < 2; ++i) attente(OptionSexe(i), "le choix du sexe", creation);
+    const std::string details = "le détail des personnages";
+    attente(TabStripFichiers, "les fichiers d'apparence et d'IA", details);
+    attente(TabStripCompBest, "les compétences, le bestiaire et les trésors", details);
+    for (int i = 0; i < 2; ++i) {
+        attente(OptionApparence(i), "le choix de l'apparence", details);
+        attente(OptionIAScript(i), "le choix de l'IA", details);
+    }
+    attente(FileApparence, "le choix de l'apparence", details);
+    attente(FileIA, "le choix de l'IA", details);
+    attente(FileIAScript, "le choix de l'IA scriptée", details);
+    attente(LstTalents, "les trésors de départ", details);
+    ComboEquipePerso.Click = [this, details](int) {
+        // Choosing the entry from code stores nothing.
+        if (ChargerPerso && EnregistrerPerso) Manque("l'équipe du personnage", details);
+    };
+    // Buttons a player presses say what is missing.
+    auto bouton = [](CommandButton& b, std::string manque) {
+        b.Click = [&b, manque](int) { PasEncoreDisponible(b.Caption(), manque); };
+    };
+    bouton(CmdCreerPerso, creation);
+    for (int i = 0; i < 3; ++i) bouton(CmdGenererPersos(i), creation);
+    bouton(CmdInfoRace, "la fenêtre des races");
+    bouton(CmdSupprimerPerso, creation);
+    bouton(CmdApparence, "la fenêtre d'apparence");
+    const std::string salon = "le salon réseau";
+    for (CommandButton* b : {&CmdCreerServeur, &CmdFermerServeur, &CmdRafraichirParties, &CmdConnecter,
+                             &CmdDeconnecter, &CmdEnvoyerMessage, &CmdRafraichirJoueurs}) {
+        bouton(*b, salon);
+    }
+    auto reseau = [this](Controle& c, std::string quoi) {
+        c.Click = [this, quoi](int) { Manque(quoi, "le salon réseau"); };
+    };
+    reseau(LstServices, "le choix de la connexion");
+    reseau(LstParties, "le choix d'une partie en réseau");
+    SliderNombreJoueurs.Change = [this](int) {
+        LblNombreJoueurs.SetCaption(ostra::EcrireEntier(SliderNombreJoueurs.Value() - 1));
+        if (E().Reseau) E().Reseau->Definir_NombreJoueurs(SliderNombreJoueurs.Value());
+    };
+    TxtNomJoueur.Change = [this](int) {
+        if (E().Reseau) E().Reseau->Definir_NomJoueur(TxtNomJoueur.Text());
+    };
+    TxtNomSession.Change = [this](int) {
+        if (E().Reseau) E().Reseau->Definir_NomSession(TxtNomSession.Text());
+    };
+    TxtNumeroPort.Change = [this](int) {
+        if (E().Reseau) E().Reseau->Definir_NumeroPort(ostra::ValEntier(TxtNumeroPort.Text()));
+    };
+    TxtNumeroIPServeur.Change = [this](int) {
+        if (E().Reseau) E().Reseau->Definir_NumeroIPServeur(TxtNumeroIPServeur.Text());
+    };
+}
+
+// Getters of the difficulty and resurrection tables.
+int32_t FrmParam::BonusXP() const { return Tables().BonusXP(ComboDifficulte.ListIndex()); }
+float FrmParam::CoefVieChateaux() const { return Tables().CoefVieChateaux(ComboDifficulte.ListIndex()); }
+int16_t FrmParam::Definir_Resurrections_Nombre() const {
+    return Tables().ResurrectionsNombre(ComboResurrections(0).ListIndex());
+}
+float FrmParam::Definir_Resurrections_Vitesse() const {
+    return Tables().ResurrectionsVitesse(ComboResurrections(1).ListIndex());
+}
+
+std::string FrmParam::CleOnglet() const {
+    const int n = TabStripMonde.SelectedItem();
+    return n >= 1 ? TabStripMonde.Key(n) : std::string();
+}
+
+void FrmParam::TabStripMonde_Click() {
+    auto& e = E();
+    const std::string cle = CleOnglet();
+    const bool reseauActif = e.Reseau != nullptr && e.Reseau->Definir_Actif();
+    if (!reseauActif && (cle == "CreerServeur" || cle == "RejoindrePartie")) {
+        TabStripMonde.SetSelectedItem(TabStripMonde.IndexDe("Campagnes"));
+        return;
+    }
+    const int p = TabStripMonde.SelectedItem() - 1;
+    FrameCampagnes.SetVisible(cle == "Campagnes");
+    FrameMonde.SetVisible(cle == "NouveauMonde" || cle == "NouvelleBataille");
+    FrameFiefs.SetVisible(cle == "NouveauMonde");
+    FrameArmees.SetVisible(cle == "NouvelleBataille");
+    if (cle == "NouveauMonde") {
+        OptionCarte(1).SetEnabled(true);
+    } else if (cle == "NouvelleBataille") {
+        // A battlefield is always generated.
+        if (OptionCarte(0).Value()) {
+            Lancer(OptionCarte(0), "Click", OptionCarte(0).Click);
+        } else {
+            OptionCarte(0).SetValue(true);
+        }
+        OptionCarte(1).SetEnabled(false);
+    }
+    const bool listeMondes = cle == "ChargerScenario" || cle == "ChargerMonde";
+    FrameChargerMonde.SetVisible(listeMondes);
+    if (auto* mdi = Formulaires::SiCharge<MDIFrmMain>()) {
+        for (const char* nom : {"MenuMondeRenommer", "MenuMondeCommentaires", "MenuMondeEditer", "MenuMondeSupprimer"}) {
+            mdi->Entree(nom).SetEnabled(listeMondes);
+        }
+        if (listeMondes) mdi->Entree("MenuMondeEditer").SetVisible(cle == "ChargerScenario");
+    }
+    if (listeMondes) Actualiser_Liste_Mondes();
+    FrameMode2Joueurs.SetVisible(cle == "Mode2Joueurs");
+    FrameServeur.SetVisible(cle == "CreerServeur");
+    FrameClient.SetVisible(cle == "RejoindrePartie");
+    FrameReseau.SetVisible(cle == "CreerServeur" || cle == "RejoindrePartie");
+    FrameInfoReseau.SetVisible(cle == "CreerServeur" || cle == "RejoindrePartie");
+    if (p > 0 && p < 5) {
+        IndiceDernierePartie = static_cast<int16_t>(p);
+        if (e.Partie) {
+            e.Partie->IndiceMode = static_cast<int16_t>(p);
+            const bool choisi = cle == "ChargerScenario" || (cle == "ChargerMonde" && LstMonde.ListIndex() >= 0);
+            e.Partie->FichierSauvegarde = choisi ? LstMonde.Text() : std::string();
+        }
+    }
+    Actualiser_Bouton_Commencer();
+}
+
+void FrmParam::TabStripMonde2_Click() {
+    const int n = TabStripMonde2.SelectedItem();
+    if (n >= 1 && n <= TabStripMonde.Count()) TabStripMonde.SetSelectedItem(n);
+}
+
+void FrmParam::OptionCarte_Click(int Index) {
+    if (Index == 0) {
+        FrameCarteGeneree.SetVisible(true);
+        FrameCarteCharger.SetVisible(false);
+        SliderFiefs.SetEnabled(true);
+        LblFiefs.SetBackStyle(1);
+        LblFiefs.SetBackColor(kFondFenetre);
+    } else {
+        FrameCarteGeneree.SetVisible(false);
+        FrameCarteCharger.SetVisible(true);
+        LancerClick(LstCartes);
+    }
+}
+
+void FrmParam::LstCartes_Click() {
+    if (LstCartes.ListIndex() < 0 && LstCartes.ListCount() > 0) {
+        LstCartes.SetListIndex(0);
+        return;
+    }
+    // The preview, the description and the castle count come from the map library.
+    Manque("les cartes prédéfinies", "la bibliothèque de cartes ClsJeuCartes");
+}
+
+void FrmParam::CmdChargerCarte_Click() {
+    ostra::PasEncoreConstruit("FrmParam::CmdChargerCarte_Click", "la bibliothèque de cartes ClsJeuCartes");
+}
+
+void FrmParam::ComboTaille_Click() {
+    const auto& t = Tables();
+    // Nothing while the screen is still being built.
+    if (t.TaillesFiefs.empty() || LblNumeroFief.Count() < t.TaillesFiefs[0]) return;
+    const int ressource = ComboRessources.ListIndex();
+    if (ressource < 0) return;
+    const int taille = ComboTaille.ListIndex();
+    if (taille < 0 || static_cast<size_t>(taille) >= t.TaillesLargeur.size()) {
+        ostra::Fatale(ReglagesPartie::MessageHorsTable("Monde", "TailleChoisie", taille, t.TaillesLargeur.size()),
+                      ostra::TitreJeu);
+    }
+    if (static_cast<size_t>(ressource) >= t.RessourcesMultiplicateurs.size()) {
+        ostra::Fatale(ReglagesPartie::MessageHorsTable("Monde", "RessourceChoisie", ressource,
+                                                       t.RessourcesMultiplicateurs.size()),
+                      ostra::TitreJeu);
+    }
+    const auto i = static_cast<size_t>(taille);
+    SliderLargeurCarte.SetValue(t.TaillesLargeur[i]);
+    SliderHauteurCarte.SetValue(t.TaillesHauteur[i]);
+    SliderNombreArbres.SetValue(ostra::VersEntier32(
+        static_cast<double>(t.TaillesRessources[i]) * t.RessourcesMultiplicateurs[static_cast<size_t>(ressource)]));
+    if (SliderFiefs.Enabled()) SliderFiefs.SetValue(t.TaillesFiefs[i]);
+    LancerChange(SliderHauteurCarte);
+    LancerChange(SliderLargeurCarte);
+    LancerChange(SliderNombreArbres);
+    if (CleOnglet() == "NouveauMonde") LancerChange(SliderFiefs);
+}
+
+void FrmParam::SliderLargeurCarte_Change() { LblLargeurCarte.SetCaption(ostra::EcrireEntier(SliderLargeurCarte.Value())); }
+void FrmParam::SliderHauteurCarte_Change() { LblHauteurCarte.SetCaption(ostra::EcrireEntier(SliderHauteurCarte.Value())); }
+void FrmParam::SliderNombreArbres_Change() { LblNombreArbres.SetCaption(ostra::EcrireEntier(SliderNombreArbres.Value())); }
+
+void FrmParam::SliderFiefs_Change() {
+    const int n = SliderFiefs.Value();
+    LblFiefs.SetCaption(ostra::EcrireEntier(n));
+    for (int r = 0; r <= SliderVillageois.UBound(); ++r) {
+        const bool visible = r < n;
+        LblNumeroFief(r).SetVisible(visible);
+        SliderVillageois(r).SetVisible(visible);
+        LblVillageois(r).SetVisible(visible);
+        ComboPeuple(r).SetVisible(visible);
+        ComboEquipe(r).SetVisible(visible);
+        LancerChange(SliderVillageois(r));
+    }
+}
+
+void FrmParam::SliderVillageois_Change(int Index) {
+    const int v = SliderVillageois(Index).Value();
+    if (CheckEquilibreFiefs.Value() == 1) {
+        for (int i = 0; i <= SliderVillageois.UBound(); ++i) {
+            LblVillageois(i).SetCaption(ostra::EcrireEntier(v));
+            SliderVillageois(i).SetValue(v);
+        }
+    } else {
+        LblVillageois(Index).SetCaption(ostra::EcrireEntier(v));
+    }
+    const int n = std::min(SliderFiefs.Value(), LblVillageois.UBound() + 1);
+    int64_t total = 0;
+    for (int i = 0; i < n; ++i) total += ostra::ValEntier(LblVillageois(i).Caption());
+    LblTotalVillageois.SetCaption(ostra::EcrireEntier(total));
+}
+
+void FrmParam::CheckEquilibreFiefs_Click() { LancerChange(SliderVillageois(0)); }
+
+void FrmParam::SliderNombreSoldats_Change(int Index) {
+    LblNombreSoldats(Index).SetCaption(ostra::EcrireEntier(SliderNombreSoldats(Index).Value()));
+}
+
+void FrmParam::CheckEquipementArmee_Click(int Index) {
+    LstObjets(Index).SetVisible(CheckEquipementArmee(Index).Value() == 1);
+}
+
+void FrmParam::CheckJouera2_Click() {
+    const bool coche = CheckJouera2.Value() == 1;
+    if (coche) {
+        // Whether the screen has room for two interfaces is the in-game interface's answer.
+        Manque("la vérification du mode deux joueurs", "ClsInterface.ModeDuoPossible");
+        LblMode2J.SetVisible(true);
+        ComboNomJoueur_Click(0);
+    } else {
+        LblMode2J.SetVisible(false);
+    }
+    if (E().Jeu) E().Jeu->Definir_Mode2Joueurs(coche);
+}
+
+void FrmParam::CheckMaintenirEcransSepares_Click() {
+    if (E().Jeu) E().Jeu->Definir_Mode2JoueursEcranSepares(CheckMaintenirEcransSepares.Value() == 1);
+}
+
+void FrmParam::ComboNomJoueur_Click(int) {
+    if (ComboNomJoueur(0).Text() != ComboNomJoueur(1).Text() || CheckJouera2.Value() != 1) {
+        LblSelectionner2Personnages.SetCaption("");
+        CheckJouera2.SetEnabled(true);
+        LblMode2J.SetCaption(TexteMode2JActive);
+    } else {
+        LblSelectionner2Personnages.SetCaption(TexteMode2JImpossible);
+        CheckJouera2.SetEnabled(false);
+        LblMode2J.SetCaption(TexteMode2JDesActive);
+    }
+}
+
+void FrmParam::Actualiser_Listes_Joueurs() {
+    int indices[2];
+    for (int i = 0; i < 2; ++i) {
+        indices[i] = ComboNomJoueur(i).ListIndex();
+        ComboNomJoueur(i).Clear();
+    }
+    for (int k = 0; k < LstPerso.ListCount(); ++k) {
+        for (int i = 0; i < 2; ++i) ComboNomJoueur(i).AddItem(LstPerso.List(k));
+    }
+    const int n = ComboNomJoueur(0).ListCount();
+    if (n == 0) return;
+    for (int i = 0; i < 2; ++i) ComboNomJoueur(i).SetListIndex(indices[i] >= 0 && indices[i] < n ? indices[i] : 0);
+    const int j = ComboNomJoueur(0).ListIndex();
+    if (n >= 2 && ComboNomJoueur(1).ListIndex() == j) ComboNomJoueur(1).SetListIndex(j == n - 1 ? j - 1 : j + 1);
+}
+
+void FrmParam::Actualiser_Bouton_Commencer() {
+    auto& e = E();
+    const std::string cle = CleOnglet();
+    bool possible;
+    if (cle == "CreerServeur" || cle == "RejoindrePartie") {
+        possible = e.Reseau != nullptr && e.Reseau->Connecte;
+    } else if (cle == "Campagnes") {
+        possible = LstCampagnes.ListIndex() >= 0 && LstCampagnesScenarios.ListIndex() >= 0;
+    } else if (cle == "ChargerScenario" || cle == "ChargerMonde") {
+        possible = FileMonde.ListCount() > 0;
+    } else {
+        possible = true;
+    }
+    if (FilePerso.ListCount() == 0) possible = false;
+    CmdCommencer.SetEnabled(possible);
+    if (auto* mdi = Formulaires::SiCharge<MDIFrmMain>()) mdi->Entree("MenuPartieCommencer").SetEnabled(possible);
+}
+
+void FrmParam::CmdCommencer_Click() {
+    PasEncoreDisponible(CmdCommencer.Caption(), "le lancement d'une partie (FrmMoteur2D.MoteurJeu)");
+}
+
+void FrmParam::Actualiser_Liste_Campagnes() {
+    LstCampagnes.Clear();
+    Manque("la liste des campagnes", "les listes de campagnes et de mondes");
+}
+
+void FrmParam::Actualiser_Liste_Mondes() {
+    LblDescriptionMonde.SetCaption("");
+    ImgApercu.ClearPicture();
+    LstMonde.Clear();
+    Manque("la liste des scénarios et des parties sauvegardées", "les listes de campagnes et de mondes");
+    Actualiser_Bouton_Commencer();
+}
+
+void FrmParam::Actualiser_Liste_Persos() {
+    FilePerso.Refresh();
+    LstPerso.Clear();
+    for (int i = 0; i < FilePerso.ListCount(); ++i) {
+        const std::string nom = FilePerso.List(i);
+        LstPerso.AddItem(nom.substr(0, nom.find('.')));
+    }
+    const bool vide = LstPerso.ListCount() == 0;
+    if (TabStripPersonnage.SelectedItem() == (vide ? 1 : 2)) {
+        LancerClick(TabStripPersonnage);
+    } else {
+        TabStripPersonnage.SetSelectedItem(vide ? 1 : 2);
+    }
+    if (auto* mdi = Formulaires::SiCharge<MDIFrmMain>()) {
+        for (const char* nom : {"MenuPersonnageExporter", "MenuPersonnageSelectionner", "MenuPersonnageSupprimer"}) {
+            mdi->Entree(nom).SetEnabled(!vide);
+        }
+    }
+    Actualiser_Bouton_Commencer();
+}
+
+void FrmParam::LstPerso_Click() {
+    EnregistrerPerso = false;
+    auto* mdi = Formulaires::SiCharge<MDIFrmMain>();
+    if (mdi) mdi->SetMousePointer(PointeurSablier);
+    Afficher_Perso();
+    NombrePersonnages = static_cast<int16_t>(LstPerso.SelCount());
+    if (NombrePersonnages < 2) {
+        LblNombrePersos.SetVisible(false);
+    } else {
+        LblNombrePersos.SetVisible(true);
+        LblNombrePersos.SetCaption(std::to_string(NombrePersonnages) + " " + E().Parametres->EtiquettePersonnages);
+    }
+    Actualiser_Listes_Joueurs();
+    Actualiser_Bouton_Commencer();
+    if (mdi) mdi->SetMousePointer(PointeurDefaut);
+    EnregistrerPerso = true;
+}
+
+void FrmParam::Afficher_Perso() {
+    if (!ChargerPerso) return;
+    if (LstPerso.ListCount() == 0) {
+        OptionApparence(0).SetEnabled(false);
+        OptionApparence(1).SetEnabled(false);
+        return;
+    }
+    if (LstPerso.ListIndex() < 0 || !LstPerso.Selected(LstPerso.ListIndex())) return;
+    // Reading the focused character's file into the roster character and showing it is the roster's.
+    Manque("le détail du personnage", "l'affichage du personnage choisi (FrmParam::Afficher_Perso)");
+}
+
+void FrmParam::TabStripPersonnage_Click() {
+    const int n = TabStripPersonnage.SelectedItem();
+    FrameNouveauPersonnage.SetVisible(n == 1);
+    FrameChargerPersonnage.SetVisible(n == 2 && FilePerso.ListCount() > 0);
+}
+
+void FrmParam::CmdRetour_Click() {
+    Hide();
+    auto& menu = Formulaires::Load<FrmChargement>();
+    menu.Afficher = true;
+    menu.Rafraichir_Boutons();
+    menu.Show();
+}
+
+void FrmParam::TimerApparence_Timer() {
+    // The portrait strip walks: left, left, right, right.
+    static constexpr double kPas[4] = {-360, -360, 360, 360};
+    ImgApparence.SetLeft(ImgApparence.Left() + kPas[EtapeAnimation]);
+    if (EtapeAnimation == 0) {
+        LblSelectionner2Personnages.SetVisible(!LblSelectionner2Personnages.Visible());
+        LblErreurNom.SetVisible(!LblErreurNom.Visible());
+        const bool vert = CmdCreerPerso.Enabled() && CmdCreerPerso.BackColor() != kVert;
+        CmdCreerPerso.SetBackColor(vert ? kVert : kFaceBouton);
+    }
+    EtapeAnimation = static_cast<int16_t>((EtapeAnimation + 1) % 4);
+    auto& e = E();
+    if (e.Reseau != nullptr && e.Reseau->Connecte) Manque("le suivi de la partie en réseau", "le salon réseau");
+}

@@ -1,0 +1,466 @@
+// The set-up screen: what its load restores from the settings file Partie and in which order its
+// handlers run, what its unload writes back, and how the start menu brings it up on a game mode.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Demarrage.h"
+#include "config/ReglagesPartie.h"
+#include "frontend/FenetresForms.h"
+#include "frontend/FrmChargement.h"
+#include "frontend/FrmParam.h"
+#include "frontend/MDIFrmMain.h"
+#include "frontend/ModMainDemarrage.h"
+#include "net/ClsComReseau.h"
+#include "platform/network/TransportBoucle.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/forms/Pilote.h"
+
+using ostra::forms::EnregistreurEvenements;
+using ostra::forms::Formulaires;
+
+namespace {
+
+// Start-up on a copy of the program folder whose character folder holds character files of the
+// names given (empty: the roster only lists them).
+class Preparation {
+public:
+    explicit Preparation(std::vector<std::string> persos = {"Aldric", "Brunehaut", "Corentin"},
+                         const std::function<void(Demarrage&)>& modifier = {}) {
+        const auto dossier = d_.Dossier().Racine() / "Sauvegardes" / "Personnages";
+        for (const auto& f : std::filesystem::directory_iterator(dossier)) {
+            if (f.path().extension() == ".ini") std::filesystem::remove(f.path());
+        }
+        for (const auto& p : persos) d_.Dossier().Ecrire("Sauvegardes/Personnages/" + p + ".ini", "");
+        if (modifier) modifier(d_);
+    }
+    void Demarrer() { ModMain::Main(fenetres_); }
+    Demarrage& D() { return d_; }
+    FrmParam& Param() { return *Formulaires::SiCharge<FrmParam>(); }
+    FrmParam& Recharger() {
+        Formulaires::Unload(Param());
+        return Formulaires::Load<FrmParam>();
+    }
+    // Replaces a key's line of Donnees/Partie.ini (the key must be there once).
+    void Remplacer(const std::string& section, const std::string& cle, const std::string& valeur) {
+        std::string texte = d_.Dossier().Lire("Donnees/Partie.ini");
+        const size_t debutSection = texte.find("[" + section + "]");
+        ASSERT_NE(debutSection, std::string::npos) << section;
+        const size_t debut = texte.find("\n" + cle + "=", debutSection);
+        ASSERT_NE(debut, std::string::npos) << cle;
+        const size_t fin = texte.find('\n', debut + 1);
+        texte.replace(debut + 1, fin - debut - 1, valeur.empty() ? "; " + cle : cle + "=" + valeur);
+        d_.Dossier().Ecrire("Donnees/Partie.ini", texte);
+    }
+
+private:
+    Demarrage d_;
+    FenetresForms fenetres_;
+};
+
+// The fatal error's text raised by `f`, or "".
+std::string Fatale(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ostra::ErreurFatale& e) {
+        return e.Texte();
+    }
+    return "";
+}
+
+TEST(SetupScreen, StartUpLoadsItHiddenWithTheLastChoices) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    EXPECT_FALSE(f.Visible());
+    // Without the network engine the six-tab mirror is shown; "TypePartie=1" is the custom world.
+    EXPECT_FALSE(f.TabStripMonde.Visible());
+    EXPECT_TRUE(f.TabStripMonde2.Visible());
+    EXPECT_EQ(f.TabStripMonde.SelectedItem(), 2);
+    EXPECT_EQ(f.TabStripMonde2.SelectedItem(), 2);
+    EXPECT_EQ(f.TabStripMonde.Caption(2), "&Monde personnalisé");
+    EXPECT_TRUE(f.FrameMonde.Visible());
+    EXPECT_TRUE(f.FrameFiefs.Visible());
+    EXPECT_FALSE(f.FrameCampagnes.Visible());
+    // Size 3 of the data, "Normales" (x1): then the saved width, height and deposits.
+    EXPECT_EQ(f.ComboTaille.Text(), "Moyenne");
+    EXPECT_EQ(f.LblLargeurCarte.Caption(), "128");
+    EXPECT_EQ(f.LblHauteurCarte.Caption(), "96");
+    EXPECT_EQ(f.LblNombreArbres.Caption(), "125");
+    // The size's fief count (4) replaces ValFiefs; balanced rows all show row 1's villagers.
+    EXPECT_EQ(f.LblFiefs.Caption(), "4");
+    EXPECT_EQ(f.LblNumeroFief.Count(), 8);
+    EXPECT_TRUE(f.SliderVillageois(3).Visible());
+    EXPECT_FALSE(f.SliderVillageois(4).Visible());
+    EXPECT_EQ(f.LblTotalVillageois.Caption(), "48");
+    EXPECT_EQ(f.SliderVillageois(5).Top(), f.SliderVillageois(0).Top() + 5 * 380);
+    // The people combos end with the random people.
+    EXPECT_EQ(f.ComboPeuple(0).List(f.ComboPeuple(0).ListCount() - 1), "(au hasard)");
+    EXPECT_EQ(f.Label35(1).Caption(), "Équipe n°2");
+    EXPECT_EQ(f.BonusXP(), 0);
+    EXPECT_FLOAT_EQ(f.CoefVieChateaux(), 1.0f);
+    EXPECT_EQ(f.Definir_Resurrections_Nombre(), -1);
+    EXPECT_FLOAT_EQ(f.Definir_Resurrections_Vitesse(), 1.0f);
+    // The roster's one-character world and its list; the focused entry is selected.
+    EXPECT_EQ(ostra::Etat().Persos.Nombre(), 1);
+    EXPECT_EQ(ostra::Etat().Maisons.Nombre(), 1);
+    EXPECT_EQ(ostra::Etat().EffetsPersos.Nombre(), 1);
+    EXPECT_EQ(ostra::Etat().NumeroPersoJoueur, 0);
+    EXPECT_EQ(f.LstPerso.ListCount(), 3);
+    EXPECT_EQ(f.TabStripPersonnage.SelectedItem(), 2);
+    EXPECT_TRUE(f.LstPerso.Selected(0));
+    EXPECT_TRUE(f.ChargerPerso);
+    EXPECT_TRUE(f.CmdCommencer.Enabled());
+    // What waits for later parts is named on the screen.
+    EXPECT_NE(f.LblNonConstruit.Caption().find("les cartes prédéfinies"), std::string::npos);
+}
+
+TEST(SetupScreen, LoadUnloadLoadKeepsEveryChoice) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    f.TabStripMonde2.SetSelectedItem(3);
+    f.ComboTaille.SetListIndex(4);
+    f.ComboRessources.SetListIndex(0);
+    f.ComboTerrain.SetListIndex(f.ComboTerrain.ListCount() - 1);
+    f.ComboEpoque.SetListIndex(1);
+    f.ComboVitesseEpoque.SetListIndex(f.ComboVitesseEpoque.ListCount() - 1);
+    f.ComboRessourcesDepart.SetListIndex(f.ComboRessourcesDepart.ListCount() - 1);
+    f.ComboDifficulte.SetListIndex(3);
+    f.ComboResurrections(0).SetListIndex(4);
+    f.ComboResurrections(1).SetListIndex(0);
+    f.SliderLargeurCarte.SetValue(200);
+    f.SliderHauteurCarte.SetValue(150);
+    f.SliderNombreArbres.SetValue(333);
+    f.CheckEquilibreFiefs.SetValue(0);
+    f.SliderVillageois(2).SetValue(30);
+    f.ComboPeuple(1).SetListIndex(f.ComboPeuple(1).ListCount() - 1);
+    f.ComboEquipe(3).SetListIndex(0);
+    f.SliderNombreSoldats(1).SetValue(77);
+    f.ComboArmee(0).SetListIndex(f.ComboArmee(0).ListCount() - 1);
+    f.CheckEquipementArmee(1).SetValue(1);
+    ASSERT_GE(f.LstObjets(1).ListCount(), 3);
+    f.LstObjets(1).SetSelected(2, true);
+    f.LstPerso.SetSelected(2, true);
+    f.LstPerso.SetListIndex(2);
+    f.ComboNomJoueur(0).SetListIndex(2);
+    f.ComboNomJoueur(1).SetListIndex(0);
+    f.TabStripCompBest.SetSelectedItem(3);
+    auto& mdi = *Formulaires::SiCharge<MDIFrmMain>();
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageCompetencesTri(2)");
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageCompetencesAffichage(1)");
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageCompetencesAfficherToutes");
+    const ChoixPartie avant = f.Choix();
+    ASSERT_EQ(avant.TypePartie, 2);
+    ASSERT_EQ(avant.DernierePartie, 2);
+    ASSERT_EQ(avant.Taille, 4);
+    ASSERT_EQ(avant.Personnages, (std::vector<bool>{true, false, true}));
+
+    Formulaires::Unload(f);
+    // The main window's skill view is the screen's to restore too.
+    mdi.TriCompetences = 0;
+    mdi.AffichageCompetences = 0;
+    mdi.Entree("MenuPersonnageCompetencesAfficherToutes").SetChecked(false);
+    auto& g = Formulaires::Load<FrmParam>();
+    EXPECT_EQ(g.Choix(), avant);
+    EXPECT_EQ(mdi.TriCompetences, 2);
+    EXPECT_TRUE(mdi.Entree("MenuPersonnageCompetencesAffichage", 1).Checked());
+    EXPECT_TRUE(g.FrameArmees.Visible());
+    EXPECT_TRUE(g.LstObjets(1).Visible());
+    EXPECT_FALSE(g.LstObjets(0).Visible());
+    EXPECT_EQ(g.LblNombreSoldats(1).Caption(), "77");
+    // The written file holds the 1-based positions.
+    const std::string ecrit = p.D().Dossier().Lire("Donnees/Partie.ini");
+    EXPECT_NE(ecrit.find("TailleChoisie=5\n"), std::string::npos);
+    EXPECT_NE(ecrit.find("DifficulteChoisie=4\n"), std::string::npos);
+    EXPECT_NE(ecrit.find("NombreTailles=5\n"), std::string::npos);
+}
+
+TEST(SetupScreen, HandlersRunInTheOrderOfTheLoadSteps) {
+    Preparation p(std::vector<std::string>{}, [](Demarrage& d) {
+        std::string t = d.Dossier().Lire("Donnees/Partie.ini");
+        t.replace(t.find("MaxFiefs=8"), 10, "MaxFiefs=2");
+        t.replace(t.find("ValFiefs=4"), 10, "ValFiefs=2");
+        d.Dossier().Ecrire("Donnees/Partie.ini", t);
+    });
+    p.Demarrer();
+    Formulaires::Unload(p.Param());
+    EnregistreurEvenements e;
+    Formulaires::Load<FrmParam>();
+    // From the load on (the design's own values come before it).
+    auto lignes = e.Lignes();
+    const auto debut = std::find(lignes.begin(), lignes.end(), "FrmParam.Form_Load");
+    ASSERT_NE(debut, lignes.end());
+    lignes.erase(lignes.begin(), debut + 1);
+    const std::vector<std::string> attendu = {
+        // 6, 7: people and team positions of rows 1 and 2, then the new character's team.
+        "FrmParam.ComboPeuple_Click(0)", "FrmParam.ComboPeuple_Click(1)", "FrmParam.ComboEquipe_Click(0)",
+        "FrmParam.ComboEquipe_Click(1)", "FrmParam.ComboEquipePerso_Click",
+        // 8: balanced fiefs: the box runs row 0's villagers.
+        "FrmParam.CheckEquilibreFiefs_Click", "FrmParam.SliderVillageois_Change(0)",
+        // 9a: the custom-world tab on both strips (the mirror selects it on the main one, already chosen).
+        "FrmParam.TabStripMonde_Click", "FrmParam.TabStripMonde2_Click",
+        // 9b: the load-map option is enabled: the map list's handler, then the option's.
+        "FrmParam.LstCartes_Click", "FrmParam.OptionCarte_Click(0)",
+        // 9d: the tab's handler again, with the remembered indices.
+        "FrmParam.TabStripMonde_Click",
+        // 10 to 14: size (nothing yet), terrain, quantity (runs the size presets), epochs, difficulty.
+        "FrmParam.ComboTaille_Click", "FrmParam.ComboTerrain_Click", "FrmParam.ComboRessources_Click",
+        "FrmParam.SliderHauteurCarte_Change", "FrmParam.SliderLargeurCarte_Change",
+        "FrmParam.SliderNombreArbres_Change", "FrmParam.SliderFiefs_Change", "FrmParam.SliderVillageois_Change(0)",
+        "FrmParam.SliderVillageois_Change(1)", "FrmParam.ComboEpoque_Click", "FrmParam.ComboRessourcesDepart_Click",
+        "FrmParam.ComboVitesseEpoque_Click", "FrmParam.ComboDifficulte_Click",
+        // 16: resurrections.
+        "FrmParam.ComboResurrections_Click(0)", "FrmParam.ComboResurrections_Click(1)",
+        // 17: each army's people and equipment box.
+        "FrmParam.ComboArmee_Click(0)", "FrmParam.CheckEquipementArmee_Click(0)", "FrmParam.ComboArmee_Click(1)",
+        "FrmParam.CheckEquipementArmee_Click(1)",
+        // 18: slider events in their order.
+        "FrmParam.SliderHauteurCarte_Change", "FrmParam.SliderLargeurCarte_Change",
+        "FrmParam.SliderNombreArbres_Change", "FrmParam.SliderFiefs_Change", "FrmParam.SliderVillageois_Change(0)",
+        "FrmParam.SliderVillageois_Change(1)", "FrmParam.SliderVillageois_Change(0)",
+        "FrmParam.SliderVillageois_Change(1)", "FrmParam.SliderNombreSoldats_Change(0)",
+        "FrmParam.SliderNombreSoldats_Change(1)",
+        // 20: the name check, then the empty roster shows the new-character tab.
+        "FrmParam.TxtNomPerso_Change", "FrmParam.TabStripPersonnage_Click",
+        // 21: the skill view of the main window.
+        "MDIFrmMain.MenuPersonnageCompetencesTri_Click(0)", "MDIFrmMain.MenuPersonnageCompetencesAffichage_Click(0)",
+        // 24: player 1's combo check.
+        "FrmParam.ComboNomJoueur_Click(0)",
+        // 25: the first race.
+        "FrmParam.LstRaces_Click"};
+    EXPECT_EQ(lignes, attendu);
+}
+
+TEST(SetupScreen, AStartMenuGameModeShowsTheScreenOnThatTab) {
+    Preparation p;
+    p.Demarrer();
+    auto& menu = *Formulaires::SiCharge<FrmChargement>();
+    EXPECT_TRUE(menu.CmdChoix(2).Enabled());
+    EXPECT_EQ(menu.CmdChoix(3).Caption(), "Champ de &bataille");
+    ostra::forms::Clic("FrmChargement.CmdChoix(3)");
+    auto& f = p.Param();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_FALSE(menu.Visible());
+    EXPECT_FALSE(menu.Afficher);
+    EXPECT_EQ(f.TabStripMonde.Key(f.TabStripMonde.SelectedItem()), "NouvelleBataille");
+    EXPECT_EQ(f.TabStripMonde2.SelectedItem(), 3);
+    EXPECT_TRUE(f.FrameArmees.Visible());
+    EXPECT_FALSE(f.FrameFiefs.Visible());
+    // A battlefield is always generated.
+    EXPECT_TRUE(f.OptionCarte(0).Value());
+    EXPECT_FALSE(f.OptionCarte(1).Enabled());
+    EXPECT_EQ(f.IndiceDernierePartie, 2);
+    ostra::forms::Clic("FrmParam.CmdRetour");
+    EXPECT_FALSE(f.Visible());
+    EXPECT_TRUE(menu.Visible());
+    EXPECT_TRUE(menu.Afficher);
+}
+
+TEST(SetupScreen, WithoutCharactersGameModesStayDisabled) {
+    Preparation p(std::vector<std::string>{});
+    p.Demarrer();
+    auto& menu = *Formulaires::SiCharge<FrmChargement>();
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.CmdChoix(i).Enabled()) << i;
+    auto& f = p.Param();
+    EXPECT_EQ(f.TabStripPersonnage.SelectedItem(), 1);
+    EXPECT_FALSE(f.FrameChargerPersonnage.Visible());
+    EXPECT_FALSE(f.CmdCommencer.Enabled());
+    EXPECT_FALSE(Formulaires::SiCharge<MDIFrmMain>()->Entree("MenuPartieCommencer").Enabled());
+}
+
+TEST(SetupScreen, StoredValuesAtTheEdgesOfTheirLists) {
+    Preparation p;
+    // People: one past the peoples is the random entry, any larger value too; 0 chooses nothing.
+    p.Remplacer("Fiefs", "PeupleFief1", "5");
+    p.Remplacer("Fiefs", "PeupleFief2", "40");
+    p.Remplacer("Fiefs", "PeupleFief3", "0");
+    p.Remplacer("Armée_2", "Peuple", "9");
+    // A network tab restores the first tab; a focus past the list focuses its first entry.
+    p.Remplacer("Monde", "TypePartie", "6");
+    p.Remplacer("Personnages", "PersonnageJoueur1", "3");
+    p.Demarrer();
+    auto& f = p.Param();
+    const int aleatoire = f.ComboPeuple(0).ListCount() - 1;
+    EXPECT_EQ(aleatoire, 4);
+    EXPECT_EQ(f.ComboPeuple(0).ListIndex(), aleatoire);
+    EXPECT_EQ(f.ComboPeuple(1).ListIndex(), aleatoire);
+    EXPECT_EQ(f.ComboPeuple(2).ListIndex(), -1);
+    EXPECT_EQ(f.ComboArmee(1).ListIndex(), aleatoire);
+    EXPECT_EQ(f.TabStripMonde.SelectedItem(), 1);
+    EXPECT_TRUE(f.FrameCampagnes.Visible());
+    EXPECT_EQ(f.ComboNomJoueur(0).ListIndex(), 0);
+    // The random entry is written back as the number of peoples + 1.
+    Formulaires::Unload(f);
+    const std::string ecrit = p.D().Dossier().Lire("Donnees/Partie.ini");
+    EXPECT_NE(ecrit.find("PeupleFief2=5\n"), std::string::npos);
+    EXPECT_NE(ecrit.find("PeupleFief3=0\n"), std::string::npos);
+    EXPECT_NE(ecrit.find("TypePartie=0\n"), std::string::npos);
+}
+
+TEST(SetupScreen, NothingChosenNeverIndexesATable) {
+    {
+        Preparation p;
+        p.Remplacer("Monde", "DifficulteChoisie", "0");
+        p.Demarrer();
+        const std::string erreur = Fatale([&] { p.Param().BonusXP(); });
+        EXPECT_NE(erreur.find("Partie.ini"), std::string::npos) << erreur;
+        EXPECT_NE(erreur.find("DifficulteChoisie"), std::string::npos) << erreur;
+    }
+    // A size past the table leaves none chosen; the size presets then stop with the file and key.
+    for (const char* taille : {"0", "9"}) {
+        Preparation p;
+        p.Remplacer("Monde", "TailleChoisie", taille);
+        const std::string erreur = Fatale([&] { p.Demarrer(); });
+        EXPECT_NE(erreur.find("Partie.ini"), std::string::npos) << erreur;
+        EXPECT_NE(erreur.find("TailleChoisie"), std::string::npos) << erreur;
+    }
+}
+
+TEST(SetupScreen, AMissingStrictKeyStopsWithFileAndKey) {
+    for (const auto& [section, cle] : std::vector<std::pair<std::string, std::string>>{
+             {"Monde", "TailleChoisie"}, {"Fiefs", "MaxFiefs"}, {"Personnages", "CompetencesTri"}}) {
+        SCOPED_TRACE(cle);
+        Preparation p;
+        p.Remplacer(section, cle, "");
+        const std::string erreur = Fatale([&] { p.Demarrer(); });
+        EXPECT_NE(erreur.find("Partie.ini"), std::string::npos) << erreur;
+        EXPECT_NE(erreur.find("[" + section + "]"), std::string::npos) << erreur;
+        EXPECT_NE(erreur.find(cle), std::string::npos) << erreur;
+    }
+}
+
+TEST(SetupScreen, QuittingWritesTheChoices) {
+    Preparation p;
+    p.Demarrer();
+    p.Param().ComboDifficulte.SetListIndex(2);
+    ostra::forms::Clic("MDIFrmMain.MenuPartieQuitter");
+    EXPECT_TRUE(ostra::forms::ProgrammeTermine());
+    EXPECT_EQ(Formulaires::SiCharge<FrmParam>(), nullptr);
+    EXPECT_NE(p.D().Dossier().Lire("Donnees/Partie.ini").find("DifficulteChoisie=3\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SetupScreen, SizePresetsRoundDepositsHalfToEven) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    // "Moyenne" has 125 deposits and 4 fiefs; "Minuscule" 40 and 2. Factors 0.5, 1, 1.5, 2.
+    struct Cas {
+        int taille, ressource;
+        const char* depots;
+        const char* fiefs;
+    };
+    const Cas cas[] = {{2, 2, "188", "4"}, {2, 0, "62", "4"}, {0, 2, "60", "2"}, {1, 0, "38", "3"}};
+    for (const auto& c : cas) {
+        f.ComboTaille.SetListIndex(c.taille);
+        f.ComboRessources.SetListIndex(c.ressource);
+        SCOPED_TRACE(std::to_string(c.taille) + "/" + std::to_string(c.ressource));
+        EXPECT_EQ(f.LblNombreArbres.Caption(), c.depots);
+        EXPECT_EQ(f.LblFiefs.Caption(), c.fiefs);
+    }
+    EXPECT_EQ(f.LblLargeurCarte.Caption(), "96");
+    EXPECT_EQ(f.LblHauteurCarte.Caption(), "72");
+}
+
+TEST(SetupScreen, BalancedFiefsTakeTheFirstRowsVillagers) {
+    for (const char* equilibre : {"1", "0"}) {
+        Preparation p;
+        p.Remplacer("Fiefs", "EquilibreFiefs", equilibre);
+        p.Remplacer("Fiefs", "ValVillageoisFief2", "30");
+        p.Remplacer("Fiefs", "ValVillageoisFief6", "7");
+        p.Demarrer();
+        auto& f = p.Param();
+        const bool equilibres = std::string(equilibre) == "1";
+        SCOPED_TRACE(equilibre);
+        EXPECT_EQ(f.LblVillageois(1).Caption(), equilibres ? "12" : "30");
+        // Hidden rows follow too; the total counts the shown ones (4 fiefs).
+        EXPECT_EQ(f.SliderVillageois(5).Value(), equilibres ? 12 : 7);
+        EXPECT_EQ(f.LblTotalVillageois.Caption(), equilibres ? "48" : "66");
+        // Fewer fiefs hide the rows above and lower the total.
+        f.SliderFiefs.SetValue(3);
+        ostra::forms::Deplacer("FrmParam.SliderFiefs", 2);
+        EXPECT_FALSE(f.ComboPeuple(2).Visible());
+        EXPECT_EQ(f.LblTotalVillageois.Caption(), equilibres ? "24" : "42");
+    }
+}
+
+TEST(SetupScreen, TwoPlayersNeedTwoDifferentCharacters) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    ASSERT_EQ(f.ComboNomJoueur(0).ListCount(), 3);
+    // A roster change that leaves both on the last character moves player 2 to the one before.
+    f.ComboNomJoueur(0).SetListIndex(2);
+    f.ComboNomJoueur(1).SetListIndex(2);
+    f.LstPerso_Click();
+    EXPECT_EQ(f.ComboNomJoueur(0).ListIndex(), 2);
+    EXPECT_EQ(f.ComboNomJoueur(1).ListIndex(), 1);
+    f.CheckJouera2.SetValue(1);
+    EXPECT_TRUE(f.CheckJouera2.Enabled());
+    EXPECT_EQ(f.LblMode2J.Caption(), "Mode 2 joueurs activé");
+    ostra::forms::Choisir("FrmParam.ComboNomJoueur(1)", 2);
+    EXPECT_FALSE(f.CheckJouera2.Enabled());
+    EXPECT_EQ(f.CheckJouera2.Value(), 1);
+    EXPECT_EQ(f.LblSelectionner2Personnages.Caption(), "Choisissez deux personnages différents !");
+    EXPECT_EQ(f.LblMode2J.Caption(), "Mode 2 joueurs désactivé");
+    ostra::forms::Choisir("FrmParam.ComboNomJoueur(1)", 0);
+    EXPECT_TRUE(f.CheckJouera2.Enabled());
+    EXPECT_EQ(f.LblSelectionner2Personnages.Caption(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SetupScreen, TheLobbyFieldsComeFromTheSessionObject) {
+    Preparation p;
+    p.Demarrer();
+    auto& e = ostra::Etat();
+    ostra::ReseauBoucle boucle;
+    ClsComReseau::Liens liens;
+    e.Reseau = std::make_unique<ClsComReseau>(
+        *e.FichierIni, *e.Langue,
+        [&](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); }, liens, 0);
+    struct Fin {
+        ~Fin() { ostra::Etat().Reseau.reset(); }
+    } fin;
+    ASSERT_TRUE(e.Reseau->Definir_Actif());
+    auto* f = &p.Recharger();
+    // The network engine is on: the eight-tab strip is shown.
+    EXPECT_TRUE(f->TabStripMonde.Visible());
+    EXPECT_FALSE(f->TabStripMonde2.Visible());
+    EXPECT_EQ(f->TxtNomJoueur.Text(), e.Reseau->NomJoueur);
+    EXPECT_EQ(f->TxtNomSession.Text(), e.Reseau->NomSession);
+    EXPECT_EQ(f->SliderNombreJoueurs.Min(), e.Reseau->NombreJoueursMin);
+    EXPECT_EQ(f->SliderNombreJoueurs.Max(), e.Reseau->NombreJoueursMax);
+    EXPECT_EQ(f->LblNombreJoueurs.Caption(), std::to_string(e.Reseau->NombreJoueurs - 1));
+    EXPECT_TRUE(f->TxtNumeroPort.Visible());
+    EXPECT_EQ(f->TxtNumeroPort.Text(), std::to_string(e.Reseau->Definir_NumeroPort()));
+    EXPECT_EQ(f->LstServices.ListCount(), e.Reseau->lngNumConnexions);
+    EXPECT_EQ(f->LblAdresseINet.Caption(), "-");
+    // A network tab is written back but restores the first tab; an open session selects its own.
+    f->TabStripMonde.SetSelectedItem(7);
+    EXPECT_TRUE(f->FrameServeur.Visible());
+    EXPECT_TRUE(f->FrameInfoReseau.Visible());
+    EXPECT_FALSE(f->CmdCommencer.Enabled());
+    f = &p.Recharger();
+    EXPECT_EQ(f->TabStripMonde.SelectedItem(), 1);
+    e.Reseau->Client = true;
+    f = &p.Recharger();
+    EXPECT_EQ(f->TabStripMonde.Key(f->TabStripMonde.SelectedItem()), "RejoindrePartie");
+    EXPECT_TRUE(f->FrameClient.Visible());
+    // The network engine switched off falls back to the campaign tab.
+    e.Reseau->Definir_Actif(false);
+    f->TabStripMonde.SetSelectedItem(7);
+    EXPECT_EQ(f->TabStripMonde.SelectedItem(), 1);
+}
+
+}  // namespace
