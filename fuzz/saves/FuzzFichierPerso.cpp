@@ -31,6 +31,7 @@ std::filesystem::path Preparer() {
         e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);
         e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
         static DossiersIgnores persos, apparences;
+        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
         e.Parametres->Definir_DossiersImages(&persos, &apparences);
         // The object table needs the game's object settings before it is read.
         e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});

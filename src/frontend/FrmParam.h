@@ -29,6 +29,7 @@
 #include "platform/forms/Timer.h"
 
 class ClsFicINI;
+class ClsJeuPerso;
 struct ChoixPartie;
 
 class FrmParam : public ostra::forms::Form {
@@ -353,6 +354,10 @@ private:
     void Actualiser_Listes_Joueurs();
     void TabStripPersonnage_Click();
     void Afficher_Perso();
+    // Selects the entry equal to fichier (case counts), else the first entry; effacer clears the
+    // selection first.
+    void Reselectionner(ostra::forms::FileListBox& liste, const std::string& fichier, bool effacer);
+    void Afficher_Portrait(const ClsJeuPerso& perso);
     void CmdRetour_Click();
     void TimerApparence_Timer();
     std::string CleOnglet() const;

@@ -1,19 +1,25 @@
 // The set-up screen's handlers: the game-mode tabs and the world, fief and army panels, the two-player
 // panel, the roster's list and tabs, the play rule, the back button; and the seams of what comes later.
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "base/Erreurs.h"
+#include "base/Fichiers.h"
 #include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "config/ReglagesPartie.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "frontend/FichePerso.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "net/ClsComReseau.h"
 #include "platform/forms/Formulaires.h"
+#include "saves/ModSavPerso.h"
 
 using namespace ostra::forms;
 
@@ -409,7 +415,10 @@ void FrmParam::Actualiser_Liste_Persos() {
     LstPerso.Clear();
     for (int i = 0; i < FilePerso.ListCount(); ++i) {
         const std::string nom = FilePerso.List(i);
-        LstPerso.AddItem(nom.substr(0, nom.find('.')));
+        const std::string perso = nom.substr(0, nom.find('.'));
+        // A file that cannot be read is named by the game's message and left out; nothing touches it.
+        if (!ModSavPerso::Perso_Valide(perso, true)) continue;
+        LstPerso.AddItem(perso);
     }
     const bool vide = LstPerso.ListCount() == 0;
     if (TabStripPersonnage.SelectedItem() == (vide ? 1 : 2)) {
@@ -450,9 +459,69 @@ void FrmParam::Afficher_Perso() {
         OptionApparence(1).SetEnabled(false);
         return;
     }
-    if (LstPerso.ListIndex() < 0 || !LstPerso.Selected(LstPerso.ListIndex())) return;
-    // Reading the focused character's file into the roster character and showing it is the roster's.
-    Manque("le détail du personnage", "l'affichage du personnage choisi (FrmParam::Afficher_Perso)");
+    const int focus = LstPerso.ListIndex();
+    // A control-click that took the focused entry out of the selection leaves the details as they were.
+    if (focus < 0 || !LstPerso.Selected(focus)) return;
+    auto& e = E();
+    auto& p = *e.Parametres;
+    ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+    perso.Init(e.NumeroPersoJoueur, p);
+    // A file that became unreadable since the list was filled is reported by the reader.
+    if (!ModSavPerso::Charger_Perso(LstPerso.List(focus), perso)) return;
+
+    LblNom.SetCaption(perso.Nom);
+    LblMetier.SetCaption(perso.Metier(p));
+    const auto niveau = FichePerso::Texte_Niveau(perso.Niveau());
+    LblNiveau.SetCaption(niveau.niveau);
+    LblNivPlus.SetCaption(niveau.progression);
+    // Selecting the team from code stores nothing; a team beyond the list selects nothing.
+    ComboEquipePerso.SetListIndex(perso.NumeroFief >= 0 && perso.NumeroFief < ComboEquipePerso.ListCount()
+                                      ? static_cast<int>(perso.NumeroFief)
+                                      : -1);
+    LblSexe.SetCaption(perso.Feminin ? p.EtiquetteFeminin : p.EtiquetteMasculin);
+    LblRace.SetCaption(p.Race_Nom(perso.Race, perso.Feminin, false));
+    const auto* mdi = Formulaires::SiCharge<MDIFrmMain>();
+    std::array<std::string, 6> textes;
+    if (FichePerso::Textes_Caracteristiques(perso, mdi != nullptr ? mdi->AffichageCompetences : 0, textes)) {
+        Label* labels[6] = {&LblVie, &LblEnergie, &LblMagie, &LblMoral, &LblAttaque, &LblDefense};
+        for (size_t i = 0; i < 6; ++i) labels[i]->SetCaption(textes[i]);
+    }
+    LancerClick(TabStripCompBest);
+
+    // The race's appearance folder, then the stored choices selected again in the three file lists.
+    const std::string chemin = p.Race_CheminApparence(perso.Race, perso.Feminin);
+    const auto dossier = ostra::ResoudreChemin(p.Race_CheminAbsolu(perso.Race) ? chemin : "\\Images\\Persos\\" + chemin);
+    if (dossier) FileApparence.SetPath(*dossier);
+    for (int i = 0; i < 2; ++i) OptionApparence(i).SetEnabled(true);
+    Reselectionner(FileApparence, perso.FichierApparence, false);
+    Reselectionner(FileIA, perso.FichierIA, true);
+    Reselectionner(FileIAScript, perso.FichierIAScript, false);
+    Afficher_Portrait(perso);
+}
+
+void FrmParam::Reselectionner(ostra::forms::FileListBox& liste, const std::string& fichier, bool effacer) {
+    if (effacer) liste.SetListIndex(-1);
+    if (!fichier.empty()) {
+        for (int k = 0; k < liste.ListCount(); ++k) {
+            if (liste.List(k) == fichier) {
+                liste.SetListIndex(k);
+                break;
+            }
+        }
+    }
+    if ((liste.ListIndex() < 0 || liste.ListIndex() >= liste.ListCount()) && liste.ListCount() > 0) liste.SetListIndex(0);
+}
+
+void FrmParam::Afficher_Portrait(const ClsJeuPerso& perso) {
+    // The fixed sprite chosen in the race's folder, or the portrait the appearance dialog saved beside
+    // the character file; a picture that cannot be read leaves the portrait empty.
+    std::optional<std::filesystem::path> image;
+    if (perso.ChoisirApparence) {
+        if (FileApparence.ListIndex() >= 0) image = FileApparence.Path() / FileApparence.List(FileApparence.ListIndex());
+    } else {
+        image = ostra::ResoudreChemin(ModSavPerso::Parametres_SavPerso().CheminSavPerso + perso.Nom + ".bmp");
+    }
+    if (!image || !ImgApparence.LoadPicture(*image)) ImgApparence.ClearPicture();
 }
 
 void FrmParam::TabStripPersonnage_Click() {

@@ -232,11 +232,13 @@ bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso) {
     return true;
 }
 
-bool Perso_Valide(std::string_view Nom) {
+bool Perso_Valide(std::string_view Nom, bool Signaler) {
     if (Verifier_Nom(Nom) != RefusNom::Aucun) return false;
+    const auto& r = Parametres_SavPerso();
     try {
-        Lire_Contenu(Pointer(Nom, Parametres_SavPerso().SectionPerso), *E().Parametres);
-    } catch (const ValeurInvalide&) {
+        Lire_Contenu(Pointer(Nom, r.SectionPerso), *E().Parametres);
+    } catch (const ValeurInvalide& v) {
+        if (Signaler) Signaler_Invalide(Nom, r.SectionPerso, v);
         return false;
     }
     return true;

@@ -65,9 +65,9 @@ std::vector<std::string> Lister_Persos();
 // is no error: it gives a masculine character of race 0 with no experience. False when the name is
 // refused or the file is invalid (reported), Perso then unchanged.
 bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso);
-// Whether the file of Nom reads without fault, reporting nothing (the roster leaves out those that
-// do not).
-bool Perso_Valide(std::string_view Nom);
+// Whether the file of Nom reads without fault (the roster leaves out those that do not); Signaler
+// shows the invalid-file message for one that does not.
+bool Perso_Valide(std::string_view Nom, bool Signaler = false);
 // Writes the character section in one write of the file. Nothing for an empty name; false when the
 // name is refused or the file could not be written.
 bool Sauvegarder_Perso(const ClsJeuPerso& Perso);

@@ -207,6 +207,9 @@ TEST_F(FichierPerso, AnInvalidFileIsReportedByKeyAndChangesNothing) {
         EXPECT_NE(message.find(std::string(c.cle) + "="), std::string::npos) << message;
         EXPECT_EQ(Lire("Abime"), texte) << c.ligne;
         EXPECT_FALSE(ModSavPerso::Perso_Valide("Abime")) << c.ligne;
+        EXPECT_EQ(dialogues->appels.size(), 1u) << c.ligne;
+        EXPECT_FALSE(ModSavPerso::Perso_Valide("Abime", true)) << c.ligne;
+        EXPECT_EQ(dialogues->appels.size(), 2u) << c.ligne;
     }
     // The edges of the fields still read.
     Ecrire("Juste", "[Personnage]\nRace=1\nAttitude=32767\nFormation=-32768\nEquipe=-2147483648\n");

@@ -1,0 +1,142 @@
+// The character roster of the set-up screen: the characters of the character folder listed, the
+// focused one read from its file and shown, an unreadable file left out, and the back button.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Demarrage.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "frontend/FenetresForms.h"
+#include "frontend/FrmChargement.h"
+#include "frontend/FrmParam.h"
+#include "frontend/MDIFrmMain.h"
+#include "frontend/ModMainDemarrage.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/forms/Pilote.h"
+
+using ostra::forms::Formulaires;
+
+namespace {
+
+// Start-up on a copy of the program folder (changed by `modifier` first), the set-up screen loaded.
+struct Roster {
+    Demarrage d;
+    FenetresForms fenetres;
+    explicit Roster(const std::function<void(Demarrage&)>& modifier = {}) {
+        if (modifier) modifier(d);
+        ModMain::Main(fenetres);
+    }
+    FrmParam& F() { return *Formulaires::SiCharge<FrmParam>(); }
+    ClsJeuParam& P() { return *ostra::Etat().Parametres; }
+};
+
+TEST(Roster, TheFocusedCharacterIsReadFromItsFileAndShown) {
+    Roster r;
+    auto& f = r.F();
+    ASSERT_EQ(f.LstPerso.ListCount(), 2);
+    EXPECT_EQ(f.LstPerso.List(0), "Aldric");
+    EXPECT_EQ(f.LstPerso.List(1), "Elwen");
+
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    const auto& perso = ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur);
+    EXPECT_EQ(perso.Nom, "Elwen");
+    EXPECT_EQ(f.LblNom.Caption(), "Elwen");
+    EXPECT_EQ(f.LblRace.Caption(), "Elfe");
+    EXPECT_EQ(f.LblSexe.Caption(), r.P().EtiquetteFeminin);
+    EXPECT_FALSE(f.LblNiveau.Caption().empty());
+    EXPECT_EQ(f.LblNivPlus.Caption().substr(f.LblNivPlus.Caption().size() - 2), " %");
+    EXPECT_EQ(f.ComboEquipePerso.ListIndex(), 0);
+    EXPECT_FALSE(f.LblNombrePersos.Visible());
+    // The stored files selected again: the sprite in the race's folder for her sex, the first AI plan
+    // for none stored; her portrait shown.
+    EXPECT_EQ(f.FileApparence.Path().filename(), "Femme");
+    EXPECT_EQ(f.FileApparence.FileName(), "ElfeFemme1.bmp");
+    EXPECT_EQ(f.FileIA.ListIndex(), 0);
+    EXPECT_TRUE(f.ImgApparence.AUneImage());
+
+    ostra::forms::Choisir("FrmParam.LstPerso", 0);
+    EXPECT_EQ(f.LblNom.Caption(), "Aldric");
+    EXPECT_EQ(f.LblRace.Caption(), "Humain");
+    EXPECT_EQ(f.LblSexe.Caption(), r.P().EtiquetteMasculin);
+    EXPECT_EQ(f.FileApparence.Path().filename(), "Homme");
+    EXPECT_EQ(f.FileApparence.FileName(), "HumainHomme1.bmp");
+}
+
+TEST(Roster, TheCharacteristicsFollowTheChosenView) {
+    Roster r;
+    auto& f = r.F();
+    auto& mdi = *Formulaires::SiCharge<MDIFrmMain>();
+    // Aldric's file: life 120, attack 300 and defence 150 of experience.
+    mdi.AffichageCompetences = 2;
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    ostra::forms::Choisir("FrmParam.LstPerso", 0);
+    EXPECT_EQ(f.LblVie.Caption(), "120");
+    EXPECT_EQ(f.LblAttaque.Caption(), "15");
+    EXPECT_EQ(f.LblDefense.Caption(), "7");  // 150 ÷ 20, rounded down
+    mdi.AffichageCompetences = 1;
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    ostra::forms::Choisir("FrmParam.LstPerso", 0);
+    const auto& perso = ostra::Etat().Persos(0);
+    EXPECT_EQ(f.LblAttaque.Caption(), std::to_string(perso.NivAttaque + 1));
+    EXPECT_EQ(f.LblVie.Caption(), std::to_string(perso.NivVie + 1));
+    // Another view leaves the labels as they were.
+    mdi.AffichageCompetences = 7;
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    EXPECT_EQ(f.LblNom.Caption(), "Elwen");
+    EXPECT_EQ(f.LblAttaque.Caption(), std::to_string(perso.NivAttaque + 1));
+}
+
+TEST(Roster, TakingTheFocusedEntryOutOfTheSelectionKeepsTheDetails) {
+    Roster r;
+    auto& f = r.F();
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    auto& perso = ostra::Etat().Persos(0);
+    perso.ExpVie = -1;  // would be read again from the file on a new display
+    f.LstPerso.SetSelected(1, false);
+    EXPECT_EQ(perso.ExpVie, -1);
+    EXPECT_EQ(f.LblNom.Caption(), "Elwen");
+}
+
+TEST(Roster, AnUnreadableFileIsNamedAndLeftOut) {
+    const std::string casse = "[Personnage]\nRace=99\n";
+    Roster r([&](Demarrage& d) { d.Dossier().Ecrire("Sauvegardes/Personnages/Casse.ini", casse); });
+    auto& f = r.F();
+    ASSERT_EQ(f.LstPerso.ListCount(), 2);
+    EXPECT_EQ(f.LstPerso.List(0), "Aldric");
+    bool nomme = false;
+    for (const auto& a : r.d.Dialogues().appels)
+        nomme = nomme || a.texte.rfind("Le fichier de personnage Casse est invalide", 0) == 0;
+    EXPECT_TRUE(nomme);
+    EXPECT_EQ(r.d.Dossier().Lire("Sauvegardes/Personnages/Casse.ini"), casse);
+}
+
+TEST(Roster, BackShowsTheStartMenuWithTheGameChoicesOfACharacter) {
+    Roster r;
+    ostra::forms::Clic("FrmParam.CmdRetour");
+    auto& menu = *Formulaires::SiCharge<FrmChargement>();
+    EXPECT_FALSE(r.F().Visible());
+    EXPECT_TRUE(menu.Visible());
+    EXPECT_TRUE(menu.Afficher);
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(menu.CmdChoix(i).Enabled()) << i;
+}
+
+TEST(Roster, WithoutCharactersOnlyCreationCanStart) {
+    Roster r([](Demarrage& d) {
+        std::filesystem::remove(d.Dossier().Racine() / "Sauvegardes" / "Personnages" / "Aldric.ini");
+        std::filesystem::remove(d.Dossier().Racine() / "Sauvegardes" / "Personnages" / "Elwen.ini");
+    });
+    auto& f = r.F();
+    EXPECT_EQ(f.LstPerso.ListCount(), 0);
+    EXPECT_EQ(f.TabStripPersonnage.SelectedItem(), 1);
+    EXPECT_FALSE(f.FrameChargerPersonnage.Visible());
+    EXPECT_FALSE(f.CmdCommencer.Enabled());
+    EXPECT_FALSE(f.OptionApparence(0).Enabled());
+    ostra::forms::Clic("FrmParam.CmdRetour");
+    auto& menu = *Formulaires::SiCharge<FrmChargement>();
+    EXPECT_TRUE(menu.CmdChoix(0).Enabled());
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(menu.CmdChoix(i).Enabled()) << i;
+}
+
+}  // namespace
