@@ -33,8 +33,6 @@ std::filesystem::path Preparer() {
         static DossiersIgnores persos, apparences;
         e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
         e.Parametres->Definir_DossiersImages(&persos, &apparences);
-        // The object table needs the game's object settings before it is read.
-        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
         for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
         e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
         ModSavPerso::Charger_Parametres();
