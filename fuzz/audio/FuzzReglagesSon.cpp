@@ -14,6 +14,7 @@
 #include "platform/audio/SortieAudioEnregistreur.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
+#include "TemporaireFuzz.h"
 
 namespace fs = std::filesystem;
 
@@ -30,8 +31,7 @@ struct DossierFuzz {
     DossierFuzz() {
         // A memory-backed folder where there is one: every run writes two files.
         std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        racine = base / ("ostravane-fuzz-son-" + std::to_string(::getpid()));
+        racine = DossierTemporaireFuzz() / ("ostravane-fuzz-son-" + std::to_string(::getpid()));
         fs::remove_all(racine, ec);
         Ecrire(racine / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n");
         Ecrire(racine / "Sons" / "Clic.wav", "RIFF");

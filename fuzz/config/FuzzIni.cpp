@@ -10,12 +10,13 @@
 
 #include "base/Fichiers.h"
 #include "config/ClsFicINI.h"
+#include "TemporaireFuzz.h"
 
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fs::path racine = [] {
-        auto r = fs::temp_directory_path() / ("ostravane-fuzz-ini-" + std::to_string(::getpid()));
+        auto r = DossierTemporaireFuzz() / ("ostravane-fuzz-ini-" + std::to_string(::getpid()));
         fs::create_directories(r / "Donnees");
         std::ofstream(r / "Donnees.ini") << "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n";
         ostra::DefinirDossierProgramme(r);
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream(racine / "Donnees" / "F.ini", std::ios::binary | std::ios::trunc) << octets;
     }
     ClsFicINI::ViderCache();
-    ClsFicINI ini;
+    // The reader reads the bootstrap file when it is made: once per process.
+    static ClsFicINI ini;
     ini.Fichier = ini.Chemin + "F";
     // Sections and keys taken from the input itself, so that real ones are hit.
     std::string section = size > 4 ? octets.substr(1, 3) : "S";

@@ -11,12 +11,13 @@
 #include "base/Fichiers.h"
 #include "config/ClsFicINI.h"
 #include "config/ReglagesPartie.h"
+#include "TemporaireFuzz.h"
 
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fs::path racine = [] {
-        auto r = fs::temp_directory_path() / ("ostravane-fuzz-partie-" + std::to_string(::getpid()));
+        auto r = DossierTemporaireFuzz() / ("ostravane-fuzz-partie-" + std::to_string(::getpid()));
         fs::create_directories(r / "Donnees");
         std::ofstream(r / "Donnees.ini") << "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n";
         ostra::DefinirDossierProgramme(r);

@@ -15,6 +15,7 @@
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/EcranMoteur.h"
+#include "TemporaireFuzz.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +23,7 @@ namespace {
 
 fs::path Dossier() {
     static const fs::path racine = [] {
-        fs::path d = fs::temp_directory_path() / ("ostravane-fuzz-ecran-" + std::to_string(::getpid()));
+        fs::path d = DossierTemporaireFuzz() / ("ostravane-fuzz-ecran-" + std::to_string(::getpid()));
         fs::remove_all(d);
         EcrireFichierFuzz(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n");
         EcrireFichierFuzz(d / "Images" / "Fond800.bmp", ostra::Surface(4, 3).EnBMP(24));

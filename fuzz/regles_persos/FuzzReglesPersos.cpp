@@ -18,6 +18,7 @@
 #include "config/ClsLangues.h"
 #include "config/DossiersImages.h"
 #include "config/LecteurDonnees.h"
+#include "TemporaireFuzz.h"
 
 namespace fs = std::filesystem;
 
@@ -37,12 +38,16 @@ fs::path* g_aEffacer = nullptr;
 
 void PreparerDossier() {
     static const bool fait = [] {
-        fs::path d = fs::temp_directory_path() / ("ostravane-fuzz-persos-" + std::to_string(::getpid()));
+        fs::path d = DossierTemporaireFuzz() / ("ostravane-fuzz-persos-" + std::to_string(::getpid()));
         fs::remove_all(d);
         Ecrire(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nCheminModsOfficiels=\\Mods\\Officiels\\\n"
                                   "CheminMods=\\Mods\\Joueur\\\nJournalErreurActif=0\n");
         Ecrire(d / "Donnees/Langues.ini",
                "[Langues]\nNombreLangues=1\nLangueChoisie=1\n[Langue_1]\nNom=Français\nDossier=Francais\\\n");
+        // The interface texts the rules database reads when it is made: present (and empty), so that
+        // making one per input finds its files at once instead of searching the folders for them.
+        Ecrire(d / "Donnees/Francais/Parametres_Globales.ini", "[Parametres_Globales]\n");
+        Ecrire(d / "Donnees/Francais/Chargement.ini", "[Chargement_2]\n[Erreur_Chargement]\n");
         ostra::DefinirDossierProgramme(d);
         g_aEffacer = new fs::path(d);
         std::atexit([] {

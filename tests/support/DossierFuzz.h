@@ -10,6 +10,8 @@
 
 #include "base/Fichiers.h"
 
+#include "TemporaireFuzz.h"
+
 inline void EcrireFichierFuzz(const std::filesystem::path& chemin, std::string_view octets) {
     std::filesystem::create_directories(chemin.parent_path());
     std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
@@ -20,7 +22,7 @@ inline void EcrireFichierFuzz(const std::filesystem::path& chemin, std::string_v
 inline std::filesystem::path CreerDossierFuzz(const std::string& nom, const std::string& suffixe) {
     namespace fs = std::filesystem;
     static fs::path* aEffacer = nullptr;
-    fs::path d = fs::temp_directory_path() / ("ostravane-fuzz-" + nom + "-" + std::to_string(::getpid()));
+    fs::path d = DossierTemporaireFuzz() / ("ostravane-fuzz-" + nom + "-" + std::to_string(::getpid()));
     fs::remove_all(d);
     fs::create_directories(d);
     fs::copy(fs::path(OSTRA_FUZZ_DOSSIER_JEU) / "Donnees", d / "Donnees", fs::copy_options::recursive);
