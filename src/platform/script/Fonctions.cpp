@@ -415,8 +415,10 @@ Valeur FSplit(Machine&, Valeur* a, size_t n) {
     return Liste(std::move(r));
 }
 Valeur FJoin(Machine& m, Valeur* a, size_t n) {
-    if (a[0].EstNull()) Lever(err::InvalidNull);
-    Tableau* t = a[0].a();
+    // An object gives its default value (438 without one), which must then be an array.
+    Valeur liste = a[0].EstObjet() ? m.Scalaire(a[0]) : a[0];
+    if (liste.EstNull()) Lever(err::InvalidNull);
+    Tableau* t = liste.a();
     if (!t || t->hauts.size() > 1) Lever(err::TypeMismatch);
     Valeur separateur = n > 1 ? m.Scalaire(a[1]) : Valeur::String(" ");
     if (separateur.EstNull()) Lever(err::InvalidNull);

@@ -1138,9 +1138,9 @@ void Nom::Executer(Machine& m) const {
         }
         case Genre::Methode: m.AppelerMethode(*m.Moi(), l.index, Acces::Appel, args); return;
         case Genre::Fonction:
-            // A conversion's value cannot be dropped.
-            if (FonctionConversion(l.index)) LeverNom(err::AutomationType, nom);
+            // The function runs first, so its own errors win; a conversion's value then cannot be dropped.
             AppelerFonction(m, l.index, args, nom);
+            if (FonctionConversion(l.index)) LeverNom(err::AutomationType, nom);
             return;
         default: Eval(m);
     }
