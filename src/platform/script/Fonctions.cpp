@@ -236,6 +236,7 @@ Valeur FRight(Machine&, Valeur* a, size_t) {
     return Valeur::String(Sous(s, k, l, ascii));
 }
 Valeur FMid(Machine&, Valeur* a, size_t n) {
+    if (n > 2 && a[2].EstNull()) Lever(err::InvalidNull);  // a Null length before the start's checks
     int64_t debut = Entier(a[1], 1);
     size_t len = std::string::npos;
     if (n > 2) len = static_cast<size_t>(Entier(a[2], 0));
@@ -273,7 +274,8 @@ Valeur FInStrRev(Machine&, Valeur* a, size_t n) {
     int32_t debut = n > 2 ? static_cast<int32_t>(Entier(a[2], -1)) : -1;
     if (debut == 0) Lever(err::InvalidCall);
     bool texte = ModeTexte(a, n, 3);
-    if (a[0].EstNull() || a[1].EstNull()) return Valeur::Null();
+    if (a[0].EstNull()) return Valeur::Null();
+    if (a[1].EstNull()) Lever(err::InvalidNull);
     std::string s = VersTexte(a[0]), t = VersTexte(a[1]);
     if (texte) {
         s = MinusculesTexte(s);
