@@ -891,7 +891,8 @@ bool ChercherConstante(const std::string& replie, Valeur& v) {
             {"vbmsgboxrtlreading", 1048576}, {"vbok", 1}, {"vbcancel", 2}, {"vbabort", 3}, {"vbretry", 4},
             {"vbignore", 5}, {"vbyes", 6}, {"vbno", 7},
         };
-        for (const auto& [nom, v] : nombres) t[nom] = Valeur::Entier(v);
+        // Colours and message-box values are Long, however small.
+        for (const auto& [nom, v] : nombres) t[nom] = Valeur::Long(v);
         return t;
     }();
     auto it = table.find(replie);
