@@ -50,9 +50,11 @@ Valeur FCLng(Machine&, Valeur* a, size_t) { return Valeur::Long(VersLong(a[0]));
 Valeur FCSng(Machine&, Valeur* a, size_t) { return Valeur::Single(VersSingle(a[0])); }
 Valeur FCDbl(Machine&, Valeur* a, size_t) { return Valeur::Double(VersDouble(a[0])); }
 Valeur FCStr(Machine&, Valeur* a, size_t) { return Valeur::String(VersTexte(a[0])); }
+// The Is... tests never raise: an object without a default value (or Nothing) is simply not one.
+bool SansDefaut(const Valeur& v) { return v.EstObjet() && (!v.o() || v.o()->MembreParDefaut() < 0); }
 Valeur FIsNumeric(Machine& m, Valeur* a, size_t) {
-    Valeur v = a[0].EstObjet() && a[0].o() ? m.Scalaire(a[0]) : a[0];
-    return Valeur::Boolean(EstNumerique(v));
+    if (SansDefaut(a[0])) return Valeur::Boolean(false);
+    return Valeur::Boolean(EstNumerique(m.Scalaire(a[0])));
 }
 Valeur FIsEmpty(Machine&, Valeur* a, size_t) { return Valeur::Boolean(a[0].EstEmpty()); }
 Valeur FIsNull(Machine&, Valeur* a, size_t) { return Valeur::Boolean(a[0].EstNull()); }
@@ -522,10 +524,12 @@ int SemaineAnnee(const Valeur& v) {
 }
 
 Valeur FCDate(Machine&, Valeur* a, size_t) { return Valeur::Date(VersDate(a[0])); }
-Valeur FIsDate(Machine&, Valeur* a, size_t) {
-    if (a[0].type() == Type::Date) return Valeur::Boolean(true);
-    if (!a[0].EstTexte()) return Valeur::Boolean(false);
-    return Valeur::Boolean(TexteVersDate(a[0].s()).has_value());
+Valeur FIsDate(Machine& m, Valeur* a, size_t) {
+    if (SansDefaut(a[0])) return Valeur::Boolean(false);
+    Valeur v = m.Scalaire(a[0]);
+    if (v.type() == Type::Date) return Valeur::Boolean(true);
+    if (!v.EstTexte()) return Valeur::Boolean(false);
+    return Valeur::Boolean(TexteVersDate(v.s()).has_value());
 }
 Valeur FDateValue(Machine&, Valeur* a, size_t) {
     if (a[0].EstNull()) return a[0];
@@ -783,7 +787,7 @@ const Fonction kFonctions[] = {
     {"lbound", 1, 2, true, FLBound},      {"timer", 0, 0, false, FTimer},
     {"now", 0, 0, false, FNow},           {"err", 0, 0, false, FErr},
     {"ccur", 1, 1, false, FCCur},         {"cdate", 1, 1, false, FCDate},
-    {"isdate", 1, 1, false, FIsDate},     {"datevalue", 1, 1, false, FDateValue},
+    {"isdate", 1, 1, true, FIsDate},     {"datevalue", 1, 1, false, FDateValue},
     {"timevalue", 1, 1, false, FTimeValue}, {"date", 0, 0, false, FDate},
     {"time", 0, 0, false, FTime},         {"year", 1, 1, false, PartieDate<&DateCivile::an>},
     {"month", 1, 1, false, PartieDate<&DateCivile::mois>}, {"day", 1, 1, false, PartieDate<&DateCivile::jour>},
