@@ -579,7 +579,8 @@ int64_t Argument16(const Valeur& v) {
 }
 Valeur FDateSerial(Machine&, Valeur* a, size_t) {
     int64_t an = Argument16(a[0]), mois = Argument16(a[1]), jour = Argument16(a[2]);
-    if (an >= 0 && an <= 99) an += 1900;
+    if (an >= 0 && an <= 29) an += 2000;  // two-digit years: 00-29 are this century, 30-99 the last
+    else if (an >= 30 && an <= 99) an += 1900;
     double d = static_cast<double>(JoursDepuisOrigine(an, mois, jour));
     if (!DateValide(d)) Lever(err::InvalidCall);
     return Valeur::Date(d);
