@@ -832,6 +832,7 @@ Valeur Parenthese::Eval(Machine& m) const { return e->Eval(m); }
 
 Valeur Unaire::Eval(Machine& m) const {
     Valeur v = e->Eval(m);
+    if (op == OpUnaire::Plus) return v;  // leaves even an object reference as it is
     if (v.EstObjet()) v = m.Scalaire(v);
     switch (op) {
         case OpUnaire::Moins: return Negatif(v);
