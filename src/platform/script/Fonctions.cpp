@@ -50,9 +50,11 @@ Valeur FCLng(Machine&, Valeur* a, size_t) { return Valeur::Long(VersLong(a[0]));
 Valeur FCSng(Machine&, Valeur* a, size_t) { return Valeur::Single(VersSingle(a[0])); }
 Valeur FCDbl(Machine&, Valeur* a, size_t) { return Valeur::Double(VersDouble(a[0])); }
 Valeur FCStr(Machine&, Valeur* a, size_t) { return Valeur::String(VersTexte(a[0])); }
+// The Is... tests never raise: an object without a default value (or Nothing) is simply not one.
+bool SansDefaut(const Valeur& v) { return v.EstObjet() && (!v.o() || v.o()->MembreParDefaut() < 0); }
 Valeur FIsNumeric(Machine& m, Valeur* a, size_t) {
-    Valeur v = a[0].EstObjet() && a[0].o() ? m.Scalaire(a[0]) : a[0];
-    return Valeur::Boolean(EstNumerique(v));
+    if (SansDefaut(a[0])) return Valeur::Boolean(false);
+    return Valeur::Boolean(EstNumerique(m.Scalaire(a[0])));
 }
 Valeur FIsEmpty(Machine&, Valeur* a, size_t) { return Valeur::Boolean(a[0].EstEmpty()); }
 Valeur FIsNull(Machine&, Valeur* a, size_t) { return Valeur::Boolean(a[0].EstNull()); }
@@ -236,6 +238,7 @@ Valeur FRight(Machine&, Valeur* a, size_t) {
     return Valeur::String(Sous(s, k, l, ascii));
 }
 Valeur FMid(Machine&, Valeur* a, size_t n) {
+    if (n > 2 && a[2].EstNull()) Lever(err::InvalidNull);  // a Null length before the start's checks
     int64_t debut = Entier(a[1], 1);
     size_t len = std::string::npos;
     if (n > 2) len = static_cast<size_t>(Entier(a[2], 0));
@@ -273,7 +276,8 @@ Valeur FInStrRev(Machine&, Valeur* a, size_t n) {
     int32_t debut = n > 2 ? static_cast<int32_t>(Entier(a[2], -1)) : -1;
     if (debut == 0) Lever(err::InvalidCall);
     bool texte = ModeTexte(a, n, 3);
-    if (a[0].EstNull() || a[1].EstNull()) return Valeur::Null();
+    if (a[0].EstNull()) return Valeur::Null();
+    if (a[1].EstNull()) Lever(err::InvalidNull);
     std::string s = VersTexte(a[0]), t = VersTexte(a[1]);
     if (texte) {
         s = MinusculesTexte(s);
@@ -415,8 +419,10 @@ Valeur FSplit(Machine&, Valeur* a, size_t n) {
     return Liste(std::move(r));
 }
 Valeur FJoin(Machine& m, Valeur* a, size_t n) {
-    if (a[0].EstNull()) Lever(err::InvalidNull);
-    Tableau* t = a[0].a();
+    // An object gives its default value (438 without one), which must then be an array.
+    Valeur liste = a[0].EstObjet() ? m.Scalaire(a[0]) : a[0];
+    if (liste.EstNull()) Lever(err::InvalidNull);
+    Tableau* t = liste.a();
     if (!t || t->hauts.size() > 1) Lever(err::TypeMismatch);
     Valeur separateur = n > 1 ? m.Scalaire(a[1]) : Valeur::String(" ");
     if (separateur.EstNull()) Lever(err::InvalidNull);
@@ -518,10 +524,12 @@ int SemaineAnnee(const Valeur& v) {
 }
 
 Valeur FCDate(Machine&, Valeur* a, size_t) { return Valeur::Date(VersDate(a[0])); }
-Valeur FIsDate(Machine&, Valeur* a, size_t) {
-    if (a[0].type() == Type::Date) return Valeur::Boolean(true);
-    if (!a[0].EstTexte()) return Valeur::Boolean(false);
-    return Valeur::Boolean(TexteVersDate(a[0].s()).has_value());
+Valeur FIsDate(Machine& m, Valeur* a, size_t) {
+    if (SansDefaut(a[0])) return Valeur::Boolean(false);
+    Valeur v = m.Scalaire(a[0]);
+    if (v.type() == Type::Date) return Valeur::Boolean(true);
+    if (!v.EstTexte()) return Valeur::Boolean(false);
+    return Valeur::Boolean(TexteVersDate(v.s()).has_value());
 }
 Valeur FDateValue(Machine&, Valeur* a, size_t) {
     if (a[0].EstNull()) return a[0];
@@ -571,7 +579,8 @@ int64_t Argument16(const Valeur& v) {
 }
 Valeur FDateSerial(Machine&, Valeur* a, size_t) {
     int64_t an = Argument16(a[0]), mois = Argument16(a[1]), jour = Argument16(a[2]);
-    if (an >= 0 && an <= 99) an += 1900;
+    if (an >= 0 && an <= 29) an += 2000;  // two-digit years: 00-29 are this century, 30-99 the last
+    else if (an >= 30 && an <= 99) an += 1900;
     double d = static_cast<double>(JoursDepuisOrigine(an, mois, jour));
     if (!DateValide(d)) Lever(err::InvalidCall);
     return Valeur::Date(d);
@@ -779,7 +788,7 @@ const Fonction kFonctions[] = {
     {"lbound", 1, 2, true, FLBound},      {"timer", 0, 0, false, FTimer},
     {"now", 0, 0, false, FNow},           {"err", 0, 0, false, FErr},
     {"ccur", 1, 1, false, FCCur},         {"cdate", 1, 1, false, FCDate},
-    {"isdate", 1, 1, false, FIsDate},     {"datevalue", 1, 1, false, FDateValue},
+    {"isdate", 1, 1, true, FIsDate},     {"datevalue", 1, 1, false, FDateValue},
     {"timevalue", 1, 1, false, FTimeValue}, {"date", 0, 0, false, FDate},
     {"time", 0, 0, false, FTime},         {"year", 1, 1, false, PartieDate<&DateCivile::an>},
     {"month", 1, 1, false, PartieDate<&DateCivile::mois>}, {"day", 1, 1, false, PartieDate<&DateCivile::jour>},
@@ -887,7 +896,8 @@ bool ChercherConstante(const std::string& replie, Valeur& v) {
             {"vbmsgboxrtlreading", 1048576}, {"vbok", 1}, {"vbcancel", 2}, {"vbabort", 3}, {"vbretry", 4},
             {"vbignore", 5}, {"vbyes", 6}, {"vbno", 7},
         };
-        for (const auto& [nom, v] : nombres) t[nom] = Valeur::Entier(v);
+        // Colours and message-box values are Long, however small.
+        for (const auto& [nom, v] : nombres) t[nom] = Valeur::Long(v);
         return t;
     }();
     auto it = table.find(replie);

@@ -20,7 +20,7 @@ struct Fonction {
 int ChercherFonction(const std::string& replie);  // -1 when none
 const Fonction& FonctionNumero(int numero);
 bool ChercherConstante(const std::string& replie, Valeur& v);
-// CBool, CInt, ...: error 458 as a statement.
+// CBool, CInt, ...: error 458 as a statement, once they have run without an error.
 bool FonctionConversion(int numero);
 // Randomize: error 13 as a value.
 bool FonctionInstruction(int numero);

@@ -832,6 +832,7 @@ Valeur Parenthese::Eval(Machine& m) const { return e->Eval(m); }
 
 Valeur Unaire::Eval(Machine& m) const {
     Valeur v = e->Eval(m);
+    if (op == OpUnaire::Plus) return v;  // leaves even an object reference as it is
     if (v.EstObjet()) v = m.Scalaire(v);
     switch (op) {
         case OpUnaire::Moins: return Negatif(v);
@@ -1138,9 +1139,9 @@ void Nom::Executer(Machine& m) const {
         }
         case Genre::Methode: m.AppelerMethode(*m.Moi(), l.index, Acces::Appel, args); return;
         case Genre::Fonction:
-            // A conversion's value cannot be dropped.
-            if (FonctionConversion(l.index)) LeverNom(err::AutomationType, nom);
+            // The function runs first, so its own errors win; a conversion's value then cannot be dropped.
             AppelerFonction(m, l.index, args, nom);
+            if (FonctionConversion(l.index)) LeverNom(err::AutomationType, nom);
             return;
         default: Eval(m);
     }

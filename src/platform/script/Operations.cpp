@@ -816,6 +816,12 @@ Valeur Operer(Logique op, const Valeur& a, const Valeur& b) {
 Valeur Non(const Valeur& a) {
     if (a.EstNull()) return Valeur::Null();
     if (a.type() == Type::Boolean) return Valeur::Boolean(a.i() == 0);
+    if (a.EstTexte()) {
+        // The texts #TRUE# and #FALSE# are Booleans, not numbers.
+        std::string_view t = Rogner(a.s());
+        if (EgalSansCasse(t, "#true#")) return Valeur::Boolean(false);
+        if (EgalSansCasse(t, "#false#")) return Valeur::Boolean(true);
+    }
     int64_t x = EntierLogique(a);
     if (a.type() == Type::Byte) return Valeur::Byte(static_cast<uint8_t>(~x & 0xFF));
     if (Etroit(a)) return Valeur::Integer(static_cast<int16_t>(~x));

@@ -4,7 +4,7 @@ Ok vbFirstJan1 = 1 And vbFirstFourDays = 2 And vbFirstFullWeek = 3, "first week 
 Ok vbGeneralDate = 0 And vbLongDate = 1 And vbShortDate = 2 And vbLongTime = 3 And vbShortTime = 4, "date formats"
 Ok vbBlack = 0 And vbRed = 255 And vbGreen = 65280 And vbYellow = 65535, "colours"
 Ok vbBlue = 16711680 And vbMagenta = 16711935 And vbCyan = 16776960 And vbWhite = 16777215, "more colours"
-Ok VarType(vbGreen) = vbLong And VarType(vbRed) = vbInteger, "colours are positive numbers"
+Ok VarType(vbGreen) = vbLong And VarType(vbRed) = vbLong, "colours are positive Long numbers"
 Ok vbFormFeed = Chr(12) And vbVerticalTab = Chr(11), "form feed and vertical tab"
 Ok vbOKOnly = 0 And vbOKCancel = 1 And vbYesNo = 4 And vbCritical = 16 And vbQuestion = 32, "message box buttons"
 Ok vbExclamation = 48 And vbInformation = 64 And vbDefaultButton2 = 256 And vbSystemModal = 4096, "icons and flags"
