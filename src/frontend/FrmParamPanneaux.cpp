@@ -23,6 +23,7 @@
 #include "net/ClsComReseau.h"
 #include "platform/forms/Formulaires.h"
 #include "saves/ModSavPerso.h"
+#include "tools/ModDocuments.h"
 
 using namespace ostra::forms;
 
@@ -505,7 +506,13 @@ void FrmParam::CmdCommencer_Click() {
         mdi->SetCaption(ModMain::TitreBase());
         mdi->SetMousePointer(PointeurDefaut);
     }
-    if (!manque.empty()) PasEncoreDisponible(manque, "le lancement d'une partie (FrmMoteur2D.MoteurJeu)");
+    if (!manque.empty()) {
+        PasEncoreDisponible(manque, "le lancement d'une partie (FrmMoteur2D.MoteurJeu)");
+        return;
+    }
+    if (e.Documents && e.Documents->Definir_AfficherStastistiquesEnQuittant()) {
+        e.Documents->Ouvrir_Document_Stastistiques();
+    }
 }
 
 void FrmParam::Actualiser_Liste_Campagnes() {
