@@ -14,6 +14,7 @@
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"
+#include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/ParametresPartie.h"
 #include "frontend/MDIFrmMain.h"
