@@ -17,7 +17,11 @@
 #include "hud/ClsAffSouris.h"
 #include "hud/InterfacePerso.h"
 #include "hud/ClsIntMessage.h"
+#include "render/AffichageMonde.h"
+#include "render/ApparencesAffichage.h"
+#include "render/LiensPartieAffichage.h"
 #include "render/ClsAffApparence.h"
+#include "render/ClsAffDegats.h"
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
@@ -118,17 +122,20 @@ std::vector<ElementDemarrage> Construire() {
                 O().AffApparence = std::make_unique<ClsAffApparence>();
                 O().AffApparence->Init1(*E().FichierIni);
                 E().Parametres->Definir_DossiersImages(O().AffPerso.get(), O().AffApparence.get());
-                NonConstruits({{"AffChateaux", "ClsAffBatiment"},
-                               {"AffMaisons", "ClsAffBatiment"},
-                               {"AffRessources", "ClsAffRessources"},
-                               {"AffEffets", "ClsAffEffet"},
-                               {"AffTresors", "ClsAffTresors"},
-                               {"AffDecors", "ClsAffDecors"}});
                 O().AffSouris = std::make_unique<ClsAffSouris>();
                 O().IntMessage = std::make_unique<ClsIntMessage>();
                 // The floating numbers take their fonts from the start menu's hidden labels.
                 O().PolicesAffDegats = f.Polices();
-                NonConstruits({{"AffDegats", "ClsAffDegats"}, {"AffTemps", "ClsAffTemps"}});
+                // The world's display (AffChateaux, AffMaisons, AffRessources, AffEffets, AffTresors,
+                // AffDecors, AffTemps) and the floating numbers.
+                O().AffMonde = std::make_unique<AffichageMonde>();
+                O().AffMonde->AffPerso = O().AffPerso.get();
+                O().AffMonde->AffApparence = O().AffApparence.get();
+                O().AffPerso->Definir_AffApparence(O().AffApparence.get());
+                E().AffApparences = std::make_unique<ApparencesAffichage>(*O().AffPerso, *O().AffApparence);
+                E().LiensPartie = std::make_unique<LiensPartieAffichage>(*O().AffMonde);
+                const PolicesNombres& polices = O().PolicesAffDegats;
+                E().AffDegats = std::make_unique<ClsAffDegats>(polices.Degats, polices.Critique, polices.Normale);
             });
     ajouter(5, "écran, souris et clavier", {"Ecran", "Souris", "Clavier"}, {"FichierIni", "DirectDraw"},
             [](FenetresDemarrage&) {

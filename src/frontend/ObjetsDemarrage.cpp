@@ -3,6 +3,7 @@
 #include "ai/ModIA2.h"
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsIntMessage.h"
+#include "render/AffichageMonde.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"

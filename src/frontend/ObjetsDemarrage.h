@@ -15,6 +15,7 @@ class ClsPerMusique;
 class ClsAffPerso;
 class ClsAffApparence;
 class ClsIntMessage;
+class AffichageMonde;
 class ClsAffSouris;
 
 struct ObjetsDemarrage {
@@ -31,6 +32,9 @@ struct ObjetsDemarrage {
     // The document settings and the AI plan files.
     // The fonts handed to the floating numbers (the damage texts' display object).
     PolicesNombres PolicesAffDegats;
+    // The world's display: houses, castles, deposits, effects, treasures, decors, the day clock and the
+    // terrain of the current game (the floating numbers are the game state's AffDegats).
+    std::unique_ptr<AffichageMonde> AffMonde;
     // By name: "Cartes", "MessagesJoueurs(0)", "DirectDraw", "Ecran"...
     std::map<std::string, std::unique_ptr<ObjetNonConstruit>> NonConstruits;
 

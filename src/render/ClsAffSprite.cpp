@@ -6,6 +6,7 @@
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
+#include "platform/display/JournalDessin.h"
 
 using ostra::Rect;
 using ostra::Surface;
@@ -77,6 +78,19 @@ void ClsAffSprite::Afficher(int32_t X, int32_t Y, Surface& SurfBack, bool Transp
     // Translucent blend, channel by channel on the bits in place: d × (1 − a) + s × a, rounded half
     // to even, cut to the channel's mask. Black sprite pixels are always transparent. Pixels outside
     // the picture or the destination are skipped.
+    if (ostra::JournalDessin* j = SurfBack.Journal()) {
+        ostra::Trace t;
+        t.Genre = ostra::GenreTrace::Melange;
+        t.Feuille = image.Nom();
+        t.Origine = &image;
+        t.Source = selection_;
+        t.X = X;
+        t.Y = Y;
+        t.Opacite = ValeurTansparence;
+        t.CleSource = true;
+        j->Traces.push_back(std::move(t));
+        if (!j->Dessiner) return;
+    }
     const float unMoinsA = 1.0f - ValeurTansparence;
     const int64_t gauche = selection_.Left, haut = selection_.Top;
     const int64_t largeur = int64_t{selection_.Right} - gauche, hauteur = int64_t{selection_.Bottom} - haut;

@@ -97,7 +97,9 @@ TEST(ModesCreatures, ABodyguardIgnoresAnEnemyExactly384FromItsChief) {
         w.Demarrer();
         ModIA::Comportement_Berserk(c.Numero);
         EXPECT_EQ(c.Action == ActionsPerso::AttaquerPerso && c.IndicePerso == ennemi.Numero, d == 383);
-        if (d == 384) EXPECT_EQ(c.Action, ActionsPerso::AllerA);  // it circles its chief
+        if (d == 384) {
+            EXPECT_EQ(c.Action, ActionsPerso::AllerA);  // it circles its chief
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
 #include "frontend/ModMainDemarrage.h"
+#include "render/AffichageMonde.h"
+#include "render/ClsAffDegats.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "characters/ClsJeuStastistiques.h"
@@ -75,8 +77,11 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(e.Documents && e.PlansIA && e.Noms && e.Commentaires);
     EXPECT_FALSE(e.Noms->ListeNomsM().empty());
     EXPECT_TRUE(e.Statistiques && e.SavPerso && e.SavMonde);
+    // The world's display and the floating numbers are built.
+    EXPECT_TRUE(o.AffMonde && o.AffMonde->AffTemps);
+    EXPECT_NE(dynamic_cast<ClsAffDegats*>(e.AffDegats.get()), nullptr);
     for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "DirectDraw",
-                            "AffDegats", "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
+                            "Ecran", "Souris", "Clavier", "InterfacesJoueurs(0)", "Touches",
                             "Reseau", "ComMessages"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }

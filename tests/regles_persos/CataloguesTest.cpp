@@ -14,9 +14,13 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "render/ClsAffApparence.h"
+#include "platform/display/Surface.h"
 #include "render/ClsAffPerso.h"
 
 using Liste = std::vector<std::string>;
+
+// A small picture: the catalogues list only files that give one.
+static std::string Image() { return ostra::Surface(4, 4).EnBMP(16); }
 
 TEST(ClsAffPerso, ConstructionFindsTheFoldersOnTwoLevels) {
     DossierTest d;
@@ -46,12 +50,12 @@ TEST(ClsAffPerso, WithoutAPictureFolderTheCatalogueIsEmpty) {
 TEST(ClsAffApparence, Init1ReadsTheRootAndFindsTheFoldersThenInit2ListsTheFiles) {
     DossierTest d(DossierTest::Contenu::CopieDuJeu);
     d.Ecrire("Donnees/Apparences.ini", "[Apparences]\nChemin=Essai\\\n");
-    d.Ecrire("Images/Essai/Humain/CorpsM/h1.bmp", "");
-    d.Ecrire("Images/Essai/Humain/CorpsM/h2.bmp", "");
-    d.Ecrire("Images/Essai/Humain/TeteM/t1.bmp", "");
-    d.Ecrire("Images/Essai/Elfe/e.bmp", "");
-    d.Ecrire("Images/Essai/Elfe/Deep/Deeper/x.bmp", "");
-    d.Ecrire("Mods/Tetes/m.bmp", "");
+    d.Ecrire("Images/Essai/Humain/CorpsM/h1.bmp", Image());
+    d.Ecrire("Images/Essai/Humain/CorpsM/h2.bmp", Image());
+    d.Ecrire("Images/Essai/Humain/TeteM/t1.bmp", Image());
+    d.Ecrire("Images/Essai/Elfe/e.bmp", Image());
+    d.Ecrire("Images/Essai/Elfe/Deep/Deeper/x.bmp", Image());
+    d.Ecrire("Mods/Tetes/m.bmp", Image());
     ClsFicINI::ViderCache();
     ClsFicINI ini;
     ClsAffApparence aff;

@@ -16,7 +16,8 @@
 
 namespace ostra {
 
-enum class GenreTrace { BltFast, Blt, RemplissageCouleur, Boite, BoiteArrondie, Ellipse, Cercle, Ligne, Texte };
+// Melange: a sprite blended pixel by pixel over the surface (ghosts), noted by the sprite that draws it.
+enum class GenreTrace { BltFast, Blt, RemplissageCouleur, Boite, BoiteArrondie, Ellipse, Cercle, Ligne, Texte, Melange };
 
 // The drawing state of a surface at one call.
 struct EtatTrace {
@@ -34,6 +35,8 @@ struct Trace {
     // Blits: the name of the source surface (a sheet's image name), and the source rectangle as given.
     std::string Feuille;
     Rect Source;
+    // The source surface itself, to replay the blit; valid only while that surface lives.
+    const Surface* Origine = nullptr;
     // BltFast: the place (X, Y), and as Destination the rectangle covered. Blt and colour fill: the
     // destination rectangle. Boxes, ellipses, lines: (x1, y1, x2, y2) as given. Circle: centre in X, Y and
     // the radius in Rayon. Text: its place in X, Y.
@@ -43,6 +46,7 @@ struct Trace {
     int32_t Rayon = 0;
     bool CleSource = false;
     uint16_t Valeur = 0;  // colour fill: the pixel value
+    float Opacite = 0;    // blend: the sprite's share of each pixel
     ResultatBlit Resultat = ResultatBlit::Ok;
     std::string Texte;
     EtatTrace Etat;

@@ -54,6 +54,7 @@ bool Surface::Noter(int genre, const Surface* source, Rect rs, int32_t x, int32_
     Trace t;
     t.Genre = static_cast<GenreTrace>(genre);
     if (source != nullptr) t.Feuille = source->Nom();
+    t.Origine = source;
     t.Source = rs;
     t.X = x;
     t.Y = y;

@@ -1,0 +1,24 @@
+#include "render/ApparencesAffichage.h"
+
+#include "base/Erreurs.h"
+#include "engine/EtatJeu.h"
+#include "render/ClsAffApparence.h"
+#include "render/ClsAffPerso.h"
+
+std::string ApparencesAffichage::Tirer_Apparence_Au_Hasard(const std::string& Dossier, const ClsJeuParam&, bool Absolu) {
+    return perso_.Tirer_Apparence_Au_Hasard(Dossier, Absolu);
+}
+
+int16_t ApparencesAffichage::Charger_Hero(const std::string& Fichier, bool Feminin) {
+    return perso_.Charger_Hero(Fichier, Feminin);
+}
+
+void ApparencesAffichage::Tirer_Apparence_Au_Hasard(ClsJeuPerso& Perso, const ClsJeuParam& Parametres) {
+    apparence_.Tirer_Apparence_Au_Hasard(Perso, Parametres);
+}
+
+void ApparencesAffichage::Definir_Indices(ClsJeuPerso& Perso) {
+    const auto& p = ostra::Etat().Parametres;
+    if (!p) ostra::PasEncoreConstruit("ClsAffApparence::Definir_Indices", "the rules database");
+    apparence_.Definir_Indices(Perso, *p);
+}

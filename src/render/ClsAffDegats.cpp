@@ -1,0 +1,110 @@
+#include "render/ClsAffDegats.h"
+
+#include "base/Valeurs.h"
+#include "engine/EtatJeu.h"
+
+using namespace ostra;
+
+namespace {
+
+// Characters of a text, as the text writer counts them (UTF-8 continuation bytes are not characters).
+int64_t NombreCaracteres(const std::string& texte) {
+    int64_t n = 0;
+    for (unsigned char c : texte) {
+        if ((c & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+void ClsAffDegats::SelectionnerFichier() {
+    ini_.Fichier = ini_.Chemin + "Combat";
+    ini_.Section = "Degats";
+}
+
+ClsAffDegats::ClsAffDegats(Police degats, Police critique, Police normale)
+    : FontDegats(std::move(degats)), FontCritique(std::move(critique)), FontNormale(std::move(normale)) {
+    SelectionnerFichier();
+    afficherDegats_ = ValBooleen(ini_.Parametre("AfficherDegats"));
+    tailleNormale_ = VersEntier16(Val(ini_.Parametre("TailleNormale")));
+    tailleCritique_ = VersEntier16(Val(ini_.Parametre("TailleCritique")));
+    couleurDegat_ = ValEntier(ini_.Parametre("CouleurDegat"));
+    couleurGueri_ = ValEntier(ini_.Parametre("CouleurGueri"));
+    couleurVente_ = ValEntier(ini_.Parametre("CouleurVente"));
+    dureeMax_ = VersEntier16(Val(ini_.Parametre("DureeMax")));
+    decalageX_ = VersEntier16(Val(ini_.Parametre("DecalageX")));
+    decalageY_ = VersEntier16(Val(ini_.Parametre("DecalageY")));
+    deplacementX_ = VersEntier16(Val(ini_.Parametre("DeplacementX")));
+    deplacementY_ = VersEntier16(Val(ini_.Parametre("DeplacementY")));
+    FontDegats.Taille = tailleNormale_;
+    FontCritique.Taille = tailleCritique_;
+    FontNormale.Taille = 10;
+}
+
+void ClsAffDegats::Ajouter_Degat(int32_t X, int32_t Y, const std::string& Score, bool Critique, int16_t TypeDegat) {
+    const double valeur = Arrondir(Val(Score));
+    if (valeur == 0) return;
+    const std::string t = EcrireEntier(VersEntier64(valeur));
+    ClsJeuDegat d;
+    switch (TypeDegat) {
+        case 0: d.Couleur = couleurDegat_; break;
+        case 1: d.Couleur = couleurGueri_; break;
+        case 2: d.Couleur = couleurVente_; break;
+        default: d.Couleur = 0; break;
+    }
+    d.Score = t;
+    const double s = Critique ? tailleCritique_ : tailleNormale_;
+    d.X = VersEntier32(static_cast<double>(decalageX_) + X - s * static_cast<double>(NombreCaracteres(t)) / 2);
+    d.Y = Borner32(int64_t{decalageY_} + Y);
+    d.Critique = Critique;
+    d.Duree = 0;
+    Degats.push_back(std::move(d));
+}
+
+void ClsAffDegats::Ajouter_Texte(int32_t X, int32_t Y, const std::string& Texte) {
+    ClsJeuDegat d;
+    d.X = VersEntier32(static_cast<double>(decalageX_) + X + 4 -
+                       static_cast<double>(NombreCaracteres(Texte)) * tailleNormale_ / 2);
+    d.Y = Borner32(int64_t{decalageY_} + Y - 10);
+    d.Score = Texte;
+    d.Couleur = couleurDegat_;
+    d.Critique = false;
+    d.Duree = 0;
+    Degats.push_back(std::move(d));
+}
+
+void ClsAffDegats::Actualiser_Degats() {
+    for (auto it = Degats.begin(); it != Degats.end();) {
+        if (it->Duree > dureeMax_) {
+            it = Degats.erase(it);
+            continue;
+        }
+        it->Duree = Borner16(int64_t{it->Duree} + 1);
+        it->X = Borner32(int64_t{it->X} + deplacementX_);
+        it->Y = Borner32(int64_t{it->Y} + deplacementY_);
+        ++it;
+    }
+}
+
+void ClsAffDegats::Afficher_Degats(int32_t DecalageX, int32_t DecalageY, int32_t EcranWidth, int32_t EcranHeight,
+                                   Surface& SurfBack) {
+    if (!afficherDegats_) return;
+    const EtatJeu& e = Etat();
+    const int64_t ox = e.OrigineVueX, oy = e.OrigineVueY;
+    for (const ClsJeuDegat& d : Degats) {
+        SurfBack.SetFont(d.Critique ? FontCritique : FontDegats);
+        SurfBack.SetForeColor(static_cast<uint32_t>(d.Couleur));
+        const int64_t sx = int64_t{d.X} - DecalageX, sy = int64_t{d.Y} - DecalageY;
+        if (ox < sx && sx < ox + EcranWidth && oy < sy && sy < oy + EcranHeight) {
+            SurfBack.DrawText(static_cast<int32_t>(sx), static_cast<int32_t>(sy), d.Score);
+        }
+    }
+    SurfBack.SetFont(FontNormale);
+}
+
+void ClsAffDegats::Definir_AfficherDegats(bool Valeur) {
+    afficherDegats_ = Valeur;
+    SelectionnerFichier();
+    ini_.Parametre("AfficherDegats", Valeur ? "1" : "0");
+}

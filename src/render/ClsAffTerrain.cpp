@@ -1,0 +1,256 @@
+#include "render/ClsAffTerrain.h"
+
+#include <algorithm>
+
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "base/Valeurs.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeu.h"
+#include "engine/EtatJeu.h"
+#include "world/ClsJeuMonde.h"
+
+using ostra::Rect;
+using ostra::Surface;
+
+namespace {
+
+// A chunk size: the first of 512, 512 − cell, 512 − 2 × cell... that divides the map size; 0 when none.
+int32_t TailleMorceau(int64_t carte, int32_t cellule) {
+    if (cellule <= 0 || carte <= 0) return 0;
+    for (int64_t t = 512; t > 0; t -= cellule) {
+        if (carte % t == 0) return static_cast<int32_t>(t);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void ClsAffTerrain::Charger(const std::string& TerrainZone) {
+    std::string erreur;
+    std::optional<Surface> image;
+    if (auto chemin = ostra::ResoudreChemin("\\Images\\terrains\\" + TerrainZone + ".bmp")) {
+        image = Surface::ChargerBMP(*chemin, &erreur);
+    }
+    if (!image) ostra::Fatale("Texture du terrain " + TerrainZone + " introuvable. Abandon.", ostra::TitreJeu);
+    image->DefinirNom("terrains\\" + TerrainZone);
+    feuille_ = std::make_unique<Surface>(std::move(*image));
+}
+
+void ClsAffTerrain::Afficher(int32_t X, int32_t Y, int32_t ApparenceTerrain, int32_t TypeTerrain, Surface& SurfBack) {
+    if (!feuille_) return;
+    const int64_t g = int64_t{ApparenceTerrain} * Largeur, h = int64_t{TypeTerrain} * Hauteur;
+    SurfBack.BltFast(X, Y, *feuille_,
+                     Rect{ostra::Borner32(g), ostra::Borner32(h), ostra::Borner32(g + Largeur), ostra::Borner32(h + Hauteur)},
+                     true);
+}
+
+void ClsAffTerrain::Animation_Suivante() {
+    const EtatJeu& e = ostra::Etat();
+    if (!e.Monde || !e.Monde->TerrainAnime) return;
+    // With fewer than two steps the back-and-forth never turns: the step would climb past the sheet.
+    if (e.Monde->NombreEtapesAnimation < 2) {
+        etape_ = 0;
+        return;
+    }
+    ++compteur_;
+    const int16_t vitesse = e.Jeu ? e.Jeu->Definir_Vitesse() : 0;
+    if (compteur_ <= vitesse) return;
+    compteur_ = 0;
+    etape_ = static_cast<int16_t>(descend_ ? etape_ - 1 : etape_ + 1);
+    if (etape_ == e.Monde->NombreEtapesAnimation - 1) {
+        descend_ = true;
+    } else if (etape_ == 0) {
+        descend_ = false;
+    }
+}
+
+void ClsAffTerrain::EffacerHorsCarte(int32_t PositionX, int32_t PositionY, int32_t DecalageX, int32_t DecalageY,
+                                     int64_t mapL, int64_t mapH, Surface& SurfBack) const {
+    const EtatJeu& e = ostra::Etat();
+    const int64_t gauche = PositionX, haut = PositionY;
+    const int64_t droite = std::min<int64_t>(e.LargeurVue, SurfBack.Largeur());
+    const int64_t bas = std::min<int64_t>(e.HauteurVue, SurfBack.Hauteur());
+    if (droite <= gauche || bas <= haut) return;
+    // The map on the back surface.
+    const int64_t cg = gauche - DecalageX, ch = haut - DecalageY, cd = cg + mapL, cb = ch + mapH;
+    auto remplir = [&](int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+        x1 = std::max(x1, gauche), y1 = std::max(y1, haut), x2 = std::min(x2, droite), y2 = std::min(y2, bas);
+        if (x1 < x2 && y1 < y2) {
+            SurfBack.BltColorFill(Rect{ostra::Borner32(x1), ostra::Borner32(y1), ostra::Borner32(x2), ostra::Borner32(y2)}, 0);
+        }
+    };
+    remplir(gauche, haut, droite, ch);        // above the map
+    remplir(gauche, cb, droite, bas);         // below
+    remplir(gauche, ch, cg, cb);              // left
+    remplir(cd, ch, droite, cb);              // right
+}
+
+void ClsAffTerrain::AfficheFast(int32_t PositionX, int32_t PositionY, int32_t DecalageX, int32_t DecalageY,
+                                int32_t EcranWidth, int32_t EcranHeight, Surface& SurfBack) {
+    const EtatJeu& e = ostra::Etat();
+    if (!feuille_ || !e.Monde || Largeur <= 0 || Hauteur <= 0) return;
+    const ClsJeuMonde& monde = *e.Monde;
+    const int64_t LargeurVue = e.LargeurVue, HauteurVue = e.HauteurVue;
+    EffacerHorsCarte(PositionX, PositionY, DecalageX, DecalageY, int64_t{monde.Largeur} * Largeur,
+                     int64_t{monde.Hauteur} * Hauteur, SurfBack);
+
+    const int64_t lignes = ostra::VersEntier64(static_cast<double>(EcranHeight) / Hauteur);
+    const int64_t colonnes = ostra::VersEntier64(static_cast<double>(EcranWidth) / Largeur);
+    const int64_t premiereColonne = DecalageX / Largeur, premiereLigne = DecalageY / Hauteur;
+    const int64_t bx = DecalageX % Largeur, by = DecalageY % Hauteur;
+    const int16_t etape = etape_;
+    for (int64_t i = 0; i <= colonnes; ++i) {
+        const int64_t colonne = premiereColonne + i;
+        // Cells beyond the map are not drawn: the clearing above covers them.
+        if (colonne < 0 || colonne >= monde.Largeur) continue;
+        for (int64_t j = 0; j <= lignes; ++j) {
+            const int64_t ligne = premiereLigne + j;
+            if (ligne < 0 || ligne >= monde.Hauteur) continue;
+            const int32_t index = static_cast<int32_t>(ligne * monde.Largeur + colonne);
+            int64_t rangee = monde.Param_TerrainCategorie(index);
+            if (monde.Param_TerrainAnimation(index)) rangee += etape;
+            const int64_t apparence = monde.Param_TerrainApparence(index);
+            int64_t gauche = apparence * Largeur, droite = gauche + Largeur;
+            int64_t haut = rangee * Hauteur, bas = haut + Hauteur;
+            int64_t x = i * Largeur + PositionX - bx, y = j * Hauteur + PositionY - by;
+            if (y + Hauteur > HauteurVue) {
+                bas -= y + Hauteur - HauteurVue;
+            } else if (y < PositionY) {
+                haut += PositionY - y;
+                y = PositionY;
+            }
+            if (x + Largeur > LargeurVue) {
+                droite -= x + Largeur - LargeurVue;
+            } else if (x < PositionX) {
+                gauche += PositionX - x;
+                x = PositionX;
+            }
+            SurfBack.BltFast(ostra::Borner32(x), ostra::Borner32(y), *feuille_,
+                             Rect{ostra::Borner32(gauche), ostra::Borner32(haut), ostra::Borner32(droite),
+                                  ostra::Borner32(bas)},
+                             true);
+        }
+    }
+}
+
+void ClsAffTerrain::Modeliser_Carte(ClsJeuMonde& Monde, const Progression& progression) {
+    morceaux_.clear();
+    largeurMorceau_ = hauteurMorceau_ = colonnesMorceaux_ = lignesMorceaux_ = 0;
+    const int64_t mapL = int64_t{Monde.LargeurCase} * Monde.Largeur, mapH = int64_t{Monde.HauteurCase} * Monde.Hauteur;
+    const int32_t cw = TailleMorceau(mapL, Monde.LargeurCase), ch = TailleMorceau(mapH, Monde.HauteurCase);
+    if (!feuille_ || cw == 0 || ch == 0 || Largeur <= 0 || Hauteur <= 0) {
+        // Cell sizes that do not divide 512: no chunk fits, the terrain is drawn cell by cell.
+        Monde.TerrainOptimise = false;
+        return;
+    }
+    const int32_t etapes = Monde.TerrainAnime && Monde.NombreEtapesAnimation > 0 ? Monde.NombreEtapesAnimation : 1;
+    const int32_t nc = static_cast<int32_t>(mapL / cw), nr = static_cast<int32_t>(mapH / ch);
+    largeurMorceau_ = cw;
+    hauteurMorceau_ = ch;
+    colonnesMorceaux_ = nc + 1;
+    lignesMorceaux_ = nr + 1;
+    const int64_t parEtape = int64_t{colonnesMorceaux_} * lignesMorceaux_;
+    morceaux_.assign(static_cast<size_t>(parEtape * etapes), nullptr);
+
+    bool anime = false;
+    const int64_t cases = int64_t{Monde.Largeur} * Monde.Hauteur;
+    for (int64_t k = 0; k < cases && !anime; ++k) anime = Monde.Param_TerrainAnimation(static_cast<int32_t>(k));
+
+    const int32_t dernier = static_cast<int32_t>(morceaux_.size()) - 1;
+    const int64_t tuilesY = ostra::VersEntier64(static_cast<double>(ch) / Hauteur);
+    const int64_t tuilesX = ostra::VersEntier64(static_cast<double>(cw) / Largeur);
+    int32_t i = 0;
+    for (int32_t s = 0; s < etapes; ++s) {
+        for (int32_t r = 0; r <= nr; ++r) {
+            for (int32_t c = 0; c <= nc; ++c, ++i) {
+                if (progression && !progression(i, dernier)) {
+                    morceaux_.clear();
+                    largeurMorceau_ = hauteurMorceau_ = colonnesMorceaux_ = lignesMorceaux_ = 0;
+                    Monde.TerrainOptimise = false;
+                    return;
+                }
+                if (s > 0 && !anime) {
+                    morceaux_[static_cast<size_t>(i)] = morceaux_[static_cast<size_t>(i - s * parEtape)];
+                    continue;
+                }
+                if (r == nr || c == nc) continue;  // wholly outside the map: nothing to draw
+                auto morceau = std::make_shared<Surface>(cw, ch);
+                morceau->DefinirNom("terrains\\Carte" + std::to_string(i + 1));
+                for (int64_t m = 0; m <= tuilesY; ++m) {
+                    const int64_t ligne = int64_t{r} * ch / Hauteur + m;
+                    if (ligne >= Monde.Hauteur) continue;
+                    for (int64_t e = 0; e <= tuilesX; ++e) {
+                        const int64_t colonne = int64_t{c} * cw / Largeur + e;
+                        if (colonne >= Monde.Largeur) continue;
+                        const int32_t index = static_cast<int32_t>(ligne * Monde.Largeur + colonne);
+                        int64_t rangee = Monde.Param_TerrainCategorie(index);
+                        if (Monde.Param_TerrainAnimation(index)) rangee += s;
+                        const int64_t g = int64_t{Monde.Param_TerrainApparence(index)} * Largeur, h = rangee * Hauteur;
+                        // Tiles past the chunk's edge are cut to it.
+                        const int64_t x = Largeur * e, y = Hauteur * m;
+                        const int64_t l = std::min<int64_t>(Largeur, cw - x), hh = std::min<int64_t>(Hauteur, ch - y);
+                        if (l <= 0 || hh <= 0) continue;
+                        morceau->BltFast(static_cast<int32_t>(x), static_cast<int32_t>(y), *feuille_,
+                                         Rect{ostra::Borner32(g), ostra::Borner32(h), ostra::Borner32(g + l),
+                                              ostra::Borner32(h + hh)},
+                                         false);
+                    }
+                }
+                morceaux_[static_cast<size_t>(i)] = std::move(morceau);
+            }
+        }
+    }
+    Monde.TerrainOptimise = true;
+}
+
+std::string ClsAffTerrain::TexteModelisation(int32_t i, int32_t dernier, const ClsJeuParam& Parametres) {
+    const double part = dernier > 0 ? static_cast<double>(i) / dernier * 100 : 100;
+    std::string pourcent = std::to_string(ostra::VersEntier64(part));
+    if (pourcent.size() < 2) pourcent.insert(0, 2 - pourcent.size(), '0');
+    return Parametres.Etiquette_Chargement(7) + pourcent + " " + Parametres.EtiquettePourcent +
+           Parametres.Etiquette_Chargement(8);
+}
+
+void ClsAffTerrain::AfficheVeryFast(int32_t PositionX, int32_t PositionY, int32_t DecalageX, int32_t DecalageY,
+                                    int32_t EcranWidth, int32_t EcranHeight, Surface& SurfBack) {
+    const EtatJeu& e = ostra::Etat();
+    if (morceaux_.empty() || largeurMorceau_ <= 0 || hauteurMorceau_ <= 0 || !e.Monde) return;
+    const int64_t cw = largeurMorceau_, ch = hauteurMorceau_;
+    const int64_t LargeurVue = e.LargeurVue, HauteurVue = e.HauteurVue;
+    EffacerHorsCarte(PositionX, PositionY, DecalageX, DecalageY, int64_t{e.Monde->LargeurCase} * e.Monde->Largeur,
+                     int64_t{e.Monde->HauteurCase} * e.Monde->Hauteur, SurfBack);
+    const int64_t lignes = ostra::VersEntier64(static_cast<double>(EcranHeight) / ch) + 1;
+    const int64_t colonnes = ostra::VersEntier64(static_cast<double>(EcranWidth) / cw) + 1;
+    const int64_t parEtape = int64_t{colonnesMorceaux_} * lignesMorceaux_;
+    for (int64_t i = 0; i <= colonnes; ++i) {
+        const int64_t c = DecalageX / cw + i;
+        // A chunk column beyond the last would be the next row's first: not drawn.
+        if (c < 0 || c >= colonnesMorceaux_) continue;
+        for (int64_t j = 0; j <= lignes; ++j) {
+            const int64_t r = DecalageY / ch + j;
+            if (r < 0 || r >= lignesMorceaux_) continue;
+            const int64_t index = etape_ * parEtape + r * colonnesMorceaux_ + c;
+            if (index < 0 || index >= static_cast<int64_t>(morceaux_.size())) continue;
+            const Surface* morceau = morceaux_[static_cast<size_t>(index)].get();
+            if (morceau == nullptr) continue;
+            int64_t gauche = 0, haut = 0, droite = cw, bas = ch;
+            int64_t x = i * cw + PositionX - DecalageX % cw, y = j * ch + PositionY - DecalageY % ch;
+            if (y + ch > HauteurVue) bas -= y + ch - HauteurVue;
+            if (y < PositionY) {
+                haut += PositionY - y;
+                y = PositionY;
+            }
+            if (x + cw > LargeurVue) {
+                droite -= x + cw - LargeurVue;
+            } else if (x < PositionX) {
+                gauche += PositionX - x;
+                x = PositionX;
+            }
+            SurfBack.BltFast(ostra::Borner32(x), ostra::Borner32(y), *morceau,
+                             Rect{ostra::Borner32(gauche), ostra::Borner32(haut), ostra::Borner32(droite),
+                                  ostra::Borner32(bas)},
+                             true);
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#include "render/LiensPartieAffichage.h"
+
+#include "render/AffichageMonde.h"
+
+void LiensPartieAffichage::Reinitialiser_Affichage() { affichage_.Nouvelle_Partie(); }
