@@ -31,6 +31,7 @@
 class ClsFicINI;
 class ClsJeuPerso;
 struct ChoixPartie;
+struct ParametresPartie;
 
 class FrmParam : public ostra::forms::Form {
 public:
@@ -63,8 +64,11 @@ public:
 
     // The play button and the main window's start entry follow whether a game can start.
     void Actualiser_Bouton_Commencer();
-    // Starts a game.
+    // Starts a game: hands the choices over, hides the windows, runs the game, then brings the
+    // screen back rebuilt from its settings. Refused while a game runs.
     void CmdCommencer_Click();
+    // The set-up record as the controls show it now.
+    ParametresPartie Remplir_ParametresPartie() const;
     // Loads the chosen predefined map into the world (asked by the world building only).
     void CmdChargerCarte_Click();
     // Refills the roster list from the character folder.

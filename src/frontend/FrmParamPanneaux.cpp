@@ -16,10 +16,14 @@
 #include "frontend/FichePerso.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
+#include "frontend/LancementMoteur.h"
+#include "frontend/ModMainDemarrage.h"
+#include "engine/ParametresPartie.h"
 #include "frontend/MDIFrmMain.h"
 #include "net/ClsComReseau.h"
 #include "platform/forms/Formulaires.h"
 #include "saves/ModSavPerso.h"
+#include "tools/ModDocuments.h"
 
 using namespace ostra::forms;
 
@@ -393,8 +397,122 @@ void FrmParam::Actualiser_Bouton_Commencer() {
     if (auto* mdi = Formulaires::SiCharge<MDIFrmMain>()) mdi->Entree("MenuPartieCommencer").SetEnabled(possible);
 }
 
+namespace {
+
+// The position chosen in a list, or the first entry when nothing is chosen (never -1 into a table).
+int16_t Indice(const ListBox& l) { return static_cast<int16_t>(std::max(0, l.ListIndex())); }
+int16_t Indice(const ComboBox& c) { return static_cast<int16_t>(std::max(0, c.ListIndex())); }
+std::string Choisi(const ListBox& l) { return l.ListIndex() >= 0 ? l.List(l.ListIndex()) : std::string(); }
+int32_t Nombre(const Label& l) { return ostra::ValEntier(l.Caption()); }
+
+}  // namespace
+
+ParametresPartie FrmParam::Remplir_ParametresPartie() const {
+    ParametresPartie p;
+    p.ModePartie = CleOnglet();
+    p.DeuxJoueurs = CheckJouera2.Value() == 1 && CheckJouera2.Enabled();
+    for (int i = 0; i < 2; ++i) p.NomsJoueurs[static_cast<size_t>(i)] = ComboNomJoueur(i).Text();
+    for (int k = 0; k < LstPerso.ListCount(); ++k) {
+        p.ListePersonnages.push_back(LstPerso.List(k));
+        p.PersonnagesChoisis.push_back(LstPerso.Selected(k));
+    }
+    p.NomPersoCourant = LblNom.Caption();
+
+    p.LargeurMonde = Nombre(LblLargeurCarte);
+    p.HauteurMonde = Nombre(LblHauteurCarte);
+    p.NombreRessourcesCarte = Nombre(LblNombreArbres);
+    p.CarteChargee = OptionCarte(1).Value();
+    p.NomCarte = Choisi(LstCartes);
+    p.TypeMonde = Indice(ComboTerrain);
+    p.EpoqueDepart = Indice(ComboEpoque);
+    p.ChangementEpoque = Indice(ComboVitesseEpoque);
+    p.IndiceRessourcesDepart = Indice(ComboRessourcesDepart);
+
+    p.NombreFiefs = Nombre(LblFiefs);
+    for (int i = 0; i <= LblVillageois.UBound(); ++i) {
+        p.EquipesFiefs.push_back(static_cast<int16_t>(Indice(ComboEquipe(i)) + 1));
+        p.PeuplesFiefs.push_back(Indice(ComboPeuple(i)));
+        p.VillageoisFiefs.push_back(Nombre(LblVillageois(i)));
+    }
+    p.TotalVillageois = Nombre(LblTotalVillageois);
+
+    for (int k = 0; k < 2; ++k) {
+        const auto a = static_cast<size_t>(k);
+        p.SoldatsArmees[a] = Nombre(LblNombreSoldats(k));
+        p.PeuplesArmees[a] = Indice(ComboArmee(k));
+        p.EquipementArmees[a] = CheckEquipementArmee(k).Value() == 1;
+        for (int r = 0; r < LstObjets(k).ListCount(); ++r) {
+            if (LstObjets(k).Selected(r)) p.ObjetsArmees[a].push_back(LstObjets(k).List(r));
+        }
+    }
+
+    p.NomCampagne = Choisi(LstCampagnes);
+    p.ScenarioCampagne = Choisi(LstCampagnesScenarios);
+    p.NomScenario = Choisi(LstMonde);
+    p.FichierMonde = Choisi(FileMonde);
+    for (int i = 0; i < FileIA.ListCount(); ++i) p.FichiersIA.push_back(FileIA.List(i));
+
+    p.BonusXP = BonusXP();
+    p.CoefVieChateaux = CoefVieChateaux();
+    p.NombreResurrectionsPerso = Definir_Resurrections_Nombre();
+    p.CoefVitesseResurrection = Definir_Resurrections_Vitesse();
+    return p;
+}
+
 void FrmParam::CmdCommencer_Click() {
-    PasEncoreDisponible(CmdCommencer.Caption(), "le lancement d'une partie (FrmMoteur2D.MoteurJeu)");
+    auto& e = E();
+    // One game at a time: a start while one runs (the menu entry, a second click) is refused.
+    if (e.Partie && e.Partie->EnCours != ClsJeuPartie::Arretee) return;
+    // The screen is unloaded and loaded again below: nothing of this object is touched after that,
+    // and its destruction waits for the end of this handler.
+    Formulaires::EntrerGestionnaire();
+    struct Sortie {
+        ~Sortie() { Formulaires::SortirGestionnaire(); }
+    } sortie;
+
+    if (e.Partie) e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
+    // The two-player and server tabs start the last game mode chosen (the campaign when none).
+    const std::string onglet = CleOnglet();
+    if (onglet == "Mode2Joueurs" || onglet == "CreerServeur") {
+        TabStripMonde.SetSelectedItem(IndiceDernierePartie + 1);
+    }
+    TimerApparence.SetEnabled(false);
+    if (Form* infos = Formulaires::Trouver("FrmInfoRaces")) Formulaires::Unload(*infos);
+    auto* mdi = Formulaires::SiCharge<MDIFrmMain>();
+    Hide();
+    if (mdi) mdi->Hide();
+    if (e.Jeu) e.Jeu->Campagne = CleOnglet() == "Campagnes";
+    e.ParametresPartie = Remplir_ParametresPartie();
+    DoEvents();
+    std::string manque;
+    try {
+        LancementMoteur::MoteurJeu();
+    } catch (const ostra::NonConstruit&) {
+        manque = CmdCommencer.Caption();
+    }
+    if (e.Partie) e.Partie->EnCours = ClsJeuPartie::Arretee;
+
+    // Back to the set-up screen, rebuilt from its settings file.
+    if (mdi) {
+        mdi->SetMousePointer(PointeurSablier);
+        mdi->SetCaption(ModMain::TitreBase() + " - déchargement...");
+    }
+    Show();
+    DoEvents();
+    Formulaires::Unload(*this);
+    Formulaires::Load<FrmParam>().Show();
+    if (mdi) {
+        mdi->Show();
+        mdi->SetCaption(ModMain::TitreBase());
+        mdi->SetMousePointer(PointeurDefaut);
+    }
+    if (!manque.empty()) {
+        PasEncoreDisponible(manque, "le lancement d'une partie (FrmMoteur2D.MoteurJeu)");
+        return;
+    }
+    if (e.Documents && e.Documents->Definir_AfficherStastistiquesEnQuittant()) {
+        e.Documents->Ouvrir_Document_Stastistiques();
+    }
 }
 
 void FrmParam::Actualiser_Liste_Campagnes() {

@@ -13,6 +13,10 @@
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
+#include "frontend/LancementMoteur.h"
+#include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/ParametresPartie.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "net/ClsComReseau.h"
@@ -461,6 +465,225 @@ TEST(SetupScreen, TheLobbyFieldsComeFromTheSessionObject) {
     e.Reseau->Definir_Actif(false);
     f->TabStripMonde.SetSelectedItem(7);
     EXPECT_EQ(f->TabStripMonde.SelectedItem(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using ostra::forms::Deplacer;
+
+// Ticks exactly the named objects of an army's equipment list.
+void Equiper(FrmParam& f, int armee, const std::vector<std::string>& noms) {
+    auto& l = f.LstObjets(armee);
+    for (int j = 0; j < l.ListCount(); ++j) {
+        l.SetSelected(j, std::find(noms.begin(), noms.end(), l.List(j)) != noms.end());
+    }
+}
+
+// One set-up, scripted control by control, on the given tab of the six-tab strip.
+void Preparer(FrmParam& f, int onglet) {
+    f.TabStripMonde2.SetSelectedItem(onglet);
+    Deplacer("FrmParam.SliderLargeurCarte", 160);
+    Deplacer("FrmParam.SliderHauteurCarte", 100);
+    Deplacer("FrmParam.SliderNombreArbres", 300);
+    f.ComboTerrain.SetListIndex(2);
+    f.ComboEpoque.SetListIndex(1);
+    f.ComboVitesseEpoque.SetListIndex(0);
+    f.ComboRessourcesDepart.SetListIndex(0);
+    f.CheckEquilibreFiefs.SetValue(0);
+    Deplacer("FrmParam.SliderFiefs", 3);
+    Deplacer("FrmParam.SliderVillageois(0)", 5);
+    Deplacer("FrmParam.SliderVillageois(1)", 7);
+    Deplacer("FrmParam.SliderVillageois(2)", 9);
+    for (int i = 0; i < 8; ++i) {
+        f.ComboEquipe(i).SetListIndex(i % 2);
+        f.ComboPeuple(i).SetListIndex(i % 3);
+    }
+    // The last people entry is the people drawn at random.
+    f.ComboPeuple(0).SetListIndex(4);
+    Deplacer("FrmParam.SliderNombreSoldats(0)", 150);
+    Deplacer("FrmParam.SliderNombreSoldats(1)", 200);
+    f.ComboArmee(0).SetListIndex(1);
+    f.ComboArmee(1).SetListIndex(4);
+    f.CheckEquipementArmee(0).SetValue(1);
+    f.CheckEquipementArmee(1).SetValue(0);
+    Equiper(f, 0, {"Arc", "Lance"});
+    Equiper(f, 1, {});
+    f.ComboDifficulte.SetListIndex(2);
+    f.ComboResurrections(0).SetListIndex(3);
+    f.ComboResurrections(1).SetListIndex(0);
+    f.LstPerso.SetSelected(2, true);
+}
+
+ParametresPartie Attendu(const std::string& mode) {
+    ParametresPartie p;
+    p.ModePartie = mode;
+    p.DeuxJoueurs = false;
+    p.NomsJoueurs = {"Aldric", "Brunehaut"};
+    p.ListePersonnages = {"Aldric", "Brunehaut", "Corentin"};
+    p.PersonnagesChoisis = {true, false, true};
+    p.NomPersoCourant = "Aldric";
+    p.LargeurMonde = 160;
+    p.HauteurMonde = 100;
+    p.NombreRessourcesCarte = 300;
+    p.CarteChargee = false;
+    p.NomCarte = "";
+    p.TypeMonde = 2;
+    p.EpoqueDepart = 1;
+    p.ChangementEpoque = 0;
+    p.IndiceRessourcesDepart = 0;
+    p.NombreFiefs = 3;
+    p.EquipesFiefs = {1, 2, 1, 2, 1, 2, 1, 2};
+    p.PeuplesFiefs = {4, 1, 2, 0, 1, 2, 0, 1};
+    p.VillageoisFiefs = {5, 7, 9, 12, 12, 12, 12, 12};
+    p.TotalVillageois = 21;
+    p.SoldatsArmees = {150, 200};
+    p.PeuplesArmees = {1, 4};
+    p.EquipementArmees = {true, false};
+    p.ObjetsArmees = {std::vector<std::string>{"Arc", "Lance"}, std::vector<std::string>{}};
+    p.FichiersIA = {"Batisseur.ia", "Marchand.ia", "Villageois.ia"};
+    p.BonusXP = 500;
+    p.CoefVieChateaux = 1.5f;
+    p.NombreResurrectionsPerso = 3;
+    p.CoefVitesseResurrection = 0.5f;
+    return p;
+}
+
+void Comparer(const ParametresPartie& a, const ParametresPartie& b) {
+#define OSTRA_CHAMP(c) EXPECT_EQ(a.c, b.c) << #c
+    OSTRA_CHAMP(ModePartie); OSTRA_CHAMP(DeuxJoueurs); OSTRA_CHAMP(NomsJoueurs);
+    OSTRA_CHAMP(ListePersonnages); OSTRA_CHAMP(PersonnagesChoisis); OSTRA_CHAMP(NomPersoCourant);
+    OSTRA_CHAMP(LargeurMonde); OSTRA_CHAMP(HauteurMonde); OSTRA_CHAMP(NombreRessourcesCarte);
+    OSTRA_CHAMP(CarteChargee); OSTRA_CHAMP(NomCarte); OSTRA_CHAMP(TypeMonde); OSTRA_CHAMP(EpoqueDepart);
+    OSTRA_CHAMP(ChangementEpoque); OSTRA_CHAMP(IndiceRessourcesDepart); OSTRA_CHAMP(NombreFiefs);
+    OSTRA_CHAMP(EquipesFiefs); OSTRA_CHAMP(PeuplesFiefs); OSTRA_CHAMP(VillageoisFiefs);
+    OSTRA_CHAMP(TotalVillageois); OSTRA_CHAMP(SoldatsArmees); OSTRA_CHAMP(PeuplesArmees);
+    OSTRA_CHAMP(EquipementArmees); OSTRA_CHAMP(ObjetsArmees); OSTRA_CHAMP(NomCampagne);
+    OSTRA_CHAMP(ScenarioCampagne); OSTRA_CHAMP(NomScenario); OSTRA_CHAMP(FichierMonde);
+    OSTRA_CHAMP(FichiersIA); OSTRA_CHAMP(BonusXP); OSTRA_CHAMP(CoefVieChateaux);
+    OSTRA_CHAMP(NombreResurrectionsPerso); OSTRA_CHAMP(CoefVitesseResurrection);
+#undef OSTRA_CHAMP
+}
+
+// Puts a fake engine in place for one test.
+class MoteurFactice {
+public:
+    explicit MoteurFactice(std::function<void()> f) { LancementMoteur::Definir_MoteurJeu(std::move(f)); }
+    ~MoteurFactice() { LancementMoteur::Definir_MoteurJeu({}); }
+};
+
+TEST(GameStart, TheRecordHoldsTheScriptedSetUpInEachMode) {
+    for (const auto& [onglet, mode] : std::vector<std::pair<int, std::string>>{{2, "NouveauMonde"},
+                                                                                {3, "NouvelleBataille"}}) {
+        SCOPED_TRACE(mode);
+        Preparation p;
+        p.Demarrer();
+        auto& f = p.Param();
+        Preparer(f, onglet);
+        Comparer(f.Remplir_ParametresPartie(), Attendu(mode));
+        // Pressing play hands the same record to the engine.
+        ParametresPartie vu;
+        MoteurFactice moteur([&] { vu = ostra::Etat().ParametresPartie; });
+        ostra::forms::Clic("FrmParam.CmdCommencer");
+        Comparer(vu, Attendu(mode));
+    }
+}
+
+TEST(GameStart, WindowsHideDuringTheGameAndComeBackWithTheSavedChoices) {
+    Preparation p;
+    p.Demarrer();
+    auto& e = ostra::Etat();
+    auto* mdi = Formulaires::SiCharge<MDIFrmMain>();
+    mdi->Show();
+    {
+        auto& f = p.Param();
+        f.Show();
+        Preparer(f, 3);
+        // The two-player tab starts the last game tab chosen: the battle.
+        f.TabStripMonde2.SetSelectedItem(6);
+        ASSERT_EQ(f.TabStripMonde.Key(f.TabStripMonde.SelectedItem()), "Mode2Joueurs");
+    }
+    int appels = 0;
+    MoteurFactice moteur([&] {
+        ++appels;
+        auto* pendant = Formulaires::SiCharge<FrmParam>();
+        EXPECT_FALSE(pendant->Visible());
+        EXPECT_FALSE(mdi->Visible());
+        EXPECT_FALSE(pendant->TimerApparence.Enabled());
+        EXPECT_EQ(e.Partie->EnCours, ClsJeuPartie::EnDemarrage);
+        EXPECT_EQ(e.ParametresPartie.ModePartie, "NouvelleBataille");
+        EXPECT_FALSE(e.Jeu->Campagne);
+        // A second start while the game runs is refused.
+        pendant->CmdCommencer_Click();
+    });
+    p.Param().CmdCommencer_Click();
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(e.Partie->EnCours, ClsJeuPartie::Arretee);
+    auto& apres = p.Param();
+    EXPECT_TRUE(apres.Visible());
+    EXPECT_TRUE(mdi->Visible());
+    EXPECT_EQ(mdi->Caption(), ModMain::TitreBase());
+    EXPECT_EQ(apres.TabStripMonde.Key(apres.TabStripMonde.SelectedItem()), "NouvelleBataille");
+    EXPECT_EQ(apres.LblLargeurCarte.Caption(), "160");
+    EXPECT_EQ(apres.LblNombreSoldats(1).Caption(), "200");
+    EXPECT_EQ(apres.ComboDifficulte.ListIndex(), 2);
+    // The screen can start the next game.
+    apres.CmdCommencer_Click();
+    EXPECT_EQ(appels, 2);
+}
+
+TEST(GameStart, WithoutTheEngineTheScreenComesBackAndNamesIt) {
+    Preparation p;
+    p.Demarrer();
+    auto* mdi = Formulaires::SiCharge<MDIFrmMain>();
+    mdi->Show();
+    p.Param().Show();
+    p.Param().CmdCommencer_Click();
+    EXPECT_EQ(ostra::Etat().Partie->EnCours, ClsJeuPartie::Arretee);
+    EXPECT_TRUE(p.Param().Visible());
+    EXPECT_TRUE(mdi->Visible());
+    EXPECT_EQ(mdi->Caption(), ModMain::TitreBase());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameStart, ThePlayButtonRuleByTabRosterAndLists) {
+    struct Cas {
+        int onglet;
+        bool persos;
+        bool listes;
+        bool jouable;
+    };
+    // Tabs of the six-tab strip: 1 campaigns, 2 new world, 3 battle, 4 scenario, 5 saved world, 6 two
+    // players. The lists are the campaign and its scenario, or the world files.
+    const std::vector<Cas> cas = {
+        {1, true, false, false}, {1, true, true, true},   {1, false, true, false},
+        {2, true, false, true},  {2, false, false, false}, {3, true, false, true},
+        {3, false, true, false}, {4, true, false, false}, {4, true, true, true},
+        {4, false, true, false}, {5, true, false, false}, {5, true, true, true},
+        {6, true, false, true},  {6, false, false, false},
+    };
+    Preparation p;
+    p.Demarrer();
+    for (const auto& c : cas) {
+        SCOPED_TRACE("onglet " + std::to_string(c.onglet) + (c.persos ? " persos" : "") + (c.listes ? " listes" : ""));
+        auto& f = p.Recharger();
+        f.TabStripMonde2.SetSelectedItem(c.onglet);
+        if (c.listes) {
+            f.LstCampagnes.AddItem("Conquete");
+            f.LstCampagnes.SetListIndex(0);
+            f.LstCampagnesScenarios.AddItem("Debut");
+            f.LstCampagnesScenarios.SetListIndex(0);
+            f.FileMonde.AddItem("Vallee.mon");
+        }
+        if (!c.persos) f.FilePerso.Clear();
+        f.Actualiser_Bouton_Commencer();
+        EXPECT_EQ(f.CmdCommencer.Enabled(), c.jouable);
+        EXPECT_EQ(Formulaires::SiCharge<MDIFrmMain>()->Entree("MenuPartieCommencer").Enabled(), c.jouable);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Runs the program in this process, offscreen on a 1024 x 768 screen, on a copy of a program folder,
 // then carries out commands and prints a one-line summary of its state:
 //   programme_essai [--dossier DIR] [commands...]
-// Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | images N | png FORM FILE | etat
+// Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v | images N |
+//   png FORM FILE | etat | moteur_factice
+// "moteur_factice" puts a fake engine in place: a game started then prints which windows are shown and
+// the set-up record handed over ("partie: ..."), and returns at once.
 // "images N" runs N frames: the fake clock moves 1/50 s and pending events run once per frame.
 // Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
 #include <cstdio>
@@ -16,7 +19,10 @@
 #include "base/Fichiers.h"
 #include "base/Horloge.h"
 #include "frontend/FenetresForms.h"
+#include "engine/EtatJeu.h"
+#include "engine/ParametresPartie.h"
 #include "frontend/FrmChargement.h"
+#include "frontend/LancementMoteur.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
@@ -52,6 +58,29 @@ std::string Etat(const ostra::DialogueEnregistreur& d) {
     s += " messages=" + std::to_string(d.appels.size());
     if (!d.appels.empty()) s += " dernier=\"" + d.appels.back().texte + "\"";
     s += std::string(" termine=") + (ostra::forms::ProgrammeTermine() ? "1" : "0");
+    return s;
+}
+
+std::string Liste(const std::vector<std::string>& l) {
+    std::string s;
+    for (const auto& x : l) s += (s.empty() ? "" : ",") + x;
+    return s;
+}
+
+// The set-up record as the fake engine prints it.
+std::string Remise(const ParametresPartie& p) {
+    std::string s = "mode=" + p.ModePartie + " deux_joueurs=" + (p.DeuxJoueurs ? "1" : "0");
+    s += " perso=" + p.NomPersoCourant + " monde=" + std::to_string(p.LargeurMonde) + "x" +
+         std::to_string(p.HauteurMonde) + " ressources=" + std::to_string(p.NombreRessourcesCarte);
+    s += " type=" + std::to_string(p.TypeMonde) + " epoque=" + std::to_string(p.EpoqueDepart);
+    for (size_t k = 0; k < 2; ++k) {
+        s += " armee" + std::to_string(k) + "=" + std::to_string(p.SoldatsArmees[k]) + "/peuple" +
+             std::to_string(p.PeuplesArmees[k]) + "/equipement" + (p.EquipementArmees[k] ? "1" : "0") + "[" +
+             Liste(p.ObjetsArmees[k]) + "]";
+    }
+    s += " bonus_xp=" + std::to_string(p.BonusXP) + " vie_chateaux=" + std::to_string(p.CoefVieChateaux);
+    s += " resurrections=" + std::to_string(p.NombreResurrectionsPerso) + "/" +
+         std::to_string(p.CoefVitesseResurrection);
     return s;
 }
 
@@ -100,6 +129,14 @@ int main(int argc, char** argv) {
             } else if (c == "choisir") {
                 std::string nom = suivant();
                 ostra::forms::Choisir(nom, std::stoi(suivant()));
+            } else if (c == "deplacer") {
+                std::string nom = suivant();
+                ostra::forms::Deplacer(nom, std::stoi(suivant()));
+            } else if (c == "moteur_factice") {
+                LancementMoteur::Definir_MoteurJeu([&d] {
+                    std::printf("pendant la partie: %s\n", Etat(d).c_str());
+                    std::printf("partie: %s\n", Remise(ostra::Etat().ParametresPartie).c_str());
+                });
             } else if (c == "images") {
                 int n = std::stoi(suivant());
                 for (int k = 0; k < n; ++k) {
@@ -124,6 +161,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "programme_essai: %s\n", e.what());
         code = 2;
     }
+    LancementMoteur::Definir_MoteurJeu({});
     Formulaires::ToutDetruire();
     InstallerObjets(nullptr);
     fs::remove_all(dossier);
