@@ -400,7 +400,6 @@ void FrmParam::Actualiser_Bouton_Commencer() {
 namespace {
 
 // The position chosen in a list, or the first entry when nothing is chosen (never -1 into a table).
-int16_t Indice(const ListBox& l) { return static_cast<int16_t>(std::max(0, l.ListIndex())); }
 int16_t Indice(const ComboBox& c) { return static_cast<int16_t>(std::max(0, c.ListIndex())); }
 std::string Choisi(const ListBox& l) { return l.ListIndex() >= 0 ? l.List(l.ListIndex()) : std::string(); }
 int32_t Nombre(const Label& l) { return ostra::ValEntier(l.Caption()); }

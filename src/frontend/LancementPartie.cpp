@@ -8,12 +8,23 @@
 #include "frontend/ObjetsDemarrage.h"
 #include "moteur/FrmMoteur2D.h"
 #include "render/audio/ClsPerMusique.h"
+#include "render/AffichageMonde.h"
+#include "render/ServicesAffichage.h"
 #include "render/audio/ClsPerSon.h"
 
 void JouerPartie() {
     auto& o = Objets();
     auto& e = ostra::Etat();
-    if (!o.ServicesJeu) o.ServicesJeu = std::make_unique<ServicesPartie>();
+    ServicesAffichage* affichage = nullptr;
+    if (!o.ServicesJeu) {
+        if (o.AffMonde) {
+            auto services = std::make_unique<ServicesAffichage>(*o.AffMonde);
+            affichage = services.get();
+            o.ServicesJeu = std::move(services);
+        } else {
+            o.ServicesJeu = std::make_unique<ServicesPartie>();
+        }
+    }
     if (!o.Moteur) {
         PeripheriquesMoteur p;
         p.Fenetre = o.FenetreMoteur.get();
@@ -23,6 +34,7 @@ void JouerPartie() {
         p.Musique = o.Musique.get();
         p.Son = o.Son.get();
         o.Moteur = std::make_unique<FrmMoteur2D>(e, p, *o.ServicesJeu);
+        if (affichage) affichage->Tick = &o.Moteur->Tick();
     }
     e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
     o.Moteur->MoteurJeu();

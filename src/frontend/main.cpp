@@ -7,6 +7,8 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "frontend/FenetresForms.h"
+#include "frontend/LancementMoteur.h"
+#include "frontend/LancementPartie.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "platform/audio/SortieAudioSdl.h"
@@ -41,6 +43,8 @@ int main(int, char** argv) {
         FinFatale(e);
         ostra::forms::TerminerProgramme(1);
     });
+    // The set-up screen's play button runs a game in the engine window.
+    LancementMoteur::Definir_MoteurJeu(JouerPartie);
     FenetresForms fenetres;
     try {
         ModMain::Main(fenetres);

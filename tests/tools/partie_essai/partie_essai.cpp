@@ -18,8 +18,9 @@
 #include "config/ClsFicINI.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
-#include "engine/ServicesPartie.h"
 #include "moteur/FrmMoteur2D.h"
+#include "render/AffichageMonde.h"
+#include "render/ServicesAffichage.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
@@ -32,8 +33,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The program's services, with a one-player game whose world is the test world already built.
-class ServicesEssai : public ServicesPartie {
+class ServicesEssai : public ServicesAffichage {
 public:
+    using ServicesAffichage::ServicesAffichage;
     bool Jouer_A_Deux() override { return false; }
     void Preparer_Partie() override {}
 };
@@ -80,13 +82,17 @@ int main(int argc, char** argv) {
         ClsPerEcran ecran;
         ClsPerSouris souris;
         ClsPerClavier clavier([&] { return e.Jeu->Definir_Vitesse(); });
-        ServicesEssai services;
+        // The world drawing as start-up makes it (without the character catalogues: the characters
+        // are not drawn here).
+        AffichageMonde affichage;
+        ServicesEssai services(affichage);
         PeripheriquesMoteur p;
         p.Fenetre = &fenetre;
         p.Ecran = &ecran;
         p.Souris = &souris;
         p.Clavier = &clavier;
         FrmMoteur2D moteur(e, p, services);
+        services.Tick = &moteur.Tick();
         moteur.Attendre = [&](double s) { horloge += s; };
         bool chargement = false;
         moteur.ApresChargement = [&](int16_t pct, const std::string&) {
