@@ -311,12 +311,15 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) 
         const auto no = static_cast<int16_t>(f.Indice("EffetsRecharge_Numero", 0, dernierObjet));
         perso.EffetRecharge_Ajouter(no, f.Entier32("EffetsRecharge_Duree"));
     }
-    perso.Vie = f.Reel64("PartVie") * perso.Definir_MaxVie();
-    perso.Energie = f.Reel64("PartEnergie") * perso.Definir_MaxEnergie();
-    perso.Magie = f.Reel64("PartMagie") * perso.Definir_MaxMagie();
-    perso.Moral = f.Reel64("PartMoral") * perso.Definir_MaxMoral();
-    perso.Attaque = f.Reel64("PartAttaque") * perso.Definir_MaxAttaque();
-    perso.Defense = f.Reel64("PartDefense") * perso.Definir_MaxDefense();
+    // A share is between none and the whole maximum, as the writer writes it: a file saying more never
+    // makes a value above its maximum (which the next save would write differently).
+    const auto part = [&f](const char* champ) { return std::clamp(f.Reel64(champ), 0.0, 1.0); };
+    perso.Vie = part("PartVie") * perso.Definir_MaxVie();
+    perso.Energie = part("PartEnergie") * perso.Definir_MaxEnergie();
+    perso.Magie = part("PartMagie") * perso.Definir_MaxMagie();
+    perso.Moral = part("PartMoral") * perso.Definir_MaxMoral();
+    perso.Attaque = part("PartAttaque") * perso.Definir_MaxAttaque();
+    perso.Defense = part("PartDefense") * perso.Definir_MaxDefense();
 }
 
 }  // namespace ModSAVMonde
