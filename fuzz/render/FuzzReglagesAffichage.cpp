@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "TemporaireFuzz.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "config/ClsFicINI.h"
@@ -30,8 +31,7 @@ void Ecrire(const fs::path& p, std::string_view octets) {
 struct DossierFuzz {
     DossierFuzz() {
         std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        racine = base / ("ostravane-fuzz-affichage-" + std::to_string(::getpid()));
+        racine = DossierTemporaireFuzz() / ("ostravane-fuzz-affichage-" + std::to_string(::getpid()));
         fs::remove_all(racine, ec);
         Ecrire(racine / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n");
         ostra::Surface tuile(8, 8);
