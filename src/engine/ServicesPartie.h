@@ -16,6 +16,7 @@
 namespace ostra {
 class Surface;
 }
+class ClsInterface;
 
 class ServicesPartie : public TickJeu::Services {
 public:
@@ -50,6 +51,9 @@ public:
     virtual void ActualiserRapide(int16_t joueur);
     // The key shortcuts of player 0 (the quit key sets FinPartie).
     virtual void Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite);
+    // Player p's interface in the running game, none until the interface is made for the game (the
+    // engine's drawing pass draws it and runs its mouse dispatcher).
+    virtual ClsInterface* Interface(int16_t /*joueur*/) { return nullptr; }
     // The world, the interface and the windows of player p's view on the back surface.
     virtual void Dessiner_Vue(int16_t joueur, ostra::Surface& surface);
 
