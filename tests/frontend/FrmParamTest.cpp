@@ -398,6 +398,27 @@ TEST(SetupScreen, BalancedFiefsTakeTheFirstRowsVillagers) {
     }
 }
 
+TEST(SetupScreen, TwoPlayersAreRefusedWithoutTheTwoPlayerLayoutsOfTheScreen) {
+    Preparation p({"Aldric", "Brunehaut"}, [](Demarrage& d) {
+        for (const auto& f : std::filesystem::directory_iterator(d.Dossier().Racine() / "Donnees")) {
+            if (f.path().filename().string().find("_J1.ini") != std::string::npos) std::filesystem::remove(f.path());
+        }
+    });
+    p.Demarrer();
+    auto& f = p.Param();
+    auto& appels = p.D().Dialogues().appels;
+    appels.clear();
+    f.CheckJouera2.SetValue(1);
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].texte, f.TexteMessageMode2J);
+    EXPECT_EQ(appels[0].titre, f.TexteTitreMode2J);
+    EXPECT_EQ(appels[0].icone, ostra::Icone::Exclamation);
+    EXPECT_EQ(f.CheckJouera2.Value(), 0);
+    EXPECT_FALSE(f.LblMode2J.Visible());
+    EXPECT_FALSE(ostra::Etat().Jeu->Definir_Mode2Joueurs());
+    EXPECT_FALSE(f.Remplir_ParametresPartie().DeuxJoueurs);
+}
+
 TEST(SetupScreen, TwoPlayersNeedTwoDifferentCharacters) {
     Preparation p;
     p.Demarrer();
