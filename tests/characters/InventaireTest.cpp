@@ -62,6 +62,29 @@ TEST_F(InventaireTest, StackingStopsAtTheFirstEmptySlot) {
     EXPECT_EQ(q.Objet_Nombre_Total(true), 4);
 }
 
+TEST_F(InventaireTest, AStackFillsToItsLimitThenTheNextSlotTakesOver) {
+    // The tool stacks by 5: a slot holding 4 takes the fifth, a slot holding 5 takes no more.
+    for (bool rapide : {false, true}) {
+        SCOPED_TRACE(rapide ? "fast path" : "ordinary path");
+        MondeTest w{4, 4, AjouterObjets};
+        ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+        q.Objet_Inventaire_Charger(0, kOutil, w.Parametres());
+        q.Objet_Inventaire_Nombre(0, 4);
+        q.Objet_Inventaire_Charger(1, kEpee, w.Parametres());
+        auto ajouter = [&] {
+            return rapide ? q.Objet_Ajouter_Inventaire_Fast(kOutil) : q.Objet_Ajouter_Inventaire(kOutil, w.Parametres(), false);
+        };
+        ASSERT_TRUE(ajouter());
+        EXPECT_EQ(q.Objet_Inventaire_Nombre(0), 5);
+        EXPECT_FALSE(q.Objet_Inventaire_Actif(2));
+        ASSERT_TRUE(ajouter());
+        EXPECT_EQ(q.Objet_Inventaire_Nombre(0), 5);
+        EXPECT_EQ(q.Objet_Inventaire_Type(2), kOutil);
+        EXPECT_EQ(q.Objet_Inventaire_Nombre(2), 1);
+        EXPECT_EQ(q.Objet_NombreType(kOutil), 6);
+    }
+}
+
 TEST_F(InventaireTest, AFullInventoryRefusesAndSaysSo) {
     RemplirInventaire();
     EXPECT_TRUE(p.Inventaire_Plein());
