@@ -1,7 +1,10 @@
 // Experience and levels: the triangular thresholds, the replay, the entry points and the bargained price.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "MondeTest.h"
+#include "config/ClsJeuParam.h"
 
 namespace {
 
@@ -94,6 +97,54 @@ TEST_F(ExperienceTest, BargainedPrice) {
         p.Definir_Niveau_CompetenceSpeciales(3, c.marchandage);
         EXPECT_EQ(p.Prix_Marchandee(c.prix), c.attendu) << c.marchandage << " " << c.prix;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A one-handed shield of the melee skill that improves resistance 2 by 0.5 and adds 25 life, and a
+// sword of the same skill that worsens that resistance.
+void AjouterBouclier(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets +=
+        "\n[Objet_43]\nNom=Rondache d'essai\nCategorie=0\nCompetence=2\nBonusResistance(2)=0.5\nBonusVie=25\nPrixVente=3\n"
+        "\n[Objet_44]\nNom=Lame d'essai\nCategorie=0\nCompetence=2\nBonusResistance(2)=-0.3\nPrixVente=3\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+TEST(ExperienceResistances, EquipmentThatImprovesTheResistanceLearnsFromTheBlowsTaken) {
+    constexpr int16_t kBouclier = 42, kLame = 43;
+    MondeTest m{4, 4, AjouterBouclier};
+    ClsJeuParam& r = m.Parametres();
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
+    int16_t indice = -1;
+    for (int16_t k = 0; k < r.NombreResistances; ++k)
+        if (r.Objet_BonusResistance(kBouclier, k) > 0) indice = k;
+    ASSERT_GE(indice, 0);
+    const int16_t competence = r.Objet_Competence(kBouclier);
+    ASSERT_EQ(r.Objet_Competence(kLame), competence);
+
+    // Not equipped: nothing is learnt.
+    p.Objet_Inventaire_Charger(0, kBouclier, r);
+    p.Gestion_Niveau_Resistances(indice, 40);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(competence), 0);
+
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    ASSERT_TRUE(p.Bonus_Resistance(indice));
+    ASSERT_EQ(p.BonusMaxVie, p.MaxVie + 25);
+    // base maximum × damage ÷ effective maximum × 0.2 × the object's improvement, once for the shield.
+    const double attendu = static_cast<double>(p.MaxVie) * 40 / p.BonusMaxVie * 0.2 * 0.5;
+    p.Gestion_Niveau_Resistances(indice, 40);
+    EXPECT_NEAR(p.Definir_ExpObjets(competence), attendu, 1e-9);
+    // Another resistance teaches nothing.
+    p.Gestion_Niveau_Resistances(static_cast<int16_t>(indice == 0 ? 1 : 0), 40);
+    EXPECT_NEAR(p.Definir_ExpObjets(competence), attendu, 1e-9);
+    // A second object of the skill that worsens the resistance takes nothing away.
+    p.Objet_Inventaire_Charger(1, kLame, r);
+    ASSERT_TRUE(p.Objet_Equiper(1, r, true, true));
+    p.Gestion_Niveau_Resistances(indice, 40);
+    EXPECT_NEAR(p.Definir_ExpObjets(competence), attendu + static_cast<double>(p.MaxVie) * 40 / p.BonusMaxVie * 0.1, 1e-9);
 }
 
 }  // namespace
