@@ -148,3 +148,44 @@ TEST(ExperienceResistances, EquipmentThatImprovesTheResistanceLearnsFromTheBlows
 }
 
 }  // namespace
+
+namespace {
+
+// A ring that raises the bounty skill (service 3 of the services file) and one that raises the
+// resurrection skill (service 2), both of the archery skill.
+void AjouterAnneauxPrime(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets +=
+        "\n[Objet_43]\nNom=Anneau du chasseur\nCategorie=6\nCompetence=3\nBonusCompetencesServices(3)=2\nPrixVente=3\n"
+        "\n[Objet_44]\nNom=Anneau du guérisseur\nCategorie=7\nCompetence=3\nBonusCompetencesServices(2)=2\nPrixVente=3\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+TEST(ExperiencePrime, ABountyTeachesTheBountySkillByItsCoefficientAndTheObjectsThatRaiseIt) {
+    constexpr int16_t kChasseur = 42, kGuerisseur = 43;
+    MondeTest m{4, 4, AjouterAnneauxPrime};
+    ClsJeuParam& r = m.Parametres();
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
+    const int16_t competence = r.Objet_Competence(kChasseur);
+    // The bounty service's experience coefficient is 0.5 (Services.ini, [Service_3]).
+    p.Gestion_Niveau_Prime(30);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpServices(1), 15);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpServices(0), 0);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(competence), 0);
+
+    // The healer's ring alone raises another service: the objects learn nothing.
+    p.Objet_Inventaire_Charger(0, kGuerisseur, r);
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    p.Gestion_Niveau_Prime(30);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpServices(1), 30);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(competence), 0);
+
+    // With the hunter's ring, its skill learns as much as the service skill.
+    p.Objet_Inventaire_Charger(1, kChasseur, r);
+    ASSERT_TRUE(p.Objet_Equiper(1, r, true, false));
+    p.Gestion_Niveau_Prime(30);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpServices(1), 45);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(competence), 15);
+}
+
+}  // namespace
