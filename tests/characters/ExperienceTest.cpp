@@ -152,12 +152,12 @@ TEST(ExperienceResistances, EquipmentThatImprovesTheResistanceLearnsFromTheBlows
 namespace {
 
 // A ring that raises the bounty skill (service 3 of the services file) and one that raises the
-// resurrection skill (service 2), both of the archery skill.
+// resurrection skill (service 2), of the archery and armour skills.
 void AjouterAnneauxPrime(DossierTest& d) {
     std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
     objets +=
         "\n[Objet_43]\nNom=Anneau du chasseur\nCategorie=6\nCompetence=3\nBonusCompetencesServices(3)=2\nPrixVente=3\n"
-        "\n[Objet_44]\nNom=Anneau du guérisseur\nCategorie=7\nCompetence=3\nBonusCompetencesServices(2)=2\nPrixVente=3\n";
+        "\n[Objet_44]\nNom=Anneau du guérisseur\nCategorie=7\nCompetence=4\nBonusCompetencesServices(2)=2\nPrixVente=3\n";
     d.Ecrire("Donnees/Parametres_Objets.ini", objets);
 }
 
@@ -167,6 +167,8 @@ TEST(ExperiencePrime, ABountyTeachesTheBountySkillByItsCoefficientAndTheObjectsT
     ClsJeuParam& r = m.Parametres();
     ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
     const int16_t competence = r.Objet_Competence(kChasseur);
+    const int16_t autre = r.Objet_Competence(kGuerisseur);
+    ASSERT_NE(competence, autre);
     // The bounty service's experience coefficient is 0.5 (Services.ini, [Service_3]).
     p.Gestion_Niveau_Prime(30);
     EXPECT_DOUBLE_EQ(p.Definir_ExpServices(1), 15);
@@ -186,6 +188,7 @@ TEST(ExperiencePrime, ABountyTeachesTheBountySkillByItsCoefficientAndTheObjectsT
     p.Gestion_Niveau_Prime(30);
     EXPECT_DOUBLE_EQ(p.Definir_ExpServices(1), 45);
     EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(competence), 15);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(autre), 0);
 }
 
 }  // namespace
