@@ -192,3 +192,40 @@ TEST(ExperiencePrime, ABountyTeachesTheBountySkillByItsCoefficientAndTheObjectsT
 }
 
 }  // namespace
+
+namespace {
+
+// A builder's hammer that raises special skill 0 (construction) and a ram that raises special skill
+// 1 (attacking buildings), of different object skills.
+void AjouterOutilsSpeciaux(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets +=
+        "\n[Objet_43]\nNom=Marteau du bâtisseur\nCategorie=0\nCompetence=1\nBonusCompetencesSpeciales(1)=5\nPrixVente=3\n"
+        "\n[Objet_44]\nNom=Bélier d'essai\nCategorie=0\nCompetence=2\nBonusCompetencesSpeciales(2)=5\nPrixVente=3\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+TEST(ExperienceSpeciale, TheEquipmentShareOfASpecialSkillIsItsOwnPerSkill) {
+    constexpr int16_t kMarteau = 42, kBelier = 43;
+    MondeTest m{4, 4, AjouterOutilsSpeciaux};
+    ClsJeuParam& r = m.Parametres();
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
+    const int16_t cMarteau = r.Objet_Competence(kMarteau), cBelier = r.Objet_Competence(kBelier);
+    ASSERT_NE(cMarteau, cBelier);
+    p.Objet_Inventaire_Charger(0, kMarteau, r);
+    p.Objet_Inventaire_Charger(1, kBelier, r);
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    ASSERT_TRUE(p.Objet_Equiper(1, r, true, true));
+    // Construction: 0.00075 × 100 × 20 = 1.5 to the skill, a 0.05 share (0.075) to the hammer's skill.
+    p.Gestion_Niveau_Comp_Speciale(0, 100);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpSpeciales(0), 1.5);
+    EXPECT_NEAR(p.Definir_ExpObjets(cMarteau), 0.075, 1e-12);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(cBelier), 0);
+    // Attacking buildings: 0.0025 × 100 × 20 = 5 to the skill and the whole of it to the ram's skill.
+    p.Gestion_Niveau_Comp_Speciale(1, 100);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpSpeciales(1), 5);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(cBelier), 5);
+    EXPECT_NEAR(p.Definir_ExpObjets(cMarteau), 0.075, 1e-12);
+}
+
+}  // namespace
