@@ -2,6 +2,8 @@
 // rule that nothing is lost to a full inventory.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <set>
 #include <string>
 
 #include "MondeTest.h"
@@ -20,6 +22,7 @@ constexpr int16_t kSceau = 47;   // category 3, price 11, cannot leave its beare
 constexpr int16_t kRouge = 48;   // a ring of category 7
 constexpr int16_t kBleu = 49;    // a ring of category 6
 constexpr int16_t kPoney = 50;   // a mount (category 5)
+constexpr int16_t kGrimoire = 51;  // used: costs 10 of each characteristic, 50 money and 2 of a resource
 
 void AjouterObjets(DossierTest& d) {
     std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
@@ -32,7 +35,9 @@ void AjouterObjets(DossierTest& d) {
         "\n[Objet_48]\nNom=Sceau d'essai\nCategorie=3\nPrixVente=11\nInseparable=1\n"
         "\n[Objet_49]\nNom=Anneau rouge\nCategorie=7\nPrixVente=5\n"
         "\n[Objet_50]\nNom=Anneau bleu\nCategorie=6\nPrixVente=5\n"
-        "\n[Objet_51]\nNom=Poney d'essai\nCategorie=5\nMonture=1\nPrixVente=9\n";
+        "\n[Objet_51]\nNom=Poney d'essai\nCategorie=5\nMonture=1\nPrixVente=9\n"
+        "\n[Objet_52]\nNom=Grimoire d'essai\nCategorie=0\nUtilisable=1\nPerteVie=10\nPerteEnergie=10\nPerteMagie=10\n"
+        "PerteMoral=10\nPerteArgent=50\nPerteRessourceIndice=3\nPerteRessourceQuantite=2\nPrixVente=9\n";
     d.Ecrire("Donnees/Parametres_Objets.ini", objets);
 }
 
@@ -363,6 +368,71 @@ TEST_F(InventaireTest, TheWorthOfWhatIsCarried) {
     EXPECT_EQ(p.Objets_TotalPrix(), 3);
     p.Objet_Equipe_Charger(3, kSceau, r);
     EXPECT_EQ(p.Objets_TotalPrix(), 3 + 11);
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of a comment type as the language file lists them (section "Commentaires_" + type + 1).
+std::set<std::string> TextesDuType(const DossierTest& d, int type) {
+    std::istringstream lignes(d.Lire("Donnees/Francais/Commentaires.ini"));
+    std::set<std::string> textes;
+    bool dedans = false;
+    for (std::string l; std::getline(lignes, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (!l.empty() && l[0] == '[') dedans = l == "[Commentaires_" + std::to_string(type + 1) + "]";
+        else if (dedans && l.rfind("Message(", 0) == 0) textes.insert(l.substr(l.find('=') + 1));
+    }
+    return textes;
+}
+
+TEST_F(InventaireTest, AUseRefusedForItsFirstMissingCostSaysWhichOne) {
+    const int16_t ressource = r.Objet_PerteRessourceIndice(kGrimoire);
+    ASSERT_GE(ressource, 0);
+    struct Cas {
+        const char* quoi;
+        double vie, energie, magie, moral;
+        int32_t argent;
+        float quantite;
+        int type;  // -1: used
+    } cas[] = {
+        {"life not above the cost", 10, 5, 5, 5, 0, 0, 17},
+        {"energy not above the cost", 11, 10, 5, 5, 0, 0, 18},
+        {"magic below the cost", 11, 11, 9.5, 5, 0, 0, 19},
+        {"morale not above the cost", 11, 11, 10, 10, 0, 0, 20},
+        {"money below the cost", 11, 11, 10, 11, 49, 0, 45},
+        {"resource below the cost", 11, 11, 10, 11, 50, 1.5f, 47},
+        {"everything there", 11, 11, 10, 11, 50, 2, -1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        MondeTest w{4, 4, AjouterObjets};
+        ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+        q.Objet_Inventaire_Charger(0, kGrimoire, w.Parametres());
+        q.Vie = c.vie;
+        q.Energie = c.energie;
+        q.Magie = c.magie;
+        q.Moral = c.moral;
+        q.Definir_Argent(c.argent);
+        q.Definir_ressources(ressource, c.quantite);
+        q.Parole = true;
+        q.CommentairesSpecifique = false;
+        q.Definir_Commentaires("");
+        const bool utilise = q.Objet_Equiper(0, w.Parametres(), true, false);
+        EXPECT_EQ(utilise, c.type < 0);
+        if (c.type < 0) {
+            EXPECT_DOUBLE_EQ(q.Vie, c.vie - 10);
+            EXPECT_EQ(q.Definir_Argent(), 0);
+            continue;
+        }
+        const auto textes = TextesDuType(w.Dossier(), c.type);
+        ASSERT_FALSE(textes.empty());
+        EXPECT_EQ(textes.count(q.Definir_Commentaires()), 1u) << q.Definir_Commentaires();
+        EXPECT_DOUBLE_EQ(q.Vie, c.vie);
+        EXPECT_EQ(q.Definir_Argent(), c.argent);
+        EXPECT_EQ(q.NumeroObjetUtilise, -1);
+    }
 }
 
 }  // namespace
