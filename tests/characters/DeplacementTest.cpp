@@ -632,10 +632,12 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
          [](ClsJeuPerso& p, ClsJeuBatiment&, int16_t) { return p.Definir_ressources(p.RessourceCourante) > 0; }},
         {"a service that turns to production", 600, kBucheron, true, 102,
          [](ClsJeuPerso& p, ClsJeuBatiment&, int16_t) { return p.Definir_ressources(p.RessourceCourante) > 0; }},
-        {"a service without its raw material says so", 600, kTemple, true, -1,
-         [](ClsJeuPerso& p, ClsJeuBatiment& b, int16_t no) { return no == 1 || b.Definir_Stock() > 0 || p.Action != 600; }},
-        {"making an object without its price stops", 500, kMenuiserie, true, ActionsPerso::ChezSoi,
-         [](ClsJeuPerso&, ClsJeuBatiment&, int16_t) { return true; }},
+        {"a service without its raw material says so and prepares nothing", 600, kTemple, true, ActionsPerso::ChezSoi,
+         [](ClsJeuPerso&, ClsJeuBatiment& b, int16_t no) { return no == 1 && b.Definir_Stock() == 0; }},
+        {"making an object without its price stops before any progress", 500, kMenuiserie, true, ActionsPerso::ChezSoi,
+         [](ClsJeuPerso& p, ClsJeuBatiment& b, int16_t) {
+             return p.EtatFabricationObjet == 0 && b.Stock_Objets(p.IndiceObjet) == 0;
+         }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -651,6 +653,8 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
             }
         }
         a.DansSaMaison = c.typeMaison >= 0 && c.finie;
+        a.EtatFabricationObjet = 0;
+        a.IndiceObjet = 0;
         a.Action = c.action;
         a.EnDeplacement = false;
         int16_t no = -1;
