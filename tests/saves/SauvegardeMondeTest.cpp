@@ -318,6 +318,11 @@ TEST_F(Sauvegarde, UnProcessusTueEnPleineEcritureLaisseLaSauvegardePrecedenteEnt
     ASSERT_TRUE(ModSAVMonde::Charger_Monde("Monde.sav"));
     EXPECT_EQ(m.Etat().Jeu->Chrono, 1);
     EXPECT_EQ(m.Etat().Persos.Nombre(), 60);
+
+    // The next save of that world, once the cut-short one's process is gone, takes its remains away.
+    const Sortie suivante = Lancer({outil, dossier, "Monde", "4"});
+    ASSERT_EQ(suivante.code, 0) << suivante.texte;
+    EXPECT_TRUE(Restes(mondes, "Monde.sav").empty());
 }
 
 // ---- The world menu's actions.
