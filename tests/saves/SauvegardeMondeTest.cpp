@@ -65,6 +65,7 @@ protected:
         e.Persos(a).Nom = "Aldric";
         e.NumeroPersoJoueur = a;
         e.Fiefs(f0).NombreCitoyens = 7;
+        e.Fiefs(f0).Epoque = 1;
         e.Jeu->Chrono = 42;
     }
     ~Sauvegarde() override {
@@ -104,7 +105,10 @@ TEST_F(Sauvegarde, LesDixLignesDuTexteDInformations) {
     const std::string suite = t.substr(t.find("\r\n") + 2);
     EXPECT_EQ(suite.substr(0, suite.find("Epoque")),
               "\r\nDimensions : 12 * 8\r\n\r\nJoueur : Aldric\r\nCitoyens : 7\r\nFief : 1\r\n");
-    EXPECT_NE(t.find("\r\nFiefs : 2\r\nPersonnages : 3\r\n"), std::string::npos) << t;
+    // The second epoch of the shipped rules.
+    EXPECT_NE(t.find("\r\nFief : 1\r\nEpoque : Âge du bronze\r\nFiefs : 2\r\nPersonnages : 3\r\n"),
+              std::string::npos)
+        << t;
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 10);
 }
 
