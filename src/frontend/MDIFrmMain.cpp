@@ -1,7 +1,5 @@
 #include "frontend/MDIFrmMain.h"
 
-#include "saves/ModSAVMonde.h"
-
 #include <stdexcept>
 
 #include "base/Erreurs.h"
