@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ai/ModIA2.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
@@ -193,6 +194,8 @@ void ModMain::Preparer_Partie() {
                 perso.FichierIA = Choix.FichiersIA[std::min(n, Choix.FichiersIA.size() - 1)];
             }
         }
+        // The plan's index in the loaded list goes with its name.
+        if (perso.ChoisirIA && etat.PlansIA) perso.NumeroIA = etat.PlansIA->Chercher_IA(perso.FichierIA);
         perso.Actualiser_Bonus();
     }
     for (int32_t j = 0; j < joueurs; ++j) {
