@@ -33,6 +33,8 @@ int32_t Assurer(int32_t i) {
     return i;
 }
 
+int16_t TypeMaison(const ClsJeuBatiment& h) { return h.MaxVie > 0 ? h.TypeBatiment : int16_t{-1}; }
+
 std::string Nombre(double v) {
     std::string s = std::to_string(v);
     s.erase(s.find_last_not_of('0') + 1);

@@ -139,7 +139,7 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
     // 6. The building goal.
     int16_t& b = ia.BatimentVise[k];
     if (b >= 0 && !TypeValide(b)) b = -1;
-    if (b >= 0 && !(H.Visible() && H.TypeBatiment == b)) {
+    if (b >= 0 && !(H.Visible() && ModIA::interne::TypeMaison(H) == b)) {
         if (c.PeutConstruire_Maison(b, Pr)) {
             if (!Vider_Maison(i)) {
                 Tracer(i, "plan.batiment.vider", "type=" + std::to_string(b));
@@ -174,7 +174,7 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
     }
 
     // 7. Its house's production: fetch a gatherable raw material, then take it home.
-    const int32_t T = H.TypeBatiment;
+    const int32_t T = ModIA::interne::TypeMaison(H);
     const int32_t produit = Produit(T);
     {
         const int32_t m = MatierePremiere(T);
@@ -291,7 +291,7 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
                 Obtenir_Ressource(i, v, q);
                 return;
             case ClsJeuIA2::CategorieBatiment:
-                if (!TypeValide(v) || H.TypeBatiment == v || ia.BatimentVise[k] == v) continue;
+                if (!TypeValide(v) || T == v || ia.BatimentVise[k] == v) continue;
                 Tracer(i, "plan.etape.batiment", etape + " type=" + std::to_string(v));
                 Preparer_Batiment(i, v);
                 return;

@@ -61,7 +61,7 @@ int16_t Choisir(int32_t i, int32_t f, int32_t niveau, bool reprise) {
     const ClsJeuParam& P = *e.Parametres;
     ClsJeuPerso& c = e.Persos(Assurer(i));
     const ClsJeuBatiment* H = e.Maisons.Contient(i) ? &e.Maisons(i) : nullptr;
-    const int32_t T = H != nullptr ? H->TypeBatiment : -1;
+    const int32_t T = H != nullptr ? TypeMaison(*H) : -1;
     const int32_t L = Niveau(T);
     const bool debout = H != nullptr && H->Visible();
     const auto payable = [&](int32_t t) { return TypeValide(t) && c.PeutConstruire_Maison(static_cast<int16_t>(t), P); };
@@ -108,7 +108,7 @@ int16_t Compter_Maisons_Type(int32_t t, int32_t f) {
     if (t < 0) return 0;
     int32_t n = 0;
     for (int32_t h = 0; h < e.Maisons.Nombre(); ++h)
-        if (e.Maisons(h).TypeBatiment == t && e.Persos.Contient(h) && e.Persos(h).NumeroFief == f) ++n;
+        if (TypeMaison(e.Maisons(h)) == t && e.Persos.Contient(h) && e.Persos(h).NumeroFief == f) ++n;
     return ostra::Borner16(n);
 }
 
@@ -125,7 +125,10 @@ bool Placer_Maison(int32_t i, int32_t& x, int32_t& y, int16_t t) {
     const int32_t h = P.Batiment_Hauteur(t);
     x = H.PositionX;
     y = H.PositionY;
-    if (Detecter_Collision(i, x, y, w, h, false) == 0) {
+    // A house never laid (no life ever given) has no place of its own: its corner would send the first
+    // house of every villager to the corner of the world.
+    const bool dejaPosee = H.MaxVie > 0;
+    if (dejaPosee && Detecter_Collision(i, x, y, w, h, false) == 0) {
         if (TraceVoulue(i)) Tracer(i, "site.maison", "x=" + std::to_string(x) + " y=" + std::to_string(y));
     } else {
         const int32_t f = c.NumeroFief;

@@ -186,7 +186,10 @@ void ModMain::Preparer_Partie() {
     if (etat.Persos.Contient(etat.NumeroPersoJoueur)) etat.Persos(etat.NumeroPersoJoueur).ChoisirIA = true;
     for (auto& perso : etat.Persos) {
         perso.IA = !perso.Projectile;
-        if (perso.Joueur == 0 && p.Race_IA_Selectionner(perso.Race) && !perso.ChoisirIA && !Choix.FichiersIA.empty()) {
+        // A computer character marked to follow a plan without any plan file (the slot kept for the player
+        // when no roster character took it) draws one too.
+        if (perso.Joueur == 0 && p.Race_IA_Selectionner(perso.Race) && (!perso.ChoisirIA || perso.FichierIA.empty()) &&
+            !Choix.FichiersIA.empty()) {
             if (ostra::Hasard::Rnd() < 1.0f) {
                 perso.ChoisirIA = true;
                 const auto n = static_cast<size_t>(
