@@ -426,6 +426,31 @@ TEST(ExecuteurPlan, WorkWithoutAHouseChoosesWhatToBuild) {
     EXPECT_EQ(w.Regles(a.Numero).back(), "plan.travailler.batir");
 }
 
+TEST(ExecuteurPlan, AttackingTheKeepWithoutAnEnemyCastleAttacksTheNearestEnemy) {
+    for (const bool ennemi : {true, false}) {
+        SCOPED_TRACE(ennemi);
+        MondePlans w;
+        w.Plan("Essai.ia", "Attaquer Donjon");
+        w.Charger();
+        auto& a = w.Suiveur(200, 200, "Essai.ia");
+        a.Definir_Attaque(a.Definir_MaxAttaque());
+        auto& b = w.Perso(400, 200, w.f1);
+        if (!ennemi) b.Vie = 0;
+        w.Demarrer();
+        ModIA2::Executer_Plan(a.Numero, false);
+        if (ennemi) {
+            EXPECT_EQ(a.Action, ActionsPerso::AttaquerPerso);
+            EXPECT_EQ(a.IndicePerso, b.Numero);
+        } else {
+            EXPECT_NE(a.Action, ActionsPerso::AttaquerPerso);
+            const auto regles = w.Regles(a.Numero);
+            ASSERT_GE(regles.size(), 2u);
+            EXPECT_EQ(regles[regles.size() - 2], "plan.attaquer.perso");
+            EXPECT_NE(regles.back().find("agressif"), std::string::npos) << regles.back();
+        }
+    }
+}
+
 TEST(PiloteIA, APlanCharacterWhosePlanIsNotLoadedBehavesAsOneWithout) {
     MondePlans w;
     w.Charger();
