@@ -251,6 +251,31 @@ TEST(SiteMaison, CandidatesAreKeptInsideTheWorld) {
     }
 }
 
+TEST(SiteMaison, WithOneMarketTheCastleIsTheReferenceHalfTheTime) {
+    constexpr int16_t kMarche = 10;
+    for (const float tirage : {0.5f, 0.51f}) {
+        SCOPED_TRACE(tirage);
+        MondePlans w;
+        auto& a = w.Perso(600, 100, w.f0);
+        auto& b = w.Perso(700, 100, w.f0);
+        w.Chateau(w.f0, 600, 600);
+        w.m.Maison(b.Numero, kMarche, 200, 200);
+        ASSERT_EQ(w.e.Fiefs(w.f0).Marches.Count(), 1);
+        w.Demarrer();
+        w.e.IA.RayonConstructionFief[0] = 96;
+        // At most 1/2: the castle; above: the market (one more draw picks it), then x and y at the
+        // reference's top-left corner less the margin.
+        if (tirage <= 0.5f)
+            ostra::Hasard::Scripter({tirage, 0.0f, 0.0f});
+        else
+            ostra::Hasard::Scripter({tirage, 0.0f, 0.0f, 0.0f});
+        int32_t x = -1, y = -1;
+        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+        EXPECT_EQ(x, tirage <= 0.5f ? 600 - 128 : 200 - 128);
+        EXPECT_EQ(y, tirage <= 0.5f ? 600 - 128 : 200 - 128);
+    }
+}
+
 TEST(SiteMaison, TwelveRefusalsFailAndTheMarginStaysWide) {
     MondePlans w;
     auto& a = w.Perso(600, 100, w.f0);
