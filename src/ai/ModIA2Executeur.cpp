@@ -51,7 +51,7 @@ int16_t ObjetFabrique(int32_t t, int32_t k) {
     return P().Batiment_ObjetFabrique(static_cast<int16_t>(t), static_cast<int16_t>(k));
 }
 int32_t MatiereRessource(int32_t r) { return RessourceValide(r) ? P().Ressources_TypeMatierePremiere(r) : -1; }
-int32_t Carac(int32_t t) { return TypeValide(t) ? P().Batiment_Niveau(t) : 0; }
+int32_t NiveauDuType(int32_t t) { return TypeValide(t) ? P().Batiment_Niveau(t) : 0; }
 
 size_t K(int32_t i) { return static_cast<size_t>(i); }
 
@@ -313,7 +313,7 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
                     return;
                 }
                 if (!plan->Definir_BatimentDefini(ep)) {
-                    const int16_t choix = ModIA::Choisir_TypeBatiment(i, f, Carac(T) + 1);
+                    const int16_t choix = ModIA::Choisir_TypeBatiment(i, f, NiveauDuType(T) + 1);
                     ia.BatimentVise[k] = choix;
                     if (choix >= 0) {
                         if (Pr.Batiment_NoEpoque(choix) - 1 <= ia.EpoquePlan) {
