@@ -101,6 +101,8 @@ public:
     void Gerer_Effets_Persos();
     void Animer_Maisons();
     void Avancer_Effets();
+    // Sets every built house below half its life on fire (a running fire is left alone).
+    void Allumer_Feux();
     void Actualiser_Effets_Interface();
 
     // ---- The camera. Offsets are the map coordinates of the top-left corner of a player's view.

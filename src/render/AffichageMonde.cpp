@@ -185,6 +185,18 @@ void AffichageMonde::Afficher_Persos(int32_t DX, int32_t DY, int16_t NoJoueur, i
     }
 }
 
+void AffichageMonde::Afficher_Effets(int32_t DX, int32_t DY, Surface& SurfBack) {
+    const EtatJeu& e = ostra::Etat();
+    auto montrer = [&](const ClsJeuEffet& E) {
+        if (!E.Actif) return;
+        AffEffets.Afficher(E.Indice, E.Etape_Effet(), ostra::Borner32(int64_t{E.PositionX} - DX),
+                           ostra::Borner32(int64_t{E.PositionY} - DY), SurfBack);
+    };
+    for (int32_t i = 0; i < e.EffetsMaisons.Nombre(); ++i) montrer(e.EffetsMaisons(i));
+    for (int32_t i = 0; i < e.EffetsPersos.Nombre(); ++i) montrer(e.EffetsPersos(i));
+    for (int32_t i = 1; i <= e.Effets.Count(); ++i) montrer(e.Effets(i));
+}
+
 void AffichageMonde::Actualiser() {
     if (AffTerrain) AffTerrain->Animation_Suivante();
     if (ClsAffDegats* d = AffDegats()) d->Actualiser_Degats();

@@ -17,6 +17,7 @@ public:
     void Charger_Affichage(int16_t pourcentage) override;
     void Dessiner_Vue(int16_t joueur, ostra::Surface& surface) override;
     void Animations_Affichage() override;
+    void Dessiner_Passe(PasseVue passe, const VueMonde& vue, ostra::Surface& surface) override;
 
 private:
     AffichageMonde& affichage_;
