@@ -63,12 +63,10 @@ void ServicesPartie::Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, f
     auto& e = Etat();
     if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Periodiquement(e.Persos(perso), temps, joueur);
 }
-void ServicesPartie::Entrees_Joueur(int16_t) { Differe("FrmMoteur2D: input to orders", "the local players' input"); }
 void ServicesPartie::ActualiserRapide(int16_t) { Differe("ClsInterface::ActualiserRapide", "the interface"); }
 void ServicesPartie::Presser_Touche(int16_t, bool, bool, bool, bool) {
     Differe("ClsIntTouches::Presser_Touche", "the key bindings");
 }
-void ServicesPartie::Dessiner_Vue(int16_t, Surface&) { Differe("FrmMoteur2D: drawing pass", "the world drawing"); }
 
 void ServicesPartie::Sauvegarder_Perso(int32_t perso) {
     auto& e = Etat();

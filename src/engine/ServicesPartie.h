@@ -46,16 +46,12 @@ public:
     // ---- Each frame.
     // The periodic save of local player p's character.
     virtual void Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, float temps);
-    // Player p's mouse, keypad and keys turned into orders.
-    virtual void Entrees_Joueur(int16_t joueur);
     virtual void ActualiserRapide(int16_t joueur);
     // The key shortcuts of player 0 (the quit key sets FinPartie).
     virtual void Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite);
     // Player p's interface in the running game, none until the interface is made for the game (the
     // engine's drawing pass draws it and runs its mouse dispatcher).
     virtual ClsInterface* Interface(int16_t /*joueur*/) { return nullptr; }
-    // The world, the interface and the windows of player p's view on the back surface.
-    virtual void Dessiner_Vue(int16_t joueur, ostra::Surface& surface);
 
     // ---- The tick's seams that a game can run without.
     void Animations_Affichage() override;

@@ -5,6 +5,7 @@
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
+#include "hud/ClsAffSouris.h"
 #include "moteur/FrmMoteur2D.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
@@ -44,7 +45,10 @@ void FrmMoteur2D::Afficher_Image_Chargement(int16_t Pourcentage, const std::stri
         imageChargement_.Selection(0, e.HauteurVue, 0, e.LargeurVue);
         imageChargement_.Afficher2(0, 0, surface, true, 1);
     }
-    services_.Dessiner_Curseur(0, surface, VersEntier32(j0.E.SourisX), VersEntier32(j0.E.SourisY));
+    if (p_.Curseurs && p_.Curseurs->Feuille().Image())
+        p_.Curseurs->Afficher(VersEntier32(j0.E.SourisX), VersEntier32(j0.E.SourisY), 0, surface);
+    else
+        services_.Dessiner_Curseur(0, surface, VersEntier32(j0.E.SourisX), VersEntier32(j0.E.SourisY));
     services_.Dessiner_Info_Bulle(surface, VersEntier32(j0.E.SourisX), VersEntier32(j0.E.SourisY), Message);
     ecran_.Rafraichir_Ecran();
     if (ApresChargement) ApresChargement(Pourcentage, Message);

@@ -190,7 +190,6 @@ void FrmMoteur2D::Afficher_Interface(int16_t p, int32_t largeurAffichage, int32_
     if (!i || !e.Persos.Contient(n) || !e.Parametres) {
         // No interface: the map takes every click.
         j.CurseurSurInterface = false;
-        j.NoBouton = 0;
         return;
     }
     const ClsJeuPerso& c = e.Persos(n);
@@ -425,16 +424,18 @@ void FrmMoteur2D::Afficher_FPS_Banniere(int16_t p) {
 
     // The banner: victory before defeat, centred on the screen or on the player's half.
     const size_t k = static_cast<size_t>(p);
+    if (k >= joueurs_.size()) return;
     const bool gagne = k < e.VictoiresJoueurs.size() && e.VictoiresJoueurs[k];
     const bool perdu = k < e.DefaitesJoueurs.size() && e.DefaitesJoueurs[k];
     auto& sprite = joueurs_[k].SpritesVictoireDefaite;
     if ((gagne || perdu) && sprite.Image()) {
+        // The whole 320 × 200 cell of its row, drawn unscaled where the banner is centred.
         if (gagne)
-            sprite.Selection(0, 199, 0, 319);
+            sprite.Selection(0, 200, 0, 320);
         else
-            sprite.Selection(200, 399, 0, 319);
+            sprite.Selection(200, 400, 0, 320);
         const double c = tick_.NombreJoueursMO == 1 ? e.LargeurVue : (p + 0.5) * e.LargeurVue;
-        sprite.Afficher2(VersEntier32((c - 320) / 2), VersEntier32((e.HauteurVue - 200) / 2.0), s, true, 1);
+        sprite.Afficher(VersEntier32((c - 320) / 2), VersEntier32((e.HauteurVue - 200) / 2.0), s, true, false, 0, 0, 1);
     }
 }
 

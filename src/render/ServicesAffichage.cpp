@@ -16,14 +16,6 @@ void ServicesAffichage::Charger_Affichage(int16_t pourcentage) {
     }
 }
 
-void ServicesAffichage::Dessiner_Vue(int16_t joueur, ostra::Surface& surface) {
-    const int32_t dx = Tick != nullptr ? Tick->Definir_DecalageX(joueur) : 0;
-    const int32_t dy = Tick != nullptr ? Tick->Definir_DecalageY(joueur) : 0;
-    AffichageMonde::Passes passes;
-    passes.Persos = [&] { affichage_.Afficher_Persos(dx, dy, joueur, -1, surface); };
-    affichage_.Afficher_Vue(dx, dy, surface, passes);
-}
-
 void ServicesAffichage::Animations_Affichage() { affichage_.Actualiser(); }
 
 void ServicesAffichage::Dessiner_Passe(PasseVue passe, const VueMonde& v, ostra::Surface& surface) {
