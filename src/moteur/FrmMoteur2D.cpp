@@ -262,18 +262,20 @@ bool FrmMoteur2D::Preparer() {
 }
 
 void FrmMoteur2D::Boucle() {
+    while (etat_.FinPartie == 0) Tour();
+}
+
+void FrmMoteur2D::Tour() {
     auto& e = etat_;
-    while (e.FinPartie == 0) {
-        Image();
-        ++images_;
-        if (ApresImage) ApresImage(images_);
-        if (e.FinPartie != 0) break;
-        const ClsJeu* jeu = e.Jeu.get();
-        const double attente = jeu ? portes_.Attente(Horloge::Timer(), jeu->Definir_Vitesse(), jeu->EnPause,
-                                                     jeu->Definir_FPS(), jeu->Definir_AffichageRapide())
-                                   : PortesBoucle::AttenteMin;
-        if (attente > 0 && Attendre) Attendre(attente);
-    }
+    Image();
+    ++images_;
+    if (ApresImage) ApresImage(images_);
+    if (e.FinPartie != 0) return;
+    const ClsJeu* jeu = e.Jeu.get();
+    const double attente = jeu ? portes_.Attente(Horloge::Timer(), jeu->Definir_Vitesse(), jeu->EnPause,
+                                                 jeu->Definir_FPS(), jeu->Definir_AffichageRapide())
+                               : PortesBoucle::AttenteMin;
+    if (attente > 0 && Attendre) Attendre(attente);
 }
 
 void FrmMoteur2D::Image() {

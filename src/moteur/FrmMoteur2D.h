@@ -131,6 +131,9 @@ public:
     void Ordres_Joueur(int16_t joueur);
     void Type_Souris(int16_t joueur);
     void Dessiner_Image() { Dessiner(); }
+    // One pass of the frame loop: the frame, ApresImage, then the wait until the nearer gate (benches
+    // drive a running game frame by frame with it).
+    void Tour();
     // The cursor's map position of player p, rounded.
     int32_t CarteX(int16_t joueur) const;
     int32_t CarteY(int16_t joueur) const;
