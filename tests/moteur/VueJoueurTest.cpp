@@ -3,6 +3,7 @@
 // many frames an input event takes to be drawn and obeyed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/EntreesJoueur.h"
 #include "platform/display/JournalDessin.h"
+#include "render/devices/ClsPerClavier.h"
 #include "world/ModTresors.h"
 
 namespace {
@@ -601,6 +603,49 @@ TEST_F(Vue, AHouseBelowHalfItsLifeCatchesFireAtTheTickNotAtTheDrawing) {
                 EXPECT_EQ(e.EffetsMaisons(moi).Indice, P.EffetMaisonEnFeu);
             }
         }
+    });
+}
+
+// ---- Two players' devices.
+
+TEST_F(Vue, OnASplitScreenTheKeypadPlayersCursorStaysInTheLeftHalfAndTheMousePlayersInTheRight) {
+    p.services.deuxJoueurs = true;
+    p.services.preparer = [&] { e.Jeu->Definir_Mode2JoueursEcranSepares(true); };
+    const int32_t W = p.ecran->Width();
+    float xMax0 = 0, xMin1 = 1e9f;
+    p.ApresImage = [&](int64_t n) {
+        if (n == 2) p.fenetre.EnfoncerTouche(ClsPerClavier::Pave6);  // player 0 pushes right
+        if (n == 3) p.fenetre.Pointer(10, 300);                      // player 1's mouse far left
+        if (n > 4) {
+            xMax0 = std::max(xMax0, p.moteur->SourisX(0));
+            xMin1 = std::min(xMin1, p.moteur->SourisX(1));
+        }
+    };
+    p.ecran->Definir_ModeFenetre(true);
+    p.FinApresImages(200);
+    p.Jouer();
+    ASSERT_TRUE(p.moteur->EcranDivise());
+    EXPECT_FLOAT_EQ(xMax0, static_cast<float>(W / 2)) << "the keypad cursor reached the middle and stopped there";
+    EXPECT_GE(xMin1, static_cast<float>(W / 2));
+}
+
+// ---- Screenshots.
+
+TEST_F(Vue, TheWholeMapIsSavedScreenByScreenFromTheBackSurface) {
+    Pendant([&] {
+        // A map of 40 × 30 cells of 32 pixels (1280 × 960) on a 1024 × 768 screen: two columns and two
+        // rows of screens, the last of each drawn at the map's far edge.
+        ASSERT_EQ(p.moteur->Tick().LargeurCarte(), 1280);
+        ASSERT_EQ(p.ecran->Width(), 1024);
+        p.moteur->GigaCapture();
+        for (const char* nom : {"Capture000.bmp", "Capture001.bmp", "Capture002.bmp", "Capture003.bmp"})
+            EXPECT_TRUE(p.monde.Dossier().Existe(nom)) << nom;
+        EXPECT_FALSE(p.monde.Dossier().Existe("Capture004.bmp"));
+        EXPECT_EQ(p.moteur->Definir_DecalageX(0), 1280 - 1024);
+        EXPECT_EQ(p.moteur->Definir_DecalageY(0), 960 - 768);
+        const std::string bmp = p.monde.Dossier().Lire("Capture003.bmp");
+        ASSERT_GT(bmp.size(), 54u);
+        EXPECT_EQ(bmp.substr(0, 2), "BM");
     });
 }
 
