@@ -649,4 +649,27 @@ TEST_F(Vue, TheWholeMapIsSavedScreenByScreenFromTheBackSurface) {
     });
 }
 
+// ---- The frame counter.
+
+TEST_F(Vue, TheFrameCounterIsPublishedOnceASecondWithAtLeastTwoDigits) {
+    e.Jeu->Definir_Vitesse(5);
+    e.Jeu->Definir_FPS(5);
+    std::vector<std::string> textes;
+    p.ApresImage = [&](int64_t) {
+        if (textes.empty() || textes.back() != p.moteur->TexteFPS()) textes.push_back(p.moteur->TexteFPS());
+    };
+    p.FinApresTicks(17);  // a little over three seconds
+    p.Jouer();
+    // Nothing for the first second, then about five drawings a second, written on two digits.
+    ASSERT_GE(textes.size(), 2u);
+    EXPECT_EQ(textes.front(), "");
+    for (size_t i = 1; i < textes.size(); ++i) {
+        ASSERT_EQ(textes[i].size(), 2u) << textes[i];
+        EXPECT_EQ(textes[i][0], '0') << textes[i];
+        EXPECT_GE(textes[i][1], '4');
+    }
+    EXPECT_GE(p.moteur->MaxFPS, 4);
+    EXPECT_LE(p.moteur->MaxFPS, 6);
+}
+
 }  // namespace
