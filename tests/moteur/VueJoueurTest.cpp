@@ -672,4 +672,161 @@ TEST_F(Vue, TheFrameCounterIsPublishedOnceASecondWithAtLeastTwoDigits) {
     EXPECT_LE(p.moteur->MaxFPS, 6);
 }
 
+// ---- Markers, progress bars, speech.
+
+// The journal of one drawing of the engine, pixels untouched.
+ostra::JournalDessin Dessin(PartieMoteur& p) {
+    ostra::JournalDessin journal;
+    journal.Dessiner = false;
+    p.moteur->Ecran().SurfBack.Enregistrer(&journal);
+    p.moteur->Dessiner_Image();
+    p.moteur->Ecran().SurfBack.Enregistrer(nullptr);
+    return journal;
+}
+
+TEST_F(Vue, TheMarkerIsRedInAFightWhiteWhenIdleBlueOtherwiseAndAroundTheBuildingItIsIn) {
+    Pendant([&] {
+        auto& c = e.Persos(moi);
+        const double L = c.Largeur, H = c.Hauteur;
+        struct Cas {
+            int16_t action;
+            uint32_t couleur;
+        };
+        for (const Cas& k : {Cas{300, 255u}, Cas{0, 0xFFFFFFu}, Cas{100, 0xFFFFFFu}, Cas{1, 0xC00000u}}) {
+            c.Action = k.action;
+            const auto ellipses = Dessin(p).DeGenre(GenreTrace::Ellipse);
+            ASSERT_EQ(ellipses.size(), 1u) << k.action;
+            const auto& t = ellipses[0];
+            EXPECT_EQ(t.Etat.CouleurTrait, k.couleur) << k.action;
+            EXPECT_EQ(t.Etat.StyleRemplissage, ostra::RemplissageTransparent);
+            // At the feet: (x + L/12, y + H − L/3 − H/8) to (x + L − L/12, y + H + L/3 − H/6), halves to even.
+            EXPECT_EQ(t.Destination.Left, ostra::VersEntier32(100 + L / 12));
+            EXPECT_EQ(t.Destination.Top, ostra::VersEntier32(100 + H - L / 3 - H / 8));
+            EXPECT_EQ(t.Destination.Right, ostra::VersEntier32(100 + L - L / 12));
+            EXPECT_EQ(t.Destination.Bottom, ostra::VersEntier32(100 + H + L / 3 - H / 6));
+        }
+        // Inside the castle of another fief: a rounded box around that castle.
+        auto& chateau = e.Chateaux(f1);
+        chateau.PositionX = 500;
+        chateau.PositionY = 200;
+        chateau.Largeur = 96;
+        chateau.Hauteur = 80;
+        c.Action = 1;
+        c.DansUnChateau = true;
+        c.IndiceChateau = f1;
+        const auto boites = Dessin(p).DeGenre(GenreTrace::BoiteArrondie);
+        ASSERT_FALSE(boites.empty());
+        EXPECT_EQ(boites[0].Destination, (ostra::Rect{500, 200, 596, 280}));
+        EXPECT_EQ(boites[0].Etat.CouleurTrait, 0xC00000u);
+        c.DansUnChateau = false;
+    });
+}
+
+TEST_F(Vue, TheProgressBarsShowTheWorkOfThePlayersOwnCharacter) {
+    Pendant([&] {
+        auto& c = e.Persos(moi);
+        auto& m = p.monde.Maison(moi, typeMaison, 200, 300);
+        auto& P = *e.Parametres;
+        const int32_t L = c.Largeur, ML = m.Largeur, MH = m.Hauteur;
+        auto& chateau = e.Chateaux(f0);
+        chateau.PositionX = 500;
+        chateau.PositionY = 200;
+        chateau.Largeur = 96;
+        chateau.Hauteur = 80;
+        // A resource with a raw material and one without.
+        int32_t transformee = -1, brute = -1;
+        for (int32_t r = 0; r < P.NombreRessources; ++r) {
+            if (P.Ressources_TypeMatierePremiere(r) >= 0 && transformee < 0) transformee = r;
+            if (P.Ressources_TypeMatierePremiere(r) < 0 && brute < 0) brute = r;
+        }
+        // The outline of each gauge: (left, top, right, bottom) on the screen.
+        auto barres = [&] {
+            std::vector<ostra::Rect> r;
+            for (const auto& t : Dessin(p).DeGenre(GenreTrace::Boite))
+                if (t.Etat.StyleRemplissage == ostra::RemplissagePlein && t.Etat.StyleTrait == ostra::TraitPlein &&
+                    t.Etat.CouleurRemplissage == 0)
+                    r.push_back(t.Destination);
+            return r;
+        };
+        using R = std::vector<ostra::Rect>;
+        c.Action = 2;  // gathering: over the character
+        c.RessourceCourante = brute;
+        EXPECT_EQ(barres(), (R{{100, 95, 100 + L, 100}}));
+        c.Action = 102;  // processing in the house: over the house, the raw material on its left
+        c.RessourceCourante = brute;
+        EXPECT_EQ(barres(), (R{{200, 295, 200 + ML, 300}}));
+        if (transformee >= 0) {
+            c.RessourceCourante = transformee;
+            EXPECT_EQ(barres(), (R{{200, 295, 200 + ML, 300}, {195, 300, 200, 300 + MH}}));
+        }
+        c.Action = 100;  // at home: the stock on the house's right side, only with stock room
+        c.RessourceCourante = -1;
+        c.DansSaMaison = true;
+        m.MaxStock = 0;
+        EXPECT_EQ(barres(), R{});
+        m.MaxStock = 50;
+        EXPECT_EQ(barres(), (R{{200 + ML, 300, 205 + ML, 300 + MH}}));
+        c.DansSaMaison = false;
+        // Dead in its own castle: the resurrection bar while a life is left.
+        c.Vie = 0;
+        c.Action = 400;
+        c.DansSonChateau = true;
+        c.DureeRessurection = 40;
+        c.ResurrectionNombre = 1;
+        EXPECT_EQ(barres(), (R{{500, 195, 596, 200}}));
+        c.ResurrectionNombre = 0;
+        EXPECT_EQ(barres(), R{});
+    });
+}
+
+TEST_F(Vue, ASpeechTextIsDrawnOverALivingCharacterAndClearedWhenItsTimeIsOver) {
+    Pendant([&] {
+        auto& c = e.Persos(moi);
+        auto& k = *e.Commentaires;
+        k.Definir_Afficher(true);
+        k.Duree = 0.25f;
+        c.Parole = true;
+        const std::string texte = "Vingt caracteres ici";  // 20 characters: 5 seconds
+        ASSERT_EQ(texte.size(), 20u);
+        const float maintenant = p.moteur->Portes().TempsActuel;
+        struct Cas {
+            bool vivant;
+            double age;
+            bool dessine, efface;
+        };
+        for (const Cas& cas : {Cas{true, 4.9, true, false}, Cas{true, 5.1, true, true}, Cas{false, 1, false, false},
+                               Cas{false, 5.1, false, true}}) {
+            c.Definir_Commentaires("");
+            c.Definir_Commentaires(texte);
+            c.TempsDernierCommentaire = maintenant - cas.age;
+            c.Vie = cas.vivant ? c.Definir_MaxVie() : 0;
+            const auto textes = Dessin(p).Textes();
+            bool dessine = false;
+            for (const auto& t : textes) dessine |= t.Texte == texte;
+            EXPECT_EQ(dessine, cas.dessine) << cas.vivant << " " << cas.age;
+            EXPECT_EQ(c.Definir_Commentaires().empty(), cas.efface) << cas.vivant << " " << cas.age;
+            if (dessine) {
+                for (const auto& t : textes) {
+                    if (t.Texte != texte) continue;
+                    EXPECT_EQ(t.X, 100 + k.DecalageX);
+                    EXPECT_EQ(t.Y, 100 + k.DecalageY);
+                }
+            }
+        }
+        // An anchor exactly on the view's left edge is not drawn.
+        c.Vie = c.Definir_MaxVie();
+        c.Definir_Commentaires("");
+        c.Definir_Commentaires(texte);
+        c.TempsDernierCommentaire = maintenant;
+        c.PositionX = -k.DecalageX;
+        bool dessine = false;
+        for (const auto& t : Dessin(p).Textes()) dessine |= t.Texte == texte;
+        EXPECT_FALSE(dessine);
+        c.PositionX = 1 - k.DecalageX;
+        dessine = false;
+        for (const auto& t : Dessin(p).Textes()) dessine |= t.Texte == texte;
+        EXPECT_TRUE(dessine);
+    });
+}
+
 }  // namespace
