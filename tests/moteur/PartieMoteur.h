@@ -15,6 +15,7 @@
 #include "platform/audio/SortieAudioEnregistreur.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/audio/ClsPerMusique.h"
+#include "render/audio/ClsPerSon.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
@@ -115,6 +116,8 @@ public:
     // The music, on a recording sound device.
     ostra::SortieAudioEnregistreur audio;
     std::unique_ptr<ClsPerMusique> musique;
+    // The sound effects, on the same recording device.
+    std::unique_ptr<ClsPerSon> son;
     std::unique_ptr<FrmMoteur2D> moteur;
 
     // The fake clock (seconds since midnight) and whether it passes midnight at 86400.

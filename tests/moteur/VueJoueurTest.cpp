@@ -829,4 +829,44 @@ TEST_F(Vue, ASpeechTextIsDrawnOverALivingCharacterAndClearedWhenItsTimeIsOver) {
     });
 }
 
+// ---- The sound of an effect.
+
+TEST_F(Vue, AnEffectIsHeardAtItsFirstStepWhenPartOfItIsInTheViewAndTheGameRuns) {
+    Pendant([&] {
+        auto& P = *e.Parametres;
+        // An effect type with a sound loaded.
+        int16_t type = -1;
+        for (int16_t t = 0; t < P.NombreEffets && type < 0; ++t)
+            if (p.son->SonCharge(t)) type = t;
+        ASSERT_GE(type, 0);
+        const int32_t W = P.Effet_Largeur(type), H = P.Effet_Hauteur(type);
+        auto joue = [&](int32_t x, int32_t y, double temps, bool pause) {
+            e.Effets.Vider();
+            auto effet = std::make_unique<ClsJeuEffet>();
+            effet->Indice = type;
+            effet->Actif = true;
+            effet->Temps = temps;
+            effet->PositionX = x;
+            effet->PositionY = y;
+            e.Effets.Add(std::move(effet));
+            p.audio.TerminerEffet(type);
+            p.audio.journal.clear();
+            e.Jeu->EnPause = pause;
+            Dessin(p);
+            e.Jeu->EnPause = false;
+            return std::count(p.audio.journal.begin(), p.audio.journal.end(), "JouerEffet " + std::to_string(type));
+        };
+        const int32_t LV = e.LargeurVue;
+        EXPECT_EQ(joue(300, 300, 1, false), 1);
+        EXPECT_EQ(joue(300, 300, 2, false), 0) << "only at its first step";
+        EXPECT_EQ(joue(300, 300, 1, true), 0) << "not in pause";
+        EXPECT_EQ(joue(LV + W / 2, 300, 1, false), 1) << "half its frame reaching into the view";
+        EXPECT_EQ(joue(LV + W / 2 + 1, 300, 1, false), 0);
+        EXPECT_EQ(joue(-W / 2, -H / 2, 1, false), 1);
+        EXPECT_EQ(joue(300, -H / 2 - 1, 1, false), 0);
+        p.son->Definir_Jouer(false);
+        EXPECT_EQ(joue(300, 300, 1, false), 0) << "sounds off";
+    });
+}
+
 }  // namespace
