@@ -292,8 +292,9 @@ void FrmMoteur2D::Afficher_Barres_Progression(int32_t n, int16_t p) {
         const int32_t r = c.RessourceCourante;
         if (r < 0 && c.Action == 500) {
             const int16_t objet = P.Batiment_ObjetFabrique(M.TypeBatiment, c.IndiceObjet);
-            barre(c.EtatFabricationObjet, P.Objet_DureeFabrication(objet), M.PositionX - DX, M.PositionY - DY - 5, M.Largeur,
-                  5, false);
+            if (objet >= 0 && objet < P.NombreObjets)
+                barre(c.EtatFabricationObjet, P.Objet_DureeFabrication(objet), M.PositionX - DX, M.PositionY - DY - 5,
+                      M.Largeur, 5, false);
         }
         if (r >= 0) {
             if (c.Action == 2) {
@@ -304,7 +305,7 @@ void FrmMoteur2D::Afficher_Barres_Progression(int32_t n, int16_t p) {
             } else if (c.Action == 102) {
                 barre(c.Definir_ressources(r), c.Definir_MaxRessources(r), M.PositionX - DX, M.PositionY - DY - 5, M.Largeur,
                       5, false);
-                const int32_t m = P.Ressources_TypeMatierePremiere(r);
+                const int32_t m = r < P.NombreRessources ? P.Ressources_TypeMatierePremiere(r) : -1;
                 if (m >= 0)
                     barre(c.Definir_ressources(m), c.Definir_MaxRessources(m), M.PositionX - DX - 5, M.PositionY - DY, 5,
                           M.Hauteur, true);

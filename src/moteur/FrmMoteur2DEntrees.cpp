@@ -321,6 +321,7 @@ void FrmMoteur2D::Clic_Gauche_Personnage(int16_t p, ClsJeuPerso& c) {
         case 1: ModCommandes::Commande_Aller_Ressource(n, t); break;
         case 2: {
             const int16_t type = static_cast<int16_t>(j.NoBatiment - 1);
+            if (type < 0 || type >= P.NombreTypeBatiments) break;
             const double x = CarteX(p) - P.Batiment_Largeur(type) / 2.0 + LargeurCurseur() / 2.0;
             const double y = CarteY(p) - P.Batiment_Hauteur(type) / 2.0 + HauteurCurseur() / 2.0;
             ModCommandes::Commande_Creer_Maison(n, VersEntier32(x), VersEntier32(y), type);
@@ -430,7 +431,7 @@ void FrmMoteur2D::Placement(int16_t p, const ClsJeuPerso& c) {
     auto& j = Entrees(p);
     const ClsJeuParam& P = *e.Parametres;
     const int16_t type = static_cast<int16_t>(j.NoBatiment - 1);
-    if (!c.PeutConstruire_Maison(type, P)) {
+    if (type < 0 || type >= P.NombreTypeBatiments || !c.PeutConstruire_Maison(type, P)) {
         j.TypeSouris = 0;
         return;
     }
