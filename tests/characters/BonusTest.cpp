@@ -268,3 +268,56 @@ TEST_F(EtapesBonus, EquipmentRaisesOtherObjectSkillsScaledByItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// One amulet of object skill 1 of the file ("Général", index 0) raising the five characteristics
+// other than defence by 10 each.
+void AjouterAmulette(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets += "\n[Objet_43]\nNom=Amulette des cinq\nCompetence=1\nBonusVie=10\nBonusEnergie=10\nBonusMagie=10\n"
+              "BonusMoral=10\nBonusAttaque=10\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+    MondeTest::SansEffetDeMort(d);
+}
+
+TEST(SettersExperience, EachLossTeachesItsCharacteristicAndTheObjectsThatRaiseItByTheirShare) {
+    constexpr int16_t kAmulette = 42;
+    struct Cas {
+        const char* quoi;
+        double ClsJeuPerso::*courant;
+        void (ClsJeuPerso::*setter)(double);
+        double ClsJeuPerso::*experience;
+        int32_t ClsJeuPerso::*base;
+        int32_t ClsJeuPerso::*effectif;  // null: the loss is counted whole
+        double partObjets;
+    } cas[] = {
+        {"life", &ClsJeuPerso::Vie, &ClsJeuPerso::Definir_Vie, &ClsJeuPerso::ExpVie, &ClsJeuPerso::MaxVie,
+         &ClsJeuPerso::BonusMaxVie, 0.2},
+        {"energy", &ClsJeuPerso::Energie, &ClsJeuPerso::Definir_Energie, &ClsJeuPerso::ExpEnergie, nullptr, nullptr, 2},
+        {"magic", &ClsJeuPerso::Magie, &ClsJeuPerso::Definir_Magie, &ClsJeuPerso::ExpMagie, &ClsJeuPerso::MaxMagie,
+         &ClsJeuPerso::BonusMaxMagie, 0.2},
+        {"morale", &ClsJeuPerso::Moral, &ClsJeuPerso::Definir_Moral, &ClsJeuPerso::ExpMoral, nullptr, nullptr, 10},
+        {"attack", &ClsJeuPerso::Attaque, &ClsJeuPerso::Definir_Attaque, &ClsJeuPerso::ExpAttaque,
+         &ClsJeuPerso::MaxAttaque, &ClsJeuPerso::BonusMaxAttaque, 0.1},
+    };
+    for (bool equipe : {false, true}) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.quoi) + (equipe ? " with the amulet" : " without"));
+            MondeTest m{4, 4, AjouterAmulette};
+            ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32, m.Fief()));
+            if (equipe) p.Objet_Equipe_Charger(0, kAmulette, m.Parametres());
+            p.Actualiser_Bonus();
+            // A loss of 5 below every maximum (the attack's is the smallest, 12).
+            p.*c.courant = 10;
+            const double avant = p.*c.experience, objetAvant = p.Definir_ExpObjets(0);
+            (p.*c.setter)(5);
+            const double attendu = c.base ? 5.0 * (p.*c.base) / (p.*c.effectif) : 5.0;
+            EXPECT_NEAR(p.*c.experience - avant, attendu, 1e-9);
+            EXPECT_NEAR(p.Definir_ExpObjets(0) - objetAvant, equipe ? c.partObjets * attendu : 0, 1e-9);
+            EXPECT_DOUBLE_EQ(p.*c.courant, 5);
+        }
+    }
+}
+
+}  // namespace
