@@ -533,3 +533,80 @@ TEST_F(Carte, UnClicSurLaCarteEnvoieLePersonnage) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The skills list the skills window shows.
+
+struct ListeCompetences : Fenetres {
+    // Every skill untrained (level 0, no progress), then a few trained ones.
+    ListeCompetences() {
+        ClsJeuPerso& p = A;
+        const auto vider = [](auto niveau, auto exp, auto expNiv, auto expNivPlus, int16_t n) {
+            for (int16_t i = 0; i < n; ++i) niveau(i, 0), exp(i, 0), expNiv(i, 0), expNivPlus(i, 100);
+        };
+        vider([&](int16_t i, int16_t v) { p.Niveau_CompetenceSpeciales(i, v); }, [&](int16_t i, double v) { p.Definir_ExpSpeciales(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivSpeciales(i, v); }, [&](int16_t i, double v) { p.Definir_ExpNivPlusSpeciales(i, v); },
+              p.Nombre_CompetencesSpeciales());
+        vider([&](int16_t i, int16_t v) { p.Niveau_CompetenceRessources(i, v); }, [&](int16_t i, double v) { p.Definir_ExpRessources(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivRessources(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivPlusRessources(i, v); }, p.Nombre_CompetencesRessources());
+        vider([&](int16_t i, int16_t v) { p.Niveau_CompetenceServices(i, v); }, [&](int16_t i, double v) { p.Definir_ExpServices(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivServices(i, v); }, [&](int16_t i, double v) { p.Definir_ExpNivPlusServices(i, v); },
+              p.Nombre_CompetencesServices());
+        vider([&](int16_t i, int16_t v) { p.Niveau_CompetenceObjets(i, v); }, [&](int16_t i, double v) { p.Definir_ExpObjets(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivObjets(i, v); }, [&](int16_t i, double v) { p.Definir_ExpNivPlusObjets(i, v); },
+              p.Nombre_CompetencesObjets());
+        // Special 0 at 12 with progress 0.1, special 1 at 12 without, special 2 untrained but progressing;
+        // resource 0 at 15; the object skill of list position 0 trained but never listed.
+        p.Niveau_CompetenceSpeciales(0, 3), p.Definir_Niveau_CompetenceSpeciales(0, 12), p.Definir_ExpSpeciales(0, 10);
+        p.Niveau_CompetenceSpeciales(1, 2), p.Definir_Niveau_CompetenceSpeciales(1, 12);
+        p.Definir_Niveau_CompetenceSpeciales(2, 1), p.Definir_ExpSpeciales(2, 30);
+        p.Niveau_CompetenceRessources(0, 5), p.Definir_Niveau_CompetenceRessources(0, 15);
+        p.Niveau_CompetenceObjets(m.Parametres().CompetenceObjet_NoListe(0), 9);
+        p.RessourceCourante = -1;
+    }
+    std::vector<std::string> Noms() const {
+        std::vector<std::string> v;
+        for (const ClsJeuCompetences& c : hud->TabComp) v.push_back(c.Nom);
+        return v;
+    }
+    std::string S(int16_t i) { return m.Parametres().Speciales_NomCompetences(i) + " :"; }
+    std::string R(int16_t i) { return m.Parametres().Ressources_NomCompetence(i) + " :"; }
+};
+
+TEST_F(ListeCompetences, SeulesLesCompetencesExerceesDansLOrdreDesFamilles) {
+    hud->CompetencesTri = 0;
+    A.Action = 6;  // building its house: special skill 0 in use
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    ASSERT_EQ(Noms(), (std::vector<std::string>{S(0), S(1), S(2), R(0)}));
+    EXPECT_TRUE(hud->TabComp[0].Active);
+    EXPECT_FALSE(hud->TabComp[1].Active);
+    EXPECT_FLOAT_EQ(hud->TabComp[0].NivPlus, 0.1f);
+    EXPECT_FLOAT_EQ(hud->TabComp[2].NivPlus, 0.3f);
+    // A resource skill shows what can be carried: its value plus the rules' base.
+    EXPECT_EQ(hud->TabComp[3].Valeur, 15 + m.Parametres().PersosMaxRessources);
+    // Every skill but the object skill of list position 0.
+    hud->CompetencesAfficherToutes = true;
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    EXPECT_EQ(hud->TabComp.size(), static_cast<size_t>(A.Nombre_CompetencesSpeciales() + A.Nombre_CompetencesRessources() +
+                                                        A.Nombre_CompetencesServices() + m.Parametres().NombreCompetencesObjets - 1));
+    const std::string objet0 = m.Parametres().CompetenceObjet_Nom(m.Parametres().CompetenceObjet_NoListe(0)) + " :";
+    const auto noms = Noms();
+    EXPECT_EQ(std::count(noms.begin(), noms.end(), objet0), 0);
+}
+
+TEST_F(ListeCompetences, TriParValeurPuisProgression) {
+    hud->CompetencesTri = 2;
+    A.Action = 302;  // attacking a castle: special skill 1 in use
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    // 15 + base, then 12 with progress 0.1 before 12 without, then 1.
+    ASSERT_EQ(Noms(), (std::vector<std::string>{R(0), S(0), S(1), S(2)}));
+    EXPECT_TRUE(hud->TabComp[2].Active);
+    hud->CompetencesTri = 1;
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    const auto noms = Noms();
+    EXPECT_TRUE(std::is_sorted(noms.begin(), noms.end()));
+}
+
+}  // namespace
