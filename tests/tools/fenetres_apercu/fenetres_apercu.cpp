@@ -129,6 +129,19 @@ int main(int argc, char** argv) {
     for (int16_t r = 0; r < perso.Nombre_de_lignes_du_bestiaire(); r += 2) perso.Definir_Bestiaire(r, r % 4 == 0 ? 1 : r + 3);
     for (int16_t i = 0; i < perso.Nombre_CompetencesSpeciales(); i += 2) perso.Niveau_CompetenceSpeciales(i, static_cast<int16_t>(2 + i));
     for (int16_t i = 0; i < perso.Nombre_CompetencesRessources(); ++i) perso.Niveau_CompetenceRessources(i, static_cast<int16_t>(i % 3));
+    // Part of the way to the next level, for the gauges.
+    for (int16_t i = 0; i < perso.Nombre_CompetencesSpeciales(); ++i) {
+        const double debut = perso.Definir_ExpNivSpeciales(i), fin = perso.Definir_ExpNivPlusSpeciales(i);
+        perso.Definir_ExpSpeciales(i, debut + (fin - debut) * (0.15 + 0.2 * (i % 4)));
+    }
+    for (int16_t i = 0; i < perso.Nombre_CompetencesRessources(); ++i) {
+        const double debut = perso.Definir_ExpNivRessources(i), fin = perso.Definir_ExpNivPlusRessources(i);
+        perso.Definir_ExpRessources(i, debut + (fin - debut) * (0.3 + 0.15 * (i % 3)));
+    }
+    perso.ExpVie = perso.ExpNivVie + (perso.ExpNivPlusVie - perso.ExpNivVie) * 0.6;
+    perso.ExpEnergie = perso.ExpNivEnergie + (perso.ExpNivPlusEnergie - perso.ExpNivEnergie) * 0.35;
+    perso.ExpAttaque = perso.ExpNivAttaque + (perso.ExpNivPlusAttaque - perso.ExpNivAttaque) * 0.8;
+    perso.ExpDefense = perso.ExpNivDefense + (perso.ExpNivPlusDefense - perso.ExpNivDefense) * 0.2;
     perso.Actualiser_Bonus();
     perso.RessourceCourante = 0;
 
