@@ -251,10 +251,16 @@ TEST_F(Defilement, LesBornesDuDefilement) {
 
 TEST_F(Defilement, LesBoutonsEtLaBarreAuClic) {
     Ouvrir(5);
-    SurfaceEnregistreuse s(1024, 768, false);
-    Dessiner(s);
     ClsIntFenetre& w = W(5);
     int32_t bouton = 0;
+    // Before any draw the buttons are hidden: hovering one shows nothing but is still captured.
+    SurfaceEnregistreuse cache(1024, 768, false);
+    EXPECT_TRUE(fenetres::Interieur_Boutons_Defilement(*hud, w.BoutonsDefilementPositionX(0) + 2, w.BoutonsDefilementPositionY(0) + 2, 5,
+                                                       bouton, false, false, cache, false));
+    EXPECT_EQ(bouton, 999);
+    EXPECT_TRUE(cache.Journal.Textes().empty());
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
     // Down arrow.
     EXPECT_TRUE(fenetres::Interieur_Boutons_Defilement(*hud, w.BoutonsDefilementPositionX(1) + 2, w.BoutonsDefilementPositionY(1) + 2, 5,
                                                        bouton, true, false, s, false));
@@ -435,6 +441,47 @@ TEST_F(Carte, PlacementCouleursEtRectangleDeLaVue) {
     bool hachures = false;
     for (const Trace& bo : boites) hachures |= bo.Etat.StyleRemplissage == HachuresCroisees && bo.Etat.CouleurRemplissage == 0xC0FFC0;
     EXPECT_TRUE(hachures);
+}
+
+TEST_F(Carte, ChateauxEtMaisonsSelonLEquipe) {
+    Ouvrir(6);
+    ClsIntFenetre& w = W(6);
+    w.PositionX = w.PositionY = 0;
+    const int32_t g = m.Fief();
+    const int32_t b = m.Perso(0, 900, 900, g);
+    const double echelle = 288.0 / (200.0 * m.Monde().LargeurCase);  // the same both ways (a 2:1 world)
+    for (const auto& [k, x] : std::vector<std::pair<int32_t, int32_t>>{{f, 400}, {g, 1600}}) {
+        ClsJeuBatiment& c = e.Chateaux(k);
+        c.Vie = c.MaxVie = 100;
+        c.PositionX = x, c.PositionY = 200, c.Largeur = 160, c.Hauteur = 120;
+    }
+    const ClsJeuBatiment& sienne = m.Maison(a, 0, 640, 320);
+    const ClsJeuBatiment& autre = m.Maison(b, 0, 1280, 640);
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto boite = [&](uint32_t couleur) -> const Trace* {
+        static std::vector<Trace> boites;
+        boites = s.Journal.DeGenre(GenreTrace::Boite);
+        for (const Trace& t : boites)
+            if (t.Etat.CouleurRemplissage == couleur && t.Etat.StyleRemplissage == RemplissagePlein) return &t;
+        return nullptr;
+    };
+    const int32_t x0 = 16, y0 = 54 + 72;
+    // The player's castle light grey, the other dark grey: 8 × 8 from a quarter into the castle.
+    const Trace* c1 = boite(0xE0E0E0);
+    ASSERT_NE(c1, nullptr);
+    EXPECT_EQ(c1->Destination, (Rect{VersEntier32(440 * echelle + x0), VersEntier32(230 * echelle + y0),
+                                     VersEntier32(440 * echelle + x0 + 8), VersEntier32(230 * echelle + y0 + 8)}));
+    ASSERT_NE(boite(0x404040), nullptr);
+    // The player's own house green, an enemy's light red: 5 × 5 moved by (1, 2).
+    const Trace* h1 = boite(0x8000);
+    ASSERT_NE(h1, nullptr);
+    EXPECT_EQ(h1->Destination, (Rect{VersEntier32(sienne.PositionX * echelle + x0 + 1), VersEntier32(sienne.PositionY * echelle + y0 + 2),
+                                     VersEntier32(sienne.PositionX * echelle + x0 + 6), VersEntier32(sienne.PositionY * echelle + y0 + 7)}));
+    const Trace* h2 = boite(0xC0C0FF);
+    ASSERT_NE(h2, nullptr);
+    EXPECT_EQ(h2->X, VersEntier32(autre.PositionX * echelle + x0 + 1));
+    EXPECT_EQ(boite(0xFFC0C0), nullptr);
 }
 
 struct CarteHaute : Fenetres {
