@@ -313,6 +313,54 @@ TEST_F(Fenetres, CaracteristiquesTextesEtJauges) {
     EXPECT_EQ(W(2).BoutonsCaracInfoBulle(1, A, m.Parametres()), "");
 }
 
+TEST_F(Fenetres, CaracteristiquesVitaliteVitesseEtTitre) {
+    Ouvrir(2);
+    ClsJeuParam& P = m.Parametres();
+    struct Cas {
+        double bonusVitalite;
+        bool vivant;
+        bool auMaximum;
+        std::string vitalite;  // the bonus at (179, 298), "" for none
+        std::string vitesse;   // the value at (104, 322)
+    };
+    const std::string pc = P.EtiquettePourcent;
+    const Cas cas[] = {
+        {1.25, true, false, "+25" + pc, ""},
+        {0.9, true, false, "-10" + pc, ""},
+        {1.0, true, false, "", ""},
+        {1.25, false, false, "", "6"},
+        {1.0, true, true, "", "MAX."},
+    };
+    for (const Cas& c : cas) {
+        A.BonusVitalite = c.bonusVitalite;
+        A.Vie = c.vivant ? 10 : 0;
+        A.LongueurPasMax = 16;
+        A.Longueur_PasTemp = c.auMaximum ? 16 : 3;
+        SurfaceEnregistreuse s(1024, 768, false);
+        Dessiner(s);
+        const auto t = Textes(s, 2);
+        std::string bonus, vitesse;
+        for (const Texte& x : t) {
+            if (x.x == 179 && x.y == 298) bonus = x.t;
+            if (x.x == 104 && x.y == 322) vitesse = x.t;
+        }
+        EXPECT_EQ(bonus, c.vitalite) << c.bonusVitalite << " vivant " << c.vivant;
+        if (!c.vitesse.empty()) EXPECT_EQ(vitesse, c.vitesse);
+        if (!c.vitalite.empty()) EXPECT_EQ(Trouver(t, c.vitalite)->couleur, 128u);
+    }
+    // An emperor shows the title of its fief's epoch instead of a trade.
+    A.Vie = 10;
+    A.Empereur = true;
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto t = Textes(s, 2);
+    const auto* titre = Trouver(t, P.Epoque_EmpereurNom(e.Fiefs(f).Epoque, A.Feminin));
+    ASSERT_NE(titre, nullptr);
+    EXPECT_EQ(titre->x, 104);
+    EXPECT_EQ(titre->y, 58);
+    EXPECT_EQ(Trouver(t, P.EtiquetteMetier + " :"), nullptr);
+}
+
 TEST_F(Fenetres, LInfoBulleDesResistances) {
     ClsJeuParam& P = m.Parametres();
     ASSERT_GE(P.NombreResistances, 2);
