@@ -128,10 +128,10 @@ TEST(LectureDisposition, FileOfEachPlayerAndTheTooltipNumbering) {
 }
 
 TEST(LectureDisposition, TwoPlayerModeNeedsTheFirstPlayersFile) {
-    // The game ships both players' layouts: this copy lacks the first one.
+    // The game ships the two-player layouts of every width: each case removes the ones it must not see.
     JeuHud sans([](DossierTest& d) {
-        d.Ecrire("Donnees/Interface1024_J2.ini", d.Lire(Disposition));
         std::filesystem::remove(d.Racine() / "Donnees" / "Interface1024_J1.ini");
+        d.Ecrire("Donnees/Interface1024_J2.ini", d.Lire(Disposition));
     });
     EXPECT_FALSE(ClsInterface::ModeDuoPossible(*sans.ecran));
     JeuHud avec([](DossierTest& d) {
