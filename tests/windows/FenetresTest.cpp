@@ -131,7 +131,9 @@ TEST_F(Fenetres, LesEnsemblesDeBoutonsSontConstruitsDesRegles) {
     // Eat buttons: one per edible resource, in resource order.
     int32_t mangeables = 0;
     for (int16_t r = 0; r < R; ++r)
-        if (m.Parametres().Ressources_Mangeable(r)) EXPECT_EQ(w.BoutonsMangerIndiceRessources(mangeables++), r);
+        if (m.Parametres().Ressources_Mangeable(r)) {
+            EXPECT_EQ(w.BoutonsMangerIndiceRessources(mangeables++), r);
+        }
     EXPECT_EQ(w.NombreBoutonsManger, mangeables);
     // Labels of the language file.
     EXPECT_EQ(w.Etiquette(1), "Fermer la fenêtre");
@@ -345,8 +347,12 @@ TEST_F(Fenetres, CaracteristiquesVitaliteVitesseEtTitre) {
             if (x.x == 104 && x.y == 322) vitesse = x.t;
         }
         EXPECT_EQ(bonus, c.vitalite) << c.bonusVitalite << " vivant " << c.vivant;
-        if (!c.vitesse.empty()) EXPECT_EQ(vitesse, c.vitesse);
-        if (!c.vitalite.empty()) EXPECT_EQ(Trouver(t, c.vitalite)->couleur, 128u);
+        if (!c.vitesse.empty()) {
+            EXPECT_EQ(vitesse, c.vitesse);
+        }
+        if (!c.vitalite.empty()) {
+            EXPECT_EQ(Trouver(t, c.vitalite)->couleur, 128u);
+        }
     }
     // An emperor shows the title of its fief's epoch instead of a trade.
     A.Vie = 10;
