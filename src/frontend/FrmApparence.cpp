@@ -37,6 +37,7 @@ ostra::Surface Composer_Apparence(const std::vector<std::optional<ostra::Surface
         largeur = std::max(largeur, c->Largeur());
         hauteur = std::max(hauteur, c->Hauteur());
     }
+    if (largeur == 0 || hauteur == 0) return {};
     ostra::Surface apercu(largeur, hauteur);
     for (int32_t y = 0; y < hauteur; ++y)
         for (int32_t x = 0; x < largeur; ++x) apercu.SetLockedPixel(x, y, Fond);
@@ -51,6 +52,28 @@ ostra::Surface Composer_Apparence(const std::vector<std::optional<ostra::Surface
         }
     }
     return apercu;
+}
+
+ostra::Surface Composer_Apparence(const ClsJeuPerso& Perso) {
+    const auto& p = *E().Parametres;
+    const auto& catalogue = Objets().AffApparence;
+    std::vector<std::optional<ostra::Surface>> couches;
+    const int16_t n = p.Race_DefinirNombreCategoriesApparences(Perso.Race);
+    for (int16_t k = 0; k < n; ++k) {
+        auto& couche = couches.emplace_back();
+        const std::string nom = Perso.Definir_FichierApparenceBase(k);
+        if (!catalogue || nom.empty()) continue;
+        const auto dossier = ostra::ResoudreChemin(catalogue->Definir_Chemin(k, Perso.Race, Perso.Feminin, p) + "\\" + nom);
+        if (dossier) couche = ostra::Surface::ChargerBMP(*dossier);
+    }
+    return Composer_Apparence(couches, ostra::Surface::VersPixel(kFond));
+}
+
+bool Ecrire_Portrait(const ClsJeuPerso& Perso, const ostra::Surface& Apercu, const std::string& Extension) {
+    // The name is the portrait's file name: the character files' own check decides.
+    if (Apercu.Vide() || ModSavPerso::Verifier_Nom(Perso.Nom) != ModSavPerso::RefusNom::Aucun) return false;
+    const auto portrait = ostra::ResoudreChemin(ModSavPerso::Parametres_SavPerso().CheminSavPerso + Perso.Nom + Extension);
+    return portrait && Apercu.EnregistrerBMP(*portrait);
 }
 
 FrmApparence::FrmApparence()
@@ -226,10 +249,7 @@ void FrmApparence::Enregistrer_Apparence() {
         const auto& liste = FileApparence(k);
         if (liste.ListIndex() >= 0) c.Definir_FichierApparenceBase(k, liste.Text());
     }
-    // The name is the portrait's file name: the character files' own check decides.
-    if (ModSavPerso::Verifier_Nom(c.Nom) != ModSavPerso::RefusNom::Aucun) return;
-    const auto portrait = ostra::ResoudreChemin(ModSavPerso::Parametres_SavPerso().CheminSavPerso + c.Nom + extension_);
-    if (!apercu_.Vide() && (!portrait || !apercu_.EnregistrerBMP(*portrait)))
+    if (!apercu_.Vide() && !Ecrire_Portrait(c, apercu_, extension_))
         ostra::Journaliser("Apparence : le portrait de " + c.Nom + " n'a pas pu être écrit");
     ModSavPerso::Sauvegarder_Perso(c);
 }

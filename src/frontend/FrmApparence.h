@@ -24,6 +24,14 @@
 // background. A missing layer (nullopt) adds nothing.
 ostra::Surface Composer_Apparence(const std::vector<std::optional<ostra::Surface>>& Couches, uint16_t Fond);
 
+class ClsJeuPerso;
+// The preview of a character's stored layers (the files of its appearance categories, in their race's
+// folders for its sex), as the dialog composes it; empty when no layer can be read.
+ostra::Surface Composer_Apparence(const ClsJeuPerso& Perso);
+// Writes a preview as the character's portrait beside its file. False when the name cannot be a file
+// name, the preview is empty or the file cannot be written.
+bool Ecrire_Portrait(const ClsJeuPerso& Perso, const ostra::Surface& Apercu, const std::string& Extension = ".bmp");
+
 class FrmApparence : public ostra::forms::Form {
 public:
     FrmApparence();

@@ -13,6 +13,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ApparencesPersos.h"
 #include "engine/EtatJeu.h"
+#include "frontend/FrmApparence.h"
 #include "frontend/FrmParam.h"
 #include "frontend/Majuscules.h"
 #include "frontend/MDIFrmMain.h"
@@ -159,6 +160,10 @@ void FrmParam::CmdCreerPerso_Click() {
         return;
     }
     ModSavPerso::Initialiser_Interface(perso);
+    // A new character starts with the personalised appearance: its random layers give its first
+    // portrait, so the roster shows it at once (the appearance dialog composes another).
+    if (!Ecrire_Portrait(perso, Composer_Apparence(perso)))
+        ostra::Journaliser("Création : pas de portrait pour « " + nom + " »");
     // 3.
     Actualiser_Liste_Persos();
     for (int k = 0; k < LstPerso.ListCount(); ++k) {

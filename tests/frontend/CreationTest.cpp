@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "Demarrage.h"
@@ -118,6 +119,8 @@ struct Voulu {
     const char* tresors;   // Tresor1..n of the talents section
 };
 
+void PrintTo(const Voulu& v, std::ostream* os) { *os << v.nom; }
+
 class Assistant : public ::testing::TestWithParam<Voulu> {};
 
 TEST_P(Assistant, CreatesTheCharacterFileWithItsKeys) {
@@ -165,9 +168,12 @@ TEST_P(Assistant, CreatesTheCharacterFileWithItsKeys) {
     for (int k = 1; k <= r.P().Race_NombreObjets(static_cast<int16_t>(std::stoi(v.raceNom))); ++k)
         tresors += r.Cle(v.nom, "Talents", "Tresor" + std::to_string(k));
     EXPECT_EQ(tresors, v.tresors);
-    // The roster shows it.
+    // The roster shows it, with the portrait its layers give.
     auto& f = r.F();
     EXPECT_EQ(f.LblNom.Caption(), v.nom);
+    EXPECT_TRUE(r.Existe(v.nom, ".bmp"));
+    EXPECT_TRUE(f.OptionApparence(0).Value());
+    EXPECT_TRUE(f.ImgApparence.AUneImage());
     EXPECT_EQ(f.TabStripPersonnage.SelectedItem(), 2);
     EXPECT_TRUE(f.TxtNomPerso.Text().empty());
     EXPECT_EQ(r.d.Dialogues().appels.size(), 0u);
