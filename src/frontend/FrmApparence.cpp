@@ -174,6 +174,9 @@ void FrmApparence::Form_Load() {
                                " n'a aucune image");
         }
     }
+    largeurDessin_ = Width();
+    hauteurDessin_ = Height();
+    Disposer();
     // 4.
     if (Form* mdi = Formulaires::MDI()) Move((mdi->ScaleWidth() - Width()) / 2, (mdi->ScaleHeight() - Height()) / 2);
     // 5.
@@ -213,7 +216,28 @@ void FrmApparence::FileApparence_Click(int Index) {
     auto& image = PicApparence(Index);
     image.SetPicture(couche ? *couche : ostra::Surface());
     if (couche) image.Move(image.Left(), image.Top(), PixelsEnTwips(couche->Largeur()), PixelsEnTwips(couche->Hauteur()));
+    Disposer();
     Demarrer_Apercu();
+}
+
+void FrmApparence::Disposer() {
+    if (largeurDessin_ < 0) return;  // not before the columns are made
+    constexpr double kMarge = 120, kHautBoutons = 5400;
+    // Title bar, menu bar and borders around the client area.
+    constexpr double kCadre = 700;
+    double bas = PicApercu.Top() + PicApercu.Height();
+    double droite = PicApercu.Left() + PicApercu.Width();
+    for (int k = PicApparence.LBound(); k <= PicApparence.UBound(); ++k) {
+        if (!PicApparence.Existe(k)) continue;
+        bas = std::max(bas, PicApparence(k).Top() + PicApparence(k).Height());
+        droite = std::max(droite, PicApparence(k).Left() + PicApparence(k).Width());
+    }
+    const double haut = std::max(kHautBoutons, bas + kMarge);
+    CmdAleatoire.SetTop(haut);
+    CmdQuitter.SetTop(haut);
+    const double hauteur = std::max(hauteurDessin_, haut + CmdQuitter.Height() + kMarge + kCadre);
+    const double largeur = std::max(largeurDessin_, droite + 2 * kMarge);
+    if (hauteur != Height() || largeur != Width()) Move(Left(), Top(), largeur, hauteur);
 }
 
 void FrmApparence::Demarrer_Apercu() { TimerApercu.SetEnabled(true); }
@@ -229,6 +253,7 @@ void FrmApparence::Actualiser_Apercu() {
     PicApercu.SetPicture(apercu_);
     if (!apercu_.Vide())
         PicApercu.Move(PicApercu.Left(), PicApercu.Top(), PixelsEnTwips(apercu_.Largeur()), PixelsEnTwips(apercu_.Hauteur()));
+    Disposer();
     SetMousePointer(PointeurDefaut);
 }
 

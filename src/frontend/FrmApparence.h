@@ -69,10 +69,14 @@ private:
     void Selectionner_Fichiers();
     void Enregistrer_Apparence();
     void Demarrer_Apercu();
+    // Keeps the buttons under the tallest picture (the layer sheets may be taller than the design).
+    void Disposer();
 
     std::string extension_ = ".bmp";
     int16_t largeurColonne_ = 0;
     int16_t nombreCategories_ = 0;
+    // The window's size once its columns are made: the layout only ever grows from it.
+    double largeurDessin_ = -1, hauteurDessin_ = -1;
     std::vector<std::optional<ostra::Surface>> couches_;
     ostra::Surface apercu_;
 };

@@ -2,7 +2,9 @@
 // then carries out commands and prints a one-line summary of its state:
 //   programme_essai [--dossier DIR] [--sans-personnages] [commands...]
 // Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v |
-//   taper FORM.CONTROLE texte | images N | png FORM FILE | etat | moteur_factice | partie N FILE
+//   taper FORM.CONTROLE texte | images N | attendre MS | png FORM FILE | etat | moteur_factice |
+//   partie N FILE
+// "attendre MS" lets MS milliseconds of real time pass with events processed (the forms' timers).
 // "--sans-personnages" empties the character folder of the copy first (a newcomer's first start).
 // "partie N FILE": the next game started runs its first N frames (the fake clock moving 1/50 s per
 // frame), FILE gets what the engine window shows then, and the game ends.
@@ -13,7 +15,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +153,12 @@ int main(int argc, char** argv) {
             } else if (c == "deplacer") {
                 std::string nom = suivant();
                 ostra::forms::Deplacer(nom, std::stoi(suivant()));
+            } else if (c == "attendre") {
+                const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(suivant()));
+                while (std::chrono::steady_clock::now() < fin) {
+                    ostra::forms::DoEvents();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
             } else if (c == "taper") {
                 std::string nom = suivant();
                 ostra::forms::Taper(nom, suivant());
