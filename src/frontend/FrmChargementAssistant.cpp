@@ -120,15 +120,10 @@ void FrmChargement::TxtNom_Change() {
 }
 
 void FrmChargement::TxtNom_DblClick() {
-    auto& e = ostra::Etat();
     const bool feminin = ostra::Hasard::Rnd() < 0.5f;
-    if (e.Noms) {
-        const std::string nom = e.Noms->Tirer_Nom_Aleatoire(feminin);
-        if (nom != TxtNom.Text()) {
-            TxtNom.SetText(nom);
-        } else {
-            TxtNom_Change();
-        }
+    const std::string nom = FrmParam::Nom_Aleatoire(feminin);
+    if (!nom.empty() && nom != TxtNom.Text()) {
+        TxtNom.SetText(nom);
     } else {
         TxtNom_Change();
     }

@@ -91,6 +91,8 @@ public:
     void CmdSupprimerPerso_Click();
     // Fixed (1) or personalised (0) appearance; also run by the appearance dialog when it closes.
     void OptionApparence_Click(int Index);
+    // A random name of the names list of that sex; empty when the list is.
+    static std::string Nom_Aleatoire(bool Feminin);
     // The owned flags of the talent objects of the roster character's race, as last stored.
     const std::vector<bool>& Talents() const { return talents_; }
 

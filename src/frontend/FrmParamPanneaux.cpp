@@ -630,6 +630,10 @@ void FrmParam::TabStripPersonnage_Click() {
     const int n = TabStripPersonnage.SelectedItem();
     FrameNouveauPersonnage.SetVisible(n == 1);
     FrameChargerPersonnage.SetVisible(n == 2 && FilePerso.ListCount() > 0);
+    // The race reference the creation panel may have opened goes with it.
+    if (n == 2) {
+        if (Form* infos = Formulaires::Trouver("FrmInfoRaces")) Formulaires::Unload(*infos);
+    }
 }
 
 void FrmParam::CmdRetour_Click() {

@@ -27,6 +27,17 @@ namespace {
 EtatJeu& E() { return ostra::Etat(); }
 
 constexpr int kNombresGeneres[3] = {1, 10, 50};
+
+}  // namespace
+
+std::string FrmParam::Nom_Aleatoire(bool Feminin) {
+    const auto& noms = E().Noms;
+    // An empty name list gives no name (never an element of an empty list).
+    if (!noms || (Feminin ? noms->ListeNomsF() : noms->ListeNomsM()).empty()) return {};
+    return noms->Tirer_Nom_Aleatoire(Feminin);
+}
+
+namespace {
 constexpr int kTentativesMax = 1001;
 
 }  // namespace
@@ -93,11 +104,7 @@ void FrmParam::TxtNomPerso_Change() {
     CmdCreerPerso.SetEnabled(false);
 }
 
-void FrmParam::TxtNomPerso_DblClick() {
-    auto& e = E();
-    if (!e.Noms) return;
-    TxtNomPerso.SetText(e.Noms->Tirer_Nom_Aleatoire(OptionSexe(1).Value()));
-}
+void FrmParam::TxtNomPerso_DblClick() { TxtNomPerso.SetText(Nom_Aleatoire(OptionSexe(1).Value())); }
 
 // ---- Race and sex.
 
@@ -202,14 +209,13 @@ void FrmParam::CmdCreerPerso_Click() {
 
 void FrmParam::CmdGenererPersos_Click(int Index) {
     if (Index < 0 || Index > 2) return;
-    auto& e = E();
     const int voulus = kNombresGeneres[Index];
     SetMousePointer(PointeurSablier);
     int crees = 0;
     try {
         for (int tentative = 0; crees < voulus && tentative < kTentativesMax; ++tentative) {
             const int races = LstRaces.ListCount();
-            if (races == 0 || !e.Noms) break;
+            if (races == 0) break;
             const int r = std::clamp(static_cast<int>(ostra::Int(ostra::Hasard::Rnd() * races)), 0, races - 1);
             if (LstRaces.ListIndex() == r) {
                 LancerClick(LstRaces);
@@ -217,7 +223,7 @@ void FrmParam::CmdGenererPersos_Click(int Index) {
                 LstRaces.SetListIndex(r);
             }
             if (OptionSexe(0).Enabled()) OptionSexe(ostra::Hasard::Rnd() < 0.5f ? 0 : 1).SetValue(true);
-            TxtNomPerso.SetText(e.Noms->Tirer_Nom_Aleatoire(OptionSexe(1).Value()));
+            TxtNomPerso.SetText(Nom_Aleatoire(OptionSexe(1).Value()));
             if (!CmdCreerPerso.Enabled()) continue;
             CmdCreerPerso_Click();
             ++crees;

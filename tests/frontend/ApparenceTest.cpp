@@ -141,8 +141,12 @@ TEST(DialogueApparence, ComposesTheChosenLayersAndSavesThePortrait) {
     ASSERT_EQ(dlg->NombreCategories(), 2);
     EXPECT_EQ(dlg->FileApparence.Count(), 2);
     EXPECT_EQ(dlg->FileApparence(1).Left() - dlg->FileApparence(0).Left(), 119 * 15);
-    // One column more: 1780 twips wider (the shown window rounds to whole pixels).
-    EXPECT_NEAR(dlg->Width(), 3270 + 1780, 15);
+    // One column more: the preview and OK one column to the right, the window at least 1780 twips wider
+    // (and more when the sheets are wider than the design's pictures).
+    EXPECT_EQ(dlg->LblApercu.Left(), 2040 + 119 * 15);
+    EXPECT_EQ(dlg->CmdQuitter.Left(), 2040 + 119 * 15);
+    EXPECT_GE(dlg->Width(), 3270 + 1780 - 15);
+    EXPECT_GE(dlg->Width(), dlg->PicApercu.Left() + dlg->PicApercu.Width());
     // The stored layers are selected.
     EXPECT_EQ(dlg->FileApparence(0).Text(), "ElfeCorpsF1.bmp");
     EXPECT_EQ(dlg->FileApparence(1).Text(), "ElfeTeteF1.bmp");
