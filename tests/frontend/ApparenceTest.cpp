@@ -203,9 +203,13 @@ TEST(DialogueApparence, AnEmptyCategoryFolderIsNoFault) {
     dlg->CmdAleatoire_Click();
     dlg->TimerApercu.Tic();
     EXPECT_FALSE(dlg->Apercu().Vide());
-    ostra::forms::Clic("FrmApparence.CmdQuitter");
-    // The head layer keeps what was stored.
+    // The close box saves as OK does; the head layer keeps what was stored.
+    std::filesystem::remove(r.d.Dossier().Racine() / "Sauvegardes" / "Personnages" / "Elwen.bmp");
+    Formulaires::Unload(*dlg, ostra::forms::DechargementMenuSysteme);
+    EXPECT_EQ(Formulaires::SiCharge<FrmApparence>(), nullptr);
+    EXPECT_TRUE(r.d.Dossier().Existe("Sauvegardes/Personnages/Elwen.bmp"));
     EXPECT_EQ(r.Cle("Elwen", "FichierApparenceBase2"), "ElfeTeteF1.bmp");
+    EXPECT_TRUE(r.F().Visible());
 }
 
 }  // namespace
