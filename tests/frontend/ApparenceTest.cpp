@@ -106,6 +106,25 @@ TEST(ApparenceRoster, FixedAndPersonalisedSwapWhatCanBeUsed) {
     EXPECT_TRUE(r.d.Dialogues().appels.empty());
 }
 
+TEST(ApparenceRoster, ARaceThatImposesItsPicturesKeepsFixedChosen) {
+    Roster r([](Demarrage& d) {
+        std::string races = d.Dossier().Lire("Donnees/Parametres_Races.ini");
+        const size_t elfe = races.find("Nom=Elfe\n");
+        races.replace(races.find("DefinirApparence=0", elfe), 18, "DefinirApparence=1");
+        d.Dossier().Ecrire("Donnees/Parametres_Races.ini", races);
+    });
+    auto& f = r.F();
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    EXPECT_TRUE(f.OptionApparence(1).Value());
+    EXPECT_FALSE(f.OptionApparence(0).Enabled());
+    EXPECT_FALSE(f.OptionApparence(1).Enabled());
+    EXPECT_TRUE(f.FileApparence.Enabled());
+    EXPECT_FALSE(f.CmdApparence.Enabled());
+    // Aldric's race leaves the choice to him.
+    ostra::forms::Choisir("FrmParam.LstPerso", 0);
+    EXPECT_TRUE(f.OptionApparence(0).Enabled());
+}
+
 TEST(ApparenceRoster, WithoutAScriptFolderTheStandardAIIsChosen) {
     Roster r([](Demarrage& d) {
         std::string t = d.Dossier().Lire("Sauvegardes/Personnages/Elwen.ini");
