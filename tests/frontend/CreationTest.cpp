@@ -143,6 +143,10 @@ TEST_P(Assistant, CreatesTheCharacterFileWithItsKeys) {
     ostra::forms::Clic("FrmChargement.CmdEtape(1)");
     EXPECT_EQ(menu.EtapeAssistant(), 3);
     EXPECT_TRUE(menu.CmdEtape(2).Visible());
+    // No playable race imposes a sex: both choices open, no notice.
+    EXPECT_TRUE(menu.OptionSexe(0).Enabled());
+    EXPECT_TRUE(menu.OptionSexe(1).Enabled());
+    EXPECT_FALSE(menu.LblSexeDescription.Visible());
     ostra::forms::Clic(v.feminin ? "FrmChargement.OptionSexe(1)" : "FrmChargement.OptionSexe(0)");
     ostra::forms::Clic("FrmChargement.CmdEtape(2)");
 
@@ -207,6 +211,27 @@ TEST(Assistant, ASecondRunKeepsTheNameAndSaysItIsTaken) {
     EXPECT_FALSE(ostra::forms::ProgrammeTermine());
     EXPECT_TRUE(menu.CmdChoix(1).Visible());
     EXPECT_FALSE(menu.TxtNom.Visible());
+}
+
+TEST(Assistant, ARaceThatImposesItsSexShowsItAtTheSexStep) {
+    Programme r([](Demarrage& d) {
+        std::string races = d.Dossier().Lire("Donnees/Parametres_Races.ini");
+        races.replace(races.find("Nom=Nain\n"), 9, "Nom=Nain\nRestrictionMaculin=1\n");
+        d.Dossier().Ecrire("Donnees/Parametres_Races.ini", races);
+    });
+    auto& menu = r.Menu();
+    ostra::forms::Clic("FrmChargement.CmdChoix(0)");
+    menu.TxtNom.SetText("Hilda");
+    ostra::forms::Clic("FrmChargement.CmdEtape(1)");
+    ostra::forms::Choisir("FrmChargement.LstRaces", 2);
+    ostra::forms::Clic("FrmChargement.CmdEtape(1)");
+    EXPECT_TRUE(menu.OptionSexe(1).Value());
+    EXPECT_FALSE(menu.OptionSexe(0).Enabled());
+    EXPECT_FALSE(menu.OptionSexe(1).Enabled());
+    EXPECT_TRUE(menu.LblSexeDescription.Visible());
+    ostra::forms::Clic("FrmChargement.CmdEtape(2)");
+    EXPECT_EQ(r.Cle("Hilda", "Personnage", "Sexe"), "Féminin");
+    EXPECT_EQ(r.Cle("Hilda", "Personnage", "Race"), "2");
 }
 
 TEST(Assistant, BackFromTheRaceStepKeepsTheName) {
