@@ -6,6 +6,7 @@
 #include "engine/EtatJeu.h"
 #include "engine/ServicesPartie.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "hud/ServicesInterface.h"
 #include "moteur/FrmMoteur2D.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/AffichageMonde.h"
@@ -17,7 +18,12 @@ void JouerPartie() {
     auto& e = ostra::Etat();
     ServicesAffichage* affichage = nullptr;
     if (!o.ServicesJeu) {
-        if (o.AffMonde) {
+        if (o.AffMonde && o.Ecran) {
+            // Each local player's interface over the world drawing.
+            auto services = std::make_unique<ServicesInterface>(*o.AffMonde, *o.Ecran);
+            affichage = services.get();
+            o.ServicesJeu = std::move(services);
+        } else if (o.AffMonde) {
             auto services = std::make_unique<ServicesAffichage>(*o.AffMonde);
             affichage = services.get();
             o.ServicesJeu = std::move(services);
@@ -35,6 +41,13 @@ void JouerPartie() {
         p.Son = o.Son.get();
         o.Moteur = std::make_unique<FrmMoteur2D>(e, p, *o.ServicesJeu);
         if (affichage) affichage->Tick = &o.Moteur->Tick();
+        if (auto* interface = dynamic_cast<ServicesInterface*>(o.ServicesJeu.get())) {
+            FrmMoteur2D* moteur = o.Moteur.get();
+            interface->Moteur.Clavier = &moteur->Ecran().di;
+            interface->Moteur.Zoom = [moteur] { return &moteur->Zoom; };
+            interface->Moteur.RetablirScrollingAuto = [moteur](int16_t p) { moteur->Definir_ScrollingAuto(p, true); };
+            interface->Moteur.Musique = o.Musique.get();
+        }
     }
     e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
     o.Moteur->MoteurJeu();

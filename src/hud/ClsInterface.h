@@ -312,7 +312,53 @@ public:
     void Positionner_EffetsTemporaires(const ClsJeuPerso& Perso);
     std::vector<ClsIntBouton> BoutonsEffetsTemporaires;
 
+    // --- Mouse dispatch (ClsInterfaceSouris.cpp, the windows' sections in ClsInterfaceSourisFenetres.cpp) ---
+    // Attitude order of the order bar's buttons 18 and above and of the attitude keys: the leader's
+    // soldiers back under their AI, the attitude for every selected soldier, the selection dropped.
+    void Bouton_ChangerAttitude(int16_t Attitude, const ClsJeuPerso& Perso, bool& ArmeeSelectionnee,
+                                std::vector<int32_t>& SoldatsSelectionnes);
+    // Any text as a forced tooltip at the cursor.
+    void Afficher_Info_Bulles_Terrain(float X, float Y, const std::string& Message, ostra::Surface& SurfBack) const;
+    // The screen the HUD was built for (its borders are tested against it).
+    int32_t LargeurEcran = 0, HauteurEcran = 0;
+    // The build slot whose tooltip is shown and the clock time the cursor came onto it.
+    int16_t BoutonConstruireSurvole = 0;
+    double TempsSurvolConstruire = 0;
+    // What the menu bar's save button and the save key do: save the running world under the date's
+    // name. Until the world saves are plugged in, the button says so and logs once.
+    static std::function<void()>& SauvegarderMondeMaintenant();
+    // Click effects asked for at the cursor since the HUD was built (the effect itself is drawn by the
+    // interface's visual effects).
+    int32_t EffetsCliqueDemandes = 0;
+
 private:
+    struct AppelSouris;
+    void Ajouter_Effet_Clique(const AppelSouris& a);
+    bool Section_Confirmation(AppelSouris& a);
+    void Section_Radiale(AppelSouris& a);
+    void Section_Menu(AppelSouris& a);
+    void Section_Construire(AppelSouris& a);
+    void Bouton_Construire(AppelSouris& a, int16_t s, bool Anneau);
+    void Afficher_InfoBulle_Construire(int16_t s, const ClsJeuPerso& Perso, double Duree);
+    void Section_Fenetres_Infos(AppelSouris& a);
+    void Section_Fenetre_Batiment(AppelSouris& a);
+    void Section_Fenetre_Competences(AppelSouris& a);
+    void Section_Fenetre_Inventaire(AppelSouris& a);
+    void Section_Equipement_Raccourcis(AppelSouris& a);
+    void Section_Fenetre_Bestiaire(AppelSouris& a);
+    void Section_Boutons_Fenetres(AppelSouris& a);
+    bool Capturer_Fenetre(AppelSouris& a, int16_t Numero, const char* Section);
+    void Section_Deplacement(AppelSouris& a);
+    void Action_Deplacement(AppelSouris& a, int16_t k);
+    void Section_Infos(AppelSouris& a);
+    void Section_Raccourcis(AppelSouris& a);
+    void Section_Page_Raccourcis(AppelSouris& a);
+    void Section_Effets_Temporaires(AppelSouris& a);
+    void Section_Barres_Statut(AppelSouris& a);
+    void Molette_Barre_Statut(AppelSouris& a, int16_t b);
+    void Section_Bordures(AppelSouris& a);
+    int16_t Nombre_Touches_Objets() const;
+
     void EcrireOption(const char* Cle, bool Valeur);
     void Afficher_Barres_Statut(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
     void Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
