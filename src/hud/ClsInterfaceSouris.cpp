@@ -1,6 +1,8 @@
 // The interface's mouse dispatcher: the cursor tested against each part of the HUD in a fixed order,
 // one function per part. The information windows' parts live in ClsInterfaceSourisFenetres.cpp.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/Erreurs.h"
 #include "base/Horloge.h"
@@ -497,7 +499,11 @@ void ClsInterface::Molette_Barre_Statut(AppelSouris& a, int16_t b) {
     if (a.Z > 0 && a.Z < 3) a.Z = 120;
     AutoRecuperation_Carac(b, true);
     double seuil = static_cast<double>(AutoRecuperation_CaracPcent(b)) + ostra::Int(a.Z / 120.0) * 0.025;
-    seuil = ostra::Arrondir(seuil * 100) / 100;
+    // Two decimals as the number format "0.00" gives them: on the value's 15 significant digits, halves
+    // away from zero (0.5 + 3 × 0.025 is 0.58, not the 0.57 its binary value would round to).
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.15g", seuil * 100);
+    seuil = std::round(std::strtod(texte, nullptr)) / 100;
     if (seuil < 0)
         seuil = 0;
     else if (seuil > 1)
