@@ -143,7 +143,11 @@ void ServicesInterface::Charger_Interface(int16_t joueur) {
     ClsInterface* hud = Interface(joueur);
     ClsJeuPerso* perso = Perso(joueur);
     if (!hud || !perso) return;
-    ModSavPerso::Charger_Interface(*perso, *hud);
+    try {
+        ModSavPerso::Charger_Interface(*perso, *hud);
+    } catch (const ostra::NonConstruit&) {
+        Differe("ModSavPerso::Charger_Interface", "the interface section of the character files");
+    }
     hud->Actionner_Boutons_Infos(0, joueur);
     Differe("ClsJeuMessages::Afficher_Conseil", "the message log's tips");
 }
@@ -187,5 +191,10 @@ void ServicesInterface::ActualiserLent(int16_t joueur, ClsJeuPerso& perso) {
 void ServicesInterface::Sauvegarder_Interface(int16_t joueur) {
     ClsInterface* hud = Interface(joueur);
     ClsJeuPerso* perso = Perso(joueur);
-    if (hud && perso) ModSavPerso::Sauvegarder_Interface(*perso, *hud);
+    if (!hud || !perso) return;
+    try {
+        ModSavPerso::Sauvegarder_Interface(*perso, *hud);
+    } catch (const ostra::NonConstruit&) {
+        Differe("ModSavPerso::Sauvegarder_Interface", "the interface section of the character files");
+    }
 }
