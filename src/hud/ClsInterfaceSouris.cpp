@@ -16,6 +16,7 @@
 #include "hud/ClsInterface.h"
 #include "hud/ClsInterfaceSouris.h"
 #include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 
 using ostra::VersEntier32;
 
@@ -257,10 +258,60 @@ void ClsInterface::Bouton_Construire(AppelSouris& a, int16_t s, bool Anneau) {
     }
 }
 
-void ClsInterface::Afficher_InfoBulle_Construire(int16_t, const ClsJeuPerso&, double) {
-    // The slot's tooltip text grows with the hover time (costs, then the building's description); it
-    // comes with the build tooltips. Until then the slot keeps the tooltip it was given.
-    ostra::JournaliserUneFois("Interface : l'info-bulle détaillée des boutons de construction n'est pas encore construite");
+void ClsInterface::Afficher_InfoBulle_Construire(int16_t s, const ClsJeuPerso& Perso, double Duree) {
+    const size_t i = static_cast<size_t>(s);
+    if (s < 0 || i >= BoutonsConstruire.size()) return;
+    ClsIntBouton& bouton = BoutonsConstruire[i];
+    if (s == 0) {
+        bouton.InfoBulle = (bouton.Enabled ? "" : "&") + BoutonDemolirEtiquette;
+        return;
+    }
+    const EtatJeu& etat = ostra::Etat();
+    if (!etat.Parametres || i >= TypesBoutonsConstruire.size()) return;
+    const ClsJeuParam& p = *etat.Parametres;
+    const int16_t b = TypesBoutonsConstruire[i];
+    const int64_t epoque = etat.Fiefs.Contient(Perso.NumeroFief) ? etat.Fiefs(Perso.NumeroFief).Epoque : 0;
+    const std::string CR = "\r";
+    // "&(what it has / price)" in red when it cannot pay, "(price)" when it can.
+    const auto prix = [](double a, double prix, const std::string& unite) {
+        return (prix > a ? "&(" + TexteNombre(ostra::Int(a)) + " / " : std::string("(")) + TexteNombre(prix) + " " + unite + ")";
+    };
+    std::string texte = p.Batiment_Nom(b);
+    const int64_t noEpoque = p.Batiment_NoEpoque(b);
+    if (epoque < noEpoque - 1) texte += CR + "&(" + p.Epoque_Nom(static_cast<int16_t>(noEpoque - 1)) + ")";
+    const double argent = p.Batiment_PrixArgent(b);
+    if (argent > 0) texte += CR + prix(Perso.Definir_Argent(), argent, p.EtiquettePieces);
+    for (int16_t r = 0; r < p.NombreRessources; ++r) {
+        const double q = p.Batiment_PrixRessource(b, r);
+        if (q > 0) texte += CR + prix(Perso.Definir_ressources(r), q, ostra::Replier(p.Ressources_Nom(r)));
+    }
+    if (p.Batiment_Empereur(b) && !Perso.Empereur) texte += CR + "&" + p.EtiquetteBatimentEmpereur;
+    texte += CR + p.Batiment_Description(b);
+    if (p.Batiment_Fabrique(b) && Duree > 0) {
+        const int64_t montres = std::max<int64_t>(1, static_cast<int64_t>(ostra::Int(Duree)));
+        for (int16_t k = 0; k < p.Batiment_NombreObjetsFabriques(b) && k < montres; ++k) {
+            const int16_t o = p.Batiment_ObjetFabrique(b, k);
+            std::string ligne = "- " + p.Objet_NomPluriel(o);
+            bool rouge = false, premier = true;
+            for (int16_t r = 0; r < p.NombreRessources; ++r) {
+                const double q = p.Objet_PrixRessources(o, r);
+                if (q <= 0) continue;
+                const double porte = Perso.Definir_ressources(r);
+                ligne += premier ? " (" : ", ";
+                premier = false;
+                if (q > porte) rouge = true;
+                ligne += (q <= porte ? TexteNombre(q) : TexteNombre(ostra::Int(porte)) + "/" + TexteNombre(q)) + " " +
+                         p.Ressources_Nom(r);
+            }
+            if (!premier) ligne += ")";
+            if (epoque < int64_t{p.Objet_Epoque(o)} - 1) {
+                ligne += " (" + p.Epoque_Nom(static_cast<int16_t>(p.Objet_Epoque(o) - 1)) + ")";
+                rouge = true;
+            }
+            texte += CR + (rouge ? "&" : "") + ligne;
+        }
+    }
+    bouton.InfoBulle = texte;
 }
 
 // ---- 10. Equipment set binding: Ctrl and a key of the digit row bind every equipped object.

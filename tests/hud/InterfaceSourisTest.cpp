@@ -164,6 +164,56 @@ TEST_F(HudSouris, BuildTooltipHoverTimeRestartsOnAnotherSlotOnly) {
     Horloge::Injecter({});
 }
 
+TEST_F(HudSouris, BuildTooltipShowsPricesInRedWhenUnaffordableAndObjectsWithTime) {
+    double horloge = 1000;
+    Horloge::Injecter([&] { return static_cast<float>(horloge); });
+    const ClsJeuParam& p = m.Parametres();
+    // A slot of a type with a money price, and one of a workshop.
+    size_t paye = 0, atelier = 0;
+    for (size_t s = 1; s < hud->TypesBoutonsConstruire.size(); ++s) {
+        const int16_t t = hud->TypesBoutonsConstruire[s];
+        if (!paye && p.Batiment_PrixArgent(t) > 0) paye = s;
+        if (!atelier && p.Batiment_Fabrique(t) && p.Batiment_NombreObjetsFabriques(t) >= 3) atelier = s;
+    }
+    ASSERT_TRUE(paye && atelier) << "the default rules have both";
+    const int16_t t = hud->TypesBoutonsConstruire[paye];
+    const std::string piece = std::to_string(static_cast<int64_t>(p.Batiment_PrixArgent(t))) + " " + p.EtiquettePieces + ")";
+
+    A.Definir_Argent(0);
+    Appeler(Construire(paye));
+    const std::string pauvre = hud->BoutonsConstruire[paye].InfoBulle;
+    EXPECT_EQ(pauvre.rfind(p.Batiment_Nom(t), 0), 0u) << pauvre;
+    EXPECT_NE(pauvre.find("\r&(0 / " + piece), std::string::npos) << pauvre;
+    A.Definir_Argent(1e6);
+    Appeler(Construire(paye));
+    EXPECT_NE(hud->BoutonsConstruire[paye].InfoBulle.find("\r(" + piece), std::string::npos);
+
+    // The objects a workshop makes come one by one: none at first, then one more every 0.3 s after 2 s.
+    const auto lignes = [&] {
+        const std::string& x = hud->BoutonsConstruire[atelier].InfoBulle;
+        size_t n = 0;
+        for (size_t i = x.find("- "); i != std::string::npos; i = x.find("- ", i + 1)) ++n;
+        return n;
+    };
+    Appeler(Construire(atelier));
+    EXPECT_EQ(lignes(), 0u);
+    horloge = 1002.1;
+    Appeler(Construire(atelier));
+    EXPECT_EQ(lignes(), 1u) << "at least one once the time is positive";
+    horloge = 1002.7;
+    Appeler(Construire(atelier));
+    EXPECT_EQ(lignes(), 2u);
+    Horloge::Injecter({});
+}
+
+TEST_F(HudSouris, DemolishTooltipIsRedWhileThereIsNothingToDemolish) {
+    Appeler(Construire(0));
+    EXPECT_EQ(hud->BoutonsConstruire[0].InfoBulle, "&" + hud->BoutonDemolirEtiquette);
+    m.Maison(a, 0, 300, 300);
+    Appeler(Construire(0));
+    EXPECT_EQ(hud->BoutonsConstruire[0].InfoBulle, hud->BoutonDemolirEtiquette);
+}
+
 // ---- Movement and order bar.
 
 TEST_F(HudSouris, MovementAndOrderButtons) {
