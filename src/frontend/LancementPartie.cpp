@@ -13,6 +13,11 @@
 #include "render/ServicesAffichage.h"
 #include "render/audio/ClsPerSon.h"
 
+std::function<void(FrmMoteur2D&)>& AvantPartie() {
+    static std::function<void(FrmMoteur2D&)> avant;
+    return avant;
+}
+
 void JouerPartie() {
     auto& o = Objets();
     auto& e = ostra::Etat();
@@ -50,5 +55,6 @@ void JouerPartie() {
         }
     }
     e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
+    if (AvantPartie()) AvantPartie()(*o.Moteur);
     o.Moteur->MoteurJeu();
 }
