@@ -298,4 +298,42 @@ TEST_F(Touches, AnObjectKeyOverAnObjectButtonEquipsNothing) {
     ClsInterface::SourceNombreTouchesObjets() = nullptr;
 }
 
+TEST_F(Touches, SwitchingCharacterWithASingleOneSavesAndLoadsItsLayout) {
+    std::vector<std::string> appels;
+    t.Branchements.Sauvegarder_Interface = [&](const ClsJeuPerso& p, ClsInterface&) { appels.push_back("sauve " + std::to_string(p.Numero)); };
+    t.Branchements.Charger_Interface = [&](ClsJeuPerso& p, ClsInterface&) { appels.push_back("charge " + std::to_string(p.Numero)); };
+    const int32_t autre = m.Perso(0, 300, 300, f);
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) e.Persos(i).Joueur = i == a ? 1 : 0;
+    Presser(t.ToucheChangerPersonnage);
+    EXPECT_EQ(numero, a);
+    EXPECT_EQ(appels, (std::vector<std::string>{"sauve " + std::to_string(a), "charge " + std::to_string(a)}));
+    EXPECT_TRUE(A.ControleJoueur);
+
+    // A second character of the machine's player: the next one, then back with Shift.
+    e.Persos(autre).Joueur = 1;
+    Presser(t.ToucheChangerPersonnage);
+    EXPECT_EQ(numero, autre);
+    EXPECT_FALSE(A.ControleJoueur);
+    EXPECT_TRUE(e.Persos(autre).ControleJoueur);
+    Presser(t.ToucheChangerPersonnage, {.shift = true});
+    EXPECT_EQ(numero, a);
+}
+
+TEST_F(Touches, GoHomeNeedsLifeOrARevivingHouseAndCtrlAsksToEnterAFinishedOne) {
+    ClsJeuBatiment& maison = m.Maison(a, 0, 300, 300);
+    maison.Construit = true;
+    Presser(t.ToucheRetourMaison, {.ctrl = true});
+    ASSERT_EQ(Commandes(), std::vector<int16_t>{3});
+    EXPECT_EQ(e.Commandes[0].Var1, "True");
+    ModCommandes::Initialiser_Commandes();
+    A.Vie = 0;
+    maison.Service = 0;
+    Presser(t.ToucheRetourMaison);
+    EXPECT_TRUE(Commandes().empty()) << "dead, no revival at home";
+    maison.Service = 1;
+    Presser(t.ToucheRetourMaison);
+    ASSERT_EQ(Commandes(), std::vector<int16_t>{3});
+    EXPECT_EQ(e.Commandes[0].Var1, "False") << "without Ctrl";
+}
+
 }  // namespace

@@ -458,4 +458,39 @@ TEST_F(HudSouris, CtrlAndADigitKeyBindTheEquipment) {
     ClsInterface::SourceNombreTouchesObjets() = nullptr;
 }
 
+TEST_F(HudSouris, ShortcutButtonTooltipAndRightClickOnTheCurrentPageOnly) {
+    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    ASSERT_TRUE(hud->AfficherRaccourciObjets);
+    ASSERT_GT(hud->BoutonsRaccourciObjets.size(), 2u);
+    ASSERT_GT(hud->TouchesRaccourciObjets.size(), 2u);
+    const ClsIntBouton& b2 = hud->BoutonsRaccourciObjets[2];
+    Souris s = Sur(b2, hud->AffBoutonsRaccourci.Largeur, hud->AffBoutonsRaccourci.Hauteur);
+    hud->Touches_Raccourci_Objets(1, 3);   // page 0, button 2
+    hud->Touches_Raccourci_Objets(2, 13);  // page 1, button 2
+
+    s.alt = true;
+    Reponse r = Appeler(s);
+    EXPECT_EQ(r.bouton, 999);
+    const std::string& texte = hud->BoutonsRaccourciObjets[2].InfoBulle;
+    EXPECT_EQ(texte.rfind(hud->BoutonRaccourciObjetEtiquette + "(Alt+3)", 0), 0u) << texte;
+    EXPECT_NE(texte.find("#&- "), std::string::npos) << "page 0 still, this frame: type 1, not carried, in red";
+    EXPECT_EQ(hud->RaccourciObjetsPage, 1) << "the page changes after the bar";
+
+    s.alt = false;
+    s.clic = Droit;
+    hud->RaccourciObjetsPage = 0;
+    Appeler(s);
+    EXPECT_EQ(hud->Touches_Raccourci_Objets(1), 0) << "cleared";
+    EXPECT_EQ(hud->Touches_Raccourci_Objets(2), 13) << "another page's binding stays";
+    ClsInterface::SourceNombreTouchesObjets() = nullptr;
+}
+
+TEST_F(HudSouris, InfoBarLeavesObjectivesButtonAloneUntilThereAreObjectives) {
+    if (hud->BoutonsInfos.size() <= 8 || hud->NombreBoutonsInfos <= 8) GTEST_SKIP() << "no objectives button in this layout";
+    hud->AfficherObjectifs = false;
+    const Reponse r = Appeler(Sur(hud->BoutonsInfos[8], hud->AffBoutonsInfos.Largeur, hud->AffBoutonsInfos.Hauteur, Gauche));
+    EXPECT_FALSE(hud->Fenetres_Visible(7));
+    (void)r;
+}
+
 }  // namespace
