@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "JeuHud.h"
 #include "base/Erreurs.h"
 
@@ -126,9 +128,21 @@ TEST(LectureDisposition, FileOfEachPlayerAndTheTooltipNumbering) {
 }
 
 TEST(LectureDisposition, TwoPlayerModeNeedsTheFirstPlayersFile) {
-    JeuHud sans([](DossierTest& d) { d.Ecrire("Donnees/Interface1024_J2.ini", d.Lire(Disposition)); });
+    // The game ships both players' layouts for each width: the copies here keep only some of them.
+    const auto sansDuo = [](DossierTest& d) {
+        for (const char* largeur : {"800", "1024", "1280"})
+            for (const char* j : {"_J1", "_J2"})
+                std::filesystem::remove(d.Racine() / "Donnees" / (std::string("Interface") + largeur + j + ".ini"));
+    };
+    JeuHud sans([&](DossierTest& d) {
+        sansDuo(d);
+        d.Ecrire("Donnees/Interface1024_J2.ini", d.Lire(Disposition));
+    });
     EXPECT_FALSE(ClsInterface::ModeDuoPossible(*sans.ecran));
-    JeuHud avec([](DossierTest& d) { d.Ecrire("Donnees/Interface1024_J1.ini", d.Lire(Disposition)); });
+    JeuHud avec([&](DossierTest& d) {
+        sansDuo(d);
+        d.Ecrire("Donnees/Interface1024_J1.ini", d.Lire(Disposition));
+    });
     EXPECT_TRUE(ClsInterface::ModeDuoPossible(*avec.ecran));
     avec.ecran->Width(800);
     EXPECT_FALSE(ClsInterface::ModeDuoPossible(*avec.ecran));
