@@ -24,6 +24,9 @@ namespace {
 
 const ClsIntMessage Ecrivain;
 
+// An object icon's cell (row 0 of an object's sheet): the hit box of a temporary effect's button.
+constexpr int32_t CelluleIcone = 32;
+
 // Numbers joined into tooltips: whole values without decimals, others with a point.
 std::string TexteNombre(double v) {
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
@@ -486,7 +489,7 @@ void ClsInterface::Section_Effets_Temporaires(AppelSouris& a) {
     const ClsJeuPerso& p = a.Perso;
     for (int16_t i = 1; i <= p.Nombre_EffetsTemp() && static_cast<size_t>(i) <= BoutonsEffetsTemporaires.size(); ++i) {
         const ClsIntBouton& b = BoutonsEffetsTemporaires[static_cast<size_t>(i - 1)];
-        if (!a.Sur(b.PositionX, b.PositionY, b.Largeur, b.Hauteur)) continue;
+        if (!a.Sur(b.PositionX, b.PositionY, CelluleIcone, CelluleIcone)) continue;
         const int16_t type = p.Definir_EffetTemp_Numero(i);
         if (a.CliqueDroit) {
             Ajouter_Effet_Clique(a);

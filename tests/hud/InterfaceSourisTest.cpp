@@ -493,4 +493,20 @@ TEST_F(HudSouris, InfoBarLeavesObjectivesButtonAloneUntilThereAreObjectives) {
     (void)r;
 }
 
+TEST_F(HudSouris, TemporaryEffectButtonsCancelAndReequip) {
+    ASSERT_TRUE(hud->AfficherEffetsTemporaires);
+    int32_t proprietaire = a;
+    A.EffetTemp_Ajouter(0, 100, 100, proprietaire);  // an effect of the first object type for a while
+    ASSERT_EQ(A.Nombre_EffetsTemp(), 1);
+    hud->Positionner_EffetsTemporaires(A);
+    const ClsIntBouton& b = hud->BoutonsEffetsTemporaires.at(0);
+    const Souris coin{static_cast<float>(b.PositionX + 32), static_cast<float>(b.PositionY + 32), 0, Droit};
+    Reponse r = Appeler(coin);
+    EXPECT_EQ(r.bouton, 999) << "the icon's far corner is on the button";
+    const bool annulable = !m.Parametres().Objet_EffetAnnulationImpossible(A.Definir_EffetTemp_Numero(1));
+    EXPECT_EQ(Commandes(), annulable ? std::vector<int16_t>{79} : std::vector<int16_t>{});
+    r = Appeler({coin.x + 1, coin.y, 0, Droit});
+    EXPECT_NE(r.bouton, 999) << "one pixel further is not";
+}
+
 }  // namespace
