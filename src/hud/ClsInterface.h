@@ -317,8 +317,9 @@ public:
     // soldiers back under their AI, the attitude for every selected soldier, the selection dropped.
     void Bouton_ChangerAttitude(int16_t Attitude, const ClsJeuPerso& Perso, bool& ArmeeSelectionnee,
                                 std::vector<int32_t>& SoldatsSelectionnes);
-    // Any text as a forced tooltip at the cursor.
-    void Afficher_Info_Bulles_Terrain(float X, float Y, const std::string& Message, ostra::Surface& SurfBack) const;
+    // Any text as a forced tooltip at (X, Y), with the look of every tooltip of this HUD (shown even
+    // when tooltips are switched off): the map's tooltips, the yes/no box's.
+    void Afficher_Info_Bulles_Terrain(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack) const;
     // The screen the HUD was built for (its borders are tested against it).
     int32_t LargeurEcran = 0, HauteurEcran = 0;
     // The build slot whose tooltip is shown and the clock time the cursor came onto it.

@@ -61,11 +61,11 @@ void ClsInterface::Ajouter_Effet_Clique(const AppelSouris&) {
     ++EffetsCliqueDemandes;
 }
 
-void ClsInterface::Afficher_Info_Bulles_Terrain(float X, float Y, const std::string& Message,
+void ClsInterface::Afficher_Info_Bulles_Terrain(int32_t X, int32_t Y, const std::string& Message,
                                                 ostra::Surface& SurfBack) const {
     ClsIntBouton bulle(ApparenceBoutons);
     bulle.InfoBulle = Message;
-    bulle.Afficher_Info_Bulle(VersEntier32(X), VersEntier32(Y), Ecrivain, SurfBack, true);
+    bulle.Afficher_Info_Bulle(X, Y, Ecrivain, SurfBack, true);
 }
 
 void ClsInterface::Bouton_ChangerAttitude(int16_t Attitude, const ClsJeuPerso& Perso, bool& ArmeeSelectionnee,
@@ -125,7 +125,7 @@ bool ClsInterface::Section_Confirmation(AppelSouris& a) {
     for (int16_t b = 0; b <= boite.Definir_LBoutonsChoix(); ++b) {
         if (!boite.Interieur_Boutons(b, a.X, a.Y)) continue;
         if (!a.Clic())
-            Afficher_Info_Bulles_Terrain(a.X, a.Y, b == 0 ? MessageConfirmationOui : MessageConfirmationNon, a.SurfBack);
+            Afficher_Info_Bulles_Terrain(a.x(), a.y(), b == 0 ? MessageConfirmationOui : MessageConfirmationNon, a.SurfBack);
         else if (b == 0)
             boite.Valider(a.Perso);
         else

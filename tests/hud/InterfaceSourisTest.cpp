@@ -509,4 +509,22 @@ TEST_F(HudSouris, TemporaryEffectButtonsCancelAndReequip) {
     EXPECT_NE(r.bouton, 999) << "one pixel further is not";
 }
 
+TEST_F(HudSouris, QuitBoxHoverShowsYesAndNoAsTooltipsEvenWithTooltipsOff) {
+    SurfaceEnregistreuse s(1024, 768, false);
+    hud->ApparenceBoutons.AfficherInfoBulle = false;
+    hud->FenetreConfirmation->Afficher_Fenetre(0, hud->MessageConfirmationQuitter, 0, 0, 1024, 768);
+    float x = 420, y = 410, z = 0;
+    int32_t no = 0;
+    int16_t bat = 0, touche = 0;
+    bool g = false, d = false, eg = false, ed = false;
+    hud->Interieur_Boutons(0, x, y, z, no, bat, A, dehors, e.Maisons(a), e.Fiefs(f), m.Parametres(), s, g, d, eg, false,
+                           ed, touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
+    x = 580;
+    hud->Interieur_Boutons(0, x, y, z, no, bat, A, dehors, e.Maisons(a), e.Fiefs(f), m.Parametres(), s, g, d, eg, false,
+                           ed, touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
+    std::vector<std::string> textes;
+    for (const Trace& t : s.Journal.Textes()) textes.push_back(t.Texte);
+    EXPECT_EQ(textes, (std::vector<std::string>{hud->MessageConfirmationOui, hud->MessageConfirmationNon}));
+}
+
 }  // namespace
