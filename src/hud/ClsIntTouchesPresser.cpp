@@ -157,11 +157,12 @@ bool ClsIntTouches::Touches_Soldats(int16_t Key, const ClsJeuPerso& Perso, int32
         reconstruire([](const ClsJeuPerso&) { return true; });
     } else if (Key == ToucheSoldatsMemeType) {
         if (ArmeeSelectionnee) {
-            const std::vector<int32_t> avant = Selection;
+            // The selection grows as it is visited: a soldier appended matches those after it.
             for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
                 const ClsJeuPerso& s = e.Persos(i);
                 if (s.NumeroChef != NoPerso || !s.Vivant() || s.Incommandable) continue;
-                for (int32_t j : avant) {
+                for (size_t k = 0; k < Selection.size(); ++k) {
+                    const int32_t j = Selection[k];
                     if (j == i || !e.Persos.Contient(j) || e.Persos(j).Race != s.Race) continue;
                     Selection.push_back(i);
                     if (s.IA) ModCommandes::Commande_IA(i, false);

@@ -277,6 +277,12 @@ TEST_F(Touches, CtrlSoldierKeysSelectTheLeadersSoldiers) {
     Presser(t.ToucheSoldatsInverser, {.ctrl = true});
     EXPECT_EQ(selection, std::vector<int32_t>{s2}) << "the ones not selected";
 
+    // Same kind: two selected soldiers of one race are each appended once more.
+    selection = {s1, s2};
+    armee = true;
+    Presser(t.ToucheSoldatsMemeType, {.ctrl = true});
+    EXPECT_EQ(selection, (std::vector<int32_t>{s1, s2, s1, s2}));
+
     selection.clear();
     armee = false;
     ModCommandes::Initialiser_Commandes();
