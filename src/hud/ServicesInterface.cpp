@@ -99,11 +99,23 @@ void ServicesInterface::Brancher_Touches() {
         else
             Differe("FrmMoteur2D::Selectionner_Soldats", "the soldier selection of the engine window");
     };
-    l.Sauvegarder_Monde = [this] { ClsInterface::SauvegarderMondeMaintenant()(); };
+    l.Sauvegarder_Monde = [] {
+        if (ClsInterface::SauvegarderMondeMaintenant()) ClsInterface::SauvegarderMondeMaintenant()();
+    };
     l.Musique = [this] { return Moteur.Musique; };
-    l.Charger_Interface = [](ClsJeuPerso& perso, ClsInterface& hud) { ModSavPerso::Charger_Interface(perso, hud); };
-    l.Sauvegarder_Interface = [](const ClsJeuPerso& perso, ClsInterface& hud) {
-        ModSavPerso::Sauvegarder_Interface(perso, hud);
+    l.Charger_Interface = [this](ClsJeuPerso& perso, ClsInterface& hud) {
+        try {
+            ModSavPerso::Charger_Interface(perso, hud);
+        } catch (const ostra::NonConstruit&) {
+            Differe("ModSavPerso::Charger_Interface", "the interface section of the character files");
+        }
+    };
+    l.Sauvegarder_Interface = [this](const ClsJeuPerso& perso, ClsInterface& hud) {
+        try {
+            ModSavPerso::Sauvegarder_Interface(perso, hud);
+        } catch (const ostra::NonConstruit&) {
+            Differe("ModSavPerso::Sauvegarder_Interface", "the interface section of the character files");
+        }
     };
     l.Manque = [this](const std::string& membre, const std::string& partie) { Differe(membre, partie); };
     ClsIntTouches* touches = touches_.get();
