@@ -52,6 +52,7 @@ void JouerPartie() {
             interface->Moteur.Zoom = [moteur] { return &moteur->Zoom; };
             interface->Moteur.RetablirScrollingAuto = [moteur](int16_t p) { moteur->Definir_ScrollingAuto(p, true); };
             interface->Moteur.Musique = o.Musique.get();
+            interface->Moteur.Son = o.Son.get();
         }
     }
     e.Partie->EnCours = ClsJeuPartie::EnDemarrage;

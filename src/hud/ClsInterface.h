@@ -17,8 +17,11 @@
 #include "hud/ClsIntConfirmation.h"
 #include "hud/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
+#include "world/ClsJeuEffet.h"
 
+class ClsAffEffet;
 class ClsJeuBatiment;
+class ClsPerSon;
 class ClsJeuFief;
 class ClsJeuParam;
 class ClsJeuPerso;
@@ -328,13 +331,30 @@ public:
     // What the menu bar's save button and the save key do: save the running world under the date's
     // name. Until the world saves are plugged in, the button says so and logs once.
     static std::function<void()>& SauvegarderMondeMaintenant();
-    // Click effects asked for at the cursor since the HUD was built (the effect itself is drawn by the
-    // interface's visual effects).
+    // Click effects asked for at the cursor since the HUD was built.
     int32_t EffetsCliqueDemandes = 0;
+
+    // --- Visual effects over the interface (ClsInterfaceEffets.cpp) ---
+    // Effects in screen pixels: the click effect of the rules at every click of the interface, and
+    // those other parts start. Stepped by the logic tick, drawn by Afficher, with their sounds.
+    std::vector<ClsJeuEffet> EffetsVisuels;
+    // Starts an effect of that type centred at (X, Y) unless one of that type is already centred there.
+    void Activer_Effet_Visuel(int16_t TypeEffet, int32_t X, int32_t Y);
+    // One logic tick: each effect steps; the first one finished is removed (one a tick).
+    void Actualiser_Effets_Visuels();
+    // The effects' sheets and the sound effects the interface draws and plays with (the world drawing's,
+    // set by the game's services). Without sheets the effects run unseen; without sound, silent.
+    struct SortiesEffets {
+        ClsAffEffet* Effets = nullptr;
+        ClsPerSon* Son = nullptr;
+    };
+    static SortiesEffets& Sorties();
 
 private:
     struct AppelSouris;
     void Ajouter_Effet_Clique(const AppelSouris& a);
+    void Ajouter_Effet_Clique(int32_t X, int32_t Y);
+    void Afficher_Effets_Visuels(ostra::Surface& SurfBack);
     bool Section_Confirmation(AppelSouris& a);
     void Section_Radiale(AppelSouris& a);
     void Section_Menu(AppelSouris& a);

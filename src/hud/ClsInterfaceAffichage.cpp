@@ -368,8 +368,9 @@ void ClsInterface::Afficher(int32_t, int32_t, const ClsJeuPerso& Perso, const Cl
     if (AfficherBoutonsMenu) Afficher_BoutonsMenu(SurfBack);
     // 13. Windows.
     Afficher_Fenetres(Perso, Maison, Parametres, SurfBack);
-    // 14 to 16: the radial ring, the HUD's visual effects and the chat line are not drawn yet.
+    // 14 to 16: the radial ring and the chat line are not drawn yet; the HUD's visual effects.
     if (ActiverBoutonsRadiaux) ostra::JournaliserUneFois("Interface : l'anneau de boutons n'est pas encore dessiné");
+    Afficher_Effets_Visuels(SurfBack);
     if (AfficherDialogue) ostra::JournaliserUneFois("Interface : la ligne de discussion n'est pas encore dessinée");
     // 17. The yes/no box (without the night overlay of the day clock, not here yet).
     if (FenetreConfirmation && FenetreConfirmation->Affiche) FenetreConfirmation->Afficher(SurfBack, Ecrivain);

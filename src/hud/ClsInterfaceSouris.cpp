@@ -56,10 +56,7 @@ int16_t ClsInterface::Nombre_Touches_Objets() const {
     return 0;
 }
 
-void ClsInterface::Ajouter_Effet_Clique(const AppelSouris&) {
-    // The effect is drawn by the interface's visual effects, which count what is asked of them.
-    ++EffetsCliqueDemandes;
-}
+void ClsInterface::Ajouter_Effet_Clique(const AppelSouris& a) { Ajouter_Effet_Clique(a.x(), a.y()); }
 
 void ClsInterface::Afficher_Info_Bulles_Terrain(int32_t X, int32_t Y, const std::string& Message,
                                                 ostra::Surface& SurfBack) const {

@@ -6,6 +6,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "platform/enginewindow/EntreesMoteur.h"
+#include "render/AffichageMonde.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "saves/ModSavPerso.h"
@@ -41,7 +42,7 @@ const ClsJeuBatiment& SansBatiment() {
 }  // namespace
 
 ServicesInterface::ServicesInterface(AffichageMonde& affichage, const ClsPerEcran& ecran)
-    : ServicesAffichage(affichage), ecran_(ecran), fabriqueAvant_(ostra::FabriqueIconesObjets()) {
+    : ServicesAffichage(affichage), affichageMonde_(affichage), ecran_(ecran), fabriqueAvant_(ostra::FabriqueIconesObjets()) {
     ostra::FabriqueIconesObjets() = [this, avant = fabriqueAvant_] {
         return std::make_unique<IconesSignalees>(avant ? avant() : nullptr, [this](const std::string&) {
             Differe("ClsAffObjets", "the object and resource icons");
@@ -54,6 +55,7 @@ ServicesInterface::~ServicesInterface() {
     if (touches_) ClsInterface::SourceNombreTouchesObjets() = nullptr;
     ClsInterface::RetablirScrollingAuto() = nullptr;
     ClsInterface::SauvegarderMondeMaintenant() = nullptr;
+    ClsInterface::Sorties() = {};
 }
 
 ClsInterface* ServicesInterface::Interface(int16_t joueur) {
@@ -137,6 +139,8 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t) {
         ClsInterface::RetablirScrollingAuto() = [this](int16_t p) {
             if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
         };
+        // The interface's effects draw with the world drawing's sheets.
+        ClsInterface::Sorties() = {&affichageMonde_.AffEffets, Moteur.Son};
         ClsInterface::SauvegarderMondeMaintenant() = [this] {
             if (Moteur.Sauvegarder_Monde)
                 Moteur.Sauvegarder_Monde();
@@ -198,6 +202,10 @@ void ServicesInterface::ActualiserLent(int16_t joueur, ClsJeuPerso& perso) {
     const ClsJeuBatiment& maison = e.Maisons.Contient(perso.Numero) ? e.Maisons(perso.Numero) : SansBatiment();
     if (!e.Fiefs.Contient(perso.NumeroFief)) return;
     hud->ActualiserLent(perso, maison, e.Fiefs(perso.NumeroFief), *e.Parametres);
+}
+
+void ServicesInterface::Actualiser_Effets_Interface(int16_t joueur) {
+    if (ClsInterface* hud = Interface(joueur)) hud->Actualiser_Effets_Visuels();
 }
 
 void ServicesInterface::Sauvegarder_Interface(int16_t joueur) {

@@ -19,6 +19,7 @@
 
 class ClsPerEcran;
 class ClsPerMusique;
+class ClsPerSon;
 namespace ostra {
 class EntreesMoteur;
 }
@@ -42,6 +43,7 @@ public:
         std::function<void(int16_t)> RetablirScrollingAuto;
         std::function<void()> Sauvegarder_Monde;
         ClsPerMusique* Musique = nullptr;
+        ClsPerSon* Son = nullptr;  // the sound effects of the interface's visual effects
     };
     LiensMoteur Moteur;
 
@@ -53,6 +55,7 @@ public:
     void Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) override;
     void ActualiserLent(int16_t joueur, ClsJeuPerso& perso) override;
     void Sauvegarder_Interface(int16_t joueur) override;
+    void Actualiser_Effets_Interface(int16_t joueur) override;
 
     // The key bindings (read when the first interface is built).
     ClsIntTouches* Touches() { return touches_.get(); }
@@ -63,6 +66,7 @@ private:
     void Brancher_Touches();
     ClsJeuPerso* Perso(int16_t joueur);
 
+    AffichageMonde& affichageMonde_;
     const ClsPerEcran& ecran_;
     int16_t joueurs_ = 1;
     std::vector<std::unique_ptr<ClsInterface>> interfaces_;

@@ -415,7 +415,9 @@ TEST_F(HudSouris, WheelOverALifeBarMovesItsThresholdByNotches) {
         EXPECT_NEAR(hud->AutoRecuperation_CaracPcent(0), c.attendu, 1e-6) << c.depart << " + " << c.z;
         EXPECT_TRUE(hud->AutoRecuperation_Carac(0)) << "the wheel switches the recovery on";
         EXPECT_EQ(x, static_cast<float>(hud->BoutonsSeuilsBarresStatut[0].PositionX)) << "the cursor follows the slider";
-        if (c.z > -3 && c.z < 3) EXPECT_EQ(std::fabs(z), 120.0f) << "the caller's wheel is rewritten";
+        if (c.z > -3 && c.z < 3) {
+            EXPECT_EQ(std::fabs(z), 120.0f) << "the caller's wheel is rewritten";
+        }
     }
 }
 
@@ -525,6 +527,42 @@ TEST_F(HudSouris, QuitBoxHoverShowsYesAndNoAsTooltipsEvenWithTooltipsOff) {
     std::vector<std::string> textes;
     for (const Trace& t : s.Journal.Textes()) textes.push_back(t.Texte);
     EXPECT_EQ(textes, (std::vector<std::string>{hud->MessageConfirmationOui, hud->MessageConfirmationNon}));
+}
+
+// ---- The interface's visual effects.
+
+TEST_F(HudSouris, ClicksStackClickEffectsUnlessTheRulesHaveNone) {
+    ClsJeuParam& p = m.Parametres();
+    hud->Actionner_Boutons_Infos(7, 0);  // the menu bar: its buttons add the effect on a click
+    const Souris clic = Sur(hud->BoutonsMenu.at(0), hud->AffBoutonsMenu.Largeur, hud->AffBoutonsMenu.Hauteur, Gauche);
+    p.EffetClique = -1;
+    Appeler(clic);
+    EXPECT_TRUE(hud->EffetsVisuels.empty());
+    p.EffetClique = 1;
+    Appeler(clic);
+    Appeler(clic);
+    ASSERT_EQ(hud->EffetsVisuels.size(), 2u) << "never merged";
+    EXPECT_EQ(hud->EffetsVisuels[0].Indice, 1);
+}
+
+TEST_F(HudSouris, AnEffectStartedTwiceAtOnePointRunsOnce) {
+    hud->Activer_Effet_Visuel(1, 100, 100);
+    hud->Activer_Effet_Visuel(1, 100, 100);
+    EXPECT_EQ(hud->EffetsVisuels.size(), 1u);
+    hud->Activer_Effet_Visuel(1, 140, 100);
+    hud->Activer_Effet_Visuel(2, 100, 100);
+    EXPECT_EQ(hud->EffetsVisuels.size(), 3u);
+}
+
+TEST_F(HudSouris, OneFinishedEffectIsRemovedPerTick) {
+    hud->Activer_Effet_Visuel(1, 100, 100);
+    hud->Activer_Effet_Visuel(1, 200, 100);
+    ASSERT_EQ(hud->EffetsVisuels.size(), 2u);
+    for (auto& e : hud->EffetsVisuels) e.Temps = e.NombreEtapes;  // both at their end
+    hud->Actualiser_Effets_Visuels();
+    EXPECT_EQ(hud->EffetsVisuels.size(), 1u);
+    hud->Actualiser_Effets_Visuels();
+    EXPECT_TRUE(hud->EffetsVisuels.empty());
 }
 
 }  // namespace
