@@ -334,6 +334,14 @@ public:
     // Click effects asked for at the cursor since the HUD was built.
     int32_t EffetsCliqueDemandes = 0;
 
+    // --- The radial ring (ClsInterfaceRadial.cpp) ---
+    // Opens the ring at (X, Y), or switches its face when it is shown; on the info face (X, Y) move
+    // onto the centre of ring button NoBouton, for the caller to put the cursor there.
+    void Activer_BoutonsRadiaux(float& X, float& Y, int16_t NoBouton);
+    // Turns the face shown by Z quarter turns (the wheel).
+    void Pivoter_BoutonsRadiaux(float Z);
+    int32_t BoutonsRadiauxPositionX = 0, BoutonsRadiauxPositionY = 0;
+
     // --- Visual effects over the interface (ClsInterfaceEffets.cpp) ---
     // Effects in screen pixels: the click effect of the rules at every click of the interface, and
     // those other parts start. Stepped by the logic tick, drawn by Afficher, with their sounds.
@@ -355,6 +363,9 @@ private:
     void Ajouter_Effet_Clique(const AppelSouris& a);
     void Ajouter_Effet_Clique(int32_t X, int32_t Y);
     void Afficher_Effets_Visuels(ostra::Surface& SurfBack);
+    void Positionner_BoutonsRadiaux(float X, float Y);
+    void Afficher_BoutonsRadiaux(int32_t SourisX, int32_t SourisY, ostra::Surface& SurfBack);
+    static void Encadrer_Bouton(const ClsIntBouton& Bouton, ostra::Surface& SurfBack);
     bool Section_Confirmation(AppelSouris& a);
     void Section_Radiale(AppelSouris& a);
     void Section_Menu(AppelSouris& a);

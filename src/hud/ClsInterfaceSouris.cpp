@@ -163,8 +163,9 @@ void ClsInterface::Section_Radiale(AppelSouris& a) {
         }
     }
     if (a.CliqueDroit) {
-        // Turning the ring to its other face belongs to the ring itself.
-        ostra::JournaliserUneFois("Interface : l'anneau de boutons ne change pas encore de face (clic droit)");
+        // The other face, the cursor left where it is.
+        float x = a.X, y = a.Y;
+        Activer_BoutonsRadiaux(x, y, 0);
     } else if (a.CliqueGauche) {
         ActiverBoutonsRadiaux = false;
     }

@@ -565,4 +565,68 @@ TEST_F(HudSouris, OneFinishedEffectIsRemovedPerTick) {
     EXPECT_TRUE(hud->EffetsVisuels.empty());
 }
 
+// ---- The radial ring.
+
+TEST_F(HudSouris, RingOpensAroundThePointAndASecondOpeningSwitchesToTheBuildFace) {
+    float x = 300, y = 200;
+    hud->Activer_BoutonsRadiaux(x, y, 0);
+    ASSERT_TRUE(hud->ActiverBoutonsRadiaux);
+    EXPECT_EQ(hud->BoutonsRadiauxMode, 0);
+    const ClsIntBouton& b0 = hud->BoutonsRadiauxInfos[0];
+    const double l = hud->AffBoutonsInfos.Largeur, h = hud->AffBoutonsInfos.Hauteur;
+    EXPECT_NEAR(b0.PositionX + l / 2, 300, 1) << "straight above the centre";
+    EXPECT_NEAR(b0.PositionY + h / 2, 160, 1);
+    EXPECT_NEAR(x, b0.PositionX + l / 2, 0.01) << "the cursor goes onto button 0";
+    EXPECT_NEAR(y, b0.PositionY + h / 2, 0.01);
+
+    float cx = 300, cy = 200;
+    hud->Activer_BoutonsRadiaux(cx, cy, 0);
+    EXPECT_EQ(hud->BoutonsRadiauxMode, 1);
+    EXPECT_EQ(cx, 300) << "the build face leaves the cursor where it was";
+    // Slots fill rings of 7, 14, 21… at 40, 80, 120 pixels.
+    for (size_t j = 0; j < hud->BoutonsRadiauxConstruire.size(); ++j) {
+        const ClsIntBouton& b = hud->BoutonsRadiauxConstruire[j];
+        const double dx = b.PositionX + hud->AffBoutonsConstruire[j].Largeur / 2.0 - 300;
+        const double dy = b.PositionY + hud->AffBoutonsConstruire[j].Hauteur / 2.0 - 200;
+        const double attendu = j < 7 ? 40 : j < 21 ? 80 : 120;
+        EXPECT_NEAR(std::hypot(dx, dy), attendu, 1.5) << "slot " << j;
+    }
+
+    // A right click on the ring switches back, the cursor kept; a left click closes it.
+    Reponse r = Appeler({700, 500, 0, Droit});
+    EXPECT_EQ(hud->BoutonsRadiauxMode, 0);
+    EXPECT_TRUE(r.dessus);
+    r = Appeler({700, 500, 0, Gauche});
+    EXPECT_FALSE(hud->ActiverBoutonsRadiaux);
+}
+
+TEST_F(HudSouris, TheWheelTurnsTheFaceShownWithOneCorrectionPerTurn) {
+    struct Cas {
+        float depart, z, attendu;
+    };
+    for (const Cas& c : {Cas{0.5f, 1, 2.07f}, Cas{0.5f, -1, 5.21f}, Cas{6.0f, 5, 7.57f}}) {
+        hud->BoutonsRadiauxMode = 1;
+        hud->BoutonsRadiauxAngle[1] = c.depart;
+        hud->Pivoter_BoutonsRadiaux(c.z);
+        EXPECT_NEAR(hud->BoutonsRadiauxAngle[1], c.attendu, 1e-4) << c.depart << " + " << c.z;
+    }
+    EXPECT_FLOAT_EQ(hud->BoutonsRadiauxAngle[0], -1.57f) << "the other face keeps its angle";
+}
+
+TEST_F(HudSouris, RingIsDrawnWithALineToTheCursor) {
+    SurfaceEnregistreuse s(1024, 768, false);
+    float x = 300, y = 200;
+    hud->Activer_BoutonsRadiaux(x, y, 0);
+    hud->Afficher(420, 330, A, dehors, dehors, dehors, e.Fiefs(f), false, m.Parametres(), s, 0, 0, 1024, 768);
+    const auto lignes = s.Journal.DeGenre(GenreTrace::Ligne);
+    ASSERT_FALSE(lignes.empty());
+    const Trace& l = lignes.back();
+    EXPECT_EQ(l.Destination.Left, 300);
+    EXPECT_EQ(l.Destination.Top, 200);
+    EXPECT_EQ(l.Destination.Right, 420);
+    EXPECT_EQ(l.Destination.Bottom, 330);
+    EXPECT_EQ(l.Etat.LargeurTrait, 3);
+    EXPECT_EQ(l.Etat.CouleurTrait, 0xFFFFFFu);
+}
+
 }  // namespace
