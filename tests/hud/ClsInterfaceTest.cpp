@@ -128,20 +128,15 @@ TEST(LectureDisposition, FileOfEachPlayerAndTheTooltipNumbering) {
 }
 
 TEST(LectureDisposition, TwoPlayerModeNeedsTheFirstPlayersFile) {
-    // The game ships both players' layouts for each width: the copies here keep only some of them.
-    const auto sansDuo = [](DossierTest& d) {
-        for (const char* largeur : {"800", "1024", "1280"})
-            for (const char* j : {"_J1", "_J2"})
-                std::filesystem::remove(d.Racine() / "Donnees" / (std::string("Interface") + largeur + j + ".ini"));
-    };
-    JeuHud sans([&](DossierTest& d) {
-        sansDuo(d);
+    // The game ships the two-player layouts of every width: each case removes the ones it must not see.
+    JeuHud sans([](DossierTest& d) {
+        std::filesystem::remove(d.Racine() / "Donnees" / "Interface1024_J1.ini");
         d.Ecrire("Donnees/Interface1024_J2.ini", d.Lire(Disposition));
     });
     EXPECT_FALSE(ClsInterface::ModeDuoPossible(*sans.ecran));
-    JeuHud avec([&](DossierTest& d) {
-        sansDuo(d);
+    JeuHud avec([](DossierTest& d) {
         d.Ecrire("Donnees/Interface1024_J1.ini", d.Lire(Disposition));
+        std::filesystem::remove(d.Racine() / "Donnees" / "Interface800_J1.ini");
     });
     EXPECT_TRUE(ClsInterface::ModeDuoPossible(*avec.ecran));
     avec.ecran->Width(800);
