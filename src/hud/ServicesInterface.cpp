@@ -9,6 +9,7 @@
 #include "render/AffichageMonde.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
+#include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -141,11 +142,12 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t) {
         };
         // The interface's effects draw with the world drawing's sheets.
         ClsInterface::Sorties() = {&affichageMonde_.AffEffets, Moteur.Son};
+        // The save key and the menu's save button: the running world under the date's name.
         ClsInterface::SauvegarderMondeMaintenant() = [this] {
             if (Moteur.Sauvegarder_Monde)
                 Moteur.Sauvegarder_Monde();
             else
-                Differe("ModSAVMonde::Sauvegarder_Monde", "the world saves");
+                ModSAVMonde::Sauvegarder_Partie_En_Cours();
         };
     }
     if (interfaces_.size() <= static_cast<size_t>(joueur)) interfaces_.resize(static_cast<size_t>(joueur) + 1);

@@ -41,6 +41,7 @@ public:
         std::function<void()> GigaCapture;
         std::function<void(int16_t)> Selectionner_Soldats_Ecran;
         std::function<void(int16_t)> RetablirScrollingAuto;
+        // Saving the running world; empty: the world saves' own (ModSAVMonde::Sauvegarder_Partie_En_Cours).
         std::function<void()> Sauvegarder_Monde;
         ClsPerMusique* Musique = nullptr;
         ClsPerSon* Son = nullptr;  // the sound effects of the interface's visual effects

@@ -6,6 +6,7 @@
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
+#include "engine/ClsJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/IconesObjets.h"
 #include "hud/ServicesInterface.h"
@@ -110,6 +111,21 @@ TEST_F(Services, AutomaticRecoveryIsOrderedEachTick) {
     s->Actions_Automatiques(0, A, nullptr);
     ASSERT_EQ(e.Commandes.size(), 1u);
     EXPECT_EQ(e.Commandes[0].Categorie, 29);
+}
+
+TEST_F(Services, SaveKeyAndMenuButtonSaveTheRunningWorldOutsideACampaign) {
+    int sauvegardes = 0;
+    s->Moteur.Sauvegarder_Monde = [&] { ++sauvegardes; };
+    Joueurs(1);
+    const int16_t touche = s->Touches()->ToucheSauvegarderMonde;
+    s->Presser_Touche(touche, false, false, false, false);
+    EXPECT_EQ(sauvegardes, 1);
+    ClsInterface::SauvegarderMondeMaintenant()();  // the menu's save button
+    EXPECT_EQ(sauvegardes, 2);
+    e.Jeu->Campagne = true;
+    s->Presser_Touche(touche, false, false, false, false);
+    EXPECT_EQ(sauvegardes, 2) << "no save in a campaign";
+    e.Jeu->Campagne = false;
 }
 
 }  // namespace
