@@ -26,6 +26,23 @@ inline std::string Joindre(const std::vector<std::string>& elements, std::string
     return s;
 }
 
+// The pieces of a text cut at each separator, blanks around each piece removed.
+inline std::vector<std::string> Decouper(std::string_view t, char separateur) {
+    std::vector<std::string> pieces;
+    if (t.empty()) return pieces;
+    size_t debut = 0;
+    while (true) {
+        const size_t fin = t.find(separateur, debut);
+        std::string_view piece = t.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut);
+        while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+        while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+        pieces.emplace_back(piece);
+        if (fin == std::string_view::npos) break;
+        debut = fin + 1;
+    }
+    return pieces;
+}
+
 inline std::string OuTiret(std::string s) { return s.empty() ? std::string("-") : s; }
 
 inline std::string Entier(int64_t n) { return std::to_string(n); }
