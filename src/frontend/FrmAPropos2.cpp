@@ -59,7 +59,7 @@ FrmAPropos2::FrmAPropos2()
     LblMail.Ajouter(0).Move(240, 840, 2175, 255);
     LblMail(0).SetCaption(kMailAuteur);
     LblWebMaster.Move(2520, 840, 1095, 255);
-    LblMail.Ajouter(1).Move(3480, 840, 1215, 255);
+    LblMail.Ajouter(1).Move(3480, 840, 2055, 255);
     LblMail(1).SetCaption(kMailWebMaster);
     LstEquipe.Move(240, 1080, 2175, 1620);
     LstArtistes.Move(2520, 1080, 3015, 1620);

@@ -17,8 +17,8 @@ public:
 
     // The fixed addresses of the product.
     static constexpr const char* kSiteWeb = "https://ostravane.example.org";
-    static constexpr const char* kMailAuteur = "auteur@ostravane.example.org";
-    static constexpr const char* kMailWebMaster = "web@ostravane.example.org";
+    static constexpr const char* kMailAuteur = "auteur@example.org";
+    static constexpr const char* kMailWebMaster = "web@example.org";
 
     // Only mail and web links are handed to the desktop's opener: "mailto:", "http:" or "https:"
     // (letter case ignored), without blanks or control characters.

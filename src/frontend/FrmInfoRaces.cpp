@@ -38,7 +38,8 @@ FrmInfoRaces::FrmInfoRaces()
       LstCapacitesSpeciales(Ajouter<ListBox>("LstCapacitesSpeciales")) {
     SetMDIChild(true);
     SetBorderStyle(BordureFixe);
-    Move(0, 0, 7095, 9030);
+    // The outer size holds the client area the controls are placed in, below the title bar.
+    Move(0, 0, 7155, 9480);
     LstRaces.Move(120, 120, 3375, 1035);
     FrameApercu.Move(120, 1200, 3375, 4935);
     ImgPortrait.Move(120, 240, 3135, 4575);
@@ -56,7 +57,7 @@ FrmInfoRaces::FrmInfoRaces()
         barre.SetMin(0);
         barre.SetMax(ModInfoRaces::kMaximumBarre);
         auto& valeur = LblCarac.Ajouter(k, &FrameCaracs);
-        valeur.Move(2640, kHauts[k], 495, 255);
+        valeur.Move(2640, kHauts[k], 615, 255);
         valeur.SetAlignment(1);
         valeur.SetBorderStyle(1);
         valeur.SetBackColor(0xFFFFFF);

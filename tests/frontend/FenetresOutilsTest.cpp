@@ -271,7 +271,7 @@ TEST(AboutBox, OnlyMailAndWebLinksAreOpened) {
         const char* lien;
         bool ouvert;
     };
-    const Cas cas[] = {{"mailto:auteur@ostravane.example.org", true},
+    const Cas cas[] = {{"mailto:auteur@example.org", true},
                        {"https://ostravane.example.org", true},
                        {"HTTP://ostravane.example.org", true},
                        {"file:///etc/passwd", false},
