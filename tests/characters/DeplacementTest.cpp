@@ -604,6 +604,49 @@ TEST_F(TravailTest, ASaleIsMadeOnlyInsideTheBuildingReached) {
     }
 }
 
+// Arriving at a castle or a market puts the character inside the right kind of building, only when it
+// stands, and ends the order.
+TEST_F(TravailTest, ArrivalsAtCastlesAndMarketsSetWhereTheCharacterIs) {
+    struct Cas {
+        const char* nom;
+        int16_t action;
+        bool sien;    // its own castle or house
+        bool debout;  // the building stands
+        bool dansSonChateau, dansUnChateau, dansSaMaison, dansUneMaison;
+    } cas[] = {
+        {"into another castle", ActionsPerso::AllerChateau, false, true, false, true, false, false},
+        {"into another castle fallen", ActionsPerso::AllerChateau, false, false, false, false, false, false},
+        {"selling at its own castle", ActionsPerso::AllerVendreChateau, true, true, true, false, false, false},
+        {"selling at another castle", ActionsPerso::AllerVendreChateau, false, true, false, true, false, false},
+        {"selling at another castle fallen", ActionsPerso::AllerVendreChateau, false, false, false, false, false, false},
+        {"selling at its own market", ActionsPerso::AllerVendreMarche, true, true, false, false, true, false},
+        {"selling at another market", ActionsPerso::AllerVendreMarche, false, true, false, false, false, true},
+        {"selling at another market fallen", ActionsPerso::AllerVendreMarche, false, false, false, false, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const int32_t fief = c.sien ? f : g;
+        auto& cible = m.Etat().Chateaux(fief);
+        cible.Vie = c.debout ? 1 : 0;
+        const int32_t proprietaire = c.sien ? ia : ib;
+        auto& marche = m.Maison(proprietaire, 10, c.sien ? 400 : 300, 300);
+        if (!c.debout) marche.Vie = 0;
+        a.DansSonChateau = a.DansUnChateau = a.DansSaMaison = a.DansUneMaison = false;
+        a.Visible(true);
+        a.EnDeplacement = false;
+        a.Action = c.action;
+        a.IndiceChateau = fief;
+        a.IndiceMaison = proprietaire;
+        Travailler(a);
+        EXPECT_EQ(a.Action, ActionsPerso::Inactif);
+        EXPECT_EQ(a.DansSonChateau, c.dansSonChateau);
+        EXPECT_EQ(a.DansUnChateau, c.dansUnChateau);
+        EXPECT_EQ(a.DansSaMaison, c.dansSaMaison);
+        EXPECT_EQ(a.DansUneMaison, c.dansUneMaison);
+        cible.Vie = 1;
+    }
+}
+
 TEST_F(TravailTest, NothingIsDoneWhileWalking) {
     a.Action = ActionsPerso::VisiterMaison;
     a.EnDeplacement = true;
@@ -632,10 +675,12 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
          [](ClsJeuPerso& p, ClsJeuBatiment&, int16_t) { return p.Definir_ressources(p.RessourceCourante) > 0; }},
         {"a service that turns to production", 600, kBucheron, true, 102,
          [](ClsJeuPerso& p, ClsJeuBatiment&, int16_t) { return p.Definir_ressources(p.RessourceCourante) > 0; }},
-        {"a service without its raw material says so", 600, kTemple, true, -1,
-         [](ClsJeuPerso& p, ClsJeuBatiment& b, int16_t no) { return no == 1 || b.Definir_Stock() > 0 || p.Action != 600; }},
-        {"making an object without its price stops", 500, kMenuiserie, true, ActionsPerso::ChezSoi,
-         [](ClsJeuPerso&, ClsJeuBatiment&, int16_t) { return true; }},
+        {"a service without its raw material says so and prepares nothing", 600, kTemple, true, ActionsPerso::ChezSoi,
+         [](ClsJeuPerso&, ClsJeuBatiment& b, int16_t no) { return no == 1 && b.Definir_Stock() == 0; }},
+        {"making an object without its price stops before any progress", 500, kMenuiserie, true, ActionsPerso::ChezSoi,
+         [](ClsJeuPerso& p, ClsJeuBatiment& b, int16_t) {
+             return p.EtatFabricationObjet == 0 && b.Stock_Objets(p.IndiceObjet) == 0;
+         }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -651,6 +696,8 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
             }
         }
         a.DansSaMaison = c.typeMaison >= 0 && c.finie;
+        a.EtatFabricationObjet = 0;
+        a.IndiceObjet = 0;
         a.Action = c.action;
         a.EnDeplacement = false;
         int16_t no = -1;
