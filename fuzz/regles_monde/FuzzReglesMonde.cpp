@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     std::string defaut;
     const bool existait = ostra::LireFichier(chemin, defaut);
     EcrireFichierFuzz(chemin, contenu);
-    ClsFicINI::ViderCache();
+    // The other files stay parsed: the one written is noticed as changed by the settings cache.
     {
         ClsFicINI ini;
         ClsLangues langue(ini);

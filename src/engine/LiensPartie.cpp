@@ -2,6 +2,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
+#include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 
 namespace ostra {
@@ -13,9 +14,7 @@ void LiensPartie::Appliquer_Talents(ClsJeuPerso& Perso) { ModSavPerso::Appliquer
 void LiensPartie::Charger_Scenario(const std::string&, bool) {
     PasEncoreConstruit("ModScenario::Charger_Scenario", "the scenario reader");
 }
-void LiensPartie::Charger_Monde(const std::string&) {
-    PasEncoreConstruit("ModSAVMonde::Charger_Monde", "the world saves");
-}
+bool LiensPartie::Charger_Monde(const std::string& Fichier) { return ModSAVMonde::Charger_Monde(Fichier); }
 void LiensPartie::Charger_Carte(const std::string&) {
     PasEncoreConstruit("FrmParam::CmdChargerCarte_Click", "the map library");
 }

@@ -435,6 +435,46 @@ TEST_F(DeplacementTest, AProjectileHitsWhatItIsAimedAtAndPassesThroughTheRest) {
     }
 }
 
+// After hitting a character, an arrow lives on to fly further while its thrower can still pay for
+// blows, unless it is a kamikaze; otherwise the hit ends it.
+TEST_F(DeplacementTest, AnArrowFliesOnThroughACharacterWhileItsThrowerCanPay) {
+    struct Cas {
+        const char* quoi;
+        bool kamikaze;
+        bool lanceurPeutPayer;
+        bool continue_;
+    } cas[] = {{"thrower can pay", false, true, true},
+               {"kamikaze", true, true, false},
+               {"thrower out of attack points", false, false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const int32_t ic = m.Perso(kFleche, 200, 64, f);
+        auto& fleche = m.Etat().Persos(ic);
+        fleche.Projectile = true;
+        fleche.ProjectileCible = 0;
+        fleche.NumeroChef = ia;
+        fleche.Kamikaze = c.kamikaze;
+        fleche.Attaque = 0;
+        fleche.Definir_Volant(true);
+        fleche.Actualiser_Bonus();
+        fleche.Aller_A(400, 64);
+        fleche.BonusDeplacement = 16;
+        fleche.Acceleration = 16;
+        a.ProjectileEnCours = 1;
+        a.MaxAttaque = 1000;
+        a.Actualiser_Bonus();
+        a.Attaque = c.lanceurPeutPayer ? 1000 : 0;
+        b.Vie = b.Definir_MaxVie();
+        SimulationTest sim(m.Etat());
+        // Up to the tick of the hit: the arrow lives on after it only when it flies on.
+        for (int t = 0; t < 20 && b.Vie == b.Definir_MaxVie(); ++t) OSTRA_SANS_JOINT(sim.Tick());
+        ASSERT_LT(b.Vie, b.Definir_MaxVie());
+        EXPECT_EQ(fleche.Vivant(), c.continue_);
+        a.ProjectileEnCours = 0;
+        fleche.Vivant(false);
+    }
+}
+
 TEST_F(DeplacementTest, AnImmobilisedProjectileDiesAtOnce) {
     a.Projectile = true;
     a.NumeroChef = ib;

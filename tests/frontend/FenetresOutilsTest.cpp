@@ -71,11 +71,13 @@ TEST(MenusPrincipaux, EveryEntryOpensItsWindowOrDocument) {
         {"MenuPartieMonde(3)", Effet::Fenetre, "FrmParam"},
         {"MenuPartieMonde(4)", Effet::Fenetre, "FrmParam"},
         {"MenuPartieMonde(5)", Effet::Fenetre, "FrmParam"},
-        // The world menu acts on the set-up screen's saved-world list.
+        // The world menu acts on the saved-world list of the set-up screen's tab, none on the
+        // two-player tab chosen last; its folder opens in the file manager.
         {"MenuMondeRenommer", Effet::Rien, ""},
         {"MenuMondeCommentaires", Effet::Rien, ""},
         {"MenuMondeEditer", Effet::Rien, ""},
         {"MenuMondeSupprimer", Effet::Rien, ""},
+        {"MenuMondeDossier", Effet::Document, "Sauvegardes"},
         {"MenuPersonnageNouveau", Effet::Message, "la liste des personnages"},
         {"MenuPersonnageCharger", Effet::Message, "la liste des personnages"},
         {"MenuPersonnageExporter", Effet::Document, "Personnage_"},

@@ -409,7 +409,6 @@ TEST(Preparer_Partie, ModesWaitingForTheirReadersSayWhatIsMissing) {
     } cas[] = {
         {"Campagnes", "ModScenario::Charger_Scenario"},
         {"ChargerScenario", "ModScenario::Charger_Scenario"},
-        {"ChargerMonde", "ModSAVMonde::Charger_Monde"},
     };
     for (const auto& c : cas) {
         MondeTest m;
