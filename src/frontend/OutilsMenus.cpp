@@ -18,6 +18,14 @@ void Ouvrir_Options() { Formulaires::Load<frmOptions>().Show(); }
 
 void Ouvrir_Races() { Formulaires::Load<FrmInfoRaces>().Show(); }
 
+void Montrer_Race_Preparation(int position) {
+    auto& races = Formulaires::Load<FrmInfoRaces>();
+    races.Show();
+    if (position >= 0 && position < races.LstRaces.ListCount() && races.LstRaces.ListIndex() != position) {
+        races.LstRaces.SetListIndex(position);
+    }
+}
+
 void Ouvrir_APropos() { Formulaires::Load<FrmAPropos2>().Show(); }
 
 std::optional<ModDocuments::FichePerso> Perso_Affiche() {

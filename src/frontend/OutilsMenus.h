@@ -11,6 +11,9 @@ namespace OutilsMenus {
 void Ouvrir_Options();
 // Shows the race reference and brings it to the front.
 void Ouvrir_Races();
+// The set-up screen's race list chose position p while the screen is shown: the race reference shows
+// itself on the same position (a position already chosen is not chosen again).
+void Montrer_Race_Preparation(int position);
 // Shows the about box (the one open, if any).
 void Ouvrir_APropos();
 // The character the set-up screen shows, as its sheet takes it: none when the screen shows none.

@@ -20,6 +20,7 @@
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/frmOptions.h"
+#include "frontend/OutilsMenus.h"
 #include "platform/forms/Pilote.h"
 
 using ostra::forms::Clic;
@@ -211,6 +212,35 @@ TEST(RaceReference, ShowsTheRaceOfThePositionAndFollowsTheSetUpScreen) {
     // The options dialog hides it.
     Clic("MDIFrmMain.MenuOptionParametres");
     EXPECT_FALSE(races.Visible());
+}
+
+TEST(RaceReference, TheSetUpScreensRaceListAndTheWindowKeepEachOtherInStep) {
+    Demarrage d;
+    FenetresForms f;
+    ModMain::Main(f);
+    Clic("FrmChargement.CmdChoix(1)");
+    auto& param = *Formulaires::SiCharge<FrmParam>();
+    ASSERT_GT(param.LstRaces.ListCount(), 2);
+    // The set-up screen's choice shows the window on the same position.
+    OutilsMenus::Montrer_Race_Preparation(2);
+    auto& races = *Formulaires::SiCharge<FrmInfoRaces>();
+    EXPECT_TRUE(races.Visible());
+    EXPECT_EQ(races.LstRaces.ListIndex(), 2);
+    EXPECT_EQ(races.TxtDescription.Text(), ostra::Etat().Parametres->Race_Description(races.Race_De(2)));
+    // The window's choice is copied into the set-up screen's list.
+    ostra::forms::Choisir("FrmInfoRaces.LstRaces", 1);
+    EXPECT_EQ(param.LstRaces.ListIndex(), 1);
+    // A new opening takes the set-up screen's position while its new-character tab is chosen, else
+    // the first race.
+    Formulaires::Unload(races);
+    param.TabStripPersonnage.SetSelectedItem(2);
+    Clic("MDIFrmMain.MenuAideRaces");
+    EXPECT_EQ(Formulaires::SiCharge<FrmInfoRaces>()->LstRaces.ListIndex(), 0);
+    Formulaires::Unload(*Formulaires::SiCharge<FrmInfoRaces>());
+    param.TabStripPersonnage.SetSelectedItem(1);
+    param.LstRaces.SetListIndex(1);
+    Clic("MDIFrmMain.MenuAideRaces");
+    EXPECT_EQ(Formulaires::SiCharge<FrmInfoRaces>()->LstRaces.ListIndex(), 1);
 }
 
 TEST(RaceReference, TwoRacesOfOneNameAreFoundByTheirPlace) {
