@@ -481,8 +481,8 @@ void Executer_Moteur(Monde& monde, bool ia) {
 }
 
 // With --ouvriers, the decision of a character with a plan runs the economic steps a plan decision
-// takes, in its order, so that house owners live their work cycle while the plans themselves are not
-// followed yet: the needs, the end of a busy decision, the surplus sale, its house's own production
+// takes, in its order, so that house owners live their work cycle without any plan file's steps (the
+// worlds here load no plan store): the needs, the end of a busy decision, the surplus sale, its house's own production
 // (fetch a gatherable raw material, then go home with it), the workshop supply and the work routine.
 void Decision_Ouvrier(int32_t i) {
     auto& e = ostra::Etat();
