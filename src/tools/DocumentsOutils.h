@@ -26,21 +26,21 @@ inline std::string Joindre(const std::vector<std::string>& elements, std::string
     return s;
 }
 
-// The pieces of a text cut at each separator, blanks around each piece removed.
+// A text cut at each separator, blanks around each part removed.
 inline std::vector<std::string> Decouper(std::string_view t, char separateur) {
-    std::vector<std::string> pieces;
-    if (t.empty()) return pieces;
+    std::vector<std::string> morceaux;
+    if (t.empty()) return morceaux;
     size_t debut = 0;
     while (true) {
         const size_t fin = t.find(separateur, debut);
-        std::string_view piece = t.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut);
-        while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-        while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
-        pieces.emplace_back(piece);
+        std::string_view morceau = t.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut);
+        while (!morceau.empty() && morceau.front() == ' ') morceau.remove_prefix(1);
+        while (!morceau.empty() && morceau.back() == ' ') morceau.remove_suffix(1);
+        morceaux.emplace_back(morceau);
         if (fin == std::string_view::npos) break;
         debut = fin + 1;
     }
-    return pieces;
+    return morceaux;
 }
 
 inline std::string OuTiret(std::string s) { return s.empty() ? std::string("-") : s; }
