@@ -3,6 +3,8 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "saves/ModSavPerso.h"
+#include "engine/EtatJeu.h"
+#include "world/ModScenario.h"
 
 namespace ostra {
 
@@ -10,8 +12,16 @@ int16_t LiensPartie::Lire_Equipe(const std::string& Nom) { return Borner16(ModSa
 // A file that does not read is reported by the reader; the slot then plays as it was made.
 void LiensPartie::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) { ModSavPerso::Charger_Perso(Nom, Perso); }
 void LiensPartie::Appliquer_Talents(ClsJeuPerso& Perso) { ModSavPerso::Appliquer_Talents(Perso); }
-void LiensPartie::Charger_Scenario(const std::string&, bool) {
-    PasEncoreConstruit("ModScenario::Charger_Scenario", "the scenario reader");
+// A scenario that cannot be read is named to the player with its file and line, and the game ends
+// at once: half a world is not played.
+void LiensPartie::Charger_Scenario(const std::string& Nom, bool Campagne) {
+    try {
+        ModScenario::Charger_Scenario(Nom, Campagne);
+    } catch (const ModScenario::ErreurScenario& erreur) {
+        Journaliser(erreur.what());
+        Dialogues().Message(erreur.what(), "Erreur", Icone::Critique);
+        Etat().FinPartie = -1;  // True
+    }
 }
 void LiensPartie::Charger_Monde(const std::string&) {
     PasEncoreConstruit("ModSAVMonde::Charger_Monde", "the world saves");

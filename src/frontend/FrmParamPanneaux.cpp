@@ -100,16 +100,12 @@ void FrmParam::Lier() {
     CmdCommencer.Click = [this](int) { CmdCommencer_Click(); };
     TimerApparence.TimerEvent = [this](int) { TimerApparence_Timer(); };
 
-    // What comes later: the lists of campaigns and worlds, the roster's creation, details, appearance,
+    // What comes later: the roster's creation, details, appearance,
     // AI and treasures, and the network lobby.
     auto attente = [this](Controle& c, std::string quoi, std::string attend) {
         c.Click = [this, quoi, attend](int) { Manque(quoi, attend); };
     };
-    const std::string listes = "les listes de campagnes et de mondes";
-    attente(LstCampagnes, "le choix d'une campagne", listes);
-    attente(LstCampagnesScenarios, "le choix d'un scénario de campagne", listes);
-    attente(LstMonde, "le choix d'un monde", listes);
-    attente(FileMonde, "la description d'un monde", listes);
+    Lier_Listes();
     const std::string creation = "la création de personnages";
     TxtNomPerso.Change = [this, creation](int) { Manque("la vérification du nom", creation); };
     attente(LstRaces, "le choix de la race", creation);
@@ -490,6 +486,7 @@ void FrmParam::CmdCommencer_Click() {
         manque = CmdCommencer.Caption();
     }
     if (e.Partie) e.Partie->EnCours = ClsJeuPartie::Arretee;
+    Noter_Fin_Partie_Campagne();
 
     // Back to the set-up screen, rebuilt from its settings file.
     if (mdi) {
@@ -512,19 +509,6 @@ void FrmParam::CmdCommencer_Click() {
     if (e.Documents && e.Documents->Definir_AfficherStastistiquesEnQuittant()) {
         e.Documents->Ouvrir_Document_Stastistiques();
     }
-}
-
-void FrmParam::Actualiser_Liste_Campagnes() {
-    LstCampagnes.Clear();
-    Manque("la liste des campagnes", "les listes de campagnes et de mondes");
-}
-
-void FrmParam::Actualiser_Liste_Mondes() {
-    LblDescriptionMonde.SetCaption("");
-    ImgApercu.ClearPicture();
-    LstMonde.Clear();
-    Manque("la liste des scénarios et des parties sauvegardées", "les listes de campagnes et de mondes");
-    Actualiser_Bouton_Commencer();
 }
 
 void FrmParam::Actualiser_Liste_Persos() {
