@@ -7,7 +7,6 @@
 
 #include "base/Erreurs.h"
 #include "characters/ClsJeuCommentaires.h"
-#include "characters/ClsJeuPersoScript.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "engine/ClsJeu.h"
@@ -28,6 +27,80 @@ EtatJeu& E() { return ostra::Etat(); }
 
 void Verifier(int64_t i, int64_t n) {
     if (i < 0 || i >= n) ostra::script::Lever(ostra::script::err::SubscriptOutOfRange);
+}
+
+// A character as scenario scripts see it: the fields a scenario may read, those it may change safely,
+// and a few orders. Fields that name an entry of another table are read only, or checked.
+const ClasseScript<ClsJeuPerso>& ClassePerso() {
+    static const ClasseScript<ClsJeuPerso> c = [] {
+        // The AI scripts' view of a character stays the one arguments of type ClsJeuPerso* are checked
+        // against: this class is the scenario's own.
+        const auto precedente = ostra::script::ClasseDe<ClsJeuPerso>();
+        ClasseScript<ClsJeuPerso> k("ClsJeuPerso");
+        k.Lecture("Numero", [](ClsJeuPerso& p) { return p.Numero; })
+            .Champ("Nom", &ClsJeuPerso::Nom)
+            .Champ("PositionX", &ClsJeuPerso::PositionX)
+            .Champ("PositionY", &ClsJeuPerso::PositionY)
+            .Champ("DirectionX", &ClsJeuPerso::DirectionX)
+            .Champ("DirectionY", &ClsJeuPerso::DirectionY)
+            .Lecture("Largeur", [](ClsJeuPerso& p) { return p.Largeur; })
+            .Lecture("Hauteur", [](ClsJeuPerso& p) { return p.Hauteur; })
+            .Lecture("Joueur", [](ClsJeuPerso& p) { return p.Joueur; })
+            .Propriete("NumeroFief", [](ClsJeuPerso& p) { return p.NumeroFief; },
+                       [](ClsJeuPerso& p, int32_t f) {
+                           Verifier(f, E().Fiefs.Nombre());
+                           p.NumeroFief = f;
+                       })
+            .Champ("NumeroEquipe", &ClsJeuPerso::NumeroEquipe)
+            .Lecture("NumeroChef", [](ClsJeuPerso& p) { return p.NumeroChef; })
+            .Lecture("NombreSoldats", [](ClsJeuPerso& p) { return p.NombreSoldats; })
+            .Lecture("Race", [](ClsJeuPerso& p) { return p.Race; })
+            .Lecture("Feminin", [](ClsJeuPerso& p) { return p.Feminin; })
+            .Lecture("Empereur", [](ClsJeuPerso& p) { return p.Empereur; })
+            .Lecture("Action", [](ClsJeuPerso& p) { return p.Action; })
+            .Lecture("IndicePerso", [](ClsJeuPerso& p) { return p.IndicePerso; })
+            .Lecture("Morts", [](ClsJeuPerso& p) { return p.Morts; })
+            .Champ("Parole", &ClsJeuPerso::Parole)
+            .Champ("IA", &ClsJeuPerso::IA)
+            .Champ("IA_Equiper", &ClsJeuPerso::IA_Equiper)
+            .Champ("IA_Manger", &ClsJeuPerso::IA_Manger)
+            .Champ("IA_Pacifique", &ClsJeuPerso::IA_Pacifique)
+            .Champ("IA_Temeraire", &ClsJeuPerso::IA_Temeraire)
+            .Champ("Vie", &ClsJeuPerso::Vie)
+            .Champ("Energie", &ClsJeuPerso::Energie)
+            .Champ("Magie", &ClsJeuPerso::Magie)
+            .Champ("Moral", &ClsJeuPerso::Moral)
+            .Champ("Attaque", &ClsJeuPerso::Attaque)
+            .Champ("Defense", &ClsJeuPerso::Defense)
+            .Lecture("MaxVie", [](ClsJeuPerso& p) { return p.Definir_MaxVie(); })
+            .Lecture("MaxEnergie", [](ClsJeuPerso& p) { return p.Definir_MaxEnergie(); })
+            .Lecture("MaxMagie", [](ClsJeuPerso& p) { return p.Definir_MaxMagie(); })
+            .Lecture("MaxMoral", [](ClsJeuPerso& p) { return p.Definir_MaxMoral(); })
+            .Lecture("MaxAttaque", [](ClsJeuPerso& p) { return p.Definir_MaxAttaque(); })
+            .Lecture("MaxDefense", [](ClsJeuPerso& p) { return p.Definir_MaxDefense(); })
+            .Lecture("Vivant", [](ClsJeuPerso& p) { return p.Vivant(); })
+            .Propriete("Definir_Argent", [](ClsJeuPerso& p) { return p.Definir_Argent(); },
+                       [](ClsJeuPerso& p, double v) { p.Definir_Argent(v); })
+            .Propriete(
+                "Definir_ressources",
+                [](ClsJeuPerso& p, int32_t r) {
+                    Verifier(r, E().Parametres->NombreRessources);
+                    return p.Definir_ressources(r);
+                },
+                [](ClsJeuPerso& p, int32_t r, double v) {
+                    Verifier(r, E().Parametres->NombreRessources);
+                    p.Definir_ressources(r, v);
+                })
+            .Methode("Arreter", [](ClsJeuPerso& p) { p.Arreter(); })
+            .Methode("Aller_A", [](ClsJeuPerso& p, int32_t x, int32_t y) { p.Aller_A(x, y, false); })
+            .Methode("Attaquer_Perso", [](ClsJeuPerso& p, int32_t i) {
+                Verifier(i, E().Persos.Nombre());
+                p.Attaquer_Perso(i);
+            });
+        ostra::script::ClasseDe<ClsJeuPerso>() = precedente;
+        return k;
+    }();
+    return c;
 }
 
 const ClasseScript<ClsJeuBatiment>& ClasseBatiment() {
@@ -241,7 +314,7 @@ LiensObjets& Liens_Objets() {
 
 Valeur Objet_Absent(const std::string& Nom) { return Valeur::Objet(new ObjetAbsent(Nom, MembresDe(Nom))); }
 
-Valeur Collection_Persos() { return Collection(ClasseScriptPerso(), E().Persos); }
+Valeur Collection_Persos() { return Collection(ClassePerso(), E().Persos); }
 Valeur Collection_Maisons() { return Collection(ClasseBatiment(), E().Maisons); }
 Valeur Collection_Chateaux() { return Collection(ClasseBatiment(), E().Chateaux); }
 Valeur Collection_Fiefs() { return Collection(ClasseFief(), E().Fiefs); }

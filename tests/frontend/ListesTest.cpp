@@ -90,6 +90,10 @@ TEST(ListesParam, TheWorldListShowsScenariosOrSavedWorldsWithTheirOwnRememberedR
     EXPECT_EQ(f.FileMonde.ListIndex(), 1);
     EXPECT_EQ(f.LblDescriptionMonde.Caption().rfind("Le siège de la nécropole.", 0), 0u);
     EXPECT_EQ(f.IndiceDernierScenario, 1);
+    f.Show();
+    const std::filesystem::path sortie = OSTRA_SORTIE_ESSAIS;
+    std::filesystem::create_directories(sortie);
+    EXPECT_TRUE(ostra::forms::Capturer("FrmParam", sortie / "scenarios_ecran_preparation.png"));
 
     // The saved-game tab: names up to their first dot, a description of several lines.
     p.Onglet(5);

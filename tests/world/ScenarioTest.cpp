@@ -415,6 +415,9 @@ TEST(ScenarioScript, RunawayScriptsAreStoppedAndReportedOnce) {
         {"  Jeu.Activer_Effet_Perso 1, 99\r\n", ostra::script::err::SubscriptOutOfRange},
         {"  Set x = CreateObject(\"Scripting.FileSystemObject\")\r\n", 0},
         {"  Parametres.NombreObjets = 3\r\n", 0},
+        {"  Persos(1).NumeroFief = 99\r\n", ostra::script::err::SubscriptOutOfRange},
+        {"  Persos(1).Race = 300\r\n", 0},
+        {"  Persos(1).Definir_ressources(40) = 3\r\n", ostra::script::err::SubscriptOutOfRange},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.corps);
@@ -431,7 +434,9 @@ TEST(ScenarioScript, RunawayScriptsAreStoppedAndReportedOnce) {
         ModScenario::Executer_Script("Jouer");
         EXPECT_EQ(s.signales.size(), 1u);
         // The game's data is untouched.
-        EXPECT_EQ(s.m.Parametres().NombreObjets > 3, true);
+        EXPECT_GT(s.m.Parametres().NombreObjets, 3);
+        EXPECT_EQ(s.E().Persos(0).NumeroFief, 0);
+        EXPECT_LT(s.E().Persos(0).Race, s.m.Parametres().NombreRaces);
     }
 }
 
