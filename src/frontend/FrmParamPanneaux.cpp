@@ -18,6 +18,8 @@
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"
 #include "frontend/ModMainDemarrage.h"
+#include "frontend/ObjetsDemarrage.h"
+#include "hud/ClsInterface.h"
 #include "engine/ParametresPartie.h"
 #include "frontend/MDIFrmMain.h"
 #include "net/ClsComReseau.h"
@@ -333,14 +335,21 @@ void FrmParam::CheckEquipementArmee_Click(int Index) {
 void FrmParam::CheckJouera2_Click() {
     const bool coche = CheckJouera2.Value() == 1;
     if (coche) {
-        // Whether the screen has room for two interfaces is the in-game interface's answer.
-        Manque("la vérification du mode deux joueurs", "ClsInterface.ModeDuoPossible");
-        LblMode2J.SetVisible(true);
+        // Two players need the two-player interface layouts of this screen width.
+        const ClsPerEcran* ecran = Objets().Ecran.get();
+        if (ecran == nullptr || !ClsInterface::ModeDuoPossible(*ecran)) {
+            ostra::Dialogues().Message(TexteMessageMode2J, TexteTitreMode2J, ostra::Icone::Exclamation);
+            CheckJouera2.SetValue(0);
+            LblMode2J.SetVisible(false);
+        } else {
+            LblMode2J.SetVisible(true);
+        }
         ComboNomJoueur_Click(0);
     } else {
         LblMode2J.SetVisible(false);
     }
-    if (E().Jeu) E().Jeu->Definir_Mode2Joueurs(coche);
+    // A refusal unchecked the box: the stored setting is false then.
+    if (E().Jeu) E().Jeu->Definir_Mode2Joueurs(CheckJouera2.Value() == 1);
 }
 
 void FrmParam::CheckMaintenirEcransSepares_Click() {

@@ -7,6 +7,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
 #include "config/ModMain.h"
+#include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
@@ -116,8 +117,12 @@ void PasEncoreDisponible(const std::string& choix, const std::string& manque) {
                                ModMain::kTitreApplication);
 }
 
-MDIFrmMain::MDIFrmMain() : Form("MDIFrmMain", ostra::forms::GenreForm::MDI) {
+MDIFrmMain::MDIFrmMain()
+    : Form("MDIFrmMain", ostra::forms::GenreForm::MDI), TimerQuitter(Ajouter<ostra::forms::Timer>("TimerQuitter")) {
     SetCaption(ModMain::TitreBase());
+    TimerQuitter.SetInterval(100);
+    TimerQuitter.SetEnabled(false);
+    TimerQuitter.TimerEvent = [this](int) { TimerQuitter_Timer(); };
     for (const auto& e : kMenus) {
         Menu* parent = e.parent != nullptr ? &Entree(e.parent) : nullptr;
         auto& m = Ajouter<Menu>(e.nom, parent, e.index);
@@ -226,16 +231,42 @@ void MDIFrmMain::Form_Load() {
     ostra::forms::DoEvents();
 }
 
-void MDIFrmMain::Form_Unload(int&) { Quitter(); }
+void MDIFrmMain::Form_Unload(int& Cancel) {
+    Quitter();
+    // A game in progress ends first; the window goes when the program does.
+    if (!quitte_) Cancel = 1;
+}
+
+namespace {
+bool PartieEnCours() {
+    const auto& e = ostra::Etat();
+    return e.Partie && e.Partie->EnCours != ClsJeuPartie::Arretee;
+}
+}  // namespace
 
 void MDIFrmMain::Quitter() {
     if (quitte_) return;
+    if (PartieEnCours()) {
+        ostra::Journaliser("Fin du programme demandée pendant une partie : la partie se termine d'abord");
+        ostra::Etat().FinPartie = 1;
+        TimerQuitter.SetEnabled(true);
+        return;
+    }
+    TimerQuitter.SetEnabled(false);
     quitte_ = true;
     if (auto* param = Formulaires::SiCharge<FrmParam>()) Formulaires::Unload(*param);
     if (auto* menu = Formulaires::SiCharge<FrmChargement>()) Formulaires::Unload(*menu);
     if (Objets().Musique) Objets().Musique->StopSon();
     Hide();
     ostra::forms::TerminerProgramme(0);
+}
+
+void MDIFrmMain::TimerQuitter_Timer() {
+    if (PartieEnCours()) {
+        ostra::Etat().FinPartie = 1;
+        return;
+    }
+    Quitter();
 }
 
 void MDIFrmMain::MenuPartieMonde_Click(int Index) {

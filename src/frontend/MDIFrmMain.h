@@ -6,6 +6,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/Timer.h"
 
 class MDIFrmMain : public ostra::forms::Form {
 public:
@@ -30,8 +31,14 @@ public:
     static constexpr double kHauteurNormale = 11336;
 
     // Unloads the start menu (and the set-up screen), stops the music, hides the window and ends
-    // the program.
+    // the program. While a game starts or runs it only asks the game to end: the game goes through
+    // its end steps (characters saved, statistics...), the set-up screen comes back, and then the
+    // program ends (TimerQuitter).
     void Quitter();
+    // While a quit waits for a game to end: keeps asking the game to end (a game still starting
+    // clears its end flag), then quits once the game has stopped.
+    ostra::forms::Timer& TimerQuitter;
+    void TimerQuitter_Timer();
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;

@@ -9,11 +9,13 @@
 #include "frontend/FenetresForms.h"
 #include "frontend/LancementMoteur.h"
 #include "frontend/LancementPartie.h"
+#include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "platform/audio/SortieAudioSdl.h"
 #include "platform/forms/DialogueQt.h"
 #include "platform/forms/Formulaires.h"
+#include "platform/forms/SignauxFin.h"
 
 namespace {
 // The one fatal path: the message box, then every window closed without running its unload handler
@@ -51,10 +53,16 @@ int main(int, char** argv) {
     } catch (const std::exception& e) {
         return FinFatale(e);
     }
-    // The sound library, started during start-up, turns SIGINT and SIGTERM into its own quit event,
-    // which this program does not read: the signals end the program as they do any other.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // The end signals (the sound library, started during start-up, took SIGINT and SIGTERM for its own
+    // quit event, which this program does not read) quit as the Quit menu does: a game in progress
+    // ends through its end steps first.
+    ostra::forms::IntercepterSignauxFin([] {
+        if (auto* mdi = ostra::forms::Formulaires::SiCharge<MDIFrmMain>()) {
+            mdi->Quitter();
+        } else {
+            ostra::forms::TerminerProgramme(0);
+        }
+    });
     int code = ostra::forms::BoucleEvenements();
     ostra::forms::Formulaires::ToutDetruire();
     InstallerObjets(nullptr);

@@ -164,6 +164,13 @@ TEST_F(PlanFichier, LayoutEdgeCases) {
         EXPECT_EQ(Etapes(plan, 2), (std::vector<Etape>{{3, 0, 0}}));
     }
     {
+        SCOPED_TRACE("blank lines after the final '#Fin' leave it the end marker, not a comment");
+        ClsJeuIA2 plan;
+        ASSERT_TRUE(Charger(Fichier({"#g", "Age_3", "#x", "Travailler", "#Fin", "", "", ""}), plan));
+        EXPECT_EQ(plan.Definir_Commentaire(2), "x");
+        EXPECT_EQ(Etapes(plan, 2), (std::vector<Etape>{{3, 0, 0}}));
+    }
+    {
         SCOPED_TRACE("an empty file and a lone comment are plans without steps");
         ClsJeuIA2 vide, commentaire;
         ASSERT_TRUE(Charger("", vide));

@@ -59,12 +59,16 @@ TEST_F(Magasin, LookupIgnoresCaseAndThePlanFolderComesFirst) {
     EXPECT_EQ(store.Chercher_IA("Loup"), -1);
     EXPECT_EQ(store.Chercher_IA(""), -1);
 
-    // Only the plan-folder plan is written back.
+    // Only the plan-folder plan is written back; the sub-folder plans, whose contents differ, neither
+    // replace it nor appear beside it.
     store.IAs[0].Commentaire = "changé";
-    store.IAs[1].Commentaire = "changé";
+    store.IAs[1].Commentaire = "autre";
+    store.IAs[2].Commentaire = "loup";
     ASSERT_TRUE(store.Sauvegarder_IAs());
     EXPECT_EQ(Lire("IAs/Garde.ia").substr(0, 10), "#changé\r\n");
     EXPECT_EQ(Lire("IAs/Monstres/garde.IA"), "#sous-dossier\r\n");
+    EXPECT_FALSE(fs::exists(Racine() / "IAs" / "Loup.ia"));
+    EXPECT_FALSE(fs::exists(Racine() / "IAs" / "garde.IA"));
 }
 
 TEST_F(Magasin, AnEmptyFolderHoldsOneUnreadPlan) {

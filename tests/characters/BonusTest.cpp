@@ -174,3 +174,150 @@ TEST_F(BonusTest, ObjectsThatRaiseACharacteristicShareItsExperience) {
 }
 
 }  // namespace
+
+namespace {
+
+// Objects for the steps of the refresh, each of object skill 1 of the file ("Général", index 0).
+constexpr int16_t kGantsAuto = 42;   // automatic attack, 2 money per pass, vitality +0.5
+constexpr int16_t kBottesVite = 43;  // BonusVitesse 3
+constexpr int16_t kMaudit = 44;      // BonusVie -1000, BonusMagie -1000
+constexpr int16_t kSac = 45;         // BonusMaxRessources 5
+constexpr int16_t kLivre = 46;       // raises object skill 3 by 4, scaled by the general skill
+
+void AjouterObjetsEtapes(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets +=
+        "\n[Objet_43]\nNom=Gants vifs\nCompetence=1\nAttaqueAutomatique=1\nGainArgent=2\nBonusVitalite=0.5\n"
+        "\n[Objet_44]\nNom=Bottes vives\nCompetence=1\nBonusVitesse=3\n"
+        "\n[Objet_45]\nNom=Collier maudit\nCompetence=1\nBonusVie=-1000\nBonusMagie=-1000\n"
+        "\n[Objet_46]\nNom=Grand sac\nCompetence=1\nBonusMaxRessources=5\n"
+        "\n[Objet_47]\nNom=Livre savant\nCompetence=1\nBonusCompetencesObjets(3)=4\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+    MondeTest::SansEffetDeMort(d);
+}
+
+struct EtapesBonus : testing::Test {
+    MondeTest m{4, 4, AjouterObjetsEtapes};
+    ClsJeuParam& r = m.Parametres();
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32, m.Fief()));
+};
+
+TEST_F(EtapesBonus, WhatAnObjectSwitchedOnIsSwitchedOffWhenItGoes) {
+    p.Objet_Equipe_Charger(0, kGantsAuto, r);
+    p.Actualiser_Bonus();
+    ASSERT_TRUE(p.AttaqueAutomatique());
+    ASSERT_TRUE(p.GenerationActive());
+    ASSERT_FLOAT_EQ(static_cast<float>(p.BonusVitalite), 1.5f);
+    p.Objet_Equipes_Detruire(0);
+    p.Actualiser_Bonus();
+    EXPECT_FALSE(p.AttaqueAutomatique());
+    EXPECT_FALSE(p.GenerationActive());
+    EXPECT_FLOAT_EQ(static_cast<float>(p.BonusVitalite), 1);
+}
+
+TEST_F(EtapesBonus, TheSpeedOfTheEquipmentIsAddedToTheStepAtTheEnd) {
+    ASSERT_EQ(p.CaracObjetsDepart, 10);
+    ASSERT_EQ(p.Definir_Niveau_CompetenceObjets(0), 10);
+    const int32_t pas = p.LongueurPas;
+    ASSERT_GT(pas, 1);
+    p.Objet_Equipe_Charger(4, kBottesVite, r);
+    p.Actualiser_Bonus();
+    EXPECT_EQ(p.BonusDeplacement, pas + 3);
+    // A step of 0 for a race that can move is made 1 first, then the equipment's speed is added.
+    p.LongueurPas = 0;
+    p.Actualiser_Bonus();
+    EXPECT_EQ(p.BonusDeplacement, 4);
+}
+
+TEST_F(EtapesBonus, AMaximumBroughtToZeroOrBelowBecomesOne) {
+    p.Objet_Equipe_Charger(2, kMaudit, r);
+    p.Actualiser_Bonus();
+    EXPECT_EQ(p.BonusMaxVie, 1);
+    EXPECT_EQ(p.BonusMaxMagie, 1);
+    EXPECT_GT(p.BonusMaxEnergie, 1);
+    // Exactly 0 as well.
+    p.MaxVie = 1000;
+    p.CoefRaceVie = 1;
+    p.Actualiser_Bonus();
+    EXPECT_EQ(p.BonusMaxVie, 1);
+}
+
+TEST_F(EtapesBonus, WhatIsCarriedBeyondTheCapacityIsLeft) {
+    p.Objet_Equipe_Charger(3, kSac, r);
+    p.Actualiser_Bonus();
+    const double avecSac = p.Definir_MaxRessources(0);
+    p.Definir_ressources(0, avecSac);
+    ASSERT_DOUBLE_EQ(p.Definir_ressources(0), avecSac);
+    p.Objet_Equipes_Detruire(3);
+    p.Actualiser_Bonus();
+    const double sansSac = p.Definir_MaxRessources(0);
+    ASSERT_DOUBLE_EQ(sansSac, avecSac - 5);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), sansSac);
+}
+
+TEST_F(EtapesBonus, EquipmentRaisesOtherObjectSkillsScaledByItsOwn) {
+    const int32_t base = p.Definir_Niveau_CompetenceObjets(2);
+    p.Objet_Equipe_Charger(0, kLivre, r);
+    p.Actualiser_Bonus();
+    // Skill 0 at the starting value 10: the whole 4.
+    EXPECT_EQ(p.Definir_Niveau_CompetenceObjets(2), base + 4);
+    // With skill 0 at 15: floor(15 × 4 ÷ 10) = 6.
+    p.Definir_Carac_CompetenceObjets(0, 15);
+    p.Actualiser_Bonus();
+    EXPECT_EQ(p.Definir_Niveau_CompetenceObjets(2), base + 6);
+}
+
+}  // namespace
+
+namespace {
+
+// One amulet of object skill 1 of the file ("Général", index 0) raising the five characteristics
+// other than defence by 10 each.
+void AjouterAmulette(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets += "\n[Objet_43]\nNom=Amulette des cinq\nCompetence=1\nBonusVie=10\nBonusEnergie=10\nBonusMagie=10\n"
+              "BonusMoral=10\nBonusAttaque=10\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+    MondeTest::SansEffetDeMort(d);
+}
+
+TEST(SettersExperience, EachLossTeachesItsCharacteristicAndTheObjectsThatRaiseItByTheirShare) {
+    constexpr int16_t kAmulette = 42;
+    struct Cas {
+        const char* quoi;
+        double ClsJeuPerso::*courant;
+        void (ClsJeuPerso::*setter)(double);
+        double ClsJeuPerso::*experience;
+        int32_t ClsJeuPerso::*base;
+        int32_t ClsJeuPerso::*effectif;  // null: the loss is counted whole
+        double partObjets;
+    } cas[] = {
+        {"life", &ClsJeuPerso::Vie, &ClsJeuPerso::Definir_Vie, &ClsJeuPerso::ExpVie, &ClsJeuPerso::MaxVie,
+         &ClsJeuPerso::BonusMaxVie, 0.2},
+        {"energy", &ClsJeuPerso::Energie, &ClsJeuPerso::Definir_Energie, &ClsJeuPerso::ExpEnergie, nullptr, nullptr, 2},
+        {"magic", &ClsJeuPerso::Magie, &ClsJeuPerso::Definir_Magie, &ClsJeuPerso::ExpMagie, &ClsJeuPerso::MaxMagie,
+         &ClsJeuPerso::BonusMaxMagie, 0.2},
+        {"morale", &ClsJeuPerso::Moral, &ClsJeuPerso::Definir_Moral, &ClsJeuPerso::ExpMoral, nullptr, nullptr, 10},
+        {"attack", &ClsJeuPerso::Attaque, &ClsJeuPerso::Definir_Attaque, &ClsJeuPerso::ExpAttaque,
+         &ClsJeuPerso::MaxAttaque, &ClsJeuPerso::BonusMaxAttaque, 0.1},
+    };
+    for (bool equipe : {false, true}) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.quoi) + (equipe ? " with the amulet" : " without"));
+            MondeTest m{4, 4, AjouterAmulette};
+            ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32, m.Fief()));
+            if (equipe) p.Objet_Equipe_Charger(0, kAmulette, m.Parametres());
+            p.Actualiser_Bonus();
+            // A loss of 5 below every maximum (the attack's is the smallest, 12).
+            p.*c.courant = 10;
+            const double avant = p.*c.experience, objetAvant = p.Definir_ExpObjets(0);
+            (p.*c.setter)(5);
+            const double attendu = c.base ? 5.0 * (p.*c.base) / (p.*c.effectif) : 5.0;
+            EXPECT_NEAR(p.*c.experience - avant, attendu, 1e-9);
+            EXPECT_NEAR(p.Definir_ExpObjets(0) - objetAvant, equipe ? c.partObjets * attendu : 0, 1e-9);
+            EXPECT_DOUBLE_EQ(p.*c.courant, 5);
+        }
+    }
+}
+
+}  // namespace

@@ -181,3 +181,49 @@ TEST(Apparence, LayersAttitudeAndFormation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Race 2 of the file (index 1) restores fully on resurrection here; a pony (object 43 of the file) is
+// a mount; race 3 (index 2) cannot ride; races 14 and 15 (indices 13, 14) blow themselves up.
+void PreparerRaces(DossierTest& d) {
+    std::string races = d.Lire("Donnees/Parametres_Races.ini");
+    races.replace(races.find("[Race_2]\n"), 9, "[Race_2]\nRestaurationComplete=1\n");
+    d.Ecrire("Donnees/Parametres_Races.ini", races);
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets += "\n[Objet_43]\nNom=Poney d'essai\nCategorie=5\nMonture=1\nPrixVente=9\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+TEST(ChangementRace, RestorationKamikazeAndMountsFollowTheNewRace) {
+    constexpr int16_t kPoney = 42;
+    MondeTest m(10, 10, PreparerRaces);
+    ClsJeuParam& r = m.Parametres();
+    ASSERT_TRUE(r.Race_Kamikaze(13));
+    ASSERT_FALSE(r.Race_UtilisationMonture(2));
+    ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(kHumain, 64, 96));
+    EXPECT_FALSE(p.RestaurationComplete());
+    EXPECT_FALSE(p.Kamikaze);
+    p.Changer_Race_Personnage(1, r, true);
+    EXPECT_TRUE(p.RestaurationComplete());
+    EXPECT_FALSE(p.Kamikaze);
+    p.Changer_Race_Personnage(13, r, true);
+    EXPECT_FALSE(p.RestaurationComplete());
+    EXPECT_TRUE(p.Kamikaze);
+    p.Changer_Race_Personnage(kHumain, r, true);
+    EXPECT_FALSE(p.Kamikaze);
+
+    // A rider's mount stays on; a race that cannot ride puts it away, even without its starting goods.
+    p.Objet_Inventaire_Vider_Tout();
+    p.Objet_Inventaire_Charger(0, kPoney, r);
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    ASSERT_EQ(p.Objet_Equipes_Type(5), kPoney);
+    p.Changer_Race_Personnage(1, r, true);
+    EXPECT_EQ(p.Objet_Equipes_Type(5), kPoney);
+    p.Changer_Race_Personnage(2, r, true);
+    EXPECT_EQ(p.Objet_Equipes_Type(5), -1);
+    EXPECT_EQ(p.Objet_NombreType(kPoney), 1);
+    EXPECT_EQ(p.Objet_EquipeNombreType(kPoney), 0);
+}
+
+}  // namespace

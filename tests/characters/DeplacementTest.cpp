@@ -435,6 +435,46 @@ TEST_F(DeplacementTest, AProjectileHitsWhatItIsAimedAtAndPassesThroughTheRest) {
     }
 }
 
+// After hitting a character, an arrow lives on to fly further while its thrower can still pay for
+// blows, unless it is a kamikaze; otherwise the hit ends it.
+TEST_F(DeplacementTest, AnArrowFliesOnThroughACharacterWhileItsThrowerCanPay) {
+    struct Cas {
+        const char* quoi;
+        bool kamikaze;
+        bool lanceurPeutPayer;
+        bool continue_;
+    } cas[] = {{"thrower can pay", false, true, true},
+               {"kamikaze", true, true, false},
+               {"thrower out of attack points", false, false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const int32_t ic = m.Perso(kFleche, 200, 64, f);
+        auto& fleche = m.Etat().Persos(ic);
+        fleche.Projectile = true;
+        fleche.ProjectileCible = 0;
+        fleche.NumeroChef = ia;
+        fleche.Kamikaze = c.kamikaze;
+        fleche.Attaque = 0;
+        fleche.Definir_Volant(true);
+        fleche.Actualiser_Bonus();
+        fleche.Aller_A(400, 64);
+        fleche.BonusDeplacement = 16;
+        fleche.Acceleration = 16;
+        a.ProjectileEnCours = 1;
+        a.MaxAttaque = 1000;
+        a.Actualiser_Bonus();
+        a.Attaque = c.lanceurPeutPayer ? 1000 : 0;
+        b.Vie = b.Definir_MaxVie();
+        SimulationTest sim(m.Etat());
+        // Up to the tick of the hit: the arrow lives on after it only when it flies on.
+        for (int t = 0; t < 20 && b.Vie == b.Definir_MaxVie(); ++t) OSTRA_SANS_JOINT(sim.Tick());
+        ASSERT_LT(b.Vie, b.Definir_MaxVie());
+        EXPECT_EQ(fleche.Vivant(), c.continue_);
+        a.ProjectileEnCours = 0;
+        fleche.Vivant(false);
+    }
+}
+
 TEST_F(DeplacementTest, AnImmobilisedProjectileDiesAtOnce) {
     a.Projectile = true;
     a.NumeroChef = ib;
@@ -604,6 +644,49 @@ TEST_F(TravailTest, ASaleIsMadeOnlyInsideTheBuildingReached) {
     }
 }
 
+// Arriving at a castle or a market puts the character inside the right kind of building, only when it
+// stands, and ends the order.
+TEST_F(TravailTest, ArrivalsAtCastlesAndMarketsSetWhereTheCharacterIs) {
+    struct Cas {
+        const char* nom;
+        int16_t action;
+        bool sien;    // its own castle or house
+        bool debout;  // the building stands
+        bool dansSonChateau, dansUnChateau, dansSaMaison, dansUneMaison;
+    } cas[] = {
+        {"into another castle", ActionsPerso::AllerChateau, false, true, false, true, false, false},
+        {"into another castle fallen", ActionsPerso::AllerChateau, false, false, false, false, false, false},
+        {"selling at its own castle", ActionsPerso::AllerVendreChateau, true, true, true, false, false, false},
+        {"selling at another castle", ActionsPerso::AllerVendreChateau, false, true, false, true, false, false},
+        {"selling at another castle fallen", ActionsPerso::AllerVendreChateau, false, false, false, false, false, false},
+        {"selling at its own market", ActionsPerso::AllerVendreMarche, true, true, false, false, true, false},
+        {"selling at another market", ActionsPerso::AllerVendreMarche, false, true, false, false, false, true},
+        {"selling at another market fallen", ActionsPerso::AllerVendreMarche, false, false, false, false, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const int32_t fief = c.sien ? f : g;
+        auto& cible = m.Etat().Chateaux(fief);
+        cible.Vie = c.debout ? 1 : 0;
+        const int32_t proprietaire = c.sien ? ia : ib;
+        auto& marche = m.Maison(proprietaire, 10, c.sien ? 400 : 300, 300);
+        if (!c.debout) marche.Vie = 0;
+        a.DansSonChateau = a.DansUnChateau = a.DansSaMaison = a.DansUneMaison = false;
+        a.Visible(true);
+        a.EnDeplacement = false;
+        a.Action = c.action;
+        a.IndiceChateau = fief;
+        a.IndiceMaison = proprietaire;
+        Travailler(a);
+        EXPECT_EQ(a.Action, ActionsPerso::Inactif);
+        EXPECT_EQ(a.DansSonChateau, c.dansSonChateau);
+        EXPECT_EQ(a.DansUnChateau, c.dansUnChateau);
+        EXPECT_EQ(a.DansSaMaison, c.dansSaMaison);
+        EXPECT_EQ(a.DansUneMaison, c.dansUneMaison);
+        cible.Vie = 1;
+    }
+}
+
 TEST_F(TravailTest, NothingIsDoneWhileWalking) {
     a.Action = ActionsPerso::VisiterMaison;
     a.EnDeplacement = true;
@@ -632,10 +715,12 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
          [](ClsJeuPerso& p, ClsJeuBatiment&, int16_t) { return p.Definir_ressources(p.RessourceCourante) > 0; }},
         {"a service that turns to production", 600, kBucheron, true, 102,
          [](ClsJeuPerso& p, ClsJeuBatiment&, int16_t) { return p.Definir_ressources(p.RessourceCourante) > 0; }},
-        {"a service without its raw material says so", 600, kTemple, true, -1,
-         [](ClsJeuPerso& p, ClsJeuBatiment& b, int16_t no) { return no == 1 || b.Definir_Stock() > 0 || p.Action != 600; }},
-        {"making an object without its price stops", 500, kMenuiserie, true, ActionsPerso::ChezSoi,
-         [](ClsJeuPerso&, ClsJeuBatiment&, int16_t) { return true; }},
+        {"a service without its raw material says so and prepares nothing", 600, kTemple, true, ActionsPerso::ChezSoi,
+         [](ClsJeuPerso&, ClsJeuBatiment& b, int16_t no) { return no == 1 && b.Definir_Stock() == 0; }},
+        {"making an object without its price stops before any progress", 500, kMenuiserie, true, ActionsPerso::ChezSoi,
+         [](ClsJeuPerso& p, ClsJeuBatiment& b, int16_t) {
+             return p.EtatFabricationObjet == 0 && b.Stock_Objets(p.IndiceObjet) == 0;
+         }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -651,6 +736,8 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
             }
         }
         a.DansSaMaison = c.typeMaison >= 0 && c.finie;
+        a.EtatFabricationObjet = 0;
+        a.IndiceObjet = 0;
         a.Action = c.action;
         a.EnDeplacement = false;
         int16_t no = -1;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "MondeTest.h"
+#include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
@@ -279,6 +280,30 @@ TEST_F(EchangesTest, AnObjectTheReceiverCouldNotTakeComesBackToTheGiver) {
         EXPECT_EQ(p.Action, ActionsPerso::Inactif);
         p.Objet_Inventaire_Vider_Tout();
         q.Objet_Inventaire_Vider_Tout();
+    }
+}
+
+// A whole gift on the simulation driver: the giver walks to the receiver and hands over its selection
+// once; a receiver who dies on the way gets nothing and the giver stops.
+TEST_F(EchangesTest, AGiftWalkHandsOverOnceOrStopsForADeadReceiver) {
+    for (const bool meurt : {false, true}) {
+        SCOPED_TRACE(meurt ? "receiver dies" : "receiver alive");
+        MondeTest w{20, 15, Preparer};
+        const int32_t fw = w.Fief();
+        ClsJeuPerso& donneur = w.Etat().Persos(w.Perso(0, 64, 64, fw));
+        ClsJeuPerso& receveur = w.Etat().Persos(w.Perso(0, 200, 64, fw));
+        for (ClsJeuPerso* x : {&donneur, &receveur}) x->IA = false;
+        donneur.Definir_Argent(100);
+        receveur.Definir_Argent(0);
+        donneur.Argent_Prendre(30, false);
+        donneur.Aller_Donner(receveur.Numero);
+        SimulationTest sim(w.Etat());
+        sim.Executer(2);
+        if (meurt) receveur.Vivant(false);
+        sim.Executer(60);
+        EXPECT_EQ(donneur.Action, ActionsPerso::Inactif);
+        EXPECT_EQ(receveur.Definir_Argent(), meurt ? 0 : 30);
+        EXPECT_EQ(donneur.Definir_Argent(), meurt ? 100 : 70);
     }
 }
 

@@ -1,7 +1,10 @@
 // Experience and levels: the triangular thresholds, the replay, the entry points and the bargained price.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "MondeTest.h"
+#include "config/ClsJeuParam.h"
 
 namespace {
 
@@ -94,6 +97,135 @@ TEST_F(ExperienceTest, BargainedPrice) {
         p.Definir_Niveau_CompetenceSpeciales(3, c.marchandage);
         EXPECT_EQ(p.Prix_Marchandee(c.prix), c.attendu) << c.marchandage << " " << c.prix;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A one-handed shield of the melee skill that improves resistance 2 by 0.5 and adds 25 life, and a
+// sword of the same skill that worsens that resistance.
+void AjouterBouclier(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets +=
+        "\n[Objet_43]\nNom=Rondache d'essai\nCategorie=0\nCompetence=2\nBonusResistance(2)=0.5\nBonusVie=25\nPrixVente=3\n"
+        "\n[Objet_44]\nNom=Lame d'essai\nCategorie=0\nCompetence=2\nBonusResistance(2)=-0.3\nPrixVente=3\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+TEST(ExperienceResistances, EquipmentThatImprovesTheResistanceLearnsFromTheBlowsTaken) {
+    constexpr int16_t kBouclier = 42, kLame = 43;
+    MondeTest m{4, 4, AjouterBouclier};
+    ClsJeuParam& r = m.Parametres();
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
+    int16_t indice = -1;
+    for (int16_t k = 0; k < r.NombreResistances; ++k)
+        if (r.Objet_BonusResistance(kBouclier, k) > 0) indice = k;
+    ASSERT_GE(indice, 0);
+    const int16_t competence = r.Objet_Competence(kBouclier);
+    ASSERT_EQ(r.Objet_Competence(kLame), competence);
+
+    // Not equipped: nothing is learnt.
+    p.Objet_Inventaire_Charger(0, kBouclier, r);
+    p.Gestion_Niveau_Resistances(indice, 40);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(competence), 0);
+
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    ASSERT_TRUE(p.Bonus_Resistance(indice));
+    ASSERT_EQ(p.BonusMaxVie, p.MaxVie + 25);
+    // base maximum × damage ÷ effective maximum × 0.2 × the object's improvement, once for the shield.
+    const double attendu = static_cast<double>(p.MaxVie) * 40 / p.BonusMaxVie * 0.2 * 0.5;
+    p.Gestion_Niveau_Resistances(indice, 40);
+    EXPECT_NEAR(p.Definir_ExpObjets(competence), attendu, 1e-9);
+    // Another resistance teaches nothing.
+    p.Gestion_Niveau_Resistances(static_cast<int16_t>(indice == 0 ? 1 : 0), 40);
+    EXPECT_NEAR(p.Definir_ExpObjets(competence), attendu, 1e-9);
+    // A second object of the skill that worsens the resistance takes nothing away.
+    p.Objet_Inventaire_Charger(1, kLame, r);
+    ASSERT_TRUE(p.Objet_Equiper(1, r, true, true));
+    p.Gestion_Niveau_Resistances(indice, 40);
+    EXPECT_NEAR(p.Definir_ExpObjets(competence), attendu + static_cast<double>(p.MaxVie) * 40 / p.BonusMaxVie * 0.1, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// A ring that raises the bounty skill (service 3 of the services file) and one that raises the
+// resurrection skill (service 2), of the archery and armour skills.
+void AjouterAnneauxPrime(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets +=
+        "\n[Objet_43]\nNom=Anneau du chasseur\nCategorie=6\nCompetence=3\nBonusCompetencesServices(3)=2\nPrixVente=3\n"
+        "\n[Objet_44]\nNom=Anneau du guérisseur\nCategorie=7\nCompetence=4\nBonusCompetencesServices(2)=2\nPrixVente=3\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+TEST(ExperiencePrime, ABountyTeachesTheBountySkillByItsCoefficientAndTheObjectsThatRaiseIt) {
+    constexpr int16_t kChasseur = 42, kGuerisseur = 43;
+    MondeTest m{4, 4, AjouterAnneauxPrime};
+    ClsJeuParam& r = m.Parametres();
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
+    const int16_t competence = r.Objet_Competence(kChasseur);
+    const int16_t autre = r.Objet_Competence(kGuerisseur);
+    ASSERT_NE(competence, autre);
+    // The bounty service's experience coefficient is 0.5 (Services.ini, [Service_3]).
+    p.Gestion_Niveau_Prime(30);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpServices(1), 15);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpServices(0), 0);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(competence), 0);
+
+    // The healer's ring alone raises another service: the objects learn nothing.
+    p.Objet_Inventaire_Charger(0, kGuerisseur, r);
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    p.Gestion_Niveau_Prime(30);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpServices(1), 30);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(competence), 0);
+
+    // With the hunter's ring, its skill learns as much as the service skill.
+    p.Objet_Inventaire_Charger(1, kChasseur, r);
+    ASSERT_TRUE(p.Objet_Equiper(1, r, true, false));
+    p.Gestion_Niveau_Prime(30);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpServices(1), 45);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(competence), 15);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(autre), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A builder's hammer that raises special skill 0 (construction) and a ram that raises special skill
+// 1 (attacking buildings), of different object skills.
+void AjouterOutilsSpeciaux(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    objets +=
+        "\n[Objet_43]\nNom=Marteau du bâtisseur\nCategorie=0\nCompetence=1\nBonusCompetencesSpeciales(1)=5\nPrixVente=3\n"
+        "\n[Objet_44]\nNom=Bélier d'essai\nCategorie=0\nCompetence=2\nBonusCompetencesSpeciales(2)=5\nPrixVente=3\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+
+TEST(ExperienceSpeciale, TheEquipmentShareOfASpecialSkillIsItsOwnPerSkill) {
+    constexpr int16_t kMarteau = 42, kBelier = 43;
+    MondeTest m{4, 4, AjouterOutilsSpeciaux};
+    ClsJeuParam& r = m.Parametres();
+    ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
+    const int16_t cMarteau = r.Objet_Competence(kMarteau), cBelier = r.Objet_Competence(kBelier);
+    ASSERT_NE(cMarteau, cBelier);
+    p.Objet_Inventaire_Charger(0, kMarteau, r);
+    p.Objet_Inventaire_Charger(1, kBelier, r);
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    ASSERT_TRUE(p.Objet_Equiper(1, r, true, true));
+    // Construction: 0.00075 × 100 × 20 = 1.5 to the skill, a 0.05 share (0.075) to the hammer's skill.
+    p.Gestion_Niveau_Comp_Speciale(0, 100);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpSpeciales(0), 1.5);
+    EXPECT_NEAR(p.Definir_ExpObjets(cMarteau), 0.075, 1e-12);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(cBelier), 0);
+    // Attacking buildings: 0.0025 × 100 × 20 = 5 to the skill and the whole of it to the ram's skill.
+    p.Gestion_Niveau_Comp_Speciale(1, 100);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpSpeciales(1), 5);
+    EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(cBelier), 5);
+    EXPECT_NEAR(p.Definir_ExpObjets(cMarteau), 0.075, 1e-12);
 }
 
 }  // namespace

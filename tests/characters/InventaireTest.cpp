@@ -2,6 +2,8 @@
 // rule that nothing is lost to a full inventory.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <set>
 #include <string>
 
 #include "MondeTest.h"
@@ -17,6 +19,10 @@ constexpr int16_t kHache = 44;   // category 1 (two hands)
 constexpr int16_t kAnneau = 45;  // category 6
 constexpr int16_t kCasque = 46;  // category 2, price 7
 constexpr int16_t kSceau = 47;   // category 3, price 11, cannot leave its bearer
+constexpr int16_t kRouge = 48;   // a ring of category 7
+constexpr int16_t kBleu = 49;    // a ring of category 6
+constexpr int16_t kPoney = 50;   // a mount (category 5)
+constexpr int16_t kGrimoire = 51;  // used: costs 10 of each characteristic, 50 money and 2 of a resource
 
 void AjouterObjets(DossierTest& d) {
     std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
@@ -26,7 +32,12 @@ void AjouterObjets(DossierTest& d) {
         "\n[Objet_45]\nNom=Hache d'essai\nCategorie=1\nPrixVente=4\n"
         "\n[Objet_46]\nNom=Anneau d'essai\nCategorie=6\nPrixVente=5\n"
         "\n[Objet_47]\nNom=Casque d'essai\nCategorie=2\nPrixVente=7\n"
-        "\n[Objet_48]\nNom=Sceau d'essai\nCategorie=3\nPrixVente=11\nInseparable=1\n";
+        "\n[Objet_48]\nNom=Sceau d'essai\nCategorie=3\nPrixVente=11\nInseparable=1\n"
+        "\n[Objet_49]\nNom=Anneau rouge\nCategorie=7\nPrixVente=5\n"
+        "\n[Objet_50]\nNom=Anneau bleu\nCategorie=6\nPrixVente=5\n"
+        "\n[Objet_51]\nNom=Poney d'essai\nCategorie=5\nMonture=1\nPrixVente=9\n"
+        "\n[Objet_52]\nNom=Grimoire d'essai\nCategorie=0\nUtilisable=1\nPerteVie=10\nPerteEnergie=10\nPerteMagie=10\n"
+        "PerteMoral=10\nPerteArgent=50\nPerteRessourceIndice=3\nPerteRessourceQuantite=2\nPrixVente=9\n";
     d.Ecrire("Donnees/Parametres_Objets.ini", objets);
 }
 
@@ -60,6 +71,29 @@ TEST_F(InventaireTest, StackingStopsAtTheFirstEmptySlot) {
     q.Objet_Ajouter_Inventaire(kEpee, w.Parametres(), false);
     EXPECT_EQ(q.Objet_NombreType(kEpee), 2);
     EXPECT_EQ(q.Objet_Nombre_Total(true), 4);
+}
+
+TEST_F(InventaireTest, AStackFillsToItsLimitThenTheNextSlotTakesOver) {
+    // The tool stacks by 5: a slot holding 4 takes the fifth, a slot holding 5 takes no more.
+    for (bool rapide : {false, true}) {
+        SCOPED_TRACE(rapide ? "fast path" : "ordinary path");
+        MondeTest w{4, 4, AjouterObjets};
+        ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+        q.Objet_Inventaire_Charger(0, kOutil, w.Parametres());
+        q.Objet_Inventaire_Nombre(0, 4);
+        q.Objet_Inventaire_Charger(1, kEpee, w.Parametres());
+        auto ajouter = [&] {
+            return rapide ? q.Objet_Ajouter_Inventaire_Fast(kOutil) : q.Objet_Ajouter_Inventaire(kOutil, w.Parametres(), false);
+        };
+        ASSERT_TRUE(ajouter());
+        EXPECT_EQ(q.Objet_Inventaire_Nombre(0), 5);
+        EXPECT_FALSE(q.Objet_Inventaire_Actif(2));
+        ASSERT_TRUE(ajouter());
+        EXPECT_EQ(q.Objet_Inventaire_Nombre(0), 5);
+        EXPECT_EQ(q.Objet_Inventaire_Type(2), kOutil);
+        EXPECT_EQ(q.Objet_Inventaire_Nombre(2), 1);
+        EXPECT_EQ(q.Objet_NombreType(kOutil), 6);
+    }
 }
 
 TEST_F(InventaireTest, AFullInventoryRefusesAndSaysSo) {
@@ -132,6 +166,66 @@ TEST_F(InventaireTest, RingsShareSixAndSeven) {
     ASSERT_TRUE(p.Objet_Equiper(2, r, true, true));  // swaps the second ring
     EXPECT_EQ(p.Objet_EquipeNombreType(kAnneau), 2);
     EXPECT_EQ(p.Objet_NombreType(kAnneau), 3);
+}
+
+TEST_F(InventaireTest, WhichRingGoesWhereOnTheSixSevenPair) {
+    auto bagues = [&] { return std::pair{p.Objet_Equipes_Type(6), p.Objet_Equipes_Type(7)}; };
+    p.Objet_Inventaire_Charger(0, kAnneau, r);
+    p.Objet_Inventaire_Charger(1, kRouge, r);
+    p.Objet_Inventaire_Charger(2, kBleu, r);
+    // From the inventory, first side: slot 6, then slot 7 while it is free.
+    ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
+    ASSERT_TRUE(p.Objet_Equiper(1, r, true, false));
+    EXPECT_EQ(bagues(), (std::pair<int16_t, int16_t>{kAnneau, kRouge}));
+    // Both taken: the first side replaces the ring of slot 6, which goes back to the inventory.
+    ASSERT_TRUE(p.Objet_Equiper(2, r, true, false));
+    EXPECT_EQ(bagues(), (std::pair<int16_t, int16_t>{kBleu, kRouge}));
+    EXPECT_EQ(p.Objet_NombreType(kAnneau), 1);
+    // The second side replaces the ring of slot 7.
+    const int16_t k = [&] {
+        for (int16_t i = 0; i < p.Nombre_Objets_Inventaire(); ++i)
+            if (p.Objet_Inventaire_Type(i) == kAnneau) return i;
+        return int16_t{-1};
+    }();
+    ASSERT_GE(k, 0);
+    ASSERT_TRUE(p.Objet_Equiper(k, r, true, true));
+    EXPECT_EQ(bagues(), (std::pair<int16_t, int16_t>{kBleu, kAnneau}));
+    EXPECT_EQ(p.Objet_NombreType(kRouge), 1);
+    EXPECT_EQ(p.Objet_EquipeNombreType(kRouge), 0);
+
+    // A selected ring with slot 6 taken and slot 7 free moves slot 6 to 7 and takes 6.
+    MondeTest w{4, 4, AjouterObjets};
+    ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+    q.Objet_Equipe_Charger(6, kAnneau, w.Parametres());
+    q.ObjetSelectionne = kRouge;
+    ASSERT_TRUE(q.Objet_Equiper(kRouge, w.Parametres(), false, false));
+    EXPECT_EQ(q.Objet_Equipes_Type(6), kRouge);
+    EXPECT_EQ(q.Objet_Equipes_Type(7), kAnneau);
+    // Selected, second side, slot 7 taken and slot 6 free: slot 7 moves to 6 and the ring takes 7.
+    MondeTest v{4, 4, AjouterObjets};
+    ClsJeuPerso& t = v.Etat().Persos(v.Perso(0, 32, 32));
+    t.Objet_Equipe_Charger(7, kAnneau, v.Parametres());
+    t.ObjetSelectionne = kBleu;
+    ASSERT_TRUE(t.Objet_Equiper(kBleu, v.Parametres(), false, true));
+    EXPECT_EQ(t.Objet_Equipes_Type(6), kAnneau);
+    EXPECT_EQ(t.Objet_Equipes_Type(7), kBleu);
+}
+
+TEST_F(InventaireTest, ARaceThatCannotRideRefusesAMountAndNothingMoves) {
+    ASSERT_FALSE(r.Race_UtilisationMonture(2));
+    ASSERT_TRUE(r.Race_UtilisationMonture(0));
+    p.Objet_Inventaire_Charger(0, kPoney, r);
+    p.Objet_Equipe_Charger(5, kCasque, r);  // whatever the mount slot holds stays there
+    p.Race = 2;
+    EXPECT_FALSE(p.Objet_Equiper(0, r, true, false));
+    EXPECT_EQ(p.Objet_Inventaire_Type(0), kPoney);
+    EXPECT_EQ(p.Objet_Equipes_Type(5), kCasque);
+    EXPECT_EQ(p.Objet_NombreType(kCasque) - p.Objet_EquipeNombreType(kCasque), 0);
+    // A rider takes it, and what the slot held goes back to the inventory.
+    p.Race = 0;
+    EXPECT_TRUE(p.Objet_Equiper(0, r, true, false));
+    EXPECT_EQ(p.Objet_Equipes_Type(5), kPoney);
+    EXPECT_EQ(p.Objet_NombreType(kCasque) - p.Objet_EquipeNombreType(kCasque), 1);
 }
 
 TEST_F(InventaireTest, EmptyingSelectingAndValues) {
@@ -274,6 +368,71 @@ TEST_F(InventaireTest, TheWorthOfWhatIsCarried) {
     EXPECT_EQ(p.Objets_TotalPrix(), 3);
     p.Objet_Equipe_Charger(3, kSceau, r);
     EXPECT_EQ(p.Objets_TotalPrix(), 3 + 11);
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of a comment type as the language file lists them (section "Commentaires_" + type + 1).
+std::set<std::string> TextesDuType(const DossierTest& d, int type) {
+    std::istringstream lignes(d.Lire("Donnees/Francais/Commentaires.ini"));
+    std::set<std::string> textes;
+    bool dedans = false;
+    for (std::string l; std::getline(lignes, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (!l.empty() && l[0] == '[') dedans = l == "[Commentaires_" + std::to_string(type + 1) + "]";
+        else if (dedans && l.rfind("Message(", 0) == 0) textes.insert(l.substr(l.find('=') + 1));
+    }
+    return textes;
+}
+
+TEST_F(InventaireTest, AUseRefusedForItsFirstMissingCostSaysWhichOne) {
+    const int16_t ressource = r.Objet_PerteRessourceIndice(kGrimoire);
+    ASSERT_GE(ressource, 0);
+    struct Cas {
+        const char* quoi;
+        double vie, energie, magie, moral;
+        int32_t argent;
+        float quantite;
+        int type;  // -1: used
+    } cas[] = {
+        {"life not above the cost", 10, 5, 5, 5, 0, 0, 17},
+        {"energy not above the cost", 11, 10, 5, 5, 0, 0, 18},
+        {"magic below the cost", 11, 11, 9.5, 5, 0, 0, 19},
+        {"morale not above the cost", 11, 11, 10, 10, 0, 0, 20},
+        {"money below the cost", 11, 11, 10, 11, 49, 0, 45},
+        {"resource below the cost", 11, 11, 10, 11, 50, 1.5f, 47},
+        {"everything there", 11, 11, 10, 11, 50, 2, -1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        MondeTest w{4, 4, AjouterObjets};
+        ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+        q.Objet_Inventaire_Charger(0, kGrimoire, w.Parametres());
+        q.Vie = c.vie;
+        q.Energie = c.energie;
+        q.Magie = c.magie;
+        q.Moral = c.moral;
+        q.Definir_Argent(c.argent);
+        q.Definir_ressources(ressource, c.quantite);
+        q.Parole = true;
+        q.CommentairesSpecifique = false;
+        q.Definir_Commentaires("");
+        const bool utilise = q.Objet_Equiper(0, w.Parametres(), true, false);
+        EXPECT_EQ(utilise, c.type < 0);
+        if (c.type < 0) {
+            EXPECT_DOUBLE_EQ(q.Vie, c.vie - 10);
+            EXPECT_EQ(q.Definir_Argent(), 0);
+            continue;
+        }
+        const auto textes = TextesDuType(w.Dossier(), c.type);
+        ASSERT_FALSE(textes.empty());
+        EXPECT_EQ(textes.count(q.Definir_Commentaires()), 1u) << q.Definir_Commentaires();
+        EXPECT_DOUBLE_EQ(q.Vie, c.vie);
+        EXPECT_EQ(q.Definir_Argent(), c.argent);
+        EXPECT_EQ(q.NumeroObjetUtilise, -1);
+    }
 }
 
 }  // namespace

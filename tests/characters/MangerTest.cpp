@@ -57,22 +57,25 @@ TEST_F(MangerTest, OnlyTheFirstEdibleResourceWithAGainIsEatenFrom) {
 }
 
 TEST_F(MangerTest, AutomaticEatingThresholds) {
+    // Life is eaten for below its maximum; energy, magic and morale below half of theirs.
     struct Cas {
         double part;
-        bool vie, energie;
-    } cas[] = {{0.99, true, false}, {0.6, true, false}, {0.49, true, true}, {1, false, false}};
+        bool vie, moitie;
+    } cas[] = {{0.99, true, false}, {0.6, true, false}, {0.5, true, false}, {0.49, true, true}, {1, false, false}};
+    auto eaten = [&](int32_t ressource, double& valeur, double maximum, double part, void (ClsJeuPerso::*manger)()) {
+        p.RecuperationVie = p.RecuperationEnergie = p.RecuperationMagie = p.RecuperationMoral = 0;
+        p.Definir_ressources(ressource, 1);
+        valeur = part * maximum;
+        (p.*manger)();
+        return p.Definir_ressources(ressource) == 0;
+    };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.part);
-        p.RecuperationVie = p.RecuperationEnergie = p.RecuperationMagie = p.RecuperationMoral = 0;
-        p.Definir_ressources(kNourriture, 1);
-        p.Vie = c.part * p.BonusMaxVie;
-        p.Recuperer_AutoVie();
-        EXPECT_EQ(p.Definir_ressources(kNourriture) == 0, c.vie);
-        p.RecuperationEnergie = 0;  // the food eaten for life went to this pool too
-        p.Definir_ressources(kNourriture, 1);
-        p.Energie = c.part * p.BonusMaxEnergie;
-        p.Recuperer_AutoEnergie();
-        EXPECT_EQ(p.Definir_ressources(kNourriture) == 0, c.energie);
+        EXPECT_EQ(eaten(kNourriture, p.Vie, p.BonusMaxVie, c.part, &ClsJeuPerso::Recuperer_AutoVie), c.vie);
+        EXPECT_EQ(eaten(kNourriture, p.Energie, p.BonusMaxEnergie, c.part, &ClsJeuPerso::Recuperer_AutoEnergie), c.moitie);
+        // Herbs restore magic, food restores morale.
+        EXPECT_EQ(eaten(kHerbes, p.Magie, p.BonusMaxMagie, c.part, &ClsJeuPerso::Recuperer_AutoMagie), c.moitie);
+        EXPECT_EQ(eaten(kNourriture, p.Moral, p.BonusMaxMoral, c.part, &ClsJeuPerso::Recuperer_AutoMoral), c.moitie);
     }
 }
 

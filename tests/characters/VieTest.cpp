@@ -76,6 +76,29 @@ TEST_F(VieTest, SummonedDeathsCountAgainstTheLeaderNotTheFief) {
     }
 }
 
+TEST_F(VieTest, ASummonedCreatureDyingLosesItsUnfinishedHouseOnly) {
+    struct Cas {
+        const char* quoi;
+        bool invoque, finie;
+        bool resteDebout;
+    } cas[] = {{"summoned, unfinished", true, false, false},
+               {"summoned, finished", true, true, true},
+               {"not summoned, unfinished", false, false, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        auto& q = Nouveau();
+        if (c.invoque) q.NumeroChef = p.Numero;
+        auto& maison = m.Maison(q.Numero, 0, 96, 96);
+        if (!c.finie) {
+            maison.Construit = false;
+            maison.Vie = 10;
+        }
+        ASSERT_TRUE(maison.Visible());
+        q.Vivant(false);
+        EXPECT_EQ(m.Etat().Maisons(q.Numero).Visible(), c.resteDebout);
+    }
+}
+
 TEST_F(VieTest, ResurrectionRefillsWhatTheGameAsks) {
     constexpr double kMax = -1;
     struct Cas {

@@ -231,3 +231,42 @@ TEST_F(Documents, EveryDocumentOfTheDefaultDataIsWritten) {
     ClsFicINI::ViderCache();
     ostra::DefinirDossierProgramme(Racine());
 }
+
+namespace {
+
+// The availability column names an object's epoch up to the last one; beyond it, a dash.
+TEST(DocumentObjets, TheLastEpochIsNamedAndBeyondItADash) {
+    ReglesSurCopie regles([](DossierTest& d) {
+        for (const char* f : kFichiersRegles) {
+            std::string texte = LireSource(Sources() / "regles" / f);
+            if (std::string(f) == "Parametres_Objets.ini") {
+                // Epochs 3 (the last of the game's three) and 4 (none).
+                texte.replace(texte.find("[Objet_1]\n"), 10, "[Objet_1]\nEpoque=3\n");
+                texte.replace(texte.find("[Objet_2]\n"), 10, "[Objet_2]\nEpoque=4\n");
+            }
+            d.Ecrire(std::string("Donnees/") + f, texte);
+        }
+    });
+    regles.Etapes(8);
+    ASSERT_EQ(regles.param->NombreEpoques, 3);
+    FauxProgramme ouvreur(regles.dossier, ModMain::kOuvreurDocuments);
+    const std::string ancien = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (fs::path(ouvreur.Chemin()).parent_path().string() + ":" + ancien).c_str(), 1);
+    ModDocuments docs(*regles.ini, *regles.param, *regles.langue);
+    docs.Charger_Parametres();
+    const bool cree = docs.Creer_Document_Objets();
+    ::setenv("PATH", ancien.c_str(), 1);
+    ASSERT_TRUE(cree);
+    const std::string page = regles.dossier.Lire("Documents/Objets.html");
+    auto cellule = [&](const std::string& nom) {
+        const size_t n = page.find("<td align=center>" + nom + "</td>\r\n");
+        EXPECT_NE(n, std::string::npos) << nom;
+        if (n == std::string::npos) return std::string();
+        const size_t debut = page.find("<td align=center>", n + 1) + 17;
+        return page.substr(debut, page.find("</td>", debut) - debut);
+    };
+    EXPECT_EQ(cellule("Épée &lt;courte&gt; &amp; fine"), "Âge du fer");
+    EXPECT_EQ(cellule("Potion de soin"), "-");
+}
+
+}  // namespace

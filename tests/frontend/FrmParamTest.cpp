@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "frontend/ModMainDemarrage.h"
 #include "net/ClsComReseau.h"
 #include "platform/network/TransportBoucle.h"
+#include "platform/forms/SignauxFin.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
 
@@ -398,6 +400,27 @@ TEST(SetupScreen, BalancedFiefsTakeTheFirstRowsVillagers) {
     }
 }
 
+TEST(SetupScreen, TwoPlayersAreRefusedWithoutTheTwoPlayerLayoutsOfTheScreen) {
+    Preparation p({"Aldric", "Brunehaut"}, [](Demarrage& d) {
+        for (const auto& f : std::filesystem::directory_iterator(d.Dossier().Racine() / "Donnees")) {
+            if (f.path().filename().string().find("_J1.ini") != std::string::npos) std::filesystem::remove(f.path());
+        }
+    });
+    p.Demarrer();
+    auto& f = p.Param();
+    auto& appels = p.D().Dialogues().appels;
+    appels.clear();
+    f.CheckJouera2.SetValue(1);
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].texte, f.TexteMessageMode2J);
+    EXPECT_EQ(appels[0].titre, f.TexteTitreMode2J);
+    EXPECT_EQ(appels[0].icone, ostra::Icone::Exclamation);
+    EXPECT_EQ(f.CheckJouera2.Value(), 0);
+    EXPECT_FALSE(f.LblMode2J.Visible());
+    EXPECT_FALSE(ostra::Etat().Jeu->Definir_Mode2Joueurs());
+    EXPECT_FALSE(f.Remplir_ParametresPartie().DeuxJoueurs);
+}
+
 TEST(SetupScreen, TwoPlayersNeedTwoDifferentCharacters) {
     Preparation p;
     p.Demarrer();
@@ -638,6 +661,53 @@ TEST(GameStart, WindowsHideDuringTheGameAndComeBackWithTheSavedChoices) {
     EXPECT_EQ(appels, 2);
 }
 
+TEST(GameStart, QuittingDuringAGameEndsTheGameFirstThenTheProgram) {
+    Preparation p;
+    p.Demarrer();
+    auto& e = ostra::Etat();
+    auto* mdi = Formulaires::SiCharge<MDIFrmMain>();
+    mdi->Show();
+    p.Param().Show();
+    int finsVues = 0;
+    MoteurFactice moteur([&] {
+        // The engine clears the end flag as it prepares the game: a quit asked before is asked again.
+        e.FinPartie = 0;
+        mdi->Quitter();
+        EXPECT_EQ(e.FinPartie, 1);
+        e.FinPartie = 0;
+        mdi->TimerQuitter.Tic();
+        EXPECT_EQ(e.FinPartie, 1);
+        // Nothing ends under the running game.
+        EXPECT_FALSE(ostra::forms::ProgrammeTermine());
+        EXPECT_NE(Formulaires::SiCharge<FrmParam>(), nullptr);
+        ++finsVues;
+    });
+    p.Param().CmdCommencer_Click();
+    ASSERT_EQ(finsVues, 1);
+    EXPECT_FALSE(ostra::forms::ProgrammeTermine());
+    // Once the game has gone through its end and the set-up screen is back, the program ends.
+    mdi->TimerQuitter.Tic();
+    EXPECT_TRUE(ostra::forms::ProgrammeTermine());
+    EXPECT_EQ(Formulaires::SiCharge<FrmParam>(), nullptr);
+}
+
+TEST(GameStart, AnEndSignalIsAQuitRequestOfTheEventLoop) {
+    int demandes = 0;
+    ostra::forms::IntercepterSignauxFin([&] { ++demandes; });
+    EXPECT_FALSE(ostra::forms::TraiterSignauxFin());
+    std::raise(SIGTERM);
+    EXPECT_EQ(demandes, 0);
+    EXPECT_TRUE(ostra::forms::TraiterSignauxFin());
+    EXPECT_EQ(demandes, 1);
+    // Handed over once; intercepted again for the next time.
+    EXPECT_FALSE(ostra::forms::TraiterSignauxFin());
+    std::raise(SIGINT);
+    EXPECT_TRUE(ostra::forms::TraiterSignauxFin());
+    EXPECT_EQ(demandes, 2);
+    ostra::forms::IntercepterSignauxFin({});
+    for (int numero : {SIGINT, SIGTERM, SIGHUP}) std::signal(numero, SIG_DFL);
+}
+
 TEST(GameStart, WithoutTheEngineTheScreenComesBackAndNamesIt) {
     Preparation p;
     p.Demarrer();
@@ -688,6 +758,47 @@ TEST(GameStart, ThePlayButtonRuleByTabRosterAndLists) {
             f.LstCampagnesScenarios.SetListIndex(0);
             f.FileMonde.AddItem("Vallee.mon");
         }
+        if (!c.persos) f.FilePerso.Clear();
+        f.Actualiser_Bouton_Commencer();
+        EXPECT_EQ(f.CmdCommencer.Enabled(), c.jouable);
+        EXPECT_EQ(Formulaires::SiCharge<MDIFrmMain>()->Entree("MenuPartieCommencer").Enabled(), c.jouable);
+    }
+}
+
+TEST(GameStart, ThePlayButtonRuleOnTheNetworkTabsFollowsTheConnection) {
+    struct Cas {
+        int onglet;  // 7 server, 8 client, of the eight-tab strip
+        bool session;
+        bool connecte;
+        bool persos;
+        bool jouable;
+    };
+    const std::vector<Cas> cas = {
+        {7, true, false, true, false}, {7, true, true, true, true},
+        {7, true, true, false, false},  {8, true, false, true, false}, {8, true, true, true, true},
+        {8, true, true, false, false},
+    };
+    Preparation p;
+    p.Demarrer();
+    auto& e = ostra::Etat();
+    ostra::ReseauBoucle boucle;
+    ClsComReseau::Liens liens;
+    struct Fin {
+        ~Fin() { ostra::Etat().Reseau.reset(); }
+    } fin;
+    for (const auto& c : cas) {
+        SCOPED_TRACE("onglet " + std::to_string(c.onglet) + (c.session ? " session" : "") +
+                     (c.connecte ? " connecte" : "") + (c.persos ? " persos" : ""));
+        e.Reseau.reset();
+        if (c.session) {
+            e.Reseau = std::make_unique<ClsComReseau>(
+                *e.FichierIni, *e.Langue,
+                [&](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); }, liens, 0);
+        }
+        auto& f = p.Recharger();
+        f.TabStripMonde.SetSelectedItem(c.onglet);
+        ASSERT_EQ(f.TabStripMonde.Key(f.TabStripMonde.SelectedItem()), c.onglet == 7 ? "CreerServeur" : "RejoindrePartie");
+        if (e.Reseau) e.Reseau->Connecte = c.connecte;
         if (!c.persos) f.FilePerso.Clear();
         f.Actualiser_Bouton_Commencer();
         EXPECT_EQ(f.CmdCommencer.Enabled(), c.jouable);

@@ -177,7 +177,7 @@ private:
             } else if (EstMot(MotCle::Dim)) {
                 Avancer();
                 Champs(def, true);
-                FinInstruction();
+                if (!FinDeClasseSurLaLigne()) FinInstruction();
                 continue;
             }
             if (EstMot(MotCle::Sub) || EstMot(MotCle::Function) || EstNomContextuel("property")) {
@@ -186,6 +186,8 @@ private:
                 ErreurCompilation(1056, Cur().ligne, Cur().colonne);
             } else if (modifie && Est(Jeton::Nom)) {
                 Champs(def, publique);
+                // Public x End Class: the class may end on the line of its last field.
+                if (FinDeClasseSurLaLigne()) continue;
             } else {
                 Erreur(err::ExpectedStatement);
             }
@@ -193,6 +195,10 @@ private:
         }
         Avancer();  // End
         AttendreMot(MotCle::Class, err::ExpectedEnd);
+    }
+
+    bool FinDeClasseSurLaLigne() {
+        return EstMot(MotCle::End) && Suivant().type == Jeton::MotCle && Suivant().mot == MotCle::Class;
     }
 
     int MembreDe(ClasseDef& def, const std::string& r, const std::string& nom, bool publique) {
@@ -412,8 +418,8 @@ private:
             }
             case MotCle::Call: {
                 Avancer();
-                if (!Est(Jeton::Nom) && !Est(Jeton::Point) && !(Est(Jeton::ParG) && NomEntreParentheses()))
-                    Erreur(err::ExpectedIdentifier);
+                if (Est(Jeton::ParG) && !NomEntreParentheses()) return AppelSurObjetEntreParentheses();
+                if (!Est(Jeton::Nom) && !Est(Jeton::Point)) Erreur(err::ExpectedIdentifier);
                 return InstructionNom(true);
             }
             case MotCle::Set: {
@@ -800,6 +806,35 @@ private:
         return true;
     }
 
+    // Call (New C).Method, Call (obj).Method(x): an object in parentheses, then the member called.
+    InstrP AppelSurObjetEntreParentheses() {
+        const Lexeme& debut = Cur();
+        ExprP e;
+        {
+            Garde g(*this);
+            Avancer();
+            e = Expression();
+            Attendre(Jeton::ParD, err::ExpectedRParen);
+        }
+        if (!Est(Jeton::Point) || Cur().espace) Erreur(err::ExpectedIdentifier);
+        e = Suffixes(std::move(e));
+        auto* m = dynamic_cast<Membre*>(e.get());
+        if (m == nullptr) Erreur(err::ExpectedIdentifier);
+        auto a = Noeud<AppelInstr>(debut);
+        a->appel = std::move(e);
+        return a;
+    }
+
+    // (f)(x) in an expression: the name in parentheses followed by its arguments is the name itself.
+    bool NomEntreParenthesesAppele() const {
+        size_t k = 0;
+        while (p_ + k < t_.size() && t_[p_ + k].type == Jeton::ParG) ++k;
+        if (p_ + k >= t_.size() || t_[p_ + k].type != Jeton::Nom) return false;
+        for (size_t i = 1; i <= k; ++i)
+            if (p_ + k + i >= t_.size() || t_[p_ + k + i].type != Jeton::ParD) return false;
+        return p_ + 2 * k + 1 < t_.size() && t_[p_ + 2 * k + 1].type == Jeton::ParG;
+    }
+
     // A statement that starts with a name: assignment or call.
     InstrP InstructionNom(bool motCall) {
         const Lexeme& debut = Cur();
@@ -1067,6 +1102,7 @@ private:
                 return n;
             }
             case Jeton::ParG: {
+                if (NomEntreParenthesesAppele() && NomEntreParentheses()) return Chaine();
                 Garde g(*this);
                 auto p = Noeud<Parenthese>(l);
                 Avancer();

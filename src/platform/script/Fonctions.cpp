@@ -2,10 +2,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/Encodage.h"
 #include "base/Hasard.h"
@@ -437,6 +442,139 @@ Valeur FJoin(Machine& m, Valeur* a, size_t n) {
     }
     return Valeur::String(std::move(r));
 }
+// ---- FormatNumber, FormatCurrency, FormatPercent, Filter ----
+// Numbers are shown as the script language shows them on an English (United States) system: "." for
+// decimals, "," between groups of three digits, "$" before an amount, negative amounts in
+// parentheses. Rounding is half away from zero on the number's shortest decimal form, so 1.005
+// shows as 1.01.
+
+// A tristate argument: -2 (or absent) the default, 0 false, any other value true.
+bool Tristate(Valeur* a, size_t n, size_t i, bool defaut) {
+    if (i >= n || a[i].EstEmpty()) return defaut;
+    if (a[i].EstNull()) Lever(err::InvalidNull);
+    const int32_t v = VersLong(a[i]);
+    if (v == -2) return defaut;
+    return v != 0;
+}
+
+// The digits of |x| rounded to `decimales` places: integer part and decimal part, as texts.
+std::pair<std::string, std::string> ChiffresArrondis(double x, int decimales) {
+    char tampon[64];
+    // Shortest exact decimal form, without exponent for the range a number can be shown in.
+    std::snprintf(tampon, sizeof tampon, "%.17g", x);
+    double relu = 0;
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(tampon, sizeof tampon, "%.*g", precision, x);
+        relu = std::strtod(tampon, nullptr);
+        if (relu == x) break;
+    }
+    // Digits and the position of the decimal point in them.
+    std::string texte = tampon, chiffres;
+    int exposant = 0;
+    const size_t e = texte.find_first_of("eE");
+    if (e != std::string::npos) {
+        exposant = std::atoi(texte.c_str() + e + 1);
+        texte.resize(e);
+    }
+    int point = -1;
+    for (char c : texte) {
+        if (c == '.') {
+            point = static_cast<int>(chiffres.size());
+        } else if (c >= '0' && c <= '9') {
+            chiffres += c;
+        }
+    }
+    if (point < 0) point = static_cast<int>(chiffres.size());
+    point += exposant;
+    // Pad so that the point lies inside the digits and `decimales` digits follow it.
+    if (point <= 0) {
+        chiffres.insert(0, static_cast<size_t>(1 - point), '0');
+        point = 1;
+    }
+    const int voulu = point + decimales;
+    if (static_cast<int>(chiffres.size()) < voulu + 1) chiffres.append(static_cast<size_t>(voulu + 1 - static_cast<int>(chiffres.size())), '0');
+    // Half away from zero: look at the first digit dropped.
+    const bool monter = chiffres[static_cast<size_t>(voulu)] >= '5';
+    chiffres.resize(static_cast<size_t>(voulu));
+    if (monter) {
+        int i = voulu - 1;
+        while (i >= 0 && chiffres[static_cast<size_t>(i)] == '9') chiffres[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++chiffres[static_cast<size_t>(i)];
+        } else {
+            chiffres.insert(0, 1, '1');
+            ++point;
+        }
+    }
+    std::string entier = chiffres.substr(0, static_cast<size_t>(point));
+    const size_t premier = entier.find_first_not_of('0');
+    entier = premier == std::string::npos ? std::string() : entier.substr(premier);
+    return {entier, chiffres.substr(static_cast<size_t>(point))};
+}
+
+std::string FormaterNombre(Valeur* a, size_t n, double facteur, const char* avant, const char* apres,
+                           bool parenthesesParDefaut) {
+    if (a[0].EstNull()) Lever(err::InvalidNull);
+    Valeur v = a[0].EstEmpty() ? Valeur::Integer(0) : EnNombre(a[0]);
+    if (!v.EstNombre()) Lever(err::TypeMismatch);
+    int32_t decimales = 2;
+    if (n > 1 && !a[1].EstEmpty()) {
+        if (a[1].EstNull()) Lever(err::InvalidNull);
+        decimales = VersLong(a[1]);
+        if (decimales == -1) decimales = 2;
+        if (decimales < -1 || decimales > 99) Lever(err::InvalidCall);
+    }
+    const bool zeroDevant = Tristate(a, n, 2, true);
+    const bool parentheses = Tristate(a, n, 3, parenthesesParDefaut);
+    const bool groupes = Tristate(a, n, 4, true);
+    const double x = VersDouble(v) * facteur;
+    if (!std::isfinite(x) || std::fabs(x) >= 1e300) Lever(err::Overflow);
+    auto [entier, fraction] = ChiffresArrondis(std::fabs(x), decimales);
+    const bool negatif = x < 0 && (!entier.empty() || fraction.find_first_not_of('0') != std::string::npos);
+    if (entier.empty() && (zeroDevant || fraction.empty())) entier = "0";
+    if (groupes && entier.size() > 3) {
+        std::string g;
+        const size_t tete = entier.size() % 3;
+        for (size_t i = 0; i < entier.size(); ++i) {
+            if (i > 0 && i >= tete && (i - tete) % 3 == 0) g += ',';
+            g += entier[i];
+        }
+        entier = std::move(g);
+    }
+    std::string corps = std::string(avant) + entier + (fraction.empty() ? "" : "." + fraction) + apres;
+    if (!negatif) return corps;
+    return parentheses ? "(" + corps + ")" : "-" + corps;
+}
+
+Valeur FFormatNumber(Machine&, Valeur* a, size_t n) { return Valeur::String(FormaterNombre(a, n, 1, "", "", false)); }
+Valeur FFormatCurrency(Machine&, Valeur* a, size_t n) { return Valeur::String(FormaterNombre(a, n, 1, "$", "", true)); }
+Valeur FFormatPercent(Machine&, Valeur* a, size_t n) { return Valeur::String(FormaterNombre(a, n, 100, "", "%", false)); }
+
+Valeur FFilter(Machine& m, Valeur* a, size_t n) {
+    Valeur liste = a[0].EstObjet() ? m.Scalaire(a[0]) : a[0];
+    if (liste.EstNull()) Lever(err::InvalidNull);
+    Tableau* t = liste.a();
+    if (!t || t->hauts.size() != 1) Lever(err::TypeMismatch);
+    Valeur quoi = m.Scalaire(a[1]);
+    if (quoi.EstNull()) Lever(err::InvalidNull);
+    bool inclure = true;
+    if (n > 2 && !a[2].EstEmpty()) {
+        if (a[2].EstNull()) Lever(err::InvalidNull);
+        inclure = VersBool(a[2]);
+    }
+    const bool texte = ModeTexte(a, n, 3);
+    std::string cherche = VersTexte(quoi);
+    if (texte) cherche = MinusculesTexte(cherche);
+    std::vector<Valeur> r;
+    for (const Valeur& e0 : t->elems) {
+        Valeur e = m.Scalaire(e0);
+        if (e.EstNull()) Lever(err::TypeMismatch);
+        std::string s = VersTexte(e);
+        const std::string ou = texte ? MinusculesTexte(s) : s;
+        if ((ou.find(cherche) != std::string::npos) == inclure) r.push_back(Valeur::String(std::move(s)));
+    }
+    return Liste(std::move(r));
+}
 Valeur FAsc(Machine&, Valeur* a, size_t) {
     if (a[0].EstNull()) Lever(err::InvalidNull);
     std::string s = VersTexte(a[0]);
@@ -782,6 +920,8 @@ const Fonction kFonctions[] = {
     {"space", 1, 1, false, FSpace},       {"string", 2, 2, false, FString},
     {"strcomp", 2, 3, false, FStrComp},   {"strreverse", 1, 1, false, FStrReverse},
     {"split", 1, 4, false, FSplit},       {"join", 1, 2, true, FJoin},
+    {"filter", 2, 4, true, FFilter},      {"formatnumber", 1, 5, false, FFormatNumber},
+    {"formatcurrency", 1, 5, false, FFormatCurrency}, {"formatpercent", 1, 5, false, FFormatPercent},
     {"asc", 1, 1, false, FAsc},           {"chr", 1, 1, false, FChr},
     {"ascw", 1, 1, false, FAscW},         {"chrw", 1, 1, false, FChrW},
     {"array", 0, 4096, true, FArray},     {"ubound", 1, 2, true, FUBound},
