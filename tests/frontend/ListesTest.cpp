@@ -17,6 +17,8 @@
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"
 #include "frontend/ModMainDemarrage.h"
+#include "frontend/ObjetsScenarioProgramme.h"
+#include "hud/ClsInterface.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "moteur/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
@@ -198,6 +200,38 @@ TEST(ListesParam, TheShippedCampaignsFirstScenarioStartsFromTheSetUpScreen) {
     EXPECT_NE(f.LblCampagneDescription.Caption().find("Progression : 1 scénario(s) gagné(s) sur 3."), std::string::npos);
     f.LstCampagnesScenarios.SetListIndex(0);
     EXPECT_NE(f.LblCampagnesScenariosDescription.Caption().find("Scénario gagné."), std::string::npos);
+}
+
+// The script's "Interface": objectives without duplicates, the button shown from the first one and
+// blinking while the objectives window is hidden.
+TEST(ListesParam, AScenarioScriptAddsObjectivesToPlayerOnesInterface) {
+    Programme p;
+    ClsInterface hud;
+    hud.Fenetres.resize(8);
+    ModScenario::Definir_Script(
+        "Sub Commencer()\r\n"
+        "  Interface.Objectifs_Ajouter \"Tenez bon\"\r\n"
+        "  Interface.Objectifs_Ajouter \"Tenez bon\"\r\n"
+        "  Interface.Objectifs_Ajouter \"tenez bon\"\r\n"
+        "End Sub\r\n"
+        "Sub Jouer()\r\n"
+        "  If NombreObjectifs = 2 Then Objectifs_Initialiser\r\n"
+        "End Sub\r\n");
+    ModScenario::Executer_Script("Commencer", &hud);
+    EXPECT_EQ(hud.Objectifs, (std::vector<std::string>{"Tenez bon", "tenez bon"}));
+    EXPECT_TRUE(hud.AfficherObjectifs);
+    EXPECT_TRUE(hud.ObjectifsClignotement);
+    ModScenario::Executer_Script("Jouer", &hud);
+    EXPECT_TRUE(hud.Objectifs.empty());
+    EXPECT_FALSE(hud.AfficherObjectifs);
+    // With the objectives window open, a new objective does not blink.
+    hud.ObjectifsClignotement = false;
+    hud.Fenetres[7].Visible = true;
+    ModScenario::Executer_Script("Commencer", &hud);
+    EXPECT_FALSE(hud.ObjectifsClignotement);
+    EXPECT_TRUE(hud.AfficherObjectifs);
+    EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+    ModScenario::Effacer_Script();
 }
 
 }  // namespace
