@@ -275,6 +275,26 @@ TEST(ScenarioWorld, HousesWithoutRoomOrTypeStopTheReading) {
     }
 }
 
+TEST(ScenarioWorld, ARandomHouseTypeWhenNoneFitsTheEpochStopsTheReading) {
+    MondeTest m(24, 20, [](DossierTest& d) {
+        std::string t = d.Lire("Donnees/Parametres_Batiments.ini");
+        for (size_t i; (i = t.find("NoEpoque=1")) != std::string::npos;) t.replace(i, 10, "NoEpoque=3");
+        for (size_t i; (i = t.find("NoEpoque=2")) != std::string::npos;) t.replace(i, 10, "NoEpoque=3");
+        d.Ecrire("Donnees/Parametres_Batiments.ini", t);
+    });
+    ostra::Hasard::Randomize(3.0);
+    ModScenario::Lire_Scenario(std::string(kPetitMonde) + "perso(1)_fief=1\n", "essai.snr");
+    try {
+        ModScenario::Lire_Scenario("maison(1)_type=0\n", "essai.snr");
+        FAIL();
+    } catch (const ModScenario::ErreurScenario& x) {
+        EXPECT_NE(std::string(x.what()).find("aucun type de bâtiment ne convient"), std::string::npos) << x.what();
+    }
+    // In the third epoch they all do.
+    ModScenario::Lire_Scenario("epoque=3\nmaison(1)_type=0\n", "essai.snr");
+    EXPECT_TRUE(m.Etat().Maisons(0).TypeBatiment >= 0);
+}
+
 TEST(ScenarioWorld, ARandomGiftWhenEveryObjectIsSecretGivesNothing) {
     MondeTest m(10, 10, [](DossierTest& d) {
         std::string t = d.Lire("Donnees/Parametres_Objets.ini");
