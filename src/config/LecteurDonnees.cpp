@@ -173,16 +173,22 @@ bool LecteurDonnees::LireEntete(std::string_view propre, std::string_view ligne,
 
 const DescripteurCle* LecteurDonnees::TrouverCle(TableDonnees table, std::string_view cle) const {
     const auto cles = tables_.Cles(table);
-    for (const auto& d : cles) {
-        if (d.Suffixe != SuffixeCle::Seul && cle == d.Nom) return &d;
-    }
-    for (const auto& d : cles) {
-        if (d.Suffixe == SuffixeCle::Aucun) continue;
-        if (cle.size() == d.Nom.size() + suffixe_.size() && cle.substr(0, d.Nom.size()) == d.Nom &&
-            cle.substr(d.Nom.size()) == suffixe_) {
-            return &d;
+    const auto t = static_cast<size_t>(table);
+    if (t >= index_.size()) return nullptr;
+    IndexCles& index = index_[t];
+    if (index.debut != cles.data() || index.nombre != cles.size()) {
+        index.debut = cles.data();
+        index.nombre = cles.size();
+        index.exactes.clear();
+        index.suffixees.clear();
+        for (const auto& d : cles) {
+            if (d.Suffixe != SuffixeCle::Seul) index.exactes.try_emplace(d.Nom, &d);
+            if (d.Suffixe != SuffixeCle::Aucun) index.suffixees.try_emplace(d.Nom + suffixe_, &d);
         }
     }
+    const std::string nom(cle);
+    if (auto it = index.exactes.find(nom); it != index.exactes.end()) return it->second;
+    if (auto it = index.suffixees.find(nom); it != index.suffixees.end()) return it->second;
     return nullptr;
 }
 

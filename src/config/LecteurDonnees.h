@@ -5,10 +5,12 @@
 // have language-suffixed keys, and references may count from the end of a table. Each file starts
 // with a blank state. Any line that cannot be read, or that would reach outside a table or a list,
 // ends the program with the game's own message naming the file, the line number and the line.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "config/TablesDonnees.h"
 
@@ -76,6 +78,14 @@ private:
     TablesDonnees& tables_;
     TextesErreurDonnees textes_;
     std::string suffixe_;
+    // The keys of each table by name, made at the table's first line: a plain name, and a name with the
+    // language suffix; the first key of the list wins, as a search in list order would find it.
+    struct IndexCles {
+        const DescripteurCle* debut = nullptr;
+        size_t nombre = 0;
+        std::unordered_map<std::string, const DescripteurCle*> exactes, suffixees;
+    };
+    mutable std::array<IndexCles, NombreTablesDonnees> index_{};
     std::string extension_;
     int32_t fichiersLus_ = 0;
 };

@@ -155,6 +155,14 @@ public:
     // AI: the per-character arrays, cursors and scalars of the AI driver, searches and behaviours.
     ostra::EtatIA IA;
 
+    // World saves of a running game: its screen as a BMP file image for the preview (the engine window
+    // plugs it in; empty: no picture), player 0's message log for the outcome of a save (true and the
+    // world's name, or false and the failure; the interface plugs it in), and whether the saved world
+    // this game was to start from failed to load.
+    std::function<std::string()> EcranApercuMonde;
+    std::function<void(bool, const std::string&)> AnnonceSauvegardeMonde;
+    bool ChargementMondeEchoue = false;
+
     // Appends a character slot: the character, its house (Numero = its index, not standing) and its two
     // effect slots, keeping the arrays tied. Returns the new index. The character is not initialised.
     int32_t AjouterEmplacementPerso();

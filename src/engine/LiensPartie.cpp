@@ -2,6 +2,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
+#include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "engine/EtatJeu.h"
 #include "world/ModScenario.h"
@@ -20,12 +21,12 @@ void LiensPartie::Charger_Scenario(const std::string& Nom, bool Campagne) {
     } catch (const ModScenario::ErreurScenario& erreur) {
         Journaliser(erreur.what());
         Dialogues().Message(erreur.what(), "Erreur", Icone::Critique);
+        // Half a world is not saved on quitting either.
+        Etat().ChargementMondeEchoue = true;
         Etat().FinPartie = -1;  // True
     }
 }
-void LiensPartie::Charger_Monde(const std::string&) {
-    PasEncoreConstruit("ModSAVMonde::Charger_Monde", "the world saves");
-}
+bool LiensPartie::Charger_Monde(const std::string& Fichier) { return ModSAVMonde::Charger_Monde(Fichier); }
 void LiensPartie::Charger_Carte(const std::string&) {
     PasEncoreConstruit("FrmParam::CmdChargerCarte_Click", "the map library");
 }

@@ -20,7 +20,8 @@ public:
     virtual void Appliquer_Talents(ClsJeuPerso& Perso);
     // The scenario reader (Nom is "campaign\scenario" for a campaign step) and the world-save reader.
     virtual void Charger_Scenario(const std::string& Nom, bool Campagne);
-    virtual void Charger_Monde(const std::string& Fichier);
+    // Answers false when the file could not be read (the player was told).
+    virtual bool Charger_Monde(const std::string& Fichier);
     // The chosen predefined map: its terrain, castles and deposits.
     virtual void Charger_Carte(const std::string& NomCarte);
     // The network starts: the confrontation server and the client joining.

@@ -115,6 +115,7 @@ void ModMain::Preparer_Partie() {
     const bool connecte = reseau && reseau->Connecte;
 
     ostra::Hasard::Randomize();
+    etat.ChargementMondeEchoue = false;
     // The set-up screen leaves the local players on character 0; a game before this one may not have.
     etat.NumeroPersoJoueur = 0;
     std::fill(etat.NumerosPersosJoueurs.begin(), etat.NumerosPersosJoueurs.end(), 0);
@@ -155,7 +156,13 @@ void ModMain::Preparer_Partie() {
     } else if (mode == "ChargerScenario") {
         etat.LiensPartie->Charger_Scenario(Choix.NomScenario, false);
     } else if (mode == "ChargerMonde") {
-        etat.LiensPartie->Charger_Monde(Choix.FichierMonde);
+        // A saved world that cannot be read ends the game before it starts: the player is back on the
+        // set-up screen with the invalid-file message.
+        if (!etat.LiensPartie->Charger_Monde(Choix.FichierMonde)) {
+            etat.ChargementMondeEchoue = true;
+            etat.FinPartie = -1;  // True
+            return;
+        }
     } else {
         ostra::Dialogues().Message("Le mode de jeu « " + mode + " » est inconnu : la partie ne peut pas commencer.",
                                    "Erreur", ostra::Icone::Critique);

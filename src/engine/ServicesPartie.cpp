@@ -80,7 +80,11 @@ void ServicesPartie::Sauvegarder_Interface(int16_t) {
     Differe("ModSavPerso::Sauvegarder_Interface", "the character files");
 }
 void ServicesPartie::Sauvegarder_Monde_En_Quittant() {
-    if (ModSAVMonde::Definir_SavMondeEnQuittant()) Differe("ModSAVMonde::Sauvegarder_Monde", "the world saves");
+    auto& e = Etat();
+    // A game whose saved world could not be loaded holds no world worth a save: it would replace a
+    // good automatic save by an empty one.
+    if (e.ChargementMondeEchoue || !e.SavMonde || !ModSAVMonde::Definir_SavMondeEnQuittant()) return;
+    ModSAVMonde::Sauvegarder_Monde(ModSAVMonde::Parametres_SavMonde().SavMondeEnQuittantNom);
 }
 void ServicesPartie::Quitter_Session() {
     Differe("ClsComMessages::Infos_Perso_IndiceSupprimer", "the network messages");

@@ -16,6 +16,7 @@
 #include "frontend/ObjetsDemarrage.h"
 #include "platform/forms/Formulaires.h"
 #include "render/audio/ClsPerMusique.h"
+#include "saves/ModSAVMonde.h"
 #include "tools/ModDocuments.h"
 
 using ostra::forms::Formulaires;
@@ -50,6 +51,7 @@ constexpr EntreeMenu kMenus[] = {
     {"MenuMondeEditer", -1, "MenuMonde", "&Editer", ""},
     {"MenuMondeSeparateur1", -1, "MenuMonde", "-", ""},
     {"MenuMondeSupprimer", -1, "MenuMonde", "&Supprimer", ""},
+    {"MenuMondeDossier", -1, "MenuMonde", "Ouvrir le &dossier", ""},
     {"MenuPersonnage", -1, nullptr, "P&ersonnages", ""},
     {"MenuPersonnageNouveau", -1, "MenuPersonnage", "&Nouveau", "Ctrl+N"},
     {"MenuPersonnageCharger", -1, "MenuPersonnage", "&Charger", ""},
@@ -174,8 +176,11 @@ void MDIFrmMain::Lier() {
     lier("MenuAideRessources", [](int) { ostra::Etat().Documents->Creer_Document_Ressources(); });
     lier("MenuAidePeuples", [](int) { ostra::Etat().Documents->Creer_Document_Peuples(); });
     lier("MenuAideStastistiques", [](int) { ostra::Etat().Documents->Ouvrir_Document_Stastistiques(); });
-    // The world menu acts on the set-up screen's world list, empty until that screen exists: it does
-    // nothing, as on an empty list.
+    // The world menu acts on the set-up screen's world list: nothing when it is empty.
+    lier("MenuMondeRenommer", [this](int) { MenuMonde_Action("Renommer"); });
+    lier("MenuMondeCommentaires", [this](int) { MenuMonde_Action("Commentaires"); });
+    lier("MenuMondeSupprimer", [this](int) { MenuMonde_Action("Supprimer"); });
+    lier("MenuMondeDossier", [this](int) { MenuMonde_Action("Dossier"); });
     // Entries whose windows, documents or roster are not built yet say so.
     struct Manque {
         const char* nom;
@@ -259,6 +264,31 @@ void MDIFrmMain::Quitter() {
     if (Objets().Musique) Objets().Musique->StopSon();
     Hide();
     ostra::forms::TerminerProgramme(0);
+}
+
+void MDIFrmMain::MenuMonde_Action(const std::string& action) {
+    auto* param = Formulaires::SiCharge<FrmParam>();
+    if (param == nullptr) return;
+    const int onglet = param->TabStripMonde.SelectedItem();
+    const bool scenario = onglet >= 1 && param->TabStripMonde.Key(onglet) == "ChargerScenario";
+    if (action == "Dossier") {
+        ModSAVMonde::Ouvrir_Dossier(scenario);
+        return;
+    }
+    const int ligne = param->LstMonde.ListIndex();
+    if (param->LstMonde.ListCount() == 0 || ligne < 0) return;
+    const std::string nom = param->LstMonde.List(ligne);
+    if (action == "Commentaires") {
+        ModSAVMonde::Editer_Informations(nom, scenario);
+        return;
+    }
+    if (action == "Renommer") {
+        ModSAVMonde::Renommer_Monde(nom, scenario);
+    } else if (ostra::Dialogues().OuiNon(MessageEffacerMonde + " " + nom + " ?", TitreEffacerMonde,
+                                         ostra::Icone::Question)) {
+        ModSAVMonde::Supprimer_Monde(nom, scenario);
+    }
+    param->Actualiser_Liste_Mondes();
 }
 
 void MDIFrmMain::TimerQuitter_Timer() {

@@ -46,6 +46,8 @@ public:
 private:
     void Lier();
     void MenuPartieMonde_Click(int Index);
+    // The world menu on the set-up screen's world list: "Renommer", "Commentaires", "Supprimer", "Dossier".
+    void MenuMonde_Action(const std::string& action);
     void MenuPersonnageCompetencesTri_Click(int Index);
     void MenuPersonnageCompetencesAffichage_Click(int Index);
     void MenuPersonnageCompetencesAfficherToutes_Click();

@@ -19,6 +19,7 @@
 #include "hud/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"
+#include "render/LiensMondeAffichage.h"
 #include "render/LiensPartieAffichage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffDegats.h"
@@ -140,6 +141,8 @@ std::vector<ElementDemarrage> Construire() {
                 O().AffPerso->Definir_AffApparence(O().AffApparence.get());
                 E().AffApparences = std::make_unique<ApparencesAffichage>(*O().AffPerso, *O().AffApparence);
                 E().LiensPartie = std::make_unique<LiensPartieAffichage>(*O().AffMonde);
+                // The world saves store the display's day clock.
+                ModSAVMonde::Definir_Liens(std::make_unique<LiensMondeAffichage>(*O().AffMonde));
                 const PolicesNombres& polices = O().PolicesAffDegats;
                 E().AffDegats = std::make_unique<ClsAffDegats>(polices.Degats, polices.Critique, polices.Normale);
             });

@@ -72,6 +72,7 @@ FrmMoteur2D::~FrmMoteur2D() {
     // The settings must not keep a link to a window that is gone.
     static ClsJeu::Liens sansMoteur;
     if (etat_.Jeu) etat_.Jeu->Brancher(sansMoteur);
+    etat_.EcranApercuMonde = nullptr;
 }
 
 void FrmMoteur2D::RendreEcranChargement() {
@@ -176,6 +177,8 @@ bool FrmMoteur2D::Preparer() {
         throw;
     }
     ecranOuvert_ = true;
+    // A world saved during the game takes its preview from this window's back surface, as last drawn.
+    e.EcranApercuMonde = [this] { return ecranOuvert_ ? ecran_.SurfBack.EnBMP(24) : std::string(); };
     const int32_t largeur = p_.Ecran->Width(), hauteur = p_.Ecran->Height();
 
     // 6-7. Each player's message log and interface; the views follow their characters.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ModSAVMonde {
 
@@ -68,5 +69,53 @@ bool Lire_Donnees_Monde(std::string_view Octets, const std::string& Nom);
 // The same on a file (written atomically). A file that cannot be written or read answers false.
 bool Sauvegarder_Donnees_Monde(const std::filesystem::path& Chemin);
 bool Charger_Donnees_Monde(const std::filesystem::path& Chemin, const std::string& Nom);
+
+// ---- Saving and loading a world.
+// A saved world named N is its data file N + ExtensionFichiersMonde, its information text
+// N + ExtensionFichiersTexte and its preview picture N + ExtensionFichiersApercu, all in the folder
+// CheminSavMonde. The data file is written first, whole, by one atomic write: a save that fails or is
+// cut short leaves the previous save of that name as it was, and the world is announced saved only
+// once its data file is on disk.
+
+// The name of a save asked without one: day_month_year__hour_minute of the given day (days since
+// 30 December 1899, as Horloge::Jour) and seconds since midnight.
+std::string Nom_Par_Defaut(int32_t Jour, double Secondes);
+// The 10 lines of the information text of the running world (CR LF after each), about the character
+// of the local player being handled and its fief, dated Jour / Secondes.
+std::string Texte_Informations(int32_t Jour, double Secondes);
+// Saves the running world under Nom (the default name when empty): data file, information text, and
+// the preview picture when SavImageEnQuittant is on. Nothing on a network client. A name that cannot
+// be a file name, a folder that cannot be written or a part of the game that is missing fails: the
+// failure goes to player 0's message log and the answer is false.
+bool Sauvegarder_Monde(const std::string& Nom);
+// Writes the information text of the running world (called by Sauvegarder_Monde).
+bool Ecrire_Informations(const std::string& Nom);
+// Writes the preview picture from the game's own screen; false (quietly) when there is none.
+bool Sauvegarder_Apercu(const std::string& Nom);
+// The save key of a running game: saves under the default name, except in a campaign. The answer
+// says whether the world was written.
+bool Sauvegarder_Partie_En_Cours();
+// Rebuilds the world from the data file Fichier (name with extension) of the saved-world folder. A
+// missing or damaged file shows the game's invalid-world message, leaves the world as it was and
+// answers false.
+bool Charger_Monde(const std::string& Fichier);
+
+// ---- Saved worlds and scenarios outside a game (the main window's world menu).
+// The folder of the operations: the saved worlds, or the chosen language's scenarios.
+std::filesystem::path Dossier_Mondes(bool Scenario);
+// Why a new name is refused; Aucun when the rename can go ahead.
+enum class RefusRenommage { Aucun, Annule, NomInvalide, MemeNom, NomPris, CopieEchouee };
+// Asks a new name (input box) and renames the five files of Nom. The old files are deleted only once
+// every copy is on disk: a world is never lost. A refused name is told to the player.
+RefusRenommage Renommer_Monde(const std::string& Nom, bool Scenario);
+// The same with the new name given (what the input box's answer goes through).
+RefusRenommage Renommer_Monde(const std::string& Nom, const std::string& NouveauNom, bool Scenario);
+// Deletes the five files of Nom; missing ones are skipped. Nothing for a name that is not a plain file
+// name. Returns the files deleted.
+std::vector<std::filesystem::path> Supprimer_Monde(const std::string& Nom, bool Scenario);
+// Opens the information text of Nom in the text editor.
+void Editer_Informations(const std::string& Nom, bool Scenario);
+// Opens the folder of the list in the file manager.
+void Ouvrir_Dossier(bool Scenario);
 
 }  // namespace ModSAVMonde

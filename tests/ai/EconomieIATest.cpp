@@ -64,7 +64,9 @@ TEST(EconomieIA, AWoundedVillagerGoesToAFoodShopUnlessPoor) {
         const auto regles = w.Regles(a.Numero);
         ASSERT_FALSE(regles.empty());
         EXPECT_EQ(regles.front(), pauvre ? "besoin.plan.vie.recolter" : "besoin.plan.vie.fournisseur");
-        if (!pauvre) EXPECT_EQ(a.Action, ActionsPerso::VisiterMaison);
+        if (!pauvre) {
+            EXPECT_EQ(a.Action, ActionsPerso::VisiterMaison);
+        }
     }
 }
 
@@ -117,7 +119,9 @@ TEST(EconomieIA, TheEmperorTitleIsBoughtWhenRichEnough) {
         ModIA::Acheter_Titre_Empereur(a.Numero);
         EXPECT_EQ(fief.Empereur, c.empereur ? a.Numero : -1);
         EXPECT_EQ(a.Definir_ressources(0) == 0 && c.bois > 0, c.boisVendu);
-        if (c.empereur) EXPECT_DOUBLE_EQ(a.Definir_Argent(), c.ecart + 2 * c.bois);
+        if (c.empereur) {
+            EXPECT_DOUBLE_EQ(a.Definir_Argent(), c.ecart + 2 * c.bois);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "JeuHud.h"
 #include "base/Erreurs.h"
 
@@ -126,9 +128,16 @@ TEST(LectureDisposition, FileOfEachPlayerAndTheTooltipNumbering) {
 }
 
 TEST(LectureDisposition, TwoPlayerModeNeedsTheFirstPlayersFile) {
-    JeuHud sans([](DossierTest& d) { d.Ecrire("Donnees/Interface1024_J2.ini", d.Lire(Disposition)); });
+    // The game ships the two-player layouts of every width: each case removes the ones it must not see.
+    JeuHud sans([](DossierTest& d) {
+        std::filesystem::remove(d.Racine() / "Donnees" / "Interface1024_J1.ini");
+        d.Ecrire("Donnees/Interface1024_J2.ini", d.Lire(Disposition));
+    });
     EXPECT_FALSE(ClsInterface::ModeDuoPossible(*sans.ecran));
-    JeuHud avec([](DossierTest& d) { d.Ecrire("Donnees/Interface1024_J1.ini", d.Lire(Disposition)); });
+    JeuHud avec([](DossierTest& d) {
+        d.Ecrire("Donnees/Interface1024_J1.ini", d.Lire(Disposition));
+        std::filesystem::remove(d.Racine() / "Donnees" / "Interface800_J1.ini");
+    });
     EXPECT_TRUE(ClsInterface::ModeDuoPossible(*avec.ecran));
     avec.ecran->Width(800);
     EXPECT_FALSE(ClsInterface::ModeDuoPossible(*avec.ecran));

@@ -403,22 +403,6 @@ TEST(Bataille, ChosenObjectsGoToTheArmyWithAFullLoadOfTheirAmmunition) {
 }
 
 TEST(Preparer_Partie, ModesWaitingForTheirReadersSayWhatIsMissing) {
-    struct Cas {
-        const char* mode;
-        const char* manque;
-    } cas[] = {
-        {"ChargerMonde", "ModSAVMonde::Charger_Monde"},
-    };
-    for (const auto& c : cas) {
-        MondeTest m;
-        m.Etat().ParametresPartie.ModePartie = c.mode;
-        try {
-            ModMain::Preparer_Partie();
-            ADD_FAILURE() << c.mode;
-        } catch (const ostra::NonConstruit& erreur) {
-            EXPECT_NE(std::string(erreur.what()).find(c.manque), std::string::npos) << erreur.what();
-        }
-    }
     MondeTest m;
     ReseauEssai reseau(m.Etat());
     reseau->Connecte = true;
@@ -452,6 +436,7 @@ TEST(Preparer_Partie, AScenarioThatCannotBeReadEndsTheGame) {
         c.NomScenario = "..";
         ModMain::Preparer_Partie();
         EXPECT_EQ(p.Etat().FinPartie, -1);
+        EXPECT_TRUE(p.Etat().ChargementMondeEchoue);
         ASSERT_EQ(p.messages->appels.size(), 1u);
         EXPECT_NE(p.messages->appels[0].texte.find("ne peut pas être ouvert"), std::string::npos);
     }

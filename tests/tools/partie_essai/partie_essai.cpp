@@ -1,9 +1,11 @@
 // Runs one game in the engine window, offscreen on the game's screen (1024 × 768 by default), on a
 // small test world, and writes what the player sees as PNG files:
-//   partie_essai DOSSIER [IMAGES]
+//   partie_essai DOSSIER [IMAGES] [sauver]
 // DOSSIER/chargement_60.png is the loading screen at 60 %, DOSSIER/image_01.png … the first IMAGES
 // drawn frames (3 by default). The fake clock moves 1/50 s per frame. The parts of the game this build
 // lacks keep their own markers (the program's services). Prints one line: ticks, frames, what lacks.
+// With "sauver", the save key is pressed after the last frame: the saved world's preview picture,
+// taken from the engine's screen, is written as DOSSIER/apercu_sauvegarde.png.
 #include <QGuiApplication>
 #include <QImage>
 
@@ -20,6 +22,7 @@
 #include "engine/ClsJeuPartie.h"
 #include "moteur/FrmMoteur2D.h"
 #include "render/AffichageMonde.h"
+#include "render/LiensMondeAffichage.h"
 #include "render/ServicesAffichage.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/devices/ClsPerClavier.h"
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
     }
     const fs::path sortie = fs::absolute(argv[1]);
     const int nombre = argc > 2 ? std::stoi(argv[2]) : 3;
+    const bool sauver = argc > 3 && std::string(argv[3]) == "sauver";
     fs::create_directories(sortie);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication application(argc, argv);
@@ -86,6 +90,12 @@ int main(int argc, char** argv) {
         // are not drawn here).
         AffichageMonde affichage;
         ServicesEssai services(affichage);
+        ModSAVMonde::Definir_Liens(std::make_unique<LiensMondeAffichage>(affichage));
+        bool sauve = false;
+        std::string nom;
+        e.AnnonceSauvegardeMonde = [&](bool reussi, const std::string& texte) {
+            if (reussi) nom = texte;
+        };
         PeripheriquesMoteur p;
         p.Fenetre = &fenetre;
         p.Ecran = &ecran;
@@ -107,7 +117,10 @@ int main(int argc, char** argv) {
                 std::snprintf(nom, sizeof nom, "image_%02lld.png", static_cast<long long>(dessinees));
                 EcrirePng(fenetre.Image(), sortie / nom);
             }
-            if (dessinees >= nombre) e.FinPartie = 1;
+            if (dessinees >= nombre) {
+                if (sauver && !sauve) sauve = ModSAVMonde::Sauvegarder_Partie_En_Cours();
+                e.FinPartie = 1;
+            }
         };
         e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
         moteur.MoteurJeu();
@@ -116,6 +129,12 @@ int main(int argc, char** argv) {
         std::printf("chargement_60=%d ticks=%d images=%lld encours=%d absents=\"%s\"\n", chargement ? 1 : 0,
                     moteur.DureePartie(), static_cast<long long>(dessinees), e.Partie->EnCours, absents.c_str());
         if (!chargement || dessinees < nombre) code = 1;
+        if (sauver) {
+            const auto apercu = ostra::Surface::ChargerBMP(monde.Dossier().Racine() / "Sauvegardes" / "Mondes" / (nom + ".bmp"));
+            const bool ecrit = sauve && apercu && EcrirePng(*apercu, sortie / "apercu_sauvegarde.png");
+            std::printf("sauvegarde=%s apercu=%d\n", sauve ? nom.c_str() : "-", ecrit ? 1 : 0);
+            if (!ecrit) code = 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "partie_essai: %s\n", e.what());
         code = 2;

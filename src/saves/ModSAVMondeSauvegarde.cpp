@@ -1,0 +1,203 @@
+// Saving a running world (data file, information text, preview picture) and loading a saved one.
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "base/Horloge.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeu.h"
+#include "engine/EtatJeu.h"
+#include "net/ClsComReseau.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
+#include "world/ClsJeuMonde.h"
+
+namespace fs = std::filesystem;
+
+namespace ModSAVMonde {
+
+namespace {
+
+struct DateHeure {
+    int jour = 0, mois = 0, annee = 0, heure = 0, minute = 0;
+};
+
+DateHeure Decomposer(int32_t Jour, double Secondes) {
+    using namespace std::chrono;
+    const year_month_day date{sys_days{year{1899} / December / 30} + days{Jour}};
+    DateHeure d;
+    d.jour = static_cast<int>(static_cast<unsigned>(date.day()));
+    d.mois = static_cast<int>(static_cast<unsigned>(date.month()));
+    d.annee = static_cast<int>(date.year());
+    const double s = std::clamp(std::floor(Secondes), 0.0, 86399.0);
+    d.heure = static_cast<int>(s / 3600);
+    d.minute = static_cast<int>(std::fmod(s, 3600.0) / 60);
+    return d;
+}
+
+std::string Format(const char* modele, int a, int b, int c = 0) {
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, modele, a, b, c);
+    return tampon;
+}
+
+// The file Nom + Extension of the saved-world folder, resolved in the program folder; none when the
+// folder setting leaves it.
+std::optional<fs::path> Fichier_Monde(const std::string& Nom, const std::string& Extension) {
+    return ostra::ResoudreChemin(Parametres_SavMonde().CheminSavMonde + Nom + Extension);
+}
+
+// The outcome of a save in player 0's message log; a failure goes to the program's log as well.
+void Annoncer(bool Reussi, const std::string& Texte) {
+    auto& e = ostra::Etat();
+    if (!Reussi) ostra::Journaliser(Texte);
+    if (e.AnnonceSauvegardeMonde) {
+        e.AnnonceSauvegardeMonde(Reussi, Texte);
+        return;
+    }
+    if (Reussi) ostra::Journaliser("Monde sauvegardé : " + Texte);
+    ostra::JournaliserUneFois(
+        "ClsJeuMessages::Ajouter_Message_SauvegardeMonde needs player 0's message log, which is not built yet");
+}
+
+// A save cut short by the end of its process leaves its temporary file (the target's name + ".tmp" +
+// the writer's process number) beside the target; once that process is gone, the next save of the
+// same world takes it away.
+void Effacer_Restes(const fs::path& Cible) {
+    const std::string debut = Cible.filename().string() + ".tmp";
+    for (const auto& nom : ostra::ListerDossier(Cible.parent_path())) {
+        if (nom.size() <= debut.size() || nom.compare(0, debut.size(), debut) != 0) continue;
+        const std::string pid = nom.substr(debut.size());
+        if (pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ec;
+        fs::remove(Cible.parent_path() / nom, ec);
+    }
+}
+
+bool Echec(const std::string& Nom, const std::string& Raison) {
+    Annoncer(false, "La sauvegarde du monde « " + Nom + " » a échoué : " + Raison + ".");
+    return false;
+}
+
+bool Ecrire_Informations(const std::string& Nom, int32_t Jour, double Secondes) {
+    const auto chemin = Fichier_Monde(Nom, Parametres_SavMonde().ExtensionFichiersTexte);
+    return chemin && ostra::EcrireFichierAtomique(*chemin, Texte_Informations(Jour, Secondes));
+}
+
+}  // namespace
+
+std::string Nom_Par_Defaut(int32_t Jour, double Secondes) {
+    const DateHeure d = Decomposer(Jour, Secondes);
+    return Format("%02d_%02d_", d.jour, d.mois) + std::to_string(d.annee) + Format("__%02d_%02d", d.heure, d.minute);
+}
+
+std::string Texte_Informations(int32_t Jour, double Secondes) {
+    auto& e = ostra::Etat();
+    const auto& r = Parametres_SavMonde();
+    const DateHeure d = Decomposer(Jour, Secondes);
+    std::string nom, citoyens = "0", epoque;
+    int32_t fief = 0;
+    if (e.Persos.Contient(e.NumeroPersoJoueur)) {
+        const ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+        nom = perso.Nom;
+        fief = perso.NumeroFief;
+        if (e.Fiefs.Contient(fief)) {
+            const ClsJeuFief& f = e.Fiefs(fief);
+            citoyens = std::to_string(f.NombreCitoyens);
+            if (e.Parametres && f.Epoque >= 0 && f.Epoque < e.Parametres->NombreEpoques)
+                epoque = e.Parametres->Epoque_Nom(f.Epoque);
+        }
+    }
+    const int32_t largeur = e.Monde ? e.Monde->Largeur : 0, hauteur = e.Monde ? e.Monde->Hauteur : 0;
+    const std::string fin = "\r\n";
+    std::string t;
+    t += r.InfoDate + Format("%02d/%02d/", d.jour, d.mois) + std::to_string(d.annee) + r.InfoHeure +
+         Format("%02d:%02d", d.heure, d.minute) + fin;
+    t += fin;
+    t += r.InfoDimensions + std::to_string(largeur) + " * " + std::to_string(hauteur) + fin;
+    t += fin;
+    t += r.InfoJoueur + nom + fin;
+    t += r.InfoJoueursMax + citoyens + fin;
+    t += r.InfoPeuple + std::to_string(static_cast<int64_t>(fief) + 1) + fin;
+    t += r.InfoEpoque + epoque + fin;
+    t += r.InfoFiefs + std::to_string(e.Fiefs.Nombre()) + fin;
+    t += r.InfoPersonnages + std::to_string(e.Persos.Nombre()) + fin;
+    return t;
+}
+
+bool Ecrire_Informations(const std::string& Nom) {
+    return Ecrire_Informations(Nom, ostra::Horloge::Jour(), ostra::Horloge::Timer());
+}
+
+bool Sauvegarder_Apercu(const std::string& Nom) {
+    auto& e = ostra::Etat();
+    if (!e.EcranApercuMonde) return false;
+    const std::string image = e.EcranApercuMonde();
+    if (image.empty()) return false;
+    const auto chemin = Fichier_Monde(Nom, Parametres_SavMonde().ExtensionFichiersApercu);
+    if (!chemin || !ostra::EcrireFichierAtomique(*chemin, image)) {
+        ostra::Journaliser("the preview picture of the saved world " + Nom + " could not be written");
+        return false;
+    }
+    return true;
+}
+
+bool Sauvegarder_Monde(const std::string& NomDemande) {
+    auto& e = ostra::Etat();
+    if (e.Reseau && e.Reseau->Client) return false;
+    const int32_t jour = ostra::Horloge::Jour();
+    const double secondes = ostra::Horloge::Timer();
+    const std::string nom = NomDemande.empty() ? Nom_Par_Defaut(jour, secondes) : NomDemande;
+    const auto& r = Parametres_SavMonde();
+
+    if (ModSavPerso::Verifier_Nom(nom) != ModSavPerso::RefusNom::Aucun)
+        return Echec(nom, "ce nom ne peut pas être un nom de fichier");
+    const auto dossier = ostra::ResoudreChemin(r.CheminSavMonde);
+    const auto donnees = Fichier_Monde(nom, r.ExtensionFichiersMonde);
+    if (!dossier || !donnees) return Echec(nom, "le dossier des sauvegardes est hors du dossier du programme");
+    std::error_code ec;
+    fs::create_directories(*dossier, ec);
+
+    // The whole file is made before anything on disk is touched.
+    std::string texte;
+    try {
+        texte = Ecrire_Donnees_Monde();
+    } catch (const ostra::NonConstruit& manque) {
+        return Echec(nom, manque.what());
+    }
+    if (!ostra::EcrireFichierAtomique(*donnees, texte))
+        return Echec(nom, "le fichier " + donnees->filename().string() + " n'a pas pu être écrit");
+    Effacer_Restes(*donnees);
+    if (!Ecrire_Informations(nom, jour, secondes))
+        ostra::Journaliser("the information text of the saved world " + nom + " could not be written");
+    if (r.SavImageEnQuittant) Sauvegarder_Apercu(nom);
+    Annoncer(true, nom);
+    return true;
+}
+
+bool Sauvegarder_Partie_En_Cours() {
+    auto& e = ostra::Etat();
+    if (e.Jeu && e.Jeu->Campagne) return false;
+    return Sauvegarder_Monde("");
+}
+
+bool Charger_Monde(const std::string& Fichier) {
+    const auto chemin = ostra::NomFichierSur(Fichier) ? Fichier_Monde(Fichier, "") : std::nullopt;
+    if (!chemin) {
+        const std::string message = "Le fichier de monde " + Fichier + " est invalide";
+        ostra::Journaliser(message);
+        ostra::Dialogues().Message(message, ostra::TitreJeu, ostra::Icone::Critique);
+        return false;
+    }
+    return Charger_Donnees_Monde(*chemin, Fichier);
+}
+
+}  // namespace ModSAVMonde

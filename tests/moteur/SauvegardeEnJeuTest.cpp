@@ -1,0 +1,88 @@
+// A world saved by the save key of a running game, with the picture of the game's screen, then loaded
+// as the world of the next game, which plays on from it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "PartieMoteur.h"
+#include "base/Horloge.h"
+#include "config/ModMain.h"
+#include "engine/ClsJeu.h"
+#include "platform/display/Surface.h"
+#include "saves/ModSAVMonde.h"
+
+namespace {
+
+struct HeureFixe : ModSAVMonde::LiensMonde {
+    int16_t Heures() const override { return 8; }
+    float Minutes() const override { return 15; }
+    void Definir_Temps(int16_t, float) override {}
+    std::string DossierCarte() const override { return {}; }
+    void Definir_DossierCarte(const std::string&) override {}
+};
+
+TEST(SauvegardeEnJeu, UnePartieSauveeEnJeuSeChargeEtSeJoueEnsuite) {
+    PartieMoteur partie;
+    auto& e = partie.e;
+    ModSAVMonde::Definir_Liens(std::make_unique<HeureFixe>());
+    ModSAVMonde::Charger_Parametres();  // the shipped settings: a preview with every save
+    ostra::Horloge::InjecterJour([] { return 46369; });  // 13 December 2026; the fake clock says 10:00
+    std::vector<std::string> annonces;
+    e.AnnonceSauvegardeMonde = [&](bool reussi, const std::string& t) { annonces.push_back((reussi ? "+" : "-") + t); };
+    const int f = partie.monde.Fief();
+    const int a = partie.monde.Perso(0, 100, 100, f);
+    partie.monde.Perso(0, 300, 200, f);
+    e.Persos(a).Nom = "Marcheur";
+
+    // Game 1: the character walks east; at tick 20 the player presses the save key.
+    partie.services.ordres.emplace(1, [&] { e.Persos(a).Aller_A(900, 100); });
+    std::string sauve;
+    int32_t xSauve = 0;
+    partie.services.ordres.emplace(20, [&] {
+        EXPECT_TRUE(ModSAVMonde::Sauvegarder_Partie_En_Cours());
+        sauve = ModSAVMonde::Ecrire_Donnees_Monde();
+        xSauve = e.Persos(a).PositionX;
+    });
+    partie.FinApresTicks(30);
+    partie.Jouer();
+    ASSERT_EQ(annonces, std::vector<std::string>{"+13_12_2026__10_00"});
+    EXPECT_GT(xSauve, 100);
+    EXPECT_EQ(partie.monde.Dossier().Lire("Sauvegardes/Mondes/13_12_2026__10_00.sav"), sauve);
+    const auto apercu =
+        ostra::Surface::ChargerBMP(partie.monde.Dossier().Racine() / "Sauvegardes/Mondes/13_12_2026__10_00.bmp");
+    ASSERT_TRUE(apercu.has_value());
+    EXPECT_EQ(apercu->Largeur(), partie.ecran->Width());
+    EXPECT_EQ(apercu->Hauteur(), partie.ecran->Height());
+    EXPECT_TRUE(partie.monde.Dossier().Existe("Sauvegardes/Mondes/13_12_2026__10_00.txt"));
+
+    // Game 2, in the saved-game mode: the engine builds it from the file.
+    e.Persos.Effacer();
+    e.Jeu->Chrono = 0;
+    e.ParametresPartie.ModePartie = "ChargerMonde";
+    e.ParametresPartie.FichierMonde = "13_12_2026__10_00.sav";
+    partie.services.ordres.clear();
+    partie.services.preparer = [] { ModMain::Preparer_Partie(); };
+    int32_t xDebut = -1;
+    std::string charge;
+    partie.ApresImage = [&](int64_t n) {
+        if (n == 1) {
+            xDebut = e.Persos.Contient(a) ? e.Persos(a).PositionX : -1;
+            charge = e.Persos.Contient(a) ? e.Persos(a).Nom : std::string();
+        }
+    };
+    // It plays on: the walker is sent further east.
+    partie.services.ordres.emplace(2, [&] { e.Persos(a).Aller_A(900, 100); });
+    partie.FinApresTicks(30);
+    partie.Jouer();
+    EXPECT_FALSE(e.ChargementMondeEchoue);
+    ASSERT_EQ(e.Persos.Nombre(), 2);
+    EXPECT_EQ(e.Persos(a).Nom, "Marcheur");
+    EXPECT_EQ(xDebut, xSauve);
+    EXPECT_EQ(charge, "Marcheur");
+    EXPECT_GT(e.Persos(a).PositionX, xSauve);
+    EXPECT_GE(partie.moteur->DureePartie(), 30);
+    ostra::Horloge::InjecterJour({});
+}
+
+}  // namespace
