@@ -16,6 +16,8 @@
 #include "characters/ClsJeuStastistiques.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
+// Scenario script host.
+#include "platform/script/ClsScriptControl.h"
 
 EtatJeu::EtatJeu() = default;
 EtatJeu::~EtatJeu() = default;

@@ -47,6 +47,9 @@ class ReglagesPartie;
 namespace ostra {
 class GrilleCollision;
 }
+namespace ostra::script {
+class ClsScriptControl;
+}
 // Character files, world-save settings and the game statistics.
 namespace ModSavPerso {
 struct Reglages;
@@ -109,6 +112,11 @@ public:
     std::unique_ptr<ostra::LiensPartie> LiensPartie = std::make_unique<ostra::LiensPartie>();
     // The scenario script of the current game: empty when the game has none.
     std::string TexteScriptScenario;
+    // Scenario script host: the host of the current script, and whether the script stopped on an error
+    // in this game (with that error's text).
+    std::unique_ptr<ostra::script::ClsScriptControl> ScriptScenario;
+    bool ScriptScenarioArrete = false;
+    std::string ErreurScriptScenario;
 
     // The world of one game.
     ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};

@@ -4,6 +4,8 @@
 #include "base/Valeurs.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
+#include "engine/EtatJeu.h"
+#include "world/ModScenario.h"
 
 namespace ostra {
 
@@ -11,8 +13,18 @@ int16_t LiensPartie::Lire_Equipe(const std::string& Nom) { return Borner16(ModSa
 // A file that does not read is reported by the reader; the slot then plays as it was made.
 void LiensPartie::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) { ModSavPerso::Charger_Perso(Nom, Perso); }
 void LiensPartie::Appliquer_Talents(ClsJeuPerso& Perso) { ModSavPerso::Appliquer_Talents(Perso); }
-void LiensPartie::Charger_Scenario(const std::string&, bool) {
-    PasEncoreConstruit("ModScenario::Charger_Scenario", "the scenario reader");
+// A scenario that cannot be read is named to the player with its file and line, and the game ends
+// at once: half a world is not played.
+void LiensPartie::Charger_Scenario(const std::string& Nom, bool Campagne) {
+    try {
+        ModScenario::Charger_Scenario(Nom, Campagne);
+    } catch (const ModScenario::ErreurScenario& erreur) {
+        Journaliser(erreur.what());
+        Dialogues().Message(erreur.what(), "Erreur", Icone::Critique);
+        // Half a world is not saved on quitting either.
+        Etat().ChargementMondeEchoue = true;
+        Etat().FinPartie = -1;  // True
+    }
 }
 bool LiensPartie::Charger_Monde(const std::string& Fichier) { return ModSAVMonde::Charger_Monde(Fichier); }
 void LiensPartie::Charger_Carte(const std::string&) {

@@ -171,6 +171,8 @@ void ModMain::Preparer_Partie() {
         return;
     }
 
+    // A scenario that could not be read has ended the game already.
+    if (etat.FinPartie) return;
     const int32_t playerID = reseau ? reseau->PlayerID : 1;
     const int32_t joueurs = Choix.DeuxJoueurs && !jeu.Campagne ? 2 : 1;
     if (etat.NumerosPersosJoueurs.size() < static_cast<size_t>(joueurs))

@@ -58,7 +58,8 @@ void ServicesPartie::Statistiques_Init() {
     auto& e = Etat();
     if (e.Statistiques && e.Parametres) e.Statistiques->Init(*e.Parametres);
 }
-void ServicesPartie::Script_Commencer() { ModScenario::Executer_Script("Commencer"); }
+void ServicesPartie::Script_Commencer() { ModScenario::Executer_Script("Commencer", Interface(0)); }
+void ServicesPartie::Script_Jouer() { ModScenario::Executer_Script("Jouer", Interface(0)); }
 
 void ServicesPartie::Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, float temps) {
     auto& e = Etat();

@@ -42,6 +42,8 @@ public:
     virtual void Statistiques_Init();
     // The scenario script's "Commencer".
     virtual void Script_Commencer();
+    // Scenario script: "Jouer" on every tick, with player 0's interface as the script's "Interface".
+    void Script_Jouer() override;
 
     // ---- Each frame.
     // The periodic save of local player p's character.

@@ -78,6 +78,9 @@ public:
     void Actualiser_Liste_Mondes();
     // The choices as the unload writes them (also what tests compare).
     ChoixPartie Choix() const;
+    // Campaigns: after a game of a campaign, a win is recorded and the list moves on to the next
+    // scenario (FrmParamListes.cpp).
+    void Noter_Fin_Partie_Campagne();
     // The notices of the parts not built yet, as the notice line shows them.
     const std::vector<std::string>& NonConstruits() const { return manques_; }
 
@@ -377,6 +380,12 @@ private:
     void TimerApparence_Timer();
     std::string CleOnglet() const;
 
+    // Campaign, scenario and saved-world lists (FrmParamListes.cpp).
+    void Lier_Listes();
+    void LstCampagnes_Click();
+    void LstCampagnesScenarios_Click();
+    void LstMonde_Click();
+    void FileMonde_Click();
     // ---- Character creation, the roster's information tabs, appearance and AI choices.
     void LierPersonnages();
     void TxtNomPerso_Change();

@@ -102,15 +102,8 @@ void FrmParam::Lier() {
     CmdCommencer.Click = [this](int) { CmdCommencer_Click(); };
     TimerApparence.TimerEvent = [this](int) { TimerApparence_Timer(); };
 
-    // What comes later: the lists of campaigns and worlds, and the network lobby.
-    auto attente = [this](Controle& c, std::string quoi, std::string attend) {
-        c.Click = [this, quoi, attend](int) { Manque(quoi, attend); };
-    };
-    const std::string listes = "les listes de campagnes et de mondes";
-    attente(LstCampagnes, "le choix d'une campagne", listes);
-    attente(LstCampagnesScenarios, "le choix d'un scénario de campagne", listes);
-    attente(LstMonde, "le choix d'un monde", listes);
-    attente(FileMonde, "la description d'un monde", listes);
+    // The lists of campaigns, scenarios and saved worlds (FrmParamListes.cpp).
+    Lier_Listes();
     // Buttons a player presses say what is missing.
     auto bouton = [](CommandButton& b, std::string manque) {
         b.Click = [&b, manque](int) { PasEncoreDisponible(b.Caption(), manque); };
@@ -476,6 +469,7 @@ void FrmParam::CmdCommencer_Click() {
         manque = CmdCommencer.Caption();
     }
     if (e.Partie) e.Partie->EnCours = ClsJeuPartie::Arretee;
+    Noter_Fin_Partie_Campagne();
 
     // Back to the set-up screen, rebuilt from its settings file.
     if (mdi) {
@@ -498,19 +492,6 @@ void FrmParam::CmdCommencer_Click() {
     if (e.Documents && e.Documents->Definir_AfficherStastistiquesEnQuittant()) {
         e.Documents->Ouvrir_Document_Stastistiques();
     }
-}
-
-void FrmParam::Actualiser_Liste_Campagnes() {
-    LstCampagnes.Clear();
-    Manque("la liste des campagnes", "les listes de campagnes et de mondes");
-}
-
-void FrmParam::Actualiser_Liste_Mondes() {
-    LblDescriptionMonde.SetCaption("");
-    ImgApercu.ClearPicture();
-    LstMonde.Clear();
-    Manque("la liste des scénarios et des parties sauvegardées", "les listes de campagnes et de mondes");
-    Actualiser_Bouton_Commencer();
 }
 
 void FrmParam::Actualiser_Liste_Persos() {

@@ -11,6 +11,7 @@
 #include "engine/EtatJeu.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
+#include "world/ModScenario.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "frontend/OutilsMenus.h"
@@ -164,6 +165,11 @@ void MDIFrmMain::Lier() {
     lier("MenuPersonnageCompetencesAfficherToutes", [this](int) { MenuPersonnageCompetencesAfficherToutes_Click(); });
     lier("MenuOptionMusique", [this](int) { MenuOptionMusique_Click(); });
     lier("MenuAideManuel", [this](int) { MenuAideManuel_Click(); });
+    // Scenarios: the world menu opens the scenario chosen in the set-up screen's list in the text editor.
+    lier("MenuMondeEditer", [](int) {
+        auto* param = Formulaires::SiCharge<FrmParam>();
+        if (param && param->LstMonde.ListIndex() >= 0) ModScenario::Editer_Scenario(param->LstMonde.Text());
+    });
     // The documents of the game's lists are written anew from the rules, then opened.
     lier("MenuAideBatiments", [](int) { ostra::Etat().Documents->Creer_Document_Batiments(); });
     lier("MenuAideBestiaire", [](int) { ostra::Etat().Documents->Creer_Document_Bestiaire(); });

@@ -25,6 +25,7 @@
 #include "render/ClsAffDegats.h"
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"
+#include "frontend/ObjetsScenarioProgramme.h"
 #include "render/audio/ClsPerSon.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
@@ -89,6 +90,8 @@ std::vector<ElementDemarrage> Construire() {
         O().Son = std::make_unique<ClsPerSon>();
         O().Musique = std::make_unique<ClsPerMusique>();
         O().Musique->DM_Init();
+        // Scenario scripts see the music and player 0's interface.
+        Brancher_Objets_Scenario();
     });
     ajouter(0, "fenêtre principale et menu de départ", {"MDIFrmMain", "FrmChargement"},
             {"FichierIni", "Langue", "Musique"}, [](FenetresDemarrage& f) { f.AfficherFenetres(); });

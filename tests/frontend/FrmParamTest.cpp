@@ -203,6 +203,8 @@ TEST(SetupScreen, HandlersRunInTheOrderOfTheLoadSteps) {
     ASSERT_NE(debut, lignes.end());
     lignes.erase(lignes.begin(), debut + 1);
     const std::vector<std::string> attendu = {
+        // 4: the first campaign, which chooses its first scenario to play.
+        "FrmParam.LstCampagnes_Click", "FrmParam.LstCampagnesScenarios_Click",
         // 6, 7: people and team positions of rows 1 and 2, then the new character's team.
         "FrmParam.ComboPeuple_Click(0)", "FrmParam.ComboPeuple_Click(1)", "FrmParam.ComboEquipe_Click(0)",
         "FrmParam.ComboEquipe_Click(1)", "FrmParam.ComboEquipePerso_Click",
@@ -552,6 +554,9 @@ ParametresPartie Attendu(const std::string& mode) {
     p.NombreRessourcesCarte = 300;
     p.CarteChargee = false;
     p.NomCarte = "";
+    // The shipped campaign is chosen on the campaign tab whatever the mode.
+    p.NomCampagne = "La Marche du Nord";
+    p.ScenarioCampagne = "1 - Le village";
     p.TypeMonde = 2;
     p.EpoqueDepart = 1;
     p.ChangementEpoque = 0;
@@ -736,7 +741,11 @@ TEST(GameStart, ThePlayButtonRuleByTabRosterAndLists) {
         {4, false, true, false}, {5, true, false, false}, {5, true, true, true},
         {6, true, false, true},  {6, false, false, false},
     };
-    Preparation p;
+    // The lists are filled by hand: the program folder holds no campaign and no world.
+    Preparation p({"Aldric", "Brunehaut", "Corentin"}, [](Demarrage& d) {
+        std::filesystem::remove_all(d.Dossier().Racine() / "Sauvegardes" / "Campagnes");
+        std::filesystem::remove_all(d.Dossier().Racine() / "Sauvegardes" / "Scenarios");
+    });
     p.Demarrer();
     for (const auto& c : cas) {
         SCOPED_TRACE("onglet " + std::to_string(c.onglet) + (c.persos ? " persos" : "") + (c.listes ? " listes" : ""));

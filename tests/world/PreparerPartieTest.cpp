@@ -403,23 +403,6 @@ TEST(Bataille, ChosenObjectsGoToTheArmyWithAFullLoadOfTheirAmmunition) {
 }
 
 TEST(Preparer_Partie, ModesWaitingForTheirReadersSayWhatIsMissing) {
-    struct Cas {
-        const char* mode;
-        const char* manque;
-    } cas[] = {
-        {"Campagnes", "ModScenario::Charger_Scenario"},
-        {"ChargerScenario", "ModScenario::Charger_Scenario"},
-    };
-    for (const auto& c : cas) {
-        MondeTest m;
-        m.Etat().ParametresPartie.ModePartie = c.mode;
-        try {
-            ModMain::Preparer_Partie();
-            ADD_FAILURE() << c.mode;
-        } catch (const ostra::NonConstruit& erreur) {
-            EXPECT_NE(std::string(erreur.what()).find(c.manque), std::string::npos) << erreur.what();
-        }
-    }
     MondeTest m;
     ReseauEssai reseau(m.Etat());
     reseau->Connecte = true;
@@ -431,12 +414,32 @@ TEST(Preparer_Partie, ModesWaitingForTheirReadersSayWhatIsMissing) {
 TEST(Preparer_Partie, ANewGameForgetsTheScenarioScript) {
     Partie p;
     p.NouveauMonde({1});
-    p.Etat().TexteScriptScenario = "Sub Jouer\r\nEnd Sub\r\n";
-    EXPECT_THROW(ModScenario::Executer_Script("Jouer"), ostra::NonConstruit);
+    ModScenario::Definir_Script("Sub Jouer\r\n  Jeu.Chrono = Jeu.Chrono + 7\r\nEnd Sub\r\n");
+    ModScenario::Executer_Script("Jouer");
+    EXPECT_EQ(p.Etat().Jeu->Chrono, 7);
     ModMain::Preparer_Partie();
     EXPECT_TRUE(p.Etat().TexteScriptScenario.empty());
-    EXPECT_NO_THROW(ModScenario::Executer_Script("Commencer"));
-    EXPECT_NO_THROW(ModScenario::Executer_Script("Jouer"));
+    ModScenario::Executer_Script("Commencer");
+    ModScenario::Executer_Script("Jouer");
+    EXPECT_EQ(p.Etat().Jeu->Chrono, 0);
+}
+
+// A scenario that cannot be read is named to the player and the game ends before it starts.
+TEST(Preparer_Partie, AScenarioThatCannotBeReadEndsTheGame) {
+    for (const char* mode : {"Campagnes", "ChargerScenario"}) {
+        SCOPED_TRACE(mode);
+        Partie p;
+        auto& c = p.Choix();
+        c.ModePartie = mode;
+        c.NomCampagne = "Aucune";
+        c.ScenarioCampagne = "Rien";
+        c.NomScenario = "..";
+        ModMain::Preparer_Partie();
+        EXPECT_EQ(p.Etat().FinPartie, -1);
+        EXPECT_TRUE(p.Etat().ChargementMondeEchoue);
+        ASSERT_EQ(p.messages->appels.size(), 1u);
+        EXPECT_NE(p.messages->appels[0].texte.find("ne peut pas être ouvert"), std::string::npos);
+    }
 }
 
 TEST(Executer_Script, AClientNeverRunsTheScript) {

@@ -1,0 +1,169 @@
+// The set-up screen's lists of what a game starts from: the campaigns and their scenarios, and the
+// shared world list (single scenarios on the scenario tab, saved worlds on the saved-game tab), each with
+// the description and picture of the chosen entry. Choosing a row from code runs its handler at once:
+// campaign → its scenarios → description, world list → file list → description and picture.
+#include <string>
+
+#include "base/Encodage.h"
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "engine/ClsJeu.h"
+#include "engine/EtatJeu.h"
+#include "frontend/FrmParam.h"
+#include "saves/ModSAVMonde.h"
+#include "world/ModCampagnes.h"
+#include "world/ModScenario.h"
+
+namespace {
+
+// The description of a text file: its first line, then, when that line is not empty, every further line
+// on a line of its own. Nothing when the file cannot be read.
+std::string Lire_Description(const std::filesystem::path& chemin) {
+    std::string octets;
+    if (!ostra::LireFichier(chemin, octets)) return {};
+    const auto lignes = ostra::DecouperLignes(ostra::Decoder(octets).texte);
+    if (lignes.empty() || lignes[0].empty()) return {};
+    std::string texte = lignes[0];
+    for (size_t i = 1; i < lignes.size(); ++i) texte += "\n" + lignes[i];
+    return texte;
+}
+std::string Lire_Description(const std::string& cheminJeu) {
+    const auto chemin = ostra::ResoudreChemin(cheminJeu);
+    return chemin ? Lire_Description(*chemin) : std::string();
+}
+
+// The saved-world settings' extension of information texts (".txt" before they are read).
+std::string ExtensionTexte() {
+    try {
+        const std::string& x = ModSAVMonde::Parametres_SavMonde().ExtensionFichiersTexte;
+        return x.empty() ? ".txt" : x;
+    } catch (const std::exception&) {
+        return ".txt";
+    }
+}
+
+std::string Choisi(const ostra::forms::ListBox& l) { return l.ListIndex() >= 0 ? l.List(l.ListIndex()) : std::string(); }
+
+}  // namespace
+
+void FrmParam::Lier_Listes() {
+    LstCampagnes.Click = [this](int) { LstCampagnes_Click(); };
+    LstCampagnesScenarios.Click = [this](int) { LstCampagnesScenarios_Click(); };
+    LstMonde.Click = [this](int) { LstMonde_Click(); };
+    FileMonde.Click = [this](int) { FileMonde_Click(); };
+}
+
+void FrmParam::Actualiser_Liste_Campagnes() {
+    LstCampagnes.Clear();
+    for (const auto& nom : ModCampagnes::Lister_Campagnes()) LstCampagnes.AddItem(nom);
+    if (LstCampagnes.ListCount() > 0) LstCampagnes.SetListIndex(0);
+}
+
+void FrmParam::LstCampagnes_Click() {
+    const std::string campagne = Choisi(LstCampagnes);
+    if (campagne.empty()) {
+        LblCampagneDescription.SetCaption("");
+        return;
+    }
+    LstCampagnesScenarios.Clear();
+    const auto scenarios = ModCampagnes::Lister_Scenarios(campagne);
+    for (const auto& s : scenarios) LstCampagnesScenarios.AddItem(s);
+    // The campaign opens on the first scenario not won yet.
+    if (!scenarios.empty()) LstCampagnesScenarios.SetListIndex(std::max(0, ModCampagnes::Prochain_Scenario(campagne)));
+    std::string texte = Lire_Description(ModScenario::Dossier_Campagnes() + campagne + ExtensionTexte());
+    if (!scenarios.empty()) {
+        if (!texte.empty()) texte += "\n\n";
+        texte += "Progression : " + std::to_string(ModCampagnes::Nombre_Termines(campagne)) + " scénario(s) gagné(s) sur " +
+                 std::to_string(scenarios.size()) + ".";
+    }
+    LblCampagneDescription.SetCaption(texte);
+    Actualiser_Bouton_Commencer();
+}
+
+void FrmParam::LstCampagnesScenarios_Click() {
+    const std::string campagne = Choisi(LstCampagnes);
+    const std::string scenario = Choisi(LstCampagnesScenarios);
+    if (campagne.empty() || scenario.empty()) {
+        LblCampagnesScenariosDescription.SetCaption("");
+        return;
+    }
+    std::string texte =
+        Lire_Description(ModScenario::Dossier_Campagnes() + campagne + "\\" + scenario + ExtensionTexte());
+    if (ModCampagnes::Termine(campagne, scenario)) texte += std::string(texte.empty() ? "" : "\n\n") + "Scénario gagné.";
+    LblCampagnesScenariosDescription.SetCaption(texte);
+    Actualiser_Bouton_Commencer();
+}
+
+void FrmParam::Actualiser_Liste_Mondes() {
+    LblDescriptionMonde.SetCaption("");
+    ImgApercu.ClearPicture();
+    const bool scenarios = CleOnglet() == "ChargerScenario";
+    std::string dossier, motif;
+    if (scenarios) {
+        dossier = ModScenario::Dossier_Scenarios();
+        motif = "*.snr";
+    } else {
+        try {
+            const auto& r = ModSAVMonde::Parametres_SavMonde();
+            dossier = r.CheminSavMonde;
+            motif = "*" + r.ExtensionFichiersMonde;
+        } catch (const std::exception&) {
+            dossier.clear();
+        }
+    }
+    const auto chemin = dossier.empty() ? std::nullopt : ostra::ResoudreChemin(dossier);
+    // A folder that is missing or outside the program folder lists nothing.
+    FileMonde.Clear();
+    if (chemin) {
+        FileMonde.SetPath(*chemin);
+        FileMonde.SetPattern(motif);
+        FileMonde.Refresh();
+    }
+    LstMonde.Clear();
+    for (int i = 0; i < FileMonde.ListCount(); ++i) {
+        const std::string nom = FileMonde.List(i);
+        LstMonde.AddItem(nom.substr(0, nom.find('.')));
+    }
+    if (LstMonde.ListCount() > 0) {
+        const int souvenir = scenarios ? IndiceDernierScenario : IndiceDernierMonde;
+        if (souvenir >= 0 && souvenir < LstMonde.ListCount()) LstMonde.SetListIndex(souvenir);
+        if (LstMonde.ListIndex() < 0) LstMonde.SetListIndex(0);
+    }
+    Actualiser_Bouton_Commencer();
+}
+
+void FrmParam::LstMonde_Click() {
+    const int i = LstMonde.ListIndex();
+    if (i >= 0 && i < FileMonde.ListCount()) FileMonde.SetListIndex(i);
+    if (CleOnglet() == "ChargerScenario") IndiceDernierScenario = static_cast<int16_t>(i);
+    else IndiceDernierMonde = static_cast<int16_t>(i);
+}
+
+void FrmParam::FileMonde_Click() {
+    const std::string fichier = Choisi(FileMonde);
+    LblDescriptionMonde.SetCaption("");
+    ImgApercu.ClearPicture();
+    if (!fichier.empty()) {
+        const auto base = FileMonde.Path() / fichier.substr(0, fichier.find('.'));
+        LblDescriptionMonde.SetCaption(Lire_Description(std::filesystem::path(base.string() + ".txt")));
+        const std::filesystem::path image(base.string() + ".bmp");
+        if (std::filesystem::exists(image)) ImgApercu.LoadPicture(image);
+    }
+    Actualiser_Bouton_Commencer();
+}
+
+void FrmParam::Noter_Fin_Partie_Campagne() {
+    auto& e = ostra::Etat();
+    if (!e.Jeu || !e.Jeu->Campagne) return;
+    if (e.VictoiresJoueurs.empty() || !e.VictoiresJoueurs[0]) return;
+    const std::string campagne = e.ParametresPartie.NomCampagne;
+    const std::string scenario = e.ParametresPartie.ScenarioCampagne;
+    if (campagne.empty() || scenario.empty()) return;
+    ModCampagnes::Noter_Victoire(campagne, scenario);
+    // The screen reopens on the next scenario (its unload writes the choice).
+    if (Choisi(LstCampagnes) == campagne) {
+        const int32_t suivant = ModCampagnes::Prochain_Scenario(campagne);
+        if (suivant >= 0 && suivant < LstCampagnesScenarios.ListCount()) LstCampagnesScenarios.SetListIndex(suivant);
+        LancerClick(LstCampagnes);
+    }
+}

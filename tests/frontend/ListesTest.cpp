@@ -1,0 +1,237 @@
+// The set-up screen's lists of campaigns, scenarios and saved worlds, and a campaign game started from
+// the screen: the shipped campaign's first scenario is built, its script runs, and a win moves the
+// campaign on to its next scenario.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <string>
+
+#include "Demarrage.h"
+#include "base/Horloge.h"
+#include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "frontend/FenetresForms.h"
+#include "frontend/FrmParam.h"
+#include "frontend/LancementMoteur.h"
+#include "frontend/ModMainDemarrage.h"
+#include "frontend/ObjetsScenarioProgramme.h"
+#include "hud/ClsInterface.h"
+#include "frontend/ObjetsDemarrage.h"
+#include "moteur/FrmMoteur2D.h"
+#include "platform/enginewindow/FenetreMoteurSansEcran.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/forms/Pilote.h"
+#include "render/ServicesAffichage.h"
+#include "render/devices/ClsPerClavier.h"
+#include "render/devices/ClsPerEcran.h"
+#include "render/devices/ClsPerSouris.h"
+#include "world/ModCampagnes.h"
+#include "world/ModScenario.h"
+
+using ostra::forms::Formulaires;
+
+namespace {
+
+// Start-up on a copy of the program folder as shipped (its characters, campaign and scenarios).
+struct Programme {
+    explicit Programme(const std::function<void(Demarrage&)>& modifier = {}) {
+        if (modifier) modifier(d);
+        ModMain::Main(fenetres);
+    }
+    FrmParam& Param() { return *Formulaires::SiCharge<FrmParam>(); }
+    // Shows tab n of the six-tab strip.
+    FrmParam& Onglet(int n) {
+        Param().TabStripMonde2.SetSelectedItem(n);
+        return Param();
+    }
+    Demarrage d;
+    FenetresForms fenetres;
+};
+
+bool EcrirePng(const ostra::Surface& s, const std::filesystem::path& fichier) {
+    const std::string bmp = s.EnBMP(24);
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP")) return false;
+    return image.save(QString::fromStdString(fichier.string()), "PNG");
+}
+
+TEST(ListesParam, TheCampaignTabListsTheCampaignItsScenariosAndTheirTexts) {
+    Programme p;
+    auto& f = p.Onglet(1);
+    ASSERT_EQ(f.LstCampagnes.ListCount(), 1);
+    EXPECT_EQ(f.LstCampagnes.List(0), "La Marche du Nord");
+    ASSERT_EQ(f.LstCampagnesScenarios.ListCount(), 3);
+    EXPECT_EQ(f.LstCampagnesScenarios.List(0), "1 - Le village");
+    EXPECT_EQ(f.LstCampagnesScenarios.List(2), "3 - Le campement");
+    EXPECT_EQ(f.LstCampagnesScenarios.ListIndex(), 0);
+    EXPECT_EQ(f.LblCampagneDescription.Caption().rfind("La Marche du Nord : trois scénarios", 0), 0u);
+    EXPECT_NE(f.LblCampagneDescription.Caption().find("Progression : 0 scénario(s) gagné(s) sur 3."), std::string::npos);
+    EXPECT_EQ(f.LblCampagnesScenariosDescription.Caption().rfind("Le village de Val-Clair.\n", 0), 0u);
+    f.LstCampagnesScenarios.SetListIndex(1);
+    EXPECT_EQ(f.LblCampagnesScenariosDescription.Caption().rfind("La forêt de l'ermite.", 0), 0u);
+    EXPECT_TRUE(f.CmdCommencer.Enabled());
+}
+
+TEST(ListesParam, TheWorldListShowsScenariosOrSavedWorldsWithTheirOwnRememberedRow) {
+    Programme p([](Demarrage& d) {
+        d.Dossier().Ecrire("Sauvegardes/Mondes/Aube.sav", "x");
+        d.Dossier().Ecrire("Sauvegardes/Mondes/Aube.txt", "Première ligne\nseconde ligne\n");
+        d.Dossier().Ecrire("Sauvegardes/Mondes/Deux.points.sav", "x");
+        d.Dossier().Ecrire("Sauvegardes/Mondes/Notes.txt", "pas un monde");
+    });
+    auto& f = p.Onglet(4);
+    ASSERT_EQ(f.LstMonde.ListCount(), 2);
+    EXPECT_EQ(f.LstMonde.List(0), "Ile aux tresors");
+    EXPECT_EQ(f.LstMonde.List(1), "Siege de la necropole");
+    EXPECT_EQ(f.LstMonde.ListIndex(), 0);
+    EXPECT_EQ(f.LblDescriptionMonde.Caption().rfind("L'île aux trésors.\n", 0), 0u);
+    f.LstMonde.SetListIndex(1);
+    EXPECT_EQ(f.FileMonde.ListIndex(), 1);
+    EXPECT_EQ(f.LblDescriptionMonde.Caption().rfind("Le siège de la nécropole.", 0), 0u);
+    EXPECT_EQ(f.IndiceDernierScenario, 1);
+    f.Show();
+    const std::filesystem::path sortie = OSTRA_SORTIE_ESSAIS;
+    std::filesystem::create_directories(sortie);
+    EXPECT_TRUE(ostra::forms::Capturer("FrmParam", sortie / "scenarios_ecran_preparation.png"));
+
+    // The saved-game tab: names up to their first dot, a description of several lines.
+    p.Onglet(5);
+    ASSERT_EQ(f.LstMonde.ListCount(), 2);
+    EXPECT_EQ(f.LstMonde.List(0), "Aube");
+    EXPECT_EQ(f.LstMonde.List(1), "Deux");
+    EXPECT_EQ(f.LblDescriptionMonde.Caption(), "Première ligne\nseconde ligne");
+    EXPECT_EQ(f.IndiceDernierMonde, 0);
+    f.LstMonde.SetListIndex(1);
+    EXPECT_EQ(f.LblDescriptionMonde.Caption(), "");
+    // Back on the scenario tab, its own row.
+    p.Onglet(4);
+    EXPECT_EQ(f.LstMonde.ListIndex(), 1);
+    p.Onglet(5);
+    EXPECT_EQ(f.LstMonde.ListIndex(), 1);
+    // A remembered row past the end falls back to the first.
+    f.IndiceDernierMonde = 7;
+    f.Actualiser_Liste_Mondes();
+    EXPECT_EQ(f.LstMonde.ListIndex(), 0);
+}
+
+TEST(ListesParam, AnEmptyWorldFolderChoosesNothingAndDisablesPlay) {
+    Programme p([](Demarrage& d) { std::filesystem::remove_all(d.Dossier().Racine() / "Sauvegardes" / "Scenarios"); });
+    auto& f = p.Onglet(4);
+    EXPECT_EQ(f.LstMonde.ListCount(), 0);
+    EXPECT_EQ(f.LstMonde.ListIndex(), -1);
+    EXPECT_EQ(f.LblDescriptionMonde.Caption(), "");
+    EXPECT_FALSE(f.CmdCommencer.Enabled());
+}
+
+// The done-check of the campaign: its first scenario started from the set-up screen runs in the engine
+// window, headless, with the world of the scenario file and its script counting down.
+TEST(ListesParam, TheShippedCampaignsFirstScenarioStartsFromTheSetUpScreen) {
+    Programme p;
+    auto& e = ostra::Etat();
+    // As a newcomer goes: the start menu's campaign choice opens the set-up screen on its tab.
+    ostra::forms::Clic("FrmChargement.CmdChoix(1)");
+    ASSERT_TRUE(p.Param().Visible());
+    ASSERT_EQ(p.Param().TabStripMonde.Key(p.Param().TabStripMonde.SelectedItem()), "Campagnes");
+    ASSERT_EQ(p.Param().LstCampagnesScenarios.ListIndex(), 0);
+    const std::filesystem::path sortie = OSTRA_SORTIE_ESSAIS;
+    std::filesystem::create_directories(sortie);
+    ASSERT_TRUE(ostra::forms::Capturer("MDIFrmMain", sortie / "campagne_ecran_preparation.png"));
+
+    double horloge = 36000;
+    ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
+    struct Vu {
+        int32_t persos = 0, chrono = 0, ticks = 0;
+        std::string fief, intitule, script;
+        bool png = false;
+    } vu;
+    LancementMoteur::Definir_MoteurJeu([&] {
+        ostra::FenetreMoteurSansEcran fenetre;
+        ClsPerEcran ecran;
+        ClsPerSouris souris;
+        ClsPerClavier clavier([&] { return e.Jeu->Definir_Vitesse(); });
+        ServicesAffichage services(*Objets().AffMonde);
+        PeripheriquesMoteur pe;
+        pe.Fenetre = &fenetre;
+        pe.Ecran = &ecran;
+        pe.Souris = &souris;
+        pe.Clavier = &clavier;
+        FrmMoteur2D moteur(e, pe, services);
+        services.Tick = &moteur.Tick();
+        moteur.Attendre = [&](double s) { horloge += s; };
+        int images = 0;
+        moteur.ApresImage = [&](int64_t) {
+            horloge += 0.1;
+            if (++images < 60) return;
+            vu.persos = e.Persos.Nombre();
+            vu.fief = e.Fiefs.Contient(0) ? e.Fiefs(0).Nom : "";
+            vu.chrono = e.Jeu->Chrono;
+            vu.intitule = e.Jeu->IntituleChrono;
+            vu.ticks = moteur.DureePartie();
+            vu.script = e.TexteScriptScenario;
+            vu.png = EcrirePng(fenetre.Image(), sortie / "campagne_1_le_village.png");
+            // The player has won: the campaign moves on.
+            e.VictoiresJoueurs.assign(e.VictoiresJoueurs.size(), true);
+            e.FinPartie = 1;
+        };
+        e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
+        moteur.MoteurJeu();
+    });
+    ostra::forms::Clic("FrmParam.CmdCommencer");
+    LancementMoteur::Definir_MoteurJeu({});
+    ostra::Horloge::Injecter({});
+
+    EXPECT_EQ(vu.persos, 10);
+    EXPECT_EQ(vu.fief, "val-clair");
+    EXPECT_FALSE(vu.script.empty());
+    EXPECT_EQ(vu.intitule, "Les loups attaquent dans ");
+    // "Commencer" set 90 seconds; "Jouer" took one off every tick since.
+    EXPECT_GT(vu.ticks, 0);
+    EXPECT_EQ(vu.chrono, 90 * e.Jeu->Definir_Vitesse() - vu.ticks);
+    EXPECT_TRUE(vu.png);
+    EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+
+    // Back on the screen: the first scenario is won, the second is chosen.
+    EXPECT_TRUE(ModCampagnes::Termine("La Marche du Nord", "1 - Le village"));
+    auto& f = p.Param();
+    EXPECT_EQ(f.LstCampagnesScenarios.ListIndex(), 1);
+    EXPECT_NE(f.LblCampagneDescription.Caption().find("Progression : 1 scénario(s) gagné(s) sur 3."), std::string::npos);
+    f.LstCampagnesScenarios.SetListIndex(0);
+    EXPECT_NE(f.LblCampagnesScenariosDescription.Caption().find("Scénario gagné."), std::string::npos);
+}
+
+// The script's "Interface": objectives without duplicates, the button shown from the first one and
+// blinking while the objectives window is hidden.
+TEST(ListesParam, AScenarioScriptAddsObjectivesToPlayerOnesInterface) {
+    Programme p;
+    ClsInterface hud;
+    hud.Fenetres.resize(8);
+    ModScenario::Definir_Script(
+        "Sub Commencer()\r\n"
+        "  Interface.Objectifs_Ajouter \"Tenez bon\"\r\n"
+        "  Interface.Objectifs_Ajouter \"Tenez bon\"\r\n"
+        "  Interface.Objectifs_Ajouter \"tenez bon\"\r\n"
+        "End Sub\r\n"
+        "Sub Jouer()\r\n"
+        "  If NombreObjectifs = 2 Then Objectifs_Initialiser\r\n"
+        "End Sub\r\n");
+    ModScenario::Executer_Script("Commencer", &hud);
+    EXPECT_EQ(hud.Objectifs, (std::vector<std::string>{"Tenez bon", "tenez bon"}));
+    EXPECT_TRUE(hud.AfficherObjectifs);
+    EXPECT_TRUE(hud.ObjectifsClignotement);
+    ModScenario::Executer_Script("Jouer", &hud);
+    EXPECT_TRUE(hud.Objectifs.empty());
+    EXPECT_FALSE(hud.AfficherObjectifs);
+    // With the objectives window open, a new objective does not blink.
+    hud.ObjectifsClignotement = false;
+    hud.Fenetres[7].Visible = true;
+    ModScenario::Executer_Script("Commencer", &hud);
+    EXPECT_FALSE(hud.ObjectifsClignotement);
+    EXPECT_TRUE(hud.AfficherObjectifs);
+    EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+    ModScenario::Effacer_Script();
+}
+
+}  // namespace
