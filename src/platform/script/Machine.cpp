@@ -980,7 +980,100 @@ bool AjouterSurPlace(Machine& m, Valeur& x, const Valeur& y) {
 }
 }  // namespace
 
+namespace {
+// An operand of the integer path: false when it does not hold an Integer or a Long.
+OSTRA_VITE inline bool LireEntier(Machine& m, Pur_ k, int slot, const Expr& e, int64_t& v, bool& lng) {
+    const Valeur* x;
+    switch (k) {
+        case Pur_::Local: x = m.cadre()->vars[slot]; break;
+        case Pur_::Litteral: x = &static_cast<const Litteral&>(e).v; break;
+        case Pur_::Element: {
+            const Nom& n = static_cast<const Nom&>(e);
+            Tableau* t = m.cadre()->vars[n.l.index]->a();
+            const Valeur& iv = n.kIndice == Operande_::Local ? *m.cadre()->vars[n.slotIndice]
+                                                              : static_cast<const Litteral&>(*n.args[0]).v;
+            if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
+            int32_t i = iv.i();
+            if (i < 0 || i > t->hauts[0]) return false;
+            x = &t->elems[static_cast<size_t>(i)];
+            break;
+        }
+        case Pur_::Calcul: {
+            int32_t r;
+            if (!static_cast<const Binaire&>(e).EvalEntier(m, r, lng)) return false;
+            v = r;
+            return true;
+        }
+        default: return false;
+    }
+    if (!EntierRapide(*x)) return false;
+    v = x->i();
+    lng = x->type() == Type::Long;
+    return true;
+}
+
+// The integer result typed as the general rules type it, when it is an Integer or a Long.
+OSTRA_VITE inline bool Typer(int64_t n, bool lng, int32_t& r, bool& lngR) {
+    if (!lng && n >= INT16_MIN && n <= INT16_MAX) {
+        r = static_cast<int32_t>(n);
+        lngR = false;
+        return true;
+    }
+    if (n < INT32_MIN || n > INT32_MAX) return false;
+    r = static_cast<int32_t>(n);
+    lngR = true;
+    return true;
+}
+}  // namespace
+
+bool Binaire::EvalEntier(Machine& m, int32_t& r, bool& lng) const {
+    int64_t p, q;
+    bool lp, lq;
+    if (!LireEntier(m, pa, sa, *xa, p, lp) || !LireEntier(m, pb, sb, *xb, q, lq)) return false;
+    bool l = lp || lq;
+    switch (op) {
+        case OpBinaire::Plus: return Typer(p + q, l, r, lng);
+        case OpBinaire::Moins: return Typer(p - q, l, r, lng);
+        case OpBinaire::Fois: return Typer(p * q, l, r, lng);
+        case OpBinaire::Mod:
+            if (q == 0) return false;
+            return Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
+        case OpBinaire::DiviseEntier:
+            if (q == 0 || q == -1) return false;
+            return Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
+        default: return false;
+    }
+}
+
 Valeur Binaire::Eval(Machine& m) const {
+    if (entier) {
+        int64_t p, q;
+        bool lp, lq;
+        if (LireEntier(m, pa, sa, *xa, p, lp) && LireEntier(m, pb, sb, *xb, q, lq)) {
+            bool l = lp || lq, lng;
+            int32_t r;
+            bool fait = true;
+            switch (op) {
+                case OpBinaire::Plus: fait = Typer(p + q, l, r, lng); break;
+                case OpBinaire::Moins: fait = Typer(p - q, l, r, lng); break;
+                case OpBinaire::Fois: fait = Typer(p * q, l, r, lng); break;
+                case OpBinaire::Mod:
+                    fait = q != 0 && Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
+                    break;
+                case OpBinaire::DiviseEntier:
+                    fait = q != 0 && q != -1 && Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
+                    break;
+                case OpBinaire::Egal: return Valeur::Boolean(p == q);
+                case OpBinaire::Different: return Valeur::Boolean(p != q);
+                case OpBinaire::Inferieur: return Valeur::Boolean(p < q);
+                case OpBinaire::Superieur: return Valeur::Boolean(p > q);
+                case OpBinaire::InferieurEgal: return Valeur::Boolean(p <= q);
+                case OpBinaire::SuperieurEgal: return Valeur::Boolean(p >= q);
+                default: fait = false;
+            }
+            if (fait) return lng ? Valeur::Long(r) : Valeur::Integer(static_cast<int16_t>(r));
+        }
+    }
     Valeur ta, tb;
     if (kb == Operande_::Autre && ka != Operande_::Autre) {
         // The right side may change the left one's variable: the left is read first.
@@ -1210,21 +1303,57 @@ void Indexer::Executer(Machine& m) const { Eval(m); }
 // Statements
 
 Flux Affectation::Exec(Machine& m) const {
+    Valeur v;
+    bool calcule = false;  // v holds the value of an integer calculation
+    if (calcul) {
+        int32_t r;
+        bool lng;
+        if (calcul->EvalEntier(m, r, lng)) {
+            // Stored in place when the target holds a number: no value is built.
+            Type t = lng ? Type::Long : Type::Integer;
+            if (simple) {
+                Valeur* var = m.Variable(simple->l);
+                if (var->bloc()) *var = Valeur();
+                var->PoserNombre(t, r);
+                return Flux::Suite;
+            }
+            if (element && element->kIndice != Operande_::Autre) {
+                Valeur* var = m.Variable(element->l);
+                Tableau* tab = var->a();
+                const Valeur& iv = element->kIndice == Operande_::Local
+                                       ? *m.cadre()->vars[element->slotIndice]
+                                       : static_cast<const Litteral&>(*element->args[0]).v;
+                if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
+                    if (tab->refs > 1 + tab->tenues) tab = Propre(var);
+                    Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
+                    if (e.bloc()) e = Valeur();
+                    e.PoserNombre(t, r);
+                    return Flux::Suite;
+                }
+            }
+            v = lng ? Valeur::Long(r) : Valeur::Integer(static_cast<int16_t>(r));
+            calcule = true;
+        }
+    }
     if (simple) {
-        Valeur v = valeur->Eval(m);
-        if (v.EstObjet()) {
-            if (!set) v = m.Scalaire(v);
-        } else if (set) {
-            Lever(err::ObjectRequired);
+        if (!calcule) {
+            v = valeur->Eval(m);
+            if (v.EstObjet()) {
+                if (!set) v = m.Scalaire(v);
+            } else if (set) {
+                Lever(err::ObjectRequired);
+            }
         }
         *m.Variable(simple->l) = std::move(v);
         return Flux::Suite;
     }
     if (element) {
         // a(i) = v on a variable holding an array of one dimension.
-        Valeur v = valeur->Eval(m);
-        if (v.EstObjet() && !set) v = m.Scalaire(v);
-        else if (!v.EstObjet() && set) Lever(err::ObjectRequired);
+        if (!calcule) {
+            v = valeur->Eval(m);
+            if (v.EstObjet() && !set) v = m.Scalaire(v);
+            else if (!v.EstObjet() && set) Lever(err::ObjectRequired);
+        }
         Valeur* var = m.Variable(element->l);
         if (var->EstTableau()) {
             int32_t i = Indice(m, *element);
@@ -1241,11 +1370,13 @@ Flux Affectation::Exec(Machine& m) const {
         element->Ecrire(m, std::move(v), set);
         return Flux::Suite;
     }
-    Valeur v = valeur->Eval(m);
-    if (set) {
-        if (!v.EstObjet()) Lever(err::ObjectRequired);
-    } else if (v.EstObjet()) {
-        v = m.Scalaire(v);
+    if (!calcule) {
+        v = valeur->Eval(m);
+        if (set) {
+            if (!v.EstObjet()) Lever(err::ObjectRequired);
+        } else if (v.EstObjet()) {
+            v = m.Scalaire(v);
+        }
     }
     cible->Ecrire(m, std::move(v), set);
     return Flux::Suite;

@@ -158,11 +158,42 @@ Operande_ GenreOperande(const Expr& e, int& slot) {
 void Parenthese::Resoudre(Resolveur& r) { e->Resoudre(r); }
 void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
 
+namespace {
+bool OpCalcul(OpBinaire op) {
+    return op == OpBinaire::Plus || op == OpBinaire::Moins || op == OpBinaire::Fois || op == OpBinaire::Mod ||
+           op == OpBinaire::DiviseEntier;
+}
+bool OpComparaison(OpBinaire op) {
+    return op == OpBinaire::Egal || op == OpBinaire::Different || op == OpBinaire::Inferieur ||
+           op == OpBinaire::Superieur || op == OpBinaire::InferieurEgal || op == OpBinaire::SuperieurEgal;
+}
+const Expr* SansParentheses(const Expr* e) {
+    while (auto* p = dynamic_cast<const Parenthese*>(e)) e = p->e.get();
+    return e;
+}
+Pur_ GenrePur(const Expr& e, int& slot) {
+    Operande_ k = GenreOperande(e, slot);
+    if (k == Operande_::Litteral) return Pur_::Litteral;
+    if (k == Operande_::Local) return Pur_::Local;
+    auto* n = dynamic_cast<const Nom*>(&e);
+    if (n && n->parens && n->l.genre == Genre::Local && n->args.size() == 1 && n->kIndice != Operande_::Autre)
+        return Pur_::Element;
+    auto* b = dynamic_cast<const Binaire*>(&e);
+    if (b && b->entier && OpCalcul(b->op)) return Pur_::Calcul;
+    return Pur_::Non;
+}
+}  // namespace
+
 void Binaire::Resoudre(Resolveur& r) {
     a->Resoudre(r);
     b->Resoudre(r);
     ka = GenreOperande(*a, ia);
     kb = GenreOperande(*b, ib);
+    xa = SansParentheses(a.get());
+    xb = SansParentheses(b.get());
+    pa = GenrePur(*xa, sa);
+    pb = GenrePur(*xb, sb);
+    entier = pa != Pur_::Non && pb != Pur_::Non && (OpCalcul(op) || OpComparaison(op));
 }
 void SuiteBinaire::Resoudre(Resolveur& r) {
     premier->Resoudre(r);
@@ -202,6 +233,8 @@ void Affectation::Resoudre(Resolveur& r) {
     bool variable = n && (n->l.genre == Genre::Local || n->l.genre == Genre::Global || n->l.genre == Genre::Champ);
     if (variable && !n->parens) simple = n;
     if (variable && n->parens && n->args.size() == 1) element = n;
+    auto* b = dynamic_cast<const Binaire*>(valeur.get());
+    if (b && b->entier && OpCalcul(b->op) && !set) calcul = b;
 }
 void AppelInstr::Resoudre(Resolveur& r) { appel->Resoudre(r); }
 void Si::Resoudre(Resolveur& r) {
