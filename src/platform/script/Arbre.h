@@ -196,6 +196,25 @@ struct Affectation final : Instr {
     void Resoudre(Resolveur& r) override;
 };
 
+// The compact forms of `v = calculation` and `t(i) = calculation` on local variables, i a local variable
+// or a literal: an integer result is stored in place; every other case goes to the general assignment.
+struct CalculLocal final : Instr {
+    std::unique_ptr<Affectation> general;
+    const Binaire* calcul = nullptr;
+    int slot = 0;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur&) override {}
+};
+struct CalculElement final : Instr {
+    std::unique_ptr<Affectation> general;
+    const Binaire* calcul = nullptr;
+    const Nom* element = nullptr;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur&) override {}
+};
+// The compact form of an assignment when it has one, else the assignment itself.
+InstrP Compacter(InstrP i);
+
 struct AppelInstr final : Instr {
     ExprP appel;
     Flux Exec(Machine& m) const override;

@@ -180,7 +180,10 @@ private:
 struct Cadre {
     Cadre(int n, const Procedure* p, int module) : proc(p), module(module) {
         if (static_cast<size_t>(n) <= kPetit) {
-            vals = petitsVals;
+            // Only the slots the procedure has are made.
+            vals = reinterpret_cast<Valeur*>(petitsVals);
+            for (int i = 0; i < n; ++i) new (&vals[i]) Valeur();
+            petits = n;
             vars = petitsVars;
         } else {
             grandsVals = std::make_unique<Valeur[]>(static_cast<size_t>(n));
@@ -198,7 +201,13 @@ struct Cadre {
     int ligne = 0;
     bool reprendre = false;
     Cadre* parent = nullptr;
-    Valeur petitsVals[kPetit];
+    ~Cadre() {
+        for (int i = 0; i < petits; ++i) vals[i].~Valeur();
+    }
+    Cadre(const Cadre&) = delete;
+    Cadre& operator=(const Cadre&) = delete;
+    int petits = 0;  // slots made in petitsVals
+    alignas(Valeur) unsigned char petitsVals[kPetit * sizeof(Valeur)];
     Valeur* petitsVars[kPetit];
     std::unique_ptr<Valeur[]> grandsVals;
     std::unique_ptr<Valeur*[]> grandsVars;
@@ -579,25 +588,31 @@ Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
     return std::move(c.vals[0]);
 }
 
-Flux Machine::ExecBloc(const Bloc& b) {
-    Cadre* c = cadre_;
+namespace {
+// The statements of a block, one by one; inlined in the loops.
+OSTRA_VITE inline Flux ExecBlocVite(Machine& m, Cadre* c, const Bloc& b) {
     for (const auto& i : b) {
-        Compter();
+        m.Compter();
         c->ligne = i->ligne;
         if (!c->reprendre) {
-            Flux f = i->Exec(*this);
+            Flux f = i->Exec(m);
             if (f != Flux::Suite) return f;
             continue;
         }
         try {
-            Flux f = i->Exec(*this);
+            Flux f = i->Exec(m);
             if (f != Flux::Suite) return f;
         } catch (ExceptionScript& e) {
             if (e.fatale) throw;
-            ErreurAttrapee(e);
+            m.ErreurAttrapee(e);
         }
     }
     return Flux::Suite;
+}
+}  // namespace
+
+Flux Machine::ExecBloc(const Bloc& b) {
+    return ExecBlocVite(*this, cadre_, b);
 }
 
 void Machine::ErreurAttrapee(const ExceptionScript& e) {
@@ -1026,12 +1041,24 @@ OSTRA_VITE inline bool Typer(int64_t n, bool lng, int32_t& r, bool& lngR) {
 }
 }  // namespace
 
-bool Binaire::EvalEntier(Machine& m, int32_t& r, bool& lng) const {
+namespace {
+OSTRA_VITE inline bool CalculerEntier(const Binaire& b, Machine& m, int32_t& r, bool& lng) {
     int64_t p, q;
     bool lp, lq;
-    if (!LireEntier(m, pa, sa, *xa, p, lp) || !LireEntier(m, pb, sb, *xb, q, lq)) return false;
+    if (b.pa == Pur_::Local && b.pb == Pur_::Local) {
+        // The usual case, read directly.
+        const Valeur& x = *m.cadre()->vars[b.sa];
+        const Valeur& y = *m.cadre()->vars[b.sb];
+        if (!EntierRapide(x) || !EntierRapide(y)) return false;
+        p = x.i();
+        q = y.i();
+        lp = x.type() == Type::Long;
+        lq = y.type() == Type::Long;
+    } else if (!LireEntier(m, b.pa, b.sa, *b.xa, p, lp) || !LireEntier(m, b.pb, b.sb, *b.xb, q, lq)) {
+        return false;
+    }
     bool l = lp || lq;
-    switch (op) {
+    switch (b.op) {
         case OpBinaire::Plus: return Typer(p + q, l, r, lng);
         case OpBinaire::Moins: return Typer(p - q, l, r, lng);
         case OpBinaire::Fois: return Typer(p * q, l, r, lng);
@@ -1043,6 +1070,43 @@ bool Binaire::EvalEntier(Machine& m, int32_t& r, bool& lng) const {
             return Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
         default: return false;
     }
+}
+}  // namespace
+
+bool Binaire::EvalEntier(Machine& m, int32_t& r, bool& lng) const { return CalculerEntier(*this, m, r, lng); }
+
+Flux CalculLocal::Exec(Machine& m) const {
+    int32_t r;
+    bool lng;
+    if (CalculerEntier(*calcul, m, r, lng)) {
+        Valeur* v = m.cadre()->vars[slot];
+        if (v->bloc()) *v = Valeur();
+        v->PoserNombre(lng ? Type::Long : Type::Integer, r);
+        return Flux::Suite;
+    }
+    return general->Exec(m);
+}
+
+Flux CalculElement::Exec(Machine& m) const {
+    int32_t r;
+    bool lng;
+    if (CalculerEntier(*calcul, m, r, lng)) {
+        Valeur* var = m.cadre()->vars[element->l.index];
+        Tableau* tab = var->a();
+        const Valeur& iv = element->kIndice == Operande_::Local
+                               ? *m.cadre()->vars[element->slotIndice]
+                               : static_cast<const Litteral&>(*element->args[0]).v;
+        if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
+            if (tab->refs > 1 + tab->tenues) tab = Propre(var);
+            Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
+            if (e.bloc()) e = Valeur();
+            e.PoserNombre(lng ? Type::Long : Type::Integer, r);
+            return Flux::Suite;
+        }
+        // Out of range, or not an array: the general assignment raises the error (the calculation
+        // only reads, so running it again is harmless).
+    }
+    return general->Exec(m);
 }
 
 Valeur Binaire::Eval(Machine& m) const {
@@ -1434,7 +1498,7 @@ Flux Pour::Exec(Machine& m) const {
         if (entiers && EntierRapide(*v)) c = v->i() < f.i() ? -1 : v->i() > f.i() ? 1 : 0;
         else c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
         if (descend ? c < 0 : c > 0) break;
-        Flux fl = m.ExecBloc(corps);
+        Flux fl = ExecBlocVite(m, m.cadre(), corps);
         if (fl == Flux::SortieFor) break;
         if (fl != Flux::Suite) return fl;
         if (!fixe) v = var->Adresse(m);
@@ -1479,7 +1543,7 @@ Flux Boucle::Exec(Machine& m) const {
             bool c = Vrai(m, *cond);
             if (jusqua ? c : !c) break;
         }
-        Flux fl = m.ExecBloc(corps);
+        Flux fl = ExecBlocVite(m, m.cadre(), corps);
         if (fl == Flux::SortieDo && !wend) break;
         if (fl != Flux::Suite) return fl;
         if (cond && !avant) {

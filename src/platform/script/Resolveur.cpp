@@ -40,7 +40,10 @@ public:
     }
 
     void Bloc_(Bloc& b) {
-        for (auto& i : b) i->Resoudre(*this);
+        for (auto& i : b) {
+            i->Resoudre(*this);
+            i = Compacter(std::move(i));
+        }
     }
     void Liste(Args& a) {
         for (auto& e : a) e->Resoudre(*this);
@@ -235,6 +238,31 @@ void Affectation::Resoudre(Resolveur& r) {
     if (variable && n->parens && n->args.size() == 1) element = n;
     auto* b = dynamic_cast<const Binaire*>(valeur.get());
     if (b && b->entier && OpCalcul(b->op) && !set) calcul = b;
+}
+InstrP Compacter(InstrP i) {
+    auto* a = dynamic_cast<Affectation*>(i.get());
+    if (!a || !a->calcul) return i;
+    if (a->simple && a->simple->l.genre == Genre::Local) {
+        auto c = std::make_unique<CalculLocal>();
+        c->calcul = a->calcul;
+        c->slot = a->simple->l.index;
+        c->ligne = a->ligne;
+        c->colonne = a->colonne;
+        a->calcul = nullptr;  // the compact form has tried it
+        c->general.reset(static_cast<Affectation*>(i.release()));
+        return c;
+    }
+    if (a->element && a->element->l.genre == Genre::Local && a->element->kIndice != Operande_::Autre) {
+        auto c = std::make_unique<CalculElement>();
+        c->calcul = a->calcul;
+        c->element = a->element;
+        c->ligne = a->ligne;
+        c->colonne = a->colonne;
+        a->calcul = nullptr;
+        c->general.reset(static_cast<Affectation*>(i.release()));
+        return c;
+    }
+    return i;
 }
 void AppelInstr::Resoudre(Resolveur& r) { appel->Resoudre(r); }
 void Si::Resoudre(Resolveur& r) {
