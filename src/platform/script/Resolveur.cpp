@@ -15,11 +15,11 @@ public:
     Resolveur(Programme& prog, const NomsExternes* ext, int module) : prog_(prog), ext_(ext), module_(module) {}
 
     void Tout() {
-        for (auto& i : prog_.corps) i->Resoudre(*this);
+        Bloc_(prog_.corps);
         for (auto& p : prog_.procs) {
             proc_ = p.get();
             classe_ = p->classe >= 0 ? prog_.classes[static_cast<size_t>(p->classe)].get() : nullptr;
-            for (auto& i : p->corps) i->Resoudre(*this);
+            Bloc_(p->corps);
         }
         proc_ = nullptr;
         classe_ = nullptr;
