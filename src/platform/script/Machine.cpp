@@ -178,7 +178,7 @@ private:
 }  // namespace
 
 struct Cadre {
-    Cadre(int n, const Procedure* p, int module) : proc(p), module(module) {
+    OSTRA_VITE Cadre(int n, const Procedure* p, int module) : proc(p), module(module) {
         if (static_cast<size_t>(n) <= kPetit) {
             // Only the slots the procedure has are made.
             vals = reinterpret_cast<Valeur*>(petitsVals);
@@ -572,22 +572,6 @@ void Machine::Terminer(ObjetClasse& o) {
     Memoire::courante = memoire;
 }
 
-Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
-    VerifierPile();
-    InitialiserTableaux(p.portee, c.vars);
-    c.parent = cadre_;
-    cadre_ = &c;
-    try {
-        ExecBloc(p.corps);
-    } catch (ExceptionScript& e) {
-        Placer(e, &c);
-        cadre_ = c.parent;
-        throw;
-    }
-    cadre_ = c.parent;
-    return std::move(c.vals[0]);
-}
-
 namespace {
 // The statements of a block, one by one; inlined in the loops.
 OSTRA_VITE inline Flux ExecBlocVite(Machine& m, Cadre* c, const Bloc& b) {
@@ -610,6 +594,23 @@ OSTRA_VITE inline Flux ExecBlocVite(Machine& m, Cadre* c, const Bloc& b) {
     return Flux::Suite;
 }
 }  // namespace
+
+Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
+    VerifierPile();
+    if (!p.portee.tableaux.empty()) InitialiserTableaux(p.portee, c.vars);
+    c.parent = cadre_;
+    cadre_ = &c;
+    try {
+        ExecBlocVite(*this, &c, p.corps);
+    } catch (ExceptionScript& e) {
+        Placer(e, &c);
+        cadre_ = c.parent;
+        throw;
+    }
+    cadre_ = c.parent;
+    return std::move(c.vals[0]);
+}
+
 
 Flux Machine::ExecBloc(const Bloc& b) {
     return ExecBlocVite(*this, cadre_, b);
@@ -1027,6 +1028,10 @@ OSTRA_VITE inline bool LireEntier(Machine& m, Pur_ k, int slot, const Expr& e, i
     return true;
 }
 
+OSTRA_VITE inline Valeur NombreEntier(int32_t r, bool lng) {
+    return lng ? Valeur::Long(r) : Valeur::Integer(static_cast<int16_t>(r));
+}
+
 // The integer result typed as the general rules type it, when it is an Integer or a Long.
 OSTRA_VITE inline bool Typer(int64_t n, bool lng, int32_t& r, bool& lngR) {
     if (!lng && n >= INT16_MIN && n <= INT16_MAX) {
@@ -1080,8 +1085,8 @@ Flux CalculLocal::Exec(Machine& m) const {
     bool lng;
     if (CalculerEntier(*calcul, m, r, lng)) {
         Valeur* v = m.cadre()->vars[slot];
-        if (v->bloc()) *v = Valeur();
-        v->PoserNombre(lng ? Type::Long : Type::Integer, r);
+        if (v->bloc()) *v = NombreEntier(r, lng);  // a release may run code: assigned as a value
+        else v->PoserNombre(lng ? Type::Long : Type::Integer, r);
         return Flux::Suite;
     }
     return general->Exec(m);
@@ -1099,8 +1104,8 @@ Flux CalculElement::Exec(Machine& m) const {
         if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
             if (tab->refs > 1 + tab->tenues) tab = Propre(var);
             Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
-            if (e.bloc()) e = Valeur();
-            e.PoserNombre(lng ? Type::Long : Type::Integer, r);
+            if (e.bloc()) e = NombreEntier(r, lng);
+            else e.PoserNombre(lng ? Type::Long : Type::Integer, r);
             return Flux::Suite;
         }
         // Out of range, or not an array: the general assignment raises the error (the calculation
@@ -1377,8 +1382,8 @@ Flux Affectation::Exec(Machine& m) const {
             Type t = lng ? Type::Long : Type::Integer;
             if (simple) {
                 Valeur* var = m.Variable(simple->l);
-                if (var->bloc()) *var = Valeur();
-                var->PoserNombre(t, r);
+                if (var->bloc()) *var = NombreEntier(r, lng);  // a release may run code: assigned as a value
+                else var->PoserNombre(t, r);
                 return Flux::Suite;
             }
             if (element && element->kIndice != Operande_::Autre) {
@@ -1390,12 +1395,12 @@ Flux Affectation::Exec(Machine& m) const {
                 if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
                     if (tab->refs > 1 + tab->tenues) tab = Propre(var);
                     Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
-                    if (e.bloc()) e = Valeur();
-                    e.PoserNombre(t, r);
+                    if (e.bloc()) e = NombreEntier(r, lng);
+                    else e.PoserNombre(t, r);
                     return Flux::Suite;
                 }
             }
-            v = lng ? Valeur::Long(r) : Valeur::Integer(static_cast<int16_t>(r));
+            v = NombreEntier(r, lng);
             calcule = true;
         }
     }
