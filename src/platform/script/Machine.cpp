@@ -1114,35 +1114,48 @@ Flux CalculElement::Exec(Machine& m) const {
     return general->Exec(m);
 }
 
-Valeur Binaire::Eval(Machine& m) const {
-    if (entier) {
-        int64_t p, q;
-        bool lp, lq;
-        if (LireEntier(m, pa, sa, *xa, p, lp) && LireEntier(m, pb, sb, *xb, q, lq)) {
-            bool l = lp || lq, lng;
-            int32_t r;
-            bool fait = true;
-            switch (op) {
-                case OpBinaire::Plus: fait = Typer(p + q, l, r, lng); break;
-                case OpBinaire::Moins: fait = Typer(p - q, l, r, lng); break;
-                case OpBinaire::Fois: fait = Typer(p * q, l, r, lng); break;
-                case OpBinaire::Mod:
-                    fait = q != 0 && Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
-                    break;
-                case OpBinaire::DiviseEntier:
-                    fait = q != 0 && q != -1 && Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
-                    break;
-                case OpBinaire::Egal: return Valeur::Boolean(p == q);
-                case OpBinaire::Different: return Valeur::Boolean(p != q);
-                case OpBinaire::Inferieur: return Valeur::Boolean(p < q);
-                case OpBinaire::Superieur: return Valeur::Boolean(p > q);
-                case OpBinaire::InferieurEgal: return Valeur::Boolean(p <= q);
-                case OpBinaire::SuperieurEgal: return Valeur::Boolean(p >= q);
-                default: fait = false;
-            }
-            if (fait) return lng ? Valeur::Long(r) : Valeur::Integer(static_cast<int16_t>(r));
-        }
+namespace {
+// The integer path of a comparison or a calculation; false when it does not apply.
+OSTRA_VITE inline bool EvalEntiere(Machine& m, const Binaire& b, Valeur& res) {
+    int64_t p, q;
+    bool lp, lq;
+    if (!LireEntier(m, b.pa, b.sa, *b.xa, p, lp) || !LireEntier(m, b.pb, b.sb, *b.xb, q, lq)) return false;
+    bool l = lp || lq, lng;
+    int32_t r;
+    bool fait;
+    switch (b.op) {
+        case OpBinaire::Plus: fait = Typer(p + q, l, r, lng); break;
+        case OpBinaire::Moins: fait = Typer(p - q, l, r, lng); break;
+        case OpBinaire::Fois: fait = Typer(p * q, l, r, lng); break;
+        case OpBinaire::Mod:
+            fait = q != 0 && Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
+            break;
+        case OpBinaire::DiviseEntier:
+            fait = q != 0 && q != -1 && Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
+            break;
+        case OpBinaire::Egal: res = Valeur::Boolean(p == q); return true;
+        case OpBinaire::Different: res = Valeur::Boolean(p != q); return true;
+        case OpBinaire::Inferieur: res = Valeur::Boolean(p < q); return true;
+        case OpBinaire::Superieur: res = Valeur::Boolean(p > q); return true;
+        case OpBinaire::InferieurEgal: res = Valeur::Boolean(p <= q); return true;
+        case OpBinaire::SuperieurEgal: res = Valeur::Boolean(p >= q); return true;
+        default: fait = false;
     }
+    if (!fait) return false;
+    res = NombreEntier(r, lng);
+    return true;
+}
+}  // namespace
+
+namespace {
+// Every operand and operator; the body of Binaire::Eval, apart so that unoptimised builds give the
+// integer path no room in a recursive call's frames.
+OSTRA_VITE inline Valeur EvalGenerale(Machine& m, const Binaire& e) {
+    OpBinaire op = e.op;
+    const Expr* a = e.a.get();
+    const Expr* b = e.b.get();
+    Operande_ ka = e.ka, kb = e.kb;
+    int ia = e.ia, ib = e.ib;
     Valeur ta, tb;
     if (kb == Operande_::Autre && ka != Operande_::Autre) {
         // The right side may change the left one's variable: the left is read first.
@@ -1153,6 +1166,18 @@ Valeur Binaire::Eval(Machine& m) const {
     const Valeur& x = Operande(m, ka, ia, *a, ta);
     const Valeur& y = Operande(m, kb, ib, *b, tb);
     return OpererVite(m, op, x, y);
+}
+
+OSTRA_VITE inline Valeur EvalAvecEntier(Machine& m, const Binaire& e) {
+    Valeur res;
+    if (EvalEntiere(m, e, res)) return res;
+    return EvalGenerale(m, e);
+}
+}  // namespace
+
+Valeur Binaire::Eval(Machine& m) const {
+    if (entier) return EvalAvecEntier(m, *this);
+    return EvalGenerale(m, *this);
 }
 
 Valeur SuiteBinaire::Eval(Machine& m) const {
@@ -1371,58 +1396,52 @@ void Indexer::Executer(Machine& m) const { Eval(m); }
 // ---------------------------------------------------------------------------------------------------
 // Statements
 
-Flux Affectation::Exec(Machine& m) const {
-    Valeur v;
-    bool calcule = false;  // v holds the value of an integer calculation
-    if (calcul) {
-        int32_t r;
-        bool lng;
-        if (calcul->EvalEntier(m, r, lng)) {
-            // Stored in place when the target holds a number: no value is built.
-            Type t = lng ? Type::Long : Type::Integer;
-            if (simple) {
-                Valeur* var = m.Variable(simple->l);
-                if (var->bloc()) *var = NombreEntier(r, lng);  // a release may run code: assigned as a value
-                else var->PoserNombre(t, r);
-                return Flux::Suite;
-            }
-            if (element && element->kIndice != Operande_::Autre) {
-                Valeur* var = m.Variable(element->l);
-                Tableau* tab = var->a();
-                const Valeur& iv = element->kIndice == Operande_::Local
-                                       ? *m.cadre()->vars[element->slotIndice]
-                                       : static_cast<const Litteral&>(*element->args[0]).v;
-                if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
-                    if (tab->refs > 1 + tab->tenues) tab = Propre(var);
-                    Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
-                    if (e.bloc()) e = NombreEntier(r, lng);
-                    else e.PoserNombre(t, r);
-                    return Flux::Suite;
-                }
-            }
-            v = NombreEntier(r, lng);
-            calcule = true;
-        }
-    }
+namespace {
+// An integer calculation stored in a variable, or in an element of an array of one dimension in range:
+// no value is built. False when the calculation or the target is anything else (the general assignment
+// then runs; the calculation only reads, so running it again is harmless).
+OSTRA_VITE inline bool StockerCalcul(Machine& m, const Binaire& calcul, const Nom* simple, const Nom* element) {
+    int32_t r;
+    bool lng;
+    if (!calcul.EvalEntier(m, r, lng)) return false;
+    Type t = lng ? Type::Long : Type::Integer;
     if (simple) {
-        if (!calcule) {
-            v = valeur->Eval(m);
-            if (v.EstObjet()) {
-                if (!set) v = m.Scalaire(v);
-            } else if (set) {
-                Lever(err::ObjectRequired);
-            }
+        Valeur* var = m.Variable(simple->l);
+        if (var->bloc()) *var = NombreEntier(r, lng);  // a release may run code: assigned as a value
+        else var->PoserNombre(t, r);
+        return true;
+    }
+    if (!element || element->kIndice == Operande_::Autre) return false;
+    Valeur* var = m.Variable(element->l);
+    Tableau* tab = var->a();
+    const Valeur& iv = element->kIndice == Operande_::Local ? *m.cadre()->vars[element->slotIndice]
+                                                           : static_cast<const Litteral&>(*element->args[0]).v;
+    if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv) || iv.i() < 0 || iv.i() > tab->hauts[0]) return false;
+    if (tab->refs > 1 + tab->tenues) tab = Propre(var);
+    Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
+    if (e.bloc()) e = NombreEntier(r, lng);
+    else e.PoserNombre(t, r);
+    return true;
+}
+}  // namespace
+
+Flux Affectation::Exec(Machine& m) const {
+    if (calcul && StockerCalcul(m, *calcul, simple, element)) return Flux::Suite;
+    if (simple) {
+        Valeur v = valeur->Eval(m);
+        if (v.EstObjet()) {
+            if (!set) v = m.Scalaire(v);
+        } else if (set) {
+            Lever(err::ObjectRequired);
         }
         *m.Variable(simple->l) = std::move(v);
         return Flux::Suite;
     }
     if (element) {
         // a(i) = v on a variable holding an array of one dimension.
-        if (!calcule) {
-            v = valeur->Eval(m);
-            if (v.EstObjet() && !set) v = m.Scalaire(v);
-            else if (!v.EstObjet() && set) Lever(err::ObjectRequired);
-        }
+        Valeur v = valeur->Eval(m);
+        if (v.EstObjet() && !set) v = m.Scalaire(v);
+        else if (!v.EstObjet() && set) Lever(err::ObjectRequired);
         Valeur* var = m.Variable(element->l);
         if (var->EstTableau()) {
             int32_t i = Indice(m, *element);
@@ -1439,13 +1458,11 @@ Flux Affectation::Exec(Machine& m) const {
         element->Ecrire(m, std::move(v), set);
         return Flux::Suite;
     }
-    if (!calcule) {
-        v = valeur->Eval(m);
-        if (set) {
-            if (!v.EstObjet()) Lever(err::ObjectRequired);
-        } else if (v.EstObjet()) {
-            v = m.Scalaire(v);
-        }
+    Valeur v = valeur->Eval(m);
+    if (set) {
+        if (!v.EstObjet()) Lever(err::ObjectRequired);
+    } else if (v.EstObjet()) {
+        v = m.Scalaire(v);
     }
     cible->Ecrire(m, std::move(v), set);
     return Flux::Suite;
