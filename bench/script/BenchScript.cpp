@@ -97,6 +97,13 @@ void BM_AppelsDeProcedures(benchmark::State& state) {
 }
 BENCHMARK(BM_AppelsDeProcedures)->Unit(benchmark::kMillisecond);
 
+void BM_Tableaux(benchmark::State& state) {
+    Boucle(state,
+           "Sub Bench\nDim a(999), i, k, s\nFor k = 1 To 100\nFor i = 0 To 999\na(i) = i * k\nNext\nNext\n"
+           "s = 0\nFor i = 0 To 999\ns = s + a(i)\nNext\nEnd Sub\n");
+}
+BENCHMARK(BM_Tableaux)->Unit(benchmark::kMillisecond);
+
 void BM_MembresLies(benchmark::State& state) {
     Boucle(state,
            "Sub Bench\nDim i\nFor i = 1 To 50000\nVie = Vie + 1\nMe.PositionX = Me.PositionX + 1\nNext\nEnd Sub\n");

@@ -20,6 +20,9 @@ enum class Flux : uint8_t { Suite, SortieFor, SortieDo, SortieProc };
 
 // How an operand is reached: in place (a local variable, a literal) or by evaluating it.
 enum class Operande_ : uint8_t { Autre, Local, Litteral };
+// An operand the integer path reads without side effects: a local variable, a literal, an element of a
+// local array by a local or a literal index, or an integer calculation of such operands.
+enum class Pur_ : uint8_t { Non, Local, Litteral, Element, Calcul };
 
 enum class Genre : uint8_t {
     NonResolu,
@@ -97,6 +100,16 @@ struct Binaire final : Expr {
     ExprP a, b;
     Operande_ ka = Operande_::Autre, kb = Operande_::Autre;
     int ia = 0, ib = 0;  // slots of local operands
+    // Integer path: when both operands are Pur_ and hold Integer or Long values, computed without
+    // building a value. xa, xb: the operands with their parentheses taken off.
+    Pur_ pa = Pur_::Non, pb = Pur_::Non;
+    int sa = 0, sb = 0;  // slots of local operands
+    const Expr* xa = nullptr;
+    const Expr* xb = nullptr;
+    bool entier = false;
+    // + - * Mod \ of Integer and Long operands giving an Integer or Long (Long when lng); false when an
+    // operand or the result is anything else (the general path then runs: the operands only read).
+    bool EvalEntier(Machine& m, int32_t& r, bool& lng) const;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };
@@ -178,9 +191,29 @@ struct Affectation final : Instr {
     bool set = false;
     const Nom* simple = nullptr;   // the target is a plain variable
     const Nom* element = nullptr;  // the target is v(i) on a variable
+    const Binaire* calcul = nullptr;  // the value is an integer calculation (Binaire::entier)
     Flux Exec(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };
+
+// The compact forms of `v = calculation` and `t(i) = calculation` on local variables, i a local variable
+// or a literal: an integer result is stored in place; every other case goes to the general assignment.
+struct CalculLocal final : Instr {
+    std::unique_ptr<Affectation> general;
+    const Binaire* calcul = nullptr;
+    int slot = 0;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur&) override {}
+};
+struct CalculElement final : Instr {
+    std::unique_ptr<Affectation> general;
+    const Binaire* calcul = nullptr;
+    const Nom* element = nullptr;
+    Flux Exec(Machine& m) const override;
+    void Resoudre(Resolveur&) override {}
+};
+// The compact form of an assignment when it has one, else the assignment itself.
+InstrP Compacter(InstrP i);
 
 struct AppelInstr final : Instr {
     ExprP appel;

@@ -178,9 +178,12 @@ private:
 }  // namespace
 
 struct Cadre {
-    Cadre(int n, const Procedure* p, int module) : proc(p), module(module) {
+    OSTRA_VITE Cadre(int n, const Procedure* p, int module) : proc(p), module(module) {
         if (static_cast<size_t>(n) <= kPetit) {
-            vals = petitsVals;
+            // Only the slots the procedure has are made.
+            vals = reinterpret_cast<Valeur*>(petitsVals);
+            for (int i = 0; i < n; ++i) new (&vals[i]) Valeur();
+            petits = n;
             vars = petitsVars;
         } else {
             grandsVals = std::make_unique<Valeur[]>(static_cast<size_t>(n));
@@ -198,7 +201,13 @@ struct Cadre {
     int ligne = 0;
     bool reprendre = false;
     Cadre* parent = nullptr;
-    Valeur petitsVals[kPetit];
+    ~Cadre() {
+        for (int i = 0; i < petits; ++i) vals[i].~Valeur();
+    }
+    Cadre(const Cadre&) = delete;
+    Cadre& operator=(const Cadre&) = delete;
+    int petits = 0;  // slots made in petitsVals
+    alignas(Valeur) unsigned char petitsVals[kPetit * sizeof(Valeur)];
     Valeur* petitsVars[kPetit];
     std::unique_ptr<Valeur[]> grandsVals;
     std::unique_ptr<Valeur*[]> grandsVars;
@@ -563,13 +572,36 @@ void Machine::Terminer(ObjetClasse& o) {
     Memoire::courante = memoire;
 }
 
+namespace {
+// The statements of a block, one by one; inlined in the loops.
+OSTRA_VITE inline Flux ExecBlocVite(Machine& m, Cadre* c, const Bloc& b) {
+    for (const auto& i : b) {
+        m.Compter();
+        c->ligne = i->ligne;
+        if (!c->reprendre) {
+            Flux f = i->Exec(m);
+            if (f != Flux::Suite) return f;
+            continue;
+        }
+        try {
+            Flux f = i->Exec(m);
+            if (f != Flux::Suite) return f;
+        } catch (ExceptionScript& e) {
+            if (e.fatale) throw;
+            m.ErreurAttrapee(e);
+        }
+    }
+    return Flux::Suite;
+}
+}  // namespace
+
 Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
     VerifierPile();
-    InitialiserTableaux(p.portee, c.vars);
+    if (!p.portee.tableaux.empty()) InitialiserTableaux(p.portee, c.vars);
     c.parent = cadre_;
     cadre_ = &c;
     try {
-        ExecBloc(p.corps);
+        ExecBlocVite(*this, &c, p.corps);
     } catch (ExceptionScript& e) {
         Placer(e, &c);
         cadre_ = c.parent;
@@ -579,25 +611,9 @@ Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
     return std::move(c.vals[0]);
 }
 
+
 Flux Machine::ExecBloc(const Bloc& b) {
-    Cadre* c = cadre_;
-    for (const auto& i : b) {
-        Compter();
-        c->ligne = i->ligne;
-        if (!c->reprendre) {
-            Flux f = i->Exec(*this);
-            if (f != Flux::Suite) return f;
-            continue;
-        }
-        try {
-            Flux f = i->Exec(*this);
-            if (f != Flux::Suite) return f;
-        } catch (ExceptionScript& e) {
-            if (e.fatale) throw;
-            ErreurAttrapee(e);
-        }
-    }
-    return Flux::Suite;
+    return ExecBlocVite(*this, cadre_, b);
 }
 
 void Machine::ErreurAttrapee(const ExceptionScript& e) {
@@ -980,7 +996,166 @@ bool AjouterSurPlace(Machine& m, Valeur& x, const Valeur& y) {
 }
 }  // namespace
 
-Valeur Binaire::Eval(Machine& m) const {
+namespace {
+// An operand of the integer path: false when it does not hold an Integer or a Long.
+OSTRA_VITE inline bool LireEntier(Machine& m, Pur_ k, int slot, const Expr& e, int64_t& v, bool& lng) {
+    const Valeur* x;
+    switch (k) {
+        case Pur_::Local: x = m.cadre()->vars[slot]; break;
+        case Pur_::Litteral: x = &static_cast<const Litteral&>(e).v; break;
+        case Pur_::Element: {
+            const Nom& n = static_cast<const Nom&>(e);
+            Tableau* t = m.cadre()->vars[n.l.index]->a();
+            const Valeur& iv = n.kIndice == Operande_::Local ? *m.cadre()->vars[n.slotIndice]
+                                                              : static_cast<const Litteral&>(*n.args[0]).v;
+            if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
+            int32_t i = iv.i();
+            if (i < 0 || i > t->hauts[0]) return false;
+            x = &t->elems[static_cast<size_t>(i)];
+            break;
+        }
+        case Pur_::Calcul: {
+            int32_t r;
+            if (!static_cast<const Binaire&>(e).EvalEntier(m, r, lng)) return false;
+            v = r;
+            return true;
+        }
+        default: return false;
+    }
+    if (!EntierRapide(*x)) return false;
+    v = x->i();
+    lng = x->type() == Type::Long;
+    return true;
+}
+
+OSTRA_VITE inline Valeur NombreEntier(int32_t r, bool lng) {
+    return lng ? Valeur::Long(r) : Valeur::Integer(static_cast<int16_t>(r));
+}
+
+// The integer result typed as the general rules type it, when it is an Integer or a Long.
+OSTRA_VITE inline bool Typer(int64_t n, bool lng, int32_t& r, bool& lngR) {
+    if (!lng && n >= INT16_MIN && n <= INT16_MAX) {
+        r = static_cast<int32_t>(n);
+        lngR = false;
+        return true;
+    }
+    if (n < INT32_MIN || n > INT32_MAX) return false;
+    r = static_cast<int32_t>(n);
+    lngR = true;
+    return true;
+}
+}  // namespace
+
+namespace {
+OSTRA_VITE inline bool CalculerEntier(const Binaire& b, Machine& m, int32_t& r, bool& lng) {
+    int64_t p, q;
+    bool lp, lq;
+    if (b.pa == Pur_::Local && b.pb == Pur_::Local) {
+        // The usual case, read directly.
+        const Valeur& x = *m.cadre()->vars[b.sa];
+        const Valeur& y = *m.cadre()->vars[b.sb];
+        if (!EntierRapide(x) || !EntierRapide(y)) return false;
+        p = x.i();
+        q = y.i();
+        lp = x.type() == Type::Long;
+        lq = y.type() == Type::Long;
+    } else if (!LireEntier(m, b.pa, b.sa, *b.xa, p, lp) || !LireEntier(m, b.pb, b.sb, *b.xb, q, lq)) {
+        return false;
+    }
+    bool l = lp || lq;
+    switch (b.op) {
+        case OpBinaire::Plus: return Typer(p + q, l, r, lng);
+        case OpBinaire::Moins: return Typer(p - q, l, r, lng);
+        case OpBinaire::Fois: return Typer(p * q, l, r, lng);
+        case OpBinaire::Mod:
+            if (q == 0) return false;
+            return Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
+        case OpBinaire::DiviseEntier:
+            if (q == 0 || q == -1) return false;
+            return Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
+        default: return false;
+    }
+}
+}  // namespace
+
+bool Binaire::EvalEntier(Machine& m, int32_t& r, bool& lng) const { return CalculerEntier(*this, m, r, lng); }
+
+Flux CalculLocal::Exec(Machine& m) const {
+    int32_t r;
+    bool lng;
+    if (CalculerEntier(*calcul, m, r, lng)) {
+        Valeur* v = m.cadre()->vars[slot];
+        if (v->bloc()) *v = NombreEntier(r, lng);  // a release may run code: assigned as a value
+        else v->PoserNombre(lng ? Type::Long : Type::Integer, r);
+        return Flux::Suite;
+    }
+    return general->Exec(m);
+}
+
+Flux CalculElement::Exec(Machine& m) const {
+    int32_t r;
+    bool lng;
+    if (CalculerEntier(*calcul, m, r, lng)) {
+        Valeur* var = m.cadre()->vars[element->l.index];
+        Tableau* tab = var->a();
+        const Valeur& iv = element->kIndice == Operande_::Local
+                               ? *m.cadre()->vars[element->slotIndice]
+                               : static_cast<const Litteral&>(*element->args[0]).v;
+        if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
+            if (tab->refs > 1 + tab->tenues) tab = Propre(var);
+            Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
+            if (e.bloc()) e = NombreEntier(r, lng);
+            else e.PoserNombre(lng ? Type::Long : Type::Integer, r);
+            return Flux::Suite;
+        }
+        // Out of range, or not an array: the general assignment raises the error (the calculation
+        // only reads, so running it again is harmless).
+    }
+    return general->Exec(m);
+}
+
+namespace {
+// The integer path of a comparison or a calculation; false when it does not apply.
+OSTRA_VITE inline bool EvalEntiere(Machine& m, const Binaire& b, Valeur& res) {
+    int64_t p, q;
+    bool lp, lq;
+    if (!LireEntier(m, b.pa, b.sa, *b.xa, p, lp) || !LireEntier(m, b.pb, b.sb, *b.xb, q, lq)) return false;
+    bool l = lp || lq, lng;
+    int32_t r;
+    bool fait;
+    switch (b.op) {
+        case OpBinaire::Plus: fait = Typer(p + q, l, r, lng); break;
+        case OpBinaire::Moins: fait = Typer(p - q, l, r, lng); break;
+        case OpBinaire::Fois: fait = Typer(p * q, l, r, lng); break;
+        case OpBinaire::Mod:
+            fait = q != 0 && Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
+            break;
+        case OpBinaire::DiviseEntier:
+            fait = q != 0 && q != -1 && Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
+            break;
+        case OpBinaire::Egal: res = Valeur::Boolean(p == q); return true;
+        case OpBinaire::Different: res = Valeur::Boolean(p != q); return true;
+        case OpBinaire::Inferieur: res = Valeur::Boolean(p < q); return true;
+        case OpBinaire::Superieur: res = Valeur::Boolean(p > q); return true;
+        case OpBinaire::InferieurEgal: res = Valeur::Boolean(p <= q); return true;
+        case OpBinaire::SuperieurEgal: res = Valeur::Boolean(p >= q); return true;
+        default: fait = false;
+    }
+    if (!fait) return false;
+    res = NombreEntier(r, lng);
+    return true;
+}
+}  // namespace
+
+namespace {
+// Every operand and operator; the body of Binaire::Eval, apart so that unoptimised builds give the
+// integer path no room in a recursive call's frames.
+OSTRA_VITE inline Valeur EvalGenerale(Machine& m, const Binaire& e) {
+    OpBinaire op = e.op;
+    const Expr* a = e.a.get();
+    const Expr* b = e.b.get();
+    Operande_ ka = e.ka, kb = e.kb;
+    int ia = e.ia, ib = e.ib;
     Valeur ta, tb;
     if (kb == Operande_::Autre && ka != Operande_::Autre) {
         // The right side may change the left one's variable: the left is read first.
@@ -991,6 +1166,18 @@ Valeur Binaire::Eval(Machine& m) const {
     const Valeur& x = Operande(m, ka, ia, *a, ta);
     const Valeur& y = Operande(m, kb, ib, *b, tb);
     return OpererVite(m, op, x, y);
+}
+
+OSTRA_VITE inline Valeur EvalAvecEntier(Machine& m, const Binaire& e) {
+    Valeur res;
+    if (EvalEntiere(m, e, res)) return res;
+    return EvalGenerale(m, e);
+}
+}  // namespace
+
+Valeur Binaire::Eval(Machine& m) const {
+    if (entier) return EvalAvecEntier(m, *this);
+    return EvalGenerale(m, *this);
 }
 
 Valeur SuiteBinaire::Eval(Machine& m) const {
@@ -1209,7 +1396,37 @@ void Indexer::Executer(Machine& m) const { Eval(m); }
 // ---------------------------------------------------------------------------------------------------
 // Statements
 
+namespace {
+// An integer calculation stored in a variable, or in an element of an array of one dimension in range:
+// no value is built. False when the calculation or the target is anything else (the general assignment
+// then runs; the calculation only reads, so running it again is harmless).
+OSTRA_VITE inline bool StockerCalcul(Machine& m, const Binaire& calcul, const Nom* simple, const Nom* element) {
+    int32_t r;
+    bool lng;
+    if (!calcul.EvalEntier(m, r, lng)) return false;
+    Type t = lng ? Type::Long : Type::Integer;
+    if (simple) {
+        Valeur* var = m.Variable(simple->l);
+        if (var->bloc()) *var = NombreEntier(r, lng);  // a release may run code: assigned as a value
+        else var->PoserNombre(t, r);
+        return true;
+    }
+    if (!element || element->kIndice == Operande_::Autre) return false;
+    Valeur* var = m.Variable(element->l);
+    Tableau* tab = var->a();
+    const Valeur& iv = element->kIndice == Operande_::Local ? *m.cadre()->vars[element->slotIndice]
+                                                           : static_cast<const Litteral&>(*element->args[0]).v;
+    if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv) || iv.i() < 0 || iv.i() > tab->hauts[0]) return false;
+    if (tab->refs > 1 + tab->tenues) tab = Propre(var);
+    Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
+    if (e.bloc()) e = NombreEntier(r, lng);
+    else e.PoserNombre(t, r);
+    return true;
+}
+}  // namespace
+
 Flux Affectation::Exec(Machine& m) const {
+    if (calcul && StockerCalcul(m, *calcul, simple, element)) return Flux::Suite;
     if (simple) {
         Valeur v = valeur->Eval(m);
         if (v.EstObjet()) {
@@ -1303,7 +1520,7 @@ Flux Pour::Exec(Machine& m) const {
         if (entiers && EntierRapide(*v)) c = v->i() < f.i() ? -1 : v->i() > f.i() ? 1 : 0;
         else c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
         if (descend ? c < 0 : c > 0) break;
-        Flux fl = m.ExecBloc(corps);
+        Flux fl = ExecBlocVite(m, m.cadre(), corps);
         if (fl == Flux::SortieFor) break;
         if (fl != Flux::Suite) return fl;
         if (!fixe) v = var->Adresse(m);
@@ -1348,7 +1565,7 @@ Flux Boucle::Exec(Machine& m) const {
             bool c = Vrai(m, *cond);
             if (jusqua ? c : !c) break;
         }
-        Flux fl = m.ExecBloc(corps);
+        Flux fl = ExecBlocVite(m, m.cadre(), corps);
         if (fl == Flux::SortieDo && !wend) break;
         if (fl != Flux::Suite) return fl;
         if (cond && !avant) {

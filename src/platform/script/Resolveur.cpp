@@ -15,11 +15,11 @@ public:
     Resolveur(Programme& prog, const NomsExternes* ext, int module) : prog_(prog), ext_(ext), module_(module) {}
 
     void Tout() {
-        for (auto& i : prog_.corps) i->Resoudre(*this);
+        Bloc_(prog_.corps);
         for (auto& p : prog_.procs) {
             proc_ = p.get();
             classe_ = p->classe >= 0 ? prog_.classes[static_cast<size_t>(p->classe)].get() : nullptr;
-            for (auto& i : p->corps) i->Resoudre(*this);
+            Bloc_(p->corps);
         }
         proc_ = nullptr;
         classe_ = nullptr;
@@ -40,7 +40,10 @@ public:
     }
 
     void Bloc_(Bloc& b) {
-        for (auto& i : b) i->Resoudre(*this);
+        for (auto& i : b) {
+            i->Resoudre(*this);
+            i = Compacter(std::move(i));
+        }
     }
     void Liste(Args& a) {
         for (auto& e : a) e->Resoudre(*this);
@@ -158,11 +161,42 @@ Operande_ GenreOperande(const Expr& e, int& slot) {
 void Parenthese::Resoudre(Resolveur& r) { e->Resoudre(r); }
 void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
 
+namespace {
+bool OpCalcul(OpBinaire op) {
+    return op == OpBinaire::Plus || op == OpBinaire::Moins || op == OpBinaire::Fois || op == OpBinaire::Mod ||
+           op == OpBinaire::DiviseEntier;
+}
+bool OpComparaison(OpBinaire op) {
+    return op == OpBinaire::Egal || op == OpBinaire::Different || op == OpBinaire::Inferieur ||
+           op == OpBinaire::Superieur || op == OpBinaire::InferieurEgal || op == OpBinaire::SuperieurEgal;
+}
+const Expr* SansParentheses(const Expr* e) {
+    while (auto* p = dynamic_cast<const Parenthese*>(e)) e = p->e.get();
+    return e;
+}
+Pur_ GenrePur(const Expr& e, int& slot) {
+    Operande_ k = GenreOperande(e, slot);
+    if (k == Operande_::Litteral) return Pur_::Litteral;
+    if (k == Operande_::Local) return Pur_::Local;
+    auto* n = dynamic_cast<const Nom*>(&e);
+    if (n && n->parens && n->l.genre == Genre::Local && n->args.size() == 1 && n->kIndice != Operande_::Autre)
+        return Pur_::Element;
+    auto* b = dynamic_cast<const Binaire*>(&e);
+    if (b && b->entier && OpCalcul(b->op)) return Pur_::Calcul;
+    return Pur_::Non;
+}
+}  // namespace
+
 void Binaire::Resoudre(Resolveur& r) {
     a->Resoudre(r);
     b->Resoudre(r);
     ka = GenreOperande(*a, ia);
     kb = GenreOperande(*b, ib);
+    xa = SansParentheses(a.get());
+    xb = SansParentheses(b.get());
+    pa = GenrePur(*xa, sa);
+    pb = GenrePur(*xb, sb);
+    entier = pa != Pur_::Non && pb != Pur_::Non && (OpCalcul(op) || OpComparaison(op));
 }
 void SuiteBinaire::Resoudre(Resolveur& r) {
     premier->Resoudre(r);
@@ -202,6 +236,33 @@ void Affectation::Resoudre(Resolveur& r) {
     bool variable = n && (n->l.genre == Genre::Local || n->l.genre == Genre::Global || n->l.genre == Genre::Champ);
     if (variable && !n->parens) simple = n;
     if (variable && n->parens && n->args.size() == 1) element = n;
+    auto* b = dynamic_cast<const Binaire*>(valeur.get());
+    if (b && b->entier && OpCalcul(b->op) && !set) calcul = b;
+}
+InstrP Compacter(InstrP i) {
+    auto* a = dynamic_cast<Affectation*>(i.get());
+    if (!a || !a->calcul) return i;
+    if (a->simple && a->simple->l.genre == Genre::Local) {
+        auto c = std::make_unique<CalculLocal>();
+        c->calcul = a->calcul;
+        c->slot = a->simple->l.index;
+        c->ligne = a->ligne;
+        c->colonne = a->colonne;
+        a->calcul = nullptr;  // the compact form has tried it
+        c->general.reset(static_cast<Affectation*>(i.release()));
+        return c;
+    }
+    if (a->element && a->element->l.genre == Genre::Local && a->element->kIndice != Operande_::Autre) {
+        auto c = std::make_unique<CalculElement>();
+        c->calcul = a->calcul;
+        c->element = a->element;
+        c->ligne = a->ligne;
+        c->colonne = a->colonne;
+        a->calcul = nullptr;
+        c->general.reset(static_cast<Affectation*>(i.release()));
+        return c;
+    }
+    return i;
 }
 void AppelInstr::Resoudre(Resolveur& r) { appel->Resoudre(r); }
 void Si::Resoudre(Resolveur& r) {
