@@ -4,7 +4,8 @@
 //   - DecisionScript/0: a script whose Jouer is empty (the host's cycle alone);
 //   - DecisionScript/1: a script that reads a few of its character's values and decides to go on;
 //   - DecisionScript/2, /3, /4: the example scripts of the program folder (cautious gatherer, guard,
-//     raider) for a busy character, which they leave to what it does.
+//     raider) for a busy character, which they leave to what it does;
+//   - ScriptEmballe: a runaway script stopped at the statement budget (once per character and game).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -62,5 +63,26 @@ void BM_DecisionScript(benchmark::State& state) {
     if (p.JeuIA3->EnErreur()) state.SkipWithError(p.JeuIA3->Erreur().c_str());
 }
 BENCHMARK(BM_DecisionScript)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// What a runaway script costs the tick it is stopped in (then it is set aside): an endless loop run to
+// the host's statement budget.
+void BM_ScriptEmballe(benchmark::State& state) {
+    MondeTest m(40, 30);
+    auto& e = m.Etat();
+    const int32_t a = m.Perso(0, 200, 200, m.Fief());
+    auto& p = e.Persos(a);
+    p.IA = true;
+    p.ChoisirIAScript = true;
+    ModIA::Initialiser_IA();
+    p.JeuIA3->SetScriptText("Sub Jouer\nDo\nLoop\nEnd Sub\n");
+    for (auto _ : state) {
+        const bool joue = ModIA::Jouer_Script(a);
+        benchmark::DoNotOptimize(joue);
+        state.PauseTiming();
+        p.JeuIA3->Erreur({});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ScriptEmballe)->Unit(benchmark::kMillisecond);
 
 }  // namespace
