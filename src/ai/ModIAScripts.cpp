@@ -65,8 +65,9 @@ void Charger_Script(int32_t i) {
     auto& e = ostra::Etat();
     if (!e.Persos.Contient(i)) return;
     ClsJeuPerso& p = e.Persos(i);
-    ClsJeuIA3& s = Script(p);
-    s.SetScriptText({});
+    // A script object of its own: a character copied from another does not share its text or failure.
+    p.JeuIA3 = std::make_shared<ClsJeuIA3>();
+    ClsJeuIA3& s = *p.JeuIA3;
     // A plain file name of the folder: no separator, no "..", nothing that leads elsewhere.
     const std::string& nom = p.FichierIAScript;
     const auto chemin = ostra::NomFichierSur(nom) ? ostra::ResoudreChemin("IAScripts\\" + nom) : std::nullopt;
