@@ -12,6 +12,8 @@
 namespace ostra::script {
 class ClsScriptControl;
 }
+class ClsSurPerso;
+class ClsSurJeu;
 
 namespace ostra {
 
@@ -71,6 +73,13 @@ struct EtatIA {
     // A stand-in for the plan executor (tests put theirs here); empty, the game's own runs
     // (ModIA2::Executer_Plan).
     std::function<void(int32_t, bool)> ExecuteurPlan;
+
+    // ---- AI scripts: the views the host shows ("Me", "Cible", "Jeu"), made at every set-up, and the
+    // ---- character whose script runs now (−1 between runs; a run never starts inside another).
+    std::shared_ptr<ClsSurPerso> SurPerso;
+    std::shared_ptr<ClsSurPerso> SurCible;
+    std::shared_ptr<ClsSurJeu> SurJeu;
+    int32_t ScriptEnCours = -1;
 
     // ---- The decision trace (off by default): every rule a decision takes, with its inputs.
     bool TraceActive = false;

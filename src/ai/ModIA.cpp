@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ai/ClsSurJeu.h"
+#include "ai/ClsSurPerso.h"
 #include "ai/ModIA2.h"
 #include "ai/ModIAInterne.h"
 #include "base/Erreurs.h"
@@ -72,11 +74,17 @@ void Initialiser_IA() {
     if (e.Parametres == nullptr) throw std::logic_error("ModIA::Initialiser_IA: the rules are not loaded");
     const ClsJeuParam& P = *e.Parametres;
 
-    // The scripts' host, made again for every game. The objects scripts see come with the AI scripts.
+    // The scripts' host and the views scripts see, made again for every game.
     ia.ScriptIA = std::make_shared<ostra::script::ClsScriptControl>();
     ia.ScriptIA->DefinirLanguage("VBScript");
     ia.ScriptIA->Reset();
     ia.ScriptIA->DefinirAllowUI(false);
+    ia.ScriptIA->DefinirBudget(kBudgetScriptIA);
+    ia.ScriptIA->DefinirPlafondMemoire(kMemoireScriptIA);
+    ia.SurPerso = std::make_shared<ClsSurPerso>();
+    ia.SurCible = std::make_shared<ClsSurPerso>();
+    ia.SurJeu = std::make_shared<ClsSurJeu>();
+    ia.ScriptEnCours = -1;
 
     ia.RayonConstructionFief.assign(static_cast<size_t>(e.Fiefs.Nombre()), 0);
     Redimensionner_IA(e.Persos.Nombre());
@@ -140,8 +148,7 @@ void Initialiser_IA_Perso(int32_t i) {
         if (ia.ChargeurScript)
             ia.ChargeurScript(i);
         else
-            ostra::JournaliserUneFois(
-                "Les scripts d'IA ne sont pas encore construits : les personnages qui en ont un ne décident rien");
+            Charger_Script(i);
     }
 }
 
@@ -169,16 +176,12 @@ int32_t Cible_Script(int32_t i) {
 
 namespace {
 
-// The decision of a character with an AI script. A script that fails does not stop the game: its
+// The decision of a character with an AI script: false when it has no usable script and decides
+// without. A stand-in a test puts in EtatIA::ExecuteurScript decides alone: when it throws, its
 // character skips this decision and the failure is logged once per message.
-void Executer_Script(int32_t i) {
+bool Executer_Script(int32_t i) {
     auto& ia = IA();
-    if (!ia.ExecuteurScript) {
-        Tracer(i, "script.non_construit");
-        ostra::JournaliserUneFois(
-            "Les scripts d'IA ne sont pas encore construits : les personnages qui en ont un ne décident rien");
-        return;
-    }
+    if (!ia.ExecuteurScript) return Jouer_Script(i);
     if (TraceVoulue(i)) Tracer(i, "script", "cible=" + std::to_string(Cible_Script(i)));
     try {
         ia.ExecuteurScript(i);
@@ -188,6 +191,7 @@ void Executer_Script(int32_t i) {
         Tracer(i, "script.erreur", x.what());
         ostra::JournaliserUneFois(std::string("Erreur du script d'IA : ") + x.what());
     }
+    return true;
 }
 
 void Ordre_Permanent(int32_t i, ClsJeuPerso& p) {
@@ -290,10 +294,7 @@ void Executer_IA_Perso(int32_t Numero, bool DepuisArret) {
     const int32_t i = Assurer(Numero);
     ClsJeuPerso& p = e.Persos(i);
     if (!p.IA) return;
-    if (p.ChoisirIAScript) {
-        Executer_Script(i);
-        return;
-    }
+    if (p.ChoisirIAScript && Executer_Script(i)) return;
     if (!p.Vivant()) {
         Decision_Mort(i, p);
         return;

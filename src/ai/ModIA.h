@@ -27,6 +27,21 @@ void Executer_IA_Perso(int32_t Numero, bool DepuisArret);
 // character (the view then reads as a blank character that is not alive and acts on nothing).
 int32_t Cible_Script(int32_t i);
 
+// ---- AI scripts (ModIAScripts.cpp). A character whose ChoisirIAScript is set decides through the
+// procedure "Jouer" of its file FichierIAScript in the program folder's "IAScripts\", which sees "Me"
+// (the character), "Cible" (its IndicePerso) and "Jeu". Each run may execute kBudgetScriptIA statements
+// and hold kMemoireScriptIA bytes. A script that cannot be read or fails is logged once for its
+// character and set aside until the character's AI state is reset: the character then follows its plan
+// or its behaviour, from the very decision that failed.
+inline constexpr uint64_t kBudgetScriptIA = 1'000'000;
+inline constexpr int64_t kMemoireScriptIA = int64_t{16} << 20;
+// Reads character i's script file into its script object (a name that is not a plain file name of the
+// folder is refused).
+void Charger_Script(int32_t i);
+// Runs character i's script: false when the character has no usable script (its decision goes on
+// without it). A decision asked while a script runs (Arreter from a script) is left to that script.
+bool Jouer_Script(int32_t i);
+
 // ---- The decision trace.
 // Notes that character i's decision took rule `regle`, having read `details`; nothing unless the trace
 // is on (and, with a chosen character, for that one).

@@ -2,6 +2,7 @@
 // composing the layers into the portrait it saves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -130,6 +131,8 @@ TEST(ApparenceRoster, WithoutAScriptFolderTheStandardAIIsChosen) {
         std::string t = d.Dossier().Lire("Sauvegardes/Personnages/Elwen.ini");
         t.replace(t.find("ChoisirIAScript=0"), 17, "ChoisirIAScript=1");
         d.Dossier().Ecrire("Sauvegardes/Personnages/Elwen.ini", t);
+        // The game ships a script folder: this copy goes without it.
+        std::filesystem::remove_all(d.Dossier().Racine() / "IAScripts");
     });
     auto& f = r.F();
     EXPECT_FALSE(f.IAScriptsDisponibles);
