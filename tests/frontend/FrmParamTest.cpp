@@ -21,6 +21,7 @@
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "net/ClsComReseau.h"
+#include "platform/network/ModGetIP.h"
 #include "platform/network/TransportBoucle.h"
 #include "platform/forms/SignauxFin.h"
 #include "platform/forms/Formulaires.h"
@@ -453,11 +454,17 @@ TEST(SetupScreen, TheLobbyFieldsComeFromTheSessionObject) {
     auto& e = ostra::Etat();
     ostra::ReseauBoucle boucle;
     ClsComReseau::Liens liens;
+    // This machine's addresses: the loopback only, so the labels keep their design captions.
+    ModGetIP::Injecter([] { return std::vector<ModGetIP::AdresseIP>{{"127.0.0.1", "255.0.0.0", "1"}}; });
+    e.ComMessages.reset();  // it knew the session replaced here
     e.Reseau = std::make_unique<ClsComReseau>(
         *e.FichierIni, *e.Langue,
         [&](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); }, liens, 0);
     struct Fin {
-        ~Fin() { ostra::Etat().Reseau.reset(); }
+        ~Fin() {
+            ostra::Etat().Reseau.reset();
+            ModGetIP::Injecter({});
+        }
     } fin;
     ASSERT_TRUE(e.Reseau->Definir_Actif());
     auto* f = &p.Recharger();
@@ -777,6 +784,7 @@ TEST(GameStart, ThePlayButtonRuleOnTheNetworkTabsFollowsTheConnection) {
     struct Fin {
         ~Fin() { ostra::Etat().Reseau.reset(); }
     } fin;
+    e.ComMessages.reset();  // it knew the session replaced here
     for (const auto& c : cas) {
         SCOPED_TRACE("onglet " + std::to_string(c.onglet) + (c.session ? " session" : "") +
                      (c.connecte ? " connecte" : "") + (c.persos ? " persos" : ""));
