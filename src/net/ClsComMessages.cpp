@@ -172,6 +172,7 @@ bool ClsComMessages::Admis(const MessageReseau& m, int32_t expediteur) {
         }
     }
     // A client: the world is the server's word only.
+    if (reseau_.ServeurID == 0) reseau_.Identifier_Serveur();
     if (reseau_.ServeurID == 0 || expediteur != reseau_.ServeurID) {
         return Refuser(m, expediteur, "seul le serveur envoie ce genre de message");
     }

@@ -203,12 +203,15 @@ void ClsComReseau::Session_Rejoindre(int16_t Index) {
     Client = true;
     // The server is known from the first message on: world messages are taken from it alone.
     ServeurID = 0;
+    Identifier_Serveur();
+}
+
+void ClsComReseau::Identifier_Serveur() {
     std::vector<JoueurSession> liste;
-    ErreurTransport erreurListe;
-    if (transport_->ListerJoueurs(liste, erreurListe)) {
-        for (const auto& j : liste) {
-            if (j.drapeaux == kDrapeauJoueurServeur) ServeurID = j.id;
-        }
+    ErreurTransport erreur;
+    if (!transport_ || !Connecte || !transport_->ListerJoueurs(liste, erreur)) return;
+    for (const auto& j : liste) {
+        if (j.drapeaux == kDrapeauJoueurServeur) ServeurID = j.id;
     }
 }
 

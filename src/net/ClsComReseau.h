@@ -92,6 +92,8 @@ public:
     // client is then told it left, not that the server is gone.
     void Session_Fermer(bool Volontaire = false);
     void Joueur_Creer(bool EstServeur);
+    // Sets ServeurID from the session's players (a client that joined before the player list came).
+    void Identifier_Serveur();
     void Message_Envoyer(int16_t Categorie1, int16_t Categorie2, int32_t Indice1, int32_t Indice2,
                          std::string_view Var1, std::string_view Var2, int32_t IDJoueur, bool ToutJoueurs = false);
     void Message_Lire(bool ChatSeulement);

@@ -11,6 +11,7 @@
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
 #include "frontend/ModMainDemarrage.h"
+#include "net/ClsComReseau.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffDegats.h"
 #include "saves/ModSAVMonde.h"

@@ -20,6 +20,7 @@
 #include "engine/ParametresPartie.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
+#include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "platform/network/ModGetIP.h"
 #include "platform/network/TransportBoucle.h"
