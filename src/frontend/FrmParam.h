@@ -380,6 +380,7 @@ private:
     void CmdEnvoyerMessage_Click();
     void CmdRafraichirJoueurs_Click();
     void Sablier(bool actif);
+    void Hors_Session();
 
     std::vector<std::string> manques_;
     std::vector<std::string> quoi_;

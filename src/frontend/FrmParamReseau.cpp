@@ -133,9 +133,17 @@ void FrmParam::CmdConnecter_Click() {
     Sablier(false);
 }
 
+// A client's lobby shows the server's game state; once out of the session, the state is this
+// computer's own again (no game), so that a game of its own can start.
+void FrmParam::Hors_Session() {
+    auto& e = E();
+    if (e.Partie && !e.Reseau->Connecte) e.Partie->EnCours = ClsJeuPartie::Arretee;
+}
+
 void FrmParam::CmdDeconnecter_Click() {
     Sablier(true);
     E().Reseau->Session_Fermer(true);
+    Hors_Session();
     Actualiser_Boutons_Reseau();
     LstJoueurs.Clear();
     Sablier(false);
@@ -161,7 +169,10 @@ void FrmParam::CmdRafraichirJoueurs_Click() {
     // A list grown shorter than the row chosen keeps nothing chosen.
     if (choisi >= 0 && choisi < LstJoueurs.ListCount()) LstJoueurs.SetListIndex(choisi);
     // The session may have closed (the server left): the buttons follow.
-    if (!r.Connecte) Actualiser_Boutons_Reseau();
+    if (!r.Connecte) {
+        Hors_Session();
+        Actualiser_Boutons_Reseau();
+    }
 }
 
 void FrmParam::Travail_Salon() {
@@ -188,6 +199,7 @@ void FrmParam::Travail_Salon() {
     if (r.Client && e.ComMessages) e.ComMessages->Infos_Partie(r.PlayerID);
     r.Message_Lire(true);
     if (!r.Connecte) {
+        Hors_Session();
         Actualiser_Boutons_Reseau();
         return;
     }

@@ -227,7 +227,8 @@ void ClsComReseau::Joueur_Creer(bool EstServeur) {
 
 void ClsComReseau::Session_Fermer(bool Volontaire) {
     if (Volontaire && Client) {
-        Afficher_Information_Reseau(textes_.MessageSessionQuittee);
+        // Only the lobby leaves of its own choice (whatever the state of the server's game it shows).
+        liens_->AjouterInformation(textes_.MessageSessionQuittee);
     } else if (!liens_->FinPartie() && !Serveur) {
         liens_->DefinirFinPartie();
         Boite(textes_.MessageServeurDeconnecte, nullptr);
@@ -319,10 +320,6 @@ void ClsComReseau::Rafraichir_Joueurs() {
         r.ID = liste[j].id;
         r.Nom = liste[j].nom;
         r.Serveur = liste[j].drapeaux == kDrapeauJoueurServeur;
-        // A player who stays keeps its end-of-tick flag.
-        for (const auto& a : anciens) {
-            if (a.ID == r.ID) r.InfosAJour = a.InfosAJour;
-        }
         if (r.Serveur) {
             ServeurID = r.ID;
             serveurTrouve = true;

@@ -138,6 +138,8 @@ TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
     EXPECT_TRUE(f.CmdCreerServeur.Enabled());
     EXPECT_FALSE(f.LblReseau.Visible());
     EXPECT_EQ(f.LstJoueurs.ListCount(), 0);
+    // Out of the session, the state shown is this computer's own: no game, a game of its own may start.
+    EXPECT_EQ(e.Partie->EnCours, ClsJeuPartie::Arretee);
 }
 
 TEST(Lobby, LocalAddressesShowTheOnlineAndThePrivateOne) {

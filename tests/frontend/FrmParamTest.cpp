@@ -81,7 +81,11 @@ std::string Fatale(const std::function<void()>& f) {
 }
 
 TEST(SetupScreen, StartUpLoadsItHiddenWithTheLastChoices) {
-    Preparation p;
+    Preparation p({"Aldric", "Brunehaut", "Corentin"}, [](Demarrage& d) {
+        std::string t = d.Dossier().Lire("Donnees/Reseau.ini");
+        t.replace(t.find("Actif=1"), 7, "Actif=0");
+        d.Dossier().Ecrire("Donnees/Reseau.ini", t);
+    });
     p.Demarrer();
     auto& f = p.Param();
     EXPECT_FALSE(f.Visible());
@@ -240,7 +244,10 @@ TEST(SetupScreen, HandlersRunInTheOrderOfTheLoadSteps) {
         // 24: player 1's combo check.
         "FrmParam.ComboNomJoueur_Click(0)",
         // 25: the first race.
-        "FrmParam.LstRaces_Click"};
+        "FrmParam.LstRaces_Click",
+        // 27: the lobby's fields from the network session, each field's handler running.
+        "FrmParam.TxtNomJoueur_Change", "FrmParam.TxtNomSession_Change", "FrmParam.SliderNombreJoueurs_Change",
+        "FrmParam.TxtNumeroPort_Change", "FrmParam.LstServices_Click"};
     EXPECT_EQ(lignes, attendu);
 }
 
