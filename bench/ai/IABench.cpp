@@ -7,6 +7,9 @@
 //   - IA_PireDecision: every character's decision timed one by one in the thread's own time, with the
 //     decision trace on; the counter "pire_us" is the slowest single decision seen, "pire_perso" its
 //     character and the label the rules it took.
+// Each again with every character on a plan (IA_Tick/1000/1, Tick/1/1, IA_PireDecision/1): the plan
+// store loaded, the three plans of the plan folder dealt out in turn, so that every decision is the
+// plan executor's, and 1,000 deposits to gather from.
 // The goal: the AI adds at most 0.5 ms a tick on one core.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,7 @@
 #include "MondeTest.h"
 #include "SimulationTest.h"
 #include "ai/ModIA.h"
+#include "ai/ModIA2.h"
 #include "base/Hasard.h"
 
 namespace {
@@ -45,9 +49,14 @@ struct Monde {
     std::unique_ptr<SimulationTest> sim;
     std::mt19937 hasard{777};
 
-    explicit Monde(int32_t nombre) {
+    explicit Monde(int32_t nombre, bool plans = false) {
         auto& e = m.Etat();
         e.AffDegats = std::make_unique<SansNombres>();
+        const char* const fichiers[] = {"Batisseur.ia", "Marchand.ia", "Villageois.ia"};
+        if (plans) {
+            e.PlansIA = std::make_unique<ModIA2>(*e.Parametres);
+            e.PlansIA->Charger_IAs();
+        }
         std::uniform_int_distribution<int32_t> tirage(0, 99);
         for (int32_t l = 0; l < Cote; ++l)
             for (int32_t c = 0; c < Cote; ++c) {
@@ -70,7 +79,17 @@ struct Monde {
             const int32_t x = point(hasard), y = point(hasard);
             const int32_t i = m.Perso(0, x, y, k % 2 == 0 ? f0 : f1);
             e.Persos(i).IA = true;
+            if (plans) {
+                e.Persos(i).ChoisirIA = true;
+                e.Persos(i).FichierIA = fichiers[k % 3];
+                e.Persos(i).NumeroIA = e.PlansIA->Chercher_IA(fichiers[k % 3]);
+            }
             if (k % 10 == 3) m.Maison(i, kBucheron, x, y + 3 * Case);
+        }
+        // Characters on a plan gather: deposits of the five terrain resources everywhere.
+        if (plans) {
+            std::uniform_int_distribution<int32_t> type(0, 4);
+            for (int32_t k = 0; k < nombre; ++k) m.Gisement(static_cast<int16_t>(type(hasard)), point(hasard), point(hasard));
         }
         ostra::Hasard::Randomize(12345);
         ModIA::Initialiser_IA();
@@ -79,7 +98,7 @@ struct Monde {
 };
 
 void IA_Tick(benchmark::State& state) {
-    Monde monde(static_cast<int32_t>(state.range(0)));
+    Monde monde(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
     auto& e = monde.m.Etat();
     for (auto _ : state) {
         ModIA::Actualiser_IA();
@@ -91,10 +110,10 @@ void IA_Tick(benchmark::State& state) {
     }
     state.counters["decisions_par_tick"] = e.IA.Quota + 1;
 }
-BENCHMARK(IA_Tick)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IA_Tick)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 
 void Tick(benchmark::State& state) {
-    Monde monde(1000);
+    Monde monde(1000, state.range(1) != 0);
     monde.sim->IA = state.range(0) != 0;
     // The first decisions and walks under way.
     monde.sim->Executer(200);
@@ -107,10 +126,10 @@ void Tick(benchmark::State& state) {
     state.counters["vivants"] = static_cast<double>(vivants);
     state.counters["occupes"] = static_cast<double>(occupes);
 }
-BENCHMARK(Tick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tick)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 void IA_PireDecision(benchmark::State& state) {
-    Monde monde(1000);
+    Monde monde(1000, state.range(0) != 0);
     monde.sim->IA = true;
     monde.sim->Executer(200);
     auto& e = monde.m.Etat();
@@ -136,6 +155,6 @@ void IA_PireDecision(benchmark::State& state) {
     state.counters["pire_perso"] = lequel;
     state.SetLabel(regles);
 }
-BENCHMARK(IA_PireDecision)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IA_PireDecision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

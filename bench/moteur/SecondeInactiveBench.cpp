@@ -31,10 +31,8 @@ public:
     void Initialiser_IA() override {}
     void Statistiques_Init() override {}
     void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
-    void Entrees_Joueur(int16_t) override {}
     void ActualiserRapide(int16_t) override {}
     void Presser_Touche(int16_t, bool, bool, bool, bool) override {}
-    void Dessiner_Vue(int16_t, ostra::Surface&) override {}
     void Dessiner_Curseur(int16_t, ostra::Surface&, int32_t, int32_t) override {}
     void Dessiner_Info_Bulle(ostra::Surface&, int32_t, int32_t, const std::string&) override {}
     void Executer_Commandes() override {}

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     std::string_view contenu(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
     if (!CompteRaisonnable(contenu)) return 0;
     EcrireFichierFuzz(d / kFichiers[choix].chemin, contenu);
-    ClsFicINI::ViderCache();
+    // The other settings files stay parsed: the settings cache notices the one just written.
     // The interface texts are plain texts read once; the stages are what the input feeds.
     static ClsFicINI ini;
     static ClsLangues langue(ini);

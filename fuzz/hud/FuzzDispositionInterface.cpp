@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const size_t nul = texte.find('\0');
     EcrireFichierFuzz(jeu.racine / "Donnees" / "Interface1024.ini", texte.substr(0, nul));
     EcrireFichierFuzz(jeu.racine / "Persos" / "Fuzz.per", nul == std::string_view::npos ? "" : texte.substr(nul + 1));
-    ClsFicINI::ViderCache();
+    // The settings cache notices the two files just written; the others stay parsed.
     ClsInterface hud;
     try {
         hud.Init1(0, 1, *jeu.ecran);

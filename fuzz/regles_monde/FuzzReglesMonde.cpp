@@ -2,6 +2,7 @@
 // with one data file made of the input, then reads every row through the getters. The first byte
 // chooses the file (below), or a player's mod read at stage 8; the rest is its content. Loading may
 // end with the game's fatal error, never otherwise.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -114,14 +115,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     std::string defaut;
     const bool existait = ostra::LireFichier(chemin, defaut);
     EcrireFichierFuzz(chemin, contenu);
-    // The other files stay parsed: the one written is noticed as changed by the settings cache.
+    // The stages before the file's own read only the game's files: they ran once, and each input starts
+    // from a copy of the database as they left it.
+    static ClsFicINI ini;
+    static ClsLangues langue(ini);
+    static std::array<std::unique_ptr<ClsJeuParam>, 9> avant;
+    auto& modele = avant[static_cast<size_t>(f.etape)];
+    if (!modele) {
+        modele = std::make_unique<ClsJeuParam>(ini, langue);
+        PreparerPourLesTests(*modele);
+        for (int16_t e = 0; e < f.etape; ++e) modele->Init(e);
+    }
     {
-        ClsFicINI ini;
-        ClsLangues langue(ini);
-        auto param = std::make_unique<ClsJeuParam>(ini, langue);
-        PreparerPourLesTests(*param);
+        auto param = std::make_unique<ClsJeuParam>(*modele);
         try {
-            for (int16_t e = 0; e <= f.etape; ++e) param->Init(e);
+            param->Init(f.etape);
             Lire(*param);
         } catch (const ostra::ErreurFatale&) {
         }

@@ -56,14 +56,20 @@ struct EtatIA {
     int32_t Indice2 = 0;             // second working index (the made object compared at a sale)
     int16_t NumeroObjet = 0;         // the object a workshop owner makes or buys next (its place in the list)
 
+    // ---- The plan executor: the epoch whose steps are walked, and the site found for a new house (the
+    // ---- X also receives the index found by the supplier search of a resource goal).
+    int16_t EpoquePlan = 0;
+    int32_t PositionNouvelleMaisonX = 0;
+    int32_t PositionNouvelleMaisonY = 0;
+
     // The AI scripts' host, made again at every set-up.
     std::shared_ptr<script::ClsScriptControl> ScriptIA;
     // What runs the decision of a character with an AI script, and what loads its script at its reset.
     // The AI scripts plug theirs in; until then such a character takes no decision (logged once).
     std::function<void(int32_t)> ExecuteurScript;
     std::function<void(int32_t)> ChargeurScript;
-    // What runs the decision of a character that follows a plan (the plan executor plugs it in); until
-    // then such a character behaves as one without a plan (logged once).
+    // A stand-in for the plan executor (tests put theirs here); empty, the game's own runs
+    // (ModIA2::Executer_Plan).
     std::function<void(int32_t, bool)> ExecuteurPlan;
 
     // ---- The decision trace (off by default): every rule a decision takes, with its inputs.

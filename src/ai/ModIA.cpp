@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ai/ModIA2.h"
 #include "ai/ModIAInterne.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
@@ -31,6 +32,8 @@ int32_t Assurer(int32_t i) {
     if (i >= e.IA.Taille()) Redimensionner_IA(e.Persos.Nombre());
     return i;
 }
+
+int16_t TypeMaison(const ClsJeuBatiment& h) { return h.MaxVie > 0 ? h.TypeBatiment : int16_t{-1}; }
 
 std::string Nombre(double v) {
     std::string s = std::to_string(v);
@@ -302,15 +305,21 @@ void Executer_IA_Perso(int32_t Numero, bool DepuisArret) {
     }
     if (p.ChoisirIA) {
         auto& ia = IA();
+        // A test may put its own executor in place of the game's.
         if (ia.ExecuteurPlan) {
             Tracer(i, "plan", p.FichierIA);
             ia.ExecuteurPlan(i, DepuisArret);
             return;
         }
-        // Without the plan executor a character with a plan behaves as one without.
-        Tracer(i, "plan.non_construit", p.FichierIA);
-        ostra::JournaliserUneFois(
-            "Les plans d'IA ne sont pas encore suivis : les personnages qui en ont un se conduisent sans plan");
+        if (ModIA2::Plan_Perso(i) != nullptr) {
+            Tracer(i, "plan", p.FichierIA);
+            ModIA2::Executer_Plan(i, DepuisArret);
+            return;
+        }
+        // A plan that is not loaded: the character behaves as one without.
+        Tracer(i, "plan.introuvable", p.FichierIA);
+        ostra::JournaliserUneFois("Plan d'IA introuvable : « " + p.FichierIA +
+                                  " » ; les personnages qui le suivent se conduisent sans plan");
     }
     if (p.Invocation()) {
         Besoins_Independant(i);

@@ -100,6 +100,20 @@ void Routine_Ouvrier(int32_t i);
 void Produire_Maison(int32_t i);
 void Approvisionner_Atelier(int32_t i);
 
+
+// ---- What a character that follows a plan builds next, and where (ModIAConstruction.cpp).
+// Houses of type t whose owner belongs to fief f, standing or not; 0 for t < 0.
+int16_t Compter_Maisons_Type(int32_t t, int32_t f);
+// The building type character i of fief f builds next, −1 when none. Niveau −1 lets it choose the
+// level: the dearest level it can already pay for above its own house's, else a gap in the lower
+// levels of its fief, else a random type of level 0. A character without a standing house does not
+// start with a type of a later epoch.
+int16_t Choisir_TypeBatiment(int32_t i, int32_t f, int32_t Niveau);
+// Finds a free place for a building of type t for character i: its current house's place first, then
+// up to 11 random places in a margin around its fief's castle or a market (a summoned creature: around
+// its chief's house or its chief) that widens at each failure. True when (x, y) is free; after a failure
+// (x, y) is the last place tried and the fief's margin stays wide, so the next search looks farther.
+bool Placer_Maison(int32_t i, int32_t& x, int32_t& y, int16_t t);
 }  // namespace ModIA
 
 namespace ModIA {

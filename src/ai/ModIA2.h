@@ -54,6 +54,32 @@ public:
     // Deletes the plan file and reloads the list (unsaved edits are dropped).
     bool Supprimer_Fichier_IA(std::string_view Nom);
 
+    // ---- The plan executor (ModIA2Executeur.cpp): one AI decision of a character that follows a plan.
+    // It keeps the character's own affairs going (retaliation, needs, busy states, its house's repair,
+    // the goals it is pursuing, its house's production), then walks the steps of its plan for its
+    // fief's epoch: the first step not yet met acts. SansConstruction forbids laying a foundation in
+    // this decision. It runs where the simulation runs, on the game state's plan store.
+    static void Executer_Plan(int32_t i, bool SansConstruction);
+    // The plan character i follows now: "Empereur.ia" for an emperor (its own plan when that file is
+    // not loaded), else its own (looked up by name when its index names no plan); nullptr when none.
+    static const ClsJeuIA2* Plan_Perso(int32_t i);
+    // Sets character i on the way to carrying q of resource r.
+    static void Obtenir_Ressource(int32_t i, int16_t r, double q);
+    // Obtains r by making it, going down its chain of raw materials.
+    static void Fabriquer_Ressource(int32_t i, int16_t r, double q);
+    // Sets character i on the way to owning q objects of type o.
+    static void Fabriquer_Objet(int32_t i, int16_t o, double q);
+    // Makes t the building goal, first stocking up the raw material the new building will need.
+    static void Preparer_Batiment(int32_t i, int16_t t);
+    // Empties the standing house into its owner's hands: true when nothing (more) is to be taken,
+    // false when the owner first had to go home.
+    static bool Vider_Maison(int32_t i);
+    // Selects what is to be given and sends the character to its chief or to a team-mate: true when
+    // something was selected.
+    static bool Donner_Chef(int32_t i, bool Argent, bool Ressources, bool Objets);
+    // Uses the first summoning object of the inventory: true when one was used.
+    static bool Utiliser_Invocation(int32_t i);
+
 private:
     const ClsJeuParam& parametres_;
 };

@@ -1,6 +1,7 @@
 #include "base/Fichiers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -116,7 +117,19 @@ bool LireFichier(const fs::path& chemin, std::string& octets) {
     if (!f) return false;
     std::error_code ec;
     if (fs::is_directory(chemin, ec)) return false;
-    octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    // One read of the size the file says it has, then whatever follows (a file still growing, or one
+    // that tells no size).
+    const std::uintmax_t annonce = fs::file_size(chemin, ec);
+    octets.clear();
+    if (!ec && annonce > 0 && annonce < (std::uintmax_t{1} << 31)) {
+        octets.resize(static_cast<size_t>(annonce));
+        f.read(octets.data(), static_cast<std::streamsize>(annonce));
+        octets.resize(static_cast<size_t>(f.gcount()));
+        if (f.bad()) return false;
+        if (f.eof()) return true;
+    }
+    char tampon[65536];
+    while (f.read(tampon, sizeof tampon) || f.gcount() > 0) octets.append(tampon, static_cast<size_t>(f.gcount()));
     return !f.bad();
 }
 

@@ -26,7 +26,10 @@ public:
     // Reads the interface texts, the loading labels and the texts of failed external programs in the
     // chosen language. Every count is 0 and every table empty until the loading stages run.
     ClsJeuParam(ClsFicINI& fichierIni, ClsLangues& langue);
-    ClsJeuParam(const ClsJeuParam&) = delete;
+    // A copy shares its model's settings reader and language and holds every table as the model had
+    // it (the fuzz targets start each input from a database loaded once); its key lists are made again
+    // for it, since some keys ask their own database whether they are read.
+    ClsJeuParam(const ClsJeuParam&) = default;
     ClsJeuParam& operator=(const ClsJeuParam&) = delete;
 
     // Interface texts, the first fields of the object.
@@ -413,7 +416,17 @@ private:
     ReglagesObjets reglagesObjets_;
     ostra::DossiersImages* dossiersPersos_ = nullptr;
     ostra::DossiersImages* dossiersApparences_ = nullptr;
-    mutable std::vector<ostra::DescripteurCle> clesObjets_;
+    // The key list of a table, made at its first use; a copy of the database starts without it.
+    struct ClesTable {
+        std::vector<ostra::DescripteurCle> v;
+        ClesTable() = default;
+        ClesTable(const ClesTable&) {}
+        ClesTable& operator=(const ClesTable&) {
+            v.clear();
+            return *this;
+        }
+    };
+    mutable ClesTable clesObjets_;
     bool Reglage_Objets(const std::function<bool()>& reglage, const char* nom) const;
     ostra::DossiersImages& Dossiers_Images(bool apparences) const;
     // Cross-table halves: the building list of made objects (building table) and the growth of the
@@ -450,7 +463,7 @@ private:
     std::vector<int16_t> objetsCommuns_;
     // Bestiary order: race numbers by position, filled by the derivation.
     std::vector<int16_t> bestiaireOrdreAlpha_;
-    mutable std::vector<ostra::DescripteurCle> clesRaces_;
+    mutable ClesTable clesRaces_;
     // Appends an object to a race's talent list or starting equipment (object keys TresorRace and
     // EquipementRace); race -1 for TresorRace is the list of every race. False when a count is full.
     bool Race_Ajouter_Objet(int32_t race, int16_t objet);

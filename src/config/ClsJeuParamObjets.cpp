@@ -118,8 +118,8 @@ bool ClsJeuParam::Agrandir_Objets(int32_t nouveauNombre) {
 }
 
 std::span<const DescripteurCle> ClsJeuParam::Cles_Objets() const {
-    if (!clesObjets_.empty()) return clesObjets_;
-    auto& c = clesObjets_;
+    if (!clesObjets_.v.empty()) return clesObjets_.v;
+    auto& c = clesObjets_.v;
 #define OSTRA_CLE_OBJET(champ, k, t, conv, suf, rel, tab, g) \
     c.push_back(OSTRA_CLE_PERSO(k, kObjet_##champ, conv, suf, rel, tab));
     OSTRA_CHAMPS_OBJET(OSTRA_CLE_OBJET)
@@ -158,7 +158,7 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Objets() const {
     c.push_back(ReferenceRace("EquipementRace", kEquipementRace));
     c.push_back(ReferenceRace("TresorRace", kTresorRace));
     c.push_back(Cle("CheminApparence", ConversionCle::Texte, kCheminApparence));
-    return clesObjets_;
+    return clesObjets_.v;
 }
 
 ResultatAffectation ClsJeuParam::Affecter_Objets(const Affectation& a) {

@@ -94,8 +94,8 @@ bool ClsJeuParam::Agrandir_Races(int32_t nouveauNombre) {
 }
 
 std::span<const DescripteurCle> ClsJeuParam::Cles_Races() const {
-    if (!clesRaces_.empty()) return clesRaces_;
-    auto& c = clesRaces_;
+    if (!clesRaces_.v.empty()) return clesRaces_.v;
+    auto& c = clesRaces_.v;
 #define OSTRA_CLE_RACE(champ, k, t, conv, suf, rel, tab, g) \
     c.push_back(OSTRA_CLE_PERSO(k, kRace_##champ, conv, suf, rel, tab));
     OSTRA_CHAMPS_RACE(OSTRA_CLE_RACE)
@@ -125,7 +125,7 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Races() const {
     c.push_back(Cle("Statut", ConversionCle::Nombre, kStatut));
     c.push_back(ostra::CleTable(Cle("ChancesRaceAleatoire", ConversionCle::Nombre, kChancesRaceAleatoire)));
     c.push_back(ostra::CleTable(Cle("JouerToutesLesRaces", ConversionCle::Drapeau, kJouerToutesLesRaces)));
-    return clesRaces_;
+    return clesRaces_.v;
 }
 
 ResultatAffectation ClsJeuParam::Affecter_Races(const Affectation& a) {

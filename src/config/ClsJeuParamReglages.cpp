@@ -63,6 +63,22 @@ public:
                TitreJeu);
     }
 
+    void Maximum(const char* cle, int64_t valeur, int64_t maximum, const std::string& raison) {
+        if (valeur <= maximum) return;
+        Fatale("Le fichier de règles \"" + NomFichier() + "\" ne convient pas : dans la section [" + ini_.Section +
+                   "], la clé " + cle + " vaut " + std::to_string(valeur) + ", alors qu'il faut au plus " +
+                   std::to_string(maximum) + " (" + raison + ").\nLe jeu ne peut pas démarrer avec cette règle.",
+               TitreJeu);
+    }
+
+    void Multiple(const char* cle, int64_t valeur, int64_t diviseur, const std::string& raison) {
+        if (valeur % diviseur == 0) return;
+        Fatale("Le fichier de règles \"" + NomFichier() + "\" ne convient pas : dans la section [" + ini_.Section +
+                   "], la clé " + cle + " vaut " + std::to_string(valeur) + ", alors qu'il faut un multiple de " +
+                   std::to_string(diviseur) + " (" + raison + ").\nLe jeu ne peut pas démarrer avec cette règle.",
+               TitreJeu);
+    }
+
     // Reads one record per item i, from the section prefix & (i + 1).
     template <class R, class F>
     void Table(std::vector<R>& table, int16_t nombre, const std::string& prefixe, F lire) {
@@ -112,6 +128,13 @@ void ClsJeuParam::Lire_Parametres_Persos() {
               "un nombre de places ne peut être négatif");
     l.Minimum("PersosNombreObjetsInventaireMaison", PersosNombreObjetsInventaireMaison, 0,
               "un nombre de places ne peut être négatif");
+    // The inventory window has eleven equipment places, tabs of 32 cells, and one page of 32 cells
+    // for the house.
+    l.Maximum("PersosNombreObjetsEquipes", PersosNombreObjetsEquipes, 11, "la fenêtre d'inventaire a onze places d'équipement");
+    l.Multiple("PersosNombreObjetsInventaire", PersosNombreObjetsInventaire, 32,
+               "la fenêtre d'inventaire montre l'inventaire par onglets de 32 cases");
+    l.Maximum("PersosNombreObjetsInventaireMaison", PersosNombreObjetsInventaireMaison, 32,
+              "la fenêtre d'inventaire montre la maison sur une page de 32 cases");
 }
 
 // Stage 0: the names of the special skills. The game gives the first four fixed roles.

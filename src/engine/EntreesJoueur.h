@@ -6,6 +6,15 @@
 #include <cstdint>
 #include <vector>
 
+// The cursor kinds of the engine's own, beside the hit-test codes of ai/CodesCollision.h.
+namespace GenresCurseur {
+inline constexpr int16_t Placement = 2;         // placing a building, the place allowed
+inline constexpr int16_t PlacementRefuse = 3;   // placing a building, the place refused
+inline constexpr int16_t Donner = 14;           // something selected, a team-mate or its house under the cursor
+inline constexpr int16_t CarteInterface = 15;   // the interface's minimap pointer
+inline constexpr int16_t Proteger = 17;         // soldiers selected, a team-mate or its house under the cursor
+}  // namespace GenresCurseur
+
 struct EntreesJoueur {
     // Cursor in screen pixels and the wheel movement of this frame.
     float SourisX = 0, SourisY = 0, SourisZ = 0;
@@ -26,6 +35,9 @@ struct EntreesJoueur {
     std::vector<int32_t> SoldatsSelectionnes;
     bool CliqueArme = false;
     bool IgnorerRelache = true;
+    // The drag rectangle reached the interface's minimum size in one direction (set on each drawn
+    // frame, cleared by each selection).
+    bool RectangleValide = false;
     // What the interface leaves for the map: the button code under the cursor and the building type + 1
     // chosen for placing.
     int32_t NoBouton = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ai/ModIA2.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
@@ -192,7 +193,10 @@ void ModMain::Preparer_Partie() {
     if (etat.Persos.Contient(etat.NumeroPersoJoueur)) etat.Persos(etat.NumeroPersoJoueur).ChoisirIA = true;
     for (auto& perso : etat.Persos) {
         perso.IA = !perso.Projectile;
-        if (perso.Joueur == 0 && p.Race_IA_Selectionner(perso.Race) && !perso.ChoisirIA && !Choix.FichiersIA.empty()) {
+        // A computer character marked to follow a plan without any plan file (the slot kept for the player
+        // when no roster character took it) draws one too.
+        if (perso.Joueur == 0 && p.Race_IA_Selectionner(perso.Race) && (!perso.ChoisirIA || perso.FichierIA.empty()) &&
+            !Choix.FichiersIA.empty()) {
             if (ostra::Hasard::Rnd() < 1.0f) {
                 perso.ChoisirIA = true;
                 const auto n = static_cast<size_t>(
@@ -200,6 +204,8 @@ void ModMain::Preparer_Partie() {
                 perso.FichierIA = Choix.FichiersIA[std::min(n, Choix.FichiersIA.size() - 1)];
             }
         }
+        // The plan's index in the loaded list goes with its name.
+        if (perso.ChoisirIA && etat.PlansIA) perso.NumeroIA = etat.PlansIA->Chercher_IA(perso.FichierIA);
         perso.Actualiser_Bonus();
     }
     for (int32_t j = 0; j < joueurs; ++j) {

@@ -63,12 +63,10 @@ void ServicesPartie::Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, f
     auto& e = Etat();
     if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Periodiquement(e.Persos(perso), temps, joueur);
 }
-void ServicesPartie::Entrees_Joueur(int16_t) { Differe("FrmMoteur2D: input to orders", "the local players' input"); }
 void ServicesPartie::ActualiserRapide(int16_t) { Differe("ClsInterface::ActualiserRapide", "the interface"); }
 void ServicesPartie::Presser_Touche(int16_t, bool, bool, bool, bool) {
     Differe("ClsIntTouches::Presser_Touche", "the key bindings");
 }
-void ServicesPartie::Dessiner_Vue(int16_t, Surface&) { Differe("FrmMoteur2D: drawing pass", "the world drawing"); }
 
 void ServicesPartie::Sauvegarder_Perso(int32_t perso) {
     auto& e = Etat();
@@ -105,6 +103,24 @@ void ServicesPartie::Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*
     Differe("ClsInterface::Actions_Automatiques", "the interface");
 }
 void ServicesPartie::ActualiserLent(int16_t, ClsJeuPerso&) { Differe("ClsInterface::ActualiserLent", "the interface"); }
+
+void ServicesPartie::Dessiner_Passe(PasseVue, const VueMonde&, Surface&) {
+    Differe("FrmMoteur2D: world passes", "the world drawing");
+}
+void ServicesPartie::Dessiner_Messages(int16_t, Surface&) { Differe("ClsJeuMessages::Afficher_Messages", "the message log"); }
+void ServicesPartie::Info_Bulle_Curseur(int16_t, int16_t, int32_t, int32_t, int32_t, Surface&) {
+    Differe("FrmMoteur2D::Afficher_InfoBulle_Curseur", "the cursor tooltips");
+}
+
+void ServicesPartie::Activer_BoutonsRadiaux(int16_t, float, float, int16_t) {
+    Differe("ClsInterface::Activer_BoutonsRadiaux", "the interface's radial ring");
+}
+void ServicesPartie::Molette_Interface(int16_t, float) {
+    Differe("ClsInterface::Pivoter_BoutonsRadiaux/Defilement", "the interface's wheel");
+}
+void ServicesPartie::Afficher_Objet_Curseur(int16_t, int32_t, int32_t, Surface&) {
+    Differe("ClsInterface: the selected object at the cursor", "the interface's object icons");
+}
 
 void ServicesPartie::Dessiner_Curseur(int16_t, Surface&, int32_t, int32_t) {
     Differe("ClsAffSouris::Afficher", "the cursor sheet");

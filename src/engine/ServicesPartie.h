@@ -46,16 +46,12 @@ public:
     // ---- Each frame.
     // The periodic save of local player p's character.
     virtual void Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, float temps);
-    // Player p's mouse, keypad and keys turned into orders.
-    virtual void Entrees_Joueur(int16_t joueur);
     virtual void ActualiserRapide(int16_t joueur);
     // The key shortcuts of player 0 (the quit key sets FinPartie).
     virtual void Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite);
     // Player p's interface in the running game, none until the interface is made for the game (the
     // engine's drawing pass draws it and runs its mouse dispatcher).
     virtual ClsInterface* Interface(int16_t /*joueur*/) { return nullptr; }
-    // The world, the interface and the windows of player p's view on the back surface.
-    virtual void Dessiner_Vue(int16_t joueur, ostra::Surface& surface);
 
     // ---- The tick's seams that a game can run without.
     void Animations_Affichage() override;
@@ -68,6 +64,40 @@ public:
     // A text as player 0's interface shows a tooltip at (x, y). Until the interface exists: the text
     // in a plain box.
     virtual void Dessiner_Info_Bulle(ostra::Surface& surface, int32_t x, int32_t y, const std::string& texte);
+
+    // ---- The player's view: the engine window draws a view pass by pass, in its own order, and asks
+    // ---- here for the passes drawn by the world display. The view globals are set by the engine.
+    enum class PasseVue : uint8_t {
+        Terrain,      // the terrain from screen x VueMonde::X, VueMonde::Largeur wide
+        Ressources,
+        Batiments,
+        Decors,
+        Tresors,
+        Persos,       // VueMonde::SecondJoueur: −1, or the other local player sharing the view
+        Effets,       // the running effects of houses, characters and the world's list
+        Temps,        // the time-of-day overlay
+        Degats,       // the floating numbers
+    };
+    struct VueMonde {
+        int16_t Joueur = 0;
+        int16_t SecondJoueur = -1;
+        int32_t DecalageX = 0, DecalageY = 0;
+        int32_t X = 0;
+        int32_t Largeur = 0, Hauteur = 0;
+    };
+    virtual void Dessiner_Passe(PasseVue passe, const VueMonde& vue, ostra::Surface& surface);
+    // Player p's message log.
+    virtual void Dessiner_Messages(int16_t joueur, ostra::Surface& surface);
+    // The tooltip of what lies under player p's cursor (kind `genre`, target `cible`) at (x, y).
+    virtual void Info_Bulle_Curseur(int16_t joueur, int16_t genre, int32_t cible, int32_t x, int32_t y,
+                                    ostra::Surface& surface);
+
+    // Player p's interface: the radial ring shown at (x, y) with ring button `bouton` (a right click
+    // on the map), and the wheel's turn z (the ring, or the lists of the windows shown).
+    virtual void Activer_BoutonsRadiaux(int16_t joueur, float x, float y, int16_t bouton);
+    virtual void Molette_Interface(int16_t joueur, float z);
+    // What player p's character has selected for giving or selling, drawn at (x, y) under the cursor.
+    virtual void Afficher_Objet_Curseur(int16_t joueur, int32_t x, int32_t y, ostra::Surface& surface);
 
     // ---- End.
     virtual void Sauvegarder_Perso(int32_t perso);

@@ -99,8 +99,22 @@ void TickJeu::Animations() {
     Animer_Maisons();
     ModDecors::Actualiser_Decors();
     Avancer_Effets();
+    Allumer_Feux();
     Actualiser_Effets_Interface();
     services_.Animations_Affichage();
+}
+
+void TickJeu::Allumer_Feux() {
+    // A built house below half its life burns; the fire starts again as soon as it ends. Started here
+    // rather than where it is drawn, so that how long a house burns does not depend on the frame rate.
+    auto& e = etat_;
+    if (!e.Parametres) return;
+    const ClsJeuParam& p = *e.Parametres;
+    for (int32_t i = 0; i < e.Maisons.Nombre() && i < e.EffetsMaisons.Nombre(); ++i) {
+        const ClsJeuBatiment& m = e.Maisons(i);
+        if (m.Construit && m.Definir_Vie() < m.MaxVie * 0.5)
+            e.EffetsMaisons(i).Activer_Effet(p.EffetMaisonEnFeu, m.PositionX, m.PositionY, m.Largeur, m.Hauteur, p, false);
+    }
 }
 
 // ---- Passes over the characters.

@@ -9,7 +9,8 @@
 //      a server or a local game: the AI, the fief upkeep, movement and work of every character, every
 //      tenth tick recovery and fatigue then treasure upkeep (confrontation games), the used objects,
 //      the scenario script's "Jouer", and the session's player list when connected;
-//   5. the animations: houses, decors, visual effects (and what the display side steps itself);
+//   5. the animations: houses, decors, visual effects, the fires of houses below half their life (and
+//      what the display side steps itself);
 //   6. per local player: standard victory and defeat, automatic actions, the slow interface refresh.
 //
 // It names no toolkit and draws nothing: the engine window runs it from its frame loop, the test
@@ -101,6 +102,8 @@ public:
     void Gerer_Effets_Persos();
     void Animer_Maisons();
     void Avancer_Effets();
+    // Sets every built house below half its life on fire (a running fire is left alone).
+    void Allumer_Feux();
     void Actualiser_Effets_Interface();
 
     // ---- The camera. Offsets are the map coordinates of the top-left corner of a player's view.

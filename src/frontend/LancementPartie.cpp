@@ -33,6 +33,7 @@ void JouerPartie() {
         p.Clavier = o.Clavier.get();
         p.Musique = o.Musique.get();
         p.Son = o.Son.get();
+        p.Curseurs = o.AffSouris.get();
         o.Moteur = std::make_unique<FrmMoteur2D>(e, p, *o.ServicesJeu);
         if (affichage) affichage->Tick = &o.Moteur->Tick();
     }

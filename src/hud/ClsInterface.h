@@ -15,6 +15,7 @@
 #include "hud/ClsAffFenetre.h"
 #include "hud/ClsIntBouton.h"
 #include "hud/ClsIntConfirmation.h"
+#include "hud/ClsJeuCompetences.h"
 #include "hud/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
 
@@ -312,6 +313,12 @@ public:
     void Positionner_EffetsTemporaires(const ClsJeuPerso& Perso);
     std::vector<ClsIntBouton> BoutonsEffetsTemporaires;
 
+    // --- Skills window: the list it shows, rebuilt from the character's four skill families (the
+    // untrained ones only with CompetencesAfficherToutes), sorted by CompetencesTri; Maison is the
+    // character's own house ---
+    std::vector<ClsJeuCompetences> TabComp;
+    void Actualiser_Competences(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
+
 private:
     void EcrireOption(const char* Cle, bool Valeur);
     void Afficher_Barres_Statut(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
@@ -321,8 +328,9 @@ private:
     void Afficher_RaccourciObjets(ostra::Surface& SurfBack);
     void Afficher_BoutonsInfos(ostra::Surface& SurfBack);
     void Afficher_BoutonsMenu(ostra::Surface& SurfBack);
-    void Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
-                           ostra::Surface& SurfBack);
+    void Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,
+                           const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y, int32_t Largeur,
+                           int32_t Hauteur);
     void Actualiser_Stastistiques();
     void Glisser(std::vector<ClsIntBouton>& Boutons, bool Sortir, int32_t PlaceX, int32_t PlaceY, int32_t DecalageX,
                  int32_t DecalageY, int32_t Duree);

@@ -67,7 +67,10 @@ void ClsInterface::ActualiserLent(const ClsJeuPerso& Perso, const ClsJeuBatiment
             Actualiser_BoutonsConstruire(Perso, Maison, Fief, Parametres);
         if (!(etat.Reseau && etat.Reseau->Connecte)) Actualiser_Stastistiques();
         Actualiser_RaccourciObjets(Perso);
-        ostra::JournaliserUneFois("Interface : le journal des messages et la liste des compétences ne sont pas encore actualisés");
+        // The skills list is rebuilt while its window is open (Maison is where the character stands:
+        // its own house whenever it is making something).
+        if (Fenetres_Visible(3)) Actualiser_Competences(Perso, Maison, Parametres);
+        ostra::JournaliserUneFois("Interface : le journal des messages n'est pas encore actualisé");
         DialogueCurseurVisible = !DialogueCurseurVisible;
     } else if (ActualiserRaccourciObjets) {
         Actualiser_RaccourciObjets(Perso);

@@ -308,8 +308,9 @@ std::string ClsInterface::Texte_Message_Action(const ClsJeuPerso& Perso, const C
 
 // --- Windows ---
 
-void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam&,
-                                     ostra::Surface& SurfBack) {
+void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,
+                                     const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y,
+                                     int32_t Largeur, int32_t Hauteur) {
     if (!Fenetres.empty() && !BoutonsInfos.empty()) {
         const bool dedans = Perso.DansUneMaison || Perso.DansSaMaison;
         Fenetres[0].Visible = BoutonsInfos[0].Enabled &&
@@ -323,21 +324,40 @@ void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatim
         if (static_cast<size_t>(i) >= Fenetres.size() || static_cast<size_t>(i) >= AffFenetres.size()) continue;
         ClsIntFenetre& f = Fenetres[static_cast<size_t>(i)];
         if (!f.Visible) continue;
+        ClsAffFenetre& skin = AffFenetres[static_cast<size_t>(i)];
+        // The characteristics and skills gauges go under the skin and show through its holes.
+        if (i == 2) f.Afficher_InfosCaracPerso1(*this, Perso, SurfBack);
+        if (i == 3 && !TabComp.empty()) f.Afficher_InfosCompetences1(*this, TabComp, SurfBack);
         int16_t image = 0;
         if (i == 4) image = static_cast<int16_t>(((f.Bascule == 1 && Perso.DansSaMaison && Perso.Vivant()) ? 2 : 0) + (Perso.Feminin ? 1 : 0));
-        AffFenetres[static_cast<size_t>(i)].Afficher(f.PositionX, f.PositionY, SurfBack, image);
-        // The pages come with the information windows; until then a shown window says so.
-        Ecrivain.Afficher(f.PositionX + 24, f.PositionY + 8, *titres[i], SurfBack, 0xFFFFFF, true);
-        Ecrivain.Afficher(f.PositionX + 24, f.PositionY + 60, "&Page « " + f.NomPage() + " » : pas encore construite", SurfBack, 0, true);
-        ostra::JournaliserUneFois("Fenêtre d'informations : la page « " + f.NomPage() + " » n'est pas encore construite");
+        skin.Afficher(f.PositionX, f.PositionY, SurfBack, image);
+        switch (i) {
+            case 2: f.Afficher_InfosCaracPerso2(Perso, SaMaison, Parametres, Ecrivain, SurfBack); break;
+            case 3:
+                f.Afficher_InfosCompetences2(TabComp, *titres[i], CompetencesTri, CompetencesAfficherToutes, Parametres, Ecrivain,
+                                             SurfBack);
+                break;
+            case 5: f.Afficher_InfosBestiaire(*titres[i], Perso, Parametres, Ecrivain, SurfBack); break;
+            case 6:
+                f.Afficher_Carte(*titres[i], Perso, Ecrivain, SurfBack, X, Y, ostra::Borner16(Largeur), ostra::Borner16(Hauteur));
+                break;
+            case 7: f.Afficher_InfosObjectifs(*titres[i], Objectifs, Ecrivain, SurfBack); break;
+            default:
+                // The building, resources and inventory pages come later; until then a shown window says so.
+                Ecrivain.Afficher(f.PositionX + 24, f.PositionY + 8, *titres[i], SurfBack, 0xFFFFFF, true);
+                Ecrivain.Afficher(f.PositionX + 24, f.PositionY + 60, "&Page « " + f.NomPage() + " » : pas encore construite", SurfBack, 0, true);
+                ostra::JournaliserUneFois("Fenêtre d'informations : la page « " + f.NomPage() + " » n'est pas encore construite");
+                break;
+        }
     }
 }
 
 // --- One frame ---
 
-void ClsInterface::Afficher(int32_t, int32_t, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment&,
+void ClsInterface::Afficher(int32_t, int32_t, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,
                             const ClsJeuBatiment&, const ClsJeuFief& Fief, bool ArmeeSelectionnee,
-                            const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t, int32_t, int32_t, int32_t) {
+                            const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y, int32_t Largeur,
+                            int32_t Hauteur) {
     // 1. The frame.
     if (AfficherCadre) AffCadre.Afficher(0, 0, SurfBack, 0);
     // 2. Status bars.
@@ -367,7 +387,7 @@ void ClsInterface::Afficher(int32_t, int32_t, const ClsJeuPerso& Perso, const Cl
     if (AfficherBoutonsInfos) Afficher_BoutonsInfos(SurfBack);
     if (AfficherBoutonsMenu) Afficher_BoutonsMenu(SurfBack);
     // 13. Windows.
-    Afficher_Fenetres(Perso, Maison, Parametres, SurfBack);
+    Afficher_Fenetres(Perso, Maison, SaMaison, Parametres, SurfBack, X, Y, Largeur, Hauteur);
     // 14 to 16: the radial ring, the HUD's visual effects and the chat line are not drawn yet.
     if (ActiverBoutonsRadiaux) ostra::JournaliserUneFois("Interface : l'anneau de boutons n'est pas encore dessiné");
     if (AfficherDialogue) ostra::JournaliserUneFois("Interface : la ligne de discussion n'est pas encore dessinée");

@@ -18,6 +18,7 @@
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
+#include "hud/ClsAffSouris.h"
 
 using namespace ostra;
 
@@ -100,10 +101,10 @@ void FrmMoteur2D::Jouer_Musique(int32_t categorie, bool facultative) {
 }
 
 float FrmMoteur2D::SourisX(int16_t j) const {
-    return j >= 0 && static_cast<size_t>(j) < joueurs_.size() ? joueurs_[static_cast<size_t>(j)].SourisX : 0;
+    return j >= 0 && static_cast<size_t>(j) < joueurs_.size() ? joueurs_[static_cast<size_t>(j)].E.SourisX : 0;
 }
 float FrmMoteur2D::SourisY(int16_t j) const {
-    return j >= 0 && static_cast<size_t>(j) < joueurs_.size() ? joueurs_[static_cast<size_t>(j)].SourisY : 0;
+    return j >= 0 && static_cast<size_t>(j) < joueurs_.size() ? joueurs_[static_cast<size_t>(j)].E.SourisY : 0;
 }
 bool FrmMoteur2D::BoutonEnfonce(int16_t b) const { return b >= 0 && b < 3 && boutonsEnfonces_[b]; }
 
@@ -188,13 +189,21 @@ bool FrmMoteur2D::Preparer() {
     // 8-9. Mouse, cursors, keyboard.
     p_.Souris->Init(&ecran_.di, *p_.Ecran);
     if (n == 1) {
-        p_.Souris->Centrer_curseur(joueurs_[0].SourisX, joueurs_[0].SourisY, VersEntier16(largeur), VersEntier16(hauteur));
+        p_.Souris->Centrer_curseur(joueurs_[0].E.SourisX, joueurs_[0].E.SourisY, VersEntier16(largeur), VersEntier16(hauteur));
     } else {
-        p_.Souris->Centrer_curseur(joueurs_[0].SourisX, joueurs_[0].SourisY, VersEntier16(largeur / 2.0),
+        p_.Souris->Centrer_curseur(joueurs_[0].E.SourisX, joueurs_[0].E.SourisY, VersEntier16(largeur / 2.0),
                                    VersEntier16(hauteur));
-        p_.Souris->Centrer_curseur(joueurs_[1].SourisX, joueurs_[1].SourisY, VersEntier16(largeur * 1.5),
+        p_.Souris->Centrer_curseur(joueurs_[1].E.SourisX, joueurs_[1].E.SourisY, VersEntier16(largeur * 1.5),
                                    VersEntier16(hauteur));
     }
+    if (p_.Curseurs) {
+        try {
+            p_.Curseurs->Charger();
+        } catch (const ErreurFatale& erreur) {
+            FatalEnd(erreur.Texte());
+        }
+    }
+    ModeSourisClavier = false;
     p_.Clavier->Init(ecran_.di);
     pointeurX_ = ecran_.di.PositionX();
     pointeurY_ = ecran_.di.PositionY();
@@ -242,7 +251,7 @@ bool FrmMoteur2D::Preparer() {
     // 20-26. Interfaces, AI, music, statistics, the scenario, running.
     for (int16_t p = 0; p < n; ++p) {
         services_.Charger_Interface(p);
-        joueurs_[static_cast<size_t>(p)].IgnorerRelache = true;
+        joueurs_[static_cast<size_t>(p)].E.IgnorerRelache = true;
         if (client) services_.Demandes_Client(p);
     }
     services_.Initialiser_IA();
@@ -256,18 +265,20 @@ bool FrmMoteur2D::Preparer() {
 }
 
 void FrmMoteur2D::Boucle() {
+    while (etat_.FinPartie == 0) Tour();
+}
+
+void FrmMoteur2D::Tour() {
     auto& e = etat_;
-    while (e.FinPartie == 0) {
-        Image();
-        ++images_;
-        if (ApresImage) ApresImage(images_);
-        if (e.FinPartie != 0) break;
-        const ClsJeu* jeu = e.Jeu.get();
-        const double attente = jeu ? portes_.Attente(Horloge::Timer(), jeu->Definir_Vitesse(), jeu->EnPause,
-                                                     jeu->Definir_FPS(), jeu->Definir_AffichageRapide())
-                                   : PortesBoucle::AttenteMin;
-        if (attente > 0 && Attendre) Attendre(attente);
-    }
+    Image();
+    ++images_;
+    if (ApresImage) ApresImage(images_);
+    if (e.FinPartie != 0) return;
+    const ClsJeu* jeu = e.Jeu.get();
+    const double attente = jeu ? portes_.Attente(Horloge::Timer(), jeu->Definir_Vitesse(), jeu->EnPause,
+                                                 jeu->Definir_FPS(), jeu->Definir_AffichageRapide())
+                               : PortesBoucle::AttenteMin;
+    if (attente > 0 && Attendre) Attendre(attente);
 }
 
 void FrmMoteur2D::Image() {
@@ -286,7 +297,8 @@ void FrmMoteur2D::Image() {
         e.NumeroPersoJoueur = e.NumerosPersosJoueurs[static_cast<size_t>(p)];
         if (e.Persos.Contient(e.NumeroPersoJoueur))
             services_.Sauvegarder_Periodiquement(p, e.NumeroPersoJoueur, portes_.TempsActuel);
-        services_.Entrees_Joueur(p);
+        Lire_Peripheriques(p);
+        Ordres_Joueur(p);
         services_.ActualiserRapide(p);
     }
 
@@ -341,7 +353,7 @@ void FrmMoteur2D::Clavier_Image() {
     }
     auto& j = joueurs_[0];
     // The chat line (the interface's) is not open while the interface does not exist.
-    touche_ = p_.Clavier->Pression_Clavier(j.Ctrl, j.Shift, j.Alt, haut_, bas_, gauche_, droite_);
+    touche_ = p_.Clavier->Pression_Clavier(j.E.Ctrl, j.E.Shift, j.E.Alt, haut_, bas_, gauche_, droite_);
 }
 
 void FrmMoteur2D::Diviser_Ecran() {
@@ -361,37 +373,6 @@ void FrmMoteur2D::Diviser_Ecran() {
     } else if (dx < 0.5 * w && dy < 0.5 * h) {
         tick_.EcranDivise = false;
     }
-}
-
-void FrmMoteur2D::Dessiner() {
-    auto& e = etat_;
-    auto& surface = ecran_.SurfBack;
-    surface.BltColorFill(Rect{}, 0);
-    for (int16_t p = 0; p < tick_.NombreJoueursMO; ++p) {
-        e.OrigineVueX = (p > 0 && tick_.EcranDivise) ? VersEntier32(surface.Largeur() / 2.0) : 0;
-        services_.Dessiner_Vue(p, surface);
-        if (p > 0 && tick_.EcranDivise) ecran_.Afficher_Separation_Ecrans();
-    }
-    for (int16_t p = 0; p < tick_.NombreJoueursMO; ++p) {
-        auto& j = joueurs_[static_cast<size_t>(p)];
-        services_.Dessiner_Curseur(0, surface, VersEntier32(j.SourisX), VersEntier32(j.SourisY));
-        if (j.Banniere && j.SpritesVictoireDefaite.Image()) {
-            const int32_t largeurVue = tick_.EcranDivise ? surface.Largeur() / 2 : surface.Largeur();
-            const int32_t x0 = (p > 0 && tick_.EcranDivise) ? largeurVue : 0;
-            j.SpritesVictoireDefaite.Afficher2(x0 + (largeurVue - 320) / 2, (surface.Hauteur() - 200) / 2, surface, true, 1);
-        }
-    }
-    // The frame counter of the last published second.
-    ++compteurImages_;
-    const float ecoule = portes_.TempsActuel - tempsDernierFPS_;
-    if (ecoule > 1 || ecoule < 0) {
-        MaxFPS = compteurImages_;
-        compteurImages_ = 0;
-        tempsDernierFPS_ = portes_.TempsActuel;
-    }
-    Dessiner_Absents();
-    ecran_.Rafraichir_Ecran();
-    ++imagesDessinees_;
 }
 
 void FrmMoteur2D::Dessiner_Absents() {

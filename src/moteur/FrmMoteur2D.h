@@ -11,7 +11,10 @@
 // The window itself is an ostra::FenetreMoteur (the Qt window in the program, the headless one in tests);
 // what lies outside the engine is asked through a ServicesPartie. The class is split by topic:
 // FrmMoteur2D.cpp (state, set-up, loop, end), FrmMoteur2DChargement.cpp (the loading screen),
-// FrmMoteur2DEvenements.cpp (the window's events).
+// FrmMoteur2DEvenements.cpp (the window's events), FrmMoteur2DEntrees.cpp (each local player's devices
+// turned into orders, the cursor kind, the soldier selection), FrmMoteur2DDessin.cpp (the drawing pass
+// of a frame: views, markers, selection, progress bars, placement outline, speech, cursor, frame
+// counter, banner; the whole-map screenshots).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,11 +23,13 @@
 
 #include "engine/ClsJeu.h"
 #include "engine/EcranChargement.h"
+#include "engine/EntreesJoueur.h"
 #include "engine/PortesBoucle.h"
 #include "engine/ServicesPartie.h"
 #include "engine/TickJeu.h"
 #include "platform/display/Surface.h"
 #include "render/ClsAffSprite.h"
+#include "hud/ClsIntMessage.h"
 #include "render/devices/EcranMoteur.h"
 
 class EtatJeu;
@@ -33,6 +38,8 @@ class ClsPerSouris;
 class ClsPerClavier;
 class ClsPerMusique;
 class ClsPerSon;
+class ClsAffSouris;
+class ClsInterface;
 
 // The long-lived devices the engine window uses, created at start-up.
 struct PeripheriquesMoteur {
@@ -42,6 +49,7 @@ struct PeripheriquesMoteur {
     ClsPerClavier* Clavier = nullptr;
     ClsPerMusique* Musique = nullptr;  // none: no music
     ClsPerSon* Son = nullptr;          // none: no sound effects
+    ClsAffSouris* Curseurs = nullptr;  // the cursor sheet; none: the services draw the cursor
 };
 
 class FrmMoteur2D : private ClsJeu::Liens {
@@ -76,6 +84,18 @@ public:
     int32_t Definir_DecalageY(int16_t NoJoueur) const { return tick_.Definir_DecalageY(NoJoueur); }
     void Definir_DecalageY(int16_t NoJoueur, int32_t y) { tick_.Definir_DecalageY(NoJoueur, y); }
 
+    // ---- The players' view.
+    // Puts player NoJoueur's soldiers found in the drag rectangle (or, with PleinEcran, on the whole
+    // screen) into the selection: Ajout adds, Suppression removes (their AI back on), neither replaces.
+    // True when a soldier or the player's own character lay in the rectangle.
+    bool Selectionner_Soldats(int16_t NoJoueur, bool Ajout, bool Suppression, bool PleinEcran);
+    // Saves the whole map, screen by screen, as Capture000.bmp, Capture001.bmp… in the program folder,
+    // drawn on the back surface (world, characters, effects, speech; no interface). Player 0's view is
+    // left on the last screen. A failure ends the capture; what was written stays.
+    void GigaCapture();
+    // The text of the frame counter as last published.
+    const std::string& TexteFPS() const { return texteFPS_; }
+
     // ---- Window events.
     // A close request: while the game runs it is refused (true: cancel) and ends the game at the next
     // frame; in every case FinPartie is set.
@@ -103,6 +123,21 @@ public:
     float SourisX(int16_t joueur) const;
     float SourisY(int16_t joueur) const;
     bool BoutonEnfonce(int16_t bouton) const;
+    // Player p's share of the devices (p outside the players: a blank record).
+    EntreesJoueur& Entrees(int16_t joueur);
+    // The steps of a frame by themselves: the orders of player p's input this frame (with the view's
+    // globals and NumeroPersoJoueur set as the frame sets them), the cursor kind of player p, the
+    // whole drawing pass.
+    void Ordres_Joueur(int16_t joueur);
+    void Type_Souris(int16_t joueur);
+    void Dessiner_Image() { Dessiner(); }
+    // One pass of the frame loop: the frame, ApresImage, then the wait until the nearer gate (benches
+    // drive a running game frame by frame with it).
+    void Tour();
+    // The cursor's map position of player p, rounded.
+    int32_t CarteX(int16_t joueur) const;
+    int32_t CarteY(int16_t joueur) const;
+    bool ModeSourisClavier = false;
 
 private:
     // ClsJeu's links: the engine's flags and the music.
@@ -141,6 +176,36 @@ private:
     void Jouer_Musique(int32_t categorie, bool facultative);
     void Dessiner_Absents();
 
+    // Input (FrmMoteur2DEntrees.cpp).
+    void Lire_Peripheriques(int16_t p);
+    void Fermer_Selection(int16_t p);
+    void Clic_Personnage(int16_t p, ClsJeuPerso& c);
+    void Clic_Escouade(int16_t p, ClsJeuPerso& c);
+    void Clic_Gauche_Personnage(int16_t p, ClsJeuPerso& c);
+    void Lacher_Selection(int16_t p);
+    void Placement(int16_t p, const ClsJeuPerso& c);
+    int16_t MinRectangleX(int16_t p) const;
+    int16_t MinRectangleY(int16_t p) const;
+    int16_t LargeurCurseur() const;
+    int16_t HauteurCurseur() const;
+
+    // Drawing (FrmMoteur2DDessin.cpp).
+    ServicesPartie::VueMonde Vue(int16_t v, int32_t x, int32_t largeur, int16_t second) const;
+    void Passe(ServicesPartie::PasseVue passe, const ServicesPartie::VueMonde& vue);
+    void Afficher_Vue_Partagee();
+    void Afficher_Vues_Divisees();
+    void Afficher_Joueur_Monde(int16_t p);
+    void Afficher_Fin_Vue(int16_t v, int32_t largeur);
+    void Afficher_Interface(int16_t p, int32_t largeurAffichage, int32_t zoneX, int32_t zoneLargeur);
+    void Afficher_Marqueur_Perso(int32_t n, int16_t p);
+    void Afficher_Selection(int16_t p);
+    void Afficher_Barres_Progression(int32_t n, int16_t p);
+    void Sons_Effets(int16_t v);
+    void Afficher_Emplacement_Batiment(int32_t X, int32_t Y, int16_t TypeBatiment, bool Autorise);
+    void Afficher_Commentaires(int16_t v);
+    void Afficher_Curseur_Joueur(int16_t p);
+    void Afficher_FPS_Banniere(int16_t p);
+
     EtatJeu& etat_;
     PeripheriquesMoteur p_;
     ServicesPartie& services_;
@@ -152,9 +217,7 @@ private:
 
     // Per local player.
     struct Joueur {
-        float SourisX = 0, SourisY = 0, SourisZ = 0;
-        bool Ctrl = false, Shift = false, Alt = false;
-        bool IgnorerRelache = true;
+        EntreesJoueur E;
         ClsAffSprite SpritesVictoireDefaite;
         bool Banniere = false;
     };
@@ -175,4 +238,8 @@ private:
     std::string texteFPS_;
     int64_t imagesDessinees_ = 0;
     int64_t images_ = 0;
+
+    // The players' view: the text writer of the speech texts, and a blank record for players outside.
+    ClsIntMessage intMessage_;
+    EntreesJoueur entreesVides_;
 };

@@ -5,6 +5,7 @@
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
+#include "hud/ClsAffSouris.h"
 #include "moteur/FrmMoteur2D.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
@@ -20,7 +21,7 @@ void FrmMoteur2D::Afficher_Image_Chargement(int16_t Pourcentage, const std::stri
 
     // The cursor moves while the game loads.
     if (tick_.NombreJoueursMO == 1 && p_.Souris)
-        p_.Souris->Positions(j0.SourisX, j0.SourisY, j0.SourisZ, 0, VersEntier16(largeur), 0, VersEntier16(hauteur));
+        p_.Souris->Positions(j0.E.SourisX, j0.E.SourisY, j0.E.SourisZ, 0, VersEntier16(largeur), 0, VersEntier16(hauteur));
 
     // Black at 0 %, 63,750 at 100 %.
     const uint32_t fond = static_cast<uint32_t>(VersEntier32(Pourcentage * 2.5 * 255));
@@ -44,8 +45,11 @@ void FrmMoteur2D::Afficher_Image_Chargement(int16_t Pourcentage, const std::stri
         imageChargement_.Selection(0, e.HauteurVue, 0, e.LargeurVue);
         imageChargement_.Afficher2(0, 0, surface, true, 1);
     }
-    services_.Dessiner_Curseur(0, surface, VersEntier32(j0.SourisX), VersEntier32(j0.SourisY));
-    services_.Dessiner_Info_Bulle(surface, VersEntier32(j0.SourisX), VersEntier32(j0.SourisY), Message);
+    if (p_.Curseurs && p_.Curseurs->Feuille().Image())
+        p_.Curseurs->Afficher(VersEntier32(j0.E.SourisX), VersEntier32(j0.E.SourisY), 0, surface);
+    else
+        services_.Dessiner_Curseur(0, surface, VersEntier32(j0.E.SourisX), VersEntier32(j0.E.SourisY));
+    services_.Dessiner_Info_Bulle(surface, VersEntier32(j0.E.SourisX), VersEntier32(j0.E.SourisY), Message);
     ecran_.Rafraichir_Ecran();
     if (ApresChargement) ApresChargement(Pourcentage, Message);
     p_.Fenetre->TraiterEvenements();

@@ -36,14 +36,14 @@ void FrmMoteur2D::Picture1_MouseMove(float X, float Y) {
     // The window reports the pointer in pixels of the back surface itself: no border correction.
     if (joueurs_.empty()) return;
     if (joueurs_.size() == 1) {
-        joueurs_[0].SourisX = X;
-        joueurs_[0].SourisY = Y;
+        joueurs_[0].E.SourisX = X;
+        joueurs_[0].E.SourisY = Y;
     } else {
         // With two players the mouse drives player 1; player 0 plays with the keyboard.
-        joueurs_[1].SourisX = X;
-        joueurs_[1].SourisY = Y;
-        if (tick_.EcranDivise && joueurs_[1].SourisX < etat_.LargeurVue * 0.5f)
-            joueurs_[1].SourisX = etat_.LargeurVue * 0.5f;
+        joueurs_[1].E.SourisX = X;
+        joueurs_[1].E.SourisY = Y;
+        if (tick_.EcranDivise && joueurs_[1].E.SourisX < etat_.LargeurVue * 0.5f)
+            joueurs_[1].E.SourisX = etat_.LargeurVue * 0.5f;
     }
-    if (joueurs_[0].SourisX < 0) joueurs_[0].SourisX = 0;
+    if (joueurs_[0].E.SourisX < 0) joueurs_[0].E.SourisX = 0;
 }

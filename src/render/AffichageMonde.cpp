@@ -12,6 +12,11 @@
 
 using ostra::Surface;
 
+namespace {
+// How far beyond its box a character's drawing may reach (mount, picture offsets, gauges).
+constexpr int64_t MargeVue = 128;
+}  // namespace
+
 AffichageMonde::AffichageMonde() : AffTemps(std::make_unique<ClsAffTemps>()) {}
 
 ClsAffDegats* AffichageMonde::AffDegats() { return dynamic_cast<ClsAffDegats*>(ostra::Etat().AffDegats.get()); }
@@ -145,6 +150,12 @@ void AffichageMonde::Afficher_Persos(int32_t DX, int32_t DY, int16_t NoJoueur, i
         const bool vivant = p.Vivant();
         if (!p.Visible() || (!vivant && p.Invocation())) continue;
         if (!(vivant || (propre && fantomes) || (p.NumeroFief == fiefJoueur && fantomesPNJ))) continue;
+        // A character whose picture, mount, offsets and gauges all lie outside the view would only be
+        // clipped away blit by blit: it is passed over.
+        const int64_t vx = int64_t{p.PositionX} - DX, vy = int64_t{p.PositionY} - DY;
+        if (vx + p.Largeur + MargeVue < 0 || vx - MargeVue > e.LargeurVue || vy + p.Hauteur + MargeVue < 0 ||
+            vy - MargeVue > e.HauteurVue)
+            continue;
         const int32_t x = ostra::Borner32(int64_t{p.PositionX} - DX);
         if (vivant) {
             const int32_t b = ostra::Borner32(int64_t{p.PositionY} + p.Hauteur - DY);
@@ -183,6 +194,18 @@ void AffichageMonde::Afficher_Persos(int32_t DX, int32_t DY, int16_t NoJoueur, i
             AffApparence->Afficher(x, y, p.NumeroPas, p.Direction, p.Largeur, p.Hauteur, p, SurfBack, !vivant, ox, oy);
         }
     }
+}
+
+void AffichageMonde::Afficher_Effets(int32_t DX, int32_t DY, Surface& SurfBack) {
+    const EtatJeu& e = ostra::Etat();
+    auto montrer = [&](const ClsJeuEffet& E) {
+        if (!E.Actif) return;
+        AffEffets.Afficher(E.Indice, E.Etape_Effet(), ostra::Borner32(int64_t{E.PositionX} - DX),
+                           ostra::Borner32(int64_t{E.PositionY} - DY), SurfBack);
+    };
+    for (int32_t i = 0; i < e.EffetsMaisons.Nombre(); ++i) montrer(e.EffetsMaisons(i));
+    for (int32_t i = 0; i < e.EffetsPersos.Nombre(); ++i) montrer(e.EffetsPersos(i));
+    for (int32_t i = 1; i <= e.Effets.Count(); ++i) montrer(e.Effets(i));
 }
 
 void AffichageMonde::Actualiser() {

@@ -82,6 +82,10 @@ public:
     // SecondJoueur −1 stands for NoJoueur.
     void Afficher_Persos(int32_t DX, int32_t DY, int16_t NoJoueur, int16_t SecondJoueur, ostra::Surface& SurfBack);
 
+    // The running effects of every house, every character and the world's list, for a view scrolled by
+    // (DX, DY). Starting an effect (a house on fire) is the tick's business, not the drawing's.
+    void Afficher_Effets(int32_t DX, int32_t DY, ostra::Surface& SurfBack);
+
     // One logic tick of what this display keeps: the terrain animation, then the floating numbers, then
     // the day clock.
     void Actualiser();

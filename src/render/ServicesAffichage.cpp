@@ -3,6 +3,8 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "render/AffichageMonde.h"
+#include "render/ClsAffDegats.h"
+#include "base/Valeurs.h"
 
 void ServicesAffichage::Charger_Affichage(int16_t pourcentage) {
     auto& e = ostra::Etat();
@@ -14,12 +16,28 @@ void ServicesAffichage::Charger_Affichage(int16_t pourcentage) {
     }
 }
 
-void ServicesAffichage::Dessiner_Vue(int16_t joueur, ostra::Surface& surface) {
-    const int32_t dx = Tick != nullptr ? Tick->Definir_DecalageX(joueur) : 0;
-    const int32_t dy = Tick != nullptr ? Tick->Definir_DecalageY(joueur) : 0;
-    AffichageMonde::Passes passes;
-    passes.Persos = [&] { affichage_.Afficher_Persos(dx, dy, joueur, -1, surface); };
-    affichage_.Afficher_Vue(dx, dy, surface, passes);
-}
-
 void ServicesAffichage::Animations_Affichage() { affichage_.Actualiser(); }
+
+void ServicesAffichage::Dessiner_Passe(PasseVue passe, const VueMonde& v, ostra::Surface& surface) {
+    auto& e = ostra::Etat();
+    switch (passe) {
+        case PasseVue::Terrain: affichage_.Afficher_Terrain(v.X, v.DecalageX, v.DecalageY, v.Largeur, v.Hauteur, surface); break;
+        case PasseVue::Ressources: affichage_.Afficher_Ressources(v.DecalageX, v.DecalageY, surface); break;
+        case PasseVue::Batiments: affichage_.Afficher_Batiments(v.DecalageX, v.DecalageY, surface); break;
+        case PasseVue::Decors: affichage_.Afficher_Decors(v.DecalageX, v.DecalageY, surface); break;
+        case PasseVue::Tresors: affichage_.Afficher_Tresors(v.DecalageX, v.DecalageY, surface); break;
+        case PasseVue::Persos:
+            affichage_.Afficher_Persos(v.DecalageX, v.DecalageY, v.Joueur, v.SecondJoueur, surface);
+            break;
+        case PasseVue::Effets: affichage_.Afficher_Effets(v.DecalageX, v.DecalageY, surface); break;
+        case PasseVue::Temps:
+            affichage_.AffTemps->Afficher(v.DecalageX, v.DecalageY, v.Largeur, v.Hauteur, 0, 0, surface, false);
+            break;
+        case PasseVue::Degats:
+            if (ClsAffDegats* d = AffichageMonde::AffDegats()) {
+                d->Afficher_Degats(ostra::Borner32(int64_t{v.DecalageX} - e.OrigineVueX),
+                                   ostra::Borner32(int64_t{v.DecalageY} - e.OrigineVueY), v.Largeur, v.Hauteur, surface);
+            }
+            break;
+    }
+}

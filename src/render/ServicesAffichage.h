@@ -1,9 +1,8 @@
 #pragma once
 // The program's services of a game with the world drawing plugged in: the sprite sets loaded at the
-// loading screen's steps, each view drawn by the world passes (terrain, deposits, buildings, decors,
-// treasures, characters) scrolled by the engine's camera, and the drawing's own animations stepped
-// every tick. What other parts of the game draw (markers, effects, speech, the interface) keeps the
-// markers of the services it derives from.
+// loading screen's steps, the world passes of each view (terrain, deposits, buildings, decors,
+// treasures, characters, effects, the time of day, floating numbers) scrolled by the engine's camera,
+// which calls them in its order, and the drawing's own animations stepped every tick.
 #include "engine/ServicesPartie.h"
 
 class AffichageMonde;
@@ -15,8 +14,8 @@ public:
     const TickJeu* Tick = nullptr;
 
     void Charger_Affichage(int16_t pourcentage) override;
-    void Dessiner_Vue(int16_t joueur, ostra::Surface& surface) override;
     void Animations_Affichage() override;
+    void Dessiner_Passe(PasseVue passe, const VueMonde& vue, ostra::Surface& surface) override;
 
 private:
     AffichageMonde& affichage_;

@@ -134,18 +134,6 @@ TEST(PiloteIA, DecisionDispatch) {
     EXPECT_EQ(w.Regles(creature.Numero), (Regles{"berserk"}));
 }
 
-TEST(PiloteIA, APlanCharacterWithoutThePlanExecutorBehavesAsOneWithout) {
-    MondeIA w;
-    auto& p = w.Perso(100, 100, 0);
-    p.ChoisirIA = true;
-    p.FichierIA = "Bataille.ia";
-    w.Demarrer();
-    ostra::Hasard::Scripter({0.15f});
-    ModIA::Executer_IA_Perso(p.Numero, false);
-    EXPECT_EQ(w.Regles(p.Numero), (Regles{"plan.non_construit", "agressif.marche"}));
-    EXPECT_EQ(p.Action, ActionsPerso::AllerA);
-}
-
 TEST(PiloteIA, AFailingScriptSkipsItsCharacterAndTheTickGoesOn) {
     MondeIA w;
     w.Perso(100, 100, 0).ChoisirIAScript = true;

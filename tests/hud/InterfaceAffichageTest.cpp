@@ -376,11 +376,12 @@ TEST_F(HudMonde, DraggedWindowStaysOnTheScreen) {
 }
 
 TEST_F(HudMonde, AnOpenWindowShowsItsSkinTitleAndAMissingPageMarker) {
-    hud->Fenetres[2].Visible = true;
+    // The inventory page is not built yet.
+    hud->Fenetres[4].Visible = true;
     SurfaceEnregistreuse s(1024, 768, false);
     Dessiner(s);
     const auto textes = Textes(s);
-    EXPECT_NE(std::find(textes.begin(), textes.end(), hud->TitreFenetreCaracteristiques), textes.end());
+    EXPECT_NE(std::find(textes.begin(), textes.end(), hud->TitreFenetreInventaire), textes.end());
     EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const std::string& t) { return t.find("pas encore construite") != std::string::npos; }));
 }
 

@@ -30,8 +30,10 @@ PartieMoteur::PartieMoteur(int32_t largeur, int32_t hauteur, const std::function
     clavier = std::make_unique<ClsPerClavier>([this] { return e.Jeu->Definir_Vitesse(); });
     musique = std::make_unique<ClsPerMusique>(audio);
     musique->DM_Init();
+    son = std::make_unique<ClsPerSon>(audio);
     PeripheriquesMoteur p;
     p.Musique = musique.get();
+    p.Son = son.get();
     p.Fenetre = &fenetre;
     p.Ecran = ecran.get();
     p.Souris = &souris;

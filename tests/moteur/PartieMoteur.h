@@ -15,12 +15,39 @@
 #include "platform/audio/SortieAudioEnregistreur.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/audio/ClsPerMusique.h"
+#include "render/audio/ClsPerSon.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
 
 class ServicesNotes : public ServicesPartie {
 public:
+    // The world passes, the message log, the cursor and its tooltip draw a one-point line of colour
+    // MarqueEtape + their code, so that a drawing journal holds them in order among what the engine
+    // draws itself: a pass its PasseVue value, the message log 20 + player, the cursor 30, the
+    // tooltip 40 + player, the object at the cursor 50 + player.
+    static constexpr uint32_t MarqueEtape = 0xE0E000;
+    static void Marquer(ostra::Surface& s, uint32_t code) {
+        s.SetForeColor(MarqueEtape + code);
+        s.DrawLine(0, 0, 0, 0);
+    }
+    // The kinds the cursor was drawn with, in order.
+    std::vector<int16_t> curseurs;
+    std::vector<std::pair<int32_t, int32_t>> positionsCurseur;
+    void Dessiner_Passe(PasseVue passe, const VueMonde&, ostra::Surface& s) override {
+        Marquer(s, static_cast<uint32_t>(passe));
+    }
+    void Dessiner_Messages(int16_t p, ostra::Surface& s) override { Marquer(s, 20u + static_cast<uint32_t>(p)); }
+    void Info_Bulle_Curseur(int16_t p, int16_t, int32_t, int32_t, int32_t, ostra::Surface& s) override {
+        Marquer(s, 40u + static_cast<uint32_t>(p));
+    }
+    void Afficher_Objet_Curseur(int16_t p, int32_t, int32_t, ostra::Surface& s) override {
+        Marquer(s, 50u + static_cast<uint32_t>(p));
+    }
+    void Activer_BoutonsRadiaux(int16_t p, float, float, int16_t bouton) override {
+        Noter("anneau" + std::to_string(p) + ":" + std::to_string(bouton));
+    }
+    void Molette_Interface(int16_t, float) override {}
     std::vector<std::string> notes;
     bool deuxJoueurs = false;
     TickJeu::Role role = TickJeu::Role::Local;
@@ -48,11 +75,13 @@ public:
     void Statistiques_Init() override { Noter("statistiques_init"); }
     void Script_Commencer() override { Noter("commencer"); }
     void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
-    void Entrees_Joueur(int16_t) override {}
     void ActualiserRapide(int16_t) override {}
     void Presser_Touche(int16_t, bool, bool, bool, bool) override {}
-    void Dessiner_Vue(int16_t, ostra::Surface&) override {}
-    void Dessiner_Curseur(int16_t, ostra::Surface&, int32_t, int32_t) override {}
+    void Dessiner_Curseur(int16_t genre, ostra::Surface& s, int32_t x, int32_t y) override {
+        curseurs.push_back(genre);
+        positionsCurseur.emplace_back(x, y);
+        Marquer(s, 30);
+    }
     void Dessiner_Info_Bulle(ostra::Surface&, int32_t, int32_t, const std::string&) override {}
     void Executer_Commandes() override;
     void Echanges_Reseau(TickJeu&) override { Noter("reseau"); }
@@ -87,6 +116,8 @@ public:
     // The music, on a recording sound device.
     ostra::SortieAudioEnregistreur audio;
     std::unique_ptr<ClsPerMusique> musique;
+    // The sound effects, on the same recording device.
+    std::unique_ptr<ClsPerSon> son;
     std::unique_ptr<FrmMoteur2D> moteur;
 
     // The fake clock (seconds since midnight) and whether it passes midnight at 86400.

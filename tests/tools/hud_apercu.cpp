@@ -5,7 +5,7 @@
 // movement and order bar, the shortcut row, the epoch banner with the emperor, the fief statistics,
 // the action line and the automatic-mode notice, the frame counter, the tooltip of the
 // automatic-mode button and the cursor over it, all drawn by the HUD itself from a made-up game.
-// With --fenetre N, information window N is open (its skin only); with --confirmation, the yes/no
+// With --fenetre N, information window N is open (with its page, where it is built); with --confirmation, the yes/no
 // box is up.
 #include <QGuiApplication>
 #include <QImage>

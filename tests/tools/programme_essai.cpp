@@ -1,13 +1,23 @@
 // Runs the program in this process, offscreen on a 1024 x 768 screen, on a copy of a program folder,
 // then carries out commands and prints a one-line summary of its state:
-//   programme_essai [--dossier DIR] [commands...]
-// Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v | images N |
-//   png FORM FILE | etat | moteur_factice
+//   programme_essai [--dossier DIR] [--sans-personnages] [commands...]
+// Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v |
+//   taper FORM.CONTROLE texte | images N | attendre MS | png FORM FILE | etat | moteur_factice |
+//   partie N FILE
+// "attendre MS" lets MS milliseconds of real time pass with events processed (the forms' timers).
+// "--sans-personnages" empties the character folder of the copy first (a newcomer's first start).
+// "partie N FILE": the next game started runs its first N frames (the fake clock moving 1/50 s per
+// frame), FILE gets what the engine window shows then, and the game ends.
 // "moteur_factice" puts a fake engine in place: a game started then prints which windows are shown and
 // the set-up record handed over ("partie: ..."), and returns at once.
 // "images N" runs N frames: the fake clock moves 1/50 s and pending events run once per frame.
 // Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +33,12 @@
 #include "engine/ParametresPartie.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/LancementMoteur.h"
+#include "frontend/LancementPartie.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "moteur/FrmMoteur2D.h"
+#include "platform/enginewindow/FenetreMoteurQt.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
 
@@ -96,11 +109,19 @@ int main(int argc, char** argv) {
     } else {
         source = fs::canonical("/proc/self/exe").parent_path().parent_path() / "game";
     }
+    bool sansPersonnages = false;
+    if (i < args.size() && args[i] == "--sans-personnages") {
+        sansPersonnages = true;
+        ++i;
+    }
     // A copy: what the program writes stays out of the folder it was given.
     fs::path dossier = fs::temp_directory_path() / ("programme_essai_" + std::to_string(getpid()));
     fs::remove_all(dossier);
     fs::copy(source, dossier, fs::copy_options::recursive);
     ostra::DefinirDossierProgramme(dossier);
+    if (sansPersonnages) {
+        for (const auto& f : fs::directory_iterator(dossier / "Sauvegardes" / "Personnages")) fs::remove_all(f.path());
+    }
 
     fs::path ecran = dossier / "ecran.json";
     std::ofstream(ecran) << R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [)"
@@ -132,6 +153,43 @@ int main(int argc, char** argv) {
             } else if (c == "deplacer") {
                 std::string nom = suivant();
                 ostra::forms::Deplacer(nom, std::stoi(suivant()));
+            } else if (c == "attendre") {
+                const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(suivant()));
+                while (std::chrono::steady_clock::now() < fin) {
+                    ostra::forms::DoEvents();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            } else if (c == "taper") {
+                std::string nom = suivant();
+                ostra::forms::Taper(nom, suivant());
+            } else if (c == "partie") {
+                const int n = std::stoi(suivant());
+                const fs::path png = fs::absolute(suivant());
+                LancementMoteur::Definir_MoteurJeu([n, png] {
+                    // The engine object is made by the game itself: its frames are hooked as soon as it
+                    // exists (the loop lets the window system run between frames).
+                    QTimer armement;
+                    armement.setInterval(0);
+                    QObject::connect(&armement, &QTimer::timeout, [&armement, n, png] {
+                        FrmMoteur2D* m = Objets().Moteur.get();
+                        if (m == nullptr) return;
+                        armement.stop();
+                        m->Attendre = [](double) {};
+                        m->ApresImage = [n, png](int64_t k) {
+                            g_horloge += 0.02f;
+                            if (k < n) return;
+                            auto* f = dynamic_cast<ostra::FenetreMoteurQt*>(Objets().FenetreMoteur.get());
+                            if (f != nullptr && f->Picture1() != nullptr) f->Picture1()->grab().save(QString::fromStdString(png.string()));
+                            auto& e = ostra::Etat();
+                            const int32_t joueur = e.NumerosPersosJoueurs[0];
+                            std::printf("partie: %lld images, personnage %s\n", static_cast<long long>(k),
+                                        e.Persos.Contient(joueur) ? e.Persos(joueur).Nom.c_str() : "?");
+                            ostra::Etat().FinPartie = 1;
+                        };
+                    });
+                    armement.start();
+                    JouerPartie();
+                });
             } else if (c == "moteur_factice") {
                 LancementMoteur::Definir_MoteurJeu([&d] {
                     std::printf("pendant la partie: %s\n", Etat(d).c_str());

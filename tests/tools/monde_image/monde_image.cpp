@@ -12,9 +12,17 @@
 //     --agrandir Z            Z × Z pixels per cell (1)
 //     --roster A,B            character files of the program folder taking part; the first is the
 //                             player's (none)
+//     --ticks T1,T2,...       the new world is run with the AI for the largest T logic ticks (the
+//                             villagers following the plans of the plan folder, the fiefs kept up) and
+//                             drawn at each Tk as OUT-Tk.png (OUT without its ".png"), with a line per
+//                             fief: finished houses, foundations, the treasury's stock and money
+//     --peuple P              every fief of people P, 0-based (fief f: people f modulo the peoples)
+//     --trace N               with --ticks, prints every rule the AI decisions of character N take
+//                             (of every character when N is not a character)
 // Exit code 0 when the world was built, 1 for a bad command line, 2 when the building stopped (no room
 // for the castles: the game's message is printed).
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -22,12 +30,20 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "SimulationTest.h"
+#include "ai/ModIA.h"
+#include "ai/ModIA2.h"
+#include "base/Hasard.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
 #include "base/Erreurs.h"
 #include "base/Horloge.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "engine/NombresFlottants.h"
 #include "saves/ModSavPerso.h"
 
 namespace {
@@ -41,7 +57,7 @@ const std::vector<QRgb> kFiefs = {qRgb(220, 30, 30), qRgb(250, 250, 40), qRgb(24
 int Usage() {
     std::fprintf(stderr, "usage: monde_image [--mode monde|bataille] [--largeur N] [--hauteur N] [--fiefs N] "
                          "[--villageois N] [--gisements N] [--type T] [--graine S] [--soldats A B] "
-                         "[--agrandir Z] [--roster A,B] OUT.png\n");
+                         "[--agrandir Z] [--roster A,B] [--ticks T1,T2,...] [--peuple P] [--trace N] OUT.png\n");
     return 1;
 }
 
@@ -54,6 +70,9 @@ int main(int argc, char** argv) {
     double graine = 1234;
     std::string sortie;
     std::vector<std::string> roster;
+    std::vector<long> ticks;
+    int trace = -1;
+    int peuple = -1;
     for (int a = 1; a < argc; ++a) {
         const std::string o = argv[a];
         const auto suivant = [&]() -> const char* { return a + 1 < argc ? argv[++a] : nullptr; };
@@ -75,6 +94,8 @@ int main(int argc, char** argv) {
         else if (o == "--gisements") ok = entier(gisements);
         else if (o == "--type") ok = entier(type);
         else if (o == "--agrandir") ok = entier(zoom);
+        else if (o == "--trace") ok = entier(trace);
+        else if (o == "--peuple") ok = entier(peuple);
         else if (o == "--soldats") ok = entier(soldats[0]) && entier(soldats[1]);
         else if (o == "--graine") {
             const char* t = suivant();
@@ -86,6 +107,16 @@ int main(int argc, char** argv) {
             for (std::string reste = ok ? t : ""; !reste.empty();) {
                 const auto virgule = reste.find(',');
                 roster.push_back(reste.substr(0, virgule));
+                reste = virgule == std::string::npos ? "" : reste.substr(virgule + 1);
+            }
+        } else if (o == "--ticks") {
+            const char* t = suivant();
+            ok = t != nullptr;
+            for (std::string reste = ok ? t : ""; ok && !reste.empty();) {
+                const auto virgule = reste.find(',');
+                const long n = std::atol(reste.substr(0, virgule).c_str());
+                ok = n >= 0 && (ticks.empty() || n > ticks.back());
+                ticks.push_back(n);
                 reste = virgule == std::string::npos ? "" : reste.substr(virgule + 1);
             }
         } else if (!o.empty() && o[0] != '-' && sortie.empty()) sortie = o;
@@ -107,7 +138,7 @@ int main(int argc, char** argv) {
     choix.NombreFiefs = fiefs;
     for (int f = 0; f < fiefs; ++f) {
         choix.EquipesFiefs.push_back(static_cast<int16_t>(f + 1));
-        choix.PeuplesFiefs.push_back(static_cast<int16_t>(f % m.Parametres().NombrePeuples));
+        choix.PeuplesFiefs.push_back(static_cast<int16_t>(peuple >= 0 ? peuple : f % m.Parametres().NombrePeuples));
         choix.VillageoisFiefs.push_back(villageois);
     }
     choix.TotalVillageois = fiefs * villageois;
@@ -119,6 +150,13 @@ int main(int argc, char** argv) {
     choix.ListePersonnages = roster;
     choix.PersonnagesChoisis.assign(roster.size(), true);
     if (!roster.empty()) choix.NomPersoCourant = roster.front();
+    if (!ticks.empty()) {
+        // The plans the set-up screen offers: those of the plan folder itself.
+        etat.PlansIA = std::make_unique<ModIA2>(*etat.Parametres);
+        etat.PlansIA->Charger_IAs();
+        for (const auto& plan : etat.PlansIA->IAs)
+            if (plan.Joueur) choix.FichiersIA.push_back(plan.Nom);
+    }
 
     auto dialogue = std::make_unique<ostra::DialogueEnregistreur>();
     auto* messages = dialogue.get();
@@ -129,6 +167,7 @@ int main(int argc, char** argv) {
     if (etat.FinPartie) return 2;
 
     const ClsJeuMonde& monde = *etat.Monde;
+    const auto dessiner = [&](const std::string& fichier, bool resume) -> bool {
     QImage image(largeur * zoom, hauteur * zoom, QImage::Format_RGB32);
     const auto pixel = [&](int c, int l, QRgb couleur) {
         if (c < 0 || l < 0 || c >= largeur || l >= hauteur) return;
@@ -149,9 +188,21 @@ int main(int argc, char** argv) {
         const QRgb couleur = kFiefs[static_cast<size_t>(f) % kFiefs.size()];
         for (int y = ch.PositionY; y < ch.PositionY + ch.Hauteur; y += hc)
             for (int x = ch.PositionX; x < ch.PositionX + ch.Largeur; x += lc) pixel(x / lc, y / hc, couleur);
-        std::printf("fief %d: équipe %d peuple %d château (%d, %d) %d×%d vie %g/%d\n", f, etat.Fiefs(f).NumeroEquipe,
+        if (resume) std::printf("fief %d: équipe %d peuple %d château (%d, %d) %d×%d vie %g/%d\n", f, etat.Fiefs(f).NumeroEquipe,
                     etat.Fiefs(f).Definir_TypePeuple(), ch.PositionX, ch.PositionY, ch.Largeur, ch.Hauteur,
                     ch.Definir_Vie(), ch.MaxVie);
+    }
+    // Houses: filled in their fief's colour, darker, when finished; only outlined while they rise.
+    for (int h = 0; h < etat.Maisons.Nombre() && h < etat.Persos.Nombre(); ++h) {
+        const auto& m = etat.Maisons(h);
+        if (!m.Visible()) continue;
+        const QRgb fc = kFiefs[static_cast<size_t>(std::max(etat.Persos(h).NumeroFief, 0)) % kFiefs.size()];
+        const QRgb sombre = qRgb(qRed(fc) / 2, qGreen(fc) / 2, qBlue(fc) / 2);
+        const int c0 = m.PositionX / lc, l0 = m.PositionY / hc;
+        const int c1 = (m.PositionX + m.Largeur - 1) / lc, l1 = (m.PositionY + m.Hauteur - 1) / hc;
+        for (int l = l0; l <= l1; ++l)
+            for (int c = c0; c <= c1; ++c)
+                if (m.Construit || l == l0 || l == l1 || c == c0 || c == c1) pixel(c, l, m.Construit ? sombre : fc);
     }
     for (const auto& r : etat.Ressources) pixel((r.PositionX + 16) / lc, (r.PositionY + 16) / hc, qRgb(255, 120, 0));
     int aLeurChateau = 0;
@@ -159,17 +210,75 @@ int main(int argc, char** argv) {
         pixel((p.PositionX + p.Largeur / 2) / lc, (p.PositionY + p.Hauteur / 2) / hc, qRgb(255, 255, 255));
         if (p.DansSonChateau) ++aLeurChateau;
     }
+    if (resume) {
     std::printf("cases:");
     for (const auto& [t, n] : parType) std::printf(" %s=%d", monde.TypeTerrainParam(static_cast<int16_t>(t)).Nom.c_str(), n);
     std::printf("\ngisements=%d personnages=%d dans_leur_chateau=%d\n", etat.Ressources.Nombre(), etat.Persos.Nombre(),
                 aLeurChateau);
+    }
     for (const auto& p : etat.Persos)
-        if (p.Joueur != 0)
+        if (p.Joueur != 0 && resume)
             std::printf("joueur: %s (personnage %d, fief %d) à (%d, %d)%s\n", p.Nom.c_str(), p.Numero, p.NumeroFief,
                         p.PositionX, p.PositionY, p.Numero == etat.NumeroPersoJoueur ? ", dirigé" : "");
-    if (!image.save(QString::fromStdString(sortie), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", sortie.c_str());
-        return 1;
+    if (!image.save(QString::fromStdString(fichier), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", fichier.c_str());
+        return false;
+    }
+    return true;
+    };
+    if (ticks.empty()) return dessiner(sortie, true) ? 0 : 1;
+
+    // The world at work: the AI and the fiefs' upkeep at every tick, as a local game runs them.
+    const ClsJeuParam& P = *etat.Parametres;
+    const auto bilan = [&](long t) {
+        for (int f = 0; f < etat.Fiefs.Nombre(); ++f) {
+            int finies = 0, fondations = 0, villageois = 0;
+            for (int h = 0; h < etat.Maisons.Nombre() && h < etat.Persos.Nombre(); ++h) {
+                if (etat.Persos(h).NumeroFief != f) continue;
+                ++villageois;
+                if (etat.Maisons(h).Construit) ++finies;
+                else if (etat.Maisons(h).Visible()) ++fondations;
+            }
+            double stock = 0;
+            for (int r = 0; r < P.NombreRessources; ++r) stock += etat.Fiefs(f).Definir_ressources(r);
+            if (trace >= 0)
+                for (int i = 0; i < etat.Persos.Nombre(); ++i) {
+                    const auto& p = etat.Persos(i);
+                    if (p.NumeroFief != f) continue;
+                    std::printf("  perso %d %s vie=%g action=%d argent=%g maison=%d/%d", i, p.FichierIA.c_str(), p.Vie,
+                                p.Action, p.Definir_Argent(), etat.Maisons(i).TypeBatiment, etat.Maisons(i).Construit ? 1 : 0);
+                    for (int r = 0; r < P.NombreRessources; ++r)
+                        std::printf(" r%d=%g/%g", r, p.Definir_ressources(r), p.Definir_MaxRessources(r));
+                    std::printf("\n");
+                }
+            std::printf("tick %ld fief %d: villageois=%d maisons_finies=%d fondations=%d stock=%g tresor=%g epoque=%d\n", t,
+                        f, villageois, finies, fondations, stock, etat.Fiefs(f).Argent, etat.Fiefs(f).Epoque);
+        }
+    };
+    const std::string base = sortie.size() > 4 && sortie.substr(sortie.size() - 4) == ".png"
+                                 ? sortie.substr(0, sortie.size() - 4)
+                                 : sortie;
+    // No display here: the floating numbers are only kept.
+    etat.AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();
+    ModIA::Initialiser_IA();
+    if (trace >= 0) {
+        etat.IA.TraceActive = true;
+        etat.IA.TracePerso = trace < etat.Persos.Nombre() ? trace : -1;
+        etat.IA.SortieTrace = [&etat](const ostra::TraceIA& t) {
+            const auto& p = etat.Persos(t.Perso);
+            std::printf("trace tick=%lld perso=%d %s %s [action=%d x=%d y=%d]\n", static_cast<long long>(t.Tick), t.Perso,
+                        t.Regle.c_str(), t.Details.c_str(), p.Action, p.PositionX, p.PositionY);
+        };
+    }
+    SimulationTest sim(etat);
+    sim.IA = true;
+    sim.EntretienFiefs = true;
+    bool premier = true;
+    for (const long t : ticks) {
+        sim.Executer(t - sim.Ticks());
+        bilan(t);
+        if (!dessiner(base + "-" + std::to_string(t) + ".png", premier)) return 1;
+        premier = false;
     }
     return 0;
 }

@@ -422,10 +422,8 @@ public:
     void Charger_Interface(int16_t) override {}
     void Statistiques_Init() override {}
     void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
-    void Entrees_Joueur(int16_t) override {}
     void ActualiserRapide(int16_t) override {}
     void Presser_Touche(int16_t, bool, bool, bool, bool) override {}
-    void Dessiner_Vue(int16_t, ostra::Surface&) override {}
     void Dessiner_Curseur(int16_t, ostra::Surface&, int32_t, int32_t) override {}
     void Dessiner_Info_Bulle(ostra::Surface&, int32_t, int32_t, const std::string&) override {}
     void Animations_Affichage() override {}
@@ -481,8 +479,8 @@ void Executer_Moteur(Monde& monde, bool ia) {
 }
 
 // With --ouvriers, the decision of a character with a plan runs the economic steps a plan decision
-// takes, in its order, so that house owners live their work cycle while the plans themselves are not
-// followed yet: the needs, the end of a busy decision, the surplus sale, its house's own production
+// takes, in its order, so that house owners live their work cycle without any plan file's steps (the
+// worlds here load no plan store): the needs, the end of a busy decision, the surplus sale, its house's own production
 // (fetch a gatherable raw material, then go home with it), the workshop supply and the work routine.
 void Decision_Ouvrier(int32_t i) {
     auto& e = ostra::Etat();

@@ -1,0 +1,82 @@
+#pragma once
+// The mouse over the information windows of a player's HUD: the sections of the HUD's dispatcher that
+// belong to the windows (minimap, characteristics hot spot, skill tabs, the lists' scroll buttons and
+// bar, close and move buttons, take-money buttons), and the scrolling of the windows' lists.
+//
+// Each section answers true when the cursor is on something of its own ("captured": the dispatcher
+// then stops and leaves the map alone) and sets NoBouton to what it is over (900 the minimap, 999
+// another part of a window). Clicks become orders through the command queue; hovering shows tooltips.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Surface.h"
+
+class ClsInterface;
+class ClsJeuBatiment;
+class ClsJeuParam;
+class ClsJeuPerso;
+
+namespace ostra::fenetres {
+
+// What the window sections ask of the engine around the HUD. Until the engine window plugs them in,
+// the click mark is not drawn and the view does not jump (each logged once), and the screen is taken
+// as one player's.
+struct ServicesClics {
+    // The click mark at the cursor.
+    std::function<void(int32_t X, int32_t Y)> EffetClique;
+    // Moves player NoJoueur's view so that its top-left corner is (X, Y) in map pixels, and switches
+    // its automatic follow off.
+    std::function<void(int16_t NoJoueur, int32_t X, int32_t Y)> DeplacerVue;
+    // Two local players share one screen (not split): the minimap then does not move the view.
+    std::function<bool()> EcranPartage;
+};
+ServicesClics& Services();
+
+// The mouse as the dispatcher hands it to every section.
+struct Souris {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool CliqueGauche = false;
+    bool CliqueDroit = false;
+    bool CliqueEnfonceGauche = false;
+    bool CliqueEnfonceDroit = false;
+};
+
+// --- The lists' scroll buttons (0 up, 1 down, 2 the bar) ---
+// Window NoFenetre's scroll buttons under the cursor: a left click scrolls by one row, holding the
+// left button on the bar drags the list to the cursor's place; hovering shows the tooltip of a shown
+// button. Fabrique selects the building window's object list.
+bool Interieur_Boutons_Defilement(ClsInterface& Interface, int32_t X, int32_t Y, int16_t NoFenetre, int32_t& NoBouton,
+                                  bool CliqueGauche, bool CliqueEnfonceGauche, ostra::Surface& SurfBack, bool Fabrique);
+// Scroll a list up or down by Valeur rows (at most one), never past its ends. The building and
+// resources windows share one offset.
+void Defilement_Haut(ClsInterface& Interface, float Valeur, int16_t NoFenetre, bool Fabrique);
+void Defilement_Bas(ClsInterface& Interface, float Valeur, int16_t NoFenetre, bool Fabrique);
+
+// --- The sections, in the dispatcher's order ---
+// The minimap of the map window: right button held, the view jumps there; a left click walks the
+// character (or the selected soldiers) there, or attacks the enemy there; hovering an enemy names it.
+bool Clic_Carte(ClsInterface& Interface, int16_t NoJoueur, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
+                bool ArmeeSelectionnee, const std::vector<int32_t>& SoldatsSelectionnes, ostra::Surface& SurfBack);
+// The characteristics window's hot spot: the resistances tooltip.
+bool Clic_Caracteristiques(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
+                           const ClsJeuParam& Parametres, ostra::Surface& SurfBack);
+// The skills window: the sort tabs and the show-all switch, then the list's scroll buttons.
+bool Clic_Competences(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
+                      const ClsJeuBatiment& SaMaison, const ClsJeuParam& Parametres, ostra::Surface& SurfBack);
+// The bestiary window's scroll buttons.
+bool Clic_Bestiaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, ostra::Surface& SurfBack);
+// Every shown window's close and move buttons, in window order.
+bool Clic_Fermer_Deplacer(ClsInterface& Interface, int16_t NoJoueur, const Souris& S, int32_t& NoBouton,
+                          ostra::Surface& SurfBack);
+// The take-money buttons of the resources and inventory windows: 100 pieces, or everything with the
+// right button.
+bool Clic_Argent_Prendre(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
+                         ostra::Surface& SurfBack);
+
+// A forced tooltip with any text at the cursor, in the look of every HUD tooltip.
+void Afficher_Bulle(const ClsInterface& Interface, int32_t X, int32_t Y, const std::string& Texte, ostra::Surface& SurfBack);
+
+}  // namespace ostra::fenetres

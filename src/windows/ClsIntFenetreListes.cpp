@@ -1,0 +1,118 @@
+// The list pages of the information windows: skills (gauges under the skin, text, tabs and scroll bar
+// over it), bestiary and objectives.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "hud/ClsInterface.h"
+#include "windows/ClsIntFenetre.h"
+#include "windows/TextesFenetres.h"
+
+namespace {
+constexpr int32_t RougeSombre = 128;
+constexpr int32_t Blanc = 0xFFFFFF;
+constexpr int64_t LignesVisibles = 16;
+
+// The first record shown (counted from 1) and how many rows show, for a list of n records.
+struct Rangees {
+    int64_t premier;
+    int64_t nombre;
+};
+Rangees RangeesCompetences(float decalage, size_t n) {
+    const int64_t k0 = ostra::VersEntier64(static_cast<double>(decalage) + 1.0);
+    const int64_t reste = static_cast<int64_t>(n) - k0 + 1;
+    return {k0, k0 < 1 ? 0 : std::clamp<int64_t>(reste, 0, LignesVisibles)};
+}
+}  // namespace
+
+// --- Skills ---
+
+void ClsIntFenetre::Afficher_InfosCompetences1(const ClsInterface& Interface, const std::vector<ClsJeuCompetences>& TabComp,
+                                               ostra::Surface& SurfBack) {
+    const Rangees r = RangeesCompetences(DefilementDecalageX, TabComp.size());
+    for (int64_t j = 0; j < r.nombre; ++j) {
+        const ClsJeuCompetences& c = TabComp[static_cast<size_t>(r.premier + j - 1)];
+        Interface.Afficher_Barre_Statut(c.NivPlus, 0, 1.0, ostra::Borner32(int64_t{PositionX} + 215),
+                                        ostra::Borner32(int64_t{PositionY} + 86 + 16 * j), SurfBack, 81, 17, Blanc, false);
+    }
+}
+
+void ClsIntFenetre::Afficher_InfosCompetences2(const std::vector<ClsJeuCompetences>& TabComp, const std::string& Titre,
+                                               int16_t CompetencesTri, bool CompetencesAfficherToutes,
+                                               const ClsJeuParam& Parametres, const ClsIntMessage& Message,
+                                               ostra::Surface& SurfBack) {
+    const auto ecrire = [&](int64_t x, int64_t y, const std::string& texte, int32_t couleur) {
+        Message.Afficher(ostra::Borner32(PositionX + x), ostra::Borner32(PositionY + y), texte, SurfBack, couleur, true);
+    };
+    // 1, 2.
+    Afficher_Titre(Titre, Message, SurfBack);
+    Afficher_Boutons_Fenetre(SurfBack);
+    ecrire(240, 58, Parametres.EtiquetteNivPlus, 0);
+    // 3. The rows.
+    const Rangees r = RangeesCompetences(DefilementDecalageX, TabComp.size());
+    for (int64_t j = 0; j < r.nombre; ++j) {
+        const ClsJeuCompetences& c = TabComp[static_cast<size_t>(r.premier + j - 1)];
+        const int64_t y = 86 + 16 * j;
+        ecrire(32, y, c.Nom, c.Active ? RougeSombre : 0);
+        // The level ends near x 216: its length counts the sign place (a space before a positive one).
+        const std::string niveau = ostra::fenetres::Court(c.Valeur);
+        const int64_t longueur = static_cast<int64_t>(niveau.size()) + (c.Valeur >= 0 ? 1 : 0);
+        ecrire(216 - 8 * longueur, y, niveau, c.Bonus ? RougeSombre : 0);
+        char pcent[32];
+        std::snprintf(pcent, sizeof pcent, "%02lld%%", static_cast<long long>(std::floor(100.0 * static_cast<double>(c.NivPlus))));
+        ecrire(240, y, pcent, 0);
+    }
+    // 4. The scroll bar for a list longer than the page.
+    if (static_cast<int64_t>(TabComp.size()) > LignesVisibles) {
+        Afficher_Defilement(ostra::Borner16(static_cast<int64_t>(TabComp.size()) - LignesVisibles), SurfBack);
+    } else if (!boutonsDefilement_.empty()) {
+        boutonsDefilement_[0].Visible = false;
+    }
+    // 5. The tabs: the chosen sort order and the show-all switch in their second row.
+    for (int16_t i = 0; i < BoutonsCompetences_Nombre(); ++i) {
+        const bool choisi = i == 3 ? CompetencesAfficherToutes : CompetencesTri == i;
+        affBoutonsCompetences_.Afficher(BoutonsCompetences_PositionX(i), BoutonsCompetences_PositionY(i), i, choisi ? 1 : 0,
+                                        SurfBack, true, false, 0);
+    }
+}
+
+// --- Bestiary ---
+
+void ClsIntFenetre::Afficher_InfosBestiaire(const std::string& Titre, const ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
+                                            const ClsIntMessage& Message, ostra::Surface& SurfBack) {
+    Afficher_Boutons_Fenetre(SurfBack);
+    Afficher_Titre(Titre, Message, SurfBack);
+    const int16_t N = Perso.Nombre_de_lignes_du_bestiaire();
+    int64_t rangee = 0;
+    for (int16_t p = 0; p < N && rangee < LignesVisibles; ++p) {
+        const int16_t race = Parametres.Bestiaire_Ordre_Alpha(p);
+        const int32_t tues = Perso.Definir_Bestiaire(race);
+        if (p < DefilementDecalageX || tues <= 0) continue;
+        const int32_t y = ostra::Borner32(int64_t{PositionY} + 86 + 16 * rangee);
+        Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), y, Parametres.Race_Nom(race, false, tues >= 2) + " :", SurfBack, 0,
+                         false);
+        Message.Afficher(ostra::Borner32(int64_t{PositionX} + 192), y, std::to_string(tues), SurfBack, 0, false);
+        ++rangee;
+    }
+    Afficher_Defilement(ostra::Borner16(int64_t{N} - LignesVisibles), SurfBack);
+}
+
+// --- Objectives ---
+
+void ClsIntFenetre::Afficher_InfosObjectifs(const std::string& Titre, const std::vector<std::string>& Objectifs,
+                                            const ClsIntMessage& Message, ostra::Surface& SurfBack) {
+    Afficher_Boutons_Fenetre(SurfBack);
+    Afficher_Titre(Titre, Message, SurfBack);
+    const int64_t n = static_cast<int64_t>(Objectifs.size());
+    for (int64_t i = 1; i <= n; ++i) {
+        Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), ostra::Borner32(int64_t{PositionY} + 96 + 24 * i),
+                         Objectifs[static_cast<size_t>(i - 1)], SurfBack, 0, false);
+        if (i < n) {
+            const int32_t y = ostra::Borner32(int64_t{PositionY} + 104 + 24 * i);
+            SurfBack.DrawLine(ostra::Borner32(int64_t{PositionX} + 32), y, ostra::Borner32(int64_t{PositionX} + 292), y);
+        }
+    }
+}

@@ -1,0 +1,531 @@
+// AI plans at work: what a character builds next and where (the building choice and the house siting),
+// and the plan executor walking a plan's steps on a tiny world, up to a new world of two fiefs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MondeIA.h"
+#include "NouveauMondeTest.h"
+#include "SimulationTest.h"
+#include "ai/ModIA2.h"
+#include "base/Hasard.h"
+#include "characters/ActionsPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+
+namespace {
+
+using Regles = std::vector<std::string>;
+
+constexpr int16_t kBucheron = 0;   // shop of wood: 10 wood and 20 money, 64 × 64, epoch 1
+constexpr int16_t kCueilleur = 2;  // shop of food, epoch 1
+constexpr int16_t kMine = 6;       // epoch 2: 20 wood, 10 stone, 50 money
+constexpr int16_t kBois = 0;
+constexpr int16_t kPierre = 1;
+constexpr int16_t kNourriture = 2;
+constexpr int16_t kEau = 3;        // terrain type
+constexpr int16_t kForet = 0;      // terrain resource of wood
+
+// A plan file's text: the steps of the first epoch, the other epochs empty.
+std::string TextePlan(const std::string& etapes) {
+    std::string t = "#Essai\r\n\r\nAge_1\r\n#\r\n";
+    for (size_t debut = 0; debut < etapes.size();) {
+        const size_t fin = etapes.find('\n', debut);
+        t += etapes.substr(debut, fin - debut) + "\r\n";
+        debut = fin == std::string::npos ? etapes.size() : fin + 1;
+    }
+    return t + "\r\n#Fin\r\n";
+}
+
+// The AI world with plan files of its own in its copy of the plan folder.
+struct MondePlans : MondeIA {
+    MondePlans() { e.AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>(); }
+    std::filesystem::path Dossier() const { return m.Dossier().Racine() / "IAs"; }
+    void Plan(const std::string& nom, const std::string& etapes) { m.Dossier().Ecrire("IAs/" + nom, TextePlan(etapes)); }
+    void Charger() {
+        e.PlansIA = std::make_unique<ModIA2>(*e.Parametres);
+        e.PlansIA->Charger_IAs();
+    }
+    // A computer-driven character of fief 0 that follows plan `nom` (found by its name).
+    ClsJeuPerso& Suiveur(int32_t x, int32_t y, const std::string& nom, int32_t fief = 0) {
+        auto& p = Perso(x, y, fief);
+        p.ChoisirIA = true;
+        p.FichierIA = nom;
+        p.NumeroIA = -1;
+        return p;
+    }
+    // Fief f's castle standing at (x, y), 64 × 64.
+    ClsJeuBatiment& Chateau(int32_t f, int32_t x, int32_t y) {
+        auto& ch = e.Chateaux(f);
+        ch.PositionX = x;
+        ch.PositionY = y;
+        ch.Largeur = ch.Hauteur = 64;
+        ch.MaxVie = 1000;
+        ch.Vie = 1000;
+        return ch;
+    }
+    void Decider(const ClsJeuPerso& p, bool arret = false) { ModIA::Executer_IA_Perso(p.Numero, arret); }
+    // Whether character i's last decisions took rule r.
+    bool A_Pris(int32_t i, const std::string& r) {
+        const auto regles = Regles(i);
+        return std::find(regles.begin(), regles.end(), r) != regles.end();
+    }
+};
+
+// ---- The building choice.
+
+// A copy of the program folder where the building types named get level 1, the others staying at 0.
+std::function<void(DossierTest&)> Niveaux(std::vector<std::string> niveau1) {
+    return [niveau1](DossierTest& d) {
+        std::string t = d.Lire("Donnees/Parametres_Batiments.ini");
+        for (const auto& id : niveau1) {
+            const std::string section = "[Batiment_" + id + "]\n";
+            const auto k = t.find(section);
+            ASSERT_NE(k, std::string::npos) << id;
+            t.insert(k + section.size(), "Niveau=1\n");
+        }
+        d.Ecrire("Donnees/Parametres_Batiments.ini", t);
+    };
+}
+
+TEST(ChoixBatiment, HousesOfATypeAreCountedPerFiefFallenOnesToo) {
+    MondeIA w;
+    auto& a = w.Perso(100, 100, w.f0);
+    auto& b = w.Perso(200, 100, w.f0);
+    auto& c = w.Perso(300, 100, w.f1);
+    w.m.Maison(a.Numero, kCueilleur, 100, 300);
+    w.m.Maison(b.Numero, kCueilleur, 200, 300).Definir_Vie(0);
+    w.m.Maison(c.Numero, kCueilleur, 300, 300);
+    EXPECT_EQ(ModIA::Compter_Maisons_Type(kCueilleur, w.f0), 2);
+    EXPECT_EQ(ModIA::Compter_Maisons_Type(kCueilleur, w.f1), 1);
+    EXPECT_EQ(ModIA::Compter_Maisons_Type(kBucheron, w.f0), 0);
+    EXPECT_EQ(ModIA::Compter_Maisons_Type(-1, w.f0), 0);
+}
+
+// Every type but the mine (epoch 2) and the food hut is of level 1; the villager's house is a woodcutter's
+// hut (level 1) as is a neighbour's, so the fief lacks the lower level: the mine, which it can pay for.
+struct MondeNiveaux {
+    MondeTest m{40, 30, Niveaux({"Bucheron", "Carriere", "Herboriste", "Menuiserie", "Temple", "Scierie", "Auberge",
+                                 "Forge", "Marche", "Chasseurs", "Fonderie", "Alchimiste", "Palais"})};
+    EtatJeu& e = m.Etat();
+    int32_t f = m.Fief();
+    int32_t a = m.Perso(0, 100, 100, f);
+    int32_t b = m.Perso(0, 200, 100, f);
+    int32_t c = m.Perso(0, 300, 100, f);
+    MondeNiveaux() {
+        ostra::Hasard::Reinitialiser();
+        m.Maison(a, kBucheron, 100, 300);
+        m.Maison(b, kBucheron, 200, 300);
+        m.Maison(c, kCueilleur, 300, 300);
+        auto& p = e.Persos(a);
+        p.Definir_Argent(1000);
+        for (int16_t r = 0; r < 3; ++r) {
+            p.Definir_MaxRessources(r, 50);
+            p.Definir_ressources(r, 30);
+        }
+        ModIA::Initialiser_IA();
+    }
+    ~MondeNiveaux() { ostra::Hasard::Reinitialiser(); }
+};
+
+TEST(ChoixBatiment, AGapInTheLowerLevelsOfTheFiefIsFilledFirst) {
+    MondeNiveaux w;
+    ASSERT_EQ(w.e.IA.NiveauMaxBatiment, 1);
+    ASSERT_TRUE(w.e.Persos(w.a).PeutConstruire_Maison(kMine, w.m.Parametres()));
+    // Whatever the level search finds, the lower level nobody has wins; the house stands, so a type of
+    // a later epoch may be chosen.
+    for (const float tirage : {0.0f, 0.99f}) {
+        ostra::Hasard::Scripter({tirage, 0.5f, 0.5f});
+        EXPECT_EQ(ModIA::Choisir_TypeBatiment(w.a, w.f, -1), kMine);
+    }
+}
+
+TEST(ChoixBatiment, WithoutAStandingHouseALaterEpochIsRefusedAndTheSearchEnds) {
+    MondeNiveaux w;
+    w.e.Maisons(w.a).Definir_Vie(0);  // fallen: it still counts for its type
+    // The gap found again and again is a type of a later epoch: the character takes an open type of level
+    // 0 instead, the food hut being the only one.
+    ostra::Hasard::Scripter({0.5f, 0.5f});
+    EXPECT_EQ(ModIA::Choisir_TypeBatiment(w.a, w.f, 0), kCueilleur);
+    // Without any open type of level 0, nothing.
+    MondeTest m2{40, 30, Niveaux({"Bucheron", "Carriere", "Cueilleur", "Herboriste", "Menuiserie", "Temple", "Scierie",
+                                  "Auberge", "Forge", "Marche", "Chasseurs", "Fonderie", "Alchimiste", "Palais"})};
+    const int32_t f = m2.Fief();
+    const int32_t a = m2.Perso(0, 100, 100, f);
+    const int32_t b = m2.Perso(0, 200, 100, f);
+    m2.Maison(a, kBucheron, 100, 300).Definir_Vie(0);
+    m2.Maison(b, kBucheron, 200, 300);
+    m2.Etat().Persos(a).Definir_Argent(1000);
+    for (int16_t r = 0; r < 3; ++r) {
+        m2.Etat().Persos(a).Definir_MaxRessources(r, 50);
+        m2.Etat().Persos(a).Definir_ressources(r, 30);
+    }
+    ModIA::Initialiser_IA();
+    EXPECT_EQ(ModIA::Choisir_TypeBatiment(a, f, 0), -1);
+}
+
+TEST(ChoixBatiment, WithOneLevelARandomTypeIsDrawn) {
+    MondeIA w;
+    auto& a = w.Perso(100, 100, w.f0);
+    w.Demarrer();
+    // The level search draws a level (there is none above 0) and one type of level 1 (there is none);
+    // then among the 15 types of level 0 the draw picks the k-th, k = Int(draw × 15).
+    ostra::Hasard::Scripter({0.0f, 0.5f, 0.0f});
+    EXPECT_EQ(ModIA::Choisir_TypeBatiment(a.Numero, w.f0, -1), 0);
+    ostra::Hasard::Scripter({0.0f, 0.5f, 0.99f});
+    EXPECT_EQ(ModIA::Choisir_TypeBatiment(a.Numero, w.f0, -1), 14);
+    ostra::Hasard::Scripter({0.0f, 0.5f, 6.5f / 15});
+    EXPECT_EQ(ModIA::Choisir_TypeBatiment(a.Numero, w.f0, -1), kMine);
+}
+
+// ---- The siting.
+
+TEST(SiteMaison, TheFallenHouseGivesItsPlaceBackUnlessItIsTaken) {
+    enum class Obstacle { Aucun, Eau, Maison, MaisonDebout };
+    for (const auto obstacle : {Obstacle::Aucun, Obstacle::Eau, Obstacle::Maison, Obstacle::MaisonDebout}) {
+        SCOPED_TRACE(static_cast<int>(obstacle));
+        MondePlans w;
+        auto& a = w.Perso(600, 100, w.f0);
+        auto& b = w.Perso(700, 100, w.f0);
+        w.Chateau(w.f0, 600, 600).Largeur = 96;
+        auto& h = w.m.Maison(a.Numero, kBucheron, 320, 320);
+        h.Definir_Vie(obstacle == Obstacle::MaisonDebout ? h.MaxVie : 0);
+        if (obstacle == Obstacle::Eau) w.m.Terrain(kEau, 10, 10, 10, 10);
+        if (obstacle == Obstacle::Maison) w.m.Maison(b.Numero, kCueilleur, 350, 350);
+        w.Demarrer();
+        w.e.IA.RayonConstructionFief[0] = 96;  // a margin of 128 for the first candidate
+        ostra::Hasard::Scripter({0.5f, 0.0f, 0.0f});  // the castle; its left and top edges less the margin
+        int32_t x = -1, y = -1;
+        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+        if (obstacle == Obstacle::Aucun) {
+            EXPECT_EQ(x, 320);
+            EXPECT_EQ(y, 320);
+            EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), 3u);
+        } else {
+            EXPECT_EQ(x, 600 - 128);
+            EXPECT_EQ(y, 600 - 128);
+        }
+        EXPECT_EQ(w.e.IA.RayonConstructionFief[0], 96);  // the castle's width after a success
+    }
+}
+
+TEST(SiteMaison, ANeverLaidHouseIsNotSitedInTheCornerOfTheWorld) {
+    MondePlans w;
+    auto& a = w.Perso(600, 100, w.f0);
+    w.Chateau(w.f0, 600, 600);
+    w.Demarrer();
+    w.e.IA.RayonConstructionFief[0] = 96;
+    ostra::Hasard::Scripter({0.5f, 0.0f, 0.75f});
+    int32_t x = -1, y = -1;
+    ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+    EXPECT_EQ(x, 472);  // 0 × (64 + 256) + 600 − 128
+    EXPECT_EQ(y, 712);  // 0.75 × 320 + 472
+}
+
+TEST(SiteMaison, CandidatesAreKeptInsideTheWorld) {
+    struct Cas {
+        const char* nom;
+        int32_t chateauX;
+        float tirageX, bord;
+        int32_t attenduX;
+    };
+    // 40 cells of 32 pixels: x beyond 1280 − 64 = 1216 comes back by part of a cell.
+    for (const Cas& c : {Cas{"gauche", 0, 0.0f, 0.25f, 8}, Cas{"droite", 1216, 0.99f, 0.5f, 1216 - 16}}) {
+        SCOPED_TRACE(c.nom);
+        MondePlans w;
+        auto& a = w.Perso(600, 100, w.f0);
+        w.Chateau(w.f0, c.chateauX, 400);
+        w.Demarrer();
+        // The castle, x, y = 0.99 × 128 + 400 − 32 = 494.72 → 495, then the draw that brings x back.
+        ostra::Hasard::Scripter({0.5f, c.tirageX, 0.99f, c.bord});
+        int32_t x = -1, y = -1;
+        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+        EXPECT_EQ(x, c.attenduX);
+        EXPECT_EQ(y, 495);
+    }
+}
+
+TEST(SiteMaison, WithOneMarketTheCastleIsTheReferenceHalfTheTime) {
+    constexpr int16_t kMarche = 10;
+    for (const float tirage : {0.5f, 0.51f}) {
+        SCOPED_TRACE(tirage);
+        MondePlans w;
+        auto& a = w.Perso(600, 100, w.f0);
+        auto& b = w.Perso(700, 100, w.f0);
+        w.Chateau(w.f0, 600, 600);
+        w.m.Maison(b.Numero, kMarche, 200, 200);
+        ASSERT_EQ(w.e.Fiefs(w.f0).Marches.Count(), 1);
+        w.Demarrer();
+        w.e.IA.RayonConstructionFief[0] = 96;
+        // At most 1/2: the castle; above: the market (one more draw picks it), then x and y at the
+        // reference's top-left corner less the margin.
+        if (tirage <= 0.5f)
+            ostra::Hasard::Scripter({tirage, 0.0f, 0.0f});
+        else
+            ostra::Hasard::Scripter({tirage, 0.0f, 0.0f, 0.0f});
+        int32_t x = -1, y = -1;
+        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+        EXPECT_EQ(x, tirage <= 0.5f ? 600 - 128 : 200 - 128);
+        EXPECT_EQ(y, tirage <= 0.5f ? 600 - 128 : 200 - 128);
+    }
+}
+
+TEST(SiteMaison, TwelveRefusalsFailAndTheMarginStaysWide) {
+    MondePlans w;
+    auto& a = w.Perso(600, 100, w.f0);
+    w.Chateau(w.f0, 600, 600);
+    w.m.Terrain(kEau, 0, 0, 39, 29);  // water everywhere
+    w.Demarrer();
+    int32_t x = -1, y = -1;
+    EXPECT_FALSE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+    EXPECT_EQ(w.e.IA.RayonConstructionFief[0], 11 * 32);
+    EXPECT_FALSE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+    EXPECT_EQ(w.e.IA.RayonConstructionFief[0], 22 * 32);  // the next search looks farther
+}
+
+// ---- The plan executor.
+
+TEST(ExecuteurPlan, AResourceGoalIsGatheredThenTheNextStepBuildsTheHouse) {
+    MondePlans w;
+    w.Plan("Essai.ia", "Ressource_1=5\nBatiment_Bucheron");
+    w.Charger();
+    w.Chateau(w.f0, 600, 600);
+    auto& a = w.Suiveur(200, 200, "Essai.ia");
+    a.Definir_ressources(kBois, 0);
+    a.Definir_Argent(100);
+    w.m.Gisement(kForet, 300, 200);
+    w.Demarrer();
+    w.Decider(a);
+    EXPECT_EQ(w.Regles(a.Numero), (Regles{"plan", "plan.etape.ressource"}));
+    EXPECT_EQ(w.e.IA.RessourceVisee[0], kBois);
+    EXPECT_EQ(w.e.IA.QuantiteVisee[0], 5);
+    EXPECT_EQ(a.Action, ActionsPerso::AllerRessource);
+    EXPECT_EQ(a.NumeroIA, w.e.PlansIA->Chercher_IA("Essai.ia"));  // found by its name
+
+    SimulationTest sim(w.e);
+    sim.IA = true;
+    int64_t atteint = -1, fonde = -1;
+    for (int t = 0; t < 3000 && !w.e.Maisons(a.Numero).Construit; ++t) {
+        sim.Tick();
+        if (atteint < 0 && w.e.IA.RessourceVisee[0] == -1) atteint = sim.Ticks();
+        if (fonde < 0 && w.e.Maisons(a.Numero).Visible()) fonde = sim.Ticks();
+    }
+    EXPECT_GT(atteint, 0);  // the goal was met and cleared
+    EXPECT_GT(fonde, atteint);
+    const auto& h = w.e.Maisons(a.Numero);
+    EXPECT_TRUE(h.Construit);
+    EXPECT_EQ(h.TypeBatiment, kBucheron);
+    EXPECT_EQ(a.Definir_Argent(), 80);  // 20 paid; nothing sold yet
+    // Sited around the castle, within the margin of the first candidate or the widened ones.
+    EXPECT_LT(std::abs(h.PositionX - 600), 600);
+    EXPECT_NE(h.PositionX + h.PositionY, 0);
+}
+
+TEST(ExecuteurPlan, StepsAlreadyMetArePassed) {
+    struct Cas {
+        const char* nom;
+        std::string plan;
+        int16_t maison;  // the house's type, −1 none
+    };
+    const Cas cas[] = {
+        {"ressource 0", "Ressource_2=0\nRessource_3=5", -1},
+        {"batiment deja", "Batiment_Bucheron\nRessource_3=5", kBucheron},
+        {"mode", "ChangerMode_1\nRessource_3=5", -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MondePlans w;
+        w.Plan("Essai.ia", c.plan);
+        w.Charger();
+        auto& a = w.Suiveur(200, 200, "Essai.ia");
+        a.Definir_ressources(kNourriture, 0);
+        a.Definir_ressources(kPierre, 0);
+        if (c.maison >= 0) w.m.Maison(a.Numero, c.maison, 400, 400).Definir_Vie(0);  // fallen, its type kept
+        w.m.Gisement(2, 300, 200);  // berries
+        w.Demarrer();
+        ModIA2::Executer_Plan(a.Numero, false);
+        EXPECT_EQ(w.Regles(a.Numero).back(), "plan.etape.ressource");
+        EXPECT_EQ(w.e.IA.RessourceVisee[0], kNourriture);
+        EXPECT_EQ(w.e.IA.BatimentVise[0], -1);
+        if (std::string(c.nom) == "mode") {
+            EXPECT_TRUE(a.IA_Pacifique);  // the file's mode 1 is mode 0, peaceful
+        }
+    }
+}
+
+TEST(ExecuteurPlan, APendingBuildingGoalMeetsTheBuildingStep) {
+    MondePlans w;
+    w.Plan("Essai.ia", "Batiment_Bucheron\nRessource_3=5");
+    w.Charger();
+    auto& a = w.Suiveur(200, 200, "Essai.ia");
+    a.Definir_ressources(kNourriture, 0);
+    w.m.Gisement(2, 300, 200);
+    w.Demarrer();
+    // The goal is set but the house cannot be paid for yet: its price in wood is fetched first (point 6).
+    w.e.IA.BatimentVise[0] = kBucheron;
+    a.Definir_ressources(kBois, 0);
+    w.m.Gisement(kForet, 250, 200);
+    ModIA2::Executer_Plan(a.Numero, false);
+    EXPECT_EQ(w.Regles(a.Numero).back(), "plan.batiment.ressource");
+    EXPECT_EQ(w.e.IA.RessourceVisee[0], kBois);
+    EXPECT_EQ(w.e.IA.QuantiteVisee[0], 10);
+}
+
+TEST(ExecuteurPlan, AnObjectGoalAlreadyMetIsClearedAndThePlanGoesOn) {
+    MondePlans w;
+    w.Plan("Essai.ia", "Ressource_3=5");
+    w.Charger();
+    auto& a = w.Suiveur(200, 200, "Essai.ia");
+    a.Definir_ressources(kNourriture, 0);
+    a.Objet_Ajouter_Inventaire(0, w.m.Parametres(), true);
+    ASSERT_EQ(a.Objet_NombreType(0), 1);
+    w.m.Gisement(2, 300, 200);
+    w.Demarrer();
+    w.e.IA.ObjetVise[0] = 0;
+    w.e.IA.QuantiteVisee[0] = 1;
+    ModIA2::Executer_Plan(a.Numero, false);
+    EXPECT_EQ(w.e.IA.ObjetVise[0], -1);
+    EXPECT_EQ(w.Regles(a.Numero).back(), "plan.objet.atteint");
+    ModIA2::Executer_Plan(a.Numero, false);
+    EXPECT_EQ(w.Regles(a.Numero).back(), "plan.etape.ressource");
+}
+
+TEST(ExecuteurPlan, TheEmperorFollowsTheEmperorsPlanOrItsOwnWithoutIt) {
+    for (const bool planEmpereur : {true, false}) {
+        SCOPED_TRACE(planEmpereur);
+        MondePlans w;
+        w.Plan("Essai.ia", "Ressource_2=5");
+        std::filesystem::remove(w.Dossier() / "Speciales" / "Empereur.ia");
+        if (planEmpereur) w.Plan("Empereur.ia", "Ressource_3=5");
+        w.Charger();
+        auto& a = w.Suiveur(200, 200, "Essai.ia");
+        a.Definir_ressources(kPierre, 0);
+        a.Definir_ressources(kNourriture, 0);
+        a.Empereur = true;
+        w.Demarrer();
+        ModIA2::Executer_Plan(a.Numero, false);
+        EXPECT_EQ(w.e.IA.RessourceVisee[0], planEmpereur ? kNourriture : kPierre);
+        // Losing the title brings it back to its own plan.
+        a.Empereur = false;
+        a.Action = ActionsPerso::Inactif;
+        w.e.IA.RessourceVisee[0] = -1;
+        ModIA2::Executer_Plan(a.Numero, false);
+        EXPECT_EQ(w.e.IA.RessourceVisee[0], kPierre);
+    }
+}
+
+TEST(ExecuteurPlan, TheNoConstructionFlagLaysNoFoundation) {
+    for (const bool sans : {true, false}) {
+        SCOPED_TRACE(sans);
+        MondePlans w;
+        w.Plan("Essai.ia", "Travailler");
+        w.Charger();
+        w.Chateau(w.f0, 600, 600);
+        auto& a = w.Suiveur(200, 200, "Essai.ia");
+        a.Definir_Argent(100);
+        a.Definir_ressources(kBois, 10);
+        w.Demarrer();
+        w.e.IA.BatimentVise[0] = kBucheron;
+        ModIA2::Executer_Plan(a.Numero, sans);
+        EXPECT_EQ(w.e.Maisons(a.Numero).Visible(), !sans);
+        EXPECT_EQ(w.e.IA.BatimentVise[0], kBucheron);
+        EXPECT_EQ(a.Definir_Argent(), sans ? 100 : 80);
+    }
+}
+
+TEST(ExecuteurPlan, WorkWithoutAHouseChoosesWhatToBuild) {
+    MondePlans w;
+    w.Plan("Essai.ia", "Travailler");
+    w.Charger();
+    auto& a = w.Suiveur(200, 200, "Essai.ia");
+    w.Demarrer();
+    ostra::Hasard::Scripter({0.0f, 0.5f, 0.0f});
+    ModIA2::Executer_Plan(a.Numero, false);
+    EXPECT_EQ(w.e.IA.BatimentVise[0], kBucheron);
+    EXPECT_EQ(w.Regles(a.Numero).back(), "plan.travailler.batir");
+}
+
+TEST(ExecuteurPlan, AttackingTheKeepWithoutAnEnemyCastleAttacksTheNearestEnemy) {
+    for (const bool ennemi : {true, false}) {
+        SCOPED_TRACE(ennemi);
+        MondePlans w;
+        w.Plan("Essai.ia", "Attaquer Donjon");
+        w.Charger();
+        auto& a = w.Suiveur(200, 200, "Essai.ia");
+        a.Definir_Attaque(a.Definir_MaxAttaque());
+        auto& b = w.Perso(400, 200, w.f1);
+        if (!ennemi) b.Vie = 0;
+        w.Demarrer();
+        ModIA2::Executer_Plan(a.Numero, false);
+        if (ennemi) {
+            EXPECT_EQ(a.Action, ActionsPerso::AttaquerPerso);
+            EXPECT_EQ(a.IndicePerso, b.Numero);
+        } else {
+            EXPECT_NE(a.Action, ActionsPerso::AttaquerPerso);
+            const auto regles = w.Regles(a.Numero);
+            ASSERT_GE(regles.size(), 2u);
+            EXPECT_EQ(regles[regles.size() - 2], "plan.attaquer.perso");
+            EXPECT_NE(regles.back().find("agressif"), std::string::npos) << regles.back();
+        }
+    }
+}
+
+TEST(PiloteIA, APlanCharacterWhosePlanIsNotLoadedBehavesAsOneWithout) {
+    MondePlans w;
+    w.Charger();
+    auto& p = w.Suiveur(100, 100, "Inconnu.ia");
+    p.NumeroIA = 99;
+    w.Demarrer();
+    ostra::Hasard::Scripter({0.15f});
+    ModIA::Executer_IA_Perso(p.Numero, false);
+    EXPECT_EQ(w.Regles(p.Numero), (Regles{"plan.introuvable", "agressif.marche"}));
+    EXPECT_EQ(p.Action, ActionsPerso::AllerA);
+}
+
+// ---- A new world at work.
+
+TEST(PlansMonde, TwoFiefsOfEightVillagersBuildHousesAndFillTheirStores) {
+    MondeTest m(48, 48);
+    NouveauMondeTest::Options o;
+    o.Fiefs = 2;
+    o.Villageois = 8;
+    o.Gisements = 150;
+    o.Graine = 1234;
+    ASSERT_TRUE(NouveauMondeTest::Construire(m, o));
+    auto& e = m.Etat();
+    const ClsJeuParam& P = m.Parametres();
+    ASSERT_EQ(e.Persos.Nombre(), 16);
+    // Every villager of a playable race follows one of the offered plans, found by its name.
+    for (const auto& p : e.Persos) {
+        ASSERT_TRUE(p.ChoisirIA) << p.Numero;
+        ASSERT_GE(p.NumeroIA, 0) << p.Numero;
+        EXPECT_EQ(e.PlansIA->IAs[static_cast<size_t>(p.NumeroIA)].Nom, p.FichierIA);
+    }
+    const auto stock = [&](int32_t f) {
+        double s = 0;
+        for (int32_t r = 0; r < P.NombreRessources; ++r) s += e.Fiefs(f).Definir_ressources(r);
+        return s;
+    };
+    const double depart[2] = {stock(0), stock(1)};
+    ModIA::Initialiser_IA();
+    SimulationTest sim(e);
+    sim.IA = true;
+    sim.EntretienFiefs = true;
+    sim.Executer(20000);
+    for (int32_t f = 0; f < 2; ++f) {
+        SCOPED_TRACE(f);
+        int finies = 0;
+        for (int32_t h = 0; h < e.Maisons.Nombre(); ++h)
+            if (e.Persos(h).NumeroFief == f && e.Maisons(h).Construit) ++finies;
+        EXPECT_GE(finies, 2);
+        EXPECT_GT(stock(f), depart[f]);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// fenetres_apercu DOSSIER: builds a new world with the game's own generator (4 fiefs, 64 × 48 cells), runs 400 ticks of it
+// with the AI,
+// gives the player's character a past (kills, trained skills, objectives of a scenario), builds its
+// HUD, and writes three 1024 × 768 pictures of the world seen around its castle with information
+// windows open, drawn by the HUD itself:
+//   DOSSIER/fenetres_carac_bestiaire_carte.png  characteristics, bestiary and map windows;
+//   DOSSIER/fenetres_competences_objectifs.png  skills and objectives windows;
+//   DOSSIER/fenetres_competences_toutes.png     skills with every skill shown, scrolled by 2 rows.
+// Prints one line: "fenetres_apercu: 3 images" and the character's name.
+#include <QGuiApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "MondeTest.h"
+#include "SimulationTest.h"
+#include "ai/ModIA.h"
+#include "base/Horloge.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "config/ModMain.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "hud/ClsInterface.h"
+#include "hud/IconesObjets.h"
+#include "render/AffichageMonde.h"
+#include "render/ApparencesAffichage.h"
+#include "render/ClsAffApparence.h"
+#include "render/ClsAffDegats.h"
+#include "render/ClsAffPerso.h"
+#include "render/devices/ClsPerEcran.h"
+#include "saves/ModSavPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Catalogues {
+    ClsAffPerso perso;
+    ClsAffApparence apparence;
+    explicit Catalogues(EtatJeu& e) {
+        apparence.Init1(*e.FichierIni);
+        apparence.Init2();
+        perso.Charger();
+        apparence.Charger();
+        apparence.Definir_Indices_Generaux(*e.Parametres);
+        perso.Definir_AffApparence(&apparence);
+        e.AffApparences = std::make_unique<ApparencesAffichage>(perso, apparence);
+    }
+};
+
+struct IconesAbsentes : ostra::IconesObjets {
+    void Charger(const ClsJeuParam&, bool) override {}
+};
+
+bool EcrirePNG(const ostra::Surface& ecran, const fs::path& chemin) {
+    QImage image(ecran.Largeur(), ecran.Hauteur(), QImage::Format_RGB16);
+    for (int32_t y = 0; y < ecran.Hauteur(); ++y)
+        std::memcpy(image.scanLine(y), ecran.Ligne(y), static_cast<size_t>(ecran.Largeur()) * 2);
+    if (image.save(QString::fromStdString(chemin.string()), "PNG")) return true;
+    std::fprintf(stderr, "cannot write %s\n", chemin.string().c_str());
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: fenetres_apercu DOSSIER\n");
+        return 2;
+    }
+    const fs::path sortie = fs::absolute(argv[1]);
+    fs::create_directories(sortie);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+
+    MondeTest m(64, 64);
+    auto& e = m.Etat();
+    Catalogues catalogues(e);
+    ostra::Horloge::Injecter([] { return 1234.0f; });
+    auto& choix = e.ParametresPartie;
+    choix.ModePartie = "NouveauMonde";
+    e.Partie->IndiceMode = 1;
+    choix.LargeurMonde = 64;
+    choix.HauteurMonde = 48;
+    choix.NombreRessourcesCarte = 199;
+    choix.TypeMonde = 0;
+    choix.NombreFiefs = 4;
+    for (int f = 0; f < 4; ++f) {
+        choix.EquipesFiefs.push_back(static_cast<int16_t>(f == 1 ? 1 : f + 1));
+        choix.PeuplesFiefs.push_back(static_cast<int16_t>(f % m.Parametres().NombrePeuples));
+        choix.VillageoisFiefs.push_back(5);
+    }
+    choix.TotalVillageois = 20;
+    choix.CoefVieChateaux = 1.0f;
+    choix.CoefVitesseResurrection = 1.0f;
+    ModSavPerso::Charger_Parametres();
+    ModMain::Preparer_Partie();
+    ostra::Horloge::Injecter({});
+    if (e.FinPartie || e.Chateaux.Nombre() == 0 || !e.Persos.Contient(e.NumeroPersoJoueur)) {
+        std::fprintf(stderr, "the world could not be built\n");
+        return 1;
+    }
+    ClsJeuParam& P = m.Parametres();
+    // Some minutes of game: the villagers leave the castles for their work, the AI at the helm.
+    {
+        ostra::Horloge::Injecter([] { return 1234.0f; });
+        e.AffDegats = std::make_unique<ClsAffDegats>();
+        ModIA::Initialiser_IA();
+        SimulationTest sim(e);
+        sim.IA = true;
+        sim.Executer(400);
+        ostra::Horloge::Injecter({});
+    }
+
+    // The player's character and its past.
+    ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+    if (perso.Nom.empty()) perso.Nom = "Aldric";
+    perso.Vie = std::max(1.0, perso.Definir_MaxVie() * 0.7);
+    perso.Energie = perso.Definir_MaxEnergie() * 0.45;
+    perso.Moral = perso.Definir_MaxMoral() * 0.8;
+    for (int16_t r = 0; r < perso.Nombre_de_lignes_du_bestiaire(); r += 2) perso.Definir_Bestiaire(r, r % 4 == 0 ? 1 : r + 3);
+    for (int16_t i = 0; i < perso.Nombre_CompetencesSpeciales(); i += 2) perso.Niveau_CompetenceSpeciales(i, static_cast<int16_t>(2 + i));
+    for (int16_t i = 0; i < perso.Nombre_CompetencesRessources(); ++i) perso.Niveau_CompetenceRessources(i, static_cast<int16_t>(i % 3));
+    // Part of the way to the next level, for the gauges.
+    for (int16_t i = 0; i < perso.Nombre_CompetencesSpeciales(); ++i) {
+        const double debut = perso.Definir_ExpNivSpeciales(i), fin = perso.Definir_ExpNivPlusSpeciales(i);
+        perso.Definir_ExpSpeciales(i, debut + (fin - debut) * (0.15 + 0.2 * (i % 4)));
+    }
+    for (int16_t i = 0; i < perso.Nombre_CompetencesRessources(); ++i) {
+        const double debut = perso.Definir_ExpNivRessources(i), fin = perso.Definir_ExpNivPlusRessources(i);
+        perso.Definir_ExpRessources(i, debut + (fin - debut) * (0.3 + 0.15 * (i % 3)));
+    }
+    perso.ExpVie = perso.ExpNivVie + (perso.ExpNivPlusVie - perso.ExpNivVie) * 0.6;
+    perso.ExpEnergie = perso.ExpNivEnergie + (perso.ExpNivPlusEnergie - perso.ExpNivEnergie) * 0.35;
+    perso.ExpAttaque = perso.ExpNivAttaque + (perso.ExpNivPlusAttaque - perso.ExpNivAttaque) * 0.8;
+    perso.ExpDefense = perso.ExpNivDefense + (perso.ExpNivPlusDefense - perso.ExpNivDefense) * 0.2;
+    perso.Actualiser_Bonus();
+    perso.RessourceCourante = 0;
+
+    e.LargeurVue = 1024;
+    e.HauteurVue = 768;
+    e.OrigineVueX = e.OrigineVueY = 0;
+    ostra::FabriqueIconesObjets() = [] { return std::make_unique<IconesAbsentes>(); };
+    ClsPerEcran ecran;
+    ecran.Width(1024);
+    ecran.Height(768);
+    ClsInterface hud;
+    hud.Init1(0, 1, ecran);
+    hud.Init2(ecran, P);
+    hud.Objectifs = {"Survivre jusqu'à l'aube", "$Bâtir une forge#avant l'hiver", "&Ne pas perdre le château"};
+
+    AffichageMonde aff;
+    aff.AffPerso = &catalogues.perso;
+    aff.AffApparence = &catalogues.apparence;
+    aff.Charger_Terrain(m.Monde(), P);
+    aff.Charger_Graphismes(P);
+    const int32_t carteL = m.Monde().Largeur * m.Monde().LargeurCase, carteH = m.Monde().Hauteur * m.Monde().HauteurCase;
+    const int32_t dx = std::clamp(perso.PositionX - 512, 0, std::max(0, carteL - 1024));
+    const int32_t dy = std::clamp(perso.PositionY - 384, 0, std::max(0, carteH - 768));
+    const ClsJeuBatiment& maison = e.Maisons(e.NumeroPersoJoueur);
+    const ClsJeuBatiment& chateau = e.Chateaux(perso.NumeroFief);
+    const ClsJeuFief& fief = e.Fiefs(perso.NumeroFief);
+    ClsJeuBatiment dehors;
+
+    int images = 0;
+    const auto dessiner = [&](std::initializer_list<int16_t> fenetres, const char* nom) {
+        hud.Fermer_Toutes_les_fenetres();
+        for (int16_t k : fenetres) hud.Fenetres_Visible(k, true);
+        hud.Actualiser_Competences(perso, maison, P);
+        ostra::Surface s(1024, 768);
+        AffichageMonde::Passes passes;
+        passes.Persos = [&] { aff.Afficher_Persos(dx, dy, 0, -1, s); };
+        aff.Afficher_Vue(dx, dy, s, passes);
+        hud.Afficher(0, 0, perso, dehors, maison, chateau, fief, false, P, s, dx, dy, 1024, 768);
+        if (EcrirePNG(s, sortie / nom)) ++images;
+    };
+    dessiner({2, 5, 6}, "fenetres_carac_bestiaire_carte.png");
+    dessiner({3, 7}, "fenetres_competences_objectifs.png");
+    hud.CompetencesAfficherToutes = true;
+    hud.CompetencesTri = 2;
+    hud.Fenetres[3].DefilementDecalageX = 2;
+    dessiner({3}, "fenetres_competences_toutes.png");
+    std::printf("fenetres_apercu: %d images (%s)\n", images, perso.Nom.c_str());
+    return images == 3 ? 0 : 1;
+}

@@ -1,0 +1,713 @@
+// The information windows on the recording surface, on tiny worlds: the frame and its geometry, the
+// scroll bar, the characteristics, skills, bestiary, objectives and map pages, and the clicks of the
+// windows turned into orders or page changes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ApplicationGraphique.h"
+#include "MondeTest.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ModCommandes.h"
+#include "hud/ClsInterface.h"
+#include "hud/IconesObjets.h"
+#include "platform/display/JournalDessin.h"
+#include "render/devices/ClsPerEcran.h"
+#include "windows/ClicsFenetres.h"
+#include "windows/ClsIntFenetre.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+
+using namespace ostra;
+
+namespace {
+
+struct IconesVides : IconesObjets {
+    void Charger(const ClsJeuParam&, bool) override {}
+};
+
+struct Fenetres : testing::Test {
+    explicit Fenetres(int32_t largeur = 20, int32_t hauteur = 15, const std::function<void(DossierTest&)>& preparer = {})
+        : m(largeur, hauteur, preparer) {
+        ApplicationGraphique();
+        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
+        e.LargeurVue = 1024, e.HauteurVue = 768;
+        ClsPerEcran ecran;
+        ecran.Width(1024);
+        ecran.Height(768);
+        hud = std::make_unique<ClsInterface>();
+        hud->Init1(0, 1, ecran);
+        hud->Init2(ecran, m.Parametres());
+        ModCommandes::Initialiser_Commandes();
+        e.Commandes.clear();
+    }
+    ~Fenetres() override { FabriqueIconesObjets() = ancienne; }
+
+    ClsIntFenetre& W(int k) { return hud->Fenetres[static_cast<size_t>(k)]; }
+    void Ouvrir(int16_t k) { hud->Actionner_Boutons_Infos(k == 7 ? 8 : k, 0); }
+    void Dessiner(SurfaceEnregistreuse& s) {
+        hud->Afficher(0, 0, A, dehors, dehors, dehors, e.Fiefs(f), false, m.Parametres(), s, 0, 0, 1024, 768);
+    }
+    // The texts drawn inside window k, with their place relative to it.
+    struct Texte {
+        int32_t x, y;
+        std::string t;
+        uint32_t couleur;
+    };
+    std::vector<Texte> Textes(const SurfaceEnregistreuse& s, int k) {
+        std::vector<Texte> v;
+        for (const Trace& t : s.Journal.Textes()) {
+            const int32_t x = t.X - W(k).PositionX, y = t.Y - W(k).PositionY;
+            if (x >= 0 && x < 320 && y >= 0 && y < 352) v.push_back({x, y, t.Texte, t.Etat.CouleurTrait});
+        }
+        return v;
+    }
+    static const Texte* Trouver(const std::vector<Texte>& v, const std::string& t) {
+        for (const Texte& x : v)
+            if (x.t == t) return &x;
+        return nullptr;
+    }
+    std::vector<int16_t> Commandes() const {
+        std::vector<int16_t> v;
+        for (const ClsCommande& c : e.Commandes) v.push_back(c.Categorie);
+        return v;
+    }
+
+    MondeTest m;
+    EtatJeu& e = m.Etat();
+    int32_t f = m.Fief();
+    int32_t a = m.Perso(0, 64, 64, f);
+    ClsJeuPerso& A = e.Persos(a);
+    FabriqueIcones ancienne = FabriqueIconesObjets();
+    std::unique_ptr<ClsInterface> hud;
+    ClsJeuBatiment dehors;
+};
+
+// ---- The window as a whole.
+
+TEST_F(Fenetres, LesBoutonsDuCadreSuiventLaFenetre) {
+    ClsIntFenetre& w = W(2);
+    w.PositionX = 100, w.PositionY = 50;
+    EXPECT_EQ(w.BoutonFermer_PositionX(), 380);
+    EXPECT_EQ(w.BoutonFermer_PositionY(), 66);
+    EXPECT_EQ(w.BoutonDeplacer_PositionX(), 356);
+    EXPECT_EQ(w.BoutonDeplacer_PositionY(), 66);
+    // The action sheet's cell (Boutons.ini: 24 × 24).
+    EXPECT_EQ(w.BoutonFermer_Largeur(), 24);
+    EXPECT_EQ(w.BoutonDeplacer_Hauteur(), 24);
+    EXPECT_FALSE(w.BoutonFermer_Enabled());
+    const int32_t avant[] = {w.BoutonsDefilementPositionX(2), w.BoutonsDefilementPositionY(2), w.BoutonsCompetences_PositionX(3),
+                             w.BoutonsCaracPositionY(0), w.BoutonsObjetsPositionX(0), w.BoutonCommercePositionY(0)};
+    w.PositionX += 7, w.PositionY -= 5;
+    EXPECT_EQ(w.BoutonsDefilementPositionX(2), avant[0] + 7);
+    EXPECT_EQ(w.BoutonsDefilementPositionY(2), avant[1] - 5);
+    EXPECT_EQ(w.BoutonsCompetences_PositionX(3), avant[2] + 7);
+    EXPECT_EQ(w.BoutonsCaracPositionY(0), avant[3] - 5);
+    EXPECT_EQ(w.BoutonsObjetsPositionX(0), avant[4] + 7);
+    EXPECT_EQ(w.BoutonCommercePositionY(0), avant[5] - 5);
+}
+
+TEST_F(Fenetres, LesEnsemblesDeBoutonsSontConstruitsDesRegles) {
+    ClsIntFenetre& w = W(0);
+    w.PositionX = w.PositionY = 0;
+    const int32_t R = m.Parametres().NombreRessources;
+    ASSERT_EQ(w.Nombre_Boutons_Commerce(), 3 * R + 3);
+    EXPECT_EQ(w.BoutonCommercePositionX(4), 240);
+    EXPECT_EQ(w.BoutonCommercePositionY(4), 106);
+    EXPECT_EQ(w.BoutonCommercePositionX(3 * R + 2), 216);
+    EXPECT_EQ(w.BoutonCommercePositionX(3 * R + 1), 240);
+    EXPECT_EQ(w.BoutonCommercePositionX(3 * R), 264);
+    EXPECT_EQ(w.BoutonCommercePositionY(3 * R), 48);
+    // 32 cells (one tab, so no tab button) and the equipment places after them.
+    const int16_t cases = m.Parametres().PersosNombreObjetsInventaire;
+    ASSERT_EQ(cases % 32, 0);
+    EXPECT_EQ(w.Nombre_Boutons_InventaireOnglets(), cases / 32);
+    EXPECT_EQ(w.Nombre_Boutons_Objets(), cases + m.Parametres().PersosNombreObjetsEquipes);
+    EXPECT_EQ(w.BoutonsObjetsPositionX(31), 256);
+    EXPECT_EQ(w.BoutonsObjetsPositionY(31), 305);
+    EXPECT_EQ(w.BoutonsObjetsPositionX(cases + 1), 238);
+    EXPECT_EQ(w.BoutonsObjetsPositionY(cases + 3), 39);
+    // Eat buttons: one per edible resource, in resource order.
+    int32_t mangeables = 0;
+    for (int16_t r = 0; r < R; ++r)
+        if (m.Parametres().Ressources_Mangeable(r)) {
+            EXPECT_EQ(w.BoutonsMangerIndiceRessources(mangeables++), r);
+        }
+    EXPECT_EQ(w.NombreBoutonsManger, mangeables);
+    // Labels of the language file.
+    EXPECT_EQ(w.Etiquette(1), "Fermer la fenêtre");
+    EXPECT_EQ(w.Etiquette(46), "Montrer aussi les compétences jamais exercées");
+}
+
+// Six more monster races (22 in all), each a copy of the last one under a name that sorts last.
+void SixRacesDePlus(DossierTest& d) {
+    std::string t = d.Lire("Donnees/Parametres_Races.ini");
+    const std::string modele = t.substr(t.find("[Race_16]"));
+    for (int r = 17; r <= 22; ++r) {
+        std::string copie = modele;
+        copie.replace(0, 9, "[Race_" + std::to_string(r) + "]");
+        const std::string nom = "Zz" + std::to_string(r);
+        copie.replace(copie.find("Nom="), copie.find('\n', copie.find("Nom=")) - copie.find("Nom="), "Nom=" + nom);
+        const size_t p = copie.find("NomPluriel=");
+        copie.replace(p, copie.find('\n', p) - p, "NomPluriel=" + nom + "s");
+        const size_t b = copie.find("IndiceBestiaire=");
+        copie.replace(b, copie.find('\n', b) - b, "IndiceBestiaire=" + std::to_string(r));
+        t += "\n" + copie;
+    }
+    d.Ecrire("Donnees/Parametres_Races.ini", t);
+}
+
+struct Bestiaire22 : Fenetres {
+    Bestiaire22() : Fenetres(20, 15, SixRacesDePlus) {}
+};
+
+// ---- The scroll bar.
+
+struct Defilement : Fenetres {
+    Defilement() : Fenetres(20, 15, SixRacesDePlus) {}
+    // Blits of the scroll sheet, by the column of their cell (0 up, 1 down, 2 bar, 3 thumb).
+    static std::vector<Trace> Cellule(const SurfaceEnregistreuse& s, int colonne, int largeur) {
+        std::vector<Trace> v;
+        for (const Trace& t : s.Journal.Blits("Boutons\\Defilement"))
+            if (t.Source.Left == colonne * largeur) v.push_back(t);
+        return v;
+    }
+};
+
+TEST_F(Defilement, LePouceVaDuHautAuBasDeLaBarreEtDisparaitSansLigneDeTrop) {
+    // The bestiary asks for races − 16 lines; its races are the rules'.
+    Ouvrir(5);
+    ClsIntFenetre& w = W(5);
+    const int16_t N = A.Nombre_de_lignes_du_bestiaire();
+    ASSERT_GT(N, 16);
+    const int32_t barreY = w.BoutonsDefilementPositionY(2), barreH = w.BoutonsDefilementHauteur(2);
+    for (const auto& [d, attendu] : std::vector<std::pair<float, int32_t>>{{0.0f, barreY}, {static_cast<float>(N - 16), barreY + barreH - 16}}) {
+        w.DefilementDecalageX = d;
+        SurfaceEnregistreuse s(1024, 768, false);
+        Dessiner(s);
+        const auto pouce = Cellule(s, 3, 16);
+        ASSERT_EQ(pouce.size(), 1u);
+        EXPECT_EQ(pouce[0].Y, attendu) << "offset " << d;
+    }
+    EXPECT_EQ(w.DefilementNombreLigne, N - 16);
+    EXPECT_TRUE(w.BoutonsDefilementVisible(0));
+}
+
+TEST_F(Fenetres, SeizeRacesExactementDonnentUneBarreSansPouce) {
+    // The game's own rules have 16 races: the bestiary's count is 0 and no thumb is drawn (its place
+    // would divide by 0), the arrows and the bar still are.
+    Ouvrir(5);
+    ASSERT_EQ(A.Nombre_de_lignes_du_bestiaire(), 16);
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    int pouces = 0, barres = 0;
+    for (const Trace& t : s.Journal.Blits("Boutons\\Defilement")) {
+        pouces += t.Source.Left == 48;
+        barres += t.Source.Left == 32;
+    }
+    EXPECT_EQ(pouces, 0);
+    EXPECT_EQ(barres, 1);
+    EXPECT_EQ(W(5).DefilementNombreLigne, 0);
+}
+
+TEST_F(Defilement, UneListeDeSeizeLignesExactementNaPasDePouce) {
+    Ouvrir(3);
+    hud->TabComp.assign(17, ClsJeuCompetences{});
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    EXPECT_EQ(Cellule(s, 3, 16).size(), 1u);
+    EXPECT_EQ(W(3).DefilementNombreLigne, 1);
+    // 16 records: no bar at all on the skills page.
+    hud->TabComp.assign(16, ClsJeuCompetences{});
+    SurfaceEnregistreuse s2(1024, 768, false);
+    Dessiner(s2);
+    EXPECT_TRUE(Cellule(s2, 2, 16).empty());
+    EXPECT_FALSE(W(3).BoutonsDefilementVisible(0));
+}
+
+TEST_F(Defilement, LesBornesDuDefilement) {
+    ClsIntFenetre& w = W(5);
+    w.DefilementNombreLigne = 2;
+    fenetres::Defilement_Bas(*hud, 3, 5, false);  // a wheel step of 3 moves by one row
+    EXPECT_EQ(w.DefilementDecalageX, 1);
+    fenetres::Defilement_Bas(*hud, 1, 5, false);
+    fenetres::Defilement_Bas(*hud, 1, 5, false);
+    EXPECT_EQ(w.DefilementDecalageX, 2);
+    fenetres::Defilement_Haut(*hud, 1, 5, false);
+    fenetres::Defilement_Haut(*hud, 1, 5, false);
+    fenetres::Defilement_Haut(*hud, 1, 5, false);
+    EXPECT_EQ(w.DefilementDecalageX, 0);
+    // A list shorter than its page: the limit is negative, the offset stays at 0.
+    w.DefilementNombreLigne = -3;
+    fenetres::Defilement_Bas(*hud, 1, 5, false);
+    EXPECT_EQ(w.DefilementDecalageX, 0);
+    // The building and resources windows scroll together, whichever is scrolled.
+    W(1).DefilementNombreLigne = 4;
+    fenetres::Defilement_Bas(*hud, 1, 1, false);
+    EXPECT_EQ(W(0).DefilementDecalageX, 1);
+    EXPECT_EQ(W(1).DefilementDecalageX, 1);
+    fenetres::Defilement_Haut(*hud, 1, 0, false);
+    EXPECT_EQ(W(1).DefilementDecalageX, 0);
+}
+
+TEST_F(Defilement, LesBoutonsEtLaBarreAuClic) {
+    Ouvrir(5);
+    ClsIntFenetre& w = W(5);
+    int32_t bouton = 0;
+    // Before any draw the buttons are hidden: hovering one shows nothing but is still captured.
+    SurfaceEnregistreuse cache(1024, 768, false);
+    EXPECT_TRUE(fenetres::Interieur_Boutons_Defilement(*hud, w.BoutonsDefilementPositionX(0) + 2, w.BoutonsDefilementPositionY(0) + 2, 5,
+                                                       bouton, false, false, cache, false));
+    EXPECT_EQ(bouton, 999);
+    EXPECT_TRUE(cache.Journal.Textes().empty());
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    // Down arrow.
+    EXPECT_TRUE(fenetres::Interieur_Boutons_Defilement(*hud, w.BoutonsDefilementPositionX(1) + 2, w.BoutonsDefilementPositionY(1) + 2, 5,
+                                                       bouton, true, false, s, false));
+    EXPECT_EQ(bouton, 999);
+    EXPECT_EQ(w.DefilementDecalageX, 1);
+    // Dragging: the top of the bar is 0, its bottom edge the limit.
+    const int32_t x = w.BoutonsDefilementPositionX(2) + 2, y = w.BoutonsDefilementPositionY(2);
+    fenetres::Interieur_Boutons_Defilement(*hud, x, y + w.BoutonsDefilementHauteur(2), 5, bouton, false, true, s, false);
+    EXPECT_EQ(w.DefilementDecalageX, w.DefilementNombreLigne);
+    fenetres::Interieur_Boutons_Defilement(*hud, x, y, 5, bouton, false, true, s, false);
+    EXPECT_EQ(w.DefilementDecalageX, 0);
+    // Away from the buttons: not captured, NoBouton untouched.
+    bouton = 5;
+    EXPECT_FALSE(fenetres::Interieur_Boutons_Defilement(*hud, 0, 0, 5, bouton, true, false, s, false));
+    EXPECT_EQ(bouton, 5);
+}
+
+// ---- The pages.
+
+TEST_F(Fenetres, CaracteristiquesTextesEtJauges) {
+    Ouvrir(2);
+    A.Nom = "Aldric";
+    A.Vie = 37.9;
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto t = Textes(s, 2);
+    const auto* nom = Trouver(t, "Aldric");
+    ASSERT_NE(nom, nullptr);
+    EXPECT_EQ(nom->x, 128);
+    EXPECT_EQ(nom->y, 32);
+    const std::string vie = "37 / " + std::to_string(static_cast<int>(A.Definir_MaxVie()));
+    const auto* v = Trouver(t, vie);
+    ASSERT_NE(v, nullptr) << vie;
+    EXPECT_EQ(v->x, 104);
+    EXPECT_EQ(v->y, 106);
+    const auto* r = Trouver(t, m.Parametres().EtiquetteResistances);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->x, 176);
+    EXPECT_EQ(r->y, 262);
+    // Seven gauges of 80 × 24 at x 215 (their black frames), under the skin.
+    int jauges = 0;
+    for (const Trace& b : s.Journal.DeGenre(GenreTrace::Boite))
+        if (b.Etat.CouleurRemplissage == 0 && b.Etat.StyleTrait == TraitPlein && b.X == W(2).PositionX + 215 &&
+            b.Destination.Right - b.X == 80)
+            ++jauges;
+    EXPECT_EQ(jauges, 7);
+    // The hot spot and its tooltip: the attack kind alone when every resistance is at the default.
+    EXPECT_EQ(W(2).BoutonsCaracPositionX(0), W(2).PositionX + 176);
+    EXPECT_EQ(W(2).BoutonsCaracLargeur(1), 0);
+    EXPECT_EQ(W(2).BoutonsCaracInfoBulle(1, A, m.Parametres()), "");
+}
+
+TEST_F(Fenetres, CaracteristiquesVitaliteVitesseEtTitre) {
+    Ouvrir(2);
+    ClsJeuParam& P = m.Parametres();
+    struct Cas {
+        double bonusVitalite;
+        bool vivant;
+        bool auMaximum;
+        std::string vitalite;  // the bonus at (179, 298), "" for none
+        std::string vitesse;   // the value at (104, 322)
+    };
+    const std::string pc = P.EtiquettePourcent;
+    const Cas cas[] = {
+        {1.25, true, false, "+25" + pc, ""},
+        {0.9, true, false, "-10" + pc, ""},
+        {1.0, true, false, "", ""},
+        {1.25, false, false, "", "6"},
+        {1.0, true, true, "", "MAX."},
+    };
+    for (const Cas& c : cas) {
+        A.BonusVitalite = c.bonusVitalite;
+        A.Vie = c.vivant ? 10 : 0;
+        A.LongueurPasMax = 16;
+        A.Longueur_PasTemp = c.auMaximum ? 16 : 3;
+        SurfaceEnregistreuse s(1024, 768, false);
+        Dessiner(s);
+        const auto t = Textes(s, 2);
+        std::string bonus, vitesse;
+        for (const Texte& x : t) {
+            if (x.x == 179 && x.y == 298) bonus = x.t;
+            if (x.x == 104 && x.y == 322) vitesse = x.t;
+        }
+        EXPECT_EQ(bonus, c.vitalite) << c.bonusVitalite << " vivant " << c.vivant;
+        if (!c.vitesse.empty()) {
+            EXPECT_EQ(vitesse, c.vitesse);
+        }
+        if (!c.vitalite.empty()) {
+            EXPECT_EQ(Trouver(t, c.vitalite)->couleur, 128u);
+        }
+    }
+    // An emperor shows the title of its fief's epoch instead of a trade.
+    A.Vie = 10;
+    A.Empereur = true;
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto t = Textes(s, 2);
+    const auto* titre = Trouver(t, P.Epoque_EmpereurNom(e.Fiefs(f).Epoque, A.Feminin));
+    ASSERT_NE(titre, nullptr);
+    EXPECT_EQ(titre->x, 104);
+    EXPECT_EQ(titre->y, 58);
+    EXPECT_EQ(Trouver(t, P.EtiquetteMetier + " :"), nullptr);
+}
+
+TEST_F(Fenetres, LInfoBulleDesResistances) {
+    ClsJeuParam& P = m.Parametres();
+    ASSERT_GE(P.NombreResistances, 2);
+    for (int16_t i = 0; i < P.NombreResistances; ++i) A.Definir_ResistanceDepart(i, P.ResistanceDefaut);
+    A.Definir_ResistanceDepart(0, 0.8f);
+    A.Definir_ResistanceDepart(1, 1.5f);
+    A.Actualiser_Bonus();
+    const std::string t = W(2).BoutonsCaracInfoBulle(0, A, P);
+    const std::string attaque = P.Resistance_Attaque(A.Definir_AttaqueResistance());
+    EXPECT_EQ(t, attaque + "#" + P.Resistance_NomComplet(0) + " : +20" + P.EtiquettePourcent + "#&" + P.Resistance_NomComplet(1) +
+                     " : -50" + P.EtiquettePourcent);
+}
+
+TEST_F(Fenetres, CompetencesLignesNiveauxEtOnglets) {
+    Ouvrir(3);
+    std::vector<ClsJeuCompetences> liste(20);
+    for (size_t i = 0; i < liste.size(); ++i) liste[i].Nom = "C" + std::to_string(i + 1);
+    liste[3].Valeur = 12, liste[3].NivPlus = 0.05f, liste[3].Active = true;
+    liste[4].Valeur = 7, liste[4].NivPlus = 0.999f, liste[4].Bonus = true;
+    hud->TabComp = liste;
+    hud->CompetencesTri = 1;
+    W(3).DefilementDecalageX = 3;
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto t = Textes(s, 3);
+    // Offset 3: records 4 to 19 on rows 0 to 15.
+    ASSERT_NE(Trouver(t, "C4"), nullptr);
+    EXPECT_EQ(Trouver(t, "C4")->y, 86);
+    EXPECT_EQ(Trouver(t, "C4")->couleur, 128u);
+    EXPECT_EQ(Trouver(t, "C19")->y, 86 + 16 * 15);
+    EXPECT_EQ(Trouver(t, "C3"), nullptr);
+    EXPECT_EQ(Trouver(t, "C20"), nullptr);
+    EXPECT_EQ(Trouver(t, "C5")->couleur, 0u);
+    EXPECT_EQ(Trouver(t, "12")->x, 216 - 24);
+    EXPECT_EQ(Trouver(t, "7")->x, 216 - 16);
+    EXPECT_EQ(Trouver(t, "7")->couleur, 128u);
+    EXPECT_EQ(Trouver(t, "05%")->y, 86);
+    EXPECT_EQ(Trouver(t, "99%")->y, 102);
+    // The tabs: tab 1 chosen (row 1), the others not; tab 3 follows the show-all switch.
+    std::vector<int32_t> lignes;
+    for (const Trace& b : s.Journal.Blits("Boutons\\Competences")) lignes.push_back(b.Source.Top / 20);
+    EXPECT_EQ(lignes, (std::vector<int32_t>{0, 1, 0, 0}));
+}
+
+TEST_F(Bestiaire22, ParOrdreAlphabetiqueAvecDecalage) {
+    Ouvrir(5);
+    ClsJeuParam& P = m.Parametres();
+    const int16_t N = A.Nombre_de_lignes_du_bestiaire();
+    ASSERT_GE(N, 20);
+    const int16_t r1 = P.Bestiaire_Ordre_Alpha(1), r5 = P.Bestiaire_Ordre_Alpha(5), r19 = P.Bestiaire_Ordre_Alpha(19);
+    A.Definir_Bestiaire(r1, 4);
+    A.Definir_Bestiaire(r5, 1);
+    A.Definir_Bestiaire(r19, 2);
+    W(5).DefilementDecalageX = 2;
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto t = Textes(s, 5);
+    const auto* cinq = Trouver(t, P.Race_Nom(r5, false, false) + " :");
+    const auto* dixneuf = Trouver(t, P.Race_Nom(r19, false, true) + " :");
+    ASSERT_NE(cinq, nullptr);
+    ASSERT_NE(dixneuf, nullptr);
+    EXPECT_EQ(cinq->y, 86);
+    EXPECT_EQ(cinq->x, 32);
+    EXPECT_EQ(dixneuf->y, 102);
+    EXPECT_EQ(Trouver(t, P.Race_Nom(r1, false, true) + " :"), nullptr);
+    EXPECT_EQ(Trouver(t, "2")->x, 192);
+}
+
+TEST_F(Fenetres, ObjectifsEtLeursSeparations) {
+    Ouvrir(7);
+    hud->Objectifs = {"Un", "Deux", "Trois"};
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto t = Textes(s, 7);
+    EXPECT_EQ(Trouver(t, "Un")->y, 120);
+    EXPECT_EQ(Trouver(t, "Deux")->y, 144);
+    EXPECT_EQ(Trouver(t, "Trois")->y, 168);
+    std::vector<int32_t> ys;
+    for (const Trace& l : s.Journal.DeGenre(GenreTrace::Ligne)) ys.push_back(l.Y - W(7).PositionY);
+    EXPECT_EQ(ys, (std::vector<int32_t>{128, 152}));
+}
+
+// ---- The map.
+
+struct Carte : Fenetres {
+    Carte() : Fenetres(200, 100) {}
+};
+
+TEST_F(Carte, PlacementCouleursEtRectangleDeLaVue) {
+    Ouvrir(6);
+    ClsIntFenetre& w = W(6);
+    w.PositionX = 100, w.PositionY = 40;
+    // An enemy outside, the player's character at the world's corner.
+    const int32_t g = m.Fief();
+    const int32_t b = m.Perso(0, 320, 160, g);
+    A.PositionX = A.PositionY = 0;
+    SurfaceEnregistreuse s(1024, 768, false);
+    hud->Afficher(0, 0, A, dehors, dehors, dehors, e.Fiefs(f), false, m.Parametres(), s, 0, 0, 1024, 768);
+    // 200 × 100 cells: 288 × 144 at window + (16, 54 + 72).
+    EXPECT_EQ(w.Definir_Carte_Largeur(), 288);
+    EXPECT_EQ(w.Definir_Carte_Hauteur(), 144);
+    EXPECT_EQ(w.Definir_Carte_PositionX(), 116);
+    EXPECT_EQ(w.Definir_Carte_PositionY(), 40 + 54 + 72);
+    std::vector<Trace> cercles = s.Journal.DeGenre(GenreTrace::Cercle);
+    ASSERT_EQ(cercles.size(), 2u);
+    // Drawn from the last character down: the enemy first, in red; then the player, in green, at the
+    // picture's corner + (2, 2).
+    const double echelle = 288.0 / (200.0 * m.Monde().LargeurCase);
+    EXPECT_EQ(cercles[0].Etat.CouleurTrait, 0xC0u);
+    EXPECT_EQ(cercles[0].X, VersEntier32(e.Persos(b).PositionX * echelle + 116 + 2));
+    EXPECT_EQ(cercles[1].Etat.CouleurTrait, 0x8000u);
+    EXPECT_EQ(cercles[1].X, 118);
+    EXPECT_EQ(cercles[1].Y, 40 + 54 + 72 + 2);
+    // The cross through the player, then the view's outline, transparent.
+    const auto lignes = s.Journal.DeGenre(GenreTrace::Ligne);
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(lignes[lignes.size() - 2].Y, 168);
+    EXPECT_EQ(lignes.back().X, 118);
+    const auto boites = s.Journal.DeGenre(GenreTrace::Boite);
+    ASSERT_FALSE(boites.empty());
+    const Trace& vue = boites.back();
+    EXPECT_EQ(vue.Etat.StyleRemplissage, RemplissageTransparent);
+    EXPECT_EQ(vue.Etat.CouleurTrait, 0x8000u);
+    EXPECT_EQ(vue.X, 116);
+    // The hatched background box without an imported map.
+    bool hachures = false;
+    for (const Trace& bo : boites) hachures |= bo.Etat.StyleRemplissage == HachuresCroisees && bo.Etat.CouleurRemplissage == 0xC0FFC0;
+    EXPECT_TRUE(hachures);
+}
+
+TEST_F(Carte, ChateauxEtMaisonsSelonLEquipe) {
+    Ouvrir(6);
+    ClsIntFenetre& w = W(6);
+    w.PositionX = w.PositionY = 0;
+    const int32_t g = m.Fief();
+    const int32_t b = m.Perso(0, 900, 900, g);
+    const double echelle = 288.0 / (200.0 * m.Monde().LargeurCase);  // the same both ways (a 2:1 world)
+    for (const auto& [k, x] : std::vector<std::pair<int32_t, int32_t>>{{f, 400}, {g, 1600}}) {
+        ClsJeuBatiment& c = e.Chateaux(k);
+        c.Vie = c.MaxVie = 100;
+        c.PositionX = x, c.PositionY = 200, c.Largeur = 160, c.Hauteur = 120;
+    }
+    const ClsJeuBatiment& sienne = m.Maison(a, 0, 640, 320);
+    const ClsJeuBatiment& autre = m.Maison(b, 0, 1280, 640);
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto boite = [&](uint32_t couleur) -> const Trace* {
+        static std::vector<Trace> boites;
+        boites = s.Journal.DeGenre(GenreTrace::Boite);
+        for (const Trace& t : boites)
+            if (t.Etat.CouleurRemplissage == couleur && t.Etat.StyleRemplissage == RemplissagePlein) return &t;
+        return nullptr;
+    };
+    const int32_t x0 = 16, y0 = 54 + 72;
+    // The player's castle light grey, the other dark grey: 8 × 8 from a quarter into the castle.
+    const Trace* c1 = boite(0xE0E0E0);
+    ASSERT_NE(c1, nullptr);
+    EXPECT_EQ(c1->Destination, (Rect{VersEntier32(440 * echelle + x0), VersEntier32(230 * echelle + y0),
+                                     VersEntier32(440 * echelle + x0 + 8), VersEntier32(230 * echelle + y0 + 8)}));
+    ASSERT_NE(boite(0x404040), nullptr);
+    // The player's own house green, an enemy's light red: 5 × 5 moved by (1, 2).
+    const Trace* h1 = boite(0x8000);
+    ASSERT_NE(h1, nullptr);
+    EXPECT_EQ(h1->Destination, (Rect{VersEntier32(sienne.PositionX * echelle + x0 + 1), VersEntier32(sienne.PositionY * echelle + y0 + 2),
+                                     VersEntier32(sienne.PositionX * echelle + x0 + 6), VersEntier32(sienne.PositionY * echelle + y0 + 7)}));
+    const Trace* h2 = boite(0xC0C0FF);
+    ASSERT_NE(h2, nullptr);
+    EXPECT_EQ(h2->X, VersEntier32(autre.PositionX * echelle + x0 + 1));
+    EXPECT_EQ(boite(0xFFC0C0), nullptr);
+}
+
+struct CarteHaute : Fenetres {
+    CarteHaute() : Fenetres(10, 20) {}
+};
+
+TEST_F(CarteHaute, UnMondePlusHautQueLargeEstCentreEnLargeur) {
+    Ouvrir(6);
+    W(6).PositionX = W(6).PositionY = 0;
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    EXPECT_EQ(W(6).Definir_Carte_Largeur(), 144);
+    EXPECT_EQ(W(6).Definir_Carte_Hauteur(), 288);
+    EXPECT_EQ(W(6).Definir_Carte_PositionX(), 16 + 72);
+    EXPECT_EQ(W(6).Definir_Carte_PositionY(), 54);
+}
+
+// ---- Clicks.
+
+TEST_F(Fenetres, ClicsDesFenetres) {
+    SurfaceEnregistreuse s(1024, 768, false);
+    int32_t bouton = 0;
+    fenetres::Souris souris;
+    const auto sur = [&](int32_t x, int32_t y, bool gauche, bool droit) {
+        souris = {};
+        souris.X = x, souris.Y = y, souris.CliqueGauche = gauche, souris.CliqueDroit = droit;
+        bouton = 0;
+    };
+    // Close: the window and its info button go off.
+    Ouvrir(5);
+    sur(W(5).BoutonFermer_PositionX() + 3, W(5).BoutonFermer_PositionY() + 3, true, false);
+    EXPECT_TRUE(fenetres::Clic_Fermer_Deplacer(*hud, 0, souris, bouton, s));
+    EXPECT_EQ(bouton, 999);
+    EXPECT_FALSE(W(5).Visible);
+    EXPECT_FALSE(hud->BoutonsInfos[5].Enabled);
+    // Move: grabbed with the left button, put back with the right.
+    Ouvrir(2);
+    sur(W(2).BoutonDeplacer_PositionX() + 3, W(2).BoutonDeplacer_PositionY() + 3, true, false);
+    EXPECT_TRUE(fenetres::Clic_Fermer_Deplacer(*hud, 0, souris, bouton, s));
+    EXPECT_TRUE(W(2).Deplace);
+    EXPECT_EQ(hud->DeplacerFenetre, 2);
+    W(2).PositionX += 40;
+    sur(W(2).BoutonDeplacer_PositionX() + 3, W(2).BoutonDeplacer_PositionY() + 3, false, true);
+    fenetres::Clic_Fermer_Deplacer(*hud, 0, souris, bouton, s);
+    EXPECT_FALSE(W(2).Deplace);
+    EXPECT_EQ(W(2).PositionX, hud->FenetresPositionXDefaut[2]);
+    // Skill tabs: a new sort order rebuilds the list and goes back to the top; the same does nothing.
+    Ouvrir(3);
+    W(3).DefilementDecalageX = 5;
+    hud->CompetencesTri = 1;
+    sur(W(3).BoutonsCompetences_PositionX(1) + 2, W(3).BoutonsCompetences_PositionY(1) + 2, true, false);
+    EXPECT_TRUE(fenetres::Clic_Competences(*hud, souris, bouton, A, dehors, m.Parametres(), s));
+    EXPECT_EQ(W(3).DefilementDecalageX, 5);
+    sur(W(3).BoutonsCompetences_PositionX(2) + 2, W(3).BoutonsCompetences_PositionY(2) + 2, false, true);
+    fenetres::Clic_Competences(*hud, souris, bouton, A, dehors, m.Parametres(), s);
+    EXPECT_EQ(hud->CompetencesTri, 2);
+    EXPECT_EQ(W(3).DefilementDecalageX, 0);
+    const bool toutes = hud->CompetencesAfficherToutes;
+    sur(W(3).BoutonsCompetences_PositionX(3) + 2, W(3).BoutonsCompetences_PositionY(3) + 2, true, false);
+    fenetres::Clic_Competences(*hud, souris, bouton, A, dehors, m.Parametres(), s);
+    EXPECT_NE(hud->CompetencesAfficherToutes, toutes);
+    EXPECT_FALSE(hud->TabComp.empty());
+    // Take-money button of the resources window: 100 with the left button, everything with the right.
+    A.Definir_Argent(250);
+    W(1).Visible = true;
+    sur(W(1).BoutonArgentBoutonsPrendre_PositionX() + 50, W(1).BoutonArgentBoutonsPrendre_PositionY() + 10, true, false);
+    EXPECT_TRUE(fenetres::Clic_Argent_Prendre(*hud, souris, bouton, A, s));
+    sur(W(1).BoutonArgentBoutonsPrendre_PositionX() + 50, W(1).BoutonArgentBoutonsPrendre_PositionY() + 10, false, true);
+    fenetres::Clic_Argent_Prendre(*hud, souris, bouton, A, s);
+    ASSERT_EQ(Commandes(), (std::vector<int16_t>{77, 77}));
+    EXPECT_EQ(e.Commandes[0].Var1, "100");
+    EXPECT_EQ(e.Commandes[1].Var1, "250");
+}
+
+TEST_F(Carte, UnClicSurLaCarteEnvoieLePersonnage) {
+    Ouvrir(6);
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    ClsIntFenetre& w = W(6);
+    fenetres::Souris souris;
+    souris.X = w.Definir_Carte_PositionX() + 144;
+    souris.Y = w.Definir_Carte_PositionY() + 72;
+    souris.CliqueGauche = true;
+    int32_t bouton = 0;
+    std::vector<int32_t> soldats;
+    EXPECT_TRUE(fenetres::Clic_Carte(*hud, 0, souris, bouton, A, false, soldats, s));
+    EXPECT_EQ(bouton, 900);
+    ASSERT_EQ(Commandes(), (std::vector<int16_t>{0}));
+    // The middle of the picture is the middle of the world.
+    EXPECT_EQ(e.Commandes[0].Var1, std::to_string(100 * m.Monde().LargeurCase));
+    // Outside the picture: not the map's.
+    souris.X = w.Definir_Carte_PositionX() - 5;
+    bouton = 0;
+    EXPECT_FALSE(fenetres::Clic_Carte(*hud, 0, souris, bouton, A, false, soldats, s));
+    EXPECT_EQ(bouton, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The skills list the skills window shows.
+
+struct ListeCompetences : Fenetres {
+    // Every skill untrained (level 0, no progress), then a few trained ones.
+    ListeCompetences() {
+        ClsJeuPerso& p = A;
+        const auto vider = [](auto niveau, auto exp, auto expNiv, auto expNivPlus, int16_t n) {
+            for (int16_t i = 0; i < n; ++i) niveau(i, 0), exp(i, 0), expNiv(i, 0), expNivPlus(i, 100);
+        };
+        vider([&](int16_t i, int16_t v) { p.Niveau_CompetenceSpeciales(i, v); }, [&](int16_t i, double v) { p.Definir_ExpSpeciales(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivSpeciales(i, v); }, [&](int16_t i, double v) { p.Definir_ExpNivPlusSpeciales(i, v); },
+              p.Nombre_CompetencesSpeciales());
+        vider([&](int16_t i, int16_t v) { p.Niveau_CompetenceRessources(i, v); }, [&](int16_t i, double v) { p.Definir_ExpRessources(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivRessources(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivPlusRessources(i, v); }, p.Nombre_CompetencesRessources());
+        vider([&](int16_t i, int16_t v) { p.Niveau_CompetenceServices(i, v); }, [&](int16_t i, double v) { p.Definir_ExpServices(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivServices(i, v); }, [&](int16_t i, double v) { p.Definir_ExpNivPlusServices(i, v); },
+              p.Nombre_CompetencesServices());
+        vider([&](int16_t i, int16_t v) { p.Niveau_CompetenceObjets(i, v); }, [&](int16_t i, double v) { p.Definir_ExpObjets(i, v); },
+              [&](int16_t i, double v) { p.Definir_ExpNivObjets(i, v); }, [&](int16_t i, double v) { p.Definir_ExpNivPlusObjets(i, v); },
+              p.Nombre_CompetencesObjets());
+        // Special 0 at 12 with progress 0.1, special 1 at 12 without, special 2 untrained but progressing;
+        // resource 0 at 15; the object skill of list position 0 trained but never listed.
+        p.Niveau_CompetenceSpeciales(0, 3), p.Definir_Niveau_CompetenceSpeciales(0, 12), p.Definir_ExpSpeciales(0, 10);
+        p.Niveau_CompetenceSpeciales(1, 2), p.Definir_Niveau_CompetenceSpeciales(1, 12);
+        p.Definir_Niveau_CompetenceSpeciales(2, 1), p.Definir_ExpSpeciales(2, 30);
+        p.Niveau_CompetenceRessources(0, 5), p.Definir_Niveau_CompetenceRessources(0, 15);
+        p.Niveau_CompetenceObjets(m.Parametres().CompetenceObjet_NoListe(0), 9);
+        p.RessourceCourante = -1;
+    }
+    std::vector<std::string> Noms() const {
+        std::vector<std::string> v;
+        for (const ClsJeuCompetences& c : hud->TabComp) v.push_back(c.Nom);
+        return v;
+    }
+    std::string S(int16_t i) { return m.Parametres().Speciales_NomCompetences(i) + " :"; }
+    std::string R(int16_t i) { return m.Parametres().Ressources_NomCompetence(i) + " :"; }
+};
+
+TEST_F(ListeCompetences, SeulesLesCompetencesExerceesDansLOrdreDesFamilles) {
+    hud->CompetencesTri = 0;
+    A.Action = 6;  // building its house: special skill 0 in use
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    ASSERT_EQ(Noms(), (std::vector<std::string>{S(0), S(1), S(2), R(0)}));
+    EXPECT_TRUE(hud->TabComp[0].Active);
+    EXPECT_FALSE(hud->TabComp[1].Active);
+    EXPECT_FLOAT_EQ(hud->TabComp[0].NivPlus, 0.1f);
+    EXPECT_FLOAT_EQ(hud->TabComp[2].NivPlus, 0.3f);
+    // A resource skill shows what can be carried: its value plus the rules' base.
+    EXPECT_EQ(hud->TabComp[3].Valeur, 15 + m.Parametres().PersosMaxRessources);
+    // Every skill but the object skill of list position 0.
+    hud->CompetencesAfficherToutes = true;
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    EXPECT_EQ(hud->TabComp.size(), static_cast<size_t>(A.Nombre_CompetencesSpeciales() + A.Nombre_CompetencesRessources() +
+                                                        A.Nombre_CompetencesServices() + m.Parametres().NombreCompetencesObjets - 1));
+    const std::string objet0 = m.Parametres().CompetenceObjet_Nom(m.Parametres().CompetenceObjet_NoListe(0)) + " :";
+    const auto noms = Noms();
+    EXPECT_EQ(std::count(noms.begin(), noms.end(), objet0), 0);
+}
+
+TEST_F(ListeCompetences, TriParValeurPuisProgression) {
+    hud->CompetencesTri = 2;
+    A.Action = 302;  // attacking a castle: special skill 1 in use
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    // 15 + base, then 12 with progress 0.1 before 12 without, then 1.
+    ASSERT_EQ(Noms(), (std::vector<std::string>{R(0), S(0), S(1), S(2)}));
+    EXPECT_TRUE(hud->TabComp[2].Active);
+    hud->CompetencesTri = 1;
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    const auto noms = Noms();
+    EXPECT_TRUE(std::is_sorted(noms.begin(), noms.end()));
+}
+
+}  // namespace
