@@ -11,6 +11,8 @@
 
 #include "MondeTest.h"
 #include "base/Erreurs.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsLangues.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandes.h"
