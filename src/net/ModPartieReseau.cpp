@@ -126,6 +126,29 @@ void Echanges_Tick() {
     messages.Infos_Monde_Encours(reseau.PlayerID);
 }
 
+void Demandes_Ouverture(int16_t joueur) {
+    auto& e = ostra::Etat();
+    if (!e.Reseau || !e.ComMessages || !e.Reseau->Client) return;
+    if (joueur < 0 || static_cast<size_t>(joueur) >= e.NumerosPersosJoueurs.size()) return;
+    const int32_t indice = e.NumerosPersosJoueurs[static_cast<size_t>(joueur)];
+    if (!e.Persos.Contient(indice)) return;
+    const ClsJeuPerso& perso = e.Persos(indice);
+    ClsComMessages& m = *e.ComMessages;
+    const int32_t id = e.Reseau->PlayerID;
+    m.Infos_Perso_Caracs(indice, id);
+    m.Infos_Maison(perso.IndiceMaison, id);
+    m.Infos_Chateau(perso.IndiceChateau, id);
+    m.Infos_Perso_Caracs2(indice, id);
+    m.Infos_Perso_Competences2(indice, id);
+    m.Infos_Perso_InventaireMaison(indice, id);
+}
+
+void Quitter_Partie() {
+    auto& e = ostra::Etat();
+    if (!e.Reseau || !e.ComMessages || !e.Reseau->Client || !e.Reseau->Connecte) return;
+    e.ComMessages->Infos_Perso_IndiceSupprimer(e.Reseau->PlayerID);
+}
+
 void Fin_Tick_Serveur() {
     auto& e = ostra::Etat();
     if (!e.Reseau) return;

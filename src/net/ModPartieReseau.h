@@ -22,6 +22,11 @@ bool Rejoindre_Partie();
 // broadcast of the changes follows); a client reads, then asks for its characters' data, for the
 // game's state (ending its game when the server's has stopped), and says its tick is over (1/3).
 void Echanges_Tick();
+// A client's opening requests for local player p's character, once its game starts: its data, its
+// house's and castle's stocks, its second page, its skills and its house's inventory.
+void Demandes_Ouverture(int16_t joueur);
+// A client whose game ends tells the server that its player leaves (its characters are retired).
+void Quitter_Partie();
 // The end of a server's tick: the player table refreshed, every player's end-of-tick flag cleared.
 void Fin_Tick_Serveur();
 
