@@ -12,6 +12,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "tools/ModDocuments.h"
+#include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "characters/ClsJeuStastistiques.h"
 #include "saves/ModSAVMonde.h"

@@ -43,6 +43,7 @@ class ClsJeuPartie;
 class ModDocuments;
 class ModIA2;
 class ClsComReseau;
+class ClsComMessages;
 class ReglagesPartie;
 namespace ostra {
 class GrilleCollision;
@@ -83,6 +84,8 @@ public:
     std::unique_ptr<ModIA2> PlansIA;
     // The network session (Connecte, Serveur, Client tell a local game from a server or a client).
     std::unique_ptr<ClsComReseau> Reseau;
+    // Network play: the message catalogue (senders and the dispatcher of received records).
+    std::unique_ptr<ClsComMessages> ComMessages;
     // What the other players are told of changes to the shared lists: nothing until a server plugs
     // its sender in.
     std::unique_ptr<ostra::AnnoncesPairs> Annonces = std::make_unique<ostra::AnnoncesLocales>();

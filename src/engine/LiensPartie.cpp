@@ -2,6 +2,8 @@
 
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
+#include "engine/EtatJeu.h"
+#include "net/ModPartieReseau.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "engine/EtatJeu.h"
@@ -31,11 +33,9 @@ void LiensPartie::Charger_Carte(const std::string&) {
     PasEncoreConstruit("FrmParam::CmdChargerCarte_Click", "the map library");
 }
 void LiensPartie::Demarrer_Serveur_Confrontation() {
-    PasEncoreConstruit("ModMain::Preparer_Partie (confrontation server)", "the network game start");
+    ModPartieReseau::Demarrer_Serveur_Confrontation(Etat().ParametresPartie);
 }
-void LiensPartie::Rejoindre_Partie() {
-    PasEncoreConstruit("ModMain::Preparer_Partie (network client)", "the network game start");
-}
+void LiensPartie::Rejoindre_Partie() { ModPartieReseau::Rejoindre_Partie(); }
 void LiensPartie::Reinitialiser_Affichage() {
     JournaliserUneFois("ClsAffTemps::Init et ClsAffDegats::Degats_Init ne sont pas encore construits : "
                        "l'horloge du jour et les nombres flottants ne sont pas remis à zéro");

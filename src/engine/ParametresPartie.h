@@ -31,6 +31,8 @@ struct ParametresPartie {
     // True: the world comes from the predefined map NomCarte; false: it is generated.
     bool CarteChargee = false;
     std::string NomCarte;
+    // Network play: the first predefined map of the list (the confrontation server's world).
+    std::string PremiereCarte;
     // World type of the generated terrain.
     int16_t TypeMonde = 0;
     int16_t EpoqueDepart = 0;

@@ -9,6 +9,7 @@
 #include "config/ModMain.h"
 #include "engine/EtatJeu.h"
 #include "engine/ResultatsStatistiques.h"
+#include "net/ModPartieReseau.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "world/ModScenario.h"
@@ -52,7 +53,7 @@ void ServicesPartie::Preparer_Perso(int32_t perso) {
 void ServicesPartie::Charger_Interface(int16_t) {
     Differe("ModSavPerso::Charger_Interface", "the interface layout of the character file");
 }
-void ServicesPartie::Demandes_Client(int16_t) { Differe("ClsComMessages::Infos_Perso_Caracs", "the network messages"); }
+void ServicesPartie::Demandes_Client(int16_t joueur) { ModPartieReseau::Demandes_Ouverture(joueur); }
 void ServicesPartie::Initialiser_IA() { ModIA::Initialiser_IA(); }
 void ServicesPartie::Statistiques_Init() {
     auto& e = Etat();
@@ -85,9 +86,7 @@ void ServicesPartie::Sauvegarder_Monde_En_Quittant() {
     if (e.ChargementMondeEchoue || !e.SavMonde || !ModSAVMonde::Definir_SavMondeEnQuittant()) return;
     ModSAVMonde::Sauvegarder_Monde(ModSAVMonde::Parametres_SavMonde().SavMondeEnQuittantNom);
 }
-void ServicesPartie::Quitter_Session() {
-    Differe("ClsComMessages::Infos_Perso_IndiceSupprimer", "the network messages");
-}
+void ServicesPartie::Quitter_Session() { ModPartieReseau::Quitter_Partie(); }
 void ServicesPartie::Statistiques_Fin() {
     if (Etat().Statistiques) Etat().Statistiques->Fin_Partie();
 }

@@ -13,6 +13,7 @@
 #include "engine/ModCommandes.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "net/ClsComReseau.h"
+#include "net/ModPartieReseau.h"
 #include "world/ModDecors.h"
 #include "world/ModScenario.h"
 #include "world/ModTresors.h"
@@ -26,18 +27,14 @@ TickJeu::Role TickJeu::Services::Pair(const EtatJeu& etat) const {
     return etat.Reseau->Client ? Role::Client : Role::Serveur;
 }
 
-void TickJeu::Services::Echanges_Reseau(TickJeu&) {
-    PasEncoreConstruit("TickJeu: the network exchange of a tick (ClsComMessages)", "the network messages");
-}
+void TickJeu::Services::Echanges_Reseau(TickJeu&) { ModPartieReseau::Echanges_Tick(); }
 void TickJeu::Services::Executer_Commandes() { ModCommandes::Executer_Commandes(); }
 void TickJeu::Services::Actualiser_IA() { ModIA::Actualiser_IA(); }
 void TickJeu::Services::Actualiser_Fiefs() { ModIA::Actualiser_Fiefs(); }
 void TickJeu::Services::Comportement_Berserk(int32_t perso) { ModIA::Comportement_Berserk(perso); }
 void TickJeu::Services::Gerer_Capacites_Speciales() { ModCapacitesSpe::Gerer_Capacites_Speciales(); }
 void TickJeu::Services::Script_Jouer() { ModScenario::Executer_Script("Jouer"); }
-void TickJeu::Services::Rafraichir_Joueurs() {
-    PasEncoreConstruit("ClsComReseau::Rafraichir_Joueurs", "the network session's player list");
-}
+void TickJeu::Services::Rafraichir_Joueurs() { ModPartieReseau::Fin_Tick_Serveur(); }
 // Without a display there is nothing to animate, no interface and no music.
 void TickJeu::Services::Animations_Affichage() {}
 void TickJeu::Services::Actualiser_Effets_Interface(int16_t) {}

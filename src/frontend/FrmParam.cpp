@@ -174,6 +174,7 @@ FrmParam::FrmParam()
       Frame2(Ajouter<Frame>("Frame2", &FrameInfoReseau)),
       LblDetailPartie(Ajouter<Label>("LblDetailPartie", &Frame2)),
       LstMessagesInfos(Ajouter<ListBox>("LstMessagesInfos", &FrameInfoReseau)),
+      LstMessages(Ajouter<ListBox>("LstMessages", &FrameInfoReseau)),
       Label32(Ajouter<Label>("Label32", &FrameInfoReseau)),
       TxtMessage(Ajouter<TextBox>("TxtMessage", &FrameInfoReseau)),
       CmdEnvoyerMessage(Ajouter<CommandButton>("CmdEnvoyerMessage", &FrameInfoReseau)),
@@ -465,7 +466,8 @@ void FrmParam::ConstruireReseau() {
     CmdRafraichirJoueurs.SetVisible(false);
     Placer(Frame2, 5040, 960, 4815, 2415).SetCaption("Partie :");
     Placer(LblDetailPartie, 120, 300, 4575, 1935).SetWordWrap(true);
-    Placer(LstMessagesInfos, 120, 3480, 9735, 1455);
+    Placer(LstMessagesInfos, 120, 3480, 4815, 1455);
+    Placer(LstMessages, 5040, 3480, 4815, 1455);
     Etiquette(Label32, 120, 5100, 1335, "Message :");
     Placer(TxtMessage, 1560, 5040, 6615, 285);
     Placer(CmdEnvoyerMessage, 8280, 5010, 1575, 345).SetCaption("Envoyer");

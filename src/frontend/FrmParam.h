@@ -64,6 +64,9 @@ public:
 
     // The play button and the main window's start entry follow whether a game can start.
     void Actualiser_Bouton_Commencer();
+    // Network lobby (FrmParamReseau.cpp): the buttons from the session's state, the timer's lobby work.
+    void Actualiser_Boutons_Reseau();
+    void Travail_Salon();
     // Starts a game: hands the choices over, hides the windows, runs the game, then brings the
     // screen back rebuilt from its settings. Refused while a game runs.
     void CmdCommencer_Click();
@@ -247,6 +250,7 @@ public:
     Frame& Frame2;
     Label& LblDetailPartie;
     ListBox& LstMessagesInfos;
+    ListBox& LstMessages;  // the lobby's chat lines
     Label& Label32;
     TextBox& TxtMessage;
     CommandButton& CmdEnvoyerMessage;
@@ -379,6 +383,18 @@ private:
     void CmdRetour_Click();
     void TimerApparence_Timer();
     std::string CleOnglet() const;
+    // Network lobby (FrmParamReseau.cpp).
+    void LierReseau();
+    void Afficher_Adresses_Locales();
+    void CmdCreerServeur_Click();
+    void CmdFermerServeur_Click();
+    void CmdRafraichirParties_Click();
+    void CmdConnecter_Click();
+    void CmdDeconnecter_Click();
+    void CmdEnvoyerMessage_Click();
+    void CmdRafraichirJoueurs_Click();
+    void Sablier(bool actif);
+    void Hors_Session();
 
     // Campaign, scenario and saved-world lists (FrmParamListes.cpp).
     void Lier_Listes();

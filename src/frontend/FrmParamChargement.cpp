@@ -558,7 +558,7 @@ void FrmParam::ChargerReseau() {
     }
     SliderNombreJoueurs.SetValue(r.NombreJoueurs);
     LancerChange(SliderNombreJoueurs);
-    Manque("les adresses de cet ordinateur", "ModGetIP::Lire_Adresse_IP");
+    Afficher_Adresses_Locales();
     TxtNumeroPort.SetText(std::to_string(r.Definir_NumeroPort()));
     TxtNumeroIPServeur.SetText(r.Definir_NumeroIPServeur());
     LstServices.Clear();
@@ -566,7 +566,7 @@ void FrmParam::ChargerReseau() {
     if (r.ServiceProvider >= 1 && r.ServiceProvider <= LstServices.ListCount()) {
         LstServices.SetListIndex(r.ServiceProvider - 1);
     }
-    Manque("les boutons du salon réseau", "FrmParam::Actualiser_Boutons_Reseau");
+    Actualiser_Boutons_Reseau();
     if (r.Serveur) {
         TabStripMonde.SetSelectedItem(TabStripMonde.IndexDe("CreerServeur"));
     } else if (r.Client) {

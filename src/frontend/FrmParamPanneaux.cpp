@@ -136,6 +136,7 @@ void FrmParam::Lier() {
     TxtNumeroIPServeur.Change = [this](int) {
         if (E().Reseau) E().Reseau->Definir_NumeroIPServeur(TxtNumeroIPServeur.Text());
     };
+    LierReseau();
 }
 
 // Getters of the difficulty and resurrection tables.
@@ -363,7 +364,9 @@ void FrmParam::Actualiser_Bouton_Commencer() {
     const std::string cle = CleOnglet();
     bool possible;
     if (cle == "CreerServeur" || cle == "RejoindrePartie") {
-        possible = e.Reseau != nullptr && e.Reseau->Connecte;
+        // A client starts only into the server's running game.
+        possible = e.Reseau != nullptr && e.Reseau->Connecte &&
+                   (!e.Reseau->Client || (e.Partie && e.Partie->EnCours == ClsJeuPartie::EnJeu));
     } else if (cle == "Campagnes") {
         possible = LstCampagnes.ListIndex() >= 0 && LstCampagnesScenarios.ListIndex() >= 0;
     } else if (cle == "ChargerScenario" || cle == "ChargerMonde") {
@@ -400,6 +403,7 @@ ParametresPartie FrmParam::Remplir_ParametresPartie() const {
     p.HauteurMonde = Nombre(LblHauteurCarte);
     p.NombreRessourcesCarte = Nombre(LblNombreArbres);
     p.CarteChargee = OptionCarte(1).Value();
+    p.PremiereCarte = LstCartes.ListCount() > 0 ? LstCartes.List(0) : std::string();
     p.NomCarte = Choisi(LstCartes);
     p.TypeMonde = Indice(ComboTerrain);
     p.EpoqueDepart = Indice(ComboEpoque);
@@ -440,7 +444,8 @@ ParametresPartie FrmParam::Remplir_ParametresPartie() const {
 void FrmParam::CmdCommencer_Click() {
     auto& e = E();
     // One game at a time: a start while one runs (the menu entry, a second click) is refused.
-    if (e.Partie && e.Partie->EnCours != ClsJeuPartie::Arretee) return;
+    // (On a network client the state is the server's game, which a client joins.)
+    if (e.Partie && e.Partie->EnCours != ClsJeuPartie::Arretee && !(e.Reseau && e.Reseau->Client && Visible())) return;
     // The screen is unloaded and loaded again below: nothing of this object is touched after that,
     // and its destruction waits for the end of this handler.
     Formulaires::EntrerGestionnaire();
@@ -645,6 +650,5 @@ void FrmParam::TimerApparence_Timer() {
         CmdCreerPerso.SetBackColor(vert ? kVert : kFaceBouton);
     }
     EtapeAnimation = static_cast<int16_t>((EtapeAnimation + 1) % 4);
-    auto& e = E();
-    if (e.Reseau != nullptr && e.Reseau->Connecte) Manque("le suivi de la partie en réseau", "le salon réseau");
+    Travail_Salon();
 }

@@ -13,6 +13,7 @@
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandes.h"
+#include "frontend/LiensReseauProgramme.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ClsAffSouris.h"
 #include "hud/InterfacePerso.h"
@@ -196,8 +197,7 @@ std::vector<ElementDemarrage> Construire() {
             {"AffApparence", "Regles(8)"}, [](FenetresDemarrage&) {
                 O().AffApparence->Init2();
                 ModCommandes::Initialiser_Commandes();
-                NonConstruits({{"Reseau", "ClsComReseau"},
-                               {"ComMessages", "ClsComMessages"}});
+                ModReseauProgramme::Creer_Reseau();
             });
     ajouter(21, "écran de préparation et menu de départ", {"FrmParam"},
             {"Regles(8)", "PlansIA", "Noms", "ReglagesSavPerso", "FileCommandes", "Reseau", "ComMessages",

@@ -13,6 +13,7 @@
 #include "config/ClsLangues.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "net/ClsComMessages.h"
 
 using namespace ostra;
 using ostra::net::MessageReseau;
@@ -50,8 +51,10 @@ void ClsComReseau::Liens::AjouterInformation(const std::string&) {
 void ClsComReseau::Liens::AjouterMessageJoueur0(const std::string&) {
     Absent("Afficher_Information_Reseau", "MessagesJoueurs(0).Ajouter_Message");
 }
-void ClsComReseau::Liens::Analyser(const MessageReseau&, bool, int32_t) {
-    Absent("Message_Lire", "the message catalogue ComMessages.Analyser");
+void ClsComReseau::Liens::Analyser(const MessageReseau& message, bool ChatSeulement, int32_t expediteur) {
+    auto& catalogue = ostra::Etat().ComMessages;
+    if (!catalogue) Absent("Message_Lire", "the message catalogue ComMessages.Analyser");
+    catalogue->Analyser(message, ChatSeulement, expediteur);
 }
 void ClsComReseau::Liens::TraiterEvenements() { Absent("Rafraichir_Parties", "the window system's event loop"); }
 void ClsComReseau::Liens::Pause(int32_t millisecondes) {
@@ -79,6 +82,7 @@ ClsComReseau::ClsComReseau(ClsFicINI& fichierIni, const ClsLangues& langues, Fab
     t.MessageRefusVersion = ini_.Parametre("MessageRefusVersion");
     t.MessageRefusRegles = ini_.Parametre("MessageRefusRegles");
     t.MessageRefusComplet = ini_.Parametre("MessageRefusComplet");
+    t.MessageSessionQuittee = ini_.Parametre("MessageSessionQuittee");
 
     ini_.Fichier = chemin_ + "Reseau";
     ini_.Section = "Reseau";
@@ -168,6 +172,7 @@ void ClsComReseau::Session_Creer() {
         return;
     }
     PlayerID = id;
+    ServeurID = id;
     Connecte = true;
     Serveur = true;
 }
@@ -196,6 +201,18 @@ void ClsComReseau::Session_Rejoindre(int16_t Index) {
     PlayerID = id;
     Connecte = true;
     Client = true;
+    // The server is known from the first message on: world messages are taken from it alone.
+    ServeurID = 0;
+    Identifier_Serveur();
+}
+
+void ClsComReseau::Identifier_Serveur() {
+    std::vector<JoueurSession> liste;
+    ErreurTransport erreur;
+    if (!transport_ || !Connecte || !transport_->ListerJoueurs(liste, erreur)) return;
+    for (const auto& j : liste) {
+        if (j.drapeaux == kDrapeauJoueurServeur) ServeurID = j.id;
+    }
 }
 
 void ClsComReseau::Joueur_Creer(bool EstServeur) {
@@ -208,8 +225,11 @@ void ClsComReseau::Joueur_Creer(bool EstServeur) {
     PlayerID = id;
 }
 
-void ClsComReseau::Session_Fermer() {
-    if (!liens_->FinPartie() && !Serveur) {
+void ClsComReseau::Session_Fermer(bool Volontaire) {
+    if (Volontaire && Client) {
+        // Only the lobby leaves of its own choice (whatever the state of the server's game it shows).
+        liens_->AjouterInformation(textes_.MessageSessionQuittee);
+    } else if (!liens_->FinPartie() && !Serveur) {
         liens_->DefinirFinPartie();
         Boite(textes_.MessageServeurDeconnecte, nullptr);
     }
@@ -218,6 +238,9 @@ void ClsComReseau::Session_Fermer() {
     Serveur = false;
     Client = false;
     lngNumJoueurs = 0;
+    ServeurID = 0;
+    joueurs_.clear();
+    enumerationJoueurs_.clear();
 }
 
 void ClsComReseau::Message_Envoyer(int16_t Categorie1, int16_t Categorie2, int32_t Indice1, int32_t Indice2,
@@ -262,15 +285,25 @@ void ClsComReseau::Message_Lire(bool ChatSeulement) {
                         std::to_string(recu.octets.size()) + " octets), abandonné");
             continue;
         }
-        liens_->Analyser(*message, ChatSeulement, recu.expediteur);
+        // A record that makes its receiver fail is dropped alone: the others are still read. What is
+        // not built yet still stops the read, loudly.
+        try {
+            liens_->Analyser(*message, ChatSeulement, recu.expediteur);
+        } catch (const NonConstruit&) {
+            throw;
+        } catch (const std::exception& e) {
+            Journaliser("réseau : message " + std::to_string(message->Categorie1) + "/" +
+                        std::to_string(message->Categorie2) + " du joueur " + std::to_string(recu.expediteur) +
+                        " abandonné : " + e.what());
+        }
+        if (!Connecte) return;  // a receiver closed the session
     }
 }
 
 void ClsComReseau::Rafraichir_Joueurs() {
-    std::vector<std::string> anciens;
-    for (int64_t j = 0; j < lngNumJoueurs && j < static_cast<int64_t>(joueurs_.size()); ++j) {
-        anciens.push_back(joueurs_[static_cast<size_t>(j)].Nom);
-    }
+    // Arrivals and departures are told by identifier: two players may share a name.
+    std::vector<JoueurReseau> anciens(joueurs_.begin(),
+                                      joueurs_.begin() + std::min<size_t>(joueurs_.size(), std::max<int16_t>(lngNumJoueurs, 0)));
     ErreurTransport erreur;
     std::vector<JoueurSession> liste;
     if (!transport_ || !transport_->ListerJoueurs(liste, erreur)) {
@@ -280,10 +313,10 @@ void ClsComReseau::Rafraichir_Joueurs() {
     if (liste.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max())) liste.resize(std::numeric_limits<int16_t>::max());
     enumerationJoueurs_ = liste;
     lngNumJoueurs = static_cast<int16_t>(liste.size());
-    joueurs_.assign(liste.size(), {});
+    std::vector<JoueurReseau> nouveaux(liste.size());
     bool serveurTrouve = false;
     for (size_t j = 0; j < liste.size(); ++j) {
-        auto& r = joueurs_[j];
+        auto& r = nouveaux[j];
         r.ID = liste[j].id;
         r.Nom = liste[j].nom;
         r.Serveur = liste[j].drapeaux == kDrapeauJoueurServeur;
@@ -292,18 +325,19 @@ void ClsComReseau::Rafraichir_Joueurs() {
             serveurTrouve = true;
         }
     }
+    joueurs_ = std::move(nouveaux);
     if (serveurTrouve != Connecte) {
         Session_Fermer();
         return;
     }
-    auto porte = [&](const std::string& nom) {
-        return std::any_of(joueurs_.begin(), joueurs_.end(), [&](const auto& r) { return r.Nom == nom; });
+    const auto present = [](const std::vector<JoueurReseau>& v, int32_t id) {
+        return std::any_of(v.begin(), v.end(), [id](const auto& r) { return r.ID == id; });
     };
-    for (const auto& nom : anciens) {
-        if (!porte(nom)) Afficher_Information_Reseau("\"" + nom + "\"" + textes_.MessageJoueurDeconnecter);
+    for (const auto& a : anciens) {
+        if (!present(joueurs_, a.ID)) Afficher_Information_Reseau("\"" + a.Nom + "\"" + textes_.MessageJoueurDeconnecter);
     }
     for (const auto& r : joueurs_) {
-        if (r.ID != PlayerID && std::find(anciens.begin(), anciens.end(), r.Nom) == anciens.end()) {
+        if (r.ID != PlayerID && !present(anciens, r.ID)) {
             Afficher_Information_Reseau("\"" + r.Nom + "\"" + textes_.MessageJoueurConnecter);
         }
     }

@@ -88,8 +88,12 @@ public:
     void Afficher_Information_Reseau_PartieEnCours(int16_t EnCours);
     void Session_Creer();
     void Session_Rejoindre(int16_t Index);
-    void Session_Fermer();
+    // Volontaire: the local player leaves of its own choice (the lobby's leave and close buttons); a
+    // client is then told it left, not that the server is gone.
+    void Session_Fermer(bool Volontaire = false);
     void Joueur_Creer(bool EstServeur);
+    // Sets ServeurID from the session's players (a client that joined before the player list came).
+    void Identifier_Serveur();
     void Message_Envoyer(int16_t Categorie1, int16_t Categorie2, int32_t Indice1, int32_t Indice2,
                          std::string_view Var1, std::string_view Var2, int32_t IDJoueur, bool ToutJoueurs = false);
     void Message_Lire(bool ChatSeulement);
@@ -145,6 +149,8 @@ public:
         std::string MessageRefusVersion;
         std::string MessageRefusRegles;
         std::string MessageRefusComplet;
+        // The notice of a client that left the session of its own choice.
+        std::string MessageSessionQuittee;
     };
     const Textes& Texte() const { return textes_; }
 

@@ -11,6 +11,7 @@
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
 #include "frontend/ModMainDemarrage.h"
+#include "net/ClsComReseau.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffDegats.h"
 #include "saves/ModSAVMonde.h"
@@ -82,10 +83,13 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     EXPECT_TRUE(o.AffMonde && o.AffMonde->AffTemps);
     EXPECT_NE(dynamic_cast<ClsAffDegats*>(e.AffDegats.get()), nullptr);
     for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "DirectDraw",
-                            "InterfacesJoueurs(0)", "Touches",
-                            "Reseau", "ComMessages"}) {
+                            "InterfacesJoueurs(0)", "Touches"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }
+    // The network session and its message catalogue are made, not connected.
+    ASSERT_TRUE(e.Reseau && e.ComMessages);
+    EXPECT_FALSE(e.Reseau->Connecte);
+    EXPECT_FALSE(o.Existe("Reseau") || o.Existe("ComMessages"));
     // The command queue is made, empty.
     EXPECT_FALSE(o.Existe("FileCommandes"));
     EXPECT_TRUE(e.Commandes.empty());

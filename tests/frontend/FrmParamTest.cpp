@@ -20,7 +20,9 @@
 #include "engine/ParametresPartie.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
+#include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
+#include "platform/network/ModGetIP.h"
 #include "platform/network/TransportBoucle.h"
 #include "platform/forms/SignauxFin.h"
 #include "platform/forms/Formulaires.h"
@@ -79,7 +81,11 @@ std::string Fatale(const std::function<void()>& f) {
 }
 
 TEST(SetupScreen, StartUpLoadsItHiddenWithTheLastChoices) {
-    Preparation p;
+    Preparation p({"Aldric", "Brunehaut", "Corentin"}, [](Demarrage& d) {
+        std::string t = d.Dossier().Lire("Donnees/Reseau.ini");
+        t.replace(t.find("Actif=1"), 7, "Actif=0");
+        d.Dossier().Ecrire("Donnees/Reseau.ini", t);
+    });
     p.Demarrer();
     auto& f = p.Param();
     EXPECT_FALSE(f.Visible());
@@ -240,7 +246,10 @@ TEST(SetupScreen, HandlersRunInTheOrderOfTheLoadSteps) {
         // 24: player 1's combo check.
         "FrmParam.ComboNomJoueur_Click(0)",
         // 25: the first race, which shows its description.
-        "FrmParam.LstRaces_Click", "FrmParam.TxtRaceDecription_Change"};
+        "FrmParam.LstRaces_Click", "FrmParam.TxtRaceDecription_Change",
+        // 27: the lobby's fields from the network session, each field's handler running.
+        "FrmParam.TxtNomJoueur_Change", "FrmParam.TxtNomSession_Change", "FrmParam.SliderNombreJoueurs_Change",
+        "FrmParam.TxtNumeroPort_Change", "FrmParam.LstServices_Click"};
     EXPECT_EQ(lignes, attendu);
 }
 
@@ -455,11 +464,17 @@ TEST(SetupScreen, TheLobbyFieldsComeFromTheSessionObject) {
     auto& e = ostra::Etat();
     ostra::ReseauBoucle boucle;
     ClsComReseau::Liens liens;
+    // This machine's addresses: the loopback only, so the labels keep their design captions.
+    ModGetIP::Injecter([] { return std::vector<ModGetIP::AdresseIP>{{"127.0.0.1", "255.0.0.0", "1"}}; });
+    e.ComMessages.reset();  // it knew the session replaced here
     e.Reseau = std::make_unique<ClsComReseau>(
         *e.FichierIni, *e.Langue,
         [&](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); }, liens, 0);
     struct Fin {
-        ~Fin() { ostra::Etat().Reseau.reset(); }
+        ~Fin() {
+            ostra::Etat().Reseau.reset();
+            ModGetIP::Injecter({});
+        }
     } fin;
     ASSERT_TRUE(e.Reseau->Definir_Actif());
     auto* f = &p.Recharger();
@@ -786,6 +801,7 @@ TEST(GameStart, ThePlayButtonRuleOnTheNetworkTabsFollowsTheConnection) {
     struct Fin {
         ~Fin() { ostra::Etat().Reseau.reset(); }
     } fin;
+    e.ComMessages.reset();  // it knew the session replaced here
     for (const auto& c : cas) {
         SCOPED_TRACE("onglet " + std::to_string(c.onglet) + (c.session ? " session" : "") +
                      (c.connecte ? " connecte" : "") + (c.persos ? " persos" : ""));

@@ -273,9 +273,11 @@ TEST_F(Options, TheRulesOfTheBoxes) {
 TEST_F(Options, SettingsWhoseOwnerIsMissingAreDisabledAndNamed) {
     Demarrer();
     auto& f = F();
-    for (const char* nom : {"CheckAfficherFPS", "CheckMessagesAfficherVie", "CheckReseauActif", "CheckCreerFichierInformations"}) {
+    for (const char* nom : {"CheckAfficherFPS", "CheckMessagesAfficherVie", "CheckCreerFichierInformations"}) {
         EXPECT_FALSE(C<ostra::forms::CheckBox>(nom).Enabled()) << nom;
     }
+    // The network session is made at start-up: its settings are usable.
+    EXPECT_TRUE(C<ostra::forms::CheckBox>("CheckReseauActif").Enabled());
     ostra::forms::Choisir("frmOptions.TreeViewOptions", 4);
     EXPECT_TRUE(f.LblNonConstruit.Visible());
     EXPECT_NE(f.LblNonConstruit.Caption().find("InterfacesJoueurs(0)"), std::string::npos);

@@ -1,0 +1,63 @@
+#include "frontend/LiensReseauProgramme.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "base/Erreurs.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsLangues.h"
+#include "engine/EtatJeu.h"
+#include "frontend/FrmParam.h"
+#include "net/EmpreinteRegles.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/network/TransportENet.h"
+
+using namespace ostra::forms;
+
+void LiensReseauProgramme::AjouterInformation(const std::string& texte) {
+    if (auto* f = Formulaires::SiCharge<FrmParam>()) {
+        f->LstMessagesInfos.AddItem(texte);
+    } else {
+        ostra::Journaliser("réseau : " + texte);
+    }
+}
+
+void LiensReseauProgramme::AjouterMessageJoueur0(const std::string& texte) {
+    ostra::JournaliserUneFois("réseau : le journal des messages du joueur (MessagesJoueurs(0)) n'est pas branché ici ; "
+                              "les annonces du réseau vont au journal");
+    ostra::Journaliser("réseau : " + texte);
+}
+
+void LiensReseauProgramme::TraiterEvenements() { DoEvents(); }
+
+void LiensMessagesProgramme::AjouterChat(const std::string& ligne) {
+    if (auto* f = Formulaires::SiCharge<FrmParam>()) {
+        f->LstMessages.AddItem(ligne);
+    } else {
+        ostra::Journaliser("réseau : discussion : " + ligne);
+    }
+}
+
+void LiensMessagesProgramme::TraiterEvenements() {
+    DoEvents();
+    // The join's waits read in a loop: a short rest keeps them from holding a core.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+namespace ModReseauProgramme {
+
+void Creer_Reseau() {
+    auto& e = ostra::Etat();
+    // Both live as long as the program: the session may still be closed while the program ends.
+    static auto* liensReseau = new LiensReseauProgramme;
+    static auto* liensMessages = new LiensMessagesProgramme;
+    const uint64_t empreinte = ostra::net::EmpreinteRegles(*e.FichierIni);
+    e.Reseau = std::make_unique<ClsComReseau>(
+        *e.FichierIni, *e.Langue,
+        [](ostra::ErreurTransport&) { return std::unique_ptr<ostra::Transport>(std::make_unique<ostra::TransportENet>()); },
+        *liensReseau, empreinte);
+    e.ComMessages = std::make_unique<ClsComMessages>(*e.Reseau, *liensMessages);
+}
+
+}  // namespace ModReseauProgramme

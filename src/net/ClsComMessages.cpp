@@ -1,0 +1,390 @@
+#include "net/ClsComMessages.h"
+
+#include <chrono>
+#include <string>
+
+#include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "characters/ModCapacitesSpe.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsCommande.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "engine/ModCommandes.h"
+#include "net/ClsComReseau.h"
+
+using ostra::net::MessageReseau;
+
+namespace {
+
+std::string Nom(const MessageReseau& m) {
+    return std::to_string(m.Categorie1) + "/" + std::to_string(m.Categorie2) + " (" + std::to_string(m.Indice1) +
+           ", " + std::to_string(m.Indice2) + ")";
+}
+
+bool PartieEnJeu() {
+    const auto& partie = ostra::Etat().Partie;
+    return partie && partie->EnCours == ClsJeuPartie::EnJeu;
+}
+
+// The whole number a text carries; nothing when it is not one.
+std::optional<int32_t> Entier(const std::string& texte) { return ostra::EntierStrict(ostra::Rogner(texte)); }
+
+// The character messages a joining client sends for its own character, and nothing else of kind 5.
+bool CodeDuJoin(int16_t code) {
+    switch (code) {
+        case 1: case 2: case 3: case 15: case 17: case 27: case 28: case 29: case 30:
+        case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 38: case 39: case 40: case 41:
+        case 43: case 77: case 78: case 89:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Orders a player may give its soldiers and summoned creatures as well as its own character.
+bool CommandeDeChef(int16_t categorie) { return categorie == 14 || categorie == 15 || categorie == 16 || categorie == 20; }
+
+// Whether the character at `indice` is the sender's own, or (for the leaders' orders) led through its
+// chain of leaders by one of the sender's.
+bool Controle(int32_t indice, int32_t expediteur, bool chaine) {
+    auto& persos = ostra::Etat().Persos;
+    if (!persos.Contient(indice)) return false;
+    int32_t i = indice;
+    for (int32_t pas = 0; pas <= persos.Dernier(); ++pas) {
+        const ClsJeuPerso& p = persos(i);
+        if (p.Joueur == expediteur) return true;
+        if (!chaine || !persos.Contient(p.NumeroChef) || p.NumeroChef == i) return false;
+        i = p.NumeroChef;
+    }
+    return false;  // a loop of leaders
+}
+
+}  // namespace
+
+// ---- What the catalogue reaches outside the model. The lobby, the world transfer, the window answers
+// and the world's receivers plug in as they are built; until then each says once what is missing.
+
+void ClsComMessages::Liens::AjouterChat(const std::string& ligne) { ostra::Journaliser("réseau : discussion : " + ligne); }
+void ClsComMessages::Liens::Monde_Debut(int32_t IDJoueur) {
+    ostra::JournaliserUneFois("réseau : l'envoi du monde (ClsComMessages::Monde_Debut) n'est pas encore construit ; "
+                              "demande du joueur " + std::to_string(IDJoueur) + " sans réponse");
+}
+void ClsComMessages::Liens::Perso_Envoyer(int32_t, int32_t, int32_t) {
+    ostra::PasEncoreConstruit("ClsComMessages::Perso_Envoyer", "sending the joining character to the server");
+}
+void ClsComMessages::Liens::Repondre_Fenetre(int16_t Code, int32_t, int32_t) {
+    ostra::JournaliserUneFois("réseau : les réponses aux fenêtres (1/" + std::to_string(Code) +
+                              ") ne sont pas encore construites");
+}
+void ClsComMessages::Liens::Analyser_Monde(const MessageReseau& m) {
+    ostra::JournaliserUneFois("réseau : les messages du monde (genre " + std::to_string(m.Categorie1) +
+                              ") ne sont pas encore construits ; ignorés");
+}
+void ClsComMessages::Liens::Compter_Citoyens() {
+    ostra::JournaliserUneFois("réseau : le compte des citoyens des fiefs (ModScenario::Compter_Citoyens) "
+                              "n'est pas encore construit");
+}
+double ClsComMessages::Liens::Secondes() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+void ClsComMessages::Liens::TraiterEvenements() {}
+
+ClsComMessages::ClsComMessages(ClsComReseau& reseau, Liens& liens) : reseau_(reseau), liens_(&liens) {}
+
+// ---- Senders.
+
+void ClsComMessages::Envoyer(int16_t c1, int16_t c2, int32_t i1, int32_t i2, std::string_view v1,
+                             std::string_view v2, int32_t IDJoueur, bool ToutJoueurs) {
+    reseau_.Message_Envoyer(c1, c2, i1, i2, v1, v2, IDJoueur, ToutJoueurs);
+}
+
+void ClsComMessages::Requete(int16_t code, int32_t Indice, int32_t IDJoueur) {
+    Envoyer(Infos, code, Indice, IDJoueur, "", "", -1);
+}
+
+void ClsComMessages::MessageChat(std::string_view Message, std::string_view NomJoueur) {
+    Envoyer(Chat, 0, 0, 0, Message, NomJoueur, 0, true);
+}
+void ClsComMessages::Commandes(const ClsCommande& c) {
+    Envoyer(Commande, c.Categorie, c.Indice, 0, c.Var1, c.Var2, -1);
+}
+void ClsComMessages::Infos_Partie(int32_t IDJoueur) { Requete(0, 0, IDJoueur); }
+void ClsComMessages::Infos_PartieEnCours(int32_t IDJoueur) { Requete(1, 0, IDJoueur); }
+void ClsComMessages::Infos_Monde(int32_t IDJoueur) { Requete(2, 0, IDJoueur); }
+void ClsComMessages::Infos_Monde_Encours(int32_t IDJoueur) { Requete(3, 0, IDJoueur); }
+void ClsComMessages::Infos_Perso_Caracs(int32_t Indice, int32_t IDJoueur) { Requete(4, Indice, IDJoueur); }
+void ClsComMessages::Infos_Perso_Caracs2(int32_t Indice, int32_t IDJoueur) { Requete(5, Indice, IDJoueur); }
+void ClsComMessages::Infos_Perso_Ressources(int32_t Indice, int32_t IDJoueur) { Requete(6, Indice, IDJoueur); }
+void ClsComMessages::Infos_Perso_Inventaire(int32_t Indice, int32_t IDJoueur) { Requete(7, Indice, IDJoueur); }
+void ClsComMessages::Infos_Perso_InventaireMaison(int32_t Indice, int32_t IDJoueur) { Requete(8, Indice, IDJoueur); }
+void ClsComMessages::Infos_Perso_Competences(int32_t Indice, int32_t IDJoueur) { Requete(9, Indice, IDJoueur); }
+void ClsComMessages::Infos_Perso_Bestiaire(int32_t Indice, int32_t IDJoueur) { Requete(10, Indice, IDJoueur); }
+void ClsComMessages::Infos_Maison(int32_t Indice, int32_t IDJoueur) { Requete(11, Indice, IDJoueur); }
+void ClsComMessages::Infos_Chateau(int32_t Indice, int32_t IDJoueur) { Requete(12, Indice, IDJoueur); }
+void ClsComMessages::Infos_Perso_IndiceNouveau(std::string_view NomPerso, int32_t IDJoueur) {
+    Envoyer(Infos, 13, IDJoueur, 0, NomPerso, "", -1);
+}
+void ClsComMessages::Infos_Perso_IndiceSupprimer(int32_t IDJoueur) { Envoyer(Infos, 14, IDJoueur, 0, "", "", -1); }
+void ClsComMessages::Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view NomPerso, int32_t IDJoueur) {
+    Envoyer(Infos, 15, Indice, 0, NomPerso, "", IDJoueur);
+}
+void ClsComMessages::Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur) { Requete(16, Indice, IDJoueur); }
+void ClsComMessages::Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur) {
+    Envoyer(Infos, 17, Indice, IDJoueur, "", "", 0, true);
+}
+
+void ClsComMessages::Partie_(int32_t IDJoueur) {
+    Partie_Mode(IDJoueur);
+    Partie_EnCours(IDJoueur);
+}
+void ClsComMessages::Partie_Mode(int32_t IDJoueur) {
+    const auto& partie = ostra::Etat().Partie;
+    Envoyer(Partie, 0, 0, 0, ostra::EcrireEntier(partie ? partie->IndiceMode : 0), "", IDJoueur);
+}
+void ClsComMessages::Partie_EnCours(int32_t IDJoueur) {
+    const auto& partie = ostra::Etat().Partie;
+    Envoyer(Partie, 1, 0, 0, ostra::EcrireEntier(partie ? partie->EnCours : 0), "", IDJoueur);
+}
+
+// ---- The dispatcher and its checks.
+
+bool ClsComMessages::Refuser(const MessageReseau& m, int32_t expediteur, const std::string& raison) {
+    ++refuses_;
+    ostra::Journaliser("réseau : message " + Nom(m) + " du joueur " + std::to_string(expediteur) + " refusé : " + raison);
+    return false;
+}
+
+bool ClsComMessages::Admis(const MessageReseau& m, int32_t expediteur) {
+    if (!reseau_.Connecte) return Refuser(m, expediteur, "aucune session ouverte");
+    if (expediteur == reseau_.PlayerID) return Refuser(m, expediteur, "se présente comme ce joueur-ci");
+    if (m.Categorie1 == Chat) return true;
+    if (reseau_.Serveur) {
+        switch (m.Categorie1) {
+            case Infos:
+            case Perso:
+            case Commande:
+                return true;  // each checked by its own receiver
+            default:
+                return Refuser(m, expediteur, "un client n'envoie pas ce genre de message");
+        }
+    }
+    // A client: the world is the server's word only.
+    if (reseau_.ServeurID == 0) reseau_.Identifier_Serveur();
+    if (reseau_.ServeurID == 0 || expediteur != reseau_.ServeurID) {
+        return Refuser(m, expediteur, "seul le serveur envoie ce genre de message");
+    }
+    if (m.Categorie1 == Commande) return Refuser(m, expediteur, "un client n'exécute pas de commandes");
+    if (m.Categorie1 < Chat || m.Categorie1 > Commande) return Refuser(m, expediteur, "genre inconnu");
+    return true;
+}
+
+void ClsComMessages::Analyser(const MessageReseau& m, bool ChatSeulement, int32_t expediteur) {
+    if (ChatSeulement && (m.Categorie1 < Chat || m.Categorie1 > Partie)) return;
+    if (!Admis(m, expediteur)) return;
+    switch (m.Categorie1) {
+        case Chat:
+            liens_->AjouterChat(m.Var1);
+            break;
+        case Infos:
+            Analyser_Infos(m, expediteur);
+            break;
+        case Partie:
+            Analyser_Partie(m);
+            break;
+        case Perso:
+            if (reseau_.Serveur) {
+                Analyser_Perso_Join(m, expediteur);
+            } else {
+                liens_->Analyser_Monde(m);
+            }
+            break;
+        case Commande:
+            Analyser_Commande(m, expediteur);
+            break;
+        default:
+            liens_->Analyser_Monde(m);
+            break;
+    }
+}
+
+void ClsComMessages::Analyser_Partie(const MessageReseau& m) {
+    auto& partie = ostra::Etat().Partie;
+    if (!partie) return;
+    const auto valeur = Entier(m.Var1);
+    switch (m.Categorie2) {
+        case 0:
+            if (!valeur || *valeur < 0 || *valeur >= partie->NombreModes()) {
+                Refuser(m, reseau_.ServeurID, "mode de jeu « " + m.Var1 + " » inconnu");
+                return;
+            }
+            partie->IndiceMode = static_cast<int16_t>(*valeur);
+            break;
+        case 1:
+            if (!valeur || *valeur < ClsJeuPartie::Arretee || *valeur > ClsJeuPartie::EnJeu) {
+                Refuser(m, reseau_.ServeurID, "état de partie « " + m.Var1 + " » inconnu");
+                return;
+            }
+            reseau_.Afficher_Information_Reseau_PartieEnCours(static_cast<int16_t>(*valeur));
+            partie->EnCours = static_cast<int16_t>(*valeur);
+            break;
+        default:
+            break;
+    }
+}
+
+void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) {
+    auto& e = ostra::Etat();
+    const int16_t code = m.Categorie2;
+    if (reseau_.Client) {
+        switch (code) {
+            case 15:
+                if (!AttenteIndicePerso) {
+                    Refuser(m, expediteur, "aucun personnage n'est attendu");
+                    return;
+                }
+                if (m.Indice1 < 0) {
+                    Refuser(m, expediteur, "numéro de personnage négatif");
+                    return;
+                }
+                AttenteIndicePerso = false;
+                if (e.NumerosPersosJoueurs.empty()) e.NumerosPersosJoueurs.push_back(0);
+                e.NumerosPersosJoueurs[0] = m.Indice1;
+                e.NumeroPersoJoueur = m.Indice1;
+                liens_->Perso_Envoyer(0, m.Indice1, reseau_.ServeurID);
+                return;
+            case 17:
+                ChargementPersoTermine = true;
+                return;
+            default:
+                Refuser(m, expediteur, "une demande ne va qu'au serveur");
+                return;
+        }
+    }
+
+    // The server: the requests of clients, each naming its sender.
+    if (code < 0 || code > 16 || code == 15) {
+        Refuser(m, expediteur, "un client n'envoie pas ce code");
+        return;
+    }
+    const int32_t demandeur = code == 13 || code == 14 ? m.Indice1 : m.Indice2;
+    if (demandeur != expediteur) {
+        Refuser(m, expediteur, "demande au nom du joueur " + std::to_string(demandeur));
+        return;
+    }
+    // Asking for the game's mode and state, and telling the end of a tick, need no game.
+    if (code != 0 && code != 1 && code != 3 && !PartieEnJeu()) {
+        Refuser(m, expediteur, "aucune partie en cours");
+        return;
+    }
+    switch (code) {
+        case 0:
+            Partie_(expediteur);
+            return;
+        case 1:
+            Partie_EnCours(expediteur);
+            return;
+        case 2:
+            if (joins_.count(expediteur) != 0) {
+                Refuser(m, expediteur, "son personnage n'est pas encore complet");
+                return;
+            }
+            liens_->Monde_Debut(expediteur);
+            return;
+        case 3:
+            reseau_.Joueur_InfosAJour(expediteur, true);
+            return;
+        case 13: {
+            if (joins_.count(expediteur) != 0) {
+                Refuser(m, expediteur, "un personnage attend déjà ses messages");
+                return;
+            }
+            const int32_t indice = ModCapacitesSpe::Ajouter_Perso(expediteur);
+            if (!e.Persos.Contient(indice)) {
+                Refuser(m, expediteur, "le personnage n'a pas pu être créé");
+                return;
+            }
+            if (e.Parametres) e.Persos(indice).Changer_Race_Personnage_Equipement(*e.Parametres);
+            liens_->Compter_Citoyens();
+            joins_[expediteur] = indice;
+            Infos_Perso_EstTonJoueur(indice, m.Var1, expediteur);
+            return;
+        }
+        case 14:
+            joins_.erase(expediteur);
+            ModCapacitesSpe::Retirer_Persos_Joueur(expediteur);
+            return;
+        default:
+            break;
+    }
+    // Window data: codes 4 to 12 and 16, about a character, a house or a castle that must exist.
+    bool existe = false;
+    if (code == 11) {
+        existe = e.Maisons.Contient(m.Indice1);
+    } else if (code == 12) {
+        existe = e.Chateaux.Contient(m.Indice1);
+    } else {
+        existe = e.Persos.Contient(m.Indice1);
+    }
+    if (!existe) {
+        Refuser(m, expediteur, "rien à cette place");
+        return;
+    }
+    if (reseau_.Joueur_InfosAJour(expediteur)) return;  // asked after its end of tick: not answered
+    liens_->Repondre_Fenetre(code, m.Indice1, expediteur);
+}
+
+void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expediteur) {
+    const auto join = joins_.find(expediteur);
+    if (join == joins_.end()) {
+        Refuser(m, expediteur, "aucun personnage de ce joueur n'attend ses messages");
+        return;
+    }
+    if (m.Indice1 != join->second) {
+        Refuser(m, expediteur, "ce n'est pas le personnage de son arrivée (" + std::to_string(join->second) + ")");
+        return;
+    }
+    if (!CodeDuJoin(m.Categorie2)) {
+        Refuser(m, expediteur, "un client n'envoie pas ce code");
+        return;
+    }
+    if (!ostra::Etat().Persos.Contient(m.Indice1)) {
+        joins_.erase(join);
+        Refuser(m, expediteur, "le personnage n'existe plus");
+        return;
+    }
+    // The last message of the join ends it, whatever its receiver does.
+    if (m.Categorie2 == 89) joins_.erase(join);
+    liens_->Analyser_Monde(m);
+}
+
+void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteur) {
+    if (!PartieEnJeu()) {
+        Refuser(m, expediteur, "aucune partie en cours");
+        return;
+    }
+    const ModCommandes::DefinitionCommande* d = ModCommandes::Definition(m.Categorie2);
+    if (d == nullptr) {
+        Refuser(m, expediteur, "commande inconnue");
+        return;
+    }
+    if (!d->Distant) {
+        Refuser(m, expediteur, "un joueur distant ne peut pas donner cette commande");
+        return;
+    }
+    const auto texte = [](const std::string& t) { return t == " " ? std::string() : t; };
+    const ClsCommande c{m.Categorie2, m.Indice1, texte(m.Var1), texte(m.Var2)};
+    // The second record of a two-part order belongs to its first, which named the character.
+    if (!d->SecondePartie && !Controle(m.Indice1, expediteur, CommandeDeChef(m.Categorie2))) {
+        Refuser(m, expediteur, "le personnage " + std::to_string(m.Indice1) + " n'est pas à ce joueur");
+        return;
+    }
+    std::string raison;
+    if (!ModCommandes::Verifier(c, raison)) {
+        Refuser(m, expediteur, raison);
+        return;
+    }
+    ModCommandes::Ajouter_Commande_Distante(expediteur, m.Categorie2, m.Indice1, m.Var1, m.Var2);
+}

@@ -1,0 +1,159 @@
+#include "net/ModPartieReseau.h"
+
+#include <string>
+
+#include "base/Erreurs.h"
+#include "base/Hasard.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeu.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/ModCommandes.h"
+#include "engine/EtatJeu.h"
+#include "engine/ParametresPartie.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ModGenererMonde.h"
+
+namespace ModPartieReseau {
+
+void Demarrer_Serveur_Confrontation(const ParametresPartie& Choix) {
+    auto& e = ostra::Etat();
+    ClsJeuParam& p = *e.Parametres;
+    e.Jeu->Definir_Mode2Joueurs(false);
+    e.LiensPartie->Charger_Carte(Choix.PremiereCarte);
+
+    // The map's castles are replaced by one per fief of the set-up screen, none standing, every fief
+    // at the last epoch.
+    e.Fiefs.Effacer();
+    e.Chateaux.Effacer();
+    for (int32_t i = 0; i < Choix.NombreFiefs; ++i) e.AjouterEmplacementFief();
+    ModGenererMonde::Placer_Chateaux(false);
+    for (int32_t i = 0; i < e.Chateaux.Nombre(); ++i) {
+        e.Chateaux(i).Definir_Vie(0);
+        e.Fiefs(i).Epoque = static_cast<int16_t>(p.NombreEpoques - 1);
+    }
+
+    e.Persos.Effacer();
+    e.EffetsPersos.Effacer();
+    e.Maisons.Effacer();
+    e.EffetsMaisons.Effacer();
+    const int32_t k = e.AjouterEmplacementPerso();
+    ClsJeuPerso& perso = e.Persos(k);
+    perso.NumeroFief = 0;
+    perso.Init(k, p);
+    e.NumeroPersoJoueur = k;
+    if (!e.NumerosPersosJoueurs.empty()) e.NumerosPersosJoueurs[0] = k;
+    perso.Joueur = e.Reseau ? e.Reseau->PlayerID : 1;
+    perso.Init_Carac(p);
+    e.LiensPartie->Charger_Perso(Choix.NomPersoCourant, perso);
+    e.LiensPartie->Appliquer_Talents(perso);
+    perso.NumeroEquipe = 1;
+    perso.NumeroFief = 0;
+    const double r1 = ostra::Hasard::Rnd();
+    const double r2 = ostra::Hasard::Rnd();
+    const auto& monde = *e.Monde;
+    perso.PositionX = ostra::VersEntier32(r1 * (double(monde.Largeur) * monde.LargeurCase - perso.Largeur));
+    perso.PositionY = ostra::VersEntier32(r2 * (double(monde.Hauteur) * monde.HauteurCase - perso.Hauteur));
+}
+
+namespace {
+
+// Reads and lets the window live until `fini` holds, the session closes or `limite` seconds pass.
+template <class Fini>
+bool Attendre(ClsComReseau& reseau, ClsComMessages& messages, double limite, Fini fini) {
+    auto& liens = messages.Lien();
+    const double debut = liens.Secondes();
+    while (!fini()) {
+        if (!reseau.Connecte) return false;
+        if (liens.Secondes() - debut > limite) return false;
+        reseau.Message_Lire(false);
+        liens.TraiterEvenements();
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Rejoindre_Partie() {
+    auto& e = ostra::Etat();
+    if (!e.Reseau || !e.ComMessages) ostra::PasEncoreConstruit("ModPartieReseau::Rejoindre_Partie", "the network session");
+    ClsComReseau& reseau = *e.Reseau;
+    ClsComMessages& messages = *e.ComMessages;
+
+    messages.ChargementPersoTermine = false;
+    if (e.Persos.Contient(e.NumeroPersoJoueur)) {
+        ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+        perso.Changer_Race_Personnage_Equipement(*e.Parametres);
+        messages.AttenteIndicePerso = true;
+        messages.Infos_Perso_IndiceNouveau(perso.Nom, reseau.PlayerID);
+    }
+    const bool perso = Attendre(reseau, messages, kAttentePersoMax, [&] { return messages.ChargementPersoTermine; });
+    messages.AttenteIndicePerso = false;
+    if (!perso) {
+        // Without its character on the server the world would be of no use: the game ends here.
+        ostra::Journaliser(reseau.Connecte ? "réseau : le serveur n'a pas pris le personnage à temps"
+                                           : "réseau : session fermée pendant l'arrivée du personnage");
+        e.FinPartie = -1;  // True
+        return false;
+    }
+    messages.ChargementTermine = false;
+    messages.Infos_Monde(reseau.PlayerID);
+    if (!Attendre(reseau, messages, kAttenteMondeMax, [&] { return messages.ChargementTermine; })) {
+        ostra::Journaliser("réseau : le monde n'est pas arrivé en entier ; la partie commence avec ce qui est là");
+    }
+    return true;
+}
+
+void Echanges_Tick() {
+    auto& e = ostra::Etat();
+    if (!e.Reseau || !e.ComMessages) ostra::PasEncoreConstruit("ModPartieReseau::Echanges_Tick", "the network session");
+    ClsComReseau& reseau = *e.Reseau;
+    ClsComMessages& messages = *e.ComMessages;
+    reseau.Message_Lire(false);
+    if (reseau.Serveur) {
+        ModCommandes::Executer_Commandes();
+        ostra::JournaliserUneFois("réseau : l'envoi des changements de chaque tour (Monde_EnCours) n'est pas encore "
+                                  "construit ; les clients ne voient pas le monde bouger");
+        return;
+    }
+    if (!reseau.Connecte) return;
+    for (const int32_t indice : e.NumerosPersosJoueurs) messages.Infos_Perso_Caracs(indice, reseau.PlayerID);
+    messages.Infos_PartieEnCours(reseau.PlayerID);
+    if (e.Partie && e.Partie->EnCours < ClsJeuPartie::EnJeu) e.FinPartie = -1;  // True
+    messages.Infos_Monde_Encours(reseau.PlayerID);
+}
+
+void Demandes_Ouverture(int16_t joueur) {
+    auto& e = ostra::Etat();
+    if (!e.Reseau || !e.ComMessages || !e.Reseau->Client) return;
+    if (joueur < 0 || static_cast<size_t>(joueur) >= e.NumerosPersosJoueurs.size()) return;
+    const int32_t indice = e.NumerosPersosJoueurs[static_cast<size_t>(joueur)];
+    if (!e.Persos.Contient(indice)) return;
+    const ClsJeuPerso& perso = e.Persos(indice);
+    ClsComMessages& m = *e.ComMessages;
+    const int32_t id = e.Reseau->PlayerID;
+    m.Infos_Perso_Caracs(indice, id);
+    m.Infos_Maison(perso.IndiceMaison, id);
+    m.Infos_Chateau(perso.IndiceChateau, id);
+    m.Infos_Perso_Caracs2(indice, id);
+    m.Infos_Perso_Competences2(indice, id);
+    m.Infos_Perso_InventaireMaison(indice, id);
+}
+
+void Quitter_Partie() {
+    auto& e = ostra::Etat();
+    if (!e.Reseau || !e.ComMessages || !e.Reseau->Client || !e.Reseau->Connecte) return;
+    e.ComMessages->Infos_Perso_IndiceSupprimer(e.Reseau->PlayerID);
+}
+
+void Fin_Tick_Serveur() {
+    auto& e = ostra::Etat();
+    if (!e.Reseau) return;
+    e.Reseau->Rafraichir_Joueurs();
+    e.Reseau->Joueur_Tous_InfosAJour(false);
+}
+
+}  // namespace ModPartieReseau

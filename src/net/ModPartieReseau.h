@@ -1,0 +1,33 @@
+#pragma once
+// The two network starts of a new game: the confrontation server's world (the first predefined map,
+// every fief at the last epoch, no castle standing, one character: the server player's), and the
+// client's join (its character handed to the server, then the whole world asked for and awaited).
+#include <cstdint>
+
+struct ParametresPartie;
+
+namespace ModPartieReseau {
+
+// Longest waits of a client's join, in seconds: for the server to take its character, then for the
+// world to arrive. A clock that only goes forward measures them.
+inline constexpr double kAttentePersoMax = 60.0;
+inline constexpr double kAttenteMondeMax = 60.0;
+
+void Demarrer_Serveur_Confrontation(const ParametresPartie& Choix);
+// Answers whether the server took the character (false: the session closed or the wait ran out, and
+// the world was not asked for; the game is ended).
+bool Rejoindre_Partie();
+
+// The network part of a logic tick. The server reads every message, then runs the command queue (the
+// broadcast of the changes follows); a client reads, then asks for its characters' data, for the
+// game's state (ending its game when the server's has stopped), and says its tick is over (1/3).
+void Echanges_Tick();
+// A client's opening requests for local player p's character, once its game starts: its data, its
+// house's and castle's stocks, its second page, its skills and its house's inventory.
+void Demandes_Ouverture(int16_t joueur);
+// A client whose game ends tells the server that its player leaves (its characters are retired).
+void Quitter_Partie();
+// The end of a server's tick: the player table refreshed, every player's end-of-tick flag cleared.
+void Fin_Tick_Serveur();
+
+}  // namespace ModPartieReseau

@@ -1,0 +1,175 @@
+// The set-up screen's network lobby, as a client of a server in the same process (the in-process
+// loopback): listing and joining, the player list, the chat both ways, the server's mode and state
+// shown, the play button following the server's game, leaving of one's own choice.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Demarrage.h"
+#include "config/ClsLangues.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "frontend/FenetresForms.h"
+#include "frontend/FrmParam.h"
+#include "frontend/LiensReseauProgramme.h"
+#include "frontend/ModMainDemarrage.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+#include "net/LiensReseauEnregistreur.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/forms/Pilote.h"
+#include "platform/network/ModGetIP.h"
+#include "platform/network/TransportBoucle.h"
+
+using ostra::forms::Clic;
+using ostra::forms::Formulaires;
+using ostra::forms::Taper;
+
+namespace {
+
+// The server: its own session and catalogue, its chat lines kept.
+struct ServeurEssai {
+    struct LiensChat : ClsComMessages::Liens {
+        std::vector<std::string> chats;
+        void AjouterChat(const std::string& l) override { chats.push_back(l); }
+    } lc;
+    struct LiensSession : LiensReseauEnregistreur {
+        ClsComMessages* catalogue = nullptr;
+        void Analyser(const ostra::net::MessageReseau& m, bool c, int32_t de) override { catalogue->Analyser(m, c, de); }
+    } liens;
+    ClsFicINI ini;
+    ClsLangues langues{ini};
+    std::unique_ptr<ClsComReseau> reseau;
+    std::unique_ptr<ClsComMessages> messages;
+    explicit ServeurEssai(ostra::ReseauBoucle& boucle) {
+        reseau = std::make_unique<ClsComReseau>(
+            ini, langues, [&](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); },
+            liens, 0);
+        reseau->NomJoueur = "Hôte";
+        reseau->NomSession = "Partie";
+        reseau->NombreJoueurs = 5;
+        messages = std::make_unique<ClsComMessages>(*reseau, lc);
+        liens.catalogue = messages.get();
+    }
+};
+
+TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
+    Demarrage d;
+    {
+        const auto dossier = d.Dossier().Racine() / "Sauvegardes" / "Personnages";
+        for (const auto& f : std::filesystem::directory_iterator(dossier)) {
+            if (f.path().extension() == ".ini") std::filesystem::remove(f.path());
+        }
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", "");
+    }
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    ostra::ReseauBoucle boucle;
+    LiensReseauProgramme liens;
+    LiensMessagesProgramme liensMessages;
+    e.ComMessages.reset();
+    e.Reseau = std::make_unique<ClsComReseau>(
+        *e.FichierIni, *e.Langue, [&](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); },
+        liens, 0);
+    e.ComMessages = std::make_unique<ClsComMessages>(*e.Reseau, liensMessages);
+    struct Fin {
+        ~Fin() {
+            ostra::Etat().ComMessages.reset();
+            ostra::Etat().Reseau.reset();
+        }
+    } fin;
+    ServeurEssai s(boucle);
+    s.reseau->Session_Creer();
+    ASSERT_TRUE(s.reseau->Serveur);
+
+    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
+    auto& f = Formulaires::Load<FrmParam>();
+    f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("RejoindrePartie"));
+    EXPECT_FALSE(f.CmdConnecter.Enabled());
+    Clic("FrmParam.CmdRafraichirParties");
+    ASSERT_EQ(f.LstParties.ListCount(), 1);
+    EXPECT_EQ(f.LstParties.List(0), "Partie (1/4)");
+    EXPECT_TRUE(f.CmdConnecter.Enabled());
+    Clic("FrmParam.CmdConnecter");
+    ASSERT_TRUE(e.Reseau->Client);
+    EXPECT_TRUE(f.LblReseau.Visible());
+    EXPECT_FALSE(f.CmdCreerServeur.Enabled());
+    EXPECT_TRUE(f.CmdDeconnecter.Enabled());
+    EXPECT_FALSE(f.TxtNomJoueur.Enabled());
+    EXPECT_FALSE(f.CmdCommencer.Enabled());
+
+    // Chat: an empty line sends nothing; a line is shown here and reaches the server.
+    Clic("FrmParam.CmdEnvoyerMessage");
+    Taper("FrmParam.TxtMessage", "bonjour");
+    Clic("FrmParam.CmdEnvoyerMessage");
+    const std::string ligne = "<" + e.Reseau->NomJoueur + "> bonjour";
+    ASSERT_EQ(f.LstMessages.ListCount(), 1);
+    EXPECT_EQ(f.LstMessages.List(0), ligne);
+    EXPECT_EQ(f.TxtMessage.Text(), "");
+
+    // The server's game runs, in its mode 3 (the answer is read after the server's state is put back,
+    // since both peers share one game state here).
+    e.Partie->IndiceMode = 3;
+    e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    s.messages->Partie_(e.Reseau->PlayerID);
+    s.messages->MessageChat("<Hôte> salut");
+    e.Partie->IndiceMode = 0;
+    e.Partie->EnCours = ClsJeuPartie::Arretee;
+    f.TimerApparence.TimerEvent(0);
+    EXPECT_EQ(e.Partie->IndiceMode, 3);
+    EXPECT_EQ(f.LblDetailPartie.Caption(), e.Partie->Definir_Info_Partie());
+    EXPECT_TRUE(f.CmdCommencer.Enabled());
+    ASSERT_EQ(f.LstMessages.ListCount(), 2);
+    EXPECT_EQ(f.LstMessages.List(1), "<Hôte> salut");
+    ASSERT_EQ(f.LstJoueurs.ListCount(), 2);
+    EXPECT_EQ(f.LstJoueurs.List(0), "Hôte (Serveur)");
+    EXPECT_EQ(f.LstMessagesInfos.List(f.LstMessagesInfos.ListCount() - 1), "Le serveur a commencé la partie.");
+    s.reseau->Message_Lire(true);
+    EXPECT_EQ(s.lc.chats, std::vector<std::string>{ligne});
+
+    Clic("FrmParam.CmdDeconnecter");
+    EXPECT_FALSE(e.Reseau->Connecte);
+    EXPECT_TRUE(d.Dialogues().appels.empty());
+    EXPECT_EQ(f.LstMessagesInfos.List(f.LstMessagesInfos.ListCount() - 1), "Vous avez quitté la partie.");
+    EXPECT_TRUE(f.CmdCreerServeur.Enabled());
+    EXPECT_FALSE(f.LblReseau.Visible());
+    EXPECT_EQ(f.LstJoueurs.ListCount(), 0);
+    // Out of the session, the state shown is this computer's own: no game, a game of its own may start.
+    EXPECT_EQ(e.Partie->EnCours, ClsJeuPartie::Arretee);
+}
+
+TEST(Lobby, LocalAddressesShowTheOnlineAndThePrivateOne) {
+    struct Cas {
+        std::vector<std::string> adresses;
+        std::string enLigne, locale;
+    };
+    const std::vector<Cas> cas = {
+        {{"0.0.0.0", "127.0.0.1", "192.168.1.5", "82.1.2.3"}, "82.1.2.3", "192.168.1.5"},
+        {{"127.0.0.1"}, "-", "---"},
+        // Only the first four rows count.
+        {{"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4", "82.1.2.3"}, "127.0.0.4", "---"},
+    };
+    Demarrage d;
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    struct Fin {
+        ~Fin() { ModGetIP::Injecter({}); }
+    } fin;
+    for (const auto& c : cas) {
+        ModGetIP::Injecter([&] {
+            std::vector<ModGetIP::AdresseIP> t;
+            for (const auto& a : c.adresses) t.push_back({a, "255.0.0.0", "1"});
+            return t;
+        });
+        Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
+        auto& f = Formulaires::Load<FrmParam>();
+        EXPECT_EQ(f.LblAdresseINet.Caption(), c.enLigne);
+        EXPECT_EQ(f.LblAdresseIP.Caption(), c.locale);
+    }
+}
+
+}  // namespace

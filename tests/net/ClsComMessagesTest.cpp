@@ -1,0 +1,437 @@
+// The message catalogue over the in-process loopback: the lobby of two and three peers (chat, player
+// list, the server's mode and state), the server's checks of every client record, the join's
+// handshake and its waits, malformed and oversized records.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MondeTest.h"
+#include "PairsCatalogue.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/ClsJeuPartie.h"
+#include "engine/EtatJeu.h"
+#include "engine/ModCommandes.h"
+#include "net/ModPartieReseau.h"
+#include "platform/network/TransportBoucle.h"
+
+using essai::PairCatalogue;
+using ostra::net::MessageReseau;
+
+namespace {
+
+class Catalogue : public testing::Test {
+public:
+    MondeTest monde{20, 15};
+    ostra::ReseauBoucle reseau;
+    ostra::DialogueEnregistreur* boites = nullptr;
+
+    void SetUp() override { boites = &NouveauxDialogues(); }
+
+    std::unique_ptr<PairCatalogue> Nouveau(const std::string& nom) {
+        return std::make_unique<PairCatalogue>([this] { return std::make_unique<ostra::TransportBoucle>(reseau); }, nom);
+    }
+    std::unique_ptr<PairCatalogue> Serveur() {
+        auto s = Nouveau("Serveur");
+        (*s)->Session_Creer();
+        EXPECT_TRUE((*s)->Serveur);
+        return s;
+    }
+    std::unique_ptr<PairCatalogue> Client(const std::string& nom) {
+        auto c = Nouveau(nom);
+        (*c)->Rafraichir_Parties();
+        (*c)->Session_Rejoindre(0);
+        EXPECT_TRUE((*c)->Client);
+        return c;
+    }
+    ClsJeuPartie& Partie() { return *monde.Etat().Partie; }
+};
+
+TEST_F(Catalogue, ThreePeersChatAndTheLobbyShowsTheServersModeAndState) {
+    auto s = Serveur();
+    auto a = Client("Anne");
+    auto b = Client("Bruno");
+    // Each client knows the server at once: its first world message is taken.
+    EXPECT_EQ((*a)->ServeurID, s->Id());
+    EXPECT_EQ((*b)->ServeurID, s->Id());
+
+    a->messages->MessageChat("<Anne> bonjour");
+    (*s)->Message_Lire(true);
+    (*b)->Message_Lire(true);
+    (*a)->Message_Lire(true);
+    EXPECT_EQ(s->lc.chats, std::vector<std::string>{"<Anne> bonjour"});
+    EXPECT_EQ(b->lc.chats, std::vector<std::string>{"<Anne> bonjour"});
+    EXPECT_TRUE(a->lc.chats.empty());  // a line is not delivered back to its sender
+
+    // 0/7 is shown like 0/0.
+    s->Envoyer({0, 7, 0, 0, "<Serveur> ok", ""}, 0);
+    (*a)->Message_Lire(true);
+    EXPECT_EQ(a->lc.chats, std::vector<std::string>{"<Serveur> ok"});
+
+    // A client asks; the server answers its mode and state to that client only.
+    Partie().IndiceMode = 3;
+    Partie().EnCours = ClsJeuPartie::EnJeu;
+    a->messages->Infos_Partie(a->Id());
+    (*s)->Message_Lire(true);
+    Partie().IndiceMode = 0;
+    Partie().EnCours = ClsJeuPartie::Arretee;
+    (*b)->Message_Lire(true);
+    for (const auto& r : b->liens.recus) EXPECT_EQ(r.message.Categorie1, 0);  // the answer went to Anne only
+    (*a)->Message_Lire(true);
+    EXPECT_EQ(Partie().IndiceMode, 3);
+    EXPECT_EQ(Partie().EnCours, ClsJeuPartie::EnJeu);
+    // The state changed to 2 on this peer: the notice that the server's game started.
+    ASSERT_FALSE(a->liens.informations.empty());
+    EXPECT_EQ(a->liens.informations.back(), "Le serveur a commencé la partie.");
+}
+
+TEST_F(Catalogue, ArrivalsAndDeparturesAreToldByPlayerEvenWhenTwoShareAName) {
+    auto s = Serveur();
+    (*s)->Rafraichir_Joueurs();
+    auto a1 = Client("Anne");
+    auto a2 = Client("Anne");
+    (*s)->Rafraichir_Joueurs();
+    EXPECT_EQ(s->liens.informations,
+              (std::vector<std::string>{"\"Anne\" rejoint la partie.", "\"Anne\" rejoint la partie."}));
+    s->liens.informations.clear();
+    (*a2)->Session_Fermer(true);
+    (*s)->Rafraichir_Joueurs();
+    EXPECT_EQ(s->liens.informations, std::vector<std::string>{"\"Anne\" quitte la partie."});
+    EXPECT_EQ((*s)->lngNumJoueurs, 2);
+}
+
+TEST_F(Catalogue, AClientLeavingOfItsOwnChoiceIsToldItLeftNotThatTheServerWentAway) {
+    auto s = Serveur();
+    auto a = Client("Anne");
+    (*a)->Session_Fermer(true);
+    EXPECT_FALSE((*a)->Connecte);
+    EXPECT_TRUE(boites->appels.empty());
+    EXPECT_FALSE(a->liens.finPartie);
+    EXPECT_EQ(a->liens.informations, std::vector<std::string>{"Vous avez quitté la partie."});
+
+    // The server going away is still a lost connection.
+    auto b = Client("Bruno");
+    (*s)->Session_Fermer(true);
+    (*b)->Rafraichir_Joueurs();
+    ASSERT_EQ(boites->appels.size(), 1u);
+    EXPECT_EQ(boites->appels[0].texte, "La connexion avec le serveur est perdue.");
+}
+
+// The world of the server's checks: character 0 is Anne's, 1 Bruno's, 2 a soldier led by 0, 3 nobody's.
+class Autorite : public Catalogue {
+public:
+    std::unique_ptr<PairCatalogue> s, a, b;
+    int32_t fief = 0;
+
+    void SetUp() override {
+        Catalogue::SetUp();
+        s = Serveur();
+        a = Client("Anne");
+        b = Client("Bruno");
+        fief = monde.Fief();
+        for (int i = 0; i < 4; ++i) monde.Perso(0, 64 + 32 * i, 64, fief);
+        auto& p = monde.Etat().Persos;
+        p(0).Joueur = a->Id();
+        p(1).Joueur = b->Id();
+        p(2).NumeroChef = 0;
+        p(3).NumeroChef = 3;  // a leader loop must not hang the check
+        Partie().EnCours = ClsJeuPartie::EnJeu;
+        (*s)->Rafraichir_Joueurs();  // as each tick of the server does
+    }
+
+    struct Photo {
+        int32_t persos, fiefs;
+        std::vector<int32_t> joueurs, x;
+        int16_t enCours, mode;
+        bool operator==(const Photo&) const = default;
+    };
+    Photo Prendre() {
+        auto& e = monde.Etat();
+        Photo ph{e.Persos.Nombre(), e.Fiefs.Nombre(), {}, {}, e.Partie->EnCours, e.Partie->IndiceMode};
+        for (const auto& p : e.Persos) {
+            ph.joueurs.push_back(p.Joueur);
+            ph.x.push_back(p.PositionX);
+        }
+        return ph;
+    }
+};
+
+TEST_F(Autorite, EveryForbiddenRecordOfAClientIsRefusedLoggedAndLeavesTheWorldAsItWas) {
+    const int32_t A = a->Id(), B = b->Id();
+    struct Cas {
+        const char* pourquoi;
+        MessageReseau m;
+    };
+    const std::vector<Cas> table = {
+        {"a command for another player's character", {13, 0, 1, 0, "10", "10"}},
+        {"a command for nobody's character", {13, 0, 3, 0, "10", "10"}},
+        {"a walk for a soldier (only leaders' orders reach soldiers)", {13, 0, 2, 0, "10", "10"}},
+        {"killing any character", {13, 36, 0, 0, "1", ""}},
+        {"an object made from nothing", {13, 71, 0, 0, "1", ""}},
+        {"a command no table lists", {13, 999, 0, 0, "", ""}},
+        {"a command for a character that does not exist", {13, 0, 99, 0, "10", "10"}},
+        {"a command for a negative index", {13, 0, -1, 0, "10", "10"}},
+        {"a command whose argument is not a number", {13, 0, 0, 0, "dix", "10"}},
+        {"world dimensions", {3, 0, 5, 5, "25", ""}},
+        {"a deposit", {4, 0, 3, 0, "", ""}},
+        {"the game state", {2, 1, 0, 0, "0", ""}},
+        {"the game mode", {2, 0, 0, 0, "1", ""}},
+        {"a character's life without a join", {5, 5, 0, 0, "1000", ""}},
+        {"a house", {6, 0, 0, 0, "1", ""}},
+        {"a treasure pile", {9, 3, 0, 0, "10", "10"}},
+        {"a visual effect", {12, 0, 0, 0, "1", ""}},
+        {"an unknown kind", {42, 0, 0, 0, "", ""}},
+        {"a request in another player's name", {1, 4, 0, B, "", ""}},
+        {"a request about a character that does not exist", {1, 4, 99, A, "", ""}},
+        {"a request about a house that does not exist", {1, 11, 99, A, "", ""}},
+        {"a request about a castle that does not exist", {1, 12, -5, A, "", ""}},
+        {"the server's answer 1/15", {1, 15, 0, 0, "x", ""}},
+        {"the server's answer 1/17", {1, 17, 0, A, "", ""}},
+        {"retiring another player's characters", {1, 14, B, 0, "", ""}},
+        {"a request code no table lists", {1, 99, 0, A, "", ""}},
+    };
+    const Photo avant = Prendre();
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.pourquoi);
+        const int32_t refuses = s->messages->Refuses();
+        a->Envoyer(c.m, s->Id());
+        (*s)->Message_Lire(false);
+        EXPECT_EQ(s->messages->Refuses(), refuses + 1);
+        EXPECT_TRUE(monde.Etat().Commandes.empty());
+        EXPECT_TRUE(s->lc.traces.empty()) << s->lc.traces.front();
+        EXPECT_TRUE(Prendre() == avant);
+    }
+    (*a)->Message_Lire(false);
+    EXPECT_TRUE(a->liens.recus.empty());  // a refused request is answered with nothing
+
+    // Every forbidden record at once, then a good one: the reading goes on to it.
+    for (const auto& c : table) a->Envoyer(c.m, s->Id());
+    a->Envoyer({13, 0, 0, 0, "10", "20"}, s->Id());
+    (*s)->Message_Lire(false);
+    ASSERT_EQ(monde.Etat().Commandes.size(), 1u);
+    EXPECT_EQ(monde.Etat().Commandes[0].Indice, 0);
+    EXPECT_TRUE(Prendre() == avant);
+}
+
+TEST_F(Autorite, TheServerTakesItsOwnPlayersOrdersAndRequests) {
+    const int32_t A = a->Id();
+    a->Envoyer({13, 0, 0, 0, "10", "20"}, s->Id());     // its own character
+    a->Envoyer({13, 15, 2, 0, "1", ""}, s->Id());       // an order to its soldier
+    a->Envoyer({13, 80, 0, 0, "Salut", " "}, s->Id());  // a speech line, empty second text
+    a->Envoyer({1, 4, 0, A, "", ""}, s->Id());
+    a->Envoyer({1, 11, 0, A, "", ""}, s->Id());
+    a->Envoyer({1, 3, 0, A, "", ""}, s->Id());
+    a->Envoyer({1, 4, 0, A, "", ""}, s->Id());  // after its end of tick: not answered
+    (*s)->Message_Lire(false);
+    const auto& q = monde.Etat().Commandes;
+    ASSERT_EQ(q.size(), 3u);
+    EXPECT_EQ(q[1].Categorie, 15);
+    EXPECT_EQ(q[1].Indice, 2);
+    EXPECT_EQ(q[2].Var2, "");
+    EXPECT_EQ(s->lc.traces, (std::vector<std::string>{"Fenetre 4 0 " + std::to_string(A),
+                                                      "Fenetre 11 0 " + std::to_string(A)}));
+    EXPECT_EQ(s->messages->Refuses(), 0);
+
+    // No game running: commands and world requests wait for none; the lobby's 1/0 is still answered.
+    Partie().EnCours = ClsJeuPartie::Arretee;
+    a->Envoyer({13, 0, 0, 0, "10", "20"}, s->Id());
+    a->Envoyer({1, 13, A, 0, "Anne", ""}, s->Id());
+    a->Envoyer({1, 0, 0, A, "", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(q.size(), 3u);
+    EXPECT_EQ(s->messages->Refuses(), 2);
+    (*a)->Message_Lire(true);
+    ASSERT_EQ(a->liens.recus.size(), 2u);
+    EXPECT_EQ(a->liens.recus[0].message, (MessageReseau{2, 0, 0, 0, "0", " "}));
+    EXPECT_EQ(a->liens.recus[1].message, (MessageReseau{2, 1, 0, 0, "0", " "}));
+}
+
+TEST_F(Autorite, AClientTakesWorldMessagesFromTheServerOnlyAndChatFromAnyone) {
+    // Bruno poses as the server to everybody.
+    b->Envoyer({2, 1, 0, 0, "0", ""}, 0);
+    b->Envoyer({3, 0, 5, 5, "25", ""}, 0);
+    b->Envoyer({0, 0, 0, 0, "<Bruno> salut", ""}, 0);
+    (*a)->Message_Lire(false);
+    EXPECT_EQ(a->messages->Refuses(), 2);
+    EXPECT_EQ(a->lc.chats, std::vector<std::string>{"<Bruno> salut"});
+    EXPECT_EQ(Partie().EnCours, ClsJeuPartie::EnJeu);
+    // From the server, values out of their range are refused too; a good one is taken.
+    s->Envoyer({2, 0, 0, 0, "99", ""}, a->Id());
+    s->Envoyer({2, 1, 0, 0, "7", ""}, a->Id());
+    s->Envoyer({2, 1, 0, 0, "deux", ""}, a->Id());
+    s->Envoyer({13, 0, 0, 0, "10", "10"}, a->Id());
+    s->Envoyer({3, 3, 0, 0, "", ""}, a->Id());
+    (*a)->Message_Lire(false);
+    EXPECT_EQ(a->messages->Refuses(), 6);
+    EXPECT_EQ(Partie().EnCours, ClsJeuPartie::EnJeu);
+    EXPECT_TRUE(monde.Etat().Commandes.empty());
+    EXPECT_EQ(a->lc.traces, std::vector<std::string>{"Monde 3/3 0"});
+}
+
+TEST_F(Autorite, AJoinMakesOneCharacterTakesOnlyItsOwnMessagesAndEndsWithItsLast) {
+    const int32_t A = a->Id();
+    auto& e = monde.Etat();
+    const int32_t avant = e.Persos.Nombre();
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);  // one pending character per joining player
+    (*s)->Message_Lire(false);
+    ASSERT_EQ(e.Persos.Nombre(), avant + 1);
+    const int32_t k = avant;
+    EXPECT_EQ(e.Persos(k).Joueur, A);
+    EXPECT_EQ(s->messages->Refuses(), 1);
+    EXPECT_EQ(s->lc.traces, std::vector<std::string>{"Compter_Citoyens"});
+    EXPECT_EQ(s->messages->JoinsEnCours().at(A), k);
+
+    // The answer is taken only while the client waits for it.
+    (*a)->Message_Lire(false);
+    EXPECT_EQ(a->messages->Refuses(), 1);
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    s->messages->Infos_Perso_EstTonJoueur(k, "Anne", A);
+    a->messages->AttenteIndicePerso = true;
+    (*a)->Message_Lire(false);
+    EXPECT_EQ(a->lc.traces, std::vector<std::string>{"Perso_Envoyer 0 " + std::to_string(k) + " " + std::to_string(s->Id())});
+    EXPECT_EQ(e.NumeroPersoJoueur, k);
+    s->lc.traces.clear();
+    (*s)->Message_Lire(false);  // the third 1/13, still pending: refused
+
+    const int32_t refuses = s->messages->Refuses();
+    a->Envoyer({5, 1, k, 0, "Anne", ""}, s->Id());      // its own character's name
+    a->Envoyer({5, 1, 0, 0, "Anne", ""}, s->Id());      // another character
+    a->Envoyer({5, 5, k, 0, "99999", ""}, s->Id());     // its life: not a message of a join
+    b->Envoyer({5, 1, k, 0, "Bruno", ""}, s->Id());     // another player's join
+    a->Envoyer({5, 89, k, -1, "", ""}, s->Id());        // the last one
+    a->Envoyer({5, 1, k, 0, "Encore", ""}, s->Id());    // after the end
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(s->lc.traces, (std::vector<std::string>{"Monde 5/1 " + std::to_string(k), "Monde 5/89 " + std::to_string(k)}));
+    EXPECT_EQ(s->messages->Refuses(), refuses + 4);
+    EXPECT_TRUE(s->messages->JoinsEnCours().empty());
+
+    // A second join after the first has ended makes a second character.
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(e.Persos.Nombre(), avant + 2);
+
+    // Leaving retires every character of that player, and no other.
+    a->messages->Infos_Perso_IndiceSupprimer(A);
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(e.Persos(0).Joueur, 0);
+    EXPECT_FALSE(e.Persos(0).Vivant());
+    EXPECT_EQ(e.Persos(1).Joueur, b->Id());
+    EXPECT_TRUE(s->messages->JoinsEnCours().empty());
+}
+
+TEST_F(Autorite, MalformedAndOversizedRecordsAreDroppedAndTheNextOnesRead) {
+    auto* t = a->transport;
+    ostra::ErreurTransport erreur;
+    const auto bon = *ostra::net::EncoderMessage({0, 0, 0, 0, "<Anne> après", ""});
+    ASSERT_TRUE(t->Envoyer(a->Id(), s->Id(), "", erreur));
+    ASSERT_TRUE(t->Envoyer(a->Id(), s->Id(), "pas un message", erreur));
+    ASSERT_TRUE(t->Envoyer(a->Id(), s->Id(), bon + "x", erreur));                // a byte too many
+    ASSERT_TRUE(t->Envoyer(a->Id(), s->Id(), bon.substr(0, bon.size() - 1), erreur));  // one too few
+    std::string geant = bon;
+    geant[12] = '\xff';  // the first text claims far more bytes than there are
+    geant[13] = '\xff';
+    geant[14] = '\xff';
+    geant[15] = '\x7f';
+    ASSERT_TRUE(t->Envoyer(a->Id(), s->Id(), geant, erreur));
+    // A text above the cap is not even sent; a message above the transport's cap neither.
+    a->Envoyer({0, 0, 0, 0, std::string(ostra::net::kTexteMessageMax + 1, 'a'), ""}, s->Id());
+    EXPECT_FALSE(t->Envoyer(a->Id(), s->Id(), std::string(ostra::kTailleMessageMax + 1, 'a'), erreur));
+    ASSERT_TRUE(t->Envoyer(a->Id(), s->Id(), bon, erreur));
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(s->lc.chats, std::vector<std::string>{"<Anne> après"});
+    EXPECT_TRUE((*a)->Connecte && (*s)->Connecte);
+}
+
+// The client's join inside the building of a new game: its character, then the world, each wait with
+// its limit. The server's side and the world's receivers are stand-ins.
+class Rejoindre : public Autorite {
+public:
+    void Installer(PairCatalogue& p) {
+        auto& e = monde.Etat();
+        e.Reseau = std::move(p.reseau);
+        e.ComMessages = std::move(p.messages);
+    }
+    void Rendre(PairCatalogue& p) {
+        auto& e = monde.Etat();
+        p.reseau = std::move(e.Reseau);
+        p.messages = std::move(e.ComMessages);
+    }
+    // While a client waits, the server reads (another process would); its stand-in for the join's last
+    // character message answers as the real receiver will, and the client's stand-in sends that message.
+    void ServeurQuiRepond(PairCatalogue& c) {
+        auto& e = monde.Etat();
+        c.lc.pendantAttente = [&] { (*s)->Message_Lire(false); };
+        c.lc.surPersoEnvoyer = [&e](int32_t n) { e.Reseau->Message_Envoyer(5, 89, n, -1, "", "", -1); };
+        s->lc.monde = [this](const MessageReseau& m) {
+            if (m.Categorie2 == 89) s->messages->Infos_Perso_ChargementTermine(m.Indice1, -1);
+        };
+    }
+};
+
+TEST_F(Rejoindre, TheClientHandsItsCharacterOverThenWaitsForTheWholeWorld) {
+    auto& e = monde.Etat();
+    e.Persos(0).Nom = "Anne";
+    const int32_t avant = e.Persos.Nombre();
+    a->lc.pas = 0.001;
+    ServeurQuiRepond(*a);
+    s->lc.surMondeDebut = [&](int32_t id) { s->Envoyer({3, 3, 0, 0, "", ""}, id); };
+    a->lc.monde = [&](const MessageReseau& m) {
+        if (m.Categorie1 == 3 && m.Categorie2 == 3) e.ComMessages->ChargementTermine = true;
+    };
+    Installer(*a);
+    EXPECT_TRUE(ModPartieReseau::Rejoindre_Partie());
+    EXPECT_TRUE(e.ComMessages->ChargementPersoTermine);
+    EXPECT_TRUE(e.ComMessages->ChargementTermine);
+    EXPECT_EQ(e.NumeroPersoJoueur, avant);
+    EXPECT_EQ(e.FinPartie, 0);
+    EXPECT_LT(a->lc.horloge, 1.0);  // no wait ran to its limit
+    Rendre(*a);
+    EXPECT_EQ(e.Persos.Nombre(), avant + 1);
+    EXPECT_EQ(e.Persos(avant).Joueur, a->Id());
+    EXPECT_EQ(s->lc.traces.back(), "Monde_Debut " + std::to_string(a->Id()));
+}
+
+TEST_F(Rejoindre, EachWaitHasItsLimit) {
+    auto& e = monde.Etat();
+    // A server that never answers: the first wait ends at its limit, the world is not asked for and the
+    // game ends.
+    a->lc.pas = 1.0;
+    Installer(*a);
+    EXPECT_FALSE(ModPartieReseau::Rejoindre_Partie());
+    EXPECT_EQ(e.FinPartie, -1);
+    EXPECT_GE(a->lc.horloge, ModPartieReseau::kAttentePersoMax);
+    EXPECT_LE(a->lc.horloge, ModPartieReseau::kAttentePersoMax + 3);
+    EXPECT_FALSE(e.ComMessages->AttenteIndicePerso);
+    Rendre(*a);
+    (*s)->Message_Lire(false);
+    for (const auto& t : s->lc.traces) EXPECT_EQ(t.rfind("Monde_Debut", 0), std::string::npos);
+
+    // The character comes, the world never does: after the second limit the game goes on with what is
+    // there.
+    e.FinPartie = 0;
+    b->lc.pas = 1.0;
+    ServeurQuiRepond(*b);
+    Installer(*b);
+    EXPECT_TRUE(ModPartieReseau::Rejoindre_Partie());
+    EXPECT_TRUE(e.ComMessages->ChargementPersoTermine);
+    EXPECT_FALSE(e.ComMessages->ChargementTermine);
+    EXPECT_EQ(e.FinPartie, 0);
+    EXPECT_GE(b->lc.horloge, ModPartieReseau::kAttenteMondeMax);
+    EXPECT_LE(b->lc.horloge, ModPartieReseau::kAttenteMondeMax + 10);
+    Rendre(*b);
+    EXPECT_EQ(s->lc.traces.back(), "Monde_Debut " + std::to_string(b->Id()));
+
+    // A session that closes ends the first wait at once.
+    auto c = Client("Chloe");
+    c->lc.pas = 1.0;
+    (*s)->Session_Fermer(true);
+    c->lc.pendantAttente = [&] { e.Reseau->Rafraichir_Joueurs(); };
+    Installer(*c);
+    EXPECT_FALSE(ModPartieReseau::Rejoindre_Partie());
+    EXPECT_LT(c->lc.horloge, 5.0);
+    Rendre(*c);
+}
+
+}  // namespace

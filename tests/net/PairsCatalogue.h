@@ -1,0 +1,95 @@
+#pragma once
+// Peers of one session in one process, each with its own session object and its own message
+// catalogue, on a tiny world (MondeTest) they all share. What the catalogue reaches outside the model
+// is recorded as lines of text; the clock of the join's waits is the test's.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FauxProgramme.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsLangues.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+#include "net/LiensReseauEnregistreur.h"
+#include "platform/network/Transport.h"
+
+namespace essai {
+
+struct LiensCatalogue : ClsComMessages::Liens {
+    std::vector<std::string> chats;
+    std::vector<std::string> traces;
+    double horloge = 0;
+    double pas = 0;
+    // Run at each turn of the join's waits (a test lets the server read there).
+    std::function<void()> pendantAttente;
+    // Run by the world receivers' stand-in for each record it gets.
+    std::function<void(const ostra::net::MessageReseau&)> monde;
+
+    void AjouterChat(const std::string& ligne) override { chats.push_back(ligne); }
+    void Monde_Debut(int32_t id) override {
+        traces.push_back("Monde_Debut " + std::to_string(id));
+        if (surMondeDebut) surMondeDebut(id);
+    }
+    void Perso_Envoyer(int32_t i, int32_t n, int32_t id) override {
+        traces.push_back("Perso_Envoyer " + std::to_string(i) + " " + std::to_string(n) + " " + std::to_string(id));
+        if (surPersoEnvoyer) surPersoEnvoyer(n);
+    }
+    void Repondre_Fenetre(int16_t code, int32_t i, int32_t id) override {
+        traces.push_back("Fenetre " + std::to_string(code) + " " + std::to_string(i) + " " + std::to_string(id));
+    }
+    void Analyser_Monde(const ostra::net::MessageReseau& m) override {
+        traces.push_back("Monde " + std::to_string(m.Categorie1) + "/" + std::to_string(m.Categorie2) + " " +
+                         std::to_string(m.Indice1));
+        if (monde) monde(m);
+    }
+    void Compter_Citoyens() override { traces.push_back("Compter_Citoyens"); }
+    double Secondes() override { return horloge += pas; }
+    void TraiterEvenements() override {
+        if (pendantAttente) pendantAttente();
+    }
+    std::function<void(int32_t)> surMondeDebut;
+    std::function<void(int32_t)> surPersoEnvoyer;
+};
+
+// The session's links, handing every record to the peer's own catalogue.
+struct LiensSessionCatalogue : LiensReseauEnregistreur {
+    ClsComMessages* catalogue = nullptr;
+    void Analyser(const ostra::net::MessageReseau& m, bool ChatSeulement, int32_t expediteur) override {
+        LiensReseauEnregistreur::Analyser(m, ChatSeulement, expediteur);
+        catalogue->Analyser(m, ChatSeulement, expediteur);
+    }
+};
+
+struct PairCatalogue {
+    ClsFicINI ini;
+    ClsLangues langues{ini};
+    LiensSessionCatalogue liens;
+    LiensCatalogue lc;
+    ostra::Transport* transport = nullptr;
+    std::unique_ptr<ClsComReseau> reseau;
+    std::unique_ptr<ClsComMessages> messages;
+
+    PairCatalogue(std::function<std::unique_ptr<ostra::Transport>()> fabrique, const std::string& nom) {
+        reseau = std::make_unique<ClsComReseau>(
+            ini, langues,
+            [&, fabrique](ostra::ErreurTransport&) {
+                auto t = fabrique();
+                transport = t.get();
+                return t;
+            },
+            liens, 7);
+        reseau->NomJoueur = nom;
+        messages = std::make_unique<ClsComMessages>(*reseau, lc);
+        liens.catalogue = messages.get();
+    }
+    ClsComReseau* operator->() { return reseau.get(); }
+    int32_t Id() const { return reseau->PlayerID; }
+    // Sends one record as this peer, to a player (0: everybody).
+    void Envoyer(const ostra::net::MessageReseau& m, int32_t a) {
+        reseau->Message_Envoyer(m.Categorie1, m.Categorie2, m.Indice1, m.Indice2, m.Var1, m.Var2, a, a == 0);
+    }
+};
+
+}  // namespace essai
