@@ -8,6 +8,7 @@
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ServicesInterface.h"
 #include "moteur/FrmMoteur2D.h"
+#include "moteur/LiensInterface.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/AffichageMonde.h"
 #include "render/ServicesAffichage.h"
@@ -47,14 +48,8 @@ void JouerPartie() {
         p.Curseurs = o.AffSouris.get();
         o.Moteur = std::make_unique<FrmMoteur2D>(e, p, *o.ServicesJeu);
         if (affichage) affichage->Tick = &o.Moteur->Tick();
-        if (auto* interface = dynamic_cast<ServicesInterface*>(o.ServicesJeu.get())) {
-            FrmMoteur2D* moteur = o.Moteur.get();
-            interface->Moteur.Clavier = &moteur->Ecran().di;
-            interface->Moteur.Zoom = [moteur] { return &moteur->Zoom; };
-            interface->Moteur.RetablirScrollingAuto = [moteur](int16_t p) { moteur->Definir_ScrollingAuto(p, true); };
-            interface->Moteur.Musique = o.Musique.get();
-            interface->Moteur.Son = o.Son.get();
-        }
+        if (auto* interface = dynamic_cast<ServicesInterface*>(o.ServicesJeu.get()))
+            Brancher_Interface_Moteur(*interface, *o.Moteur, o.Musique.get(), o.Son.get());
     }
     e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
     if (AvantPartie()) AvantPartie()(*o.Moteur);

@@ -329,6 +329,10 @@ public:
     // Any text as a forced tooltip at (X, Y), with the look of every tooltip of this HUD (shown even
     // when tooltips are switched off): the map's tooltips, the yes/no box's.
     void Afficher_Info_Bulles_Terrain(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack) const;
+    // What the character holds picked up, at the cursor: the money and resources as a forced tooltip
+    // (one line each, "#" between them), then the object's icon.
+    void Afficher_Objet_Curseur(ClsJeuPerso& Perso, int32_t X, int32_t Y, ostra::Surface& SurfBack);
+    static std::string Texte_Objet_Curseur(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
     // The screen the HUD was built for (its borders are tested against it).
     int32_t LargeurEcran = 0, HauteurEcran = 0;
     // The build slot whose tooltip is shown and the clock time the cursor came onto it.

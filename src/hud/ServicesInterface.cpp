@@ -13,6 +13,7 @@
 #include "saves/ModSavPerso.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
+#include "windows/ClicsFenetres.h"
 
 namespace {
 
@@ -219,4 +220,55 @@ void ServicesInterface::Sauvegarder_Interface(int16_t joueur) {
     } catch (const ostra::NonConstruit&) {
         Differe("ModSavPerso::Sauvegarder_Interface", "the interface section of the character files");
     }
+}
+
+// ---- The engine's view reaching the interface.
+
+void ServicesInterface::Activer_BoutonsRadiaux(int16_t joueur, float x, float y, int16_t bouton) {
+    if (ClsInterface* i = Interface(joueur)) i->Activer_BoutonsRadiaux(x, y, bouton);
+}
+
+// The wheel turns the ring while it is shown; otherwise, off the status bars, it scrolls the lists of
+// the windows shown: window 0's (or window 1's), the manufacture list when the character stands in its
+// own house or in a workshop, windows 3 and 5.
+void ServicesInterface::Molette_Interface(int16_t joueur, float z) {
+    using ostra::fenetres::Defilement_Bas;
+    using ostra::fenetres::Defilement_Haut;
+    ClsInterface* i = Interface(joueur);
+    if (i == nullptr || z == 0) return;
+    if (i->ActiverBoutonsRadiaux) {
+        i->Pivoter_BoutonsRadiaux(z);
+        return;
+    }
+    if (i->CurseurSurBarreStatut) return;
+    bool fabrique = false;
+    if (const ClsJeuPerso* perso = Perso(joueur)) {
+        const auto& maisons = ostra::Etat().Maisons;
+        fabrique = perso->DansSaMaison ||
+                   (perso->DansUneMaison && maisons.Contient(perso->IndiceMaison) && maisons(perso->IndiceMaison).Fabrique);
+    }
+    const bool f0 = i->Fenetres_Visible(0), f1 = i->Fenetres_Visible(1);
+    if (z > 0) {
+        if (f0) {
+            Defilement_Haut(*i, z, 0, false);
+            if (fabrique) Defilement_Haut(*i, z, 0, true);
+        } else if (f1) {
+            Defilement_Haut(*i, z, 1, false);
+        }
+        for (int16_t f : {3, 5})
+            if (i->Fenetres_Visible(f)) Defilement_Haut(*i, z, f, false);
+    } else {
+        if (f0 || f1) {
+            if (fabrique) Defilement_Bas(*i, -z, 0, true);
+            Defilement_Bas(*i, -z, f1 ? 1 : 0, false);
+        }
+        for (int16_t f : {3, 5})
+            if (i->Fenetres_Visible(f)) Defilement_Bas(*i, -z, f, false);
+    }
+}
+
+void ServicesInterface::Afficher_Objet_Curseur(int16_t joueur, int32_t x, int32_t y, ostra::Surface& surface) {
+    ClsInterface* i = Interface(joueur);
+    ClsJeuPerso* perso = Perso(joueur);
+    if (i != nullptr && perso != nullptr) i->Afficher_Objet_Curseur(*perso, x, y, surface);
 }

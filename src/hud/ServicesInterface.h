@@ -57,6 +57,10 @@ public:
     void ActualiserLent(int16_t joueur, ClsJeuPerso& perso) override;
     void Sauvegarder_Interface(int16_t joueur) override;
     void Actualiser_Effets_Interface(int16_t joueur) override;
+    // The engine's view reaching the interface: the ring, the wheel, what is held at the cursor.
+    void Activer_BoutonsRadiaux(int16_t joueur, float x, float y, int16_t bouton) override;
+    void Molette_Interface(int16_t joueur, float z) override;
+    void Afficher_Objet_Curseur(int16_t joueur, int32_t x, int32_t y, ostra::Surface& surface) override;
 
     // The key bindings (read when the first interface is built).
     ClsIntTouches* Touches() { return touches_.get(); }

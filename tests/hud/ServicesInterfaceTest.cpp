@@ -10,6 +10,9 @@
 #include "engine/ModCommandes.h"
 #include "hud/IconesObjets.h"
 #include "hud/ServicesInterface.h"
+#include "config/ClsJeuParam.h"
+#include "windows/ClsIntFenetre.h"
+#include "world/ClsJeuBatiment.h"
 #include "platform/enginewindow/EntreesMoteur.h"
 #include "render/AffichageMonde.h"
 #include "render/devices/ClsPerClavier.h"
@@ -126,6 +129,74 @@ TEST_F(Services, SaveKeyAndMenuButtonSaveTheRunningWorldOutsideACampaign) {
     s->Presser_Touche(touche, false, false, false, false);
     EXPECT_EQ(sauvegardes, 2) << "no save in a campaign";
     e.Jeu->Campagne = false;
+}
+
+
+// The wheel of the engine's view: the ring turns a quarter turn a step while it is shown; otherwise
+// the lists of the windows shown scroll, never while the cursor is on a status bar.
+TEST_F(Services, WheelTurnsTheRingOrScrollsTheWindowsShown) {
+    Joueurs(1);
+    ClsInterface& hud = *s->Interface(0);
+    ASSERT_GE(hud.Fenetres.size(), 6u);
+    for (int16_t f : {0, 1, 3}) {
+        hud.Fenetres[static_cast<size_t>(f)].DefilementNombreLigne = 5;
+        hud.Fenetres[static_cast<size_t>(f)].DefilementDecalageX = 2;
+    }
+    hud.Fenetres[0].DefilementObjetDecalageX = 2;
+    hud.Fenetres_Visible(0, true);
+    hud.Fenetres_Visible(3, true);
+
+    s->Molette_Interface(0, -1);
+    EXPECT_FLOAT_EQ(hud.Fenetres[0].DefilementDecalageX, 3);
+    EXPECT_FLOAT_EQ(hud.Fenetres[1].DefilementDecalageX, 3) << "windows 0 and 1 share their offset";
+    EXPECT_FLOAT_EQ(hud.Fenetres[3].DefilementDecalageX, 3);
+    EXPECT_FLOAT_EQ(hud.Fenetres[0].DefilementObjetDecalageX, 2) << "outside a workshop the manufacture list stays";
+    s->Molette_Interface(0, 3);
+    EXPECT_FLOAT_EQ(hud.Fenetres[0].DefilementDecalageX, 2) << "one line a step at most";
+    EXPECT_FLOAT_EQ(hud.Fenetres[3].DefilementDecalageX, 2);
+
+    e.Persos(a).DansSaMaison = true;
+    s->Molette_Interface(0, 1);
+    EXPECT_FLOAT_EQ(hud.Fenetres[0].DefilementObjetDecalageX, 1) << "in its own house the manufacture list scrolls too";
+    e.Persos(a).DansSaMaison = false;
+
+    hud.CurseurSurBarreStatut = true;
+    s->Molette_Interface(0, 1);
+    EXPECT_FLOAT_EQ(hud.Fenetres[0].DefilementDecalageX, 1) << "the status bars take the wheel";
+    EXPECT_FLOAT_EQ(hud.Fenetres[3].DefilementDecalageX, 1);
+    hud.CurseurSurBarreStatut = false;
+
+    float x = 500, y = 400;
+    s->Activer_BoutonsRadiaux(0, x, y, 4);
+    ASSERT_TRUE(hud.ActiverBoutonsRadiaux);
+    const float angle = hud.BoutonsRadiauxAngle.at(hud.BoutonsRadiauxMode == 1 ? 1 : 0);
+    s->Molette_Interface(0, 1);
+    EXPECT_NEAR(hud.BoutonsRadiauxAngle.at(hud.BoutonsRadiauxMode == 1 ? 1 : 0), angle + 3.14159265f / 2, 1e-3);
+    EXPECT_FLOAT_EQ(hud.Fenetres[0].DefilementDecalageX, 1) << "the ring took the wheel, the lists stay";
+}
+
+TEST_F(Services, HeldMoneyAndResourcesAtTheCursor) {
+    const ClsJeuParam& P = *e.Parametres;
+    ASSERT_GE(P.NombreRessources, 2);
+    ClsJeuPerso& A = e.Persos(a);
+    struct Cas {
+        double argent, r0, r1;
+        std::string attendu;
+    };
+    const std::string n0 = P.Ressources_Nom(0), n1 = P.Ressources_Nom(1);
+    const Cas cas[] = {
+        {0, 0, 0, ""},
+        {12.7, 0, 0, "Argent : 12"},
+        {0, 0.9, 0, ""},  // less than one unit is not shown
+        {0, 3.9, 1, n0 + " : 3#" + n1 + " : 1"},
+        {5, 0, 2, "Argent : 5#" + n1 + " : 2"},
+    };
+    for (const Cas& c : cas) {
+        A.ArgentSelectionne = c.argent;
+        A.Definir_RessourcesSelectionnes(0, c.r0);
+        A.Definir_RessourcesSelectionnes(1, c.r1);
+        EXPECT_EQ(ClsInterface::Texte_Objet_Curseur(A, P), c.attendu) << c.argent << " " << c.r0 << " " << c.r1;
+    }
 }
 
 }  // namespace
