@@ -2,6 +2,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
+#include "engine/ModMainPartie.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 
@@ -15,9 +16,7 @@ void LiensPartie::Charger_Scenario(const std::string&, bool) {
     PasEncoreConstruit("ModScenario::Charger_Scenario", "the scenario reader");
 }
 bool LiensPartie::Charger_Monde(const std::string& Fichier) { return ModSAVMonde::Charger_Monde(Fichier); }
-void LiensPartie::Charger_Carte(const std::string&) {
-    PasEncoreConstruit("FrmParam::CmdChargerCarte_Click", "the map library");
-}
+bool LiensPartie::Charger_Carte(const std::string& NomCarte) { return ModMain::Charger_Carte_Choisie(NomCarte); }
 void LiensPartie::Demarrer_Serveur_Confrontation() {
     PasEncoreConstruit("ModMain::Preparer_Partie (confrontation server)", "the network game start");
 }

@@ -153,8 +153,7 @@ void FrmParam::ChargerTextes(ClsFicINI& ini) {
     titre(Label2, "EtiquetteMondeHauteur");
     titre(Label4, "EtiquetteMondeRessourcesNombre");
     // The predefined maps' folders come from the map library.
-    LstCartes.Clear();
-    Manque("les cartes prédéfinies", "la bibliothèque de cartes ClsJeuCartes");
+    Charger_Liste_Cartes();
     titre(Label37, "EtiquetteMondeChangementEpoque");
     titre(Label33, "EtiquetteMondeDifficulte");
     titre(Label38, "EtiquetteMondeResurrectionsNombre");
