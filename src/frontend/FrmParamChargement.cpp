@@ -354,6 +354,15 @@ void FrmParam::ChargerMonde(ClsFicINI& donnees, ClsFicINI& langueIni) {
         LancerClick(LstCartes);
         Lancer(OptionCarte(option), "Click", OptionCarte(option).Click);
     } else {
+        // The battle tab: the map is not shown, but the list keeps its position (without running its
+        // handler) so that the player's map is still chosen when the screen is saved.
+        const int32_t carte = l.NombreArrondi("DerniereCarte");
+        if (carte >= 1 && carte <= LstCartes.ListCount()) {
+            const auto clic = std::move(LstCartes.Click);
+            LstCartes.Click = nullptr;
+            LstCartes.SetListIndex(carte - 1);
+            LstCartes.Click = clic;
+        }
         OptionCarte(0).SetValue(true);
         Lancer(OptionCarte(0), "Click", OptionCarte(0).Click);
     }
