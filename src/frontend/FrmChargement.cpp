@@ -7,6 +7,7 @@
 #include "config/ClsLangues.h"
 #include "engine/EtatJeu.h"
 #include "frontend/FrmParam.h"
+#include "frontend/OutilsMenus.h"
 #include "frontend/MDIFrmMain.h"
 #include "platform/forms/Formulaires.h"
 
@@ -134,6 +135,7 @@ FrmChargement::FrmChargement()
     LblFontCritique.SetFont(Gras("Arial", 8.25));
     Etiquette(LblFontNormale, 0, 0, 1000, 255, "Normale");
     LblFontNormale.SetFont(Gras("Arial", 12));
+    LierAssistant();
 }
 
 void FrmChargement::PointerFichier(ClsFicINI& ini) const {
@@ -226,7 +228,7 @@ PolicesNombres FrmChargement::Polices() const {
 
 void FrmChargement::CmdChoix_Click(int Index) {
     if (Index == 0) {
-        PasEncoreDisponible(CmdChoix(0).Caption(), "la création de personnages");
+        Commencer_Creation(true);
     } else if (Index >= 1 && Index <= 5) {
         Hide();
         auto& param = Formulaires::Load<FrmParam>();
@@ -235,10 +237,11 @@ void FrmChargement::CmdChoix_Click(int Index) {
         param.Show();
         Afficher = false;
     } else if (Index == 6) {
-        PasEncoreDisponible(CmdChoix(6).Caption(), "la fenêtre des options");
+        Hide();
+        OutilsMenus::Ouvrir_Options();
     } else if (Index == 7) {
         if (Etape != 0) {
-            Etape = 0;
+            Commencer_Creation(false);
             return;
         }
         if (auto* param = Formulaires::SiCharge<FrmParam>()) Formulaires::Unload(*param);
