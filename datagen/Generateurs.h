@@ -28,5 +28,7 @@ std::vector<FichierGenere> Generer(std::string_view genre);
 std::vector<FichierGenere> GenererSons();
 std::vector<FichierGenere> GenererMusiques();
 std::vector<FichierGenere> GenererImages();
+// The predefined maps' pictures.
+std::vector<FichierGenere> GenererCartes();
 
 }  // namespace datagen

@@ -7,6 +7,7 @@ const std::vector<Genre>& Genres() {
         {"sons", "sound effects (WAV)", &GenererSons},
         {"musiques", "music of the nine categories (MIDI)", &GenererMusiques},
         {"images", "every picture the game draws (BMP)", &GenererImages},
+        {"cartes", "the predefined maps' pictures (BMP)", &GenererCartes},
     };
     return genres;
 }

@@ -1,5 +1,7 @@
 #include "engine/EtatJeu.h"
 
+#include "world/ClsJeuCartes.h"
+
 #include <stdexcept>
 
 #include "characters/ClsJeuNoms.h"

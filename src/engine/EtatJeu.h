@@ -61,6 +61,8 @@ struct Reglages;
 class LiensMonde;
 }
 class ClsJeuStastistiques;
+// The map library.
+class ClsJeuCartes;
 
 class EtatJeu {
 public:
@@ -106,6 +108,8 @@ public:
     std::unique_ptr<ClsJeuStastistiques> Statistiques;
     // World data file: the day clock and map library it stores (made on first use, tests plug fakes).
     std::unique_ptr<ModSAVMonde::LiensMonde> LiensSavMonde;
+    // The map library: the predefined maps and the one chosen (made at start-up; none in most tests).
+    std::unique_ptr<ClsJeuCartes> Cartes;
 
     // Set-up record: the set-up screen's choices for the game being built and played.
     ::ParametresPartie ParametresPartie;

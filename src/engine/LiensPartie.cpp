@@ -3,6 +3,7 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
+#include "engine/ModMainPartie.h"
 #include "net/ModPartieReseau.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
@@ -29,9 +30,7 @@ void LiensPartie::Charger_Scenario(const std::string& Nom, bool Campagne) {
     }
 }
 bool LiensPartie::Charger_Monde(const std::string& Fichier) { return ModSAVMonde::Charger_Monde(Fichier); }
-void LiensPartie::Charger_Carte(const std::string&) {
-    PasEncoreConstruit("FrmParam::CmdChargerCarte_Click", "the map library");
-}
+bool LiensPartie::Charger_Carte(const std::string& NomCarte) { return ModMain::Charger_Carte_Choisie(NomCarte); }
 void LiensPartie::Demarrer_Serveur_Confrontation() {
     ModPartieReseau::Demarrer_Serveur_Confrontation(Etat().ParametresPartie);
 }

@@ -22,8 +22,9 @@ public:
     virtual void Charger_Scenario(const std::string& Nom, bool Campagne);
     // Answers false when the file could not be read (the player was told).
     virtual bool Charger_Monde(const std::string& Fichier);
-    // The chosen predefined map: its terrain, castles and deposits.
-    virtual void Charger_Carte(const std::string& NomCarte);
+    // The chosen predefined map: its terrain, castles and deposits, from the map library of the game
+    // state. False when it could not be loaded (the player was told).
+    virtual bool Charger_Carte(const std::string& NomCarte);
     // The network starts: the confrontation server and the client joining.
     virtual void Demarrer_Serveur_Confrontation();
     virtual void Rejoindre_Partie();

@@ -10,6 +10,7 @@
 #include "engine/EtatJeu.h"
 #include "engine/ModMainPartie.h"
 #include "engine/ParametresPartie.h"
+#include "world/ClsJeuCartes.h"
 #include "world/ModGenererMonde.h"
 
 namespace {
@@ -25,15 +26,51 @@ int16_t Peuple(int16_t choix, const ClsJeuParam& p) {
     return static_cast<int16_t>(ostra::Int(ostra::Hasard::Rnd() * static_cast<double>(p.NombrePeuples)));
 }
 
-void Terrain_Carte_Ou_Genere(const ParametresPartie& Choix) {
-    auto& etat = ostra::Etat();
-    if (Choix.CarteChargee)
-        etat.LiensPartie->Charger_Carte(Choix.NomCarte);
-    else
-        etat.Monde->Generer_Monde(Choix.TypeMonde);
+// A map that failed to load ends the game before it starts: the player was told why.
+bool Fin_Carte() {
+    ostra::Etat().FinPartie = -1;  // True
+    return false;
 }
 
 }  // namespace
+
+bool ModMain::Charger_Carte_Choisie(const std::string& NomCarte) {
+    auto& etat = ostra::Etat();
+    if (!etat.Cartes) {
+        ostra::Dialogues().Message("Aucune bibliothèque de cartes n'est chargée : la carte " + NomCarte +
+                                       " ne peut pas être lue.",
+                                   "Erreur", ostra::Icone::Critique);
+        return false;
+    }
+    ClsJeuCartes& cartes = *etat.Cartes;
+    if (!NomCarte.empty()) cartes.DerniereCarte = NomCarte;
+    const ClsJeuParam& p = *etat.Parametres;
+    etat.Chargement->Afficher_Image_Chargement(30, p.Etiquette_Chargement(11));
+    if (!cartes.Charger_Monde(*etat.Monde)) return false;
+    etat.Chargement->Afficher_Image_Chargement(30, p.Etiquette_Chargement(12));
+    if (!cartes.Charger_Chateaux(*etat.Monde, etat.Chateaux)) return false;
+    etat.Chargement->Afficher_Image_Chargement(30, p.Etiquette_Chargement(13));
+    return cartes.Charger_Ressources(*etat.Monde, etat.Ressources);
+}
+
+bool ModMain::Verifier_Chateaux_Carte() {
+    auto& etat = ostra::Etat();
+    const int32_t fiefs = etat.Fiefs.Nombre();
+    const int32_t chateaux = etat.Chateaux.Nombre();
+    if (chateaux < fiefs) {
+        const std::string nom = etat.Cartes ? etat.Cartes->DerniereCarte : std::string();
+        ostra::Dialogues().Message("La carte " + nom + " n'a que " + std::to_string(chateaux) + " château" +
+                                       (chateaux > 1 ? "x" : "") + " pour " + std::to_string(fiefs) +
+                                       " fiefs : choisissez une autre carte ou moins de fiefs.",
+                                   "Erreur", ostra::Icone::Critique);
+        return false;
+    }
+    if (chateaux > fiefs) {
+        // The castles are in a random order: the fiefs take a random choice of the map's places.
+        etat.Chateaux.Redimensionner(fiefs, [&](int32_t) { return etat.NouveauBatiment(); });
+    }
+    return true;
+}
 
 bool ModMain::Preparer_NouveauMonde(const ParametresPartie& Choix) {
     auto& etat = ostra::Etat();
@@ -92,8 +129,9 @@ bool ModMain::Preparer_NouveauMonde(const ParametresPartie& Choix) {
     }
 
     if (Choix.CarteChargee) {
-        etat.LiensPartie->Charger_Carte(Choix.NomCarte);
+        if (!etat.LiensPartie->Charger_Carte(Choix.NomCarte) || !Verifier_Chateaux_Carte()) return Fin_Carte();
         ModGenererMonde::Placer_Chateaux(false);
+        if (etat.Cartes) etat.Cartes->Chargee = true;
     } else {
         etat.Monde->Generer_Monde(Choix.TypeMonde);
         ModGenererMonde::Placer_Chateaux(true);
@@ -112,7 +150,7 @@ bool ModMain::Preparer_NouveauMonde(const ParametresPartie& Choix) {
     return true;
 }
 
-void ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
+bool ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
     auto& etat = ostra::Etat();
     ClsJeuParam& p = *etat.Parametres;
     const int32_t s0 = std::max(Choix.SoldatsArmees[0], 0);
@@ -210,7 +248,16 @@ void ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
         }
     }
 
-    Terrain_Carte_Ou_Genere(Choix);
+    if (Choix.CarteChargee) {
+        if (!etat.LiensPartie->Charger_Carte(Choix.NomCarte) || !Verifier_Chateaux_Carte()) return Fin_Carte();
+        // The map's castles stand where it puts them: they take their people's size, entrance and life,
+        // so the armies meet castles they can see and reach.
+        ModGenererMonde::Placer_Chateaux(false);
+        if (etat.Cartes) etat.Cartes->Chargee = true;
+    } else {
+        etat.Monde->Generer_Monde(Choix.TypeMonde);
+    }
     ModGenererMonde::Placer_Ressources();
     p.VitesseEpoqueSelectionnee = Choix.ChangementEpoque;
+    return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/ModMainPartie.h"
 #include "engine/ParametresPartie.h"
 #include "net/ClsComReseau.h"
+#include "world/ClsJeuCartes.h"
 #include "world/ModDecors.h"
 #include "world/ModEffets.h"
 #include "world/ModScenario.h"
@@ -126,6 +127,7 @@ void ModMain::Preparer_Partie() {
     etat.LiensPartie->Reinitialiser_Affichage();
     ModScenario::Effacer_Script();
     jeu.Init();
+    if (etat.Cartes) etat.Cartes->Chargee = false;
 
     const bool confrontation = jeu.Regle_ModeConfrontation() && connecte;
     jeu.VictoireStandard = jeu.DefaiteStandard = !confrontation;
@@ -153,7 +155,7 @@ void ModMain::Preparer_Partie() {
     } else if (mode == "NouveauMonde") {
         if (!Preparer_NouveauMonde(Choix)) return;
     } else if (mode == "NouvelleBataille") {
-        Preparer_Bataille(Choix);
+        if (!Preparer_Bataille(Choix)) return;
     } else if (mode == "ChargerScenario") {
         etat.LiensPartie->Charger_Scenario(Choix.NomScenario, false);
     } else if (mode == "ChargerMonde") {

@@ -362,6 +362,8 @@ private:
     void TabStripMonde2_Click();
     void OptionCarte_Click(int Index);
     void LstCartes_Click();
+    // The predefined maps: the map list filled from the map library (FrmParamCartes.cpp).
+    void Charger_Liste_Cartes();
     void ComboTaille_Click();
     void SliderLargeurCarte_Change();
     void SliderHauteurCarte_Change();

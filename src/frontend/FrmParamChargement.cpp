@@ -153,8 +153,7 @@ void FrmParam::ChargerTextes(ClsFicINI& ini) {
     titre(Label2, "EtiquetteMondeHauteur");
     titre(Label4, "EtiquetteMondeRessourcesNombre");
     // The predefined maps' folders come from the map library.
-    LstCartes.Clear();
-    Manque("les cartes prédéfinies", "la bibliothèque de cartes ClsJeuCartes");
+    Charger_Liste_Cartes();
     titre(Label37, "EtiquetteMondeChangementEpoque");
     titre(Label33, "EtiquetteMondeDifficulte");
     titre(Label38, "EtiquetteMondeResurrectionsNombre");
@@ -355,6 +354,15 @@ void FrmParam::ChargerMonde(ClsFicINI& donnees, ClsFicINI& langueIni) {
         LancerClick(LstCartes);
         Lancer(OptionCarte(option), "Click", OptionCarte(option).Click);
     } else {
+        // The battle tab: the map is not shown, but the list keeps its position (without running its
+        // handler) so that the player's map is still chosen when the screen is saved.
+        const int32_t carte = l.NombreArrondi("DerniereCarte");
+        if (carte >= 1 && carte <= LstCartes.ListCount()) {
+            const auto clic = std::move(LstCartes.Click);
+            LstCartes.Click = nullptr;
+            LstCartes.SetListIndex(carte - 1);
+            LstCartes.Click = clic;
+        }
         OptionCarte(0).SetValue(true);
         Lancer(OptionCarte(0), "Click", OptionCarte(0).Click);
     }

@@ -208,32 +208,7 @@ void FrmParam::TabStripMonde2_Click() {
     if (n >= 1 && n <= TabStripMonde.Count()) TabStripMonde.SetSelectedItem(n);
 }
 
-void FrmParam::OptionCarte_Click(int Index) {
-    if (Index == 0) {
-        FrameCarteGeneree.SetVisible(true);
-        FrameCarteCharger.SetVisible(false);
-        SliderFiefs.SetEnabled(true);
-        LblFiefs.SetBackStyle(1);
-        LblFiefs.SetBackColor(kFondFenetre);
-    } else {
-        FrameCarteGeneree.SetVisible(false);
-        FrameCarteCharger.SetVisible(true);
-        LancerClick(LstCartes);
-    }
-}
-
-void FrmParam::LstCartes_Click() {
-    if (LstCartes.ListIndex() < 0 && LstCartes.ListCount() > 0) {
-        LstCartes.SetListIndex(0);
-        return;
-    }
-    // The preview, the description and the castle count come from the map library.
-    Manque("les cartes prédéfinies", "la bibliothèque de cartes ClsJeuCartes");
-}
-
-void FrmParam::CmdChargerCarte_Click() {
-    ostra::PasEncoreConstruit("FrmParam::CmdChargerCarte_Click", "la bibliothèque de cartes ClsJeuCartes");
-}
+// The map source, the map list and the map loading are in FrmParamCartes.cpp.
 
 void FrmParam::ComboTaille_Click() {
     const auto& t = Tables();

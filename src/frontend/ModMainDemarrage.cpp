@@ -22,6 +22,7 @@
 #include "render/ApparencesAffichage.h"
 #include "render/LiensMondeAffichage.h"
 #include "render/LiensPartieAffichage.h"
+#include "world/ClsJeuCartes.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffDegats.h"
 #include "render/ClsAffPerso.h"
@@ -107,7 +108,7 @@ std::vector<ElementDemarrage> Construire() {
             [](FenetresDemarrage&) {
                 E().Partie = std::make_unique<ClsJeuPartie>(*E().FichierIni, DossierLangue() + "Partie");
                 E().Monde = std::make_unique<ClsJeuMonde>(*E().FichierIni, DossierLangue() + "Terrain");
-                NonConstruits({{"Cartes", "ClsJeuCartes"}});
+                E().Cartes = std::make_unique<ClsJeuCartes>(E().FichierIni->Chemin);
             });
     ajouter(2, "réglages du jeu", {"Jeu"}, {"FichierIni", "Parametres"}, [](FenetresDemarrage&) {
         E().Jeu = std::make_unique<ClsJeu>(*E().FichierIni);

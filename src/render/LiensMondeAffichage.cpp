@@ -13,9 +13,3 @@ void LiensMondeAffichage::Definir_Temps(int16_t Heures, float Minutes) {
     affichage_.AffTemps->Actualiser_Temps();
     affichage_.AffTemps->Minutes = Minutes;
 }
-
-void LiensMondeAffichage::Definir_DossierCarte(const std::string& Dossier) {
-    if (!Dossier.empty())
-        ostra::JournaliserUneFois("ClsJeuCartes.Chargee needs the map library, which is not built yet: the map folder " +
-                                  Dossier + " of a saved world is not marked loaded");
-}

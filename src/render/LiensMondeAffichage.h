@@ -1,7 +1,6 @@
 #pragma once
 // What the world data file stores of the display: the day clock of the world's display. The folder of
-// the map a world was loaded from belongs to the map library, which this build lacks: every world is
-// generated, so the folder written is empty, and one read back is noted in the log.
+// the map a world was imported from is the map library's (the base links).
 #include "saves/ModSAVMonde.h"
 
 class AffichageMonde;
@@ -12,8 +11,6 @@ public:
     int16_t Heures() const override;
     float Minutes() const override;
     void Definir_Temps(int16_t Heures, float Minutes) override;
-    std::string DossierCarte() const override { return {}; }
-    void Definir_DossierCarte(const std::string& Dossier) override;
 
 private:
     AffichageMonde& affichage_;

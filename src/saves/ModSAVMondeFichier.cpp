@@ -11,6 +11,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
 #include "saves/ModSAVMonde.h"
+#include "world/ClsJeuCartes.h"
 #include "saves/ModSAVMondeInterne.h"
 
 namespace ModSAVMonde {
@@ -22,11 +23,22 @@ float LiensMonde::Minutes() const { ostra::PasEncoreConstruit("ModSAVMonde::Lien
 void LiensMonde::Definir_Temps(int16_t, float) {
     ostra::PasEncoreConstruit("ModSAVMonde::LiensMonde::Definir_Temps", "ClsAffTemps.Actualiser_Temps");
 }
+// The map's folder is kept only when this game's world came from it and the map has its small picture.
 std::string LiensMonde::DossierCarte() const {
-    ostra::PasEncoreConstruit("ModSAVMonde::LiensMonde::DossierCarte", "ClsJeuCartes.DerniereCarte");
+    const ClsJeuCartes* cartes = ostra::Etat().Cartes.get();
+    if (cartes && cartes->Chargee && cartes->Definir_ImageCarte_Existe()) return cartes->DerniereCarte;
+    return {};
 }
-void LiensMonde::Definir_DossierCarte(const std::string&) {
-    ostra::PasEncoreConstruit("ModSAVMonde::LiensMonde::Definir_DossierCarte", "ClsJeuCartes.Chargee");
+void LiensMonde::Definir_DossierCarte(const std::string& Dossier) {
+    ClsJeuCartes* cartes = ostra::Etat().Cartes.get();
+    if (Dossier.empty()) return;
+    if (!cartes) {
+        ostra::JournaliserUneFois("Pas de bibliothèque de cartes : la carte " + Dossier +
+                                  " du monde enregistré est ignorée");
+        return;
+    }
+    cartes->DerniereCarte = Dossier;
+    cartes->Chargee = true;
 }
 
 LiensMonde& Liens() {

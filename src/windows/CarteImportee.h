@@ -1,7 +1,7 @@
 #pragma once
 // What the map window asks of the map library: whether this game's world was imported from a map
-// and where that map's picture lies. The map library is not in the game yet; until it plugs itself
-// in here, no game has an imported map and the window draws its hatched box.
+// and where that map's picture lies, from the map library of the game state (none: no imported map,
+// the window draws its hatched box). Tests may replace the source.
 #include <functional>
 #include <string>
 

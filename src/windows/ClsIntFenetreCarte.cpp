@@ -9,14 +9,18 @@
 #include "engine/EtatJeu.h"
 #include "windows/ClsIntFenetre.h"
 #include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuCartes.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuMonde.h"
 
 namespace ostra::fenetres {
 
 std::function<ImageCarte()>& SourceImageCarte() {
-    // No map library in the game yet: no game has an imported map.
-    static std::function<ImageCarte()> source = [] { return ImageCarte{}; };
+    static std::function<ImageCarte()> source = [] {
+        const ClsJeuCartes* cartes = ostra::Etat().Cartes.get();
+        if (!cartes || !cartes->Chargee) return ImageCarte{};
+        return ImageCarte{true, cartes->Definir_ImageCarte_Existe(), cartes->Definir_ImageCarte_Chemin()};
+    };
     return source;
 }
 

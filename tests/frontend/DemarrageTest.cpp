@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "world/ClsJeuCartes.h"
 #include "Demarrage.h"
 #include "base/Erreurs.h"
 #include "characters/ClsJeuNoms.h"
@@ -82,7 +83,10 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     // The world's display and the floating numbers are built.
     EXPECT_TRUE(o.AffMonde && o.AffMonde->AffTemps);
     EXPECT_NE(dynamic_cast<ClsAffDegats*>(e.AffDegats.get()), nullptr);
-    for (const char* nom : {"DirectX", "Cartes", "MessagesJoueurs(0)", "DirectDraw",
+    // The map library, with the shipped maps.
+    ASSERT_TRUE(e.Cartes);
+    EXPECT_GE(e.Cartes->Noms().size(), 2u);
+    for (const char* nom : {"DirectX", "MessagesJoueurs(0)", "DirectDraw",
                             "InterfacesJoueurs(0)", "Touches"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }

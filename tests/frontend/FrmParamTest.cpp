@@ -127,8 +127,10 @@ TEST(SetupScreen, StartUpLoadsItHiddenWithTheLastChoices) {
     EXPECT_TRUE(f.LstPerso.Selected(0));
     EXPECT_TRUE(f.ChargerPerso);
     EXPECT_TRUE(f.CmdCommencer.Enabled());
-    // What waits for later parts is named on the screen.
-    EXPECT_NE(f.LblNonConstruit.Caption().find("les cartes prédéfinies"), std::string::npos);
+    // The predefined maps are listed, the first one chosen; they wait for nothing.
+    EXPECT_EQ(f.LblNonConstruit.Caption().find("les cartes prédéfinies"), std::string::npos);
+    ASSERT_GE(f.LstCartes.ListCount(), 2);
+    EXPECT_EQ(f.LstCartes.Text(), "Carrefour");
 }
 
 TEST(SetupScreen, LoadUnloadLoadKeepsEveryChoice) {
@@ -218,8 +220,12 @@ TEST(SetupScreen, HandlersRunInTheOrderOfTheLoadSteps) {
         "FrmParam.CheckEquilibreFiefs_Click", "FrmParam.SliderVillageois_Change(0)",
         // 9a: the custom-world tab on both strips (the mirror selects it on the main one, already chosen).
         "FrmParam.TabStripMonde_Click", "FrmParam.TabStripMonde2_Click",
-        // 9b: the load-map option is enabled: the map list's handler, then the option's.
-        "FrmParam.LstCartes_Click", "FrmParam.OptionCarte_Click(0)",
+        // 9b: the load-map option is enabled: the map list's position is restored (its handler runs),
+        // then its handler runs again, each setting the fief count to the map's castles; then the
+        // option's handler.
+        "FrmParam.LstCartes_Click", "FrmParam.SliderFiefs_Change", "FrmParam.SliderVillageois_Change(0)",
+        "FrmParam.SliderVillageois_Change(1)", "FrmParam.LstCartes_Click", "FrmParam.SliderFiefs_Change",
+        "FrmParam.SliderVillageois_Change(0)", "FrmParam.SliderVillageois_Change(1)", "FrmParam.OptionCarte_Click(0)",
         // 9d: the tab's handler again, with the remembered indices.
         "FrmParam.TabStripMonde_Click",
         // 10 to 14: size (nothing yet), terrain, quantity (runs the size presets), epochs, difficulty.
@@ -568,7 +574,7 @@ ParametresPartie Attendu(const std::string& mode) {
     p.HauteurMonde = 100;
     p.NombreRessourcesCarte = 300;
     p.CarteChargee = false;
-    p.NomCarte = "";
+    p.NomCarte = "Carrefour";  // the map list's first entry stays chosen
     // The shipped campaign is chosen on the campaign tab whatever the mode.
     p.NomCampagne = "La Marche du Nord";
     p.ScenarioCampagne = "1 - Le village";
@@ -820,6 +826,36 @@ TEST(GameStart, ThePlayButtonRuleOnTheNetworkTabsFollowsTheConnection) {
         EXPECT_EQ(f.CmdCommencer.Enabled(), c.jouable);
         EXPECT_EQ(Formulaires::SiCharge<MDIFrmMain>()->Entree("MenuPartieCommencer").Enabled(), c.jouable);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SetupScreen, ChoosingAMapShowsItAndSetsTheFiefsToItsCastles) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    ASSERT_TRUE(f.OptionCarte(1).Enabled());
+    f.OptionCarte(1).SetValue(true);
+    ostra::forms::Clic("FrmParam.OptionCarte(1)");
+    EXPECT_TRUE(f.FrameCarteCharger.Visible());
+    int vallee = -1;
+    for (int i = 0; i < f.LstCartes.ListCount(); ++i)
+        if (f.LstCartes.List(i) == "Vallee") vallee = i;
+    ASSERT_GE(vallee, 0);
+    f.LstCartes.SetListIndex(vallee);
+    EXPECT_EQ(f.LblFiefs.Caption(), "2");
+    EXPECT_FALSE(f.SliderFiefs.Enabled());
+    EXPECT_EQ(f.LblCarteDescription.Caption().rfind("La vallée de la rivière\n\r", 0), 0u);
+    ASSERT_NE(f.ImgCarte.Picture(), nullptr);
+    // 64 × 40 cells: the preview keeps the map's proportions.
+    EXPECT_NEAR(f.ImgCarte.Width() / f.ImgCarte.Height(), 64.0 / 40.0, 0.01);
+    EXPECT_EQ(f.Choix().DerniereCarte, vallee);
+    // Back to a generated map: the fief count is free again.
+    f.OptionCarte(0).SetValue(true);
+    ostra::forms::Clic("FrmParam.OptionCarte(0)");
+    EXPECT_TRUE(f.SliderFiefs.Enabled());
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 //                             drawn at each Tk as OUT-Tk.png (OUT without its ".png"), with a line per
 //                             fief: finished houses, foundations, the treasury's stock and money
 //     --peuple P              every fief of people P, 0-based (fief f: people f modulo the peoples)
+//     --carte NOM             the world on the predefined map NOM of the maps folder (its size and
+//                             castles; with --mode monde, --fiefs must be its castle count)
 //     --trace N               with --ticks, prints every rule the AI decisions of character N take
 //                             (of every character when N is not a character)
 // Exit code 0 when the world was built, 1 for a bad command line, 2 when the building stopped (no room
@@ -30,6 +32,8 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "config/ClsFicINI.h"
+#include "world/ClsJeuCartes.h"
 #include "SimulationTest.h"
 #include "ai/ModIA.h"
 #include "ai/ModIA2.h"
@@ -57,7 +61,7 @@ const std::vector<QRgb> kFiefs = {qRgb(220, 30, 30), qRgb(250, 250, 40), qRgb(24
 int Usage() {
     std::fprintf(stderr, "usage: monde_image [--mode monde|bataille] [--largeur N] [--hauteur N] [--fiefs N] "
                          "[--villageois N] [--gisements N] [--type T] [--graine S] [--soldats A B] "
-                         "[--agrandir Z] [--roster A,B] [--ticks T1,T2,...] [--peuple P] [--trace N] OUT.png\n");
+                         "[--agrandir Z] [--roster A,B] [--ticks T1,T2,...] [--peuple P] [--trace N] [--carte NOM] OUT.png\n");
     return 1;
 }
 
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
     int soldats[2] = {30, 30};
     double graine = 1234;
     std::string sortie;
+    std::string carte;
     std::vector<std::string> roster;
     std::vector<long> ticks;
     int trace = -1;
@@ -96,6 +101,11 @@ int main(int argc, char** argv) {
         else if (o == "--agrandir") ok = entier(zoom);
         else if (o == "--trace") ok = entier(trace);
         else if (o == "--peuple") ok = entier(peuple);
+        else if (o == "--carte") {
+            const char* v = suivant();
+            ok = v != nullptr;
+            if (ok) carte = v;
+        }
         else if (o == "--soldats") ok = entier(soldats[0]) && entier(soldats[1]);
         else if (o == "--graine") {
             const char* t = suivant();
@@ -146,6 +156,11 @@ int main(int argc, char** argv) {
     choix.PeuplesArmees = {0, 1};
     choix.CoefVieChateaux = 1.0f;
     choix.CoefVitesseResurrection = 1.0f;
+    if (!carte.empty()) {
+        etat.Cartes = std::make_unique<ClsJeuCartes>(etat.FichierIni->Chemin);
+        choix.CarteChargee = true;
+        choix.NomCarte = carte;
+    }
     ModSavPerso::Charger_Parametres();
     choix.ListePersonnages = roster;
     choix.PersonnagesChoisis.assign(roster.size(), true);
@@ -165,6 +180,9 @@ int main(int argc, char** argv) {
     ostra::Horloge::Injecter({});
     for (const auto& appel : messages->appels) std::printf("message: %s\n", appel.texte.c_str());
     if (etat.FinPartie) return 2;
+    // A map decides the world's size.
+    largeur = etat.Monde->Largeur;
+    hauteur = etat.Monde->Hauteur;
 
     const ClsJeuMonde& monde = *etat.Monde;
     const auto dessiner = [&](const std::string& fichier, bool resume) -> bool {
