@@ -193,7 +193,9 @@ void ClsIntFenetre::Afficher_Commerce(const ClsInterface& Interface, const ClsJe
         return s >= 1 ? Ent(s) + " / " + Court(Maison.MaxStock) : vide;
     };
     if (Maison.Fabrique) {
-        Message.Afficher(Ecran(32, true), Ecran(138, false), Etiquette(EtObjets) + stock(Etiquette(EtStockVide)), SurfBack, 0, false);
+        // Labels are read without their trailing blanks: the stock is set apart from the word.
+        Message.Afficher(Ecran(32, true), Ecran(138, false), Etiquette(EtObjets) + " : " + stock(Etiquette(EtStockVide)), SurfBack, 0,
+                         false);
         return;
     }
     if (Maison.Magasin) {

@@ -240,9 +240,11 @@ std::string ClsIntFenetre::BoutonCommerce_Afficher_InfoBulle(int32_t Index, cons
         double p = q * Parametres.Ressources_PrixVente(r);
         if (Achat) p *= Parametres.CoefficientAchat;
         const int64_t prix = static_cast<int64_t>(std::nearbyint(p));
-        const std::string entete = (DansUnChateau(Perso) || Perso.DansUneMaison)
-                                       ? (Achat ? Parametres.EtiquetteObjetAcheter : Parametres.EtiquetteObjetVente)
-                                       : Etiquette(EtRessourcesPrendre) + " ";
+        std::string entete = (DansUnChateau(Perso) || Perso.DansUneMaison)
+                                 ? (Achat ? Parametres.EtiquetteObjetAcheter : Parametres.EtiquetteObjetVente)
+                                 : Etiquette(EtRessourcesPrendre) + " ";
+        // Labels are read without their trailing blanks: the quantity is set apart from the word.
+        if (!entete.empty() && entete.back() != ' ') entete += ' ';
         texte = entete + Ent(q) + " " + Parametres.Ressources_Nom(r) + "  #" +
                 (Achat && static_cast<double>(prix) > Perso.Definir_Argent() ? "&" : "") + Parametres.EtiquettePrix + " : " +
                 std::to_string(prix);

@@ -135,11 +135,11 @@ TEST_F(Commerce, VendreEtAcheterAuChateauParLesPages) {
     EXPECT_DOUBLE_EQ(A.Definir_Argent(), 2);
     // The hover of the same button: 37 units of room, more than the money: the price line is red.
     const std::string bulle = W(0).BoutonCommerce_Afficher_InfoBulle(2, A, dehors, e.Fiefs(f), P(), 0, 0, ClsIntMessage(), s, true);
-    EXPECT_EQ(bulle, P().EtiquetteObjetAcheter + "37 Bois  #&" + P().EtiquettePrix + " : 111");
+    EXPECT_EQ(bulle, P().EtiquetteObjetAcheter + " 37 Bois  #&" + P().EtiquettePrix + " : 111");
     // A sale never is red; the whole amount of 2.6 carried rounds to 3, capped to 2.
     A.Definir_ressources(1, 2.6);
     EXPECT_EQ(W(1).BoutonCommerce_Afficher_InfoBulle(5, A, dehors, e.Fiefs(f), P(), 0, 0, ClsIntMessage(), s, false),
-              P().EtiquetteObjetVente + "2 Pierre  #" + P().EtiquettePrix + " : 6");
+              P().EtiquetteObjetVente + " 2 Pierre  #" + P().EtiquettePrix + " : 6");
 }
 
 TEST_F(Commerce, HorsDesBatimentsLesBoutonsChoisissentCeQuOnEmporte) {
