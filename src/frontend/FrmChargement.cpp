@@ -134,6 +134,7 @@ FrmChargement::FrmChargement()
     LblFontCritique.SetFont(Gras("Arial", 8.25));
     Etiquette(LblFontNormale, 0, 0, 1000, 255, "Normale");
     LblFontNormale.SetFont(Gras("Arial", 12));
+    LierAssistant();
 }
 
 void FrmChargement::PointerFichier(ClsFicINI& ini) const {
@@ -226,7 +227,7 @@ PolicesNombres FrmChargement::Polices() const {
 
 void FrmChargement::CmdChoix_Click(int Index) {
     if (Index == 0) {
-        PasEncoreDisponible(CmdChoix(0).Caption(), "la création de personnages");
+        Commencer_Creation(true);
     } else if (Index >= 1 && Index <= 5) {
         Hide();
         auto& param = Formulaires::Load<FrmParam>();
@@ -238,7 +239,7 @@ void FrmChargement::CmdChoix_Click(int Index) {
         PasEncoreDisponible(CmdChoix(6).Caption(), "la fenêtre des options");
     } else if (Index == 7) {
         if (Etape != 0) {
-            Etape = 0;
+            Commencer_Creation(false);
             return;
         }
         if (auto* param = Formulaires::SiCharge<FrmParam>()) Formulaires::Unload(*param);

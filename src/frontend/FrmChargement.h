@@ -1,8 +1,8 @@
 #pragma once
 // The start menu: during start-up the loading picture inside the main window, then eight choices
 // (create a character, the five game modes, the options, quit). It also carries the three hidden
-// labels whose fonts the floating numbers use. The character-creation wizard's controls are placed
-// here; the wizard itself comes with the set-up screen.
+// labels whose fonts the floating numbers use. It hosts the character-creation wizard too: name, race,
+// then sex, checked and created by the set-up screen's creation panel, which stays hidden.
 #include <cstdint>
 
 #include "frontend/FenetresDemarrage.h"
@@ -53,7 +53,20 @@ public:
     ostra::forms::Label& LblFontCritique;
     ostra::forms::Label& LblFontNormale;
 
+    // ---- The creation wizard.
+    int16_t EtapeAssistant() const { return Etape; }
+    void CmdEtape_Click(int Index);
+
 private:
+    void LierAssistant();
+    void Commencer_Creation(bool Commencer);
+    void TxtNom_Change();
+    void TxtNom_DblClick();
+    void LstRaces_Click();
+    void ImgPortrait_Click();
+    void LblDescription_Click();
+    bool NomSaisi = false;
+
     void CmdChoix_Click(int Index);
     void Centrer();
     void PointerFichier(class ClsFicINI& ini) const;

@@ -84,6 +84,18 @@ public:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 
+    // ---- Character creation, the roster's information tabs, appearance and AI choices.
+    // Creates the character the creation panel describes (a name that passed the check).
+    void CmdCreerPerso_Click();
+    // Deletes the focused character, or every selected one, after the player confirms.
+    void CmdSupprimerPerso_Click();
+    // Fixed (1) or personalised (0) appearance; also run by the appearance dialog when it closes.
+    void OptionApparence_Click(int Index);
+    // A random name of the names list of that sex; empty when the list is.
+    static std::string Nom_Aleatoire(bool Feminin);
+    // The owned flags of the talent objects of the roster character's race, as last stored.
+    const std::vector<bool>& Talents() const { return talents_; }
+
     using TabStrip = ostra::forms::TabStrip;
     using Frame = ostra::forms::Frame;
     using Label = ostra::forms::Label;
@@ -361,10 +373,48 @@ private:
     // Selects the entry equal to fichier (case counts), else the first entry; effacer clears the
     // selection first.
     void Reselectionner(ostra::forms::FileListBox& liste, const std::string& fichier, bool effacer);
-    void Afficher_Portrait(const ClsJeuPerso& perso);
     void CmdRetour_Click();
     void TimerApparence_Timer();
     std::string CleOnglet() const;
+
+    // ---- Character creation, the roster's information tabs, appearance and AI choices.
+    void LierPersonnages();
+    void TxtNomPerso_Change();
+    void TxtNomPerso_DblClick();
+    void LstRaces_Click();
+    void CmdInfoRace_Click();
+    void CmdGenererPersos_Click(int Index);
+    void ComboEquipePerso_Click();
+    void TabStripCompBest_Click();
+    void Afficher_Competences();
+    void Afficher_Bestiaire();
+    void Afficher_Tresors();
+    void Remplir_Liste_Tresors();
+    void Actualiser_Fortune();
+    void LstTalents_Click();
+    void TabStripFichiers_Click();
+    void Actualiser_Options_Apparence();
+    void FileApparence_Click();
+    void FileIA_Click();
+    void FileIAScript_Click();
+    void OptionIAScript_Click(int Index);
+    void Definir_Dossier_IAScripts();
+    void CmdApparence_Click();
+    // Writes the roster character when one of its stored values differs from its file.
+    void Enregistrer_Si_Change();
+    // Notes the roster character's stored choices as its file holds them now (after a load or a save).
+    void Noter_Valeurs_Fichier();
+    std::vector<std::string> valeursFichier_;
+    // While a character is being shown: the file lists that fell back to their first entry because the
+    // stored name is gone or empty. Such a selection only shows; it stores nothing into the character.
+    bool affichageEnCours_ = false;
+    std::vector<const ostra::forms::FileListBox*> replis_;
+    bool Repli(const ostra::forms::FileListBox& liste) const;
+    // Reports a stored file name its list no longer holds (once per character and list).
+    void Signaler_Fichier_Manquant(const std::string& quoi, const std::string& fichier, const std::string& remplacant);
+    std::vector<bool> talents_;
+    bool remplissageTresors_ = false;
+    std::vector<std::string> fichiersSignales_;
 
     std::vector<std::string> manques_;
     std::vector<std::string> quoi_;

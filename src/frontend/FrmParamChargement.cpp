@@ -478,7 +478,7 @@ void FrmParam::ChargerPersonnages(ClsFicINI& donnees) {
     }
     FilePerso.SetPattern("*" + reglages.ExtensionFichiersPerso);
     Lancer(TxtNomPerso, "Change", TxtNomPerso.Change);
-    Manque("les IA scriptées", "FrmParam::Definir_Dossier_IAScripts");
+    Definir_Dossier_IAScripts();
     if (auto ias = ostra::ResoudreChemin("\\IAs\\")) FileIA.SetPath(*ias);
     Actualiser_Liste_Persos();
 

@@ -102,8 +102,7 @@ void FrmParam::Lier() {
     CmdCommencer.Click = [this](int) { CmdCommencer_Click(); };
     TimerApparence.TimerEvent = [this](int) { TimerApparence_Timer(); };
 
-    // What comes later: the lists of campaigns and worlds, the roster's creation, details, appearance,
-    // AI and treasures, and the network lobby.
+    // What comes later: the lists of campaigns and worlds, and the network lobby.
     auto attente = [this](Controle& c, std::string quoi, std::string attend) {
         c.Click = [this, quoi, attend](int) { Manque(quoi, attend); };
     };
@@ -112,34 +111,12 @@ void FrmParam::Lier() {
     attente(LstCampagnesScenarios, "le choix d'un scénario de campagne", listes);
     attente(LstMonde, "le choix d'un monde", listes);
     attente(FileMonde, "la description d'un monde", listes);
-    const std::string creation = "la création de personnages";
-    TxtNomPerso.Change = [this, creation](int) { Manque("la vérification du nom", creation); };
-    attente(LstRaces, "le choix de la race", creation);
-    for (int i = 0; i < 2; ++i) attente(OptionSexe(i), "le choix du sexe", creation);
-    const std::string details = "le détail des personnages";
-    attente(TabStripFichiers, "les fichiers d'apparence et d'IA", details);
-    attente(TabStripCompBest, "les compétences, le bestiaire et les trésors", details);
-    for (int i = 0; i < 2; ++i) {
-        attente(OptionApparence(i), "le choix de l'apparence", details);
-        attente(OptionIAScript(i), "le choix de l'IA", details);
-    }
-    attente(FileApparence, "le choix de l'apparence", details);
-    attente(FileIA, "le choix de l'IA", details);
-    attente(FileIAScript, "le choix de l'IA scriptée", details);
-    attente(LstTalents, "les trésors de départ", details);
-    ComboEquipePerso.Click = [this, details](int) {
-        // Choosing the entry from code stores nothing.
-        if (ChargerPerso && EnregistrerPerso) Manque("l'équipe du personnage", details);
-    };
     // Buttons a player presses say what is missing.
     auto bouton = [](CommandButton& b, std::string manque) {
         b.Click = [&b, manque](int) { PasEncoreDisponible(b.Caption(), manque); };
     };
-    bouton(CmdCreerPerso, creation);
-    for (int i = 0; i < 3; ++i) bouton(CmdGenererPersos(i), creation);
-    bouton(CmdInfoRace, "la fenêtre des races");
-    bouton(CmdSupprimerPerso, creation);
-    bouton(CmdApparence, "la fenêtre d'apparence");
+    // The roster's creation, details, appearance, AI and treasures.
+    LierPersonnages();
     const std::string salon = "le salon réseau";
     for (CommandButton* b : {&CmdCreerServeur, &CmdFermerServeur, &CmdRafraichirParties, &CmdConnecter,
                              &CmdDeconnecter, &CmdEnvoyerMessage, &CmdRafraichirJoueurs}) {
@@ -612,48 +589,60 @@ void FrmParam::Afficher_Perso() {
         Label* labels[6] = {&LblVie, &LblEnergie, &LblMagie, &LblMoral, &LblAttaque, &LblDefense};
         for (size_t i = 0; i < 6; ++i) labels[i]->SetCaption(textes[i]);
     }
+    Noter_Valeurs_Fichier();
     LancerClick(TabStripCompBest);
 
-    // The race's appearance folder, then the stored choices selected again in the three file lists.
+    // The race's appearance folder, the appearance options, then the stored choices selected again in
+    // the three file lists (each selection stores its file into the character).
     const std::string chemin = p.Race_CheminApparence(perso.Race, perso.Feminin);
     const auto dossier = ostra::ResoudreChemin(p.Race_CheminAbsolu(perso.Race) ? chemin : "\\Images\\Persos\\" + chemin);
-    if (dossier) FileApparence.SetPath(*dossier);
-    for (int i = 0; i < 2; ++i) OptionApparence(i).SetEnabled(true);
-    Reselectionner(FileApparence, perso.FichierApparence, false);
-    Reselectionner(FileIA, perso.FichierIA, true);
-    Reselectionner(FileIAScript, perso.FichierIAScript, false);
-    Afficher_Portrait(perso);
+    if (dossier) {
+        FileApparence.SetPath(*dossier);
+    } else {
+        // No folder: an empty list rather than the last character's.
+        FileApparence.SetPath({});
+    }
+    Actualiser_Options_Apparence();
+    replis_.clear();
+    affichageEnCours_ = true;
+    try {
+        Reselectionner(FileApparence, perso.FichierApparence, false);
+        LancerClick(FileApparence);
+        Reselectionner(FileIA, perso.FichierIA, true);
+        Reselectionner(FileIAScript, perso.FichierIAScript, false);
+    } catch (...) {
+        affichageEnCours_ = false;
+        throw;
+    }
+    affichageEnCours_ = false;
 }
 
 void FrmParam::Reselectionner(ostra::forms::FileListBox& liste, const std::string& fichier, bool effacer) {
     if (effacer) liste.SetListIndex(-1);
+    bool trouve = false;
     if (!fichier.empty()) {
         for (int k = 0; k < liste.ListCount(); ++k) {
             if (liste.List(k) == fichier) {
                 liste.SetListIndex(k);
+                trouve = true;
                 break;
             }
         }
     }
+    if (!trouve) replis_.push_back(&liste);
     if ((liste.ListIndex() < 0 || liste.ListIndex() >= liste.ListCount()) && liste.ListCount() > 0) liste.SetListIndex(0);
-}
-
-void FrmParam::Afficher_Portrait(const ClsJeuPerso& perso) {
-    // The fixed sprite chosen in the race's folder, or the portrait the appearance dialog saved beside
-    // the character file; a picture that cannot be read leaves the portrait empty.
-    std::optional<std::filesystem::path> image;
-    if (perso.ChoisirApparence) {
-        if (FileApparence.ListIndex() >= 0) image = FileApparence.Path() / FileApparence.List(FileApparence.ListIndex());
-    } else {
-        image = ostra::ResoudreChemin(ModSavPerso::Parametres_SavPerso().CheminSavPerso + perso.Nom + ".bmp");
-    }
-    if (!image || !ImgApparence.LoadPicture(*image)) ImgApparence.ClearPicture();
+    // A stored file that is gone is said, with the file shown in its place.
+    if (!fichier.empty() && !trouve) Signaler_Fichier_Manquant(liste.Name(), fichier, liste.ListIndex() >= 0 ? liste.Text() : "");
 }
 
 void FrmParam::TabStripPersonnage_Click() {
     const int n = TabStripPersonnage.SelectedItem();
     FrameNouveauPersonnage.SetVisible(n == 1);
     FrameChargerPersonnage.SetVisible(n == 2 && FilePerso.ListCount() > 0);
+    // The race reference the creation panel may have opened goes with it.
+    if (n == 2) {
+        if (Form* infos = Formulaires::Trouver("FrmInfoRaces")) Formulaires::Unload(*infos);
+    }
 }
 
 void FrmParam::CmdRetour_Click() {

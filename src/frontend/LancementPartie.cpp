@@ -6,18 +6,29 @@
 #include "engine/EtatJeu.h"
 #include "engine/ServicesPartie.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "hud/ServicesInterface.h"
 #include "moteur/FrmMoteur2D.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/AffichageMonde.h"
 #include "render/ServicesAffichage.h"
 #include "render/audio/ClsPerSon.h"
 
+std::function<void(FrmMoteur2D&)>& AvantPartie() {
+    static std::function<void(FrmMoteur2D&)> avant;
+    return avant;
+}
+
 void JouerPartie() {
     auto& o = Objets();
     auto& e = ostra::Etat();
     ServicesAffichage* affichage = nullptr;
     if (!o.ServicesJeu) {
-        if (o.AffMonde) {
+        if (o.AffMonde && o.Ecran) {
+            // Each local player's interface over the world drawing.
+            auto services = std::make_unique<ServicesInterface>(*o.AffMonde, *o.Ecran);
+            affichage = services.get();
+            o.ServicesJeu = std::move(services);
+        } else if (o.AffMonde) {
             auto services = std::make_unique<ServicesAffichage>(*o.AffMonde);
             affichage = services.get();
             o.ServicesJeu = std::move(services);
@@ -36,7 +47,16 @@ void JouerPartie() {
         p.Curseurs = o.AffSouris.get();
         o.Moteur = std::make_unique<FrmMoteur2D>(e, p, *o.ServicesJeu);
         if (affichage) affichage->Tick = &o.Moteur->Tick();
+        if (auto* interface = dynamic_cast<ServicesInterface*>(o.ServicesJeu.get())) {
+            FrmMoteur2D* moteur = o.Moteur.get();
+            interface->Moteur.Clavier = &moteur->Ecran().di;
+            interface->Moteur.Zoom = [moteur] { return &moteur->Zoom; };
+            interface->Moteur.RetablirScrollingAuto = [moteur](int16_t p) { moteur->Definir_ScrollingAuto(p, true); };
+            interface->Moteur.Musique = o.Musique.get();
+            interface->Moteur.Son = o.Son.get();
+        }
     }
     e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
+    if (AvantPartie()) AvantPartie()(*o.Moteur);
     o.Moteur->MoteurJeu();
 }

@@ -1,6 +1,10 @@
 #include "hud/ClsIntConfirmation.h"
 
 #include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/EtatJeu.h"
+#include "engine/ModCommandes.h"
+#include "hud/ClsInterface.h"
 
 ClsIntConfirmation::ClsIntConfirmation(const ApparenceInfoBulle& apparence) : boutons_{ClsIntBouton(apparence), ClsIntBouton(apparence)} {
     skin_.Definir_Nombre_Sprites(1);
@@ -40,4 +44,17 @@ bool ClsIntConfirmation::Interieur_Boutons(int16_t Numero, float X, float Y) {
     ClsIntBouton& b = boutons_[Numero == 0 ? 0 : 1];
     b.MouseOver = Interieur_Rectangle(ostra::VersEntier32(X), ostra::VersEntier32(Y), b.PositionX, b.PositionY, 32, 32);
     return b.MouseOver;
+}
+
+void ClsIntConfirmation::Valider(const ClsJeuPerso& Perso) {
+    if (Categorie == 0)
+        ostra::Etat().FinPartie = -1;  // True: the frame loop ends and the game's end steps run
+    else if (Categorie == 1)
+        ModCommandes::Commande_Attaquer_Allies(Perso.Numero);
+    Affiche = false;
+}
+
+void ClsIntConfirmation::Annuler(ClsInterface& Interface, int16_t NoJoueur) {
+    if (Interface.Definir_BoutonInfoEnabled(7)) Interface.Actionner_Boutons_Infos(7, NoJoueur);
+    Affiche = false;
 }

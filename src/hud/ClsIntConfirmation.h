@@ -1,7 +1,9 @@
 #pragma once
 // The yes/no box of a head-up display: a 320 × 160 skin centred on the player's screen area, a
 // question and two 32 × 32 buttons, yes (menu sheet column 2) and no (column 3). Each HUD makes and
-// loads its own box when it is built; what yes and no do is not part of the box yet.
+// loads its own box when it is built. Yes quits the game (category 0: FinPartie, then the game's end
+// steps) or queues the attack on the allies (category 1); no closes the box and resumes the game when
+// the menu had paused it.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +12,9 @@
 #include "hud/ClsIntBouton.h"
 #include "hud/ClsIntMessage.h"
 #include "platform/display/Surface.h"
+
+class ClsInterface;
+class ClsJeuPerso;
 
 class ClsIntConfirmation {
 public:
@@ -31,6 +36,10 @@ public:
     // Hit test of button Numero (0 yes, 1 no), which also sets its hover state.
     bool Interieur_Boutons(int16_t Numero, float X, float Y);
     int16_t Definir_LBoutonsChoix() const { return 1; }
+    // Yes: carries out the category for the HUD's character, then closes the box.
+    void Valider(const ClsJeuPerso& Perso);
+    // No: closes the box; when the HUD's menu button is on it is pressed again (the pause ends).
+    void Annuler(ClsInterface& Interface, int16_t NoJoueur);
 
     const ClsIntBouton& Bouton(int16_t Numero) const { return boutons_[Numero == 0 ? 0 : 1]; }
     int32_t MessageX() const { return messageX_; }

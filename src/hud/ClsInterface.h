@@ -18,8 +18,11 @@
 #include "hud/ClsJeuCompetences.h"
 #include "hud/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
+#include "world/ClsJeuEffet.h"
 
+class ClsAffEffet;
 class ClsJeuBatiment;
+class ClsPerSon;
 class ClsJeuFief;
 class ClsJeuParam;
 class ClsJeuPerso;
@@ -318,8 +321,82 @@ public:
     // character's own house ---
     std::vector<ClsJeuCompetences> TabComp;
     void Actualiser_Competences(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
+    // --- Mouse dispatch (ClsInterfaceSouris.cpp, the windows' sections in ClsInterfaceSourisFenetres.cpp) ---
+    // Attitude order of the order bar's buttons 18 and above and of the attitude keys: the leader's
+    // soldiers back under their AI, the attitude for every selected soldier, the selection dropped.
+    void Bouton_ChangerAttitude(int16_t Attitude, const ClsJeuPerso& Perso, bool& ArmeeSelectionnee,
+                                std::vector<int32_t>& SoldatsSelectionnes);
+    // Any text as a forced tooltip at (X, Y), with the look of every tooltip of this HUD (shown even
+    // when tooltips are switched off): the map's tooltips, the yes/no box's.
+    void Afficher_Info_Bulles_Terrain(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack) const;
+    // The screen the HUD was built for (its borders are tested against it).
+    int32_t LargeurEcran = 0, HauteurEcran = 0;
+    // The build slot whose tooltip is shown and the clock time the cursor came onto it.
+    int16_t BoutonConstruireSurvole = 0;
+    double TempsSurvolConstruire = 0;
+    // What the menu bar's save button and the save key do: save the running world under the date's
+    // name. Until the world saves are plugged in, the button says so and logs once.
+    static std::function<void()>& SauvegarderMondeMaintenant();
+    // Click effects asked for at the cursor since the HUD was built.
+    int32_t EffetsCliqueDemandes = 0;
+
+    // --- The radial ring (ClsInterfaceRadial.cpp) ---
+    // Opens the ring at (X, Y), or switches its face when it is shown; on the info face (X, Y) move
+    // onto the centre of ring button NoBouton, for the caller to put the cursor there.
+    void Activer_BoutonsRadiaux(float& X, float& Y, int16_t NoBouton);
+    // Turns the face shown by Z quarter turns (the wheel).
+    void Pivoter_BoutonsRadiaux(float Z);
+    int32_t BoutonsRadiauxPositionX = 0, BoutonsRadiauxPositionY = 0;
+
+    // --- Visual effects over the interface (ClsInterfaceEffets.cpp) ---
+    // Effects in screen pixels: the click effect of the rules at every click of the interface, and
+    // those other parts start. Stepped by the logic tick, drawn by Afficher, with their sounds.
+    std::vector<ClsJeuEffet> EffetsVisuels;
+    // Starts an effect of that type centred at (X, Y) unless one of that type is already centred there.
+    void Activer_Effet_Visuel(int16_t TypeEffet, int32_t X, int32_t Y);
+    // One logic tick: each effect steps; the first one finished is removed (one a tick).
+    void Actualiser_Effets_Visuels();
+    // The effects' sheets and the sound effects the interface draws and plays with (the world drawing's,
+    // set by the game's services). Without sheets the effects run unseen; without sound, silent.
+    struct SortiesEffets {
+        ClsAffEffet* Effets = nullptr;
+        ClsPerSon* Son = nullptr;
+    };
+    static SortiesEffets& Sorties();
 
 private:
+    struct AppelSouris;
+    void Ajouter_Effet_Clique(const AppelSouris& a);
+    void Ajouter_Effet_Clique(int32_t X, int32_t Y);
+    void Afficher_Effets_Visuels(ostra::Surface& SurfBack);
+    void Positionner_BoutonsRadiaux(float X, float Y);
+    void Afficher_BoutonsRadiaux(int32_t SourisX, int32_t SourisY, ostra::Surface& SurfBack);
+    static void Encadrer_Bouton(const ClsIntBouton& Bouton, ostra::Surface& SurfBack);
+    bool Section_Confirmation(AppelSouris& a);
+    void Section_Radiale(AppelSouris& a);
+    void Section_Menu(AppelSouris& a);
+    void Section_Construire(AppelSouris& a);
+    void Bouton_Construire(AppelSouris& a, int16_t s, bool Anneau);
+    void Afficher_InfoBulle_Construire(int16_t s, const ClsJeuPerso& Perso, double Duree);
+    void Section_Fenetres_Infos(AppelSouris& a);
+    void Section_Fenetre_Batiment(AppelSouris& a);
+    void Section_Fenetre_Competences(AppelSouris& a);
+    void Section_Fenetre_Inventaire(AppelSouris& a);
+    void Section_Equipement_Raccourcis(AppelSouris& a);
+    void Section_Fenetre_Bestiaire(AppelSouris& a);
+    void Section_Boutons_Fenetres(AppelSouris& a);
+    bool Capturer_Fenetre(AppelSouris& a, int16_t Numero, const char* Section);
+    void Section_Deplacement(AppelSouris& a);
+    void Action_Deplacement(AppelSouris& a, int16_t k);
+    void Section_Infos(AppelSouris& a);
+    void Section_Raccourcis(AppelSouris& a);
+    void Section_Page_Raccourcis(AppelSouris& a);
+    void Section_Effets_Temporaires(AppelSouris& a);
+    void Section_Barres_Statut(AppelSouris& a);
+    void Molette_Barre_Statut(AppelSouris& a, int16_t b);
+    void Section_Bordures(AppelSouris& a);
+    int16_t Nombre_Touches_Objets() const;
+
     void EcrireOption(const char* Cle, bool Valeur);
     void Afficher_Barres_Statut(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
     void Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;

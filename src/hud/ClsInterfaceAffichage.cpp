@@ -364,7 +364,7 @@ void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatim
 
 // --- One frame ---
 
-void ClsInterface::Afficher(int32_t, int32_t, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,
+void ClsInterface::Afficher(int32_t SourisX, int32_t SourisY, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,
                             const ClsJeuBatiment& Chateau, const ClsJeuFief& Fief, bool ArmeeSelectionnee,
                             const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y, int32_t Largeur,
                             int32_t Hauteur) {
@@ -398,8 +398,9 @@ void ClsInterface::Afficher(int32_t, int32_t, const ClsJeuPerso& Perso, const Cl
     if (AfficherBoutonsMenu) Afficher_BoutonsMenu(SurfBack);
     // 13. Windows.
     Afficher_Fenetres(Perso, Maison, SaMaison, Chateau, Fief, Parametres, SurfBack, X, Y, Largeur, Hauteur);
-    // 14 to 16: the radial ring, the HUD's visual effects and the chat line are not drawn yet.
-    if (ActiverBoutonsRadiaux) ostra::JournaliserUneFois("Interface : l'anneau de boutons n'est pas encore dessiné");
+    // 14 to 16: the radial ring, the HUD's visual effects; the chat line is not drawn yet.
+    if (ActiverBoutonsRadiaux) Afficher_BoutonsRadiaux(SourisX, SourisY, SurfBack);
+    Afficher_Effets_Visuels(SurfBack);
     if (AfficherDialogue) ostra::JournaliserUneFois("Interface : la ligne de discussion n'est pas encore dessinée");
     // 17. The yes/no box (without the night overlay of the day clock, not here yet).
     if (FenetreConfirmation && FenetreConfirmation->Affiche) FenetreConfirmation->Afficher(SurfBack, Ecrivain);

@@ -17,6 +17,9 @@ std::string Element(const std::vector<std::string>& textes, size_t i) { return i
 void ClsInterface::Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres) {
     // The tooltip look of every button of this HUD, read once.
     ApparenceBoutons = ApparenceInfoBulle::Lire();
+    // The frame's borders are tested against the whole screen by the mouse dispatch.
+    LargeurEcran = Ecran.Width();
+    HauteurEcran = Ecran.Height();
     const ApparenceInfoBulle& apparence = ApparenceBoutons;
     const auto boutons = [&apparence](size_t n) { return std::vector<ClsIntBouton>(n, ClsIntBouton(apparence)); };
 

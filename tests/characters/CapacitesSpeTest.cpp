@@ -378,6 +378,34 @@ TEST_F(CapacitesTest, ASummonNeverTakesASlotWhoseHouseStillStands) {
     EXPECT_TRUE(libre.IA);
 }
 
+// Nine creatures stand around their leader ring by ring, in the table's order of places, and start on
+// the leader's own fight.
+TEST_F(CapacitesTest, SummonedCreaturesStandAroundTheirLeaderAndJoinItsFight) {
+    auto& chef = Perso(400, 400, f);
+    auto& ennemi = Perso(700, 400, f);
+    chef.Action = ActionsPerso::AttaquerPerso;
+    chef.IndicePerso = ennemi.Numero;
+    const int32_t W = chef.Largeur, H = chef.Hauteur;
+    ASSERT_GT(W, 0);
+    ASSERT_GT(H, 0);
+    ModCapacitesSpe::Creer_Invocations(kRaceGolem, 9, chef.Numero, -1, false, 0, "");
+    const std::pair<int32_t, int32_t> places[9] = {{W, 0},      {-W, 0},     {0, H},     {0, -H},     {-W, -H},
+                                                  {W, -H},     {-W, H},     {W, H},     {2 * W, 0}};
+    int trouvees = 0;
+    for (int32_t k = 0; k < e.Persos.Nombre(); ++k) {
+        const auto& c = e.Persos(k);
+        if (c.NumeroChef != chef.Numero || c.Numero == chef.Numero || !c.Vivant()) continue;
+        SCOPED_TRACE(trouvees);
+        ASSERT_LT(trouvees, 9);
+        EXPECT_EQ(c.PositionX, 400 + places[trouvees].first);
+        EXPECT_EQ(c.PositionY, 400 + places[trouvees].second);
+        EXPECT_EQ(c.Action, ActionsPerso::AttaquerPerso);
+        EXPECT_EQ(c.IndicePerso, ennemi.Numero);
+        ++trouvees;
+    }
+    EXPECT_EQ(trouvees, 9);
+}
+
 TEST_F(CapacitesTest, ANegativeNumberCreatesNothing) {
     auto& chef = Perso(400, 400, f);
     EXPECT_EQ(ModCapacitesSpe::Creer_Invocations(kRaceGolem, -1, chef.Numero, -1, false, 0, ""), 0);

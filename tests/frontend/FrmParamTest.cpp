@@ -237,8 +237,8 @@ TEST(SetupScreen, HandlersRunInTheOrderOfTheLoadSteps) {
         "MDIFrmMain.MenuPersonnageCompetencesTri_Click(0)", "MDIFrmMain.MenuPersonnageCompetencesAffichage_Click(0)",
         // 24: player 1's combo check.
         "FrmParam.ComboNomJoueur_Click(0)",
-        // 25: the first race.
-        "FrmParam.LstRaces_Click"};
+        // 25: the first race, which shows its description.
+        "FrmParam.LstRaces_Click", "FrmParam.TxtRaceDecription_Change"};
     EXPECT_EQ(lignes, attendu);
 }
 

@@ -82,13 +82,17 @@ TEST(StartMenu, ChoicesNotBuiltYetSayWhatIsMissing) {
     Demarrage d;
     FenetresForms f;
     ModMain::Main(f);
-    ostra::forms::Clic("FrmChargement.CmdChoix(0)");
     ostra::forms::Clic("MDIFrmMain.MenuAideResume");
     ostra::forms::Clic("FrmChargement.CmdChoix(2)");  // disabled: nothing
-    ASSERT_EQ(d.Dialogues().appels.size(), 2u);
-    // The first choice takes the caption of the set-up screen's new-character tab.
-    EXPECT_NE(d.Dialogues().appels[0].texte.find("Nouveau personnage"), std::string::npos);
-    EXPECT_NE(d.Dialogues().appels[1].texte.find("le document de résumé"), std::string::npos);
+    ASSERT_EQ(d.Dialogues().appels.size(), 1u);
+    EXPECT_NE(d.Dialogues().appels[0].texte.find("le document de résumé"), std::string::npos);
+    // The first choice takes the caption of the set-up screen's new-character tab, and starts the
+    // creation wizard.
+    auto& menu = *Formulaires::SiCharge<FrmChargement>();
+    EXPECT_EQ(menu.CmdChoix(0).Caption(), "&Nouveau personnage");
+    ostra::forms::Clic("FrmChargement.CmdChoix(0)");
+    EXPECT_EQ(menu.EtapeAssistant(), 1);
+    EXPECT_EQ(d.Dialogues().appels.size(), 1u);
     EXPECT_FALSE(ostra::forms::ProgrammeTermine());
 }
 

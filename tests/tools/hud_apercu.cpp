@@ -1,12 +1,13 @@
-// hud_apercu OUT.png [--dossier DIR] [--largeur W --hauteur H] [--fenetre N] [--confirmation]
+// hud_apercu OUT.png [--dossier DIR] [--largeur W --hauteur H] [--fenetre N] [--confirmation] [--anneau F]
 // Builds the head-up display of one player on a program folder (the built one by default) and
 // writes one frame of it over the screen's background picture Images\Fond<W>.bmp: the frame, the
 // status bars with their labels and scores, the build bar, the info bar with the menu bar open, the
 // movement and order bar, the shortcut row, the epoch banner with the emperor, the fief statistics,
 // the action line and the automatic-mode notice, the frame counter, the tooltip of the
 // automatic-mode button and the cursor over it, all drawn by the HUD itself from a made-up game.
-// With --fenetre N, information window N is open (with its page, where it is built); with --confirmation, the yes/no
-// box is up.
+// With --fenetre N, information window N is open (with its page, where it is built); with
+// --confirmation, the yes/no box is up; with --anneau F, the radial ring shows face F (0 info, 1 build)
+// in the middle of the screen, its first button hovered.
 #include <QGuiApplication>
 #include <QImage>
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     std::string sortie, dossier;
     int32_t largeur = 1024, hauteur = 768, fenetre = -1;
     bool confirmation = false;
+    int anneau = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--dossier" && i + 1 < argc) dossier = argv[++i];
@@ -62,10 +64,11 @@ int main(int argc, char** argv) {
         else if (a == "--hauteur" && i + 1 < argc) hauteur = std::stoi(argv[++i]);
         else if (a == "--fenetre" && i + 1 < argc) fenetre = std::stoi(argv[++i]);
         else if (a == "--confirmation") confirmation = true;
+        else if (a == "--anneau" && i + 1 < argc) anneau = std::stoi(argv[++i]);
         else sortie = a;
     }
     if (sortie.empty()) {
-        std::cerr << "usage : hud_apercu SORTIE.png [--dossier DOSSIER] [--largeur L --hauteur H] [--fenetre N] [--confirmation]\n";
+        std::cerr << "usage : hud_apercu SORTIE.png [--dossier DOSSIER] [--largeur L --hauteur H] [--fenetre N] [--confirmation] [--anneau F]\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -159,7 +162,16 @@ int main(int argc, char** argv) {
             if (static_cast<size_t>(fenetre) < hud.BoutonsInfos.size()) hud.BoutonsInfos[static_cast<size_t>(fenetre)].Enabled = true;
         }
         if (confirmation) hud.FenetreConfirmation->Afficher_Fenetre(0, hud.MessageConfirmationQuitter, 0, 0, largeur, hauteur);
-        hud.Afficher(0, 0, perso, dehors, dehors, dehors, fief, false, p, s, 0, 0, largeur, hauteur);
+        int32_t sourisX = 0, sourisY = 0;
+        if (anneau >= 0) {
+            float x = largeur / 2.0f, y = hauteur / 2.0f;
+            hud.BoutonsRadiauxMode = static_cast<int16_t>(anneau == 1 ? 1 : 0);
+            hud.Activer_BoutonsRadiaux(x, y, 0);
+            auto& boutons = anneau == 1 ? hud.BoutonsRadiauxConstruire : hud.BoutonsRadiauxInfos;
+            if (!boutons.empty()) boutons[0].MouseOver = true;
+            sourisX = largeur / 2 + 60, sourisY = hauteur / 2 + 90;
+        }
+        hud.Afficher(sourisX, sourisY, perso, dehors, dehors, dehors, fief, false, p, s, 0, 0, largeur, hauteur);
         hud.AfficherFPS = true;
         hud.Afficher_FPS("60", s);
 

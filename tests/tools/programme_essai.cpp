@@ -1,13 +1,27 @@
 // Runs the program in this process, offscreen on a 1024 x 768 screen, on a copy of a program folder,
 // then carries out commands and prints a one-line summary of its state:
-//   programme_essai [--dossier DIR] [commands...]
-// Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v | images N |
-//   png FORM FILE | etat | moteur_factice
+//   programme_essai [--dossier DIR] [--sans-personnages] [commands...]
+// Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v |
+//   taper FORM.CONTROLE texte | images N | attendre MS | png FORM FILE | etat | moteur_factice |
+//   partie N FILE | partie_echap FILE
+// "attendre MS" lets MS milliseconds of real time pass with events processed (the forms' timers).
+// "--sans-personnages" empties the character folder of the copy first (a newcomer's first start).
+// "partie N FILE": the next game started runs its first N frames (the fake clock moving 1/50 s per
+// frame), FILE gets what the engine window shows then, and the game ends.
 // "moteur_factice" puts a fake engine in place: a game started then prints which windows are shown and
 // the set-up record handed over ("partie: ..."), and returns at once.
+// "partie_echap FILE" plays the next game started in the engine window as a player: Escape on the
+// third frame, the quit box drawn with the interface over the frame into FILE (PNG), Enter for yes;
+// prints "partie_echap: boite=1 categorie=0 png=1 fin=1" when the game ended through the box.
 // "images N" runs N frames: the fake clock moves 1/50 s and pending events run once per frame.
 // Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,11 +37,25 @@
 #include "engine/ParametresPartie.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/LancementMoteur.h"
+#include "frontend/LancementPartie.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "moteur/FrmMoteur2D.h"
+#include "platform/enginewindow/FenetreMoteurQt.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
+
+// A game played by partie_echap.
+#include <QImage>
+
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeuPartie.h"
+#include "frontend/LancementPartie.h"
+#include "hud/ServicesInterface.h"
+#include "moteur/FrmMoteur2D.h"
+#include "render/devices/ClsPerClavier.h"
 
 namespace fs = std::filesystem;
 using ostra::forms::Formulaires;
@@ -84,6 +112,57 @@ std::string Remise(const ParametresPartie& p) {
     return s;
 }
 
+// The next game: Escape, the quit box drawn into `fichier`, Enter. Returns the summary line's holder.
+void Partie_Echap(const fs::path& fichier, std::string& resume) {
+    LancementMoteur::Definir_MoteurJeu([] { JouerPartie(); });
+    AvantPartie() = [fichier, &resume](FrmMoteur2D& moteur) {
+        moteur.Attendre = [](double s) { g_horloge += static_cast<float>(s); };
+        struct Suivi {
+            int16_t categorie = -1;
+            int64_t vue = -1, capture = -1;
+            bool png = false, oui = false;
+        };
+        auto suivi = std::make_shared<Suivi>();
+        resume = "partie_echap: boite=0";
+        moteur.ApresImage = [&moteur, fichier, &resume, suivi](int64_t image) {
+            g_horloge += 0.02f;
+            auto& e = ostra::Etat();
+            auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
+            ClsInterface* hud = services ? services->Interface(0) : nullptr;
+            auto& di = moteur.Ecran().di;
+            if (image == 3) di.Touche(ClsPerClavier::Echap, true);
+            if (image == 5) di.Touche(ClsPerClavier::Echap, false);
+            if (hud && suivi->vue < 0 && hud->FenetreConfirmation->Affiche) {
+                suivi->vue = image;
+                suivi->categorie = hud->FenetreConfirmation->Categorie;
+            }
+            if (hud && suivi->vue >= 0 && !suivi->png && moteur.ImagesDessinees() > 0) {
+                // The interface over the last frame, as the engine's drawing pass draws it.
+                const int32_t n = e.NumerosPersosJoueurs[0];
+                ClsJeuPerso& perso = e.Persos(n);
+                const ClsJeuBatiment& maison = e.Maisons(n);
+                ostra::Surface& back = moteur.Ecran().SurfBack;
+                hud->Afficher(512, 400, perso, maison, maison, e.Chateaux(perso.NumeroFief), e.Fiefs(perso.NumeroFief),
+                              false, *e.Parametres, back, 0, 0, back.Largeur(), back.Hauteur());
+                const std::string bmp = back.EnBMP(24);
+                QImage q;
+                suivi->png = q.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP") &&
+                             q.save(QString::fromStdString(fichier.string()), "PNG");
+                suivi->capture = image;
+            }
+            // Enter once no key is down any more (a key counts when pressed after a frame without keys).
+            if (suivi->capture >= 0 && image == std::max<int64_t>(suivi->capture, 5) + 2) {
+                di.Touche(28, true);  // Enter: yes
+                suivi->oui = true;
+            }
+            if (image > 400) e.FinPartie = 1;  // a game that does not end by itself
+            resume = "partie_echap: boite=" + std::string(suivi->vue >= 0 ? "1" : "0") +
+                     " categorie=" + std::to_string(suivi->categorie) + " png=" + (suivi->png ? "1" : "0") +
+                     " fin=" + (suivi->oui && e.FinPartie != 0 && image <= 400 ? "1" : "0");
+        };
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,11 +175,19 @@ int main(int argc, char** argv) {
     } else {
         source = fs::canonical("/proc/self/exe").parent_path().parent_path() / "game";
     }
+    bool sansPersonnages = false;
+    if (i < args.size() && args[i] == "--sans-personnages") {
+        sansPersonnages = true;
+        ++i;
+    }
     // A copy: what the program writes stays out of the folder it was given.
     fs::path dossier = fs::temp_directory_path() / ("programme_essai_" + std::to_string(getpid()));
     fs::remove_all(dossier);
     fs::copy(source, dossier, fs::copy_options::recursive);
     ostra::DefinirDossierProgramme(dossier);
+    if (sansPersonnages) {
+        for (const auto& f : fs::directory_iterator(dossier / "Sauvegardes" / "Personnages")) fs::remove_all(f.path());
+    }
 
     fs::path ecran = dossier / "ecran.json";
     std::ofstream(ecran) << R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [)"
@@ -114,6 +201,7 @@ int main(int argc, char** argv) {
     ostra::InstallerDialogue(std::move(dialogues));
 
     int code = 0;
+    std::string resumePartie;
     try {
         FenetresForms fenetres;
         ModMain::Main(fenetres);
@@ -132,11 +220,50 @@ int main(int argc, char** argv) {
             } else if (c == "deplacer") {
                 std::string nom = suivant();
                 ostra::forms::Deplacer(nom, std::stoi(suivant()));
+            } else if (c == "attendre") {
+                const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(suivant()));
+                while (std::chrono::steady_clock::now() < fin) {
+                    ostra::forms::DoEvents();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            } else if (c == "taper") {
+                std::string nom = suivant();
+                ostra::forms::Taper(nom, suivant());
+            } else if (c == "partie") {
+                const int n = std::stoi(suivant());
+                const fs::path png = fs::absolute(suivant());
+                LancementMoteur::Definir_MoteurJeu([n, png] {
+                    // The engine object is made by the game itself: its frames are hooked as soon as it
+                    // exists (the loop lets the window system run between frames).
+                    QTimer armement;
+                    armement.setInterval(0);
+                    QObject::connect(&armement, &QTimer::timeout, [&armement, n, png] {
+                        FrmMoteur2D* m = Objets().Moteur.get();
+                        if (m == nullptr) return;
+                        armement.stop();
+                        m->Attendre = [](double) {};
+                        m->ApresImage = [n, png](int64_t k) {
+                            g_horloge += 0.02f;
+                            if (k < n) return;
+                            auto* f = dynamic_cast<ostra::FenetreMoteurQt*>(Objets().FenetreMoteur.get());
+                            if (f != nullptr && f->Picture1() != nullptr) f->Picture1()->grab().save(QString::fromStdString(png.string()));
+                            auto& e = ostra::Etat();
+                            const int32_t joueur = e.NumerosPersosJoueurs[0];
+                            std::printf("partie: %lld images, personnage %s\n", static_cast<long long>(k),
+                                        e.Persos.Contient(joueur) ? e.Persos(joueur).Nom.c_str() : "?");
+                            ostra::Etat().FinPartie = 1;
+                        };
+                    });
+                    armement.start();
+                    JouerPartie();
+                });
             } else if (c == "moteur_factice") {
                 LancementMoteur::Definir_MoteurJeu([&d] {
                     std::printf("pendant la partie: %s\n", Etat(d).c_str());
                     std::printf("partie: %s\n", Remise(ostra::Etat().ParametresPartie).c_str());
                 });
+            } else if (c == "partie_echap") {
+                Partie_Echap(fs::absolute(suivant()), resumePartie);
             } else if (c == "images") {
                 int n = std::stoi(suivant());
                 for (int k = 0; k < n; ++k) {
@@ -153,6 +280,7 @@ int main(int argc, char** argv) {
                 throw std::invalid_argument("commande inconnue : " + c);
             }
         }
+        if (!resumePartie.empty()) std::printf("%s\n", resumePartie.c_str());
         std::printf("%s\n", Etat(d).c_str());
     } catch (const ostra::ErreurFatale& e) {
         std::printf("fatale=\"%s\" titre=\"%s\"\n", e.Texte().c_str(), e.Titre().c_str());
@@ -162,6 +290,7 @@ int main(int argc, char** argv) {
         code = 2;
     }
     LancementMoteur::Definir_MoteurJeu({});
+    AvantPartie() = nullptr;
     Formulaires::ToutDetruire();
     InstallerObjets(nullptr);
     fs::remove_all(dossier);

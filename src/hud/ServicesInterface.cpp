@@ -1,0 +1,222 @@
+#include "hud/ServicesInterface.h"
+
+#include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "platform/enginewindow/EntreesMoteur.h"
+#include "render/AffichageMonde.h"
+#include "render/devices/ClsPerClavier.h"
+#include "render/devices/ClsPerEcran.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+
+namespace {
+
+// The object and resource icons of the interface: while their display class is missing, the
+// interface is built without them and the screen names what is missing.
+class IconesSignalees : public ostra::IconesObjets {
+public:
+    IconesSignalees(std::unique_ptr<ostra::IconesObjets> icones, std::function<void(const std::string&)> manque)
+        : icones_(std::move(icones)), manque_(std::move(manque)) {}
+    void Charger(const ClsJeuParam& Parametres, bool Ressources) override {
+        try {
+            if (icones_) icones_->Charger(Parametres, Ressources);
+        } catch (const ostra::NonConstruit& erreur) {
+            manque_(erreur.what());
+        }
+    }
+
+private:
+    std::unique_ptr<ostra::IconesObjets> icones_;
+    std::function<void(const std::string&)> manque_;
+};
+
+const ClsJeuBatiment& SansBatiment() {
+    static const ClsJeuBatiment aucun;
+    return aucun;
+}
+
+}  // namespace
+
+ServicesInterface::ServicesInterface(AffichageMonde& affichage, const ClsPerEcran& ecran)
+    : ServicesAffichage(affichage), affichageMonde_(affichage), ecran_(ecran), fabriqueAvant_(ostra::FabriqueIconesObjets()) {
+    ostra::FabriqueIconesObjets() = [this, avant = fabriqueAvant_] {
+        return std::make_unique<IconesSignalees>(avant ? avant() : nullptr, [this](const std::string&) {
+            Differe("ClsAffObjets", "the object and resource icons");
+        });
+    };
+}
+
+ServicesInterface::~ServicesInterface() {
+    ostra::FabriqueIconesObjets() = fabriqueAvant_;
+    if (touches_) ClsInterface::SourceNombreTouchesObjets() = nullptr;
+    ClsInterface::RetablirScrollingAuto() = nullptr;
+    ClsInterface::SauvegarderMondeMaintenant() = nullptr;
+    ClsInterface::Sorties() = {};
+}
+
+ClsInterface* ServicesInterface::Interface(int16_t joueur) {
+    if (joueur < 0 || static_cast<size_t>(joueur) >= interfaces_.size()) return nullptr;
+    return interfaces_[static_cast<size_t>(joueur)].get();
+}
+
+EntreesJoueur& ServicesInterface::Entrees(int16_t joueur) {
+    if (Moteur.Entrees) {
+        if (EntreesJoueur* e = Moteur.Entrees(joueur)) return *e;
+    }
+    const size_t p = joueur < 0 ? 0 : static_cast<size_t>(joueur);
+    if (entrees_.size() <= p) entrees_.resize(p + 1);
+    EntreesJoueur& e = entrees_[p];
+    if (Moteur.Clavier && p == 0) {
+        const auto& etat = Moteur.Clavier->EtatClavier();
+        e.Ctrl = etat[ClsPerClavier::CtrlGauche] || etat[ClsPerClavier::CtrlDroit];
+        e.Shift = etat[ClsPerClavier::ShiftGauche] || etat[ClsPerClavier::ShiftDroit];
+        e.Alt = etat[ClsPerClavier::AltGauche] || etat[ClsPerClavier::AltDroit];
+    }
+    return e;
+}
+
+ClsJeuPerso* ServicesInterface::Perso(int16_t joueur) {
+    auto& e = ostra::Etat();
+    if (joueur < 0 || static_cast<size_t>(joueur) >= e.NumerosPersosJoueurs.size()) return nullptr;
+    const int32_t n = e.NumerosPersosJoueurs[static_cast<size_t>(joueur)];
+    return e.Persos.Contient(n) ? &e.Persos(n) : nullptr;
+}
+
+void ServicesInterface::Brancher_Touches() {
+    ClsIntTouches::Liens& l = touches_->Branchements;
+    l.Zoom = [this] { return Moteur.Zoom ? Moteur.Zoom() : nullptr; };
+    l.GigaCapture = [this] {
+        if (Moteur.GigaCapture)
+            Moteur.GigaCapture();
+        else
+            Differe("FrmMoteur2D::GigaCapture", "the screenshots");
+    };
+    l.Selectionner_Soldats_Ecran = [this](int16_t p) {
+        if (Moteur.Selectionner_Soldats_Ecran)
+            Moteur.Selectionner_Soldats_Ecran(p);
+        else
+            Differe("FrmMoteur2D::Selectionner_Soldats", "the soldier selection of the engine window");
+    };
+    l.Sauvegarder_Monde = [] {
+        if (ClsInterface::SauvegarderMondeMaintenant()) ClsInterface::SauvegarderMondeMaintenant()();
+    };
+    l.Musique = [this] { return Moteur.Musique; };
+    l.Charger_Interface = [this](ClsJeuPerso& perso, ClsInterface& hud) {
+        try {
+            ModSavPerso::Charger_Interface(perso, hud);
+        } catch (const ostra::NonConstruit&) {
+            Differe("ModSavPerso::Charger_Interface", "the interface section of the character files");
+        }
+    };
+    l.Sauvegarder_Interface = [this](const ClsJeuPerso& perso, ClsInterface& hud) {
+        try {
+            ModSavPerso::Sauvegarder_Interface(perso, hud);
+        } catch (const ostra::NonConstruit&) {
+            Differe("ModSavPerso::Sauvegarder_Interface", "the interface section of the character files");
+        }
+    };
+    l.Manque = [this](const std::string& membre, const std::string& partie) { Differe(membre, partie); };
+    ClsIntTouches* touches = touches_.get();
+    ClsInterface::SourceNombreTouchesObjets() = [touches] { return touches->NombreTouchesObjets; };
+}
+
+void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t) {
+    if (joueur < 0) return;
+    Differe("ClsJeuMessages", "the player's message log");
+    joueurs_ = joueurs;
+    if (joueur == 0) {
+        interfaces_.clear();
+        entrees_.clear();
+        // The bindings are read once a run, with the first interface.
+        if (!touches_) {
+            touches_ = std::make_unique<ClsIntTouches>();
+            Brancher_Touches();
+        }
+        ClsInterface::RetablirScrollingAuto() = [this](int16_t p) {
+            if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
+        };
+        // The interface's effects draw with the world drawing's sheets.
+        ClsInterface::Sorties() = {&affichageMonde_.AffEffets, Moteur.Son};
+        // The save key and the menu's save button: the running world under the date's name.
+        ClsInterface::SauvegarderMondeMaintenant() = [this] {
+            if (Moteur.Sauvegarder_Monde)
+                Moteur.Sauvegarder_Monde();
+            else
+                ModSAVMonde::Sauvegarder_Partie_En_Cours();
+        };
+    }
+    if (interfaces_.size() <= static_cast<size_t>(joueur)) interfaces_.resize(static_cast<size_t>(joueur) + 1);
+    auto hud = std::make_unique<ClsInterface>();
+    hud->Init1(joueur, joueurs, ecran_);
+    hud->Init2(ecran_, *ostra::Etat().Parametres);
+    interfaces_[static_cast<size_t>(joueur)] = std::move(hud);
+}
+
+void ServicesInterface::Charger_Interface(int16_t joueur) {
+    ClsInterface* hud = Interface(joueur);
+    ClsJeuPerso* perso = Perso(joueur);
+    if (!hud || !perso) return;
+    try {
+        ModSavPerso::Charger_Interface(*perso, *hud);
+    } catch (const ostra::NonConstruit&) {
+        Differe("ModSavPerso::Charger_Interface", "the interface section of the character files");
+    }
+    hud->Actionner_Boutons_Infos(0, joueur);
+    Differe("ClsJeuMessages::Afficher_Conseil", "the message log's tips");
+}
+
+void ServicesInterface::ActualiserRapide(int16_t joueur) {
+    ClsInterface* hud = Interface(joueur);
+    ClsJeuPerso* perso = Perso(joueur);
+    if (hud && perso) hud->ActualiserRapide(*perso, Entrees(joueur).ArmeeSelectionnee);
+}
+
+void ServicesInterface::Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite) {
+    auto& e = ostra::Etat();
+    ClsInterface* hud = Interface(0);
+    ClsJeuPerso* perso = Perso(0);
+    if (!hud || !perso || !touches_ || e.NumerosPersosJoueurs.empty()) return;
+    EntreesJoueur& entrees = Entrees(0);
+    int32_t& numero = e.NumerosPersosJoueurs[0];
+    const ClsJeuBatiment& maison = e.Maisons.Contient(numero) ? e.Maisons(numero) : SansBatiment();
+    const int32_t largeur = joueurs_ == 2 ? ostra::VersEntier32(ecran_.Width() / 2.0) : ecran_.Width();
+    touches_->Presser_Touche(touche, haut, bas, gauche, droite, *perso, maison, *hud, numero, e.Persos.Nombre(),
+                             entrees.Ctrl, entrees.Shift, entrees.Alt, entrees.ArmeeSelectionnee,
+                             entrees.SoldatsSelectionnes, 0, 0, 0, largeur, ecran_.Height());
+    e.NumeroPersoJoueur = numero;
+}
+
+void ServicesInterface::Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) {
+    ClsInterface* hud = Interface(joueur);
+    auto& e = ostra::Etat();
+    if (hud && e.Parametres) hud->Actions_Automatiques(perso, maison ? *maison : SansBatiment(), *e.Parametres);
+}
+
+void ServicesInterface::ActualiserLent(int16_t joueur, ClsJeuPerso& perso) {
+    ClsInterface* hud = Interface(joueur);
+    auto& e = ostra::Etat();
+    if (!hud || !e.Parametres) return;
+    const ClsJeuBatiment& maison = e.Maisons.Contient(perso.Numero) ? e.Maisons(perso.Numero) : SansBatiment();
+    if (!e.Fiefs.Contient(perso.NumeroFief)) return;
+    hud->ActualiserLent(perso, maison, e.Fiefs(perso.NumeroFief), *e.Parametres);
+}
+
+void ServicesInterface::Actualiser_Effets_Interface(int16_t joueur) {
+    if (ClsInterface* hud = Interface(joueur)) hud->Actualiser_Effets_Visuels();
+}
+
+void ServicesInterface::Sauvegarder_Interface(int16_t joueur) {
+    ClsInterface* hud = Interface(joueur);
+    ClsJeuPerso* perso = Perso(joueur);
+    if (!hud || !perso) return;
+    try {
+        ModSavPerso::Sauvegarder_Interface(*perso, *hud);
+    } catch (const ostra::NonConstruit&) {
+        Differe("ModSavPerso::Sauvegarder_Interface", "the interface section of the character files");
+    }
+}

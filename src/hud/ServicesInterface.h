@@ -1,0 +1,77 @@
+#pragma once
+// The program's services of a game with each local player's head-up display: one ClsInterface per
+// local player, built for the screen with its layout file and loaded with the layout its character's
+// file keeps; the key bindings (read once, when the first game's first interface is built); the
+// interface's fast refresh every frame, its slow refresh and automatic orders every tick, the key of
+// each frame for player 0, and the layouts written back at the end of the game.
+//
+// The engine's drawing pass draws each interface and runs its mouse dispatcher (Interface(p)). What the
+// interface reaches of the engine window goes through the links below, set once the engine exists.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/EntreesJoueur.h"
+#include "hud/ClsIntTouches.h"
+#include "hud/ClsInterface.h"
+#include "render/ServicesAffichage.h"
+
+class ClsPerEcran;
+class ClsPerMusique;
+class ClsPerSon;
+namespace ostra {
+class EntreesMoteur;
+}
+
+class ServicesInterface : public ServicesAffichage {
+public:
+    ServicesInterface(AffichageMonde& affichage, const ClsPerEcran& ecran);
+    ~ServicesInterface() override;
+
+    // What the interface reaches of the engine window and the devices. Left empty, a key that needs it
+    // names the missing part on the screen.
+    struct LiensMoteur {
+        // The key state of the engine window: player 0's Ctrl, Shift and Alt are read from it.
+        const ostra::EntreesMoteur* Clavier = nullptr;
+        // The engine's own record of a local player's devices and selection, once it keeps one;
+        // until then the interface keeps its own (empty selection, modifiers from the key state).
+        std::function<EntreesJoueur*(int16_t)> Entrees;
+        std::function<float*()> Zoom;
+        std::function<void()> GigaCapture;
+        std::function<void(int16_t)> Selectionner_Soldats_Ecran;
+        std::function<void(int16_t)> RetablirScrollingAuto;
+        // Saving the running world; empty: the world saves' own (ModSAVMonde::Sauvegarder_Partie_En_Cours).
+        std::function<void()> Sauvegarder_Monde;
+        ClsPerMusique* Musique = nullptr;
+        ClsPerSon* Son = nullptr;  // the sound effects of the interface's visual effects
+    };
+    LiensMoteur Moteur;
+
+    ClsInterface* Interface(int16_t joueur) override;
+    void Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t decalageX) override;
+    void Charger_Interface(int16_t joueur) override;
+    void ActualiserRapide(int16_t joueur) override;
+    void Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite) override;
+    void Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) override;
+    void ActualiserLent(int16_t joueur, ClsJeuPerso& perso) override;
+    void Sauvegarder_Interface(int16_t joueur) override;
+    void Actualiser_Effets_Interface(int16_t joueur) override;
+
+    // The key bindings (read when the first interface is built).
+    ClsIntTouches* Touches() { return touches_.get(); }
+    // Local player p's devices and selection: the engine's record, or the interface's own.
+    EntreesJoueur& Entrees(int16_t joueur);
+
+private:
+    void Brancher_Touches();
+    ClsJeuPerso* Perso(int16_t joueur);
+
+    AffichageMonde& affichageMonde_;
+    const ClsPerEcran& ecran_;
+    int16_t joueurs_ = 1;
+    std::vector<std::unique_ptr<ClsInterface>> interfaces_;
+    std::unique_ptr<ClsIntTouches> touches_;
+    std::vector<EntreesJoueur> entrees_;
+    ostra::FabriqueIcones fabriqueAvant_;
+};

@@ -1,0 +1,147 @@
+// The roster's information tabs: skills in every view and order, the bestiary, and the starting
+// treasures bought with the treasure score.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Demarrage.h"
+#include "base/Hasard.h"
+#include "config/ClsFicINI.h"
+#include "engine/EtatJeu.h"
+#include "frontend/FenetresForms.h"
+#include "frontend/FrmParam.h"
+#include "frontend/MDIFrmMain.h"
+#include "frontend/ModMainDemarrage.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/forms/Pilote.h"
+
+using ostra::forms::Formulaires;
+
+namespace {
+
+const std::string kElwen = "Sauvegardes/Personnages/Elwen.ini";
+
+struct Roster {
+    Demarrage d;
+    FenetresForms fenetres;
+    explicit Roster(const std::function<void(Demarrage&)>& modifier = {}) {
+        ostra::Hasard::Reinitialiser();
+        if (modifier) modifier(d);
+        ModMain::Main(fenetres);
+    }
+    FrmParam& F() { return *Formulaires::SiCharge<FrmParam>(); }
+    MDIFrmMain& M() { return *Formulaires::SiCharge<MDIFrmMain>(); }
+    std::vector<std::string> Lignes(const ostra::forms::ListBox& l) {
+        std::vector<std::string> v;
+        for (int i = 0; i < l.ListCount(); ++i) v.push_back(l.List(i));
+        return v;
+    }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> v;
+        for (const auto& a : d.Dialogues().appels) v.push_back(a.texte);
+        return v;
+    }
+};
+
+// Elwen's file with lines added to its character section (before its team line).
+std::function<void(Demarrage&)> Elwen(const std::string& lignes, const std::string& talents = "") {
+    return [=](Demarrage& d) {
+        std::string t = d.Dossier().Lire(kElwen);
+        t.replace(t.find("Equipe=0\n"), 9, "Equipe=0\n" + lignes);
+        if (!talents.empty()) t += "[Talents]\n" + talents;
+        d.Dossier().Ecrire(kElwen, t);
+    };
+}
+
+const std::string kTirets(52, '-');
+
+TEST(Competences, NoLevelShowsNothingUnlessEverySkillIsAsked) {
+    Roster r;
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    auto& f = r.F();
+    ostra::forms::Choisir("FrmParam.TabStripCompBest", 1);
+    EXPECT_TRUE(f.LstCompetences.Visible());
+    EXPECT_FALSE(f.LstTalents.Visible());
+    EXPECT_EQ(f.LstCompetences.ListCount(), 0);
+
+    // Every skill, in level view: no level gained shows 1; the summary closes the list.
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageCompetencesAfficherToutes");
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageCompetencesAffichage(1)");
+    const auto lignes = r.Lignes(f.LstCompetences);
+    ASSERT_GE(lignes.size(), 5u);
+    for (size_t i = 0; i + 4 < lignes.size(); ++i) {
+        EXPECT_EQ(lignes[i].substr(lignes[i].size() - 4), " : 1") << lignes[i];
+    }
+    const size_t n = lignes.size();
+    EXPECT_EQ(lignes[n - 4], kTirets);
+    EXPECT_EQ(lignes[n - 3], "MINIMUM : 1");
+    EXPECT_EQ(lignes[n - 2], "MOYENNE : " + std::string("1") + (lignes[n - 2].find(',') != std::string::npos ? ",00" : ".00"));
+    EXPECT_EQ(lignes[n - 1], "MAXIMUM : 1");
+
+    // Equal values never swap: the score order keeps the build order.
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageCompetencesTri(2)");
+    EXPECT_EQ(r.Lignes(f.LstCompetences), lignes);
+    // The name order compares character codes: capitals, then small letters, then accented initials.
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageCompetencesTri(1)");
+    const auto triees = r.Lignes(f.LstCompetences);
+    ASSERT_EQ(triees.size(), n);
+    for (size_t i = 1; i + 4 < n; ++i) {
+        const std::string a = triees[i - 1].substr(0, triees[i - 1].find(" : "));
+        const std::string b = triees[i].substr(0, triees[i].find(" : "));
+        EXPECT_LE(a, b);
+    }
+    EXPECT_NE(triees, lignes);
+}
+
+TEST(Bestiaire, RacesInAlphabeticalOrderWithTheTotal) {
+    Roster r(Elwen("BestiaireMonstre5=1\nBestiaireMonstre6=2\nBestiaireMonstre7=0\n"));
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    ostra::forms::Choisir("FrmParam.TabStripCompBest", 2);
+    auto& f = r.F();
+    EXPECT_TRUE(f.LstBestiaire.Visible());
+    EXPECT_FALSE(f.LstCompetences.Visible());
+    EXPECT_EQ(r.Lignes(f.LstBestiaire), (std::vector<std::string>{"Loup : 1", "Ours : 2", kTirets, "TOTAL : 3"}));
+    // Nothing killed: an empty list without its total.
+    ostra::forms::Choisir("FrmParam.LstPerso", 0);
+    EXPECT_EQ(f.LstBestiaire.ListCount(), 0);
+}
+
+TEST(Tresors, APurchaseBeyondTheFortuneIsRefusedWithOneMessagePerWalk) {
+    // Elwen owns her race's free talent and asks for both paid ones with a score of 0: the first
+    // paid one is refused and unticked, which starts a new walk that refuses the second.
+    Roster r(Elwen("", "Tresor1=1\nTresor2=1\nTresor3=1\n"));
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    ostra::forms::Choisir("FrmParam.TabStripCompBest", 3);
+    auto& f = r.F();
+    EXPECT_TRUE(f.LstTalents.Visible());
+    EXPECT_TRUE(f.LstPointsTalents.Visible());
+    ASSERT_EQ(f.LstTalents.ListCount(), 3);
+    EXPECT_EQ(f.LstTalents.List(0), "Œil de l'archer");
+    EXPECT_EQ(f.LstTalents.List(1), "Robustesse (4)");
+    EXPECT_EQ(f.LstTalents.List(2), "Sens du commerce (3)");
+    EXPECT_TRUE(f.LstTalents.Selected(0));
+    EXPECT_FALSE(f.LstTalents.Selected(1));
+    EXPECT_FALSE(f.LstTalents.Selected(2));
+    const auto messages = r.Messages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Fortune insuffisante pour ce choix.Robustesse");
+    EXPECT_EQ(messages[1], "Fortune insuffisante pour ce choix.Sens du commerce");
+    EXPECT_EQ(r.Lignes(f.LstPointsTalents), (std::vector<std::string>{"Fortune totale : 0", "Fortune restante : 0"}));
+
+    // The player's own tick is refused the same way and stored as refused.
+    r.d.Dialogues().appels.clear();
+    ostra::forms::Choisir("FrmParam.LstTalents", 1);
+    EXPECT_FALSE(f.LstTalents.Selected(1));
+    ASSERT_EQ(r.Messages().size(), 1u);
+    EXPECT_EQ(r.d.Dialogues().appels[0].titre, "Elwen");
+    ClsFicINI::ViderCache();
+    EXPECT_NE(r.d.Dossier().Lire(kElwen).find("Tresor1=1\nTresor2=0\nTresor3=0\n"), std::string::npos);
+    // Unticking the free talent is kept.
+    ostra::forms::Choisir("FrmParam.LstTalents", 0);
+    ClsFicINI::ViderCache();
+    EXPECT_NE(r.d.Dossier().Lire(kElwen).find("Tresor1=0\n"), std::string::npos);
+}
+
+}  // namespace

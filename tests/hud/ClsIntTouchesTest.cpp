@@ -1,0 +1,345 @@
+// The key bindings read from Touches and TouchesDialogue, and the key of a frame turned into player
+// 0's actions: windows, orders, music, zoom, the quit box and its answers.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "ApplicationGraphique.h"
+#include "MondeTest.h"
+#include "base/Erreurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeu.h"
+#include "engine/ModCommandes.h"
+#include "hud/ClsIntTouches.h"
+#include "hud/ClsInterface.h"
+#include "hud/IconesObjets.h"
+#include "render/audio/ClsPerMusique.h"
+#include "render/devices/ClsPerEcran.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuMonde.h"
+
+using namespace ostra;
+
+namespace {
+
+// Rewrites one key of a binding file of the copy (removes it when valeur is null).
+std::function<void(DossierTest&)> Changer(const std::string& fichier, const std::string& cle, const char* valeur) {
+    return [=](DossierTest& d) {
+        std::string t = d.Lire("Donnees/" + fichier + ".ini");
+        t = std::regex_replace(t, std::regex("\n" + cle + "=[^\n]*"), valeur ? "\n" + cle + "=" + valeur : "");
+        d.Ecrire("Donnees/" + fichier + ".ini", t);
+    };
+}
+
+TEST(ClsIntTouches, TheShippedFilesBindEveryKey) {
+    MondeTest m(4, 4);
+    ClsIntTouches t;
+    EXPECT_EQ(t.ToucheQuitter, 1) << "Escape";
+    EXPECT_EQ(t.ToucheDialogue, 15) << "Tab";
+    EXPECT_EQ(t.ToucheObjets, 2) << "the digit row";
+    EXPECT_EQ(t.NombreTouchesObjets, 10);
+    EXPECT_EQ(t.ToucheDialogueValider1, 28) << "Enter";
+    EXPECT_EQ(t.ToucheDialogueAnnuler1, 1);
+    // A French keyboard: the key right of Caps Lock types q, Q with Shift; no entry types nothing.
+    EXPECT_EQ(t.Lettre(30, false), "q");
+    EXPECT_EQ(t.Lettre(30, true), "Q");
+    EXPECT_EQ(t.Lettre(57, false), " ") << "the quoted space keeps its blank";
+    EXPECT_EQ(t.Lettre(1, false), "");
+    EXPECT_EQ(t.Lettre(0, false), "");
+    EXPECT_EQ(t.Lettre(300, true), "");
+}
+
+TEST(ClsIntTouches, AMissingOrZeroBindingIsRefusedAtLoad) {
+    struct Cas {
+        const char* fichier;
+        const char* cle;
+        const char* valeur;
+    };
+    const Cas cas[] = {
+        {"Touches", "ToucheMusique", nullptr}, {"Touches", "ToucheSoldatsToutes", "0"},
+        {"Touches", "ToucheQuitter", "abc"},   {"Touches", "ToucheArret", "256"},
+        {"TouchesDialogue", "Annuler2", "0"},  {"TouchesDialogue", "Valider1", nullptr},
+    };
+    for (const Cas& c : cas) {
+        MondeTest m(4, 4, Changer(c.fichier, c.cle, c.valeur));
+        try {
+            ClsIntTouches t;
+            ADD_FAILURE() << c.cle << " accepted";
+        } catch (const ErreurFatale& erreur) {
+            EXPECT_NE(erreur.Texte().find(std::string(c.fichier) + ".ini"), std::string::npos) << erreur.Texte();
+            EXPECT_NE(erreur.Texte().find(c.cle), std::string::npos) << erreur.Texte();
+        }
+    }
+    // No object key at all is a choice, not a fault.
+    MondeTest m(4, 4, Changer("Touches", "NombreTouchesObjets", "0"));
+    EXPECT_EQ(ClsIntTouches().NombreTouchesObjets, 0);
+}
+
+struct IconesVides : IconesObjets {
+    void Charger(const ClsJeuParam&, bool) override {}
+};
+
+// Player 0's keys on a tiny world with its interface.
+struct Touches : testing::Test {
+    MondeTest m{20, 15};
+    EtatJeu& e = m.Etat();
+    int32_t f = m.Fief();
+    int32_t a = m.Perso(0, 64, 64, f);
+    ClsJeuPerso& A = e.Persos(a);
+    FabriqueIcones ancienne = FabriqueIconesObjets();
+    std::unique_ptr<ClsInterface> hud;
+    ClsIntTouches t;
+    bool armee = false;
+    std::vector<int32_t> selection;
+    int32_t numero = a;
+    std::vector<std::string> manques;
+    float zoom = 1;
+
+    Touches() {
+        ApplicationGraphique();
+        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
+        ClsPerEcran ecran;
+        ecran.Width(1024);
+        ecran.Height(768);
+        hud = std::make_unique<ClsInterface>();
+        hud->Init1(0, 1, ecran);
+        hud->Init2(ecran, m.Parametres());
+        ModCommandes::Initialiser_Commandes();
+        e.FinPartie = 0;
+        t.Branchements.Manque = [this](const std::string& membre, const std::string&) { manques.push_back(membre); };
+        t.Branchements.Zoom = [this] { return &zoom; };
+    }
+    ~Touches() override { FabriqueIconesObjets() = ancienne; }
+
+    struct Mods {
+        bool ctrl = false, shift = false, alt = false;
+        bool haut = false, bas = false, gauche = false, droite = false;
+    };
+    void Presser(int16_t key) { Presser(key, Mods{}); }
+    void Presser(int16_t key, Mods k) {
+        t.Presser_Touche(key, k.haut, k.bas, k.gauche, k.droite, A, e.Maisons(a), *hud, numero, e.Persos.Nombre(), k.ctrl,
+                         k.shift, k.alt, armee, selection, 0, 0, 0, 1024, 768);
+    }
+    std::vector<int16_t> Commandes() const {
+        std::vector<int16_t> v;
+        for (const ClsCommande& c : e.Commandes) v.push_back(c.Categorie);
+        return v;
+    }
+};
+
+TEST_F(Touches, BindingsTable) {
+    struct Cas {
+        int16_t ClsIntTouches::*touche;
+        bool vivant;
+        std::vector<int16_t> commandes;
+    };
+    const Cas cas[] = {
+        {&ClsIntTouches::ToucheRetourChateau, true, {2}},
+        {&ClsIntTouches::ToucheModeAuto, false, {6}},         // alive or not
+        {&ClsIntTouches::ToucheTrouverTresor, true, {44}},
+        {&ClsIntTouches::ToucheTrouverTresor, false, {}},     // the dead find nothing
+        {&ClsIntTouches::ToucheArret, true, {50}},
+        {&ClsIntTouches::ToucheDefinirFormation, true, {51}},
+        {&ClsIntTouches::ToucheDemolirMaison, true, {32}},
+        {&ClsIntTouches::ToucheArgentDeposer, true, {}},      // not in its house
+        {&ClsIntTouches::ToucheTrouverAttaquerPerso, true, {38, 39}},
+    };
+    for (const Cas& c : cas) {
+        ModCommandes::Initialiser_Commandes();
+        A.Vie = c.vivant ? A.Definir_MaxVie() : 0;
+        Presser(t.*c.touche);
+        EXPECT_EQ(Commandes(), c.commandes) << "key " << t.*c.touche;
+    }
+    ModCommandes::Initialiser_Commandes();
+    A.Vie = A.Definir_MaxVie();
+    Presser(t.ToucheTrouverRessource[2]);
+    ASSERT_EQ(Commandes(), std::vector<int16_t>{37});
+    EXPECT_EQ(e.Commandes[0].Var1, "2") << "the third deposit kind";
+}
+
+TEST_F(Touches, WindowKeysToggleTheirWindows) {
+    struct Cas {
+        int16_t ClsIntTouches::*touche;
+        int16_t fenetre;
+    };
+    for (const Cas& c : {Cas{&ClsIntTouches::ToucheFenetreBatiment, 0}, Cas{&ClsIntTouches::ToucheFenetreRessources, 1},
+                         Cas{&ClsIntTouches::ToucheFenetrePersonnage, 2}, Cas{&ClsIntTouches::ToucheFenetreCompetences, 3},
+                         Cas{&ClsIntTouches::ToucheFenetreInventaire, 4}, Cas{&ClsIntTouches::ToucheFenetreBestiaire, 5},
+                         Cas{&ClsIntTouches::ToucheFenetreCarte, 6}}) {
+        Presser(t.*c.touche);
+        EXPECT_TRUE(hud->Fenetres_Visible(c.fenetre)) << c.fenetre;
+        Presser(t.*c.touche);
+        EXPECT_FALSE(hud->Fenetres_Visible(c.fenetre)) << c.fenetre;
+    }
+    Presser(t.ToucheFenetreObjectifs);
+    EXPECT_FALSE(hud->Fenetres_Visible(7)) << "no objective yet";
+    EXPECT_TRUE(Commandes().empty());
+}
+
+TEST_F(Touches, ZoomStaysAtOneOrMore) {
+    Presser(t.ToucheZoomMoins);
+    EXPECT_EQ(zoom, 1);
+    Presser(t.ToucheZoomPlus);
+    Presser(t.ToucheZoomPlus);
+    EXPECT_EQ(zoom, 2);
+    Presser(t.ToucheZoomMoins);
+    EXPECT_EQ(zoom, 1.5f);
+    Presser(t.ToucheZoomNormal);
+    EXPECT_EQ(zoom, 1);
+}
+
+TEST_F(Touches, CtrlAndTheMusicKeySwitchTheMusic) {
+    ClsPerMusique musique;
+    t.Branchements.Musique = [&musique] { return &musique; };
+    const bool avant = musique.Definir_JouerMusique();
+    Presser(t.ToucheMusique, {.ctrl = true});
+    EXPECT_NE(musique.Definir_JouerMusique(), avant);
+    Presser(t.ToucheMusique, {.ctrl = true});
+    EXPECT_EQ(musique.Definir_JouerMusique(), avant);
+    Presser(t.ToucheMusique);
+    EXPECT_EQ(musique.Definir_JouerMusique(), avant) << "without Ctrl the key is the map window's";
+    EXPECT_TRUE(hud->Fenetres_Visible(6));
+}
+
+TEST_F(Touches, QuitKeyOpensTheBoxThatTakesTheKeysAlone) {
+    ClsIntConfirmation& boite = *hud->FenetreConfirmation;
+    Presser(t.ToucheQuitter);
+    ASSERT_TRUE(boite.Affiche);
+    EXPECT_EQ(boite.Categorie, 0);
+    EXPECT_EQ(boite.PositionX, 352);
+    EXPECT_EQ(boite.PositionY, 304);
+
+    // Nothing but its answers act, not the arrows either.
+    Presser(t.ToucheRetourChateau, {.haut = true});
+    Presser(0, {.droite = true});
+    EXPECT_TRUE(Commandes().empty());
+    EXPECT_TRUE(boite.Affiche);
+
+    Presser(t.ToucheDialogueAnnuler1);  // Escape again: no
+    EXPECT_FALSE(boite.Affiche);
+    EXPECT_EQ(e.FinPartie, 0);
+
+    Presser(t.ToucheQuitter);
+    Presser(t.ToucheDialogueValider1);  // Enter: yes
+    EXPECT_FALSE(boite.Affiche);
+    EXPECT_NE(e.FinPartie, 0);
+}
+
+TEST_F(Touches, AltF4EndsTheGameThroughItsEndSteps) {
+    Presser(t.ToucheQuitter);
+    Presser(62, {.alt = true});
+    EXPECT_NE(e.FinPartie, 0) << "even with the box shown";
+    e.FinPartie = 0;
+    Presser(15, {.alt = true});  // Alt+Tab: nothing, not the chat key
+    EXPECT_TRUE(manques.empty());
+}
+
+TEST_F(Touches, ArrowsStepTheCharacterWithinTheMap) {
+    A.BonusDeplacement = 0;
+    Presser(0, {.haut = true, .gauche = true});
+    ASSERT_EQ(Commandes(), std::vector<int16_t>{81});
+    EXPECT_EQ(e.Commandes[0].Var1, std::to_string(A.PositionX - 1));
+    EXPECT_EQ(e.Commandes[0].Var2, std::to_string(A.PositionY - 1));
+
+    ModCommandes::Initialiser_Commandes();
+    A.Vie = 0;  // a ghost steps 7
+    A.PositionX = 3;
+    Presser(0, {.gauche = true});
+    ASSERT_EQ(Commandes(), std::vector<int16_t>{81});
+    EXPECT_EQ(e.Commandes[0].Var1, "0") << "clamped at the map's edge";
+
+    ModCommandes::Initialiser_Commandes();
+    Presser(0);
+    EXPECT_TRUE(Commandes().empty()) << "no key, no arrow: nothing";
+}
+
+TEST_F(Touches, ChatKeyOpensNothingUntilTheChatLineExists) {
+    Presser(t.ToucheDialogue);
+    EXPECT_FALSE(hud->AfficherDialogue);
+    EXPECT_EQ(manques, std::vector<std::string>{"ClsInterface::Dialogue_*"});
+}
+
+TEST_F(Touches, CtrlSoldierKeysSelectTheLeadersSoldiers) {
+    const int32_t s1 = m.Perso(0, 100, 100, f), s2 = m.Perso(0, 120, 100, f), autre = m.Perso(0, 140, 100, f);
+    for (int32_t s : {s1, s2}) e.Persos(s).NumeroChef = a;
+    A.NombreSoldats = 2;
+    e.Persos(s1).IA = true;
+    e.Persos(s2).IA = false;
+    Presser(t.ToucheSoldatsToutes, {.ctrl = true});
+    EXPECT_EQ(selection, (std::vector<int32_t>{s1, s2}));
+    EXPECT_TRUE(armee);
+    (void)autre;
+
+    ModCommandes::Initialiser_Commandes();
+    selection = {s1};
+    Presser(t.ToucheSoldatsInverser, {.ctrl = true});
+    EXPECT_EQ(selection, std::vector<int32_t>{s2}) << "the ones not selected";
+
+    // Same kind: two selected soldiers of one race are each appended once more.
+    selection = {s1, s2};
+    armee = true;
+    Presser(t.ToucheSoldatsMemeType, {.ctrl = true});
+    EXPECT_EQ(selection, (std::vector<int32_t>{s1, s2, s1, s2}));
+
+    selection.clear();
+    armee = false;
+    ModCommandes::Initialiser_Commandes();
+    A.NombreSoldats = 0;
+    Presser(t.ToucheSoldatsToutes, {.ctrl = true});
+    EXPECT_TRUE(selection.empty()) << "without soldiers the key is an ordinary one";
+    EXPECT_FALSE(armee);
+}
+
+TEST_F(Touches, AnObjectKeyOverAnObjectButtonEquipsNothing) {
+    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    hud->CurseurSurObjet = true;
+    hud->ActualiserRaccourciObjets = false;
+    Presser(t.ToucheObjets);
+    EXPECT_FALSE(hud->ActualiserRaccourciObjets);
+    hud->CurseurSurObjet = false;
+    Presser(t.ToucheObjets);
+    EXPECT_TRUE(hud->ActualiserRaccourciObjets);
+    ClsInterface::SourceNombreTouchesObjets() = nullptr;
+}
+
+TEST_F(Touches, SwitchingCharacterWithASingleOneSavesAndLoadsItsLayout) {
+    std::vector<std::string> appels;
+    t.Branchements.Sauvegarder_Interface = [&](const ClsJeuPerso& p, ClsInterface&) { appels.push_back("sauve " + std::to_string(p.Numero)); };
+    t.Branchements.Charger_Interface = [&](ClsJeuPerso& p, ClsInterface&) { appels.push_back("charge " + std::to_string(p.Numero)); };
+    const int32_t autre = m.Perso(0, 300, 300, f);
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) e.Persos(i).Joueur = i == a ? 1 : 0;
+    Presser(t.ToucheChangerPersonnage);
+    EXPECT_EQ(numero, a);
+    EXPECT_EQ(appels, (std::vector<std::string>{"sauve " + std::to_string(a), "charge " + std::to_string(a)}));
+    EXPECT_TRUE(A.ControleJoueur);
+
+    // A second character of the machine's player: the next one, then back with Shift.
+    e.Persos(autre).Joueur = 1;
+    Presser(t.ToucheChangerPersonnage);
+    EXPECT_EQ(numero, autre);
+    EXPECT_FALSE(A.ControleJoueur);
+    EXPECT_TRUE(e.Persos(autre).ControleJoueur);
+    Presser(t.ToucheChangerPersonnage, {.shift = true});
+    EXPECT_EQ(numero, a);
+}
+
+TEST_F(Touches, GoHomeNeedsLifeOrARevivingHouseAndCtrlAsksToEnterAFinishedOne) {
+    ClsJeuBatiment& maison = m.Maison(a, 0, 300, 300);
+    maison.Construit = true;
+    Presser(t.ToucheRetourMaison, {.ctrl = true});
+    ASSERT_EQ(Commandes(), std::vector<int16_t>{3});
+    EXPECT_EQ(e.Commandes[0].Var1, "True");
+    ModCommandes::Initialiser_Commandes();
+    A.Vie = 0;
+    maison.Service = 0;
+    Presser(t.ToucheRetourMaison);
+    EXPECT_TRUE(Commandes().empty()) << "dead, no revival at home";
+    maison.Service = 1;
+    Presser(t.ToucheRetourMaison);
+    ASSERT_EQ(Commandes(), std::vector<int16_t>{3});
+    EXPECT_EQ(e.Commandes[0].Var1, "False") << "without Ctrl";
+}
+
+}  // namespace
