@@ -264,6 +264,21 @@ TEST_F(Commerce, ListeDeFabricationDeLAtelier) {
     EXPECT_EQ(Commandes(), (std::vector<int16_t>{61}));
 }
 
+TEST_F(Commerce, LaListeDeFabricationResteDansSesBornesAChaquePas) {
+    ClsIntFenetre& w = W(0);
+    w.DefilementNombreLigne = 4;
+    w.DefilementObjetDecalageX = 3.5f;
+    fenetres::Defilement_Bas(*hud, 1, 0, true);
+    EXPECT_FLOAT_EQ(w.DefilementObjetDecalageX, 4.0f);
+    fenetres::Defilement_Bas(*hud, 1, 0, true);
+    EXPECT_FLOAT_EQ(w.DefilementObjetDecalageX, 4.0f);
+    w.DefilementObjetDecalageX = 0.5f;
+    fenetres::Defilement_Haut(*hud, 3, 0, true);
+    EXPECT_FLOAT_EQ(w.DefilementObjetDecalageX, 0.0f);
+    // The window's own list is not moved by the manufacture list.
+    EXPECT_FLOAT_EQ(w.DefilementDecalageX, 0.0f);
+}
+
 // ---- The inventory.
 
 TEST_F(Commerce, ClicsDeLInventaire) {
