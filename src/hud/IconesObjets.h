@@ -26,8 +26,7 @@ public:
     virtual int32_t Hauteur() const { return 32; }
 };
 
-// Makes the icon sets of each new HUD. By default the sets fail loudly when loaded: the object
-// icons' display class is not built yet.
+// Makes the icon sets of each new HUD; by default the game's own icon sheets.
 using FabriqueIcones = std::function<std::unique_ptr<IconesObjets>()>;
 FabriqueIcones& FabriqueIconesObjets();
 

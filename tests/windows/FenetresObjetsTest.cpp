@@ -142,6 +142,31 @@ TEST_F(Commerce, VendreEtAcheterAuChateauParLesPages) {
               P().EtiquetteObjetVente + " 2 Pierre  #" + P().EtiquettePrix + " : 6");
 }
 
+TEST_F(Commerce, LeDispatcheurDuHUDPasseLesClicsAuxFenetres) {
+    A.DansSonChateau = true;
+    A.Definir_Argent(50);
+    A.Definir_MaxRessources(0, 50);
+    A.Definir_ressources(0, 5);
+    e.Fiefs(f).Definir_ressources(0, 40);
+    W(0).Visible = W(1).Visible = true;
+    Dessiner(dehors, dehors, s);
+    const auto appeler = [&](int32_t x, int32_t y) {
+        float X = static_cast<float>(x + 3), Y = static_cast<float>(y + 3), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = true, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        return hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche, false,
+                                      false, false, armee, selection, true, 0, 0, 1024, 768);
+    };
+    EXPECT_TRUE(appeler(W(0).BoutonCommercePositionX(0), W(0).BoutonCommercePositionY(0)));
+    EXPECT_TRUE(appeler(W(1).BoutonCommercePositionX(1), W(1).BoutonCommercePositionY(1)));
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{57, 35}));
+    // A click on the skin away from any button is held by the window and orders nothing.
+    EXPECT_TRUE(appeler(W(0).PositionX + 150, W(0).PositionY + 320));
+    EXPECT_EQ(Commandes().size(), 2u);
+}
+
 TEST_F(Commerce, HorsDesBatimentsLesBoutonsChoisissentCeQuOnEmporte) {
     A.Definir_ressources(2, 30);
     W(1).Visible = true;
