@@ -149,6 +149,7 @@ TEST_F(Commerce, LeDispatcheurDuHUDPasseLesClicsAuxFenetres) {
     A.Definir_ressources(0, 5);
     e.Fiefs(f).Definir_ressources(0, 40);
     W(0).Visible = W(1).Visible = true;
+    hud->BoutonsInfos[1].Enabled = true;
     Dessiner(dehors, dehors, s);
     const auto appeler = [&](int32_t x, int32_t y) {
         float X = static_cast<float>(x + 3), Y = static_cast<float>(y + 3), Z = 0;
