@@ -45,6 +45,8 @@ public:
     void Definir_Afficher(bool Valeur);
     float Definir_Duree() const { return Duree; }
     void Definir_Duree(float Valeur);
+    // Options: after a language change the settings are written into the new language's file.
+    void Changer_Fichier(std::string cheminFichier) { fichier_ = std::move(cheminFichier); }
     float Definir_DureeMin() const { return DureeMin; }
     float Definir_DureeMax() const { return DureeMax; }
     float Definir_DureeIntervale() const { return DureeIntervale; }

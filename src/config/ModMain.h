@@ -17,6 +17,10 @@ extern std::string CheminExplorer;
 extern std::string CheminNotePadIntrouvable;
 extern std::string CheminExplorerIntrouvable;
 
+// The program's version (the summary document and the about box).
+inline constexpr int kVersionMajeure = 1;
+inline constexpr int kVersionMineure = 0;
+
 // The program the desktop opens documents and links with.
 inline constexpr const char* kOuvreurDocuments = "xdg-open";
 

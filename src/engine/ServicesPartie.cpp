@@ -8,6 +8,7 @@
 #include "ai/ModIA.h"
 #include "config/ModMain.h"
 #include "engine/EtatJeu.h"
+#include "engine/ResultatsStatistiques.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "world/ModScenario.h"
@@ -89,9 +90,8 @@ void ServicesPartie::Quitter_Session() {
 void ServicesPartie::Statistiques_Fin() {
     if (Etat().Statistiques) Etat().Statistiques->Fin_Partie();
 }
-void ServicesPartie::Document_Statistiques() {
-    Differe("ModDocuments::Creer_Document_Stastistiques", "the statistics document");
-}
+// Written only while statistics recording is on (shipped off); never opened here.
+void ServicesPartie::Document_Statistiques() { ostra::Ecrire_Document_Statistiques(); }
 
 void ServicesPartie::Animations_Affichage() {
     Differe("ClsAffTerrain/ClsAffDegats/ClsAffTemps", "the animations of the world drawing");

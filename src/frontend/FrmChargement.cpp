@@ -7,6 +7,7 @@
 #include "config/ClsLangues.h"
 #include "engine/EtatJeu.h"
 #include "frontend/FrmParam.h"
+#include "frontend/OutilsMenus.h"
 #include "frontend/MDIFrmMain.h"
 #include "platform/forms/Formulaires.h"
 
@@ -236,7 +237,8 @@ void FrmChargement::CmdChoix_Click(int Index) {
         param.Show();
         Afficher = false;
     } else if (Index == 6) {
-        PasEncoreDisponible(CmdChoix(6).Caption(), "la fenêtre des options");
+        Hide();
+        OutilsMenus::Ouvrir_Options();
     } else if (Index == 7) {
         if (Etape != 0) {
             Commencer_Creation(false);

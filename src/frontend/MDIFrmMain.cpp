@@ -13,6 +13,7 @@
 #include "frontend/FrmParam.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "frontend/OutilsMenus.h"
 #include "platform/forms/Formulaires.h"
 #include "render/audio/ClsPerMusique.h"
 #include "saves/ModSAVMonde.h"
@@ -170,6 +171,12 @@ void MDIFrmMain::Lier() {
     lier("MenuAideRessources", [](int) { ostra::Etat().Documents->Creer_Document_Ressources(); });
     lier("MenuAidePeuples", [](int) { ostra::Etat().Documents->Creer_Document_Peuples(); });
     lier("MenuAideStastistiques", [](int) { ostra::Etat().Documents->Ouvrir_Document_Stastistiques(); });
+    // The options, the race reference, the about box, the character sheet and the summary.
+    lier("MenuOptionParametres", [](int) { OutilsMenus::Ouvrir_Options(); });
+    lier("MenuAideRaces", [](int) { OutilsMenus::Ouvrir_Races(); });
+    lier("MenuAideAPropos", [](int) { OutilsMenus::Ouvrir_APropos(); });
+    lier("MenuPersonnageExporter", [](int) { OutilsMenus::Exporter_Perso(); });
+    lier("MenuAideResume", [](int) { OutilsMenus::Creer_Resume(); });
     // The world menu acts on the set-up screen's world list: nothing when it is empty.
     lier("MenuMondeRenommer", [this](int) { MenuMonde_Action("Renommer"); });
     lier("MenuMondeCommentaires", [this](int) { MenuMonde_Action("Commentaires"); });
@@ -183,16 +190,11 @@ void MDIFrmMain::Lier() {
     static constexpr Manque kManques[] = {
         {"MenuPersonnageNouveau", "la liste des personnages"},
         {"MenuPersonnageCharger", "la liste des personnages"},
-        {"MenuPersonnageExporter", "la fiche de personnage"},
         {"MenuPersonnageSelectionnerTous", "la liste des personnages"},
         {"MenuPersonnageSelectionMeilleur", "la liste des personnages"},
         {"MenuPersonnageSupprimer", "la liste des personnages"},
-        {"MenuAideRaces", "la fenêtre des races"},
-        {"MenuOptionParametres", "la fenêtre des options"},
         {"MenuOptionEditeurCartes", "l'éditeur de cartes"},
         {"MenuOptionEditeurIA", "l'éditeur d'IA"},
-        {"MenuAideResume", "le document de résumé"},
-        {"MenuAideAPropos", "la fenêtre « À propos »"},
     };
     for (const auto& m : kManques) {
         std::string manque = m.manque;

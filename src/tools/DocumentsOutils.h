@@ -26,6 +26,23 @@ inline std::string Joindre(const std::vector<std::string>& elements, std::string
     return s;
 }
 
+// A text cut at each separator, blanks around each part removed.
+inline std::vector<std::string> Decouper(std::string_view t, char separateur) {
+    std::vector<std::string> morceaux;
+    if (t.empty()) return morceaux;
+    size_t debut = 0;
+    while (true) {
+        const size_t fin = t.find(separateur, debut);
+        std::string_view morceau = t.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut);
+        while (!morceau.empty() && morceau.front() == ' ') morceau.remove_prefix(1);
+        while (!morceau.empty() && morceau.back() == ' ') morceau.remove_suffix(1);
+        morceaux.emplace_back(morceau);
+        if (fin == std::string_view::npos) break;
+        debut = fin + 1;
+    }
+    return morceaux;
+}
+
 inline std::string OuTiret(std::string s) { return s.empty() ? std::string("-") : s; }
 
 inline std::string Entier(int64_t n) { return std::to_string(n); }

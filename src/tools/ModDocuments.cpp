@@ -146,6 +146,13 @@ void ModDocuments::Charger_Parametres() {
     TitreObjets = ini_.Parametre("TitreObjets");
     TitreRessources = ini_.Parametre("TitreRessources");
     TitrePeuples = ini_.Parametre("TitrePeuples");
+    // Words of the documents of play.
+    MotCaracteristiques = ini_.Parametre("MotCaracteristiques");
+    MotEpoques = ini_.Parametre("MotEpoques");
+    MotPeuples = ini_.Parametre("MotPeuples");
+    MotMonstres = ini_.Parametre("MotMonstres");
+    NomsJours = ostra::documents::Decouper(ini_.Parametre("NomsJours"), ',');
+    NomsMois = ostra::documents::Decouper(ini_.Parametre("NomsMois"), ',');
 }
 
 void ModDocuments::Definir_EnregistrerStastistiques(bool Valeur) {
@@ -249,6 +256,18 @@ std::string ModDocuments::Reel(float Valeur) {
     char tampon[64];
     std::snprintf(tampon, sizeof tampon, "%.7g", static_cast<double>(Valeur));
     std::string s(tampon);
+    for (char& c : s) {
+        if (c == '.') c = SeparateurDecimal();
+    }
+    return s;
+}
+
+std::string ModDocuments::Deux_Decimales(double Valeur) {
+    const double centiemes = std::round(Valeur * 100.0);  // halves away from zero
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.2f", centiemes / 100.0);
+    std::string s(tampon);
+    if (s == "-0.00") s = "0.00";
     for (char& c : s) {
         if (c == '.') c = SeparateurDecimal();
     }

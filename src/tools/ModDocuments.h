@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ClsFicINI;
 class ClsJeuParam;
@@ -119,12 +120,68 @@ public:
     bool Ecrire_Document(std::string_view Nom, int16_t Colonnes, std::string_view Titre,
                          const std::function<void()>& Corps, bool AOuvrir);
 
+
+    // ---- Documents of play (ModDocumentsParties.cpp): the end-of-game statistics, a character sheet
+    // and the summary of the rules. Their inputs are plain records, filled by the game.
+
+    // One recorded character's results over a game (gains are end minus start). The skill lists are
+    // indexed like the rules' families: special skills, resources, service skills (service j + 1),
+    // object skills (by object-skill number); the bestiary by race.
+    struct ResultatsPerso {
+        std::string Nom;
+        int32_t Frags[3] = {0, 0, 0};  // characters, houses, castles
+        int32_t Morts = 0;
+        double GainNiveau = 0;
+        int16_t GainTresor = 0;
+        int16_t GainCaracs[6] = {0, 0, 0, 0, 0, 0};  // life, energy, magic, morale, attack, defence
+        std::vector<int16_t> GainSpeciales, GainRessources, GainServices, GainObjets;
+        std::vector<int32_t> GainBestiaire;
+    };
+    // One character as the set-up screen shows it: the caption of its level label and the lines of
+    // its skills list, as displayed.
+    struct FichePerso {
+        std::string Nom;
+        int16_t Race = 0;
+        bool Feminin = false;
+        std::string Metier;
+        std::string Niveau;
+        double Maxima[6] = {0, 0, 0, 0, 0, 0};  // life, energy, magic, morale, attack, defence
+        std::vector<int32_t> Bestiaire;         // kills by race
+        int32_t BestiaireTotal = 0;
+        std::vector<std::string> Competences;
+    };
+
+    // Words of these documents from the language file "Documents" (read by Charger_Parametres): a
+    // missing key keeps the label of the rules followed by "s".
+    std::string MotCaracteristiques;
+    std::string MotEpoques;
+    std::string MotPeuples;
+    std::string MotMonstres;
+    std::vector<std::string> NomsJours;  // Sunday first
+    std::vector<std::string> NomsMois;   // January first
+
+    // Writes the statistics of the game just ended, only when EnregistrerStastistiques is on; never
+    // opens it. False when nothing was written.
+    bool Creer_Document_Stastistiques(const std::vector<ResultatsPerso>& Resultats);
+    // The character sheet, named FichierDocumentPerso + the character's name made a plain file name;
+    // opened once written.
+    bool Creer_Document_Perso(const FichePerso& Perso);
+    // The summary of the loaded rules; opened once written.
+    bool Creer_Document_Resume();
+    // The name made a plain file name: separators, control characters and dots that would make ".."
+    // become "_".
+    static std::string Nom_Fichier_Sur(std::string_view Nom);
+    // Today's date as the statistics show it: weekday, day in two digits, month, year.
+    std::string Date_Du_Jour() const;
+
 private:
     void Ecrire(std::string_view Ligne);
     void Ouvrir(const std::filesystem::path& Chemin) const;
     // Numbers as documents show them: shortest form, the locale's decimal separator.
     static std::string Reel(double Valeur);
     static std::string Reel(float Valeur);
+    // The format "0.00": rounded to two decimals, halves away from zero.
+    static std::string Deux_Decimales(double Valeur);
 
     ClsFicINI& ini_;
     const ClsJeuParam& p_;

@@ -82,6 +82,8 @@ public:
     void Definir_TerrainOptimise(bool Valeur);
     bool Definir_TerrainAnime() const { return TerrainAnime; }
     void Definir_TerrainAnime(bool Valeur);
+    // Options: after a language change the terrain settings are written into the new language's file.
+    void Changer_Fichier(std::string cheminFichier) { fichier_ = std::move(cheminFichier); }
 
     int16_t NombreTypesTerrains() const { return static_cast<int16_t>(typesTerrains_.size() - 1); }
     const ParametresTerrain& TypeTerrainParam(int16_t t) const;

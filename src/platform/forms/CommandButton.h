@@ -17,6 +17,7 @@ public:
     void SetBackColor(uint32_t c) override;
     bool Default() const { return defaut_; }
     void SetDefault(bool v);
+    // The cancel button of a form is pressed by the Escape key.
     bool Cancel() const { return annuler_; }
     void SetCancel(bool v) { annuler_ = v; }
     // Setting Value to true presses the button (its Click runs).

@@ -4,6 +4,10 @@
 #include <QCursor>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +19,7 @@
 
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QtOutils.h"
@@ -44,6 +49,19 @@ public:
             return true;
         }
         if (e->type() == QEvent::Resize) form_.Form_Resize();
+        // Escape presses the form's cancel button, after the key event is over (the button may unload
+        // the form whose window receives it).
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            for (const auto& c : form_.Controles()) {
+                auto* b = dynamic_cast<CommandButton*>(c.get());
+                if (b == nullptr || !b->Cancel() || !b->Visible() || !b->Enabled() || b->Widget() == nullptr) continue;
+                QPointer<QPushButton> w = static_cast<QPushButton*>(b->Widget());
+                QTimer::singleShot(0, w, [w] {
+                    if (w) w->click();
+                });
+                return true;
+            }
+        }
         return QObject::eventFilter(objet, e);
     }
     bool fermetureAcceptee = false;

@@ -9,6 +9,7 @@
 #include "platform/forms/Slider.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
 
 namespace ostra::forms {
 
@@ -45,6 +46,8 @@ void Choisir(const std::string& chemin, int i) {
         cb->Choisir(i);
     } else if (auto* t = dynamic_cast<TabStrip*>(&c)) {
         t->Choisir(i);
+    } else if (auto* a = dynamic_cast<TreeView*>(&c)) {
+        a->Choisir(i);
     } else {
         throw std::invalid_argument("Rien à choisir dans " + chemin);
     }

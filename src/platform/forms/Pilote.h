@@ -14,7 +14,8 @@ namespace ostra::forms {
 Controle& ControleNomme(const std::string& chemin);
 // A click on a button, check box, option, label, image, picture box or menu entry.
 void Clic(const std::string& chemin);
-// The player picks entry `i` of a list or combo, or tab `i` (from 1) of a tab strip.
+// The player picks entry `i` of a list or combo, tab `i` (from 1) of a tab strip, or node `i` (from 1)
+// of a tree view.
 void Choisir(const std::string& chemin, int i);
 // The player types text into a text box.
 void Taper(const std::string& chemin, const std::string& texte);

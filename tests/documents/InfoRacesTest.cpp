@@ -1,0 +1,108 @@
+// What the race reference shows of a race: bars, learning gains and losses, particularities and
+// special capacities, for a table of races (tests/documents/inforaces) over the default rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ReglesTest.h"
+#include "base/Fichiers.h"
+#include "config/ClsJeuParam.h"
+#include "tools/ModInfoRaces.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LireSource(const std::string& nom) {
+    std::string s;
+    ostra::LireFichier(DossierTest::DossierSources() / "tests" / "documents" / "inforaces" / nom, s);
+    return s;
+}
+
+class InfoRaces : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        regles_ = new ReglesSurCopie([](DossierTest& d) {
+            for (const char* f : {"Parametres_Races.ini", "Parametres_Objets.ini"}) {
+                d.Ecrire(std::string("Donnees/") + f, LireSource(f));
+            }
+        });
+        regles_->Etapes(8);
+    }
+    static void TearDownTestSuite() { delete regles_; }
+    static ClsJeuParam& P() { return *regles_->param; }
+    static ModInfoRaces::Textes T() { return {"+ ", "- ", " % ", 100, "0.0"}; }
+    static inline ReglesSurCopie* regles_ = nullptr;
+};
+
+using Lignes = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(InfoRaces, ARaceOfEveryGainAndLoss) {
+    const auto r = ModInfoRaces::Panneaux_Race(P(), 0, T());
+    const int barres[6] = {200, 50, 100, 100, 100, 100};
+    const char* valeurs[6] = {"250 % ", "50 % ", "100 % ", "100 % ", "100 % ", "100 % "};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(r.Barres[k], barres[k]) << k;
+        EXPECT_EQ(r.Valeurs[k], valeurs[k]) << k;
+    }
+    // A coefficient of 1 gives no line; the first object skill is listed.
+    EXPECT_EQ(r.Bonus, (Lignes{"+ 20 % Construction", "+ 50 % Médecine", "+ 10 % Général"}));
+    EXPECT_EQ(r.Malus, (Lignes{"- 25 % Siège"}));
+    EXPECT_EQ(r.Particularites, (Lignes{
+                                    "Coups et projectiles",         // the first resistance is shown
+                                    "Effet de l'attaque : Coup",    // the first effect is shown
+                                    "+ 2 Vitesse",                  // 6 against the settings' 4
+                                    "5.5 bois",
+                                    "Résistance au feu : +20%",
+                                    "Résistance au poison : -50%",
+                                    "Résistance à la magie : MAX.",
+                                    "Résistance au froid : MIN.",
+                                    "Équipement : épée <courte> & fine",  // the talent is left out
+                                }));
+    EXPECT_EQ(r.Capacites, (Lignes{"Potion de soin"}));
+}
+
+TEST_F(InfoRaces, ATirelessSlowFlyingRace) {
+    const auto r = ModInfoRaces::Panneaux_Race(P(), 1, T());
+    EXPECT_TRUE(r.Bonus.empty());
+    EXPECT_TRUE(r.Malus.empty());
+    EXPECT_EQ(r.Particularites, (Lignes{
+                                    "Impossible à utiliser",
+                                    "Régénération de la vie : 2.0 % ",
+                                    "Régénération de la magie : 50.0 % ",  // no energy nor morale line
+                                    "Volant",
+                                    "Muet",
+                                    "Ne gagne pas d'expérience",
+                                    "Transporte 2 Ressources supplémentaires",
+                                    "+ 6 Portée d'attaque",  // its own range, not the difference
+                                    "+ 3 Armure",
+                                    "-2 Vitesse",  // no loss prefix
+                                    "Infatigable",
+                                    "Restauration complète",
+                                    "Kamikaze",
+                                }));
+    EXPECT_TRUE(r.Capacites.empty());
+}
+
+TEST_F(InfoRaces, TheListedRacesAndAnIndexOutsideTheTable) {
+    EXPECT_EQ(ModInfoRaces::Races_Listees(P()), (std::vector<int16_t>{0}));
+    P().JouerToutesLesRaces = true;
+    EXPECT_EQ(ModInfoRaces::Races_Listees(P()), (std::vector<int16_t>{0, 1}));
+    P().JouerToutesLesRaces = false;
+    const auto r = ModInfoRaces::Panneaux_Race(P(), 5, T());
+    EXPECT_TRUE(r.Particularites.empty());
+}
+
+TEST(FormatInfoRaces, NumbersAndPatterns) {
+    EXPECT_EQ(ModInfoRaces::Format(2.5, "0"), "3");  // halves away from zero
+    EXPECT_EQ(ModInfoRaces::Format(-2.5, "0"), "-3");
+    EXPECT_EQ(ModInfoRaces::Format(19.999999, "0"), "20");
+    EXPECT_EQ(ModInfoRaces::Format(1.25, "0.0"), "1.3");
+    EXPECT_EQ(ModInfoRaces::Format(-0.04, "0.0"), "0.0");
+    EXPECT_EQ(ModInfoRaces::Texte(20.000004f), "20");
+    EXPECT_EQ(ModInfoRaces::Texte(0.1f), "0.1");
+    EXPECT_EQ(ModInfoRaces::Texte(5.5), "5.5");
+}
