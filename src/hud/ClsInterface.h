@@ -410,7 +410,7 @@ private:
     void Afficher_BoutonsInfos(ostra::Surface& SurfBack);
     void Afficher_BoutonsMenu(ostra::Surface& SurfBack);
     void Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,
-                           const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y, int32_t Largeur,
+                           const ClsJeuBatiment& Chateau, const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y, int32_t Largeur,
                            int32_t Hauteur);
     void Actualiser_Stastistiques();
     void Glisser(std::vector<ClsIntBouton>& Boutons, bool Sortir, int32_t PlaceX, int32_t PlaceY, int32_t DecalageX,

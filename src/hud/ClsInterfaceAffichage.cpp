@@ -309,7 +309,7 @@ std::string ClsInterface::Texte_Message_Action(const ClsJeuPerso& Perso, const C
 // --- Windows ---
 
 void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,
-                                     const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y,
+                                     const ClsJeuBatiment& Chateau, const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y,
                                      int32_t Largeur, int32_t Hauteur) {
     if (!Fenetres.empty() && !BoutonsInfos.empty()) {
         const bool dedans = Perso.DansUneMaison || Perso.DansSaMaison;
@@ -342,12 +342,22 @@ void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatim
                 f.Afficher_Carte(*titres[i], Perso, Ecrivain, SurfBack, X, Y, ostra::Borner16(Largeur), ostra::Borner16(Hauteur));
                 break;
             case 7: f.Afficher_InfosObjectifs(*titres[i], Objectifs, Ecrivain, SurfBack); break;
-            default:
-                // The building, resources and inventory pages come later; until then a shown window says so.
-                Ecrivain.Afficher(f.PositionX + 24, f.PositionY + 8, *titres[i], SurfBack, 0xFFFFFF, true);
-                Ecrivain.Afficher(f.PositionX + 24, f.PositionY + 60, "&Page « " + f.NomPage() + " » : pas encore construite", SurfBack, 0, true);
-                ostra::JournaliserUneFois("Fenêtre d'informations : la page « " + f.NomPage() + " » n'est pas encore construite");
+            case 0:
+                // The castle page in a castle or a market house (or outside any house), else the house page.
+                if (Parametres.Batiment_Marche(Maison.TypeBatiment) || !(Perso.DansUneMaison || Perso.DansSaMaison))
+                    f.Afficher_InfosChateau(TitreFenetreAchat, Perso, Maison, Chateau, Fief, Parametres, AffIconesRessources.get(),
+                                            Ecrivain, SurfBack);
+                else
+                    f.Afficher_InfosMaison(Parametres.Batiment_Nom(Maison.TypeBatiment), FileFabricationObjets, *this, Perso, Maison,
+                                           Parametres, AffObjets.get(), Ecrivain, SurfBack);
                 break;
+            case 1:
+                f.Afficher_InfosRessourcesPerso(*titres[i], Perso, Maison, Parametres, AffIconesRessources.get(), Ecrivain, SurfBack);
+                break;
+            case 4:
+                f.Afficher_InfosInventaire(*titres[i], *this, Perso, SaMaison, Parametres, AffObjets.get(), Ecrivain, SurfBack);
+                break;
+            default: break;
         }
     }
 }
@@ -355,7 +365,7 @@ void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatim
 // --- One frame ---
 
 void ClsInterface::Afficher(int32_t SourisX, int32_t SourisY, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,
-                            const ClsJeuBatiment&, const ClsJeuFief& Fief, bool ArmeeSelectionnee,
+                            const ClsJeuBatiment& Chateau, const ClsJeuFief& Fief, bool ArmeeSelectionnee,
                             const ClsJeuParam& Parametres, ostra::Surface& SurfBack, int32_t X, int32_t Y, int32_t Largeur,
                             int32_t Hauteur) {
     // 1. The frame.
@@ -387,7 +397,7 @@ void ClsInterface::Afficher(int32_t SourisX, int32_t SourisY, const ClsJeuPerso&
     if (AfficherBoutonsInfos) Afficher_BoutonsInfos(SurfBack);
     if (AfficherBoutonsMenu) Afficher_BoutonsMenu(SurfBack);
     // 13. Windows.
-    Afficher_Fenetres(Perso, Maison, SaMaison, Parametres, SurfBack, X, Y, Largeur, Hauteur);
+    Afficher_Fenetres(Perso, Maison, SaMaison, Chateau, Fief, Parametres, SurfBack, X, Y, Largeur, Hauteur);
     // 14 to 16: the radial ring, the HUD's visual effects; the chat line is not drawn yet.
     if (ActiverBoutonsRadiaux) Afficher_BoutonsRadiaux(SourisX, SourisY, SurfBack);
     Afficher_Effets_Visuels(SurfBack);

@@ -1,22 +1,12 @@
 #include "hud/IconesObjets.h"
 
-#include "base/Erreurs.h"
+#include "windows/IconesAffObjets.h"
 
 namespace ostra {
 
-namespace {
-
-class IconesNonConstruites : public IconesObjets {
-public:
-    void Charger(const ClsJeuParam&, bool) override {
-        PasEncoreConstruit("ClsAffObjets.Charger", "les icônes des objets et des ressources (ClsAffObjets)");
-    }
-};
-
-}  // namespace
-
 FabriqueIcones& FabriqueIconesObjets() {
-    static FabriqueIcones fabrique = [] { return std::make_unique<IconesNonConstruites>(); };
+    // By default the game's own icon sheets.
+    static FabriqueIcones fabrique = [] { return fenetres::NouvellesIcones(); };
     return fabrique;
 }
 

@@ -2,8 +2,11 @@
 // The object and resource icons a HUD holds (one set for the object types, one for the resource
 // types). The sprite sets of world things draw them; until that display class exists here the HUD
 // reaches it through this door, which a test or a tool may fill with its own.
+#include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "platform/display/Surface.h"
 
 class ClsJeuParam;
 
@@ -14,10 +17,16 @@ public:
     virtual ~IconesObjets() = default;
     // Loads one icon per object type, or per resource type when Ressources is true.
     virtual void Charger(const ClsJeuParam& Parametres, bool Ressources) = 0;
+    // --- Drawing, for the information windows: the icon of type Type at (X, Y) of the current view
+    // (translucent with Valeur, one half when not above 0); Afficher2 scales it by Z. A set that loads
+    // no picture draws nothing.
+    virtual void Afficher(int32_t, int32_t, int32_t, ostra::Surface&, bool, float) {}
+    virtual void Afficher2(int32_t, int32_t, int32_t, ostra::Surface&, float) {}
+    virtual int32_t Largeur() const { return 32; }
+    virtual int32_t Hauteur() const { return 32; }
 };
 
-// Makes the icon sets of each new HUD. By default the sets fail loudly when loaded: the object
-// icons' display class is not built yet.
+// Makes the icon sets of each new HUD; by default the game's own icon sheets.
 using FabriqueIcones = std::function<std::unique_ptr<IconesObjets>()>;
 FabriqueIcones& FabriqueIconesObjets();
 

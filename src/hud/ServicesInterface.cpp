@@ -30,6 +30,14 @@ public:
             manque_(erreur.what());
         }
     }
+    void Afficher(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, bool Translucide, float Valeur) override {
+        if (icones_) icones_->Afficher(X, Y, Type, SurfBack, Translucide, Valeur);
+    }
+    void Afficher2(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, float Z) override {
+        if (icones_) icones_->Afficher2(X, Y, Type, SurfBack, Z);
+    }
+    int32_t Largeur() const override { return icones_ ? icones_->Largeur() : 32; }
+    int32_t Hauteur() const override { return icones_ ? icones_->Hauteur() : 32; }
 
 private:
     std::unique_ptr<ostra::IconesObjets> icones_;

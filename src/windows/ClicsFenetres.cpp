@@ -100,7 +100,8 @@ void Defilement_Haut(ClsInterface& Interface, float Valeur, int16_t NoFenetre, b
     if (!w) return;
     Valeur = std::clamp(Valeur, -1.0f, 1.0f);
     if (Fabrique) {
-        if (w->DefilementObjetDecalageX > 0) w->DefilementObjetDecalageX -= Valeur;
+        // Bounded after the step too: a wheel step of less than a row never leaves it below 0.
+        if (w->DefilementObjetDecalageX > 0) w->DefilementObjetDecalageX = std::max(w->DefilementObjetDecalageX - Valeur, 0.0f);
     } else if (NoFenetre == 3 || NoFenetre == 5) {
         w->DefilementDecalageX = std::max(w->DefilementDecalageX - Valeur, 0.0f);
     } else {
@@ -117,7 +118,8 @@ void Defilement_Bas(ClsInterface& Interface, float Valeur, int16_t NoFenetre, bo
     // A list no longer than its page (a limit of 0 or less) keeps its offset at 0.
     const float limite = std::max<float>(w->DefilementNombreLigne, 0.0f);
     if (Fabrique) {
-        if (w->DefilementNombreLigne > w->DefilementObjetDecalageX) w->DefilementObjetDecalageX += Valeur;
+        if (w->DefilementNombreLigne > w->DefilementObjetDecalageX)
+            w->DefilementObjetDecalageX = std::min(w->DefilementObjetDecalageX + Valeur, limite);
     } else if (NoFenetre == 3 || NoFenetre == 5) {
         w->DefilementDecalageX = std::min(w->DefilementDecalageX + Valeur, limite);
     } else {

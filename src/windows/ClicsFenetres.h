@@ -15,6 +15,7 @@
 
 class ClsInterface;
 class ClsJeuBatiment;
+class ClsJeuFief;
 class ClsJeuParam;
 class ClsJeuPerso;
 
@@ -75,6 +76,31 @@ bool Clic_Fermer_Deplacer(ClsInterface& Interface, int16_t NoJoueur, const Souri
 // right button.
 bool Clic_Argent_Prendre(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
                          ostra::Surface& SurfBack);
+
+// --- Building, resources and inventory windows ---
+// The manufacture queue: a left click appends object i of the own workshop's list 1, 5, 10 or 20
+// times (none, Ctrl, Shift, both); a right click takes as many entries equal to i out of the queue,
+// oldest first, and stops the making once for each one it cannot find.
+void Cliquer_Bouton_Fabriquer(ClsInterface& Interface, int16_t i, const ClsJeuPerso& Perso, bool Gauche, bool Ctrl, bool Shift);
+// The building window: castle (emperor, restorations, purchases from the fief), own house (money and
+// stock withdrawals, manufacture buttons), another's shop (purchases), the service button and the
+// objects a workshop makes (take, queue or buy them).
+bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
+                   const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison, const ClsJeuFief& Fief,
+                   const ClsJeuParam& Parametres, bool Ctrl, bool Shift, ostra::Surface& SurfBack);
+// The resources window: eat, scroll, stock deposit, sell or choose each resource, money deposit and
+// the whole-list buttons. The whole-list "all but 20" choice may clear a resource's selection on the
+// character itself.
+bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, ClsJeuPerso& Perso,
+                     const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison, const ClsJeuFief& Fief,
+                     const ClsJeuParam& Parametres, ostra::Surface& SurfBack);
+// The inventory window: money deposit, object buttons (pick up, put down, move at once with Ctrl,
+// equip and put away with the right button, bind to an object key), the house-inventory switch and
+// the tabs. Touche is the object key pressed this frame (0 none); it comes back 0 when used.
+bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
+                     const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres, bool Ctrl, int16_t& Touche,
+                     bool TouchesRaccourciEquipement, int16_t ToucheObjets, int16_t NombreTouchesObjets,
+                     ostra::Surface& SurfBack);
 
 // A forced tooltip with any text at the cursor, in the look of every HUD tooltip.
 void Afficher_Bulle(const ClsInterface& Interface, int32_t X, int32_t Y, const std::string& Texte, ostra::Surface& SurfBack);

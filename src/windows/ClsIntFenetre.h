@@ -21,6 +21,10 @@
 
 class ClsInterface;
 class ClsJeuBatiment;
+class ClsJeuFief;
+namespace ostra {
+class IconesObjets;
+}
 class ClsJeuParam;
 class ClsJeuPerso;
 
@@ -148,6 +152,108 @@ public:
     void BoutonsCompetences_Afficher_InfoBulle(int16_t Index, int32_t X, int32_t Y, const ClsIntMessage& Message,
                                                ostra::Surface& SurfBack) const;
 
+
+    // --- Building window: house and castle pages, the manufacture list ---
+    void Afficher_InfosMaison(const std::string& Titre, const std::vector<int16_t>& FileFabricationObjets,
+                              const ClsInterface& Interface, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                              const ClsJeuParam& Parametres, ostra::IconesObjets* AffObjets, const ClsIntMessage& Message,
+                              ostra::Surface& SurfBack);
+    void Afficher_InfosChateau(const std::string& Titre, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                               const ClsJeuBatiment& Chateau, const ClsJeuFief& Fief, const ClsJeuParam& Parametres,
+                               ostra::IconesObjets* Ressources, const ClsIntMessage& Message, ostra::Surface& SurfBack);
+    int32_t BoutonEmpereur_PositionX() const { return PositionX + 140; }
+    int32_t BoutonEmpereur_PositionY() const { return PositionY + 16; }
+    int32_t BoutonEmpereur_Largeur() const { return 24; }
+    int32_t BoutonEmpereur_Hauteur() const { return 24; }
+    std::string BoutonEmpereur_InfoBulle(int16_t Partie) const;
+    int16_t Nombre_BoutonsRestauration() const { return 3; }
+    int32_t BoutonRestaurationPositionX(int16_t i) const;
+    int32_t BoutonRestaurationPositionY(int16_t i) const;
+    int32_t BoutonRestaurationLargeur() const { return affBoutonsAction_.Largeur; }
+    int32_t BoutonRestaurationHauteur() const { return affBoutonsAction_.Hauteur; }
+    void BoutonRestauration_Afficher_InfoBulle(int16_t i, int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack) const;
+    int16_t NombreColonnesBoutonsTransfert() const { return 3; }
+    int32_t BoutonTransfertLargeur() const { return affBoutonsTransfert_.Largeur; }
+    int32_t BoutonTransfertHauteur() const { return affBoutonsTransfert_.Hauteur; }
+    int32_t BoutonTransfertArgentMaisonPositionX(int16_t i) const;
+    int32_t BoutonTransfertArgentMaisonPositionY(int16_t i) const;
+    void BoutonTransfertArgentMaison_Afficher_InfoBulle(int16_t i, int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack) const;
+    int32_t BoutonTransfertStockMaisonPositionX(int16_t i) const;
+    int32_t BoutonTransfertStockMaisonPositionY(int16_t i) const;
+    bool BoutonTransfertStockMaisonVisible(int16_t i) const;
+    void BoutonTransfertStockMaison_Afficher_InfoBulle(int16_t i, int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack) const;
+    int32_t BoutonServicePositionX() const { return PositionX + boutonService_.PositionX; }
+    int32_t BoutonServicePositionY() const { return PositionY + boutonService_.PositionY; }
+    int32_t BoutonServiceLargeur() const { return affBoutonsAction_.Largeur; }
+    int32_t BoutonServiceHauteur() const { return affBoutonsAction_.Hauteur; }
+    void BoutonService_Afficher_InfoBulle(int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack) const;
+    // Manufacture buttons (one per object the building makes, only the rows in view placed).
+    int16_t Nombre_Boutons_Fabriquer() const { return static_cast<int16_t>(boutonsFabriquer_.size()); }
+    bool BoutonsFabriquerActif(int32_t i) const;
+    int32_t BoutonsFabriquerPositionX(int32_t i) const;
+    int32_t BoutonsFabriquerPositionY(int32_t i) const;
+    int32_t BoutonsFabriquerLargeur() const { return affBoutonsAction_.Largeur; }
+    int32_t BoutonsFabriquerHauteur() const { return affBoutonsAction_.Hauteur; }
+    const std::string& BoutonFabriquer_InfoBulle(int32_t i) const;
+    void BoutonFabriquer_Afficher_InfoBulle(int32_t i, int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack) const;
+
+    // --- Resources window and trade buttons ---
+    void Afficher_InfosRessourcesPerso(const std::string& Titre, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                                       const ClsJeuParam& Parametres, ostra::IconesObjets* Ressources,
+                                       const ClsIntMessage& Message, ostra::Surface& SurfBack);
+    bool BoutonMangerVisible(int32_t i) const;
+    int32_t BoutonMangerPositionX(int32_t i) const;
+    int32_t BoutonMangerPositionY(int32_t i) const;
+    int32_t BoutonMangerLargeur() const { return affBoutonsAction_.Largeur; }
+    int32_t BoutonMangerHauteur() const { return affBoutonsAction_.Hauteur; }
+    // Builds the eat tooltip of eat button i and shows it (the text is returned for the tests).
+    std::string BoutonsManger_Afficher_InfoBulle(int32_t i, int32_t X, int32_t Y, const ClsJeuPerso& Perso,
+                                                 const ClsJeuParam& Parametres, const ClsIntMessage& Message,
+                                                 ostra::Surface& SurfBack);
+    int16_t NombreColonnesBoutonsCommerce() const { return 3; }
+    int32_t BoutonCommerceLargeur() const { return affBoutonsCommerce_.Largeur; }
+    int32_t BoutonCommerceHauteur() const { return affBoutonsCommerce_.Hauteur; }
+    // Builds the trade tooltip of trade button Index (Achat: a purchase) and shows it; returns the text.
+    std::string BoutonCommerce_Afficher_InfoBulle(int32_t Index, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                                                  const ClsJeuFief& Fief, const ClsJeuParam& Parametres, int32_t X, int32_t Y,
+                                                  const ClsIntMessage& Message, ostra::Surface& SurfBack, bool Achat);
+    int32_t BoutonTransfertArgentPersoPositionX(int16_t i) const;
+    int32_t BoutonTransfertArgentPersoPositionY(int16_t i) const;
+    void BoutonTransfertArgentPerso_Afficher_InfoBulle(int16_t i, int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack) const;
+    int32_t BoutonTransfertStockPersoPositionX(int16_t i) const;
+    int32_t BoutonTransfertStockPersoPositionY(int16_t i) const;
+    bool BoutonTransfertStockPersoVisible(int16_t i) const;
+    void BoutonTransfertStockPerso_Afficher_InfoBulle(int16_t i, int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack) const;
+
+    // --- Inventory window and object buttons ---
+    void Afficher_InfosInventaire(const std::string& Titre, const ClsInterface& Interface, const ClsJeuPerso& Perso,
+                                  const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres, ostra::IconesObjets* AffObjets,
+                                  const ClsIntMessage& Message, ostra::Surface& SurfBack);
+    int32_t BoutonsObjetsLargeur() const { return 32; }
+    int32_t BoutonsObjetsHauteur() const { return 32; }
+    int32_t BoutonsObjetsFabriquerLargeur() const { return 24; }
+    int32_t BoutonsObjetsFabriquerHauteur() const { return 24; }
+    // Builds the description of object button Index, frames the equipment places it may go to and
+    // shows the tooltip; returns the text.
+    std::string BoutonObjets_Afficher_InfoBulle(int32_t Index, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                                                const ClsJeuParam& Parametres, int32_t X, int32_t Y,
+                                                const ClsIntMessage& Message, ostra::Surface& SurfBack, bool Inventaire,
+                                                int16_t CategorieObjet, int32_t Duree, int32_t NumeroEffet);
+    void Encadrer_Objet(int16_t CategorieObjet, ostra::Surface& SurfBack, bool Inventaire) const;
+    int32_t BoutonInventaireMaison_PositionX() const { return PositionX + 288; }
+    int32_t BoutonInventaireMaison_PositionY() const { return PositionY + 208; }
+    int32_t BoutonInventaireMaison_Largeur() const { return affBoutonsAction_.Largeur; }
+    int32_t BoutonInventaireMaison_Hauteur() const { return affBoutonsAction_.Hauteur; }
+    std::string BoutonInventaireMaison_Afficher_InfoBulle(bool Objet, const ClsJeuPerso& Perso, int32_t X, int32_t Y,
+                                                          const ClsIntMessage& Message, ostra::Surface& SurfBack);
+    int32_t BoutonInventaireOnglet_Largeur() const { return affBoutonsAction_.Largeur; }
+    int32_t BoutonInventaireOnglet_Hauteur() const { return affBoutonsAction_.Hauteur; }
+
+    // The description of an object as its tooltip shows it (Possede: carried or worn by Perso; an
+    // effect when DureeEffet is not 0).
+    static std::string Description_Objet(int16_t Objet, const ClsJeuPerso& Perso, const ClsJeuParam& Parametres, bool Possede,
+                                         int32_t DureeEffet, int32_t NumeroEffet, int16_t Nombre);
+
     // The 47 labels of the language file, in reading order, for the tests and the tooltips of the
     // pages still to come.
     static constexpr int NombreEtiquettes = 47;
@@ -164,6 +270,23 @@ private:
     void Afficher_Boutons_Fenetre(ostra::Surface& SurfBack);
     void Afficher_Separateur(int16_t X, int16_t Y, ostra::Surface& SurfBack) const;
     void Afficher_Defilement(int16_t Nombre, ostra::Surface& SurfBack, bool ListeObjets = false);
+    // Building and resources pages.
+    void Afficher_Etat_Batiment(const ClsJeuBatiment& Batiment, const ClsJeuPerso& Perso, const ClsJeuFief* Fief,
+                                const ClsJeuParam& Parametres, const ClsIntMessage& Message, ostra::Surface& SurfBack);
+    void Afficher_Argent_Maison(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                                const ClsIntMessage& Message, ostra::Surface& SurfBack);
+    void Afficher_Commerce(const ClsInterface& Interface, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                           const ClsJeuParam& Parametres, const ClsIntMessage& Message, ostra::Surface& SurfBack);
+    void Afficher_Fabrication(const std::vector<int16_t>& File, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                              const ClsJeuParam& Parametres, const ClsIntMessage& Message, ostra::IconesObjets* AffObjets,
+                              ostra::Surface& SurfBack);
+    void Afficher_Ressources_Perso(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
+                                   ostra::IconesObjets* Ressources, const ClsIntMessage& Message, ostra::Surface& SurfBack);
+    void Afficher_Ressources_Fief(const ClsJeuPerso& Perso, const ClsJeuFief& Fief, const ClsJeuParam& Parametres,
+                                  ostra::IconesObjets* Ressources, const ClsIntMessage& Message, ostra::Surface& SurfBack);
+    void Afficher_Argent(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres, const ClsIntMessage& Message,
+                         ostra::Surface& SurfBack);
+    int32_t Ecran(int32_t Decalage, bool Horizontal) const { return Horizontal ? PositionX + Decalage : PositionY + Decalage; }
     // A button of one of the sets, or nullptr outside it.
     static const ClsIntBouton* Bouton(const std::vector<ClsIntBouton>& Boutons, int64_t Index);
     ClsIntBouton NouveauBouton(int32_t X, int32_t Y, std::string InfoBulle) const;

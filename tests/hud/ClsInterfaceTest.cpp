@@ -309,10 +309,10 @@ TEST(Construction, EveryOfferedScreenSizeHasALayoutThatBuilds) {
     }
 }
 
-TEST(Construction, WithoutTheObjectIconsTheHudFailsLoudly) {
+TEST(Construction, ByDefaultTheHudLoadsTheGamesObjectIcons) {
     JeuHud jeu;
     FabriqueIconesObjets() = jeu.fabrique;
-    EXPECT_THROW(jeu.Hud(), NonConstruit);
+    EXPECT_NO_THROW(jeu.Hud());
 }
 
 // --- The yes/no box ---

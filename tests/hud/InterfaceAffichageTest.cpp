@@ -375,14 +375,14 @@ TEST_F(HudMonde, DraggedWindowStaysOnTheScreen) {
     EXPECT_EQ(hud->DeplacerFenetre, -1);
 }
 
-TEST_F(HudMonde, AnOpenWindowShowsItsSkinTitleAndAMissingPageMarker) {
-    // The inventory page is not built yet.
+TEST_F(HudMonde, AnOpenWindowShowsItsSkinTitleAndItsPage) {
+    // Every page is built: the inventory window shows its title and no marker.
     hud->Fenetres[4].Visible = true;
     SurfaceEnregistreuse s(1024, 768, false);
     Dessiner(s);
     const auto textes = Textes(s);
     EXPECT_NE(std::find(textes.begin(), textes.end(), hud->TitreFenetreInventaire), textes.end());
-    EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const std::string& t) { return t.find("pas encore construite") != std::string::npos; }));
+    EXPECT_FALSE(std::any_of(textes.begin(), textes.end(), [](const std::string& t) { return t.find("pas encore construite") != std::string::npos; }));
 }
 
 }  // namespace

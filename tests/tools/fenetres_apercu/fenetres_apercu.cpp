@@ -5,8 +5,12 @@
 // windows open, drawn by the HUD itself:
 //   DOSSIER/fenetres_carac_bestiaire_carte.png  characteristics, bestiary and map windows;
 //   DOSSIER/fenetres_competences_objectifs.png  skills and objectives windows;
-//   DOSSIER/fenetres_competences_toutes.png     skills with every skill shown, scrolled by 2 rows.
-// Prints one line: "fenetres_apercu: 3 images" and the character's name.
+//   DOSSIER/fenetres_competences_toutes.png     skills with every skill shown, scrolled by 2 rows;
+//   DOSSIER/fenetres_chateau_ressources.png     in its castle: the fief's resources for sale and its own;
+//   DOSSIER/fenetres_atelier_inventaire.png     in its own workshop with a queue, the inventory and the
+//                                               description of an object under the cursor;
+//   DOSSIER/fenetres_boutique.png               in another's shop, with the purchase tooltip.
+// Prints one line: "fenetres_apercu: 6 images" and the character's name.
 #include <QGuiApplication>
 #include <QImage>
 
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "MondeTest.h"
@@ -27,6 +32,8 @@
 #include "engine/EtatJeu.h"
 #include "hud/ClsInterface.h"
 #include "hud/IconesObjets.h"
+#include "windows/ClicsFenetres.h"
+#include "windows/IconesAffObjets.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"
 #include "render/ClsAffApparence.h"
@@ -148,7 +155,7 @@ int main(int argc, char** argv) {
     e.LargeurVue = 1024;
     e.HauteurVue = 768;
     e.OrigineVueX = e.OrigineVueY = 0;
-    ostra::FabriqueIconesObjets() = [] { return std::make_unique<IconesAbsentes>(); };
+    ostra::FabriqueIconesObjets() = ostra::fenetres::NouvellesIcones;
     ClsPerEcran ecran;
     ecran.Width(1024);
     ecran.Height(768);
@@ -171,15 +178,19 @@ int main(int argc, char** argv) {
     ClsJeuBatiment dehors;
 
     int images = 0;
-    const auto dessiner = [&](std::initializer_list<int16_t> fenetres, const char* nom) {
+    const auto dessiner = [&](std::initializer_list<int16_t> fenetres, const char* nom, const ClsJeuBatiment& ici = ClsJeuBatiment(),
+                              const std::function<void(ostra::Surface&)>& apres = {}) {
         hud.Fermer_Toutes_les_fenetres();
         for (int16_t k : fenetres) hud.Fenetres_Visible(k, true);
+        // The building window opens with its info button.
+        if (!hud.BoutonsInfos.empty()) hud.BoutonsInfos[0].Enabled = hud.Fenetres[0].Visible;
         hud.Actualiser_Competences(perso, maison, P);
         ostra::Surface s(1024, 768);
         AffichageMonde::Passes passes;
         passes.Persos = [&] { aff.Afficher_Persos(dx, dy, 0, -1, s); };
         aff.Afficher_Vue(dx, dy, s, passes);
-        hud.Afficher(0, 0, perso, dehors, maison, chateau, fief, false, P, s, dx, dy, 1024, 768);
+        hud.Afficher(0, 0, perso, ici, maison, chateau, fief, false, P, s, dx, dy, 1024, 768);
+        if (apres) apres(s);
         if (EcrirePNG(s, sortie / nom)) ++images;
     };
     dessiner({2, 5, 6}, "fenetres_carac_bestiaire_carte.png");
@@ -188,6 +199,78 @@ int main(int argc, char** argv) {
     hud.CompetencesTri = 2;
     hud.Fenetres[3].DefilementDecalageX = 2;
     dessiner({3}, "fenetres_competences_toutes.png");
+    hud.CompetencesAfficherToutes = false;
+
+    // In the castle: the fief's list for sale (building window) and the character's resources.
+    for (int16_t r = 0; r < P.NombreRessources; ++r) {
+        perso.Definir_MaxRessources(r, 40);
+        perso.Definir_ressources(r, 3.0 * r + 2);
+    }
+    perso.Definir_Argent(137);
+    hud.Fenetres[0].PositionX = 40, hud.Fenetres[0].PositionY = 60;
+    hud.Fenetres[1].PositionX = 400, hud.Fenetres[1].PositionY = 60;
+    perso.DansSonChateau = true;
+    dessiner({0, 1}, "fenetres_chateau_ressources.png", dehors);
+    perso.DansSonChateau = false;
+
+    // In its own workshop: the house page with its list and queue, the inventory with a tooltip.
+    int16_t atelier = -1, boutiqueType = -1;
+    for (int16_t t = 0; t < P.NombreTypeBatiments; ++t) {
+        if (atelier < 0 && P.Batiment_Fabrique(t) && P.Batiment_NombreObjetsFabriques(t) > 0) atelier = t;
+        if (boutiqueType < 0 && P.Batiment_Magasin(t)) boutiqueType = t;
+    }
+    ClsJeuBatiment& sienne = e.Maisons(e.NumeroPersoJoueur);
+    if (atelier >= 0) {
+        sienne.Definir_TypeBatiment(atelier);
+        sienne.Construit = true;
+        sienne.MaxVie = std::max(sienne.MaxVie, 400);
+        sienne.Vie = sienne.MaxVie;
+        sienne.MaxStock = P.Batiment_MaxStockVente(atelier);
+        sienne.Definir_Stock(4);
+        sienne.Argent = 42;
+        for (int32_t k = 0; k < P.Batiment_NombreObjetsFabriques(atelier); ++k) sienne.Stock_Objets(k, k % 3);
+    }
+    perso.DansSaMaison = true;
+    perso.IndiceMaison = sienne.Numero;
+    hud.FileFabricationObjets = {0, 0, 1};
+    perso.IndiceObjet = 0;
+    perso.EtatFabricationObjet = 15;
+    for (int16_t i = 0; i < 5 && i < perso.Nombre_Objets_Inventaire(); ++i) perso.Objet_Inventaire_Charger(i, static_cast<int16_t>(i * 3), P);
+    perso.Objet_Equipe_Charger(0, 1, P);  // the bow, in both hands
+    hud.Fenetres[4].PositionX = 400, hud.Fenetres[4].PositionY = 60;
+    dessiner({0, 4}, "fenetres_atelier_inventaire.png", sienne, [&](ostra::Surface& s) {
+        ostra::fenetres::Souris survol;
+        survol.X = hud.Fenetres[4].BoutonsObjetsPositionX(3) + 8;
+        survol.Y = hud.Fenetres[4].BoutonsObjetsPositionY(3) + 8;
+        int32_t no = 0;
+        int16_t touche = 0;
+        ostra::fenetres::Clic_Inventaire(hud, survol, no, perso, sienne, P, false, touche, false, 0, 0, s);
+    });
+    perso.DansSaMaison = false;
+
+    // In another's shop: the purchase buttons and their tooltip.
+    int32_t autre = -1;
+    for (int32_t i = 0; i < e.Maisons.Nombre(); ++i)
+        if (i != e.NumeroPersoJoueur && e.Persos.Contient(i) && e.Persos(i).NumeroFief == perso.NumeroFief) autre = i;
+    if (autre >= 0 && boutiqueType >= 0) {
+        ClsJeuBatiment& boutique = e.Maisons(autre);
+        boutique.Definir_TypeBatiment(boutiqueType);
+        boutique.Construit = true;
+        boutique.MaxVie = std::max(boutique.MaxVie, 300);
+        boutique.Vie = boutique.MaxVie * 0.8;
+        boutique.MaxStock = P.Batiment_MaxStockVente(boutiqueType);
+        boutique.Definir_Stock(27);
+        perso.DansUneMaison = true;
+        perso.IndiceMaison = boutique.Numero;
+        dessiner({0, 1}, "fenetres_boutique.png", boutique, [&](ostra::Surface& s) {
+            ostra::fenetres::Souris survol;
+            survol.X = hud.Fenetres[0].BoutonTransfertStockMaisonPositionX(1) + 4;
+            survol.Y = hud.Fenetres[0].BoutonTransfertStockMaisonPositionY(1) + 4;
+            int32_t no = 0;
+            ostra::fenetres::Clic_Batiment(hud, survol, no, perso, boutique, sienne, fief, P, false, false, s);
+        });
+        perso.DansUneMaison = false;
+    }
     std::printf("fenetres_apercu: %d images (%s)\n", images, perso.Nom.c_str());
-    return images == 3 ? 0 : 1;
+    return images == 6 ? 0 : 1;
 }

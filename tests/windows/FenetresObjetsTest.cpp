@@ -1,0 +1,379 @@
+// The building, resources and inventory windows on tiny worlds: trade through the pages changes money
+// and stocks on both sides, the manufacture queue, the manufacture list, the inventory clicks and the
+// object descriptions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ApplicationGraphique.h"
+#include "MondeTest.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ModCommandes.h"
+#include "engine/NombresFlottants.h"
+#include "hud/ClsInterface.h"
+#include "hud/IconesObjets.h"
+#include "platform/display/JournalDessin.h"
+#include "render/devices/ClsPerEcran.h"
+#include "windows/ClicsFenetres.h"
+#include "windows/ClsIntFenetre.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+
+using namespace ostra;
+using ostra::fenetres::Souris;
+
+namespace {
+
+struct IconesMuettes : IconesObjets {
+    void Charger(const ClsJeuParam&, bool) override {}
+};
+
+int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
+    for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
+        if (p.Batiment_Nom(t) == nom) return t;
+    ADD_FAILURE() << "no building " << nom;
+    return 0;
+}
+
+struct Commerce : testing::Test {
+    Commerce() {
+        ApplicationGraphique();
+        FabriqueIconesObjets() = [] { return std::make_unique<IconesMuettes>(); };
+        e.LargeurVue = 1024, e.HauteurVue = 768;
+        // A purchase shows its price over the buyer.
+        e.AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();
+        ClsPerEcran ecran;
+        ecran.Width(1024);
+        ecran.Height(768);
+        hud = std::make_unique<ClsInterface>();
+        hud->Init1(0, 1, ecran);
+        hud->Init2(ecran, m.Parametres());
+        ModCommandes::Initialiser_Commandes();
+        e.Commandes.clear();
+        for (ClsIntFenetre& w : hud->Fenetres) w.PositionX = 100, w.PositionY = 50;
+        W(1).PositionX = 500;
+        // The building window opens only with its info button enabled.
+        if (!hud->BoutonsInfos.empty()) hud->BoutonsInfos[0].Enabled = true;
+    }
+    ~Commerce() override { FabriqueIconesObjets() = ancienne; }
+
+    ClsIntFenetre& W(int k) { return hud->Fenetres[static_cast<size_t>(k)]; }
+    const ClsJeuParam& P() { return m.Parametres(); }
+    // Draws the HUD with the character standing in Maison (or nowhere).
+    void Dessiner(const ClsJeuBatiment& maison, const ClsJeuBatiment& saMaison, SurfaceEnregistreuse& s) {
+        hud->Afficher(0, 0, A, maison, saMaison, e.Maisons(0), e.Fiefs(f), false, P(), s, 0, 0, 1024, 768);
+    }
+    std::vector<int16_t> Commandes() const {
+        std::vector<int16_t> v;
+        for (const ClsCommande& c : e.Commandes) v.push_back(c.Categorie);
+        return v;
+    }
+    static Souris Clic(int32_t x, int32_t y, bool gauche = true) {
+        Souris s;
+        s.X = x + 2, s.Y = y + 2;
+        s.CliqueGauche = gauche;
+        s.CliqueDroit = !gauche;
+        return s;
+    }
+    static Souris Survol(int32_t x, int32_t y) {
+        Souris s;
+        s.X = x + 2, s.Y = y + 2;
+        return s;
+    }
+    std::vector<std::string> Textes(const SurfaceEnregistreuse& s, int k, int32_t y) {
+        std::vector<std::string> v;
+        for (const Trace& t : s.Journal.Textes())
+            if (t.Y - W(k).PositionY == y && t.X >= W(k).PositionX && t.X < W(k).PositionX + 320) v.push_back(t.Texte);
+        return v;
+    }
+
+    MondeTest m;
+    EtatJeu& e = m.Etat();
+    int32_t f = m.Fief();
+    int32_t a = m.Perso(0, 64, 64, f);
+    ClsJeuPerso& A = e.Persos(a);
+    FabriqueIcones ancienne = FabriqueIconesObjets();
+    std::unique_ptr<ClsInterface> hud;
+    ClsJeuBatiment dehors;
+    SurfaceEnregistreuse s{1024, 768, false};
+    int32_t no = 0;
+};
+
+// ---- Trade with the fief in a castle: both sides move as the fief's trade rules say.
+
+TEST_F(Commerce, VendreEtAcheterAuChateauParLesPages) {
+    A.DansSonChateau = true;
+    A.Definir_Argent(10);
+    A.Definir_MaxRessources(0, 50);
+    A.Definir_ressources(0, 12);  // wood, sold 2 pieces, bought 2 × 1.5
+    e.Fiefs(f).Definir_ressources(0, 40);
+    W(0).Visible = W(1).Visible = true;
+    Dessiner(dehors, dehors, s);
+    // The castle page shows the purchase price, the resources page the sale price.
+    EXPECT_EQ(Textes(s, 0, 88).front(), P().EtiquettePrix + " : 3");
+    // Resources window, wood row, 5 units: sold to the fief.
+    ASSERT_TRUE(fenetres::Clic_Ressources(*hud, Clic(W(1).BoutonCommercePositionX(1), W(1).BoutonCommercePositionY(1)), no, A, dehors,
+                                          dehors, e.Fiefs(f), P(), s));
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{35}));
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_ressources(0), 7);
+    EXPECT_DOUBLE_EQ(e.Fiefs(f).Definir_ressources(0), 45);
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 20);
+    // Castle page, wood row, first button: one unit bought at 3.
+    ASSERT_TRUE(fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonCommercePositionX(0), W(0).BoutonCommercePositionY(0)), no, A, dehors,
+                                        dehors, e.Fiefs(f), P(), false, false, s));
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_ressources(0), 8);
+    EXPECT_DOUBLE_EQ(e.Fiefs(f).Definir_ressources(0), 44);
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 17);
+    // The third purchase button buys the carrying room (42), capped by what the money pays: 5 units.
+    fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonCommercePositionX(2), W(0).BoutonCommercePositionY(2)), no, A, dehors, dehors,
+                            e.Fiefs(f), P(), false, false, s);
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_ressources(0), 13);
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 2);
+    // The hover of the same button: 37 units of room, more than the money: the price line is red.
+    const std::string bulle = W(0).BoutonCommerce_Afficher_InfoBulle(2, A, dehors, e.Fiefs(f), P(), 0, 0, ClsIntMessage(), s, true);
+    EXPECT_EQ(bulle, P().EtiquetteObjetAcheter + " 37 Bois  #&" + P().EtiquettePrix + " : 111");
+    // A sale never is red; the whole amount of 2.6 carried rounds to 3, capped to 2.
+    A.Definir_ressources(1, 2.6);
+    EXPECT_EQ(W(1).BoutonCommerce_Afficher_InfoBulle(5, A, dehors, e.Fiefs(f), P(), 0, 0, ClsIntMessage(), s, false),
+              P().EtiquetteObjetVente + " 2 Pierre  #" + P().EtiquettePrix + " : 6");
+}
+
+TEST_F(Commerce, LeDispatcheurDuHUDPasseLesClicsAuxFenetres) {
+    A.DansSonChateau = true;
+    A.Definir_Argent(50);
+    A.Definir_MaxRessources(0, 50);
+    A.Definir_ressources(0, 5);
+    e.Fiefs(f).Definir_ressources(0, 40);
+    W(0).Visible = W(1).Visible = true;
+    hud->BoutonsInfos[1].Enabled = true;
+    Dessiner(dehors, dehors, s);
+    const auto appeler = [&](int32_t x, int32_t y) {
+        float X = static_cast<float>(x + 3), Y = static_cast<float>(y + 3), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = true, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        return hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche, false,
+                                      false, false, armee, selection, true, 0, 0, 1024, 768);
+    };
+    EXPECT_TRUE(appeler(W(0).BoutonCommercePositionX(0), W(0).BoutonCommercePositionY(0)));
+    EXPECT_TRUE(appeler(W(1).BoutonCommercePositionX(1), W(1).BoutonCommercePositionY(1)));
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{57, 35}));
+    // A click on the skin away from any button is held by the window and orders nothing.
+    EXPECT_TRUE(appeler(W(0).PositionX + 150, W(0).PositionY + 320));
+    EXPECT_EQ(Commandes().size(), 2u);
+}
+
+TEST_F(Commerce, HorsDesBatimentsLesBoutonsChoisissentCeQuOnEmporte) {
+    A.Definir_ressources(2, 30);
+    W(1).Visible = true;
+    Dessiner(dehors, dehors, s);
+    fenetres::Clic_Ressources(*hud, Clic(W(1).BoutonCommercePositionX(7), W(1).BoutonCommercePositionY(7)), no, A, dehors, dehors,
+                              e.Fiefs(f), P(), s);
+    fenetres::Clic_Ressources(*hud, Clic(W(1).BoutonCommercePositionX(7), W(1).BoutonCommercePositionY(7), false), no, A, dehors, dehors,
+                              e.Fiefs(f), P(), s);
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{45, 46}));
+    // The tooltip outside any building begins with the take label and a space.
+    EXPECT_EQ(W(1).BoutonCommerce_Afficher_InfoBulle(6, A, dehors, e.Fiefs(f), P(), 0, 0, ClsIntMessage(), s, false),
+              W(1).Etiquette(16) + " 1 Nourriture  #" + P().EtiquettePrix + " : 2");
+}
+
+// ---- The own house: money both ways, then another's shop.
+
+TEST_F(Commerce, ArgentDeposeEtRepris) {
+    ClsJeuBatiment& maison = m.Maison(a, TypeNomme(P(), "Cabane de bûcheron"), 96, 96);
+    A.DansSaMaison = true;
+    A.IndiceMaison = maison.Numero;
+    A.Definir_Argent(30);
+    W(0).Visible = W(1).Visible = true;
+    Dessiner(maison, maison, s);
+    // Everything into the house.
+    fenetres::Clic_Ressources(*hud, Clic(W(1).BoutonTransfertArgentPersoPositionX(2), W(1).BoutonTransfertArgentPersoPositionY(2)), no, A,
+                              maison, maison, e.Fiefs(f), P(), s);
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 0);
+    EXPECT_DOUBLE_EQ(maison.Argent, 30);
+    // Five back through the house page.
+    Dessiner(maison, maison, s);
+    ASSERT_TRUE(W(0).BoutonTransfertStockMaisonVisible(0));
+    fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonTransfertArgentMaisonPositionX(1), W(0).BoutonTransfertArgentMaisonPositionY(1)), no, A,
+                            maison, maison, e.Fiefs(f), P(), false, false, s);
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 5);
+    EXPECT_DOUBLE_EQ(maison.Argent, 25);
+}
+
+TEST_F(Commerce, AchatDansLeMagasinDUnAutre) {
+    const int32_t b = m.Perso(0, 200, 200, f);
+    ClsJeuBatiment& boutique = m.Maison(b, TypeNomme(P(), "Cabane de bûcheron"), 160, 160);
+    boutique.Definir_Stock(20);
+    const double caisse = boutique.Argent;
+    A.DansUneMaison = true;
+    A.IndiceMaison = boutique.Numero;
+    A.Definir_Argent(100);
+    A.Definir_MaxRessources(0, 50);
+    W(0).Visible = true;
+    Dessiner(boutique, dehors, s);
+    // The shop line: the product, its stock over the room.
+    EXPECT_EQ(Textes(s, 0, 138).front(), "Bois : 20 / 100");
+    fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonTransfertStockMaisonPositionX(1), W(0).BoutonTransfertStockMaisonPositionY(1)), no, A,
+                            boutique, dehors, e.Fiefs(f), P(), false, false, s);
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{62}));
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_ressources(0), 5);
+    EXPECT_DOUBLE_EQ(boutique.Definir_Stock(), 15);
+    EXPECT_LT(A.Definir_Argent(), 100);
+    EXPECT_DOUBLE_EQ(boutique.Argent - caisse, 100 - A.Definir_Argent());
+}
+
+// ---- The manufacture queue.
+
+TEST_F(Commerce, FileDeFabrication) {
+    std::vector<int16_t>& file = hud->FileFabricationObjets;
+    fenetres::Cliquer_Bouton_Fabriquer(*hud, 3, A, true, true, true);
+    EXPECT_EQ(file, std::vector<int16_t>(20, 3));
+    file = {3, 1, 3, 3};
+    // Shift: ten steps; three entries of 3 come out, oldest first, then seven stops of the making.
+    fenetres::Cliquer_Bouton_Fabriquer(*hud, 3, A, false, false, true);
+    EXPECT_EQ(file, (std::vector<int16_t>{1}));
+    EXPECT_EQ(Commandes(), std::vector<int16_t>(7, 61));
+    e.Commandes.clear();
+    // An object not in a non-empty queue: the queue stays, one stop.
+    fenetres::Cliquer_Bouton_Fabriquer(*hud, 2, A, false, false, false);
+    EXPECT_EQ(file, (std::vector<int16_t>{1}));
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{61}));
+    fenetres::Cliquer_Bouton_Fabriquer(*hud, 2, A, true, true, false);
+    EXPECT_EQ(file, (std::vector<int16_t>{1, 2, 2, 2, 2, 2}));
+}
+
+TEST_F(Commerce, ListeDeFabricationDeLAtelier) {
+    const int16_t type = TypeNomme(P(), "Menuiserie");
+    const int32_t n = P().Batiment_NombreObjetsFabriques(type);
+    ASSERT_GE(n, 2);
+    ClsJeuBatiment& atelier = m.Maison(a, type, 96, 96);
+    atelier.Stock_Objets(1, 2.9);
+    A.DansSaMaison = true;
+    A.IndiceMaison = atelier.Numero;
+    W(0).Visible = true;
+    // Two of entry 0, one of the last, and one left from a house of another type.
+    hud->FileFabricationObjets = {0, 0, static_cast<int16_t>(n - 1), 40};
+    Dessiner(atelier, atelier, s);
+    ASSERT_EQ(W(0).Nombre_Boutons_Fabriquer(), n);
+    const auto ligne = [&](int32_t k) { return Textes(s, 0, 160 + 24 * k); };
+    const auto contient = [](const std::vector<std::string>& v, const std::string& t) { return std::find(v.begin(), v.end(), t) != v.end(); };
+    EXPECT_TRUE(contient(ligne(0), P().Objet_NomPluriel(P().Batiment_ObjetFabrique(type, 0))));
+    EXPECT_TRUE(contient(ligne(0), "+2"));
+    EXPECT_TRUE(contient(ligne(1), "x2"));
+    EXPECT_FALSE(contient(ligne(1), "+1"));
+    if (n <= 8) EXPECT_TRUE(contient(ligne(n - 1), "+1"));
+    // Places: the manufacture button at (232, y − 4), the icon at (168, y − 6).
+    EXPECT_EQ(W(0).BoutonsFabriquerPositionX(1), 100 + 232);
+    EXPECT_EQ(W(0).BoutonsFabriquerPositionY(1), 50 + 160 + 24 - 4);
+    EXPECT_EQ(W(0).BoutonsObjetsPositionY(1), 50 + 160 + 24 - 6);
+    // The tooltip names the object after the manufacture label, then its prices.
+    const int16_t o = P().Batiment_ObjetFabrique(type, 0);
+    EXPECT_EQ(W(0).BoutonFabriquer_InfoBulle(0).rfind(W(0).Etiquette(17) + P().Objet_Nom(o), 0), 0u);
+    // A left click on a made object with stock takes it (1 unit); on an empty one whose button is
+    // active, it is queued.
+    fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonsObjetsPositionX(1), W(0).BoutonsObjetsPositionY(1)), no, A, atelier, atelier,
+                            e.Fiefs(f), P(), false, false, s);
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{63}));
+    // A right click with an empty queue stops the making at once.
+    hud->FileFabricationObjets.clear();
+    e.Commandes.clear();
+    fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonsFabriquerPositionX(0), W(0).BoutonsFabriquerPositionY(0), false), no, A, atelier, atelier,
+                            e.Fiefs(f), P(), false, false, s);
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{61}));
+}
+
+TEST_F(Commerce, LaListeDeFabricationResteDansSesBornesAChaquePas) {
+    ClsIntFenetre& w = W(0);
+    w.DefilementNombreLigne = 4;
+    w.DefilementObjetDecalageX = 3.5f;
+    fenetres::Defilement_Bas(*hud, 1, 0, true);
+    EXPECT_FLOAT_EQ(w.DefilementObjetDecalageX, 4.0f);
+    fenetres::Defilement_Bas(*hud, 1, 0, true);
+    EXPECT_FLOAT_EQ(w.DefilementObjetDecalageX, 4.0f);
+    w.DefilementObjetDecalageX = 0.5f;
+    fenetres::Defilement_Haut(*hud, 3, 0, true);
+    EXPECT_FLOAT_EQ(w.DefilementObjetDecalageX, 0.0f);
+    // The window's own list is not moved by the manufacture list.
+    EXPECT_FLOAT_EQ(w.DefilementDecalageX, 0.0f);
+}
+
+// ---- The inventory.
+
+TEST_F(Commerce, ClicsDeLInventaire) {
+    W(4).Visible = true;
+    A.Objet_Inventaire_Charger(1, 0, P());  // a club in slot 1
+    Dessiner(dehors, dehors, s);
+    int16_t touche = 0;
+    const auto clic = [&](int32_t i, bool gauche, bool ctrl) {
+        e.Commandes.clear();
+        fenetres::Clic_Inventaire(*hud, Clic(W(4).BoutonsObjetsPositionX(i), W(4).BoutonsObjetsPositionY(i), gauche), no, A, dehors, P(), ctrl,
+                                  touche, false, 0, 0, s);
+        return Commandes();
+    };
+    // An empty slot: nothing to pick up, no order.
+    EXPECT_TRUE(clic(0, true, false).empty());
+    EXPECT_EQ(clic(1, true, false), (std::vector<int16_t>{65, 66}));
+    EXPECT_EQ(clic(1, false, false), (std::vector<int16_t>{53}));
+    // Ctrl outside: dropped on the ground; in a castle: sold.
+    EXPECT_EQ(clic(1, true, true), (std::vector<int16_t>{11}));
+    A.DansSonChateau = true;
+    EXPECT_EQ(clic(1, true, true), (std::vector<int16_t>{70}));
+    // Held object on the empty slot 0: put down.
+    A.ObjetSelectionne = 0;
+    EXPECT_EQ(clic(0, true, false), (std::vector<int16_t>{72, 65}));
+    // The tooltip of the club frames the hands' places.
+    A.ObjetSelectionne = -1;
+    SurfaceEnregistreuse t(1024, 768, false);
+    fenetres::Clic_Inventaire(*hud, Survol(W(4).BoutonsObjetsPositionX(1), W(4).BoutonsObjetsPositionY(1)), no, A, dehors, P(), false, touche,
+                              false, 0, 0, t);
+    int cadres = 0;
+    for (const Trace& tr : t.Journal.Traces)
+        if (tr.Genre == GenreTrace::Boite && tr.Etat.CouleurTrait == 0x80FF) ++cadres;
+    EXPECT_EQ(cadres, 3);  // the cell, then places 0 and 1
+}
+
+// ---- Object descriptions, written by hand from the rules.
+
+TEST_F(Commerce, DescriptionsDObjets) {
+    A.CoefRaceAttaque = A.CoefRaceDefense = 1;
+    const int16_t L1 = static_cast<int16_t>(A.Definir_Niveau_CompetenceObjets(1));
+    const int16_t L2 = static_cast<int16_t>(A.Definir_Niveau_CompetenceObjets(2));
+    const int16_t L3 = static_cast<int16_t>(A.Definir_Niveau_CompetenceObjets(3));
+    ASSERT_EQ(L1, A.CaracObjetsDepart);  // bonuses at their nominal value
+    ASSERT_EQ(L2, A.CaracObjetsDepart);
+    ASSERT_EQ(L3, A.CaracObjetsDepart);
+    const std::string l1 = std::to_string(L1), l2 = std::to_string(L2), l3 = std::to_string(L3);
+    struct Cas {
+        int16_t objet;
+        bool possede;
+        int16_t nombre;
+        std::string attendu;
+    };
+    const std::vector<Cas> cas = {
+        {0, true, 1, "Gourdin (Armes de mêlée : " + l1 + ")#+4 Attaque#Prix : 8#Un solide bâton noueux. Arme à une main."},
+        {0, true, 3, "3 Gourdins (Armes de mêlée : " + l1 + ")#+4 Attaque#Prix : 8#Un solide bâton noueux. Arme à une main."},
+        {1, true, 0,
+         "Arc (Armes de tir : " + l2 + ")#Portée : 120 px#+6 Attaque#Arme à deux mains#Prix : 20#Un arc de chasse qui tire des flèches. Arme à deux mains."},
+        {2, true, 0,
+         "Bouclier en bois (Armures : " + l3 + ")#+6 Défense#+1 Armure#Prix : 12#Un bouclier rond de planches cerclées. Se tient d'une main."},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(ClsIntFenetre::Description_Objet(c.objet, A, P(), c.possede, 0, 0, c.nombre), c.attendu) << "object " << c.objet;
+    EXPECT_EQ(ClsIntFenetre::Description_Objet(-1, A, P(), true, 0, 0, 0), "");
+
+    // In a castle an owned object may be sold.
+    A.DansSonChateau = true;
+    EXPECT_EQ(ClsIntFenetre::Description_Objet(0, A, P(), true, 0, 0, 1).substr(
+                  ClsIntFenetre::Description_Objet(0, A, P(), true, 0, 0, 1).rfind('#')),
+              "#" + P().EtiquetteObjetVendre);
+}
+
+}  // namespace
