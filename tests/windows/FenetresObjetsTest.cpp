@@ -269,7 +269,9 @@ TEST_F(Commerce, ListeDeFabricationDeLAtelier) {
     EXPECT_TRUE(contient(ligne(0), "+2"));
     EXPECT_TRUE(contient(ligne(1), "x2"));
     EXPECT_FALSE(contient(ligne(1), "+1"));
-    if (n <= 8) EXPECT_TRUE(contient(ligne(n - 1), "+1"));
+    if (n <= 8) {
+        EXPECT_TRUE(contient(ligne(n - 1), "+1"));
+    }
     // Places: the manufacture button at (232, y − 4), the icon at (168, y − 6).
     EXPECT_EQ(W(0).BoutonsFabriquerPositionX(1), 100 + 232);
     EXPECT_EQ(W(0).BoutonsFabriquerPositionY(1), 50 + 160 + 24 - 4);
