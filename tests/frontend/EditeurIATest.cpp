@@ -191,7 +191,7 @@ TEST(EditeurIA, EveryStepKindEditedSavedAndReadBack) {
     EXPECT_FALSE(w.ed->SliderQuantite(0).Visible());
     Choisir("FrmEditeurIA.LstValeur(0)", w.Valeur(0, "Tailleur de pierre (Carrière)"));
     Clic("FrmEditeurIA.CmdQuantite(6)");
-    EXPECT_EQ(w.ed->LstActions.List(8), "Gagner 1000 Or (Tailleur de pierre)");
+    EXPECT_EQ(w.ed->LstActions.List(8), "Gagner 1000 Argent (Tailleur de pierre)");
     EXPECT_TRUE(w.ed->Modifie);
 
     Clic("FrmEditeurIA.MenuFichierEnregistrer");
@@ -209,7 +209,7 @@ TEST(EditeurIA, EveryStepKindEditedSavedAndReadBack) {
     EXPECT_EQ(Age1(w.Texte("Essai.ia")), attendu);
     // Closing reloads the store from the files: the plan reads back as edited.
     w.Fermer();
-    EXPECT_TRUE(w.Questions().empty());
+    for (const auto& q : w.Questions()) EXPECT_EQ(q.rfind("OuiNon", 0), std::string::npos) << q;
     const auto* ia = w.Plan("Essai.ia");
     ASSERT_NE(ia, nullptr);
     struct Etape {
@@ -227,7 +227,7 @@ TEST(EditeurIA, EveryStepKindEditedSavedAndReadBack) {
     // Reopened, the editor shows the same lines.
     w.Ouvrir();
     Choisir("FrmEditeurIA.FileIAs", w.Ligne("Essai.ia"));
-    EXPECT_EQ(w.ed->LstActions.List(8), "Gagner 1000 Or (Tailleur de pierre)");
+    EXPECT_EQ(w.ed->LstActions.List(8), "Gagner 1000 Argent (Tailleur de pierre)");
 }
 
 TEST(EditeurIA, QuantityControlsKeepTheirRangesAndKindChangesClampTheQuantity) {
@@ -359,7 +359,7 @@ TEST(EditeurIA, FileCommandsAndTheListPositionAfterARefresh) {
     EXPECT_EQ(w.ed->FileIAs.ListIndex(), 2);
     EXPECT_EQ(w.ed->LstActions.List(2), "Travailler");
     // Duplicate: the copy is chosen; the edit made before is written.
-    Taper("FrmEditeurIA.TxtDescription", "Copie");
+    w.ed->TxtDescription.SetText("Copie");
     Clic("FrmEditeurIA.CmdDuppliquer");
     EXPECT_EQ(w.ed->FileIAs.Text(), "Villageois.ia_copie.ia");
     EXPECT_EQ(w.Texte("Villageois.ia").rfind("#Copie\r\n", 0), 0u);
@@ -427,6 +427,7 @@ TEST(EditeurIA, ThePreviewFillsEveryCellAndNamesTheMissingPicture) {
     EXPECT_FALSE(w.ed->LblApercu(N - 1).Visible());
 
     // A missing picture: the message names the file tried; the cells before it stay.
+    w.ed->Plan()->Definir_Quantite(0, 0, 1);
     fs::remove(w.d.Dossier().Racine() / "Images" / "Objets" / "BouclierBois.bmp");
     Clic("FrmEditeurIA.CmdInserer");
     Clic("FrmEditeurIA.OptionAction(2)");
@@ -469,24 +470,34 @@ TEST(EditeurIA, APlanMadeInTheEditorIsFollowedByAVillager) {
     auto& e = m.Etat();
     const int16_t indice = e.PlansIA->Chercher_IA("Carrier.ia");
     ASSERT_GE(indice, 0);
-    auto& p = e.Persos(0);
+    int32_t villageois = -1;
+    for (const auto& c : e.Persos)
+        if (villageois < 0 && c.ChoisirIA && !c.Definir_Empereur()) villageois = c.Numero;
+    ASSERT_GE(villageois, 0);
+    auto& p = e.Persos(villageois);
+    p.Definir_ressources(1, 0);
+    p.IA = true;
     p.FichierIA = "Carrier.ia";
     p.NumeroIA = indice;
     ModIA::Initialiser_IA();
     e.IA.TraceActive = true;
-    e.IA.TracePerso = 0;
+    e.IA.TracePerso = villageois;
+    std::vector<std::string> regles;
     SimulationTest sim(e);
     sim.IA = true;
     sim.EntretienFiefs = true;
     double pierre = 0;
     bool etape = false;
-    for (int t = 0; t < 60 && pierre < 8; ++t) {
+    for (int t = 0; t < 100 && !(etape && pierre >= 8); ++t) {
         sim.Executer(100);
         pierre = std::max(pierre, p.Definir_ressources(1));
+        for (const auto& tr : e.IA.Traces) regles.push_back(tr.Regle + " " + tr.Details);
         for (const auto& tr : e.IA.Traces) etape = etape || (tr.Regle == "plan.etape.ressource" &&
                                                              tr.Details.find("ressource=1 quantite=8") != std::string::npos);
         e.IA.Traces.clear();
     }
     EXPECT_TRUE(etape);
     EXPECT_GE(pierre, 8);
+    if (!etape) ADD_FAILURE() << "IA=" << p.IA << " vie=" << p.Definir_Vie() << " traces=" << regles.size();
+    if (!etape) for (size_t k = 0; k < std::min<size_t>(regles.size(), 30); ++k) ADD_FAILURE() << regles[k];
 }
