@@ -124,9 +124,10 @@ FrmEditeurIA::FrmEditeurIA()
     SetBorderStyle(BordureFixe);
     SetCaption("Editeur d'Intelligence Artificielle");
     // The outer size holds the client area and the menu bar.
-    Move(0, 0, 11175, 9375);
+    Move(0, 0, 11175, 9600);
     LblAttention.Move(120, 120, 10935, 735);
     LblAttention.SetForeColor(0x0000FF);
+    LblAttention.SetWordWrap(true);
     FileIAs.Move(120, 840, 1815, 6330);
     CmdNouveau.Move(120, 7320, 1815, 375);
     CmdDuppliquer.Move(120, 7680, 1815, 375);
