@@ -12,6 +12,8 @@
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
 #include "characters/ClsJeuCommentaires.h"
+#include "world/ClsJeuTresors.h"
+#include "world/ModTresors.h"
 
 namespace {
 
@@ -685,6 +687,24 @@ TEST_F(TravailTest, ArrivalsAtCastlesAndMarketsSetWhereTheCharacterIs) {
         EXPECT_EQ(a.DansUneMaison, c.dansUneMaison);
         cible.Vie = 1;
     }
+}
+
+// Arriving at a treasure pile takes what the character can carry, the emptied pile goes, and the
+// character stops outside any house.
+TEST_F(TravailTest, ArrivingAtATreasurePileTakesItAndStops) {
+    a.Definir_Argent(10);
+    const int32_t pile = ModTresors::Ajouter_Tresor(a.PositionX, a.PositionY);
+    m.Etat().Tresors(pile).Definir_Argent(50);
+    const int32_t piles = m.Etat().Tresors.Count();
+    a.Action = ActionsPerso::AllerTresor;
+    a.IndiceTresor = pile;
+    a.DansSaMaison = true;
+    a.EnDeplacement = false;
+    Travailler(a);
+    EXPECT_EQ(a.Definir_Argent(), 60);
+    EXPECT_EQ(m.Etat().Tresors.Count(), piles - 1);
+    EXPECT_FALSE(a.DansSaMaison);
+    EXPECT_EQ(a.Action, ActionsPerso::Inactif);
 }
 
 TEST_F(TravailTest, NothingIsDoneWhileWalking) {
