@@ -10,6 +10,7 @@
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "frontend/FrmChargement.h"
+#include "frontend/FrmEditeurIA.h"
 #include "frontend/FrmParam.h"
 #include "world/ModScenario.h"
 #include "frontend/ModMainDemarrage.h"
@@ -183,6 +184,8 @@ void MDIFrmMain::Lier() {
     lier("MenuAideAPropos", [](int) { OutilsMenus::Ouvrir_APropos(); });
     lier("MenuPersonnageExporter", [](int) { OutilsMenus::Exporter_Perso(); });
     lier("MenuAideResume", [](int) { OutilsMenus::Creer_Resume(); });
+    // The AI plan editor.
+    lier("MenuOptionEditeurIA", [](int) { Formulaires::Load<FrmEditeurIA>().Show(); });
     // The world menu acts on the set-up screen's world list: nothing when it is empty.
     lier("MenuMondeRenommer", [this](int) { MenuMonde_Action("Renommer"); });
     lier("MenuMondeCommentaires", [this](int) { MenuMonde_Action("Commentaires"); });
@@ -200,7 +203,6 @@ void MDIFrmMain::Lier() {
         {"MenuPersonnageSelectionMeilleur", "la liste des personnages"},
         {"MenuPersonnageSupprimer", "la liste des personnages"},
         {"MenuOptionEditeurCartes", "l'éditeur de cartes"},
-        {"MenuOptionEditeurIA", "l'éditeur d'IA"},
     };
     for (const auto& m : kManques) {
         std::string manque = m.manque;

@@ -109,7 +109,7 @@ TEST(MenusPrincipaux, EveryEntryOpensItsWindowOrDocument) {
         {"MenuAideStastistiques", Effet::Message, "statistiques"},
         {"MenuOptionParametres", Effet::Fenetre, "frmOptions"},
         {"MenuOptionMusique", Effet::Coche, ""},
-        {"MenuOptionEditeurIA", Effet::Message, "l'éditeur d'IA"},
+        {"MenuOptionEditeurIA", Effet::Fenetre, "FrmEditeurIA"},
         {"MenuAideResume", Effet::Document, "Resume"},
         {"MenuAideManuel", Effet::Document, "Aide.txt"},
         {"MenuAideAPropos", Effet::Fenetre, "FrmAPropos2"},

@@ -82,10 +82,10 @@ TEST(StartMenu, ChoicesNotBuiltYetSayWhatIsMissing) {
     Demarrage d;
     FenetresForms f;
     ModMain::Main(f);
-    ostra::forms::Clic("MDIFrmMain.MenuOptionEditeurIA");
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageNouveau");
     ostra::forms::Clic("FrmChargement.CmdChoix(2)");  // disabled: nothing
     ASSERT_EQ(d.Dialogues().appels.size(), 1u);
-    EXPECT_NE(d.Dialogues().appels[0].texte.find("l'éditeur d'IA"), std::string::npos);
+    EXPECT_NE(d.Dialogues().appels[0].texte.find("la liste des personnages"), std::string::npos);
     // The first choice takes the caption of the set-up screen's new-character tab, and starts the
     // creation wizard.
     auto& menu = *Formulaires::SiCharge<FrmChargement>();

@@ -134,6 +134,12 @@ void ListBox::Clear() {
     Montrer();
 }
 
+void ListBox::SetList(int i, const std::string& texte) {
+    VerifierIndex(i, "List");
+    entrees_[static_cast<size_t>(i)].texte = texte;
+    Montrer();
+}
+
 std::string ListBox::List(int i) const {
     return i >= 0 && i < ListCount() ? entrees_[static_cast<size_t>(i)].texte : std::string();
 }

@@ -28,6 +28,9 @@ public:
     void Clear();
     int ListCount() const { return static_cast<int>(entrees_.size()); }
     std::string List(int i) const;
+    // Rewrites the text of entry i in place (its place, data and choice kept; a sorted list is not
+    // sorted again).
+    void SetList(int i, const std::string& texte);
     int32_t ItemData(int i) const;
     void SetItemData(int i, int32_t v);
     int NewIndex() const { return nouvelIndex_; }
