@@ -221,8 +221,12 @@ TEST(EditeurIA, EveryStepKindEditedSavedAndReadBack) {
     for (int16_t n = 0; n < 9; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(ia->Definir_Categorie(0, n), etapes[n].k);
-        if (etapes[n].k <= 2 || etapes[n].k >= 7) EXPECT_EQ(ia->Definir_Valeur(0, n), etapes[n].v);
-        if (etapes[n].k == 0 || etapes[n].k == 2 || etapes[n].k == 8) EXPECT_EQ(ia->Definir_Quantite(0, n), etapes[n].q);
+        if (etapes[n].k <= 2 || etapes[n].k >= 7) {
+            EXPECT_EQ(ia->Definir_Valeur(0, n), etapes[n].v);
+        }
+        if (etapes[n].k == 0 || etapes[n].k == 2 || etapes[n].k == 8) {
+            EXPECT_EQ(ia->Definir_Quantite(0, n), etapes[n].q);
+        }
     }
     // Reopened, the editor shows the same lines.
     w.Ouvrir();
@@ -327,7 +331,9 @@ TEST(EditeurIA, UnsavedEditsAreAskedAboutBeforeTheyAreDropped) {
         ASSERT_NE(w.Plan("Essai.ia"), nullptr);
         EXPECT_EQ(w.Plan("Essai.ia")->Commentaire, c.enregistrer ? "Modifié" : "");
         EXPECT_EQ(w.Texte("Essai.ia").rfind(c.enregistrer ? "#Modifié\r\n" : "#\r\n", 0), 0u);
-        if (w.ed != nullptr) EXPECT_FALSE(w.ed->Modifie);
+        if (w.ed != nullptr) {
+            EXPECT_FALSE(w.ed->Modifie);
+        }
     }
 }
 
