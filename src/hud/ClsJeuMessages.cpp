@@ -148,19 +148,27 @@ void ClsJeuMessages::Ajouter_Message(const std::string& Message) {
 
 void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(messageSauvegardeMonde_); }
 
-void ClsJeuMessages::Effacer() { Messages.clear(); }
+void ClsJeuMessages::Effacer() {
+    Messages.clear();
+    ligneChrono_ = false;
+}
 
 void ClsJeuMessages::Afficher_Messages(ostra::Surface& SurfBack) {
     if (!afficher_) return;
     const float maintenant = ostra::Horloge::Timer();
     const bool chrono = ChronoEnCours();
     const size_t max = static_cast<size_t>(std::max<int16_t>(0, nombreMaxMessages_));
-    while (Messages.size() > max) {
+    // A chrono line about to come counts among the lines held.
+    const size_t garde = chrono && !ligneChrono_ && max > 0 ? max - 1 : max;
+    while (Messages.size() > garde) {
         Messages.pop_front();
+        ligneChrono_ = false;
         tempsDernierMessage_ = maintenant;
     }
-    // The chrono line of the previous frame.
-    if (chrono && !Messages.empty()) Messages.pop_front();
+    // The chrono line of the previous frame: only when there is one, so that the line in front when a
+    // chrono starts is not taken for it.
+    if (chrono && ligneChrono_ && !Messages.empty()) Messages.pop_front();
+    ligneChrono_ = false;
     if (!Messages.empty() &&
         std::fabs(static_cast<double>(maintenant) - tempsDernierMessage_) > Duree * static_cast<double>(Longueur(Messages.front()))) {
         Messages.pop_front();
@@ -169,6 +177,7 @@ void ClsJeuMessages::Afficher_Messages(ostra::Surface& SurfBack) {
     if (chrono) {
         const ClsJeu& jeu = *ostra::Etat().Jeu;
         Messages.push_front(jeu.IntituleChrono + jeu.Definir_Chrono());
+        ligneChrono_ = true;
     }
     if (Messages.empty()) return;
     SurfBack.SetForeColor(static_cast<uint32_t>(Couleur));

@@ -104,6 +104,8 @@ private:
         messageSauvegardeMonde_;
 
     double tempsDernierMessage_ = 0;
+    // The first line is the chrono line this log put there at its last drawing.
+    bool ligneChrono_ = false;
     ClsIntMessage intMessageLocal_;
 
     // What the last comparison remembered.

@@ -154,9 +154,29 @@ TEST_F(Journal, TheChronoLineComesFirstAndStaysAsAnOrdinaryLineWhenItStops) {
     e.Jeu->Chrono = 0;
     Dessiner();
     EXPECT_EQ(log->Messages.front().rfind("Chrono : ", 0), 0u) << "its last line stays";
+    EXPECT_EQ(log->Messages.size(), 5u);
     temps += 20;
     Dessiner();
     EXPECT_EQ(log->Messages.front(), "b");
+}
+
+// A chrono started by the scenario after a line (the game's tip) arrived: that line is not taken for a
+// chrono line of a previous drawing.
+TEST_F(Journal, TheLineThereWhenAChronoStartsIsKept) {
+    log->Ajouter_Message("conseil");
+    Dessiner();
+    e.Jeu->IntituleChrono = "Chrono : ";
+    e.Jeu->Chrono = 100;
+    for (int k = 0; k < 3; ++k) {
+        const auto d = Dessiner();
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_EQ(d[1].texte, "conseil");
+    }
+    log->Effacer();
+    log->Ajouter_Message("suite");
+    const auto d = Dessiner();
+    ASSERT_EQ(d.size(), 2u) << "after clearing, the new first line is no chrono line either";
+    EXPECT_EQ(d[1].texte, "suite");
 }
 
 TEST_F(Journal, SwitchedOffTheLogDrawsNothingAndKeepsItsLines) {
