@@ -191,6 +191,24 @@ void ClsJeuMessages::Afficher_Messages(ostra::Surface& SurfBack) {
 
 // --- Tips ---
 
+std::vector<std::string> ClsJeuMessages::Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre) {
+    const auto lignes = ostra::DecouperLignes(ostra::Decoder(Octets).texte);
+    std::vector<std::string> conseils;
+    Titre = lignes.empty() ? std::string() : lignes.front();
+    const std::string retour = ClsIntMessage().Caractere_RetourLigne();
+    for (size_t k = 1; k < lignes.size(); ++k) {
+        const std::string& ligne = lignes[k];
+        if (ligne.empty() || ligne[0] == '#') continue;
+        if (!Prefixe.empty() && ligne.compare(0, Prefixe.size(), Prefixe) == 0) {
+            conseils.push_back(ligne);
+        } else if (!conseils.empty()) {
+            conseils.back() += retour + ligne;
+        }
+        // A line before the first tip belongs to none: it is left out.
+    }
+    return conseils;
+}
+
 void ClsJeuMessages::Afficher_Conseil() {
     if (!afficherConseil_) return;
     const auto chemin = ostra::ResoudreChemin(fichierConseil_);
@@ -199,20 +217,8 @@ void ClsJeuMessages::Afficher_Conseil() {
         ostra::JournaliserUneFois("Journal des messages : le fichier des conseils " + fichierConseil_ + " manque");
         return;
     }
-    const auto lignes = ostra::DecouperLignes(ostra::Decoder(octets).texte);
-    if (lignes.empty()) return;
-    const std::string& titre = lignes.front();
-    std::vector<std::string> conseils;
-    for (size_t k = 1; k < lignes.size(); ++k) {
-        const std::string& ligne = lignes[k];
-        if (ligne.empty() || ligne[0] == '#') continue;
-        if (!prefixeConseil_.empty() && ligne.compare(0, prefixeConseil_.size(), prefixeConseil_) == 0) {
-            conseils.push_back(ligne);
-        } else if (!conseils.empty()) {
-            conseils.back() += intMessageLocal_.Caractere_RetourLigne() + ligne;
-        }
-        // A line before the first tip belongs to none: it is left out.
-    }
+    std::string titre;
+    const std::vector<std::string> conseils = Lire_Conseils(octets, prefixeConseil_, titre);
     if (conseils.empty()) {
         ostra::JournaliserUneFois("Journal des messages : le fichier des conseils " + fichierConseil_ + " n'a aucun conseil");
         return;

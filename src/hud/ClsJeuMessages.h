@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/JournalMessages.h"
@@ -52,6 +53,10 @@ public:
     void Afficher_Messages(ostra::Surface& SurfBack);
     // A tip picked at random (every tip alike) from the tips file, after its heading.
     void Afficher_Conseil();
+    // The tips of a tips file's bytes: the first line is the heading (Titre); empty lines and lines
+    // starting with "#" are left out; a line starting with Prefixe starts a tip, the others continue the
+    // latest one after the writer's line break (those before the first tip are left out).
+    static std::vector<std::string> Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre);
     void Ajouter_Message(const std::string& Message) override;
     void Ajouter_Message_SauvegardeMonde() override;
     void Effacer() override;
