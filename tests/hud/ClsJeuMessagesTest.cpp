@@ -320,15 +320,15 @@ TEST_F(Journal, AnObjectHeldApartCountsAsOwned) {
     A.Objet_Inventaire_Charger(1, 0, m.Parametres());
     EXPECT_EQ(Comparer([&] { A.Objet_Inventaire_Charger(2, 0, m.Parametres()); }), (Attendu{"> gain 1 Gourdin."}));
     EXPECT_EQ(Comparer([&] {
-                  A.Objet_Inventaire_Charger(2, -1, m.Parametres());
+                  A.Objet_Inventaire_Detruire(2);
                   A.ObjetSelectionne = 0;
               }),
               Attendu{})
         << "moved from the inventory to the hand";
     EXPECT_EQ(Comparer([&] { A.ObjetSelectionne = -1; }), (Attendu{"> perte 1 Gourdin."}));
     EXPECT_EQ(Comparer([&] {
-                  A.Objet_Inventaire_Charger(0, -1, m.Parametres());
-                  A.Objet_Inventaire_Charger(1, -1, m.Parametres());
+                  A.Objet_Inventaire_Detruire(0);
+                  A.Objet_Inventaire_Detruire(1);
                   A.Objet_Inventaire_Charger(3, 1, m.Parametres());
                   A.Objet_Inventaire_Charger(4, 1, m.Parametres());
               }),
