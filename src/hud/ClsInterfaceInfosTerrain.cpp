@@ -32,11 +32,12 @@ void ClsInterface::Afficher_Stastistiques(ostra::Surface& SurfBack) const {
     Ecrivain.Afficher(StastistiquesPositionX, StastistiquesHaut, StastistiquesTexte, SurfBack, CouleurStastistiques, true);
 }
 
-// The box is 480 x 19 pixels, centred in the view; the cursor mark "<" alternates with two spaces once
-// a game second. The view's origin is added, so that the second view of a split screen keeps its own
-// line on its own half.
-void ClsInterface::Afficher_Dialogue(int32_t X, int32_t Y, int32_t Largeur, int32_t Hauteur,
-                                     ostra::Surface& SurfBack) const {
+// The box is 480 x 19 pixels, centred in the view from its size alone: the X and Y the frame gives are
+// the view's scroll offsets on the map, not a place on the screen (only player 0 has a chat line, and
+// its view starts at the screen's left). The cursor mark "<" alternates with two spaces once a game
+// second.
+void ClsInterface::Afficher_Dialogue(int32_t, int32_t, int32_t Largeur, int32_t Hauteur, ostra::Surface& SurfBack) const {
+    constexpr int32_t X = 0, Y = 0;
     const double cy = (static_cast<double>(Hauteur) - 20) / 2;
     const double cx = (static_cast<double>(Largeur) - LargeurBoite) / 2;
     SurfBack.SetForeColor(Noir);

@@ -440,7 +440,7 @@ TEST_F(Chat, TheLineIsAGreyBoxCentredInTheViewWithABlinkingCursor) {
         hud->DialogueTexte1 = "ab";
         hud->DialogueTexte2 = "cd";
         hud->DialogueCurseurVisible = c.visible;
-        hud->Afficher_Dialogue(0, 0, c.largeur, c.hauteur, s);
+        hud->Afficher_Dialogue(1500, 900, c.largeur, c.hauteur, s);  // the map's scroll offsets: no shift
         const auto boites = Boites(s);
         ASSERT_EQ(boites.size(), 1u);
         const Trace& b = boites[0];

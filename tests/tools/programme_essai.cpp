@@ -57,6 +57,7 @@
 #include "engine/ClsJeuPartie.h"
 #include "frontend/LancementPartie.h"
 #include "hud/ServicesInterface.h"
+#include "saves/ModSAVMonde.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuRessources.h"
 #include <functional>
@@ -251,7 +252,7 @@ void Partie_Discussion(const fs::path& dossier, std::string& resume) {
                 pas.push_back([suivi, n] { suivi->dit = ostra::Etat().Persos(n).Definir_Commentaires(); });
                 capturer("discussion_dite.png");
                 touche(t.ToucheDialogue, false);
-                taper("_plavo=22");
+                taper("_plavo=23");
                 touche(t.ToucheDialogueValider1, false);
                 attendre(4);
                 // The own castle under the cursor.
@@ -298,7 +299,8 @@ void Partie_Discussion(const fs::path& dossier, std::string& resume) {
             std::string noms;
             for (const auto& i : suivi->images) noms += (noms.empty() ? "" : ",") + i;
             resume = "partie_discussion: images=" + noms + " dit=\"" + suivi->dit + "\" historique=" +
-                     std::to_string(hud->DialogueHistorique.size());
+                     std::to_string(hud->DialogueHistorique.size()) + " heure=" +
+                     std::to_string(ModSAVMonde::Liens().Heures());
         };
     };
 }
