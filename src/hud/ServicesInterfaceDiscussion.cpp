@@ -1,7 +1,7 @@
 // The program's services of the chat line: the keyboard read as text while player 0's line is open,
 // the lines said shown to the local players, and the map tooltip at each player's cursor.
-#include "base/Erreurs.h"
 #include "engine/EtatJeu.h"
+#include "engine/JournalMessages.h"
 #include "hud/InfoBulleCurseur.h"
 #include "hud/ServicesInterface.h"
 
@@ -12,11 +12,9 @@ bool ServicesInterface::Saisie_Dialogue(int16_t& ToucheDialogue) {
     return true;
 }
 
-// The message log of each local player takes the line once it exists; until then the line goes to
-// the program's log and the screen names what is missing.
+// Every local player reads the line in its own message log.
 void ServicesInterface::Ajouter_Message_Joueurs(const std::string& ligne) {
-    Differe("ClsJeuMessages::Ajouter_Message", "the players' message log");
-    ostra::Journaliser("discussion : " + ligne);
+    for (int16_t p = 0; p < joueurs_; ++p) ostra::Ajouter_Message_Joueur(p, ligne);
 }
 
 void ServicesInterface::Info_Bulle_Curseur(int16_t joueur, int16_t genre, int32_t cible, int32_t x, int32_t y,

@@ -16,7 +16,10 @@
 #include "engine/ModCommandes.h"
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"
+#include "engine/JournalMessages.h"
 #include "hud/IconesObjets.h"
+#include "hud/ServicesInterface.h"
+#include "render/AffichageMonde.h"
 #include "net/ClsComReseau.h"
 #include "net/LiensReseauEnregistreur.h"
 #include "platform/display/JournalDessin.h"
@@ -191,6 +194,41 @@ TEST_F(Chat, AHeldKeyRepeatsEverySixteenHundredthsOfASecond) {
     image(0.80, {Tab});  // pressed again: closes
     EXPECT_FALSE(hud->AfficherDialogue);
     Horloge::Injecter(nullptr);
+}
+
+// The program's services show a line said on this machine in every local player's message log.
+TEST_F(Chat, TheProgramsServicesShowTheLineInEachLocalPlayersLog) {
+    struct Journal : JournalMessages {
+        std::vector<std::string> lignes;
+        void Ajouter_Message(const std::string& m) override { lignes.push_back(m); }
+        void Ajouter_Message_SauvegardeMonde() override {}
+        void Effacer() override { lignes.clear(); }
+    };
+    const int32_t b = m.Perso(0, 96, 64, f);
+    AffichageMonde affichage;
+    ClsPerEcran ecran;
+    ecran.Width(1024);
+    ecran.Height(768);
+    ServicesInterface services(affichage, ecran);
+    e.NumerosPersosJoueurs = {a, b};
+    services.Creer_Joueur(0, 2, 0);
+    services.Creer_Joueur(1, 2, 512);
+    auto j0 = std::make_unique<Journal>(), j1 = std::make_unique<Journal>();
+    Journal *p0 = j0.get(), *p1 = j1.get();
+    e.MessagesJoueurs.clear();
+    e.MessagesJoueurs.push_back(std::move(j0));
+    e.MessagesJoueurs.push_back(std::move(j1));
+    ClsInterface& h0 = *services.Interface(0);
+    h0.DialogueTexte1 = "salut";
+    h0.Dialogue_Valider(A);
+    EXPECT_EQ(p0->lignes, std::vector<std::string>{"<Irna> salut"});
+    EXPECT_EQ(p1->lignes, std::vector<std::string>{"<Irna> salut"});
+    EXPECT_TRUE(montrees.empty());
+    // A hidden word is for nobody's eyes.
+    h0.DialogueTexte1 = "_mubo";
+    h0.Dialogue_Valider(A);
+    EXPECT_EQ(p0->lignes.size(), 1u);
+    e.MessagesJoueurs.clear();
 }
 
 // ---- Editing.
