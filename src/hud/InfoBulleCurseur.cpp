@@ -47,6 +47,7 @@ std::string Porte(const ClsJeuPerso& c, const ClsJeuParam& p, int32_t r) {
 std::string Objet_Tenu(const ClsJeuPerso& c, const ClsJeuParam& p) {
     const auto& e = ostra::Etat();
     const bool marche = c.DansUneMaison && e.Maisons.Contient(c.IndiceMaison) && e.Maisons(c.IndiceMaison).Marche;
+    if (c.ObjetSelectionne >= p.NombreObjets) return "";
     const bool inseparable = p.Objet_Inseparable(c.ObjetSelectionne);
     if (c.DansUnChateau || c.DansSonChateau || marche) {
         if (inseparable) return p.EtiquetteObjetVenteImpossible;
@@ -65,7 +66,8 @@ std::string Sa_Maison(const ClsJeuPerso& c, const ClsJeuParam& p) {
     const std::string n = p.Batiment_Nom(t);
     const int32_t r = p.Batiment_RessourceFabrique(t);
     if (r >= 0) return n + " #" + Porte(c, p, r) + " ";
-    if (p.Batiment_Fabrique(t) && c.EtatFabricationObjet > 0) {
+    if (p.Batiment_Fabrique(t) && c.EtatFabricationObjet > 0 && c.IndiceObjet >= 0 &&
+        c.IndiceObjet < p.Batiment_NombreObjetsFabriques(t)) {
         const int16_t o = p.Batiment_ObjetFabrique(t, c.IndiceObjet);
         const double duree = p.Objet_DureeFabrication(o);
         const std::string pourcent = duree > 0 ? Int(c.EtatFabricationObjet / duree * 100) : "0";
