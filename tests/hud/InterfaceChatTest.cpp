@@ -36,8 +36,8 @@ using namespace ostra;
 namespace {
 
 // Scan codes of the shipped bindings (an AZERTY keyboard).
-constexpr int16_t Tab = 15, Entree = 28, Echap = 1, Retour = 14, Suppr = 211, Haut = 200, Bas = 208, Debut = 199,
-                  Gauche = 203, Droite = 205, Fin = 207, Ka = 16, Kz = 17, Ke = 18, Kr = 19, Ke_aigu = 3, Espace = 57;
+constexpr int16_t Tab = 15, Entree = 28, Echap = 1, Retour = 14, Suppr = 211, Haut = 200, Bas = 208, Debut = 199, Gauche = 203, Droite = 205,
+                  Fin = 207, Ka = 16, Kz = 17, Ke = 18, Kr = 19, Ke_aigu = 3, Espace = 57;
 
 struct IconesVides : IconesObjets {
     void Charger(const ClsJeuParam&, bool) override {}
@@ -157,6 +157,13 @@ TEST_F(Chat, EnterSendsTheLineAsSpeechThroughTheQueue) {
     EXPECT_EQ(montrees, std::vector<std::string>{"<Irna> azera"});
     ModCommandes::Executer_Commandes();
     EXPECT_EQ(A.Definir_Commentaires(), "azera     ");
+    // Up recalls it, Down stays on the last line.
+    Presser(Tab);
+    Presser(Haut);
+    EXPECT_EQ(Ligne(), "azera|");
+    Presser(Ka);
+    Presser(Bas);
+    EXPECT_EQ(Ligne(), "azera|");
 }
 
 // The keyboard read as text while the line is open: a held letter comes again after 0.16 s, a held
