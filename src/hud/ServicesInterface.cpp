@@ -74,6 +74,7 @@ ServicesInterface::~ServicesInterface() {
         ostra::Etat().AnnonceSauvegardeMonde = annonceAvant_;
         ModScenario::Signaler_Erreur_Script() = erreurScriptAvant_;
     }
+    ClsInterface::AjouterMessageJoueurs() = nullptr;
 }
 
 ClsInterface* ServicesInterface::Interface(int16_t joueur) {
@@ -191,6 +192,8 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
         ClsInterface::RetablirScrollingAuto() = [this](int16_t p) {
             if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
         };
+        // The chat lines said on this machine go to the local players' message logs.
+        ClsInterface::AjouterMessageJoueurs() = [this](const std::string& ligne) { Ajouter_Message_Joueurs(ligne); };
         // The interface's effects draw with the world drawing's sheets.
         ClsInterface::Sorties() = {&affichageMonde_.AffEffets, Moteur.Son};
         // The save key and the menu's save button: the running world under the date's name.
