@@ -79,7 +79,9 @@ struct Journal : testing::Test {
         log->Afficher_Messages(s);
         std::vector<Ecrit> v;
         for (const Trace& t : s.Journal.Textes()) v.push_back({t.Texte, t.X, t.Y, t.Etat.CouleurTrait});
-        if (!v.empty()) EXPECT_EQ(s.GetForeColor(), 0u) << "the fore colour is left at 0 after drawing";
+        if (!v.empty()) {
+            EXPECT_EQ(s.GetForeColor(), 0u) << "the fore colour is left at 0 after drawing";
+        }
         return v;
     }
     // Compares once, after the changes `changer` makes since the snapshot.
