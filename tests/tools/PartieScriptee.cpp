@@ -41,9 +41,27 @@ std::string FichePerso(const std::string& nom) {
     return octets;
 }
 
-bool Grab(const fs::path& png) {
+QImage Grab() {
     auto* f = dynamic_cast<ostra::FenetreMoteurQt*>(Objets().FenetreMoteur.get());
-    return f != nullptr && f->Picture1() != nullptr && f->Picture1()->grab().save(QString::fromStdString(png.string()), "PNG");
+    return f != nullptr && f->Picture1() != nullptr ? f->Picture1()->grab().toImage() : QImage();
+}
+
+bool Grab(const fs::path& png) {
+    const QImage i = Grab();
+    return !i.isNull() && i.save(QString::fromStdString(png.string()), "PNG");
+}
+
+// The banner shows on the frame: two places of its cloth (it is centred on the screen) are of its
+// colour, green for a victory, red for a defeat.
+bool BanniereVisible(const QImage& image, bool victoire) {
+    for (const QPoint p : {QPoint(image.width() / 2 - 112, image.height() / 2 - 44), QPoint(image.width() / 2 - 72, image.height() / 2 - 24)}) {
+        if (!image.valid(p)) return false;
+        const QColor c = image.pixelColor(p);
+        const bool couleur = victoire ? c.green() > c.red() + 40 && c.green() > c.blue()
+                                      : c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+        if (!couleur) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -119,7 +137,9 @@ void PartieScriptee::Image(FrmMoteur2D& moteur, int64_t image) {
     auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
     ClsInterface* hud = services ? services->Interface(0) : nullptr;
     if (!s.banniere && image >= s.imageFin + ImagesBanniere && moteur.ImagesDessinees() > s.dessineesFin) {
-        s.banniere = options_.banniere.empty() || Grab(options_.banniere);
+        const QImage i = Grab();
+        s.banniere = BanniereVisible(i, s.issue == "victoire") &&
+                     (options_.banniere.empty() || i.save(QString::fromStdString(options_.banniere.string()), "PNG"));
         s.echap = image + 1;
     }
     if (image == s.echap) di.Touche(ClsPerClavier::Echap, true);
