@@ -3,10 +3,11 @@
 // leak or a slow growth shows. Meant for the sanitizer build (scripts/soak), outside the test run.
 //
 //   endurance [--ticks N] [--intervalle K] [--fiefs F] [--villageois V] [--largeur L] [--hauteur H]
-//             [--graine S]
+//             [--graine S] [--peuple P]
 //   defaults: 100000 ticks, a line every 5000, 4 fiefs of 8 villagers on 96 × 96 cells.
 //
-// Each line: "tick T rss_ko=… tas_ko=… persos=… vivants=… maisons=… effets=…"; the live heap (tas) is
+// Each line: "tick T rss_ko=… tas_ko=… persos=… vivants=… chateaux=… maisons=… effets=…" (castles
+// standing); the live heap (tas) is
 // the allocator's count of bytes in use (under AddressSanitizer, without its quarantine). The last line
 // compares the live heap after the warm-up (a quarter of the run) with its largest value later:
 // "bilan: … croissance=P% plat=1" when it grew by less than 10 % (plus 1 MB).
@@ -30,6 +31,8 @@
 #include <sanitizer/allocator_interface.h>
 #endif
 
+#include <QGuiApplication>
+
 #include "MondeTest.h"
 #include "SimulationTest.h"
 #include "ai/ModIA.h"
@@ -41,6 +44,10 @@
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "engine/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "render/ApparencesAffichage.h"
+#include "render/ClsAffApparence.h"
+#include "render/ClsAffPerso.h"
 #include "saves/ModSavPerso.h"
 
 namespace {
@@ -60,11 +67,27 @@ long TasKo() {
 #endif
 }
 
+// The display's picture catalogues: a summoned creature or a new character draws its look from them.
+struct Catalogues {
+    ClsAffPerso perso;
+    ClsAffApparence apparence;
+    explicit Catalogues(EtatJeu& e) {
+        apparence.Init1(*e.FichierIni);
+        apparence.Init2();
+        perso.Charger();
+        apparence.Charger();
+        apparence.Definir_Indices_Generaux(*e.Parametres);
+        perso.Definir_AffApparence(&apparence);
+        e.AffApparences = std::make_unique<ApparencesAffichage>(perso, apparence);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     long ticks = 100000, intervalle = 5000;
     int fiefs = 4, villageois = 8, largeur = 96, hauteur = 96;
+    int peuple = -1;
     double graine = 4321;
     for (int a = 1; a < argc; ++a) {
         const std::string o = argv[a];
@@ -80,6 +103,7 @@ int main(int argc, char** argv) {
         else if (o == "--largeur") largeur = std::atoi(v);
         else if (o == "--hauteur") hauteur = std::atoi(v);
         else if (o == "--graine") graine = std::atof(v);
+        else if (o == "--peuple") peuple = std::atoi(v);
         else {
             std::fprintf(stderr, "endurance: option inconnue %s\n", o.c_str());
             return 1;
@@ -87,8 +111,11 @@ int main(int argc, char** argv) {
     }
     if (ticks < 1 || intervalle < 1 || fiefs < 2) return 1;
 
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
     MondeTest m(largeur, hauteur);
     auto& etat = m.Etat();
+    Catalogues catalogues(etat);
     ostra::Horloge::Injecter([graine] { return static_cast<float>(graine); });
     auto& choix = etat.ParametresPartie;
     choix.ModePartie = "NouveauMonde";
@@ -99,11 +126,14 @@ int main(int argc, char** argv) {
     choix.NombreFiefs = fiefs;
     for (int f = 0; f < fiefs; ++f) {
         choix.EquipesFiefs.push_back(static_cast<int16_t>(f + 1));
-        choix.PeuplesFiefs.push_back(static_cast<int16_t>(f % m.Parametres().NombrePeuples));
+        choix.PeuplesFiefs.push_back(static_cast<int16_t>(peuple >= 0 ? peuple : f % m.Parametres().NombrePeuples));
         choix.VillageoisFiefs.push_back(villageois);
     }
     choix.TotalVillageois = fiefs * villageois;
     choix.CoefVieChateaux = 1.0f;
+    // As the set-up screen offers by default: resurrections without limit at normal speed, so the
+    // world stays peopled however its fights go.
+    choix.NombreResurrectionsPerso = -1;
     choix.CoefVitesseResurrection = 1.0f;
     ModSavPerso::Charger_Parametres();
     etat.PlansIA = std::make_unique<ModIA2>(*etat.Parametres);
@@ -126,11 +156,12 @@ int main(int argc, char** argv) {
     const long echauffement = std::max(ticks / 4, intervalle);
     long tasApresEchauffement = -1, tasMax = 0;
     auto ligne = [&](long t) {
-        int vivants = 0;
+        int vivants = 0, chateaux = 0;
         for (const auto& p : etat.Persos) vivants += p.Vivant() ? 1 : 0;
+        for (int32_t f = 0; f < etat.Chateaux.Nombre(); ++f) chateaux += etat.Chateaux(f).Visible() ? 1 : 0;
         const long tas = TasKo();
-        std::printf("tick %ld rss_ko=%ld tas_ko=%ld persos=%d vivants=%d maisons=%d effets=%d\n", t, RssKo(), tas,
-                    etat.Persos.Nombre(), vivants, etat.Maisons.Nombre(), etat.Effets.Nombre());
+        std::printf("tick %ld rss_ko=%ld tas_ko=%ld persos=%d vivants=%d chateaux=%d maisons=%d effets=%d\n", t, RssKo(),
+                    tas, etat.Persos.Nombre(), vivants, chateaux, etat.Maisons.Nombre(), etat.Effets.Count());
         std::fflush(stdout);
         if (t >= echauffement) {
             if (tasApresEchauffement < 0) tasApresEchauffement = tas;
