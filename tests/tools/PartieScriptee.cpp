@@ -89,7 +89,6 @@ void PartieScriptee::Armer() {
         JouerPartie();
         Ecrire_Resume();
         std::printf("%s\n", resume_.c_str());
-        std::fflush(stdout);
     });
     AvantPartie() = [this](FrmMoteur2D& moteur) {
         suivi_ = std::make_shared<Suivi>();
