@@ -150,7 +150,10 @@ void PartieScriptee::Image(FrmMoteur2D& moteur, int64_t image) {
         s.oui = image;
     }
     // A game the box did not end.
-    if (image > s.imageFin + 200) e.FinPartie = 1;
+    if (image > s.imageFin + 200) {
+        s.depasse = true;
+        e.FinPartie = 1;
+    }
 }
 
 void PartieScriptee::Donner_Ordres() {
