@@ -345,8 +345,11 @@ void Partie_Discussion(const fs::path& dossier, std::string& resume) {
                 const auto attendre = [&pas](int k) {
                     for (int i = 0; i < k; ++i) pas.push_back([] {});
                 };
-                const auto capturer = [&pas, &moteur, dossier, suivi](const std::string& nom) {
-                    pas.push_back([&moteur, dossier, suivi, nom] {
+                // The steps live in the record they write to: they hold it by a plain pointer (a shared one
+                // would keep the record alive for ever).
+                Suivi* const etat = suivi.get();
+                const auto capturer = [&pas, &moteur, dossier, etat](const std::string& nom) {
+                    pas.push_back([&moteur, dossier, suivi = etat, nom] {
                         const std::string bmp = moteur.Ecran().SurfBack.EnBMP(24);
                         QImage q;
                         if (q.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP") &&
@@ -368,7 +371,7 @@ void Partie_Discussion(const fs::path& dossier, std::string& resume) {
                 capturer("discussion_ouverte.png");
                 touche(t.ToucheDialogueValider1, false);
                 attendre(6);
-                pas.push_back([suivi, n] { suivi->dit = ostra::Etat().Persos(n).Definir_Commentaires(); });
+                pas.push_back([etat, n] { etat->dit = ostra::Etat().Persos(n).Definir_Commentaires(); });
                 capturer("discussion_dite.png");
                 touche(t.ToucheDialogue, false);
                 taper("_plavo=23");
