@@ -280,12 +280,16 @@ TEST_F(HudObjets, InventoryMarksShowTheShortcutOfThePageShownAndTheStacks) {
     EXPECT_EQ(pile[0].Y, w.BoutonsObjetsPositionY(i2) + 19);
     EXPECT_TRUE(Textes(s, "x1").empty());
 
-    // A worn object is marked on its place.
+    // A worn object is marked on its place; on the first page the last key is (10), no shortcut no mark.
     hud->RaccourciObjetsPage = 0;
     A.Objet_Equipe_Charger(3, 0, p);
     hud->Touches_Raccourci_Objets(0, 3);
+    hud->Touches_Raccourci_Objets(1, 10);
     SurfaceEnregistreuse porte(1024, 768, false);
     Dessiner(porte);
+    EXPECT_EQ(Textes(porte, "(10)").size(), 1u);
+    EXPECT_TRUE(Textes(porte, "(0)").empty());
+    EXPECT_TRUE(Textes(porte, "(+)").empty());
     const auto marques = Textes(porte, "(3)");
     EXPECT_TRUE(std::any_of(marques.begin(), marques.end(), [&](const Trace& t) {
         return t.X == w.BoutonsObjetsPositionX(A.Nombre_Objets_Inventaire() + 3);
