@@ -2,7 +2,8 @@
 // Builds the head-up display of one player on a program folder (the built one by default) and
 // writes one frame of it over the screen's background picture Images\Fond<W>.bmp: the frame, the
 // status bars with their labels and scores, the build bar, the info bar with the menu bar open, the
-// movement and order bar, the shortcut row, the epoch banner with the emperor, the fief statistics,
+// movement and order bar, the shortcut row (a two-handed weapon with its attack and defence gauges,
+// potions recharging), two temporary effects, the epoch banner with the emperor, the fief statistics,
 // the action line and the automatic-mode notice, the frame counter, the tooltip of the
 // automatic-mode button and the cursor over it, all drawn by the HUD itself from a made-up game.
 // With --fenetre N, information window N is open (with its page, where it is built); with
