@@ -71,6 +71,7 @@ ServicesInterface::~ServicesInterface() {
     ClsInterface::SauvegarderMondeMaintenant() = nullptr;
     ClsInterface::Sorties() = {};
     ClsInterface::HorlogeConfirmation() = nullptr;
+    ClsInterface::AjouterMessageJoueurs() = nullptr;
 }
 
 ClsInterface* ServicesInterface::Interface(int16_t joueur) {
@@ -154,6 +155,8 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t) {
         ClsInterface::RetablirScrollingAuto() = [this](int16_t p) {
             if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
         };
+        // The chat lines said on this machine go to the local players' message logs.
+        ClsInterface::AjouterMessageJoueurs() = [this](const std::string& ligne) { Ajouter_Message_Joueurs(ligne); };
         // The interface's effects draw with the world drawing's sheets.
         ClsInterface::Sorties() = {&affichageMonde_.AffEffets, Moteur.Son};
         ClsInterface::HorlogeConfirmation() = affichageMonde_.AffTemps.get();
