@@ -1,0 +1,239 @@
+// Joining a running game: the whole world the server sends a joining player, the joining character a
+// client hands to the server, and the codes of kinds 3 (world and terrain) and 4 (deposits).
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Erreurs.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+#include "world/ClsJeuCartes.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
+
+using ostra::net::MessageReseau;
+
+namespace {
+
+std::optional<int32_t> Entier(const std::string& texte) { return ostra::EntierStrict(ostra::Rogner(texte)); }
+
+}  // namespace
+
+// ---- Kinds 3 and 4.
+
+void ClsComMessages::Monde_Dimensions(int32_t IDJoueur) {
+    const auto& monde = *ostra::Etat().Monde;
+    // The receiver sizes its cells to indices 0 to this number.
+    Envoyer(Monde, 0, monde.Largeur, monde.Hauteur, ostra::EcrireEntier(monde.NombreCases() - 1), "", IDJoueur);
+}
+
+void ClsComMessages::Monde_Carte(int32_t IDJoueur) {
+    const auto& monde = *ostra::Etat().Monde;
+    std::string carte;
+    carte.reserve(static_cast<size_t>(monde.NombreCases()));
+    for (int32_t i = 0; i < monde.NombreCases(); ++i) {
+        carte.push_back(static_cast<char>(static_cast<unsigned char>(monde.Param_TerrainCategorie(i))));
+    }
+    Envoyer(Monde, 1, monde.Largeur, monde.Hauteur, carte, "", IDJoueur);
+}
+
+void ClsComMessages::Monde_Terrain(int32_t Indice, int32_t IDJoueur) {
+    Envoyer(Monde, 2, Indice, ostra::Etat().Monde->Param_TerrainCategorie(Indice), "", "", IDJoueur);
+}
+
+void ClsComMessages::Monde_TerrainFin(int32_t IDJoueur) { Envoyer(Monde, 3, 0, 0, "", "", IDJoueur); }
+
+void ClsComMessages::Monde_NomImageCarte(int32_t IDJoueur) {
+    const auto& cartes = ostra::Etat().Cartes;
+    Envoyer(Monde, 4, 0, 0, cartes ? cartes->NomImageCarte : std::string(), "", IDJoueur);
+}
+
+void ClsComMessages::Ressource_Nombre(int32_t IDJoueur) {
+    Envoyer(Ressource, 0, ostra::Etat().Ressources.Dernier(), 0, "", "", IDJoueur);
+}
+
+void ClsComMessages::Ressource_Infos(int32_t Indice, int32_t IDJoueur) {
+    const ClsJeuRessources& r = ostra::Etat().Ressources(Indice);
+    Envoyer(Ressource, 1, Indice, r.Apparence, ostra::EcrireEntier(r.PositionX), ostra::EcrireEntier(r.PositionY),
+            IDJoueur);
+}
+
+void ClsComMessages::Decoder_Carte(std::string_view carte) {
+    auto& monde = *ostra::Etat().Monde;
+    const int32_t n = std::min<int32_t>(static_cast<int32_t>(carte.size()), monde.Largeur * monde.Hauteur);
+    if (n > 0 && monde.NombreCases() < n) monde.NombreCases(n - 1);
+    for (int32_t i = 0; i < n; ++i) {
+        monde.Param_TerrainCategorie(i, static_cast<int16_t>(static_cast<unsigned char>(carte[static_cast<size_t>(i)])));
+    }
+}
+
+void ClsComMessages::Analyser_Monde(const MessageReseau& m) {
+    auto& e = ostra::Etat();
+    if (!e.Monde) return;
+    auto& monde = *e.Monde;
+    // A grid larger than the game's own limit is refused whole.
+    const auto dimensions = [&](int32_t largeur, int32_t hauteur) {
+        if (largeur < 0 || hauteur < 0 || int64_t{largeur} * hauteur > ClsJeuMonde::kMaxCases) {
+            Refuser(m, reseau_.ServeurID, "dimensions du monde hors limites");
+            return false;
+        }
+        monde.Largeur = largeur;
+        monde.Hauteur = hauteur;
+        return true;
+    };
+    switch (m.Categorie2) {
+        case 0: {
+            const auto cases = Entier(m.Var1);
+            if (!cases || *cases < 0 || *cases >= ClsJeuMonde::kMaxCases) {
+                Refuser(m, reseau_.ServeurID, "nombre de cases « " + m.Var1 + " » invalide");
+                return;
+            }
+            if (!dimensions(m.Indice1, m.Indice2)) return;
+            monde.NombreCases(*cases);
+            return;
+        }
+        case 1:
+            if (!dimensions(m.Indice1, m.Indice2)) return;
+            Decoder_Carte(m.Var1 == " " ? std::string_view() : std::string_view(m.Var1));
+            monde.Reformer_Terrain();
+            ChargementTermine = true;
+            return;
+        case 2:
+            if (m.Indice1 < 0 || m.Indice1 >= monde.NombreCases() || m.Indice2 < INT16_MIN || m.Indice2 > INT16_MAX) {
+                Refuser(m, reseau_.ServeurID, "case hors du monde");
+                return;
+            }
+            monde.Param_TerrainCategorie(m.Indice1, static_cast<int16_t>(m.Indice2));
+            return;
+        case 3:
+            monde.Reformer_Terrain();
+            ChargementTermine = true;
+            return;
+        case 4:
+            if (e.Cartes) {
+                e.Cartes->NomImageCarte = m.Var1 == " " ? std::string() : m.Var1;
+                e.Cartes->Chargee = true;
+            }
+            return;
+        default:
+            Refuser(m, reseau_.ServeurID, "code inconnu");
+            return;
+    }
+}
+
+void ClsComMessages::Analyser_Ressource(const MessageReseau& m) {
+    auto& e = ostra::Etat();
+    switch (m.Categorie2) {
+        case 0:
+            if (m.Indice1 < -1 || m.Indice1 >= ostra::NombreMaxElements) {
+                Refuser(m, reseau_.ServeurID, "nombre de gisements hors limites");
+                return;
+            }
+            e.Ressources.Effacer();
+            for (int32_t i = 0; i <= m.Indice1; ++i) e.Ressources.Ajouter(std::make_unique<ClsJeuRessources>());
+            return;
+        case 1: {
+            const auto x = Entier(m.Var1);
+            const auto y = Entier(m.Var2);
+            if (!e.Ressources.Contient(m.Indice1) || !x || !y || !e.Parametres || m.Indice2 < 0 ||
+                m.Indice2 >= e.Parametres->NombreTerrainRessource) {
+                Refuser(m, reseau_.ServeurID, "gisement invalide");
+                return;
+            }
+            ClsJeuRessources& r = e.Ressources(m.Indice1);
+            r.PositionX = *x;
+            r.PositionY = *y;
+            r.Definir_Type(static_cast<int16_t>(m.Indice2), *e.Parametres);
+            return;
+        }
+        default:
+            Refuser(m, reseau_.ServeurID, "code inconnu");
+            return;
+    }
+}
+
+// ---- The whole world, to a joining player.
+
+void ClsComMessages::Monde_Debut(int32_t IDJoueur) {
+    auto& e = ostra::Etat();
+    if (!e.Monde || !e.Parametres) return;
+    // From now on this player has the world: the broadcast waits for its end of tick, and its window
+    // answers start afresh.
+    clientsEnJeu_.insert(IDJoueur);
+    memoiresClients_.erase(IDJoueur);
+    const auto perso = [&](int16_t code, int32_t i, int32_t position = 0) { Emettre(Perso, code, i, position, IDJoueur, false); };
+
+    Monde_Dimensions(IDJoueur);
+    Ressource_Nombre(IDJoueur);
+    for (int32_t r = 0; r < e.Ressources.Nombre(); ++r) Ressource_Infos(r, IDJoueur);
+
+    Emettre(Perso, 0, e.Persos.Dernier(), 0, IDJoueur, false);
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        const ClsJeuPerso& c = e.Persos(i);
+        for (const int16_t code : {2, 3, 95, 11, 4, 1, 12, 5, 44, 9, 96, 10, 14, 15, 17, 18, 80, 19}) perso(code, i);
+        for (int16_t k = 0; k < c.Nombre_ApparenceBase(); ++k) perso(20, i, k);
+        for (int16_t d = 0; d <= 4; ++d) {
+            perso(93, i, d);
+            perso(94, i, d);
+        }
+        perso(21, i);
+        perso(22, i, c.Nombre_ApparenceObjet());
+        for (int16_t j = 1; j <= c.Nombre_ApparenceObjet(); ++j) perso(23, i, j);
+        perso(24, i);
+        perso(25, i);
+        if (e.Maisons.Contient(i)) {
+            for (const int16_t code : {3, 0, 1, 4}) Emettre(Maison, code, i, 0, IDJoueur, false);
+        }
+        for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k) perso(86, i, k);
+        for (int16_t k = 1; k <= c.Nombre_EffetsRecharge(); ++k) perso(91, i, k);
+    }
+
+    const int32_t fiefs = std::min(e.Fiefs.Nombre(), e.Chateaux.Nombre());
+    Emettre(Fief, 0, fiefs - 1, 0, IDJoueur, false);
+    for (int32_t f = 0; f < fiefs; ++f) {
+        Emettre(Chateau, 0, f, 0, IDJoueur, false);
+        Emettre(Fief, 1, f, 0, IDJoueur, false);
+        Emettre(Chateau, 1, f, 0, IDJoueur, false);
+        Emettre(Chateau, 2, f, 0, IDJoueur, false);
+        for (const int16_t code : {5, 6, 2, 3, 4}) Emettre(Fief, code, f, 0, IDJoueur, false);
+    }
+
+    // The piles and decors the joining player may already hold (announced to everybody while it was
+    // arriving) go first, so that nothing is doubled.
+    Emettre(Tresor, 0, 0, 0, IDJoueur, false);
+    for (int32_t t = 1; t <= e.Tresors.Count(); ++t) {
+        Emettre(Tresor, 3, t, 0, IDJoueur, false);
+        Emettre(Tresor, 1, t, 0, IDJoueur, false);
+    }
+    Emettre(Decor, 0, 0, 0, IDJoueur, false);
+    for (int32_t d = 1; d <= e.Decors.Count(); ++d) Emettre(Decor, 4, d, 0, IDJoueur, false);
+
+    for (int32_t i = 0; i < e.Monde->NombreCases(); ++i) Monde_Terrain(i, IDJoueur);
+    Monde_NomImageCarte(IDJoueur);
+    Monde_TerrainFin(IDJoueur);
+}
+
+// ---- The joining character, from a client to the server.
+
+void ClsComMessages::Perso_Envoyer(int32_t Indice, int32_t NumeroPerso, int32_t) {
+    auto& e = ostra::Etat();
+    if (!e.Persos.Contient(Indice)) return;
+    const ClsJeuPerso& c = e.Persos(Indice);
+    const auto envoi = [&](int16_t code, int32_t position = 0) { EmettrePerso(c, code, NumeroPerso, position, -1, false); };
+    for (const int16_t code : {3, 1, 15, 2, 17, 27}) envoi(code);
+    for (int16_t k = 0; k < c.Nombre_ApparenceBase(); ++k) envoi(43, k);
+    for (const int16_t code : {28, 29, 30, 31, 32, 33, 34, 35, 36}) envoi(code);
+    for (int16_t k = 0; k < c.Nombre_CompetencesSpeciales(); ++k) envoi(37, k);
+    for (int16_t k = 0; k < c.Nombre_CompetencesRessources(); ++k) envoi(38, k);
+    for (int16_t k = 0; k < c.Nombre_CompetencesServices(); ++k) envoi(39, k);
+    for (int16_t k = 0; k < c.Nombre_CompetencesObjets(); ++k) envoi(40, k);
+    for (int16_t k = 0; k < c.Nombre_de_lignes_du_bestiaire(); ++k) envoi(41, k);
+    for (int16_t k = 0; k < c.Nombre_Objets_Equipes(); ++k) envoi(77, k);
+    for (int16_t k = 0; k < c.Nombre_Objets_Inventaire(); ++k) envoi(78, k);
+    envoi(89, -1);
+}
