@@ -77,14 +77,6 @@ void ClsComMessages::Liens::Repondre_Fenetre(int16_t Code, int32_t Indice, int32
     if (catalogue_) catalogue_->Repondre_Fenetre(Code, Indice, IDJoueur);
 }
 void ClsComMessages::Liens::Analyser_Monde(const MessageReseau& m) {
-    if (catalogue_ && m.Categorie1 == Monde) {
-        catalogue_->Analyser_Monde(m);
-        return;
-    }
-    if (catalogue_ && m.Categorie1 == Ressource) {
-        catalogue_->Analyser_Ressource(m);
-        return;
-    }
     ostra::JournaliserUneFois("réseau : les messages du monde (genre " + std::to_string(m.Categorie1) +
                               ") ne sont pas encore construits ; ignorés");
 }
