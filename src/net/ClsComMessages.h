@@ -13,6 +13,7 @@
 // What the catalogue reaches outside the model (the lobby's chat list, the world transfer, the window
 // answers, the receivers of the world kinds, the clock of the join's waits) goes through Liens.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/NombresFlottants.h"
 #include "net/ClsComFief.h"
 #include "net/ClsComPerso.h"
 #include "net/CodecMessages.h"
@@ -335,6 +337,21 @@ public:
     // Answers a window request of code Code (1/4 to 1/12, 1/16) for Indice to IDJoueur.
     void Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur);
 
+    // One message of the replication as its caller named it: kind, code, object (character, house or
+    // fief index; a list's position from 1 for piles, decors, texts and effects), list position, addressee.
+    struct Emission {
+        int16_t Genre = 0;
+        int16_t Code = 0;
+        int32_t Indice = 0;
+        int32_t Position = 0;
+        int32_t IDJoueur = 0;
+        bool ToutJoueurs = false;
+        bool operator==(const Emission&) const = default;
+    };
+    // Tests: when set, every message of the world transfer, the broadcast and the window answers is
+    // handed here instead of to its sender.
+    std::function<void(const Emission&)> EspionEmissions;
+
     // The clients that received the whole world and take part in the broadcast's gate.
     const std::set<int32_t>& ClientsEnJeu() const { return clientsEnJeu_; }
     // The memory (the server's; tests read it).
@@ -410,4 +427,6 @@ private:
     std::set<int32_t> clientsEnJeu_;
     // The last join completed (player, character), so that its 1/17 goes to that player only.
     std::pair<int32_t, int32_t> joinTermine_{0, -1};
+    // The floating texts that appeared since the last broadcast that ran.
+    std::vector<ostra::NombresFlottants::Apparu> degatsEnAttente_;
 };

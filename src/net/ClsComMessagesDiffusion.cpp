@@ -31,6 +31,13 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
         for (int16_t j = 1; j <= reseau_.lngNumJoueurs && !present; ++j) present = reseau_.Joueur_ID(j) == *it;
         it = present ? std::next(it) : clientsEnJeu_.erase(it);
     }
+    // The floating texts are taken at every tick, so that none is lost while the broadcast waits.
+    if (e.AffDegats) {
+        for (auto& d : e.AffDegats->Prendre_Apparus()) {
+            if (degatsEnAttente_.size() >= ostra::NombresFlottants::kApparusMax) degatsEnAttente_.erase(degatsEnAttente_.begin());
+            degatsEnAttente_.push_back(std::move(d));
+        }
+    }
     if (!GateOuverte()) return false;
     Actualiser_Memoire();
 
@@ -255,9 +262,15 @@ void ClsComMessages::Diffuser_Fief(int32_t f, int32_t id, bool tous) {
 
 void ClsComMessages::Diffuser_Apparitions(int32_t id, bool tous) {
     auto& e = ostra::Etat();
+    // Every floating text since the last broadcast that ran, those of the ticks it waited included.
+    int32_t n = 1;
+    for (; n <= static_cast<int32_t>(degatsEnAttente_.size()); ++n) {
+        for (int16_t code = 0; code <= 2; ++code) Emettre(Degat, code, n, 0, id, tous);
+    }
+    degatsEnAttente_.clear();
     // Every effect that has shown its first frame and was not told yet: an effect whose steps pass 1
     // without landing on it, or one seen first after a broadcast that did not run, is told all the same.
-    for (int32_t n = 1; n <= e.Effets.Count(); ++n) {
+    for (n = 1; n <= e.Effets.Count(); ++n) {
         ClsJeuEffet& effet = e.Effets(n);
         if (effet.Annonce || effet.Temps < 1) continue;
         Emettre(Effet, 0, n, 0, id, tous);

@@ -8,8 +8,25 @@
 #include "net/ClsComMessages.h"
 
 void ClsComMessages::Emettre(int16_t genre, int16_t code, int32_t i, int32_t k, int32_t id, bool tous) {
+    if (EspionEmissions) {
+        EspionEmissions({genre, code, i, k, id, tous});
+        return;
+    }
     auto& e = ostra::Etat();
     switch (genre) {
+        case Monde:
+            switch (code) {
+                case 0: return Monde_Dimensions(id);
+                case 2: return Monde_Terrain(i, id);
+                case 3: return Monde_TerrainFin(id);
+                case 4: return Monde_NomImageCarte(id);
+                default: break;
+            }
+            break;
+        case Ressource:
+            if (code == 0) return Ressource_Nombre(id);
+            if (code == 1) return Ressource_Infos(i, id);
+            break;
         case Perso:
             if (code == 0) return Perso_Nombre(id);
             if (code == 26) return Perso_ChangerNombre(id);
@@ -65,6 +82,15 @@ void ClsComMessages::Emettre(int16_t genre, int16_t code, int32_t i, int32_t k, 
                 default: break;
             }
             break;
+        case Degat: {
+            // The texts are the display's: the one waiting at position i of this broadcast.
+            if (i < 1 || i > static_cast<int32_t>(degatsEnAttente_.size())) break;
+            const auto& d = degatsEnAttente_[static_cast<size_t>(i - 1)];
+            if (code == 0) return Degat_Texte(i, d.Score, id, tous);
+            if (code == 1) return Degat_Positions(i, d.X, d.Y, id, tous);
+            if (code == 2) return Degat_Visuel(i, d.Couleur, d.Critique, id, tous);
+            break;
+        }
         case Effet:
             if (code == 0) return Effet_Apparence(i, id, tous);
             if (code == 1) return Effet_Positions(i, id, tous);
@@ -77,6 +103,10 @@ void ClsComMessages::Emettre(int16_t genre, int16_t code, int32_t i, int32_t k, 
 }
 
 void ClsComMessages::EmettrePerso(const ClsJeuPerso& c, int16_t code, int32_t i, int32_t k, int32_t id, bool tous) {
+    if (EspionEmissions) {
+        EspionEmissions({Perso, code, i, k, id, tous});
+        return;
+    }
     switch (code) {
         case 1: return Perso_Nom(c, i, id, tous);
         case 2: return Perso_Fief(c, i, id);

@@ -3,6 +3,7 @@
 // at the new indices of the world's arrays.
 #include "engine/EtatJeu.h"
 #include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
 
 void ClsComMessages::Reinitialiser_Memoire() {
     memoirePersos_.clear();
@@ -12,6 +13,10 @@ void ClsComMessages::Reinitialiser_Memoire() {
     memoiresClients_.clear();
     clientsEnJeu_.clear();
     joinTermine_ = {0, -1};
+    degatsEnAttente_.clear();
+    // Texts that appeared before this game are not this game's.
+    auto& e = ostra::Etat();
+    if (reseau_.Serveur && e.AffDegats) e.AffDegats->Prendre_Apparus();
 }
 
 void ClsComMessages::Actualiser_Memoire() {

@@ -30,9 +30,9 @@ void ClsComMessages::Monde_Debut(int32_t IDJoueur) {
     memoiresClients_.erase(IDJoueur);
     const auto perso = [&](int16_t code, int32_t i, int32_t position = 0) { Emettre(Perso, code, i, position, IDJoueur, false); };
 
-    Monde_Dimensions(IDJoueur);
-    Ressource_Nombre(IDJoueur);
-    for (int32_t r = 0; r < e.Ressources.Nombre(); ++r) Ressource_Infos(r, IDJoueur);
+    Emettre(Monde, 0, 0, 0, IDJoueur, false);
+    Emettre(Ressource, 0, 0, 0, IDJoueur, false);
+    for (int32_t r = 0; r < e.Ressources.Nombre(); ++r) Emettre(Ressource, 1, r, 0, IDJoueur, false);
 
     Emettre(Perso, 0, e.Persos.Dernier(), 0, IDJoueur, false);
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
@@ -75,9 +75,9 @@ void ClsComMessages::Monde_Debut(int32_t IDJoueur) {
     Emettre(Decor, 0, 0, 0, IDJoueur, false);
     for (int32_t d = 1; d <= e.Decors.Count(); ++d) Emettre(Decor, 4, d, 0, IDJoueur, false);
 
-    for (int32_t i = 0; i < e.Monde->NombreCases(); ++i) Monde_Terrain(i, IDJoueur);
-    Monde_NomImageCarte(IDJoueur);
-    Monde_TerrainFin(IDJoueur);
+    for (int32_t i = 0; i < e.Monde->NombreCases(); ++i) Emettre(Monde, 2, i, 0, IDJoueur, false);
+    Emettre(Monde, 4, 0, 0, IDJoueur, false);
+    Emettre(Monde, 3, 0, 0, IDJoueur, false);
 }
 
 // ---- The joining character, from a client to the server.

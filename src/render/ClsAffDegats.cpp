@@ -59,6 +59,7 @@ void ClsAffDegats::Ajouter_Degat(int32_t X, int32_t Y, const std::string& Score,
     d.Y = Borner32(int64_t{decalageY_} + Y);
     d.Critique = Critique;
     d.Duree = 0;
+    Apparition(d);
     Degats.push_back(std::move(d));
 }
 
@@ -71,7 +72,21 @@ void ClsAffDegats::Ajouter_Texte(int32_t X, int32_t Y, const std::string& Texte)
     d.Couleur = couleurDegat_;
     d.Critique = false;
     d.Duree = 0;
+    Apparition(d);
     Degats.push_back(std::move(d));
+}
+
+void ClsAffDegats::Apparition(const ClsJeuDegat& d) {
+    if (!suivreApparus_) return;
+    if (apparus_.size() >= kApparusMax) apparus_.erase(apparus_.begin());
+    apparus_.push_back({d.X, d.Y, d.Score, d.Couleur, d.Critique});
+}
+
+std::vector<ostra::NombresFlottants::Apparu> ClsAffDegats::Prendre_Apparus() {
+    suivreApparus_ = true;
+    std::vector<Apparu> r;
+    r.swap(apparus_);
+    return r;
 }
 
 void ClsAffDegats::Actualiser_Degats() {

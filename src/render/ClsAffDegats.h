@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "config/ClsFicINI.h"
 #include "engine/NombresFlottants.h"
@@ -45,8 +46,16 @@ public:
     int16_t TailleCritique() const { return tailleCritique_; }
     int16_t DureeMax() const { return dureeMax_; }
 
+    // Network play: the records added since the last call (kept only once it was first called).
+    std::vector<Apparu> Prendre_Apparus() override;
+
 private:
     void SelectionnerFichier();
+    void Apparition(const ClsJeuDegat& d);
+
+    // Network play: the records added since the server last took them.
+    bool suivreApparus_ = false;
+    std::vector<Apparu> apparus_;
 
     ClsFicINI ini_{ClsFicINI::Journal::Garder};
     bool afficherDegats_ = false;
