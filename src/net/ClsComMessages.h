@@ -328,4 +328,7 @@ private:
     std::map<int32_t, int32_t> joins_;
     int32_t refuses_ = 0;
     int32_t mondeAppliques_ = 0;
+    // The last 11/0 and 12/0 added an item, which the records that follow them correct.
+    bool degatAjoute_ = false;
+    bool effetAjoute_ = false;
 };

@@ -1,5 +1,7 @@
 #include "render/ClsAffDegats.h"
 
+#include <iterator>
+
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
 
@@ -72,6 +74,26 @@ void ClsAffDegats::Ajouter_Texte(int32_t X, int32_t Y, const std::string& Texte)
     d.Critique = false;
     d.Duree = 0;
     Degats.push_back(std::move(d));
+}
+
+bool ClsAffDegats::Lire_Degat(int32_t Indice, DegatLu& Degat) const {
+    if (Indice < 1 || Indice > Nombre_Degats()) return false;
+    auto it = Degats.begin();
+    std::advance(it, Indice - 1);
+    Degat = {it->X, it->Y, it->Score, it->Couleur, it->Critique};
+    return true;
+}
+
+void ClsAffDegats::Corriger_Dernier_Position(int32_t X, int32_t Y) {
+    if (Degats.empty()) return;
+    Degats.back().X = X;
+    Degats.back().Y = Y;
+}
+
+void ClsAffDegats::Corriger_Dernier_Visuel(int32_t Couleur, bool Critique) {
+    if (Degats.empty()) return;
+    Degats.back().Couleur = Couleur;
+    Degats.back().Critique = Critique;
 }
 
 void ClsAffDegats::Actualiser_Degats() {
