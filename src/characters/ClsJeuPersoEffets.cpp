@@ -22,6 +22,12 @@ bool SurServeur() {
     return reseau != nullptr && reseau->Serveur;
 }
 
+// A network client follows the server's treasure piles: it places none of its own.
+bool SurClient() {
+    const auto& reseau = ostra::Etat().Reseau;
+    return reseau != nullptr && reseau->Connecte && reseau->Client;
+}
+
 // Record i (from 1) of a list, or none.
 ClsJeuEffetTemp* Enregistrement(std::vector<ClsJeuEffetTemp>& liste, int16_t i) {
     return (i >= 1 && static_cast<size_t>(i) <= liste.size()) ? &liste[static_cast<size_t>(i - 1)] : nullptr;
@@ -103,7 +109,8 @@ void ClsJeuPerso::EffetTemp_Effacer(int16_t Index) {
     const int16_t type = e->Numero;
     const int32_t proprietaire = e->Proprietaire;
     // The object the effect took comes back; with no room for it, it lies at the character's feet.
-    if (ostra::Etat().Parametres->Objet_EffetAnnuleRestaureObjet(type) && !Objet_Ajouter_Inventaire_Fast(type))
+    if (ostra::Etat().Parametres->Objet_EffetAnnuleRestaureObjet(type) && !Objet_Ajouter_Inventaire_Fast(type) &&
+        !SurClient())
         ModTresors::Poser_Objet(PositionX, PositionY, type);
     effetsTemp_.erase(effetsTemp_.begin() + (Index - 1));
     Actualiser_Bonus();

@@ -76,10 +76,7 @@ void ClsComMessages::Liens::Perso_Envoyer(int32_t Indice, int32_t NumeroPerso, i
 void ClsComMessages::Liens::Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur) {
     if (catalogue_) catalogue_->Repondre_Fenetre(Code, Indice, IDJoueur);
 }
-void ClsComMessages::Liens::Analyser_Monde(const MessageReseau& m) {
-    ostra::JournaliserUneFois("réseau : les messages du monde (genre " + std::to_string(m.Categorie1) +
-                              ") ne sont pas encore construits ; ignorés");
-}
+void ClsComMessages::Liens::Analyser_Monde(const MessageReseau&) {}
 void ClsComMessages::Liens::Compter_Citoyens() {
     ostra::JournaliserUneFois("réseau : le compte des citoyens des fiefs (ModScenario::Compter_Citoyens) "
                               "n'est pas encore construit");
@@ -205,14 +202,14 @@ void ClsComMessages::Analyser(const MessageReseau& m, bool ChatSeulement, int32_
             if (reseau_.Serveur) {
                 Analyser_Perso_Join(m, expediteur);
             } else {
-                liens_->Analyser_Monde(m);
+                Appliquer_Monde(m, expediteur);
             }
             break;
         case Commande:
             Analyser_Commande(m, expediteur);
             break;
         default:
-            liens_->Analyser_Monde(m);
+            Appliquer_Monde(m, expediteur);
             break;
     }
 }
@@ -374,7 +371,7 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         joinTermine_ = {expediteur, join->second};
         joins_.erase(join);
     }
-    liens_->Analyser_Monde(m);
+    Appliquer_Monde(m, expediteur);
 }
 
 void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteur) {

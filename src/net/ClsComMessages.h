@@ -397,6 +397,9 @@ private:
     std::map<int32_t, int32_t> joins_;
     int32_t refuses_ = 0;
     int32_t mondeAppliques_ = 0;
+    // The last 11/0 and 12/0 added an item, which the records that follow them correct.
+    bool degatAjoute_ = false;
+    bool effetAjoute_ = false;
     // ---- Joining, replication memory, broadcast and window data.
     struct MemoireClient {
         std::map<int32_t, ClsComPerso> persos;
@@ -428,5 +431,5 @@ private:
     // The last join completed (player, character), so that its 1/17 goes to that player only.
     std::pair<int32_t, int32_t> joinTermine_{0, -1};
     // The floating texts that appeared since the last broadcast that ran.
-    std::vector<ostra::NombresFlottants::Apparu> degatsEnAttente_;
+    std::vector<ostra::NombresFlottants::DegatLu> degatsEnAttente_;
 };

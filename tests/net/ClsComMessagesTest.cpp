@@ -129,6 +129,7 @@ public:
         s = Serveur();
         a = Client("Anne");
         b = Client("Bruno");
+        monde.Etat().AffApparences = std::make_unique<essai::ApparencesUniques>();
         fief = monde.Fief();
         for (int i = 0; i < 4; ++i) monde.Perso(0, 64 + 32 * i, 64, fief);
         auto& p = monde.Etat().Persos;
