@@ -188,6 +188,7 @@ bool ClsComMessages::Admis(const MessageReseau& m, int32_t expediteur) {
 void ClsComMessages::Analyser(const MessageReseau& m, bool ChatSeulement, int32_t expediteur) {
     if (ChatSeulement && (m.Categorie1 < Chat || m.Categorie1 > Partie)) return;
     if (!Admis(m, expediteur)) return;
+    if (ArriveeEnCours && reseau_.Client && m.Categorie1 >= Monde && m.Categorie1 <= Effet) return;
     switch (m.Categorie1) {
         case Chat:
             liens_->AjouterChat(m.Var1);

@@ -93,6 +93,10 @@ public:
     bool ChargementPersoTermine = false;
     // The client waits for the server's 1/15 (its first wait): any other time, 1/15 is refused.
     bool AttenteIndicePerso = false;
+    // A joining client's character is on its way to the server: the world records the server sends
+    // everybody meanwhile are not for this peer's world yet (they would change the character it sends),
+    // so they are dropped until it asks for the whole world.
+    bool ArriveeEnCours = false;
 
     // ---- Senders. IDJoueur: a player, 0 everybody, −1 the server (from a client; everybody from the server).
     void MessageChat(std::string_view Message, std::string_view NomJoueur = {});

@@ -66,7 +66,9 @@ void ClsComMessages::Emettre(int16_t genre, int16_t code, int32_t i, int32_t k, 
             break;
         case Tresor:
             switch (code) {
-                case 0: return Tresor_Nombre(id, tous);
+                // In the world transfer, 9/0 and 10/0 carry 0: they empty the list the piles and decors
+                // are then appended to, so that none is doubled.
+                case 0: return EnvoyerCode(Tresor, 0, {0, 0, int64_t{0}, {}}, id, tous);
                 case 1: return Tresor_Apparence(i, id, tous);
                 case 3: return Tresor_Ajouter(e.Tresors(i).X, e.Tresors(i).Y, id, tous);
                 default: break;
@@ -74,7 +76,7 @@ void ClsComMessages::Emettre(int16_t genre, int16_t code, int32_t i, int32_t k, 
             break;
         case Decor:
             switch (code) {
-                case 0: return Decor_Nombre(id, tous);
+                case 0: return EnvoyerCode(Decor, 0, {0, 0, int64_t{0}, {}}, id, tous);
                 case 4: {
                     const auto& d = e.Decors(i);
                     return Decor_Ajouter(d.Categorie, d.X, d.Y, d.Nom, id, tous);

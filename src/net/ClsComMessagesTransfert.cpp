@@ -67,12 +67,12 @@ void ClsComMessages::Monde_Debut(int32_t IDJoueur) {
 
     // The piles and decors the joining player may already hold (announced to everybody while it was
     // arriving) go first, so that nothing is doubled.
-    Emettre(Tresor, 0, 0, 0, IDJoueur, false);
+    Emettre(Tresor, 0, 0, 0, IDJoueur, false);  // the list emptied
     for (int32_t t = 1; t <= e.Tresors.Count(); ++t) {
         Emettre(Tresor, 3, t, 0, IDJoueur, false);
         Emettre(Tresor, 1, t, 0, IDJoueur, false);
     }
-    Emettre(Decor, 0, 0, 0, IDJoueur, false);
+    Emettre(Decor, 0, 0, 0, IDJoueur, false);  // the list emptied
     for (int32_t d = 1; d <= e.Decors.Count(); ++d) Emettre(Decor, 4, d, 0, IDJoueur, false);
 
     for (int32_t i = 0; i < e.Monde->NombreCases(); ++i) Emettre(Monde, 2, i, 0, IDJoueur, false);

@@ -101,6 +101,7 @@ bool Rejoindre_Partie() {
     ClsComMessages& messages = *e.ComMessages;
 
     messages.ChargementPersoTermine = false;
+    messages.ArriveeEnCours = true;
     if (e.Persos.Contient(e.NumeroPersoJoueur)) {
         ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
         perso.Changer_Race_Personnage_Equipement(*e.Parametres);
@@ -109,6 +110,7 @@ bool Rejoindre_Partie() {
     }
     const bool perso = Attendre(reseau, messages, kAttentePersoMax, [&] { return messages.ChargementPersoTermine; });
     messages.AttenteIndicePerso = false;
+    messages.ArriveeEnCours = false;
     if (!perso) {
         // Without its character on the server the world would be of no use: the game ends here.
         ostra::Journaliser(reseau.Connecte ? "réseau : le serveur n'a pas pris le personnage à temps"
