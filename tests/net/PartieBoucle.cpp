@@ -84,6 +84,7 @@ void PartieBoucle::Brancher(Pair& p, EtatJeu& e, bool serveur) {
     p.liensSession.catalogue = e.ComMessages.get();
     p.tick = std::make_unique<TickJeu>(e, p.services);
     if (serveur) {
+        e.Reseau->NombreJoueurs = 16;  // room for every client a test or benchmark makes
         e.Reseau->Session_Creer();
     } else {
         e.Reseau->Rafraichir_Parties();
