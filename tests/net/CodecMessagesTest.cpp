@@ -371,4 +371,122 @@ TEST_F(Recepteurs, AnEffectOrADecorRemovedByTheClientsOwnTimerFirstTakesNothingE
     EXPECT_EQ(a->messages->Refuses(), 0);
 }
 
+TEST_F(Recepteurs, TheReceiversEdgesByHand) {
+    auto& e = E();
+    auto& p = e.Persos(0);
+    // A maximum is set before the value it caps.
+    p.Definir_MaxRessources(0, 5);
+    Recevoir({{5, 58, 0, 0, "1000", "2000"}});
+    EXPECT_EQ(p.Definir_ressources(0), 1000);
+    auto& maison = e.Maisons(1);  // a house never laid
+    maison.MaxVie = 0;
+    Recevoir({{6, 3, 1, 0, "120", "100"}, {6, 4, 1, 0, "30", "50"}});
+    EXPECT_EQ(maison.MaxVie, 100);
+    EXPECT_EQ(maison.Vie, 100);
+    EXPECT_TRUE(maison.Construit);
+    EXPECT_EQ(maison.MaxStock, 50);
+    EXPECT_EQ(maison.Definir_Stock(), 30);
+    e.Chateaux(fief).MaxVie = 200;
+    Recevoir({{7, 1, fief, 0, "450", "600"}});
+    EXPECT_EQ(e.Chateaux(fief).MaxVie, 600);
+    EXPECT_EQ(e.Chateaux(fief).Vie, 450);
+    // Money is kept within its bounds.
+    Recevoir({{5, 76, 0, 0, "20000000", "3"}});
+    EXPECT_EQ(p.Definir_Argent(), 10000000);
+    EXPECT_EQ(p.ArgentSelectionne, 3);
+    // Durations of an effect: one digit and three, no maximum, two of one length; the same effect again
+    // is lengthened.
+    Recevoir({{5, 86, 1, 4, "5/120", "1"}, {5, 86, 1, 6, "12/-1", "1"}, {5, 86, 1, 8, "12/34", "0"}});
+    auto& q = e.Persos(1);
+    ASSERT_EQ(q.Nombre_EffetsTemp(), 3);
+    EXPECT_EQ(q.Definir_EffetTemp_Duree(1), 5);
+    EXPECT_EQ(q.Definir_EffetTemp_Duree(2), 12);
+    EXPECT_EQ(q.Definir_EffetTemp_Duree(3), 12);
+    Recevoir({{5, 86, 1, 4, "10/120", "1"}});
+    ASSERT_EQ(q.Nombre_EffetsTemp(), 3);
+    EXPECT_EQ(q.Definir_EffetTemp_Duree(1), 15);
+    // Object layers: the count only removes; a layer takes its value, one past the last appends.
+    p.Nombre_ApparenceObjet(0);
+    Recevoir({{5, 23, 0, 1, "11", ""}, {5, 23, 0, 2, "12", ""}, {5, 23, 0, 3, "13", ""}, {5, 23, 0, 2, "22", ""},
+              {5, 22, 0, 9, "", ""}});
+    ASSERT_EQ(p.Nombre_ApparenceObjet(), 3);
+    EXPECT_EQ(p.Definir_ApparenceObjet(1), 11);
+    EXPECT_EQ(p.Definir_ApparenceObjet(2), 22);
+    EXPECT_EQ(p.Definir_ApparenceObjet(3), 13);
+    Recevoir({{5, 22, 0, 1, "", ""}});
+    EXPECT_EQ(p.Nombre_ApparenceObjet(), 1);
+    // The x offset and the fixed y offset of one direction; the walking flag even when nothing moves.
+    Recevoir({{5, 93, 0, 2, "-4", "6"}});
+    EXPECT_EQ(p.Definir_ApparenceDecalageX(2), -4);
+    EXPECT_EQ(p.Definir_ApparenceDecalageYFixe(2), 6);
+    p.EnDeplacement = false;
+    Recevoir({{5, 4, 0, 0, std::to_string(p.PositionX), std::to_string(p.PositionY)}});
+    EXPECT_TRUE(p.EnDeplacement);
+    // Treasure piles: a removal moves the later ones up; the count appends blank piles or empties.
+    Recevoir({{9, 0, 0, 0, "3", ""}, {9, 2, 1, 0, "1", "1"}, {9, 2, 2, 0, "2", "2"}, {9, 2, 3, 0, "3", "3"}, {9, 4, 2, 0, "", ""},
+              {9, 1, 2, 0, "1", ""}});
+    ASSERT_EQ(e.Tresors.Count(), 2);
+    EXPECT_EQ(e.Tresors(2).X, 3);
+    EXPECT_EQ(e.Tresors(2).IndiceImage, 1);
+    Recevoir({{9, 0, 0, 0, "0", ""}});
+    EXPECT_EQ(e.Tresors.Count(), 0);
+    // The characters: growth appends, never removes; a new array holds fresh characters only.
+    Recevoir({{5, 26, 1, 0, "", ""}});
+    EXPECT_EQ(e.Persos.Nombre(), 2);
+    Recevoir({{5, 26, 4, 0, "", ""}});
+    EXPECT_EQ(e.Persos.Nombre(), 5);
+    EXPECT_EQ(e.Maisons.Nombre(), 5);
+    Recevoir({{5, 0, 0, 0, "", ""}});
+    ASSERT_EQ(e.Persos.Nombre(), 1);
+    EXPECT_EQ(e.Maisons.Nombre(), 1);
+    EXPECT_EQ(e.EffetsPersos.Nombre(), 1);
+    EXPECT_EQ(e.Persos(0).Nombre_EffetsTemp(), 0);
+    // Fiefs: a new array of blank fiefs without emperor; a people raises its castle by each epoch's bonus.
+    Recevoir({{8, 0, 1, 0, "", ""}, {8, 2, 1, 0, "2", ""}});
+    ASSERT_EQ(e.Fiefs.Nombre(), 2);
+    EXPECT_EQ(e.Fiefs(0).Empereur, -1);
+    const auto& P = monde.Parametres();
+    const int32_t avant = e.Chateaux(1).MaxVie;
+    Recevoir({{8, 1, 1, 0, "1", ""}});
+    EXPECT_EQ(e.Chateaux(1).MaxVie,
+              avant + P.Epoque_BonusVieChateau(0) + P.Epoque_BonusVieChateau(1) + P.Epoque_BonusVieChateau(2));
+    EXPECT_EQ(e.Chateaux(1).Largeur, P.Peuples_ChateauLargeur(1));
+    EXPECT_EQ(a->messages->Refuses(), 0);
+}
+
+TEST_F(Recepteurs, AJoiningCharacterCompleteStandsAtItsCastlesEntranceRoundedHalfToEven) {
+    auto& e = E();
+    auto& k = e.Chateaux(fief);
+    auto& p = e.Persos(1);
+    struct Cas {
+        int16_t largeur;
+        int32_t x;
+    };
+    for (const auto& c : std::vector<Cas>{{25, 12}, {27, 14}, {26, 13}}) {
+        k.PositionX = 0;
+        k.PositionY = 100;
+        k.Largeur = c.largeur;
+        k.Hauteur = 0;
+        k.EntreePositionX = 0;
+        k.EntreePositionY = 0;
+        p.NumeroFief = fief;
+        p.Largeur = 0;
+        p.Hauteur = 0;
+        p.DansSonChateau = false;
+        e.Fiefs(fief).NumeroEquipe = 4;
+        Recevoir({{5, 89, 1, -1, "", ""}});
+        EXPECT_EQ(p.PositionX, c.x) << c.largeur;
+        EXPECT_EQ(p.PositionY, 100);
+        EXPECT_TRUE(p.DansSonChateau);
+        EXPECT_EQ(p.NumeroEquipe, 4);
+    }
+    EXPECT_TRUE(a->messages->ChargementPersoTermine == false);  // 1/17 goes out; it is not taken back here
+    // A character whose fief does not exist is not completed.
+    p.NumeroFief = 9;
+    p.DansSonChateau = false;
+    Recevoir({{5, 89, 1, -1, "", ""}});
+    EXPECT_FALSE(p.DansSonChateau);
+    EXPECT_EQ(a->messages->Refuses(), 1);
+}
+
 }  // namespace
