@@ -1,9 +1,9 @@
 #pragma once
 // What the game model tells the other players of a network game as soon as it changes a shared list
 // (a decor placed or removed, a treasure pile added, changing its picture or removed, a character's
-// temporary effect or recharge delay added or removed). The game state holds one: a local game, and a
-// client (which follows the server and announces nothing), keep the one that sends nothing; a server
-// plugs in AnnoncesReseau, which sends through its message catalogue. Tests record what would have been
+// temporary effect or recharge delay added or removed). The game state holds AnnoncesReseau, which
+// sends through the message catalogue only while the program is the server of an open session (a local
+// game and a client, which follows the server, announce nothing). Tests record what would have been
 // sent.
 #include <cstdint>
 #include <string>

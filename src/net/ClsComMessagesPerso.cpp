@@ -499,7 +499,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, int32_t expediteur) 
             for (int32_t i = 0; i <= n; ++i) {
                 e.Persos.Ajouter(std::make_unique<ClsJeuPerso>());
                 e.Persos(i).Init(i, P);
-                auto maison = std::make_unique<ClsJeuBatiment>();
+                auto maison = e.NouveauBatiment();
                 maison->Numero = i;
                 e.Maisons.Ajouter(std::move(maison));
                 e.EffetsMaisons.Ajouter(std::make_unique<ClsJeuEffet>());
