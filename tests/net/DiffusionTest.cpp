@@ -4,6 +4,7 @@
 // window answers keep one memory per client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -250,6 +251,43 @@ TEST_F(Diffusion, EachClientsWindowAnswersHaveTheirOwnMemory) {
     m.Perso_Caracs(99, 1001);
     m.Maison_ListeStock(a, 1001);
     EXPECT_TRUE(envois.empty());
+}
+
+TEST_F(Diffusion, TheWholeWorldGoesInItsFixedOrderAndEmptiesThePilesAndDecorsFirst) {
+    auto& e = monde.Etat();
+    const int f = monde.Fief();
+    const int a = monde.Perso(0, 64, 64, f);
+    monde.Gisement(0, 100, 100);
+    e.Persos(a).Definir_ApparenceObjet(1, 4);  // each write appends a layer
+    e.Persos(a).Definir_ApparenceObjet(2, 6);
+    s->messages->Monde_Debut(1002);
+    const auto& l = envois;
+    const auto position = [&](const std::string& m) { return std::find(l.begin(), l.end(), m) - l.begin(); };
+    // Dimensions, deposits, the character array, then the character in the order its receivers need.
+    ASSERT_GE(l.size(), 6U);
+    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 6),
+              (std::vector<std::string>{"3/0 0", "4/0 0", "4/1 0", "5/0 0", "5/2 0", "5/3 0"}));
+    // Five pairs of offsets and foreground flags whatever the layers; two object layers from 1.
+    int paires = 0;
+    for (int d = 0; d <= 4; ++d) {
+        const std::string suffixe = d ? " @" + std::to_string(d) : "";
+        if (position("5/94 0" + suffixe) == position("5/93 0" + suffixe) + 1) ++paires;
+    }
+    EXPECT_EQ(paires, 5);
+    EXPECT_EQ(position("5/23 0 @2"), position("5/23 0 @1") + 1);
+    EXPECT_EQ(position("5/22 0 @2") + 1, position("5/23 0 @1"));
+    // No pile, no decor: each list is emptied and nothing is appended to it.
+    EXPECT_EQ(std::count(l.begin(), l.end(), "9/0 0"), 1);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "10/0 0"), 1);
+    for (const auto& m : l) EXPECT_TRUE(m.rfind("9/3", 0) != 0 && m.rfind("10/4", 0) != 0) << m;
+    // The terrain: one 3/2 per cell, then the map's picture, then its end, always last.
+    const auto cellules = std::count_if(l.begin(), l.end(), [](const std::string& m) { return m.rfind("3/2 ", 0) == 0; });
+    EXPECT_EQ(cellules, e.Monde->NombreCases());
+    EXPECT_EQ(l[l.size() - 2], "3/4 0");
+    EXPECT_EQ(l.back(), "3/3 0");
+    EXPECT_EQ(position("3/2 0") + cellules, static_cast<std::ptrdiff_t>(l.size()) - 2);
+    // The joining player is now waited for by the broadcast.
+    EXPECT_EQ(s->messages->ClientsEnJeu().count(1002), 1U);
 }
 
 }  // namespace
