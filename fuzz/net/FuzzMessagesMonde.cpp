@@ -110,10 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         m.Indice2 = static_cast<int8_t>(octet());
         m.Var1 = texte();
         m.Var2 = texte();
-        // Counts a server may give but that would only slow the search down.
+        // Counts a server may give but that would only slow the search down (the receivers' own caps are
+        // the tests' business): arrays of at most 8 characters or fiefs and 16 deposits.
         if ((m.Categorie1 == 3 && m.Categorie2 == 0) || m.Categorie1 == 9 || m.Categorie1 == 10) {
             if (m.Var1.size() > 3) continue;
         }
+        if ((m.Categorie1 == 5 && (m.Categorie2 == 0 || m.Categorie2 == 26)) || (m.Categorie1 == 8 && m.Categorie2 == 0))
+            m.Indice1 = std::clamp(m.Indice1, -1, 7);
+        if (m.Categorie1 == 4 && m.Categorie2 == 0) m.Indice1 = std::clamp(m.Indice1, -1, 15);
         const auto octets = ostra::net::EncoderMessage(m);
         if (!octets) continue;
         ostra::ErreurTransport erreur;
