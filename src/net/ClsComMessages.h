@@ -10,8 +10,12 @@
 // until that character is complete. A client takes world messages only from the server. Every record
 // refused is logged and dropped; the reading of the others goes on.
 //
+// The world messages (kinds 3 to 12) go through one codec (CodecMessages.h): their senders read the
+// sending peer's world, their receivers check every index and count against the receiving peer's
+// world before they write it (ClsComMessagesMonde.cpp, ClsComMessagesPerso.cpp).
+//
 // What the catalogue reaches outside the model (the lobby's chat list, the world transfer, the window
-// answers, the receivers of the world kinds, the clock of the join's waits) goes through Liens.
+// answers, the clock of the join's waits) goes through Liens.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -350,4 +350,180 @@ TEST_F(DeuxPairs, TheClientsWorldIsTheServersAfterTheTransferAndThroughAMinuteOf
     }
 }
 
+// Every value of the window data and of a joining character, sent by its own sender from the server's
+// character and read into the client's: each code's sender and receiver agree on its field.
+TEST_F(DeuxPairs, EveryCharacterCodeCarriesItsFieldFromTheSendersCharacterToTheReceivers) {
+    EnvoyerMonde(rc->PlayerID);
+    LireClient();
+    Serveur();
+    auto& p = S.Persos(1);
+    const int32_t i = 1;
+    const int32_t id = rc->PlayerID;
+    // Values no fresh character has.
+    p.Energie = 7.25, p.BonusMaxEnergie = 3, p.RecuperationEnergie = 1.5, p.MaxEnergie = 77;
+    p.Magie = 8.5, p.BonusMaxMagie = 4, p.RecuperationMagie = 2.5, p.MaxMagie = 88;
+    p.Moral = 9.75, p.BonusMaxMoral = 5, p.RecuperationMoral = 3.5, p.MaxMoral = 99;
+    p.MaxVie = 111, p.MaxAttaque = 122, p.MaxDefense = 133;
+    p.ExpVie = 1.5, p.ExpEnergie = 2.5, p.ExpMagie = 3.5, p.ExpMoral = 4.5, p.ExpAttaque = 5.5, p.ExpDefense = 6.5;
+    p.Action = 7, p.RessourceCourante = 1, p.IndiceRessource = 1, p.IndicePerso = 2, p.IndiceTresor = 1;
+    p.IndiceMaison = 1, p.IndiceChateau = 1, p.Definir_Argent(1234.5), p.ArgentSelectionne = 12;
+    p.IndiceObjet = 3, p.EtatFabricationObjet = 0.625, p.NombreSoldats = 4, p.DureeRessurection = 2.75;
+    p.Definir_Armure(6), p.Vitalite = 0.875, p.Longueur_PasTemp = 9, p.BonusDeplacement = 2;
+    p.ObjetSelectionne = 2, p.Attitude = 3, p.Formation = 2;
+    p.FichierIA = "", p.ChoisirIA = true, p.ChoisirIAScript = false;
+    for (int32_t k = 0; k < p.Nombre_CompetencesSpeciales(); ++k) {
+        p.Definir_ExpSpeciales(k, 10.0 + k);
+        p.Definir_Carac_CompetenceSpeciales(k, static_cast<int16_t>(20 + k));
+        p.Definir_Niveau_CompetenceSpeciales(k, static_cast<int16_t>(1 + k));
+    }
+    for (int32_t k = 0; k < p.Nombre_CompetencesRessources(); ++k) {
+        p.Definir_ExpRessources(k, 30.5 + k);
+        p.Definir_Carac_Ressources(k, 40 + k);
+        p.Definir_Niveau_CompetenceRessources(k, static_cast<int16_t>(2 + k));
+    }
+    for (int32_t k = 0; k < p.Nombre_CompetencesServices(); ++k) {
+        p.Definir_ExpServices(k, 50.25 + k);
+        p.Definir_Carac_CompetenceServices(k, static_cast<int16_t>(60 + k));
+    }
+    for (int32_t k = 0; k < p.Nombre_CompetencesObjets(); ++k) {
+        p.Definir_ExpObjets(k, 70.75 + k);
+        p.Definir_Carac_CompetenceObjets(k, static_cast<int16_t>(80 + k));
+    }
+    for (int16_t k = 0; k < p.Nombre_de_lignes_du_bestiaire(); ++k) p.Definir_Bestiaire(k, 3 * k + 1);
+    for (int32_t r = 0; r < S.Parametres->NombreRessources; ++r) {
+        p.Definir_MaxRessources(r, 500 + r);
+        p.Definir_ressources(r, 10.5 + r);
+        p.Definir_RessourcesSelectionnes(r, 1.0 + r);
+    }
+    for (int16_t k = 0; k < p.Nombre_Objets_Equipes(); ++k) p.Objet_Equipes_Type(k, static_cast<int16_t>(k % 3));
+    for (int16_t k = 0; k < p.Nombre_Objets_Inventaire(); ++k) {
+        p.Objet_Inventaire_Type(k, static_cast<int16_t>(k % 4 - 1));
+        p.Objet_Inventaire_Nombre(k, static_cast<int16_t>(k % 5));
+    }
+    p.Nombre_EffetsTemp(2);
+    p.Nombre_EffetsRecharge(1);
+    p.Definir_EffetTemp_Numero(1, 4), p.Definir_EffetTemp_Proprietaire(1, 0), p.Definir_EffetTemp_Duree(1, 55);
+    p.Definir_EffetTemp_Numero(2, 6), p.Definir_EffetTemp_Proprietaire(2, 1), p.Definir_EffetTemp_Duree(2, 66);
+    p.Definir_EffetsRecharge_Numero(1, 2), p.Definir_EffetsRecharge_Duree(1, 12);
+    auto& maison = S.Maisons(i);
+    for (int32_t k = 0; k <= maison.Definir_Nombre_Stock_Objet(); ++k) maison.Stock_Objets(k, 2.5 + k);
+    for (int16_t k = 0; k < maison.Definir_Nombre_Objet_Inventaire(); ++k)
+        maison.Definir_ObjetsInventaire(k, static_cast<int16_t>(k % 3 - 1));
+    S.Fiefs(0).Definir_ressources(1, 321.5);
+
+    auto& c = *S.ComMessages;
+    c.Perso_Energie(p, i, id), c.Perso_Energie2(p, i, id), c.Perso_Energie3(p, i, id);
+    c.Perso_Magie(p, i, id), c.Perso_Magie2(p, i, id), c.Perso_Magie3(p, i, id);
+    c.Perso_Moral(p, i, id), c.Perso_Moral2(p, i, id), c.Perso_Moral3(p, i, id);
+    c.Perso_Vie3(p, i, id), c.Perso_Attaque2(p, i, id), c.Perso_Defense2(p, i, id);
+    c.Perso_VieExp(p, i, id), c.Perso_EnergieExp(p, i, id), c.Perso_MagieExp(p, i, id);
+    c.Perso_MoralExp(p, i, id), c.Perso_AttaqueExp(p, i, id), c.Perso_ExpDefense(p, i, id);
+    c.Perso_Action(p, i, id), c.Perso_Cibles1(p, i, id), c.Perso_Cibles2(p, i, id), c.Perso_Cibles3(p, i, id);
+    c.Perso_Argent(p, i, id), c.Perso_EtatFabricationObjet(p, i, id), c.Perso_NombreSoldats(p, i, id);
+    c.Perso_DureeResurrection(p, i, id), c.Perso_Armure(p, i, id), c.Perso_Vitalite(p, i, id), c.Perso_Vitesse(p, i, id);
+    c.Perso_ObjetSelectionne(p, i, id), c.Perso_AttitudeFormation(p, i, id), c.Perso_ChoisirIA(p, i, id);
+    c.Perso_ChoisirIAScript(p, i, id), c.Perso_FichierApparence(p, i, id);
+    for (int32_t k = 0; k < p.Nombre_CompetencesSpeciales(); ++k) {
+        c.Perso_CompetencesSpecialesExp(p, i, k, id);
+        c.Perso_CompetencesSpeciales(p, i, k, id);
+    }
+    for (int32_t k = 0; k < p.Nombre_CompetencesRessources(); ++k) {
+        c.Perso_CompetencesRessourcesExp(p, i, k, id);
+        c.Perso_CompetencesRessources(p, i, k, id);
+    }
+    for (int32_t k = 0; k < p.Nombre_CompetencesServices(); ++k) {
+        c.Perso_CompetencesServicesExp(p, i, k, id);
+        c.Perso_CompetencesServices(p, i, k, id);
+    }
+    for (int32_t k = 0; k < p.Nombre_CompetencesObjets(); ++k) {
+        c.Perso_CompetencesObjetsExp(p, i, k, id);
+        c.Perso_CompetencesObjets(p, i, k, id);
+    }
+    for (int16_t k = 0; k < p.Nombre_de_lignes_du_bestiaire(); ++k) c.Perso_Bestiaire(p, i, k, id);
+    for (int32_t r = 0; r < S.Parametres->NombreRessources; ++r) {
+        c.Perso_Ressources(p, i, r, id);
+        c.Perso_RessourcesSelectionnes(p, i, r, id);
+        c.Chateau_Ressources(0, r, id);
+    }
+    for (int16_t k = 0; k < p.Nombre_Objets_Equipes(); ++k) c.Perso_ObjetsEquipes(p, i, k, id);
+    for (int16_t k = 0; k < p.Nombre_Objets_Inventaire(); ++k) c.Perso_ObjetsInventaire(p, i, k, id);
+    c.Perso_EffetTempNombre(p, i, id);
+    for (int16_t k = 1; k <= 2; ++k) {
+        c.Perso_EffetTempNumero(p, i, k, id);
+        c.Perso_EffetTempProprietaire(p, i, k, id);
+        c.Perso_EffetTempDuree(p, i, k, id);
+    }
+    c.Perso_EffetRecharge(p, i, 1, id);
+    for (int32_t k = 0; k <= maison.Definir_Nombre_Stock_Objet(); ++k) c.Maison_StockObjet(i, k, id);
+    for (int16_t k = 0; k < maison.Definir_Nombre_Objet_Inventaire(); ++k) c.Maison_Inventaire(i, k, id);
+    LireClient();
+    ASSERT_EQ(C->ComMessages->Refuses(), 0);
+
+    const auto valeurs = [](EtatJeu& e) {
+        const auto& q = e.Persos(1);
+        std::vector<std::string> v;
+        const auto L = [&](const std::string& nom, double x) { v.push_back(nom + " = " + ostra::EcrireReel(x)); };
+#define OSTRA_V(x) L(#x, q.x);
+        OSTRA_V(Energie) OSTRA_V(BonusMaxEnergie) OSTRA_V(RecuperationEnergie) OSTRA_V(MaxEnergie) OSTRA_V(Magie)
+        OSTRA_V(BonusMaxMagie) OSTRA_V(RecuperationMagie) OSTRA_V(MaxMagie) OSTRA_V(Moral) OSTRA_V(BonusMaxMoral)
+        OSTRA_V(RecuperationMoral) OSTRA_V(MaxMoral) OSTRA_V(MaxVie) OSTRA_V(MaxAttaque) OSTRA_V(MaxDefense) OSTRA_V(ExpVie)
+        OSTRA_V(ExpEnergie) OSTRA_V(ExpMagie) OSTRA_V(ExpMoral) OSTRA_V(ExpAttaque) OSTRA_V(ExpDefense) OSTRA_V(Action)
+        OSTRA_V(RessourceCourante) OSTRA_V(IndiceRessource) OSTRA_V(IndicePerso) OSTRA_V(IndiceTresor) OSTRA_V(IndiceMaison)
+        OSTRA_V(IndiceChateau) OSTRA_V(ArgentSelectionne) OSTRA_V(IndiceObjet) OSTRA_V(EtatFabricationObjet)
+        OSTRA_V(NombreSoldats) OSTRA_V(DureeRessurection) OSTRA_V(Vitalite) OSTRA_V(Longueur_PasTemp)
+        OSTRA_V(BonusDeplacement) OSTRA_V(ObjetSelectionne) OSTRA_V(Attitude) OSTRA_V(Formation) OSTRA_V(ChoisirIA)
+        OSTRA_V(ChoisirIAScript)
+#undef OSTRA_V
+        L("Argent", q.Definir_Argent());
+        L("Armure", q.Definir_Armure());
+        for (int32_t k = 0; k < q.Nombre_CompetencesSpeciales(); ++k) {
+            L("ExpSpeciales" + std::to_string(k), q.Definir_ExpSpeciales(k));
+            L("CaracSpeciales" + std::to_string(k), q.Definir_Carac_CompetenceSpeciales(k));
+            L("NiveauSpeciales" + std::to_string(k), q.Definir_Niveau_CompetenceSpeciales(k));
+        }
+        for (int32_t k = 0; k < q.Nombre_CompetencesRessources(); ++k) {
+            L("ExpRessources" + std::to_string(k), q.Definir_ExpRessources(k));
+            L("CaracRessources" + std::to_string(k), q.Definir_Carac_Ressources(k));
+            L("NiveauRessources" + std::to_string(k), q.Definir_Niveau_CompetenceRessources(k));
+        }
+        for (int32_t k = 0; k < q.Nombre_CompetencesServices(); ++k) {
+            L("ExpServices" + std::to_string(k), q.Definir_ExpServices(k));
+            L("CaracServices" + std::to_string(k), q.Definir_Carac_CompetenceServices(k));
+        }
+        for (int32_t k = 0; k < q.Nombre_CompetencesObjets(); ++k) {
+            L("ExpObjets" + std::to_string(k), q.Definir_ExpObjets(k));
+            L("CaracObjets" + std::to_string(k), q.Definir_Carac_CompetenceObjets(k));
+        }
+        for (int16_t k = 0; k < q.Nombre_de_lignes_du_bestiaire(); ++k) L("Bestiaire" + std::to_string(k), q.Definir_Bestiaire(k));
+        for (int32_t r = 0; r < e.Parametres->NombreRessources; ++r) {
+            L("Ressources" + std::to_string(r), q.Definir_ressources(r));
+            L("MaxRessources" + std::to_string(r), q.Definir_MaxRessources(r));
+            L("Selection" + std::to_string(r), q.Definir_RessourcesSelectionnes(r));
+            L("Chateau" + std::to_string(r), e.Fiefs(0).Definir_ressources(r));
+        }
+        for (int16_t k = 0; k < q.Nombre_Objets_Equipes(); ++k) L("Equipe" + std::to_string(k), q.Objet_Equipes_Type(k));
+        for (int16_t k = 0; k < q.Nombre_Objets_Inventaire(); ++k) {
+            L("Inventaire" + std::to_string(k), q.Objet_Inventaire_Type(k));
+            L("Nombre" + std::to_string(k), q.Objet_Inventaire_Nombre(k));
+        }
+        L("EffetsTemp", q.Nombre_EffetsTemp());
+        for (int16_t k = 1; k <= q.Nombre_EffetsTemp(); ++k) {
+            L("EffetNumero" + std::to_string(k), q.Definir_EffetTemp_Numero(k));
+            L("EffetProprietaire" + std::to_string(k), q.Definir_EffetTemp_Proprietaire(k));
+            L("EffetDuree" + std::to_string(k), q.Definir_EffetTemp_Duree(k));
+        }
+        L("Recharges", q.Nombre_EffetsRecharge());
+        L("RechargeNumero", q.Definir_EffetsRecharge_Numero(1));
+        L("RechargeDuree", q.Definir_EffetsRecharge_Duree(1));
+        const auto& b = e.Maisons(1);
+        for (int32_t k = 0; k <= b.Definir_Nombre_Stock_Objet(); ++k) L("StockObjet" + std::to_string(k), b.Stock_Objets(k));
+        for (int16_t k = 0; k < b.Definir_Nombre_Objet_Inventaire(); ++k)
+            L("MaisonInventaire" + std::to_string(k), b.Definir_ObjetsInventaire(k));
+        return v;
+    };
+    EXPECT_EQ(valeurs(*C), valeurs(S));
+    EXPECT_EQ(C->Persos(1).Definir_Argent(), 1234.5);  // and not a fresh character's
+    EXPECT_EQ(C->Persos(1).Nombre_EffetsTemp(), 2);
+}
+
 }  // namespace
