@@ -24,6 +24,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
+#include "engine/ApparencesPersos.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "net/ClsComMessages.h"
@@ -73,14 +74,20 @@ struct LiensCatalogue : ClsComMessages::Liens {
     }
     void Analyser_Monde(const MessageReseau& m) override {
         auto& e = ostra::Etat();
-        if (e.Reseau->Serveur && m.Categorie1 == 5 && m.Categorie2 == 89) {
-            Dire("personnage " + std::to_string(m.Indice1) + " complet");
-            e.ComMessages->Infos_Perso_ChargementTermine(m.Indice1, -1);
-        }
+        // The receiver of the last character message has completed the character and answered 1/17.
+        if (e.Reseau->Serveur && m.Categorie1 == 5 && m.Categorie2 == 89) Dire("personnage " + std::to_string(m.Indice1) + " complet");
         if (e.Reseau->Client && m.Categorie1 == 3 && m.Categorie2 == 3) e.ComMessages->ChargementTermine = true;
     }
     void Compter_Citoyens() override {}
     void TraiterEvenements() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+};
+
+// The display's picture catalogues, which a server completing a joining character asks for its looks.
+struct Apparences : ostra::ApparencesPersos {
+    std::string Tirer_Apparence_Au_Hasard(const std::string&, const ClsJeuParam&, bool) override { return {}; }
+    int16_t Charger_Hero(const std::string&, bool) override { return 0; }
+    void Tirer_Apparence_Au_Hasard(ClsJeuPerso&, const ClsJeuParam&) override {}
+    void Definir_Indices(ClsJeuPerso&) override {}
 };
 
 struct Pair {
@@ -95,6 +102,7 @@ struct Pair {
         const int32_t fief = monde.Fief();
         monde.Perso(0, 64, 64, fief);
         auto& e = monde.Etat();
+        e.AffApparences = std::make_unique<Apparences>();
         e.Persos(0).Nom = nom;
         e.Reseau = std::make_unique<ClsComReseau>(
             ini, langues,
