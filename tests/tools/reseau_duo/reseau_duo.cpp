@@ -25,8 +25,8 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "engine/ClsJeuPartie.h"
 #include "engine/ApparencesPersos.h"
+#include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
@@ -73,10 +73,10 @@ struct LiensCatalogue : ClsComMessages::Liens {
     void TraiterEvenements() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
 };
 
-// The looks a display would give a completed joining character.
+// The display's picture catalogues, which a server completing a joining character asks for its looks.
 struct Apparences : ostra::ApparencesPersos {
-    std::string Tirer_Apparence_Au_Hasard(const std::string&, const ClsJeuParam&, bool) override { return "a.bmp"; }
-    int16_t Charger_Hero(const std::string&, bool) override { return 1; }
+    std::string Tirer_Apparence_Au_Hasard(const std::string&, const ClsJeuParam&, bool) override { return {}; }
+    int16_t Charger_Hero(const std::string&, bool) override { return 0; }
     void Tirer_Apparence_Au_Hasard(ClsJeuPerso&, const ClsJeuParam&) override {}
     void Definir_Indices(ClsJeuPerso&) override {}
 };
@@ -93,8 +93,8 @@ struct Pair {
         const int32_t fief = monde.Fief();
         monde.Perso(0, 64, 64, fief);
         auto& e = monde.Etat();
-        e.Persos(0).Nom = nom;
         e.AffApparences = std::make_unique<Apparences>();
+        e.Persos(0).Nom = nom;
         e.Reseau = std::make_unique<ClsComReseau>(
             ini, langues,
             [](ostra::ErreurTransport&) { return std::unique_ptr<ostra::Transport>(std::make_unique<ostra::TransportENet>()); },
