@@ -5,6 +5,8 @@
 //   taper FORM.CONTROLE texte | images N | attendre MS | png FORM FILE | etat | moteur_factice |
 //   partie N FILE | partie_echap FILE | partie_discussion DIR
 // "attendre MS" lets MS milliseconds of real time pass with events processed (the forms' timers).
+// "--reglage FICHIER SECTION CLE VALEUR" (repeatable, after --dossier) writes one key of a settings file
+// of the copy (FICHIER below the copy, with '/') before the program starts, as a player editing it would.
 // "--sans-personnages" empties the character folder of the copy first (a newcomer's first start).
 // "partie N FILE": the next game started runs its first N frames (the fake clock moving 1/50 s per
 // frame), FILE gets what the engine window shows then, and the game ends.
@@ -17,11 +19,20 @@
 // sent, the clock's hidden word, the history browsed, the cursor's tooltips over the castle and a
 // deposit; PNGs of each step go into DIR and a summary line is printed.
 // "images N" runs N frames: the fake clock moves 1/50 s and pending events run once per frame.
+// "partie_scriptee CAMP TICKS BANNIERE.png EN_COURS.png T" plays the next game started by script
+// (tests/tools/PartieScriptee.h): CAMP "joueur" (the player's team attacks) or "adversaire" (every other
+// team attacks the player's), at most TICKS ticks; the banner frame into BANNIERE.png, the frame of
+// tick T into EN_COURS.png ("-": none). Prints "partie_scriptee: issue=… absents=…".
+// "valeur FORM.CONTROLE" prints the control's value (slider, check box, option), list index or text.
+// "absents README TABLE" checks every part met unbuilt so far (the games' and the log's markers)
+// against the README's list of what the game does not do yet (tests/tools/AbsentsReadme.h):
+// "absents: liste=ok marqueurs=…" or "absents: non_listes=…".
 // Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -48,6 +59,20 @@
 #include "platform/enginewindow/FenetreMoteurQt.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/Slider.h"
+#include "platform/forms/TextBox.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "AbsentsReadme.h"
+#include "PartieScriptee.h"
 
 // A game played by partie_echap.
 #include <QImage>
@@ -93,6 +118,7 @@ std::string Etat(const ostra::DialogueEnregistreur& d) {
     s += " messages=" + std::to_string(d.appels.size());
     if (!d.appels.empty()) s += " dernier=\"" + d.appels.back().texte + "\"";
     s += std::string(" termine=") + (ostra::forms::ProgrammeTermine() ? "1" : "0");
+    if (ostra::Etat().Partie) s += " encours=" + std::to_string(ostra::Etat().Partie->EnCours);
     return s;
 }
 
@@ -170,6 +196,99 @@ void Partie_Echap(const fs::path& fichier, std::string& resume) {
     };
 }
 
+// The log (standard error) copied by a child process into a file as it goes, still reaching standard
+// error: the child outlives a crash of this process, so nothing of the log is lost.
+fs::path CopierJournal() {
+    const fs::path fichier = fs::temp_directory_path() / ("programme_essai_journal_" + std::to_string(getpid()) + ".txt");
+    int tube[2];
+    if (pipe(tube) != 0) return {};
+    const int sortie = open(fichier.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
+    if (sortie < 0) return {};
+    const pid_t enfant = fork();
+    if (enfant < 0) return {};
+    if (enfant == 0) {
+        close(tube[1]);
+        char tampon[4096];
+        ssize_t n;
+        while ((n = read(tube[0], tampon, sizeof tampon)) > 0) {
+            if (write(2, tampon, static_cast<size_t>(n)) < 0) {}
+            if (write(sortie, tampon, static_cast<size_t>(n)) < 0) {}
+        }
+        _exit(0);
+    }
+    close(sortie);
+    close(tube[0]);
+    dup2(tube[1], 2);
+    close(tube[1]);
+    return fichier;
+}
+
+// What the copy has written of the log so far (it is a step behind: it has had its moment).
+std::string LireJournal(const fs::path& fichier) {
+    std::fflush(stderr);
+    std::string octets;
+    uintmax_t taille = static_cast<uintmax_t>(-1);
+    for (int k = 0; k < 50; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::error_code ec;
+        const uintmax_t t = fs::file_size(fichier, ec);
+        if (!ec && t == taille) break;
+        taille = ec ? 0 : t;
+    }
+    std::ifstream f(fichier, std::ios::binary);
+    octets.assign(std::istreambuf_iterator<char>(f), {});
+    return octets;
+}
+
+// Writes KEY=value into [section] of an INI file, replacing the key's line or adding it to the section.
+void Regler(const fs::path& fichier, const std::string& section, const std::string& cle, const std::string& valeur) {
+    std::ifstream f(fichier, std::ios::binary);
+    if (!f) throw std::invalid_argument("réglage : pas de fichier " + fichier.string());
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(f, l);) lignes.push_back(l);
+    f.close();
+    auto nue = [](std::string l) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        return l;
+    };
+    bool dedans = false, fait = false;
+    size_t fin = lignes.size();
+    for (size_t k = 0; k < lignes.size() && !fait; ++k) {
+        const std::string l = nue(lignes[k]);
+        if (!l.empty() && l[0] == '[') {
+            if (dedans) {
+                fin = k;
+                break;
+            }
+            dedans = l == "[" + section + "]";
+            continue;
+        }
+        if (dedans && l.rfind(cle + "=", 0) == 0) {
+            lignes[k] = cle + "=" + valeur;
+            fait = true;
+        }
+    }
+    if (!fait) {
+        if (!dedans && fin == lignes.size()) throw std::invalid_argument("réglage : pas de section " + section);
+        lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(fin), cle + "=" + valeur);
+    }
+    std::ofstream o(fichier, std::ios::binary | std::ios::trunc);
+    for (const auto& l : lignes) o << l << "\n";
+}
+
+std::string Valeur(const std::string& nom) {
+    using namespace ostra::forms;
+    Controle& c = ControleNomme(nom);
+    if (auto* s = dynamic_cast<Slider*>(&c)) return std::to_string(s->Value());
+    if (auto* b = dynamic_cast<CheckBox*>(&c)) return std::to_string(b->Value());
+    if (auto* o = dynamic_cast<OptionButton*>(&c)) return o->Value() ? "1" : "0";
+    if (auto* l = dynamic_cast<ComboBox*>(&c)) return std::to_string(l->ListIndex());
+    if (auto* l = dynamic_cast<ListBox*>(&c)) return std::to_string(l->ListIndex());
+    if (auto* t = dynamic_cast<TextBox*>(&c)) return t->Text();
+    if (auto* t = dynamic_cast<Label*>(&c)) return t->Caption();
+    return "?";
+}
+
 // The next game, played at the keyboard and the mouse: the chat line opened, typed in and sent (the
 // character says it), the hidden clock word sent, the history browsed, the cursor over the castle and
 // a deposit. Pictures of the back surface go into `dossier`; prints "partie_discussion: ..." at the end.
@@ -226,8 +345,11 @@ void Partie_Discussion(const fs::path& dossier, std::string& resume) {
                 const auto attendre = [&pas](int k) {
                     for (int i = 0; i < k; ++i) pas.push_back([] {});
                 };
-                const auto capturer = [&pas, &moteur, dossier, suivi](const std::string& nom) {
-                    pas.push_back([&moteur, dossier, suivi, nom] {
+                // The steps live in the record they write to: they hold it by a plain pointer (a shared one
+                // would keep the record alive for ever).
+                Suivi* const etat = suivi.get();
+                const auto capturer = [&pas, &moteur, dossier, etat](const std::string& nom) {
+                    pas.push_back([&moteur, dossier, suivi = etat, nom] {
                         const std::string bmp = moteur.Ecran().SurfBack.EnBMP(24);
                         QImage q;
                         if (q.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP") &&
@@ -249,7 +371,7 @@ void Partie_Discussion(const fs::path& dossier, std::string& resume) {
                 capturer("discussion_ouverte.png");
                 touche(t.ToucheDialogueValider1, false);
                 attendre(6);
-                pas.push_back([suivi, n] { suivi->dit = ostra::Etat().Persos(n).Definir_Commentaires(); });
+                pas.push_back([etat, n] { etat->dit = ostra::Etat().Persos(n).Definir_Commentaires(); });
                 capturer("discussion_dite.png");
                 touche(t.ToucheDialogue, false);
                 taper("_plavo=23");
@@ -317,16 +439,24 @@ int main(int argc, char** argv) {
     } else {
         source = fs::canonical("/proc/self/exe").parent_path().parent_path() / "game";
     }
+    std::vector<std::array<std::string, 4>> reglages;
+    while (i + 4 < args.size() && args[i] == "--reglage") {
+        reglages.push_back({args[i + 1], args[i + 2], args[i + 3], args[i + 4]});
+        i += 5;
+    }
     bool sansPersonnages = false;
     if (i < args.size() && args[i] == "--sans-personnages") {
         sansPersonnages = true;
         ++i;
     }
+    fs::path journal;
+    if (std::find(args.begin(), args.end(), "absents") != args.end()) journal = CopierJournal();
     // A copy: what the program writes stays out of the folder it was given.
     fs::path dossier = fs::temp_directory_path() / ("programme_essai_" + std::to_string(getpid()));
     fs::remove_all(dossier);
     fs::copy(source, dossier, fs::copy_options::recursive);
     ostra::DefinirDossierProgramme(dossier);
+    for (const auto& r : reglages) Regler(dossier / r[0], r[1], r[2], r[3]);
     if (sansPersonnages) {
         for (const auto& f : fs::directory_iterator(dossier / "Sauvegardes" / "Personnages")) fs::remove_all(f.path());
     }
@@ -344,6 +474,7 @@ int main(int argc, char** argv) {
 
     int code = 0;
     std::string resumePartie;
+    std::unique_ptr<PartieScriptee> scriptee;
     try {
         FenetresForms fenetres;
         ModMain::Main(fenetres);
@@ -408,6 +539,36 @@ int main(int argc, char** argv) {
                 Partie_Discussion(fs::absolute(suivant()), resumePartie);
             } else if (c == "partie_echap") {
                 Partie_Echap(fs::absolute(suivant()), resumePartie);
+            } else if (c == "partie_scriptee") {
+                PartieScriptee::Options o;
+                const std::string camp = suivant();
+                if (camp != "joueur" && camp != "adversaire") throw std::invalid_argument("camp inconnu : " + camp);
+                o.camp = camp == "joueur" ? PartieScriptee::Camp::Joueur : PartieScriptee::Camp::Adversaire;
+                o.ticksMax = std::stoi(suivant());
+                const std::string banniere = suivant(), enCours = suivant();
+                if (banniere != "-") o.banniere = fs::absolute(banniere);
+                if (enCours != "-") o.enCours = fs::absolute(enCours);
+                o.tickEnCours = std::stoi(suivant());
+                scriptee = std::make_unique<PartieScriptee>(o, [](float s) { g_horloge += s; });
+                scriptee->Armer();
+            } else if (c == "valeur") {
+                const std::string nom = suivant();
+                std::printf("valeur %s=%s\n", nom.c_str(), Valeur(nom).c_str());
+            } else if (c == "absents") {
+                const fs::path readme = suivant(), table = suivant();
+                std::vector<std::string> marqueurs;
+                if (Objets().ServicesJeu) marqueurs = Objets().ServicesJeu->Absents();
+                for (const auto& m : absents::MarqueursJournal(journal.empty() ? std::string() : LireJournal(journal)))
+                    if (std::find(marqueurs.begin(), marqueurs.end(), m) == marqueurs.end()) marqueurs.push_back(m);
+                const std::string section = absents::Section(readme);
+                const auto manquants = absents::NonListes(marqueurs, section, table);
+                if (section.empty())
+                    std::printf("absents: non_listes=(pas de section « What the game does not do yet » dans %s)\n",
+                                readme.string().c_str());
+                else if (manquants.empty())
+                    std::printf("absents: liste=ok marqueurs=%s\n", Liste(marqueurs).c_str());
+                else
+                    std::printf("absents: non_listes=%s\n", Liste(manquants).c_str());
             } else if (c == "images") {
                 int n = std::stoi(suivant());
                 for (int k = 0; k < n; ++k) {
@@ -425,6 +586,7 @@ int main(int argc, char** argv) {
             }
         }
         if (!resumePartie.empty()) std::printf("%s\n", resumePartie.c_str());
+        if (scriptee && !scriptee->Jouee()) std::printf("partie_scriptee: aucune partie\n");
         std::printf("%s\n", Etat(d).c_str());
     } catch (const ostra::ErreurFatale& e) {
         std::printf("fatale=\"%s\" titre=\"%s\"\n", e.Texte().c_str(), e.Titre().c_str());
@@ -438,5 +600,6 @@ int main(int argc, char** argv) {
     Formulaires::ToutDetruire();
     InstallerObjets(nullptr);
     fs::remove_all(dossier);
+    if (!journal.empty()) fs::remove(journal);
     return code;
 }
