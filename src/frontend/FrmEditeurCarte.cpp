@@ -73,8 +73,10 @@ FrmEditeurCarte::FrmEditeurCarte()
         l.SetCaption(etiquettes[i].texte);
     }
     Text1.Move(960, 225, 735, 285);
+    Text1.SetAlignment(1);
     Text1.SetText("Text1");
     Text2.Move(2640, 225, 735, 285);
+    Text2.SetAlignment(1);
     Text2.SetText("Text2");
 
     // The map view.

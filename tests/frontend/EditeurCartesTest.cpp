@@ -108,6 +108,8 @@ TEST(EditeurCartes, OpensFromTheMenuInPlaceOfTheSetUpScreenAndShowsElevenTilesOf
     }
     EXPECT_EQ(ed->LstCartes.ListCount(), 0);
     EXPECT_EQ(ed->Text1.Text(), "Text1");
+    EXPECT_EQ(ed->Text2.Text(), "Text2");
+    EXPECT_EQ(ed->Text1.Alignment(), 1);  // right-aligned
     EXPECT_TRUE(p.d.Dialogues().appels.empty());
 
     // Opening again while it is open brings up the one window.
