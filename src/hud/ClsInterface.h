@@ -344,6 +344,30 @@ public:
     // Click effects asked for at the cursor since the HUD was built.
     int32_t EffetsCliqueDemandes = 0;
 
+    // --- The chat line: editing, history and sending (ClsInterfaceChat.cpp); its drawing, the
+    // statistics and the forced tooltip (ClsInterfaceInfosTerrain.cpp) ---
+    // The longest line, in characters: typing stops there and a longer line is cut before it is sent.
+    static constexpr int32_t LongueurMaxDialogue = 100;
+    // Position in DialogueHistorique (from 1; one past the last line after a send, 0 before any) and
+    // whether the line shows a recalled line.
+    int16_t DialogueHistoriqueIndice = 0;
+    bool DialogueHistoriqueActif = false;
+    // Sends the line as Perso's (said by the character, or one of the hidden words of a local game),
+    // records it in the history and closes the line.
+    void Dialogue_Valider(const ClsJeuPerso& Perso);
+    void Dialogue_Annuler();
+    void Dialogue_Message(bool Suivant);
+    void Dialogue_Effacer(bool Suivant);
+    // 0 to the start, 1 one left, 2 one right, 3 to the end.
+    void Dialogue_Curseur(int16_t Position);
+    void Dialogue_AjouterLettre(const std::string& Lettre);
+    // Where a line said on the chat line is shown to the players of this machine: their message logs.
+    static std::function<void(const std::string&)>& AjouterMessageJoueurs();
+    // The chat line's box centred in the view (Largeur x Hauteur), with the history around it while
+    // it is browsed; the fief statistics (never in a network game).
+    void Afficher_Dialogue(int32_t X, int32_t Y, int32_t Largeur, int32_t Hauteur, ostra::Surface& SurfBack) const;
+    void Afficher_Stastistiques(ostra::Surface& SurfBack) const;
+
     // --- The radial ring (ClsInterfaceRadial.cpp) ---
     // Opens the ring at (X, Y), or switches its face when it is shown; on the info face (X, Y) move
     // onto the centre of ring button NoBouton, for the caller to put the cursor there.

@@ -376,8 +376,7 @@ void ClsInterface::Afficher(int32_t SourisX, int32_t SourisY, const ClsJeuPerso&
         Afficher_Barres_Statut(Perso, Parametres, SurfBack);
     }
     // 3. Fief statistics.
-    if (AfficherStastistiques && !StastistiquesTexte.empty())
-        Ecrivain.Afficher(StastistiquesPositionX, StastistiquesHaut, StastistiquesTexte, SurfBack, CouleurStastistiques, true);
+    if (AfficherStastistiques) Afficher_Stastistiques(SurfBack);
     // 4 to 12.
     if (AfficherEpoques) Afficher_Epoque(Fief, Parametres, SurfBack);
     if (AfficherRaccourciObjets) Afficher_RaccourciObjets(SurfBack);
@@ -398,10 +397,10 @@ void ClsInterface::Afficher(int32_t SourisX, int32_t SourisY, const ClsJeuPerso&
     if (AfficherBoutonsMenu) Afficher_BoutonsMenu(SurfBack);
     // 13. Windows.
     Afficher_Fenetres(Perso, Maison, SaMaison, Chateau, Fief, Parametres, SurfBack, X, Y, Largeur, Hauteur);
-    // 14 to 16: the radial ring, the HUD's visual effects; the chat line is not drawn yet.
+    // 14 to 16: the radial ring, the HUD's visual effects, the chat line.
     if (ActiverBoutonsRadiaux) Afficher_BoutonsRadiaux(SourisX, SourisY, SurfBack);
     Afficher_Effets_Visuels(SurfBack);
-    if (AfficherDialogue) ostra::JournaliserUneFois("Interface : la ligne de discussion n'est pas encore dessinée");
+    if (AfficherDialogue) Afficher_Dialogue(X, Y, Largeur, Hauteur, SurfBack);
     // 17. The yes/no box (without the night overlay of the day clock, not here yet).
     if (FenetreConfirmation && FenetreConfirmation->Affiche) FenetreConfirmation->Afficher(SurfBack, Ecrivain);
 }

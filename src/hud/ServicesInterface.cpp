@@ -66,6 +66,7 @@ ServicesInterface::~ServicesInterface() {
     ClsInterface::RetablirScrollingAuto() = nullptr;
     ClsInterface::SauvegarderMondeMaintenant() = nullptr;
     ClsInterface::Sorties() = {};
+    ClsInterface::AjouterMessageJoueurs() = nullptr;
 }
 
 ClsInterface* ServicesInterface::Interface(int16_t joueur) {
@@ -149,6 +150,8 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t) {
         ClsInterface::RetablirScrollingAuto() = [this](int16_t p) {
             if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
         };
+        // The chat lines said on this machine go to the local players' message logs.
+        ClsInterface::AjouterMessageJoueurs() = [this](const std::string& ligne) { Ajouter_Message_Joueurs(ligne); };
         // The interface's effects draw with the world drawing's sheets.
         ClsInterface::Sorties() = {&affichageMonde_.AffEffets, Moteur.Son};
         // The save key and the menu's save button: the running world under the date's name.

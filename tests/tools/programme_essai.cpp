@@ -3,7 +3,7 @@
 //   programme_essai [--dossier DIR] [--sans-personnages] [commands...]
 // Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v |
 //   taper FORM.CONTROLE texte | images N | attendre MS | png FORM FILE | etat | moteur_factice |
-//   partie N FILE | partie_echap FILE
+//   partie N FILE | partie_echap FILE | partie_discussion DIR
 // "attendre MS" lets MS milliseconds of real time pass with events processed (the forms' timers).
 // "--sans-personnages" empties the character folder of the copy first (a newcomer's first start).
 // "partie N FILE": the next game started runs its first N frames (the fake clock moving 1/50 s per
@@ -13,6 +13,9 @@
 // "partie_echap FILE" plays the next game started in the engine window as a player: Escape on the
 // third frame, the quit box drawn with the interface over the frame into FILE (PNG), Enter for yes;
 // prints "partie_echap: boite=1 categorie=0 png=1 fin=1" when the game ended through the box.
+// "partie_discussion DIR" plays the next game at the keyboard and the mouse: the chat line typed in and
+// sent, the clock's hidden word, the history browsed, the cursor's tooltips over the castle and a
+// deposit; PNGs of each step go into DIR and a summary line is printed.
 // "images N" runs N frames: the fake clock moves 1/50 s and pending events run once per frame.
 // Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
 #include <QTimer>
@@ -54,6 +57,10 @@
 #include "engine/ClsJeuPartie.h"
 #include "frontend/LancementPartie.h"
 #include "hud/ServicesInterface.h"
+#include "saves/ModSAVMonde.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuRessources.h"
+#include <functional>
 #include "moteur/FrmMoteur2D.h"
 #include "render/devices/ClsPerClavier.h"
 
@@ -163,6 +170,141 @@ void Partie_Echap(const fs::path& fichier, std::string& resume) {
     };
 }
 
+// The next game, played at the keyboard and the mouse: the chat line opened, typed in and sent (the
+// character says it), the hidden clock word sent, the history browsed, the cursor over the castle and
+// a deposit. Pictures of the back surface go into `dossier`; prints "partie_discussion: ..." at the end.
+void Partie_Discussion(const fs::path& dossier, std::string& resume) {
+    LancementMoteur::Definir_MoteurJeu([] { JouerPartie(); });
+    AvantPartie() = [dossier, &resume](FrmMoteur2D& moteur) {
+        moteur.Attendre = [](double s) { g_horloge += static_cast<float>(s); };
+        struct Suivi {
+            std::vector<std::function<void()>> pas;
+            size_t suivant = 0;
+            std::vector<std::string> images;
+            std::string dit;
+        };
+        auto suivi = std::make_shared<Suivi>();
+        resume = "partie_discussion: rien";
+        moteur.ApresImage = [&moteur, dossier, &resume, suivi](int64_t image) {
+            g_horloge += 0.02f;
+            auto& e = ostra::Etat();
+            auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
+            ClsInterface* hud = services ? services->Interface(0) : nullptr;
+            if (!hud || !services->Touches() || e.NumerosPersosJoueurs.empty()) return;
+            auto& di = moteur.Ecran().di;
+            const int32_t n = e.NumerosPersosJoueurs[0];
+            if (image == 2) {
+                // The script, once the game runs: one step a frame.
+                hud->AfficherStastistiques = true;
+                auto& pas = suivi->pas;
+                const ClsIntTouches& t = *services->Touches();
+                const auto touche = [&pas, &di](int16_t code, bool maj) {
+                    // Shift goes down a frame before the key: the keyboard reads it up to the first key down.
+                    if (maj) pas.push_back([&di] { di.Touche(ClsPerClavier::ShiftGauche, true); });
+                    pas.push_back([&di, code] { di.Touche(static_cast<uint8_t>(code), true); });
+                    pas.push_back([&di] { di.ToutesTouchesRelachees(); });
+                };
+                const auto taper = [&t, touche](const std::string& texte) {
+                    // Each character by the key that types it, UTF-8 characters whole.
+                    for (size_t k = 0; k < texte.size();) {
+                        size_t l = 1;
+                        while (k + l < texte.size() && (static_cast<unsigned char>(texte[k + l]) & 0xC0) == 0x80) ++l;
+                        const std::string lettre = texte.substr(k, l);
+                        k += l;
+                        for (int16_t code = 1; code < 256; ++code) {
+                            if (t.Lettre(code, false) == lettre) {
+                                touche(code, false);
+                                break;
+                            }
+                            if (t.Lettre(code, true) == lettre) {
+                                touche(code, true);
+                                break;
+                            }
+                        }
+                    }
+                };
+                const auto attendre = [&pas](int k) {
+                    for (int i = 0; i < k; ++i) pas.push_back([] {});
+                };
+                const auto capturer = [&pas, &moteur, dossier, suivi](const std::string& nom) {
+                    pas.push_back([&moteur, dossier, suivi, nom] {
+                        const std::string bmp = moteur.Ecran().SurfBack.EnBMP(24);
+                        QImage q;
+                        if (q.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP") &&
+                            q.save(QString::fromStdString((dossier / nom).string()), "PNG"))
+                            suivi->images.push_back(nom);
+                    });
+                };
+                const auto pointer = [&pas, &moteur, &di](std::function<std::pair<int32_t, int32_t>()> cible) {
+                    pas.push_back([&moteur, &di, cible] {
+                        const auto [x, y] = cible();
+                        // The window's pointer: the engine reads (x - 1, (y - 4) x 1.035) in window mode.
+                        di.PositionSouris(x + 1, static_cast<int32_t>(y / 1.035 + 4));
+                        (void)moteur;
+                    });
+                };
+                touche(t.ToucheDialogue, false);
+                taper("Bonjour à tous");
+                attendre(2);
+                capturer("discussion_ouverte.png");
+                touche(t.ToucheDialogueValider1, false);
+                attendre(6);
+                pas.push_back([suivi, n] { suivi->dit = ostra::Etat().Persos(n).Definir_Commentaires(); });
+                capturer("discussion_dite.png");
+                touche(t.ToucheDialogue, false);
+                taper("_plavo=23");
+                touche(t.ToucheDialogueValider1, false);
+                attendre(4);
+                // The own castle under the cursor.
+                pointer([&moteur, n] {
+                    auto& e = ostra::Etat();
+                    const ClsJeuBatiment& c = e.Chateaux(e.Persos(n).NumeroFief);
+                    return std::make_pair(c.PositionX - moteur.Definir_DecalageX(0) + c.Largeur / 2,
+                                          c.PositionY - moteur.Definir_DecalageY(0) + c.Hauteur / 2);
+                });
+                attendre(3);
+                capturer("bulle_chateau.png");
+                // The nearest deposit under the cursor.
+                pointer([&moteur, n] {
+                    auto& e = ostra::Etat();
+                    const ClsJeuPerso& p = e.Persos(n);
+                    int32_t meilleur = -1;
+                    double d = 1e18;
+                    for (int32_t g = 0; g < e.Ressources.Nombre(); ++g) {
+                        const auto& r = e.Ressources(g);
+                        const double dx = r.PositionX - p.PositionX, dy = r.PositionY - p.PositionY;
+                        if (dx * dx + dy * dy < d) d = dx * dx + dy * dy, meilleur = g;
+                    }
+                    if (meilleur < 0) return std::make_pair(10, 10);
+                    const auto& r = e.Ressources(meilleur);
+                    // The view moves onto it (and stays there).
+                    moteur.Definir_ScrollingAuto(0, false);
+                    moteur.Definir_DecalageX(0, std::max(0, r.PositionX - 400));
+                    moteur.Definir_DecalageY(0, std::max(0, r.PositionY - 300));
+                    return std::make_pair(r.PositionX - moteur.Definir_DecalageX(0) + r.Largeur / 2,
+                                          r.PositionY - moteur.Definir_DecalageY(0) + r.Hauteur / 2);
+                });
+                attendre(3);
+                capturer("bulle_gisement.png");
+                touche(t.ToucheDialogue, false);
+                touche(t.ToucheDialogueMessagePrecedent, false);
+                touche(t.ToucheDialogueMessagePrecedent, false);
+                attendre(2);
+                capturer("discussion_historique.png");
+                touche(t.ToucheDialogue, false);
+                pas.push_back([] { ostra::Etat().FinPartie = 1; });
+            }
+            if (image >= 2 && suivi->suivant < suivi->pas.size()) suivi->pas[suivi->suivant++]();
+            if (image > 600) e.FinPartie = 1;
+            std::string noms;
+            for (const auto& i : suivi->images) noms += (noms.empty() ? "" : ",") + i;
+            resume = "partie_discussion: images=" + noms + " dit=\"" + suivi->dit + "\" historique=" +
+                     std::to_string(hud->DialogueHistorique.size()) + " heure=" +
+                     std::to_string(ModSAVMonde::Liens().Heures());
+        };
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,6 +404,8 @@ int main(int argc, char** argv) {
                     std::printf("pendant la partie: %s\n", Etat(d).c_str());
                     std::printf("partie: %s\n", Remise(ostra::Etat().ParametresPartie).c_str());
                 });
+            } else if (c == "partie_discussion") {
+                Partie_Discussion(fs::absolute(suivant()), resumePartie);
             } else if (c == "partie_echap") {
                 Partie_Echap(fs::absolute(suivant()), resumePartie);
             } else if (c == "images") {
