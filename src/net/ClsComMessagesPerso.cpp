@@ -484,7 +484,7 @@ void ClsComMessages::Perso_Enregistrer(int32_t Indice, int32_t IDJoueur) { Envoy
 
 // ---- The receiver.
 
-void ClsComMessages::Analyser_Perso(const MessageReseau& m, int32_t expediteur) {
+void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int32_t expediteur) {
     const DefinitionCode& d = *ostra::net::Definition(m.Categorie1, m.Categorie2);
     auto& e = ostra::Etat();
     switch (m.Categorie2) {
