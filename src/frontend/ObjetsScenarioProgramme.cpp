@@ -1,6 +1,7 @@
 #include "frontend/ObjetsScenarioProgramme.h"
 
 #include "frontend/ObjetsDemarrage.h"
+#include "frontend/RequetesInterfaceScript.h"
 #include "hud/ClsInterface.h"
 #include "platform/script/ClasseScript.h"
 #include "render/audio/ClsPerMusique.h"
@@ -17,6 +18,7 @@ const ClasseScript<ClsInterface>& ClasseInterface() {
             .Methode("Objectifs_Initialiser", [](ClsInterface& i) { i.Objectifs_Initialiser(); })
             .Lecture("AfficherObjectifs", [](ClsInterface& i) { return i.AfficherObjectifs; })
             .Lecture("NombreObjectifs", [](ClsInterface& i) { return static_cast<int32_t>(i.Objectifs.size()); });
+        Lier_Requetes_Interface(k);
         return k;
     }();
     return c;

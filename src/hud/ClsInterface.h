@@ -21,6 +21,7 @@
 #include "world/ClsJeuEffet.h"
 
 class ClsAffEffet;
+class ClsAffTemps;
 class ClsJeuBatiment;
 class ClsPerSon;
 class ClsJeuFief;
@@ -400,7 +401,37 @@ public:
     };
     static SortiesEffets& Sorties();
 
+    // --- Object shortcuts, temporary effects, recharges and inventory marks drawn over the bars and
+    // the inventory (ClsInterfaceObjets.cpp); the script queries of the windows' buttons
+    // (ClsInterfaceRequetes.cpp) ---
+    // The recharge animation of object type NumeroObjet at (X, Y) while its delay runs and, for an
+    // object of several charges, the charges ready out of all ("1/3"); also drawn by the inventory page.
+    void Afficher_Duree_Recharge(int32_t X, int32_t Y, int16_t NumeroObjet, const ClsJeuPerso& Perso,
+                                 ostra::Surface& SurfBack) const;
+    // The day clock whose last period darkens the view behind the yes/no box (one local player only).
+    static ClsAffTemps*& HorlogeConfirmation();
+    // Local players of the game this HUD was built for (read by Init1).
+    int16_t NombreJoueursLocaux = 1;
+    bool Definir_BoutonMangerVisible(int16_t Indice) const;
+    int16_t Definir_BoutonMangerPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonMangerPositionY(int16_t Indice) const;
+    int16_t Definir_BoutonTransfertStockMaisonPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonTransfertStockMaisonPositionY(int16_t Indice) const;
+    int16_t Definir_DefilementObjetDecalageX() const;
+    int16_t Definir_BoutonFabriquerPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonFabriquerPositionY(int16_t Indice) const;
+    int16_t Definir_BoutonsObjetsPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonsObjetsPositionY(int16_t Indice) const;
+    int16_t Definir_BoutonsDefilementPositionX(int16_t Fenetre, int16_t Indice) const;
+    int16_t Definir_BoutonsDefilementPositionY(int16_t Fenetre, int16_t Indice) const;
+    int32_t Definir_InventaireBoutonsObjetsPositionX(int16_t Indice) const;
+    int32_t Definir_InventaireBoutonsObjetsPositionY(int16_t Indice) const;
+
 private:
+    void Afficher_EffetsTemporaires(const ClsJeuPerso& Perso, ostra::Surface& SurfBack);
+    void Afficher_Marques_Inventaire(const ClsJeuPerso& Perso, ostra::Surface& SurfBack) const;
+    void Afficher_Horloge_Confirmation(int32_t X, int32_t Y, int32_t Largeur, int32_t Hauteur, ostra::Surface& SurfBack) const;
+
     struct AppelSouris;
     void Ajouter_Effet_Clique(const AppelSouris& a);
     void Ajouter_Effet_Clique(int32_t X, int32_t Y);
@@ -438,7 +469,7 @@ private:
     void Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
     void Afficher_BoutonsConstruire(ostra::Surface& SurfBack);
     void Afficher_BoutonsDeplacement(const ClsJeuPerso& Perso, bool ArmeeSelectionnee, ostra::Surface& SurfBack);
-    void Afficher_RaccourciObjets(ostra::Surface& SurfBack);
+    void Afficher_RaccourciObjets(const ClsJeuPerso& Perso, ostra::Surface& SurfBack);
     void Afficher_BoutonsInfos(ostra::Surface& SurfBack);
     void Afficher_BoutonsMenu(ostra::Surface& SurfBack);
     void Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,

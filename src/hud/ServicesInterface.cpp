@@ -21,8 +21,8 @@
 
 namespace {
 
-// The object and resource icons of the interface: while their display class is missing, the
-// interface is built without them and the screen names what is missing.
+// The object and resource icons of the interface: icons that cannot be loaded (a set whose part is
+// not built) leave the interface without them, and the screen names what is missing.
 class IconesSignalees : public ostra::IconesObjets {
 public:
     IconesSignalees(std::unique_ptr<ostra::IconesObjets> icones, std::function<void(const std::string&)> manque)
@@ -39,6 +39,10 @@ public:
     }
     void Afficher2(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, float Z) override {
         if (icones_) icones_->Afficher2(X, Y, Type, SurfBack, Z);
+    }
+    void Afficher_Ligne(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, bool Translucide, float Valeur,
+                        int16_t IndiceApparence) override {
+        if (icones_) icones_->Afficher_Ligne(X, Y, Type, SurfBack, Translucide, Valeur, IndiceApparence);
     }
     int32_t Largeur() const override { return icones_ ? icones_->Largeur() : 32; }
     int32_t Hauteur() const override { return icones_ ? icones_->Hauteur() : 32; }
@@ -74,6 +78,7 @@ ServicesInterface::~ServicesInterface() {
         ostra::Etat().AnnonceSauvegardeMonde = annonceAvant_;
         ModScenario::Signaler_Erreur_Script() = erreurScriptAvant_;
     }
+    ClsInterface::HorlogeConfirmation() = nullptr;
     ClsInterface::AjouterMessageJoueurs() = nullptr;
 }
 
@@ -196,6 +201,7 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
         ClsInterface::AjouterMessageJoueurs() = [this](const std::string& ligne) { Ajouter_Message_Joueurs(ligne); };
         // The interface's effects draw with the world drawing's sheets.
         ClsInterface::Sorties() = {&affichageMonde_.AffEffets, Moteur.Son};
+        ClsInterface::HorlogeConfirmation() = affichageMonde_.AffTemps.get();
         // The save key and the menu's save button: the running world under the date's name.
         ClsInterface::SauvegarderMondeMaintenant() = [this] {
             if (Moteur.Sauvegarder_Monde)
