@@ -29,6 +29,7 @@
 // team attacks the player's), at most TICKS ticks; the banner frame into BANNIERE.png, the frame of
 // tick T into EN_COURS.png ("-": none). Prints "partie_scriptee: issue=… absents=…".
 // "valeur FORM.CONTROLE" prints the control's value (slider, check box, option), list index or text.
+// "journaliser TEXTE" writes a line to the program's log (the absent-parts check's own test).
 // "absents README TABLE" checks every part met unbuilt so far (the games' and the log's markers)
 // against the README's list of what the game does not do yet (tests/tools/AbsentsReadme.h):
 // "absents: liste=ok marqueurs=…" or "absents: non_listes=…".
@@ -589,6 +590,9 @@ int main(int argc, char** argv) {
             } else if (c == "valeur") {
                 const std::string nom = suivant();
                 std::printf("valeur %s=%s\n", nom.c_str(), Valeur(nom).c_str());
+            } else if (c == "journaliser") {
+                // A line of the program's log, as a part met unbuilt writes it ("Non construit : X").
+                ostra::Journaliser(suivant());
             } else if (c == "absents") {
                 const fs::path readme = suivant(), table = suivant();
                 std::vector<std::string> marqueurs;
