@@ -18,6 +18,7 @@
 #include "hud/ClsInterface.h"
 #include "hud/IconesObjets.h"
 #include "hud/InterfacePerso.h"
+#include "platform/display/Surface.h"
 #include "render/devices/ClsPerEcran.h"
 
 namespace fs = std::filesystem;
@@ -31,12 +32,14 @@ struct IconesAbsentes : ostra::IconesObjets {
     void Charger(const ClsJeuParam&, bool) override {}
 };
 
-// The fixed part, once per process: the game's data with its generated pictures, the rules, a
-// 1024 × 768 screen.
+// The fixed part, once per process: the game's data with its generated pictures (each decoded once),
+// the rules, a 1024 × 768 screen.
 struct Jeu {
     Jeu() {
         racine = CreerDossierFuzz("interface", "");
         fs::copy(fs::path(OSTRA_FUZZ_DOSSIER_CONSTRUIT) / "Images", racine / "Images", fs::copy_options::recursive);
+        // The pictures never change here: each is decoded once, then copied.
+        ostra::Surface::GarderImagesLues(true);
         auto etat = std::make_unique<EtatJeu>();
         etat->FichierIni = std::make_unique<ClsFicINI>();
         etat->Langue = std::make_unique<ClsLangues>(*etat->FichierIni);
