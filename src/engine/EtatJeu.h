@@ -21,6 +21,7 @@
 #include "engine/ClsCommande.h"
 #include "characters/ModCombat.h"
 #include "engine/EcranChargement.h"
+#include "engine/JournalMessages.h"
 #include "engine/LiensPartie.h"
 #include "engine/NombresFlottants.h"
 #include "engine/ParametresPartie.h"
@@ -169,6 +170,10 @@ public:
     std::function<std::string()> EcranApercuMonde;
     std::function<void(bool, const std::string&)> AnnonceSauvegardeMonde;
     bool ChargementMondeEchoue = false;
+
+    // Message logs: one per local player (index = local player), made by start-up for player 0 and
+    // anew at each game start; ostra::Ajouter_Message_Joueur adds a line to one of them.
+    std::vector<std::unique_ptr<ostra::JournalMessages>> MessagesJoueurs;
 
     // Appends a character slot: the character, its house (Numero = its index, not standing) and its two
     // effect slots, keeping the arrays tied. Returns the new index. The character is not initialised.
