@@ -7,6 +7,7 @@
 
 #include "ai/ModIA.h"
 #include "base/Erreurs.h"
+#include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
@@ -16,6 +17,7 @@
 #include "engine/ModDialogue.h"
 #include "world/ClsJeuMonde.h"
 #include "net/ClsComReseau.h"
+#include "saves/ModSAVMonde.h"
 
 namespace ModCommandes {
 
@@ -95,6 +97,19 @@ struct Execution {
 };
 
 namespace {
+
+// The chat line's riches: 10000 more money, every carried resource at its maximum, and one draw of a
+// random object type per inventory slot, a secret type being drawn for nothing.
+void Richesse(ClsJeuPerso& P, const ClsJeuParam& p) {
+    P.Definir_Argent(P.Definir_Argent() + 10000);
+    for (int32_t r = 0; r < p.NombreRessources; ++r) P.Definir_ressources(r, P.Definir_MaxRessources(r));
+    const int16_t tirages = P.Nombre_Objets_Inventaire();
+    for (int16_t k = 0; k < tirages; ++k) {
+        const int16_t t = ostra::VersEntier16(static_cast<double>(ostra::Hasard::Rnd()) * (p.NombreObjets - 1));
+        if (t < 0 || t >= p.NombreObjets || p.Objet_Secret(t)) continue;
+        P.Objet_Ajouter_Inventaire(t, p, false);
+    }
+}
 
 using A = Argument;
 using X = Execution;
@@ -273,6 +288,12 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     OSTRA_CMD(82, "Commande_Fonder_Fief", Vide, Vide, Oui, { ModCombat::Fonder_Fief(x.P); }),
     OSTRA_CMD_FIEF(83, "Commande_Empereur_Changer", Vide, Vide, Oui, { x.Fief().Empereur_Changer(x.Indice, true); }),
     OSTRA_CMD(84, "Commande_Attaquer_Allies", Vide, Vide, Oui, { x.P.Attaquer_Allies(true); }),
+    // The hidden words of the chat line, for a local game only: a network peer may never send them.
+    OSTRA_CMD(85, "Commande_Richesse", Vide, Vide, Non, { Richesse(x.P, x.p); }),
+    OSTRA_CMD(86, "Commande_Heure", Entier, Vide, Non, {
+        auto& liens = ModSAVMonde::Liens();
+        liens.Definir_Temps(x.C1(), liens.Minutes());
+    }),
 }};
 
 #undef OSTRA_CMD

@@ -65,7 +65,7 @@ struct DefinitionCommande {
     void (*Executer)(Execution&) = nullptr;  // nullptr: does nothing
 };
 
-inline constexpr int16_t NombreCommandes = 85;
+inline constexpr int16_t NombreCommandes = 87;
 // The kind of network message that carries one command record.
 inline constexpr int16_t kCategorieMessageCommande = 13;
 // The definition of command n; nullptr outside 0 to 84.
@@ -180,5 +180,8 @@ void Commande_Aller_A_Silencieux(int32_t Indice, int32_t X, int32_t Y);         
 void Commande_Fonder_Fief(int32_t Indice);                                                // 82
 void Commande_Empereur_Changer(int32_t Indice);                                           // 83
 void Commande_Attaquer_Allies(int32_t Indice);                                            // 84
+// The chat line's hidden words, in a local game: riches for the character, the world's hour.
+void Commande_Richesse(int32_t Indice);                                                   // 85
+void Commande_Heure(int32_t Indice, int16_t Heures);                                      // 86
 
 }  // namespace ModCommandes

@@ -147,5 +147,7 @@ void Commande_Aller_A_Silencieux(int32_t Indice, int32_t X, int32_t Y) { Ajouter
 void Commande_Fonder_Fief(int32_t Indice) { Ajouter(82, Indice); }
 void Commande_Empereur_Changer(int32_t Indice) { Ajouter(83, Indice); }
 void Commande_Attaquer_Allies(int32_t Indice) { Ajouter(84, Indice); }
+void Commande_Richesse(int32_t Indice) { Ajouter(85, Indice); }
+void Commande_Heure(int32_t Indice, int16_t Heures) { Ajouter(86, Indice, T(Heures)); }
 
 }  // namespace ModCommandes

@@ -112,6 +112,10 @@ public:
     virtual void Statistiques_Fin();
     virtual void Document_Statistiques();
 
+    // ---- The chat line: true while player 0's is open (the keyboard is then read as text), with the
+    // ---- key that closes it.
+    virtual bool Saisie_Dialogue(int16_t& /*ToucheDialogue*/) { return false; }
+
     // The parts missing in this build that a game reached, in the order they were met.
     const std::vector<std::string>& Absents() const { return absents_; }
 

@@ -7,7 +7,9 @@
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
+#include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "hud/ClsInterface.h"
 #include "frontend/FrmParam.h"
 #include "net/EmpreinteRegles.h"
 #include "platform/forms/Formulaires.h"
@@ -32,6 +34,12 @@ void LiensReseauProgramme::AjouterMessageJoueur0(const std::string& texte) {
 void LiensReseauProgramme::TraiterEvenements() { DoEvents(); }
 
 void LiensMessagesProgramme::AjouterChat(const std::string& ligne) {
+    // During a game the chat lines of the other players are shown in the local players' message logs.
+    const auto& e = ostra::Etat();
+    if (e.Partie && e.Partie->EnCours != ClsJeuPartie::Arretee && ClsInterface::AjouterMessageJoueurs()) {
+        ClsInterface::AjouterMessageJoueurs()(ligne);
+        return;
+    }
     if (auto* f = Formulaires::SiCharge<FrmParam>()) {
         f->LstMessages.AddItem(ligne);
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/ObjetsDemarrage.h"
+#include "frontend/RequetesInterfaceScript.h"
 #include "hud/ClsInterface.h"
 #include "platform/script/ClasseScript.h"
 #include "render/audio/ClsPerMusique.h"
@@ -33,6 +34,7 @@ const ClasseScript<ClsInterface>& ClasseInterface() {
             .Methode("Objectifs_Initialiser", [](ClsInterface& i) { Objectifs_Initialiser(i); })
             .Lecture("AfficherObjectifs", [](ClsInterface& i) { return i.AfficherObjectifs; })
             .Lecture("NombreObjectifs", [](ClsInterface& i) { return static_cast<int32_t>(i.Objectifs.size()); });
+        Lier_Requetes_Interface(k);
         return k;
     }();
     return c;

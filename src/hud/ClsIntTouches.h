@@ -92,7 +92,7 @@ private:
     void Manque(const std::string& membre, const std::string& partie) const;
     bool Touches_Systeme(int16_t Key, bool Alt);
     bool Touches_Confirmation(int16_t Key, ClsJeuPerso& Perso, ClsInterface& Interface, int16_t NoJoueur);
-    bool Touches_Dialogue(int16_t Key, ClsInterface& Interface, bool Shift);
+    bool Touches_Dialogue(int16_t Key, ClsJeuPerso& Perso, ClsInterface& Interface, bool Ctrl, bool Shift);
     void Pas_Fleches(bool KHaut, bool KBas, bool KGauche, bool KDroite, const ClsJeuPerso& Perso);
     bool Touches_Soldats(int16_t Key, const ClsJeuPerso& Perso, int32_t NoPerso, bool Ctrl, bool& ArmeeSelectionnee,
                          std::vector<int32_t>& SoldatsSelectionnes, int16_t NoJoueur);

@@ -60,7 +60,7 @@ void ClsIntTouches::Presser_Touche(int16_t Key, bool KHaut, bool KBas, bool KGau
                                    int32_t DecalageY, int32_t Largeur, int32_t Hauteur) {
     if (Touches_Systeme(Key, Alt)) return;
     if (Touches_Confirmation(Key, Perso, Interface, NoJoueur)) return;
-    if (Touches_Dialogue(Key, Interface, Shift)) return;
+    if (Touches_Dialogue(Key, Perso, Interface, Ctrl, Shift)) return;
     Pas_Fleches(KHaut, KBas, KGauche, KDroite, Perso);
     if (Touches_Soldats(Key, Perso, NoPerso, Ctrl, ArmeeSelectionnee, SoldatsSelectionnes, NoJoueur)) return;
     if (Touche_Musique(Key, Ctrl)) return;
@@ -93,14 +93,35 @@ bool ClsIntTouches::Touches_Confirmation(int16_t Key, ClsJeuPerso& Perso, ClsInt
 }
 
 // ---- 3. The chat line, while it is open.
-bool ClsIntTouches::Touches_Dialogue(int16_t Key, ClsInterface& Interface, bool) {
+// Every key goes to the line: the chat key closes it (the text stays), the bindings of TouchesDialogue
+// edit it, any other key types its letter (none for a key without one, and for a frame without a key).
+bool ClsIntTouches::Touches_Dialogue(int16_t Key, ClsJeuPerso& Perso, ClsInterface& Interface, bool Ctrl, bool Shift) {
     if (!Interface.AfficherDialogue) return false;
-    if (Key == ToucheDialogue) {
-        Interface.AfficherDialogue = false;
-        return true;
-    }
-    // Editing, sending and the history come with the chat line itself.
-    if (Key != 0) Manque("ClsInterface::Dialogue_*", "the chat line");
+    ClsInterface& i = Interface;
+    if (Key == ToucheDialogue)
+        i.AfficherDialogue = false;
+    else if (Key == ToucheDialogueValider1 || Key == ToucheDialogueValider2)
+        i.Dialogue_Valider(Perso);
+    else if (Key == ToucheDialogueAnnuler1 || Key == ToucheDialogueAnnuler2)
+        i.Dialogue_Annuler();
+    else if (Key == ToucheDialogueEffacerPrecedent)
+        i.Dialogue_Effacer(false);
+    else if (Key == ToucheDialogueEffacerSuivant)
+        i.Dialogue_Effacer(true);
+    else if (Key == ToucheDialogueMessagePrecedent)
+        i.Dialogue_Message(false);
+    else if (Key == ToucheDialogueMessageSuivant)
+        i.Dialogue_Message(true);
+    else if (Key == ToucheDialogueCurseurDebut)
+        i.Dialogue_Curseur(0);
+    else if (Key == ToucheDialogueCurseurPrecedent)
+        i.Dialogue_Curseur(Ctrl ? 0 : 1);
+    else if (Key == ToucheDialogueCurseurSuivant)
+        i.Dialogue_Curseur(Ctrl ? 3 : 2);
+    else if (Key == ToucheDialogueCurseurFin)
+        i.Dialogue_Curseur(3);
+    else
+        i.Dialogue_AjouterLettre(Lettre(Key, Shift));
     return true;
 }
 
@@ -259,8 +280,7 @@ bool ClsIntTouches::Touches_Table(int16_t Key, Contexte& c) {
     } else if (Key == ToucheFenetreBatiment) {
         fenetre(0);
     } else if (Key == ToucheDialogue) {
-        // The line opens once it can be typed in.
-        Manque("ClsInterface::Dialogue_*", "the chat line");
+        hud.AfficherDialogue = true;
     } else if (Key == ToucheFenetreRessources) {
         fenetre(1);
     } else if (Key == ToucheFenetrePersonnage) {

@@ -72,6 +72,7 @@ bool ClsInterface::ModeDuoPossible(const ClsPerEcran& Ecran) {
 void ClsInterface::Init1(int16_t NumeroJoueur, int16_t NombreJoueurs, const ClsPerEcran& Ecran) {
     ClsFicINI& ini = *ostra::Etat().FichierIni;
     LecteurDisposition lire(ini);
+    NombreJoueursLocaux = NombreJoueurs;
 
     // 1. The window skins.
     ini.Fichier = ini.Chemin + "Fenetres";

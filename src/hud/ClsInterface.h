@@ -21,6 +21,7 @@
 #include "world/ClsJeuEffet.h"
 
 class ClsAffEffet;
+class ClsAffTemps;
 class ClsJeuBatiment;
 class ClsPerSon;
 class ClsJeuFief;
@@ -344,6 +345,30 @@ public:
     // Click effects asked for at the cursor since the HUD was built.
     int32_t EffetsCliqueDemandes = 0;
 
+    // --- The chat line: editing, history and sending (ClsInterfaceChat.cpp); its drawing, the
+    // statistics and the forced tooltip (ClsInterfaceInfosTerrain.cpp) ---
+    // The longest line, in characters: typing stops there and a longer line is cut before it is sent.
+    static constexpr int32_t LongueurMaxDialogue = 100;
+    // Position in DialogueHistorique (from 1; one past the last line after a send, 0 before any) and
+    // whether the line shows a recalled line.
+    int16_t DialogueHistoriqueIndice = 0;
+    bool DialogueHistoriqueActif = false;
+    // Sends the line as Perso's (said by the character, or one of the hidden words of a local game),
+    // records it in the history and closes the line.
+    void Dialogue_Valider(const ClsJeuPerso& Perso);
+    void Dialogue_Annuler();
+    void Dialogue_Message(bool Suivant);
+    void Dialogue_Effacer(bool Suivant);
+    // 0 to the start, 1 one left, 2 one right, 3 to the end.
+    void Dialogue_Curseur(int16_t Position);
+    void Dialogue_AjouterLettre(const std::string& Lettre);
+    // Where a line said on the chat line is shown to the players of this machine: their message logs.
+    static std::function<void(const std::string&)>& AjouterMessageJoueurs();
+    // The chat line's box centred in the view (Largeur x Hauteur), with the history around it while
+    // it is browsed; the fief statistics (never in a network game).
+    void Afficher_Dialogue(int32_t X, int32_t Y, int32_t Largeur, int32_t Hauteur, ostra::Surface& SurfBack) const;
+    void Afficher_Stastistiques(ostra::Surface& SurfBack) const;
+
     // --- The radial ring (ClsInterfaceRadial.cpp) ---
     // Opens the ring at (X, Y), or switches its face when it is shown; on the info face (X, Y) move
     // onto the centre of ring button NoBouton, for the caller to put the cursor there.
@@ -368,7 +393,37 @@ public:
     };
     static SortiesEffets& Sorties();
 
+    // --- Object shortcuts, temporary effects, recharges and inventory marks drawn over the bars and
+    // the inventory (ClsInterfaceObjets.cpp); the script queries of the windows' buttons
+    // (ClsInterfaceRequetes.cpp) ---
+    // The recharge animation of object type NumeroObjet at (X, Y) while its delay runs and, for an
+    // object of several charges, the charges ready out of all ("1/3"); also drawn by the inventory page.
+    void Afficher_Duree_Recharge(int32_t X, int32_t Y, int16_t NumeroObjet, const ClsJeuPerso& Perso,
+                                 ostra::Surface& SurfBack) const;
+    // The day clock whose last period darkens the view behind the yes/no box (one local player only).
+    static ClsAffTemps*& HorlogeConfirmation();
+    // Local players of the game this HUD was built for (read by Init1).
+    int16_t NombreJoueursLocaux = 1;
+    bool Definir_BoutonMangerVisible(int16_t Indice) const;
+    int16_t Definir_BoutonMangerPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonMangerPositionY(int16_t Indice) const;
+    int16_t Definir_BoutonTransfertStockMaisonPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonTransfertStockMaisonPositionY(int16_t Indice) const;
+    int16_t Definir_DefilementObjetDecalageX() const;
+    int16_t Definir_BoutonFabriquerPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonFabriquerPositionY(int16_t Indice) const;
+    int16_t Definir_BoutonsObjetsPositionX(int16_t Indice) const;
+    int16_t Definir_BoutonsObjetsPositionY(int16_t Indice) const;
+    int16_t Definir_BoutonsDefilementPositionX(int16_t Fenetre, int16_t Indice) const;
+    int16_t Definir_BoutonsDefilementPositionY(int16_t Fenetre, int16_t Indice) const;
+    int32_t Definir_InventaireBoutonsObjetsPositionX(int16_t Indice) const;
+    int32_t Definir_InventaireBoutonsObjetsPositionY(int16_t Indice) const;
+
 private:
+    void Afficher_EffetsTemporaires(const ClsJeuPerso& Perso, ostra::Surface& SurfBack);
+    void Afficher_Marques_Inventaire(const ClsJeuPerso& Perso, ostra::Surface& SurfBack) const;
+    void Afficher_Horloge_Confirmation(int32_t X, int32_t Y, int32_t Largeur, int32_t Hauteur, ostra::Surface& SurfBack) const;
+
     struct AppelSouris;
     void Ajouter_Effet_Clique(const AppelSouris& a);
     void Ajouter_Effet_Clique(int32_t X, int32_t Y);
@@ -406,7 +461,7 @@ private:
     void Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) const;
     void Afficher_BoutonsConstruire(ostra::Surface& SurfBack);
     void Afficher_BoutonsDeplacement(const ClsJeuPerso& Perso, bool ArmeeSelectionnee, ostra::Surface& SurfBack);
-    void Afficher_RaccourciObjets(ostra::Surface& SurfBack);
+    void Afficher_RaccourciObjets(const ClsJeuPerso& Perso, ostra::Surface& SurfBack);
     void Afficher_BoutonsInfos(ostra::Surface& SurfBack);
     void Afficher_BoutonsMenu(ostra::Surface& SurfBack);
     void Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,

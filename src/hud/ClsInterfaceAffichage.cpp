@@ -201,17 +201,6 @@ void ClsInterface::Afficher_BoutonsDeplacement(const ClsJeuPerso& Perso, bool Ar
     }
 }
 
-void ClsInterface::Afficher_RaccourciObjets(ostra::Surface& SurfBack) {
-    // The button row; the icons, gauges and labels over it come with the object icons' display class.
-    for (size_t k = 0; k < BoutonsRaccourciObjets.size(); ++k) {
-        const ClsIntBouton& b = BoutonsRaccourciObjets[k];
-        AffBoutonsRaccourci.Afficher(b.PositionX, b.PositionY, static_cast<int32_t>(k),
-                                     static_cast<int16_t>(2 * RaccourciObjetsPage + (b.Enabled ? 1 : 0)), SurfBack,
-                                     RaccourciObjetsTransparent, false, 0);
-    }
-    SurfBack.SetForeColor(Noir);
-}
-
 void ClsInterface::Afficher_BoutonsInfos(ostra::Surface& SurfBack) {
     for (size_t k = 0; k < BoutonsInfos.size(); ++k) {
         const ClsIntBouton& b = BoutonsInfos[k];
@@ -356,6 +345,7 @@ void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatim
                 break;
             case 4:
                 f.Afficher_InfosInventaire(*titres[i], *this, Perso, SaMaison, Parametres, AffObjets.get(), Ecrivain, SurfBack);
+                Afficher_Marques_Inventaire(Perso, SurfBack);
                 break;
             default: break;
         }
@@ -376,13 +366,11 @@ void ClsInterface::Afficher(int32_t SourisX, int32_t SourisY, const ClsJeuPerso&
         Afficher_Barres_Statut(Perso, Parametres, SurfBack);
     }
     // 3. Fief statistics.
-    if (AfficherStastistiques && !StastistiquesTexte.empty())
-        Ecrivain.Afficher(StastistiquesPositionX, StastistiquesHaut, StastistiquesTexte, SurfBack, CouleurStastistiques, true);
+    if (AfficherStastistiques) Afficher_Stastistiques(SurfBack);
     // 4 to 12.
     if (AfficherEpoques) Afficher_Epoque(Fief, Parametres, SurfBack);
-    if (AfficherRaccourciObjets) Afficher_RaccourciObjets(SurfBack);
-    if (AfficherEffetsTemporaires && Perso.Nombre_EffetsTemp() > 0)
-        ostra::JournaliserUneFois("Interface : la barre des effets temporaires n'est pas encore dessinée");
+    if (AfficherRaccourciObjets) Afficher_RaccourciObjets(Perso, SurfBack);
+    if (AfficherEffetsTemporaires) Afficher_EffetsTemporaires(Perso, SurfBack);
     if (AfficherBoutonsDeplacement) Afficher_BoutonsDeplacement(Perso, ArmeeSelectionnee, SurfBack);
     if (AfficherBoutonsConstruire) Afficher_BoutonsConstruire(SurfBack);
     if (AfficherMessageModeAuto && Perso.IA) {
@@ -398,12 +386,15 @@ void ClsInterface::Afficher(int32_t SourisX, int32_t SourisY, const ClsJeuPerso&
     if (AfficherBoutonsMenu) Afficher_BoutonsMenu(SurfBack);
     // 13. Windows.
     Afficher_Fenetres(Perso, Maison, SaMaison, Chateau, Fief, Parametres, SurfBack, X, Y, Largeur, Hauteur);
-    // 14 to 16: the radial ring, the HUD's visual effects; the chat line is not drawn yet.
+    // 14 to 16: the radial ring, the HUD's visual effects, the chat line.
     if (ActiverBoutonsRadiaux) Afficher_BoutonsRadiaux(SourisX, SourisY, SurfBack);
     Afficher_Effets_Visuels(SurfBack);
-    if (AfficherDialogue) ostra::JournaliserUneFois("Interface : la ligne de discussion n'est pas encore dessinée");
-    // 17. The yes/no box (without the night overlay of the day clock, not here yet).
-    if (FenetreConfirmation && FenetreConfirmation->Affiche) FenetreConfirmation->Afficher(SurfBack, Ecrivain);
+    if (AfficherDialogue) Afficher_Dialogue(X, Y, Largeur, Hauteur, SurfBack);
+    // 17. The yes/no box, over the night of the day clock when one player has the screen.
+    if (FenetreConfirmation && FenetreConfirmation->Affiche) {
+        if (NombreJoueursLocaux == 1) Afficher_Horloge_Confirmation(X, Y, Largeur, Hauteur, SurfBack);
+        FenetreConfirmation->Afficher(SurfBack, Ecrivain);
+    }
 }
 
 void ClsInterface::Afficher_FPS(const std::string& NombreFrames, ostra::Surface& SurfBack) const {

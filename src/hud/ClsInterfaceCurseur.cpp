@@ -1,5 +1,4 @@
 // What the HUD draws at the cursor: the money, resources and object the character holds picked up.
-#include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -23,7 +22,5 @@ void ClsInterface::Afficher_Objet_Curseur(ClsJeuPerso& Perso, int32_t X, int32_t
     const ClsJeuParam& p = *ostra::Etat().Parametres;
     const std::string texte = Texte_Objet_Curseur(Perso, p);
     if (!texte.empty()) Afficher_Info_Bulles_Terrain(X, Y, texte, SurfBack);
-    // The object's icon comes with the object icons' display class.
-    if (Perso.ObjetSelectionne >= 0)
-        ostra::JournaliserUneFois("Non construit : ClsAffObjets (l'icône de l'objet tenu au curseur)");
+    if (Perso.ObjetSelectionne >= 0 && AffObjets) AffObjets->Afficher_Ligne(X, Y, Perso.ObjetSelectionne, SurfBack, false, 0, 0);
 }

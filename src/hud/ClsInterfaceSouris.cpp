@@ -497,9 +497,10 @@ void ClsInterface::Section_Effets_Temporaires(AppelSouris& a) {
             for (int16_t j = 0; j < p.Nombre_Objets_Inventaire(); ++j)
                 if (p.Objet_Inventaire_Actif(j) && p.Objet_Inventaire_Apparence(j) == type)
                     ModCommandes::Commande_Objet_Equiper(p.Numero, j, true);
-        } else {
-            // The object tooltip belongs to the inventory window's page.
-            ostra::JournaliserUneFois("Interface : l'info-bulle des effets temporaires attend la page d'inventaire");
+        } else if (Fenetres.size() > 4) {
+            // The object's description with the effect's time left, drawn by the inventory window.
+            Fenetres[4].BoutonObjets_Afficher_InfoBulle(0, p, a.Maison, a.Parametres, a.x(), a.y(), Ecrivain, a.SurfBack, true, type,
+                                                        p.Definir_EffetTemp_Duree(i), i);
         }
         a.Capturer();
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The object and resource icons a HUD holds (one set for the object types, one for the resource
-// types). The sprite sets of world things draw them; until that display class exists here the HUD
-// reaches it through this door, which a test or a tool may fill with its own.
+// types). By default they are the game's icon sheets (ClsAffObjets); the HUD reaches them through
+// this door, which a test or a tool may fill with its own.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +22,12 @@ public:
     // no picture draws nothing.
     virtual void Afficher(int32_t, int32_t, int32_t, ostra::Surface&, bool, float) {}
     virtual void Afficher2(int32_t, int32_t, int32_t, ostra::Surface&, float) {}
+    // Row IndiceApparence of the type's sheet (row 0 the icon, row 1 the picture of the effect the
+    // object gives); a set that only knows its icons draws row 0 alone.
+    virtual void Afficher_Ligne(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, bool Translucide, float Valeur,
+                                int16_t IndiceApparence) {
+        if (IndiceApparence == 0) Afficher(X, Y, Type, SurfBack, Translucide, Valeur);
+    }
     virtual int32_t Largeur() const { return 32; }
     virtual int32_t Hauteur() const { return 32; }
 };

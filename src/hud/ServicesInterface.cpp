@@ -17,8 +17,8 @@
 
 namespace {
 
-// The object and resource icons of the interface: while their display class is missing, the
-// interface is built without them and the screen names what is missing.
+// The object and resource icons of the interface: icons that cannot be loaded (a set whose part is
+// not built) leave the interface without them, and the screen names what is missing.
 class IconesSignalees : public ostra::IconesObjets {
 public:
     IconesSignalees(std::unique_ptr<ostra::IconesObjets> icones, std::function<void(const std::string&)> manque)
@@ -35,6 +35,10 @@ public:
     }
     void Afficher2(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, float Z) override {
         if (icones_) icones_->Afficher2(X, Y, Type, SurfBack, Z);
+    }
+    void Afficher_Ligne(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, bool Translucide, float Valeur,
+                        int16_t IndiceApparence) override {
+        if (icones_) icones_->Afficher_Ligne(X, Y, Type, SurfBack, Translucide, Valeur, IndiceApparence);
     }
     int32_t Largeur() const override { return icones_ ? icones_->Largeur() : 32; }
     int32_t Hauteur() const override { return icones_ ? icones_->Hauteur() : 32; }
@@ -66,6 +70,8 @@ ServicesInterface::~ServicesInterface() {
     ClsInterface::RetablirScrollingAuto() = nullptr;
     ClsInterface::SauvegarderMondeMaintenant() = nullptr;
     ClsInterface::Sorties() = {};
+    ClsInterface::HorlogeConfirmation() = nullptr;
+    ClsInterface::AjouterMessageJoueurs() = nullptr;
 }
 
 ClsInterface* ServicesInterface::Interface(int16_t joueur) {
@@ -149,8 +155,11 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t) {
         ClsInterface::RetablirScrollingAuto() = [this](int16_t p) {
             if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
         };
+        // The chat lines said on this machine go to the local players' message logs.
+        ClsInterface::AjouterMessageJoueurs() = [this](const std::string& ligne) { Ajouter_Message_Joueurs(ligne); };
         // The interface's effects draw with the world drawing's sheets.
         ClsInterface::Sorties() = {&affichageMonde_.AffEffets, Moteur.Son};
+        ClsInterface::HorlogeConfirmation() = affichageMonde_.AffTemps.get();
         // The save key and the menu's save button: the running world under the date's name.
         ClsInterface::SauvegarderMondeMaintenant() = [this] {
             if (Moteur.Sauvegarder_Monde)

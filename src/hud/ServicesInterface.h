@@ -62,6 +62,11 @@ public:
     void Molette_Interface(int16_t joueur, float z) override;
     void Afficher_Objet_Curseur(int16_t joueur, int32_t x, int32_t y, ostra::Surface& surface) override;
 
+    // The chat line and the map tooltip at the cursor.
+    bool Saisie_Dialogue(int16_t& ToucheDialogue) override;
+    void Info_Bulle_Curseur(int16_t joueur, int16_t genre, int32_t cible, int32_t x, int32_t y,
+                            ostra::Surface& surface) override;
+
     // The key bindings (read when the first interface is built).
     ClsIntTouches* Touches() { return touches_.get(); }
     // Local player p's devices and selection: the engine's record, or the interface's own.
@@ -69,6 +74,8 @@ public:
 
 private:
     void Brancher_Touches();
+    // A line of the chat shown to the local players (ServicesInterfaceDiscussion.cpp).
+    void Ajouter_Message_Joueurs(const std::string& ligne);
     ClsJeuPerso* Perso(int16_t joueur);
 
     AffichageMonde& affichageMonde_;

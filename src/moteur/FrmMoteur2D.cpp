@@ -352,8 +352,11 @@ void FrmMoteur2D::Clavier_Image() {
         return;
     }
     auto& j = joueurs_[0];
-    // The chat line (the interface's) is not open while the interface does not exist.
-    touche_ = p_.Clavier->Pression_Clavier(j.E.Ctrl, j.E.Shift, j.E.Alt, haut_, bas_, gauche_, droite_);
+    // While player 0's chat line is open the keyboard is read as text, a held key repeating.
+    int16_t toucheDialogue = 0;
+    const bool saisie = services_.Saisie_Dialogue(toucheDialogue);
+    touche_ = p_.Clavier->Pression_Clavier_Jeu(saisie, toucheDialogue, j.E.Ctrl, j.E.Shift, j.E.Alt, haut_, bas_,
+                                               gauche_, droite_);
 }
 
 void FrmMoteur2D::Diviser_Ecran() {

@@ -17,7 +17,7 @@ enum : int { EtInventaireMaison = 36 };
 constexpr int32_t Orange = 0x80FF;
 }  // namespace
 
-void ClsIntFenetre::Afficher_InfosInventaire(const std::string& Titre, const ClsInterface&, const ClsJeuPerso& Perso,
+void ClsIntFenetre::Afficher_InfosInventaire(const std::string& Titre, const ClsInterface& Interface, const ClsJeuPerso& Perso,
                                              const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
                                              ostra::IconesObjets* AffObjets, const ClsIntMessage& Message,
                                              ostra::Surface& SurfBack) {
@@ -49,8 +49,7 @@ void ClsIntFenetre::Afficher_InfosInventaire(const std::string& Titre, const Cls
             const int16_t o = Perso.Objet_Inventaire_Apparence(static_cast<int16_t>(k));
             if (o < 0) continue;
             if (AffObjets) AffObjets->Afficher(BoutonsObjetsPositionX(k), BoutonsObjetsPositionY(k), o, SurfBack, false, 0);
-            if (Perso.EffetRecharge_TempRestant(o) > 0)
-                ostra::JournaliserUneFois("Fenêtre d'inventaire : l'animation de recharge des objets n'est pas encore dessinée");
+            Interface.Afficher_Duree_Recharge(BoutonsObjetsPositionX(k), BoutonsObjetsPositionY(k), o, Perso, SurfBack);
         }
         if (nombreOngletsInventaire_ > 1)
             for (int16_t t = 0; t < nombreOngletsInventaire_; ++t)

@@ -16,6 +16,10 @@ public:
     void Afficher2(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, float Z) override {
         icones_.Afficher2(X, Y, Type, SurfBack, false, 0, Z);
     }
+    void Afficher_Ligne(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, bool Translucide, float Valeur,
+                        int16_t IndiceApparence) override {
+        icones_.Afficher(X, Y, Type, SurfBack, Translucide, Valeur, IndiceApparence);
+    }
     int32_t Largeur() const override { return icones_.Largeur(); }
     int32_t Hauteur() const override { return icones_.Hauteur(); }
 

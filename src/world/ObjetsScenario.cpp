@@ -290,7 +290,17 @@ private:
 
 // The members each object outside the model offers scripts.
 std::vector<std::string> MembresDe(const std::string& nom) {
-    if (nom == "Interface") return {"Objectifs_Ajouter", "Objectifs_Initialiser", "AfficherObjectifs", "NombreObjectifs"};
+    if (nom == "Interface")
+        return {"Objectifs_Ajouter", "Objectifs_Initialiser", "AfficherObjectifs", "NombreObjectifs",
+                // Where the interface's buttons stand, for tutorials.
+                "Definir_BoutonConstruirePositionX", "Definir_BoutonConstruirePositionY", "Definir_BoutonInfoEnabled",
+                "Definir_BoutonInfoPositionX", "Definir_BoutonInfoPositionY", "Definir_BoutonMangerVisible",
+                "Definir_BoutonMangerPositionX", "Definir_BoutonMangerPositionY", "Definir_BoutonTransfertStockMaisonPositionX",
+                "Definir_BoutonTransfertStockMaisonPositionY", "Definir_DefilementObjetDecalageX", "Definir_BoutonFabriquerPositionX",
+                "Definir_BoutonFabriquerPositionY", "Definir_BoutonsObjetsPositionX", "Definir_BoutonsObjetsPositionY",
+                "Definir_BoutonsDefilementPositionX", "Definir_BoutonsDefilementPositionY",
+                "Definir_InventaireBoutonsObjetsPositionX", "Definir_InventaireBoutonsObjetsPositionY", "Definir_MessagesActions",
+                "ForcerCurseurSurBoutonConstruire", "ForcerCurseurSurBoutonDeplacement"};
     if (nom == "Musique") return {"Jouer_Musique", "CategorieCourante"};
     if (nom == "Moteur")
         return {"DureePartie", "NombreJoueursMO", "EcranDivise", "MaxFPS", "Zoom", "Definir_ScrollingAuto"};

@@ -184,6 +184,8 @@ TEST_F(CommandesTest, EveryWriterIssuesItsNumbers) {
         {[&] { MC::Commande_Fonder_Fief(i); }, {82}},
         {[&] { MC::Commande_Empereur_Changer(i); }, {83}},
         {[&] { MC::Commande_Attaquer_Allies(i); }, {84}},
+        {[&] { MC::Commande_Richesse(i); }, {85}},
+        {[&] { MC::Commande_Heure(i, 7); }, {86}},
     };
     std::vector<bool> vu(MC::NombreCommandes, false);
     for (const Cas& c : cas) {
@@ -276,9 +278,9 @@ TEST(CommandesTable, TwoPartOrdersAndNumbersThatDoNothing) {
     }
     for (int n : {49, 54}) EXPECT_EQ(MC::Definition(n)->Executer, nullptr) << n;
     EXPECT_EQ(MC::Definition(-1), nullptr);
-    EXPECT_EQ(MC::Definition(85), nullptr);
+    EXPECT_EQ(MC::Definition(MC::NombreCommandes), nullptr);
     // What a client may not send: a kill, and objects made out of nothing.
-    for (int n : {36, 71, 72, 73, 75}) EXPECT_FALSE(MC::Definition(n)->Distant) << n;
+    for (int n : {36, 71, 72, 73, 75, 85, 86}) EXPECT_FALSE(MC::Definition(n)->Distant) << n;
     for (int n : {0, 5, 16, 27, 28, 53, 59, 64, 80, 84}) EXPECT_TRUE(MC::Definition(n)->Distant) << n;
     for (const auto& d : MC::Table()) EXPECT_EQ(d.Numero, &d - MC::Table().data());
 }
@@ -538,7 +540,7 @@ TEST_F(CommandesTest, TheQueueRunsInOrderOnceThenEmpties) {
 }
 
 TEST_F(CommandesTest, SecondPartsAndUnknownNumbersDoNothingByThemselves) {
-    const int16_t rien[] = {5, 8, 28, 39, 41, 43, 49, 54, 85, -1, 300};
+    const int16_t rien[] = {5, 8, 28, 39, 41, 43, 49, 54, MC::NombreCommandes, -1, 300};
     for (const int16_t n : rien) MC::Ajouter_Commande(n, a, "1", "1");
     MC::Ajouter_Commande(28, -1, "True", "True");
     MC::Commande_Aller_A(a, 111, 222);

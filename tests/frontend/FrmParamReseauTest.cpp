@@ -16,6 +16,7 @@
 #include "frontend/FrmParam.h"
 #include "frontend/LiensReseauProgramme.h"
 #include "frontend/ModMainDemarrage.h"
+#include "hud/ClsInterface.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/LiensReseauEnregistreur.h"
@@ -55,6 +56,30 @@ struct ServeurEssai {
         liens.catalogue = messages.get();
     }
 };
+
+// During a game the chat lines of the other players go to the local players' message logs, not to the
+// lobby's list; outside a game, to the list.
+TEST(Lobby, DuringAGameChatLinesGoToTheLocalPlayersLogs) {
+    Demarrage d;
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    ASSERT_TRUE(e.Partie);
+    std::vector<std::string> lignes;
+    ClsInterface::AjouterMessageJoueurs() = [&](const std::string& l) { lignes.push_back(l); };
+    auto& f = Formulaires::Load<FrmParam>();
+    const int avant = f.LstMessages.ListCount();
+    LiensMessagesProgramme liens;
+    e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    liens.AjouterChat("<Hôte> salut");
+    EXPECT_EQ(lignes, std::vector<std::string>{"<Hôte> salut"});
+    EXPECT_EQ(f.LstMessages.ListCount(), avant);
+    e.Partie->EnCours = ClsJeuPartie::Arretee;
+    liens.AjouterChat("<Hôte> encore");
+    EXPECT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(f.LstMessages.ListCount(), avant + 1);
+    ClsInterface::AjouterMessageJoueurs() = nullptr;
+}
 
 TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
     Demarrage d;

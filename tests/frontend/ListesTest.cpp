@@ -235,3 +235,35 @@ TEST(ListesParam, AScenarioScriptAddsObjectivesToPlayerOnesInterface) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tutorial's script finds the interface's buttons: the info bar's places and state, the windows'
+// buttons (0 outside the tables), and keeps the build bar out.
+TEST(ListesParam, AScenarioScriptFindsTheInterfacesButtons) {
+    Programme p;
+    ClsInterface hud;
+    hud.Fenetres.resize(8);
+    hud.BoutonsInfos.resize(9, ClsIntBouton(ApparenceInfoBulle{}));
+    hud.BoutonsInfos[2].PositionX = 640, hud.BoutonsInfos[2].PositionY = 700;
+    hud.MessagesActions = {"Repos", "Marche"};
+    ModScenario::Definir_Script(
+        "Dim Vu\r\n"
+        "Sub Commencer()\r\n"
+        "  Vu = Interface.Definir_BoutonInfoPositionX(2) & \",\" & Interface.Definir_BoutonInfoPositionY(2)\r\n"
+        "  Vu = Vu & \",\" & Interface.Definir_BoutonInfoPositionX(40) & \",\" & Interface.Definir_MessagesActions(1)\r\n"
+        "  Vu = Vu & \",\" & Interface.Definir_BoutonsDefilementPositionX(9, 0) & \",\" & Interface.Definir_BoutonMangerVisible(0)\r\n"
+        "  Interface.Definir_BoutonInfoEnabled(3) = True\r\n"
+        "  Interface.ForcerCurseurSurBoutonConstruire = True\r\n"
+        "  Interface.Objectifs_Ajouter Vu\r\n"
+        "End Sub\r\n");
+    ModScenario::Executer_Script("Commencer", &hud);
+    EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+    EXPECT_EQ(hud.Objectifs, (std::vector<std::string>{"640,700,0,Marche,0,False"}));
+    EXPECT_TRUE(hud.BoutonsInfos[3].Enabled);
+    EXPECT_FALSE(hud.Fenetres_Visible(3)) << "the state alone changes, no window opens";
+    EXPECT_TRUE(hud.ForcerCurseurSurBoutonConstruire);
+    ModScenario::Effacer_Script();
+}
+
+}  // namespace

@@ -255,10 +255,13 @@ TEST_F(Touches, ArrowsStepTheCharacterWithinTheMap) {
     EXPECT_TRUE(Commandes().empty()) << "no key, no arrow: nothing";
 }
 
-TEST_F(Touches, ChatKeyOpensNothingUntilTheChatLineExists) {
+TEST_F(Touches, ChatKeyOpensTheChatLineThatTakesTheOrderKeysAsLetters) {
     Presser(t.ToucheDialogue);
-    EXPECT_FALSE(hud->AfficherDialogue);
-    EXPECT_EQ(manques, std::vector<std::string>{"ClsInterface::Dialogue_*"});
+    EXPECT_TRUE(hud->AfficherDialogue);
+    EXPECT_TRUE(manques.empty());
+    Presser(t.ToucheRetourChateau);
+    EXPECT_TRUE(Commandes().empty());
+    EXPECT_EQ(hud->DialogueTexte1, t.Lettre(t.ToucheRetourChateau, false));
 }
 
 TEST_F(Touches, CtrlSoldierKeysSelectTheLeadersSoldiers) {

@@ -3,6 +3,8 @@
 // whether the interface holds the cursor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "base/Horloge.h"
@@ -509,6 +511,28 @@ TEST_F(HudSouris, TemporaryEffectButtonsCancelAndReequip) {
     EXPECT_EQ(Commandes(), annulable ? std::vector<int16_t>{79} : std::vector<int16_t>{});
     r = Appeler({coin.x + 1, coin.y, 0, Droit});
     EXPECT_NE(r.bouton, 999) << "one pixel further is not";
+}
+
+TEST_F(HudSouris, TemporaryEffectButtonShowsItsObjectsDescriptionOnHover) {
+    int32_t proprietaire = a;
+    A.EffetTemp_Ajouter(0, 100, 100, proprietaire);
+    hud->Positionner_EffetsTemporaires(A);
+    const ClsIntBouton& b = hud->BoutonsEffetsTemporaires.at(0);
+    SurfaceEnregistreuse s(1024, 768, false);
+    float x = static_cast<float>(b.PositionX + 5), y = static_cast<float>(b.PositionY + 5), z = 0;
+    int32_t no = 0;
+    int16_t bat = 0, touche = 0;
+    bool g = false, d = false, eg = false, ed = false;
+    hud->Interieur_Boutons(0, x, y, z, no, bat, A, dehors, e.Maisons(a), e.Fiefs(f), m.Parametres(), s, g, d, eg, false,
+                           ed, touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
+    EXPECT_EQ(no, 999);
+    EXPECT_TRUE(Commandes().empty()) << "a hover gives no order";
+    // The description of the effect, with its time left.
+    const ClsJeuParam& p = m.Parametres();
+    const std::string reste = p.EtiquetteDureeRestant + " : 100 " + p.EtiquetteUniteDuree;
+    const auto textes = s.Journal.Textes();
+    EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [&](const Trace& t) { return t.Texte == reste; }))
+        << "the tooltip gives the time left";
 }
 
 TEST_F(HudSouris, QuitBoxHoverShowsYesAndNoAsTooltipsEvenWithTooltipsOff) {

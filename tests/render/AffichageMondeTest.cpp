@@ -204,6 +204,28 @@ TEST(ClsAffObjets, LaLigneEstLIndiceDApparence) {
     Vue(0, 0);
 }
 
+// Translucent icons blend with the value given, or one half when it is not above 0; a type outside the
+// table draws nothing.
+TEST(ClsAffObjets, TranslucentIconsBlendWithTheirValueOrOneHalf) {
+    MondeTest m(4, 4);
+    ClsAffObjets icones;
+    icones.Charger(m.Parametres(), true);
+    Vue(200, 200);
+    SurfaceEnregistreuse ecran(200, 200);
+    icones.Afficher(10, 20, 0, ecran, true, 0, 0);
+    icones.Afficher(10, 60, 0, ecran, true, 0.25f, 0);
+    icones.Afficher(10, 100, m.Parametres().NombreRessources, ecran, true, 0.25f, 0);
+    icones.Afficher(10, 100, -1, ecran, false, 0, 0);
+    std::vector<float> opacites;
+    for (const Trace& t : ecran.Journal.Traces) {
+        if (t.Genre != GenreTrace::Melange) continue;
+        opacites.push_back(t.Opacite);
+        EXPECT_EQ(t.Feuille, "Ressources\\" + m.Parametres().Ressources_Image(0));
+    }
+    EXPECT_EQ(opacites, (std::vector<float>{0.5f, 0.25f}));
+    Vue(0, 0);
+}
+
 TEST_F(Passes, LaSecondeVueDUnEcranPartage) {
     m.Monde().TerrainOptimise = false;  // cell by cell
     m.Gisement(0, 10, 10);

@@ -2,7 +2,8 @@
 // Builds the head-up display of one player on a program folder (the built one by default) and
 // writes one frame of it over the screen's background picture Images\Fond<W>.bmp: the frame, the
 // status bars with their labels and scores, the build bar, the info bar with the menu bar open, the
-// movement and order bar, the shortcut row, the epoch banner with the emperor, the fief statistics,
+// movement and order bar, the shortcut row (a two-handed weapon with its attack and defence gauges,
+// potions recharging), two temporary effects, the epoch banner with the emperor, the fief statistics,
 // the action line and the automatic-mode notice, the frame counter, the tooltip of the
 // automatic-mode button and the cursor over it, all drawn by the HUD itself from a made-up game.
 // With --fenetre N, information window N is open (with its page, where it is built); with
@@ -28,6 +29,8 @@
 #include "hud/ClsIntMessage.h"
 #include "hud/IconesObjets.h"
 #include "characters/ClsJeuPerso.h"
+#include "render/ClsAffDegats.h"
+#include "render/ClsAffEffet.h"
 #include "render/ClsAffSprite.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -38,10 +41,6 @@ namespace {
 
 struct DossiersIgnores : ostra::DossiersImages {
     void Ajouter_Dossier(const std::string&) override {}
-};
-// The object icons' display class is not part of the HUD picture: nothing is drawn from it here.
-struct IconesAbsentes : ostra::IconesObjets {
-    void Charger(const ClsJeuParam&, bool) override {}
 };
 
 bool EcrirePng(const ostra::Surface& s, const std::string& chemin) {
@@ -87,7 +86,12 @@ int main(int argc, char** argv) {
         for (int16_t e = 0; e <= 8; ++e) p.Init(e);
         etat->LargeurVue = largeur, etat->HauteurVue = hauteur;
         ostra::InstallerEtat(std::move(etat));
-        ostra::FabriqueIconesObjets() = [] { return std::make_unique<IconesAbsentes>(); };
+        // The floating numbers' fonts write the small numbers over the icons.
+        ostra::Etat().AffDegats = std::make_unique<ClsAffDegats>();
+        ClsAffEffet effets;
+        effets.Charger(p);
+        ClsInterface::Sorties() = {&effets, nullptr};
+        ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
 
         ClsPerEcran ecran;
         ecran.Width(largeur);
@@ -145,6 +149,33 @@ int main(int argc, char** argv) {
         e.Maisons.Redimensionner(1, [](int32_t) { return std::make_unique<ClsJeuBatiment>(); });
         ClsJeuBatiment dehors;
 
+        // Its objects: a two-handed weapon in hand on the first shortcut, its attack partly spent (the
+        // red and blue gauges), three single-use potions on the second, recharging after one was drunk,
+        // two temporary effects (one running, one permanent).
+        int16_t arme = -1, potion = -1;
+        for (int16_t t = 0; t < p.NombreObjets; ++t) {
+            if (arme < 0 && p.Objet_Categorie(t) == 1) arme = t;
+            if (potion < 0 && p.Objet_DureeRecharge(t) > 0 && p.Objet_UtilisationUnique(t)) potion = t;
+        }
+        if (arme >= 0) {
+            perso.Objet_Equipe_Charger(0, arme, p);
+            hud.Touches_Raccourci_Objets(arme, 1);
+            perso.MaxAttaque = perso.BonusMaxAttaque = 30, perso.Attaque = 12;
+            perso.MaxDefense = perso.BonusMaxDefense = 20, perso.Defense = 15;
+        }
+        if (potion >= 0) {
+            for (int k = 0; k < 3; ++k) perso.Objet_Ajouter_Inventaire(potion, p, false);
+            hud.Touches_Raccourci_Objets(potion, 2);
+            perso.EffetRecharge_Ajouter(potion, p.Objet_DureeRecharge(potion) * 3 / 2);
+        }
+        perso.Nombre_EffetsTemp(2);
+        for (int16_t i = 1; i <= 2; ++i) {
+            perso.Definir_EffetTemp_Numero(i, potion >= 0 ? potion : 0);
+            perso.Definir_EffetTemp_DureeMax(i, 100);
+        }
+        perso.Definir_EffetTemp_Duree(1, 35);
+        perso.Definir_EffetTemp_Duree(2, -1);
+        hud.AfficherEffetsTemporaires = true;
         hud.AutoRecuperation_Carac(0, true);
         hud.AutoRecuperation_CaracPcent(0, 0.5f);
         hud.AfficherBarresStatutScore = true;
@@ -156,7 +187,6 @@ int main(int argc, char** argv) {
         if (hud.BoutonsInfos.size() > 7) hud.BoutonsInfos[7].Enabled = true;
         if (hud.BoutonsMenu.size() > 1) hud.BoutonsMenu[1].MouseOver = true;
         for (auto& b : hud.BoutonsDeplacement) b.Enabled = false;
-        if (hud.BoutonsRaccourciObjets.size() > 1) hud.BoutonsRaccourciObjets[0].Enabled = true;
         if (fenetre >= 0 && fenetre < hud.NombreFenetres) {
             hud.Fenetres[static_cast<size_t>(fenetre)].Visible = true;
             if (static_cast<size_t>(fenetre) < hud.BoutonsInfos.size()) hud.BoutonsInfos[static_cast<size_t>(fenetre)].Enabled = true;

@@ -3,8 +3,10 @@
 //   programme_essai [--dossier DIR] [--sans-personnages] [commands...]
 // Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v |
 //   taper FORM.CONTROLE texte | images N | attendre MS | png FORM FILE | etat | moteur_factice |
-//   partie N FILE | partie_echap FILE
+//   partie N FILE | partie_echap FILE | partie_discussion DIR
 // "attendre MS" lets MS milliseconds of real time pass with events processed (the forms' timers).
+// "--reglage FICHIER SECTION CLE VALEUR" (repeatable, after --dossier) writes one key of a settings file
+// of the copy (FICHIER below the copy, with '/') before the program starts, as a player editing it would.
 // "--sans-personnages" empties the character folder of the copy first (a newcomer's first start).
 // "partie N FILE": the next game started runs its first N frames (the fake clock moving 1/50 s per
 // frame), FILE gets what the engine window shows then, and the game ends.
@@ -13,12 +15,24 @@
 // "partie_echap FILE" plays the next game started in the engine window as a player: Escape on the
 // third frame, the quit box drawn with the interface over the frame into FILE (PNG), Enter for yes;
 // prints "partie_echap: boite=1 categorie=0 png=1 fin=1" when the game ended through the box.
+// "partie_discussion DIR" plays the next game at the keyboard and the mouse: the chat line typed in and
+// sent, the clock's hidden word, the history browsed, the cursor's tooltips over the castle and a
+// deposit; PNGs of each step go into DIR and a summary line is printed.
 // "images N" runs N frames: the fake clock moves 1/50 s and pending events run once per frame.
+// "partie_scriptee CAMP TICKS BANNIERE.png EN_COURS.png T" plays the next game started by script
+// (tests/tools/PartieScriptee.h): CAMP "joueur" (the player's team attacks) or "adversaire" (every other
+// team attacks the player's), at most TICKS ticks; the banner frame into BANNIERE.png, the frame of
+// tick T into EN_COURS.png ("-": none). Prints "partie_scriptee: issue=… absents=…".
+// "valeur FORM.CONTROLE" prints the control's value (slider, check box, option), list index or text.
+// "absents README TABLE" checks every part met unbuilt so far (the games' and the log's markers)
+// against the README's list of what the game does not do yet (tests/tools/AbsentsReadme.h):
+// "absents: liste=ok marqueurs=…" or "absents: non_listes=…".
 // Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -45,6 +59,20 @@
 #include "platform/enginewindow/FenetreMoteurQt.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/Slider.h"
+#include "platform/forms/TextBox.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "AbsentsReadme.h"
+#include "PartieScriptee.h"
 
 // A game played by partie_echap.
 #include <QImage>
@@ -54,6 +82,10 @@
 #include "engine/ClsJeuPartie.h"
 #include "frontend/LancementPartie.h"
 #include "hud/ServicesInterface.h"
+#include "saves/ModSAVMonde.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuRessources.h"
+#include <functional>
 #include "moteur/FrmMoteur2D.h"
 #include "render/devices/ClsPerClavier.h"
 
@@ -86,6 +118,7 @@ std::string Etat(const ostra::DialogueEnregistreur& d) {
     s += " messages=" + std::to_string(d.appels.size());
     if (!d.appels.empty()) s += " dernier=\"" + d.appels.back().texte + "\"";
     s += std::string(" termine=") + (ostra::forms::ProgrammeTermine() ? "1" : "0");
+    if (ostra::Etat().Partie) s += " encours=" + std::to_string(ostra::Etat().Partie->EnCours);
     return s;
 }
 
@@ -163,6 +196,237 @@ void Partie_Echap(const fs::path& fichier, std::string& resume) {
     };
 }
 
+// The log (standard error) copied by a child process into a file as it goes, still reaching standard
+// error: the child outlives a crash of this process, so nothing of the log is lost.
+fs::path CopierJournal() {
+    const fs::path fichier = fs::temp_directory_path() / ("programme_essai_journal_" + std::to_string(getpid()) + ".txt");
+    int tube[2];
+    if (pipe(tube) != 0) return {};
+    const int sortie = open(fichier.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
+    if (sortie < 0) return {};
+    const pid_t enfant = fork();
+    if (enfant < 0) return {};
+    if (enfant == 0) {
+        close(tube[1]);
+        char tampon[4096];
+        ssize_t n;
+        while ((n = read(tube[0], tampon, sizeof tampon)) > 0) {
+            if (write(2, tampon, static_cast<size_t>(n)) < 0) {}
+            if (write(sortie, tampon, static_cast<size_t>(n)) < 0) {}
+        }
+        _exit(0);
+    }
+    close(sortie);
+    close(tube[0]);
+    dup2(tube[1], 2);
+    close(tube[1]);
+    return fichier;
+}
+
+// What the copy has written of the log so far (it is a step behind: it has had its moment).
+std::string LireJournal(const fs::path& fichier) {
+    std::fflush(stderr);
+    std::string octets;
+    uintmax_t taille = static_cast<uintmax_t>(-1);
+    for (int k = 0; k < 50; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::error_code ec;
+        const uintmax_t t = fs::file_size(fichier, ec);
+        if (!ec && t == taille) break;
+        taille = ec ? 0 : t;
+    }
+    std::ifstream f(fichier, std::ios::binary);
+    octets.assign(std::istreambuf_iterator<char>(f), {});
+    return octets;
+}
+
+// Writes KEY=value into [section] of an INI file, replacing the key's line or adding it to the section.
+void Regler(const fs::path& fichier, const std::string& section, const std::string& cle, const std::string& valeur) {
+    std::ifstream f(fichier, std::ios::binary);
+    if (!f) throw std::invalid_argument("réglage : pas de fichier " + fichier.string());
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(f, l);) lignes.push_back(l);
+    f.close();
+    auto nue = [](std::string l) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        return l;
+    };
+    bool dedans = false, fait = false;
+    size_t fin = lignes.size();
+    for (size_t k = 0; k < lignes.size() && !fait; ++k) {
+        const std::string l = nue(lignes[k]);
+        if (!l.empty() && l[0] == '[') {
+            if (dedans) {
+                fin = k;
+                break;
+            }
+            dedans = l == "[" + section + "]";
+            continue;
+        }
+        if (dedans && l.rfind(cle + "=", 0) == 0) {
+            lignes[k] = cle + "=" + valeur;
+            fait = true;
+        }
+    }
+    if (!fait) {
+        if (!dedans && fin == lignes.size()) throw std::invalid_argument("réglage : pas de section " + section);
+        lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(fin), cle + "=" + valeur);
+    }
+    std::ofstream o(fichier, std::ios::binary | std::ios::trunc);
+    for (const auto& l : lignes) o << l << "\n";
+}
+
+std::string Valeur(const std::string& nom) {
+    using namespace ostra::forms;
+    Controle& c = ControleNomme(nom);
+    if (auto* s = dynamic_cast<Slider*>(&c)) return std::to_string(s->Value());
+    if (auto* b = dynamic_cast<CheckBox*>(&c)) return std::to_string(b->Value());
+    if (auto* o = dynamic_cast<OptionButton*>(&c)) return o->Value() ? "1" : "0";
+    if (auto* l = dynamic_cast<ComboBox*>(&c)) return std::to_string(l->ListIndex());
+    if (auto* l = dynamic_cast<ListBox*>(&c)) return std::to_string(l->ListIndex());
+    if (auto* t = dynamic_cast<TextBox*>(&c)) return t->Text();
+    if (auto* t = dynamic_cast<Label*>(&c)) return t->Caption();
+    return "?";
+}
+
+// The next game, played at the keyboard and the mouse: the chat line opened, typed in and sent (the
+// character says it), the hidden clock word sent, the history browsed, the cursor over the castle and
+// a deposit. Pictures of the back surface go into `dossier`; prints "partie_discussion: ..." at the end.
+void Partie_Discussion(const fs::path& dossier, std::string& resume) {
+    LancementMoteur::Definir_MoteurJeu([] { JouerPartie(); });
+    AvantPartie() = [dossier, &resume](FrmMoteur2D& moteur) {
+        moteur.Attendre = [](double s) { g_horloge += static_cast<float>(s); };
+        struct Suivi {
+            std::vector<std::function<void()>> pas;
+            size_t suivant = 0;
+            std::vector<std::string> images;
+            std::string dit;
+        };
+        auto suivi = std::make_shared<Suivi>();
+        resume = "partie_discussion: rien";
+        moteur.ApresImage = [&moteur, dossier, &resume, suivi](int64_t image) {
+            g_horloge += 0.02f;
+            auto& e = ostra::Etat();
+            auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
+            ClsInterface* hud = services ? services->Interface(0) : nullptr;
+            if (!hud || !services->Touches() || e.NumerosPersosJoueurs.empty()) return;
+            auto& di = moteur.Ecran().di;
+            const int32_t n = e.NumerosPersosJoueurs[0];
+            if (image == 2) {
+                // The script, once the game runs: one step a frame.
+                hud->AfficherStastistiques = true;
+                auto& pas = suivi->pas;
+                const ClsIntTouches& t = *services->Touches();
+                const auto touche = [&pas, &di](int16_t code, bool maj) {
+                    // Shift goes down a frame before the key: the keyboard reads it up to the first key down.
+                    if (maj) pas.push_back([&di] { di.Touche(ClsPerClavier::ShiftGauche, true); });
+                    pas.push_back([&di, code] { di.Touche(static_cast<uint8_t>(code), true); });
+                    pas.push_back([&di] { di.ToutesTouchesRelachees(); });
+                };
+                const auto taper = [&t, touche](const std::string& texte) {
+                    // Each character by the key that types it, UTF-8 characters whole.
+                    for (size_t k = 0; k < texte.size();) {
+                        size_t l = 1;
+                        while (k + l < texte.size() && (static_cast<unsigned char>(texte[k + l]) & 0xC0) == 0x80) ++l;
+                        const std::string lettre = texte.substr(k, l);
+                        k += l;
+                        for (int16_t code = 1; code < 256; ++code) {
+                            if (t.Lettre(code, false) == lettre) {
+                                touche(code, false);
+                                break;
+                            }
+                            if (t.Lettre(code, true) == lettre) {
+                                touche(code, true);
+                                break;
+                            }
+                        }
+                    }
+                };
+                const auto attendre = [&pas](int k) {
+                    for (int i = 0; i < k; ++i) pas.push_back([] {});
+                };
+                // The steps live in the record they write to: they hold it by a plain pointer (a shared one
+                // would keep the record alive for ever).
+                Suivi* const etat = suivi.get();
+                const auto capturer = [&pas, &moteur, dossier, etat](const std::string& nom) {
+                    pas.push_back([&moteur, dossier, suivi = etat, nom] {
+                        const std::string bmp = moteur.Ecran().SurfBack.EnBMP(24);
+                        QImage q;
+                        if (q.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP") &&
+                            q.save(QString::fromStdString((dossier / nom).string()), "PNG"))
+                            suivi->images.push_back(nom);
+                    });
+                };
+                const auto pointer = [&pas, &moteur, &di](std::function<std::pair<int32_t, int32_t>()> cible) {
+                    pas.push_back([&moteur, &di, cible] {
+                        const auto [x, y] = cible();
+                        // The window's pointer: the engine reads (x - 1, (y - 4) x 1.035) in window mode.
+                        di.PositionSouris(x + 1, static_cast<int32_t>(y / 1.035 + 4));
+                        (void)moteur;
+                    });
+                };
+                touche(t.ToucheDialogue, false);
+                taper("Bonjour à tous");
+                attendre(2);
+                capturer("discussion_ouverte.png");
+                touche(t.ToucheDialogueValider1, false);
+                attendre(6);
+                pas.push_back([etat, n] { etat->dit = ostra::Etat().Persos(n).Definir_Commentaires(); });
+                capturer("discussion_dite.png");
+                touche(t.ToucheDialogue, false);
+                taper("_plavo=23");
+                touche(t.ToucheDialogueValider1, false);
+                attendre(4);
+                // The own castle under the cursor.
+                pointer([&moteur, n] {
+                    auto& e = ostra::Etat();
+                    const ClsJeuBatiment& c = e.Chateaux(e.Persos(n).NumeroFief);
+                    return std::make_pair(c.PositionX - moteur.Definir_DecalageX(0) + c.Largeur / 2,
+                                          c.PositionY - moteur.Definir_DecalageY(0) + c.Hauteur / 2);
+                });
+                attendre(3);
+                capturer("bulle_chateau.png");
+                // The nearest deposit under the cursor.
+                pointer([&moteur, n] {
+                    auto& e = ostra::Etat();
+                    const ClsJeuPerso& p = e.Persos(n);
+                    int32_t meilleur = -1;
+                    double d = 1e18;
+                    for (int32_t g = 0; g < e.Ressources.Nombre(); ++g) {
+                        const auto& r = e.Ressources(g);
+                        const double dx = r.PositionX - p.PositionX, dy = r.PositionY - p.PositionY;
+                        if (dx * dx + dy * dy < d) d = dx * dx + dy * dy, meilleur = g;
+                    }
+                    if (meilleur < 0) return std::make_pair(10, 10);
+                    const auto& r = e.Ressources(meilleur);
+                    // The view moves onto it (and stays there).
+                    moteur.Definir_ScrollingAuto(0, false);
+                    moteur.Definir_DecalageX(0, std::max(0, r.PositionX - 400));
+                    moteur.Definir_DecalageY(0, std::max(0, r.PositionY - 300));
+                    return std::make_pair(r.PositionX - moteur.Definir_DecalageX(0) + r.Largeur / 2,
+                                          r.PositionY - moteur.Definir_DecalageY(0) + r.Hauteur / 2);
+                });
+                attendre(3);
+                capturer("bulle_gisement.png");
+                touche(t.ToucheDialogue, false);
+                touche(t.ToucheDialogueMessagePrecedent, false);
+                touche(t.ToucheDialogueMessagePrecedent, false);
+                attendre(2);
+                capturer("discussion_historique.png");
+                touche(t.ToucheDialogue, false);
+                pas.push_back([] { ostra::Etat().FinPartie = 1; });
+            }
+            if (image >= 2 && suivi->suivant < suivi->pas.size()) suivi->pas[suivi->suivant++]();
+            if (image > 600) e.FinPartie = 1;
+            std::string noms;
+            for (const auto& i : suivi->images) noms += (noms.empty() ? "" : ",") + i;
+            resume = "partie_discussion: images=" + noms + " dit=\"" + suivi->dit + "\" historique=" +
+                     std::to_string(hud->DialogueHistorique.size()) + " heure=" +
+                     std::to_string(ModSAVMonde::Liens().Heures());
+        };
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,16 +439,24 @@ int main(int argc, char** argv) {
     } else {
         source = fs::canonical("/proc/self/exe").parent_path().parent_path() / "game";
     }
+    std::vector<std::array<std::string, 4>> reglages;
+    while (i + 4 < args.size() && args[i] == "--reglage") {
+        reglages.push_back({args[i + 1], args[i + 2], args[i + 3], args[i + 4]});
+        i += 5;
+    }
     bool sansPersonnages = false;
     if (i < args.size() && args[i] == "--sans-personnages") {
         sansPersonnages = true;
         ++i;
     }
+    fs::path journal;
+    if (std::find(args.begin(), args.end(), "absents") != args.end()) journal = CopierJournal();
     // A copy: what the program writes stays out of the folder it was given.
     fs::path dossier = fs::temp_directory_path() / ("programme_essai_" + std::to_string(getpid()));
     fs::remove_all(dossier);
     fs::copy(source, dossier, fs::copy_options::recursive);
     ostra::DefinirDossierProgramme(dossier);
+    for (const auto& r : reglages) Regler(dossier / r[0], r[1], r[2], r[3]);
     if (sansPersonnages) {
         for (const auto& f : fs::directory_iterator(dossier / "Sauvegardes" / "Personnages")) fs::remove_all(f.path());
     }
@@ -202,6 +474,7 @@ int main(int argc, char** argv) {
 
     int code = 0;
     std::string resumePartie;
+    std::unique_ptr<PartieScriptee> scriptee;
     try {
         FenetresForms fenetres;
         ModMain::Main(fenetres);
@@ -262,8 +535,40 @@ int main(int argc, char** argv) {
                     std::printf("pendant la partie: %s\n", Etat(d).c_str());
                     std::printf("partie: %s\n", Remise(ostra::Etat().ParametresPartie).c_str());
                 });
+            } else if (c == "partie_discussion") {
+                Partie_Discussion(fs::absolute(suivant()), resumePartie);
             } else if (c == "partie_echap") {
                 Partie_Echap(fs::absolute(suivant()), resumePartie);
+            } else if (c == "partie_scriptee") {
+                PartieScriptee::Options o;
+                const std::string camp = suivant();
+                if (camp != "joueur" && camp != "adversaire") throw std::invalid_argument("camp inconnu : " + camp);
+                o.camp = camp == "joueur" ? PartieScriptee::Camp::Joueur : PartieScriptee::Camp::Adversaire;
+                o.ticksMax = std::stoi(suivant());
+                const std::string banniere = suivant(), enCours = suivant();
+                if (banniere != "-") o.banniere = fs::absolute(banniere);
+                if (enCours != "-") o.enCours = fs::absolute(enCours);
+                o.tickEnCours = std::stoi(suivant());
+                scriptee = std::make_unique<PartieScriptee>(o, [](float s) { g_horloge += s; });
+                scriptee->Armer();
+            } else if (c == "valeur") {
+                const std::string nom = suivant();
+                std::printf("valeur %s=%s\n", nom.c_str(), Valeur(nom).c_str());
+            } else if (c == "absents") {
+                const fs::path readme = suivant(), table = suivant();
+                std::vector<std::string> marqueurs;
+                if (Objets().ServicesJeu) marqueurs = Objets().ServicesJeu->Absents();
+                for (const auto& m : absents::MarqueursJournal(journal.empty() ? std::string() : LireJournal(journal)))
+                    if (std::find(marqueurs.begin(), marqueurs.end(), m) == marqueurs.end()) marqueurs.push_back(m);
+                const std::string section = absents::Section(readme);
+                const auto manquants = absents::NonListes(marqueurs, section, table);
+                if (section.empty())
+                    std::printf("absents: non_listes=(pas de section « What the game does not do yet » dans %s)\n",
+                                readme.string().c_str());
+                else if (manquants.empty())
+                    std::printf("absents: liste=ok marqueurs=%s\n", Liste(marqueurs).c_str());
+                else
+                    std::printf("absents: non_listes=%s\n", Liste(manquants).c_str());
             } else if (c == "images") {
                 int n = std::stoi(suivant());
                 for (int k = 0; k < n; ++k) {
@@ -281,6 +586,7 @@ int main(int argc, char** argv) {
             }
         }
         if (!resumePartie.empty()) std::printf("%s\n", resumePartie.c_str());
+        if (scriptee && !scriptee->Jouee()) std::printf("partie_scriptee: aucune partie\n");
         std::printf("%s\n", Etat(d).c_str());
     } catch (const ostra::ErreurFatale& e) {
         std::printf("fatale=\"%s\" titre=\"%s\"\n", e.Texte().c_str(), e.Titre().c_str());
@@ -294,5 +600,6 @@ int main(int argc, char** argv) {
     Formulaires::ToutDetruire();
     InstallerObjets(nullptr);
     fs::remove_all(dossier);
+    if (!journal.empty()) fs::remove(journal);
     return code;
 }

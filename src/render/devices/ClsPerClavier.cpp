@@ -80,6 +80,14 @@ int16_t ClsPerClavier::Pression_ClavierDialogue(bool& Ctrl, bool& Shift, bool& A
     return trouvee;
 }
 
+int16_t ClsPerClavier::Pression_Clavier_Jeu(bool SaisieTexte, int16_t ToucheDialogue, bool& Ctrl, bool& Shift, bool& Alt,
+                                            bool& Haut_, bool& Bas_, bool& Gauche_, bool& Droite_) {
+    int16_t touche = Pression_Clavier(Ctrl, Shift, Alt, Haut_, Bas_, Gauche_, Droite_);
+    if (!SaisieTexte || touche == ToucheDialogue) return touche;
+    touche = Pression_ClavierDialogue(Ctrl, Shift, Alt, Haut_, Bas_, Gauche_, Droite_);
+    return touche == ToucheDialogue ? 0 : touche;
+}
+
 void ClsPerClavier::Positions(float& X, float& Y, float& Z, int16_t MinX, int16_t MaxX, int16_t MinY, int16_t MaxY) {
     const float maintenant = Horloge::Timer();
     const int16_t vitesseJeu = vitesse_ ? vitesse_() : 1;

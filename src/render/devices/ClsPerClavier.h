@@ -37,6 +37,11 @@ public:
     // again every DelaiRepetition seconds, a different key at once.
     int16_t Pression_ClavierDialogue(bool& Ctrl, bool& Shift, bool& Alt, bool& Haut, bool& Bas, bool& Gauche,
                                      bool& Droite);
+    // The key of a frame in a game: while the chat line is open (SaisieTexte) the text-entry read
+    // follows the ordinary one, unless that one gave the chat key ToucheDialogue; a chat key the text
+    // read gives (held, repeating) is no key.
+    int16_t Pression_Clavier_Jeu(bool SaisieTexte, int16_t ToucheDialogue, bool& Ctrl, bool& Shift, bool& Alt,
+                                 bool& Haut, bool& Bas, bool& Gauche, bool& Droite);
     // Keypad as mouse: 4 and 6 move X, 8 up and 2 or 5 down move Y, accelerating; 7 and 3 lower Z,
     // 1 and 9 raise it; the cursor stays inside the limits.
     void Positions(float& X, float& Y, float& Z, int16_t MinX, int16_t MaxX, int16_t MinY, int16_t MaxY);
