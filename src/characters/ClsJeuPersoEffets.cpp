@@ -22,6 +22,12 @@ bool SurServeur() {
     return reseau != nullptr && reseau->Serveur;
 }
 
+// A network client follows the server's treasure piles: it places none of its own.
+bool SurClient() {
+    const auto& reseau = ostra::Etat().Reseau;
+    return reseau != nullptr && reseau->Connecte && reseau->Client;
+}
+
 // Record i (from 1) of a list, or none.
 ClsJeuEffetTemp* Enregistrement(std::vector<ClsJeuEffetTemp>& liste, int16_t i) {
     return (i >= 1 && static_cast<size_t>(i) <= liste.size()) ? &liste[static_cast<size_t>(i - 1)] : nullptr;
@@ -94,21 +100,21 @@ void ClsJeuPerso::EffetTemp_Ajouter(int16_t No, int32_t Duree, int32_t DureeMax,
         effetsTemp_.push_back(ClsJeuEffetTemp{No, Duree, Duree, Proprietaire});
         Actualiser_Bonus();
     }
-    if (SurServeur())
-        ostra::PasEncoreConstruit("ClsComMessages::Perso_EffetTempAjouter", "the game messages of network play");
+    if (SurServeur()) ostra::Etat().Annonces->Perso_EffetTempAjouter(Numero, No, Duree, DureeMax, Proprietaire);
 }
 
 void ClsJeuPerso::EffetTemp_Effacer(int16_t Index) {
     const auto* e = Enregistrement(effetsTemp_, Index);
     if (e == nullptr) return;
     const int16_t type = e->Numero;
+    const int32_t proprietaire = e->Proprietaire;
     // The object the effect took comes back; with no room for it, it lies at the character's feet.
-    if (ostra::Etat().Parametres->Objet_EffetAnnuleRestaureObjet(type) && !Objet_Ajouter_Inventaire_Fast(type))
+    if (ostra::Etat().Parametres->Objet_EffetAnnuleRestaureObjet(type) && !Objet_Ajouter_Inventaire_Fast(type) &&
+        !SurClient())
         ModTresors::Poser_Objet(PositionX, PositionY, type);
     effetsTemp_.erase(effetsTemp_.begin() + (Index - 1));
     Actualiser_Bonus();
-    if (SurServeur())
-        ostra::PasEncoreConstruit("ClsComMessages::Perso_EffetTempSupprimer", "the game messages of network play");
+    if (SurServeur()) ostra::Etat().Annonces->Perso_EffetTempSupprimer(Numero, Index, type, proprietaire);
 }
 
 void ClsJeuPerso::EffetTemp_Effacer_Tout() {
@@ -160,8 +166,7 @@ void ClsJeuPerso::EffetRecharge_Ajouter(int16_t No, int32_t Duree) {
     auto e = std::find_if(effetsRecharge_.begin(), effetsRecharge_.end(), [No](const auto& r) { return r.Numero == No; });
     if (e != effetsRecharge_.end()) e->Duree = ostra::Borner32(int64_t{e->Duree} + Duree);
     else effetsRecharge_.push_back(ClsJeuEffetTemp{No, Duree, 0, 0});
-    if (SurServeur())
-        ostra::PasEncoreConstruit("ClsComMessages::Perso_EffetRechargeAjouter", "the game messages of network play");
+    if (SurServeur()) ostra::Etat().Annonces->Perso_EffetRechargeAjouter(Numero, No, Duree);
 }
 
 void ClsJeuPerso::EffetRecharge_Effacer(int16_t Index) {

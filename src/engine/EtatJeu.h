@@ -89,9 +89,9 @@ public:
     std::unique_ptr<ClsComReseau> Reseau;
     // Network play: the message catalogue (senders and the dispatcher of received records).
     std::unique_ptr<ClsComMessages> ComMessages;
-    // What the other players are told of changes to the shared lists: nothing until a server plugs
-    // its sender in.
-    std::unique_ptr<ostra::AnnoncesPairs> Annonces = std::make_unique<ostra::AnnoncesLocales>();
+    // What the other players are told of changes to the shared lists: sent through ComMessages while
+    // this program is the server of an open session, nothing otherwise (tests plug a recorder in).
+    std::unique_ptr<ostra::AnnoncesPairs> Annonces = std::make_unique<ostra::AnnoncesReseau>();
     // The floating numbers over the map, drawn by the display side (which plugs its own in).
     std::unique_ptr<ostra::NombresFlottants> AffDegats = std::make_unique<ostra::NombresFlottantsNonConstruits>();
     // The random appearance of a new character, from the display's picture catalogues (plugged in the

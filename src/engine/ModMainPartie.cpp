@@ -13,6 +13,7 @@
 #include "engine/EtatJeu.h"
 #include "engine/ModMainPartie.h"
 #include "engine/ParametresPartie.h"
+#include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "world/ClsJeuCartes.h"
 #include "world/ModDecors.h"
@@ -117,6 +118,8 @@ void ModMain::Preparer_Partie() {
     const bool connecte = reseau && reseau->Connecte;
 
     ostra::Hasard::Randomize();
+    // Network play: what a server sent in a former game says nothing of this one.
+    if (etat.ComMessages) etat.ComMessages->Reinitialiser_Memoire();
     etat.ChargementMondeEchoue = false;
     // The set-up screen leaves the local players on character 0; a game before this one may not have.
     etat.NumeroPersoJoueur = 0;

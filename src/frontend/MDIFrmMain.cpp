@@ -10,6 +10,7 @@
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "frontend/FrmChargement.h"
+#include "frontend/FrmEditeurCarte.h"
 #include "frontend/FrmEditeurIA.h"
 #include "frontend/FrmParam.h"
 #include "world/ModScenario.h"
@@ -135,7 +136,6 @@ MDIFrmMain::MDIFrmMain()
     }
     Entree("MenuPersonnageCompetencesTri", 0).SetChecked(true);
     Entree("MenuPersonnageCompetencesAffichage", 0).SetChecked(true);
-    Entree("MenuOptionEditeurCartes").SetVisible(false);
     Entree("MenuAideSeparateur2").SetVisible(false);
     // Start-up enables them at its very end.
     for (const char* nom : kMenusPrincipaux) Entree(nom).SetEnabled(false);
@@ -186,6 +186,8 @@ void MDIFrmMain::Lier() {
     lier("MenuAideResume", [](int) { OutilsMenus::Creer_Resume(); });
     // The AI plan editor.
     lier("MenuOptionEditeurIA", [](int) { Formulaires::Load<FrmEditeurIA>().Show(); });
+    // The map editor's palette.
+    lier("MenuOptionEditeurCartes", [](int) { Formulaires::Load<FrmEditeurCarte>().Show(); });
     // The world menu acts on the set-up screen's world list: nothing when it is empty.
     lier("MenuMondeRenommer", [this](int) { MenuMonde_Action("Renommer"); });
     lier("MenuMondeCommentaires", [this](int) { MenuMonde_Action("Commentaires"); });
@@ -202,7 +204,6 @@ void MDIFrmMain::Lier() {
         {"MenuPersonnageSelectionnerTous", "la liste des personnages"},
         {"MenuPersonnageSelectionMeilleur", "la liste des personnages"},
         {"MenuPersonnageSupprimer", "la liste des personnages"},
-        {"MenuOptionEditeurCartes", "l'éditeur de cartes"},
     };
     for (const auto& m : kManques) {
         std::string manque = m.manque;

@@ -68,20 +68,15 @@ bool Controle(int32_t indice, int32_t expediteur, bool chaine) {
 
 void ClsComMessages::Liens::AjouterChat(const std::string& ligne) { ostra::Journaliser("réseau : discussion : " + ligne); }
 void ClsComMessages::Liens::Monde_Debut(int32_t IDJoueur) {
-    ostra::JournaliserUneFois("réseau : l'envoi du monde (ClsComMessages::Monde_Debut) n'est pas encore construit ; "
-                              "demande du joueur " + std::to_string(IDJoueur) + " sans réponse");
+    if (catalogue_) catalogue_->Monde_Debut(IDJoueur);
 }
-void ClsComMessages::Liens::Perso_Envoyer(int32_t, int32_t, int32_t) {
-    ostra::PasEncoreConstruit("ClsComMessages::Perso_Envoyer", "sending the joining character to the server");
+void ClsComMessages::Liens::Perso_Envoyer(int32_t Indice, int32_t NumeroPerso, int32_t IDJoueur) {
+    if (catalogue_) catalogue_->Perso_Envoyer(Indice, NumeroPerso, IDJoueur);
 }
-void ClsComMessages::Liens::Repondre_Fenetre(int16_t Code, int32_t, int32_t) {
-    ostra::JournaliserUneFois("réseau : les réponses aux fenêtres (1/" + std::to_string(Code) +
-                              ") ne sont pas encore construites");
+void ClsComMessages::Liens::Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur) {
+    if (catalogue_) catalogue_->Repondre_Fenetre(Code, Indice, IDJoueur);
 }
-void ClsComMessages::Liens::Analyser_Monde(const MessageReseau& m) {
-    ostra::JournaliserUneFois("réseau : les messages du monde (genre " + std::to_string(m.Categorie1) +
-                              ") ne sont pas encore construits ; ignorés");
-}
+void ClsComMessages::Liens::Analyser_Monde(const MessageReseau&) {}
 void ClsComMessages::Liens::Compter_Citoyens() {
     ostra::JournaliserUneFois("réseau : le compte des citoyens des fiefs (ModScenario::Compter_Citoyens) "
                               "n'est pas encore construit");
@@ -92,7 +87,9 @@ double ClsComMessages::Liens::Secondes() {
 }
 void ClsComMessages::Liens::TraiterEvenements() {}
 
-ClsComMessages::ClsComMessages(ClsComReseau& reseau, Liens& liens) : reseau_(reseau), liens_(&liens) {}
+ClsComMessages::ClsComMessages(ClsComReseau& reseau, Liens& liens) : reseau_(reseau), liens_(&liens) {
+    liens.catalogue_ = this;
+}
 
 // ---- Senders.
 
@@ -133,7 +130,14 @@ void ClsComMessages::Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view N
 }
 void ClsComMessages::Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur) { Requete(16, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur) {
-    Envoyer(Infos, 17, Indice, IDJoueur, "", "", 0, true);
+    // Only the joining player is told, with its own identifier: another client still waiting for its
+    // character must not take this one for its own.
+    if (IDJoueur <= 0 && joinTermine_.second == Indice) IDJoueur = joinTermine_.first;
+    if (IDJoueur <= 0) {
+        ostra::Journaliser("réseau : fin d'arrivée du personnage " + std::to_string(Indice) + " sans joueur ; non envoyée");
+        return;
+    }
+    Envoyer(Infos, 17, Indice, IDJoueur, "", "", IDJoueur);
 }
 
 void ClsComMessages::Partie_(int32_t IDJoueur) {
@@ -184,6 +188,7 @@ bool ClsComMessages::Admis(const MessageReseau& m, int32_t expediteur) {
 void ClsComMessages::Analyser(const MessageReseau& m, bool ChatSeulement, int32_t expediteur) {
     if (ChatSeulement && (m.Categorie1 < Chat || m.Categorie1 > Partie)) return;
     if (!Admis(m, expediteur)) return;
+    if (ArriveeEnCours && reseau_.Client && m.Categorie1 >= Monde && m.Categorie1 <= Effet) return;
     switch (m.Categorie1) {
         case Chat:
             liens_->AjouterChat(m.Var1);
@@ -198,14 +203,14 @@ void ClsComMessages::Analyser(const MessageReseau& m, bool ChatSeulement, int32_
             if (reseau_.Serveur) {
                 Analyser_Perso_Join(m, expediteur);
             } else {
-                liens_->Analyser_Monde(m);
+                Appliquer_Monde(m, expediteur);
             }
             break;
         case Commande:
             Analyser_Commande(m, expediteur);
             break;
         default:
-            liens_->Analyser_Monde(m);
+            Appliquer_Monde(m, expediteur);
             break;
     }
 }
@@ -256,6 +261,11 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 liens_->Perso_Envoyer(0, m.Indice1, reseau_.ServeurID);
                 return;
             case 17:
+                if (m.Indice2 != reseau_.PlayerID || e.NumerosPersosJoueurs.empty() ||
+                    m.Indice1 != e.NumerosPersosJoueurs[0]) {
+                    Refuser(m, expediteur, "ce personnage n'est pas le sien");
+                    return;
+                }
                 ChargementPersoTermine = true;
                 return;
             default:
@@ -314,6 +324,8 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
         }
         case 14:
             joins_.erase(expediteur);
+            clientsEnJeu_.erase(expediteur);
+            memoiresClients_.erase(expediteur);
             ModCapacitesSpe::Retirer_Persos_Joueur(expediteur);
             return;
         default:
@@ -356,8 +368,11 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         return;
     }
     // The last message of the join ends it, whatever its receiver does.
-    if (m.Categorie2 == 89) joins_.erase(join);
-    liens_->Analyser_Monde(m);
+    if (m.Categorie2 == 89) {
+        joinTermine_ = {expediteur, join->second};
+        joins_.erase(join);
+    }
+    Appliquer_Monde(m, expediteur);
 }
 
 void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteur) {

@@ -10,17 +10,30 @@
 // until that character is complete. A client takes world messages only from the server. Every record
 // refused is logged and dropped; the reading of the others goes on.
 //
+// The world messages (kinds 3 to 12) go through one codec (CodecMessages.h): their senders read the
+// sending peer's world, their receivers check every index and count against the receiving peer's
+// world before they write it (ClsComMessagesMonde.cpp, ClsComMessagesPerso.cpp).
+//
 // What the catalogue reaches outside the model (the lobby's chat list, the world transfer, the window
-// answers, the receivers of the world kinds, the clock of the join's waits) goes through Liens.
+// answers, the clock of the join's waits) goes through Liens.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
+#include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
+#include "engine/NombresFlottants.h"
+#include "net/ClsComFief.h"
+#include "net/ClsComPerso.h"
+#include "net/CodecMessages.h"
 #include "net/MessageReseau.h"
 
 class ClsComReseau;
 class ClsCommande;
+class ClsJeuPerso;
 
 class ClsComMessages {
 public:
@@ -53,7 +66,8 @@ public:
         virtual void Perso_Envoyer(int32_t Indice, int32_t NumeroPerso, int32_t IDJoueur);
         // The answer to a window-data request of code Code for Indice, to IDJoueur.
         virtual void Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur);
-        // A record of kinds 3 to 12 the checks let through: the world's receivers.
+        // A record of kinds 3 to 12 the catalogue has just applied to the world (tools and tests watch
+        // them; this base does nothing).
         virtual void Analyser_Monde(const ostra::net::MessageReseau& message);
         // The fiefs' citizens counted again after a joining player's character was made.
         virtual void Compter_Citoyens();
@@ -61,11 +75,20 @@ public:
         virtual double Secondes();
         // Lets the window system handle its pending events once (the join's waits).
         virtual void TraiterEvenements();
+
+    protected:
+        // The catalogue these links serve: the world transfer, the window answers and the receivers of
+        // kinds 3 and 4 above are its own.
+        ClsComMessages* catalogue_ = nullptr;
+        friend class ClsComMessages;
     };
 
     ClsComMessages(ClsComReseau& reseau, Liens& liens);
 
-    void Brancher(Liens& liens) { liens_ = &liens; }
+    void Brancher(Liens& liens) {
+        liens_ = &liens;
+        liens.catalogue_ = this;
+    }
     Liens& Lien() { return *liens_; }
 
     // The end of the terrain has arrived (join, second wait).
@@ -74,6 +97,10 @@ public:
     bool ChargementPersoTermine = false;
     // The client waits for the server's 1/15 (its first wait): any other time, 1/15 is refused.
     bool AttenteIndicePerso = false;
+    // A joining client's character is on its way to the server: the world records the server sends
+    // everybody meanwhile are not for this peer's world yet (they would change the character it sends),
+    // so they are dropped until it asks for the whole world.
+    bool ArriveeEnCours = false;
 
     // ---- Senders. IDJoueur: a player, 0 everybody, −1 the server (from a client; everybody from the server).
     void MessageChat(std::string_view Message, std::string_view NomJoueur = {});
@@ -100,6 +127,183 @@ public:
     void Partie_Mode(int32_t IDJoueur);     // 2/0
     void Partie_EnCours(int32_t IDJoueur);  // 2/1
 
+    // ---- World messages (kinds 3 to 12). Only the server sends them, but a joining client sends its own
+    // character with the kind-5 senders. Forms: A (Perso, Indice, IDJoueur), B (A, ToutJoueurs), C (Perso,
+    // Indice1, Indice2, IDJoueur), D (C, ToutJoueurs); Indice is the character number written in the record.
+    using P_ = const ClsJeuPerso&;
+    // Kind 3: world and terrain.
+    void Monde_Dimensions(int32_t IDJoueur);                                         // 3/0
+    void Monde_Carte(int32_t IDJoueur);                                              // 3/1
+    void Monde_Terrain(int32_t Indice, int32_t IDJoueur);                            // 3/2
+    void Monde_TerrainFin(int32_t IDJoueur);                                         // 3/3
+    void Monde_NomImageCarte(int32_t IDJoueur);                                      // 3/4
+    // Kind 4: resource deposits.
+    void Ressource_Nombre(int32_t IDJoueur);                                         // 4/0
+    void Ressource_Infos(int32_t Indice, int32_t IDJoueur);                          // 4/1
+    // Kind 5: characters.
+    void Perso_Nombre(int32_t IDJoueur);                                                     // 5/0
+    void Perso_Nom(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);    // 5/1
+    void Perso_Fief(P_ Perso, int32_t Indice, int32_t IDJoueur);                             // 5/2
+    void Perso_Race(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);   // 5/3
+    void Perso_Positions(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/4
+    void Perso_Vie(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);    // 5/5
+    void Perso_Energie(P_ Perso, int32_t Indice, int32_t IDJoueur);                          // 5/6
+    void Perso_Magie(P_ Perso, int32_t Indice, int32_t IDJoueur);                            // 5/7
+    void Perso_Moral(P_ Perso, int32_t Indice, int32_t IDJoueur);                            // 5/8
+    void Perso_Attaque(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/9
+    void Perso_Defense(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/10
+    void Perso_Joueur(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/11
+    void Perso_Equipe(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false); // 5/12
+    void Perso_Direction(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/14
+    void Perso_Feminin(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);    // 5/15
+    void Perso_ChoisirApparence(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/17
+    void Perso_ApparenceChoisie(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/18
+    void Perso_Nombre_ApparenceBase(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/19
+    void Perso_Definir_ApparenceBase(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur,
+                                     bool ToutJoueurs = false);                              // 5/20
+    void Perso_ApparenceObjetAfficher(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/21
+    void Perso_NombreApparenceObjet(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);    // 5/22
+    void Perso_Definir_ApparenceObjet(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur,
+                                      bool ToutJoueurs = false);                             // 5/23
+    void Perso_DansUneMaison(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/24
+    void Perso_DansUnChateau(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/25
+    void Perso_ChangerNombre(int32_t IDJoueur);                                              // 5/26
+    void Perso_FichierApparence(P_ Perso, int32_t Indice, int32_t IDJoueur);                 // 5/27
+    void Perso_ChoisirIA(P_ Perso, int32_t Indice, int32_t IDJoueur);                        // 5/28
+    void Perso_ChoisirIAScript(P_ Perso, int32_t Indice, int32_t IDJoueur);                  // 5/29
+    void Perso_AttitudeFormation(P_ Perso, int32_t Indice, int32_t IDJoueur);                // 5/30
+    void Perso_ExpVie(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/31
+    void Perso_ExpEnergie(P_ Perso, int32_t Indice, int32_t IDJoueur);                       // 5/32
+    void Perso_ExpMagie(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/33
+    void Perso_ExpMoral(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/34
+    void Perso_ExpAttaque(P_ Perso, int32_t Indice, int32_t IDJoueur);                       // 5/35
+    void Perso_ExpDefense(P_ Perso, int32_t Indice, int32_t IDJoueur);                       // 5/36
+    void Perso_CompetencesSpecialesExp(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);   // 5/37
+    void Perso_CompetencesRessourcesExp(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);  // 5/38
+    void Perso_CompetencesServicesExp(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);    // 5/39
+    void Perso_CompetencesObjetsExp(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);      // 5/40
+    void Perso_Bestiaire(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);                 // 5/41
+    void Perso_Definir_FichierApparenceBase(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);  // 5/43
+    void Perso_Vie2(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);   // 5/44
+    void Perso_Vie3(P_ Perso, int32_t Indice, int32_t IDJoueur);                             // 5/45
+    void Perso_Energie2(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/46
+    void Perso_Energie3(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/47
+    void Perso_Magie2(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/48
+    void Perso_Magie3(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/49
+    void Perso_Moral2(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/50
+    void Perso_Moral3(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/51
+    void Perso_Attaque2(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/52
+    void Perso_Defense2(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/53
+    void Perso_Action(P_ Perso, int32_t Indice1, int32_t IDJoueur);                          // 5/54
+    void Perso_Cibles1(P_ Perso, int32_t Indice1, int32_t IDJoueur);                         // 5/55
+    void Perso_Cibles2(P_ Perso, int32_t Indice1, int32_t IDJoueur);                         // 5/56
+    void Perso_Cibles3(P_ Perso, int32_t Indice1, int32_t IDJoueur);                         // 5/57
+    void Perso_Ressources(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);     // 5/58
+    void Perso_VieExp(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/59
+    void Perso_EnergieExp(P_ Perso, int32_t Indice, int32_t IDJoueur);                       // 5/60
+    void Perso_MagieExp(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/61
+    void Perso_MoralExp(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/62
+    void Perso_AttaqueExp(P_ Perso, int32_t Indice, int32_t IDJoueur);                       // 5/63
+    void Perso_DefenseExp(P_ Perso, int32_t Indice, int32_t IDJoueur);                       // 5/64
+    void Perso_Armure(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/65
+    void Perso_Vitalite(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/66
+    void Perso_Vitesse(P_ Perso, int32_t Indice, int32_t IDJoueur);                          // 5/67
+    void Perso_CompetencesSpeciales(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);   // 5/68
+    void Perso_CompetencesRessources(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);  // 5/69
+    void Perso_CompetencesServices(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);    // 5/70
+    void Perso_CompetencesObjets(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);      // 5/71
+    void Perso_EffetTempNombre(P_ Perso, int32_t Indice, int32_t IDJoueur);                  // 5/72 (always to −1)
+    void Perso_EffetTempNumero(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);        // 5/73
+    void Perso_EffetTempProprietaire(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);  // 5/74
+    void Perso_EffetRecharge(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);          // 5/75
+    void Perso_Argent(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/76
+    void Perso_ObjetsEquipes(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);  // 5/77
+    void Perso_ObjetsInventaire(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);  // 5/78
+    void Perso_EtatFabricationObjet(P_ Perso, int32_t Indice1, int32_t IDJoueur);            // 5/79
+    void Perso_NumeroChef(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/80
+    void Perso_NombreSoldats(P_ Perso, int32_t Indice, int32_t IDJoueur);                    // 5/81
+    void Perso_ObjetSelectionne(P_ Perso, int32_t Indice, int32_t IDJoueur);                 // 5/82
+    void Perso_RessourcesSelectionnes(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur);  // 5/83
+    void Perso_Commentaires(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);    // 5/84
+    void Perso_DureeResurrection(P_ Perso, int32_t Indice, int32_t IDJoueur);                // 5/85
+    // 5/86: the effect of object No caused by Proprietaire, Duree added, cut to DureeMax (−1: no maximum).
+    void Perso_EffetTempAjouter(int32_t NoPerso, int32_t No, int32_t Duree, int32_t DureeMax, int32_t Proprietaire,
+                                int32_t IDJoueur, bool ToutJoueurs = false);
+    // 5/87: the effect at position No (from 1) of character NoPerso is removed. The record also names the
+    // effect (its object number and owner, read from the character when the position still holds it), so
+    // that a client whose own countdown removed it first removes nothing else.
+    void Perso_EffetTempSupprimer(int32_t NoPerso, int32_t No, int32_t IDJoueur, bool ToutJoueurs = false);
+    void Perso_EffetTempSupprimer(int32_t NoPerso, int32_t No, int16_t Numero, int32_t Proprietaire,
+                                  int32_t IDJoueur, bool ToutJoueurs = false);
+    void Perso_Actualiser(int32_t Indice, int32_t IDJoueur);                                 // 5/88
+    void Perso_ActualiserBonus(int32_t Indice, int32_t IDJoueur);                            // 5/89
+    void Perso_EffetTempDuree(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur); // 5/90
+    void Perso_EffetRechargeAjouter(int32_t NoPerso, int32_t No, int32_t Duree, int32_t IDJoueur,
+                                    bool ToutJoueurs = false);                               // 5/91
+    void Perso_EffetRechargeSupprimer(int32_t NoPerso, int32_t No, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/92
+    void Perso_Definir_ApparenceDecalage(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur,
+                                         bool ToutJoueurs = false);                          // 5/93
+    void Perso_Definir_ApparenceAvantPlan(P_ Perso, int32_t Indice1, int32_t Indice2, int32_t IDJoueur,
+                                          bool ToutJoueurs = false);                         // 5/94
+    void Perso_IA(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);     // 5/95
+    void Perso_AttaqueRecharge(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/96
+    void Perso_Enregistrer(int32_t Indice, int32_t IDJoueur);                                // 5/97
+    // Kind 6: houses (Indice = the owner's character index). Forms H (Indice, IDJoueur, ToutJoueurs) and
+    // W (Indice1, Indice2, IDJoueur).
+    void Maison_Type(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);            // 6/0
+    void Maison_EnConstruction(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 6/1
+    void Maison_Positions(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);       // 6/2
+    void Maison_Vie(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);             // 6/3
+    void Maison_Stock(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);           // 6/4
+    void Maison_StockObjet(int32_t Indice1, int32_t Indice2, int32_t IDJoueur);              // 6/5
+    void Maison_Inventaire(int32_t Indice1, int32_t Indice2, int32_t IDJoueur);              // 6/6
+    // Kind 7: castles (Indice = the fief index).
+    void Chateau_Positions(int32_t Indice, int32_t IDJoueur);                                // 7/0
+    void Chateau_Vie(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);            // 7/1
+    void Chateau_RecuperationVie(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 7/2
+    void Chateau_Ressources(int32_t Indice1, int32_t Indice2, int32_t IDJoueur);             // 7/3
+    // Kind 8: fiefs.
+    void Fief_Nombre(int32_t IDJoueur);                                                      // 8/0
+    void Fief_Peuple(int32_t Indice, int32_t IDJoueur);                                      // 8/1
+    void Fief_Epoque(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);            // 8/2
+    void Fief_Equipe(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);            // 8/3
+    void Fief_TempsChangementEpoque(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 8/4
+    void Fief_NombreCitoyens(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);    // 8/5
+    void Fief_Empereur(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);          // 8/6
+    // Kind 9: treasure piles (Indice = the pile's position, from 1).
+    void Tresor_Nombre(int32_t IDJoueur, bool ToutJoueurs = false);                          // 9/0
+    void Tresor_Apparence(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);       // 9/1
+    void Tresor_Positions(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);       // 9/2
+    void Tresor_Ajouter(int32_t PositionX, int32_t PositionY, int32_t IDJoueur, bool ToutJoueurs = false);  // 9/3
+    void Tresor_Supprimer(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);       // 9/4
+    // Kind 10: decors (Indice = the decor's position, from 1).
+    void Decor_Nombre(int32_t IDJoueur, bool ToutJoueurs = false);                           // 10/0
+    void Decor_Nom(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);              // 10/1
+    void Decor_Apparence(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);        // 10/2
+    void Decor_Positions(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);        // 10/3
+    void Decor_Ajouter(int16_t Categorie, int32_t X, int32_t Y, std::string_view Nom, int32_t IDJoueur,
+                       bool ToutJoueurs = false);                                            // 10/4
+    // 10/5: the decor at position Indice is removed. The record also names the decor (its type and
+    // place, read from the list when the position still holds it); the receiver removes the decor at
+    // that position when it is that one, else the first that is, else nothing.
+    void Decor_Supprimer(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);
+    void Decor_Supprimer(int32_t Indice, int16_t Categorie, int32_t X, int32_t Y, int32_t IDJoueur,
+                         bool ToutJoueurs = false);
+    // Kind 11: floating damage texts (Indice = the text's position in the server's list; not read).
+    void Degat_Texte(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);            // 11/0
+    void Degat_Positions(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);        // 11/1
+    void Degat_Visuel(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);           // 11/2
+    // The same three from the values themselves (the server's list of floating texts is the display's).
+    void Degat_Texte(int32_t Indice, std::string_view Score, int32_t IDJoueur, bool ToutJoueurs = false);
+    void Degat_Positions(int32_t Indice, int32_t X, int32_t Y, int32_t IDJoueur, bool ToutJoueurs = false);
+    void Degat_Visuel(int32_t Indice, int32_t Couleur, bool Critique, int32_t IDJoueur, bool ToutJoueurs = false);
+    // Kind 12: visual effects (Indice = the effect's position in Effets; not read).
+    void Effet_Apparence(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);        // 12/0
+    void Effet_Positions(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);        // 12/1
+
+    // The records applied and refused by the world receivers since start (tests and tools).
+    int32_t MondeAppliques() const { return mondeAppliques_; }
+
     // Dispatches one received record from player `expediteur` (only Message_Lire calls it). With
     // ChatSeulement (the set-up screen) only kinds 0, 1 and 2 are handled.
     void Analyser(const ostra::net::MessageReseau& message, bool ChatSeulement, int32_t expediteur);
@@ -112,11 +316,83 @@ public:
     // Records refused since start (the tests count them).
     int32_t Refuses() const { return refuses_; }
 
+    // ---- Joining a running game, replication memory, per-tick broadcast and window data.
+    // The whole world to a joining player, in the fixed order its receivers rebuild it from (1/2).
+    void Monde_Debut(int32_t IDJoueur);
+    // The local character held at Indice, sent to the server as character NumeroPerso (a joining client).
+    void Perso_Envoyer(int32_t Indice, int32_t NumeroPerso, int32_t IDJoueur);
+
+    // A new game on this peer: the memory of what was sent goes, every value is unknown again, and no
+    // client is in the game yet.
+    void Reinitialiser_Memoire();
+    // Grows the memory to the world's arrays (the server, once per tick, before the broadcast): only the
+    // new indices get a fresh memory.
+    void Actualiser_Memoire();
+    // The server's per-tick broadcast of what changed (every client in the game must have ended its
+    // tick). Answers whether it ran.
+    bool Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs);
+    // The window answers, to the player who asked, from that player's own memory.
+    void Perso_Caracs(int32_t Indice, int32_t IDJoueur);
+    void Perso_Caracs2(int32_t Indice, int32_t IDJoueur);
+    void Perso_ListeRessources(int32_t Indice, int32_t IDJoueur);
+    void Perso_Inventaire(int32_t Indice, int32_t IDJoueur);
+    void Perso_InventaireMaison(int32_t Indice, int32_t IDJoueur);
+    void Perso_Competences(int32_t Indice, int32_t IDJoueur);
+    void Perso_Competences2(int32_t Indice, int32_t IDJoueur);
+    void Perso_ListeBestiaire(int32_t Indice, int32_t IDJoueur);
+    void Maison_ListeStock(int32_t Indice, int32_t IDJoueur);
+    void Chateau_ListeStock(int32_t Indice, int32_t IDJoueur);
+    // Answers a window request of code Code (1/4 to 1/12, 1/16) for Indice to IDJoueur.
+    void Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur);
+
+    // One message of the replication as its caller named it: kind, code, object (character, house or
+    // fief index; a list's position from 1 for piles, decors, texts and effects), list position, addressee.
+    struct Emission {
+        int16_t Genre = 0;
+        int16_t Code = 0;
+        int32_t Indice = 0;
+        int32_t Position = 0;
+        int32_t IDJoueur = 0;
+        bool ToutJoueurs = false;
+        bool operator==(const Emission&) const = default;
+    };
+    // Tests: when set, every message of the world transfer, the broadcast and the window answers is
+    // handed here instead of to its sender.
+    std::function<void(const Emission&)> EspionEmissions;
+
+    // The clients that received the whole world and take part in the broadcast's gate.
+    const std::set<int32_t>& ClientsEnJeu() const { return clientsEnJeu_; }
+    // The memory (the server's; tests read it).
+    int32_t NombreMemoirePersos() const { return nombreMemoirePersos_; }
+    int32_t NombreMemoireFiefs() const { return static_cast<int32_t>(memoireFiefs_.size()); }
+    int32_t TailleMemoirePersos() const { return static_cast<int32_t>(memoirePersos_.size()); }
+    ClsComPerso& MemoirePerso(int32_t i) { return memoirePersos_.at(static_cast<size_t>(i)); }
+    ClsComFief& MemoireFief(int32_t f) { return memoireFiefs_.at(static_cast<size_t>(f)); }
+
 private:
     void Analyser_Infos(const ostra::net::MessageReseau& m, int32_t expediteur);
     void Analyser_Partie(const ostra::net::MessageReseau& m);
     void Analyser_Commande(const ostra::net::MessageReseau& m, int32_t expediteur);
     void Analyser_Perso_Join(const ostra::net::MessageReseau& m, int32_t expediteur);
+    // ---- World receivers (kinds 3 to 12): each checks every index and count against this peer's world
+    // before it uses it; a record that fails is logged, counted as refused, and what it set before the
+    // failing step stays set.
+    void Analyser_Monde(const ostra::net::MessageReseau& m, int32_t expediteur);
+    void Decoder_Carte(std::string_view Carte);
+    void Analyser_Ressource(const ostra::net::MessageReseau& m, int32_t expediteur);
+    void Analyser_Perso(const ostra::net::MessageReseau& m, int32_t expediteur);
+    void Analyser_Maison(const ostra::net::MessageReseau& m, int32_t expediteur);
+    void Analyser_Chateau(const ostra::net::MessageReseau& m, int32_t expediteur);
+    void Analyser_Fief(const ostra::net::MessageReseau& m, int32_t expediteur);
+    void Analyser_Tresor(const ostra::net::MessageReseau& m, int32_t expediteur);
+    void Analyser_Decor(const ostra::net::MessageReseau& m, int32_t expediteur);
+    void Analyser_Degat(const ostra::net::MessageReseau& m, int32_t expediteur);
+    void Analyser_Effet(const ostra::net::MessageReseau& m, int32_t expediteur);
+    // Applies one world record (the receivers above by kind); false when it was refused.
+    bool Appliquer_Monde(const ostra::net::MessageReseau& m, int32_t expediteur);
+    // Sends a world code from its values through the codec.
+    void EnvoyerCode(int16_t c1, int16_t c2, const ostra::net::ValeursMessage& v, int32_t IDJoueur,
+                     bool ToutJoueurs = false);
     // Whether this peer takes this record from this sender; logs the refusal.
     bool Admis(const ostra::net::MessageReseau& m, int32_t expediteur);
     bool Refuser(const ostra::net::MessageReseau& m, int32_t expediteur, const std::string& raison);
@@ -128,4 +404,40 @@ private:
     Liens* liens_;
     std::map<int32_t, int32_t> joins_;
     int32_t refuses_ = 0;
+    int32_t mondeAppliques_ = 0;
+    // The last 11/0 and 12/0 added an item, which the records that follow them correct.
+    bool degatAjoute_ = false;
+    bool effetAjoute_ = false;
+    // ---- Joining, replication memory, broadcast and window data.
+    struct MemoireClient {
+        std::map<int32_t, ClsComPerso> persos;
+        std::map<int32_t, ClsComFief> fiefs;
+    };
+    // One message of the replication, by kind and code, for the object at `indice` (a character, a
+    // house or a fief) and the list position; it goes to IDJoueur (everybody with ToutJoueurs).
+    void Emettre(int16_t genre, int16_t code, int32_t indice, int32_t position, int32_t IDJoueur, bool ToutJoueurs);
+    // The same for kind 5, reading character `perso` but naming it `indice` (a joining client names its
+    // own character by the number the server gave it).
+    void EmettrePerso(const ClsJeuPerso& perso, int16_t code, int32_t indice, int32_t position, int32_t IDJoueur,
+                      bool ToutJoueurs);
+    void Diffuser_Perso(int32_t i, int32_t IDJoueur, bool ToutJoueurs);
+    void Diffuser_Fief(int32_t f, int32_t IDJoueur, bool ToutJoueurs);
+    void Diffuser_Apparitions(int32_t IDJoueur, bool ToutJoueurs);
+    // The memory of client IDJoueur's window answers for character (or house) i, or fief f; nothing
+    // when the index lies outside the world.
+    ClsComPerso* MemoireFenetrePerso(int32_t IDJoueur, int32_t i);
+    ClsComFief* MemoireFenetreFief(int32_t IDJoueur, int32_t f);
+    // Whether this peer may act as the server of the replication.
+    bool GateOuverte() const;
+
+    std::vector<ClsComPerso> memoirePersos_;
+    int32_t nombreMemoirePersos_ = -1;  // −1: the count was never announced
+    std::vector<ClsComFief> memoireFiefs_;
+    int32_t nombreFiefsAnnonce_ = -1;
+    std::map<int32_t, MemoireClient> memoiresClients_;
+    std::set<int32_t> clientsEnJeu_;
+    // The last join completed (player, character), so that its 1/17 goes to that player only.
+    std::pair<int32_t, int32_t> joinTermine_{0, -1};
+    // The floating texts that appeared since the last broadcast that ran.
+    std::vector<ostra::NombresFlottants::DegatLu> degatsEnAttente_;
 };

@@ -6,7 +6,9 @@
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
+#include "config/ClsLangues.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/ModCommandes.h"
@@ -75,6 +77,21 @@ bool Attendre(ClsComReseau& reseau, ClsComMessages& messages, double limite, Fin
     return true;
 }
 
+// Tells the player why the join ends, in a box with the text `cle` of the language's network file.
+void Abandonner(const std::string& cle) {
+    auto& e = ostra::Etat();
+    std::string texte;
+    std::string titre;
+    if (e.FichierIni && e.Langue) {
+        ClsFicINI& ini = *e.FichierIni;
+        ini.Fichier = ini.Chemin + e.Langue->Dossier() + "Reseau";
+        ini.Section = "Reseau";
+        texte = ini.Parametre(cle);
+    }
+    if (e.Reseau) titre = e.Reseau->Texte().NomReseau;
+    ostra::Dialogues().Message(texte.empty() ? cle : texte, titre, ostra::Icone::Critique);
+}
+
 }  // namespace
 
 bool Rejoindre_Partie() {
@@ -84,6 +101,7 @@ bool Rejoindre_Partie() {
     ClsComMessages& messages = *e.ComMessages;
 
     messages.ChargementPersoTermine = false;
+    messages.ArriveeEnCours = true;
     if (e.Persos.Contient(e.NumeroPersoJoueur)) {
         ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
         perso.Changer_Race_Personnage_Equipement(*e.Parametres);
@@ -92,17 +110,26 @@ bool Rejoindre_Partie() {
     }
     const bool perso = Attendre(reseau, messages, kAttentePersoMax, [&] { return messages.ChargementPersoTermine; });
     messages.AttenteIndicePerso = false;
+    messages.ArriveeEnCours = false;
     if (!perso) {
         // Without its character on the server the world would be of no use: the game ends here.
         ostra::Journaliser(reseau.Connecte ? "réseau : le serveur n'a pas pris le personnage à temps"
                                            : "réseau : session fermée pendant l'arrivée du personnage");
+        if (reseau.Connecte) Abandonner("MessagePersoNonPris");
         e.FinPartie = -1;  // True
         return false;
     }
     messages.ChargementTermine = false;
     messages.Infos_Monde(reseau.PlayerID);
     if (!Attendre(reseau, messages, kAttenteMondeMax, [&] { return messages.ChargementTermine; })) {
-        ostra::Journaliser("réseau : le monde n'est pas arrivé en entier ; la partie commence avec ce qui est là");
+        // A part of a world is not a game: the player is told, and leaves the server's game.
+        ostra::Journaliser("réseau : le monde n'est pas arrivé en entier ; la partie est abandonnée");
+        if (reseau.Connecte) {
+            Abandonner("MessageMondeIncomplet");
+            messages.Infos_Perso_IndiceSupprimer(reseau.PlayerID);
+        }
+        e.FinPartie = -1;  // True
+        return false;
     }
     return true;
 }
@@ -115,8 +142,8 @@ void Echanges_Tick() {
     reseau.Message_Lire(false);
     if (reseau.Serveur) {
         ModCommandes::Executer_Commandes();
-        ostra::JournaliserUneFois("réseau : l'envoi des changements de chaque tour (Monde_EnCours) n'est pas encore "
-                                  "construit ; les clients ne voient pas le monde bouger");
+        messages.Actualiser_Memoire();
+        messages.Monde_EnCours(0, true);
         return;
     }
     if (!reseau.Connecte) return;

@@ -18,8 +18,8 @@ void Demarrer_Serveur_Confrontation(const ParametresPartie& Choix);
 // the world was not asked for; the game is ended).
 bool Rejoindre_Partie();
 
-// The network part of a logic tick. The server reads every message, then runs the command queue (the
-// broadcast of the changes follows); a client reads, then asks for its characters' data, for the
+// The network part of a logic tick. The server reads every message, runs the command queue, grows its
+// memory of what it sent and broadcasts what changed; a client reads, then asks for its characters' data, for the
 // game's state (ending its game when the server's has stopped), and says its tick is over (1/3).
 void Echanges_Tick();
 // A client's opening requests for local player p's character, once its game starts: its data, its

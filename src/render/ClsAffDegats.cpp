@@ -1,5 +1,7 @@
 #include "render/ClsAffDegats.h"
 
+#include <iterator>
+
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
 
@@ -59,6 +61,7 @@ void ClsAffDegats::Ajouter_Degat(int32_t X, int32_t Y, const std::string& Score,
     d.Y = Borner32(int64_t{decalageY_} + Y);
     d.Critique = Critique;
     d.Duree = 0;
+    Apparition(d);
     Degats.push_back(std::move(d));
 }
 
@@ -71,7 +74,41 @@ void ClsAffDegats::Ajouter_Texte(int32_t X, int32_t Y, const std::string& Texte)
     d.Couleur = couleurDegat_;
     d.Critique = false;
     d.Duree = 0;
+    Apparition(d);
     Degats.push_back(std::move(d));
+}
+
+bool ClsAffDegats::Lire_Degat(int32_t Indice, DegatLu& Degat) const {
+    if (Indice < 1 || Indice > Nombre_Degats()) return false;
+    auto it = Degats.begin();
+    std::advance(it, Indice - 1);
+    Degat = {it->X, it->Y, it->Score, it->Couleur, it->Critique};
+    return true;
+}
+
+void ClsAffDegats::Corriger_Dernier_Position(int32_t X, int32_t Y) {
+    if (Degats.empty()) return;
+    Degats.back().X = X;
+    Degats.back().Y = Y;
+}
+
+void ClsAffDegats::Corriger_Dernier_Visuel(int32_t Couleur, bool Critique) {
+    if (Degats.empty()) return;
+    Degats.back().Couleur = Couleur;
+    Degats.back().Critique = Critique;
+}
+
+void ClsAffDegats::Apparition(const ClsJeuDegat& d) {
+    if (!suivreApparus_) return;
+    if (apparus_.size() >= kApparusMax) apparus_.erase(apparus_.begin());
+    apparus_.push_back({d.X, d.Y, d.Score, d.Couleur, d.Critique});
+}
+
+std::vector<ostra::NombresFlottants::DegatLu> ClsAffDegats::Prendre_Apparus() {
+    suivreApparus_ = true;
+    std::vector<DegatLu> r;
+    r.swap(apparus_);
+    return r;
 }
 
 void ClsAffDegats::Actualiser_Degats() {

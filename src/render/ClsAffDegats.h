@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "config/ClsFicINI.h"
 #include "engine/NombresFlottants.h"
@@ -29,6 +30,11 @@ public:
     void Ajouter_Degat(int32_t X, int32_t Y, const std::string& Score, bool Critique, int16_t TypeDegat) override;
     // A word, added whatever it says.
     void Ajouter_Texte(int32_t X, int32_t Y, const std::string& Texte) override;
+    // Network play: the records read by position (from 1), the last one corrected.
+    int32_t Nombre_Degats() const override { return static_cast<int32_t>(Degats.size()); }
+    bool Lire_Degat(int32_t Indice, DegatLu& Degat) const override;
+    void Corriger_Dernier_Position(int32_t X, int32_t Y) override;
+    void Corriger_Dernier_Visuel(int32_t Couleur, bool Critique) override;
     // Draws the records inside the view. DecalageX, DecalageY: the view's scroll minus its origin on
     // the back surface, so that a record's place less them is a back-surface place. Places are
     // computed in 32 bits: a record far from the view never wraps into it.
@@ -45,8 +51,16 @@ public:
     int16_t TailleCritique() const { return tailleCritique_; }
     int16_t DureeMax() const { return dureeMax_; }
 
+    // Network play: the records added since the last call (kept only once it was first called).
+    std::vector<DegatLu> Prendre_Apparus() override;
+
 private:
     void SelectionnerFichier();
+    void Apparition(const ClsJeuDegat& d);
+
+    // Network play: the records added since the server last took them.
+    bool suivreApparus_ = false;
+    std::vector<DegatLu> apparus_;
 
     ClsFicINI ini_{ClsFicINI::Journal::Garder};
     bool afficherDegats_ = false;

@@ -1,5 +1,5 @@
 // The character records of the world data file. The fixed part names its lines in the character's one
-// field table (ClsJeuPersoChamps.h): a name missing from the table does not compile, and each line's
+// field table (ClsJeuPersoTableChamps.h): a name missing from the table does not compile, and each line's
 // type is the field's own, so the file cannot drift from the character.
 #include <algorithm>
 #include <array>
@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "characters/ClsJeuPerso.h"
+#include "characters/ClsJeuPersoTableChamps.h"
 #include "config/ClsJeuParam.h"
 #include "saves/ModSAVMondeInterne.h"
 
@@ -16,18 +17,9 @@ namespace ModSAVMonde {
 
 namespace {
 
-using Pointeur = std::variant<int16_t ClsJeuPerso::*, int32_t ClsJeuPerso::*, float ClsJeuPerso::*,
-                              double ClsJeuPerso::*, bool ClsJeuPerso::*, std::string ClsJeuPerso::*>;
-
-struct ChampPerso {
-    std::string_view nom;
-    Pointeur pointeur;
-};
-
-#define OSTRA_CHAMP_TABLE(nom, type) ChampPerso{#nom, Pointeur(&ClsJeuPerso::nom)},
-constexpr ChampPerso kChamps[] = {OSTRA_CHAMPS_PERSO_1(OSTRA_CHAMP_TABLE) OSTRA_CHAMPS_PERSO_2(OSTRA_CHAMP_TABLE)
-                                      OSTRA_CHAMPS_PERSO_3(OSTRA_CHAMP_TABLE) OSTRA_CHAMPS_PERSO_4(OSTRA_CHAMP_TABLE)};
-#undef OSTRA_CHAMP_TABLE
+using ostra::champs_perso::ChampPerso;
+using ostra::champs_perso::kChamps;
+using ostra::champs_perso::Pointeur;
 
 // The three lines held by properties rather than fields.
 enum class Propriete : int { Commentaires = -1, IA_Berserk = -2, Argent = -3 };
@@ -36,12 +28,7 @@ struct Ligne {
     int champ;  // index in kChamps, or a Propriete
 };
 
-consteval Ligne C(std::string_view nom) {
-    for (size_t i = 0; i < std::size(kChamps); ++i) {
-        if (kChamps[i].nom == nom) return Ligne{static_cast<int>(i)};
-    }
-    throw "not a field of the character";  // a compile error
-}
+consteval Ligne C(std::string_view nom) { return Ligne{ostra::champs_perso::Indice(nom)}; }
 consteval Ligne P(Propriete p) { return Ligne{static_cast<int>(p)}; }
 
 // The fixed part of a record, in file order.

@@ -17,6 +17,7 @@ void ClsJeuEffet::Activer_Effet(int16_t TypeEffet, int32_t X, int32_t Y, int32_t
     NombreEtapes = Parametres.Effet_NombreEtapes(TypeEffet);
     Temps = 0;
     Actif = true;
+    Annonce = false;
 }
 
 int16_t ClsJeuEffet::Etape_Effet() const { return ostra::VersEntier16(Temps); }

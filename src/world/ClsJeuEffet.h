@@ -14,6 +14,8 @@ public:
     int16_t NombreEtapes = 0;
     double Temps = 0;
     bool Actif = false;
+    // Network play: the server's broadcast has told the clients of this run of the effect.
+    bool Annonce = false;
 
     // Starts effect TypeEffet centred on the target rectangle; a running effect is kept unless
     // ForcerEffet.

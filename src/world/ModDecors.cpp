@@ -59,8 +59,10 @@ void Actualiser_Decors() {
         if (!d.Temporaire) continue;
         d.Duree = static_cast<int16_t>(d.Duree - 1);
         if (d.Duree <= 0) {
+            const int16_t categorie = d.Categorie;
+            const int32_t x = d.X, y = d.Y;
             decors.Remove(i);
-            e.Annonces->Decor_Supprimer(i);
+            e.Annonces->Decor_Supprimer(i, categorie, x, y);
             return;
         }
     }

@@ -183,6 +183,7 @@ constexpr int16_t kBottesVite = 43;  // BonusVitesse 3
 constexpr int16_t kMaudit = 44;      // BonusVie -1000, BonusMagie -1000
 constexpr int16_t kSac = 45;         // BonusMaxRessources 5
 constexpr int16_t kLivre = 46;       // raises object skill 3 by 4, scaled by the general skill
+constexpr int16_t kGrimoire = 47;    // of skill 2 of the file (index 1): raises the general skill by 5
 
 void AjouterObjetsEtapes(DossierTest& d) {
     std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
@@ -191,7 +192,8 @@ void AjouterObjetsEtapes(DossierTest& d) {
         "\n[Objet_44]\nNom=Bottes vives\nCompetence=1\nBonusVitesse=3\n"
         "\n[Objet_45]\nNom=Collier maudit\nCompetence=1\nBonusVie=-1000\nBonusMagie=-1000\n"
         "\n[Objet_46]\nNom=Grand sac\nCompetence=1\nBonusMaxRessources=5\n"
-        "\n[Objet_47]\nNom=Livre savant\nCompetence=1\nBonusCompetencesObjets(3)=4\n";
+        "\n[Objet_47]\nNom=Livre savant\nCompetence=1\nBonusCompetencesObjets(3)=4\n"
+        "\n[Objet_48]\nNom=Grimoire du maître\nCompetence=2\nBonusCompetencesObjets(1)=5\n";
     d.Ecrire("Donnees/Parametres_Objets.ini", objets);
     MondeTest::SansEffetDeMort(d);
 }
@@ -265,6 +267,56 @@ TEST_F(EtapesBonus, EquipmentRaisesOtherObjectSkillsScaledByItsOwn) {
     p.Definir_Carac_CompetenceObjets(0, 15);
     p.Actualiser_Bonus();
     EXPECT_EQ(p.Definir_Niveau_CompetenceObjets(2), base + 6);
+}
+
+// A temporary effect raises object skills as the equipment does: after the equipment, scaled by this
+// character's own skill (never its caster's), before the race coefficients.
+TEST_F(EtapesBonus, TemporaryEffectsRaiseObjectSkillsAfterTheEquipmentScaledByTheBearer) {
+    const int32_t lanceurs[2] = {m.Perso(0, 64, 32, m.Fief()), m.Perso(0, 96, 32, m.Fief())};
+    for (int32_t n : lanceurs) {
+        m.Etat().Persos(n).Definir_Carac_CompetenceObjets(0, 30);
+        m.Etat().Persos(n).Actualiser_Bonus();
+    }
+    struct Cas {
+        const char* nom;
+        int16_t general;      // this character's base general skill (index 0)
+        bool grimoire;        // the grimoire worn: general skill + floor(10 × 5 ÷ 10) = + 5
+        int effets;           // effects of the book, each cast by another character
+        bool lanceurAutre;    // the book cast by skilled casters rather than by the character
+        float coefficient;    // race coefficient of object skill 3 of the file (index 2)
+        int32_t attendu;      // index 2 from a base of 11
+    } cas[] = {
+        // floor(10 × 4 ÷ 10) = 4.
+        {"one effect", 10, false, 1, false, 1, 15},
+        // floor(15 × 4 ÷ 10) = 6.
+        {"scaled by the bearer's skill", 15, false, 1, false, 1, 17},
+        // The caster's 30 would give 12: the bearer's 15 gives 6.
+        {"not by the caster's", 15, false, 1, true, 1, 17},
+        // The grimoire first brings the general skill to 15: 6, not 4.
+        {"after the equipment", 10, true, 1, false, 1, 17},
+        // Two records, two bonuses: 4 + 4.
+        {"two casters, two effects", 10, false, 2, true, 1, 19},
+        // The coefficient takes the sum: (11 + 4) × 0.5 = 7.5, halves to even: 8 (11 × 0.5 + 4 would be 10).
+        {"before the race coefficient", 10, false, 1, false, 0.5f, 8},
+        {"no effect", 10, false, 0, false, 1, 11},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p.EffetTemp_Effacer_Tout();
+        p.Objet_Equipes_Detruire(1);
+        p.Definir_Carac_CompetenceObjets(0, c.general);
+        p.Definir_Carac_CompetenceObjets(2, 11);
+        p.Definir_CoefRaceCompObjets(0, 1);
+        p.Definir_CoefRaceCompObjets(2, c.coefficient);
+        if (c.grimoire) p.Objet_Equipe_Charger(1, kGrimoire, r);
+        for (int i = 0; i < c.effets; ++i) {
+            int32_t proprietaire = c.lanceurAutre ? lanceurs[i] : p.Numero;
+            p.EffetTemp_Ajouter(kLivre, 50, -1, proprietaire);
+        }
+        p.Actualiser_Bonus();
+        ASSERT_EQ(p.Nombre_EffetsTemp(), c.effets);
+        EXPECT_EQ(p.Definir_Niveau_CompetenceObjets(2), c.attendu);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "MondeTest.h"
@@ -62,6 +63,28 @@ TEST(Creation, AFreshCharacterStartsAtItsMaximaWhenRaceZeroDiffersFromTheDefault
     EXPECT_DOUBLE_EQ(p.Energie, 40);
     EXPECT_DOUBLE_EQ(p.Magie, p.Definir_MaxMagie());
     EXPECT_DOUBLE_EQ(p.Moral, p.Definir_MaxMoral());
+}
+
+// The refresh's zero-maximum line is logged once per run, so a creation that logged it would hide
+// every real fault after it. Run in a fresh process: creating characters logs nothing, and a real
+// zero maximum is then still reported.
+TEST(Creation, CreatingLogsNoZeroMaximumSoARealOneIsStillReported) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto enfant = [] {
+        const std::string ligne = "Erreur dans la fonction ActualiserBonus";
+        MondeTest m(10, 10);
+        m.Fief();
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 3; ++i) m.PersoCree(kHumain, 64 + 32 * i, 96);
+        if (testing::internal::GetCapturedStderr().find(ligne) != std::string::npos) std::exit(1);
+        ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(kHumain, 64, 160));
+        testing::internal::CaptureStderr();
+        p.BonusMaxMagie = 0;
+        p.Actualiser_Bonus();
+        if (testing::internal::GetCapturedStderr().find(ligne) == std::string::npos) std::exit(2);
+        std::exit(0);
+    };
+    EXPECT_EXIT(enfant(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Creation, InitCaracKeepsTheShareOfEachMaximum) {

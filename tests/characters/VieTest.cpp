@@ -1,6 +1,7 @@
 // Life and death, the derived states, and the slow and fast recovery passes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "MondeTest.h"
@@ -196,6 +197,57 @@ TEST_F(VieTest, RestAndWalkingInTheSlowPass) {
         EXPECT_NEAR(p.Energie, c.energie, 1e-9);
         EXPECT_NEAR(p.Magie, c.magie, 1e-9);
         EXPECT_NEAR(p.Moral, c.moral, 1e-9);
+    }
+}
+
+// Work tires by its weight W: 0.0025 × W of energy and 0.0005 × W of morale per pass. W is the levels
+// gained in the resource worked plus the starting capacity, the base value of the service's skill, of
+// the building skill, or of the skill of the object being made. Every neighbouring skill holds another
+// value, and each effective value differs from its base, so that reading the wrong one shows.
+TEST_F(VieTest, WorkTiresByTheWeightOfTheWorkUnderWay) {
+    m.Parametres().PersosMaxRessources = 6;
+    for (int32_t r = 0; r < 3; ++r) {
+        p.Niveau_CompetenceRessources(r, static_cast<int16_t>(std::array{8, 3, 5}[r]));
+        p.Definir_Niveau_CompetenceRessources(r, 70);
+        p.Definir_Carac_Ressources(r, 80);
+    }
+    p.Definir_Carac_CompetenceServices(0, 7);
+    p.Definir_Carac_CompetenceServices(1, 40);
+    p.Definir_Niveau_CompetenceServices(1, 90);
+    p.Definir_Carac_CompetenceSpeciales(0, 20);
+    p.Definir_Carac_CompetenceSpeciales(1, 5);
+    p.Definir_Niveau_CompetenceSpeciales(0, 60);
+    // The joinery makes, in this order, the club (melee weapons, index 1) and the bow (ranged weapons,
+    // index 2) first.
+    for (int32_t k = 0; k < 4; ++k) p.Definir_Carac_CompetenceObjets(k, static_cast<int16_t>(10 + 7 * k));
+    p.Definir_Niveau_CompetenceObjets(2, 99);
+    m.Maison(p.Numero, m.Parametres().Batiment_Numero("Menuiserie"), 128, 128);
+
+    struct Cas {
+        const char* nom;
+        int16_t action;
+        int32_t ressource, service, objet;
+        double poids;
+    } cas[] = {
+        {"gathering resource 1: 3 levels + 6", ActionsPerso::Recolter, 1, 0, 0, 9},
+        {"working a resource at home: 5 levels + 6", ActionsPerso::Produire, 2, 0, 0, 11},
+        {"serving at home: service 2's skill (index 1)", ActionsPerso::Produire, -1, 2, 0, 40},
+        {"building: the building skill", ActionsPerso::Batir, 1, 2, 1, 20},
+        {"making the bow: the ranged weapons skill", ActionsPerso::FabriquerObjet, 1, 2, 1, 24},
+        {"making the club: the melee weapons skill", ActionsPerso::FabriquerObjet, 1, 2, 0, 17},
+        {"preparing a service: no weight", ActionsPerso::PreparerService, 1, 2, 1, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p.Energie = p.Moral = 50;
+        p.Action = c.action;
+        p.EnDeplacement = false;
+        p.RessourceCourante = c.ressource;
+        p.ServiceCourant = c.service;
+        p.IndiceObjet = static_cast<int16_t>(c.objet);
+        Lente(p);
+        EXPECT_NEAR(p.Energie, 50 - 0.0025 * c.poids, 1e-9);
+        EXPECT_NEAR(p.Moral, 50 - 0.0005 * c.poids, 1e-9);
     }
 }
 

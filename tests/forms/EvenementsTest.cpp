@@ -9,6 +9,7 @@
 #include <QAction>
 
 #include "FormDemo.h"
+#include "platform/forms/ScrollBar.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
 
@@ -120,6 +121,27 @@ TEST_F(EventRule, SliderFromCodeFiresNothingAndAPlayerMoveFiresChange) {
     Deplacer("FrmDemo.SldVitesse", 7);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(f.SldVitesse.Value(), 7);
+}
+
+TEST_F(EventRule, ScrollBarFromCodeFiresNothingAndAPlayerMoveFiresChange) {
+    auto& f = Formulaires::Load<FrmDemo>();
+    auto& barre = f.Ajouter<ostra::forms::ScrollBar>("VScroll");
+    barre.SetVertical(true);
+    EXPECT_STREQ(barre.Genre(), "VScrollBar");
+    barre.SetMin(2);
+    barre.SetMax(40);
+    int changes = 0;
+    barre.Change = [&](int) { ++changes; };
+    barre.SetValue(0);  // kept within Min .. Max
+    EXPECT_EQ(barre.Value(), 2);
+    barre.SetValue(50);
+    EXPECT_EQ(barre.Value(), 40);
+    EXPECT_EQ(changes, 0);
+    Deplacer("FrmDemo.VScroll", 9);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(barre.Value(), 9);
+    barre.SetMax(5);  // a smaller range takes the value with it
+    EXPECT_EQ(barre.Value(), 5);
 }
 
 TEST_F(EventRule, ChoosingAnOptionClearsTheOthersOfItsContainerOnly) {

@@ -195,4 +195,20 @@ TEST(StartUpFailure, AFatalErrorOfAStageKeepsItsOwnMessage) {
     EXPECT_EQ(f.titres.size(), 1u);  // it stopped in step 1
 }
 
+// The screen object is the real one: unreadable screen settings stop start-up in its step 5 with the
+// screen's own message.
+TEST(StartUpFailure, UnreadableScreenSettingsStopStartUp) {
+    Demarrage d;
+    d.Dossier().Ecrire("Donnees/Ecran.ini", "[Ecran]\nModeFenetre=1\nNombreResolution=2\nResolution=3\n");
+    FenetresEnregistrees f;
+    try {
+        ModMain::Main(f);
+        ADD_FAILURE() << "start-up went on";
+    } catch (const ostra::ErreurFatale& e) {
+        EXPECT_EQ(e.Texte(), "Erreur l'hors du chargement de Ecran.ini");
+        EXPECT_EQ(e.Titre(), "Erreur");
+    }
+    EXPECT_EQ(f.titres.size(), 5u);  // it stopped in step 5
+}
+
 }  // namespace

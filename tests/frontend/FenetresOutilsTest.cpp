@@ -110,6 +110,7 @@ TEST(MenusPrincipaux, EveryEntryOpensItsWindowOrDocument) {
         {"MenuOptionParametres", Effet::Fenetre, "frmOptions"},
         {"MenuOptionMusique", Effet::Coche, ""},
         {"MenuOptionEditeurIA", Effet::Fenetre, "FrmEditeurIA"},
+        {"MenuOptionEditeurCartes", Effet::Fenetre, "FrmEditeurCarte"},
         {"MenuAideResume", Effet::Document, "Resume"},
         {"MenuAideManuel", Effet::Document, "Aide.txt"},
         {"MenuAideAPropos", Effet::Fenetre, "FrmAPropos2"},

@@ -129,6 +129,7 @@ public:
         s = Serveur();
         a = Client("Anne");
         b = Client("Bruno");
+        monde.Etat().AffApparences = std::make_unique<essai::ApparencesUniques>();
         fief = monde.Fief();
         for (int i = 0; i < 4; ++i) monde.Perso(0, 64 + 32 * i, 64, fief);
         auto& p = monde.Etat().Persos;
@@ -408,20 +409,27 @@ TEST_F(Rejoindre, EachWaitHasItsLimit) {
     (*s)->Message_Lire(false);
     for (const auto& t : s->lc.traces) EXPECT_EQ(t.rfind("Monde_Debut", 0), std::string::npos);
 
-    // The character comes, the world never does: after the second limit the game goes on with what is
-    // there.
+    // The character comes, the world never does: after the second limit the player is told, the game
+    // ends and the server is told the player leaves (a part of a world is no game to play).
     e.FinPartie = 0;
+    const size_t boitesAvant = boites->appels.size();
     b->lc.pas = 1.0;
     ServeurQuiRepond(*b);
     Installer(*b);
-    EXPECT_TRUE(ModPartieReseau::Rejoindre_Partie());
+    EXPECT_FALSE(ModPartieReseau::Rejoindre_Partie());
     EXPECT_TRUE(e.ComMessages->ChargementPersoTermine);
     EXPECT_FALSE(e.ComMessages->ChargementTermine);
-    EXPECT_EQ(e.FinPartie, 0);
+    EXPECT_EQ(e.FinPartie, -1);
     EXPECT_GE(b->lc.horloge, ModPartieReseau::kAttenteMondeMax);
     EXPECT_LE(b->lc.horloge, ModPartieReseau::kAttenteMondeMax + 10);
+    ASSERT_EQ(boites->appels.size(), boitesAvant + 1);
+    EXPECT_EQ(boites->appels.back().texte,
+              "Le monde du serveur n'est pas arrivé en entier à temps : la partie est abandonnée.");
     Rendre(*b);
     EXPECT_EQ(s->lc.traces.back(), "Monde_Debut " + std::to_string(b->Id()));
+    const int32_t persoB = e.NumerosPersosJoueurs[0];
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(e.Persos(persoB).Joueur, 0);  // retired by the 1/14 of the player who left
 
     // A session that closes ends the first wait at once.
     auto c = Client("Chloe");
@@ -432,6 +440,48 @@ TEST_F(Rejoindre, EachWaitHasItsLimit) {
     EXPECT_FALSE(ModPartieReseau::Rejoindre_Partie());
     EXPECT_LT(c->lc.horloge, 5.0);
     Rendre(*c);
+}
+
+TEST_F(Rejoindre, TheEndOfAJoinGoesToTheJoiningPlayerOnlyAndNoOtherClientTakesItForItsOwn) {
+    auto& e = monde.Etat();
+    // Anne's join completes while Bruno still waits for his character: Bruno's wait goes on.
+    a->messages->AttenteIndicePerso = true;
+    a->messages->Infos_Perso_IndiceNouveau("Anne", a->Id());
+    b->messages->Infos_Perso_IndiceNouveau("Bruno", b->Id());
+    (*s)->Message_Lire(false);
+    const int32_t ka = s->messages->JoinsEnCours().at(a->Id());
+    const int32_t kb = s->messages->JoinsEnCours().at(b->Id());
+    // Anne's last character message: the server's receiver tells the end of the join (to "everybody"
+    // as its caller asks; the catalogue addresses it to Anne).
+    s->lc.monde = [this](const MessageReseau& m) {
+        if (m.Categorie2 == 89) s->messages->Infos_Perso_ChargementTermine(m.Indice1, -1);
+    };
+    a->Envoyer({5, 89, ka, -1, "", ""}, s->Id());
+    (*s)->Message_Lire(false);
+
+    b->messages->AttenteIndicePerso = true;
+    Installer(*b);
+    e.Reseau->Message_Lire(false);  // Bruno's 1/15
+    EXPECT_EQ(e.NumerosPersosJoueurs[0], kb);
+    EXPECT_FALSE(e.ComMessages->ChargementPersoTermine);
+    Rendre(*b);
+    for (const auto& r : b->liens.recus) EXPECT_FALSE(r.message.Categorie1 == 1 && r.message.Categorie2 == 17);
+
+    Installer(*a);
+    e.NumerosPersosJoueurs[0] = ka;
+    e.Reseau->Message_Lire(false);
+    EXPECT_TRUE(e.ComMessages->ChargementPersoTermine);
+    Rendre(*a);
+
+    // A 1/17 naming another player's character is refused.
+    const int32_t refus = b->messages->Refuses();
+    s->Envoyer({1, 17, ka, a->Id(), "", ""}, b->Id());
+    Installer(*b);
+    e.NumerosPersosJoueurs[0] = kb;
+    e.Reseau->Message_Lire(false);
+    EXPECT_FALSE(e.ComMessages->ChargementPersoTermine);
+    Rendre(*b);
+    EXPECT_EQ(b->messages->Refuses(), refus + 1);
 }
 
 }  // namespace

@@ -41,4 +41,20 @@ TEST(FileMessages, CountBeyondTheBoundIsDroppedAndOrderIsKept) {
     EXPECT_EQ(f.Octets(), 0u);
 }
 
+// A full queue logs one line per sender, however many of its messages are dropped.
+TEST(FileMessages, DropsAreLoggedOncePerSender) {
+    FileMessages f;
+    for (size_t i = 0; i < ostra::kMessagesEnAttenteMax; ++i) ASSERT_TRUE(f.Deposer({1, "m"}));
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(f.Deposer({3, "de trop"}));
+    EXPECT_FALSE(f.Deposer({4, "de trop"}));
+    EXPECT_FALSE(f.Deposer({3, "de trop"}));
+    const std::string journal = testing::internal::GetCapturedStderr();
+    size_t lignes = 0;
+    for (char c : journal) lignes += c == '\n';
+    EXPECT_EQ(lignes, 2u) << journal;
+    EXPECT_NE(journal.find("joueur 3 abandonnés"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("joueur 4 abandonnés"), std::string::npos) << journal;
+}
+
 }  // namespace

@@ -10,12 +10,22 @@
 #include "FauxProgramme.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
+#include "engine/ApparencesPersos.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/LiensReseauEnregistreur.h"
 #include "platform/network/Transport.h"
 
 namespace essai {
+
+// Appearances as the display would give them: one picture for everybody (a server completing a joining
+// character prepares its looks).
+struct ApparencesUniques : ostra::ApparencesPersos {
+    std::string Tirer_Apparence_Au_Hasard(const std::string&, const ClsJeuParam&, bool) override { return "a.bmp"; }
+    int16_t Charger_Hero(const std::string&, bool) override { return 1; }
+    void Tirer_Apparence_Au_Hasard(ClsJeuPerso&, const ClsJeuParam&) override {}
+    void Definir_Indices(ClsJeuPerso&) override {}
+};
 
 struct LiensCatalogue : ClsComMessages::Liens {
     std::vector<std::string> chats;

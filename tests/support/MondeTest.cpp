@@ -61,8 +61,13 @@ void MondeTest::SansEffetDeMort(DossierTest& d) {
 }
 
 MondeTest::~MondeTest() {
-    ostra::InstallerEtat(std::move(precedent_));
+    if (!detache_) ostra::InstallerEtat(std::move(precedent_));
     ClsFicINI::ViderCache();
+}
+
+std::unique_ptr<EtatJeu> MondeTest::Detacher() {
+    detache_ = true;
+    return ostra::InstallerEtat(std::move(precedent_));
 }
 
 MondeTest& MondeTest::Terrain(int16_t type, int32_t c0, int32_t l0, int32_t c1, int32_t l1) {

@@ -31,6 +31,10 @@ public:
     static void SansEffetDeMort(DossierTest& d);
 
     EtatJeu& Etat() { return *etat_; }
+    // A second world in one test (the other peer of a network game): hands over the state this builder
+    // made and puts back the one that was current before it. The test then owns the state and swaps
+    // the two with ostra::InstallerEtat; the builder's end puts nothing back.
+    std::unique_ptr<EtatJeu> Detacher();
     ClsJeuParam& Parametres() { return *etat_->Parametres; }
     ClsJeuMonde& Monde() { return *etat_->Monde; }
     const DossierTest& Dossier() const { return *dossier_; }
@@ -58,4 +62,5 @@ private:
     std::unique_ptr<DossierTest> dossier_;
     EtatJeu* etat_ = nullptr;
     std::unique_ptr<EtatJeu> precedent_;
+    bool detache_ = false;
 };

@@ -224,7 +224,15 @@ void Form::AttacherMDI() {
     Form* mdi = Formulaires::MDI();
     if (!enfantMDI_ || mdi == nullptr || mdi == this || qt_->sousFenetre != nullptr) return;
     ::Qt::WindowFlags drapeaux = ::Qt::SubWindow;
-    if (bordure_ == BordureAucune || (!boiteControle_ && titre_.empty())) drapeaux |= ::Qt::FramelessWindowHint;
+    if (bordure_ == BordureAucune || (!boiteControle_ && titre_.empty())) {
+        drapeaux |= ::Qt::FramelessWindowHint;
+    } else if (!boutonMin_ || !boutonMax_) {
+        // A title bar with only the buttons the form asks for.
+        drapeaux |= ::Qt::CustomizeWindowHint | ::Qt::WindowTitleHint;
+        if (boiteControle_) drapeaux |= ::Qt::WindowSystemMenuHint | ::Qt::WindowCloseButtonHint;
+        if (boutonMin_) drapeaux |= ::Qt::WindowMinimizeButtonHint;
+        if (boutonMax_) drapeaux |= ::Qt::WindowMaximizeButtonHint;
+    }
     qt_->sousFenetre = mdi->qt_->zoneMDI->addSubWindow(qt_->fenetre, drapeaux);
     qt_->sousFenetre->setObjectName(QString::fromStdString(nom_ + ".Fenetre"));
     qt_->sousFenetre->installEventFilter(qt_->filtre);

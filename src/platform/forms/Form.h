@@ -64,6 +64,11 @@ public:
     // frameless in the main window).
     bool ControlBox() const { return boiteControle_; }
     void SetControlBox(bool v) { boiteControle_ = v; }
+    // Minimise and maximise buttons of the title bar (both there by default).
+    bool MinButton() const { return boutonMin_; }
+    void SetMinButton(bool v) { boutonMin_ = v; }
+    bool MaxButton() const { return boutonMax_; }
+    void SetMaxButton(bool v) { boutonMax_ = v; }
     bool MDIChild() const { return enfantMDI_; }
     void SetMDIChild(bool v) { enfantMDI_ = v; }
     // 0 normal, 1 minimised, 2 maximised.
@@ -132,6 +137,7 @@ private:
     int bordure_ = BordureRedimensionnable;
     bool enfantMDI_ = false;
     bool boiteControle_ = true;
+    bool boutonMin_ = true, boutonMax_ = true;
     int etatFenetre_ = 0;
     uint32_t couleurFond_ = 0xC0C0C0;
     bool actif_ = true;

@@ -6,6 +6,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/ListBox.h"
+#include "platform/forms/ScrollBar.h"
 #include "platform/forms/Slider.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
@@ -62,9 +63,14 @@ void Taper(const std::string& chemin, const std::string& texte) {
 }
 
 void Deplacer(const std::string& chemin, int valeur) {
-    auto* s = dynamic_cast<Slider*>(&ControleNomme(chemin));
-    if (s == nullptr) throw std::invalid_argument("Pas un curseur : " + chemin);
-    s->Deplacer(valeur);
+    auto& c = ControleNomme(chemin);
+    if (auto* barre = dynamic_cast<ScrollBar*>(&c)) {
+        barre->Deplacer(valeur);
+    } else if (auto* s = dynamic_cast<Slider*>(&c)) {
+        s->Deplacer(valeur);
+    } else {
+        throw std::invalid_argument("Pas un curseur : " + chemin);
+    }
     DoEvents();
 }
 

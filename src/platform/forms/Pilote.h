@@ -19,7 +19,7 @@ void Clic(const std::string& chemin);
 void Choisir(const std::string& chemin, int i);
 // The player types text into a text box.
 void Taper(const std::string& chemin, const std::string& texte);
-// The player drags a slider to a value.
+// The player drags a slider or a scroll bar to a value.
 void Deplacer(const std::string& chemin, int valeur);
 // Writes a loaded form, as drawn now, to a PNG file; false when the form is not loaded or the file
 // cannot be written.

@@ -38,7 +38,16 @@ void TextBox::SetMultiLine(bool v) {
     }
     SetEnabled(Enabled());
     SetLocked(verrouille_);
+    SetAlignment(alignement_);
     SetText(texte_);
+}
+
+void TextBox::SetAlignment(int a) {
+    alignement_ = a;
+    if (auto* l = Ligne(Widget())) {
+        const Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        l->setAlignment(h | Qt::AlignVCenter);
+    }
 }
 
 void TextBox::LireWidget() {
@@ -153,6 +162,7 @@ void TextBox::CopierDe(const Controle& modele) {
     Controle::CopierDe(modele);
     SetMaxLength(m.longueurMax_);
     SetLocked(m.verrouille_);
+    SetAlignment(m.alignement_);
     Change = m.Change;
     // A new element starts with element 0's text, without a Change.
     texte_ = m.texte_;

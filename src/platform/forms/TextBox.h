@@ -16,6 +16,9 @@ public:
     void SetMultiLine(bool v);
     int MaxLength() const { return longueurMax_; }
     void SetMaxLength(int n);
+    // 0 left, 1 right, 2 centre (a one-line box; a box of several lines stays left-aligned).
+    int Alignment() const { return alignement_; }
+    void SetAlignment(int a);
     bool Locked() const { return verrouille_; }
     void SetLocked(bool v);
     // Positions in characters (UTF-16 units, as the toolkit counts).
@@ -37,6 +40,7 @@ private:
     bool multiLigne_ = false;
     int longueurMax_ = 0;
     bool verrouille_ = false;
+    int alignement_ = 0;
 };
 
 }  // namespace ostra::forms

@@ -6,8 +6,8 @@
 // The server creates its session, waits for the client, answers its chat and its lobby requests with
 // the mode and state, then starts its game; the client lists the sessions on 127.0.0.1, joins, chats,
 // waits in its lobby until the server's game runs, then joins it: its character is made on the server,
-// handed over (a stand-in sends its name and last message) and the world asked for (a stand-in sends
-// its end). Each prints what it went through; the first failure ends it with a line saying what.
+// handed over and completed there, then the whole world is sent, received and applied. Each prints
+// what it went through; the first failure ends it with a line saying what.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +23,9 @@
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "engine/ApparencesPersos.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "net/ClsComMessages.h"
@@ -54,33 +56,29 @@ struct LiensSession : LiensReseauEnregistreur {
     }
 };
 
-// The parts of the join and the world transfer that come later, as their stand-ins.
+// The catalogue's links: the real join and world transfer; the tool notes the world records applied.
 struct LiensCatalogue : ClsComMessages::Liens {
     std::vector<std::string> chats;
+    int32_t mondeRecu = 0;
     void AjouterChat(const std::string& ligne) override {
         Dire("discussion reçue " + ligne);
         chats.push_back(ligne);
     }
-    void Monde_Debut(int32_t IDJoueur) override {
-        Dire("monde demandé par " + std::to_string(IDJoueur));
-        ostra::Etat().Reseau->Message_Envoyer(3, 3, 0, 0, "", "", IDJoueur);
-    }
-    void Perso_Envoyer(int32_t, int32_t NumeroPerso, int32_t) override {
-        Dire("personnage numéro " + std::to_string(NumeroPerso) + " envoyé");
-        auto& r = *ostra::Etat().Reseau;
-        r.Message_Envoyer(5, 1, NumeroPerso, 0, "Anne", "", -1);
-        r.Message_Envoyer(5, 89, NumeroPerso, -1, "", "", -1);
-    }
     void Analyser_Monde(const MessageReseau& m) override {
-        auto& e = ostra::Etat();
-        if (e.Reseau->Serveur && m.Categorie1 == 5 && m.Categorie2 == 89) {
-            Dire("personnage " + std::to_string(m.Indice1) + " complet");
-            e.ComMessages->Infos_Perso_ChargementTermine(m.Indice1, -1);
-        }
-        if (e.Reseau->Client && m.Categorie1 == 3 && m.Categorie2 == 3) e.ComMessages->ChargementTermine = true;
+        ++mondeRecu;
+        if (m.Categorie1 == 5 && m.Categorie2 == 89) Dire("personnage " + std::to_string(m.Indice1) + " complet");
+        if (m.Categorie1 == 3 && m.Categorie2 == 3) Dire("fin du terrain reçue");
     }
     void Compter_Citoyens() override {}
     void TraiterEvenements() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+};
+
+// The display's picture catalogues, which a server completing a joining character asks for its looks.
+struct Apparences : ostra::ApparencesPersos {
+    std::string Tirer_Apparence_Au_Hasard(const std::string&, const ClsJeuParam&, bool) override { return {}; }
+    int16_t Charger_Hero(const std::string&, bool) override { return 0; }
+    void Tirer_Apparence_Au_Hasard(ClsJeuPerso&, const ClsJeuParam&) override {}
+    void Definir_Indices(ClsJeuPerso&) override {}
 };
 
 struct Pair {
@@ -95,6 +93,7 @@ struct Pair {
         const int32_t fief = monde.Fief();
         monde.Perso(0, 64, 64, fief);
         auto& e = monde.Etat();
+        e.AffApparences = std::make_unique<Apparences>();
         e.Persos(0).Nom = nom;
         e.Reseau = std::make_unique<ClsComReseau>(
             ini, langues,
@@ -191,7 +190,11 @@ int Client(int32_t port) {
     // "Jouer": the join.
     if (!ModPartieReseau::Rejoindre_Partie()) Echec("le serveur n'a pas pris le personnage");
     if (!e.ComMessages->ChargementTermine) Echec("le monde n'est pas arrivé");
-    Dire("partie rejointe avec le personnage " + std::to_string(e.NumeroPersoJoueur));
+    // The whole world came: the server's two characters (its own and this one), its fief, its grid.
+    if (e.Persos.Nombre() != 2 || e.Fiefs.Nombre() != 1) Echec("le monde reçu n'est pas celui du serveur");
+    if (e.Persos(e.NumeroPersoJoueur).Nom != "Anne") Echec("le personnage reçu n'est pas le sien");
+    Dire("partie rejointe avec le personnage " + std::to_string(e.NumeroPersoJoueur) + " (" +
+         std::to_string(p.lc.mondeRecu) + " messages du monde)");
     r.Session_Fermer(true);
     Dire("réussi");
     return 0;

@@ -1,0 +1,280 @@
+// The server's broadcast of each tick: the character and fief counts, then every value of every
+// character, house, castle and fief that differs from what was last sent, then the damage texts and
+// visual effects that appeared. It waits for the slowest client in the game.
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+
+bool ClsComMessages::GateOuverte() const {
+    // Only the clients that received the whole world are waited for: a player still in the lobby, or
+    // one whose character is still arriving, does not hold the others back.
+    for (int16_t j = 1; j <= reseau_.lngNumJoueurs; ++j) {
+        const int32_t id = reseau_.Joueur_ID(j);
+        if (id == reseau_.PlayerID || clientsEnJeu_.count(id) == 0) continue;
+        if (!reseau_.Joueur_InfosAJour(id)) return false;
+    }
+    return true;
+}
+
+bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
+    auto& e = ostra::Etat();
+    if (!reseau_.Serveur || !e.Parametres) return false;
+    // Clients gone from the session are no longer waited for.
+    for (auto it = clientsEnJeu_.begin(); it != clientsEnJeu_.end();) {
+        bool present = false;
+        for (int16_t j = 1; j <= reseau_.lngNumJoueurs && !present; ++j) present = reseau_.Joueur_ID(j) == *it;
+        it = present ? std::next(it) : clientsEnJeu_.erase(it);
+    }
+    // The floating texts are taken at every tick, so that none is lost while the broadcast waits.
+    if (e.AffDegats) {
+        for (auto& d : e.AffDegats->Prendre_Apparus()) {
+            if (degatsEnAttente_.size() >= ostra::NombresFlottants::kApparusMax) degatsEnAttente_.erase(degatsEnAttente_.begin());
+            degatsEnAttente_.push_back(std::move(d));
+        }
+    }
+    if (!GateOuverte()) return false;
+    Actualiser_Memoire();
+
+    const int32_t nombre = e.Persos.Nombre();
+    if (nombreMemoirePersos_ != nombre) {
+        Emettre(Perso, 26, nombre - 1, 0, IDJoueur, ToutJoueurs);
+        nombreMemoirePersos_ = nombre;
+    }
+    for (int32_t i = 0; i < nombre; ++i) Diffuser_Perso(i, IDJoueur, ToutJoueurs);
+
+    // A fief count that changed (a new game, or a fief added during play) re-creates the clients' fiefs
+    // and castles: their positions and peoples follow, and every fief value goes out again.
+    const int32_t fiefs = std::min(e.Fiefs.Nombre(), e.Chateaux.Nombre());
+    if (nombreFiefsAnnonce_ != fiefs) {
+        Emettre(Fief, 0, fiefs - 1, 0, IDJoueur, ToutJoueurs);
+        for (int32_t f = 0; f < fiefs; ++f) {
+            Emettre(Chateau, 0, f, 0, IDJoueur, ToutJoueurs);
+            Emettre(Fief, 1, f, 0, IDJoueur, ToutJoueurs);
+            memoireFiefs_[static_cast<size_t>(f)].Init(*e.Parametres);
+        }
+        nombreFiefsAnnonce_ = fiefs;
+    }
+    for (int32_t f = 0; f < fiefs; ++f) Diffuser_Fief(f, IDJoueur, ToutJoueurs);
+
+    Diffuser_Apparitions(IDJoueur, ToutJoueurs);
+    return true;
+}
+
+void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
+    auto& e = ostra::Etat();
+    const ClsJeuPerso& c = e.Persos(i);
+    ClsComPerso& m = memoirePersos_[static_cast<size_t>(i)];
+    const auto envoi = [&](int16_t code, int32_t position = 0) { Emettre(Perso, code, i, position, id, tous); };
+
+    if (m.Race.Differe(c.Race)) {
+        envoi(3);
+        m.Race.Retenir(c.Race);
+    }
+    if (m.PositionX.Differe(c.PositionX) || m.PositionY.Differe(c.PositionY)) {
+        envoi(4);
+        m.PositionX.Retenir(c.PositionX);
+        m.PositionY.Retenir(c.PositionY);
+    }
+    if (m.Nom.Differe(c.Nom)) {
+        envoi(1);
+        m.Nom.Retenir(c.Nom);
+    }
+    if (m.NumeroEquipe.Differe(c.NumeroEquipe)) {
+        envoi(12);
+        m.NumeroEquipe.Retenir(c.NumeroEquipe);
+    }
+    if (c.Visible()) {
+        if (m.Vie.Differe(c.Vie) || m.BonusMaxVie.Differe(c.BonusMaxVie)) {
+            envoi(5);
+            m.Vie.Retenir(c.Vie);
+            m.BonusMaxVie.Retenir(c.BonusMaxVie);
+        }
+        if (m.RecuperationVie.Differe(c.RecuperationVie)) {
+            envoi(44);
+            m.RecuperationVie.Retenir(c.RecuperationVie);
+        }
+        if (m.Attaque.Differe(c.Attaque) || m.BonusMaxAttaque.Differe(c.BonusMaxAttaque)) {
+            envoi(9);
+            m.Attaque.Retenir(c.Attaque);
+            m.BonusMaxAttaque.Retenir(c.BonusMaxAttaque);
+        }
+        if (m.DureeRechargeAttaqueMax.Differe(c.DureeRechargeAttaqueMax) ||
+            m.DureeRechargeAttaque.Differe(c.DureeRechargeAttaque)) {
+            envoi(96);
+            m.DureeRechargeAttaqueMax.Retenir(c.DureeRechargeAttaqueMax);
+            m.DureeRechargeAttaque.Retenir(c.DureeRechargeAttaque);
+        }
+        if (m.Defense.Differe(c.Defense) || m.BonusMaxDefense.Differe(c.BonusMaxDefense)) {
+            envoi(10);
+            m.Defense.Retenir(c.Defense);
+            m.BonusMaxDefense.Retenir(c.BonusMaxDefense);
+        }
+        if (m.Direction.Differe(c.Direction)) {
+            envoi(14);
+            m.Direction.Retenir(c.Direction);
+        }
+        if (m.Feminin.Differe(c.Feminin)) {
+            envoi(15);
+            m.Feminin.Retenir(c.Feminin);
+        }
+        if (m.ChoisirApparence.Differe(c.ChoisirApparence)) {
+            envoi(17);
+            m.ChoisirApparence.Retenir(c.ChoisirApparence);
+        }
+        if (m.ApparenceChoisie.Differe(c.ApparenceChoisie)) {
+            envoi(18);
+            m.ApparenceChoisie.Retenir(c.ApparenceChoisie);
+        }
+        if (m.Commentaires.Differe(c.Definir_Commentaires())) {
+            envoi(84);
+            m.Commentaires.Retenir(c.Definir_Commentaires());
+        }
+        if (m.NumeroChef.Differe(c.NumeroChef)) {
+            envoi(80);
+            m.NumeroChef.Retenir(c.NumeroChef);
+        }
+        const int16_t couches = c.Nombre_ApparenceBase();
+        if (m.Definir_NombreApparenceBase.Differe(couches)) {
+            envoi(19);
+            m.Definir_NombreApparenceBase_Retenir(couches);
+        }
+        for (int16_t k = 0; k < couches; ++k) {
+            auto& s = m.Definir_ApparenceBase(k);
+            if (s.Differe(c.Definir_ApparenceBase(k))) {
+                envoi(20, k);
+                s.Retenir(c.Definir_ApparenceBase(k));
+            }
+        }
+        for (int16_t d = 0; d <= 4; ++d) {
+            auto& y = m.Definir_ApparenceDecalageY(d);
+            auto& x = m.Definir_ApparenceDecalageX(d);
+            if (y.Differe(c.Definir_ApparenceDecalageYFixe(d)) || x.Differe(c.Definir_ApparenceDecalageX(d))) {
+                envoi(93, d);
+                y.Retenir(c.Definir_ApparenceDecalageYFixe(d));
+                x.Retenir(c.Definir_ApparenceDecalageX(d));
+            }
+            auto& a = m.Definir_ApparenceAvantPlan(d);
+            if (a.Differe(c.Definir_ApparenceAvantPlan(d))) {
+                envoi(94, d);
+                a.Retenir(c.Definir_ApparenceAvantPlan(d));
+            }
+        }
+        if (m.ApparenceObjetAfficher.Differe(c.ApparenceObjetAfficher)) {
+            envoi(21);
+            m.ApparenceObjetAfficher.Retenir(c.ApparenceObjetAfficher);
+        }
+        const int16_t objets = c.Nombre_ApparenceObjet();
+        if (!m.Nombre_ApparenceObjet_Connu() || m.Definir_Nombre_ApparenceObjet() != objets) {
+            envoi(22, objets);
+            m.Definir_Nombre_ApparenceObjet(objets);
+        }
+        for (int16_t j = 1; j <= objets; ++j) {
+            auto& s = m.Definir_ApparenceObjet(j);
+            if (s.Differe(c.Definir_ApparenceObjet(j))) {
+                envoi(23, j);
+                s.Retenir(c.Definir_ApparenceObjet(j));
+            }
+        }
+    }
+    if (m.DansUneMaison.Differe(c.DansUneMaison) || m.DansSaMaison.Differe(c.DansSaMaison)) {
+        envoi(24);
+        m.DansUneMaison.Retenir(c.DansUneMaison);
+        m.DansSaMaison.Retenir(c.DansSaMaison);
+    }
+    if (m.DansUnChateau.Differe(c.DansUnChateau) || m.DansSonChateau.Differe(c.DansSonChateau)) {
+        envoi(25);
+        m.DansUnChateau.Retenir(c.DansUnChateau);
+        m.DansSonChateau.Retenir(c.DansSonChateau);
+    }
+
+    if (!e.Maisons.Contient(i)) return;
+    const ClsJeuBatiment& h = e.Maisons(i);
+    const auto maison = [&](int16_t code) { Emettre(Maison, code, i, 0, id, tous); };
+    if (m.MaisonVie.Differe(h.Vie) || m.MaisonMaxVie.Differe(h.MaxVie)) {
+        maison(3);
+        m.MaisonVie.Retenir(h.Vie);
+        m.MaisonMaxVie.Retenir(h.MaxVie);
+    }
+    if (!h.Visible()) return;
+    if (m.Maison_TypeBatiment.Differe(h.TypeBatiment)) {
+        maison(0);
+        m.Maison_TypeBatiment_Retenir(h.TypeBatiment, *e.Parametres);
+    }
+    if (m.MaisonEnConstruction.Differe(h.EnConstruction) || m.MaisonConstruit.Differe(h.Construit)) {
+        maison(1);
+        m.MaisonEnConstruction.Retenir(h.EnConstruction);
+        m.MaisonConstruit.Retenir(h.Construit);
+    }
+    if (m.MaisonPositionX.Differe(h.PositionX) || m.MaisonPositionY.Differe(h.PositionY)) {
+        maison(2);
+        m.MaisonPositionX.Retenir(h.PositionX);
+        m.MaisonPositionY.Retenir(h.PositionY);
+    }
+    if (m.MaisonStock.Differe(h.Definir_Stock()) || m.MaisonMaxStock.Differe(h.MaxStock)) {
+        maison(4);
+        m.MaisonStock.Retenir(ostra::net::EntierRetenu(h.Definir_Stock()));
+        m.MaisonMaxStock.Retenir(ostra::net::EntierRetenu(h.MaxStock));
+    }
+}
+
+void ClsComMessages::Diffuser_Fief(int32_t f, int32_t id, bool tous) {
+    auto& e = ostra::Etat();
+    const ClsJeuBatiment& c = e.Chateaux(f);
+    const ClsJeuFief& fief = e.Fiefs(f);
+    ClsComFief& m = memoireFiefs_[static_cast<size_t>(f)];
+    if (m.Vie.Differe(c.Vie) || m.MaxVie.Differe(c.MaxVie)) {
+        Emettre(Chateau, 1, f, 0, id, tous);
+        m.Vie.Retenir(c.Vie);
+        m.MaxVie.Retenir(static_cast<double>(c.MaxVie));
+    }
+    if (m.RecuperationVie.Differe(c.RecuperationVie)) {
+        Emettre(Chateau, 2, f, 0, id, tous);
+        m.RecuperationVie.Retenir(ostra::net::EntierRetenu(c.RecuperationVie));
+    }
+    if (m.NombreMorts.Differe(fief.NombreMorts) || m.NombreCitoyens.Differe(fief.NombreCitoyens)) {
+        Emettre(Fief, 5, f, 0, id, tous);
+        m.NombreMorts.Retenir(fief.NombreMorts);
+        m.NombreCitoyens.Retenir(fief.NombreCitoyens);
+    }
+    if (m.Empereur.Differe(fief.Empereur)) {
+        Emettre(Fief, 6, f, 0, id, tous);
+        m.Empereur.Retenir(fief.Empereur);
+    }
+    if (m.Epoque.Differe(fief.Epoque)) {
+        Emettre(Fief, 2, f, 0, id, tous);
+        m.Epoque.Retenir(fief.Epoque);
+    }
+    if (m.NumeroEquipe.Differe(fief.NumeroEquipe)) {
+        Emettre(Fief, 3, f, 0, id, tous);
+        m.NumeroEquipe.Retenir(fief.NumeroEquipe);
+    }
+    if (m.TempsChangementEpoque.Differe(fief.TempsChangementEpoque)) {
+        Emettre(Fief, 4, f, 0, id, tous);
+        m.TempsChangementEpoque.Retenir(fief.TempsChangementEpoque);
+    }
+}
+
+void ClsComMessages::Diffuser_Apparitions(int32_t id, bool tous) {
+    auto& e = ostra::Etat();
+    // Every floating text since the last broadcast that ran, those of the ticks it waited included.
+    int32_t n = 1;
+    for (; n <= static_cast<int32_t>(degatsEnAttente_.size()); ++n) {
+        for (int16_t code = 0; code <= 2; ++code) Emettre(Degat, code, n, 0, id, tous);
+    }
+    degatsEnAttente_.clear();
+    // Every effect that has shown its first frame and was not told yet: an effect whose steps pass 1
+    // without landing on it, or one seen first after a broadcast that did not run, is told all the same.
+    for (n = 1; n <= e.Effets.Count(); ++n) {
+        ClsJeuEffet& effet = e.Effets(n);
+        if (effet.Annonce || effet.Temps < 1) continue;
+        Emettre(Effet, 0, n, 0, id, tous);
+        Emettre(Effet, 1, n, 0, id, tous);
+        effet.Annonce = true;
+    }
+}

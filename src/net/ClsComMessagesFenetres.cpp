@@ -1,0 +1,258 @@
+// The server's answers to a client's window requests: for the character, house or fief asked about,
+// every value that differs from what this client's answers last sent it. Each client has its own
+// memory, so two clients asking about the same house both get what they do not have yet.
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "net/ClsComMessages.h"
+
+void ClsComMessages::Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur) {
+    switch (Code) {
+        case 4: Perso_Caracs(Indice, IDJoueur); return;
+        case 5: Perso_Caracs2(Indice, IDJoueur); return;
+        case 6: Perso_ListeRessources(Indice, IDJoueur); return;
+        case 7: Perso_Inventaire(Indice, IDJoueur); return;
+        case 8: Perso_InventaireMaison(Indice, IDJoueur); return;
+        case 9: Perso_Competences(Indice, IDJoueur); return;
+        case 10: Perso_ListeBestiaire(Indice, IDJoueur); return;
+        case 11: Maison_ListeStock(Indice, IDJoueur); return;
+        case 12: Chateau_ListeStock(Indice, IDJoueur); return;
+        case 16: Perso_Competences2(Indice, IDJoueur); return;
+        default: return;
+    }
+}
+
+void ClsComMessages::Perso_Caracs(int32_t Indice, int32_t IDJoueur) {
+    ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, Indice);
+    if (memoire == nullptr) return;
+    ClsComPerso& m = *memoire;
+    const ClsJeuPerso& c = ostra::Etat().Persos(Indice);
+    const auto envoi = [&](int16_t code) { Emettre(Perso, code, Indice, 0, IDJoueur, false); };
+    // Each row: compare, send, remember.
+    const auto ligne1 = [&](int16_t code, auto& a, const auto& va) {
+        if (!a.Differe(va)) return;
+        envoi(code);
+        a.Retenir(va);
+    };
+    const auto ligne2 = [&](int16_t code, auto& a, const auto& va, auto& b, const auto& vb) {
+        if (!a.Differe(va) && !b.Differe(vb)) return;
+        envoi(code);
+        a.Retenir(va);
+        b.Retenir(vb);
+    };
+    ligne1(95, m.IA, c.IA);
+    ligne2(6, m.BonusMaxEnergie, c.BonusMaxEnergie, m.Energie, c.Energie);
+    ligne1(46, m.RecuperationEnergie, c.RecuperationEnergie);
+    ligne2(7, m.BonusMaxMagie, c.BonusMaxMagie, m.Magie, c.Magie);
+    ligne1(48, m.RecuperationMagie, c.RecuperationMagie);
+    ligne2(8, m.BonusMaxMoral, c.BonusMaxMoral, m.Moral, c.Moral);
+    ligne1(50, m.RecuperationMoral, c.RecuperationMoral);
+    ligne1(45, m.MaxVie, c.MaxVie);
+    ligne1(47, m.MaxEnergie, c.MaxEnergie);
+    ligne1(49, m.MaxMagie, c.MaxMagie);
+    ligne1(51, m.MaxMoral, c.MaxMoral);
+    ligne1(52, m.MaxAttaque, c.MaxAttaque);
+    ligne1(53, m.MaxDefense, c.MaxDefense);
+    ligne1(54, m.Action, c.Action);
+    ligne2(79, m.IndiceObjet, c.IndiceObjet, m.EtatFabricationObjet, c.EtatFabricationObjet);
+    ligne2(55, m.IndiceRessource, c.IndiceRessource, m.RessourceCourante, c.RessourceCourante);
+    ligne2(56, m.IndiceTresor, c.IndiceTresor, m.IndicePerso, c.IndicePerso);
+    ligne2(57, m.IndiceChateau, c.IndiceChateau, m.IndiceMaison, c.IndiceMaison);
+    ligne1(81, m.NombreSoldats, c.NombreSoldats);
+    ligne2(76, m.Argent, c.Definir_Argent(), m.ArgentSelectionne, c.ArgentSelectionne);
+    if (c.DansSonChateau) ligne1(85, m.DureeResurection, c.DureeRessurection);
+
+    Perso_Competences(Indice, IDJoueur);
+    Perso_ListeRessources(Indice, IDJoueur);
+    Perso_Inventaire(Indice, IDJoueur);
+    Perso_ListeBestiaire(Indice, IDJoueur);
+}
+
+void ClsComMessages::Perso_Caracs2(int32_t Indice, int32_t IDJoueur) {
+    ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, Indice);
+    if (memoire == nullptr) return;
+    ClsComPerso& m = *memoire;
+    const ClsJeuPerso& c = ostra::Etat().Persos(Indice);
+    const auto ligne = [&](int16_t code, auto& a, const auto& va) {
+        if (!a.Differe(va)) return;
+        Emettre(Perso, code, Indice, 0, IDJoueur, false);
+        a.Retenir(va);
+    };
+    ligne(59, m.ExpVie, c.ExpVie);
+    ligne(60, m.ExpEnergie, c.ExpEnergie);
+    ligne(61, m.ExpMagie, c.ExpMagie);
+    ligne(62, m.ExpMoral, c.ExpMoral);
+    ligne(63, m.ExpAttaque, c.ExpAttaque);
+    ligne(64, m.ExpDefense, c.ExpDefense);
+    ligne(65, m.Armure, c.Definir_Armure());
+    ligne(66, m.Vitalite, c.Vitalite);
+    if (m.BonusDeplacement.Differe(c.BonusDeplacement) || m.Longueur_PasTemp.Differe(c.Longueur_PasTemp)) {
+        Emettre(Perso, 67, Indice, 0, IDJoueur, false);
+        m.BonusDeplacement.Retenir(c.BonusDeplacement);
+        m.Longueur_PasTemp.Retenir(c.Longueur_PasTemp);
+    }
+}
+
+void ClsComMessages::Perso_ListeRessources(int32_t Indice, int32_t IDJoueur) {
+    ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, Indice);
+    if (memoire == nullptr) return;
+    ClsComPerso& m = *memoire;
+    const ClsJeuPerso& c = ostra::Etat().Persos(Indice);
+    const int16_t n = ostra::Etat().Parametres->NombreRessources;
+    for (int16_t k = 0; k < n; ++k) {
+        auto& r = m.Definir_ressources(k);
+        auto& x = m.Definir_MaxRessources(k);
+        if (r.Differe(c.Definir_ressources(k)) || x.Differe(c.Definir_MaxRessources(k))) {
+            Emettre(Perso, 58, Indice, k, IDJoueur, false);
+            r.Retenir(c.Definir_ressources(k));
+            x.Retenir(c.Definir_MaxRessources(k));
+        }
+        auto& s = m.Definir_RessourcesSelectionnes(k);
+        if (s.Differe(c.Definir_RessourcesSelectionnes(k))) {
+            Emettre(Perso, 83, Indice, k, IDJoueur, false);
+            s.Retenir(c.Definir_RessourcesSelectionnes(k));
+        }
+    }
+}
+
+void ClsComMessages::Perso_Inventaire(int32_t Indice, int32_t IDJoueur) {
+    ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, Indice);
+    if (memoire == nullptr) return;
+    ClsComPerso& m = *memoire;
+    const ClsJeuPerso& c = ostra::Etat().Persos(Indice);
+    if (m.ObjetSelectionne.Differe(c.ObjetSelectionne)) {
+        Emettre(Perso, 82, Indice, 0, IDJoueur, false);
+        m.ObjetSelectionne.Retenir(c.ObjetSelectionne);
+    }
+    for (int16_t k = 0; k < c.Nombre_Objets_Equipes(); ++k) {
+        auto& t = m.Objet_Equipes_Type(k);
+        if (t.Differe(c.Objet_Equipes_Type(k))) {
+            Emettre(Perso, 77, Indice, k, IDJoueur, false);
+            t.Retenir(c.Objet_Equipes_Type(k));
+        }
+    }
+    for (int16_t k = 0; k < c.Nombre_Objets_Inventaire(); ++k) {
+        auto& nb = m.Objet_Inventaire_Nombre(k);
+        auto& t = m.Objet_Inventaire_Type(k);
+        if (nb.Differe(c.Objet_Inventaire_Nombre(k)) || t.Differe(c.Objet_Inventaire_Type(k))) {
+            Emettre(Perso, 78, Indice, k, IDJoueur, false);
+            nb.Retenir(c.Objet_Inventaire_Nombre(k));
+            t.Retenir(c.Objet_Inventaire_Type(k));
+        }
+    }
+}
+
+void ClsComMessages::Perso_InventaireMaison(int32_t Indice, int32_t IDJoueur) {
+    auto& e = ostra::Etat();
+    ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, Indice);
+    if (memoire == nullptr || !e.Maisons.Contient(Indice)) return;
+    const ClsJeuBatiment& h = e.Maisons(Indice);
+    const int16_t n = e.Parametres->PersosNombreObjetsInventaireMaison;
+    for (int16_t k = 0; k < n; ++k) {
+        auto& t = memoire->MaisonObjet_Inventaire_Type(k);
+        if (t.Differe(h.Definir_ObjetsInventaire(k))) {
+            Emettre(Maison, 6, Indice, k, IDJoueur, false);
+            t.Retenir(h.Definir_ObjetsInventaire(k));
+        }
+    }
+}
+
+void ClsComMessages::Perso_Competences(int32_t Indice, int32_t IDJoueur) {
+    ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, Indice);
+    if (memoire == nullptr) return;
+    ClsComPerso& m = *memoire;
+    const ClsJeuPerso& c = ostra::Etat().Persos(Indice);
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    const auto famille = [&](int16_t code, int32_t n, auto carac, auto niveau, auto memCarac, auto memNiveau) {
+        for (int16_t k = 0; k < n; ++k) {
+            auto& mc = (m.*memCarac)(k);
+            auto& mn = (m.*memNiveau)(k);
+            const int32_t vc = carac(k);
+            const int32_t vn = niveau(k);
+            if (mc.Differe(vc) || mn.Differe(vn)) {
+                Emettre(Perso, code, Indice, k, IDJoueur, false);
+                mc.Retenir(vc);
+                mn.Retenir(vn);
+            }
+        }
+    };
+    famille(68, p.NombreCompetencesSpeciales, [&](int16_t k) { return c.Definir_Carac_CompetenceSpeciales(k); },
+            [&](int16_t k) { return c.Definir_Niveau_CompetenceSpeciales(k); }, &ClsComPerso::Definir_Carac_CompetenceSpeciales,
+            &ClsComPerso::Definir_Niveau_CompetenceSpeciales);
+    famille(69, p.NombreRessources, [&](int16_t k) { return c.Definir_Carac_Ressources(k); },
+            [&](int16_t k) { return c.Definir_Niveau_CompetenceRessources(k); }, &ClsComPerso::Definir_Carac_Ressources,
+            &ClsComPerso::Definir_Niveau_CompetenceRessources);
+    famille(70, p.NombreServices - 1, [&](int16_t k) { return c.Definir_Carac_CompetenceServices(k); },
+            [&](int16_t k) { return c.Definir_Niveau_CompetenceServices(k); }, &ClsComPerso::Definir_Carac_CompetenceServices,
+            &ClsComPerso::Definir_Niveau_CompetenceServices);
+    famille(71, p.NombreCompetencesObjets, [&](int16_t k) { return c.Definir_Carac_CompetenceObjets(k); },
+            [&](int16_t k) { return c.Definir_Niveau_CompetenceObjets(k); }, &ClsComPerso::Definir_Carac_CompetenceObjets,
+            &ClsComPerso::Definir_Niveau_CompetenceObjets);
+}
+
+void ClsComMessages::Perso_Competences2(int32_t Indice, int32_t IDJoueur) {
+    ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, Indice);
+    if (memoire == nullptr) return;
+    ClsComPerso& m = *memoire;
+    const ClsJeuPerso& c = ostra::Etat().Persos(Indice);
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    const auto famille = [&](int16_t code, int32_t n, auto exp, auto memExp) {
+        for (int16_t k = 0; k < n; ++k) {
+            auto& me = (m.*memExp)(k);
+            const double v = exp(k);
+            if (me.Differe(v)) {
+                Emettre(Perso, code, Indice, k, IDJoueur, false);
+                me.Retenir(v);
+            }
+        }
+    };
+    famille(37, p.NombreCompetencesSpeciales, [&](int16_t k) { return c.Definir_ExpSpeciales(k); }, &ClsComPerso::Definir_ExpSpeciales);
+    famille(38, p.NombreRessources, [&](int16_t k) { return c.Definir_ExpRessources(k); }, &ClsComPerso::Definir_ExpRessources);
+    famille(39, p.NombreServices - 1, [&](int16_t k) { return c.Definir_ExpServices(k); }, &ClsComPerso::Definir_ExpServices);
+    famille(40, p.NombreCompetencesObjets, [&](int16_t k) { return c.Definir_ExpObjets(k); }, &ClsComPerso::Definir_ExpObjets);
+}
+
+void ClsComMessages::Perso_ListeBestiaire(int32_t Indice, int32_t IDJoueur) {
+    ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, Indice);
+    if (memoire == nullptr) return;
+    const ClsJeuPerso& c = ostra::Etat().Persos(Indice);
+    for (int16_t k = 0; k < c.Nombre_de_lignes_du_bestiaire(); ++k) {
+        auto& b = memoire->Definir_Bestiaire(k);
+        if (b.Differe(c.Definir_Bestiaire(k))) {
+            Emettre(Perso, 41, Indice, k, IDJoueur, false);
+            b.Retenir(c.Definir_Bestiaire(k));
+        }
+    }
+}
+
+void ClsComMessages::Maison_ListeStock(int32_t Indice, int32_t IDJoueur) {
+    auto& e = ostra::Etat();
+    ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, Indice);
+    if (memoire == nullptr || !e.Maisons.Contient(Indice)) return;
+    const ClsJeuBatiment& h = e.Maisons(Indice);
+    const ClsJeuParam& p = *e.Parametres;
+    const int16_t t = h.TypeBatiment;
+    if (t < 0 || t >= p.NombreTypeBatiments || !p.Batiment_Fabrique(t)) return;
+    // The list of this client's memory follows the house's type here, so every made object is compared.
+    for (int16_t k = 0; k < p.Batiment_NombreObjetsFabriques(t); ++k) {
+        auto& s = memoire->MaisonStock_Objet(k);
+        if (s.Differe(h.Stock_Objets(k))) {
+            Emettre(Maison, 5, Indice, k, IDJoueur, false);
+            s.Retenir(ostra::net::EntierRetenu(h.Stock_Objets(k)));
+        }
+    }
+}
+
+void ClsComMessages::Chateau_ListeStock(int32_t Indice, int32_t IDJoueur) {
+    auto& e = ostra::Etat();
+    ClsComFief* memoire = MemoireFenetreFief(IDJoueur, Indice);
+    if (memoire == nullptr) return;
+    const ClsJeuFief& f = e.Fiefs(Indice);
+    for (int16_t k = 0; k < e.Parametres->NombreRessources; ++k) {
+        auto& r = memoire->Definir_ressources(k);
+        if (r.Differe(f.Definir_ressources(k))) {
+            Emettre(Chateau, 3, Indice, k, IDJoueur, false);
+            r.Retenir(f.Definir_ressources(k));
+        }
+    }
+}

@@ -1,0 +1,47 @@
+// The server's memory of what it sent: what the broadcast last sent of every character, house, fief and
+// castle, and what each client's window answers last sent it. Made afresh for every game; grown only
+// at the new indices of the world's arrays.
+#include "engine/EtatJeu.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+
+void ClsComMessages::Reinitialiser_Memoire() {
+    memoirePersos_.clear();
+    memoireFiefs_.clear();
+    nombreMemoirePersos_ = -1;
+    nombreFiefsAnnonce_ = -1;
+    memoiresClients_.clear();
+    clientsEnJeu_.clear();
+    joinTermine_ = {0, -1};
+    degatsEnAttente_.clear();
+    // Texts that appeared before this game are not this game's.
+    auto& e = ostra::Etat();
+    if (reseau_.Serveur && e.AffDegats) e.AffDegats->Prendre_Apparus();
+}
+
+void ClsComMessages::Actualiser_Memoire() {
+    auto& e = ostra::Etat();
+    if (!e.Parametres) return;
+    while (static_cast<int32_t>(memoirePersos_.size()) < e.Persos.Nombre()) {
+        memoirePersos_.emplace_back().Init(*e.Parametres);
+    }
+    while (static_cast<int32_t>(memoireFiefs_.size()) < e.Fiefs.Nombre()) {
+        memoireFiefs_.emplace_back().Init(*e.Parametres);
+    }
+}
+
+ClsComPerso* ClsComMessages::MemoireFenetrePerso(int32_t IDJoueur, int32_t i) {
+    auto& e = ostra::Etat();
+    if (!e.Parametres || !e.Persos.Contient(i)) return nullptr;
+    auto [m, nouveau] = memoiresClients_[IDJoueur].persos.try_emplace(i);
+    if (nouveau) m->second.Init(*e.Parametres);
+    return &m->second;
+}
+
+ClsComFief* ClsComMessages::MemoireFenetreFief(int32_t IDJoueur, int32_t f) {
+    auto& e = ostra::Etat();
+    if (!e.Parametres || !e.Fiefs.Contient(f) || !e.Chateaux.Contient(f)) return nullptr;
+    auto [m, nouveau] = memoiresClients_[IDJoueur].fiefs.try_emplace(f);
+    if (nouveau) m->second.Init(*e.Parametres);
+    return &m->second;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// A network game of several peers in one process, over the in-process loopback: each peer has its own
+// game state (its own world), session and message catalogue, and runs the engine's own logic tick
+// (without the AI). One state is current at a time; Avec runs code as one peer. The server's world is
+// a MondeTest; a client starts with the rules and the one character of its set-up screen, and gets
+// the rest by joining.
+//
+//     PartieBoucle partie;
+//     auto& s = partie.Serveur();                 // its world: partie.monde
+//     auto& a = partie.NouveauClient("Anne");     // in the lobby
+//     ASSERT_TRUE(partie.Rejoindre(a));           // the server reads during the client's waits
+//     partie.Tick();                              // one tick of the server, then of each client
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MondeTest.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsLangues.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+#include "engine/EtatJeu.h"
+#include "engine/TickJeu.h"
+#include "platform/network/TransportBoucle.h"
+
+class PartieBoucle {
+public:
+    // The catalogue's links of a peer: the real world transfer, window answers and receivers; the
+    // join's waits let the server read (it would in its own process).
+    struct LiensPair : ClsComMessages::Liens {
+        std::function<void()> pendantAttente;
+        double horloge = 0;
+        double Secondes() override { return horloge += 0.01; }
+        void TraiterEvenements() override {
+            if (pendantAttente) pendantAttente();
+        }
+    };
+    // The session's links of a peer: every record to its catalogue, counted with its size on the wire.
+    struct LiensSession : ClsComReseau::Liens {
+        ClsComMessages* catalogue = nullptr;
+        int64_t octetsRecus = 0;
+        int64_t messagesRecus = 0;
+        std::vector<std::string> informations;
+        void AjouterInformation(const std::string& texte) override { informations.push_back(texte); }
+        void AjouterMessageJoueur0(const std::string& texte) override { informations.push_back(texte); }
+        void TraiterEvenements() override {}
+        void Pause(int32_t) override {}
+        void Analyser(const ostra::net::MessageReseau& m, bool ChatSeulement, int32_t expediteur) override;
+    };
+    // The engine's services of a peer: no AI, no fief upkeep, no scenario script.
+    struct Services : TickJeu::Services {
+        void Actualiser_IA() override {}
+        void Actualiser_Fiefs() override {}
+        void Script_Jouer() override {}
+    };
+    struct Pair {
+        std::string nom;
+        bool enJeu = false;
+        ClsFicINI ini;
+        ClsLangues langues{ini};
+        LiensSession liensSession;
+        LiensPair liensMessages;
+        Services services;
+        ostra::TransportBoucle* transport = nullptr;
+        std::unique_ptr<TickJeu> tick;
+        EtatJeu* etatBrut = nullptr;
+        std::unique_ptr<EtatJeu> etat;  // held here while another peer is current
+        EtatJeu& Etat() { return *etatBrut; }
+        int32_t Id() const { return etatBrut->Reseau->PlayerID; }
+    };
+
+    explicit PartieBoucle(int32_t largeur = 32, int32_t hauteur = 24);
+    ~PartieBoucle();
+    PartieBoucle(const PartieBoucle&) = delete;
+    PartieBoucle& operator=(const PartieBoucle&) = delete;
+
+    ostra::ReseauBoucle reseau;
+    MondeTest monde;
+
+    Pair& Serveur() { return *pairs_.front(); }
+    // A client that joined the server's session and waits in the lobby with a character of race 0
+    // named `nom`.
+    Pair& NouveauClient(const std::string& nom);
+    // Runs the client's join (its world building); the server reads during the client's waits.
+    bool Rejoindre(Pair& client);
+    // Runs f as peer p (its state current).
+    void Avec(Pair& p, const std::function<void()>& f);
+    // One logic tick of the server, then of each client in the game.
+    void Tick();
+    const std::vector<std::unique_ptr<Pair>>& Pairs() const { return pairs_; }
+
+private:
+    void Brancher(Pair& p, EtatJeu& e, bool serveur);
+
+    std::vector<std::unique_ptr<Pair>> pairs_;
+    Pair* courant_ = nullptr;
+};
+
+// The differences between the replicated parts of two worlds, one line each ("Persos(3).PositionX 12
+// 14"); empty when they agree. Characters: what the broadcast and the transfer carry; `proches` adds
+// the window data of the characters listed (a client's own).
+std::vector<std::string> DifferencesMondes(EtatJeu& serveur, EtatJeu& client, const std::vector<int32_t>& proches = {});
