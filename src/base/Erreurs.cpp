@@ -1,4 +1,5 @@
 #include "base/Erreurs.h"
+#include "base/JournalMuet.h"
 
 #include <atomic>
 #include <cstdio>

@@ -74,9 +74,5 @@ void InstallerDialogue(std::unique_ptr<Dialogue> d);
 void Journaliser(const std::string& ligne);
 // Logs a message raised inside per-tick code once: the same text is not logged again.
 void JournaliserUneFois(const std::string& ligne);
-// ---- A muted log: a process that feeds the readers nothing but bad input (a fuzz target) silences
-// the log, so that writing it does not take most of its time. Nothing is logged, nor remembered as
-// logged once, while it is muted.
-void RendreJournalMuet(bool Muet);
 
 }  // namespace ostra
