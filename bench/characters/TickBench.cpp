@@ -6,16 +6,17 @@
 // - 3 in 10 gather at a deposit a few cells from their house, walk home with full pockets, unload into
 //   the house's stock room and walk back;
 // - 1 in 10 produce wood in their woodcutter's huts (they walk in first);
-// - 2 in 10 fight in a field in the middle of the map (40 × 40 cells for 1,000 characters, as crowded
-//   for more), two fiefs against each other, half of them
-//   archers (a longer reach); newcomers take the places of the dead, as recruits would.
+// - 2 in 10 fight, two fiefs against each other, half of them archers (a longer reach), in battles of
+//   100 a side on fields of 40 × 40 cells: 1,000 characters fight one battle in the middle of the
+//   map, 2,000 fight two (a bigger game has more battles, not one whose fighters cross a wider field
+//   to reach their foes); newcomers take the places of the dead and the worn out, as recruits would.
 // Houses are built with their type's roles and stock room. The terrain holds one cell in ten of forest
 // and one in ten of swamp. The goal: 1 ms per tick for 1,000 characters on one core, at most 2.2 times
 // that for 2,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <utility>
@@ -52,13 +53,19 @@ struct Monde {
     std::vector<int32_t> marcheurs;
     std::vector<Cueilleur> cueilleurs;
     std::vector<int32_t> producteurs;
-    std::vector<int32_t> combattants[2];  // by side
+    // A battle: its two sides and the middle of its field, in cells.
+    struct Bataille {
+        std::vector<int32_t> camps[2];
+        int32_t centreX, centreY;
+    };
+    static constexpr size_t kParCamp = 100;
+    static constexpr int32_t kDemiChamp = 20;  // the field's half side in cells
+    std::vector<Bataille> batailles;
     int32_t fiefs[2] = {0, 0};
-    int64_t morts = 0, dechargements = 0;
-    int32_t demiChamp;  // the field's half side in cells: 20 for 1,000 characters, as crowded for more
+    int64_t morts = 0, releves = 0, dechargements = 0;
     std::mt19937 hasard{4242};
 
-    explicit Monde(int32_t nombre) : demiChamp(static_cast<int32_t>(20 * std::sqrt(nombre / 1000.0))) {
+    explicit Monde(int32_t nombre) {
         m.Etat().AffDegats = std::make_unique<SansNombres>();
         ModCombat::ReglagesCombat r;
         r.CoefDegatPerso = 2;
@@ -106,27 +113,41 @@ struct Monde {
         sim->PassesLentes = true;
     }
 
-    // A fighter of the side in the field in the middle of the map; one in two is an archer.
+    // A fighter of the side in the first battle short of it; one in two is an archer. The fields lie
+    // apart: the middle of the map, then towards its corners.
     void Recruter(int32_t camp) {
+        size_t b = 0;
+        while (b < batailles.size() && batailles[b].camps[camp].size() >= kParCamp) ++b;
+        if (b == batailles.size()) {
+            static constexpr int32_t kCentres[][2] = {{128, 128}, {64, 64}, {192, 192}, {64, 192}, {192, 64}};
+            const auto& c = kCentres[b % std::size(kCentres)];
+            batailles.push_back({{}, c[0], c[1]});
+        }
+        Bataille& bataille = batailles[b];
         const int32_t i = m.Perso(0, 0, 0, fiefs[camp]);
         auto& p = m.Etat().Persos(i);
         p.MaxVie = p.MaxAttaque = p.MaxDefense = 1000;
-        if (combattants[camp].size() % 2 == 1) p.PorteeAttaque *= 4;
+        if (bataille.camps[camp].size() % 2 == 1) p.PorteeAttaque *= 4;
         p.Actualiser_Bonus();
         p.Attaque = 12;
         p.Defense = 6;
         p.BonusAttaqueResistance = -1;  // blows of no kind: resistances count 1
-        Relever(p);
-        combattants[camp].push_back(i);
+        Relever(p, bataille);
+        bataille.camps[camp].push_back(i);
     }
 
-    // A newcomer takes a dead fighter's slot, at full life somewhere in the field: recruits in new
-    // slots would make the world grow tick by tick and the figures drift.
-    void Relever(ClsJeuPerso& p) {
-        std::uniform_int_distribution<int32_t> champ((Cote / 2 - demiChamp) * Case, (Cote / 2 + demiChamp) * Case);
-        p.PositionX = p.DirectionX = champ(hasard);
-        p.PositionY = p.DirectionY = champ(hasard);
+    // A newcomer takes a dead or worn-out fighter's slot, fresh, somewhere in the field: recruits in new
+    // slots would make the world grow tick by tick and the figures drift, and fighters left without
+    // the energy to strike would stand idle after some thousands of ticks, so that a run of more
+    // ticks (the smaller world's) would measure a quieter game.
+    void Relever(ClsJeuPerso& p, const Bataille& b) {
+        std::uniform_int_distribution<int32_t> champX((b.centreX - kDemiChamp) * Case, (b.centreX + kDemiChamp) * Case);
+        std::uniform_int_distribution<int32_t> champY((b.centreY - kDemiChamp) * Case, (b.centreY + kDemiChamp) * Case);
+        p.PositionX = p.DirectionX = champX(hasard);
+        p.PositionY = p.DirectionY = champY(hasard);
         p.Vie = p.MaxVie;
+        p.Energie = p.MaxEnergie;
+        p.Moral = p.MaxMoral;
         p.Action = ActionsPerso::Inactif;
         p.EnDeplacement = false;
         p.Visible(true);
@@ -165,21 +186,29 @@ struct Monde {
             if (!gisement.Visible()) gisement.Quantite = 1000;
             p.Aller_Ressource(gisement, c.gisement, ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
         }
-        // A fighter that has no fight picks an enemy at random; the dead are replaced.
-        for (int32_t camp = 0; camp < 2; ++camp) {
-            auto& miens = combattants[camp];
-            const auto& autres = combattants[1 - camp];
-            for (size_t k = 0; k < miens.size(); ++k) {
-                auto& p = m.Etat().Persos(miens[k]);
-                if (!p.Vivant()) {
-                    ++morts;
-                    Relever(p);
-                    continue;
+        // A fighter that has no fight picks an enemy of its battle at random; the dead and the worn
+        // out are replaced.
+        for (auto& bataille : batailles) {
+            for (int32_t camp = 0; camp < 2; ++camp) {
+                auto& miens = bataille.camps[camp];
+                const auto& autres = bataille.camps[1 - camp];
+                for (size_t k = 0; k < miens.size(); ++k) {
+                    auto& p = m.Etat().Persos(miens[k]);
+                    if (!p.Vivant()) {
+                        ++morts;
+                        Relever(p, bataille);
+                        continue;
+                    }
+                    if (p.Energie <= p.PerteEnergie) {
+                        ++releves;
+                        Relever(p, bataille);
+                        continue;
+                    }
+                    if (p.EnCombat() || autres.empty()) continue;
+                    std::uniform_int_distribution<size_t> cible(0, autres.size() - 1);
+                    const int32_t j = autres[cible(hasard)];
+                    if (m.Etat().Persos(j).Attaquable()) p.Attaquer_Perso(j);
                 }
-                if (p.EnCombat() || autres.empty()) continue;
-                std::uniform_int_distribution<size_t> cible(0, autres.size() - 1);
-                const int32_t j = autres[cible(hasard)];
-                if (m.Etat().Persos(j).Attaquable()) p.Attaquer_Perso(j);
             }
         }
     }
@@ -193,15 +222,16 @@ void Tick(benchmark::State& state) {
         monde.sim->Tick();
     }
     int64_t enMarche = 0, auTravail = 0, auCombat = 0, ticks = 0;
-    const int64_t morts0 = monde.morts, dechargements0 = monde.dechargements;
+    const int64_t morts0 = monde.morts, releves0 = monde.releves, dechargements0 = monde.dechargements;
     for (auto _ : state) {
         monde.Occuper();
         monde.sim->Tick();
         for (int32_t i : monde.marcheurs) enMarche += monde.m.Etat().Persos(i).EnDeplacement;
         for (const auto& c : monde.cueilleurs) auTravail += monde.m.Etat().Persos(c.perso).Action == ActionsPerso::Recolter;
         for (int32_t i : monde.producteurs) auTravail += monde.m.Etat().Persos(i).Action == ActionsPerso::Produire;
-        for (const auto& camp : monde.combattants)
-            for (int32_t i : camp) auCombat += monde.m.Etat().Persos(i).EnCombat();
+        for (const auto& bataille : monde.batailles)
+            for (const auto& camp : bataille.camps)
+                for (int32_t i : camp) auCombat += monde.m.Etat().Persos(i).EnCombat();
         ++ticks;
     }
     const auto parTick = [&](int64_t n) { return benchmark::Counter(static_cast<double>(n) / static_cast<double>(ticks)); };
@@ -209,6 +239,7 @@ void Tick(benchmark::State& state) {
     state.counters["working"] = parTick(auTravail);
     state.counters["fighting"] = parTick(auCombat);
     state.counters["deaths_per_1k_ticks"] = parTick(1000 * (monde.morts - morts0));
+    state.counters["relieved_per_1k_ticks"] = parTick(1000 * (monde.releves - releves0));
     state.counters["unloads_per_1k_ticks"] = parTick(1000 * (monde.dechargements - dechargements0));
     state.counters["characters"] = monde.m.Etat().Persos.Nombre();
     state.counters["pathfinding"] = monde.m.Etat().Jeu->Regle_Pathfinding();

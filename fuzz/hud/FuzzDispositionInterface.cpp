@@ -18,6 +18,7 @@
 #include "hud/ClsInterface.h"
 #include "hud/IconesObjets.h"
 #include "hud/InterfacePerso.h"
+#include "platform/display/Surface.h"
 #include "render/devices/ClsPerEcran.h"
 
 namespace fs = std::filesystem;
@@ -31,12 +32,23 @@ struct IconesAbsentes : ostra::IconesObjets {
     void Charger(const ClsJeuParam&, bool) override {}
 };
 
-// The fixed part, once per process: the game's data with its generated pictures, the rules, a
-// 1024 × 768 screen.
+// The fixed part, once per process: the game's data with a stand-in for each generated picture, the
+// rules, a 1024 × 768 screen.
 struct Jeu {
     Jeu() {
         racine = CreerDossierFuzz("interface", "");
-        fs::copy(fs::path(OSTRA_FUZZ_DOSSIER_CONSTRUIT) / "Images", racine / "Images", fs::copy_options::recursive);
+        // Every picture the build generates, each as one black pixel: the HUD only loads them here (the
+        // layout is what is fuzzed, not the drawing), and copying full-size window skins for every
+        // input would cost more than the rest. They never change: each is decoded once, then copied.
+        const fs::path images = fs::path(OSTRA_FUZZ_DOSSIER_CONSTRUIT) / "Images";
+        const std::string point = ostra::Surface(1, 1).EnBMP();
+        for (const auto& entree : fs::recursive_directory_iterator(images)) {
+            if (!entree.is_regular_file() || entree.path().extension() != ".bmp") continue;
+            const fs::path cible = racine / "Images" / entree.path().lexically_relative(images);
+            fs::create_directories(cible.parent_path());
+            EcrireFichierFuzz(cible, point);
+        }
+        ostra::Surface::GarderImagesLues(true);
         auto etat = std::make_unique<EtatJeu>();
         etat->FichierIni = std::make_unique<ClsFicINI>();
         etat->Langue = std::make_unique<ClsLangues>(*etat->FichierIni);
@@ -56,6 +68,23 @@ struct Jeu {
     std::unique_ptr<ClsPerEcran> ecran;
 };
 
+// Empties the two files the input fills and has the settings cache read them so: what an input leaves
+// parsed in the cache is released by the same run, and the fuzzer does not take a longer file than the
+// last one's for a leak (a leak check runs the input again and scans the whole heap).
+void Vider(const Jeu& jeu) {
+    ClsFicINI& ini = *ostra::Etat().FichierIni;
+    const std::string extension = ini.ExtensionFichierINI;
+    EcrireFichierFuzz(jeu.racine / "Donnees" / "Interface1024.ini", "");
+    EcrireFichierFuzz(jeu.racine / "Persos" / "Fuzz.per", "");
+    ini.Fichier = ini.Chemin + "Interface1024";
+    ini.Section = "Interface";
+    (void)ini.Parametre("AfficherCadre");
+    ini.ExtensionFichierINI = ".per";
+    ini.Fichier = "\\Persos\\Fuzz";
+    (void)ini.Parametre("AfficherCadre");
+    ini.ExtensionFichierINI = extension;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
@@ -70,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         hud.Init1(0, 1, *jeu.ecran);
         hud.Init2(*jeu.ecran, *ostra::Etat().Parametres);
     } catch (const ostra::ErreurFatale&) {
+        Vider(jeu);
         return 0;
     }
     ClsFicINI& ini = *ostra::Etat().FichierIni;
@@ -80,5 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     ostra::InterfacePerso::Charger_Interface(ini, hud, ostra::Etat().Parametres->NombreObjets);
     ostra::InterfacePerso::Sauvegarder_Interface(ini, hud, ostra::Etat().Parametres->NombreObjets);
     ini.ExtensionFichierINI = extension;
+    Vider(jeu);
     return 0;
 }

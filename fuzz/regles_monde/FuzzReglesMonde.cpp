@@ -28,13 +28,16 @@ namespace {
 
 struct Fichier {
     const char* chemin;
-    int16_t etape;  // the last stage to run
+    int16_t etape;   // the stage that reads it
+    int16_t partie;  // in stage 4, the read of the stage that is this file's; −1: the whole stage
 };
+// A file read in the middle of stage 4 is read alone, over the state the reads before it left: the
+// objects file the stage reads after the resistances is the other target's (fuzz_regles_persos).
 const Fichier kFichiers[] = {
-    {"Donnees/Parametres_Ressources.ini", 2}, {"Donnees/Parametres_Batiments.ini", 3},
-    {"Donnees/Parametres_Resistances.ini", 4}, {"Donnees/Parametres_Decors.ini", 4},
-    {"Donnees/Parametres_Peuples.ini", 5},     {"Donnees/Parametres_Effets.ini", 6},
-    {"Mods/Joueur/fuzz.ini", 8},
+    {"Donnees/Parametres_Ressources.ini", 2, -1}, {"Donnees/Parametres_Batiments.ini", 3, -1},
+    {"Donnees/Parametres_Resistances.ini", 4, 3}, {"Donnees/Parametres_Decors.ini", 4, 5},
+    {"Donnees/Parametres_Peuples.ini", 5, -1},    {"Donnees/Parametres_Effets.ini", 6, -1},
+    {"Mods/Joueur/fuzz.ini", 8, -1},
 };
 constexpr size_t kNombreFichiers = sizeof(kFichiers) / sizeof(kFichiers[0]);
 
@@ -119,17 +122,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     // from a copy of the database as they left it.
     static ClsFicINI ini;
     static ClsLangues langue(ini);
-    static std::array<std::unique_ptr<ClsJeuParam>, 9> avant;
-    auto& modele = avant[static_cast<size_t>(f.etape)];
+    static std::array<std::unique_ptr<ClsJeuParam>, kNombreFichiers> avant;
+    auto& modele = avant[static_cast<size_t>(&f - kFichiers)];
     if (!modele) {
         modele = std::make_unique<ClsJeuParam>(ini, langue);
         PreparerPourLesTests(*modele);
         for (int16_t e = 0; e < f.etape; ++e) modele->Init(e);
+        if (f.partie >= 0) modele->Init_Etape4(0, f.partie);
     }
     {
         auto param = std::make_unique<ClsJeuParam>(*modele);
         try {
-            param->Init(f.etape);
+            if (f.partie >= 0)
+                param->Init_Etape4(f.partie, static_cast<int16_t>(f.partie + 1));
+            else
+                param->Init(f.etape);
             Lire(*param);
         } catch (const ostra::ErreurFatale&) {
         }

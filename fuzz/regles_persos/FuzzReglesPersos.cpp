@@ -68,20 +68,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const uint8_t choix = donnees[0];
     const std::string_view octets(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
 
+    // The database as the tables before these leave it, made once (making one reads the interface
+    // texts); each input starts from a copy of it.
     static ClsFicINI ini;
     static ClsLangues langue(ini);
-    DossiersIgnores persos, apparences;
-    auto p = std::make_unique<ClsJeuParam>(ini, langue);
+    static DossiersIgnores persos, apparences;
+    static const std::unique_ptr<ClsJeuParam> modele = [] {
+        auto m = std::make_unique<ClsJeuParam>(ini, langue);
+        m->Definir_DossiersImages(&persos, &apparences);
+        m->NombreCompetencesSpeciales = 4;
+        m->NombreRessources = 3;
+        m->NombreServices = 3;
+        m->NombreCompetencesObjets = 6;
+        m->NombreResistances = 2;
+        m->ResistanceDefaut = 1.0f;
+        m->NombreEffets = 4;
+        m->NombreDecors = 5;
+        return m;
+    }();
+    auto p = std::make_unique<ClsJeuParam>(*modele);
     p->Definir_ReglagesObjets({[choix] { return (choix & 2) != 0; }, [choix] { return (choix & 4) != 0; }});
-    p->Definir_DossiersImages(&persos, &apparences);
-    p->NombreCompetencesSpeciales = 4;
-    p->NombreRessources = 3;
-    p->NombreServices = 3;
-    p->NombreCompetencesObjets = 6;
-    p->NombreResistances = 2;
-    p->ResistanceDefaut = 1.0f;
-    p->NombreEffets = 4;
-    p->NombreDecors = 5;
     ostra::LecteurDonnees lecteur(*p, {"Erreur", "Fichier", "Manquant", "Ligne "}, (choix & 1) ? "EN" : "");
     try {
         lecteur.Lire_Octets(octets, "fuzz.ini");

@@ -45,9 +45,9 @@ std::filesystem::path Preparer() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const auto dossier = Preparer();
-    EcrireFichierFuzz(dossier / "Sauvegardes" / "Personnages" / "Fuzz.ini",
-                      std::string_view(reinterpret_cast<const char*>(donnees), taille));
-    ClsFicINI::ViderCache();
+    const auto fichier = dossier / "Sauvegardes" / "Personnages" / "Fuzz.ini";
+    EcrireFichierFuzz(fichier, std::string_view(reinterpret_cast<const char*>(donnees), taille));
+    // The settings cache notices the file just written; the rules' files stay parsed.
     auto& e = ostra::Etat();
     ClsJeuPerso perso;
     perso.Joueur = 1;
@@ -64,5 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     }
     ModSavPerso::Lire_Equipe("Fuzz");
     ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
+    // The file emptied and read so: the cache holds the same thing after a run as before it, and
+    // libFuzzer does not take a run that leaves a longer parsed file than the last one's for a leak
+    // (a leak check runs the input again and scans the whole heap).
+    EcrireFichierFuzz(fichier, "");
+    ModSavPerso::Lire_Equipe("Fuzz");
     return 0;
 }

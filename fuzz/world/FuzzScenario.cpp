@@ -50,7 +50,9 @@ void Preparer() {
     (void)fait;
 }
 
-// Only the scenario's own world: the one read before is forgotten.
+// Only the scenario's own world: the one read before is forgotten. Done again at the end of each run,
+// so that a run frees what it made: libFuzzer takes a run that leaves more blocks than it found for a
+// leak, and runs it again with a scan of the whole heap.
 void Vider_Monde() {
     auto& e = ostra::Etat();
     e.Persos.Effacer();
@@ -78,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         ModScenario::Lire_Scenario(std::string_view(reinterpret_cast<const char*>(donnees), taille), "fuzz.snr");
     } catch (const ModScenario::ErreurScenario&) {
     }
+    Vider_Monde();
     return 0;
 }

@@ -59,12 +59,7 @@ void ClsJeuParam::Init(int16_t etape) {
             Lire_Fichier_Donnees("Parametres_Batiments");
             break;
         case 4:
-            Lire_Tresors();
-            Lire_Services();
-            Lire_Competences_Objets();
-            Lire_Fichier_Donnees("Parametres_Resistances");
-            Lire_Fichier_Donnees("Parametres_Objets");
-            Lire_Fichier_Donnees("Parametres_Decors");
+            Init_Etape4(0, 6);
             break;
         case 5:
             Lire_Fichier_Donnees("Parametres_Peuples");
@@ -89,6 +84,20 @@ void ClsJeuParam::Init(int16_t etape) {
             break;
         default:
             break;
+    }
+}
+
+void ClsJeuParam::Init_Etape4(int16_t debut, int16_t fin) {
+    for (int16_t partie = debut; partie < fin; ++partie) {
+        switch (partie) {
+            case 0: Lire_Tresors(); break;
+            case 1: Lire_Services(); break;
+            case 2: Lire_Competences_Objets(); break;
+            case 3: Lire_Fichier_Donnees("Parametres_Resistances"); break;
+            case 4: Lire_Fichier_Donnees("Parametres_Objets"); break;
+            case 5: Lire_Fichier_Donnees("Parametres_Decors"); break;
+            default: break;
+        }
     }
 }
 

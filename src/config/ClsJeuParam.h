@@ -87,6 +87,10 @@ public:
 
     // Loading stage 0 to 8, run once each and in order at start-up; any other number does nothing.
     void Init(int16_t etape);
+    // Stage 4 reads six files in turn: treasures, services, object skills, resistances, objects,
+    // decors. This runs the reads from debut to fin − 1 alone (Init(4) runs 0 to 6), so that one of
+    // them can be read again on its own over the state the ones before it left.
+    void Init_Etape4(int16_t debut, int16_t fin);
 
     // Loading label i, 0 to 13.
     std::string Etiquette_Chargement(int16_t Index) const;

@@ -9,6 +9,7 @@
 #include "config/ClsLangues.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "engine/JournalMessages.h"
 #include "hud/ClsInterface.h"
 #include "frontend/FrmParam.h"
 #include "net/EmpreinteRegles.h"
@@ -25,11 +26,7 @@ void LiensReseauProgramme::AjouterInformation(const std::string& texte) {
     }
 }
 
-void LiensReseauProgramme::AjouterMessageJoueur0(const std::string& texte) {
-    ostra::JournaliserUneFois("réseau : le journal des messages du joueur (MessagesJoueurs(0)) n'est pas branché ici ; "
-                              "les annonces du réseau vont au journal");
-    ostra::Journaliser("réseau : " + texte);
-}
+void LiensReseauProgramme::AjouterMessageJoueur0(const std::string& texte) { ostra::Ajouter_Message_Joueur(0, texte); }
 
 void LiensReseauProgramme::TraiterEvenements() { DoEvents(); }
 

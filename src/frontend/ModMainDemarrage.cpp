@@ -18,6 +18,7 @@
 #include "hud/ClsAffSouris.h"
 #include "hud/InterfacePerso.h"
 #include "hud/ClsIntMessage.h"
+#include "hud/ClsJeuMessages.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"
 #include "render/LiensMondeAffichage.h"
@@ -119,7 +120,9 @@ std::vector<ElementDemarrage> Construire() {
     ajouter(3, "commentaires, messages et statistiques", {"Commentaires", "MessagesJoueurs(0)", "Statistiques"},
             {"FichierIni", "Langue"}, [](FenetresDemarrage&) {
                 E().Commentaires = std::make_unique<ClsJeuCommentaires>(E().FichierIni->Chemin, E().Langue->Dossier());
-                NonConstruits({{"MessagesJoueurs(0)", "ClsJeuMessages"}});
+                // Player 0's message log: the options dialog sets its switches; each game makes it anew.
+                E().MessagesJoueurs.clear();
+                E().MessagesJoueurs.push_back(std::make_unique<ClsJeuMessages>(E().FichierIni->Chemin, E().Langue->Dossier()));
                 E().Statistiques = std::make_unique<ClsJeuStastistiques>();
             });
     ajouter(4, "objets d'affichage",

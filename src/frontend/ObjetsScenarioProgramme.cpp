@@ -1,7 +1,5 @@
 #include "frontend/ObjetsScenarioProgramme.h"
 
-#include <algorithm>
-
 #include "frontend/ObjetsDemarrage.h"
 #include "frontend/RequetesInterfaceScript.h"
 #include "hud/ClsInterface.h"
@@ -13,25 +11,11 @@ using ostra::script::ClasseScript;
 
 namespace {
 
-// The objectives list of the interface: texts in the order added, without duplicates; the objectives
-// button shows from the first one and blinks for a new one while the objectives window is hidden.
-void Objectifs_Ajouter(ClsInterface& i, const std::string& Message) {
-    if (std::find(i.Objectifs.begin(), i.Objectifs.end(), Message) != i.Objectifs.end()) return;
-    i.Objectifs.push_back(Message);
-    const bool fenetreVisible = i.Fenetres.size() > 7 && i.Fenetres[7].Visible;
-    if (!fenetreVisible) i.ObjectifsClignotement = true;
-    i.AfficherObjectifs = true;
-}
-void Objectifs_Initialiser(ClsInterface& i) {
-    i.Objectifs.clear();
-    i.AfficherObjectifs = false;
-}
-
 const ClasseScript<ClsInterface>& ClasseInterface() {
     static const ClasseScript<ClsInterface> c = [] {
         ClasseScript<ClsInterface> k("ClsInterface");
-        k.Methode("Objectifs_Ajouter", [](ClsInterface& i, std::string m) { Objectifs_Ajouter(i, m); })
-            .Methode("Objectifs_Initialiser", [](ClsInterface& i) { Objectifs_Initialiser(i); })
+        k.Methode("Objectifs_Ajouter", [](ClsInterface& i, std::string m) { i.Objectifs_Ajouter(m); })
+            .Methode("Objectifs_Initialiser", [](ClsInterface& i) { i.Objectifs_Initialiser(); })
             .Lecture("AfficherObjectifs", [](ClsInterface& i) { return i.AfficherObjectifs; })
             .Lecture("NombreObjectifs", [](ClsInterface& i) { return static_cast<int32_t>(i.Objectifs.size()); });
         Lier_Requetes_Interface(k);

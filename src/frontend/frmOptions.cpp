@@ -27,6 +27,7 @@
 #include "render/audio/ClsPerSon.h"
 #include "render/devices/ClsPerEcran.h"
 #include "saves/ModSAVMonde.h"
+#include "hud/ClsJeuMessages.h"
 #include "saves/ModSavPerso.h"
 #include "tools/ModDocuments.h"
 #include "world/ClsJeuMonde.h"
@@ -42,7 +43,8 @@ ObjetsDemarrage& O() { return Objets(); }
 // the rows it owns are then shown disabled with a marker.
 ClsInterface* InterfaceJoueur0() { return nullptr; }
 constexpr const char* kManqueInterface = "l'interface du joueur (InterfacesJoueurs(0))";
-constexpr const char* kManqueMessages = "le journal des messages (MessagesJoueurs(0))";
+// The message log of local player 0, made at start-up and anew with each game.
+ClsJeuMessages* MessagesJoueur0() { return ClsJeuMessages::Joueur(0); }
 constexpr const char* kManqueCartes = "la bibliothèque de cartes (Cartes)";
 constexpr const char* kManqueReseau = "la session réseau (Reseau)";
 
@@ -272,6 +274,15 @@ frmOptions::frmOptions()
     C<CommandButton>("CmdMusiques").Click = [ouvrirDossier](int) {
         if (O().Musique) ouvrirDossier(O().Musique->Chemin);
     };
+    C<CommandButton>("CmdConseils").Click = [](int) {
+        auto* m = MessagesJoueur0();
+        if (!m) return;
+        if (auto chemin = ostra::ResoudreChemin(m->Fichier_Conseil())) {
+            ModMain::Ouvrir_Editeur_Texte(chemin->string());
+        } else {
+            ostra::Journaliser("fichier hors du dossier du programme : " + m->Fichier_Conseil());
+        }
+    };
     C<CommandButton>("CommandConsulterStastistiques").Click = [](int) {
         if (E().Documents) E().Documents->Ouvrir_Document_Stastistiques();
     };
@@ -452,8 +463,24 @@ void frmOptions::Definir_Reglages() {
                               "CheckMessagesAfficherArgent",     "CheckMessagesAfficherRessources",
                               "CheckMessagesAfficherObjets",     "CheckMessagesAfficherSoldats",
                               "CheckMessagesAfficherExperience", "CheckMessagesAfficherEmpereur"};
+    using GetM = bool (ClsJeuMessages::*)() const;
+    using SetM = void (ClsJeuMessages::*)(bool);
+    const std::pair<GetM, SetM> interrupteurs[] = {
+        {&ClsJeuMessages::Definir_Afficher, &ClsJeuMessages::Definir_Afficher},
+        {&ClsJeuMessages::Definir_AfficherConseil, &ClsJeuMessages::Definir_AfficherConseil},
+        {&ClsJeuMessages::Definir_AfficherVie, &ClsJeuMessages::Definir_AfficherVie},
+        {&ClsJeuMessages::Definir_AfficherBestiaire, &ClsJeuMessages::Definir_AfficherBestiaire},
+        {&ClsJeuMessages::Definir_AfficherArgent, &ClsJeuMessages::Definir_AfficherArgent},
+        {&ClsJeuMessages::Definir_AfficherRessources, &ClsJeuMessages::Definir_AfficherRessources},
+        {&ClsJeuMessages::Definir_AfficherObjets, &ClsJeuMessages::Definir_AfficherObjets},
+        {&ClsJeuMessages::Definir_AfficherSoldats, &ClsJeuMessages::Definir_AfficherSoldats},
+        {&ClsJeuMessages::Definir_AfficherExperience, &ClsJeuMessages::Definir_AfficherExperience},
+        {&ClsJeuMessages::Definir_AfficherEmpereur, &ClsJeuMessages::Definir_AfficherEmpereur}};
     for (int k = 0; k < 10; ++k) {
-        ajouter(26 + k, messages[k], -1, 'B', [] { return false; }, [] { return 0; }, [](int) {}, kManqueMessages);
+        const GetM g = interrupteurs[k].first;
+        const SetM s = interrupteurs[k].second;
+        ajouter(26 + k, messages[k], -1, 'B', [] { return MessagesJoueur0() != nullptr; },
+                [g] { return (MessagesJoueur0()->*g)() ? 1 : 0; }, [s](int v) { (MessagesJoueur0()->*s)(v != 0); });
     }
 
     ajouter(36, "CheckAfficherDegats", -1, 'B', [] { return AffichageMonde::AffDegats() != nullptr; },
@@ -673,8 +700,8 @@ void frmOptions::Form_Load() {
             }
         }
     }
-    // The advice file and the map folder wait for their owners too.
-    C<CommandButton>("CmdConseils").SetEnabled(false);
+    // The map folder waits for its owner.
+    C<CommandButton>("CmdConseils").SetEnabled(MessagesJoueur0() != nullptr);
     C<CommandButton>("CmdCartes").SetEnabled(false);
 
     // Each page names the owners its settings wait for.
@@ -759,6 +786,7 @@ void frmOptions::cmdOK_Click() {
                 const std::string dossier = E().FichierIni->Chemin + E().Langue->Dossier();
                 if (E().Monde) E().Monde->Changer_Fichier(dossier + "Terrain");
                 if (E().Commentaires) E().Commentaires->Changer_Fichier(dossier + "Commentaires");
+                if (auto* m = MessagesJoueur0()) m->Changer_Fichier(dossier + "Messages");
             } else {
                 Ecrire_Ligne(n);
             }

@@ -25,6 +25,7 @@ class ClsAffTemps;
 class ClsJeuBatiment;
 class ClsPerSon;
 class ClsJeuFief;
+class ClsJeuMessages;
 class ClsJeuParam;
 class ClsJeuPerso;
 class ClsPerEcran;
@@ -260,8 +261,9 @@ public:
     std::string Texte_Message_Action(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                                      const ClsJeuParam& Parametres) const;
     void ActualiserRapide(const ClsJeuPerso& Perso, bool ArmeeSelectionne);
+    // About once a game second; Messages is the player's message log (its comparison runs then).
     void ActualiserLent(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuFief& Fief,
-                        const ClsJeuParam& Parametres);
+                        const ClsJeuParam& Parametres, ClsJeuMessages* Messages = nullptr);
     int32_t Actions_Automatiques(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
     float TempsActualisation = 0;
     std::string StastistiquesTexte;
@@ -322,6 +324,12 @@ public:
     // character's own house ---
     std::vector<ClsJeuCompetences> TabComp;
     void Actualiser_Competences(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres);
+    // --- Objectives (ClsInterfaceObjectifs.cpp): what scenario scripts give the player ---
+    // Empties the list and hides the objectives button.
+    void Objectifs_Initialiser();
+    // Adds an objective unless the same text is there already: the button shows, blinks while the
+    // objectives window is hidden, and the rules' new-objective effect plays over it.
+    void Objectifs_Ajouter(const std::string& Message);
     // --- Mouse dispatch (ClsInterfaceSouris.cpp, the windows' sections in ClsInterfaceSourisFenetres.cpp) ---
     // Attitude order of the order bar's buttons 18 and above and of the attitude keys: the leader's
     // soldiers back under their AI, the attitude for every selected soldier, the selection dropped.

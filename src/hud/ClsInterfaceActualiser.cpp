@@ -10,6 +10,7 @@
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
+#include "hud/ClsJeuMessages.h"
 #include "net/ClsComReseau.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -54,7 +55,7 @@ void ClsInterface::ActualiserRapide(const ClsJeuPerso&, bool ArmeeSelectionne) {
 }
 
 void ClsInterface::ActualiserLent(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuFief& Fief,
-                                  const ClsJeuParam& Parametres) {
+                                  const ClsJeuParam& Parametres, ClsJeuMessages* Messages) {
     const EtatJeu& etat = ostra::Etat();
     const int16_t vitesse = etat.Jeu ? etat.Jeu->Definir_Vitesse() : int16_t{0};
     // The sum is tested as computed, then kept in single precision: at 12 ticks a second the kept
@@ -67,11 +68,11 @@ void ClsInterface::ActualiserLent(const ClsJeuPerso& Perso, const ClsJeuBatiment
             Actualiser_BoutonsConstruire(Perso, Maison, Fief, Parametres);
         if (!(etat.Reseau && etat.Reseau->Connecte)) Actualiser_Stastistiques();
         Actualiser_RaccourciObjets(Perso);
+        if (Messages) Messages->Actualiser_Messages(Perso, Fief, Parametres);
+        DialogueCurseurVisible = !DialogueCurseurVisible;
         // The skills list is rebuilt while its window is open (Maison is where the character stands:
         // its own house whenever it is making something).
         if (Fenetres_Visible(3)) Actualiser_Competences(Perso, Maison, Parametres);
-        ostra::JournaliserUneFois("Interface : le journal des messages n'est pas encore actualisé");
-        DialogueCurseurVisible = !DialogueCurseurVisible;
     } else if (ActualiserRaccourciObjets) {
         Actualiser_RaccourciObjets(Perso);
     }

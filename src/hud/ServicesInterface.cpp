@@ -3,8 +3,11 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
+#include "config/ClsLangues.h"
 #include "engine/EtatJeu.h"
+#include "hud/ClsJeuMessages.h"
 #include "platform/enginewindow/EntreesMoteur.h"
 #include "render/AffichageMonde.h"
 #include "render/devices/ClsPerClavier.h"
@@ -13,6 +16,7 @@
 #include "saves/ModSavPerso.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
+#include "world/ModScenario.h"
 #include "windows/ClicsFenetres.h"
 
 namespace {
@@ -70,6 +74,10 @@ ServicesInterface::~ServicesInterface() {
     ClsInterface::RetablirScrollingAuto() = nullptr;
     ClsInterface::SauvegarderMondeMaintenant() = nullptr;
     ClsInterface::Sorties() = {};
+    if (annoncesBranchees_) {
+        ostra::Etat().AnnonceSauvegardeMonde = annonceAvant_;
+        ModScenario::Signaler_Erreur_Script() = erreurScriptAvant_;
+    }
     ClsInterface::HorlogeConfirmation() = nullptr;
     ClsInterface::AjouterMessageJoueurs() = nullptr;
 }
@@ -120,6 +128,12 @@ void ServicesInterface::Brancher_Touches() {
     l.Sauvegarder_Monde = [] {
         if (ClsInterface::SauvegarderMondeMaintenant()) ClsInterface::SauvegarderMondeMaintenant()();
     };
+    l.Effacer_Messages = [](int16_t p) {
+        if (ClsJeuMessages* m = ClsJeuMessages::Joueur(p)) m->Effacer();
+    };
+    l.Afficher_Conseil = [](int16_t p) {
+        if (ClsJeuMessages* m = ClsJeuMessages::Joueur(p)) m->Afficher_Conseil();
+    };
     l.Musique = [this] { return Moteur.Musique; };
     l.Charger_Interface = [this](ClsJeuPerso& perso, ClsInterface& hud) {
         try {
@@ -140,10 +154,38 @@ void ServicesInterface::Brancher_Touches() {
     ClsInterface::SourceNombreTouchesObjets() = [touches] { return touches->NombreTouchesObjets; };
 }
 
-void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t) {
+void ServicesInterface::Brancher_Annonces() {
+    if (annoncesBranchees_) return;
+    annoncesBranchees_ = true;
+    auto& e = ostra::Etat();
+    annonceAvant_ = e.AnnonceSauvegardeMonde;
+    erreurScriptAvant_ = ModScenario::Signaler_Erreur_Script();
+    // A world saved: the notice in player 0's log; a save that failed: why, in red.
+    e.AnnonceSauvegardeMonde = [](bool reussi, const std::string& texte) {
+        ClsJeuMessages* m = ClsJeuMessages::Joueur(0);
+        if (!m) return;
+        if (reussi)
+            m->Ajouter_Message_SauvegardeMonde();
+        else
+            m->Ajouter_Message("&" + texte);
+    };
+    // The scenario script stopped: player 0 sees why, in red (the program's log has it too).
+    ModScenario::Signaler_Erreur_Script() = [](const std::string& texte) { ostra::Ajouter_Message_Joueur(0, "&" + texte); };
+}
+
+void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t decalageX) {
     if (joueur < 0) return;
-    Differe("ClsJeuMessages", "the player's message log");
     joueurs_ = joueurs;
+    auto& etat = ostra::Etat();
+    // The message logs are made anew for each game: every game reads the language file again.
+    if (joueur == 0) etat.MessagesJoueurs.clear();
+    if (etat.MessagesJoueurs.size() <= static_cast<size_t>(joueur)) etat.MessagesJoueurs.resize(static_cast<size_t>(joueur) + 1);
+    if (etat.FichierIni && etat.Langue && etat.Parametres) {
+        auto log = std::make_unique<ClsJeuMessages>(etat.FichierIni->Chemin, etat.Langue->Dossier());
+        log->Init(*etat.Parametres, ostra::Borner16(decalageX), 0);
+        etat.MessagesJoueurs[static_cast<size_t>(joueur)] = std::move(log);
+    }
+    Brancher_Annonces();
     if (joueur == 0) {
         interfaces_.clear();
         entrees_.clear();
@@ -185,7 +227,15 @@ void ServicesInterface::Charger_Interface(int16_t joueur) {
         Differe("ModSavPerso::Charger_Interface", "the interface section of the character files");
     }
     hud->Actionner_Boutons_Infos(0, joueur);
-    Differe("ClsJeuMessages::Afficher_Conseil", "the message log's tips");
+    if (ClsJeuMessages* m = ClsJeuMessages::Joueur(joueur)) m->Afficher_Conseil();
+}
+
+void ServicesInterface::Dessiner_Messages(int16_t joueur, ostra::Surface& surface) {
+    if (ClsJeuMessages* m = ClsJeuMessages::Joueur(joueur)) m->Afficher_Messages(surface);
+}
+
+void ServicesInterface::Effacer_Messages(int16_t joueur) {
+    if (ClsJeuMessages* m = ClsJeuMessages::Joueur(joueur)) m->Effacer();
 }
 
 void ServicesInterface::ActualiserRapide(int16_t joueur) {
@@ -221,7 +271,7 @@ void ServicesInterface::ActualiserLent(int16_t joueur, ClsJeuPerso& perso) {
     if (!hud || !e.Parametres) return;
     const ClsJeuBatiment& maison = e.Maisons.Contient(perso.Numero) ? e.Maisons(perso.Numero) : SansBatiment();
     if (!e.Fiefs.Contient(perso.NumeroFief)) return;
-    hud->ActualiserLent(perso, maison, e.Fiefs(perso.NumeroFief), *e.Parametres);
+    hud->ActualiserLent(perso, maison, e.Fiefs(perso.NumeroFief), *e.Parametres, ClsJeuMessages::Joueur(joueur));
 }
 
 void ServicesInterface::Actualiser_Effets_Interface(int16_t joueur) {

@@ -61,6 +61,9 @@ public:
     void Activer_BoutonsRadiaux(int16_t joueur, float x, float y, int16_t bouton) override;
     void Molette_Interface(int16_t joueur, float z) override;
     void Afficher_Objet_Curseur(int16_t joueur, int32_t x, int32_t y, ostra::Surface& surface) override;
+    // Each local player's message log (EtatJeu::MessagesJoueurs), made with the player.
+    void Dessiner_Messages(int16_t joueur, ostra::Surface& surface) override;
+    void Effacer_Messages(int16_t joueur) override;
 
     // The chat line and the map tooltip at the cursor.
     bool Saisie_Dialogue(int16_t& ToucheDialogue) override;
@@ -85,4 +88,10 @@ private:
     std::unique_ptr<ClsIntTouches> touches_;
     std::vector<EntreesJoueur> entrees_;
     ostra::FabriqueIcones fabriqueAvant_;
+    // Player 0's log hears of the world saves and of the scenario script's errors while these services
+    // live (what was plugged in before is put back after).
+    void Brancher_Annonces();
+    bool annoncesBranchees_ = false;
+    std::function<void(bool, const std::string&)> annonceAvant_;
+    std::function<void(const std::string&)> erreurScriptAvant_;
 };

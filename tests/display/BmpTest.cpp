@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "DossierTest.h"
 #include "Outils.h"
@@ -148,6 +152,45 @@ TEST(Bmp, SavedFilesReadBackToTheSamePixels) {
     EXPECT_EQ(Lignes(*relu), Lignes(s));
     EXPECT_FALSE(Surface::ChargerBMP(dossier.Racine() / "absent.bmp", &erreur));
     EXPECT_EQ(erreur, "fichier introuvable");
+}
+
+// Kept pictures serve only while their file keeps its size and date; turning the keeping off forgets
+// them. A file rewritten in place with the same size and date is the way to see a kept picture served.
+TEST(Bmp, KeptPicturesServeWhileTheirFileIsUnchanged) {
+    namespace fs = std::filesystem;
+    DossierTest dossier;
+    const auto chemin = dossier.Racine() / "Bouton.bmp";
+    const auto image = [](int32_t largeur, uint16_t couleur) {
+        Surface s(largeur, 2);
+        for (int32_t x = 0; x < largeur; ++x) s.SetLockedPixel(x, 1, couleur);
+        return s;
+    };
+    const auto pixel = [&chemin] {
+        const auto s = Surface::ChargerBMP(chemin);
+        return s ? std::pair{s->Largeur(), s->GetLockedPixel(0, 1)} : std::pair{0, uint16_t{0}};
+    };
+    const auto reecrire = [&chemin](const Surface& s, std::optional<fs::file_time_type> date) {
+        ASSERT_TRUE(s.EnregistrerBMP(chemin));
+        if (date) fs::last_write_time(chemin, *date);
+    };
+    const auto date = fs::file_time_type::clock::now() - std::chrono::hours(1);
+
+    Surface::GarderImagesLues(true);
+    reecrire(image(2, 0xF800), date);
+    EXPECT_EQ(pixel(), std::pair(2, uint16_t{0xF800}));
+    reecrire(image(2, 0x001F), date);  // same size, same date: the kept picture
+    EXPECT_EQ(pixel(), std::pair(2, uint16_t{0xF800}));
+    reecrire(image(2, 0x001F), date + std::chrono::seconds(1));  // another date
+    EXPECT_EQ(pixel(), std::pair(2, uint16_t{0x001F}));
+    reecrire(image(3, 0x07E0), date + std::chrono::seconds(1));  // another size
+    EXPECT_EQ(pixel(), std::pair(3, uint16_t{0x07E0}));
+
+    Surface::GarderImagesLues(false);
+    reecrire(image(3, 0xFFFF), date + std::chrono::seconds(1));
+    EXPECT_EQ(pixel(), std::pair(3, uint16_t{0xFFFF}));
+    // Off, nothing is kept: the next rewrite is read too.
+    reecrire(image(3, 0x0821), date + std::chrono::seconds(1));
+    EXPECT_EQ(pixel(), std::pair(3, uint16_t{0x0821}));
 }
 
 TEST(Bmp, MalformedFilesAreRefused) {

@@ -12,6 +12,7 @@
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
 #include "frontend/ModMainDemarrage.h"
+#include "hud/ClsJeuMessages.h"
 #include "net/ClsComReseau.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffDegats.h"
@@ -86,7 +87,11 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     // The map library, with the shipped maps.
     ASSERT_TRUE(e.Cartes);
     EXPECT_GE(e.Cartes->Noms().size(), 2u);
-    for (const char* nom : {"DirectX", "MessagesJoueurs(0)", "DirectDraw",
+    // Player 0's message log is made, with the switches of the language file.
+    ASSERT_EQ(e.MessagesJoueurs.size(), 1u);
+    EXPECT_NE(dynamic_cast<ClsJeuMessages*>(e.MessagesJoueurs[0].get()), nullptr);
+    EXPECT_FALSE(o.Existe("MessagesJoueurs(0)"));
+    for (const char* nom : {"DirectX", "DirectDraw",
                             "InterfacesJoueurs(0)", "Touches"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }

@@ -15,6 +15,7 @@
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/frmOptions.h"
+#include "hud/ClsJeuMessages.h"
 #include "platform/forms/Pilote.h"
 
 using ostra::forms::Clic;
@@ -273,7 +274,7 @@ TEST_F(Options, TheRulesOfTheBoxes) {
 TEST_F(Options, SettingsWhoseOwnerIsMissingAreDisabledAndNamed) {
     Demarrer();
     auto& f = F();
-    for (const char* nom : {"CheckAfficherFPS", "CheckMessagesAfficherVie", "CheckCreerFichierInformations"}) {
+    for (const char* nom : {"CheckAfficherFPS", "CheckCreerFichierInformations"}) {
         EXPECT_FALSE(C<ostra::forms::CheckBox>(nom).Enabled()) << nom;
     }
     // The network session is made at start-up: its settings are usable.
@@ -285,6 +286,33 @@ TEST_F(Options, SettingsWhoseOwnerIsMissingAreDisabledAndNamed) {
     EXPECT_FALSE(f.LblNonConstruit.Visible());
     // The button-settings box belongs to the dialog's own object: usable.
     EXPECT_TRUE(C<ostra::forms::CheckBox>("CheckAfficherInfosBulles").Enabled());
+}
+
+// The switches of player 0's message log show the language file's values and are written back to it.
+TEST_F(Options, MessageLogSwitchesAreReadAndWrittenBack) {
+    Demarrer();
+    const char* cles[] = {"Afficher", "AfficherConseil", "AfficherVie", "AfficherBestiaire", "AfficherArgent",
+                          "AfficherRessources", "AfficherObjets", "AfficherSoldats", "AfficherExperience", "AfficherEmpereur"};
+    for (const char* cle : cles) {
+        const std::string nom = std::string("CheckMessages") + cle;
+        EXPECT_TRUE(C<ostra::forms::CheckBox>(nom).Enabled()) << nom;
+        EXPECT_EQ(Valeur(nom), 1) << nom;
+    }
+    EXPECT_TRUE(C<ostra::forms::CommandButton>("CmdConseils").Enabled());
+    Mettre("CheckMessagesAfficherVie", 0);
+    Mettre("CheckMessagesAfficherEmpereur", 0);
+    Mettre("CheckMessagesAfficher", 0);
+    EXPECT_FALSE(C<ostra::forms::Frame>("FrameDetailsMessages").Enabled());
+    Clic("frmOptions.cmdOK");
+    for (const char* cle : cles) {
+        const bool coupe = std::string(cle) == "AfficherVie" || std::string(cle) == "AfficherEmpereur" ||
+                           std::string(cle) == "Afficher";
+        EXPECT_EQ(Lire("Donnees/Francais/Messages.ini", "Messages", cle), coupe ? "0" : "1") << cle;
+    }
+    auto* m = ClsJeuMessages::Joueur(0);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->Definir_AfficherVie());
+    EXPECT_TRUE(m->Definir_AfficherArgent());
 }
 
 TEST_F(Options, ConfirmingWithoutChangeKeepsEveryStoredValue) {

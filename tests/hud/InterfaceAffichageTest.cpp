@@ -5,11 +5,13 @@
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "base/Erreurs.h"
+#include "config/ClsLangues.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
+#include "hud/ClsJeuMessages.h"
 #include "hud/IconesObjets.h"
 #include "platform/display/JournalDessin.h"
 #include "render/devices/ClsPerEcran.h"
@@ -259,6 +261,58 @@ TEST_F(HudMonde, SlowRefreshCadence) {
         }
         EXPECT_EQ(vus, c.ticks) << "speed " << c.vitesse;
     }
+}
+
+// The slow refresh runs the message log's comparison once a game second.
+TEST_F(HudMonde, SlowRefreshComparesTheMessageLog) {
+    ClsJeuMessages log(e.FichierIni->Chemin, e.Langue->Dossier());
+    log.Init(m.Parametres(), 0, 0);
+    log.Definir_AfficherSoldats(true);
+    e.Jeu->Definir_Vitesse(2);
+    hud->TempsActualisation = 0;
+    for (int t = 0; t < 2; ++t) hud->ActualiserLent(A, dehors, e.Fiefs(f), m.Parametres(), &log);  // the snapshot
+    A.NombreSoldats += 2;
+    hud->ActualiserLent(A, dehors, e.Fiefs(f), m.Parametres(), &log);
+    EXPECT_TRUE(log.Messages.empty()) << "half a second: no comparison yet";
+    hud->ActualiserLent(A, dehors, e.Fiefs(f), m.Parametres(), &log);
+    ASSERT_EQ(log.Messages.size(), 1u);
+    EXPECT_NE(log.Messages.front().find(" 2 "), std::string::npos) << log.Messages.front();
+}
+
+// Objectives: no duplicates (letter case counts), the button shown, blinking only while the window is
+// hidden, the new-objective effect centred on the button for each new one.
+TEST_F(HudMonde, ObjectivesShowTheButtonBlinkAndPlayTheirEffect) {
+    ASSERT_GT(hud->BoutonsInfos.size(), 8u);
+    const ClsIntBouton& bouton = hud->BoutonsInfos[8];
+    const int16_t effet = m.Parametres().EffetNouvelObjectif;
+    ASSERT_GE(effet, 0);
+    EXPECT_FALSE(hud->AfficherObjectifs);
+    hud->Objectifs_Ajouter("Trouver le roi");
+    EXPECT_TRUE(hud->AfficherObjectifs);
+    EXPECT_TRUE(hud->ObjectifsClignotement);
+    ASSERT_EQ(hud->EffetsVisuels.size(), 1u);
+    const ClsJeuEffet& e0 = hud->EffetsVisuels[0];
+    EXPECT_EQ(e0.Indice, effet);
+    // The info buttons are 32 pixels square: the effect's centre is the button's.
+    EXPECT_EQ(e0.PositionX + m.Parametres().Effet_Largeur(effet) / 2, bouton.PositionX + 16);
+    EXPECT_EQ(e0.PositionY + m.Parametres().Effet_Hauteur(effet) / 2, bouton.PositionY + 16);
+
+    hud->ObjectifsClignotement = false;
+    hud->EffetsVisuels.clear();
+    hud->Objectifs_Ajouter("Trouver le roi");
+    EXPECT_EQ(hud->Objectifs.size(), 1u);
+    EXPECT_FALSE(hud->ObjectifsClignotement) << "the same text again: nothing";
+    EXPECT_TRUE(hud->EffetsVisuels.empty());
+
+    hud->Fenetres_Visible(7, true);
+    hud->Objectifs_Ajouter("trouver le roi");
+    EXPECT_EQ(hud->Objectifs, (std::vector<std::string>{"Trouver le roi", "trouver le roi"}));
+    EXPECT_FALSE(hud->ObjectifsClignotement) << "the window is open: no blinking";
+    EXPECT_EQ(hud->EffetsVisuels.size(), 1u) << "but the effect plays";
+
+    hud->Objectifs_Initialiser();
+    EXPECT_TRUE(hud->Objectifs.empty());
+    EXPECT_FALSE(hud->AfficherObjectifs);
 }
 
 TEST_F(HudMonde, StatisticsLinePerFief) {

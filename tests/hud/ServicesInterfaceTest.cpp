@@ -8,6 +8,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "engine/ClsJeu.h"
 #include "engine/ModCommandes.h"
+#include "hud/ClsJeuMessages.h"
 #include "hud/IconesObjets.h"
 #include "hud/ServicesInterface.h"
 #include "config/ClsJeuParam.h"
@@ -17,6 +18,8 @@
 #include "render/AffichageMonde.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
+#include "platform/display/JournalDessin.h"
+#include "world/ModScenario.h"
 
 using namespace ostra;
 
@@ -129,6 +132,45 @@ TEST_F(Services, SaveKeyAndMenuButtonSaveTheRunningWorldOutsideACampaign) {
     s->Presser_Touche(touche, false, false, false, false);
     EXPECT_EQ(sauvegardes, 2) << "no save in a campaign";
     e.Jeu->Campagne = false;
+}
+
+
+// Each local player's message log is made with the player, shifted to its half of the screen, drawn by
+// the services and emptied at the end; a world saved, a failed save and a scenario script's error reach
+// player 0's log, and the keys clear it or ask for a tip.
+TEST_F(Services, EachPlayerHasAMessageLogThatTheGamesNoticesReach) {
+    Joueurs(2);
+    ASSERT_EQ(e.MessagesJoueurs.size(), 2u);
+    ClsJeuMessages* l0 = ClsJeuMessages::Joueur(0);
+    ClsJeuMessages* l1 = ClsJeuMessages::Joueur(1);
+    ASSERT_TRUE(l0 && l1);
+    EXPECT_EQ(int32_t{l1->PositionX} - l0->PositionX, 512);
+    for (const std::string& absent : s->Absents()) EXPECT_EQ(absent.find("ClsJeuMessages"), std::string::npos) << absent;
+
+    l0->Messages.clear();
+    ASSERT_TRUE(e.AnnonceSauvegardeMonde);
+    e.AnnonceSauvegardeMonde(true, "Monde1");
+    e.AnnonceSauvegardeMonde(false, "Le disque est plein");
+    ModScenario::Signaler_Erreur_Script()("Le script du scénario s'est arrêté");
+    const std::vector<std::string> attendu = {"Le monde a été sauvegardé.", "&Le disque est plein",
+                                              "&Le script du scénario s'est arrêté"};
+    EXPECT_EQ(std::vector<std::string>(l0->Messages.begin(), l0->Messages.end()), attendu);
+    EXPECT_TRUE(l1->Messages.empty());
+
+    SurfaceEnregistreuse surface(1024, 768, false);
+    s->Dessiner_Messages(0, surface);
+    EXPECT_EQ(surface.Journal.Textes().size(), 3u);
+    s->Presser_Touche(s->Touches()->ToucheFenetresFermer, false, false, false, false);
+    EXPECT_TRUE(l0->Messages.empty()) << "the close-all key clears the log";
+    s->Presser_Touche(s->Touches()->ToucheAfficherConseil, false, false, false, false);
+    EXPECT_EQ(l0->Messages.size() >= 1, l0->Definir_AfficherConseil()) << "a tip";
+    s->Effacer_Messages(0);
+    EXPECT_TRUE(l0->Messages.empty());
+
+    // What was plugged in before the services comes back after them.
+    s.reset();
+    EXPECT_FALSE(e.AnnonceSauvegardeMonde);
+    EXPECT_FALSE(ModScenario::Signaler_Erreur_Script());
 }
 
 

@@ -3,13 +3,18 @@
 //   programme_essai [--dossier DIR] [--sans-personnages] [commands...]
 // Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v |
 //   taper FORM.CONTROLE texte | images N | attendre MS | png FORM FILE | etat | moteur_factice |
-//   partie N FILE | partie_echap FILE | partie_discussion DIR
+//   partie N FILE | partie_echap FILE | partie_discussion DIR | touche_partie IMAGE CODE |
+//   clic_partie IMAGE X Y
 // "attendre MS" lets MS milliseconds of real time pass with events processed (the forms' timers).
 // "--reglage FICHIER SECTION CLE VALEUR" (repeatable, after --dossier) writes one key of a settings file
 // of the copy (FICHIER below the copy, with '/') before the program starts, as a player editing it would.
 // "--sans-personnages" empties the character folder of the copy first (a newcomer's first start).
 // "partie N FILE": the next game started runs its first N frames (the fake clock moving 1/50 s per
 // frame), FILE gets what the engine window shows then, and the game ends.
+// "touche_partie IMAGE CODE": in the next game played by "partie", the key of that scan code is pressed
+// at frame IMAGE and let go two frames later (the game's key bindings take it for player 0).
+// "clic_partie IMAGE X Y": in that game, the pointer goes to (X, Y) of the screen at frame IMAGE and the
+// left button is pressed the frame after, let go two frames later.
 // "moteur_factice" puts a fake engine in place: a game started then prints which windows are shown and
 // the set-up record handed over ("partie: ..."), and returns at once.
 // "partie_echap FILE" plays the next game started in the engine window as a player: Escape on the
@@ -24,6 +29,7 @@
 // team attacks the player's), at most TICKS ticks; the banner frame into BANNIERE.png, the frame of
 // tick T into EN_COURS.png ("-": none). Prints "partie_scriptee: issue=… absents=…".
 // "valeur FORM.CONTROLE" prints the control's value (slider, check box, option), list index or text.
+// "journaliser TEXTE" writes a line to the program's log (the absent-parts check's own test).
 // "absents README TABLE" checks every part met unbuilt so far (the games' and the log's markers)
 // against the README's list of what the game does not do yet (tests/tools/AbsentsReadme.h):
 // "absents: liste=ok marqueurs=…" or "absents: non_listes=…".
@@ -41,6 +47,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Erreurs.h"
@@ -95,6 +102,14 @@ using ostra::forms::Formulaires;
 namespace {
 
 float g_horloge = 36000.0f;
+// Keys pressed during the next "partie": (frame, scan code).
+std::vector<std::pair<int64_t, int16_t>> g_touches;
+// Left clicks during the next "partie": frame, x, y.
+struct ClicPartie {
+    int64_t image;
+    int32_t x, y;
+};
+std::vector<ClicPartie> g_clics;
 
 std::string Etat(const ostra::DialogueEnregistreur& d) {
     std::string s = "formes=";
@@ -505,18 +520,30 @@ int main(int argc, char** argv) {
             } else if (c == "partie") {
                 const int n = std::stoi(suivant());
                 const fs::path png = fs::absolute(suivant());
-                LancementMoteur::Definir_MoteurJeu([n, png] {
+                // The keys and clicks asked for so far belong to this game.
+                const auto touches = std::exchange(g_touches, {});
+                const auto clics = std::exchange(g_clics, {});
+                LancementMoteur::Definir_MoteurJeu([n, png, touches, clics] {
                     // The engine object is made by the game itself: its frames are hooked as soon as it
                     // exists (the loop lets the window system run between frames).
                     QTimer armement;
                     armement.setInterval(0);
-                    QObject::connect(&armement, &QTimer::timeout, [&armement, n, png] {
+                    QObject::connect(&armement, &QTimer::timeout, [&armement, n, png, touches, clics] {
                         FrmMoteur2D* m = Objets().Moteur.get();
                         if (m == nullptr) return;
                         armement.stop();
                         m->Attendre = [](double) {};
-                        m->ApresImage = [n, png](int64_t k) {
+                        m->ApresImage = [m, n, png, touches, clics](int64_t k) {
                             g_horloge += 0.02f;
+                            for (const auto& [image, code] : touches) {
+                                if (k == image) m->Ecran().di.Touche(code, true);
+                                if (k == image + 2) m->Ecran().di.Touche(code, false);
+                            }
+                            for (const ClicPartie& c : clics) {
+                                if (k == c.image) m->Ecran().di.PositionSouris(c.x, c.y);
+                                if (k == c.image + 1) m->Ecran().di.BoutonSouris(0, true);
+                                if (k == c.image + 3) m->Ecran().di.BoutonSouris(0, false);
+                            }
                             if (k < n) return;
                             auto* f = dynamic_cast<ostra::FenetreMoteurQt*>(Objets().FenetreMoteur.get());
                             if (f != nullptr && f->Picture1() != nullptr) f->Picture1()->grab().save(QString::fromStdString(png.string()));
@@ -530,6 +557,15 @@ int main(int argc, char** argv) {
                     armement.start();
                     JouerPartie();
                 });
+            } else if (c == "touche_partie") {
+                const int64_t image = std::stoll(suivant());
+                g_touches.emplace_back(image, static_cast<int16_t>(std::stoi(suivant())));
+            } else if (c == "clic_partie") {
+                ClicPartie clic{};
+                clic.image = std::stoll(suivant());
+                clic.x = std::stoi(suivant());
+                clic.y = std::stoi(suivant());
+                g_clics.push_back(clic);
             } else if (c == "moteur_factice") {
                 LancementMoteur::Definir_MoteurJeu([&d] {
                     std::printf("pendant la partie: %s\n", Etat(d).c_str());
@@ -554,6 +590,9 @@ int main(int argc, char** argv) {
             } else if (c == "valeur") {
                 const std::string nom = suivant();
                 std::printf("valeur %s=%s\n", nom.c_str(), Valeur(nom).c_str());
+            } else if (c == "journaliser") {
+                // A line of the program's log, as a part met unbuilt writes it ("Non construit : X").
+                ostra::Journaliser(suivant());
             } else if (c == "absents") {
                 const fs::path readme = suivant(), table = suivant();
                 std::vector<std::string> marqueurs;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "base/Fichiers.h"
 #include "base/Octets.h"
@@ -180,12 +183,60 @@ std::optional<Surface> Surface::DepuisBMP(std::span<const uint8_t> octets, std::
     return s;
 }
 
+namespace {
+
+// The pictures kept when GarderImagesLues is on, by path; a kept one serves only while its file keeps
+// the size and date it had when it was decoded.
+struct ImageGardee {
+    std::uintmax_t taille;
+    std::filesystem::file_time_type date;
+    Surface image;
+};
+struct ImagesGardees {
+    std::mutex verrou;
+    bool actif = false;
+    std::unordered_map<std::string, ImageGardee> images;
+};
+ImagesGardees& Gardees() {
+    static ImagesGardees g;
+    return g;
+}
+
+}  // namespace
+
+void Surface::GarderImagesLues(bool garder) {
+    ImagesGardees& g = Gardees();
+    const std::lock_guard verrou(g.verrou);
+    g.actif = garder;
+    if (!garder) g.images.clear();
+}
+
 std::optional<Surface> Surface::ChargerBMP(const std::filesystem::path& chemin, std::string* erreur) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(chemin, ec)) return Refus(erreur, "fichier introuvable");
+    ImagesGardees& g = Gardees();
+    std::uintmax_t taille = 0;
+    std::filesystem::file_time_type date{};
+    bool garder = false;
+    {
+        const std::lock_guard verrou(g.verrou);
+        if (g.actif) {
+            taille = std::filesystem::file_size(chemin, ec);
+            if (!ec) date = std::filesystem::last_write_time(chemin, ec);
+            garder = !ec;
+            const auto i = g.images.find(chemin.string());
+            if (garder && i != g.images.end() && i->second.taille == taille && i->second.date == date)
+                return i->second.image;
+        }
+    }
     std::string octets;
     if (!LireFichier(chemin, octets)) return Refus(erreur, "lecture du fichier impossible");
-    return DepuisBMP(std::span(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()), erreur);
+    auto image = DepuisBMP(std::span(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()), erreur);
+    if (image && garder) {
+        const std::lock_guard verrou(g.verrou);
+        if (g.actif) g.images.insert_or_assign(chemin.string(), ImageGardee{taille, date, *image});
+    }
+    return image;
 }
 
 std::string Surface::EnBMP(int bitsParPixel) const {

@@ -80,6 +80,11 @@ public:
     // the top bits of each channel. A malformed or unsupported file gives nothing and a description.
     static std::optional<Surface> DepuisBMP(std::span<const uint8_t> octets, std::string* erreur = nullptr);
     static std::optional<Surface> ChargerBMP(const std::filesystem::path& chemin, std::string* erreur = nullptr);
+    // From now on (true), ChargerBMP keeps every picture it decodes for the rest of the process, and a
+    // file read again unchanged (same path, size and date) is copied from memory instead of decoded.
+    // Off by default: the game reads each picture once. For programs that load the same pictures over
+    // and over (the fuzz targets). False forgets what was kept.
+    static void GarderImagesLues(bool garder);
     // A BMP file image: 24 bits per pixel (channels widened by repeating their top bits, so that reading
     // it back gives the same pixels), or 16 bits with RGB565 bit fields.
     std::string EnBMP(int bitsParPixel = 24) const;

@@ -2,10 +2,11 @@
 // interface linked to the engine window), offscreen on a 1024 x 768 screen on a small test world, with
 // the pointer and buttons of the window: the pointer goes onto the first build slot the character can
 // build and clicks, then onto the map and clicks. The engine draws the interface, its dispatcher takes
-// the first click and the second lays a building site:
+// the first click and the second lays a building site; then the character is given 25 money, which the
+// player's message log tells at its next comparison:
 //   jeu_interface DOSSIER
-// writes DOSSIER/survol_construire.png, placer_batiment.png, chantier.png and prints one line:
-//   emplacement=S bouton=B batiment=T maison=BEFORE->AFTER chantier=1 absents="…"
+// writes DOSSIER/survol_construire.png, placer_batiment.png, chantier.png, journal.png and prints one line:
+//   emplacement=S bouton=B batiment=T maison=BEFORE->AFTER chantier=1 absents="…" journal="line|line…"
 #include <QGuiApplication>
 #include <QImage>
 
@@ -21,6 +22,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
+#include "hud/ClsJeuMessages.h"
 #include "hud/InterfacePerso.h"
 #include "hud/ServicesInterface.h"
 #include "moteur/FrmMoteur2D.h"
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
                    (m.EnConstruction ? "/chantier" : m.Construit ? "/construite" : "/aucune");
         };
         int32_t cibleX = 0, cibleY = 0;
+        std::string journal;
         moteur.ApresImage = [&](int64_t image) {
             horloge += 0.02;
             ClsInterface* hud = services.Interface(0);
@@ -151,7 +154,13 @@ int main(int argc, char** argv) {
                 EcrirePng(moteur.Ecran().SurfBack, sortie / "chantier.png");
                 apres = maison();  // read while the game still holds its world
             }
-            if (image >= 41) e.FinPartie = 1;
+            if (image == 100) perso.Definir_Argent(perso.Definir_Argent() + 25);
+            if (image == 200) {
+                EcrirePng(moteur.Ecran().SurfBack, sortie / "journal.png");
+                if (const ClsJeuMessages* log = ClsJeuMessages::Joueur(0))
+                    for (const std::string& l : log->Messages) journal += (journal.empty() ? "" : "|") + l;
+            }
+            if (image >= 201) e.FinPartie = 1;
         };
         e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
         moteur.MoteurJeu();
@@ -159,8 +168,8 @@ int main(int argc, char** argv) {
         for (const auto& a : services.Absents()) absents += (absents.empty() ? "" : ", ") + a;
         // The site laid: the character's house is now of the type chosen on the bar, where the map was clicked.
         const bool chantier = batimentApres > 0 && apres != avant && apres.rfind(std::to_string(batimentApres - 1) + "@", 0) == 0;
-        std::printf("emplacement=%d bouton=%d batiment=%d maison=%s->%s chantier=%d absents=\"%s\"\n", slot, boutonApres,
-                    batimentApres, avant.c_str(), apres.c_str(), chantier ? 1 : 0, absents.c_str());
+        std::printf("emplacement=%d bouton=%d batiment=%d maison=%s->%s chantier=%d absents=\"%s\" journal=\"%s\"\n", slot,
+                    boutonApres, batimentApres, avant.c_str(), apres.c_str(), chantier ? 1 : 0, absents.c_str(), journal.c_str());
         if (slot <= 0 || !chantier) code = 1;
     } catch (const std::exception& erreur) {
         std::fprintf(stderr, "jeu_interface: %s\n", erreur.what());

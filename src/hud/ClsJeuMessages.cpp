@@ -1,0 +1,409 @@
+#include "hud/ClsJeuMessages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Encodage.h"
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "base/Hasard.h"
+#include "base/Horloge.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsFicINI.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeu.h"
+#include "engine/EtatJeu.h"
+#include "platform/display/Surface.h"
+#include "platform/script/Operations.h"
+#include "world/ClsJeuFief.h"
+
+namespace {
+
+using ostra::Val;
+
+// A whole amount as the log writes it: the whole part, rounded down (kept within 64 bits).
+std::string Entier(double x) {
+    const double n = std::floor(x);
+    if (!(n == n)) return "0";
+    if (n >= 9.2e18) return "9200000000000000000";
+    if (n <= -9.2e18) return "-9200000000000000000";
+    return std::to_string(static_cast<int64_t>(n));
+}
+
+std::string Minuscules(const std::string& texte) { return ostra::script::MinusculesTexte(texte); }
+std::string Majuscules(const std::string& texte) { return ostra::script::MajusculesTexte(texte); }
+
+// Characters of a line (UTF-8 code points: an accented letter is one character).
+size_t Longueur(const std::string& texte) {
+    size_t n = 0;
+    for (unsigned char c : texte)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Joindre(const std::vector<std::string>& elements) {
+    std::string t;
+    for (size_t k = 0; k < elements.size(); ++k) t += (k > 0 ? ", " : "") + elements[k];
+    return t;
+}
+
+}  // namespace
+
+ClsJeuMessages::ClsJeuMessages(const std::string& dossierDonnees, const std::string& dossierLangue)
+    : fichier_(dossierDonnees + dossierLangue + "Messages") {
+    ClsFicINI ini(ClsFicINI::Journal::Garder);
+    ini.Fichier = fichier_;
+    ini.Section = "Messages";
+    const auto texte = [&ini](const char* cle) { return ini.Parametre(cle); };
+    const auto interrupteur = [&ini](const char* cle) { return ostra::ValBooleen(ini.Parametre(cle)); };
+    fichierConseil_ = dossierDonnees + dossierLangue + texte("FichierConseil");
+    prefixeConseil_ = texte("PrefixeConseil");
+    afficher_ = interrupteur("Afficher");
+    nombreMaxMessages_ = ostra::VersEntier16(Val(texte("NombreMaxMessages")));
+    afficherConseil_ = interrupteur("AfficherConseil");
+    afficherVie_ = interrupteur("AfficherVie");
+    afficherBestiaire_ = interrupteur("AfficherBestiaire");
+    afficherArgent_ = interrupteur("AfficherArgent");
+    afficherRessources_ = interrupteur("AfficherRessources");
+    afficherObjets_ = interrupteur("AfficherObjets");
+    afficherSoldats_ = interrupteur("AfficherSoldats");
+    afficherExperience_ = interrupteur("AfficherExperience");
+    afficherEmpereur_ = interrupteur("AfficherEmpereur");
+    Duree = Val(texte("Duree"));
+    Couleur = ostra::VersEntier32(Val(texte("Couleur")));
+    PositionX = ostra::VersEntier16(Val(texte("PositionX")));
+    PositionY = ostra::VersEntier16(Val(texte("PositionY")));
+    DecalageX = ostra::VersEntier16(Val(texte("DecalageX")));
+    DecalageY = ostra::VersEntier16(Val(texte("DecalageY")));
+    prefixeMessage_ = texte("PrefixeMessage") + " ";
+    prefixeExperience_ = texte("PrefixeExperience") + " ";
+    messageVivant_ = texte("MessageVivant");
+    messageMort_ = texte("MessageMort");
+    messageArgent_ = " " + texte("MessageArgent");
+    messageGain_ = texte("MessageGain") + " ";
+    messagePerte_ = texte("MessagePerte") + " ";
+    messageBestiaire_ = texte("MessageBestiaire") + " ";
+    messageVie_ = " " + texte("MessageVie");
+    messageEnergie_ = " " + texte("MessageEnergie");
+    messageMagie_ = " " + texte("MessageMagie");
+    messageMoral_ = " " + texte("MessageMoral");
+    messageAttaque_ = " " + texte("MessageAttaque");
+    messageDefense_ = " " + texte("MessageDefense");
+    messageSoldat_ = " " + texte("MessageSoldat");
+    messageSoldats_ = " " + texte("MessageSoldats");
+    messageCompetence_ = " " + texte("MessageCompetence") + " ";
+    messageEmpereurVieM_ = texte("MessageEmpereurVieM");
+    messageEmpereurVieF_ = texte("MessageEmpereurVieF");
+    messageEmpereurMortM_ = texte("MessageEmpereurMortM");
+    messageEmpereurMortF_ = texte("MessageEmpereurMortF");
+    messageSauvegardeMonde_ = texte("MessageSauvegardeMonde");
+}
+
+ClsJeuMessages* ClsJeuMessages::Joueur(int16_t p) {
+    auto& journaux = ostra::Etat().MessagesJoueurs;
+    if (p < 0 || static_cast<size_t>(p) >= journaux.size()) return nullptr;
+    return dynamic_cast<ClsJeuMessages*>(journaux[static_cast<size_t>(p)].get());
+}
+
+void ClsJeuMessages::Init(const ClsJeuParam& Parametres, int16_t DeltaX, int16_t DeltaY) {
+    const auto taille = [](int32_t n) { return static_cast<size_t>(std::max<int32_t>(0, n)); };
+    memoireRessources_.assign(taille(Parametres.NombreRessources), 0);
+    memoireObjets_.assign(taille(Parametres.NombreObjets), 0);
+    memoireBestiaire_.assign(taille(Parametres.NombreRaces), 0);
+    memoireNiveauxSpeciales_.assign(taille(Parametres.NombreCompetencesSpeciales), 0);
+    memoireNiveauxRessources_.assign(taille(Parametres.NombreRessources), 0);
+    // Service 0 is "no service": the skill of service i + 1 is entry i.
+    memoireNiveauxServices_.assign(taille(int32_t{Parametres.NombreServices} - 1), 0);
+    memoireNiveauxObjets_.assign(taille(Parametres.NombreCompetencesObjets), 0);
+    memoireNumeroPerso_ = -1;
+    memoireEmpereur_ = -1;
+    memoireArgent_ = 0;
+    PositionX = ostra::Borner16(int64_t{PositionX} + DeltaX);
+    PositionY = ostra::Borner16(int64_t{PositionY} + DeltaY);
+}
+
+bool ClsJeuMessages::ChronoEnCours() {
+    const ClsJeu* jeu = ostra::Etat().Jeu.get();
+    return jeu != nullptr && !jeu->IntituleChrono.empty() && jeu->Chrono > 0;
+}
+
+// --- Lines coming and going ---
+
+void ClsJeuMessages::Ajouter_Message(const std::string& Message) {
+    if (Messages.empty() || (ChronoEnCours() && Messages.size() == 1)) tempsDernierMessage_ = ostra::Horloge::Timer();
+    Messages.push_back(Message);
+    const int16_t lignes = intMessageLocal_.Nombre_Lignes(Message);
+    if (lignes >= 2) Messages.insert(Messages.end(), static_cast<size_t>(lignes), std::string());
+    // While the log is not drawn, the lines beyond what it holds leave now, as the next drawing would
+    // make them, so that a log switched off does not grow for the whole game.
+    if (!afficher_) {
+        const size_t max = static_cast<size_t>(std::max<int16_t>(0, nombreMaxMessages_));
+        if (Messages.size() > max) {
+            Messages.erase(Messages.begin(), Messages.begin() + static_cast<std::ptrdiff_t>(Messages.size() - max));
+            tempsDernierMessage_ = ostra::Horloge::Timer();
+        }
+    }
+}
+
+void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(messageSauvegardeMonde_); }
+
+void ClsJeuMessages::Effacer() {
+    Messages.clear();
+    ligneChrono_ = false;
+}
+
+void ClsJeuMessages::Afficher_Messages(ostra::Surface& SurfBack) {
+    if (!afficher_) return;
+    const float maintenant = ostra::Horloge::Timer();
+    const bool chrono = ChronoEnCours();
+    const size_t max = static_cast<size_t>(std::max<int16_t>(0, nombreMaxMessages_));
+    // A chrono line about to come counts among the lines held.
+    const size_t garde = chrono && !ligneChrono_ && max > 0 ? max - 1 : max;
+    while (Messages.size() > garde) {
+        Messages.pop_front();
+        ligneChrono_ = false;
+        tempsDernierMessage_ = maintenant;
+    }
+    // The chrono line of the previous frame: only when there is one, so that the line in front when a
+    // chrono starts is not taken for it.
+    if (chrono && ligneChrono_ && !Messages.empty()) Messages.pop_front();
+    ligneChrono_ = false;
+    if (!Messages.empty() &&
+        std::fabs(static_cast<double>(maintenant) - tempsDernierMessage_) > Duree * static_cast<double>(Longueur(Messages.front()))) {
+        Messages.pop_front();
+        tempsDernierMessage_ = maintenant;
+    }
+    if (chrono) {
+        const ClsJeu& jeu = *ostra::Etat().Jeu;
+        Messages.push_front(jeu.IntituleChrono + jeu.Definir_Chrono());
+        ligneChrono_ = true;
+    }
+    if (Messages.empty()) return;
+    SurfBack.SetForeColor(static_cast<uint32_t>(Couleur));
+    for (size_t i = 0; i < Messages.size(); ++i) {
+        const int64_t x = PositionX + static_cast<int64_t>(i) * DecalageX;
+        const int64_t y = PositionY + static_cast<int64_t>(i) * DecalageY;
+        intMessageLocal_.Afficher(ostra::Borner32(x), ostra::Borner32(y), Messages[i], SurfBack, 0, false);
+    }
+    SurfBack.SetForeColor(0);
+}
+
+// --- Tips ---
+
+std::vector<std::string> ClsJeuMessages::Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre) {
+    const auto lignes = ostra::DecouperLignes(ostra::Decoder(Octets).texte);
+    std::vector<std::string> conseils;
+    Titre = lignes.empty() ? std::string() : lignes.front();
+    const std::string retour = ClsIntMessage().Caractere_RetourLigne();
+    for (size_t k = 1; k < lignes.size(); ++k) {
+        const std::string& ligne = lignes[k];
+        if (ligne.empty() || ligne[0] == '#') continue;
+        if (!Prefixe.empty() && ligne.compare(0, Prefixe.size(), Prefixe) == 0) {
+            conseils.push_back(ligne);
+        } else if (!conseils.empty()) {
+            conseils.back() += retour + ligne;
+        }
+        // A line before the first tip belongs to none: it is left out.
+    }
+    return conseils;
+}
+
+void ClsJeuMessages::Afficher_Conseil() {
+    if (!afficherConseil_) return;
+    const auto chemin = ostra::ResoudreChemin(fichierConseil_);
+    std::string octets;
+    if (!chemin || !ostra::LireFichier(*chemin, octets)) {
+        ostra::JournaliserUneFois("Journal des messages : le fichier des conseils " + fichierConseil_ + " manque");
+        return;
+    }
+    std::string titre;
+    const std::vector<std::string> conseils = Lire_Conseils(octets, prefixeConseil_, titre);
+    if (conseils.empty()) {
+        ostra::JournaliserUneFois("Journal des messages : le fichier des conseils " + fichierConseil_ + " n'a aucun conseil");
+        return;
+    }
+    // Every tip alike: the whole part of u × count.
+    const double u = ostra::Hasard::Rnd();
+    const size_t i = std::min(static_cast<size_t>(u * static_cast<double>(conseils.size())), conseils.size() - 1);
+    Ajouter_Message(titre + " " + conseils[i]);
+}
+
+// --- The comparison ---
+
+int32_t ClsJeuMessages::Compte_Objet(const ClsJeuPerso& Perso, int16_t Type) {
+    return int32_t{Perso.Objet_NombreType(Type)} + (Perso.ObjetSelectionne == Type ? 1 : 0);
+}
+
+void ClsJeuMessages::Memoriser(const ClsJeuPerso& Perso, const ClsJeuFief& Fief) {
+    memoireNumeroPerso_ = Perso.Numero;
+    memoireVivant_ = Perso.Vivant();
+    memoireArgent_ = Perso.Definir_Argent();
+    for (size_t r = 0; r < memoireRessources_.size(); ++r) memoireRessources_[r] = Perso.Definir_ressources(static_cast<int32_t>(r));
+    for (size_t r = 0; r < memoireBestiaire_.size(); ++r) memoireBestiaire_[r] = Perso.Definir_Bestiaire(static_cast<int16_t>(r));
+    memoireNombreSoldats_ = Perso.NombreSoldats;
+    const int32_t maxima[6] = {Perso.MaxVie, Perso.MaxEnergie, Perso.MaxMagie, Perso.MaxMoral, Perso.MaxAttaque, Perso.MaxDefense};
+    std::copy(std::begin(maxima), std::end(maxima), memoireMax_);
+    for (size_t i = 0; i < memoireNiveauxSpeciales_.size(); ++i)
+        memoireNiveauxSpeciales_[i] = Perso.Niveau_CompetenceSpeciales(static_cast<int32_t>(i));
+    for (size_t i = 0; i < memoireNiveauxRessources_.size(); ++i)
+        memoireNiveauxRessources_[i] = Perso.Niveau_CompetenceRessources(static_cast<int32_t>(i));
+    for (size_t i = 0; i < memoireNiveauxServices_.size(); ++i)
+        memoireNiveauxServices_[i] = Perso.Niveau_CompetenceServices(static_cast<int32_t>(i));
+    for (size_t i = 0; i < memoireNiveauxObjets_.size(); ++i)
+        memoireNiveauxObjets_[i] = Perso.Niveau_CompetenceObjets(static_cast<int32_t>(i));
+    for (size_t t = 0; t < memoireObjets_.size(); ++t) memoireObjets_[t] = Compte_Objet(Perso, static_cast<int16_t>(t));
+    memoireEmpereur_ = Fief.Empereur;
+}
+
+void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuFief& Fief, const ClsJeuParam& Parametres) {
+    if (!afficher_) return;
+    if (Perso.Numero != memoireNumeroPerso_) {
+        Memoriser(Perso, Fief);
+        return;
+    }
+    const bool vivant = Perso.Vivant();
+
+    if (afficherVie_ && vivant != memoireVivant_) {
+        Ajouter_Message(prefixeMessage_ + (vivant ? messageVivant_ : messageMort_));
+        memoireVivant_ = vivant;
+    }
+
+    if (afficherBestiaire_) {
+        for (size_t r = 0; r < memoireBestiaire_.size(); ++r) {
+            const double tues = Perso.Definir_Bestiaire(static_cast<int16_t>(r));
+            const double n = tues - memoireBestiaire_[r];
+            if (n >= 1) {
+                const std::string nom = Parametres.Race_Nom(static_cast<int16_t>(r), false, n > 1);
+                Ajouter_Message(prefixeMessage_ + messageBestiaire_ + Entier(n) + " " + Minuscules(nom) + ".");
+            }
+            memoireBestiaire_[r] = tues;
+        }
+    }
+
+    if (afficherSoldats_) {
+        const int64_t d = int64_t{Perso.NombreSoldats} - memoireNombreSoldats_;
+        if (d >= 1)
+            Ajouter_Message(prefixeMessage_ + messageGain_ + std::to_string(d) + (d == 1 ? messageSoldat_ : messageSoldats_));
+        else if (-d >= 1)
+            Ajouter_Message(prefixeMessage_ + messagePerte_ + std::to_string(-d) + (-d == 1 ? messageSoldat_ : messageSoldats_));
+        memoireNombreSoldats_ = Perso.NombreSoldats;
+    }
+
+    if (afficherArgent_) {
+        // The character's own income of the second is not news.
+        const double g = vivant ? Perso.Definir_GenerationArgent() : 0;
+        const double delta = Perso.Definir_Argent() - memoireArgent_;
+        if (delta - g >= 1)
+            Ajouter_Message(prefixeMessage_ + messageGain_ + Entier(delta - g) + messageArgent_);
+        else if (g - delta >= 1)
+            Ajouter_Message(prefixeMessage_ + messagePerte_ + Entier(g - delta) + messageArgent_);
+        memoireArgent_ = Perso.Definir_Argent();
+    }
+
+    if (afficherRessources_) {
+        const int32_t courante = Perso.RessourceCourante;
+        // The raw material of the resource being worked is used up as it should: no loss is told.
+        const int32_t matiere = courante >= 0 ? Parametres.Ressources_TypeMatierePremiere(courante) : -1;
+        std::vector<std::string> gains, pertes;
+        for (size_t k = 0; k < memoireRessources_.size(); ++k) {
+            const int32_t r = static_cast<int32_t>(k);
+            const double gr = vivant ? Perso.Definir_GenerationRessource(r) : 0;
+            const double dr = Perso.Definir_ressources(r) - memoireRessources_[k];
+            const std::string nom = Minuscules(Parametres.Ressources_Nom(r));
+            if (r != courante && dr - gr >= 1) gains.push_back(Entier(dr - gr) + " " + nom);
+            if (gr - dr >= 1 && !(courante >= 0 && r == matiere)) pertes.push_back(Entier(gr - dr) + " " + nom);
+        }
+        if (!gains.empty()) Ajouter_Message(prefixeMessage_ + messageGain_ + Joindre(gains) + ".");
+        if (!pertes.empty()) Ajouter_Message(prefixeMessage_ + messagePerte_ + Joindre(pertes) + ".");
+        for (size_t k = 0; k < memoireRessources_.size(); ++k) memoireRessources_[k] = Perso.Definir_ressources(static_cast<int32_t>(k));
+    }
+
+    if (afficherObjets_) {
+        std::vector<std::string> gains, pertes;
+        const auto element = [&Parametres](int32_t n, int16_t t) {
+            return std::to_string(n) + " " + (n >= 2 ? Parametres.Objet_NomPluriel(t) : Parametres.Objet_Nom(t));
+        };
+        for (size_t k = 0; k < memoireObjets_.size(); ++k) {
+            const int16_t t = static_cast<int16_t>(k);
+            const int32_t n = Compte_Objet(Perso, t) - memoireObjets_[k];
+            if (n >= 1) gains.push_back(element(n, t));
+            if (-n >= 1) pertes.push_back(element(-n, t));
+        }
+        if (!gains.empty()) Ajouter_Message(prefixeMessage_ + messageGain_ + Joindre(gains) + ".");
+        if (!pertes.empty()) Ajouter_Message(prefixeMessage_ + messagePerte_ + Joindre(pertes) + ".");
+        for (size_t k = 0; k < memoireObjets_.size(); ++k) memoireObjets_[k] = Compte_Objet(Perso, static_cast<int16_t>(k));
+    }
+
+    if (afficherExperience_) {
+        const int32_t maxima[6] = {Perso.MaxVie, Perso.MaxEnergie, Perso.MaxMagie, Perso.MaxMoral, Perso.MaxAttaque, Perso.MaxDefense};
+        const std::string* noms[6] = {&messageVie_, &messageEnergie_, &messageMagie_, &messageMoral_, &messageAttaque_, &messageDefense_};
+        for (int k = 0; k < 6; ++k) {
+            const int64_t n = int64_t{maxima[k]} - memoireMax_[k];
+            if (n > 0) Ajouter_Message(prefixeExperience_ + messageGain_ + std::to_string(n) + *noms[k]);
+            memoireMax_[k] = maxima[k];
+        }
+        const auto famille = [this](std::vector<int32_t>& memoire, auto niveau, auto nom) {
+            for (size_t i = 0; i < memoire.size(); ++i) {
+                const int32_t v = niveau(static_cast<int32_t>(i));
+                const int64_t n = int64_t{v} - memoire[i];
+                if (n > 0)
+                    Ajouter_Message(prefixeExperience_ + messageGain_ + std::to_string(n) + messageCompetence_ +
+                                    Minuscules(nom(static_cast<int32_t>(i))) + ".");
+                memoire[i] = v;
+            }
+        };
+        famille(memoireNiveauxSpeciales_, [&Perso](int32_t i) { return int32_t{Perso.Niveau_CompetenceSpeciales(i)}; },
+                [&Parametres](int32_t i) { return Parametres.Speciales_NomCompetences(static_cast<int16_t>(i)); });
+        famille(memoireNiveauxRessources_, [&Perso](int32_t i) { return int32_t{Perso.Niveau_CompetenceRessources(i)}; },
+                [&Parametres](int32_t i) { return Parametres.Ressources_NomCompetence(i); });
+        famille(memoireNiveauxServices_, [&Perso](int32_t i) { return int32_t{Perso.Niveau_CompetenceServices(i)}; },
+                [&Parametres](int32_t i) { return Parametres.Service_NomCompetence(static_cast<int16_t>(i + 1)); });
+        famille(memoireNiveauxObjets_, [&Perso](int32_t i) { return int32_t{Perso.Niveau_CompetenceObjets(i)}; },
+                [&Parametres](int32_t i) { return Parametres.CompetenceObjet_Nom(static_cast<int16_t>(i)); });
+    }
+
+    if (afficherEmpereur_ && Fief.Empereur != memoireEmpereur_) {
+        const auto& persos = ostra::Etat().Persos;
+        const int32_t e = Fief.Empereur;
+        if (e == -1) {
+            const int32_t m = memoireEmpereur_;
+            const bool feminin = persos.Contient(m) && persos(m).Feminin;
+            const std::string nom = persos.Contient(m) ? persos(m).Nom : std::string();
+            Ajouter_Message(prefixeMessage_ + Majuscules(Parametres.Epoque_EmpereurNom(Fief.Epoque, feminin) + " " + nom +
+                                                         (feminin ? messageEmpereurMortF_ : messageEmpereurMortM_)));
+        } else {
+            const bool feminin = persos.Contient(e) && persos(e).Feminin;
+            const std::string nom = persos.Contient(e) ? persos(e).Nom : std::string();
+            Ajouter_Message(prefixeMessage_ + Majuscules(nom + (feminin ? messageEmpereurVieF_ : messageEmpereurVieM_) +
+                                                         Parametres.Epoque_EmpereurNom(Fief.Epoque, feminin)));
+        }
+        memoireEmpereur_ = e;
+    }
+}
+
+// --- Switches ---
+
+void ClsJeuMessages::Ecrire(const char* cle, bool Valeur) {
+    ClsFicINI ini(ClsFicINI::Journal::Garder);
+    ini.Fichier = fichier_;
+    ini.Section = "Messages";
+    ini.Parametre(cle, Valeur ? "1" : "0");
+}
+
+#define OSTRA_INTERRUPTEUR(Nom, champ)                  \
+    void ClsJeuMessages::Definir_##Nom(bool Valeur) {   \
+        champ = Valeur;                                 \
+        Ecrire(#Nom, Valeur);                           \
+    }
+OSTRA_INTERRUPTEUR(Afficher, afficher_)
+OSTRA_INTERRUPTEUR(AfficherConseil, afficherConseil_)
+OSTRA_INTERRUPTEUR(AfficherVie, afficherVie_)
+OSTRA_INTERRUPTEUR(AfficherBestiaire, afficherBestiaire_)
+OSTRA_INTERRUPTEUR(AfficherArgent, afficherArgent_)
+OSTRA_INTERRUPTEUR(AfficherRessources, afficherRessources_)
+OSTRA_INTERRUPTEUR(AfficherObjets, afficherObjets_)
+OSTRA_INTERRUPTEUR(AfficherSoldats, afficherSoldats_)
+OSTRA_INTERRUPTEUR(AfficherExperience, afficherExperience_)
+OSTRA_INTERRUPTEUR(AfficherEmpereur, afficherEmpereur_)
+#undef OSTRA_INTERRUPTEUR

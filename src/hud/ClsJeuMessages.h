@@ -1,0 +1,128 @@
+#pragma once
+// The message log of one local player: a short list of lines drawn at a fixed place of that player's
+// view, each leaving after a display time proportional to its length, the oldest first. Lines come
+// from the comparison, once a game second, of the followed character and its fief with what was
+// remembered the second before (life, kills, soldiers, money, resources, objects, maxima and skill
+// levels, the fief's emperor), from a random tip at the start of a game, from the world saves, the
+// network, the chat and the scenario script's errors; while a scenario chrono runs, its line comes
+// first. Settings and texts are read from the language file "Messages" (section Messages); the tips
+// from the file it names in the language folder.
+//
+// The game state keeps one per local player (EtatJeu::MessagesJoueurs): start-up makes player 0's,
+// each game start makes them anew. The rest of the game adds lines with ostra::Ajouter_Message_Joueur.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/JournalMessages.h"
+#include "hud/ClsIntMessage.h"
+
+class ClsJeuFief;
+class ClsJeuParam;
+class ClsJeuPerso;
+namespace ostra {
+class Surface;
+}
+
+class ClsJeuMessages : public ostra::JournalMessages {
+public:
+    // Reads <data folder><language folder>Messages through a settings reader of its own.
+    ClsJeuMessages(const std::string& dossierDonnees, const std::string& dossierLangue);
+
+    // Local player p's log in the game state, or null.
+    static ClsJeuMessages* Joueur(int16_t p);
+
+    double Duree = 0;         // seconds of display per character of a line
+    int32_t Couleur = 0;      // red low byte, then green, then blue
+    int16_t PositionX = 0;    // the first line; Init adds the player's offset
+    int16_t PositionY = 0;
+    int16_t DecalageX = 0;    // step from one line to the next
+    int16_t DecalageY = 0;
+    // The lines; the first is drawn first: the oldest line, or the chrono line while a chrono runs.
+    std::deque<std::string> Messages;
+
+    // Sizes the remembered tables from the rules, forgets the character compared last, and shifts the
+    // log by (DeltaX, DeltaY): the second of two local players draws half a screen to the right.
+    void Init(const ClsJeuParam& Parametres, int16_t DeltaX, int16_t DeltaY);
+    // The comparison with the values remembered: one line per change whose kind is switched on. A
+    // character new to the log is only remembered.
+    void Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuFief& Fief, const ClsJeuParam& Parametres);
+    // Expiry, the chrono line, then the lines at their places in the colour Couleur.
+    void Afficher_Messages(ostra::Surface& SurfBack);
+    // A tip picked at random (every tip alike) from the tips file, after its heading.
+    void Afficher_Conseil();
+    // The tips of a tips file's bytes: the first line is the heading (Titre); empty lines and lines
+    // starting with "#" are left out; a line starting with Prefixe starts a tip, the others continue the
+    // latest one after the writer's line break (those before the first tip are left out).
+    static std::vector<std::string> Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre);
+    void Ajouter_Message(const std::string& Message) override;
+    void Ajouter_Message_SauvegardeMonde() override;
+    void Effacer() override;
+
+    // The tips file, below the program folder.
+    const std::string& Fichier_Conseil() const { return fichierConseil_; }
+    // The switches; setting one writes it back ("1" or "0") to the language file.
+    bool Definir_Afficher() const { return afficher_; }
+    void Definir_Afficher(bool Valeur);
+    bool Definir_AfficherConseil() const { return afficherConseil_; }
+    void Definir_AfficherConseil(bool Valeur);
+    bool Definir_AfficherVie() const { return afficherVie_; }
+    void Definir_AfficherVie(bool Valeur);
+    bool Definir_AfficherBestiaire() const { return afficherBestiaire_; }
+    void Definir_AfficherBestiaire(bool Valeur);
+    bool Definir_AfficherArgent() const { return afficherArgent_; }
+    void Definir_AfficherArgent(bool Valeur);
+    bool Definir_AfficherRessources() const { return afficherRessources_; }
+    void Definir_AfficherRessources(bool Valeur);
+    bool Definir_AfficherObjets() const { return afficherObjets_; }
+    void Definir_AfficherObjets(bool Valeur);
+    bool Definir_AfficherSoldats() const { return afficherSoldats_; }
+    void Definir_AfficherSoldats(bool Valeur);
+    bool Definir_AfficherExperience() const { return afficherExperience_; }
+    void Definir_AfficherExperience(bool Valeur);
+    bool Definir_AfficherEmpereur() const { return afficherEmpereur_; }
+    void Definir_AfficherEmpereur(bool Valeur);
+    // Options: after a language change the switches are written into the new language's file.
+    void Changer_Fichier(std::string cheminFichier) { fichier_ = std::move(cheminFichier); }
+    int16_t NombreMaxMessages() const { return nombreMaxMessages_; }
+
+private:
+    void Ecrire(const char* cle, bool Valeur);
+    void Memoriser(const ClsJeuPerso& Perso, const ClsJeuFief& Fief);
+    static bool ChronoEnCours();
+    static int32_t Compte_Objet(const ClsJeuPerso& Perso, int16_t Type);
+
+    std::string fichier_;
+    std::string fichierConseil_;
+    std::string prefixeConseil_;
+    int16_t nombreMaxMessages_ = 0;
+    bool afficher_ = false, afficherConseil_ = false, afficherVie_ = false, afficherBestiaire_ = false,
+         afficherArgent_ = false, afficherRessources_ = false, afficherObjets_ = false, afficherSoldats_ = false,
+         afficherExperience_ = false, afficherEmpereur_ = false;
+    // The texts, with the spaces they are stored with.
+    std::string prefixeMessage_, prefixeExperience_, messageVivant_, messageMort_, messageArgent_, messageGain_,
+        messagePerte_, messageBestiaire_, messageVie_, messageEnergie_, messageMagie_, messageMoral_,
+        messageAttaque_, messageDefense_, messageSoldat_, messageSoldats_, messageCompetence_,
+        messageEmpereurVieM_, messageEmpereurVieF_, messageEmpereurMortM_, messageEmpereurMortF_,
+        messageSauvegardeMonde_;
+
+    double tempsDernierMessage_ = 0;
+    // The first line is the chrono line this log put there at its last drawing.
+    bool ligneChrono_ = false;
+    ClsIntMessage intMessageLocal_;
+
+    // What the last comparison remembered.
+    int32_t memoireNumeroPerso_ = -1;
+    bool memoireVivant_ = false;
+    double memoireArgent_ = 0;
+    std::vector<double> memoireRessources_;
+    std::vector<int32_t> memoireObjets_;
+    std::vector<double> memoireBestiaire_;
+    int32_t memoireNombreSoldats_ = 0;
+    int32_t memoireMax_[6] = {};
+    std::vector<int32_t> memoireNiveauxSpeciales_, memoireNiveauxRessources_, memoireNiveauxServices_,
+        memoireNiveauxObjets_;
+    int32_t memoireEmpereur_ = -1;
+};
