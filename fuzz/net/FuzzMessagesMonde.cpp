@@ -1,6 +1,10 @@
 // World records (kinds 3 to 12) from the server to a client, through the record's bytes, the session's
-// reading, the catalogue's checks and the world receivers, on a tiny world made once per process (it
-// changes from one input to the next, as a game would). The input is a run of records: kind (one byte,
+// reading, the catalogue's checks and the world receivers, on a tiny world. The rules and the two peers'
+// sessions are made once per process; the tiny world and the client's catalogue are made again after
+// every input, so that each input starts from the same world (a crash replays alone) and leaves behind
+// as many allocations as it made (libFuzzer's leak check, a scan of the whole heap, then stays idle).
+// The log is muted: the refusals it would write are most of what the receivers do with bad records.
+// The input is a run of records: kind (one byte,
 // taken modulo the ten world kinds), code (one byte), two small numbers (one signed byte each), then the
 // two texts (a length byte, then that many bytes each). Nothing a server sends may read or write
 // outside the client's world or stop its reading.
@@ -8,15 +12,22 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MondeTest.h"
+#include "ai/ModIA.h"
 #include "base/Erreurs.h"
+#include "base/Hasard.h"
+#include "base/JournalMuet.h"
+#include "world/ClsJeuBatiment.h"
+#include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
 #include "engine/ApparencesPersos.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "engine/NombresFlottants.h"
+#include "world/ClsJeuMonde.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/LiensReseauEnregistreur.h"
@@ -67,20 +78,64 @@ struct Session {
     ostra::ReseauBoucle reseau;
     Pair s{reseau, "Serveur"}, a{reseau, "Anne"};
     ostra::NombresFlottantsEnregistreur* degats = nullptr;
-    Session() {
+    // What the world was before its fiefs, characters, house and deposit were put in.
+    ClsJeuMonde terrain;
+    std::vector<int32_t> persosJoueurs;
+    std::vector<ClsJeuPerso> modeles;
+    std::unique_ptr<ClsJeuBatiment> maison;
+    int16_t mode = 0;
+    Session() : terrain(*monde.Etat().Monde) {
+        ostra::RendreJournalMuet(true);
         auto& e = monde.Etat();
         e.AffApparences = std::make_unique<Apparences>();
         auto nombres = std::make_unique<ostra::NombresFlottantsEnregistreur>();
         degats = nombres.get();
         e.AffDegats = std::move(nombres);
-        const int32_t f = monde.Fief();
-        for (int i = 0; i < 3; ++i) monde.Perso(0, 64 + 40 * i, 64, f);
-        monde.Maison(0, 1, 400, 64);
-        monde.Gisement(0, 200, 200);
+        persosJoueurs = e.NumerosPersosJoueurs;
+        mode = e.Partie->IndiceMode;
         s.reseau->Session_Creer();
         a.reseau->Rafraichir_Parties();
         a.reseau->Session_Rejoindre(0);
+        Batir();
+    }
+
+    // The tiny world, the client's catalogue as it was when it joined, and the generator's first state.
+    void Batir() {
+        auto& e = monde.Etat();
+        e.Persos.Effacer();
+        e.Maisons.Effacer();
+        e.EffetsPersos.Effacer();
+        e.EffetsMaisons.Effacer();
+        e.Fiefs.Effacer();
+        e.Chateaux.Effacer();
+        e.Ressources.Effacer();
+        e.Tresors.Vider();
+        e.Decors.Vider();
+        e.Effets.Vider();
+        e.Monde = std::make_unique<ClsJeuMonde>(terrain);
+        e.NumerosPersosJoueurs = persosJoueurs;
+        degats->liste.clear();
+        degats->nombres.clear();
+        degats->textes.clear();
+        const int32_t f = monde.Fief();
+        if (modeles.empty()) {
+            // Characters are built from the rules once; later worlds take copies.
+            for (int i = 0; i < 3; ++i) monde.Perso(0, 64 + 40 * i, 64, f);
+            monde.Maison(0, 1, 400, 64);
+            for (int32_t i = 0; i < e.Persos.Nombre(); ++i) modeles.push_back(e.Persos(i));
+            maison = std::make_unique<ClsJeuBatiment>(e.Maisons(0));
+        } else {
+            for (const auto& p : modeles) e.Persos(e.AjouterEmplacementPerso()) = p;
+            e.Maisons(0) = *maison;
+        }
+        monde.Gisement(0, 200, 200);
+        ModIA::Redimensionner_IA(e.Persos.Nombre());
+        e.Partie->IndiceMode = mode;
         e.Partie->EnCours = ClsJeuPartie::EnJeu;
+        a.messages.reset();
+        a.messages = std::make_unique<ClsComMessages>(*a.reseau, a.lc);
+        a.liens.catalogue = a.messages.get();
+        ostra::Hasard::Reinitialiser();
     }
 };
 
@@ -93,7 +148,6 @@ Session& S() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     Session& s = S();
-    auto& e = s.monde.Etat();
     size_t i = 0;
     const auto octet = [&]() -> uint8_t { return i < taille ? donnees[i++] : 0; };
     const auto texte = [&] {
@@ -124,12 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         if (!s.s.transport->Envoyer(s.s.reseau->PlayerID, s.a.reseau->PlayerID, *octets, erreur)) continue;
         s.a.reseau->Message_Lire(false);
     }
-    // What the client answered (a completed character's 1/17) is read and dropped by the server; the
-    // lists that only grow are emptied.
+    // What the client answered (a completed character's 1/17) is read and dropped by the server; then
+    // the next input finds the world as this one did.
     s.s.reseau->Message_Lire(false);
-    s.degats->liste.clear();
-    s.degats->nombres.clear();
-    s.degats->textes.clear();
-    if (e.Effets.Count() > 200) e.Effets.Vider();
+    s.Batir();
     return 0;
 }

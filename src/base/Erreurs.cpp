@@ -1,5 +1,7 @@
 #include "base/Erreurs.h"
+#include "base/JournalMuet.h"
 
+#include <atomic>
 #include <cstdio>
 #include <set>
 
@@ -42,9 +44,19 @@ void InstallerDialogue(std::unique_ptr<Dialogue> d) {
     if (d) Courant() = std::move(d);
 }
 
-void Journaliser(const std::string& ligne) { std::fprintf(stderr, "ostravane: %s\n", ligne.c_str()); }
+namespace {
+std::atomic<bool> journalMuet{false};
+}  // namespace
+
+void RendreJournalMuet(bool Muet) { journalMuet = Muet; }
+
+void Journaliser(const std::string& ligne) {
+    if (journalMuet) return;
+    std::fprintf(stderr, "ostravane: %s\n", ligne.c_str());
+}
 
 void JournaliserUneFois(const std::string& ligne) {
+    if (journalMuet) return;
     static std::set<std::string> dejaVus;
     if (dejaVus.insert(ligne).second) Journaliser(ligne);
 }

@@ -182,7 +182,11 @@ void ClsJeuPerso::Nombre_ApparenceObjet(int16_t Valeur) {
 int16_t ClsJeuPerso::Definir_ApparenceObjet(int16_t i) const {
     return (i >= 1 && i <= Nombre_ApparenceObjet()) ? apparencesObjets_[static_cast<size_t>(i - 1)] : int16_t{0};
 }
-void ClsJeuPerso::Definir_ApparenceObjet(int16_t, int16_t Valeur) { apparencesObjets_.push_back(Valeur); }
+void ClsJeuPerso::Definir_ApparenceObjet(int16_t i, int16_t Valeur) {
+    // Layer i is rewritten in place; a position with no layer (one past the last, or beyond) appends.
+    if (i >= 1 && i <= Nombre_ApparenceObjet()) apparencesObjets_[static_cast<size_t>(i - 1)] = Valeur;
+    else apparencesObjets_.push_back(Valeur);
+}
 
 int16_t ClsJeuPerso::Definir_ApparenceDecalageX(int16_t d) const { return (d >= 0 && d <= 4) ? apparenceDecalageX_[d] : int16_t{0}; }
 int16_t ClsJeuPerso::Definir_ApparenceDecalageYFixe(int16_t d) const {

@@ -44,6 +44,7 @@ public:
         if (indice_ == 0) return;
         if (ostra::Etat().Tresors(indice_).Vide()) ModTresors::Supprimer_Tresor(indice_);
         else if (Fusionner) ModTresors::Fusionner_Tresor(indice_);
+        else ostra::Etat().Annonces->Tresor_Apparence(indice_);  // the clients got it empty
         indice_ = 0;
     }
 

@@ -85,6 +85,18 @@ bool LireReel(const std::string& t, double& x);
 // refusal, `raison` tells why.
 bool Verifier(const ClsCommande& c, std::string& raison);
 
+// ---- A network player's texts.
+// The longest line a character is given to say, in whole characters (the chat line holds no more).
+inline constexpr int32_t LongueurMaxParole = 100;
+// The longest argument of a network player's record, in whole characters: a said line padded with
+// one blank per character (which times the bubble), or a comment of the comment catalogue.
+inline constexpr int32_t LongueurMaxTexteDistant = 2 * LongueurMaxParole;
+// Whether the texts of a record from a network player are no longer than the game's own writers
+// make them: every argument within LongueurMaxTexteDistant characters (and four bytes a character),
+// a said line (80) within LongueurMaxParole characters before its padding blanks. On refusal,
+// `raison` tells why.
+bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison);
+
 // ---- The queue (Commandes of the game state).
 
 // Empties the queue (start-up; also the start of a new game).

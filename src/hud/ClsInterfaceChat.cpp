@@ -20,6 +20,9 @@
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 
+// The server refuses a network player's line longer than this one can be.
+static_assert(ClsInterface::LongueurMaxDialogue == ModCommandes::LongueurMaxParole);
+
 namespace {
 
 constexpr size_t TailleHistorique = 10;

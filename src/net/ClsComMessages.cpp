@@ -391,6 +391,16 @@ void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteu
     }
     const auto texte = [](const std::string& t) { return t == " " ? std::string() : t; };
     const ClsCommande c{m.Categorie2, m.Indice1, texte(m.Var1), texte(m.Var2)};
+    // Texts longer than any the game writes are refused; a peer that sends them is named once.
+    std::string trop;
+    if (!ModCommandes::Verifier_Textes_Distants(c, trop)) {
+        ++refuses_;
+        if (textesTropLongs_.insert(expediteur).second) {
+            ostra::Journaliser("réseau : message " + Nom(m) + " du joueur " + std::to_string(expediteur) +
+                               " refusé : " + trop + " (ses textes trop longs ne sont plus signalés)");
+        }
+        return;
+    }
     // The second record of a two-part order belongs to its first, which named the character.
     if (!d->SecondePartie && !Controle(m.Indice1, expediteur, CommandeDeChef(m.Categorie2))) {
         Refuser(m, expediteur, "le personnage " + std::to_string(m.Indice1) + " n'est pas à ce joueur");

@@ -438,6 +438,8 @@ private:
     std::set<int32_t> clientsEnJeu_;
     // The last join completed (player, character), so that its 1/17 goes to that player only.
     std::pair<int32_t, int32_t> joinTermine_{0, -1};
+    // ---- Peers' over-long texts: the players already named in the log.
+    std::set<int32_t> textesTropLongs_;
     // The floating texts that appeared since the last broadcast that ran.
     std::vector<ostra::NombresFlottants::DegatLu> degatsEnAttente_;
 };

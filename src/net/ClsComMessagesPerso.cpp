@@ -549,12 +549,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             // Layer Indice2 (from 1) takes the value; one past the last appends it.
             if (!CoucheObjet(p, m.Indice2)) throw Refus("couche d'objet " + std::to_string(m.Indice2) + " hors de la liste");
             if (m.Indice2 > kCouchesMax) throw Refus("trop de couches d'objets");
-            const int16_t valeur = E16(Var1(m, d));
-            std::vector<int16_t> suite;
-            for (int16_t k = I16(m.Indice2 + 1); k <= p.Nombre_ApparenceObjet(); ++k) suite.push_back(p.Definir_ApparenceObjet(k));
-            p.Nombre_ApparenceObjet(I16(m.Indice2 - 1));
-            p.Definir_ApparenceObjet(I16(m.Indice2), valeur);
-            for (const int16_t v : suite) p.Definir_ApparenceObjet(0, v);
+            p.Definir_ApparenceObjet(I16(m.Indice2), E16(Var1(m, d)));
             break;
         }
         case 86: {

@@ -66,6 +66,9 @@ void ModTresors::Fusionner_Tresor(int32_t indice) {
         e.Annonces->Tresor_Apparence(j > indice ? j - 1 : j);
         return;
     }
+    // It stays where it is with what was put into it: the clients learn its new picture (a new pile
+    // reaches them empty, as picture 0).
+    e.Annonces->Tresor_Apparence(indice);
 }
 
 void ModTresors::Poser_Objet(int32_t X, int32_t Y, int16_t objet) {

@@ -13,7 +13,8 @@ void Initialiser_Tresors();
 // Appends a new empty pile at (X, Y); returns its position.
 int32_t Ajouter_Tresor(int32_t X, int32_t Y);
 // After something was put into pile indice: an empty pile is removed; otherwise, when another pile
-// overlaps it, its content goes into the first such pile and it is removed.
+// overlaps it, its content goes into the first such pile and it is removed, and the receiving pile's
+// picture is announced; when none does, its own picture is.
 void Fusionner_Tresor(int32_t indice);
 // A new pile at (X, Y) holding one object, merged into a pile it overlaps.
 void Poser_Objet(int32_t X, int32_t Y, int16_t objet);

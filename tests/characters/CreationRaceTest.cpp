@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "MondeTest.h"
 #include "base/Hasard.h"
@@ -185,15 +186,19 @@ TEST(Apparence, LayersAttitudeAndFormation) {
     EXPECT_EQ(p.Nombre_ApparenceBase(), 2);
     EXPECT_EQ(p.Definir_ApparenceBase(1), 8);
     EXPECT_EQ(p.Definir_ApparenceBase(2), 0);
-    p.Definir_ApparenceObjet(1, 4);
-    p.Definir_ApparenceObjet(1, 5);
+    // Object layers, from 1: a layer is rewritten in place, a position with no layer appends one.
+    p.Definir_ApparenceObjet(1, 4);  // one past the last: appended
+    p.Definir_ApparenceObjet(1, 5);  // rewritten
+    p.Definir_ApparenceObjet(2, 7);  // appended
     p.Definir_ApparenceObjet(5, 6);  // appended, not written at 5
-    EXPECT_EQ(p.Nombre_ApparenceObjet(), 3);
-    EXPECT_EQ(p.Definir_ApparenceObjet(3), 6);
+    p.Definir_ApparenceObjet(2, 8);  // rewritten; the layers after it keep their places
+    EXPECT_EQ(p.ApparencesObjets(), (std::vector<int16_t>{5, 8, 6}));
+    p.Definir_ApparenceObjet(3, 9);  // the last one
+    EXPECT_EQ(p.ApparencesObjets(), (std::vector<int16_t>{5, 8, 9}));
     p.Nombre_ApparenceObjet(4);
     EXPECT_EQ(p.Nombre_ApparenceObjet(), 3);
     p.Nombre_ApparenceObjet(1);
-    EXPECT_EQ(p.Definir_ApparenceObjet(1), 4);
+    EXPECT_EQ(p.Definir_ApparenceObjet(1), 5);
     p.Attitude = 2;
     for (int i = 0; i < 5; ++i) p.Changer_Attitude();
     EXPECT_EQ(p.Attitude, 2);

@@ -215,6 +215,58 @@ TEST_F(Autorite, EveryForbiddenRecordOfAClientIsRefusedLoggedAndLeavesTheWorldAs
     EXPECT_TRUE(Prendre() == avant);
 }
 
+TEST_F(Autorite, APeersTextsAreNoLongerThanTheChatLineMakesThemAndItIsNamedOnce) {
+    // A said line as the chat line sends it: its words, then one blank per character.
+    const auto ligne = [](int n, const std::string& lettre) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += lettre;
+        return t + std::string(static_cast<size_t>(n), ' ');
+    };
+    struct Cas {
+        const char* pourquoi;
+        MessageReseau m;
+        bool pris;
+    };
+    const std::vector<Cas> table = {
+        {"a full line of two-byte letters", {13, 80, 0, 0, ligne(100, "é"), " "}, true},
+        {"one letter more", {13, 80, 0, 0, ligne(101, "é"), " "}, false},
+        {"a full line ending in blanks of its own", {13, 80, 0, 0, std::string(98, 'a') + "  " + std::string(100, ' '), " "}, true},
+        {"a line of 101 letters without its padding", {13, 80, 0, 0, std::string(101, 'a'), " "}, false},
+        {"sixteen kilobytes said", {13, 80, 0, 0, std::string(16384, 'a'), " "}, false},
+        {"sixteen kilobytes in the unused text", {13, 80, 0, 0, "Salut ", std::string(16384, 'a')}, false},
+        {"a comment of 200 characters", {13, 16, 0, 0, std::string(200, 'a'), " "}, true},
+        {"a comment of 201 characters", {13, 16, 0, 0, std::string(201, 'a'), " "}, false},
+        {"a walk padded with sixteen kilobytes", {13, 0, 0, 0, "10", "20" + std::string(16000, ' ')}, false},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.pourquoi);
+        monde.Etat().Commandes.clear();
+        const int32_t refuses = s->messages->Refuses();
+        a->Envoyer(c.m, s->Id());
+        (*s)->Message_Lire(false);
+        EXPECT_EQ(monde.Etat().Commandes.size(), c.pris ? 1u : 0u);
+        EXPECT_EQ(s->messages->Refuses(), refuses + (c.pris ? 0 : 1));
+    }
+
+    // The log names each peer once, however many over-long texts it sends.
+    for (int i = 0; i < 3; ++i) {
+        a->Envoyer({13, 80, 0, 0, std::string(300, 'a'), " "}, s->Id());
+        b->Envoyer({13, 80, 1, 0, std::string(300, 'b'), " "}, s->Id());
+    }
+    (*s)->Message_Lire(false);
+    const std::string journal = testing::internal::GetCapturedStderr();
+    const auto fois = [&](int32_t joueur) {
+        const std::string qui = "du joueur " + std::to_string(joueur) + " refusé";
+        int n = 0;
+        for (size_t i = journal.find(qui); i != std::string::npos; i = journal.find(qui, i + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(fois(a->Id()), 1) << journal;
+    EXPECT_EQ(fois(b->Id()), 1) << journal;
+    EXPECT_TRUE(monde.Etat().Commandes.empty());
+}
+
 TEST_F(Autorite, TheServerTakesItsOwnPlayersOrdersAndRequests) {
     const int32_t A = a->Id();
     a->Envoyer({13, 0, 0, 0, "10", "20"}, s->Id());     // its own character

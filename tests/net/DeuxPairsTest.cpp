@@ -22,6 +22,7 @@
 #include "net/ClsComMessages.h"
 #include "platform/network/TransportBoucle.h"
 #include "world/ClsJeuCartes.h"
+#include "world/ClsJeuTresors.h"
 #include "world/ModDecors.h"
 #include "world/ModEffets.h"
 #include "world/ModTresors.h"
@@ -352,6 +353,35 @@ TEST_F(DeuxPairs, TheClientsWorldIsTheServersAfterTheTransferAndThroughAMinuteOf
 
 // Every value of the window data and of a joining character, sent by its own sender from the server's
 // character and read into the client's: each code's sender and receiver agree on its field.
+TEST_F(DeuxPairs, ANewPileShowsOnTheClientWithTheServersPicture) {
+    EnvoyerMonde(rc->PlayerID);
+    LireClient();
+    ASSERT_EQ(essai::Releve(*C), essai::Releve(S));
+    Serveur();
+    // An object worth a picture other than that of an empty pile.
+    const auto& P = *S.Parametres;
+    int16_t objet = -1;
+    for (int16_t o = 0; o < P.NombreObjets && objet < 0; ++o) {
+        ClsJeuTresors t;
+        t.Init(P);
+        t.Ajouter_Objet(o, P);
+        if (t.IndiceImage != 0) objet = o;
+    }
+    ASSERT_GE(objet, 0);
+    // A pile dropped far from the others, then one dropped onto it (a merge).
+    ModTresors::Poser_Objet(40, 500, objet);
+    const int32_t n = S.Tresors.Count();
+    ASSERT_NE(S.Tresors(n).IndiceImage, 0);
+    LireClient();
+    ASSERT_EQ(C->Tresors.Count(), n);
+    EXPECT_EQ(C->Tresors(n).IndiceImage, S.Tresors(n).IndiceImage);
+    Serveur();
+    ModTresors::Poser_Objet(44, 502, objet);
+    LireClient();
+    EXPECT_EQ(C->ComMessages->Refuses(), 0);
+    EXPECT_EQ(essai::Releve(*C), essai::Releve(S));
+}
+
 TEST_F(DeuxPairs, EveryCharacterCodeCarriesItsFieldFromTheSendersCharacterToTheReceivers) {
     EnvoyerMonde(rc->PlayerID);
     LireClient();

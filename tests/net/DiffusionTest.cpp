@@ -258,7 +258,7 @@ TEST_F(Diffusion, TheWholeWorldGoesInItsFixedOrderAndEmptiesThePilesAndDecorsFir
     const int f = monde.Fief();
     const int a = monde.Perso(0, 64, 64, f);
     monde.Gisement(0, 100, 100);
-    e.Persos(a).Definir_ApparenceObjet(1, 4);  // each write appends a layer
+    e.Persos(a).Definir_ApparenceObjet(1, 4);  // each write one past the last appends a layer
     e.Persos(a).Definir_ApparenceObjet(2, 6);
     s->messages->Monde_Debut(1002);
     const auto& l = envois;

@@ -147,11 +147,12 @@ TEST_F(TresorsTest, FusionVersUnePileSuivanteEtPileVide) {
     EXPECT_EQ(Perso(vers3).IndiceTresor, 1);
     EXPECT_EQ(annonces->annonces, (Lignes{"Supprimer 1"}));
 
-    // Alone and not empty, a pile stays as it is.
+    // Alone and not empty, a pile stays as it is; its picture, which what was put into it may have
+    // changed, is announced.
     annonces->annonces.clear();
     ModTresors::Fusionner_Tresor(1);
     EXPECT_EQ(ModTresors::Nombre_Tresors(), 1);
-    EXPECT_TRUE(annonces->annonces.empty());
+    EXPECT_EQ(annonces->annonces, (Lignes{"Apparence 1"}));
 }
 
 TEST_F(TresorsTest, PrendreUnePile) {
