@@ -372,6 +372,19 @@ TEST_F(Conseils, TheHeadingComesBeforeATipPickedEvenly) {
     }
 }
 
+TEST_F(Conseils, EachOfThreeTipsTakesAThirdOfTheDraws) {
+    // Each tip owns a third of [0, 1): a rounding draw would give the first and last a sixth each.
+    Fichier("Astuce :\n* un\n* deux\n* trois\n");
+    for (const auto& [tirage, attendu] : std::vector<std::pair<float, std::string>>{
+             {0.3f, "Astuce : * un"}, {0.34f, "Astuce : * deux"}, {0.65f, "Astuce : * deux"}, {0.7f, "Astuce : * trois"}}) {
+        SCOPED_TRACE(tirage);
+        log->Effacer();
+        Hasard::Scripter({tirage});
+        log->Afficher_Conseil();
+        EXPECT_EQ(Lignes(), (Attendu{attendu}));
+    }
+}
+
 TEST_F(Conseils, NoTipNoLine) {
     for (const char* texte : {"Astuce :\n", "Astuce :\nsans marque\n# rien\n", ""}) {
         SCOPED_TRACE(texte);
