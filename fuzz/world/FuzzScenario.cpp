@@ -1,5 +1,9 @@
 // A scenario file of arbitrary bytes read into a fresh world on the game's rules: it must build its
 // world or stop on the game's file-and-line message, never crash, hang, nor reach outside a table.
+// The rules are loaded once per process; every input starts from the same empty world (the terrain
+// copied from the one made at start, the AI's state made anew), so that a crash replays from its input
+// alone, and each run frees what it made. The loading screen keeps nothing and the log is muted: a
+// world build shows thousands of loading steps, and refusals are most of what bad files produce.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,6 +12,7 @@
 #include "DossierFuzz.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
+#include "base/JournalMuet.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuNoms.h"
 #include "characters/ModCombat.h"
@@ -25,6 +30,14 @@ namespace {
 struct DossiersIgnores : ostra::DossiersImages {
     void Ajouter_Dossier(const std::string&) override {}
 };
+struct ChargementMuet : ostra::EcranChargement {
+    void Afficher_Image_Chargement(int16_t, const std::string&) override {}
+};
+
+// The terrain as the rules made it, before any scenario drew on it.
+std::unique_ptr<ClsJeuMonde> terrainVierge;
+
+void Vider_Monde();
 
 void Preparer() {
     static const bool fait = [] {
@@ -45,14 +58,18 @@ void Preparer() {
         e.Commentaires = std::make_unique<ClsJeuCommentaires>(e.FichierIni->Chemin, e.Langue->Dossier());
         ModCombat::Charger_Parametres_Combat();
         ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
+        e.Chargement = std::make_unique<ChargementMuet>();
+        terrainVierge = std::make_unique<ClsJeuMonde>(*e.Monde);
+        ostra::RendreJournalMuet(true);
+        Vider_Monde();
         return true;
     }();
     (void)fait;
 }
 
-// Only the scenario's own world: the one read before is forgotten. Done again at the end of each run,
-// so that a run frees what it made: libFuzzer takes a run that leaves more blocks than it found for a
-// leak, and runs it again with a scan of the whole heap.
+// Back to the empty world every input starts from. Done at the end of each run, so that a run frees
+// what it made: libFuzzer takes a run that leaves more blocks than it found for a leak, and runs it
+// again with a scan of the whole heap.
 void Vider_Monde() {
     auto& e = ostra::Etat();
     e.Persos.Effacer();
@@ -65,8 +82,9 @@ void Vider_Monde() {
     e.Tresors.Vider();
     e.Decors.Vider();
     e.Effets.Vider();
-    e.Monde->Largeur = 0;
-    e.Monde->Hauteur = 0;
+    e.Monde = std::make_unique<ClsJeuMonde>(*terrainVierge);
+    e.IA = ostra::EtatIA{};
+    e.IndiceDernierPerso = 0;
     e.NumeroPersoJoueur = 0;
 }
 
@@ -74,7 +92,8 @@ void Vider_Monde() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     Preparer();
-    Vider_Monde();
+    // Randomize keeps part of the state it finds: the generator goes back to its first state before.
+    ostra::Hasard::Reinitialiser();
     ostra::Hasard::Randomize(1.0);
     try {
         ModScenario::Lire_Scenario(std::string_view(reinterpret_cast<const char*>(donnees), taille), "fuzz.snr");
