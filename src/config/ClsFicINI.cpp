@@ -68,6 +68,29 @@ bool EstCle(std::string_view ligne, std::string_view& cle, std::string_view& val
     return !cle.empty();
 }
 
+// Where a section lies among a file's lines: its first header, its last key line (the header when it
+// has none) and its keys, folded, each at its first line. None of it when the section is missing.
+struct PlanSection {
+    long debut = -1;
+    long derniere = -1;
+    std::unordered_map<std::string, long> cles;
+};
+
+PlanSection Reperer(const std::vector<std::string>& lignes, const std::string& sectionPliee) {
+    PlanSection s;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        std::string_view nom, c, v;
+        if (EstEntete(lignes[i], nom)) {
+            if (s.debut >= 0) break;
+            if (Replier(nom) == sectionPliee) s.debut = s.derniere = static_cast<long>(i);
+        } else if (s.debut >= 0 && EstCle(lignes[i], c, v)) {
+            s.derniere = static_cast<long>(i);
+            s.cles.emplace(Replier(c), static_cast<long>(i));
+        }
+    }
+    return s;
+}
+
 void Indexer(FichierAnalyse& f) {
     f.valeurs.clear();
     std::unordered_map<std::string, std::string>* courante = nullptr;
@@ -298,35 +321,35 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     const std::string sectionPliee = Replier(Section);
     std::vector<std::string> lignes = f.lignes;
     bool ajout = false;
+    // The section is located once, not once per key: a character file writes some two hundred keys.
+    PlanSection s = Reperer(lignes, sectionPliee);
     for (const auto& [cle, valeur] : cles) {
-        const std::string clePliee = Replier(cle);
-        // The first occurrence of the section, the key in it, and the last key line of the section.
-        long debut = -1, derniere = -1, trouvee = -1;
-        for (size_t i = 0; i < lignes.size(); ++i) {
-            std::string_view nom2, c, v;
-            if (EstEntete(lignes[i], nom2)) {
-                if (debut >= 0) break;
-                if (Replier(nom2) == sectionPliee) {
-                    debut = static_cast<long>(i);
-                    derniere = debut;
-                }
-            } else if (debut >= 0 && EstCle(lignes[i], c, v)) {
-                derniere = static_cast<long>(i);
-                if (trouvee < 0 && Replier(c) == clePliee) trouvee = static_cast<long>(i);
-            }
-        }
-        if (trouvee >= 0) {
+        std::string_view n, c, v;
+        if (auto k = s.cles.find(Replier(cle)); k != s.cles.end()) {
             // Keep the key as the file spells it.
-            std::string_view c, v;
-            EstCle(lignes[trouvee], c, v);
-            lignes[trouvee] = std::string(c) + "=" + valeur;
-        } else if (debut >= 0) {
-            lignes.insert(lignes.begin() + derniere + 1, cle + "=" + valeur);
+            std::string& ligne = lignes[static_cast<size_t>(k->second)];
+            EstCle(ligne, c, v);
+            const std::string ecrite(c);
+            ligne = ecrite + "=" + valeur;
+            // A key spelt like a section's start ("[a" given "b]") makes the line a header: the section
+            // then ends there.
+            if (EstEntete(ligne, n) || !EstCle(ligne, c, v) || c != ecrite) s = Reperer(lignes, sectionPliee);
+        } else if (s.debut >= 0) {
+            const long nouvelle = s.derniere + 1;
+            lignes.insert(lignes.begin() + nouvelle, cle + "=" + valeur);
             ajout = true;
+            const std::string& ligne = lignes[static_cast<size_t>(nouvelle)];
+            if (!EstEntete(ligne, n) && EstCle(ligne, c, v)) {
+                s.derniere = nouvelle;
+                s.cles.emplace(Replier(c), nouvelle);
+            } else {
+                s = Reperer(lignes, sectionPliee);
+            }
         } else {
             lignes.push_back("[" + Section + "]");
             lignes.push_back(cle + "=" + valeur);
             ajout = true;
+            s = Reperer(lignes, sectionPliee);
         }
     }
 
