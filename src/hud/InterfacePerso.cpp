@@ -1,5 +1,9 @@
 #include "hud/InterfacePerso.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
@@ -10,16 +14,23 @@ namespace ostra::InterfacePerso {
 
 namespace {
 
-// Reads and writes the keys of the section the reader points at.
+// Reads and writes the keys of the section the reader points at. Writes are kept and made in one
+// write of the file (Ecrire_Tout): the section has some sixty keys, and writing them one by one
+// rewrote the whole character file for each.
 class Curseur {
 public:
     explicit Curseur(ClsFicINI& ini) : ini_(ini) {}
     double Nombre(const std::string& cle) { return Val(ini_.Parametre(cle)); }
     std::string Texte(const std::string& cle) { return ini_.Parametre(cle); }
-    void Ecrire(const std::string& cle, const std::string& valeur) { ini_.Parametre(cle, valeur); }
+    void Ecrire(std::string cle, std::string valeur) { ecrits_.emplace_back(std::move(cle), std::move(valeur)); }
+    void Ecrire_Tout() {
+        if (!ecrits_.empty()) ini_.Parametres(ecrits_);
+        ecrits_.clear();
+    }
 
 private:
     ClsFicINI& ini_;
+    std::vector<std::pair<std::string, std::string>> ecrits_;
 };
 
 std::string N(int64_t n) { return std::to_string(n); }
@@ -82,12 +93,14 @@ void Sauvegarder_Interface(ClsFicINI& Section, const ClsInterface& Interface, in
     }
     c.Ecrire("CompetencesTri", EcrireEntier(Interface.CompetencesTri));
     c.Ecrire("CompetencesAfficherToutes", EcrireBooleen(Interface.CompetencesAfficherToutes));
+    c.Ecrire_Tout();
 }
 
 void Initialiser_Interface(ClsFicINI& Section) {
     Curseur c(Section);
     c.Ecrire("AutoBatimentService", "1");
     c.Ecrire("CompetencesTri", "2");
+    c.Ecrire_Tout();
 }
 
 void Lecteur::Charger(ClsFicINI& Fichier, ClsJeuPerso&, ClsInterface& Interface) {
