@@ -1,13 +1,17 @@
 // A character file of arbitrary bytes read into a character: it must be read or refused with the
 // game's invalid-file message, never crash nor reach outside a table; a character read is written
-// back and read again.
+// back and read again. The rules and a new character are made once per process: each input reads
+// into a copy of that character, with the generator in its first state, so that a crash replays from
+// its input alone.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "DossierFuzz.h"
+#include "ai/ClsJeuIA3.h"
 #include "base/Erreurs.h"
+#include "base/Hasard.h"
 #include "characters/ClsJeuNoms.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
@@ -23,6 +27,25 @@ struct DossiersIgnores : ostra::DossiersImages {
     void Ajouter_Dossier(const std::string&) override {}
 };
 
+// A new character as the game makes one, for player 1.
+const ClsJeuPerso& Nouveau() {
+    static const ClsJeuPerso modele = [] {
+        ClsJeuPerso p;
+        p.Joueur = 1;
+        ostra::Hasard::Reinitialiser();
+        p.Init(0, *ostra::Etat().Parametres);
+        return p;
+    }();
+    return modele;
+}
+
+// A copy of the new character, with an AI state of its own as a new one has.
+ClsJeuPerso Copie() {
+    ClsJeuPerso p = Nouveau();
+    p.JeuIA3 = std::make_shared<ClsJeuIA3>();
+    return p;
+}
+
 std::filesystem::path Preparer() {
     static const std::filesystem::path dossier = [] {
         auto d = CreerDossierFuzz("fichier-perso", "");
@@ -36,6 +59,7 @@ std::filesystem::path Preparer() {
         for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
         e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
         ModSavPerso::Charger_Parametres();
+        Nouveau();
         return d;
     }();
     return dossier;
@@ -48,15 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const auto fichier = dossier / "Sauvegardes" / "Personnages" / "Fuzz.ini";
     EcrireFichierFuzz(fichier, std::string_view(reinterpret_cast<const char*>(donnees), taille));
     // The settings cache notices the file just written; the rules' files stay parsed.
-    auto& e = ostra::Etat();
-    ClsJeuPerso perso;
-    perso.Joueur = 1;
-    perso.Init(0, *e.Parametres);
+    ostra::Hasard::Reinitialiser();
+    ClsJeuPerso perso = Copie();
     if (ModSavPerso::Charger_Perso("Fuzz", perso)) {
         ModSavPerso::Sauvegarder_Perso(perso);
-        ClsJeuPerso relu;
-        relu.Joueur = 1;
-        relu.Init(0, *e.Parametres);
+        ClsJeuPerso relu = Copie();
         ModSavPerso::Charger_Perso("Fuzz", relu);
         std::vector<bool> talents;
         ModSavPerso::Lire_Talents(relu, talents);

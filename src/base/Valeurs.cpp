@@ -217,6 +217,11 @@ std::string Replier(std::string_view texte) {
     return s;
 }
 
+void Replier(std::string_view texte, std::string& sortie) {
+    sortie.assign(texte);
+    ReplierDans(sortie);
+}
+
 bool EgalSansCasse(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     return Replier(a) == Replier(b);

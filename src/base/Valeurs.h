@@ -55,6 +55,8 @@ std::string AfficherReel(double x, int decimales);
 
 // ASCII and Latin-1-letter case folding used for keys, sections and file names.
 std::string Replier(std::string_view texte);
+// The same into a text kept by the caller, which keeps its storage from one call to the next.
+void Replier(std::string_view texte, std::string& sortie);
 bool EgalSansCasse(std::string_view a, std::string_view b);
 std::string_view Rogner(std::string_view texte);  // blanks (space, tab) removed at both ends
 

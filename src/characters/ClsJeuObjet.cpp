@@ -1,7 +1,6 @@
 #include "characters/ClsJeuObjet.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
@@ -14,33 +13,35 @@ T Element(const std::vector<T>& liste, int16_t i) {
     return liste[static_cast<size_t>(i)];
 }
 
-template <class T>
-void Dimensionner(std::vector<T>& liste, int n) {
-    liste.assign(static_cast<size_t>(std::max(n, 0)), T{});
-}
-
 }  // namespace
 
 void ClsJeuObjet::Vider() {
-    const auto listes = std::make_tuple(prixRessources_.size(), bonusSpeciales_.size(), bonusRessources_.size(),
-                                        bonusServices_.size(), bonusObjets_.size(), gainRessource_.size());
+    // The lists keep their sizes and their storage.
+    auto entiers = std::move(entiers_);
+    auto gains = std::move(gainRessource_);
+    const auto debuts = debuts_;
     *this = ClsJeuObjet{};
-    prixRessources_.assign(std::get<0>(listes), 0);
-    bonusSpeciales_.assign(std::get<1>(listes), 0);
-    bonusRessources_.assign(std::get<2>(listes), 0);
-    bonusServices_.assign(std::get<3>(listes), 0);
-    bonusObjets_.assign(std::get<4>(listes), 0);
-    gainRessource_.assign(std::get<5>(listes), 0.0f);
+    std::fill(entiers.begin(), entiers.end(), int16_t{0});
+    std::fill(gains.begin(), gains.end(), 0.0f);
+    entiers_ = std::move(entiers);
+    gainRessource_ = std::move(gains);
+    debuts_ = debuts;
 }
 
 void ClsJeuObjet::Init(const ClsJeuParam& Parametres) {
     *this = ClsJeuObjet{};
-    Dimensionner(prixRessources_, Parametres.NombreRessources);
-    Dimensionner(bonusSpeciales_, Parametres.NombreCompetencesSpeciales);
-    Dimensionner(bonusRessources_, Parametres.NombreRessources);
-    Dimensionner(bonusServices_, Parametres.NombreServices - 1);
-    Dimensionner(bonusObjets_, Parametres.NombreCompetencesObjets);
-    Dimensionner(gainRessource_, Parametres.NombreRessources);
+    const int tailles[NombreListes] = {Parametres.NombreRessources, Parametres.NombreCompetencesSpeciales,
+                                       Parametres.NombreRessources, Parametres.NombreServices - 1,
+                                       Parametres.NombreCompetencesObjets};
+    for (int k = 0; k < NombreListes; ++k) debuts_[k + 1] = debuts_[k] + std::max(tailles[k], 0);
+    entiers_.assign(static_cast<size_t>(debuts_[NombreListes]), 0);
+    gainRessource_.assign(static_cast<size_t>(std::max<int>(Parametres.NombreRessources, 0)), 0.0f);
+}
+
+int16_t ClsJeuObjet::Element(Liste liste, int16_t Indice) const {
+    const int32_t debut = debuts_[liste];
+    if (Indice < 0 || Indice >= debuts_[liste + 1] - debut) return 0;
+    return entiers_[static_cast<size_t>(debut + Indice)];
 }
 
 void ClsJeuObjet::Charger(int16_t Indice, const ClsJeuParam& p) {
@@ -92,15 +93,15 @@ void ClsJeuObjet::Charger(int16_t Indice, const ClsJeuParam& p) {
     GainArgent = p.Objet_GainArgent(n);
     Resurrection = p.Objet_Resurrection(n);
     SelfResurrection = p.Objet_SelfResurrection(n) != 0;
-    for (size_t i = 0; i < prixRessources_.size(); ++i) prixRessources_[i] = p.Objet_PrixRessources(n, static_cast<int16_t>(i));
-    for (size_t i = 0; i < bonusSpeciales_.size(); ++i)
-        bonusSpeciales_[i] = p.Objet_BonusCompetencesSpeciales(n, static_cast<int16_t>(i));
-    for (size_t i = 0; i < bonusRessources_.size(); ++i)
-        bonusRessources_[i] = p.Objet_BonusCompetencesRessources(n, static_cast<int16_t>(i));
-    for (size_t i = 0; i < bonusServices_.size(); ++i)
-        bonusServices_[i] = p.Objet_BonusCompetencesServices(n, static_cast<int16_t>(i));
-    for (size_t i = 0; i < bonusObjets_.size(); ++i)
-        bonusObjets_[i] = p.Objet_BonusCompetencesObjets(n, static_cast<int16_t>(i));
+    const auto remplir = [&](Liste liste, auto valeur) {
+        for (int32_t i = debuts_[liste]; i < debuts_[liste + 1]; ++i)
+            entiers_[static_cast<size_t>(i)] = valeur(static_cast<int16_t>(i - debuts_[liste]));
+    };
+    remplir(Prix, [&](int16_t i) { return p.Objet_PrixRessources(n, i); });
+    remplir(BonusSpeciales, [&](int16_t i) { return p.Objet_BonusCompetencesSpeciales(n, i); });
+    remplir(BonusRessources, [&](int16_t i) { return p.Objet_BonusCompetencesRessources(n, i); });
+    remplir(BonusServices, [&](int16_t i) { return p.Objet_BonusCompetencesServices(n, i); });
+    remplir(BonusObjets, [&](int16_t i) { return p.Objet_BonusCompetencesObjets(n, i); });
     for (size_t i = 0; i < gainRessource_.size(); ++i) gainRessource_[i] = p.Objet_GainRessource(n, static_cast<int16_t>(i));
     PerteSiAttaque = PerteArgent > 0 || (PerteRessourceIndice >= 0 && PerteRessourceQuantite > 0) || PerteVie > 0 ||
                      PerteEnergie > 0 || PerteMagie > 0 || PerteMoral > 0 || UtilisationUnique;
@@ -114,9 +115,9 @@ void ClsJeuObjet::Decharger() {
     Vider();
 }
 
-int16_t ClsJeuObjet::Param_PrixRessources(int16_t Indice) const { return Element(prixRessources_, Indice); }
-int16_t ClsJeuObjet::Param_BonusCompetencesSpeciales(int16_t Indice) const { return Element(bonusSpeciales_, Indice); }
-int16_t ClsJeuObjet::Param_BonusCompetencesRessources(int16_t Indice) const { return Element(bonusRessources_, Indice); }
-int16_t ClsJeuObjet::Param_BonusCompetencesServices(int16_t Indice) const { return Element(bonusServices_, Indice); }
-int16_t ClsJeuObjet::Param_BonusCompetencesObjets(int16_t Indice) const { return Element(bonusObjets_, Indice); }
-float ClsJeuObjet::Param_GainRessource(int16_t Indice) const { return Element(gainRessource_, Indice); }
+int16_t ClsJeuObjet::Param_PrixRessources(int16_t Indice) const { return Element(Prix, Indice); }
+int16_t ClsJeuObjet::Param_BonusCompetencesSpeciales(int16_t Indice) const { return Element(BonusSpeciales, Indice); }
+int16_t ClsJeuObjet::Param_BonusCompetencesRessources(int16_t Indice) const { return Element(BonusRessources, Indice); }
+int16_t ClsJeuObjet::Param_BonusCompetencesServices(int16_t Indice) const { return Element(BonusServices, Indice); }
+int16_t ClsJeuObjet::Param_BonusCompetencesObjets(int16_t Indice) const { return Element(BonusObjets, Indice); }
+float ClsJeuObjet::Param_GainRessource(int16_t Indice) const { return ::Element(gainRessource_, Indice); }

@@ -2,6 +2,7 @@
 // One slot of a character's equipment or inventory with the object it holds: the object type, a stack
 // count, and a copy of the type's values taken from the rules when the object is put in. An empty slot
 // has the object number −1. Slots are made once with the character and only loaded and unloaded.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -83,10 +84,12 @@ public:
 private:
     void Vider();
 
-    std::vector<int16_t> prixRessources_;
-    std::vector<int16_t> bonusSpeciales_;
-    std::vector<int16_t> bonusRessources_;
-    std::vector<int16_t> bonusServices_;
-    std::vector<int16_t> bonusObjets_;
+    // The five lists of small numbers (resource prices, then the special, resource, service and object
+    // bonuses) one after the other in one block, each from its start to the next one's: a character
+    // holds some forty slots, copied whole when it changes what it wears.
+    enum Liste { Prix, BonusSpeciales, BonusRessources, BonusServices, BonusObjets, NombreListes };
+    int16_t Element(Liste liste, int16_t Indice) const;
+    std::vector<int16_t> entiers_;
+    std::array<int32_t, NombreListes + 1> debuts_{};
     std::vector<float> gainRessource_;
 };

@@ -285,9 +285,13 @@ std::string ClsFicINI::Parametre(std::string_view cle) {
     nom.assign("\\").append(Fichier).append(ExtensionFichierINI);
     if (FichierAnalyse* f = Trouver(nom, false)) {
         Obtenir(*f);
-        auto s = f->valeurs.find(Replier(Section));
+        // Folded into kept buffers too: a character file is some two hundred reads.
+        static std::string sectionPliee, clePliee;
+        Replier(Section, sectionPliee);
+        auto s = f->valeurs.find(sectionPliee);
         if (s != f->valeurs.end()) {
-            auto k = s->second.find(Replier(cle));
+            Replier(cle, clePliee);
+            auto k = s->second.find(clePliee);
             if (k != s->second.end()) valeur = k->second;
         }
     }

@@ -104,4 +104,49 @@ TEST(ClsJeuObjet, ServiceListHasOneEntryFewerThanTheServices) {
     EXPECT_EQ(o.Param_BonusCompetencesServices(2), 0);  // no third service skill
 }
 
+TEST(ClsJeuObjet, EachListEndsAtItsOwnSize) {
+    // The first and last entry of every list set: one past the end of a list reads 0, not the first
+    // entry of the list after it, and an emptied slot keeps lists of the same sizes.
+    MondeTest m(4, 4, [](DossierTest& d) {
+        std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+        objets += "\n[Objet_43]\nNom=Tout\nPrixRessources(1)=11\nPrixRessources(7)=17\n"
+                  "BonusCompetencesSpeciales(1)=21\nBonusCompetencesSpeciales(4)=24\n"
+                  "BonusCompetencesRessources(1)=31\nBonusCompetencesRessources(7)=37\n"
+                  "BonusCompetencesServices(2)=41\nBonusCompetencesServices(3)=42\n"
+                  "BonusCompetencesObjets(1)=51\nBonusCompetencesObjets(6)=56\n";
+        d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+    });
+    ASSERT_EQ(m.Parametres().NombreRessources, 7);
+    ASSERT_EQ(m.Parametres().NombreCompetencesSpeciales, 4);
+    ASSERT_EQ(m.Parametres().NombreServices, 3);
+    ASSERT_EQ(m.Parametres().NombreCompetencesObjets, 6);
+    ClsJeuObjet o;
+    o.Init(m.Parametres());
+    for (int tour = 0; tour < 2; ++tour) {
+        o.Charger(42, m.Parametres());
+        struct Cas {
+            int16_t (ClsJeuObjet::*liste)(int16_t) const;
+            int16_t dernier, premiere, derniere;
+        } cas[] = {
+            {&ClsJeuObjet::Param_PrixRessources, 6, 11, 17},
+            {&ClsJeuObjet::Param_BonusCompetencesSpeciales, 3, 21, 24},
+            {&ClsJeuObjet::Param_BonusCompetencesRessources, 6, 31, 37},
+            {&ClsJeuObjet::Param_BonusCompetencesServices, 1, 41, 42},
+            {&ClsJeuObjet::Param_BonusCompetencesObjets, 5, 51, 56},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(::testing::Message() << "tour " << tour << ", premiere " << c.premiere);
+            EXPECT_EQ((o.*c.liste)(-1), 0);
+            EXPECT_EQ((o.*c.liste)(0), c.premiere);
+            EXPECT_EQ((o.*c.liste)(c.dernier), c.derniere);
+            EXPECT_EQ((o.*c.liste)(static_cast<int16_t>(c.dernier + 1)), 0);
+        }
+        o.Decharger();
+        for (const auto& c : cas) {
+            EXPECT_EQ((o.*c.liste)(0), 0);
+            EXPECT_EQ((o.*c.liste)(c.dernier), 0);
+        }
+    }
+}
+
 }  // namespace
