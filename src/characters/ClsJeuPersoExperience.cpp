@@ -8,6 +8,12 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 
+namespace {
+// Levels settled one by one in a call (each with its refresh of the bonuses); the ones beyond are
+// counted at once.
+constexpr int32_t NiveauxUnParUn = 10000;
+}  // namespace
+
 double ClsJeuPerso::UniteNiveau(int16_t Genre) {
     switch (Genre) {
         case 0: case 1: case 2: case 3: case 7: case 8: case 9: return 20;
@@ -23,7 +29,27 @@ void ClsJeuPerso::Gagner_Experience(int32_t& Valeur, double Montant, double& Exp
     if (!GainExperience) return;
     Experience += Montant;
     // A threshold that cannot grow (an unknown kind) settles one level at most.
+    int32_t niveaux = 0;
     while (Experience >= Seuil) {
+        const double unite = UniteNiveau(Genre);
+        if (++niveaux > NiveauxUnParUn && unite > 0) {
+            // More levels than any game gives (an edited file's experience of 1e40 would take longer than
+            // a lifetime, one refresh each): the rest at once. Threshold i after level N is the
+            // threshold now plus unite × (i × (N + 1) + i × (i + 1) / 2); every one up to the
+            // experience is passed.
+            const double n = static_cast<double>(Niveau) + 1;
+            const double dernier = std::floor(-(n + 0.5) + std::sqrt((n + 0.5) * (n + 0.5) + 2 * (Experience - Seuil) / unite));
+            const double k = std::max(dernier, 0.0) + 1;
+            const auto seuil = [&](double i) { return Seuil + unite * (i * n + i * (i + 1) / 2); };
+            DebutNiveau = seuil(k - 1);
+            Seuil = seuil(k);
+            // Past the largest 32-bit value the count no longer matters.
+            const auto compte = static_cast<int64_t>(std::min(k, 4e18));
+            Valeur = ostra::Borner32(int64_t{Valeur} + compte);
+            Niveau = ostra::Borner32(int64_t{Niveau} + compte);
+            Actualiser_Bonus();
+            break;
+        }
         Valeur = ostra::Borner32(int64_t{Valeur} + 1);
         DebutNiveau = Seuil;
         Niveau = ostra::Borner32(int64_t{Niveau} + 1);

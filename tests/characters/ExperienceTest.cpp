@@ -229,3 +229,35 @@ TEST(ExperienceSpeciale, TheEquipmentShareOfASpecialSkillIsItsOwnPerSkill) {
 }
 
 }  // namespace
+
+TEST(ExperienceNiveaux, BeyondTenThousandLevelsTheRestIsCountedAtOnce) {
+    // Life from level 0: threshold i is 20 + 20 × (i + i × (i + 1) / 2), each one passed is a level.
+    const auto seuil = [](double i) { return 20 + 20 * (i + i * (i + 1) / 2); };
+    struct Cas {
+        double experience;
+        int32_t niveaux;
+    } cas[] = {{seuil(9999), 10000}, {seuil(10000) - 1, 10000}, {seuil(10000), 10001}, {seuil(49999) - 0.5, 49999},
+               {seuil(49999), 50000}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.niveaux);
+        MondeTest w(4, 4);
+        ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+        const int32_t maxVie = q.MaxVie;
+        q.ExpVie = c.experience;
+        q.Gestion_Tous_Niveaux();
+        EXPECT_EQ(q.NivVie, c.niveaux);
+        EXPECT_EQ(q.MaxVie, maxVie + c.niveaux);
+        EXPECT_DOUBLE_EQ(q.ExpNivVie, seuil(c.niveaux - 1));
+        EXPECT_DOUBLE_EQ(q.ExpNivPlusVie, seuil(c.niveaux));
+        EXPECT_EQ(q.BonusMaxVie, q.MaxVie);
+    }
+    // An edited file's experience of 4e43 (it took the reader minutes a level at a time): the level and
+    // the maximum stop at the largest 32-bit value.
+    MondeTest w(4, 4);
+    ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+    q.ExpMoral = 4e43;
+    q.Gestion_Tous_Niveaux();
+    EXPECT_EQ(q.NivMoral, INT32_MAX);
+    EXPECT_EQ(q.MaxMoral, INT32_MAX);
+    EXPECT_GT(q.ExpNivPlusMoral, 4e43 - 1e30);
+}
