@@ -8,6 +8,10 @@ function(ostra_test NAME)
   target_link_libraries(${NAME} PRIVATE ostra_testsupport ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
   add_dependencies(${NAME} program_folder)
+  # A test program's own sources are compiled without optimisation in every tree: optimising their
+  # expanded assertions takes about half of an optimised build's time, and the code they test keeps
+  # the tree's own flags.
+  target_compile_options(${NAME} PRIVATE -O0)
 endfunction()
 
 # ostra_fuzzer(NAME SOURCES f.cpp LIBS lib1 CORPUS dir)

@@ -1,43 +1,59 @@
 // One logic tick of the character passes (the simulation driver's order: RecuperationRapide,
-// Deplacement1, Deplacement2, Travailler per character, the slow pass every tenth tick) on a 256 × 256-
-// cell world with 1,000 or 2,000 characters, shared the way a game in full swing shares them:
-// - 4 in 10 walk: each one that stands is sent to a random point up to 20 cells away, the way the AI
-//   keeps its characters busy, and plans its path with the game's default rule (search and smoothing);
+// Deplacement1, Deplacement2, Travailler per character, the slow pass every tenth tick). The world is
+// made of districts of 256 × 256 cells side by side, each holding 1,000 characters shared the way a
+// game in full swing shares them:
+// - 4 in 10 walk: each one that stands is sent to a random point of its district up to 20 cells away,
+//   the way the AI keeps its characters busy, and plans its path with the game's default rule (search
+//   and smoothing);
 // - 3 in 10 gather at a deposit a few cells from their house, walk home with full pockets, unload into
 //   the house's stock room and walk back;
 // - 1 in 10 produce wood in their woodcutter's huts (they walk in first);
-// - 2 in 10 fight, two fiefs against each other, half of them archers (a longer reach), in battles of
-//   100 a side on fields of 40 × 40 cells: 1,000 characters fight one battle in the middle of the
-//   map, 2,000 fight two (a bigger game has more battles, not one whose fighters cross a wider field
-//   to reach their foes); newcomers take the places of the dead and the worn out, as recruits would.
-// Houses are built with their type's roles and stock room. The terrain holds one cell in ten of forest
-// and one in ten of swamp. The goal: 1 ms per tick for 1,000 characters on one core, at most 2.2 times
+// - 2 in 10 fight, two fiefs against each other, half of them archers (a longer reach), in a battle of
+//   100 a side on a field of 40 × 40 cells in the middle of the district; newcomers take the places of
+//   the dead and the worn out, as recruits would.
+// Every district is laid out alike (terrain, places, houses, deposits), so that 2,000 characters are
+// two 1,000-character worlds side by side: the same work per character on a map of the same density,
+// and a bigger game measured as a bigger map rather than a more crowded one. Houses are built with
+// their type's roles and stock room. The terrain holds one cell in ten of forest and one in ten of
+// swamp. Both sizes run the same number of ticks from the same start, so that the smaller world is
+// not measured over a longer stretch of the game (the battles take some hundreds of ticks to reach
+// their pace of deaths). The goal: 1 ms per tick for 1,000 characters on one core, at most 2.2 times
 // that for 2,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "MondeTest.h"
+#include "base/Hasard.h"
 #include "SimulationTest.h"
 #include "characters/ModCombat.h"
 #include "engine/ClsJeu.h"
 
 namespace {
 
-constexpr int32_t Cote = 256;
+constexpr int32_t Cote = 256;           // a district's side, in cells
+constexpr int32_t ParQuartier = 1000;   // characters per district
 constexpr int32_t Case = 32;
 constexpr int16_t kBucheron = 0;
+// Ticks run before the measure (the first paths planned, the battles at their pace of deaths) and
+// measured, the same for every size.
+constexpr int kTicksPreparation = 1000;
+constexpr int kTicksMesures = 2000;
 
 // Floating numbers are drawn by the display side, which is not here.
 class SansNombres : public ostra::NombresFlottants {
 public:
     void Ajouter_Degat(int32_t, int32_t, const std::string&, bool, int16_t) override {}
     void Ajouter_Texte(int32_t, int32_t, const std::string&) override {}
+};
+
+struct Marcheur {
+    int32_t perso;
+    int32_t quartier;  // it walks within its district
 };
 
 struct Cueilleur {
@@ -48,9 +64,9 @@ struct Cueilleur {
 };
 
 struct Monde {
-    MondeTest m{Cote, Cote};
+    MondeTest m;
     std::unique_ptr<SimulationTest> sim;
-    std::vector<int32_t> marcheurs;
+    std::vector<Marcheur> marcheurs;
     std::vector<Cueilleur> cueilleurs;
     std::vector<int32_t> producteurs;
     // A battle: its two sides and the middle of its field, in cells.
@@ -60,12 +76,14 @@ struct Monde {
     };
     static constexpr size_t kParCamp = 100;
     static constexpr int32_t kDemiChamp = 20;  // the field's half side in cells
-    std::vector<Bataille> batailles;
+    std::vector<Bataille> batailles;           // one per district
     int32_t fiefs[2] = {0, 0};
     int64_t morts = 0, releves = 0, dechargements = 0;
+    // What happens in the game (orders, targets, newcomers' places).
     std::mt19937 hasard{4242};
 
-    explicit Monde(int32_t nombre) {
+    explicit Monde(int32_t quartiers) : m(Cote * quartiers, Cote) {
+        ostra::Hasard::Reinitialiser();
         m.Etat().AffDegats = std::make_unique<SansNombres>();
         ModCombat::ReglagesCombat r;
         r.CoefDegatPerso = 2;
@@ -80,27 +98,38 @@ struct Monde {
         r.CoefPillageRessourcesPersoMort = 0.5f;
         r.CoefPillageObjetsPersoMort = 1;
         m.Etat().ReglagesCombat = r;
+        fiefs[0] = m.Fief();
+        fiefs[1] = m.Fief();
+        for (int32_t q = 0; q < quartiers; ++q) Peupler(q);
+        sim = std::make_unique<SimulationTest>(m.Etat());
+        sim->PassesLentes = true;
+    }
+
+    // Lays out district q: every district draws its terrain and places from the same seed.
+    void Peupler(int32_t q) {
+        std::mt19937 plan{4242};
+        const int32_t c0 = q * Cote;
         std::uniform_int_distribution<int32_t> tirage(0, 99);
         for (int32_t l = 0; l < Cote; ++l)
-            for (int32_t c = 0; c < Cote; ++c) {
-                const int32_t t = tirage(hasard);
+            for (int32_t c = c0; c < c0 + Cote; ++c) {
+                const int32_t t = tirage(plan);
                 if (t < 10) m.Terrain(2, c, l, c, l);
                 else if (t < 20) m.Terrain(3, c, l, c, l);
             }
-        fiefs[0] = m.Fief();
-        fiefs[1] = m.Fief();
-        std::uniform_int_distribution<int32_t> point(2 * Case, (Cote - 3) * Case);
-        for (int32_t k = 0; k < nombre; ++k) {
+        batailles.push_back({{}, c0 + Cote / 2, Cote / 2});
+        std::uniform_int_distribution<int32_t> pointX((c0 + 2) * Case, (c0 + Cote - 3) * Case);
+        std::uniform_int_distribution<int32_t> pointY(2 * Case, (Cote - 3) * Case);
+        for (int32_t k = 0; k < ParQuartier; ++k) {
             const int32_t role = k % 10;
             if (role >= 8) {
-                Recruter(k % 2);
+                Recruter(batailles.back(), k % 2, plan);
                 continue;
             }
-            const int32_t x = point(hasard), y = point(hasard);
+            const int32_t x = pointX(plan), y = pointY(plan);
             const int32_t i = m.Perso(0, x, y, fiefs[k % 2]);
             auto& p = m.Etat().Persos(i);
             if (role < 4) {
-                marcheurs.push_back(i);
+                marcheurs.push_back({i, q});
             } else if (role < 7) {
                 const int32_t maison = m.Maison(i, kBucheron, x - 4 * Case, y + 3 * Case).Numero;
                 cueilleurs.push_back({i, m.Gisement(0, x + 3 * Case, y), maison});
@@ -109,21 +138,10 @@ struct Monde {
                 producteurs.push_back(i);
             }
         }
-        sim = std::make_unique<SimulationTest>(m.Etat());
-        sim->PassesLentes = true;
     }
 
-    // A fighter of the side in the first battle short of it; one in two is an archer. The fields lie
-    // apart: the middle of the map, then towards its corners.
-    void Recruter(int32_t camp) {
-        size_t b = 0;
-        while (b < batailles.size() && batailles[b].camps[camp].size() >= kParCamp) ++b;
-        if (b == batailles.size()) {
-            static constexpr int32_t kCentres[][2] = {{128, 128}, {64, 64}, {192, 192}, {64, 192}, {192, 64}};
-            const auto& c = kCentres[b % std::size(kCentres)];
-            batailles.push_back({{}, c[0], c[1]});
-        }
-        Bataille& bataille = batailles[b];
+    // A fighter of the side for the battle; one in two is an archer.
+    void Recruter(Bataille& bataille, int32_t camp, std::mt19937& plan) {
         const int32_t i = m.Perso(0, 0, 0, fiefs[camp]);
         auto& p = m.Etat().Persos(i);
         p.MaxVie = p.MaxAttaque = p.MaxDefense = 1000;
@@ -132,19 +150,19 @@ struct Monde {
         p.Attaque = 12;
         p.Defense = 6;
         p.BonusAttaqueResistance = -1;  // blows of no kind: resistances count 1
-        Relever(p, bataille);
+        Relever(p, bataille, plan);
         bataille.camps[camp].push_back(i);
     }
 
     // A newcomer takes a dead or worn-out fighter's slot, fresh, somewhere in the field: recruits in new
     // slots would make the world grow tick by tick and the figures drift, and fighters left without
-    // the energy to strike would stand idle after some thousands of ticks, so that a run of more
-    // ticks (the smaller world's) would measure a quieter game.
-    void Relever(ClsJeuPerso& p, const Bataille& b) {
+    // the energy to strike would stand idle after some thousands of ticks, so that a longer run would
+    // measure a quieter game.
+    void Relever(ClsJeuPerso& p, const Bataille& b, std::mt19937& g) {
         std::uniform_int_distribution<int32_t> champX((b.centreX - kDemiChamp) * Case, (b.centreX + kDemiChamp) * Case);
         std::uniform_int_distribution<int32_t> champY((b.centreY - kDemiChamp) * Case, (b.centreY + kDemiChamp) * Case);
-        p.PositionX = p.DirectionX = champX(hasard);
-        p.PositionY = p.DirectionY = champY(hasard);
+        p.PositionX = p.DirectionX = champX(g);
+        p.PositionY = p.DirectionY = champY(g);
         p.Vie = p.MaxVie;
         p.Energie = p.MaxEnergie;
         p.Moral = p.MaxMoral;
@@ -154,12 +172,13 @@ struct Monde {
     }
 
     void Occuper() {
-        // Every walker that stands goes somewhere else.
+        // Every walker that stands goes somewhere else in its district.
         std::uniform_int_distribution<int32_t> ecart(-20 * Case, 20 * Case);
-        for (int32_t i : marcheurs) {
-            auto& p = m.Etat().Persos(i);
+        for (const auto& w : marcheurs) {
+            auto& p = m.Etat().Persos(w.perso);
             if (p.EnDeplacement) continue;
-            const int32_t x = std::clamp(p.PositionX + ecart(hasard), Case, (Cote - 2) * Case);
+            const int32_t x0 = w.quartier * Cote * Case;
+            const int32_t x = std::clamp(p.PositionX + ecart(hasard), x0 + Case, x0 + (Cote - 2) * Case);
             const int32_t y = std::clamp(p.PositionY + ecart(hasard), Case, (Cote - 2) * Case);
             p.Aller_A(x, y);
         }
@@ -196,12 +215,12 @@ struct Monde {
                     auto& p = m.Etat().Persos(miens[k]);
                     if (!p.Vivant()) {
                         ++morts;
-                        Relever(p, bataille);
+                        Relever(p, bataille, hasard);
                         continue;
                     }
                     if (p.Energie <= p.PerteEnergie) {
                         ++releves;
-                        Relever(p, bataille);
+                        Relever(p, bataille, hasard);
                         continue;
                     }
                     if (p.EnCombat() || autres.empty()) continue;
@@ -215,9 +234,8 @@ struct Monde {
 };
 
 void Tick(benchmark::State& state) {
-    Monde monde(static_cast<int32_t>(state.range(0)));
-    // Let the first paths be planned and the walkers reach their pace.
-    for (int k = 0; k < 100; ++k) {
+    Monde monde(static_cast<int32_t>(state.range(0) / ParQuartier));
+    for (int k = 0; k < kTicksPreparation; ++k) {
         monde.Occuper();
         monde.sim->Tick();
     }
@@ -226,7 +244,7 @@ void Tick(benchmark::State& state) {
     for (auto _ : state) {
         monde.Occuper();
         monde.sim->Tick();
-        for (int32_t i : monde.marcheurs) enMarche += monde.m.Etat().Persos(i).EnDeplacement;
+        for (const auto& w : monde.marcheurs) enMarche += monde.m.Etat().Persos(w.perso).EnDeplacement;
         for (const auto& c : monde.cueilleurs) auTravail += monde.m.Etat().Persos(c.perso).Action == ActionsPerso::Recolter;
         for (int32_t i : monde.producteurs) auTravail += monde.m.Etat().Persos(i).Action == ActionsPerso::Produire;
         for (const auto& bataille : monde.batailles)
@@ -244,6 +262,6 @@ void Tick(benchmark::State& state) {
     state.counters["characters"] = monde.m.Etat().Persos.Nombre();
     state.counters["pathfinding"] = monde.m.Etat().Jeu->Regle_Pathfinding();
 }
-BENCHMARK(Tick)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tick)->Arg(1000)->Arg(2000)->Iterations(kTicksMesures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Reserve.h"
 #include "base/Tableaux.h"
 #include "characters/ActionsPerso.h"
 #include "characters/ClsJeuEffetTemp.h"
@@ -22,20 +23,78 @@ class ClsJeuParam;
 class ClsJeuRessources;
 class ClsJeuTresors;
 
-class ClsJeuPerso {
+// The record starts on a cache line, and its fields come by use (ClsJeuPersoChamps.h): first what the
+// tick's character pass reads or writes for every character, then the path that a walking character
+// follows, then what the pass reads for a character that walks, fights or works, then what a gatherer
+// or producer reads at each step, then what the slow pass reads. A game of a few thousand characters
+// then keeps the passes' share of every record in the processor's cache, where the whole records (over
+// two kilobytes each) would not fit. Only the declaration order changes: the files and the messages
+// name the fields.
+class alignas(64) ClsJeuPerso {
 public:
+    // Made side by side with the others of its kind (base/Reserve.h).
+    OSTRA_RESERVE(ClsJeuPerso, 32)
+
 #define OSTRA_DECLARER_CHAMP(nom, type) type nom{};
-    OSTRA_CHAMPS_PERSO_1(OSTRA_DECLARER_CHAMP)
-    // Object types whose effects its blows cause (race and equipment).
-    ostra::CollectionValeurs<int16_t> BonusAttaqueCauseEffet{"BonusAttaqueCauseEffet"};
-    OSTRA_CHAMPS_PERSO_2(OSTRA_DECLARER_CHAMP)
-    // Holder of its AI script text.
-    std::shared_ptr<ClsJeuIA3> JeuIA3;
-    OSTRA_CHAMPS_PERSO_3(OSTRA_DECLARER_CHAMP)
+    OSTRA_CHAMPS_PERSO_TICK(OSTRA_DECLARER_CHAMP)
+
+private:
+    // Effective values of the last refresh.
+    int16_t porteeEffective_ = 0;
+    int16_t armureEffective_ = 0;
+    bool volantEffectif_ = false;
+    bool attaqueAutomatique_ = false;
+    int16_t berserk_ = 0;
+
+    // Path planner state: the destination the path was planned for, whether it was planned to its end,
+    // and the working point of the search and of the smoothing walk.
+    int32_t destinationCheminX_ = 0;
+    int32_t destinationCheminY_ = 0;
+    bool cheminComplet_ = false;
+    int32_t pointCheminX_ = 0;
+    int32_t pointCheminY_ = 0;
+    int32_t toursRecherche_ = 0;
+    bool rechercheAboutie_ = false;
+
+public:
     // Waypoints of its path.
     ostra::CollectionValeurs<int32_t> CheminX{"CheminX"};
     ostra::CollectionValeurs<int32_t> CheminY{"CheminY"};
-    OSTRA_CHAMPS_PERSO_4(OSTRA_DECLARER_CHAMP)
+    OSTRA_CHAMPS_PERSO_TICK_ACTION(OSTRA_DECLARER_CHAMP)
+
+private:
+    int32_t bonusMaxRessources_ = 0;
+    // Resources carried, by type.
+    std::vector<double> ressourcesPortees_;
+
+    // A family of skills: the values of each skill, then its experience.
+    struct Famille {
+        std::vector<int32_t> carac;
+        std::vector<int32_t> niveaux;
+        std::vector<int32_t> effectif;
+        std::vector<float> coefRace;
+        std::vector<double> exp;
+        std::vector<double> expNiv;
+        std::vector<double> expNivPlus;
+        void Dimensionner(int32_t nombre, int32_t depart, double seuil);
+        int16_t Nombre() const { return static_cast<int16_t>(carac.size()); }
+    };
+    Famille ressources_;
+
+public:
+    OSTRA_CHAMPS_PERSO_LENT(OSTRA_DECLARER_CHAMP)
+
+private:
+    bool generationActive_ = false;
+    std::vector<ClsJeuEffetTemp> effetsTemp_;
+    std::vector<ClsJeuEffetTemp> effetsRecharge_;
+
+public:
+    OSTRA_CHAMPS_PERSO_RESTE(OSTRA_DECLARER_CHAMP)
+    // Object types whose effects its blows cause (race and equipment).
+    ostra::CollectionValeurs<int16_t> BonusAttaqueCauseEffet{"BonusAttaqueCauseEffet"};
+    // Holder of its AI script text.
+    std::shared_ptr<ClsJeuIA3> JeuIA3;
 #undef OSTRA_DECLARER_CHAMP
 
     // Gives the character its number and the defaults of a new character of race 0.
@@ -591,17 +650,6 @@ private:
     // The first cost of a blow the character cannot pay, as its comment number; −1 when it can pay all.
     int16_t Cout_Frappe_Manquant() const;
 
-    struct Famille {
-        std::vector<int32_t> carac;
-        std::vector<double> exp;
-        std::vector<int32_t> niveaux;
-        std::vector<int32_t> effectif;
-        std::vector<double> expNiv;
-        std::vector<double> expNivPlus;
-        std::vector<float> coefRace;
-        void Dimensionner(int32_t nombre, int32_t depart, double seuil);
-        int16_t Nombre() const { return static_cast<int16_t>(carac.size()); }
-    };
     template <class F>
     void PourChaqueCompetence(F&& f) const;
     // A skill's value for the summary queries.
@@ -632,36 +680,20 @@ private:
     // Orders: the accelerating step starts again from 0; the soldiers follow the leader's order.
     void Annuler_Vitesse() { Longueur_PasTemp = 0; }
     void Relayer_Ordre(bool SansCommentaire = false);
-    // Path planner state: the destination the path was planned for, whether it was planned to its end,
-    // and the working point of the search and of the smoothing walk.
-    int32_t destinationCheminX_ = 0;
-    int32_t destinationCheminY_ = 0;
-    bool cheminComplet_ = false;
-    int32_t pointCheminX_ = 0;
-    int32_t pointCheminY_ = 0;
-    int32_t toursRecherche_ = 0;
-    bool rechercheAboutie_ = false;
-
     Famille speciales_;
-    Famille ressources_;
     Famille services_;
     Famille objets_;
-    int32_t bonusMaxRessources_ = 0;
 
     double argent_ = 0;
-    std::vector<double> ressourcesPortees_;
     std::vector<double> ressourcesSelectionnees_;
     std::vector<ClsJeuObjet> equipes_;
     std::vector<ClsJeuObjet> inventaire_;
-    std::vector<ClsJeuEffetTemp> effetsTemp_;
-    std::vector<ClsJeuEffetTemp> effetsRecharge_;
     bool restaurationComplete_ = false;
     std::vector<int16_t> apparencesBase_{0};
     std::vector<bool> apparencesBaseAfficher_{false};
     std::vector<std::string> fichiersApparenceBase_{std::string()};
     std::vector<float> resistancesDepart_;
     std::vector<float> resistances_;
-    bool generationActive_ = false;
     float generationArgent_ = 0;
     std::vector<float> generationRessources_;
     // Race values that only the race change writes.
@@ -669,13 +701,8 @@ private:
     int16_t berserkRace_ = 0;
     bool immobile_ = false;
     bool apparenceVerouillee_ = false;
-    // Effective values of the last refresh.
-    int16_t porteeEffective_ = 0;
-    int16_t armureEffective_ = 0;
-    bool volantEffectif_ = false;
-    int16_t berserk_ = 0;
+    // Effective values of the last refresh that the tick does not read.
     int32_t bonusVitesseEquipement_ = 0;
-    bool attaqueAutomatique_ = false;
     std::vector<int16_t> apparencesObjets_;
     std::string commentaire_;
     std::vector<int32_t> bestiaire_;

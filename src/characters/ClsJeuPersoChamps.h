@@ -2,7 +2,20 @@
 // The public fields of a character, in declaration order: the order of its accessors, of the character
 // file, of the world save and of the network messages. X(name, type). The four object fields
 // (BonusAttaqueCauseEffet, JeuIA3, CheminX, CheminY) sit between the groups, declared by the class.
-#define OSTRA_CHAMPS_PERSO_1(X) \
+//
+// Each group is cut into runs (1_01, 1_02, ...) of consecutive fields; the groups, which the files and
+// the messages follow, are their runs in order. The class declares its fields by use rather than in that
+// order, so that a pass over thousands of characters finds what it needs in a few cache lines of each
+// record instead of twenty-odd spread over two kilobytes:
+// - OSTRA_CHAMPS_PERSO_TICK: what the tick's character pass reads or writes for every character, idle,
+//   working, walking or fighting;
+// - OSTRA_CHAMPS_PERSO_TICK_ACTION: what it reads for a character that walks, fights or works;
+// - OSTRA_CHAMPS_PERSO_LENT: what the slow pass of every tenth tick reads, with the experience of
+//   everyday losses;
+// - OSTRA_CHAMPS_PERSO_RESTE: the others.
+// Moving a field from one set to another moves the cuts of its run; its place in the groups stays.
+
+#define OSTRA_CHAMPS_PERSO_1_01(X) \
     X(VitesseRegenerationVie, float) \
     X(VitesseRegenerationEnergie, float) \
     X(VitesseRegenerationMagie, float) \
@@ -10,26 +23,46 @@
     X(BonusVitesseRegenerationVie, float) \
     X(BonusVitesseRegenerationEnergie, float) \
     X(BonusVitesseRegenerationMagie, float) \
-    X(BonusVitesseRegenerationMoral, float) \
+    X(BonusVitesseRegenerationMoral, float)
+
+#define OSTRA_CHAMPS_PERSO_1_02(X) \
     X(PositionX, int32_t) \
     X(PositionY, int32_t) \
     X(LongueurPas, int32_t) \
     X(LongueurPasMax, int32_t) \
     X(Acceleration, int16_t) \
-    X(BonusDeplacement, int32_t) \
+    X(BonusDeplacement, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_03(X) \
     X(NumeroPas, int16_t) \
-    X(Apparence, int16_t) \
+    X(Apparence, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_1_04(X) \
     X(DirectionX, int32_t) \
-    X(DirectionY, int32_t) \
+    X(DirectionY, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_05(X) \
     X(CibleX, int32_t) \
     X(CibleY, int32_t) \
-    X(Numero, int32_t) \
-    X(Nom, std::string) \
+    X(Numero, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_06(X) \
+    X(Nom, std::string)
+
+#define OSTRA_CHAMPS_PERSO_1_07(X) \
     X(Largeur, int16_t) \
-    X(Hauteur, int16_t) \
-    X(Joueur, int32_t) \
-    X(NumeroFief, int32_t) \
-    X(NumeroEquipe, int32_t) \
+    X(Hauteur, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_1_08(X) \
+    X(Joueur, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_09(X) \
+    X(NumeroFief, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_10(X) \
+    X(NumeroEquipe, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_11(X) \
     X(NumeroChef, int32_t) \
     X(Incommandable, bool) \
     X(ChefDecalageX, int32_t) \
@@ -48,49 +81,89 @@
     X(ApparenceChoisie, int16_t) \
     X(ApparenceObjetAfficher, bool) \
     X(Titre, int16_t) \
-    X(Feminin, bool) \
-    X(GainExperience, bool) \
+    X(Feminin, bool)
+
+#define OSTRA_CHAMPS_PERSO_1_12(X) \
+    X(GainExperience, bool)
+
+#define OSTRA_CHAMPS_PERSO_1_13(X) \
     X(DureeRessurection, double) \
     X(ResurrectionNombre, int16_t) \
     X(VitesseResurrection, float) \
     X(CommentairesSpecifique, bool) \
     X(CommentairesSpecifiqueIndice, int16_t) \
-    X(TempsDernierCommentaire, double) \
-    X(Vie, double) \
-    X(MaxVie, int32_t) \
-    X(BonusMaxVie, int32_t) \
-    X(RecuperationVie, double) \
+    X(TempsDernierCommentaire, double)
+
+#define OSTRA_CHAMPS_PERSO_1_14(X) \
+    X(Vie, double)
+
+#define OSTRA_CHAMPS_PERSO_1_15(X) \
+    X(MaxVie, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_16(X) \
+    X(BonusMaxVie, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_17(X) \
+    X(RecuperationVie, double)
+
+#define OSTRA_CHAMPS_PERSO_1_18(X) \
     X(ExpVie, double) \
     X(NivVie, int32_t) \
     X(ExpNivVie, double) \
-    X(ExpNivPlusVie, double) \
-    X(Energie, double) \
-    X(MaxEnergie, int32_t) \
-    X(BonusMaxEnergie, int32_t) \
+    X(ExpNivPlusVie, double)
+
+#define OSTRA_CHAMPS_PERSO_1_19(X) \
+    X(Energie, double)
+
+#define OSTRA_CHAMPS_PERSO_1_20(X) \
+    X(MaxEnergie, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_21(X) \
+    X(BonusMaxEnergie, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_22(X) \
     X(RecuperationEnergie, double) \
     X(ExpEnergie, double) \
     X(NivEnergie, int32_t) \
     X(ExpNivEnergie, double) \
-    X(ExpNivPlusEnergie, double) \
+    X(ExpNivPlusEnergie, double)
+
+#define OSTRA_CHAMPS_PERSO_1_23(X) \
     X(Magie, double) \
     X(MaxMagie, int32_t) \
-    X(BonusMaxMagie, int32_t) \
-    X(RecuperationMagie, double) \
+    X(BonusMaxMagie, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_24(X) \
+    X(RecuperationMagie, double)
+
+#define OSTRA_CHAMPS_PERSO_1_25(X) \
     X(ExpMagie, double) \
     X(NivMagie, int32_t) \
     X(ExpNivMagie, double) \
-    X(ExpNivPlusMagie, double) \
-    X(Moral, double) \
-    X(MaxMoral, int32_t) \
-    X(BonusMaxMoral, int32_t) \
+    X(ExpNivPlusMagie, double)
+
+#define OSTRA_CHAMPS_PERSO_1_26(X) \
+    X(Moral, double)
+
+#define OSTRA_CHAMPS_PERSO_1_27(X) \
+    X(MaxMoral, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_28(X) \
+    X(BonusMaxMoral, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_29(X) \
     X(RecuperationMoral, double) \
     X(ExpMoral, double) \
     X(NivMoral, int32_t) \
     X(ExpNivMoral, double) \
-    X(ExpNivPlusMoral, double) \
+    X(ExpNivPlusMoral, double)
+
+#define OSTRA_CHAMPS_PERSO_1_30(X) \
     X(Attaque, double) \
     X(MaxAttaque, int32_t) \
-    X(BonusMaxAttaque, int32_t) \
+    X(BonusMaxAttaque, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_31(X) \
     X(ExpAttaque, double) \
     X(NivAttaque, int32_t) \
     X(ExpNivAttaque, double) \
@@ -104,33 +177,88 @@
     X(BonusSurfaceAttaque, int16_t) \
     X(AttaqueCauseEffet, int16_t)
 
-#define OSTRA_CHAMPS_PERSO_2(X) \
+#define OSTRA_CHAMPS_PERSO_1(X) \
+    OSTRA_CHAMPS_PERSO_1_01(X) \
+    OSTRA_CHAMPS_PERSO_1_02(X) \
+    OSTRA_CHAMPS_PERSO_1_03(X) \
+    OSTRA_CHAMPS_PERSO_1_04(X) \
+    OSTRA_CHAMPS_PERSO_1_05(X) \
+    OSTRA_CHAMPS_PERSO_1_06(X) \
+    OSTRA_CHAMPS_PERSO_1_07(X) \
+    OSTRA_CHAMPS_PERSO_1_08(X) \
+    OSTRA_CHAMPS_PERSO_1_09(X) \
+    OSTRA_CHAMPS_PERSO_1_10(X) \
+    OSTRA_CHAMPS_PERSO_1_11(X) \
+    OSTRA_CHAMPS_PERSO_1_12(X) \
+    OSTRA_CHAMPS_PERSO_1_13(X) \
+    OSTRA_CHAMPS_PERSO_1_14(X) \
+    OSTRA_CHAMPS_PERSO_1_15(X) \
+    OSTRA_CHAMPS_PERSO_1_16(X) \
+    OSTRA_CHAMPS_PERSO_1_17(X) \
+    OSTRA_CHAMPS_PERSO_1_18(X) \
+    OSTRA_CHAMPS_PERSO_1_19(X) \
+    OSTRA_CHAMPS_PERSO_1_20(X) \
+    OSTRA_CHAMPS_PERSO_1_21(X) \
+    OSTRA_CHAMPS_PERSO_1_22(X) \
+    OSTRA_CHAMPS_PERSO_1_23(X) \
+    OSTRA_CHAMPS_PERSO_1_24(X) \
+    OSTRA_CHAMPS_PERSO_1_25(X) \
+    OSTRA_CHAMPS_PERSO_1_26(X) \
+    OSTRA_CHAMPS_PERSO_1_27(X) \
+    OSTRA_CHAMPS_PERSO_1_28(X) \
+    OSTRA_CHAMPS_PERSO_1_29(X) \
+    OSTRA_CHAMPS_PERSO_1_30(X) \
+    OSTRA_CHAMPS_PERSO_1_31(X)
+
+#define OSTRA_CHAMPS_PERSO_2_01(X) \
     X(Kamikaze, bool) \
-    X(ForcerAttaque, bool) \
+    X(ForcerAttaque, bool)
+
+#define OSTRA_CHAMPS_PERSO_2_02(X) \
     X(PerteVie, double) \
     X(PerteEnergie, double) \
     X(PerteMagie, double) \
     X(PerteMoral, double) \
     X(PerteArgent, double) \
     X(PerteRessourceIndice, int16_t) \
-    X(PerteRessourceQuantite, double) \
+    X(PerteRessourceQuantite, double)
+
+#define OSTRA_CHAMPS_PERSO_2_03(X) \
     X(Poison, int16_t) \
-    X(PoisonLanceur, int16_t) \
-    X(DureeRechargeAttaque, int32_t) \
+    X(PoisonLanceur, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_2_04(X) \
+    X(DureeRechargeAttaque, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_2_05(X) \
     X(DureeRechargeAttaqueMax, int32_t) \
-    X(DureeRechargeAttaqueObjet, int32_t) \
+    X(DureeRechargeAttaqueObjet, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_2_06(X) \
     X(Defense, double) \
     X(MaxDefense, int32_t) \
-    X(BonusMaxDefense, int32_t) \
+    X(BonusMaxDefense, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_2_07(X) \
     X(ExpDefense, double) \
     X(NivDefense, int32_t) \
     X(ExpNivDefense, double) \
-    X(ExpNivPlusDefense, double) \
-    X(Armure, int16_t) \
-    X(Projectile, bool) \
-    X(ProjectileCible, int16_t) \
+    X(ExpNivPlusDefense, double)
+
+#define OSTRA_CHAMPS_PERSO_2_08(X) \
+    X(Armure, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_2_09(X) \
+    X(Projectile, bool)
+
+#define OSTRA_CHAMPS_PERSO_2_10(X) \
+    X(ProjectileCible, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_2_11(X) \
     X(Pietinement, int16_t) \
-    X(Inattaquable, bool) \
+    X(Inattaquable, bool)
+
+#define OSTRA_CHAMPS_PERSO_2_12(X) \
     X(IA, bool) \
     X(ChoisirIA, bool) \
     X(ChoisirIAScript, bool) \
@@ -146,10 +274,30 @@
     X(FichierIAScript, std::string) \
     X(NumeroIA, int16_t)
 
-#define OSTRA_CHAMPS_PERSO_3(X) \
-    X(ControleJoueur, bool) \
-    X(Action, int16_t) \
-    X(Direction, int16_t) \
+#define OSTRA_CHAMPS_PERSO_2(X) \
+    OSTRA_CHAMPS_PERSO_2_01(X) \
+    OSTRA_CHAMPS_PERSO_2_02(X) \
+    OSTRA_CHAMPS_PERSO_2_03(X) \
+    OSTRA_CHAMPS_PERSO_2_04(X) \
+    OSTRA_CHAMPS_PERSO_2_05(X) \
+    OSTRA_CHAMPS_PERSO_2_06(X) \
+    OSTRA_CHAMPS_PERSO_2_07(X) \
+    OSTRA_CHAMPS_PERSO_2_08(X) \
+    OSTRA_CHAMPS_PERSO_2_09(X) \
+    OSTRA_CHAMPS_PERSO_2_10(X) \
+    OSTRA_CHAMPS_PERSO_2_11(X) \
+    OSTRA_CHAMPS_PERSO_2_12(X)
+
+#define OSTRA_CHAMPS_PERSO_3_01(X) \
+    X(ControleJoueur, bool)
+
+#define OSTRA_CHAMPS_PERSO_3_02(X) \
+    X(Action, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_3_03(X) \
+    X(Direction, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_3_04(X) \
     X(EnDeplacement, bool) \
     X(DureeImmobilisation, double) \
     X(DansUneMaison, bool) \
@@ -159,23 +307,33 @@
     X(DansSonChateau, bool) \
     X(IndiceRessource, int32_t) \
     X(IndiceChateau, int32_t) \
-    X(IndicePerso, int32_t) \
+    X(IndicePerso, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_3_05(X) \
     X(IndiceTresor, int32_t) \
     X(RessourceCourante, int32_t) \
-    X(ServiceCourant, int32_t) \
+    X(ServiceCourant, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_3_06(X) \
     X(BonusMaxRessourcesRace, int32_t) \
-    X(CaracObjetsDepart, int32_t) \
+    X(CaracObjetsDepart, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_3_07(X) \
     X(CoefRaceVie, float) \
     X(CoefRaceEnergie, float) \
     X(CoefRaceMagie, float) \
     X(CoefRaceMoral, float) \
     X(CoefRaceAttaque, float) \
-    X(CoefRaceDefense, float) \
+    X(CoefRaceDefense, float)
+
+#define OSTRA_CHAMPS_PERSO_3_08(X) \
     X(IndiceObjet, int16_t) \
     X(ObjetSelectionne, int16_t) \
     X(RessourceSelectionne, bool) \
     X(ArgentSelectionne, double) \
-    X(EtatFabricationObjet, double) \
+    X(EtatFabricationObjet, double)
+
+#define OSTRA_CHAMPS_PERSO_3_09(X) \
     X(NumeroProjectileLance, int16_t) \
     X(ProjectileEnCours, int16_t) \
     X(NumeroObjetUtilise, int16_t) \
@@ -185,8 +343,81 @@
     X(Longueur_Pas, int32_t) \
     X(Longueur_PasTemp, int32_t)
 
-#define OSTRA_CHAMPS_PERSO_4(X) \
+#define OSTRA_CHAMPS_PERSO_3(X) \
+    OSTRA_CHAMPS_PERSO_3_01(X) \
+    OSTRA_CHAMPS_PERSO_3_02(X) \
+    OSTRA_CHAMPS_PERSO_3_03(X) \
+    OSTRA_CHAMPS_PERSO_3_04(X) \
+    OSTRA_CHAMPS_PERSO_3_05(X) \
+    OSTRA_CHAMPS_PERSO_3_06(X) \
+    OSTRA_CHAMPS_PERSO_3_07(X) \
+    OSTRA_CHAMPS_PERSO_3_08(X) \
+    OSTRA_CHAMPS_PERSO_3_09(X)
+
+#define OSTRA_CHAMPS_PERSO_4_01(X) \
     X(FragsPersos, int32_t) \
     X(FragsBatiments, int32_t) \
     X(FragsChateaux, int32_t) \
     X(Morts, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_4(X) \
+    OSTRA_CHAMPS_PERSO_4_01(X)
+
+// The runs by use: every run in exactly one of the four.
+#define OSTRA_CHAMPS_PERSO_TICK(X) \
+    OSTRA_CHAMPS_PERSO_1_02(X) \
+    OSTRA_CHAMPS_PERSO_1_04(X) \
+    OSTRA_CHAMPS_PERSO_1_07(X) \
+    OSTRA_CHAMPS_PERSO_1_09(X) \
+    OSTRA_CHAMPS_PERSO_1_14(X) \
+    OSTRA_CHAMPS_PERSO_1_16(X) \
+    OSTRA_CHAMPS_PERSO_1_19(X) \
+    OSTRA_CHAMPS_PERSO_1_21(X) \
+    OSTRA_CHAMPS_PERSO_1_26(X) \
+    OSTRA_CHAMPS_PERSO_1_28(X) \
+    OSTRA_CHAMPS_PERSO_1_30(X) \
+    OSTRA_CHAMPS_PERSO_2_04(X) \
+    OSTRA_CHAMPS_PERSO_2_06(X) \
+    OSTRA_CHAMPS_PERSO_2_09(X) \
+    OSTRA_CHAMPS_PERSO_2_11(X) \
+    OSTRA_CHAMPS_PERSO_3_02(X) \
+    OSTRA_CHAMPS_PERSO_3_04(X) \
+    OSTRA_CHAMPS_PERSO_3_09(X)
+#define OSTRA_CHAMPS_PERSO_TICK_ACTION(X) \
+    OSTRA_CHAMPS_PERSO_1_03(X) \
+    OSTRA_CHAMPS_PERSO_1_05(X) \
+    OSTRA_CHAMPS_PERSO_1_08(X) \
+    OSTRA_CHAMPS_PERSO_1_10(X) \
+    OSTRA_CHAMPS_PERSO_1_12(X) \
+    OSTRA_CHAMPS_PERSO_1_15(X) \
+    OSTRA_CHAMPS_PERSO_1_20(X) \
+    OSTRA_CHAMPS_PERSO_1_23(X) \
+    OSTRA_CHAMPS_PERSO_1_27(X) \
+    OSTRA_CHAMPS_PERSO_2_01(X) \
+    OSTRA_CHAMPS_PERSO_2_05(X) \
+    OSTRA_CHAMPS_PERSO_2_08(X) \
+    OSTRA_CHAMPS_PERSO_2_10(X) \
+    OSTRA_CHAMPS_PERSO_3_01(X) \
+    OSTRA_CHAMPS_PERSO_3_03(X) \
+    OSTRA_CHAMPS_PERSO_3_05(X)
+#define OSTRA_CHAMPS_PERSO_LENT(X) \
+    OSTRA_CHAMPS_PERSO_1_01(X) \
+    OSTRA_CHAMPS_PERSO_1_17(X) \
+    OSTRA_CHAMPS_PERSO_1_22(X) \
+    OSTRA_CHAMPS_PERSO_1_24(X) \
+    OSTRA_CHAMPS_PERSO_1_29(X) \
+    OSTRA_CHAMPS_PERSO_2_03(X) \
+    OSTRA_CHAMPS_PERSO_3_07(X)
+#define OSTRA_CHAMPS_PERSO_RESTE(X) \
+    OSTRA_CHAMPS_PERSO_1_06(X) \
+    OSTRA_CHAMPS_PERSO_1_11(X) \
+    OSTRA_CHAMPS_PERSO_1_13(X) \
+    OSTRA_CHAMPS_PERSO_1_18(X) \
+    OSTRA_CHAMPS_PERSO_1_25(X) \
+    OSTRA_CHAMPS_PERSO_1_31(X) \
+    OSTRA_CHAMPS_PERSO_2_02(X) \
+    OSTRA_CHAMPS_PERSO_2_07(X) \
+    OSTRA_CHAMPS_PERSO_2_12(X) \
+    OSTRA_CHAMPS_PERSO_3_06(X) \
+    OSTRA_CHAMPS_PERSO_3_08(X) \
+    OSTRA_CHAMPS_PERSO_4_01(X)

@@ -194,9 +194,13 @@ ResultatAffectation ClsJeuParam::Affecter_Objets(const Affectation& a) {
         case kBonusCompetencesObjets: return liste(o.BonusCompetencesObjets);
         case kBonusResistance: return liste(o.BonusResistance);
         case kGainRessource: return liste(o.GainRessource);
-        case kFabricationBatiment:
-            Ajouter_Objet_Fabrique(std::get<int32_t>(a.Valeur), objet);
+        case kFabricationBatiment: {
+            // An empty identifier names the first building type, which may not exist yet.
+            const int32_t batiment = std::get<int32_t>(a.Valeur);
+            if (batiment < 0 || static_cast<size_t>(batiment) >= batiments_.size()) return ResultatAffectation::ValeurInvalide;
+            Ajouter_Objet_Fabrique(batiment, objet);
             return ResultatAffectation::Faite;
+        }
         case kEquipementRace: {
             const int32_t race = Numero(a);
             // 0 names no race: nothing to equip.

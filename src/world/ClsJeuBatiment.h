@@ -9,11 +9,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Reserve.h"
+
 class ClsJeuParam;
 class ClsJeuPerso;
 
-class ClsJeuBatiment {
+// Every tick passes over all the houses (their animation, their fires): what it reads, the state, the
+// life and the type with the animation step, sits in the first cache line of the building, which starts
+// on one, so that a game of thousands of houses touches one line of each.
+class alignas(64) ClsJeuBatiment {
 public:
+    // Made side by side with the others of its kind (base/Reserve.h).
+    OSTRA_RESERVE(ClsJeuBatiment, 128)
+
     // A new building: every inventory place empty (-1), one object stock entry, everything else 0.
     explicit ClsJeuBatiment(int16_t nombreObjetsInventaire = 0);
 
@@ -26,16 +34,21 @@ public:
     int16_t EntreePositionY = 0;
     bool Construit = false;
     bool EnConstruction = false;
+    int16_t TypeBatiment = 0;
     double Vie = 0;
     double RecuperationVie = 0;
     int32_t MaxVie = 0;
+
+private:
+    int16_t numeroAnimation_ = 0;
+
+public:
     double Argent = 0;
     double MaxStock = 0;
     bool Magasin = false;
     bool Fabrique = false;
     int16_t Service = 0;
     int16_t Marche = 0;
-    int16_t TypeBatiment = 0;
     bool Tir = false;
 
     // ---- Laying and demolishing.
@@ -99,5 +112,4 @@ private:
     double stock_ = 0;
     std::vector<double> stockObjets_;
     std::vector<int16_t> objetsInventaire_;
-    int16_t numeroAnimation_ = 0;
 };

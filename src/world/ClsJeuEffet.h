@@ -3,10 +3,15 @@
 // It plays its frames once: Temps counts frames, one frame lasting Duree logic ticks.
 #include <cstdint>
 
+#include "base/Reserve.h"
+
 class ClsJeuParam;
 
 class ClsJeuEffet {
 public:
+    // Made side by side with the others of its kind (base/Reserve.h).
+    OSTRA_RESERVE(ClsJeuEffet, 256)
+
     int16_t Indice = 0;
     int32_t PositionX = 0;
     int32_t PositionY = 0;

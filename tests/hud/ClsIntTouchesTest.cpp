@@ -15,6 +15,7 @@
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"
 #include "hud/IconesObjets.h"
+#include "IconesVides.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/devices/ClsPerEcran.h"
 #include "world/ClsJeuBatiment.h"
@@ -77,9 +78,7 @@ TEST(ClsIntTouches, AMissingOrZeroBindingIsRefusedAtLoad) {
     EXPECT_EQ(ClsIntTouches().NombreTouchesObjets, 0);
 }
 
-struct IconesVides : IconesObjets {
-    void Charger(const ClsJeuParam&, bool) override {}
-};
+using essai::IconesVides;
 
 // Player 0's keys on a tiny world with its interface.
 struct Touches : testing::Test {

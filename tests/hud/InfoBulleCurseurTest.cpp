@@ -8,6 +8,7 @@
 #include "config/ClsJeuParam.h"
 #include "hud/ClsInterface.h"
 #include "hud/IconesObjets.h"
+#include "IconesVides.h"
 #include "hud/InfoBulleCurseur.h"
 #include "hud/ServicesInterface.h"
 #include "platform/display/JournalDessin.h"
@@ -22,9 +23,7 @@ using namespace ostra;
 
 namespace {
 
-struct IconesVides : IconesObjets {
-    void Charger(const ClsJeuParam&, bool) override {}
-};
+using essai::IconesVides;
 
 struct Bulle : testing::Test {
     // The temple shoots, as a tower would.

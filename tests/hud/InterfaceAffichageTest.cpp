@@ -13,6 +13,7 @@
 #include "hud/ClsInterface.h"
 #include "hud/ClsJeuMessages.h"
 #include "hud/IconesObjets.h"
+#include "IconesVides.h"
 #include "platform/display/JournalDessin.h"
 #include "render/devices/ClsPerEcran.h"
 #include "world/ClsJeuBatiment.h"
@@ -22,9 +23,7 @@ using namespace ostra;
 
 namespace {
 
-struct IconesVides : IconesObjets {
-    void Charger(const ClsJeuParam&, bool) override {}
-};
+using essai::IconesVides;
 
 struct HudMondeBase : testing::Test {
     MondeTest m;

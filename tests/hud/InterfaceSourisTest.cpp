@@ -14,6 +14,7 @@
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
 #include "hud/IconesObjets.h"
+#include "IconesVides.h"
 #include "platform/display/JournalDessin.h"
 #include "render/devices/ClsPerEcran.h"
 #include "world/ClsJeuBatiment.h"
@@ -23,9 +24,7 @@ using namespace ostra;
 
 namespace {
 
-struct IconesVides : IconesObjets {
-    void Charger(const ClsJeuParam&, bool) override {}
-};
+using essai::IconesVides;
 
 enum Clic { Survol, Gauche, Droit };
 

@@ -10,6 +10,7 @@
 #include "engine/ModCommandes.h"
 #include "hud/ClsJeuMessages.h"
 #include "hud/IconesObjets.h"
+#include "IconesVides.h"
 #include "hud/ServicesInterface.h"
 #include "config/ClsJeuParam.h"
 #include "windows/ClsIntFenetre.h"
@@ -25,9 +26,7 @@ using namespace ostra;
 
 namespace {
 
-struct IconesVides : IconesObjets {
-    void Charger(const ClsJeuParam&, bool) override {}
-};
+using essai::IconesVides;
 
 struct Services : testing::Test {
     MondeTest m{20, 15};

@@ -363,7 +363,8 @@ TEST(Objets, LinesOutsideTheListsAreRefused) {
     for (const char* ligne : {"BonusCompetencesServices(1)=3", "BonusCompetencesServices(4)=3", "PrixRessources(4)=1",
                               "PrixRessources=1", "BonusResistance(3)=1", "BonusCompetencesSpeciales(5)=1",
                               "BonusCompetencesObjets(7)=1", "GainRessource(0)=1", "Categorie=trois",
-                              "CreerObjet=-5", "TresorRace=3", "EquipementRace=+1"}) {
+                              "CreerObjet=-5", "TresorRace=3", "EquipementRace=+1",
+                              "FabricationBatiment="}) {  // no building type to make it in
         SCOPED_TRACE(ligne);
         r.Refuser(std::string(kEntete) + ligne + "\n", ligne);
     }

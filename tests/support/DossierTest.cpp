@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "CopieDuJeu.h"
 #include "base/Fichiers.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +44,7 @@ DossierTest::DossierTest(Contenu contenu) {
     fs::remove_all(racine_);
     try {
         fs::create_directories(racine_);
-        if (contenu == Contenu::CopieDuJeu) fs::copy(DossierDuJeu(), racine_, fs::copy_options::recursive);
+        if (contenu == Contenu::CopieDuJeu) ostra::essai::CopierLeDossierDuJeu(DossierDuJeu(), racine_);
     } catch (...) {
         std::error_code ec;
         fs::remove_all(racine_, ec);
@@ -60,6 +61,10 @@ DossierTest::~DossierTest() {
 void DossierTest::Ecrire(std::string_view relatif, std::string_view octets) const {
     fs::path p = racine_ / fs::path(std::string(relatif));
     fs::create_directories(p.parent_path());
+    // A copied picture is a link to the built one: it is replaced by a file of its own, never written
+    // through. Other files are written in place, as a player's editor would.
+    std::error_code ec;
+    if (fs::hard_link_count(p, ec) > 1 && !ec) fs::remove(p, ec);
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
 }

@@ -50,6 +50,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/CopieDuJeu.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Horloge.h"
@@ -469,7 +470,7 @@ int main(int argc, char** argv) {
     // A copy: what the program writes stays out of the folder it was given.
     fs::path dossier = fs::temp_directory_path() / ("programme_essai_" + std::to_string(getpid()));
     fs::remove_all(dossier);
-    fs::copy(source, dossier, fs::copy_options::recursive);
+    ostra::essai::CopierLeDossierDuJeu(source, dossier);
     ostra::DefinirDossierProgramme(dossier);
     for (const auto& r : reglages) Regler(dossier / r[0], r[1], r[2], r[3]);
     if (sansPersonnages) {

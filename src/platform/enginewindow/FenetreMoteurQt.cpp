@@ -209,7 +209,9 @@ void ZoneDessin::wheelEvent(QWheelEvent* e) {
 }  // namespace
 
 FenetreMoteurQt::FenetreMoteurQt() : d_(std::make_unique<Interne>()) {}
-FenetreMoteurQt::~FenetreMoteurQt() = default;
+// Closing the frame can still send a last focus or close event while it is torn down; by then the
+// receiver may be gone (it usually lives beside the window and is destroyed first).
+FenetreMoteurQt::~FenetreMoteurQt() { d_->recepteur = nullptr; }
 
 QWidget* FenetreMoteurQt::Fenetre() const { return d_->cadre.get(); }
 QWidget* FenetreMoteurQt::Picture1() const { return d_->zone; }

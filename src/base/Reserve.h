@@ -1,0 +1,101 @@
+#pragma once
+// Storage for the objects of a class that the game makes by the thousand and walks over every tick
+// (characters, houses, effects). Each array of the game state holds its objects through pointers, and
+// the objects of a new character (its record, its house, their effects, its inventory) are made one
+// after the other: left to the general allocator, the houses of a big world lie some twenty kilobytes
+// apart, each on a page of its own, between the inventories. Carved from blocks of many, the objects of
+// one class made one after the other lie side by side, and a pass over them reads a compact stretch of
+// memory, over few pages, that the processor fetches ahead.
+//
+// A class takes it by declaring OSTRA_RESERVE(Classe, ParBloc) in its body. A freed place goes to a
+// free list and is taken again first; the blocks are kept until the program ends. An object of another
+// size (a derived class) goes to the general allocator. The builds with the address sanitizer use the
+// general allocator throughout, so that it still sees every use after free.
+#include <cstddef>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define OSTRA_RESERVE_ACTIVE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OSTRA_RESERVE_ACTIVE 0
+#endif
+#endif
+#ifndef OSTRA_RESERVE_ACTIVE
+#define OSTRA_RESERVE_ACTIVE 1
+#endif
+
+namespace ostra {
+
+template <size_t Taille, size_t Alignement, size_t ParBloc>
+class Reserve {
+    static_assert(Taille >= sizeof(void*) && Taille % Alignement == 0);
+
+public:
+    static void* Prendre(size_t taille) {
+        if (!OSTRA_RESERVE_ACTIVE || taille != Taille) return ::operator new(taille, std::align_val_t{Alignement});
+        Etat& e = Instance();
+        std::lock_guard<std::mutex> verrou(e.mutex);
+        if (e.libres == nullptr) {
+            auto* bloc = static_cast<std::byte*>(::operator new(Taille * ParBloc, std::align_val_t{Alignement}));
+            e.blocs.push_back(bloc);
+            // Chained so that the first place of the block is taken first.
+            for (size_t k = ParBloc; k-- > 0;) {
+                auto* place = reinterpret_cast<Libre*>(bloc + k * Taille);
+                place->suivant = e.libres;
+                e.libres = place;
+            }
+        }
+        Libre* place = e.libres;
+        e.libres = place->suivant;
+        return place;
+    }
+
+    static void Rendre(void* p, size_t taille) noexcept {
+        if (p == nullptr) return;
+        if (!OSTRA_RESERVE_ACTIVE || taille != Taille) {
+            ::operator delete(p, std::align_val_t{Alignement});
+            return;
+        }
+        Etat& e = Instance();
+        std::lock_guard<std::mutex> verrou(e.mutex);
+        auto* place = static_cast<Libre*>(p);
+        place->suivant = e.libres;
+        e.libres = place;
+    }
+
+private:
+    struct Libre {
+        Libre* suivant;
+    };
+    struct Etat {
+        std::mutex mutex;
+        Libre* libres = nullptr;
+        std::vector<std::byte*> blocs;
+    };
+    // Made on first use and never destroyed: objects may still be freed while the program ends.
+    static Etat& Instance() {
+        static Etat* etat = new Etat;
+        return *etat;
+    }
+};
+
+}  // namespace ostra
+
+// The class's own allocation through a Reserve of its size, ParBloc objects per block (the class is
+// complete in the bodies of its member functions, where its size is read).
+#define OSTRA_RESERVE(Classe, ParBloc)                                                                        \
+    static void* operator new(std::size_t taille) {                                                          \
+        return ::ostra::Reserve<sizeof(Classe), alignof(Classe), ParBloc>::Prendre(taille);                  \
+    }                                                                                                         \
+    static void* operator new(std::size_t taille, std::align_val_t) {                                        \
+        return ::ostra::Reserve<sizeof(Classe), alignof(Classe), ParBloc>::Prendre(taille);                  \
+    }                                                                                                         \
+    static void operator delete(void* p, std::size_t taille) noexcept {                                      \
+        ::ostra::Reserve<sizeof(Classe), alignof(Classe), ParBloc>::Rendre(p, taille);                       \
+    }                                                                                                         \
+    static void operator delete(void* p, std::size_t taille, std::align_val_t) noexcept {                    \
+        ::ostra::Reserve<sizeof(Classe), alignof(Classe), ParBloc>::Rendre(p, taille);                       \
+    }
