@@ -11,7 +11,7 @@
 namespace {
 // Levels settled one by one in a call (each with its refresh of the bonuses); the ones beyond are
 // counted at once.
-constexpr int32_t NiveauxUnParUn = 10000;
+constexpr int32_t NiveauxUnParUn = 1000;
 }  // namespace
 
 double ClsJeuPerso::UniteNiveau(int16_t Genre) {

@@ -230,13 +230,13 @@ TEST(ExperienceSpeciale, TheEquipmentShareOfASpecialSkillIsItsOwnPerSkill) {
 
 }  // namespace
 
-TEST(ExperienceNiveaux, BeyondTenThousandLevelsTheRestIsCountedAtOnce) {
+TEST(ExperienceNiveaux, BeyondAThousandLevelsTheRestIsCountedAtOnce) {
     // Life from level 0: threshold i is 20 + 20 × (i + i × (i + 1) / 2), each one passed is a level.
     const auto seuil = [](double i) { return 20 + 20 * (i + i * (i + 1) / 2); };
     struct Cas {
         double experience;
         int32_t niveaux;
-    } cas[] = {{seuil(9999), 10000}, {seuil(10000) - 1, 10000}, {seuil(10000), 10001}, {seuil(49999) - 0.5, 49999},
+    } cas[] = {{seuil(999), 1000}, {seuil(1000) - 1, 1000}, {seuil(1000), 1001}, {seuil(49999) - 0.5, 49999},
                {seuil(49999), 50000}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.niveaux);
