@@ -34,7 +34,7 @@ public:
 
 uintptr_t Adresse(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
-TEST(Reserve, ObjetsAlignesEtDistincts) {
+TEST(Reserve, ObjectsAreAlignedAndDistinct) {
     // More objects than a block holds: every one aligned, none overlapping, each keeping its value.
     std::vector<std::unique_ptr<Grand>> objets;
     std::set<uintptr_t> adresses;
@@ -49,7 +49,7 @@ TEST(Reserve, ObjetsAlignesEtDistincts) {
     for (int k = 0; k < 11; ++k) EXPECT_EQ(objets[static_cast<size_t>(k)]->valeur, k);
 }
 
-TEST(Reserve, FaitsLUnApresLAutreCoteACote) {
+TEST(Reserve, ObjectsMadeOneAfterAnotherLieSideBySide) {
     if (!OSTRA_RESERVE_ACTIVE) GTEST_SKIP() << "the address sanitizer's builds use the general allocator";
     // The general allocator would put its own bookkeeping between two objects made in a row.
     std::vector<std::unique_ptr<Petit>> objets;
@@ -61,7 +61,7 @@ TEST(Reserve, FaitsLUnApresLAutreCoteACote) {
     EXPECT_GE(voisins, 6);
 }
 
-TEST(Reserve, PlaceRenduePriseDabord) {
+TEST(Reserve, AFreedPlaceIsTakenFirst) {
     if (!OSTRA_RESERVE_ACTIVE) GTEST_SKIP() << "the address sanitizer's builds use the general allocator";
     auto a = std::make_unique<Petit>();
     auto b = std::make_unique<Petit>();
@@ -72,7 +72,7 @@ TEST(Reserve, PlaceRenduePriseDabord) {
     EXPECT_NE(Adresse(b.get()), place);
 }
 
-TEST(Reserve, ClasseDeriveeAilleurs) {
+TEST(Reserve, ADerivedClassGoesToTheGeneralAllocator) {
     // Made and destroyed through the base class: the size it is freed with is its own.
     std::vector<std::unique_ptr<Grand>> objets;
     for (int k = 0; k < 6; ++k) {
