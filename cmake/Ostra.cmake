@@ -12,6 +12,8 @@ function(ostra_test NAME)
   # expanded assertions takes about half of an optimised build's time, and the code they test keeps
   # the tree's own flags.
   target_compile_options(${NAME} PRIVATE -O0)
+  # GoogleTest's header, read by every test source, is parsed once per program.
+  target_precompile_headers(${NAME} PRIVATE <gtest/gtest.h>)
 endfunction()
 
 # ostra_fuzzer(NAME SOURCES f.cpp LIBS lib1 CORPUS dir)

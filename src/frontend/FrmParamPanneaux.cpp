@@ -33,8 +33,6 @@ namespace {
 
 EtatJeu& E() { return ostra::Etat(); }
 
-constexpr uint32_t kFondFenetre = 0xFFFFFF;
-constexpr uint32_t kTexteGrise = 0x808080;
 constexpr uint32_t kFaceBouton = 0xC0C0C0;
 constexpr uint32_t kVert = 0x00C000;
 
