@@ -2,18 +2,13 @@
 
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <algorithm>
 
 namespace ostra::forms {
 
 ScrollBar::ScrollBar(Form& form, std::string nom, int index, Controle* conteneur)
-    : Controle(form, std::move(nom), index, conteneur) {
+    : Intervalle(form, std::move(nom), index, conteneur, 32767, 1) {
     auto* w = new QScrollBar(Qt::Horizontal);
-    QObject::connect(w, &QScrollBar::valueChanged, w, [this](int v) {
-        if (v == valeur_) return;
-        valeur_ = v;
-        Declencher("Change", Change);
-    });
+    QObject::connect(w, &QScrollBar::valueChanged, w, [this](int v) { ValeurDuJoueur(v); });
     Installer(w);
     Montrer();
 }
@@ -34,35 +29,6 @@ void ScrollBar::SetVertical(bool v) {
     Montrer();
 }
 
-void ScrollBar::SetMin(int v) {
-    min_ = v;
-    if (max_ < min_) max_ = min_;
-    valeur_ = std::clamp(valeur_, min_, max_);
-    Montrer();
-}
-
-void ScrollBar::SetMax(int v) {
-    max_ = v;
-    if (min_ > max_) min_ = max_;
-    valeur_ = std::clamp(valeur_, min_, max_);
-    Montrer();
-}
-
-void ScrollBar::SetValue(int v) {
-    valeur_ = std::clamp(v, min_, max_);
-    Montrer();
-}
-
-void ScrollBar::SetSmallChange(int v) {
-    petit_ = v;
-    Montrer();
-}
-
-void ScrollBar::SetLargeChange(int v) {
-    grand_ = v;
-    Montrer();
-}
-
 void ScrollBar::Deplacer(int v) {
     auto* w = static_cast<QScrollBar*>(Widget());
     if (w != nullptr && w->isEnabled()) w->setValue(v);
@@ -71,13 +37,8 @@ void ScrollBar::Deplacer(int v) {
 void ScrollBar::CopierDe(const Controle& modele) {
     const auto& m = static_cast<const ScrollBar&>(modele);
     Controle::CopierDe(modele);
-    Change = m.Change;
+    CopierIntervalle(m);
     vertical_ = m.vertical_;
-    min_ = m.min_;
-    max_ = m.max_;
-    valeur_ = m.valeur_;
-    petit_ = m.petit_;
-    grand_ = m.grand_;
     Montrer();
 }
 
