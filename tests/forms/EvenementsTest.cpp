@@ -142,6 +142,12 @@ TEST_F(EventRule, ScrollBarFromCodeFiresNothingAndAPlayerMoveFiresChange) {
     EXPECT_EQ(barre.Value(), 9);
     barre.SetMax(5);  // a smaller range takes the value with it
     EXPECT_EQ(barre.Value(), 5);
+    barre.SetMax(1);  // below Min: Min comes down with it
+    EXPECT_EQ(barre.Min(), 1);
+    EXPECT_EQ(barre.Value(), 1);
+    barre.SetMin(8);  // above Max: Max goes up with it, the value stays within
+    EXPECT_EQ(barre.Max(), 8);
+    EXPECT_EQ(barre.Value(), 8);
 }
 
 TEST_F(EventRule, ChoosingAnOptionClearsTheOthersOfItsContainerOnly) {
