@@ -163,12 +163,15 @@ void Appliquer(const SurveillanceDossiers::Changement& c) {
         if (it != g_cache.end()) Perimer(*it->second);
         return;
     }
-    // An entry appeared, went or was renamed: a remembered path may now resolve elsewhere, and the
-    // files below that entry (or below the whole folder, when it is the folder that went) are new.
-    g_chemins.clear();
+    // An entry appeared, went or was renamed: the paths that go through it may now resolve elsewhere,
+    // and the files below it (or below the whole folder, when it is the folder that went) are new. A
+    // path is resolved one folder at a time, matching each part by its folded name, so a path whose
+    // part in that folder folds otherwise resolves as before and stays remembered (a file written is
+    // renamed into place: forgetting every path then made each write resolve them all again).
     std::string dossier = c.dossier.string();
     if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();  // a program folder given as "dir/"
     const std::string nomPlie = Replier(c.nom);
+    std::erase_if(g_chemins, [&](const auto& e) { return Dessous(e.second->chemin.string(), dossier, nomPlie); });
     for (auto& [chemin, f] : g_cache) {
         if (Dessous(chemin, dossier, nomPlie)) Perimer(*f);
     }
