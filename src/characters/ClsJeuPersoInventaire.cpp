@@ -47,10 +47,11 @@ thread_local size_t CopieSlots::profondeur_ = 0;
 }  // namespace
 
 void ClsJeuPerso::Dimensionner_Objets(const ClsJeuParam& p) {
-    equipes_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsEquipes, 0)), ClsJeuObjet{});
-    inventaire_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsInventaire, 0)), ClsJeuObjet{});
-    for (auto& o : equipes_) o.Init(p);
-    for (auto& o : inventaire_) o.Init(p);
+    // Every slot starts as the same empty one, sized once from the rules.
+    ClsJeuObjet vide;
+    vide.Init(p);
+    equipes_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsEquipes, 0)), vide);
+    inventaire_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsInventaire, 0)), vide);
     bestiaire_.assign(static_cast<size_t>(std::max<int16_t>(p.NombreRaces, 0)), 0);
 }
 
