@@ -674,8 +674,9 @@ private:
     // `maxima`: nothing else it reads has changed, so only that maximum is computed again; the current
     // values follow every maximum as after a whole refresh.
     void Actualiser_Bonus_Maximum(int c, MaximaBonus& maxima);
-    // The end of a refresh: the current values keep their share of the maxima they had (`anciens`).
-    void Actualiser_Bonus_Courants(const int32_t (&anciens)[6]);
+    // The end of a refresh: the current values keep their share of the maxima they had (`anciens`), and
+    // with `ressources` the carried resources are brought within their maxima.
+    void Actualiser_Bonus_Courants(const int32_t (&anciens)[6], bool ressources);
     // The weight of the work under way in the fatigue of the slow pass.
     double PoidsTravail(const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) const;
     void Generer_Revenus();

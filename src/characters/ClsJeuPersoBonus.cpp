@@ -160,7 +160,7 @@ void ClsJeuPerso::Actualiser_Bonus(MaximaBonus* garde) {
     if (garde)
         for (int c = 0; c < 6; ++c) garde->nets[c] = *maxima[c];
     BonusDeplacement = ostra::Borner32(int64_t{BonusDeplacement} + bonusVitesseEquipement_);
-    Actualiser_Bonus_Courants(anciens);
+    Actualiser_Bonus_Courants(anciens, true);
 }
 
 void ClsJeuPerso::Actualiser_Bonus_Maximum(int c, MaximaBonus& garde) {
@@ -175,10 +175,11 @@ void ClsJeuPerso::Actualiser_Bonus_Maximum(int c, MaximaBonus& garde) {
     if (m <= 0) m = 1;
     garde.nets[c] = m;
     for (int k = 0; k < 6; ++k) *maxima[k] = garde.nets[k];
-    Actualiser_Bonus_Courants(anciens);
+    // The carried resources were brought within their maxima by the last refresh, and neither has moved.
+    Actualiser_Bonus_Courants(anciens, false);
 }
 
-void ClsJeuPerso::Actualiser_Bonus_Courants(const int32_t (&anciens)[6]) {
+void ClsJeuPerso::Actualiser_Bonus_Courants(const int32_t (&anciens)[6], bool ressources) {
     int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
     // The current values keep their share of the maximum. A maximum of 0 before the refresh is a fault
     // of the data, reported once; that value is then only kept within its new maximum.
@@ -198,6 +199,7 @@ void ClsJeuPerso::Actualiser_Bonus_Courants(const int32_t (&anciens)[6]) {
     if (Armure > BonusMaxDefense) BonusMaxDefense = Armure;
     if (Defense > BonusMaxDefense) Defense = BonusMaxDefense;
 
+    if (!ressources) return;
     for (int32_t r = 0; r < static_cast<int32_t>(ressourcesPortees_.size()); ++r)
         if (ressourcesPortees_[static_cast<size_t>(r)] > Definir_MaxRessources(r))
             ressourcesPortees_[static_cast<size_t>(r)] = Definir_MaxRessources(r);

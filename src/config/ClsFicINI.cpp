@@ -171,7 +171,7 @@ void Appliquer(const SurveillanceDossiers::Changement& c) {
     std::string dossier = c.dossier.string();
     if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();  // a program folder given as "dir/"
     const std::string nomPlie = Replier(c.nom);
-    std::erase_if(g_chemins, [&](const auto& e) { return Dessous(e.second->chemin.string(), dossier, nomPlie); });
+    std::erase_if(g_chemins, [&](const auto& e) { return Dessous(e.second->chemin.native(), dossier, nomPlie); });
     for (auto& [chemin, f] : g_cache) {
         if (Dessous(chemin, dossier, nomPlie)) Perimer(*f);
     }
