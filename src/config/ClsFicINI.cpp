@@ -326,13 +326,24 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     Obtenir(f);
 
     const std::string sectionPliee = Replier(Section);
-    std::vector<std::string> lignes = f.lignes;
+    const bool existait = f.existe;
+    const Encodage encodage = f.encodage;
+    const bool bom = f.bom;
+    const std::string finLigne = f.finLigne;
+    const bool finLigneFinale = f.finLigneFinale;
+    // The lines are rewritten where they are: whether the write succeeds or not, the parsed copy is
+    // read again from the disk afterwards.
+    std::vector<std::string> lignes = std::move(f.lignes);
+    Vider(f);
+    Perimer(f);
     bool ajout = false;
     // The section is located once, not once per key: a character file writes some two hundred keys.
     PlanSection s = Reperer(lignes, sectionPliee);
+    std::string clePliee;
     for (const auto& [cle, valeur] : cles) {
         std::string_view n, c, v;
-        if (auto k = s.cles.find(Replier(cle)); k != s.cles.end()) {
+        Replier(cle, clePliee);
+        if (auto k = s.cles.find(clePliee); k != s.cles.end()) {
             // Keep the key as the file spells it.
             std::string& ligne = lignes[static_cast<size_t>(k->second)];
             EstCle(ligne, c, v);
@@ -363,15 +374,14 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     std::string texte;
     for (size_t i = 0; i < lignes.size(); ++i) {
         texte += lignes[i];
-        if (i + 1 < lignes.size() || f.finLigneFinale || ajout) texte += f.finLigne;
+        if (i + 1 < lignes.size() || finLigneFinale || ajout) texte += finLigne;
     }
-    auto octets = Encoder(texte, f.existe ? f.encodage : Encodage::Utf8, f.bom);
+    auto octets = Encoder(texte, existait ? encodage : Encodage::Utf8, bom);
     std::error_code ec;
     fs::create_directories(f.chemin.parent_path(), ec);
     if (!EcrireFichierAtomique(f.chemin, octets)) return false;
     // The next read parses the new file. An unwatched path is resolved again: the folders just
     // created may now be watched.
-    Perimer(f);
     if (!f.surveille) g_chemins.erase(nom);
     return true;
 }
