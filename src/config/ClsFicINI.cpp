@@ -94,20 +94,18 @@ PlanSection Reperer(const std::vector<std::string>& lignes, const std::string& s
 void Indexer(FichierAnalyse& f) {
     f.valeurs.clear();
     std::unordered_map<std::string, std::string>* courante = nullptr;
-    std::map<std::string, bool> vues;
+    // Folded into one buffer; a key is copied only when it is kept.
+    std::string plie;
     for (const auto& l : f.lignes) {
         std::string_view nom, cle, valeur;
         if (EstEntete(l, nom)) {
-            auto plie = Replier(nom);
+            Replier(nom, plie);
             // A section that appears twice: only its first occurrence counts.
-            if (vues.count(plie)) {
-                courante = nullptr;
-            } else {
-                vues[plie] = true;
-                courante = &f.valeurs[plie];
-            }
+            auto [section, nouvelle] = f.valeurs.try_emplace(plie);
+            courante = nouvelle ? &section->second : nullptr;
         } else if (courante && EstCle(l, cle, valeur)) {
-            courante->emplace(Replier(cle), std::string(valeur));
+            Replier(cle, plie);
+            courante->try_emplace(plie, valeur);
         }
     }
 }
