@@ -34,7 +34,7 @@ void ClsJeuPerso::Gagner_Experience(int32_t& Valeur, double Montant, double& Exp
     const int32_t* caracs[6] = {&MaxVie, &MaxEnergie, &MaxMagie, &MaxMoral, &MaxAttaque, &MaxDefense};
     for (int c = 0; c < 6; ++c)
         if (&Valeur == caracs[c]) caracteristique = c;
-    MaximaBonus maxima;
+    MaximaBonus maxima{};
     bool maximaGardes = false;
     // A threshold that cannot grow (an unknown kind) settles one level at most.
     int32_t niveaux = 0;
