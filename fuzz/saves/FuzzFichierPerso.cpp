@@ -39,9 +39,11 @@ const ClsJeuPerso& Nouveau() {
     return modele;
 }
 
-// A copy of the new character, with an AI state of its own as a new one has.
-ClsJeuPerso Copie() {
-    ClsJeuPerso p = Nouveau();
+// The new character copied over `p`, with an AI state of its own as a new one has. The two
+// characters a run reads into live as long as the process: copied over, their lists keep their
+// storage, where a new copy made some hundred allocations and freed them again at the end of the run.
+ClsJeuPerso& Copie(ClsJeuPerso& p) {
+    p = Nouveau();
     p.JeuIA3 = std::make_shared<ClsJeuIA3>();
     return p;
 }
@@ -73,10 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     EcrireFichierFuzz(fichier, std::string_view(reinterpret_cast<const char*>(donnees), taille));
     // The settings cache notices the file just written; the rules' files stay parsed.
     ostra::Hasard::Reinitialiser();
-    ClsJeuPerso perso = Copie();
+    static ClsJeuPerso persoLu, persoRelu;
+    ClsJeuPerso& perso = Copie(persoLu);
     if (ModSavPerso::Charger_Perso("Fuzz", perso)) {
         ModSavPerso::Sauvegarder_Perso(perso);
-        ClsJeuPerso relu = Copie();
+        ClsJeuPerso& relu = Copie(persoRelu);
         ModSavPerso::Charger_Perso("Fuzz", relu);
         std::vector<bool> talents;
         ModSavPerso::Lire_Talents(relu, talents);

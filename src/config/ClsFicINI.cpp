@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <sys/stat.h>
@@ -44,6 +45,15 @@ std::map<std::string, std::unique_ptr<FichierAnalyse>> g_cache;
 // Game paths as callers write them, resolved once: resolving walks every folder of the path.
 std::unordered_map<std::string, FichierAnalyse*> g_chemins;
 uint64_t g_analyses = 0;
+// Folders this cache started watching (without a trailing '/'), while no change says they may have
+// gone, and the watcher that watches them (a test may install another).
+std::unordered_set<std::string> g_surveilles;
+const SurveillanceDossiers* g_surveillance = nullptr;
+
+std::string SansBarreFinale(std::string dossier) {
+    if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();  // a program folder given as "dir/"
+    return dossier;
+}
 
 bool EstEntete(std::string_view ligne, std::string_view& nom) {
     auto t = Rogner(ligne);
@@ -166,9 +176,13 @@ void Appliquer(const SurveillanceDossiers::Changement& c) {
     // path is resolved one folder at a time, matching each part by its folded name, so a path whose
     // part in that folder folds otherwise resolves as before and stays remembered (a file written is
     // renamed into place: forgetting every path then made each write resolve them all again).
-    std::string dossier = c.dossier.string();
-    if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();  // a program folder given as "dir/"
+    const std::string dossier = SansBarreFinale(c.dossier.string());
     const std::string nomPlie = Replier(c.nom);
+    // A folder that went (the folder itself, or an entry of it renamed or removed) is no longer
+    // watched, nor is anything below it.
+    std::erase_if(g_surveilles, [&](const std::string& s) {
+        return (c.nom.empty() && s == dossier) || Dessous(s, dossier, nomPlie);
+    });
     std::erase_if(g_chemins, [&](const auto& e) { return Dessous(e.second->chemin.native(), dossier, nomPlie); });
     for (auto& [chemin, f] : g_cache) {
         if (Dessous(chemin, dossier, nomPlie)) Perimer(*f);
@@ -182,6 +196,7 @@ void Synchroniser() {
     std::vector<SurveillanceDossiers::Changement> changements;
     if (!surveillance.Relever(changements)) {
         g_chemins.clear();
+        g_surveilles.clear();
         for (auto& [chemin, f] : g_cache) Perimer(*f);
         return;
     }
@@ -190,18 +205,36 @@ void Synchroniser() {
 
 // Watches every folder from the program folder down to the file's own: a renamed folder on the way
 // changes what the path names. A file that is a link is not watched (its target changes elsewhere).
-bool Surveiller(const fs::path& chemin) {
+// `deja` tells whether every one of them was watched already (by an earlier call, with no change
+// heard of since).
+bool Surveiller(const fs::path& chemin, bool& deja) {
+    deja = false;
     struct stat st {};
     if (::lstat(chemin.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return false;
+    auto& surveillance = Surveillance();
+    if (g_surveillance != &surveillance) {
+        g_surveilles.clear();
+        g_surveillance = &surveillance;
+    }
+    bool tous = true;
+    const auto surveiller = [&](const fs::path& d) {
+        std::string nom = SansBarreFinale(d.string());
+        if (g_surveilles.contains(nom)) return true;
+        tous = false;
+        if (!surveillance.Surveiller(d)) return false;
+        g_surveilles.insert(std::move(nom));
+        return true;
+    };
     const fs::path& racine = DossierProgramme();
     fs::path dossier = racine;
-    if (!Surveillance().Surveiller(dossier)) return false;
+    if (!surveiller(dossier)) return false;
     for (const auto& partie : chemin.parent_path().lexically_relative(racine)) {
         if (partie == ".") continue;
         if (partie == "..") return false;
         dossier /= partie;
-        if (!Surveillance().Surveiller(dossier)) return false;
+        if (!surveiller(dossier)) return false;
     }
+    deja = tous;
     return true;
 }
 
@@ -215,8 +248,10 @@ FichierAnalyse* Trouver(const std::string& nom, bool pourEcrire) {
     }
     auto chemin = ResoudreChemin(nom);
     if (!chemin) return nullptr;
-    // Resolved again once watched, so that a rename in between is not missed.
-    bool surveille = Surveiller(*chemin) && ResoudreChemin(nom) == chemin;
+    // Resolved again once watched, so that a rename in between is not missed. Folders watched before
+    // the resolution report such a rename, and the next use hears of it.
+    bool deja = false;
+    bool surveille = Surveiller(*chemin, deja) && (deja || ResoudreChemin(nom) == chemin);
     auto& p = g_cache[chemin->string()];
     if (!p) {
         p = std::make_unique<FichierAnalyse>();
@@ -388,4 +423,5 @@ uint64_t ClsFicINI::NombreAnalyses() { return g_analyses; }
 void ClsFicINI::ViderCache() {
     g_cache.clear();
     g_chemins.clear();
+    g_surveilles.clear();
 }
