@@ -196,18 +196,45 @@ std::string AfficherReel(double x, int decimales) {
 }
 
 namespace {
-// Folds one UTF-8 or single-byte text: ASCII letters, and the Latin-1 capitals À..Þ written as UTF-8.
-void ReplierDans(std::string& s) {
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 'A' && c <= 'Z') {
-            s[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < s.size()) {
-            unsigned char d = static_cast<unsigned char>(s[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) s[i + 1] = static_cast<char>(d + 0x20);
-            ++i;
-        }
+// Folds one UTF-8 or single-byte text: ASCII letters, and the Latin-1 capitals À..Þ written as UTF-8
+// (0xC3 then 0x80..0x9E but 0x97). The byte after a 0xC3 is taken as its second byte, whatever it
+// is: it never folds as ASCII, nor starts a pair. Two tables walked byte by byte, with no test per
+// byte: every text read, key looked up and path resolved is folded, and the fuzz builds count each
+// comparison.
+struct TablesPliage {
+    // [0]: a byte on its own; [1]: the byte after a 0xC3.
+    unsigned char plie[2][256];
+    unsigned char suivant[2][256];
+};
+
+constexpr TablesPliage FaireTablesPliage() {
+    TablesPliage t{};
+    for (int c = 0; c < 256; ++c) {
+        t.plie[0][c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        t.plie[1][c] = static_cast<unsigned char>(c >= 0x80 && c <= 0x9E && c != 0x97 ? c + 0x20 : c);
+        t.suivant[0][c] = c == 0xC3 ? 1 : 0;
+        t.suivant[1][c] = 0;
     }
+    return t;
+}
+
+constexpr TablesPliage kPliage = FaireTablesPliage();
+
+void ReplierDans(std::string& s) {
+    unsigned etat = 0;
+    const auto plier = [&etat](char& ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        ch = static_cast<char>(kPliage.plie[etat][c]);
+        etat = kPliage.suivant[etat][c];
+    };
+    char* p = s.data();
+    size_t n = s.size();
+    // Eight bytes a turn: one test of the length for eight bytes folded.
+    for (; n >= 8; n -= 8, p += 8) {
+        plier(p[0]), plier(p[1]), plier(p[2]), plier(p[3]);
+        plier(p[4]), plier(p[5]), plier(p[6]), plier(p[7]);
+    }
+    for (; n > 0; --n, ++p) plier(*p);
 }
 }  // namespace
 

@@ -36,8 +36,11 @@ struct FichierAnalyse {
     std::string finLigne = "\n";
     bool finLigneFinale = true;
     std::vector<std::string> lignes;
-    // folded section -> (folded key -> value); first occurrence wins
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> valeurs;
+    // The folded names of the sections and keys, one after the other (folding keeps the length).
+    std::string plis;
+    // folded section -> (folded key -> value); first occurrence wins. Names point into `plis`, values
+    // into `lignes`: both are made anew together, and the lines are not changed in between.
+    std::unordered_map<std::string_view, std::unordered_map<std::string_view, std::string_view>> valeurs;
 };
 
 // Parsed copies by resolved path; they live until ViderCache, so pointers to them stay valid.
@@ -103,19 +106,34 @@ PlanSection Reperer(const std::vector<std::string>& lignes, const std::string& s
 
 void Indexer(FichierAnalyse& f) {
     f.valeurs.clear();
-    std::unordered_map<std::string, std::string>* courante = nullptr;
-    // Folded into one buffer; a key is copied only when it is kept.
+    // Every name folded into one buffer sized first, so that the names do not move; a parsed file
+    // was some four hundred allocations of names and values.
+    size_t taille = 0;
+    for (const auto& l : f.lignes) taille += l.size();
+    f.plis.clear();
+    f.plis.reserve(taille);
+    std::unordered_map<std::string_view, std::string_view>* courante = nullptr;
     std::string plie;
     for (const auto& l : f.lignes) {
         std::string_view nom, cle, valeur;
         if (EstEntete(l, nom)) {
             Replier(nom, plie);
             // A section that appears twice: only its first occurrence counts.
-            auto [section, nouvelle] = f.valeurs.try_emplace(plie);
-            courante = nouvelle ? &section->second : nullptr;
+            auto s = f.valeurs.find(plie);
+            if (s == f.valeurs.end()) {
+                const size_t debut = f.plis.size();
+                f.plis.append(plie);
+                courante = &f.valeurs[std::string_view(f.plis.data() + debut, plie.size())];
+            } else {
+                courante = nullptr;
+            }
         } else if (courante && EstCle(l, cle, valeur)) {
             Replier(cle, plie);
-            courante->try_emplace(plie, valeur);
+            if (courante->find(plie) == courante->end()) {
+                const size_t debut = f.plis.size();
+                f.plis.append(plie);
+                courante->emplace(std::string_view(f.plis.data() + debut, plie.size()), valeur);
+            }
         }
     }
 }
@@ -134,6 +152,7 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
         if (d.texte[i] == '\n') break;
     }
     f.finLigneFinale = d.texte.empty() || d.texte.back() == '\n' || d.texte.back() == '\r';
+    f.valeurs.clear();  // it points into the lines
     f.lignes = DecouperLignes(d.texte);
     Indexer(f);
 }
@@ -322,8 +341,12 @@ std::string ClsFicINI::Parametre(std::string_view cle) {
     if (FichierAnalyse* f = Trouver(nom, false)) {
         Obtenir(*f);
         // Folded into kept buffers too: a character file is some two hundred reads.
-        static std::string sectionPliee, clePliee;
-        Replier(Section, sectionPliee);
+        static std::string section, sectionPliee, clePliee;
+        // A reader reads many keys of one section.
+        if (section != Section) {
+            section = Section;
+            Replier(Section, sectionPliee);
+        }
         auto s = f->valeurs.find(sectionPliee);
         if (s != f->valeurs.end()) {
             Replier(cle, clePliee);

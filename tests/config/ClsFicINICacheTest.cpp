@@ -137,3 +137,30 @@ TEST(CacheReglages, OwnWritesAreSeenWithoutWaitingForTheWatcher) {
     ASSERT_TRUE(nouveau.Parametre("Jouer", "1"));
     EXPECT_EQ(nouveau.Parametre("Jouer"), "1");
 }
+
+TEST(CacheReglages, AFolderThatWentIsWatchedAgainWhenItComesBack) {
+    Cache c(std::make_unique<ostra::SurveillanceInotify>());
+    if (!ostra::Surveillance().Surveiller(c.d.Racine())) GTEST_SKIP() << "this system cannot watch folders";
+    auto ini = Cache::Lecteur("Jeu", "Jeu");
+    ASSERT_EQ(ini.Parametre("FPS"), "60");
+    // A file of the same folder read and written: its folders are known to be watched already.
+    auto autre = Cache::Lecteur("Autre", "Jeu");
+    ASSERT_TRUE(autre.Parametre("FPS", "30"));
+    EXPECT_EQ(autre.Parametre("FPS"), "30");
+    for (const char* comment : {"removed", "renamed"}) {
+        SCOPED_TRACE(comment);
+        if (std::string(comment) == "removed") {
+            fs::remove_all(c.d.Racine() / "Donnees");
+        } else {
+            fs::rename(c.d.Racine() / "Donnees", c.d.Racine() / "Anciennes");
+        }
+        c.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=70\n");
+        EXPECT_EQ(ini.Parametre("FPS"), "70");
+        // Same size and same date: only a watch on the new folder reveals the edit.
+        c.RemplacerEnSecret("Donnees/Jeu.ini", "[Jeu]\nFPS=71\n");
+        EXPECT_EQ(ini.Parametre("FPS"), "71");
+        c.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=60\n");
+        EXPECT_EQ(ini.Parametre("FPS"), "60");
+        fs::remove_all(c.d.Racine() / "Anciennes");
+    }
+}
