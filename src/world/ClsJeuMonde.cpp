@@ -153,7 +153,8 @@ int16_t ClsJeuMonde::ImgDecalageY(int32_t X, int32_t Y) const {
 
 namespace {
 
-int16_t LireCase(const std::vector<int16_t>& cases, int32_t Index) {
+template <class V>
+int16_t LireCase(const V& cases, int32_t Index) {
     if (Index < 0 || static_cast<size_t>(Index) >= cases.size()) return 0;
     return cases[static_cast<size_t>(Index)];
 }
