@@ -1,6 +1,7 @@
 #include "base/Reserve.h"
 
 #include <cstdlib>
+#include <unordered_map>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -65,6 +66,61 @@ void* ZoneReserve(size_t taille, size_t alignement) {
     }
     utilise = debut + taille;
     return courante + debut;
+}
+
+namespace {
+
+// Sizes served from the areas: rounded up to a cache line, at most 4 kB.
+constexpr size_t kLigne = 64;
+constexpr size_t kMaxMoyen = 4096;
+
+size_t ArrondirLigne(size_t taille) { return (taille + kLigne - 1) / kLigne * kLigne; }
+
+struct LibreMoyen {
+    LibreMoyen* suivant;
+};
+
+// The places given back, by rounded size. Made on first use and never destroyed.
+struct EtatMoyen {
+    std::mutex mutex;
+    std::unordered_map<size_t, LibreMoyen*> libres;
+};
+EtatMoyen& Moyen() {
+    static auto* etat = new EtatMoyen;
+    return *etat;
+}
+
+}  // namespace
+
+void* PrendreMoyen(size_t taille) {
+    const size_t t = ArrondirLigne(taille);
+    if (!OSTRA_RESERVE_ACTIVE || t == 0 || t > kMaxMoyen) return ::operator new(taille);
+    EtatMoyen& e = Moyen();
+    {
+        std::lock_guard<std::mutex> verrou(e.mutex);
+        LibreMoyen*& tete = e.libres[t];
+        if (tete != nullptr) {
+            LibreMoyen* place = tete;
+            tete = place->suivant;
+            return place;
+        }
+    }
+    return ZoneReserve(t, kLigne);
+}
+
+void RendreMoyen(void* p, size_t taille) noexcept {
+    if (p == nullptr) return;
+    const size_t t = ArrondirLigne(taille);
+    if (!OSTRA_RESERVE_ACTIVE || t == 0 || t > kMaxMoyen) {
+        ::operator delete(p);
+        return;
+    }
+    EtatMoyen& e = Moyen();
+    std::lock_guard<std::mutex> verrou(e.mutex);
+    auto* place = static_cast<LibreMoyen*>(p);
+    LibreMoyen*& tete = e.libres[t];
+    place->suivant = tete;
+    tete = place;
 }
 
 }  // namespace ostra

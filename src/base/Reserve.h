@@ -57,6 +57,27 @@ struct AllocateurGrand {
     bool operator==(const AllocateurGrand<U>&) const noexcept { return true; }
 };
 
+// Memory for the small arrays each of thousands of objects holds and the tick reads (a character's
+// skills and what it carries): carved from the 2 MB areas on whole cache lines, and kept by size for
+// the next array of that size when given back. Left to the general allocator they would lie between
+// the characters' inventories, some kilobytes each, one or two to a page. The builds with the address
+// sanitizer use the general allocator.
+void* PrendreMoyen(size_t taille);
+void RendreMoyen(void* p, size_t taille) noexcept;
+
+template <class T>
+struct AllocateurMoyen {
+    static_assert(alignof(T) <= 64);
+    using value_type = T;
+    AllocateurMoyen() = default;
+    template <class U>
+    AllocateurMoyen(const AllocateurMoyen<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(PrendreMoyen(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { RendreMoyen(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const AllocateurMoyen<U>&) const noexcept { return true; }
+};
+
 template <size_t Taille, size_t Alignement, size_t ParBloc>
 class Reserve {
     static_assert(Taille >= sizeof(void*) && Taille % Alignement == 0);

@@ -65,7 +65,7 @@ public:
 private:
     int32_t bonusMaxRessources_ = 0;
     // Resources carried, by type.
-    std::vector<double> ressourcesPortees_;
+    std::vector<double, ostra::AllocateurMoyen<double>> ressourcesPortees_;
 
     // A family of skills: per skill its values and its experience, side by side, so that a step that
     // gathers or works reads one skill's values in one place (one cache line); the race coefficients
@@ -79,8 +79,8 @@ private:
         double expNivPlus = 0;
     };
     struct Famille {
-        std::vector<Competence> competences;
-        std::vector<float> coefRace;
+        std::vector<Competence, ostra::AllocateurMoyen<Competence>> competences;
+        std::vector<float, ostra::AllocateurMoyen<float>> coefRace;
         void Dimensionner(int32_t nombre, int32_t depart, double seuil);
         int16_t Nombre() const { return static_cast<int16_t>(competences.size()); }
     };

@@ -8,27 +8,27 @@
 
 namespace {
 
-template <class T>
-T Lire(const std::vector<T>& v, int64_t i) {
+template <class T, class A>
+T Lire(const std::vector<T, A>& v, int64_t i) {
     if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return T{};
     return v[static_cast<size_t>(i)];
 }
 
-template <class T, class V>
-void Ecrire(std::vector<T>& v, int64_t i, V valeur) {
+template <class T, class A, class V>
+void Ecrire(std::vector<T, A>& v, int64_t i, V valeur) {
     if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return;
     v[static_cast<size_t>(i)] = static_cast<T>(valeur);
 }
 
 // One value of skill i of a family: the type's zero outside the family; a write outside does nothing.
-template <class S, class T>
-T Lire(const std::vector<S>& v, int64_t i, T S::*champ) {
+template <class S, class A, class T>
+T Lire(const std::vector<S, A>& v, int64_t i, T S::*champ) {
     if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return T{};
     return v[static_cast<size_t>(i)].*champ;
 }
 
-template <class S, class T, class V>
-void Ecrire(std::vector<S>& v, int64_t i, T S::*champ, V valeur) {
+template <class S, class A, class T, class V>
+void Ecrire(std::vector<S, A>& v, int64_t i, T S::*champ, V valeur) {
     if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return;
     v[static_cast<size_t>(i)].*champ = static_cast<T>(valeur);
 }
@@ -53,7 +53,7 @@ void ClsJeuPerso::Init_Competences() {
     // The race change fills the race coefficients and this leaves them alone; a character that never
     // had a race learns at the plain rate. The services have one coefficient per service of the rules,
     // the last one with no skill.
-    const auto neutres = [](std::vector<float>& coefs, size_t n) {
+    const auto neutres = [](auto& coefs, size_t n) {
         if (coefs.size() != n) coefs.assign(n, 1.0f);
     };
     neutres(speciales_.coefRace, speciales_.competences.size());

@@ -130,4 +130,26 @@ TEST(AllocateurGrand, BigArraysTakeTheirOwnAreaAndKeepTheirValues) {
     EXPECT_EQ(cases[0], 5);
 }
 
+TEST(AllocateurMoyen, SmallArraysTakeWholeLinesAndAGivenBackPlaceServesAgain) {
+    if (!OSTRA_RESERVE_ACTIVE) GTEST_SKIP() << "the address sanitizer's builds use the general allocator";
+    using Liste = std::vector<double, ostra::AllocateurMoyen<double>>;
+    Liste a(4, 1.5), b(5, 2.5);  // 32 and 40 bytes: a line each
+    EXPECT_EQ(Adresse(a.data()) % 64, 0u);
+    EXPECT_EQ(Adresse(b.data()) % 64, 0u);
+    EXPECT_NE(a.data(), b.data());
+    const double* place = a.data();
+    a = Liste();  // given back
+    Liste c(8, 3.5);  // 64 bytes: the same rounded size, so the place given back
+    EXPECT_EQ(c.data(), place);
+    Liste d(9, 4.5);  // 72 bytes: two lines, another place
+    EXPECT_NE(d.data(), place);
+    EXPECT_EQ(Adresse(d.data()) % 64, 0u);
+    d.push_back(5.5);
+    EXPECT_EQ(d[9], 5.5);
+    EXPECT_EQ(b[4], 2.5);
+    EXPECT_EQ(c[7], 3.5);
+    Liste grand(1000, 6.5);  // beyond 4 kB: the general allocator, which gives it back as usual
+    EXPECT_EQ(grand[999], 6.5);
+}
+
 }  // namespace
