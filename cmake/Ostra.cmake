@@ -11,9 +11,10 @@ function(ostra_test NAME)
   # A test program's own sources are compiled without optimisation in every tree: optimising their
   # expanded assertions takes about half of an optimised build's time, and the code they test keeps
   # the tree's own flags.
-  target_compile_options(${NAME} PRIVATE -O0)
-  # GoogleTest's header, read by every test source, is parsed once per program.
-  target_precompile_headers(${NAME} PRIVATE <gtest/gtest.h>)
+  # -fPIC in every test program, as Qt asks of its users: they all share one precompiled header.
+  target_compile_options(${NAME} PRIVATE -O0 -fPIC)
+  # GoogleTest's header, read by every test source, is parsed once for all the test programs.
+  target_precompile_headers(${NAME} REUSE_FROM ostra_pch_gtest)
 endfunction()
 
 # ostra_fuzzer(NAME SOURCES f.cpp LIBS lib1 CORPUS dir)
