@@ -1,31 +1,30 @@
 #include "characters/ClsJeuObjet.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 
 namespace {
 
-template <class T>
-T Element(const std::vector<T>& liste, int16_t i) {
-    if (i < 0 || static_cast<size_t>(i) >= liste.size()) return T{};
-    return liste[static_cast<size_t>(i)];
-}
+// A real takes two places of the block.
+constexpr int32_t kPlacesReel = sizeof(float) / sizeof(int16_t);
+static_assert(sizeof(float) == kPlacesReel * sizeof(int16_t));
 
 }  // namespace
 
 void ClsJeuObjet::Vider() {
     // The lists keep their sizes and their storage.
     auto entiers = std::move(entiers_);
-    auto gains = std::move(gainRessource_);
     const auto debuts = debuts_;
+    const int32_t gains = nombreGains_;
     *this = ClsJeuObjet{};
+    // Zero in every place: the small numbers and the gains (0.0 is made of zero bits).
     std::fill(entiers.begin(), entiers.end(), int16_t{0});
-    std::fill(gains.begin(), gains.end(), 0.0f);
     entiers_ = std::move(entiers);
-    gainRessource_ = std::move(gains);
     debuts_ = debuts;
+    nombreGains_ = gains;
 }
 
 void ClsJeuObjet::Init(const ClsJeuParam& Parametres) {
@@ -34,8 +33,8 @@ void ClsJeuObjet::Init(const ClsJeuParam& Parametres) {
                                        Parametres.NombreRessources, Parametres.NombreServices - 1,
                                        Parametres.NombreCompetencesObjets};
     for (int k = 0; k < NombreListes; ++k) debuts_[k + 1] = debuts_[k] + std::max(tailles[k], 0);
-    entiers_.assign(static_cast<size_t>(debuts_[NombreListes]), 0);
-    gainRessource_.assign(static_cast<size_t>(std::max<int>(Parametres.NombreRessources, 0)), 0.0f);
+    nombreGains_ = std::max<int32_t>(Parametres.NombreRessources, 0);
+    entiers_.assign(static_cast<size_t>(debuts_[NombreListes] + kPlacesReel * nombreGains_), 0);
 }
 
 int16_t ClsJeuObjet::Element(Liste liste, int16_t Indice) const {
@@ -102,7 +101,7 @@ void ClsJeuObjet::Charger(int16_t Indice, const ClsJeuParam& p) {
     remplir(BonusRessources, [&](int16_t i) { return p.Objet_BonusCompetencesRessources(n, i); });
     remplir(BonusServices, [&](int16_t i) { return p.Objet_BonusCompetencesServices(n, i); });
     remplir(BonusObjets, [&](int16_t i) { return p.Objet_BonusCompetencesObjets(n, i); });
-    for (size_t i = 0; i < gainRessource_.size(); ++i) gainRessource_[i] = p.Objet_GainRessource(n, static_cast<int16_t>(i));
+    for (int32_t i = 0; i < nombreGains_; ++i) Ecrire_Gain(i, p.Objet_GainRessource(n, static_cast<int16_t>(i)));
     PerteSiAttaque = PerteArgent > 0 || (PerteRessourceIndice >= 0 && PerteRessourceQuantite > 0) || PerteVie > 0 ||
                      PerteEnergie > 0 || PerteMagie > 0 || PerteMoral > 0 || UtilisationUnique;
 }
@@ -120,4 +119,13 @@ int16_t ClsJeuObjet::Param_BonusCompetencesSpeciales(int16_t Indice) const { ret
 int16_t ClsJeuObjet::Param_BonusCompetencesRessources(int16_t Indice) const { return Element(BonusRessources, Indice); }
 int16_t ClsJeuObjet::Param_BonusCompetencesServices(int16_t Indice) const { return Element(BonusServices, Indice); }
 int16_t ClsJeuObjet::Param_BonusCompetencesObjets(int16_t Indice) const { return Element(BonusObjets, Indice); }
-float ClsJeuObjet::Param_GainRessource(int16_t Indice) const { return ::Element(gainRessource_, Indice); }
+float ClsJeuObjet::Param_GainRessource(int16_t Indice) const {
+    if (Indice < 0 || Indice >= nombreGains_) return 0.0f;
+    float v;
+    std::memcpy(&v, &entiers_[static_cast<size_t>(debuts_[NombreListes] + kPlacesReel * Indice)], sizeof v);
+    return v;
+}
+
+void ClsJeuObjet::Ecrire_Gain(int32_t Indice, float Valeur) {
+    std::memcpy(&entiers_[static_cast<size_t>(debuts_[NombreListes] + kPlacesReel * Indice)], &Valeur, sizeof Valeur);
+}

@@ -85,11 +85,13 @@ private:
     void Vider();
 
     // The five lists of small numbers (resource prices, then the special, resource, service and object
-    // bonuses) one after the other in one block, each from its start to the next one's: a character
-    // holds some forty slots, copied whole when it changes what it wears.
+    // bonuses) one after the other in one block, each from its start to the next one's, and after them
+    // the resource gains, each real in two of the block's places: a character holds some forty slots,
+    // copied whole when it changes what it wears, and each slot is one allocation.
     enum Liste { Prix, BonusSpeciales, BonusRessources, BonusServices, BonusObjets, NombreListes };
     int16_t Element(Liste liste, int16_t Indice) const;
+    void Ecrire_Gain(int32_t Indice, float Valeur);
     std::vector<int16_t> entiers_;
     std::array<int32_t, NombreListes + 1> debuts_{};
-    std::vector<float> gainRessource_;
+    int32_t nombreGains_ = 0;
 };

@@ -666,6 +666,22 @@ private:
     // The same on a skill of a family.
     void Gagner_Experience_Famille(Famille& f, int32_t i, double Montant, int16_t Genre);
     void Calculer_Bonus_Objets(int16_t n, bool effet, int32_t proprietaire);
+    // The six maxima as a refresh of the bonuses left them: what the equipment and the effects add to
+    // each characteristic, and each maximum after the race's coefficient and the floor of 1 (before the
+    // armour raises the defence's).
+    struct MaximaBonus {
+        int32_t ajouts[6];
+        int32_t nets[6];
+    };
+    // The whole refresh; with `maxima`, what it made of the six maxima is kept there.
+    void Actualiser_Bonus(MaximaBonus* maxima);
+    // The refresh after a level of characteristic `c` alone, right after a whole refresh that kept
+    // `maxima`: nothing else it reads has changed, so only that maximum is computed again; the current
+    // values follow every maximum as after a whole refresh.
+    void Actualiser_Bonus_Maximum(int c, MaximaBonus& maxima);
+    // The end of a refresh: the current values keep their share of the maxima they had (`anciens`), and
+    // with `ressources` the carried resources are brought within their maxima.
+    void Actualiser_Bonus_Courants(const int32_t (&anciens)[6], bool ressources);
     // The weight of the work under way in the fatigue of the slow pass.
     double PoidsTravail(const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) const;
     void Generer_Revenus();

@@ -80,7 +80,9 @@ void ClsJeuPerso::Ajuster_Bonus() {
     volantEffectif_ = Volant;
 }
 
-void ClsJeuPerso::Actualiser_Bonus() {
+void ClsJeuPerso::Actualiser_Bonus() { Actualiser_Bonus(nullptr); }
+
+void ClsJeuPerso::Actualiser_Bonus(MaximaBonus* garde) {
     const ClsJeuParam& p = Regles();
     apparencesObjets_.clear();
     BonusVitalite = 1;
@@ -130,6 +132,10 @@ void ClsJeuPerso::Actualiser_Bonus() {
     if (!ChoisirApparence) ApparenceObjetAfficher = !apparencesObjets_.empty();
 
     int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
+    if (garde) {
+        const int32_t bases[6] = {MaxVie, MaxEnergie, MaxMagie, MaxMoral, MaxAttaque, MaxDefense};
+        for (int c = 0; c < 6; ++c) garde->ajouts[c] = *maxima[c] - bases[c];
+    }
     const float coefs[6] = {CoefRaceVie, CoefRaceEnergie, CoefRaceMagie, CoefRaceMoral, CoefRaceAttaque, CoefRaceDefense};
     for (int c = 0; c < 6; ++c) *maxima[c] = ostra::VersEntier32(ProduitSimple(coefs[c], *maxima[c]));
 
@@ -150,8 +156,30 @@ void ClsJeuPerso::Actualiser_Bonus() {
     if (BonusDeplacement <= 1) BonusDeplacement = immobile_ ? 0 : 1;
     for (auto* m : maxima)
         if (*m <= 0) *m = 1;
+    if (garde)
+        for (int c = 0; c < 6; ++c) garde->nets[c] = *maxima[c];
     BonusDeplacement = ostra::Borner32(int64_t{BonusDeplacement} + bonusVitesseEquipement_);
+    Actualiser_Bonus_Courants(anciens, true);
+}
 
+void ClsJeuPerso::Actualiser_Bonus_Maximum(int c, MaximaBonus& garde) {
+    int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
+    const int32_t bases[6] = {MaxVie, MaxEnergie, MaxMagie, MaxMoral, MaxAttaque, MaxDefense};
+    const float coefs[6] = {CoefRaceVie, CoefRaceEnergie, CoefRaceMagie, CoefRaceMoral, CoefRaceAttaque, CoefRaceDefense};
+    const int32_t anciens[6] = {BonusMaxVie, BonusMaxEnergie, BonusMaxMagie, BonusMaxMoral, BonusMaxAttaque, BonusMaxDefense};
+    // The same steps as the whole refresh: the base, what objects and effects add, the coefficient, 1 at least.
+    int32_t m = bases[c];
+    m += garde.ajouts[c];
+    m = ostra::VersEntier32(ProduitSimple(coefs[c], m));
+    if (m <= 0) m = 1;
+    garde.nets[c] = m;
+    for (int k = 0; k < 6; ++k) *maxima[k] = garde.nets[k];
+    // The carried resources were brought within their maxima by the last refresh, and neither has moved.
+    Actualiser_Bonus_Courants(anciens, false);
+}
+
+void ClsJeuPerso::Actualiser_Bonus_Courants(const int32_t (&anciens)[6], bool ressources) {
+    int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
     // The current values keep their share of the maximum. A maximum of 0 before the refresh is a fault
     // of the data, reported once; that value is then only kept within its new maximum.
     bool ancienNul = false;
@@ -170,6 +198,7 @@ void ClsJeuPerso::Actualiser_Bonus() {
     if (Armure > BonusMaxDefense) BonusMaxDefense = Armure;
     if (Defense > BonusMaxDefense) Defense = BonusMaxDefense;
 
+    if (!ressources) return;
     for (int32_t r = 0; r < static_cast<int32_t>(ressourcesPortees_.size()); ++r)
         if (ressourcesPortees_[static_cast<size_t>(r)] > Definir_MaxRessources(r))
             ressourcesPortees_[static_cast<size_t>(r)] = Definir_MaxRessources(r);

@@ -28,6 +28,14 @@ void ClsJeuPerso::Gagner_Experience(int32_t& Valeur, double Montant, double& Exp
                                     double& DebutNiveau, double& Seuil, int16_t Genre) {
     if (!GainExperience) return;
     Experience += Montant;
+    // A level of one of the six characteristics changes only its maximum: after the first level's whole
+    // refresh, the next ones compute that maximum alone (a character file replays every level from 0).
+    int caracteristique = -1;
+    const int32_t* caracs[6] = {&MaxVie, &MaxEnergie, &MaxMagie, &MaxMoral, &MaxAttaque, &MaxDefense};
+    for (int c = 0; c < 6; ++c)
+        if (&Valeur == caracs[c]) caracteristique = c;
+    MaximaBonus maxima{};
+    bool maximaGardes = false;
     // A threshold that cannot grow (an unknown kind) settles one level at most.
     int32_t niveaux = 0;
     while (Experience >= Seuil) {
@@ -55,7 +63,14 @@ void ClsJeuPerso::Gagner_Experience(int32_t& Valeur, double Montant, double& Exp
         Niveau = ostra::Borner32(int64_t{Niveau} + 1);
         const double pas = UniteNiveau(Genre) * (static_cast<double>(Niveau) + 1);
         Seuil += pas;
-        Actualiser_Bonus();
+        if (maximaGardes) {
+            Actualiser_Bonus_Maximum(caracteristique, maxima);
+        } else if (caracteristique >= 0) {
+            Actualiser_Bonus(&maxima);
+            maximaGardes = true;
+        } else {
+            Actualiser_Bonus();
+        }
         if (pas <= 0) break;
     }
 }

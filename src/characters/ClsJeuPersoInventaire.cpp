@@ -1,5 +1,6 @@
 // The equipment and inventory slots of a character.
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -14,13 +15,43 @@ namespace {
 
 bool Dans(const std::vector<ClsJeuObjet>& slots, int16_t i) { return i >= 0 && static_cast<size_t>(i) < slots.size(); }
 
+// The slots as an equip found them, for its undo. The copies go into buffers kept from one equip to the
+// next (one pair per equip under way on the thread): a character has some forty slots, and copying them
+// into new storage for every object put on was most of the cost of making a character.
+struct SlotsAvant {
+    std::vector<ClsJeuObjet> equipes, inventaire;
+};
+
+class CopieSlots {
+public:
+    CopieSlots(const std::vector<ClsJeuObjet>& equipes, const std::vector<ClsJeuObjet>& inventaire) {
+        if (profondeur_ == reserve_.size()) reserve_.push_back(std::make_unique<SlotsAvant>());
+        slots_ = reserve_[profondeur_++].get();
+        slots_->equipes = equipes;
+        slots_->inventaire = inventaire;
+    }
+    ~CopieSlots() { --profondeur_; }
+    CopieSlots(const CopieSlots&) = delete;
+    CopieSlots& operator=(const CopieSlots&) = delete;
+    const std::vector<ClsJeuObjet>& Equipes() const { return slots_->equipes; }
+    const std::vector<ClsJeuObjet>& Inventaire() const { return slots_->inventaire; }
+
+private:
+    static thread_local std::vector<std::unique_ptr<SlotsAvant>> reserve_;
+    static thread_local size_t profondeur_;
+    SlotsAvant* slots_;
+};
+thread_local std::vector<std::unique_ptr<SlotsAvant>> CopieSlots::reserve_;
+thread_local size_t CopieSlots::profondeur_ = 0;
+
 }  // namespace
 
 void ClsJeuPerso::Dimensionner_Objets(const ClsJeuParam& p) {
-    equipes_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsEquipes, 0)), ClsJeuObjet{});
-    inventaire_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsInventaire, 0)), ClsJeuObjet{});
-    for (auto& o : equipes_) o.Init(p);
-    for (auto& o : inventaire_) o.Init(p);
+    // Every slot starts as the same empty one, sized once from the rules.
+    ClsJeuObjet vide;
+    vide.Init(p);
+    equipes_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsEquipes, 0)), vide);
+    inventaire_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsInventaire, 0)), vide);
     bestiaire_.assign(static_cast<size_t>(std::max<int16_t>(p.NombreRaces, 0)), 0);
 }
 
@@ -186,14 +217,13 @@ bool ClsJeuPerso::Objet_Equiper(int16_t NumeroObjet, const ClsJeuParam& Parametr
 
     // Nothing is lost: when an object taken off finds no room in the inventory, the whole change is
     // undone and refused.
-    const auto equipesAvant = equipes_;
-    const auto inventaireAvant = inventaire_;
+    const CopieSlots avant(equipes_, inventaire_);
     const int16_t selectionAvant = ObjetSelectionne;
     const bool choisirAvant = ChoisirApparence;
     const int16_t apparenceAvant = Apparence;
     const auto refuser = [&] {
-        equipes_ = equipesAvant;
-        inventaire_ = inventaireAvant;
+        equipes_ = avant.Equipes();
+        inventaire_ = avant.Inventaire();
         ObjetSelectionne = selectionAvant;
         ChoisirApparence = choisirAvant;
         Apparence = apparenceAvant;

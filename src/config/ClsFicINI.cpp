@@ -94,20 +94,18 @@ PlanSection Reperer(const std::vector<std::string>& lignes, const std::string& s
 void Indexer(FichierAnalyse& f) {
     f.valeurs.clear();
     std::unordered_map<std::string, std::string>* courante = nullptr;
-    std::map<std::string, bool> vues;
+    // Folded into one buffer; a key is copied only when it is kept.
+    std::string plie;
     for (const auto& l : f.lignes) {
         std::string_view nom, cle, valeur;
         if (EstEntete(l, nom)) {
-            auto plie = Replier(nom);
+            Replier(nom, plie);
             // A section that appears twice: only its first occurrence counts.
-            if (vues.count(plie)) {
-                courante = nullptr;
-            } else {
-                vues[plie] = true;
-                courante = &f.valeurs[plie];
-            }
+            auto [section, nouvelle] = f.valeurs.try_emplace(plie);
+            courante = nouvelle ? &section->second : nullptr;
         } else if (courante && EstCle(l, cle, valeur)) {
-            courante->emplace(Replier(cle), std::string(valeur));
+            Replier(cle, plie);
+            courante->try_emplace(plie, valeur);
         }
     }
 }
@@ -163,12 +161,15 @@ void Appliquer(const SurveillanceDossiers::Changement& c) {
         if (it != g_cache.end()) Perimer(*it->second);
         return;
     }
-    // An entry appeared, went or was renamed: a remembered path may now resolve elsewhere, and the
-    // files below that entry (or below the whole folder, when it is the folder that went) are new.
-    g_chemins.clear();
+    // An entry appeared, went or was renamed: the paths that go through it may now resolve elsewhere,
+    // and the files below it (or below the whole folder, when it is the folder that went) are new. A
+    // path is resolved one folder at a time, matching each part by its folded name, so a path whose
+    // part in that folder folds otherwise resolves as before and stays remembered (a file written is
+    // renamed into place: forgetting every path then made each write resolve them all again).
     std::string dossier = c.dossier.string();
     if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();  // a program folder given as "dir/"
     const std::string nomPlie = Replier(c.nom);
+    std::erase_if(g_chemins, [&](const auto& e) { return Dessous(e.second->chemin.native(), dossier, nomPlie); });
     for (auto& [chemin, f] : g_cache) {
         if (Dessous(chemin, dossier, nomPlie)) Perimer(*f);
     }
@@ -323,13 +324,24 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     Obtenir(f);
 
     const std::string sectionPliee = Replier(Section);
-    std::vector<std::string> lignes = f.lignes;
+    const bool existait = f.existe;
+    const Encodage encodage = f.encodage;
+    const bool bom = f.bom;
+    const std::string finLigne = f.finLigne;
+    const bool finLigneFinale = f.finLigneFinale;
+    // The lines are rewritten where they are: whether the write succeeds or not, the parsed copy is
+    // read again from the disk afterwards.
+    std::vector<std::string> lignes = std::move(f.lignes);
+    Vider(f);
+    Perimer(f);
     bool ajout = false;
     // The section is located once, not once per key: a character file writes some two hundred keys.
     PlanSection s = Reperer(lignes, sectionPliee);
+    std::string clePliee;
     for (const auto& [cle, valeur] : cles) {
         std::string_view n, c, v;
-        if (auto k = s.cles.find(Replier(cle)); k != s.cles.end()) {
+        Replier(cle, clePliee);
+        if (auto k = s.cles.find(clePliee); k != s.cles.end()) {
             // Keep the key as the file spells it.
             std::string& ligne = lignes[static_cast<size_t>(k->second)];
             EstCle(ligne, c, v);
@@ -360,15 +372,14 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     std::string texte;
     for (size_t i = 0; i < lignes.size(); ++i) {
         texte += lignes[i];
-        if (i + 1 < lignes.size() || f.finLigneFinale || ajout) texte += f.finLigne;
+        if (i + 1 < lignes.size() || finLigneFinale || ajout) texte += finLigne;
     }
-    auto octets = Encoder(texte, f.existe ? f.encodage : Encodage::Utf8, f.bom);
+    auto octets = Encoder(texte, existait ? encodage : Encodage::Utf8, bom);
     std::error_code ec;
     fs::create_directories(f.chemin.parent_path(), ec);
     if (!EcrireFichierAtomique(f.chemin, octets)) return false;
     // The next read parses the new file. An unwatched path is resolved again: the folders just
     // created may now be watched.
-    Perimer(f);
     if (!f.surveille) g_chemins.erase(nom);
     return true;
 }

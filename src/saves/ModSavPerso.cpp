@@ -99,16 +99,21 @@ ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
     c.Attitude = l.Entier16("Attitude");
     c.Formation = l.Entier16("Formation");
     for (int i = 0; i < 6; ++i) c.Exp[i] = l.Reel(kClesCarac[i]);
+    // The numbered keys are built in one buffer: a character file is some two hundred of them.
+    std::string cle;
+    const auto numerotee = [&cle](const char* nom, int64_t n) -> const std::string& {
+        return cle.assign(nom).append(std::to_string(n));
+    };
     for (size_t k = 1; k <= Compte(p.NombreCompetencesSpeciales); ++k)
-        c.Speciales.push_back(l.Reel("CompétenceSpéciale" + std::to_string(k)));
+        c.Speciales.push_back(l.Reel(numerotee("CompétenceSpéciale", static_cast<int64_t>(k))));
     for (size_t k = 1; k <= Compte(p.NombreRessources); ++k)
-        c.Ressources.push_back(l.Reel("CompétenceRessource" + std::to_string(k)));
+        c.Ressources.push_back(l.Reel(numerotee("CompétenceRessource", static_cast<int64_t>(k))));
     for (size_t k = 1; k <= Compte(p.NombreServices - 1); ++k)
-        c.Services.push_back(l.Reel("CompétenceService" + std::to_string(k)));
+        c.Services.push_back(l.Reel(numerotee("CompétenceService", static_cast<int64_t>(k))));
     for (int16_t i = 0; i < p.NombreCompetencesObjets; ++i)
-        c.Objets.push_back(l.Reel("CompétenceObjet" + std::to_string(p.CompetenceObjet_Numero(i))));
+        c.Objets.push_back(l.Reel(numerotee("CompétenceObjet", p.CompetenceObjet_Numero(i))));
     for (int16_t i = 0; i < p.NombreRaces; ++i)
-        c.Bestiaire.push_back(l.Entier32("BestiaireMonstre" + std::to_string(p.Race_IndiceBestiaire(i))));
+        c.Bestiaire.push_back(l.Entier32(numerotee("BestiaireMonstre", p.Race_IndiceBestiaire(i))));
     return c;
 }
 

@@ -2,10 +2,13 @@
 // setters of the six current values.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <variant>
 
 #include "MondeTest.h"
 #include "base/Erreurs.h"
+#include "characters/ClsJeuPersoTableChamps.h"
 #include "config/ClsJeuParam.h"
 
 namespace {
@@ -108,6 +111,75 @@ TEST_F(BonusTest, ArmourAboveTheDefenceMaximumRaisesIt) {
     p.Actualiser_Bonus();
     EXPECT_EQ(p.BonusMaxDefense, 20);
     EXPECT_EQ(p.Definir_Armure(), 20);
+}
+
+// Many levels of a characteristic settled in one call leave the character exactly as the same levels
+// settled one call each (each of those refreshes every bonus in full): maxima with the equipment and the
+// race's coefficients, the armour's floor, current values, recoveries and carried resources, to the bit.
+TEST_F(BonusTest, ManyLevelsInOneCallEndAsOneCallPerLevel) {
+    int32_t ClsJeuPerso::*const niveaux[6] = {&ClsJeuPerso::NivVie,    &ClsJeuPerso::NivEnergie, &ClsJeuPerso::NivMagie,
+                                               &ClsJeuPerso::NivMoral,  &ClsJeuPerso::NivAttaque, &ClsJeuPerso::NivDefense};
+    double ClsJeuPerso::*const experiences[6] = {&ClsJeuPerso::ExpVie,    &ClsJeuPerso::ExpEnergie, &ClsJeuPerso::ExpMagie,
+                                                  &ClsJeuPerso::ExpMoral,  &ClsJeuPerso::ExpAttaque, &ClsJeuPerso::ExpDefense};
+    double ClsJeuPerso::*const seuils[6] = {&ClsJeuPerso::ExpNivPlusVie,    &ClsJeuPerso::ExpNivPlusEnergie,
+                                             &ClsJeuPerso::ExpNivPlusMagie,  &ClsJeuPerso::ExpNivPlusMoral,
+                                             &ClsJeuPerso::ExpNivPlusAttaque, &ClsJeuPerso::ExpNivPlusDefense};
+    const auto preparer = [&](ClsJeuPerso& q) {
+        q.Objet_Equipe_Charger(0, kAnneauVie, m.Parametres());
+        q.Objet_Equipe_Charger(1, kBouclier, m.Parametres());
+        q.CoefRaceVie = 1.3f;
+        q.CoefRaceEnergie = 0.7f;
+        q.CoefRaceMagie = 1.1f;
+        q.CoefRaceMoral = 2.45f;
+        q.CoefRaceAttaque = 0.9f;
+        q.CoefRaceDefense = 1.2f;
+        q.Actualiser_Bonus();
+        q.Armure = static_cast<int16_t>(q.BonusMaxDefense + 7);  // the floor holds for the first levels
+        q.Actualiser_Bonus();
+        q.Vie = q.BonusMaxVie * 0.37;
+        q.Energie = q.BonusMaxEnergie / 3.0;
+        q.Magie = 0.1;
+        q.Moral = q.BonusMaxMoral * 0.9;
+        q.Attaque = q.BonusMaxAttaque;
+        q.Defense = q.BonusMaxDefense;
+        q.RecuperationVie = 3.7;
+        q.RecuperationEnergie = 0.3;
+        q.RecuperationMagie = 1e-3;
+        q.RecuperationMoral = 11.1;
+        for (int32_t r = 0; r < m.Parametres().NombreRessources; ++r) q.Definir_ressources(r, 1e9);
+    };
+    const auto egaux = [](const ClsJeuPerso& a, const ClsJeuPerso& b) {
+        for (const auto& champ : ostra::champs_perso::kChamps) {
+            const bool meme = std::visit(
+                [&](auto pointeur) {
+                    const auto& x = a.*pointeur;
+                    const auto& y = b.*pointeur;
+                    if constexpr (std::is_floating_point_v<std::decay_t<decltype(x)>>)
+                        return std::memcmp(&x, &y, sizeof x) == 0;
+                    else
+                        return x == y;
+                },
+                champ.pointeur);
+            EXPECT_TRUE(meme) << champ.nom;
+        }
+        for (int32_t r = 0; r < 8; ++r) EXPECT_EQ(a.Definir_ressources(r), b.Definir_ressources(r)) << "resource " << r;
+    };
+    for (int c = 0; c < 6; ++c) {
+        for (int32_t n : {1, 2, 3, 40, 1000}) {
+            SCOPED_TRACE(testing::Message() << "characteristic " << c << ", " << n << " levels");
+            ClsJeuPerso& a = m.Etat().Persos(m.Perso(0, 32, 32, m.Fief()));
+            preparer(a);
+            ClsJeuPerso b = a;
+            while (b.*niveaux[c] < n) {
+                b.*experiences[c] = b.*seuils[c];
+                b.Gestion_Tous_Niveaux();
+            }
+            a.*experiences[c] = b.*experiences[c];
+            a.Gestion_Tous_Niveaux();
+            ASSERT_EQ(a.*niveaux[c], n);
+            egaux(a, b);
+        }
+    }
 }
 
 TEST_F(BonusTest, SettersClampAndTurnLossesIntoExperience) {

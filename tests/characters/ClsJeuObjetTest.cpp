@@ -113,7 +113,8 @@ TEST(ClsJeuObjet, EachListEndsAtItsOwnSize) {
                   "BonusCompetencesSpeciales(1)=21\nBonusCompetencesSpeciales(4)=24\n"
                   "BonusCompetencesRessources(1)=31\nBonusCompetencesRessources(7)=37\n"
                   "BonusCompetencesServices(2)=41\nBonusCompetencesServices(3)=42\n"
-                  "BonusCompetencesObjets(1)=51\nBonusCompetencesObjets(6)=56\n";
+                  "BonusCompetencesObjets(1)=51\nBonusCompetencesObjets(6)=56\n"
+                  "GainRessource(1)=1.5\nGainRessource(7)=-2.25\n";
         d.Ecrire("Donnees/Parametres_Objets.ini", objets);
     });
     ASSERT_EQ(m.Parametres().NombreRessources, 7);
@@ -141,11 +142,20 @@ TEST(ClsJeuObjet, EachListEndsAtItsOwnSize) {
             EXPECT_EQ((o.*c.liste)(c.dernier), c.derniere);
             EXPECT_EQ((o.*c.liste)(static_cast<int16_t>(c.dernier + 1)), 0);
         }
+        // The resource gains, kept in the same block after the lists.
+        EXPECT_EQ(o.Param_GainRessource(-1), 0.0f);
+        EXPECT_EQ(o.Param_GainRessource(0), 1.5f);
+        EXPECT_EQ(o.Param_GainRessource(1), 0.0f);
+        EXPECT_EQ(o.Param_GainRessource(6), -2.25f);
+        EXPECT_EQ(o.Param_GainRessource(7), 0.0f);
+        EXPECT_EQ(ClsJeuObjet(o).Param_GainRessource(6), -2.25f);
         o.Decharger();
         for (const auto& c : cas) {
             EXPECT_EQ((o.*c.liste)(0), 0);
             EXPECT_EQ((o.*c.liste)(c.dernier), 0);
         }
+        EXPECT_EQ(o.Param_GainRessource(0), 0.0f);
+        EXPECT_EQ(o.Param_GainRessource(6), 0.0f);
     }
 }
 
