@@ -11,6 +11,11 @@
 // free list and is taken again first; the blocks are kept until the program ends. An object of another
 // size (a derived class) goes to the general allocator. The builds with the address sanitizer use the
 // general allocator throughout, so that it still sees every use after free.
+//
+// The blocks of every class are carved from areas of 2 MB (ZoneReserve) that the system is asked to
+// back with large pages: a world of thousands of characters spreads its records over megabytes, and
+// with pages of 4 kB the walk over them and the look-ups from one record to another miss the
+// processor's address cache as often as its data cache.
 #include <cstddef>
 #include <mutex>
 #include <new>
@@ -29,6 +34,50 @@
 
 namespace ostra {
 
+// A block of `taille` bytes aligned on `alignement`, carved from the current 2 MB area (a new area when
+// it has no room left; a block bigger than an area gets one of its own). Never given back.
+void* ZoneReserve(size_t taille, size_t alignement);
+// The size of an area.
+inline constexpr size_t kTailleZoneReserve = size_t{2} << 20;
+
+// Memory for a big array read at random every tick (the terrain grid): from 64 kB up, areas of 2 MB
+// asked to be backed with large pages, given back when the array goes; smaller, the general allocator.
+void* PrendreGrand(size_t taille);
+void RendreGrand(void* p, size_t taille) noexcept;
+
+template <class T>
+struct AllocateurGrand {
+    using value_type = T;
+    AllocateurGrand() = default;
+    template <class U>
+    AllocateurGrand(const AllocateurGrand<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(PrendreGrand(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { RendreGrand(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const AllocateurGrand<U>&) const noexcept { return true; }
+};
+
+// Memory for the small arrays each of thousands of objects holds and the tick reads (a character's
+// skills and what it carries): carved from the 2 MB areas on whole cache lines, and kept by size for
+// the next array of that size when given back. Left to the general allocator they would lie between
+// the characters' inventories, some kilobytes each, one or two to a page. The builds with the address
+// sanitizer use the general allocator.
+void* PrendreMoyen(size_t taille);
+void RendreMoyen(void* p, size_t taille) noexcept;
+
+template <class T>
+struct AllocateurMoyen {
+    static_assert(alignof(T) <= 64);
+    using value_type = T;
+    AllocateurMoyen() = default;
+    template <class U>
+    AllocateurMoyen(const AllocateurMoyen<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(PrendreMoyen(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { RendreMoyen(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const AllocateurMoyen<U>&) const noexcept { return true; }
+};
+
 template <size_t Taille, size_t Alignement, size_t ParBloc>
 class Reserve {
     static_assert(Taille >= sizeof(void*) && Taille % Alignement == 0);
@@ -39,7 +88,7 @@ public:
         Etat& e = Instance();
         std::lock_guard<std::mutex> verrou(e.mutex);
         if (e.libres == nullptr) {
-            auto* bloc = static_cast<std::byte*>(::operator new(Taille * ParBloc, std::align_val_t{Alignement}));
+            auto* bloc = static_cast<std::byte*>(ZoneReserve(Taille * ParBloc, Alignement));
             e.blocs.push_back(bloc);
             // Chained so that the first place of the block is taken first.
             for (size_t k = ParBloc; k-- > 0;) {

@@ -65,19 +65,24 @@ public:
 private:
     int32_t bonusMaxRessources_ = 0;
     // Resources carried, by type.
-    std::vector<double> ressourcesPortees_;
+    std::vector<double, ostra::AllocateurMoyen<double>> ressourcesPortees_;
 
-    // A family of skills: the values of each skill, then its experience.
+    // A family of skills: per skill its values and its experience, side by side, so that a step that
+    // gathers or works reads one skill's values in one place (one cache line); the race coefficients
+    // apart, since the race may give them another count.
+    struct Competence {
+        int32_t carac = 0;
+        int32_t niveau = 0;
+        int32_t effectif = 0;
+        double exp = 0;
+        double expNiv = 0;
+        double expNivPlus = 0;
+    };
     struct Famille {
-        std::vector<int32_t> carac;
-        std::vector<int32_t> niveaux;
-        std::vector<int32_t> effectif;
-        std::vector<float> coefRace;
-        std::vector<double> exp;
-        std::vector<double> expNiv;
-        std::vector<double> expNivPlus;
+        std::vector<Competence, ostra::AllocateurMoyen<Competence>> competences;
+        std::vector<float, ostra::AllocateurMoyen<float>> coefRace;
         void Dimensionner(int32_t nombre, int32_t depart, double seuil);
-        int16_t Nombre() const { return static_cast<int16_t>(carac.size()); }
+        int16_t Nombre() const { return static_cast<int16_t>(competences.size()); }
     };
     Famille ressources_;
 

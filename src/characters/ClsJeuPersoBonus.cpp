@@ -68,10 +68,9 @@ void ClsJeuPerso::Ajuster_Bonus() {
     bonusVitesseEquipement_ = 0;
     porteeEffective_ = PorteeAttaque;
     LanceProjectile = -1;
-    speciales_.effectif = speciales_.carac;
-    services_.effectif = services_.carac;
-    objets_.effectif = objets_.carac;
-    ressources_.effectif = ressources_.niveaux;
+    for (Famille* f : {&speciales_, &services_, &objets_})
+        for (Competence& c : f->competences) c.effectif = c.carac;
+    for (Competence& c : ressources_.competences) c.effectif = c.niveau;
     resistances_ = resistancesDepart_;
     bonusMaxRessources_ = BonusMaxRessourcesRace;
     BonusAttaqueResistance = AttaqueResistance;
@@ -111,17 +110,17 @@ void ClsJeuPerso::Actualiser_Bonus(MaximaBonus* garde) {
     for (const auto& e : equipes_) {
         if (!e.Actif()) continue;
         for (int16_t k = 0; k < nombreObjets; ++k)
-            objets_.effectif[static_cast<size_t>(k)] +=
+            objets_.competences[static_cast<size_t>(k)].effectif +=
                 Objet_Equipe_BonusSup(Definir_Niveau_CompetenceObjets(e.Competence), e.Param_BonusCompetencesObjets(k));
     }
     for (const auto& effet : effetsTemp_) {
         const int16_t t = effet.Numero;
         for (int16_t k = 0; k < nombreObjets; ++k)
-            objets_.effectif[static_cast<size_t>(k)] += Objet_Equipe_BonusSup(
+            objets_.competences[static_cast<size_t>(k)].effectif += Objet_Equipe_BonusSup(
                 Definir_Niveau_CompetenceObjets(p.Objet_Competence(t)), p.Objet_BonusCompetencesObjets(t, k));
     }
     for (int16_t k = 0; k < nombreObjets; ++k) {
-        auto& v = objets_.effectif[static_cast<size_t>(k)];
+        auto& v = objets_.competences[static_cast<size_t>(k)].effectif;
         v = ostra::VersEntier32(static_cast<double>(Definir_CoefRaceCompObjets(k)) * v);
     }
 
@@ -141,16 +140,16 @@ void ClsJeuPerso::Actualiser_Bonus(MaximaBonus* garde) {
     for (int c = 0; c < 6; ++c) *maxima[c] = ostra::VersEntier32(ProduitSimple(coefs[c], *maxima[c]));
 
     for (int16_t k = 0; k < speciales_.Nombre(); ++k) {
-        auto& v = speciales_.effectif[static_cast<size_t>(k)];
+        auto& v = speciales_.competences[static_cast<size_t>(k)].effectif;
         v = ostra::VersEntier32(static_cast<double>(Definir_CoefRaceCompSpeciales(k)) * v);
     }
     for (int16_t k = 0; k < services_.Nombre(); ++k) {
-        auto& v = services_.effectif[static_cast<size_t>(k)];
+        auto& v = services_.competences[static_cast<size_t>(k)].effectif;
         v = ostra::VersEntier32(static_cast<double>(Definir_CoefRaceCompServices(k)) * v);
     }
     const double depart = p.PersosMaxRessources;
     for (int16_t r = 0; r < ressources_.Nombre(); ++r) {
-        auto& v = ressources_.effectif[static_cast<size_t>(r)];
+        auto& v = ressources_.competences[static_cast<size_t>(r)].effectif;
         v = ostra::VersEntier32(static_cast<double>(Definir_CoefRaceCompRessources(r)) * depart + v - depart);
     }
 
@@ -256,11 +255,11 @@ void ClsJeuPerso::Calculer_Bonus_Objets(int16_t n, bool effet, int32_t proprieta
     NombreProjectiles = ostra::Borner16(int64_t{NombreProjectiles} + sup(p.Objet_ProjectileSupplementaire(n)));
 
     for (int16_t k = 0; k < speciales_.Nombre(); ++k)
-        speciales_.effectif[static_cast<size_t>(k)] += sup(p.Objet_BonusCompetencesSpeciales(n, k));
+        speciales_.competences[static_cast<size_t>(k)].effectif += sup(p.Objet_BonusCompetencesSpeciales(n, k));
     for (int16_t r = 0; r < ressources_.Nombre(); ++r)
-        ressources_.effectif[static_cast<size_t>(r)] += sup(p.Objet_BonusCompetencesRessources(n, r));
+        ressources_.competences[static_cast<size_t>(r)].effectif += sup(p.Objet_BonusCompetencesRessources(n, r));
     for (int16_t i = 0; i < services_.Nombre(); ++i)
-        services_.effectif[static_cast<size_t>(i)] += sup(p.Objet_BonusCompetencesServices(n, i));
+        services_.competences[static_cast<size_t>(i)].effectif += sup(p.Objet_BonusCompetencesServices(n, i));
 
     if (p.Objet_GainArgent(n) > 0) {
         generationActive_ = true;

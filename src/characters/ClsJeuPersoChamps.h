@@ -25,13 +25,20 @@
     X(BonusVitesseRegenerationMagie, float) \
     X(BonusVitesseRegenerationMoral, float)
 
-#define OSTRA_CHAMPS_PERSO_1_02(X) \
+// Cut in two so that the tick's fields pack without holes.
+#define OSTRA_CHAMPS_PERSO_1_02A(X) \
     X(PositionX, int32_t) \
     X(PositionY, int32_t) \
     X(LongueurPas, int32_t) \
     X(LongueurPasMax, int32_t) \
-    X(Acceleration, int16_t) \
+    X(Acceleration, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_1_02B(X) \
     X(BonusDeplacement, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_1_02(X) \
+    OSTRA_CHAMPS_PERSO_1_02A(X) \
+    OSTRA_CHAMPS_PERSO_1_02B(X)
 
 #define OSTRA_CHAMPS_PERSO_1_03(X) \
     X(NumeroPas, int16_t) \
@@ -297,17 +304,30 @@
 #define OSTRA_CHAMPS_PERSO_3_03(X) \
     X(Direction, int16_t)
 
-#define OSTRA_CHAMPS_PERSO_3_04(X) \
-    X(EnDeplacement, bool) \
+// Cut in four so that the tick's fields pack without holes.
+#define OSTRA_CHAMPS_PERSO_3_04A(X) \
+    X(EnDeplacement, bool)
+
+#define OSTRA_CHAMPS_PERSO_3_04B(X) \
     X(DureeImmobilisation, double) \
     X(DansUneMaison, bool) \
-    X(DansSaMaison, bool) \
+    X(DansSaMaison, bool)
+
+#define OSTRA_CHAMPS_PERSO_3_04C(X) \
     X(IndiceMaison, int32_t) \
     X(DansUnChateau, bool) \
-    X(DansSonChateau, bool) \
+    X(DansSonChateau, bool)
+
+#define OSTRA_CHAMPS_PERSO_3_04D(X) \
     X(IndiceRessource, int32_t) \
     X(IndiceChateau, int32_t) \
     X(IndicePerso, int32_t)
+
+#define OSTRA_CHAMPS_PERSO_3_04(X) \
+    OSTRA_CHAMPS_PERSO_3_04A(X) \
+    OSTRA_CHAMPS_PERSO_3_04B(X) \
+    OSTRA_CHAMPS_PERSO_3_04C(X) \
+    OSTRA_CHAMPS_PERSO_3_04D(X)
 
 #define OSTRA_CHAMPS_PERSO_3_05(X) \
     X(IndiceTresor, int32_t) \
@@ -364,25 +384,31 @@
     OSTRA_CHAMPS_PERSO_4_01(X)
 
 // The runs by use: every run in exactly one of the four.
+// The tick's fields widest first, small ones filling the gaps (three cache lines with the class's
+// effective values; the runs cut in parts are listed by part).
 #define OSTRA_CHAMPS_PERSO_TICK(X) \
-    OSTRA_CHAMPS_PERSO_1_02(X) \
-    OSTRA_CHAMPS_PERSO_1_04(X) \
-    OSTRA_CHAMPS_PERSO_1_07(X) \
-    OSTRA_CHAMPS_PERSO_1_09(X) \
     OSTRA_CHAMPS_PERSO_1_14(X) \
-    OSTRA_CHAMPS_PERSO_1_16(X) \
     OSTRA_CHAMPS_PERSO_1_19(X) \
-    OSTRA_CHAMPS_PERSO_1_21(X) \
     OSTRA_CHAMPS_PERSO_1_26(X) \
-    OSTRA_CHAMPS_PERSO_1_28(X) \
     OSTRA_CHAMPS_PERSO_1_30(X) \
-    OSTRA_CHAMPS_PERSO_2_04(X) \
     OSTRA_CHAMPS_PERSO_2_06(X) \
-    OSTRA_CHAMPS_PERSO_2_09(X) \
-    OSTRA_CHAMPS_PERSO_2_11(X) \
+    OSTRA_CHAMPS_PERSO_3_09(X) \
+    OSTRA_CHAMPS_PERSO_3_04B(X) \
     OSTRA_CHAMPS_PERSO_3_02(X) \
-    OSTRA_CHAMPS_PERSO_3_04(X) \
-    OSTRA_CHAMPS_PERSO_3_09(X)
+    OSTRA_CHAMPS_PERSO_3_04C(X) \
+    OSTRA_CHAMPS_PERSO_2_11(X) \
+    OSTRA_CHAMPS_PERSO_2_09(X) \
+    OSTRA_CHAMPS_PERSO_3_04A(X) \
+    OSTRA_CHAMPS_PERSO_3_04D(X) \
+    OSTRA_CHAMPS_PERSO_1_16(X) \
+    OSTRA_CHAMPS_PERSO_1_21(X) \
+    OSTRA_CHAMPS_PERSO_1_28(X) \
+    OSTRA_CHAMPS_PERSO_2_04(X) \
+    OSTRA_CHAMPS_PERSO_1_09(X) \
+    OSTRA_CHAMPS_PERSO_1_04(X) \
+    OSTRA_CHAMPS_PERSO_1_02A(X) \
+    OSTRA_CHAMPS_PERSO_1_07(X) \
+    OSTRA_CHAMPS_PERSO_1_02B(X)
 #define OSTRA_CHAMPS_PERSO_TICK_ACTION(X) \
     OSTRA_CHAMPS_PERSO_1_03(X) \
     OSTRA_CHAMPS_PERSO_1_05(X) \

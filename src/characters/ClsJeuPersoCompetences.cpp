@@ -8,28 +8,39 @@
 
 namespace {
 
-template <class T>
-T Lire(const std::vector<T>& v, int64_t i) {
+template <class T, class A>
+T Lire(const std::vector<T, A>& v, int64_t i) {
     if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return T{};
     return v[static_cast<size_t>(i)];
 }
 
-template <class T, class V>
-void Ecrire(std::vector<T>& v, int64_t i, V valeur) {
+template <class T, class A, class V>
+void Ecrire(std::vector<T, A>& v, int64_t i, V valeur) {
     if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return;
     v[static_cast<size_t>(i)] = static_cast<T>(valeur);
+}
+
+// One value of skill i of a family: the type's zero outside the family; a write outside does nothing.
+template <class S, class A, class T>
+T Lire(const std::vector<S, A>& v, int64_t i, T S::*champ) {
+    if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return T{};
+    return v[static_cast<size_t>(i)].*champ;
+}
+
+template <class S, class A, class T, class V>
+void Ecrire(std::vector<S, A>& v, int64_t i, T S::*champ, V valeur) {
+    if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return;
+    v[static_cast<size_t>(i)].*champ = static_cast<T>(valeur);
 }
 
 }  // namespace
 
 void ClsJeuPerso::Famille::Dimensionner(int32_t nombre, int32_t depart, double seuil) {
     const size_t n = static_cast<size_t>(std::max(nombre, 0));
-    carac.assign(n, depart);
-    exp.assign(n, 0.0);
-    niveaux.assign(n, 0);
-    effectif.assign(n, 0);
-    expNiv.assign(n, 0.0);
-    expNivPlus.assign(n, seuil);
+    Competence c;
+    c.carac = depart;
+    c.expNivPlus = seuil;
+    competences.assign(n, c);
 }
 
 void ClsJeuPerso::Init_Competences() {
@@ -42,28 +53,44 @@ void ClsJeuPerso::Init_Competences() {
     // The race change fills the race coefficients and this leaves them alone; a character that never
     // had a race learns at the plain rate. The services have one coefficient per service of the rules,
     // the last one with no skill.
-    const auto neutres = [](std::vector<float>& coefs, size_t n) {
+    const auto neutres = [](auto& coefs, size_t n) {
         if (coefs.size() != n) coefs.assign(n, 1.0f);
     };
-    neutres(speciales_.coefRace, speciales_.carac.size());
-    neutres(ressources_.coefRace, ressources_.carac.size());
+    neutres(speciales_.coefRace, speciales_.competences.size());
+    neutres(ressources_.coefRace, ressources_.competences.size());
     neutres(services_.coefRace, static_cast<size_t>(std::max<int16_t>(p.NombreServices, 0)));
-    neutres(objets_.coefRace, objets_.carac.size());
+    neutres(objets_.coefRace, objets_.competences.size());
 }
 
-#define OSTRA_ACCES_FAMILLE(Famille, membre, Exp, ExpNiv, ExpNivPlus, Niveau, NiveauEffectif, CoefRace)               \
-    int16_t ClsJeuPerso::Nombre_Competences##Famille() const { return membre.Nombre(); }                          \
-    double ClsJeuPerso::Exp(int32_t Index) const { return Lire(membre.exp, Index); }                               \
-    void ClsJeuPerso::Exp(int32_t Index, double Valeur) { Ecrire(membre.exp, Index, Valeur); }                     \
-    double ClsJeuPerso::ExpNiv(int32_t Index) const { return Lire(membre.expNiv, Index); }                         \
-    void ClsJeuPerso::ExpNiv(int32_t Index, double Valeur) { Ecrire(membre.expNiv, Index, Valeur); }               \
-    double ClsJeuPerso::ExpNivPlus(int32_t Index) const { return Lire(membre.expNivPlus, Index); }                 \
-    void ClsJeuPerso::ExpNivPlus(int32_t Index, double Valeur) { Ecrire(membre.expNivPlus, Index, Valeur); }       \
-    int16_t ClsJeuPerso::NiveauEffectif(int32_t Index) const { return ostra::Borner16(Lire(membre.effectif, Index)); } \
-    void ClsJeuPerso::NiveauEffectif(int32_t Index, int16_t Valeur) { Ecrire(membre.effectif, Index, Valeur); }    \
-    int16_t ClsJeuPerso::Niveau(int32_t Index) const { return ostra::Borner16(Lire(membre.niveaux, Index)); }      \
-    void ClsJeuPerso::Niveau(int32_t Index, int16_t Valeur) { Ecrire(membre.niveaux, Index, Valeur); }             \
-    float ClsJeuPerso::CoefRace(int16_t Index) const { return Lire(membre.coefRace, Index); }                      \
+#define OSTRA_ACCES_FAMILLE(Famille, membre, Exp, ExpNiv, ExpNivPlus, Niveau, NiveauEffectif, CoefRace)                   \
+    int16_t ClsJeuPerso::Nombre_Competences##Famille() const { return membre.Nombre(); }                              \
+    double ClsJeuPerso::Exp(int32_t Index) const { return Lire(membre.competences, Index, &Competence::exp); }         \
+    void ClsJeuPerso::Exp(int32_t Index, double Valeur) {                                                             \
+        Ecrire(membre.competences, Index, &Competence::exp, Valeur);                                                  \
+    }                                                                                                                 \
+    double ClsJeuPerso::ExpNiv(int32_t Index) const { return Lire(membre.competences, Index, &Competence::expNiv); }   \
+    void ClsJeuPerso::ExpNiv(int32_t Index, double Valeur) {                                                          \
+        Ecrire(membre.competences, Index, &Competence::expNiv, Valeur);                                               \
+    }                                                                                                                 \
+    double ClsJeuPerso::ExpNivPlus(int32_t Index) const {                                                             \
+        return Lire(membre.competences, Index, &Competence::expNivPlus);                                              \
+    }                                                                                                                 \
+    void ClsJeuPerso::ExpNivPlus(int32_t Index, double Valeur) {                                                      \
+        Ecrire(membre.competences, Index, &Competence::expNivPlus, Valeur);                                           \
+    }                                                                                                                 \
+    int16_t ClsJeuPerso::NiveauEffectif(int32_t Index) const {                                                        \
+        return ostra::Borner16(Lire(membre.competences, Index, &Competence::effectif));                               \
+    }                                                                                                                 \
+    void ClsJeuPerso::NiveauEffectif(int32_t Index, int16_t Valeur) {                                                 \
+        Ecrire(membre.competences, Index, &Competence::effectif, Valeur);                                             \
+    }                                                                                                                 \
+    int16_t ClsJeuPerso::Niveau(int32_t Index) const {                                                                \
+        return ostra::Borner16(Lire(membre.competences, Index, &Competence::niveau));                                 \
+    }                                                                                                                 \
+    void ClsJeuPerso::Niveau(int32_t Index, int16_t Valeur) {                                                         \
+        Ecrire(membre.competences, Index, &Competence::niveau, Valeur);                                               \
+    }                                                                                                                 \
+    float ClsJeuPerso::CoefRace(int16_t Index) const { return Lire(membre.coefRace, Index); }                         \
     void ClsJeuPerso::CoefRace(int16_t Index, float Valeur) { Ecrire(membre.coefRace, Index, Valeur); }
 
 OSTRA_ACCES_FAMILLE(Speciales, speciales_, Definir_ExpSpeciales, Definir_ExpNivSpeciales, Definir_ExpNivPlusSpeciales,
@@ -78,19 +105,29 @@ OSTRA_ACCES_FAMILLE(Objets, objets_, Definir_ExpObjets, Definir_ExpNivObjets, De
 #undef OSTRA_ACCES_FAMILLE
 
 int16_t ClsJeuPerso::Definir_Carac_CompetenceSpeciales(int32_t Index) const {
-    return ostra::Borner16(Lire(speciales_.carac, Index));
+    return ostra::Borner16(Lire(speciales_.competences, Index, &Competence::carac));
 }
-void ClsJeuPerso::Definir_Carac_CompetenceSpeciales(int32_t Index, int16_t Valeur) { Ecrire(speciales_.carac, Index, Valeur); }
-int32_t ClsJeuPerso::Definir_Carac_Ressources(int32_t Index) const { return Lire(ressources_.carac, Index); }
-void ClsJeuPerso::Definir_Carac_Ressources(int32_t Index, int32_t Valeur) { Ecrire(ressources_.carac, Index, Valeur); }
+void ClsJeuPerso::Definir_Carac_CompetenceSpeciales(int32_t Index, int16_t Valeur) {
+    Ecrire(speciales_.competences, Index, &Competence::carac, Valeur);
+}
+int32_t ClsJeuPerso::Definir_Carac_Ressources(int32_t Index) const {
+    return Lire(ressources_.competences, Index, &Competence::carac);
+}
+void ClsJeuPerso::Definir_Carac_Ressources(int32_t Index, int32_t Valeur) {
+    Ecrire(ressources_.competences, Index, &Competence::carac, Valeur);
+}
 int16_t ClsJeuPerso::Definir_Carac_CompetenceServices(int32_t Index) const {
-    return ostra::Borner16(Lire(services_.carac, Index));
+    return ostra::Borner16(Lire(services_.competences, Index, &Competence::carac));
 }
-void ClsJeuPerso::Definir_Carac_CompetenceServices(int32_t Index, int16_t Valeur) { Ecrire(services_.carac, Index, Valeur); }
+void ClsJeuPerso::Definir_Carac_CompetenceServices(int32_t Index, int16_t Valeur) {
+    Ecrire(services_.competences, Index, &Competence::carac, Valeur);
+}
 int16_t ClsJeuPerso::Definir_Carac_CompetenceObjets(int32_t Index) const {
-    return ostra::Borner16(Lire(objets_.carac, Index));
+    return ostra::Borner16(Lire(objets_.competences, Index, &Competence::carac));
 }
-void ClsJeuPerso::Definir_Carac_CompetenceObjets(int32_t Index, int16_t Valeur) { Ecrire(objets_.carac, Index, Valeur); }
+void ClsJeuPerso::Definir_Carac_CompetenceObjets(int32_t Index, int16_t Valeur) {
+    Ecrire(objets_.competences, Index, &Competence::carac, Valeur);
+}
 
 namespace {
 
@@ -102,40 +139,43 @@ bool Releve(int64_t base, float coef, int64_t effectif) {
 }  // namespace
 
 bool ClsJeuPerso::Bonus_CompetenceSpeciales(int32_t Index) const {
-    return Releve(Lire(speciales_.carac, Index), Lire(speciales_.coefRace, Index), Lire(speciales_.effectif, Index));
+    return Releve(Lire(speciales_.competences, Index, &Competence::carac), Lire(speciales_.coefRace, Index),
+                  Lire(speciales_.competences, Index, &Competence::effectif));
 }
 bool ClsJeuPerso::Bonus_CompetenceServices(int32_t Index) const {
-    return Releve(Lire(services_.carac, Index), Lire(services_.coefRace, Index), Lire(services_.effectif, Index));
+    return Releve(Lire(services_.competences, Index, &Competence::carac), Lire(services_.coefRace, Index),
+                  Lire(services_.competences, Index, &Competence::effectif));
 }
 bool ClsJeuPerso::Bonus_CompetenceObjets(int32_t Index) const {
-    return Releve(Lire(objets_.carac, Index), Lire(objets_.coefRace, Index), Lire(objets_.effectif, Index));
+    return Releve(Lire(objets_.competences, Index, &Competence::carac), Lire(objets_.coefRace, Index),
+                  Lire(objets_.competences, Index, &Competence::effectif));
 }
 bool ClsJeuPerso::Bonus_CompetenceRessources(int32_t Index) const {
     const int64_t depart = ostra::Etat().Parametres->PersosMaxRessources;
-    return Releve(depart + Lire(ressources_.niveaux, Index), Lire(ressources_.coefRace, Index),
-                  depart + Lire(ressources_.effectif, Index));
+    return Releve(depart + Lire(ressources_.competences, Index, &Competence::niveau),
+                  Lire(ressources_.coefRace, Index), depart + Lire(ressources_.competences, Index, &Competence::effectif));
 }
 
 double ClsJeuPerso::Definir_MaxRessources(int32_t Index) const {
-    if (Index < 0 || static_cast<size_t>(Index) >= ressources_.carac.size()) return 0;
-    return static_cast<double>(ressources_.carac[static_cast<size_t>(Index)]) + bonusMaxRessources_;
+    if (Index < 0 || static_cast<size_t>(Index) >= ressources_.competences.size()) return 0;
+    return static_cast<double>(ressources_.competences[static_cast<size_t>(Index)].carac) + bonusMaxRessources_;
 }
 
 void ClsJeuPerso::Definir_MaxRessources(int32_t Index, double Valeur) {
-    Ecrire(ressources_.carac, Index, ostra::VersEntier32(Valeur));
+    Ecrire(ressources_.competences, Index, &Competence::carac, ostra::VersEntier32(Valeur));
 }
 
 double ClsJeuPerso::ValeurResume(const Famille& f, bool ressource, int32_t i, int16_t categorie, bool pourMax) const {
-    const size_t k = static_cast<size_t>(i);
+    const Competence& c = f.competences[static_cast<size_t>(i)];
     switch (categorie) {
         case 0:
-            if (!ressource) return f.effectif[k];
-            if (pourMax) return static_cast<double>(ostra::Etat().Parametres->PersosMaxRessources) + f.niveaux[k];
+            if (!ressource) return c.effectif;
+            if (pourMax) return static_cast<double>(ostra::Etat().Parametres->PersosMaxRessources) + c.niveau;
             return Definir_MaxRessources(i);
         case 1:
-            return static_cast<double>(f.niveaux[k]) + 1;
+            return static_cast<double>(c.niveau) + 1;
         case 2:
-            return ostra::Arrondir(f.exp[k]);
+            return ostra::Arrondir(c.exp);
         default:
             return 0;
     }

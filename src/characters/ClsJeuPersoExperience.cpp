@@ -77,8 +77,8 @@ void ClsJeuPerso::Gagner_Experience(int32_t& Valeur, double Montant, double& Exp
 
 void ClsJeuPerso::Gagner_Experience_Famille(Famille& f, int32_t i, double Montant, int16_t Genre) {
     if (i < 0 || i >= f.Nombre()) return;
-    const size_t k = static_cast<size_t>(i);
-    Gagner_Experience(f.carac[k], Montant, f.exp[k], f.niveaux[k], f.expNiv[k], f.expNivPlus[k], Genre);
+    Competence& c = f.competences[static_cast<size_t>(i)];
+    Gagner_Experience(c.carac, Montant, c.exp, c.niveau, c.expNiv, c.expNivPlus, Genre);
 }
 
 void ClsJeuPerso::Gestion_Tous_Niveaux() {

@@ -6,17 +6,17 @@
 
 double ClsJeuPerso::Niveau() const {
     double niveau = 1 + 0.1 * (static_cast<double>(NivAttaque) + NivDefense + NivMoral + NivMagie + NivEnergie + NivVie);
-    for (int32_t niv : speciales_.niveaux) niveau += 0.01 * niv;
-    for (int32_t niv : ressources_.niveaux) niveau += 0.01 * niv;
-    for (int32_t niv : services_.niveaux) niveau += 0.01 * niv;
-    for (int32_t niv : objets_.niveaux) niveau += 0.01 * niv;
+    for (const Competence& c : speciales_.competences) niveau += 0.01 * c.niveau;
+    for (const Competence& c : ressources_.competences) niveau += 0.01 * c.niveau;
+    for (const Competence& c : services_.competences) niveau += 0.01 * c.niveau;
+    for (const Competence& c : objets_.competences) niveau += 0.01 * c.niveau;
     return niveau;
 }
 
 int32_t ClsJeuPerso::Defnir_Score_Tresor() const {
     int64_t total = 0;
     for (const Famille* f : {&speciales_, &ressources_, &services_, &objets_})
-        for (int32_t niv : f->niveaux) total += niv;
+        for (const Competence& c : f->competences) total += c.niveau;
     return static_cast<int32_t>(std::floor(static_cast<double>(total) / 12));
 }
 

@@ -55,7 +55,7 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
     VitesseRegenerationMagie = p.Race_VitesseRegenerationMagie(Index);
     VitesseRegenerationMoral = p.Race_VitesseRegenerationMoral(Index);
     restaurationComplete_ = p.Race_RestaurationComplete(Index);
-    const auto coefficients = [&](std::vector<float>& coefs, int n, auto lire) {
+    const auto coefficients = [&](auto& coefs, int n, auto lire) {
         coefs.assign(static_cast<size_t>(std::max(n, 0)), 0.0f);
         for (int k = 0; k < n; ++k) coefs[static_cast<size_t>(k)] = lire(static_cast<int16_t>(k));
     };

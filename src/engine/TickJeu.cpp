@@ -188,8 +188,13 @@ void TickJeu::Animer_Maisons() {
 
 void TickJeu::Avancer_Effets() {
     auto& e = etat_;
-    for (int32_t i = 0; i < e.EffetsMaisons.Nombre(); ++i) e.EffetsMaisons(i).Etape_Suivante();
-    for (int32_t i = 0; i < e.EffetsPersos.Nombre(); ++i) e.EffetsPersos(i).Etape_Suivante();
+    // A slot's step reads and writes the slot alone, so the house's and the character's slots of one
+    // index, made side by side, are stepped together.
+    const int32_t maisons = e.EffetsMaisons.Nombre(), persos = e.EffetsPersos.Nombre();
+    for (int32_t i = 0; i < maisons || i < persos; ++i) {
+        if (i < maisons) e.EffetsMaisons(i).Etape_Suivante();
+        if (i < persos) e.EffetsPersos(i).Etape_Suivante();
+    }
     for (int32_t i = 1; i <= e.Effets.Count(); ++i) e.Effets(i).Etape_Suivante();
     // Every finished effect goes, the last one included; the others keep their order.
     for (int32_t i = 1; i <= e.Effets.Count();) {

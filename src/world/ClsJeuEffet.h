@@ -12,12 +12,14 @@ public:
     // Made side by side with the others of its kind (base/Reserve.h).
     OSTRA_RESERVE(ClsJeuEffet, 256)
 
-    int16_t Indice = 0;
+    // Widest first, so that a slot takes 32 bytes: the tick steps every character's and every house's
+    // slot, two to a cache line.
+    double Duree = 0;
+    double Temps = 0;
     int32_t PositionX = 0;
     int32_t PositionY = 0;
-    double Duree = 0;
+    int16_t Indice = 0;
     int16_t NombreEtapes = 0;
-    double Temps = 0;
     bool Actif = false;
     // Network play: the server's broadcast has told the clients of this run of the effect.
     bool Annonce = false;
@@ -31,3 +33,5 @@ public:
     // One logic tick of a running effect; it stops after its last frame.
     void Etape_Suivante();
 };
+
+static_assert(sizeof(ClsJeuEffet) <= 32, "an effect slot should stay within half a cache line");

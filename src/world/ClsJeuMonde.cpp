@@ -153,9 +153,10 @@ int16_t ClsJeuMonde::ImgDecalageY(int32_t X, int32_t Y) const {
 
 namespace {
 
-int16_t LireCase(const std::vector<int32_t>& cases, int32_t Index) {
+template <class V>
+int16_t LireCase(const V& cases, int32_t Index) {
     if (Index < 0 || static_cast<size_t>(Index) >= cases.size()) return 0;
-    return ostra::Borner16(cases[static_cast<size_t>(Index)]);
+    return cases[static_cast<size_t>(Index)];
 }
 
 }  // namespace

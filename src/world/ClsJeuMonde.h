@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Reserve.h"
+
 class ClsFicINI;
 class ClsJeuPerso;
 class ClsJeuParam;
@@ -127,6 +129,8 @@ private:
     std::string fichier_;
     std::vector<ParametresTerrain> typesTerrains_;
     std::vector<ParametresMonde> typesMondes_;
-    std::vector<int32_t> apparences_;
-    std::vector<int32_t> categories_;
+    // Per cell: whatever the setters take fits in 16 bits, and half the bytes keep more of the cells
+    // under the characters in the processor's cache while they walk.
+    std::vector<int16_t, ostra::AllocateurGrand<int16_t>> apparences_;
+    std::vector<int16_t, ostra::AllocateurGrand<int16_t>> categories_;
 };

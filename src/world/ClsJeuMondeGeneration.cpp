@@ -63,7 +63,7 @@ void ClsJeuMonde::Generer_Monde(int16_t TypeMonde) {
         if (!(ostra::Hasard::Rnd() > seuil)) continue;
         const double r2 = ostra::Hasard::Rnd();
         const int32_t t = ostra::VersEntier32(r2 * (nombreTypes - 1) + 1);
-        categories_[i] = (t > nombreTypes || surface(t) == 0) ? 0 : t;
+        categories_[i] = (t > nombreTypes || surface(t) == 0) ? int16_t{0} : static_cast<int16_t>(t);
     }
 
     // Growth.
@@ -95,7 +95,7 @@ void ClsJeuMonde::Generer_Monde(int16_t TypeMonde) {
 int32_t ClsJeuMonde::Poids_Croissance(int64_t i, int16_t t) const {
     const int64_t l = Largeur;
     const int64_t dernier = static_cast<int64_t>(categories_.size()) - 1;
-    const int32_t* const c = categories_.data();
+    const int16_t* const c = categories_.data();
     int32_t off = 0;
     if (l >= 1 && i >= l + 1 && i <= dernier - l - 1) {
         // All eight neighbours lie in the arrays.
@@ -118,7 +118,7 @@ std::vector<uint64_t> ClsJeuMonde::Candidats_Croissance(int16_t t) const {
     // Growth only takes empty cells: type 0 (or below) has nothing to do, and a type never eats another.
     if (t <= 0) return candidats;
     const int64_t l = Largeur;
-    const int32_t* const c = categories_.data();
+    const int16_t* const c = categories_.data();
     for (int64_t j = 0; j < n; ++j) {
         if (c[j] != t) continue;
         // The cells that read j as a side neighbour: j ± 1 and j ± Largeur.
@@ -133,7 +133,7 @@ void ClsJeuMonde::Etendre_Terrain(int16_t t, std::vector<uint64_t>& candidats) {
     const int64_t l = Largeur;
     const int64_t n = static_cast<int64_t>(categories_.size());
     if (candidats.size() != static_cast<size_t>((n + 63) / 64)) candidats = Candidats_Croissance(t);
-    int32_t* const c = categories_.data();
+    int16_t* const c = categories_.data();
     for (size_t mot = 0; mot < candidats.size(); ++mot) {
         uint64_t restants = candidats[mot];
         while (restants != 0) {
