@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fs::path racine = [] {
-        auto r = DossierTemporaireFuzz() / ("ostravane-fuzz-ini-" + std::to_string(::getpid()));
+        auto r = CreerDossierTemporaireFuzz("ini");
         fs::create_directories(r / "Donnees");
         std::ofstream(r / "Donnees.ini") << "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n";
         ostra::DefinirDossierProgramme(r);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fs::path racine = [] {
-        auto r = DossierTemporaireFuzz() / ("ostravane-fuzz-partie-" + std::to_string(::getpid()));
+        auto r = CreerDossierTemporaireFuzz("partie");
         fs::create_directories(r / "Donnees");
         std::ofstream(r / "Donnees.ini") << "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n";
         ostra::DefinirDossierProgramme(r);

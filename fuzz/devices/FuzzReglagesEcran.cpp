@@ -23,16 +23,10 @@ namespace {
 
 fs::path Dossier() {
     static const fs::path racine = [] {
-        fs::path d = DossierTemporaireFuzz() / ("ostravane-fuzz-ecran-" + std::to_string(::getpid()));
-        fs::remove_all(d);
+        fs::path d = CreerDossierTemporaireFuzz("ecran");
         EcrireFichierFuzz(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n");
         EcrireFichierFuzz(d / "Images" / "Fond800.bmp", ostra::Surface(4, 3).EnBMP(24));
         ostra::DefinirDossierProgramme(d);
-        static fs::path aEffacer = d;
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(aEffacer, ec);
-        });
         return d;
     }();
     return racine;

@@ -34,12 +34,9 @@ void Ecrire(const fs::path& chemin, std::string_view octets) {
     f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
 }
 
-fs::path* g_aEffacer = nullptr;
-
 void PreparerDossier() {
     static const bool fait = [] {
-        fs::path d = DossierTemporaireFuzz() / ("ostravane-fuzz-persos-" + std::to_string(::getpid()));
-        fs::remove_all(d);
+        fs::path d = CreerDossierTemporaireFuzz("persos");
         Ecrire(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nCheminModsOfficiels=\\Mods\\Officiels\\\n"
                                   "CheminMods=\\Mods\\Joueur\\\nJournalErreurActif=0\n");
         Ecrire(d / "Donnees/Langues.ini",
@@ -49,11 +46,6 @@ void PreparerDossier() {
         Ecrire(d / "Donnees/Francais/Parametres_Globales.ini", "[Parametres_Globales]\n");
         Ecrire(d / "Donnees/Francais/Chargement.ini", "[Chargement_2]\n[Erreur_Chargement]\n");
         ostra::DefinirDossierProgramme(d);
-        g_aEffacer = new fs::path(d);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(*g_aEffacer, ec);
-        });
         return true;
     }();
     (void)fait;

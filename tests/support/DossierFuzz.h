@@ -21,10 +21,7 @@ inline void EcrireFichierFuzz(const std::filesystem::path& chemin, std::string_v
 // nom: a word naming the target; suffixe: the language's key suffix.
 inline std::filesystem::path CreerDossierFuzz(const std::string& nom, const std::string& suffixe) {
     namespace fs = std::filesystem;
-    static fs::path* aEffacer = nullptr;
-    fs::path d = DossierTemporaireFuzz() / ("ostravane-fuzz-" + nom + "-" + std::to_string(::getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
+    fs::path d = CreerDossierTemporaireFuzz(nom);
     fs::copy(fs::path(OSTRA_FUZZ_DOSSIER_JEU) / "Donnees", d / "Donnees", fs::copy_options::recursive);
     EcrireFichierFuzz(d / "Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nCheminModsOfficiels=\\Mods\\Officiels\\\n"
                                          "CheminMods=\\Mods\\Joueur\\\nJournalErreurActif=0\n");
@@ -32,10 +29,5 @@ inline std::filesystem::path CreerDossierFuzz(const std::string& nom, const std:
                       "[Langues]\nNombreLangues=1\nLangueChoisie=1\n[Langue_1]\nNom=Français\nDossier=Francais\\\n"
                       "Suffixe=" + suffixe + "\n");
     ostra::DefinirDossierProgramme(d);
-    aEffacer = new fs::path(d);
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(*aEffacer, ec);
-    });
     return d;
 }
