@@ -13,6 +13,21 @@ struct ExperienceTest : testing::Test {
     ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
 };
 
+// A new character given `experience` in life: `niveaux` levels, the level's threshold `debut` and the
+// next one `seuil`, one point of maximum per level, and every level's bonuses refreshed.
+void VerifierNiveauxVie(double experience, int32_t niveaux, double debut, double seuil) {
+    MondeTest w(4, 4);
+    ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+    const int32_t maxVie = q.MaxVie;
+    q.ExpVie = experience;
+    q.Gestion_Tous_Niveaux();
+    EXPECT_EQ(q.NivVie, niveaux);
+    EXPECT_EQ(q.MaxVie, maxVie + niveaux);
+    EXPECT_DOUBLE_EQ(q.ExpNivVie, debut);
+    EXPECT_DOUBLE_EQ(q.ExpNivPlusVie, seuil);
+    EXPECT_EQ(q.BonusMaxVie, q.MaxVie);  // each level refreshed the bonuses
+}
+
 TEST_F(ExperienceTest, ThresholdsGrowTriangularly) {
     struct Cas {
         double experience;
@@ -21,16 +36,7 @@ TEST_F(ExperienceTest, ThresholdsGrowTriangularly) {
     } cas[] = {{19.9, 0, 0, 20}, {20, 1, 20, 60}, {45, 1, 20, 60}, {65, 2, 60, 120}, {200, 4, 200, 300}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.experience);
-        MondeTest w(4, 4);
-        ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
-        const int32_t maxVie = q.MaxVie;
-        q.ExpVie = c.experience;
-        q.Gestion_Tous_Niveaux();
-        EXPECT_EQ(q.NivVie, c.niveaux);
-        EXPECT_EQ(q.MaxVie, maxVie + c.niveaux);
-        EXPECT_DOUBLE_EQ(q.ExpNivVie, c.debut);
-        EXPECT_DOUBLE_EQ(q.ExpNivPlusVie, c.seuil);
-        EXPECT_EQ(q.BonusMaxVie, q.MaxVie);  // each level refreshed the bonuses
+        VerifierNiveauxVie(c.experience, c.niveaux, c.debut, c.seuil);
     }
 }
 
@@ -240,16 +246,7 @@ TEST(ExperienceNiveaux, BeyondAThousandLevelsTheRestIsCountedAtOnce) {
                {seuil(49999), 50000}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.niveaux);
-        MondeTest w(4, 4);
-        ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
-        const int32_t maxVie = q.MaxVie;
-        q.ExpVie = c.experience;
-        q.Gestion_Tous_Niveaux();
-        EXPECT_EQ(q.NivVie, c.niveaux);
-        EXPECT_EQ(q.MaxVie, maxVie + c.niveaux);
-        EXPECT_DOUBLE_EQ(q.ExpNivVie, seuil(c.niveaux - 1));
-        EXPECT_DOUBLE_EQ(q.ExpNivPlusVie, seuil(c.niveaux));
-        EXPECT_EQ(q.BonusMaxVie, q.MaxVie);
+        VerifierNiveauxVie(c.experience, c.niveaux, seuil(c.niveaux - 1), seuil(c.niveaux));
     }
     // An edited file's experience of 4e43 (it took the reader minutes a level at a time): the level and
     // the maximum stop at the largest 32-bit value.
