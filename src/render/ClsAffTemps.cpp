@@ -46,9 +46,12 @@ void ClsAffTemps::Charger() {
 void ClsAffTemps::Actualiser() {
     Minutes += journeeVitesse_;
     if (Minutes > 60) {
-        const int32_t h = Heures + static_cast<int32_t>(Int(static_cast<double>(Minutes) / 60));
+        // A day speed out of all measure brings more hours than an integer holds: the hours are
+        // counted in a double and brought back within the day there (fmod keeps the dividend's sign,
+        // as the integer remainder does).
+        const double h = Heures + Int(static_cast<double>(Minutes) / 60);
         Minutes = static_cast<float>(std::fmod(Arrondir(static_cast<double>(Minutes)), 60.0));
-        Heures = static_cast<int16_t>(h % 24);
+        Heures = static_cast<int16_t>(std::fmod(h, 24.0));
         Actualiser_Temps();
     }
 }

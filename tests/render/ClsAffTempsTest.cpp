@@ -55,6 +55,27 @@ TEST_F(Horloge, UneFractionDeMinuteSePerdAuChangementDHeureEt23DevientZero) {
     EXPECT_EQ(t.TempEnCours, 0);
 }
 
+TEST_F(Horloge, UneVitesseDemesureeGardeLHeureDansLaJournee) {
+    // 60 × 2^32 minutes a tick is 2^32 hours, more than an int holds: 6 + 2^32 ≡ 6 + 16 = 22 (mod 24),
+    // and the minutes, a multiple of 60, come back to 0. A speed of 1e30 only has to keep the day.
+    Ecrire("257698037760");
+    ClsAffTemps t;
+    t.Init();
+    t.Actualiser();
+    EXPECT_EQ(t.Heures, 22);
+    EXPECT_EQ(t.Minutes, 0);
+    EXPECT_EQ(t.TempEnCours, 3);
+
+    Ecrire("1e30");
+    ClsAffTemps u;
+    u.Init();
+    for (int i = 0; i < 3; ++i) {
+        u.Actualiser();
+        EXPECT_GE(u.Heures, 0);
+        EXPECT_LT(u.Heures, 24);
+    }
+}
+
 TEST_F(Horloge, PeriodeDeChaqueHeure) {
     Ecrire("1");
     ClsAffTemps t;
