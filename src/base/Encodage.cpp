@@ -1,5 +1,6 @@
 #include "base/Encodage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -121,6 +122,9 @@ std::string Encoder(std::string_view texte, Encodage encodage, bool bom) {
 
 std::vector<std::string> DecouperLignes(std::string_view texte) {
     std::vector<std::string> lignes;
+    // One line per end of line at most, and the last one.
+    lignes.reserve(static_cast<size_t>(std::count(texte.begin(), texte.end(), '\n') +
+                                       std::count(texte.begin(), texte.end(), '\r')) + 1);
     size_t debut = 0;
     size_t i = 0;
     while (i < texte.size()) {

@@ -1,11 +1,12 @@
 #include "base/Fichiers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <system_error>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,43 +113,69 @@ bool NomFichierSur(std::string_view nom) {
     return true;
 }
 
+// The files are read and written with the system's calls: a stream adds a buffer of its own to each
+// file opened, and the calls to know its size.
 bool LireFichier(const fs::path& chemin, std::string& octets) {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) return false;
-    std::error_code ec;
-    if (fs::is_directory(chemin, ec)) return false;
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     // One read of the size the file says it has, then whatever follows (a file still growing, or one
     // that tells no size).
-    const std::uintmax_t annonce = fs::file_size(chemin, ec);
     octets.clear();
-    if (!ec && annonce > 0 && annonce < (std::uintmax_t{1} << 31)) {
-        octets.resize(static_cast<size_t>(annonce));
-        f.read(octets.data(), static_cast<std::streamsize>(annonce));
-        octets.resize(static_cast<size_t>(f.gcount()));
-        if (f.bad()) return false;
-        if (f.eof()) return true;
+    size_t lus = 0;
+    const auto lire = [&](size_t jusqua) {
+        while (lus < jusqua) {
+            const ssize_t n = ::read(fd, octets.data() + lus, jusqua - lus);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return n == 0;
+            lus += static_cast<size_t>(n);
+        }
+        return true;
+    };
+    bool ok = true;
+    bool fin = false;
+    if (S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size < (off_t{1} << 31)) {
+        const auto annonce = static_cast<size_t>(st.st_size);
+        octets.resize(annonce);
+        ok = lire(annonce);
+        fin = lus < annonce;
     }
-    char tampon[65536];
-    while (f.read(tampon, sizeof tampon) || f.gcount() > 0) octets.append(tampon, static_cast<size_t>(f.gcount()));
-    return !f.bad();
+    octets.resize(lus);
+    // What follows goes through a buffer of the stack: most files end where they said.
+    char tampon[16384];
+    while (ok && !fin) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n >= 0;
+        fin = n <= 0;
+        if (n > 0) octets.append(tampon, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ok;
 }
 
 bool EcrireFichierAtomique(const fs::path& chemin, std::string_view octets) {
     fs::path temporaire = chemin;
     temporaire += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ec;
-            fs::remove(temporaire, ec);
-            return false;
-        }
+    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t ecrits = 0; ok && ecrits < octets.size();) {
+        const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) ecrits += static_cast<size_t>(n);
     }
+    ::close(fd);
     std::error_code ec;
+    if (!ok) {
+        fs::remove(temporaire, ec);
+        return false;
+    }
     fs::rename(temporaire, chemin, ec);
     if (ec) {
         fs::remove(temporaire, ec);

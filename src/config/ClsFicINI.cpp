@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include "base/Encodage.h"
@@ -52,6 +54,25 @@ uint64_t g_analyses = 0;
 // gone, and the watcher that watches them (a test may install another).
 std::unordered_set<std::string> g_surveilles;
 const SurveillanceDossiers* g_surveillance = nullptr;
+uint64_t g_resolutions = 0;
+
+// What a folder's listing knows of an entry: a regular file; something else (a folder, a device);
+// a link or an entry of unknown type, asked of the disk on each use, links followed; an entry reported
+// changed, asked again (without following a link) when next needed.
+enum class Genre : uint8_t { Fichier, Autre, Suivre, AVerifier };
+// Entries by folded name, then name: the order ListerDossier gives.
+using Entrees = std::map<std::pair<std::string, std::string>, Genre>;
+
+// The listing of a watched folder, kept while its folders are watched and brought up to date from the
+// changes reported in it.
+struct ListeDossier {
+    std::string chemin;  // without a trailing '/'
+    Entrees entrees;
+};
+std::map<std::string, ListeDossier> g_listes;
+// Game folder paths as callers write them, resolved to their listing while it is kept.
+std::unordered_map<std::string, ListeDossier*> g_dossiersJeu;
+uint64_t g_nombreListes = 0;
 
 std::string SansBarreFinale(std::string dossier) {
     if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();  // a program folder given as "dir/"
@@ -184,9 +205,110 @@ bool Dessous(const std::string& chemin, const std::string& dossier, const std::s
     return Replier(std::string_view(chemin).substr(debut, fin == std::string::npos ? fin : fin - debut)) == nomPlie;
 }
 
-void Appliquer(const SurveillanceDossiers::Changement& c) {
+// Reads a folder's entries, each with the type its directory entry tells. False when the folder
+// could not be read whole (what was read is kept).
+bool LireDossier(const std::string& dossier, Entrees& entrees) {
+    ++g_nombreListes;
+    DIR* d = ::opendir(dossier.c_str());
+    if (!d) return false;
+    bool complet = true;
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(d);
+        if (!e) {
+            complet = errno == 0;
+            break;
+        }
+        const std::string_view nom(e->d_name);
+        if (nom == "." || nom == "..") continue;
+        const Genre g = e->d_type == DT_REG                               ? Genre::Fichier
+                        : (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) ? Genre::Suivre
+                                                                           : Genre::Autre;
+        entrees.emplace(std::pair{Replier(nom), std::string(nom)}, g);
+    }
+    ::closedir(d);
+    return complet;
+}
+
+// Asks the disk again for a reported entry, and moves `it` past it: an entry that went leaves the
+// listing. False when the disk would not tell (the listing must then be read again).
+bool Preciser(ListeDossier& l, Entrees::iterator& it) {
+    if (it->second != Genre::AVerifier) {
+        ++it;
+        return true;
+    }
+    struct stat st {};
+    if (::lstat((l.chemin + '/' + it->first.second).c_str(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) return false;
+        it = l.entrees.erase(it);
+        return true;
+    }
+    it->second = S_ISREG(st.st_mode) ? Genre::Fichier : S_ISLNK(st.st_mode) ? Genre::Suivre : Genre::Autre;
+    ++it;
+    return true;
+}
+
+// Drops the listings `oublier` takes, with the game paths that lead to them.
+template <typename Filtre>
+void OublierListes(const Filtre& oublier) {
+    std::erase_if(g_dossiersJeu, [&](const auto& e) { return oublier(e.second->chemin); });
+    std::erase_if(g_listes, [&](const auto& e) { return oublier(e.first); });
+}
+
+void OublierToutesLesListes() {
+    g_dossiersJeu.clear();
+    g_listes.clear();
+}
+
+// A change reported in a watched folder, applied to the listings: an entry that appeared, went or was
+// renamed is asked again when next needed; the listings below it, or below a folder that went, are
+// dropped (their path may now name another folder), as is that of a folder whose own attributes changed.
+void AppliquerAuxListes(const SurveillanceDossiers::Changement& c) {
+    if (g_listes.empty()) return;
+    const std::string dossier = SansBarreFinale(c.dossier.string());
     if (c.contenu) {
-        auto it = g_cache.find((c.dossier / c.nom).string());
+        if (c.nom.empty()) OublierListes([&](const std::string& l) { return l == dossier; });
+        return;
+    }
+    if (c.nom.empty()) {
+        OublierListes([&](const std::string& l) { return l == dossier || Dessous(l, dossier, std::string()); });
+        return;
+    }
+    const std::string nomPlie = Replier(c.nom);
+    OublierListes([&](const std::string& l) { return Dessous(l, dossier, nomPlie); });
+    if (auto it = g_listes.find(dossier); it != g_listes.end()) it->second.entrees[{nomPlie, c.nom}] = Genre::AVerifier;
+}
+
+// Whether a remembered file path, lying in `dossier` through an entry folded like `nomPlie` that was
+// reported changed, still resolves where it did: the folder's listing is kept and holds one entry of
+// that folded name, the file itself under the same name, not a link. A file rewritten by renaming a new
+// one over it stays so resolved.
+bool ResoutCommeAvant(const std::string& chemin, const std::string& dossier, const std::string& nomPlie) {
+    if (chemin.find('/', dossier.size() + 1) != std::string::npos) return false;  // further down
+    auto l = g_listes.find(dossier);
+    if (l == g_listes.end()) return false;
+    auto& entrees = l->second.entrees;
+    for (auto it = entrees.lower_bound({nomPlie, std::string()}); it != entrees.end() && it->first.first == nomPlie;) {
+        if (!Preciser(l->second, it)) {
+            OublierListes([&](const std::string& d) { return d == dossier; });
+            return false;
+        }
+    }
+    auto e = entrees.lower_bound({nomPlie, std::string()});
+    if (e == entrees.end() || e->first.first != nomPlie) return false;
+    if (auto suivante = std::next(e); suivante != entrees.end() && suivante->first.first == nomPlie) return false;
+    return e->second == Genre::Fichier && std::string_view(chemin).substr(dossier.size() + 1) == e->first.second;
+}
+
+void Appliquer(const SurveillanceDossiers::Changement& c) {
+    AppliquerAuxListes(c);
+    if (c.contenu) {
+        // The path of the entry, as `c.dossier / c.nom` spells it.
+        static std::string entree;
+        entree.assign(c.dossier.native());
+        if (!entree.empty() && entree.back() != '/') entree += '/';
+        entree += c.nom;
+        auto it = g_cache.find(entree);
         if (it != g_cache.end()) Perimer(*it->second);
         return;
     }
@@ -202,7 +324,10 @@ void Appliquer(const SurveillanceDossiers::Changement& c) {
     std::erase_if(g_surveilles, [&](const std::string& s) {
         return (c.nom.empty() && s == dossier) || Dessous(s, dossier, nomPlie);
     });
-    std::erase_if(g_chemins, [&](const auto& e) { return Dessous(e.second->chemin.native(), dossier, nomPlie); });
+    std::erase_if(g_chemins, [&](const auto& e) {
+        const std::string& chemin = e.second->chemin.native();
+        return Dessous(chemin, dossier, nomPlie) && !ResoutCommeAvant(chemin, dossier, nomPlie);
+    });
     for (auto& [chemin, f] : g_cache) {
         if (Dessous(chemin, dossier, nomPlie)) Perimer(*f);
     }
@@ -211,11 +336,16 @@ void Appliquer(const SurveillanceDossiers::Changement& c) {
 // Applies the changes reported since the last read; without news this costs no system call.
 void Synchroniser() {
     auto& surveillance = Surveillance();
+    // Listings kept from another watcher's reports are not brought up to date by this one.
+    if (g_surveillance != &surveillance) OublierToutesLesListes();
     if (!surveillance.ChangementsEnAttente()) return;
-    std::vector<SurveillanceDossiers::Changement> changements;
+    // Kept from one call to the next with its storage.
+    static std::vector<SurveillanceDossiers::Changement> changements;
+    changements.clear();
     if (!surveillance.Relever(changements)) {
         g_chemins.clear();
         g_surveilles.clear();
+        OublierToutesLesListes();
         for (auto& [chemin, f] : g_cache) Perimer(*f);
         return;
     }
@@ -226,13 +356,22 @@ void Synchroniser() {
 // changes what the path names. A file that is a link is not watched (its target changes elsewhere).
 // `deja` tells whether every one of them was watched already (by an earlier call, with no change
 // heard of since).
+bool SurveillerDossiers(const fs::path& dossierFinal, bool& deja);
+
 bool Surveiller(const fs::path& chemin, bool& deja) {
     deja = false;
     struct stat st {};
     if (::lstat(chemin.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return false;
+    return SurveillerDossiers(chemin.parent_path(), deja);
+}
+
+// Watches every folder from the program folder down to `dossierFinal`, itself included.
+bool SurveillerDossiers(const fs::path& dossierFinal, bool& deja) {
+    deja = false;
     auto& surveillance = Surveillance();
     if (g_surveillance != &surveillance) {
         g_surveilles.clear();
+        OublierToutesLesListes();
         g_surveillance = &surveillance;
     }
     bool tous = true;
@@ -247,7 +386,7 @@ bool Surveiller(const fs::path& chemin, bool& deja) {
     const fs::path& racine = DossierProgramme();
     fs::path dossier = racine;
     if (!surveiller(dossier)) return false;
-    for (const auto& partie : chemin.parent_path().lexically_relative(racine)) {
+    for (const auto& partie : dossierFinal.lexically_relative(racine)) {
         if (partie == ".") continue;
         if (partie == "..") return false;
         dossier /= partie;
@@ -265,6 +404,7 @@ FichierAnalyse* Trouver(const std::string& nom, bool pourEcrire) {
         if (f->surveille || pourEcrire || ::stat(f->chemin.c_str(), &st) == 0) return f;
         g_chemins.erase(it);
     }
+    ++g_resolutions;
     auto chemin = ResoudreChemin(nom);
     if (!chemin) return nullptr;
     // Resolved again once watched, so that a rename in between is not missed. Folders watched before
@@ -395,7 +535,9 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     bool ajout = false;
     // The section is located once, not once per key: a character file writes some two hundred keys.
     PlanSection s = Reperer(lignes, sectionPliee);
-    std::string clePliee;
+    // A key adds at most one line, the section's header aside.
+    lignes.reserve(lignes.size() + cles.size() + 1);
+    std::string clePliee, ecrite;
     for (const auto& [cle, valeur] : cles) {
         std::string_view n, c, v;
         Replier(cle, clePliee);
@@ -403,14 +545,16 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
             // Keep the key as the file spells it.
             std::string& ligne = lignes[static_cast<size_t>(k->second)];
             EstCle(ligne, c, v);
-            const std::string ecrite(c);
-            ligne = ecrite + "=" + valeur;
+            ecrite.assign(c);
+            ligne.assign(ecrite).append("=").append(valeur);
             // A key spelt like a section's start ("[a" given "b]") makes the line a header: the section
             // then ends there.
             if (EstEntete(ligne, n) || !EstCle(ligne, c, v) || c != ecrite) s = Reperer(lignes, sectionPliee);
         } else if (s.debut >= 0) {
             const long nouvelle = s.derniere + 1;
-            lignes.insert(lignes.begin() + nouvelle, cle + "=" + valeur);
+            std::string ajoutee;
+            ajoutee.reserve(cle.size() + 1 + valeur.size());
+            lignes.insert(lignes.begin() + nouvelle, std::move(ajoutee.append(cle).append("=").append(valeur)));
             ajout = true;
             const std::string& ligne = lignes[static_cast<size_t>(nouvelle)];
             if (!EstEntete(ligne, n) && EstCle(ligne, c, v)) {
@@ -428,6 +572,9 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     }
 
     std::string texte;
+    size_t taille = 0;
+    for (const auto& l : lignes) taille += l.size() + finLigne.size();
+    texte.reserve(taille);
     for (size_t i = 0; i < lignes.size(); ++i) {
         texte += lignes[i];
         if (i + 1 < lignes.size() || finLigneFinale || ajout) texte += finLigne;
@@ -442,9 +589,73 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     return true;
 }
 
+std::vector<std::string> ClsFicINI::ListerFichiers(std::string_view dossier, std::string_view extension) {
+    Synchroniser();
+    const std::string extensionPliee = Replier(extension);
+    const auto concerne = [&](const std::string& plie) {
+        return plie.size() > extensionPliee.size() &&
+               plie.compare(plie.size() - extensionPliee.size(), extensionPliee.size(), extensionPliee) == 0;
+    };
+    const std::string nom(dossier);
+    ListeDossier* liste = nullptr;
+    ListeDossier lue;  // an unwatched folder's listing, for this call only
+    if (auto it = g_dossiersJeu.find(nom); it != g_dossiersJeu.end()) {
+        liste = it->second;
+    } else {
+        const auto chemin = ResoudreChemin(nom);
+        if (!chemin) return {};
+        const std::string reel = SansBarreFinale(chemin->string());
+        // Watched before it is read, and resolved again unless every folder was watched already, as a
+        // file's path is: a change after the watch began is reported.
+        struct stat st {};
+        bool deja = false;
+        const bool surveille = !(::lstat(reel.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) &&
+                               SurveillerDossiers(reel, deja) && (deja || ResoudreChemin(nom) == chemin);
+        if (surveille) {
+            auto [l, neuve] = g_listes.try_emplace(reel);
+            if (neuve) {
+                l->second.chemin = reel;
+                if (!LireDossier(reel, l->second.entrees)) g_listes.erase(l);
+                else liste = &l->second;
+            } else {
+                liste = &l->second;
+            }
+            if (liste) g_dossiersJeu[nom] = liste;
+        }
+        if (!liste) {
+            lue.chemin = reel;
+            LireDossier(reel, lue.entrees);
+            liste = &lue;
+        }
+    }
+    for (auto it = liste->entrees.begin(); it != liste->entrees.end();) {
+        if (!concerne(it->first.first)) {
+            ++it;
+        } else if (!Preciser(*liste, it)) {
+            // Read again from the start.
+            const std::string reel = liste->chemin;
+            OublierListes([&](const std::string& d) { return d == reel; });
+            return ListerFichiers(dossier, extension);
+        }
+    }
+    std::vector<std::string> noms;
+    for (const auto& [cle, genre] : liste->entrees) {
+        if (genre == Genre::Autre || !concerne(cle.first)) continue;
+        struct stat st {};
+        if (genre == Genre::Fichier ||
+            (::stat((liste->chemin + '/' + cle.second).c_str(), &st) == 0 && S_ISREG(st.st_mode))) {
+            noms.push_back(cle.second);
+        }
+    }
+    return noms;
+}
+
 uint64_t ClsFicINI::NombreAnalyses() { return g_analyses; }
+uint64_t ClsFicINI::NombreListes() { return g_nombreListes; }
+uint64_t ClsFicINI::NombreResolutions() { return g_resolutions; }
 void ClsFicINI::ViderCache() {
     g_cache.clear();
     g_chemins.clear();
     g_surveilles.clear();
+    OublierToutesLesListes();
 }

@@ -3,7 +3,8 @@
 // folder, without extension) and Section, then read or write keys with Parametre. Every read sees the
 // file as it stands on disk: a parsed copy is kept and dropped when its folder reports a change (where
 // folders cannot be watched, it is checked against the file's date and size on each read). Every
-// write keeps the rest of the file as it was.
+// write keeps the rest of the file as it was. The listings of the folders asked for are kept the same
+// way.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,8 +36,19 @@ public:
     // a crash leaves the file as it was before or with every key written.
     bool Parametres(const std::vector<std::pair<std::string, std::string>>& cles);
 
+    // Names of the regular files (links followed) of a game folder whose name ends with `extension`,
+    // case aside, and is longer than it, sorted by folded name (byte order) then by name; empty when
+    // the folder is missing or outside the program folder. The listing of a watched folder is kept and
+    // brought up to date from the changes its watcher reports (a file made in the same clock tick is
+    // not missed); an unwatched folder is listed on every call.
+    static std::vector<std::string> ListerFichiers(std::string_view dossier, std::string_view extension);
+
     // Number of times a file was parsed from disk, all readers together (benchmarks and tests).
     static uint64_t NombreAnalyses();
+    // Number of times a folder was listed from disk by ListerFichiers, and a game path resolved by
+    // a reader (benchmarks and tests).
+    static uint64_t NombreListes();
+    static uint64_t NombreResolutions();
     // Forgets every parsed copy (tests that swap the program folder).
     static void ViderCache();
 

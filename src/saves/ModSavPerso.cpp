@@ -104,6 +104,11 @@ ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
     const auto numerotee = [&cle](const char* nom, int64_t n) -> const std::string& {
         return cle.assign(nom).append(std::to_string(n));
     };
+    c.Speciales.reserve(Compte(p.NombreCompetencesSpeciales));
+    c.Ressources.reserve(Compte(p.NombreRessources));
+    c.Services.reserve(Compte(p.NombreServices - 1));
+    c.Objets.reserve(Compte(p.NombreCompetencesObjets));
+    c.Bestiaire.reserve(Compte(p.NombreRaces));
     for (size_t k = 1; k <= Compte(p.NombreCompetencesSpeciales); ++k)
         c.Speciales.push_back(l.Reel(numerotee("CompétenceSpéciale", static_cast<int64_t>(k))));
     for (size_t k = 1; k <= Compte(p.NombreRessources); ++k)
@@ -254,6 +259,12 @@ bool Sauvegarder_Perso(const ClsJeuPerso& Perso) {
     if (!Nom_Ecrivable(Perso.Nom)) return false;
     const auto& p = *E().Parametres;
     std::vector<std::pair<std::string, std::string>> cles;
+    cles.reserve(static_cast<size_t>(16 + std::max<int>(Perso.Nombre_ApparenceBase(), 0) +
+                                     std::max<int>(Perso.Nombre_CompetencesSpeciales(), 0) +
+                                     std::max<int>(Perso.Nombre_CompetencesRessources(), 0) +
+                                     std::max<int>(Perso.Nombre_CompetencesServices(), 0) +
+                                     std::max<int>(Perso.Nombre_CompetencesObjets(), 0) +
+                                     std::max<int>(Perso.Nombre_de_lignes_du_bestiaire(), 0)));
     cles.emplace_back("Sexe", Perso.Feminin ? "Féminin" : "Masculin");
     cles.emplace_back("Race", ostra::EcrireEntier(Perso.Race));
     cles.emplace_back("Apparence", ostra::EcrireBooleen(Perso.ChoisirApparence));

@@ -1,12 +1,9 @@
 // Character names: they are file names, checked here for every caller.
-#include <filesystem>
-
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
+#include "config/ClsFicINI.h"
 #include "saves/ModSavPerso.h"
 #include "saves/ModSavPersoInterne.h"
-
-namespace fs = std::filesystem;
 
 namespace ModSavPerso {
 
@@ -42,17 +39,11 @@ bool Nom_Ecrivable(std::string_view Nom) {
 std::vector<std::string> Lister_Persos() {
     const auto& r = Parametres_SavPerso();
     std::vector<std::string> noms;
-    const auto dossier = ostra::ResoudreChemin(r.CheminSavPerso);
-    if (!dossier) return noms;
-    const std::string extension = ostra::Replier(r.ExtensionFichiersPerso);
-    for (const auto& entree : ostra::ListerDossier(*dossier)) {
-        const std::string plie = ostra::Replier(entree);
-        if (plie.size() <= extension.size() || plie.compare(plie.size() - extension.size(), extension.size(), extension) != 0)
-            continue;
-        std::error_code ec;
-        if (!fs::is_regular_file(*dossier / entree, ec)) continue;
-        const std::string nom = entree.substr(0, entree.find('.'));
-        if (!nom.empty()) noms.push_back(nom);
+    // The settings cache keeps the folder's listing while it watches the folder: a save asks for it
+    // every time (the case-only guard above).
+    for (const auto& fichier : ClsFicINI::ListerFichiers(r.CheminSavPerso, r.ExtensionFichiersPerso)) {
+        std::string nom = fichier.substr(0, fichier.find('.'));
+        if (!nom.empty()) noms.push_back(std::move(nom));
     }
     return noms;
 }

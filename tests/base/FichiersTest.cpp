@@ -61,6 +61,26 @@ TEST(Fichiers, AtomicWriteReplacesAndLeavesNoTemporary) {
     EXPECT_FALSE(EcrireFichierAtomique(d.Racine() / "absent" / "f.txt", "x"));
 }
 
+TEST(Fichiers, AFileIsReadWholeWhateverItsSize) {
+    DossierTest d;
+    std::string grand(200000, '\0');
+    for (size_t i = 0; i < grand.size(); ++i) grand[i] = static_cast<char>(i * 7 % 251);
+    for (const std::string& octets : {std::string(), std::string("abc"), std::string("a\0b\r\n", 5), grand}) {
+        const auto p = d.Racine() / "f.bin";
+        ASSERT_TRUE(EcrireFichierAtomique(p, octets));
+        std::string lu = "reste";
+        ASSERT_TRUE(LireFichier(p, lu)) << octets.size();
+        EXPECT_EQ(lu, octets) << octets.size();
+    }
+    std::string lu;
+    EXPECT_FALSE(LireFichier(d.Racine() / "absent.txt", lu));
+    EXPECT_FALSE(LireFichier(d.Racine(), lu));
+    // A file that tells no size is read to its end.
+    ASSERT_TRUE(LireFichier("/proc/self/status", lu));
+    EXPECT_EQ(lu.substr(0, 5), "Name:");
+    EXPECT_NE(lu.find("\nPid:"), std::string::npos);
+}
+
 TEST(Fichiers, ListingIsSortedByFoldedName) {
     DossierTest d;
     for (const char* n : {"b.txt", "A.txt", "c.txt", "a2.txt"}) d.Ecrire(n, "");

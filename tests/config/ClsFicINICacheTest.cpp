@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "DossierTest.h"
@@ -163,4 +165,176 @@ TEST(CacheReglages, AFolderThatWentIsWatchedAgainWhenItComesBack) {
         EXPECT_EQ(ini.Parametre("FPS"), "60");
         fs::remove_all(c.d.Racine() / "Anciennes");
     }
+}
+
+namespace {
+using Noms = std::vector<std::string>;
+// The settings files of the folder Sauvegardes, as the character list asks for its folder.
+Noms FichiersIni() { return ClsFicINI::ListerFichiers("\\Sauvegardes\\", ".ini"); }
+}  // namespace
+
+TEST(CacheReglages, AListingSeesEveryChangeOfItsFolderAtOnce) {
+    Cache c(std::make_unique<ostra::SurveillanceInotify>());
+    if (!ostra::Surveillance().Surveiller(c.d.Racine())) GTEST_SKIP() << "this system cannot watch folders";
+    const fs::path s = c.d.Racine() / "Sauvegardes";
+    c.d.Ecrire("Sauvegardes/Aldric.ini", "");
+    ASSERT_EQ(FichiersIni(), Noms{"Aldric.ini"});
+    const auto listes = ClsFicINI::NombreListes();
+    // Each change comes right after a listing, within the same tick of the clock, and is seen by the next.
+    struct Etape {
+        const char* quoi;
+        std::function<void()> faire;
+        Noms attendu;
+    } etapes[] = {
+        {"a file made", [&] { c.d.Ecrire("Sauvegardes/bran.INI", "x"); }, {"Aldric.ini", "bran.INI"}},
+        {"a name taken again case aside", [&] { c.d.Ecrire("Sauvegardes/ALDRIC.ini", ""); },
+         {"ALDRIC.ini", "Aldric.ini", "bran.INI"}},
+        {"a file removed", [&] { fs::remove(s / "Aldric.ini"); }, {"ALDRIC.ini", "bran.INI"}},
+        {"a file renamed", [&] { fs::rename(s / "bran.INI", s / "Carl.ini"); }, {"ALDRIC.ini", "Carl.ini"}},
+        {"a file rewritten by rename", [&] { ASSERT_TRUE(ostra::EcrireFichierAtomique(s / "Carl.ini", "y")); },
+         {"ALDRIC.ini", "Carl.ini"}},
+        {"a folder and a file of another extension",
+         [&] {
+             fs::create_directory(s / "Dossier.ini");
+             c.d.Ecrire("Sauvegardes/Notes.txt", "");
+         },
+         {"ALDRIC.ini", "Carl.ini"}},
+        {"a link to a file",
+         [&] {
+             c.d.Ecrire("Ailleurs/Elwen.ini", "");
+             fs::create_symlink(c.d.Racine() / "Ailleurs/Elwen.ini", s / "Elwen.ini");
+         },
+         {"ALDRIC.ini", "Carl.ini", "Elwen.ini"}},
+        // Nothing changes in the folder itself: a link is followed on every listing.
+        {"the link's target removed", [&] { fs::remove(c.d.Racine() / "Ailleurs/Elwen.ini"); }, {"ALDRIC.ini", "Carl.ini"}},
+        {"a file replaced by a folder",
+         [&] {
+             fs::remove(s / "Carl.ini");
+             fs::create_directory(s / "Carl.ini");
+         },
+         {"ALDRIC.ini"}},
+    };
+    for (const auto& e : etapes) {
+        e.faire();
+        EXPECT_EQ(FichiersIni(), e.attendu) << e.quoi;
+    }
+    // Brought up to date from the reports, never read whole again.
+    EXPECT_EQ(ClsFicINI::NombreListes(), listes);
+    ClsFicINI::ViderCache();
+    EXPECT_EQ(FichiersIni(), Noms{"ALDRIC.ini"});
+}
+
+TEST(CacheReglages, AListingIsTrustedUntilAChangeIsReported) {
+    Cache c(std::make_unique<ostra::SurveillanceManuelle>());
+    const fs::path s = c.d.Racine() / "Sauvegardes";
+    c.d.Ecrire("Sauvegardes/Aldric.ini", "");
+    ASSERT_EQ(FichiersIni(), Noms{"Aldric.ini"});
+    EXPECT_EQ(c.manuelle->dossiers, (std::vector<fs::path>{c.d.Racine(), s}));
+    auto listes = ClsFicINI::NombreListes();
+    c.d.Ecrire("Sauvegardes/Bran.ini", "");
+    EXPECT_EQ(FichiersIni(), Noms{"Aldric.ini"});  // nothing reported: the listing is trusted
+    c.manuelle->Signaler({s, "Notes.txt", false});
+    c.manuelle->Signaler({s, "Bran.ini", true});
+    EXPECT_EQ(FichiersIni(), Noms{"Aldric.ini"});  // another entry; contents only
+    c.manuelle->Signaler({s, "Bran.ini", false});
+    EXPECT_EQ(FichiersIni(), (Noms{"Aldric.ini", "Bran.ini"}));
+    EXPECT_EQ(ClsFicINI::NombreListes(), listes);  // the entry reported was asked for alone
+
+    // Changes that drop the listing: the folder is read again.
+    struct Cas {
+        const char* quoi;
+        SurveillanceDossiers::Changement changement;  // no folder: changes were lost
+    } cas[] = {
+        {"a folder on the way", {c.d.Racine(), "SAUVEGARDES", false}},
+        {"the folder itself", {s, "", false}},
+        {"the folder's own attributes", {s, "", true}},
+        {"lost changes", {{}, "", false}},
+    };
+    Noms attendu{"Aldric.ini", "Bran.ini"};
+    for (const auto& k : cas) {
+        const std::string nouveau = std::string("N") + std::to_string(attendu.size()) + ".ini";
+        c.d.Ecrire("Sauvegardes/" + nouveau, "");
+        ASSERT_EQ(FichiersIni(), attendu) << k.quoi;
+        if (k.changement.dossier.empty()) {
+            c.manuelle->SignalerPerte();
+        } else {
+            c.manuelle->Signaler(k.changement);
+        }
+        attendu.push_back(nouveau);
+        EXPECT_EQ(FichiersIni(), attendu) << k.quoi;
+        EXPECT_EQ(ClsFicINI::NombreListes(), ++listes) << k.quoi;
+    }
+    // Another watcher does not report what the first one was told.
+    c.d.Ecrire("Sauvegardes/Z.ini", "");
+    auto autre = std::make_unique<ostra::SurveillanceManuelle>();
+    c.manuelle = autre.get();
+    ostra::InstallerSurveillance(std::move(autre));
+    attendu.push_back("Z.ini");
+    EXPECT_EQ(FichiersIni(), attendu);
+}
+
+TEST(CacheReglages, AnUnwatchableFolderIsListedOnEveryCall) {
+    Cache c(std::make_unique<ostra::SurveillanceManuelle>());
+    c.manuelle->refuser = true;
+    c.d.Ecrire("Sauvegardes/Aldric.ini", "");
+    ASSERT_EQ(FichiersIni(), Noms{"Aldric.ini"});
+    c.d.Ecrire("Sauvegardes/aldric.INI", "");
+    EXPECT_EQ(FichiersIni(), (Noms{"Aldric.ini", "aldric.INI"}));
+    // A folder missing or outside the program folder lists nothing.
+    EXPECT_EQ(ClsFicINI::ListerFichiers("\\Manquant\\", ".ini"), Noms{});
+    EXPECT_EQ(ClsFicINI::ListerFichiers("\\..\\", ".ini"), Noms{});
+}
+
+TEST(CacheReglages, AFileRewrittenByRenameIsNotResolvedAgain) {
+    Cache c(std::make_unique<ostra::SurveillanceManuelle>());
+    const fs::path d = c.d.Racine() / "Donnees";
+    auto ini = Cache::Lecteur("Jeu", "Jeu");
+    ASSERT_EQ(ini.Parametre("FPS"), "60");
+    ClsFicINI::ListerFichiers("\\Donnees\\", ".ini");  // the folder's listing is kept
+    auto resolutions = ClsFicINI::NombreResolutions();
+    // Rewritten as the game writes a file: a new one renamed over it, an entry that appeared.
+    ASSERT_TRUE(ostra::EcrireFichierAtomique(d / "Jeu.ini", "[Jeu]\nFPS=61\n"));
+    c.manuelle->Signaler({d, "Jeu.ini", false});
+    EXPECT_EQ(ini.Parametre("FPS"), "61");
+    EXPECT_EQ(ClsFicINI::NombreResolutions(), resolutions);
+
+    // Whenever the name may now lead elsewhere, the path is resolved again and reads what a cache
+    // made anew reads.
+    const fs::path dehors = c.d.Racine().string() + "-dehors.ini";  // outside the program folder
+    { std::ofstream(dehors) << "[Jeu]\nFPS=99\n"; }
+    struct Cas {
+        const char* quoi;
+        std::function<void()> faire;
+        std::vector<std::string> noms;  // the entries reported
+    } cas[] = {
+        {"another entry of the same name, case aside", [&] { c.d.Ecrire("Donnees/jeu.ini", "[Jeu]\nFPS=62\n"); },
+         {"jeu.ini"}},
+        {"the file rewritten by rename beside it",
+         [&] { ASSERT_TRUE(ostra::EcrireFichierAtomique(d / "Jeu.ini", "[Jeu]\nFPS=63\n")); }, {"Jeu.ini"}},
+        {"the file under another case",
+         [&] {
+             fs::remove(d / "Jeu.ini");
+             fs::remove(d / "jeu.ini");
+             c.d.Ecrire("Donnees/JEU.INI", "[Jeu]\nFPS=64\n");
+         },
+         {"Jeu.ini", "jeu.ini", "JEU.INI"}},
+        {"a link leading outside the program folder",
+         [&] {
+             fs::remove(d / "JEU.INI");
+             fs::create_symlink(dehors, d / "JEU.INI");
+         },
+         {"JEU.INI"}},
+    };
+    for (const auto& k : cas) {
+        k.faire();
+        for (const auto& nom : k.noms) c.manuelle->Signaler({d, nom, false});
+        const std::string lu = ini.Parametre("FPS");
+        EXPECT_GT(ClsFicINI::NombreResolutions(), resolutions) << k.quoi;
+        ClsFicINI::ViderCache();
+        EXPECT_EQ(lu, ini.Parametre("FPS")) << k.quoi;
+        ClsFicINI::ListerFichiers("\\Donnees\\", ".ini");
+        resolutions = ClsFicINI::NombreResolutions();
+    }
+    EXPECT_EQ(ini.Parametre("FPS"), "");
+    fs::remove(dehors);
 }

@@ -2,6 +2,8 @@
 // save and the world-save settings.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "FichiersPerso.h"
 #include "ai/ModIA2.h"
 #include "config/ClsJeuParam.h"
@@ -78,6 +80,20 @@ TEST_F(Noms, TheListTakesTheFilesOfTheExtensionCutBeforeTheFirstPoint) {
     m.Dossier().Ecrire("Sauvegardes/Personnages/Carl.INI", "");
     m.Dossier().Ecrire("Sauvegardes/Personnages/Dossier.ini/x", "");
     EXPECT_EQ(ModSavPerso::Lister_Persos(), (std::vector<std::string>{"Aldric", "Bran", "Carl", "Elwen"}));
+}
+
+TEST_F(Noms, ANameTakenCaseAsideJustNowIsRefusedAtOnce) {
+    auto p = Neuf();
+    p->Nom = "Bran";
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+    // Another program takes the name under another case right after the save, within the same tick
+    // of the clock; the settings cache is not emptied.
+    m.Dossier().Ecrire(Fichier("BRAN"), "");
+    EXPECT_FALSE(ModSavPerso::Sauvegarder_Perso(*p));
+    EXPECT_EQ(ModSavPerso::Verifier_Nouveau_Nom("bran"), RefusNom::DejaPris);
+    std::filesystem::remove(m.Dossier().Racine() / Fichier("BRAN"));
+    EXPECT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+    EXPECT_EQ(ModSavPerso::Lister_Persos(), (std::vector<std::string>{"Aldric", "Bran", "Elwen"}));
 }
 
 // The display's catalogues, as the preparation asks them.

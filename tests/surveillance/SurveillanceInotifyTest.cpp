@@ -61,3 +61,20 @@ TEST(SurveillanceInotify, AFolderThatGoesIsReportedAndCanBeWatchedAgain) {
     d.Ecrire("Donnees/Jeu.ini", "d");
     EXPECT_EQ(Relever(s).size(), 1u);
 }
+
+TEST(SurveillanceInotify, ManyChangesAtOnceAreAllReported) {
+    DossierTest d;
+    d.Ecrire("Donnees/Jeu.ini", "a");
+    ostra::SurveillanceInotify s;
+    if (!s.Surveiller(d.Racine() / "Donnees")) GTEST_SKIP() << "this system cannot watch folders";
+    // Some forty kilobytes of reports: several reads of the system's queue.
+    const int n = 600;
+    for (int i = 0; i < n; ++i) {
+        fs::create_directory(d.Racine() / "Donnees" / ("un dossier au nom assez long pour la file " + std::to_string(i)));
+    }
+    auto c = Relever(s);
+    ASSERT_EQ(c.size(), static_cast<size_t>(n));
+    EXPECT_EQ(c.back().nom, "un dossier au nom assez long pour la file " + std::to_string(n - 1));
+    EXPECT_FALSE(s.ChangementsEnAttente());
+    EXPECT_TRUE(Relever(s).empty());
+}

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 
@@ -115,9 +116,9 @@ bool SurveillanceInotify::Relever(std::vector<Changement>& changements) {
             }
             auto it = dossiers_.find(ev.wd);
             if (it == dossiers_.end()) continue;  // a watch already dropped
-            const std::filesystem::path dossier = it->second;
             if (ev.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
                 // The folder is gone or elsewhere: its path no longer names what is watched.
+                const std::filesystem::path dossier = it->second;
                 if (!(ev.mask & IN_IGNORED)) ::inotify_rm_watch(fd_, ev.wd);
                 dossiers_.erase(it);
                 for (auto s = surveilles_.begin(); s != surveilles_.end();) {
@@ -129,8 +130,11 @@ bool SurveillanceInotify::Relever(std::vector<Changement>& changements) {
             std::string entree = ev.len ? std::string(nom, ::strnlen(nom, ev.len)) : std::string();
             bool contenu = (ev.mask & (IN_MODIFY | IN_ATTRIB)) &&
                            !(ev.mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO));
-            changements.push_back({dossier, std::move(entree), contenu});
+            changements.push_back({it->second, std::move(entree), contenu});
         }
+        // A read that left room for another event of the longest name emptied the queue: an event
+        // queued since raised the signal again, and is read by the next call.
+        if (static_cast<size_t>(n) + sizeof(inotify_event) + NAME_MAX + 1 <= sizeof tampon) break;
     }
     return complet;
 }
