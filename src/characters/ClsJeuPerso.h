@@ -46,20 +46,28 @@ private:
     bool attaqueAutomatique_ = false;
     int16_t berserk_ = 0;
 
-    // Path planner state: the destination the path was planned for, whether it was planned to its end,
-    // and the working point of the search and of the smoothing walk.
+    // Path planner state: the destination the path was planned for and whether it was planned to its
+    // end. A walking character's step reads them, both waypoint lists' bounds (the lists' first and
+    // last element addresses) and writes its walking frame, which all share one cache line this way;
+    // the search's working state comes after the lists.
     int32_t destinationCheminX_ = 0;
     int32_t destinationCheminY_ = 0;
     bool cheminComplet_ = false;
+
+public:
+    OSTRA_CHAMPS_PERSO_PAS(OSTRA_DECLARER_CHAMP)
+    // Waypoints of its path.
+    ostra::CollectionValeurs<int32_t> CheminX{"CheminX"};
+    ostra::CollectionValeurs<int32_t> CheminY{"CheminY"};
+
+private:
+    // The working point of the search and of the smoothing walk.
     int32_t pointCheminX_ = 0;
     int32_t pointCheminY_ = 0;
     int32_t toursRecherche_ = 0;
     bool rechercheAboutie_ = false;
 
 public:
-    // Waypoints of its path.
-    ostra::CollectionValeurs<int32_t> CheminX{"CheminX"};
-    ostra::CollectionValeurs<int32_t> CheminY{"CheminY"};
     OSTRA_CHAMPS_PERSO_TICK_ACTION(OSTRA_DECLARER_CHAMP)
 
 private:

@@ -9,6 +9,7 @@
 // record instead of twenty-odd spread over two kilobytes:
 // - OSTRA_CHAMPS_PERSO_TICK: what the tick's character pass reads or writes for every character, idle,
 //   working, walking or fighting;
+// - OSTRA_CHAMPS_PERSO_PAS: what a walking character's step writes beside its path;
 // - OSTRA_CHAMPS_PERSO_TICK_ACTION: what it reads for a character that walks, fights or works;
 // - OSTRA_CHAMPS_PERSO_LENT: what the slow pass of every tenth tick reads, with the experience of
 //   everyday losses;
@@ -40,9 +41,16 @@
     OSTRA_CHAMPS_PERSO_1_02A(X) \
     OSTRA_CHAMPS_PERSO_1_02B(X)
 
-#define OSTRA_CHAMPS_PERSO_1_03(X) \
-    X(NumeroPas, int16_t) \
+// Cut in two so that the walking frame lies with the path.
+#define OSTRA_CHAMPS_PERSO_1_03A(X) \
+    X(NumeroPas, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_1_03B(X) \
     X(Apparence, int16_t)
+
+#define OSTRA_CHAMPS_PERSO_1_03(X) \
+    OSTRA_CHAMPS_PERSO_1_03A(X) \
+    OSTRA_CHAMPS_PERSO_1_03B(X)
 
 #define OSTRA_CHAMPS_PERSO_1_04(X) \
     X(DirectionX, int32_t) \
@@ -383,7 +391,7 @@
 #define OSTRA_CHAMPS_PERSO_4(X) \
     OSTRA_CHAMPS_PERSO_4_01(X)
 
-// The runs by use: every run in exactly one of the four.
+// The runs by use: every run in exactly one of the five.
 // The tick's fields widest first, small ones filling the gaps (three cache lines with the class's
 // effective values; the runs cut in parts are listed by part).
 #define OSTRA_CHAMPS_PERSO_TICK(X) \
@@ -409,12 +417,15 @@
     OSTRA_CHAMPS_PERSO_1_02A(X) \
     OSTRA_CHAMPS_PERSO_1_07(X) \
     OSTRA_CHAMPS_PERSO_1_02B(X)
+#define OSTRA_CHAMPS_PERSO_PAS(X) \
+    OSTRA_CHAMPS_PERSO_1_03A(X)
+// The last runs are what a gatherer's or producer's step reads (its number, whether it gains experience,
+// the resource it works), next to the class's carried resources and skills that follow them: the step
+// finds its share of the record in two cache lines.
 #define OSTRA_CHAMPS_PERSO_TICK_ACTION(X) \
-    OSTRA_CHAMPS_PERSO_1_03(X) \
-    OSTRA_CHAMPS_PERSO_1_05(X) \
+    OSTRA_CHAMPS_PERSO_1_03B(X) \
     OSTRA_CHAMPS_PERSO_1_08(X) \
     OSTRA_CHAMPS_PERSO_1_10(X) \
-    OSTRA_CHAMPS_PERSO_1_12(X) \
     OSTRA_CHAMPS_PERSO_1_15(X) \
     OSTRA_CHAMPS_PERSO_1_20(X) \
     OSTRA_CHAMPS_PERSO_1_23(X) \
@@ -425,6 +436,8 @@
     OSTRA_CHAMPS_PERSO_2_10(X) \
     OSTRA_CHAMPS_PERSO_3_01(X) \
     OSTRA_CHAMPS_PERSO_3_03(X) \
+    OSTRA_CHAMPS_PERSO_1_05(X) \
+    OSTRA_CHAMPS_PERSO_1_12(X) \
     OSTRA_CHAMPS_PERSO_3_05(X)
 #define OSTRA_CHAMPS_PERSO_LENT(X) \
     OSTRA_CHAMPS_PERSO_1_01(X) \

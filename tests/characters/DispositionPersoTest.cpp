@@ -41,6 +41,33 @@ TEST(DispositionPerso, ChampsDuTickEnTete) {
     EXPECT_GE(Decalage(*p, p->FichierIA), 4 * 64);
 }
 
+// The cache line of a byte of the record.
+std::ptrdiff_t Ligne(std::ptrdiff_t decalage) { return decalage / 64; }
+
+TEST(DispositionPerso, PasDuMarcheurSurUneLigne) {
+    // A walking character's step reads both waypoint lists' bounds (a list's name and its first and
+    // last element addresses come first in it) and writes its walking frame: one cache line. Read past
+    // the record's three lines of the tick fields, each step would otherwise cost two lines.
+    const auto p = std::make_unique<ClsJeuPerso>();
+    const std::ptrdiff_t bornes = 3 * sizeof(void*);
+    const std::ptrdiff_t ligne = Ligne(Decalage(*p, p->NumeroPas));
+    EXPECT_GE(ligne, 3);  // past the tick fields
+    EXPECT_EQ(Ligne(Decalage(*p, p->CheminX)), ligne);
+    EXPECT_EQ(Ligne(Decalage(*p, p->CheminX) + bornes - 1), ligne);
+    EXPECT_EQ(Ligne(Decalage(*p, p->CheminY)), ligne);
+    EXPECT_EQ(Ligne(Decalage(*p, p->CheminY) + bornes - 1), ligne);
+}
+
+TEST(DispositionPerso, RecolteSurUneLigne) {
+    // A gatherer's or producer's step reads its number (its house), whether it gains experience and the
+    // resource it works, in one line with the carried resources and skills that follow them.
+    const auto p = std::make_unique<ClsJeuPerso>();
+    const std::ptrdiff_t ligne = Ligne(Decalage(*p, p->RessourceCourante));
+    EXPECT_EQ(Ligne(Decalage(*p, p->Numero)), ligne);
+    EXPECT_EQ(Ligne(Decalage(*p, p->GainExperience)), ligne);
+    EXPECT_EQ(Ligne(Decalage(*p, p->ServiceCourant)), ligne);
+}
+
 TEST(DispositionPerso, EnregistrementsAlignes) {
     MondeTest m(8, 8);
     for (int k = 0; k < 5; ++k) {
