@@ -34,12 +34,13 @@ void ClsJeuObjet::Init(const ClsJeuParam& Parametres) {
                                        Parametres.NombreCompetencesObjets};
     for (int k = 0; k < NombreListes; ++k) debuts_[k + 1] = debuts_[k] + std::max(tailles[k], 0);
     nombreGains_ = std::max<int32_t>(Parametres.NombreRessources, 0);
-    entiers_.assign(static_cast<size_t>(debuts_[NombreListes] + kPlacesReel * nombreGains_), 0);
 }
+
+size_t ClsJeuObjet::Taille_Bloc() const { return static_cast<size_t>(debuts_[NombreListes] + kPlacesReel * nombreGains_); }
 
 int16_t ClsJeuObjet::Element(Liste liste, int16_t Indice) const {
     const int32_t debut = debuts_[liste];
-    if (Indice < 0 || Indice >= debuts_[liste + 1] - debut) return 0;
+    if (Indice < 0 || Indice >= debuts_[liste + 1] - debut || entiers_.empty()) return 0;
     return entiers_[static_cast<size_t>(debut + Indice)];
 }
 
@@ -92,6 +93,7 @@ void ClsJeuObjet::Charger(int16_t Indice, const ClsJeuParam& p) {
     GainArgent = p.Objet_GainArgent(n);
     Resurrection = p.Objet_Resurrection(n);
     SelfResurrection = p.Objet_SelfResurrection(n) != 0;
+    if (entiers_.size() != Taille_Bloc()) entiers_.assign(Taille_Bloc(), 0);
     const auto remplir = [&](Liste liste, auto valeur) {
         for (int32_t i = debuts_[liste]; i < debuts_[liste + 1]; ++i)
             entiers_[static_cast<size_t>(i)] = valeur(static_cast<int16_t>(i - debuts_[liste]));
@@ -120,7 +122,7 @@ int16_t ClsJeuObjet::Param_BonusCompetencesRessources(int16_t Indice) const { re
 int16_t ClsJeuObjet::Param_BonusCompetencesServices(int16_t Indice) const { return Element(BonusServices, Indice); }
 int16_t ClsJeuObjet::Param_BonusCompetencesObjets(int16_t Indice) const { return Element(BonusObjets, Indice); }
 float ClsJeuObjet::Param_GainRessource(int16_t Indice) const {
-    if (Indice < 0 || Indice >= nombreGains_) return 0.0f;
+    if (Indice < 0 || Indice >= nombreGains_ || entiers_.empty()) return 0.0f;
     float v;
     std::memcpy(&v, &entiers_[static_cast<size_t>(debuts_[NombreListes] + kPlacesReel * Indice)], sizeof v);
     return v;

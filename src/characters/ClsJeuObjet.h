@@ -87,9 +87,13 @@ private:
     // The five lists of small numbers (resource prices, then the special, resource, service and object
     // bonuses) one after the other in one block, each from its start to the next one's, and after them
     // the resource gains, each real in two of the block's places: a character holds some forty slots,
-    // copied whole when it changes what it wears, and each slot is one allocation.
+    // copied whole when it changes what it wears. A slot gets its block when it is first loaded (until
+    // then every list reads 0, as an emptied slot's do, which keeps its block): most of a new character's
+    // slots stay empty, and a block each made every new character forty allocations.
     enum Liste { Prix, BonusSpeciales, BonusRessources, BonusServices, BonusObjets, NombreListes };
     int16_t Element(Liste liste, int16_t Indice) const;
+    // The places of the whole block.
+    size_t Taille_Bloc() const;
     void Ecrire_Gain(int32_t Indice, float Valeur);
     std::vector<int16_t> entiers_;
     std::array<int32_t, NombreListes + 1> debuts_{};

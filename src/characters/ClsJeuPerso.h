@@ -13,6 +13,7 @@
 #include "characters/ClsJeuEffetTemp.h"
 #include "characters/ClsJeuObjet.h"
 #include "characters/ClsJeuPersoChamps.h"
+#include "characters/EmplacementsObjets.h"
 
 class ClsJeuBatiment;
 class ClsJeuCommentaires;
@@ -715,8 +716,8 @@ private:
 
     double argent_ = 0;
     std::vector<double> ressourcesSelectionnees_;
-    std::vector<ClsJeuObjet> equipes_;
-    std::vector<ClsJeuObjet> inventaire_;
+    EmplacementsObjets equipes_;
+    EmplacementsObjets inventaire_;
     bool restaurationComplete_ = false;
     std::vector<int16_t> apparencesBase_{0};
     std::vector<bool> apparencesBaseAfficher_{false};

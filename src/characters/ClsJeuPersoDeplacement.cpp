@@ -209,13 +209,13 @@ void ClsJeuPerso::Attaquer_Cible(ClsJeuRessources& RessourceCible, ClsJeuPerso& 
     // What the weapons in hand cost per blow, and the single-use ones spent.
     if (Objet_Equipes_Actif(0)) {
         for (size_t s = 0; s < 2 && s < equipes_.size(); ++s) {
-            ClsJeuObjet& arme = equipes_[s];
-            if (!arme.Actif()) continue;
-            Definir_Vie(Vie - arme.PerteVie);
-            Definir_Energie(Energie - arme.PerteEnergie);
-            Definir_Magie(Magie - arme.PerteMagie);
-            Definir_Moral(Moral - arme.PerteMoral);
-            if (arme.UtilisationUnique) arme.Decharger();
+            // The slot is read again after each cost: paying one may change what the character wears.
+            if (!equipes_[s].Actif()) continue;
+            Definir_Vie(Vie - equipes_[s].PerteVie);
+            Definir_Energie(Energie - equipes_[s].PerteEnergie);
+            Definir_Magie(Magie - equipes_[s].PerteMagie);
+            Definir_Moral(Moral - equipes_[s].PerteMoral);
+            if (equipes_[s].UtilisationUnique) equipes_.Ecrire(s).Decharger();
         }
     }
     ForcerAttaque = false;

@@ -13,18 +13,21 @@
 
 namespace {
 
-bool Dans(const std::vector<ClsJeuObjet>& slots, int16_t i) { return i >= 0 && static_cast<size_t>(i) < slots.size(); }
+template <class Slots>
+bool Dans(const Slots& slots, int16_t i) {
+    return i >= 0 && static_cast<size_t>(i) < slots.size();
+}
 
 // The slots as an equip found them, for its undo. The copies go into buffers kept from one equip to the
 // next (one pair per equip under way on the thread): a character has some forty slots, and copying them
 // into new storage for every object put on was most of the cost of making a character.
 struct SlotsAvant {
-    std::vector<ClsJeuObjet> equipes, inventaire;
+    EmplacementsObjets equipes, inventaire;
 };
 
 class CopieSlots {
 public:
-    CopieSlots(const std::vector<ClsJeuObjet>& equipes, const std::vector<ClsJeuObjet>& inventaire) {
+    CopieSlots(const EmplacementsObjets& equipes, const EmplacementsObjets& inventaire) {
         if (profondeur_ == reserve_.size()) reserve_.push_back(std::make_unique<SlotsAvant>());
         slots_ = reserve_[profondeur_++].get();
         slots_->equipes = equipes;
@@ -33,8 +36,8 @@ public:
     ~CopieSlots() { --profondeur_; }
     CopieSlots(const CopieSlots&) = delete;
     CopieSlots& operator=(const CopieSlots&) = delete;
-    const std::vector<ClsJeuObjet>& Equipes() const { return slots_->equipes; }
-    const std::vector<ClsJeuObjet>& Inventaire() const { return slots_->inventaire; }
+    const EmplacementsObjets& Equipes() const { return slots_->equipes; }
+    const EmplacementsObjets& Inventaire() const { return slots_->inventaire; }
 
 private:
     static thread_local std::vector<std::unique_ptr<SlotsAvant>> reserve_;
@@ -48,19 +51,19 @@ thread_local size_t CopieSlots::profondeur_ = 0;
 
 void ClsJeuPerso::Dimensionner_Objets(const ClsJeuParam& p) {
     // Every slot starts as the same empty one, sized once from the rules.
-    ClsJeuObjet vide;
-    vide.Init(p);
-    equipes_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsEquipes, 0)), vide);
-    inventaire_.assign(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsInventaire, 0)), vide);
+    auto vide = std::make_shared<ClsJeuObjet>();
+    vide->Init(p);
+    equipes_.Dimensionner(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsEquipes, 0)), vide);
+    inventaire_.Dimensionner(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsInventaire, 0)), vide);
     bestiaire_.assign(static_cast<size_t>(std::max<int16_t>(p.NombreRaces, 0)), 0);
 }
 
 void ClsJeuPerso::Objet_Equipe_Charger(int16_t i, int16_t IndiceObjet, const ClsJeuParam& Parametres) {
-    if (Dans(equipes_, i)) equipes_[static_cast<size_t>(i)].Charger(IndiceObjet, Parametres);
+    if (Dans(equipes_, i)) equipes_.Ecrire(static_cast<size_t>(i)).Charger(IndiceObjet, Parametres);
 }
 
 void ClsJeuPerso::Objet_Inventaire_Charger(int16_t i, int16_t IndiceObjet, const ClsJeuParam& Parametres) {
-    if (Dans(inventaire_, i)) inventaire_[static_cast<size_t>(i)].Charger(IndiceObjet, Parametres);
+    if (Dans(inventaire_, i)) inventaire_.Ecrire(static_cast<size_t>(i)).Charger(IndiceObjet, Parametres);
 }
 
 int16_t ClsJeuPerso::Objet_Equipes_Type(int16_t i) const {
@@ -73,14 +76,14 @@ int16_t ClsJeuPerso::Objet_Inventaire_Type(int16_t i) const {
 
 void ClsJeuPerso::Objet_Equipes_Type(int16_t i, int16_t Valeur) {
     if (!Dans(equipes_, i)) return;
-    auto& slot = equipes_[static_cast<size_t>(i)];
+    auto& slot = equipes_.Ecrire(static_cast<size_t>(i));
     slot.Numero = Valeur;
     if (Valeur >= 0) slot.Actif(true);
 }
 
 void ClsJeuPerso::Objet_Inventaire_Type(int16_t i, int16_t Valeur) {
     if (!Dans(inventaire_, i)) return;
-    auto& slot = inventaire_[static_cast<size_t>(i)];
+    auto& slot = inventaire_.Ecrire(static_cast<size_t>(i));
     slot.Numero = Valeur;
     if (Valeur >= 0) slot.Actif(true);
 }
@@ -91,7 +94,7 @@ int16_t ClsJeuPerso::Objet_Equipes_Competence(int16_t i) const {
 
 void ClsJeuPerso::Objet_Equipes_Detruire(int16_t NumeroObjet) {
     if (!Dans(equipes_, NumeroObjet)) return;
-    auto& slot = equipes_[static_cast<size_t>(NumeroObjet)];
+    auto& slot = equipes_.Ecrire(static_cast<size_t>(NumeroObjet));
     if (slot.ChangerApparencePerso) {
         ChoisirApparence = false;
         Apparence = 0;
@@ -103,21 +106,21 @@ void ClsJeuPerso::Objet_Equipes_Detruire(int16_t NumeroObjet) {
 bool ClsJeuPerso::Occupe(int16_t slot) const { return Dans(equipes_, slot) && equipes_[static_cast<size_t>(slot)].Actif(); }
 
 void ClsJeuPerso::Charger_Equipe(int16_t slot, int16_t objet, const ClsJeuParam& Parametres) {
-    if (Dans(equipes_, slot)) equipes_[static_cast<size_t>(slot)].Charger(objet, Parametres);
+    if (Dans(equipes_, slot)) equipes_.Ecrire(static_cast<size_t>(slot)).Charger(objet, Parametres);
 }
 
 bool ClsJeuPerso::Objet_Ajouter_Inventaire(int16_t IndiceObjet, const ClsJeuParam& Parametres, bool NouveauObjet) {
     if (!IA_Equiper) NouveauObjet = false;
     for (size_t i = 0; i < inventaire_.size(); ++i) {
-        auto& slot = inventaire_[i];
+        const ClsJeuObjet& slot = inventaire_[i];
         if (!slot.Actif()) {
-            slot.Charger(IndiceObjet, Parametres);
+            inventaire_.Ecrire(i).Charger(IndiceObjet, Parametres);
             if (NouveauObjet && Emplacement_Libre(IndiceObjet, Parametres) && !Parametres.Objet_Utilisable(IndiceObjet))
                 Objet_Equiper(static_cast<int16_t>(i), Parametres, true, false);
             return true;
         }
         if (slot.Numero == IndiceObjet && slot.Nombre < Parametres.Objet_Superposable(IndiceObjet)) {
-            ++slot.Nombre;
+            ++inventaire_.Ecrire(i).Nombre;
             return true;
         }
     }
@@ -126,13 +129,14 @@ bool ClsJeuPerso::Objet_Ajouter_Inventaire(int16_t IndiceObjet, const ClsJeuPara
 
 bool ClsJeuPerso::Objet_Ajouter_Inventaire_Fast(int16_t IndiceObjet) {
     const ClsJeuParam& p = *ostra::Etat().Parametres;
-    for (auto& slot : inventaire_) {
+    for (size_t i = 0; i < inventaire_.size(); ++i) {
+        const ClsJeuObjet& slot = inventaire_[i];
         if (!slot.Actif()) {
-            slot.Charger(IndiceObjet, p);
+            inventaire_.Ecrire(i).Charger(IndiceObjet, p);
             return true;
         }
         if (slot.Numero == IndiceObjet && slot.Nombre < p.Objet_Superposable(IndiceObjet)) {
-            ++slot.Nombre;
+            ++inventaire_.Ecrire(i).Nombre;
             return true;
         }
     }
@@ -144,12 +148,12 @@ bool ClsJeuPerso::Inventaire_Plein() const {
 }
 
 void ClsJeuPerso::Objet_Inventaire_Detruire(int16_t NumeroObjet) {
-    if (Dans(inventaire_, NumeroObjet)) inventaire_[static_cast<size_t>(NumeroObjet)].Decharger();
+    if (Dans(inventaire_, NumeroObjet)) inventaire_.Ecrire(static_cast<size_t>(NumeroObjet)).Decharger();
 }
 
 void ClsJeuPerso::Objet_Inventaire_Vider_Tout() {
-    for (auto& slot : inventaire_)
-        while (slot.Actif()) slot.Decharger();
+    for (size_t i = 0; i < inventaire_.size(); ++i)
+        while (inventaire_[i].Actif()) inventaire_.Ecrire(i).Decharger();
 }
 
 void ClsJeuPerso::Objet_Equipes_Vider_Tout() {
@@ -163,19 +167,19 @@ void ClsJeuPerso::Objet_Supprimer(int16_t IndiceObjet) {
             return;
         }
     }
-    for (auto& slot : inventaire_) {
-        if (slot.Actif() && slot.Numero == IndiceObjet) {
-            slot.Decharger();
+    for (size_t i = 0; i < inventaire_.size(); ++i) {
+        if (inventaire_[i].Actif() && inventaire_[i].Numero == IndiceObjet) {
+            inventaire_.Ecrire(i).Decharger();
             return;
         }
     }
 }
 
 void ClsJeuPerso::Objet_Prendre_Premier() {
-    for (auto& slot : inventaire_) {
-        if (!slot.Actif()) continue;
-        ObjetSelectionne = slot.Numero;
-        slot.Decharger();
+    for (size_t i = 0; i < inventaire_.size(); ++i) {
+        if (!inventaire_[i].Actif()) continue;
+        ObjetSelectionne = inventaire_[i].Numero;
+        inventaire_.Ecrire(i).Decharger();
         return;
     }
 }
@@ -291,7 +295,7 @@ bool ClsJeuPerso::Objet_Equiper(int16_t NumeroObjet, const ClsJeuParam& Parametr
         default: Charger_Equipe(categorie, n, Parametres); break;
     }
 
-    if (ObjetInventaire) inventaire_[static_cast<size_t>(NumeroObjet)].Decharger();
+    if (ObjetInventaire) inventaire_.Ecrire(static_cast<size_t>(NumeroObjet)).Decharger();
     else ObjetSelectionne = -1;
 
     for (int16_t r : {r1, r2})
@@ -330,7 +334,7 @@ bool ClsJeuPerso::Utiliser_Objet(int16_t n, int16_t NumeroObjet, const ClsJeuPar
     Definir_Magie(Magie - p.Objet_PerteMagie(n));
     Definir_Moral(Moral - p.Objet_PerteMoral(n));
     if (p.Objet_UtilisationUnique(n)) {
-        if (ObjetInventaire) inventaire_[static_cast<size_t>(NumeroObjet)].Decharger();
+        if (ObjetInventaire) inventaire_.Ecrire(static_cast<size_t>(NumeroObjet)).Decharger();
         else ObjetSelectionne = -1;
     }
     Definir_Argent(Definir_Argent() - p.Objet_PerteArgent(n));
@@ -353,7 +357,7 @@ int16_t ClsJeuPerso::Objet_NombreType(int16_t NumeroObjet) const {
 }
 
 int16_t ClsJeuPerso::Objet_Nombre_Total(bool Inventaire) const {
-    const auto occupes = [](const std::vector<ClsJeuObjet>& slots) {
+    const auto occupes = [](const auto& slots) {
         return std::count_if(slots.begin(), slots.end(), [](const ClsJeuObjet& o) { return o.Actif(); });
     };
     return static_cast<int16_t>(occupes(inventaire_) + (Inventaire ? 0 : occupes(equipes_)));
@@ -381,7 +385,7 @@ int16_t ClsJeuPerso::Objet_Inventaire_Nombre(int16_t i) const {
     return Dans(inventaire_, i) ? inventaire_[static_cast<size_t>(i)].Nombre : int16_t{0};
 }
 void ClsJeuPerso::Objet_Inventaire_Nombre(int16_t i, int16_t Valeur) {
-    if (Dans(inventaire_, i)) inventaire_[static_cast<size_t>(i)].Nombre = Valeur;
+    if (Dans(inventaire_, i)) inventaire_.Ecrire(static_cast<size_t>(i)).Nombre = Valeur;
 }
 int16_t ClsJeuPerso::Objet_Inventaire_Categorie(int16_t i) const {
     return Dans(inventaire_, i) ? inventaire_[static_cast<size_t>(i)].Categorie : int16_t{0};
@@ -391,15 +395,15 @@ int16_t ClsJeuPerso::Objet_Equipes_Categorie(int16_t i) const {
 }
 bool ClsJeuPerso::Objet_Inventaire_Actif(int16_t i) const { return Dans(inventaire_, i) && inventaire_[static_cast<size_t>(i)].Actif(); }
 void ClsJeuPerso::Objet_Inventaire_Actif(int16_t i, bool Valeur) {
-    if (Dans(inventaire_, i)) inventaire_[static_cast<size_t>(i)].Actif(Valeur);
+    if (Dans(inventaire_, i)) inventaire_.Ecrire(static_cast<size_t>(i)).Actif(Valeur);
 }
 void ClsJeuPerso::Objet_Equipes_Actif(int16_t i, bool Valeur) {
-    if (Dans(equipes_, i)) equipes_[static_cast<size_t>(i)].Actif(Valeur);
+    if (Dans(equipes_, i)) equipes_.Ecrire(static_cast<size_t>(i)).Actif(Valeur);
 }
 void ClsJeuPerso::Objet_Inventaire_Categorie(int16_t i, int16_t Valeur) {
-    if (Dans(inventaire_, i)) inventaire_[static_cast<size_t>(i)].Categorie = Valeur;
+    if (Dans(inventaire_, i)) inventaire_.Ecrire(static_cast<size_t>(i)).Categorie = Valeur;
 }
 void ClsJeuPerso::Objet_Equipes_Categorie(int16_t i, int16_t Valeur) {
-    if (Dans(equipes_, i)) equipes_[static_cast<size_t>(i)].Categorie = Valeur;
+    if (Dans(equipes_, i)) equipes_.Ecrire(static_cast<size_t>(i)).Categorie = Valeur;
 }
 bool ClsJeuPerso::Objet_Equipes_Actif(int16_t i) const { return Occupe(i); }

@@ -159,4 +159,30 @@ TEST(ClsJeuObjet, EachListEndsAtItsOwnSize) {
     }
 }
 
+TEST(ClsJeuObjet, ASlotNeverLoadedReadsZeroAndItsCopiesLoadOnTheirOwn) {
+    // Object 7 (Ragoût) costs 4 of resource 3 and 1 of resource 5; the empty slot and its copies read 0
+    // in every list until loaded, and loading a copy leaves the slot it was copied from as it was.
+    MondeTest m(4, 4);
+    ClsJeuObjet vide;
+    vide.Init(m.Parametres());
+    const int16_t n = m.Parametres().NombreRessources;
+    for (int16_t i = -1; i <= n; ++i) {
+        EXPECT_EQ(vide.Param_PrixRessources(i), 0) << i;
+        EXPECT_EQ(vide.Param_BonusCompetencesRessources(i), 0) << i;
+        EXPECT_EQ(vide.Param_GainRessource(i), 0.0f) << i;
+    }
+    ClsJeuObjet copie = vide;
+    copie.Charger(7, m.Parametres());
+    EXPECT_EQ(copie.Param_PrixRessources(2), 4);
+    EXPECT_EQ(copie.Param_PrixRessources(4), 1);
+    EXPECT_EQ(vide.Param_PrixRessources(2), 0);
+    // Loaded, emptied, copied and loaded again: the lists stay of the rules' sizes.
+    copie.Decharger();
+    ClsJeuObjet encore = copie;
+    encore.Charger(7, m.Parametres());
+    EXPECT_EQ(encore.Param_PrixRessources(2), 4);
+    EXPECT_EQ(encore.Param_PrixRessources(n), 0);
+    EXPECT_EQ(copie.Param_PrixRessources(2), 0);
+}
+
 }  // namespace
