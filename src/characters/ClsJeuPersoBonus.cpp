@@ -37,6 +37,9 @@ double Gain(int32_t D, int16_t s, float b) {
     return static_cast<double>(s) * static_cast<double>(b) / D - static_cast<double>(b);
 }
 
+// A bonus added to a maximum or a skill, within the 32-bit range (a level stops at the largest value).
+void Ajouter(int32_t& valeur, int32_t bonus) { valeur = ostra::Borner32(int64_t{valeur} + bonus); }
+
 }  // namespace
 
 int16_t ClsJeuPerso::Objet_Equipe_BonusSup(int16_t s, float b) const {
@@ -104,20 +107,26 @@ void ClsJeuPerso::Actualiser_Bonus(MaximaBonus* garde) {
     NombreProjectiles = 1;
 
     Ajuster_Bonus();
+    // What objects and effects add to the six maxima is summed apart and added to each base once,
+    // within the 32-bit range: levels stop at the largest value, and a bonus on top of that overflowed.
+    int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
+    const int32_t bases[6] = {MaxVie, MaxEnergie, MaxMagie, MaxMoral, MaxAttaque, MaxDefense};
+    for (auto* m : maxima) *m = 0;
 
     // Object skills first, each bonus scaled by the skill as it stands when it is used.
     const int16_t nombreObjets = objets_.Nombre();
     for (const auto& e : equipes_) {
         if (!e.Actif()) continue;
         for (int16_t k = 0; k < nombreObjets; ++k)
-            objets_.competences[static_cast<size_t>(k)].effectif +=
-                Objet_Equipe_BonusSup(Definir_Niveau_CompetenceObjets(e.Competence), e.Param_BonusCompetencesObjets(k));
+            Ajouter(objets_.competences[static_cast<size_t>(k)].effectif,
+                    Objet_Equipe_BonusSup(Definir_Niveau_CompetenceObjets(e.Competence), e.Param_BonusCompetencesObjets(k)));
     }
     for (const auto& effet : effetsTemp_) {
         const int16_t t = effet.Numero;
         for (int16_t k = 0; k < nombreObjets; ++k)
-            objets_.competences[static_cast<size_t>(k)].effectif += Objet_Equipe_BonusSup(
-                Definir_Niveau_CompetenceObjets(p.Objet_Competence(t)), p.Objet_BonusCompetencesObjets(t, k));
+            Ajouter(objets_.competences[static_cast<size_t>(k)].effectif,
+                    Objet_Equipe_BonusSup(Definir_Niveau_CompetenceObjets(p.Objet_Competence(t)),
+                                          p.Objet_BonusCompetencesObjets(t, k)));
     }
     for (int16_t k = 0; k < nombreObjets; ++k) {
         auto& v = objets_.competences[static_cast<size_t>(k)].effectif;
@@ -131,10 +140,9 @@ void ClsJeuPerso::Actualiser_Bonus(MaximaBonus* garde) {
 
     if (!ChoisirApparence) ApparenceObjetAfficher = !apparencesObjets_.empty();
 
-    int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
-    if (garde) {
-        const int32_t bases[6] = {MaxVie, MaxEnergie, MaxMagie, MaxMoral, MaxAttaque, MaxDefense};
-        for (int c = 0; c < 6; ++c) garde->ajouts[c] = *maxima[c] - bases[c];
+    for (int c = 0; c < 6; ++c) {
+        if (garde) garde->ajouts[c] = *maxima[c];
+        *maxima[c] = ostra::Borner32(int64_t{bases[c]} + *maxima[c]);
     }
     const float coefs[6] = {CoefRaceVie, CoefRaceEnergie, CoefRaceMagie, CoefRaceMoral, CoefRaceAttaque, CoefRaceDefense};
     for (int c = 0; c < 6; ++c) *maxima[c] = ostra::VersEntier32(ProduitSimple(coefs[c], *maxima[c]));
@@ -168,8 +176,7 @@ void ClsJeuPerso::Actualiser_Bonus_Maximum(int c, MaximaBonus& garde) {
     const float coefs[6] = {CoefRaceVie, CoefRaceEnergie, CoefRaceMagie, CoefRaceMoral, CoefRaceAttaque, CoefRaceDefense};
     const int32_t anciens[6] = {BonusMaxVie, BonusMaxEnergie, BonusMaxMagie, BonusMaxMoral, BonusMaxAttaque, BonusMaxDefense};
     // The same steps as the whole refresh: the base, what objects and effects add, the coefficient, 1 at least.
-    int32_t m = bases[c];
-    m += garde.ajouts[c];
+    int32_t m = ostra::Borner32(int64_t{bases[c]} + garde.ajouts[c]);
     m = ostra::VersEntier32(ProduitSimple(coefs[c], m));
     if (m <= 0) m = 1;
     garde.nets[c] = m;
@@ -219,12 +226,12 @@ void ClsJeuPerso::Calculer_Bonus_Objets(int16_t n, bool effet, int32_t proprieta
     bonusVitesseEquipement_ += sup(p.Objet_BonusVitesse(n));
     BonusVitalite += p.Objet_BonusVitalite(n);
 
-    BonusMaxVie += sup(p.Objet_BonusVie(n));
-    BonusMaxEnergie += sup(p.Objet_BonusEnergie(n));
-    BonusMaxMagie += sup(p.Objet_BonusMagie(n));
-    BonusMaxMoral += sup(p.Objet_BonusMoral(n));
-    BonusMaxAttaque += sup(p.Objet_BonusAttaque(n));
-    BonusMaxDefense += sup(p.Objet_BonusDefense(n));
+    Ajouter(BonusMaxVie, sup(p.Objet_BonusVie(n)));
+    Ajouter(BonusMaxEnergie, sup(p.Objet_BonusEnergie(n)));
+    Ajouter(BonusMaxMagie, sup(p.Objet_BonusMagie(n)));
+    Ajouter(BonusMaxMoral, sup(p.Objet_BonusMoral(n)));
+    Ajouter(BonusMaxAttaque, sup(p.Objet_BonusAttaque(n)));
+    Ajouter(BonusMaxDefense, sup(p.Objet_BonusDefense(n)));
 
     if (p.Objet_AttaqueResistance(n) > 0 && !effet) BonusAttaqueResistance = p.Objet_AttaqueResistance(n);
 
@@ -255,11 +262,11 @@ void ClsJeuPerso::Calculer_Bonus_Objets(int16_t n, bool effet, int32_t proprieta
     NombreProjectiles = ostra::Borner16(int64_t{NombreProjectiles} + sup(p.Objet_ProjectileSupplementaire(n)));
 
     for (int16_t k = 0; k < speciales_.Nombre(); ++k)
-        speciales_.competences[static_cast<size_t>(k)].effectif += sup(p.Objet_BonusCompetencesSpeciales(n, k));
+        Ajouter(speciales_.competences[static_cast<size_t>(k)].effectif, sup(p.Objet_BonusCompetencesSpeciales(n, k)));
     for (int16_t r = 0; r < ressources_.Nombre(); ++r)
-        ressources_.competences[static_cast<size_t>(r)].effectif += sup(p.Objet_BonusCompetencesRessources(n, r));
+        Ajouter(ressources_.competences[static_cast<size_t>(r)].effectif, sup(p.Objet_BonusCompetencesRessources(n, r)));
     for (int16_t i = 0; i < services_.Nombre(); ++i)
-        services_.competences[static_cast<size_t>(i)].effectif += sup(p.Objet_BonusCompetencesServices(n, i));
+        Ajouter(services_.competences[static_cast<size_t>(i)].effectif, sup(p.Objet_BonusCompetencesServices(n, i)));
 
     if (p.Objet_GainArgent(n) > 0) {
         generationActive_ = true;

@@ -88,6 +88,42 @@ TEST_F(BonusTest, EquipmentRaisesTheMaximumAndLifeKeepsItsShare) {
     EXPECT_DOUBLE_EQ(p.Vie, 60);
 }
 
+// A maximum at the largest 32-bit value (levels stop there: an edited file's experience of 1e40)
+// keeps it under equipment that raises it, rather than wrapping to a negative value, then 1.
+TEST_F(BonusTest, EquipmentOnAMaximumAtTheLargestValueStaysThere) {
+    struct Cas {
+        int32_t base;
+        float coef;
+        int32_t attendu;
+    } cas[] = {
+        {INT32_MAX, 1.0f, INT32_MAX},
+        {INT32_MAX - 3, 1.0f, INT32_MAX},   // + 10 for life, + 4 for defence: at the bound or past it
+        {INT32_MAX - 20, 1.0f, INT32_MAX - 10},
+        {INT32_MAX, 0.5f, 1073741824},      // the coefficient applies to the bounded sum
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.base);
+        ClsJeuPerso& q = m.Etat().Persos(m.Perso(0, 32, 32, m.Fief()));
+        q.Objet_Equipe_Charger(0, kAnneauVie, m.Parametres());
+        q.Objet_Equipe_Charger(1, kBouclier, m.Parametres());
+        q.MaxVie = c.base;
+        q.MaxDefense = c.base;
+        q.CoefRaceVie = c.coef;
+        q.CoefRaceDefense = c.coef;
+        q.Actualiser_Bonus();
+        EXPECT_EQ(q.BonusMaxVie, c.attendu);
+        if (c.base >= INT32_MAX - 4) EXPECT_EQ(q.BonusMaxDefense, c.coef == 1.0f ? INT32_MAX : 1073741824);
+    }
+    // Levels settled many in one call reach the same bound with the equipment.
+    ClsJeuPerso& q = m.Etat().Persos(m.Perso(0, 32, 32, m.Fief()));
+    q.Objet_Equipe_Charger(0, kAnneauVie, m.Parametres());
+    q.CoefRaceVie = 1.0f;
+    q.ExpVie = 4e43;
+    q.Gestion_Tous_Niveaux();
+    EXPECT_EQ(q.MaxVie, INT32_MAX);
+    EXPECT_EQ(q.BonusMaxVie, INT32_MAX);
+}
+
 TEST_F(BonusTest, TheLastStepBonusCountsNotTheirSum) {
     const int32_t pas = p.LongueurPas;
     p.Objet_Equipe_Charger(0, kBottes2, m.Parametres());
