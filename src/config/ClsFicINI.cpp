@@ -1,6 +1,8 @@
 #include "config/ClsFicINI.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -24,6 +26,87 @@ using namespace ostra;
 
 namespace {
 
+// Folded names, each under a parent (a section's keys under the section), with what they stand for:
+// one buffer of names, one list and one open-addressing table, where a map of maps made an allocation
+// per name. The first name added under a parent wins. The table is sized when emptied for the names
+// to come; past three quarters full it doubles.
+class IndexPlis {
+public:
+    static constexpr uint32_t kRacine = UINT32_MAX;  // the parent of the sections
+    static constexpr uint32_t kAbsent = UINT32_MAX;
+    struct Nom {
+        uint32_t debut = 0;
+        uint32_t taille = 0;
+        uint32_t parent = kRacine;
+        std::string_view valeur;  // a key's value, a view of the parsed lines
+        long ligne = -1;          // the line of a key, for a write
+    };
+
+    // `prevus` names of `octets` bytes in all, at most.
+    void Vider(size_t prevus, size_t octets = 0) {
+        plis_.clear();
+        plis_.reserve(octets);
+        noms_.clear();
+        size_t n = 16;
+        while (n < prevus * 2) n *= 2;
+        cases_.assign(n, 0);
+    }
+    size_t Taille() const { return noms_.size(); }
+    Nom& operator[](uint32_t i) { return noms_[i]; }
+    const Nom& operator[](uint32_t i) const { return noms_[i]; }
+
+    uint32_t Trouver(uint32_t parent, std::string_view plie) const {
+        if (cases_.empty()) return kAbsent;
+        const size_t masque = cases_.size() - 1;
+        for (size_t c = Hacher(parent, plie) & masque;; c = (c + 1) & masque) {
+            const uint32_t i = cases_[c];
+            if (i == 0) return kAbsent;
+            if (Egal(noms_[i - 1], parent, plie)) return i - 1;
+        }
+    }
+    // The name's index, and whether it was added now.
+    std::pair<uint32_t, bool> Ajouter(uint32_t parent, std::string_view plie) {
+        if ((noms_.size() + 1) * 4 > cases_.size() * 3) Agrandir();
+        const size_t masque = cases_.size() - 1;
+        size_t c = Hacher(parent, plie) & masque;
+        for (;; c = (c + 1) & masque) {
+            const uint32_t i = cases_[c];
+            if (i == 0) break;
+            if (Egal(noms_[i - 1], parent, plie)) return {i - 1, false};
+        }
+        Nom n;
+        n.debut = static_cast<uint32_t>(plis_.size());
+        n.taille = static_cast<uint32_t>(plie.size());
+        n.parent = parent;
+        plis_.append(plie);
+        noms_.push_back(n);
+        cases_[c] = static_cast<uint32_t>(noms_.size());
+        return {static_cast<uint32_t>(noms_.size() - 1), true};
+    }
+
+private:
+    static size_t Hacher(uint32_t parent, std::string_view plie) {
+        return std::hash<std::string_view>{}(plie) ^ (uint64_t{parent} * 0x9E3779B97F4A7C15ULL);
+    }
+    bool Egal(const Nom& n, uint32_t parent, std::string_view plie) const {
+        return n.parent == parent && std::string_view(plis_).substr(n.debut, n.taille) == plie;
+    }
+    void Agrandir() {
+        cases_.assign(std::max<size_t>(cases_.size() * 2, 16), 0);
+        const size_t masque = cases_.size() - 1;
+        for (uint32_t i = 0; i < noms_.size(); ++i) {
+            const Nom& n = noms_[i];
+            size_t c = Hacher(n.parent, std::string_view(plis_).substr(n.debut, n.taille)) & masque;
+            while (cases_[c] != 0) c = (c + 1) & masque;
+            cases_[c] = i + 1;
+        }
+    }
+
+    std::string plis_;
+    std::vector<Nom> noms_;
+    std::vector<uint32_t> cases_;
+};
+
 // One parsed settings file. Lines are kept as read so that a write changes only its own line.
 struct FichierAnalyse {
     fs::path chemin;
@@ -38,11 +121,9 @@ struct FichierAnalyse {
     std::string finLigne = "\n";
     bool finLigneFinale = true;
     std::vector<std::string> lignes;
-    // The folded names of the sections and keys, one after the other (folding keeps the length).
-    std::string plis;
-    // folded section -> (folded key -> value); first occurrence wins. Names point into `plis`, values
-    // into `lignes`: both are made anew together, and the lines are not changed in between.
-    std::unordered_map<std::string_view, std::unordered_map<std::string_view, std::string_view>> valeurs;
+    // Folded sections and, under each, folded keys with their values; first occurrence wins. Values
+    // point into `lignes`: both are made anew together, and the lines are not changed in between.
+    IndexPlis valeurs;
 };
 
 // Parsed copies by resolved path; they live until ViderCache, so pointers to them stay valid.
@@ -107,54 +188,45 @@ bool EstCle(std::string_view ligne, std::string_view& cle, std::string_view& val
 struct PlanSection {
     long debut = -1;
     long derniere = -1;
-    std::unordered_map<std::string, long> cles;
+    IndexPlis cles;  // under the root, each with its line
 };
 
-PlanSection Reperer(const std::vector<std::string>& lignes, const std::string& sectionPliee) {
-    PlanSection s;
+// `prevus`: the keys the section may come to hold.
+void Reperer(PlanSection& s, const std::vector<std::string>& lignes, const std::string& sectionPliee, size_t prevus) {
+    s.debut = s.derniere = -1;
+    s.cles.Vider(prevus);
+    std::string plie;
     for (size_t i = 0; i < lignes.size(); ++i) {
         std::string_view nom, c, v;
         if (EstEntete(lignes[i], nom)) {
             if (s.debut >= 0) break;
-            if (Replier(nom) == sectionPliee) s.debut = s.derniere = static_cast<long>(i);
+            Replier(nom, plie);
+            if (plie == sectionPliee) s.debut = s.derniere = static_cast<long>(i);
         } else if (s.debut >= 0 && EstCle(lignes[i], c, v)) {
             s.derniere = static_cast<long>(i);
-            s.cles.emplace(Replier(c), static_cast<long>(i));
+            Replier(c, plie);
+            if (auto [k, neuf] = s.cles.Ajouter(IndexPlis::kRacine, plie); neuf) s.cles[k].ligne = static_cast<long>(i);
         }
     }
-    return s;
 }
 
 void Indexer(FichierAnalyse& f) {
-    f.valeurs.clear();
-    // Every name folded into one buffer sized first, so that the names do not move; a parsed file
-    // was some four hundred allocations of names and values.
+    // Sized for every line a name and every byte a name's, so that nothing grows while indexing.
     size_t taille = 0;
     for (const auto& l : f.lignes) taille += l.size();
-    f.plis.clear();
-    f.plis.reserve(taille);
-    std::unordered_map<std::string_view, std::string_view>* courante = nullptr;
+    f.valeurs.Vider(f.lignes.size(), taille);
+    uint32_t courante = IndexPlis::kAbsent;
     std::string plie;
     for (const auto& l : f.lignes) {
         std::string_view nom, cle, valeur;
         if (EstEntete(l, nom)) {
             Replier(nom, plie);
             // A section that appears twice: only its first occurrence counts.
-            auto s = f.valeurs.find(plie);
-            if (s == f.valeurs.end()) {
-                const size_t debut = f.plis.size();
-                f.plis.append(plie);
-                courante = &f.valeurs[std::string_view(f.plis.data() + debut, plie.size())];
-            } else {
-                courante = nullptr;
-            }
-        } else if (courante && EstCle(l, cle, valeur)) {
+            auto [s, neuve] = f.valeurs.Ajouter(IndexPlis::kRacine, plie);
+            courante = neuve ? s : IndexPlis::kAbsent;
+        } else if (courante != IndexPlis::kAbsent && EstCle(l, cle, valeur)) {
             Replier(cle, plie);
-            if (courante->find(plie) == courante->end()) {
-                const size_t debut = f.plis.size();
-                f.plis.append(plie);
-                courante->emplace(std::string_view(f.plis.data() + debut, plie.size()), valeur);
-            }
+            if (auto [k, neuve] = f.valeurs.Ajouter(courante, plie); neuve) f.valeurs[k].valeur = valeur;
         }
     }
 }
@@ -173,7 +245,7 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
         if (d.texte[i] == '\n') break;
     }
     f.finLigneFinale = d.texte.empty() || d.texte.back() == '\n' || d.texte.back() == '\r';
-    f.valeurs.clear();  // it points into the lines
+    f.valeurs.Vider(0);  // it points into the lines
     f.lignes = DecouperLignes(d.texte);
     Indexer(f);
 }
@@ -184,6 +256,9 @@ void Vider(FichierAnalyse& f) {
     vide.chemin = std::move(f.chemin);
     vide.surveille = f.surveille;
     vide.aJour = f.aJour;
+    // The index keeps its storage for the next parse.
+    vide.valeurs = std::move(f.valeurs);
+    vide.valeurs.Vider(0);
     f = std::move(vide);
 }
 
@@ -487,11 +562,11 @@ std::string ClsFicINI::Parametre(std::string_view cle) {
             section = Section;
             Replier(Section, sectionPliee);
         }
-        auto s = f->valeurs.find(sectionPliee);
-        if (s != f->valeurs.end()) {
+        const uint32_t s = f->valeurs.Trouver(IndexPlis::kRacine, sectionPliee);
+        if (s != IndexPlis::kAbsent) {
             Replier(cle, clePliee);
-            auto k = s->second.find(clePliee);
-            if (k != s->second.end()) valeur = k->second;
+            const uint32_t k = f->valeurs.Trouver(s, clePliee);
+            if (k != IndexPlis::kAbsent) valeur = f->valeurs[k].valeur;
         }
     }
     DernierChargement.assign(cle).append("=").append(valeur);
@@ -534,22 +609,25 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     Perimer(f);
     bool ajout = false;
     // The section is located once, not once per key: a character file writes some two hundred keys.
-    PlanSection s = Reperer(lignes, sectionPliee);
+    // Sized for every key of the file and every key written. Kept from one write to the next.
+    const size_t prevus = lignes.size() + cles.size() + 2;
+    static PlanSection s;
+    Reperer(s, lignes, sectionPliee, prevus);
     // A key adds at most one line, the section's header aside.
     lignes.reserve(lignes.size() + cles.size() + 1);
     std::string clePliee, ecrite;
     for (const auto& [cle, valeur] : cles) {
         std::string_view n, c, v;
         Replier(cle, clePliee);
-        if (auto k = s.cles.find(clePliee); k != s.cles.end()) {
+        if (const uint32_t k = s.cles.Trouver(IndexPlis::kRacine, clePliee); k != IndexPlis::kAbsent) {
             // Keep the key as the file spells it.
-            std::string& ligne = lignes[static_cast<size_t>(k->second)];
+            std::string& ligne = lignes[static_cast<size_t>(s.cles[k].ligne)];
             EstCle(ligne, c, v);
             ecrite.assign(c);
             ligne.assign(ecrite).append("=").append(valeur);
             // A key spelt like a section's start ("[a" given "b]") makes the line a header: the section
             // then ends there.
-            if (EstEntete(ligne, n) || !EstCle(ligne, c, v) || c != ecrite) s = Reperer(lignes, sectionPliee);
+            if (EstEntete(ligne, n) || !EstCle(ligne, c, v) || c != ecrite) Reperer(s, lignes, sectionPliee, prevus);
         } else if (s.debut >= 0) {
             const long nouvelle = s.derniere + 1;
             std::string ajoutee;
@@ -559,15 +637,16 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
             const std::string& ligne = lignes[static_cast<size_t>(nouvelle)];
             if (!EstEntete(ligne, n) && EstCle(ligne, c, v)) {
                 s.derniere = nouvelle;
-                s.cles.emplace(Replier(c), nouvelle);
+                Replier(c, clePliee);
+                if (auto [k, neuf] = s.cles.Ajouter(IndexPlis::kRacine, clePliee); neuf) s.cles[k].ligne = nouvelle;
             } else {
-                s = Reperer(lignes, sectionPliee);
+                Reperer(s, lignes, sectionPliee, prevus);
             }
         } else {
             lignes.push_back("[" + Section + "]");
             lignes.push_back(cle + "=" + valeur);
             ajout = true;
-            s = Reperer(lignes, sectionPliee);
+            Reperer(s, lignes, sectionPliee, prevus);
         }
     }
 

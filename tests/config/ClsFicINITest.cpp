@@ -63,6 +63,43 @@ TEST(ClsFicINI, LookupRules) {
     EXPECT_EQ(ini.Parametre("FPS"), "");
 }
 
+// Many sections and keys, names repeated across sections, within a section and under another case:
+// each read finds its own section's first occurrence, and a write its own section's line.
+TEST(ClsFicINI, ManySectionsAndKeysEachFindTheirFirstOccurrence) {
+    Fixture f;
+    std::string texte;
+    for (int s = 0; s < 300; ++s) {
+        texte += "[S" + std::to_string(s) + "]\n";
+        for (int k = 0; k < 20; ++k) texte += "Cle" + std::to_string(k) + "=" + std::to_string(s * 100 + k) + "\n";
+        texte += "CLE3=doublon\n";
+    }
+    texte += "[s7]\nCle1=ignoree\nNeuve=ignoree\n";
+    f.d.Ecrire("Donnees/Gros.ini", texte);
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Gros";
+    struct Cas { const char* section; const char* cle; std::string attendu; } cas[] = {
+        {"S0", "Cle0", "0"},        {"s0", "cle19", "19"},      {"S7", "Cle1", "701"},
+        {"S7", "cle3", "703"},      {"S7", "Neuve", ""},        {"S299", "CLE19", "29919"},
+        {"S150", "Cle20", ""},      {"S300", "Cle0", ""},       {"S42", "Cle12", "4212"},
+    };
+    for (const auto& c : cas) {
+        ini.Section = c.section;
+        EXPECT_EQ(ini.Parametre(c.cle), c.attendu) << c.section << " " << c.cle;
+    }
+    ini.Section = "S42";
+    ASSERT_TRUE(ini.Parametres({{"Cle12", "x"}, {"Cle3", "y"}, {"Neuve", "z"}}));
+    const std::string apres = f.d.Lire("Donnees/Gros.ini");
+    std::string attendu = texte;
+    const auto debut = attendu.find("[S42]\n");
+    attendu.replace(attendu.find("Cle12=4212\n", debut), 11, "Cle12=x\n");
+    attendu.replace(attendu.find("Cle3=4203\n", debut), 10, "Cle3=y\n");
+    attendu.insert(attendu.find("[S43]\n"), "Neuve=z\n");
+    EXPECT_EQ(apres, attendu);
+    EXPECT_EQ(ini.Parametre("Neuve"), "z");
+    ini.Section = "S43";
+    EXPECT_EQ(ini.Parametre("Cle12"), "4312");
+}
+
 TEST(ClsFicINI, OtherExtensionAndCaseInsensitivePath) {
     Fixture f;
     f.d.Ecrire("Donnees/Persos/Arthur.per", "[Perso]\nNom=Arthur\n");
