@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -229,8 +231,19 @@ void ReplierDans(std::string& s) {
     };
     char* p = s.data();
     size_t n = s.size();
-    // Eight bytes a turn: one test of the length for eight bytes folded.
+    // Eight bytes a turn: one test of the length for eight bytes folded. Eight ASCII bytes not after a
+    // 0xC3 fold as one word: a byte from 'A' to 'Z' gets the bit 0x20. Adding 0x3F sets a byte's high
+    // bit from 'A' up, adding 0x25 from '[' up; below 0x80 neither carries into the next byte.
+    constexpr uint64_t kHauts = 0x8080808080808080ULL;
     for (; n >= 8; n -= 8, p += 8) {
+        uint64_t mot;
+        std::memcpy(&mot, p, sizeof mot);
+        if (etat == 0 && (mot & kHauts) == 0) {
+            const uint64_t majuscules = (mot + 0x3F3F3F3F3F3F3F3FULL) & ~(mot + 0x2525252525252525ULL) & kHauts;
+            mot |= majuscules >> 2;
+            std::memcpy(p, &mot, sizeof mot);
+            continue;
+        }
         plier(p[0]), plier(p[1]), plier(p[2]), plier(p[3]);
         plier(p[4]), plier(p[5]), plier(p[6]), plier(p[7]);
     }

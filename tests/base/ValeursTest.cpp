@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "base/Valeurs.h"
 
@@ -115,6 +118,58 @@ TEST(Ecriture, FlagsIntegersAndRealsReadBack) {
     }
     float f = 1.0f / 3.0f;
     EXPECT_EQ(static_cast<float>(Val(EcrireReel(f))), f);
+}
+
+namespace {
+
+// Folding as its rule reads, one byte at a time: an ASCII capital gets 0x20; after a 0xC3 (a UTF-8
+// pair), a byte from 0x80 to 0x9E other than 0x97 gets 0x20 and never starts another pair.
+std::string ReplierOctetParOctet(std::string_view texte) {
+    std::string r(texte);
+    bool apresC3 = false;
+    for (char& ch : r) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (apresC3) {
+            if (c >= 0x80 && c <= 0x9E && c != 0x97) ch = static_cast<char>(c + 0x20);
+            apresC3 = false;
+        } else {
+            if (c >= 'A' && c <= 'Z') ch = static_cast<char>(c + 0x20);
+            apresC3 = c == 0xC3;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+// Texts of every length to 40 from the bytes that matter at each rule's edges, in every position of
+// an eight-byte word (runs of ASCII fold a word at a time): the same as the byte-by-byte rule.
+TEST(Replier, AnyTextFoldsAsByteByByte) {
+    const unsigned char octets[] = {'@', 'A', 'M', 'Z', '[', '`', 'a', 'z', '{', 0x00, 0x7F, 0x80, 0x97, 0x9E,
+                                    0x9F, 0xA9, 0xC3, 0xC3, 0xC3, 0xFF, 'e', ' ', '=', '0'};
+    uint64_t graine = 12345;
+    const auto tirer = [&graine](uint64_t n) {
+        graine = graine * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (graine >> 33) % n;
+    };
+    for (int essai = 0; essai < 200000; ++essai) {
+        std::string t(tirer(41), '\0');
+        // Half the texts mostly ASCII, so that whole words of it occur.
+        const bool ascii = essai % 2 == 0;
+        for (char& c : t) {
+            const bool haut = ascii ? tirer(16) == 0 : true;
+            c = static_cast<char>(haut ? octets[tirer(sizeof octets)] : octets[tirer(9)]);
+        }
+        ASSERT_EQ(Replier(t), ReplierOctetParOctet(t)) << essai;
+    }
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const std::string t{static_cast<char>(a), static_cast<char>(b)};
+            ASSERT_EQ(Replier(t), ReplierOctetParOctet(t));
+            const std::string long8 = "ABCDEFG" + t + "HIJKLMN";  // the pair across two words
+            ASSERT_EQ(Replier(long8), ReplierOctetParOctet(long8));
+        }
+    EXPECT_EQ(Replier("ABCDEFGHIJKLMNOPQRSTUVWXYZ@[`{"), "abcdefghijklmnopqrstuvwxyz@[`{");
 }
 
 TEST(Replier, FoldsAsciiAndLatinCapitals) {
