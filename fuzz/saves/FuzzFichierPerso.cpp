@@ -48,7 +48,7 @@ ClsJeuPerso& Copie(ClsJeuPerso& p) {
     return p;
 }
 
-std::filesystem::path Preparer() {
+const std::filesystem::path& Preparer() {
     static const std::filesystem::path dossier = [] {
         auto d = CreerDossierFuzz("fichier-perso", "");
         auto& e = ostra::Etat();
@@ -70,8 +70,7 @@ std::filesystem::path Preparer() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    const auto dossier = Preparer();
-    const auto fichier = dossier / "Sauvegardes" / "Personnages" / "Fuzz.ini";
+    static const std::filesystem::path fichier = Preparer() / "Sauvegardes" / "Personnages" / "Fuzz.ini";
     EcrireFichierFuzz(fichier, std::string_view(reinterpret_cast<const char*>(donnees), taille));
     // The settings cache notices the file just written; the rules' files stay parsed.
     ostra::Hasard::Reinitialiser();

@@ -15,10 +15,13 @@
 #include "TemporaireFuzz.h"
 
 // Written with the system's calls: a stream's buffer of its own was a large block to allocate and
-// free for every input.
+// free for every input. The folders are made when the file cannot be opened for want of them.
 inline void EcrireFichierFuzz(const std::filesystem::path& chemin, std::string_view octets) {
-    std::filesystem::create_directories(chemin.parent_path());
-    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == ENOENT) {
+        std::filesystem::create_directories(chemin.parent_path());
+        fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    }
     if (fd < 0) return;
     for (size_t ecrits = 0; ecrits < octets.size();) {
         const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
