@@ -98,19 +98,24 @@ std::string Utf8VersCp1252(std::string_view texte) {
 
 TexteDecode Decoder(std::string_view octets) {
     TexteDecode r;
+    Decoder(octets, r);
+    return r;
+}
+
+void Decoder(std::string_view octets, TexteDecode& r) {
+    r.bom = false;
     if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") {
         r.bom = true;
         octets.remove_prefix(3);
     }
     if (EstUtf8Valide(octets)) {
-        r.texte = std::string(octets);
+        r.texte.assign(octets);
         r.encodage = Encodage::Utf8;
     } else {
         r.texte = Cp1252VersUtf8(octets);
         r.encodage = Encodage::Windows1252;
         r.bom = false;
     }
-    return r;
 }
 
 std::string Encoder(std::string_view texte, Encodage encodage, bool bom) {
@@ -122,6 +127,17 @@ std::string Encoder(std::string_view texte, Encodage encodage, bool bom) {
 
 std::vector<std::string> DecouperLignes(std::string_view texte) {
     std::vector<std::string> lignes;
+    DecouperLignes(texte, lignes);
+    return lignes;
+}
+
+void DecouperLignes(std::string_view texte, std::vector<std::string>& lignes) {
+    size_t n = 0;
+    const auto ajouter = [&](std::string_view ligne) {
+        if (n < lignes.size()) lignes[n].assign(ligne);
+        else lignes.emplace_back(ligne);
+        ++n;
+    };
     // One line per end of line at most, and the last one.
     lignes.reserve(static_cast<size_t>(std::count(texte.begin(), texte.end(), '\n') +
                                        std::count(texte.begin(), texte.end(), '\r')) + 1);
@@ -130,7 +146,7 @@ std::vector<std::string> DecouperLignes(std::string_view texte) {
     while (i < texte.size()) {
         char c = texte[i];
         if (c == '\n' || c == '\r') {
-            lignes.emplace_back(texte.substr(debut, i - debut));
+            ajouter(texte.substr(debut, i - debut));
             if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
             ++i;
             debut = i;
@@ -138,8 +154,8 @@ std::vector<std::string> DecouperLignes(std::string_view texte) {
             ++i;
         }
     }
-    if (debut < texte.size()) lignes.emplace_back(texte.substr(debut));
-    return lignes;
+    if (debut < texte.size()) ajouter(texte.substr(debut));
+    lignes.resize(n);
 }
 
 }  // namespace ostra

@@ -21,9 +21,13 @@ struct TexteDecode {
     bool bom = false;
 };
 TexteDecode Decoder(std::string_view octets);
+// The same into `r`, whose text keeps its storage when the bytes are UTF-8.
+void Decoder(std::string_view octets, TexteDecode& r);
 std::string Encoder(std::string_view texte, Encodage encodage, bool bom = false);
 
 // Splits at LF, CR LF or a lone CR. A final line ending does not make an extra empty line.
 std::vector<std::string> DecouperLignes(std::string_view texte);
+// The same into `lignes`, whose first strings are written over (keeping their storage).
+void DecouperLignes(std::string_view texte, std::vector<std::string>& lignes);
 
 }  // namespace ostra

@@ -233,7 +233,9 @@ void Indexer(FichierAnalyse& f) {
 
 void Analyser(FichierAnalyse& f, const std::string& octets) {
     ++g_analyses;
-    auto d = Decoder(octets);
+    // Kept from one parse to the next with its storage, as are the parsed lines' strings.
+    static TexteDecode d;
+    Decoder(octets, d);
     f.encodage = d.encodage;
     f.bom = d.bom;
     f.finLigne = "\n";
@@ -246,7 +248,7 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
     }
     f.finLigneFinale = d.texte.empty() || d.texte.back() == '\n' || d.texte.back() == '\r';
     f.valeurs.Vider(0);  // it points into the lines
-    f.lignes = DecouperLignes(d.texte);
+    DecouperLignes(d.texte, f.lignes);
     Indexer(f);
 }
 
@@ -514,7 +516,8 @@ void Obtenir(FichierAnalyse& f) {
     auto date = fs::file_time_type(std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec));
     auto taille = static_cast<uintmax_t>(st.st_size);
     if (f.existe && date == f.date && taille == f.taille) return;
-    std::string octets;
+    // Kept from one read to the next with its storage.
+    static std::string octets;
     if (!LireFichier(f.chemin, octets)) {
         Vider(f);
         return;
@@ -650,7 +653,9 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
         }
     }
 
-    std::string texte;
+    // Kept from one write to the next with its storage.
+    static std::string texte;
+    texte.clear();
     size_t taille = 0;
     for (const auto& l : lignes) taille += l.size() + finLigne.size();
     texte.reserve(taille);
@@ -658,10 +663,15 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
         texte += lignes[i];
         if (i + 1 < lignes.size() || finLigneFinale || ajout) texte += finLigne;
     }
-    auto octets = Encoder(texte, existait ? encodage : Encodage::Utf8, bom);
+    // The lines go back to the parsed copy, emptied: the next parse writes over their storage.
+    f.lignes = std::move(lignes);
+    const Encodage ecrit = existait ? encodage : Encodage::Utf8;
+    // UTF-8 without a mark is the text itself.
+    const bool tel = ecrit == Encodage::Utf8 && !bom;
+    const std::string octets = tel ? std::string() : Encoder(texte, ecrit, bom);
     std::error_code ec;
     fs::create_directories(f.chemin.parent_path(), ec);
-    if (!EcrireFichierAtomique(f.chemin, octets)) return false;
+    if (!EcrireFichierAtomique(f.chemin, tel ? texte : octets)) return false;
     // The next read parses the new file. An unwatched path is resolved again: the folders just
     // created may now be watched.
     if (!f.surveille) g_chemins.erase(nom);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/Encodage.h"
 
 using namespace ostra;
@@ -40,4 +43,43 @@ TEST(Encodage, LinesEndAtLfCrLfOrCr) {
     EXPECT_EQ(DecouperLignes("a\n\nb"), (V{"a", "", "b"}));
     EXPECT_EQ(DecouperLignes("\r\n\r\n"), (V{"", ""}));
     EXPECT_EQ(DecouperLignes(""), V{});
+}
+
+// Decoding and splitting into kept results: what an earlier text left there never shows through.
+TEST(Encodage, DecodeAndSplitIntoKeptResultsForgetTheLastText) {
+    TexteDecode d;
+    struct Cas {
+        const char* octets;
+        const char* texte;
+        Encodage encodage;
+        bool bom;
+    } cas[] = {
+        {"\xEF\xBB\xBF" "caf\xC3\xA9 longue ligne de plus de seize", "café longue ligne de plus de seize", Encodage::Utf8, true},
+        {"ab", "ab", Encodage::Utf8, false},  // no mark: the last one's is gone
+        {"caf\xE9", "café", Encodage::Windows1252, false},
+        {"\xEF\xBB\xBF" "x\xE9", "x\xC3\xA9", Encodage::Windows1252, false},
+        {"", "", Encodage::Utf8, false},
+    };
+    for (const auto& c : cas) {
+        Decoder(c.octets, d);
+        EXPECT_EQ(d.texte, c.texte) << c.octets;
+        EXPECT_EQ(d.encodage, c.encodage) << c.octets;
+        EXPECT_EQ(d.bom, c.bom) << c.octets;
+    }
+    using V = std::vector<std::string>;
+    V lignes;
+    struct Decoupe {
+        const char* texte;
+        V attendu;
+    } decoupes[] = {
+        {"une ligne assez longue\ndeux\r\ntrois\rquatre", {"une ligne assez longue", "deux", "trois", "quatre"}},
+        {"a\n\nb", {"a", "", "b"}},  // fewer lines than the list holds
+        {"", {}},
+        {"x\ny\nz\nune autre ligne assez longue\n", {"x", "y", "z", "une autre ligne assez longue"}},
+        {"\r\n\r\n", {"", ""}},
+    };
+    for (const auto& c : decoupes) {
+        DecouperLignes(c.texte, lignes);
+        EXPECT_EQ(lignes, c.attendu) << c.texte;
+    }
 }
