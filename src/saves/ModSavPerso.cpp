@@ -258,39 +258,50 @@ bool Sauvegarder_Perso(const ClsJeuPerso& Perso) {
     if (Perso.Nom.empty()) return false;
     if (!Nom_Ecrivable(Perso.Nom)) return false;
     const auto& p = *E().Parametres;
-    std::vector<std::pair<std::string, std::string>> cles;
-    cles.reserve(static_cast<size_t>(16 + std::max<int>(Perso.Nombre_ApparenceBase(), 0) +
-                                     std::max<int>(Perso.Nombre_CompetencesSpeciales(), 0) +
-                                     std::max<int>(Perso.Nombre_CompetencesRessources(), 0) +
-                                     std::max<int>(Perso.Nombre_CompetencesServices(), 0) +
-                                     std::max<int>(Perso.Nombre_CompetencesObjets(), 0) +
-                                     std::max<int>(Perso.Nombre_de_lignes_du_bestiaire(), 0)));
-    cles.emplace_back("Sexe", Perso.Feminin ? "Féminin" : "Masculin");
-    cles.emplace_back("Race", ostra::EcrireEntier(Perso.Race));
-    cles.emplace_back("Apparence", ostra::EcrireBooleen(Perso.ChoisirApparence));
-    cles.emplace_back("FichierApparence", Perso.FichierApparence);
+    // Kept from one save to the next: each pair is written over, its strings keeping their storage
+    // (a character file is some two hundred keys, most of them longer than a short string holds).
+    static std::vector<std::pair<std::string, std::string>> cles;
+    size_t n = 0;
+    const auto cle = [&n]() -> std::pair<std::string, std::string>& {
+        if (n == cles.size()) cles.emplace_back();
+        return cles[n++];
+    };
+    const auto ecrire = [&](std::string_view nom, std::string_view valeur) {
+        auto& [c, v] = cle();
+        c.assign(nom);
+        v.assign(valeur);
+    };
+    const auto numerotee = [&](std::string_view nom, int64_t numero, std::string_view valeur) {
+        auto& [c, v] = cle();
+        c.assign(nom).append(std::to_string(numero));
+        v.assign(valeur);
+    };
+    ecrire("Sexe", Perso.Feminin ? "Féminin" : "Masculin");
+    ecrire("Race", ostra::EcrireEntier(Perso.Race));
+    ecrire("Apparence", ostra::EcrireBooleen(Perso.ChoisirApparence));
+    ecrire("FichierApparence", Perso.FichierApparence);
     for (int16_t k = 0; k < Perso.Nombre_ApparenceBase(); ++k)
-        cles.emplace_back("FichierApparenceBase" + std::to_string(k + 1), Perso.Definir_FichierApparenceBase(k));
-    cles.emplace_back("IA", ostra::EcrireBooleen(Perso.ChoisirIA));
-    cles.emplace_back("FichierIA", Perso.FichierIA);
-    cles.emplace_back("ChoisirIAScript", ostra::EcrireBooleen(Perso.ChoisirIAScript));
-    cles.emplace_back("FichierIAScript", Perso.FichierIAScript);
-    cles.emplace_back("Attitude", ostra::EcrireEntier(Perso.Attitude));
-    cles.emplace_back("Formation", ostra::EcrireEntier(Perso.Formation));
+        numerotee("FichierApparenceBase", k + 1, Perso.Definir_FichierApparenceBase(k));
+    ecrire("IA", ostra::EcrireBooleen(Perso.ChoisirIA));
+    ecrire("FichierIA", Perso.FichierIA);
+    ecrire("ChoisirIAScript", ostra::EcrireBooleen(Perso.ChoisirIAScript));
+    ecrire("FichierIAScript", Perso.FichierIAScript);
+    ecrire("Attitude", ostra::EcrireEntier(Perso.Attitude));
+    ecrire("Formation", ostra::EcrireEntier(Perso.Formation));
     const double exp[6] = {Perso.ExpVie, Perso.ExpEnergie, Perso.ExpMagie, Perso.ExpMoral, Perso.ExpAttaque, Perso.ExpDefense};
-    for (int i = 0; i < 6; ++i) cles.emplace_back(kClesCarac[i], EcrireReelFichier(exp[i]));
+    for (int i = 0; i < 6; ++i) ecrire(kClesCarac[i], EcrireReelFichier(exp[i]));
     for (int16_t k = 0; k < Perso.Nombre_CompetencesSpeciales(); ++k)
-        cles.emplace_back("CompétenceSpéciale" + std::to_string(k + 1), EcrireReelFichier(Perso.Definir_ExpSpeciales(k)));
+        numerotee("CompétenceSpéciale", k + 1, EcrireReelFichier(Perso.Definir_ExpSpeciales(k)));
     for (int16_t k = 0; k < Perso.Nombre_CompetencesRessources(); ++k)
-        cles.emplace_back("CompétenceRessource" + std::to_string(k + 1), EcrireReelFichier(Perso.Definir_ExpRessources(k)));
+        numerotee("CompétenceRessource", k + 1, EcrireReelFichier(Perso.Definir_ExpRessources(k)));
     for (int16_t k = 0; k < Perso.Nombre_CompetencesServices(); ++k)
-        cles.emplace_back("CompétenceService" + std::to_string(k + 1), EcrireReelFichier(Perso.Definir_ExpServices(k)));
+        numerotee("CompétenceService", k + 1, EcrireReelFichier(Perso.Definir_ExpServices(k)));
     for (int16_t i = 0; i < Perso.Nombre_CompetencesObjets(); ++i)
-        cles.emplace_back("CompétenceObjet" + std::to_string(p.CompetenceObjet_Numero(i)),
-                          EcrireReelFichier(Perso.Definir_ExpObjets(i)));
+        numerotee("CompétenceObjet", p.CompetenceObjet_Numero(i), EcrireReelFichier(Perso.Definir_ExpObjets(i)));
     for (int16_t i = 0; i < Perso.Nombre_de_lignes_du_bestiaire(); ++i)
-        cles.emplace_back("BestiaireMonstre" + std::to_string(p.Race_IndiceBestiaire(i)),
-                          ostra::EcrireEntier(Perso.Definir_Bestiaire(i)));
+        numerotee("BestiaireMonstre", p.Race_IndiceBestiaire(i), ostra::EcrireEntier(Perso.Definir_Bestiaire(i)));
+    // Only the pairs of this save: those a longer earlier save left are dropped.
+    cles.resize(n);
     return Pointer(Perso.Nom, Parametres_SavPerso().SectionPerso).Parametres(cles);
 }
 

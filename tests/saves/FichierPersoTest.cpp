@@ -2,6 +2,7 @@
 // treasures, the team and deletion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "FichiersPerso.h"
@@ -96,6 +97,44 @@ TEST_F(FichierPerso, TheSectionIsWrittenInOrderWithPointsAndWithoutTheTeam) {
     // Object skills and the bestiary are keyed by their numbers in the rules.
     EXPECT_NE(t.find("\nCompétenceObjet" + std::to_string(P().CompetenceObjet_Numero(0)) + "=300\n"), std::string::npos);
     EXPECT_NE(t.find("\nBestiaireMonstre" + std::to_string(P().Race_IndiceBestiaire(1)) + "=1001\n"), std::string::npos);
+}
+
+// Saves one after the other, of characters with more keys and fewer (an elf drawn in two layers, then
+// a wolf, with other names): each file holds its own character's keys only, and a save made again
+// writes the same bytes.
+TEST_F(FichierPerso, EachSaveWritesItsOwnKeysWhateverTheSaveBefore) {
+    constexpr int16_t kLoup = 4;
+    auto elfe = Garni(*this);
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*elfe));
+    const std::string premier = Lire("Testeuse");
+    auto autre = Neuf();
+    autre->Changer_Race_Personnage(kLoup, P(), false);
+    autre->Nom = "Loup";
+    autre->Feminin = false;
+    autre->ChoisirApparence = false;
+    autre->FichierApparence = "L.bmp";
+    ASSERT_EQ(autre->Nombre_ApparenceBase(), 1);
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*autre));
+    const std::string t = Lire("Loup");
+    EXPECT_EQ(t.rfind("[Personnage]\nSexe=Masculin\nRace=4\nApparence=0\nFichierApparence=L.bmp\n"
+                      "FichierApparenceBase1=\nIA=0\nFichierIA=\n",
+                      0),
+              0u)
+        << t;
+    EXPECT_EQ(t.find("FichierApparenceBase2"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Elfe"), std::string::npos) << t;
+    // The header, ten keys, six characteristics, one layer, then the skills and the bestiary.
+    const auto lignes = static_cast<int>(std::count(t.begin(), t.end(), '\n'));
+    EXPECT_EQ(lignes, 1 + 10 + 6 + 1 + autre->Nombre_CompetencesSpeciales() + autre->Nombre_CompetencesRessources() +
+                          autre->Nombre_CompetencesServices() + autre->Nombre_CompetencesObjets() +
+                          autre->Nombre_de_lignes_du_bestiaire());
+    auto lu = Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Loup", *lu));
+    for (int16_t k = 0; k < autre->Nombre_de_lignes_du_bestiaire(); ++k) EXPECT_EQ(lu->Definir_Bestiaire(k), 0) << k;
+    for (int16_t k = 0; k < autre->Nombre_CompetencesObjets(); ++k) EXPECT_EQ(lu->Definir_ExpObjets(k), 0) << k;
+    std::filesystem::remove(m.Dossier().Racine() / "Sauvegardes" / "Personnages" / "Testeuse.ini");
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*elfe));
+    EXPECT_EQ(Lire("Testeuse"), premier);
 }
 
 TEST_F(FichierPerso, ASaveKeepsTheOtherSectionsAndLeavesNoTemporaryFile) {
