@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace ostra {
 namespace {
@@ -138,23 +139,21 @@ void DecouperLignes(std::string_view texte, std::vector<std::string>& lignes) {
         else lignes.emplace_back(ligne);
         ++n;
     };
-    // One line per end of line at most, and the last one.
-    lignes.reserve(static_cast<size_t>(std::count(texte.begin(), texte.end(), '\n') +
-                                       std::count(texte.begin(), texte.end(), '\r')) + 1);
+    // Each line's end found by the C library's search for LF, then for a CR before it.
+    const char* const d = texte.data();
+    const size_t taille = texte.size();
     size_t debut = 0;
-    size_t i = 0;
-    while (i < texte.size()) {
-        char c = texte[i];
-        if (c == '\n' || c == '\r') {
-            ajouter(texte.substr(debut, i - debut));
-            if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-            ++i;
-            debut = i;
-        } else {
-            ++i;
-        }
+    while (debut < taille) {
+        const size_t reste = taille - debut;
+        const auto* lf = static_cast<const char*>(std::memchr(d + debut, '\n', reste));
+        const size_t avantLf = lf ? static_cast<size_t>(lf - (d + debut)) : reste;
+        const auto* cr = static_cast<const char*>(std::memchr(d + debut, '\r', avantLf));
+        const size_t fin = cr ? static_cast<size_t>(cr - d) : debut + avantLf;
+        ajouter(texte.substr(debut, fin - debut));
+        if (fin == taille) break;
+        debut = fin + 1;
+        if (d[fin] == '\r' && debut < taille && d[debut] == '\n') ++debut;
     }
-    if (debut < texte.size()) ajouter(texte.substr(debut));
     lignes.resize(n);
 }
 

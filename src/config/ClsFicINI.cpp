@@ -669,9 +669,12 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     // UTF-8 without a mark is the text itself.
     const bool tel = ecrit == Encodage::Utf8 && !bom;
     const std::string octets = tel ? std::string() : Encoder(texte, ecrit, bom);
-    std::error_code ec;
-    fs::create_directories(f.chemin.parent_path(), ec);
-    if (!EcrireFichierAtomique(f.chemin, tel ? texte : octets)) return false;
+    // The folders are made when the file cannot be written without them.
+    if (!EcrireFichierAtomique(f.chemin, tel ? texte : octets)) {
+        std::error_code ec;
+        if (!fs::create_directories(f.chemin.parent_path(), ec) || !EcrireFichierAtomique(f.chemin, tel ? texte : octets))
+            return false;
+    }
     // The next read parses the new file. An unwatched path is resolved again: the folders just
     // created may now be watched.
     if (!f.surveille) g_chemins.erase(nom);
