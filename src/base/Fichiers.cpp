@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <unordered_map>
 #include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,24 +28,46 @@ struct ListeDossier {
     ino_t inode = 0;
     std::map<std::string, std::string> noms;
 };
-std::map<fs::path, ListeDossier> g_listes;
+// By the folder's path as written (the paths asked are built the same way each time).
+std::unordered_map<std::string, ListeDossier> g_listes;
+// The program folder's identity when it was set, to tell that it still names the same folder.
+dev_t g_appareil = 0;
+ino_t g_inode = 0;
+bool g_identifie = false;
 
-std::optional<std::string> Trouver(const fs::path& dossier, const std::string& nom) {
-    struct stat st {};
-    if (::stat(dossier.c_str(), &st) != 0) return std::nullopt;
+// Appends a part to a path as `/=` would: with a separator unless the path is empty or ends with one.
+void Joindre(std::string& chemin, std::string_view partie) {
+    if (!chemin.empty() && chemin.back() != '/') chemin += '/';
+    chemin.append(partie);
+}
+
+// The real name of `nom` in `dossier` (valid until the next call), and whether that entry is a link
+// (or could not be asked). `dossierVu` receives the folder's own attributes (links followed). Paths
+// are built as text: a std::filesystem::path allocates a list of its parts at every join.
+const std::string* Trouver(const std::string& dossier, std::string_view nom, bool& lien, struct stat& dossierVu) {
+    lien = true;
+    struct stat& st = dossierVu;
+    if (::stat(dossier.c_str(), &st) != 0) return nullptr;
     auto& liste = g_listes[dossier];
-    auto chercher = [&]() -> std::optional<std::string> {
-        auto it = liste.noms.find(Replier(nom));
-        if (it == liste.noms.end()) return std::nullopt;
-        return it->second;
+    static std::string plie, entree;
+    Replier(nom, plie);
+    auto chercher = [&]() -> const std::string* {
+        auto it = liste.noms.find(plie);
+        if (it == liste.noms.end()) return nullptr;
+        entree.assign(dossier);
+        Joindre(entree, it->second);
+        return &it->second;
     };
+    struct stat vu {};
     bool meme = liste.date.tv_sec == st.st_mtim.tv_sec && liste.date.tv_nsec == st.st_mtim.tv_nsec &&
                 liste.appareil == st.st_dev && liste.inode == st.st_ino;
     if (meme && !liste.noms.empty()) {
         // Times are coarse: an entry renamed within the same tick leaves the time as it was.
-        struct stat entree {};
-        auto r = chercher();
-        if (r && ::lstat((dossier / *r).c_str(), &entree) == 0) return r;
+        const std::string* r = chercher();
+        if (r && ::lstat(entree.c_str(), &vu) == 0) {
+            lien = S_ISLNK(vu.st_mode);
+            return r;
+        }
     }
     liste.noms.clear();
     liste.date = st.st_mtim;
@@ -55,7 +78,9 @@ std::optional<std::string> Trouver(const fs::path& dossier, const std::string& n
         std::string n = it->path().filename().string();
         liste.noms.emplace(Replier(n), n);  // the first in folded order keeps a clash
     }
-    return chercher();
+    const std::string* r = chercher();
+    if (r && ::lstat(entree.c_str(), &vu) == 0) lien = S_ISLNK(vu.st_mode);
+    return r;
 }
 }  // namespace
 
@@ -63,6 +88,10 @@ void DefinirDossierProgramme(const fs::path& dossier) {
     std::error_code ec;
     g_dossier = fs::absolute(dossier, ec);
     g_dossierCanonique = fs::weakly_canonical(g_dossier, ec);
+    struct stat st {};
+    g_identifie = !ec && ::stat(g_dossierCanonique.c_str(), &st) == 0;
+    g_appareil = st.st_dev;
+    g_inode = st.st_ino;
     g_listes.clear();
 }
 
@@ -70,38 +99,53 @@ const fs::path& DossierProgramme() { return g_dossier; }
 
 std::optional<fs::path> ResoudreChemin(std::string_view chemin) {
     if (chemin.find('\0') != std::string_view::npos) return std::nullopt;
-    std::vector<std::string> parties;
-    std::string partie;
-    for (char c : chemin) {
-        if (c == '\\' || c == '/') {
-            if (!partie.empty()) parties.push_back(std::move(partie));
-            partie.clear();
-        } else {
-            partie += c;
-        }
+    static std::vector<std::string_view> parties;
+    parties.clear();
+    for (size_t debut = 0; debut < chemin.size();) {
+        size_t fin = chemin.find_first_of("\\/", debut);
+        if (fin == std::string_view::npos) fin = chemin.size();
+        if (fin > debut) parties.push_back(chemin.substr(debut, fin - debut));
+        debut = fin + 1;
     }
-    if (!partie.empty()) parties.push_back(std::move(partie));
+    for (const auto p : parties) {
+        if (p == ".." || p.find(':') != std::string_view::npos) return std::nullopt;
+    }
 
-    fs::path resultat = g_dossier;
+    std::string resultat = g_dossier.native();
     bool existe = true;
-    for (const auto& p : parties) {
+    // Every part found, none of them a link, below the program folder as it was set: the path then
+    // stays inside without asking the system for its canonical form (two system calls per folder of
+    // the whole path, for each of the hundreds of files a screen loads).
+    bool sansLien = g_identifie;
+    bool racineVue = false;
+    for (const auto p : parties) {
         if (p == ".") continue;
-        if (p == ".." || p.find(':') != std::string::npos) return std::nullopt;
         if (existe) {
-            if (auto vrai = Trouver(resultat, p)) {
-                resultat /= *vrai;
+            bool lien = true;
+            struct stat dossier {};
+            const std::string* vrai = Trouver(resultat, p, lien, dossier);
+            if (!racineVue) {
+                racineVue = true;
+                sansLien = sansLien && dossier.st_dev == g_appareil && dossier.st_ino == g_inode;
+            }
+            if (vrai) {
+                sansLien = sansLien && !lien;
+                Joindre(resultat, *vrai);
                 continue;
             }
             existe = false;
         }
-        resultat /= p;
+        sansLien = false;
+        Joindre(resultat, p);
     }
+    if (sansLien && racineVue) return fs::path(std::move(resultat));
+    fs::path complet(std::move(resultat));
     std::error_code ec;
-    fs::path canonique = fs::weakly_canonical(resultat, ec);
+    fs::path canonique = fs::weakly_canonical(complet, ec);
     if (ec) return std::nullopt;
     auto [a, b] = std::mismatch(g_dossierCanonique.begin(), g_dossierCanonique.end(), canonique.begin(), canonique.end());
     if (a != g_dossierCanonique.end()) return std::nullopt;
-    return resultat;
+    return complet;
 }
 
 bool NomFichierSur(std::string_view nom) {
