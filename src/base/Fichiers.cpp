@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <unordered_map>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +28,18 @@ struct ListeDossier {
     struct timespec date {};
     dev_t appareil = 0;
     ino_t inode = 0;
-    std::map<std::string, std::string> noms;
+    // Every name twice, as read then folded (folding keeps the length), in one buffer; the entries
+    // sorted by folded name, the first read keeping a clash. Read again in place, so that a folder
+    // that changes often (a file saved in it by rename) is listed again without new storage.
+    struct Nom {
+        uint32_t reel;
+        uint32_t plie;
+        uint32_t taille;
+    };
+    std::string texte;
+    std::vector<Nom> noms;
+    std::string_view Reel(const Nom& n) const { return std::string_view(texte).substr(n.reel, n.taille); }
+    std::string_view Plie(const Nom& n) const { return std::string_view(texte).substr(n.plie, n.taille); }
 };
 // By the folder's path as written (the paths asked are built the same way each time).
 std::unordered_map<std::string, ListeDossier> g_listes;
@@ -41,6 +54,33 @@ void Joindre(std::string& chemin, std::string_view partie) {
     chemin.append(partie);
 }
 
+// Reads the folder's entries into `liste` (its storage kept).
+void Lister(const std::string& dossier, ListeDossier& liste) {
+    liste.texte.clear();
+    liste.noms.clear();
+    DIR* d = ::opendir(dossier.c_str());
+    if (!d) return;
+    static std::string plie;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view n(e->d_name);
+        if (n == "." || n == "..") continue;
+        Replier(n, plie);
+        const auto reel = static_cast<uint32_t>(liste.texte.size());
+        liste.texte.append(n).append(plie);
+        liste.noms.push_back({reel, static_cast<uint32_t>(reel + n.size()), static_cast<uint32_t>(n.size())});
+    }
+    ::closedir(d);
+    const auto avant = [&liste](const ListeDossier::Nom& a, const ListeDossier::Nom& b) {
+        return liste.Plie(a) < liste.Plie(b);
+    };
+    std::stable_sort(liste.noms.begin(), liste.noms.end(), avant);
+    liste.noms.erase(std::unique(liste.noms.begin(), liste.noms.end(),
+                                 [&liste](const ListeDossier::Nom& a, const ListeDossier::Nom& b) {
+                                     return liste.Plie(a) == liste.Plie(b);
+                                 }),
+                     liste.noms.end());
+}
+
 // The real name of `nom` in `dossier` (valid until the next call), and whether that entry is a link
 // (or could not be asked). `dossierVu` receives the folder's own attributes (links followed). Paths
 // are built as text: a std::filesystem::path allocates a list of its parts at every join.
@@ -49,14 +89,16 @@ const std::string* Trouver(const std::string& dossier, std::string_view nom, boo
     struct stat& st = dossierVu;
     if (::stat(dossier.c_str(), &st) != 0) return nullptr;
     auto& liste = g_listes[dossier];
-    static std::string plie, entree;
+    static std::string plie, entree, reel;
     Replier(nom, plie);
     auto chercher = [&]() -> const std::string* {
-        auto it = liste.noms.find(plie);
-        if (it == liste.noms.end()) return nullptr;
+        auto it = std::lower_bound(liste.noms.begin(), liste.noms.end(), std::string_view(plie),
+                                   [&liste](const ListeDossier::Nom& n, std::string_view v) { return liste.Plie(n) < v; });
+        if (it == liste.noms.end() || liste.Plie(*it) != plie) return nullptr;
+        reel.assign(liste.Reel(*it));
         entree.assign(dossier);
-        Joindre(entree, it->second);
-        return &it->second;
+        Joindre(entree, reel);
+        return &reel;
     };
     struct stat vu {};
     bool meme = liste.date.tv_sec == st.st_mtim.tv_sec && liste.date.tv_nsec == st.st_mtim.tv_nsec &&
@@ -69,15 +111,10 @@ const std::string* Trouver(const std::string& dossier, std::string_view nom, boo
             return r;
         }
     }
-    liste.noms.clear();
     liste.date = st.st_mtim;
     liste.appareil = st.st_dev;
     liste.inode = st.st_ino;
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(dossier, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::string n = it->path().filename().string();
-        liste.noms.emplace(Replier(n), n);  // the first in folded order keeps a clash
-    }
+    Lister(dossier, liste);
     const std::string* r = chercher();
     if (r && ::lstat(entree.c_str(), &vu) == 0) lien = S_ISLNK(vu.st_mode);
     return r;

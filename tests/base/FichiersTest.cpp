@@ -108,6 +108,24 @@ TEST(Chemins, NewFilesAreFoundAfterTheFolderChanges) {
     EXPECT_EQ(*ResoudreChemin("DONNEES\\nouveau.ini"), d.Racine() / "Donnees/Nouveau.ini");
 }
 
+// A folder listed again (its date moved) gives the names it holds now: renamed to another case,
+// removed, and many names added at once.
+TEST(Chemins, AFolderListedAgainForgetsWhatItHeld) {
+    DossierTest d;
+    d.Ecrire("Donnees/Alpha.ini", "x");
+    d.Ecrire("Donnees/Beta.ini", "x");
+    const auto resolu = [](const char* chemin) { return ResoudreChemin(chemin).value_or(fs::path()); };
+    EXPECT_EQ(resolu("donnees\\ALPHA.ini"), d.Racine() / "Donnees/Alpha.ini");
+    fs::rename(d.Racine() / "Donnees/Alpha.ini", d.Racine() / "Donnees/alpha.INI");
+    EXPECT_EQ(resolu("donnees\\ALPHA.ini"), d.Racine() / "Donnees/alpha.INI");
+    fs::remove(d.Racine() / "Donnees/alpha.INI");
+    for (int i = 0; i < 40; ++i) d.Ecrire("Donnees/Fichier_" + std::to_string(i) + "_au_nom_long.ini", "");
+    EXPECT_EQ(resolu("donnees\\ALPHA.ini"), d.Racine() / "Donnees/ALPHA.ini");
+    EXPECT_EQ(resolu("DONNEES\\beta.INI"), d.Racine() / "Donnees/Beta.ini");
+    EXPECT_EQ(resolu("donnees\\fichier_39_AU_NOM_LONG.ini"), d.Racine() / "Donnees/Fichier_39_au_nom_long.ini");
+    EXPECT_EQ(resolu("donnees\\fichier_0_AU_NOM_LONG.ini"), d.Racine() / "Donnees/Fichier_0_au_nom_long.ini");
+}
+
 TEST(Chemins, NamesFromOutsideAreChecked) {
     for (const char* bon : {"Arthur", "Sauvegarde 1", "été"}) EXPECT_TRUE(NomFichierSur(bon)) << bon;
     for (const char* mauvais : {"", ".", "..", "a/b", "a\\b", "C:x", "a\nb"}) EXPECT_FALSE(NomFichierSur(mauvais)) << mauvais;
