@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -58,18 +60,28 @@ void Joindre(std::string& chemin, std::string_view partie) {
 void Lister(const std::string& dossier, ListeDossier& liste) {
     liste.texte.clear();
     liste.noms.clear();
-    DIR* d = ::opendir(dossier.c_str());
-    if (!d) return;
+    // Read with getdents64 into a buffer kept for the purpose: opendir allocates 32 kB for each listing.
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    alignas(8) static char tampon[32768];
     static std::string plie;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string_view n(e->d_name);
-        if (n == "." || n == "..") continue;
-        Replier(n, plie);
-        const auto reel = static_cast<uint32_t>(liste.texte.size());
-        liste.texte.append(n).append(plie);
-        liste.noms.push_back({reel, static_cast<uint32_t>(reel + n.size()), static_cast<uint32_t>(n.size())});
+    for (;;) {
+        const ssize_t lus = ::getdents64(fd, tampon, sizeof tampon);
+        if (lus < 0 && errno == EINTR) continue;
+        if (lus <= 0) break;
+        for (size_t pos = 0; pos + offsetof(dirent64, d_name) < static_cast<size_t>(lus);) {
+            const auto* e = reinterpret_cast<const dirent64*>(tampon + pos);
+            if (e->d_reclen == 0) break;
+            pos += e->d_reclen;
+            const std::string_view n(e->d_name, ::strnlen(e->d_name, e->d_reclen - offsetof(dirent64, d_name)));
+            if (n == "." || n == "..") continue;
+            Replier(n, plie);
+            const auto reel = static_cast<uint32_t>(liste.texte.size());
+            liste.texte.append(n).append(plie);
+            liste.noms.push_back({reel, static_cast<uint32_t>(reel + n.size()), static_cast<uint32_t>(n.size())});
+        }
     }
-    ::closedir(d);
+    ::close(fd);
     const auto avant = [&liste](const ListeDossier::Nom& a, const ListeDossier::Nom& b) {
         return liste.Plie(a) < liste.Plie(b);
     };

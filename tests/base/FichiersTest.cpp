@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <string>
 
 #include "DossierTest.h"
 #include "base/Fichiers.h"
@@ -119,11 +121,18 @@ TEST(Chemins, AFolderListedAgainForgetsWhatItHeld) {
     fs::rename(d.Racine() / "Donnees/Alpha.ini", d.Racine() / "Donnees/alpha.INI");
     EXPECT_EQ(resolu("donnees\\ALPHA.ini"), d.Racine() / "Donnees/alpha.INI");
     fs::remove(d.Racine() / "Donnees/alpha.INI");
-    for (int i = 0; i < 40; ++i) d.Ecrire("Donnees/Fichier_" + std::to_string(i) + "_au_nom_long.ini", "");
+    // More names than one read of the folder gives.
+    const auto nom = [](int i) { return "Fichier_" + std::to_string(i) + "_au_nom_assez_long_pour_remplir.ini"; };
+    for (int i = 0; i < 1000; ++i) d.Ecrire("Donnees/" + nom(i), "");
     EXPECT_EQ(resolu("donnees\\ALPHA.ini"), d.Racine() / "Donnees/ALPHA.ini");
     EXPECT_EQ(resolu("DONNEES\\beta.INI"), d.Racine() / "Donnees/Beta.ini");
-    EXPECT_EQ(resolu("donnees\\fichier_39_AU_NOM_LONG.ini"), d.Racine() / "Donnees/Fichier_39_au_nom_long.ini");
-    EXPECT_EQ(resolu("donnees\\fichier_0_AU_NOM_LONG.ini"), d.Racine() / "Donnees/Fichier_0_au_nom_long.ini");
+    int trouves = 0;
+    for (int i = 0; i < 1000; ++i) {
+        std::string majuscules = nom(i);
+        for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        trouves += resolu(("donnees\\" + majuscules).c_str()) == d.Racine() / "Donnees" / nom(i);
+    }
+    EXPECT_EQ(trouves, 1000);
 }
 
 TEST(Chemins, NamesFromOutsideAreChecked) {
