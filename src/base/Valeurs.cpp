@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -229,8 +231,21 @@ void ReplierDans(std::string& s) {
     };
     char* p = s.data();
     size_t n = s.size();
-    // Eight bytes a turn: one test of the length for eight bytes folded.
+    // Eight bytes a turn: one test of the length for eight bytes folded. Eight ASCII bytes not after a
+    // 0xC3 (names and keys almost always) fold as one word, with no table read: under the sanitizers
+    // each read of a table is checked and counted.
+    constexpr uint64_t kUns = 0x0101010101010101ULL;
     for (; n >= 8; n -= 8, p += 8) {
+        uint64_t mot;
+        std::memcpy(&mot, p, 8);
+        if ((mot & (kUns * 0x80)) == 0 && etat == 0) {
+            // A byte's high bit after adding 0x3F: at least 'A'; after adding 0x25: past 'Z'. No
+            // carry crosses bytes, all being under 0x80.
+            const uint64_t majuscules = (mot + kUns * 0x3F) & ~(mot + kUns * 0x25) & (kUns * 0x80);
+            mot |= majuscules >> 2;
+            std::memcpy(p, &mot, 8);
+            continue;
+        }
         plier(p[0]), plier(p[1]), plier(p[2]), plier(p[3]);
         plier(p[4]), plier(p[5]), plier(p[6]), plier(p[7]);
     }

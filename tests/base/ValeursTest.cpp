@@ -117,6 +117,47 @@ TEST(Ecriture, FlagsIntegersAndRealsReadBack) {
     EXPECT_EQ(static_cast<float>(Val(EcrireReel(f))), f);
 }
 
+// Folding byte by byte, as the rule says: an ASCII capital becomes small; the byte after a 0xC3 is
+// its second byte (0x80..0x9E but 0x97 gain 0x20) and never folds as ASCII nor starts a pair.
+std::string ReplierOctetParOctet(std::string_view texte) {
+    std::string r(texte);
+    bool second = false;
+    for (char& ch : r) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (second) {
+            if (c >= 0x80 && c <= 0x9E && c != 0x97) ch = static_cast<char>(c + 0x20);
+            second = false;
+        } else {
+            if (c >= 'A' && c <= 'Z') ch = static_cast<char>(c + 32);
+            second = c == 0xC3;
+        }
+    }
+    return r;
+}
+
+TEST(Replier, FoldsEveryTextAsByteByByte) {
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            const std::string t{static_cast<char>(a), static_cast<char>(b)};
+            ASSERT_EQ(Replier(t), ReplierOctetParOctet(t)) << a << ' ' << b;
+        }
+    }
+    // Texts long enough to be folded by words, with the bytes that matter at every place: the edges
+    // of the capitals' range, a 0xC3 just before or across the end of a word, and high bytes.
+    const unsigned char choix[] = {'@', 'A', 'M', 'Z', '[', '`', 'a', 'z', '{', '0', '_', 0x7F, 0xC3, 0x80,
+                                   0x89, 0x96, 0x97, 0x9E, 0x9F, 0xA9, 0xC2, 0xFF};
+    uint32_t graine = 12345;
+    for (int essai = 0; essai < 200000; ++essai) {
+        graine = graine * 1103515245u + 12345u;
+        std::string t(graine >> 27, '\0');
+        for (char& c : t) {
+            graine = graine * 1103515245u + 12345u;
+            c = static_cast<char>(choix[(graine >> 16) % sizeof choix]);
+        }
+        ASSERT_EQ(Replier(t), ReplierOctetParOctet(t)) << essai;
+    }
+}
+
 TEST(Replier, FoldsAsciiAndLatinCapitals) {
     EXPECT_EQ(Replier("ValQuantitÉRessources"), "valquantitéressources");
     EXPECT_TRUE(EgalSansCasse("Donnees", "DONNEES"));
