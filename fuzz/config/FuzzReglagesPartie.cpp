@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "base/Erreurs.h"
@@ -23,10 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ostra::DefinirDossierProgramme(r);
         return r;
     }();
-    {
-        std::ofstream(racine / "Donnees" / "Partie.ini", std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    EcrireFichierFuzz(racine / "Donnees" / "Partie.ini", std::string_view(reinterpret_cast<const char*>(data), size));
     ClsFicINI::ViderCache();
     ClsFicINI ini;
     ReglagesPartie::Lecteur donnees(ini), langue(ini);

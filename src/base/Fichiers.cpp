@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
-#include <map>
+#include <cstring>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,37 +30,106 @@ struct ListeDossier {
     struct timespec date {};
     dev_t appareil = 0;
     ino_t inode = 0;
-    std::map<std::string, std::string> noms;
-};
-std::map<fs::path, ListeDossier> g_listes;
-
-std::optional<std::string> Trouver(const fs::path& dossier, const std::string& nom) {
-    struct stat st {};
-    if (::stat(dossier.c_str(), &st) != 0) return std::nullopt;
-    auto& liste = g_listes[dossier];
-    auto chercher = [&]() -> std::optional<std::string> {
-        auto it = liste.noms.find(Replier(nom));
-        if (it == liste.noms.end()) return std::nullopt;
-        return it->second;
+    // Every name twice, as read then folded (folding keeps the length), in one buffer; the entries
+    // sorted by folded name, the first read keeping a clash. Read again in place, so that a folder
+    // that changes often (a file saved in it by rename) is listed again without new storage.
+    struct Nom {
+        uint32_t reel;
+        uint32_t plie;
+        uint32_t taille;
     };
+    std::string texte;
+    std::vector<Nom> noms;
+    std::string_view Reel(const Nom& n) const { return std::string_view(texte).substr(n.reel, n.taille); }
+    std::string_view Plie(const Nom& n) const { return std::string_view(texte).substr(n.plie, n.taille); }
+};
+// By the folder's path as written (the paths asked are built the same way each time).
+std::unordered_map<std::string, ListeDossier> g_listes;
+// The program folder's identity when it was set, to tell that it still names the same folder.
+dev_t g_appareil = 0;
+ino_t g_inode = 0;
+bool g_identifie = false;
+
+// Appends a part to a path as `/=` would: with a separator unless the path is empty or ends with one.
+void Joindre(std::string& chemin, std::string_view partie) {
+    if (!chemin.empty() && chemin.back() != '/') chemin += '/';
+    chemin.append(partie);
+}
+
+// Reads the folder's entries into `liste` (its storage kept).
+void Lister(const std::string& dossier, ListeDossier& liste) {
+    liste.texte.clear();
+    liste.noms.clear();
+    // Read with getdents64 into a buffer kept for the purpose: opendir allocates 32 kB for each listing.
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    alignas(8) static char tampon[32768];
+    static std::string plie;
+    for (;;) {
+        const ssize_t lus = ::getdents64(fd, tampon, sizeof tampon);
+        if (lus < 0 && errno == EINTR) continue;
+        if (lus <= 0) break;
+        for (size_t pos = 0; pos + offsetof(dirent64, d_name) < static_cast<size_t>(lus);) {
+            const auto* e = reinterpret_cast<const dirent64*>(tampon + pos);
+            if (e->d_reclen == 0) break;
+            pos += e->d_reclen;
+            const std::string_view n(e->d_name, ::strnlen(e->d_name, e->d_reclen - offsetof(dirent64, d_name)));
+            if (n == "." || n == "..") continue;
+            Replier(n, plie);
+            const auto reel = static_cast<uint32_t>(liste.texte.size());
+            liste.texte.append(n).append(plie);
+            liste.noms.push_back({reel, static_cast<uint32_t>(reel + n.size()), static_cast<uint32_t>(n.size())});
+        }
+    }
+    ::close(fd);
+    const auto avant = [&liste](const ListeDossier::Nom& a, const ListeDossier::Nom& b) {
+        return liste.Plie(a) < liste.Plie(b);
+    };
+    std::stable_sort(liste.noms.begin(), liste.noms.end(), avant);
+    liste.noms.erase(std::unique(liste.noms.begin(), liste.noms.end(),
+                                 [&liste](const ListeDossier::Nom& a, const ListeDossier::Nom& b) {
+                                     return liste.Plie(a) == liste.Plie(b);
+                                 }),
+                     liste.noms.end());
+}
+
+// The real name of `nom` in `dossier` (valid until the next call), and whether that entry is a link
+// (or could not be asked). `dossierVu` receives the folder's own attributes (links followed). Paths
+// are built as text: a std::filesystem::path allocates a list of its parts at every join.
+const std::string* Trouver(const std::string& dossier, std::string_view nom, bool& lien, struct stat& dossierVu) {
+    lien = true;
+    struct stat& st = dossierVu;
+    if (::stat(dossier.c_str(), &st) != 0) return nullptr;
+    auto& liste = g_listes[dossier];
+    static std::string plie, entree, reel;
+    Replier(nom, plie);
+    auto chercher = [&]() -> const std::string* {
+        auto it = std::lower_bound(liste.noms.begin(), liste.noms.end(), std::string_view(plie),
+                                   [&liste](const ListeDossier::Nom& n, std::string_view v) { return liste.Plie(n) < v; });
+        if (it == liste.noms.end() || liste.Plie(*it) != plie) return nullptr;
+        reel.assign(liste.Reel(*it));
+        entree.assign(dossier);
+        Joindre(entree, reel);
+        return &reel;
+    };
+    struct stat vu {};
     bool meme = liste.date.tv_sec == st.st_mtim.tv_sec && liste.date.tv_nsec == st.st_mtim.tv_nsec &&
                 liste.appareil == st.st_dev && liste.inode == st.st_ino;
     if (meme && !liste.noms.empty()) {
         // Times are coarse: an entry renamed within the same tick leaves the time as it was.
-        struct stat entree {};
-        auto r = chercher();
-        if (r && ::lstat((dossier / *r).c_str(), &entree) == 0) return r;
+        const std::string* r = chercher();
+        if (r && ::lstat(entree.c_str(), &vu) == 0) {
+            lien = S_ISLNK(vu.st_mode);
+            return r;
+        }
     }
-    liste.noms.clear();
     liste.date = st.st_mtim;
     liste.appareil = st.st_dev;
     liste.inode = st.st_ino;
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(dossier, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::string n = it->path().filename().string();
-        liste.noms.emplace(Replier(n), n);  // the first in folded order keeps a clash
-    }
-    return chercher();
+    Lister(dossier, liste);
+    const std::string* r = chercher();
+    if (r && ::lstat(entree.c_str(), &vu) == 0) lien = S_ISLNK(vu.st_mode);
+    return r;
 }
 }  // namespace
 
@@ -63,6 +137,10 @@ void DefinirDossierProgramme(const fs::path& dossier) {
     std::error_code ec;
     g_dossier = fs::absolute(dossier, ec);
     g_dossierCanonique = fs::weakly_canonical(g_dossier, ec);
+    struct stat st {};
+    g_identifie = !ec && ::stat(g_dossierCanonique.c_str(), &st) == 0;
+    g_appareil = st.st_dev;
+    g_inode = st.st_ino;
     g_listes.clear();
 }
 
@@ -70,38 +148,53 @@ const fs::path& DossierProgramme() { return g_dossier; }
 
 std::optional<fs::path> ResoudreChemin(std::string_view chemin) {
     if (chemin.find('\0') != std::string_view::npos) return std::nullopt;
-    std::vector<std::string> parties;
-    std::string partie;
-    for (char c : chemin) {
-        if (c == '\\' || c == '/') {
-            if (!partie.empty()) parties.push_back(std::move(partie));
-            partie.clear();
-        } else {
-            partie += c;
-        }
+    static std::vector<std::string_view> parties;
+    parties.clear();
+    for (size_t debut = 0; debut < chemin.size();) {
+        size_t fin = chemin.find_first_of("\\/", debut);
+        if (fin == std::string_view::npos) fin = chemin.size();
+        if (fin > debut) parties.push_back(chemin.substr(debut, fin - debut));
+        debut = fin + 1;
     }
-    if (!partie.empty()) parties.push_back(std::move(partie));
+    for (const auto p : parties) {
+        if (p == ".." || p.find(':') != std::string_view::npos) return std::nullopt;
+    }
 
-    fs::path resultat = g_dossier;
+    std::string resultat = g_dossier.native();
     bool existe = true;
-    for (const auto& p : parties) {
+    // Every part found, none of them a link, below the program folder as it was set: the path then
+    // stays inside without asking the system for its canonical form (two system calls per folder of
+    // the whole path, for each of the hundreds of files a screen loads).
+    bool sansLien = g_identifie;
+    bool racineVue = false;
+    for (const auto p : parties) {
         if (p == ".") continue;
-        if (p == ".." || p.find(':') != std::string::npos) return std::nullopt;
         if (existe) {
-            if (auto vrai = Trouver(resultat, p)) {
-                resultat /= *vrai;
+            bool lien = true;
+            struct stat dossier {};
+            const std::string* vrai = Trouver(resultat, p, lien, dossier);
+            if (!racineVue) {
+                racineVue = true;
+                sansLien = sansLien && dossier.st_dev == g_appareil && dossier.st_ino == g_inode;
+            }
+            if (vrai) {
+                sansLien = sansLien && !lien;
+                Joindre(resultat, *vrai);
                 continue;
             }
             existe = false;
         }
-        resultat /= p;
+        sansLien = false;
+        Joindre(resultat, p);
     }
+    if (sansLien && racineVue) return fs::path(std::move(resultat));
+    fs::path complet(std::move(resultat));
     std::error_code ec;
-    fs::path canonique = fs::weakly_canonical(resultat, ec);
+    fs::path canonique = fs::weakly_canonical(complet, ec);
     if (ec) return std::nullopt;
     auto [a, b] = std::mismatch(g_dossierCanonique.begin(), g_dossierCanonique.end(), canonique.begin(), canonique.end());
     if (a != g_dossierCanonique.end()) return std::nullopt;
-    return resultat;
+    return complet;
 }
 
 bool NomFichierSur(std::string_view nom) {

@@ -15,17 +15,25 @@ ClsAffBouton::ClsAffBouton() {
         nullptr, "NomBoutonInfos", "NomBoutonAction", "NomBoutonDeplacement", "NomBoutonCommerce",
         "NomBoutonTransfert", nullptr, "NomBoutonMenu", "NomBoutonDefilement", "NomBoutonDefilement",
         "NomBoutonObjets", "NomBoutonCompetences"};
-    static constexpr const char* Suffixes[NombreTypes] = {
-        "Construire", "Infos", "Action", "Deplacement", "Commerce", "Transfert",
-        "Defilement", "Menu", "BarreDefilement", "CarreDefilement", "Objets", "Competences"};
+    // The size keys written out: a HUD makes its button sheets by the dozen, each reading 24 of them.
+    static constexpr const char* Largeurs[NombreTypes] = {
+        "LargeurBoutonConstruire", "LargeurBoutonInfos", "LargeurBoutonAction", "LargeurBoutonDeplacement",
+        "LargeurBoutonCommerce", "LargeurBoutonTransfert", "LargeurBoutonDefilement", "LargeurBoutonMenu",
+        "LargeurBoutonBarreDefilement", "LargeurBoutonCarreDefilement", "LargeurBoutonObjets",
+        "LargeurBoutonCompetences"};
+    static constexpr const char* Hauteurs[NombreTypes] = {
+        "HauteurBoutonConstruire", "HauteurBoutonInfos", "HauteurBoutonAction", "HauteurBoutonDeplacement",
+        "HauteurBoutonCommerce", "HauteurBoutonTransfert", "HauteurBoutonDefilement", "HauteurBoutonMenu",
+        "HauteurBoutonBarreDefilement", "HauteurBoutonCarreDefilement", "HauteurBoutonObjets",
+        "HauteurBoutonCompetences"};
     cheminBoutonConstruire_ = ini.Parametre("CheminBoutonConstruire");
     NomBoutonDemolir = ini.Parametre("NomBoutonDemolir");
     for (int t = 0; t < NombreTypes; ++t) {
         // The scroll arrows always read the fixed sheet, whatever NomBoutonDefilement names.
         if (Noms[t]) types_[t].nom = ini.Parametre(Noms[t]);
         if (t == 6) types_[t].nom = "Defilement";
-        types_[t].largeur = taille((std::string("LargeurBouton") + Suffixes[t]).c_str());
-        types_[t].hauteur = taille((std::string("HauteurBouton") + Suffixes[t]).c_str());
+        types_[t].largeur = taille(Largeurs[t]);
+        types_[t].hauteur = taille(Hauteurs[t]);
     }
 }
 

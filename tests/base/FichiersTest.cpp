@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <string>
 
 #include "DossierTest.h"
 #include "base/Fichiers.h"
@@ -36,12 +38,101 @@ TEST(Chemins, NothingLeavesTheProgramFolder) {
     EXPECT_FALSE(ResoudreChemin(std::string("a\0b", 3)));
 }
 
+// Links inside the program folder: one that stays inside is followed, one that leads out is refused,
+// and a link made or moved after a path resolved is seen at the next resolution.
+TEST(Chemins, LinksAreCheckedAtEveryResolution) {
+    DossierTest d;
+    d.Ecrire("Donnees/a.ini", "x");
+    d.Ecrire("Autre/b.ini", "y");
+    fs::create_directory_symlink(d.Racine() / "Autre", d.Racine() / "Donnees" / "Vers");
+    fs::create_symlink("/etc/hostname", d.Racine() / "Donnees" / "Hote.ini");
+    struct Cas {
+        const char* chemin;
+        const char* attendu;  // nullptr: refused
+    } cas[] = {
+        {"Donnees\\Vers\\b.ini", "Donnees/Vers/b.ini"},
+        {"donnees\\VERS\\nouveau.ini", "Donnees/Vers/nouveau.ini"},
+        {"Donnees\\Hote.ini", nullptr},
+        {"Donnees\\a.ini", "Donnees/a.ini"},
+    };
+    for (int tour = 0; tour < 2; ++tour) {  // the second time from the kept listings
+        for (auto c : cas) {
+            auto r = ResoudreChemin(c.chemin);
+            if (!c.attendu) {
+                EXPECT_FALSE(r) << c.chemin;
+            } else {
+                ASSERT_TRUE(r) << c.chemin;
+                EXPECT_EQ(*r, d.Racine() / c.attendu) << c.chemin;
+            }
+        }
+    }
+    // The link now leads out, and a folder that resolved becomes a link that leads out.
+    fs::remove(d.Racine() / "Donnees" / "Vers");
+    fs::create_directory_symlink("/tmp", d.Racine() / "Donnees" / "Vers");
+    EXPECT_FALSE(ResoudreChemin("Donnees\\Vers\\b.ini"));
+    ASSERT_TRUE(ResoudreChemin("Autre\\b.ini"));
+    fs::rename(d.Racine() / "Autre", d.Racine() / "Ailleurs");
+    fs::create_directory_symlink("/tmp", d.Racine() / "Autre");
+    EXPECT_FALSE(ResoudreChemin("Autre\\b.ini"));
+    EXPECT_FALSE(ResoudreChemin("autre"));
+    // A file that resolved replaced by a link that leads out.
+    fs::remove(d.Racine() / "Donnees" / "a.ini");
+    fs::create_symlink("/etc/hostname", d.Racine() / "Donnees" / "a.ini");
+    EXPECT_FALSE(ResoudreChemin("Donnees\\a.ini"));
+}
+
+// A program folder given through a link: when the link is moved to another folder, nothing of the
+// new one is given (it is not the folder the game was started in).
+TEST(Chemins, AProgramFolderLinkMovedElsewhereGivesNothing) {
+    DossierTest d;
+    d.Ecrire("Jeu/Donnees/a.ini", "x");
+    d.Ecrire("Autre/Donnees/a.ini", "y");
+    const fs::path lien = d.Racine() / "Lien";
+    fs::create_directory_symlink(d.Racine() / "Jeu", lien);
+    DefinirDossierProgramme(lien);
+    for (int tour = 0; tour < 2; ++tour) {
+        auto r = ResoudreChemin("donnees\\A.ini");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(*r, lien / "Donnees/a.ini");
+    }
+    fs::remove(lien);
+    fs::create_directory_symlink(d.Racine() / "Autre", lien);
+    EXPECT_FALSE(ResoudreChemin("donnees\\A.ini"));
+    EXPECT_FALSE(ResoudreChemin("Donnees"));
+    DefinirDossierProgramme(d.Racine());
+}
+
 TEST(Chemins, NewFilesAreFoundAfterTheFolderChanges) {
     DossierTest d;
     d.Ecrire("Donnees/a.ini", "x");
     ASSERT_TRUE(ResoudreChemin("donnees\\A.ini"));
     d.Ecrire("Donnees/Nouveau.ini", "y");
     EXPECT_EQ(*ResoudreChemin("DONNEES\\nouveau.ini"), d.Racine() / "Donnees/Nouveau.ini");
+}
+
+// A folder listed again (its date moved) gives the names it holds now: renamed to another case,
+// removed, and many names added at once.
+TEST(Chemins, AFolderListedAgainForgetsWhatItHeld) {
+    DossierTest d;
+    d.Ecrire("Donnees/Alpha.ini", "x");
+    d.Ecrire("Donnees/Beta.ini", "x");
+    const auto resolu = [](const char* chemin) { return ResoudreChemin(chemin).value_or(fs::path()); };
+    EXPECT_EQ(resolu("donnees\\ALPHA.ini"), d.Racine() / "Donnees/Alpha.ini");
+    fs::rename(d.Racine() / "Donnees/Alpha.ini", d.Racine() / "Donnees/alpha.INI");
+    EXPECT_EQ(resolu("donnees\\ALPHA.ini"), d.Racine() / "Donnees/alpha.INI");
+    fs::remove(d.Racine() / "Donnees/alpha.INI");
+    // More names than one read of the folder gives.
+    const auto nom = [](int i) { return "Fichier_" + std::to_string(i) + "_au_nom_assez_long_pour_remplir.ini"; };
+    for (int i = 0; i < 1000; ++i) d.Ecrire("Donnees/" + nom(i), "");
+    EXPECT_EQ(resolu("donnees\\ALPHA.ini"), d.Racine() / "Donnees/ALPHA.ini");
+    EXPECT_EQ(resolu("DONNEES\\beta.INI"), d.Racine() / "Donnees/Beta.ini");
+    int trouves = 0;
+    for (int i = 0; i < 1000; ++i) {
+        std::string majuscules = nom(i);
+        for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        trouves += resolu(("donnees\\" + majuscules).c_str()) == d.Racine() / "Donnees" / nom(i);
+    }
+    EXPECT_EQ(trouves, 1000);
 }
 
 TEST(Chemins, NamesFromOutsideAreChecked) {

@@ -2,10 +2,12 @@
 // against the file before it is used, and anything unexpected is refused with a description.
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <sys/stat.h>
 
 #include "base/Fichiers.h"
 #include "base/Octets.h"
@@ -212,8 +214,9 @@ void Surface::GarderImagesLues(bool garder) {
 }
 
 std::optional<Surface> Surface::ChargerBMP(const std::filesystem::path& chemin, std::string* erreur) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(chemin, ec)) return Refus(erreur, "fichier introuvable");
+    // One stat tells the type, the size and the date (a screen loads its pictures by the hundred).
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Refus(erreur, "fichier introuvable");
     ImagesGardees& g = Gardees();
     std::uintmax_t taille = 0;
     std::filesystem::file_time_type date{};
@@ -221,10 +224,11 @@ std::optional<Surface> Surface::ChargerBMP(const std::filesystem::path& chemin, 
     {
         const std::lock_guard verrou(g.verrou);
         if (g.actif) {
-            taille = std::filesystem::file_size(chemin, ec);
-            if (!ec) date = std::filesystem::last_write_time(chemin, ec);
-            garder = !ec;
-            const auto i = g.images.find(chemin.string());
+            taille = static_cast<std::uintmax_t>(st.st_size);
+            date = std::filesystem::file_time_type(std::chrono::seconds(st.st_mtim.tv_sec) +
+                                                   std::chrono::nanoseconds(st.st_mtim.tv_nsec));
+            garder = true;
+            const auto i = g.images.find(chemin.native());
             if (garder && i != g.images.end() && i->second.taille == taille && i->second.date == date)
                 return i->second.image;
         }
@@ -234,7 +238,7 @@ std::optional<Surface> Surface::ChargerBMP(const std::filesystem::path& chemin, 
     auto image = DepuisBMP(std::span(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()), erreur);
     if (image && garder) {
         const std::lock_guard verrou(g.verrou);
-        if (g.actif) g.images.insert_or_assign(chemin.string(), ImageGardee{taille, date, *image});
+        if (g.actif) g.images.insert_or_assign(chemin.native(), ImageGardee{taille, date, *image});
     }
     return image;
 }
