@@ -117,7 +117,9 @@ private:
     const ParametresTerrain* TerrainSous(int32_t X, int32_t Y) const;
     void EcrireOption(const char* cle, bool valeur);
 
-    ClsFicINI& ini_;
+    // Never null. A pointer rather than a reference, so that a world can be assigned another's settings
+    // and cells (the assignment keeps the storage of its own cell arrays when it is big enough).
+    ClsFicINI* ini_;
     std::string fichier_;
     std::vector<ParametresTerrain> typesTerrains_;
     std::vector<ParametresMonde> typesMondes_;
