@@ -37,14 +37,15 @@ struct Cas {
 };
 
 // Row widths of every kind: none, negative, one, around a word of bits, and as long as the array or
-// longer (the upper and lower neighbours then outside it).
+// longer (the upper and lower neighbours then outside it, the corners too from one cell longer on).
+// Tiny grids get more tries: there the corners that reach back into the array are met often.
 TEST(CroissanceTerrain, TakesTheCellsAndDrawsOfAPassOverEveryCell) {
-    const Cas cas[] = {{1, 1},    {2, 1},     {50, 0},    {50, -7},   {300, 1},   {300, 7},   {640, 63},
-                       {640, 64}, {640, 65},  {500, 499}, {500, 500}, {500, 501}, {500, 502}, {500, 5000},
-                       {2601, 51}, {4000, 129}};
+    const Cas cas[] = {{1, 1},     {2, 1},     {3, 3},     {3, 4},     {5, 6},     {8, 9},     {9, 8},
+                       {50, 0},    {50, -7},   {300, 1},   {300, 7},   {640, 63},  {640, 64},  {640, 65},
+                       {500, 499}, {500, 500}, {500, 501}, {500, 502}, {500, 5000}, {2601, 51}, {4000, 129}};
     std::mt19937 g(7);
     for (const Cas& k : cas) {
-        for (int essai = 0; essai < 20; ++essai) {
+        for (int essai = 0; essai < (k.cases <= 16 ? 500 : 20); ++essai) {
             // Seeds of types 1 to 4, other values (negative, beyond the types) now and then.
             std::vector<int16_t> depart(static_cast<size_t>(k.cases), 0);
             const double densite = (essai % 4 + 1) * 0.08;
