@@ -2,7 +2,8 @@
 // world or stop on the game's file-and-line message, never crash, hang, nor reach outside a table.
 // The rules are loaded once per process; every input starts from the same empty world (the terrain
 // copied from the one made at start, the AI's state made anew), so that a crash replays from its input
-// alone, and each run frees what it made. The loading screen keeps nothing and the log is muted: a
+// alone, and each run frees what it made (the world's cell arrays excepted, kept at the largest size
+// asked for). The loading screen keeps nothing and the log is muted: a
 // world build shows thousands of loading steps, and refusals are most of what bad files produce.
 #include <cstddef>
 #include <cstdint>
@@ -82,7 +83,13 @@ void Vider_Monde() {
     e.Tresors.Vider();
     e.Decors.Vider();
     e.Effets.Vider();
-    e.Monde = std::make_unique<ClsJeuMonde>(*terrainVierge);
+    // Assigned rather than made anew: the world keeps the storage of its cell arrays, so that the next
+    // map of that size or smaller fills memory already there (a map of a thousand cells square is four
+    // megabytes, fresh pages to fault in for every input under the address sanitizer otherwise).
+    if (e.Monde)
+        *e.Monde = *terrainVierge;
+    else
+        e.Monde = std::make_unique<ClsJeuMonde>(*terrainVierge);
     e.IA = ostra::EtatIA{};
     e.IndiceDernierPerso = 0;
     e.NumeroPersoJoueur = 0;

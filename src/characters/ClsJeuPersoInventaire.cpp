@@ -33,7 +33,15 @@ public:
         slots_->equipes = equipes;
         slots_->inventaire = inventaire;
     }
-    ~CopieSlots() { --profondeur_; }
+    // The buffers are emptied when the equip ends, their storage kept: otherwise they would hold the
+    // slots of the last character equipped (and keep its empty slot alive) until the next equip, and a
+    // fuzz run, which counts the blocks a call leaves, would take every call after a different
+    // character's equip for a leak and run it again.
+    ~CopieSlots() {
+        slots_->equipes.Oublier();
+        slots_->inventaire.Oublier();
+        --profondeur_;
+    }
     CopieSlots(const CopieSlots&) = delete;
     CopieSlots& operator=(const CopieSlots&) = delete;
     const EmplacementsObjets& Equipes() const { return slots_->equipes; }

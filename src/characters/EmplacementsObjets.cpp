@@ -11,6 +11,12 @@ void EmplacementsObjets::Dimensionner(size_t Nombre, std::shared_ptr<const ClsJe
     nombre_ = Nombre;
 }
 
+void EmplacementsObjets::Oublier() {
+    ecrits_.clear();
+    vide_.reset();
+    nombre_ = 0;
+}
+
 const ClsJeuObjet& EmplacementsObjets::Vide() const {
     static const ClsJeuObjet sansRegles;
     return vide_ ? *vide_ : sansRegles;

@@ -50,6 +50,9 @@ public:
     // nothing is stored yet.
     void Dimensionner(size_t Nombre, std::shared_ptr<const ClsJeuObjet> Vide);
 
+    // No slot and no empty slot, as a list never sized; the storage of the written slots is kept.
+    void Oublier();
+
     size_t size() const { return nombre_; }
     bool empty() const { return nombre_ == 0; }
     // Slot i; a slot never written (and any i outside the slots) reads as the empty slot.

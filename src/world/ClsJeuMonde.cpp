@@ -20,20 +20,20 @@ const ClsJeuMonde::ParametresMonde kMondeVide{};
 }  // namespace
 
 ClsJeuMonde::ClsJeuMonde(ClsFicINI& fichierIni, std::string cheminFichier)
-    : ini_(fichierIni), fichier_(std::move(cheminFichier)) {
-    ini_.Fichier = fichier_;
-    const auto nomFichier = [this] { return fichier_ + ini_.ExtensionFichierINI; };
+    : ini_(&fichierIni), fichier_(std::move(cheminFichier)) {
+    ini_->Fichier = fichier_;
+    const auto nomFichier = [this] { return fichier_ + ini_->ExtensionFichierINI; };
     const auto refuser = [&](const std::string& cle, const std::string& raison) {
         ostra::Fatale("Le fichier de terrain \"" + nomFichier() + "\" ne convient pas : dans la section [" +
-                          ini_.Section + "], la clé " + cle + " " + raison +
+                          ini_->Section + "], la clé " + cle + " " + raison +
                           ".\nLe jeu ne peut pas démarrer avec ce terrain.",
                       ostra::TitreJeu);
     };
-    const auto entier = [this](const char* cle) { return VersEntier16(Val(ini_.Parametre(cle))); };
-    const auto reel = [this](const std::string& cle) { return ostra::VersReel32(Val(ini_.Parametre(cle))); };
-    const auto booleen = [this](const char* cle) { return Val(ini_.Parametre(cle)) != 0.0; };
+    const auto entier = [this](const char* cle) { return VersEntier16(Val(ini_->Parametre(cle))); };
+    const auto reel = [this](const std::string& cle) { return ostra::VersReel32(Val(ini_->Parametre(cle))); };
+    const auto booleen = [this](const char* cle) { return Val(ini_->Parametre(cle)) != 0.0; };
 
-    ini_.Section = "Terrains";
+    ini_->Section = "Terrains";
     TerrainOptimise = TerrainOptimiseDepart = booleen("TerrainOptimise");
     LargeurCase = entier("LargeurCase");
     if (LargeurCase < 1) refuser("LargeurCase", "doit valoir au moins 1");
@@ -46,9 +46,9 @@ ClsJeuMonde::ClsJeuMonde(ClsFicINI& fichierIni, std::string cheminFichier)
 
     typesTerrains_.resize(static_cast<size_t>(nombreTypes) + 1);
     for (int16_t t = 0; t <= nombreTypes; ++t) {
-        ini_.Section = "Terrain_" + std::to_string(t);
+        ini_->Section = "Terrain_" + std::to_string(t);
         auto& type = typesTerrains_[static_cast<size_t>(t)];
-        type.Nom = ini_.Parametre("Nom");
+        type.Nom = ini_->Parametre("Nom");
         if (type.Nom.empty()) refuser("Nom", "manque : chaque type de terrain de 0 à NombreTypesTerrains doit être décrit");
         type.Effet = static_cast<int16_t>(entier("Effet") - 1);
         type.CoefVitesse = reel("CoefVitesse");
@@ -58,14 +58,14 @@ ClsJeuMonde::ClsJeuMonde(ClsFicINI& fichierIni, std::string cheminFichier)
         type.ImgPersoDecalageY = entier("ImgPersoDecalageY");
     }
 
-    ini_.Section = "Mondes";
+    ini_->Section = "Mondes";
     NombreTypesMondes = entier("NombreTypesMondes");
     if (NombreTypesMondes < 0) refuser("NombreTypesMondes", "ne peut pas être négative");
     typesMondes_.resize(static_cast<size_t>(NombreTypesMondes));
     for (int16_t k = 0; k < NombreTypesMondes; ++k) {
-        ini_.Section = "Monde_" + std::to_string(k + 1);
+        ini_->Section = "Monde_" + std::to_string(k + 1);
         auto& monde = typesMondes_[static_cast<size_t>(k)];
-        monde.Nom = ini_.Parametre("Nom");
+        monde.Nom = ini_->Parametre("Nom");
         monde.Relief = reel("Relief");
         monde.SurfaceTerrain.resize(static_cast<size_t>(nombreTypes) + 1);
         for (int16_t t = 0; t <= nombreTypes; ++t)
@@ -81,7 +81,7 @@ void ClsJeuMonde::Verifier_Effets(const ClsJeuParam& Parametres) const {
     for (size_t t = 0; t < typesTerrains_.size(); ++t) {
         const int16_t effet = typesTerrains_[t].Effet;
         if (effet < -1 || effet >= Parametres.NombreObjets)
-            ostra::Fatale("Le fichier de terrain \"" + fichier_ + ini_.ExtensionFichierINI +
+            ostra::Fatale("Le fichier de terrain \"" + fichier_ + ini_->ExtensionFichierINI +
                               "\" ne convient pas : dans la section [Terrain_" + std::to_string(t) +
                               "], la clé Effet doit valoir 0 (aucun effet) ou le numéro d'un objet, de 1 à " +
                               std::to_string(Parametres.NombreObjets) + ".\nLe jeu ne peut pas démarrer avec ce terrain.",
@@ -198,9 +198,9 @@ int32_t ClsJeuMonde::Longueur_Diagonale() const {
 }
 
 void ClsJeuMonde::EcrireOption(const char* cle, bool valeur) {
-    ini_.Fichier = fichier_;
-    ini_.Section = "Terrains";
-    ini_.Parametre(cle, valeur ? "1" : "0");
+    ini_->Fichier = fichier_;
+    ini_->Section = "Terrains";
+    ini_->Parametre(cle, valeur ? "1" : "0");
 }
 
 void ClsJeuMonde::Definir_TerrainOptimise(bool Valeur) {

@@ -107,14 +107,6 @@ public:
     static constexpr int32_t kMaxCases = 1 << 24;
 
 private:
-    // The cells a growth pass of terrain type t may take: the empty cells with a side neighbour of type
-    // t, one bit per cell. Made once per type, then kept up to date by the passes.
-    std::vector<uint64_t> Candidats_Croissance(int16_t t) const;
-    // One growth pass of terrain type t, in place and in cell order: each candidate cell draws once.
-    void Etendre_Terrain(int16_t t, std::vector<uint64_t>& candidats);
-    // How many of the eight neighbours of cell i are of type t, weighted: 15 a side, and when one side
-    // is, 10 a corner.
-    int32_t Poids_Croissance(int64_t i, int16_t t) const;
     // The terrain type of cell i, 0 outside the arrays.
     int32_t Lire_Categorie(int64_t i) const {
         return i < 0 || static_cast<size_t>(i) >= categories_.size() ? 0 : categories_[static_cast<size_t>(i)];
@@ -125,7 +117,9 @@ private:
     const ParametresTerrain* TerrainSous(int32_t X, int32_t Y) const;
     void EcrireOption(const char* cle, bool valeur);
 
-    ClsFicINI& ini_;
+    // Never null. A pointer rather than a reference, so that a world can be assigned another's settings
+    // and cells (the assignment keeps the storage of its own cell arrays when it is big enough).
+    ClsFicINI* ini_;
     std::string fichier_;
     std::vector<ParametresTerrain> typesTerrains_;
     std::vector<ParametresMonde> typesMondes_;

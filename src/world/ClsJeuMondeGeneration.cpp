@@ -1,7 +1,6 @@
 // The ground of a new map: generation, autotiling and roads.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "base/Erreurs.h"
@@ -11,6 +10,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "world/ClsJeuMonde.h"
+#include "world/CroissanceTerrain.h"
 
 namespace {
 
@@ -70,11 +70,14 @@ void ClsJeuMonde::Generer_Monde(int16_t TypeMonde) {
     auto& chargement = *ostra::Etat().Chargement;
     const ClsJeuParam* parametres = ostra::Etat().Parametres.get();
     const std::string etiquette = parametres ? parametres->Etiquette_Chargement(1) : std::string();
+    // The passes visit the candidates (the empty cells next to the type) rather than the whole grid,
+    // which a map of 48 × 48 cells and two dozen passes made the bulk of a new world's building.
+    CroissanceTerrain croissance(categories_.data(), categories_.size(), Largeur);
     for (int16_t t = 0; t <= nombreTypes; ++t) {
         const int32_t passes = std::max(surface(t), 0);
-        std::vector<uint64_t> candidats = Candidats_Croissance(t);
+        croissance.Commencer(t);
         for (int32_t k = 0; k <= passes; ++k) {
-            Etendre_Terrain(t, candidats);
+            croissance.Etendre();
             if (passes > 0) {
                 // The share of the passes done, every type counted alike, from 0 to 100.
                 const double pourcent =
@@ -85,81 +88,6 @@ void ClsJeuMonde::Generer_Monde(int16_t TypeMonde) {
     }
 
     Reformer_Terrain();
-}
-
-// Growth passes read only the cells next to the terrain they spread: a pass visits the candidates (the
-// empty cells with a side neighbour of the type) rather than the whole grid, which a map of 48 × 48
-// cells and two dozen passes made the bulk of a new world's building. The cells taken and the draws
-// are those of a pass over every cell in order: a cell draws when it is reached empty with a side
-// neighbour of the type, and a cell taken makes its later neighbours candidates of the same pass.
-int32_t ClsJeuMonde::Poids_Croissance(int64_t i, int16_t t) const {
-    const int64_t l = Largeur;
-    const int64_t dernier = static_cast<int64_t>(categories_.size()) - 1;
-    const int16_t* const c = categories_.data();
-    int32_t off = 0;
-    if (l >= 1 && i >= l + 1 && i <= dernier - l - 1) {
-        // All eight neighbours lie in the arrays.
-        off = 15 * ((c[i - l] == t) + (c[i + l] == t) + (c[i - 1] == t) + (c[i + 1] == t));
-        if (off > 0) off += 10 * ((c[i - l - 1] == t) + (c[i - l + 1] == t) + (c[i + l - 1] == t) + (c[i + l + 1] == t));
-        return off;
-    }
-    for (const int64_t v : {i - l, i + l, i - 1, i + 1})
-        if (Lire_Categorie(v) == t) off += 15;
-    if (off > 0) {
-        for (const int64_t v : {i - l - 1, i - l + 1, i + l - 1, i + l + 1})
-            if (Lire_Categorie(v) == t) off += 10;
-    }
-    return off;
-}
-
-std::vector<uint64_t> ClsJeuMonde::Candidats_Croissance(int16_t t) const {
-    const int64_t n = static_cast<int64_t>(categories_.size());
-    std::vector<uint64_t> candidats(static_cast<size_t>((n + 63) / 64), 0);
-    // Growth only takes empty cells: type 0 (or below) has nothing to do, and a type never eats another.
-    if (t <= 0) return candidats;
-    const int64_t l = Largeur;
-    const int16_t* const c = categories_.data();
-    for (int64_t j = 0; j < n; ++j) {
-        if (c[j] != t) continue;
-        // The cells that read j as a side neighbour: j ± 1 and j ± Largeur.
-        for (const int64_t i : {j - l, j + l, j - 1, j + 1})
-            if (i >= 0 && i < n && c[i] == 0) candidats[static_cast<size_t>(i >> 6)] |= uint64_t{1} << (i & 63);
-    }
-    return candidats;
-}
-
-void ClsJeuMonde::Etendre_Terrain(int16_t t, std::vector<uint64_t>& candidats) {
-    if (t <= 0) return;
-    const int64_t l = Largeur;
-    const int64_t n = static_cast<int64_t>(categories_.size());
-    if (candidats.size() != static_cast<size_t>((n + 63) / 64)) candidats = Candidats_Croissance(t);
-    int16_t* const c = categories_.data();
-    for (size_t mot = 0; mot < candidats.size(); ++mot) {
-        uint64_t restants = candidats[mot];
-        while (restants != 0) {
-            const int bit = std::countr_zero(restants);
-            restants &= restants - 1;
-            const int64_t i = static_cast<int64_t>(mot) * 64 + bit;
-            if (c[i] != 0) {
-                candidats[mot] &= ~(uint64_t{1} << bit);
-                continue;
-            }
-            const int32_t off = Poids_Croissance(i, t);
-            if (off == 0) continue;
-            if (!(off > ostra::Hasard::Rnd() * 100.0)) continue;
-            c[i] = t;
-            candidats[mot] &= ~(uint64_t{1} << bit);
-            // Its empty side neighbours become candidates: the later ones in this pass, the earlier
-            // ones in the next.
-            for (const int64_t v : {i - l, i + l, i - 1, i + 1}) {
-                if (v < 0 || v >= n || c[v] != 0) continue;
-                const auto m = static_cast<size_t>(v >> 6);
-                const uint64_t b = uint64_t{1} << (v & 63);
-                candidats[m] |= b;
-                if (m == mot && v > i) restants |= b;
-            }
-        }
-    }
 }
 
 void ClsJeuMonde::Reformer_Terrain() {
