@@ -26,31 +26,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     EcrireFichierFuzz(racine / "Donnees" / "Partie.ini", std::string_view(reinterpret_cast<const char*>(data), size));
     ClsFicINI::ViderCache();
-    ClsFicINI ini;
-    ReglagesPartie::Lecteur donnees(ini), langue(ini);
-    ReglagesPartie r;
-    auto essayer = [](auto&& f) {
-        try {
-            f();
-        } catch (const ostra::ErreurFatale&) {
+    {
+        ClsFicINI ini;
+        ReglagesPartie::Lecteur donnees(ini), langue(ini);
+        ReglagesPartie r;
+        auto essayer = [](auto&& f) {
+            try {
+                f();
+            } catch (const ostra::ErreurFatale&) {
+            }
+        };
+        donnees.Pointer(ini.Chemin + "Partie", "Monde");
+        essayer([&] { r.LireTailles(donnees, langue); });
+        essayer([&] { r.LireRessources(donnees, langue); });
+        essayer([&] { r.LireDifficultes(donnees, langue); });
+        donnees.Section("Resurrections_Nombre");
+        essayer([&] { r.LireResurrectionsNombre(donnees, langue); });
+        donnees.Section("Resurrections_Vitesse");
+        essayer([&] { r.LireResurrectionsVitesse(donnees, langue); });
+        if (r.TaillesLargeur.size() != r.NomsTailles.size() || r.TaillesFiefs.size() != r.TaillesHauteur.size()) {
+            std::abort();
         }
-    };
-    donnees.Pointer(ini.Chemin + "Partie", "Monde");
-    essayer([&] { r.LireTailles(donnees, langue); });
-    essayer([&] { r.LireRessources(donnees, langue); });
-    essayer([&] { r.LireDifficultes(donnees, langue); });
-    donnees.Section("Resurrections_Nombre");
-    essayer([&] { r.LireResurrectionsNombre(donnees, langue); });
-    donnees.Section("Resurrections_Vitesse");
-    essayer([&] { r.LireResurrectionsVitesse(donnees, langue); });
-    if (r.TaillesLargeur.size() != r.NomsTailles.size() || r.TaillesFiefs.size() != r.TaillesHauteur.size()) {
-        std::abort();
+        for (int position : {-1, 0, 1, 5, 1000}) {
+            essayer([&] { r.BonusXP(position); });
+            essayer([&] { r.CoefVieChateaux(position); });
+            essayer([&] { r.ResurrectionsNombre(position); });
+            essayer([&] { r.ResurrectionsVitesse(position); });
+        }
     }
-    for (int position : {-1, 0, 1, 5, 1000}) {
-        essayer([&] { r.BonusXP(position); });
-        essayer([&] { r.CoefVieChateaux(position); });
-        essayer([&] { r.ResurrectionsNombre(position); });
-        essayer([&] { r.ResurrectionsVitesse(position); });
-    }
+    // The parsed files go at the end of the run that read them: a run that ends holding more blocks
+    // than it found is run again with a scan of the whole heap for leaks.
+    ClsFicINI::ViderCache();
     return 0;
 }

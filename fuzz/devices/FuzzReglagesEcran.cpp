@@ -57,5 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         }
     } catch (const ostra::ErreurFatale&) {
     }
+    // The parsed files go at the end of the run that read them: a run that ends holding more blocks
+    // than it found is run again with a scan of the whole heap for leaks.
+    ClsFicINI::ViderCache();
     return 0;
 }
