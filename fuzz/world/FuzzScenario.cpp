@@ -5,6 +5,10 @@
 // alone, and each run frees what it made (the world's cell arrays excepted, kept at the largest size
 // asked for). The loading screen keeps nothing and the log is muted: a
 // world build shows thousands of loading steps, and refusals are most of what bad files produce.
+// Worlds, tables and gifts are bounded below the game's own limits (the shipped scenarios ask for
+// at most 56 cells, 30 entries and a few objects): every line and refusal of the reader is tried the
+// same, where a world of a million cells or thousands of characters made one input cost a second of
+// world building. Worlds that large are the terrain tests' and the world building benchmark's.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -62,6 +66,7 @@ void Preparer() {
         e.Chargement = std::make_unique<ChargementMuet>();
         terrainVierge = std::make_unique<ClsJeuMonde>(*e.Monde);
         ostra::RendreJournalMuet(true);
+        ModScenario::Definir_Limites({.Monde = 64, .Elements = 64, .Objets = 16});
         Vider_Monde();
         return true;
     }();

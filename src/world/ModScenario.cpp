@@ -30,9 +30,8 @@ ErreurScenario::ErreurScenario(const std::string& fichier, int32_t ligne, const 
 
 namespace {
 
-// The largest world a scenario may ask for, in cells each way, and the largest arrays.
-constexpr int32_t kMondeMax = 1024;
-constexpr int32_t kElementsMax = ostra::NombreMaxElements;
+static_assert(Limites{}.Elements == ostra::NombreMaxElements);
+Limites limites_;
 // Tries of the bounded redraws and of the house siting.
 constexpr int kTiragesMax = 1000;
 
@@ -178,16 +177,16 @@ void Lecteur::Ligne(const std::string& brute) {
 
 void Lecteur::Globales() {
     if (cle_ == "nombre_fiefs") {
-        const auto n = static_cast<int32_t>(Entier(A(), 0, kElementsMax, "Le nombre de fiefs"));
+        const auto n = static_cast<int32_t>(Entier(A(), 0, limites_.Elements, "Le nombre de fiefs"));
         e_.Fiefs.Effacer();
         e_.Chateaux.Effacer();
         for (int32_t i = 0; i < n; ++i) e_.AjouterEmplacementFief();
     } else if (cle_ == "nombre_ressources") {
-        const auto n = static_cast<int32_t>(Entier(A(), 0, kElementsMax, "Le nombre de gisements"));
+        const auto n = static_cast<int32_t>(Entier(A(), 0, limites_.Elements, "Le nombre de gisements"));
         e_.Ressources.Effacer();
         for (int32_t i = 0; i < n; ++i) e_.Ressources.Ajouter(std::make_unique<ClsJeuRessources>());
     } else if (cle_ == "nombre_persos") {
-        const auto n = static_cast<int32_t>(Entier(A(), 0, kElementsMax, "Le nombre de personnages"));
+        const auto n = static_cast<int32_t>(Entier(A(), 0, limites_.Elements, "Le nombre de personnages"));
         e_.Persos.Effacer();
         e_.Maisons.Effacer();
         e_.EffetsPersos.Effacer();
@@ -197,9 +196,9 @@ void Lecteur::Globales() {
             e_.Persos(c).Init(c, p_);
         }
     } else if (cle_ == "monde_largeur") {
-        e_.Monde->Largeur = static_cast<int32_t>(Entier(A(), 1, kMondeMax, "La largeur du monde"));
+        e_.Monde->Largeur = static_cast<int32_t>(Entier(A(), 1, limites_.Monde, "La largeur du monde"));
     } else if (cle_ == "monde_hauteur") {
-        e_.Monde->Hauteur = static_cast<int32_t>(Entier(A(), 1, kMondeMax, "La hauteur du monde"));
+        e_.Monde->Hauteur = static_cast<int32_t>(Entier(A(), 1, limites_.Monde, "La hauteur du monde"));
     } else if (cle_ == "type_terrain") {
         e_.Monde->TypeTerrain = static_cast<int16_t>(Entier(A(), INT16_MIN, INT16_MAX, "Le type de terrain"));
     } else if (cle_ == "epoque") {
@@ -235,10 +234,10 @@ void Lecteur::Debut() {
 
 void Lecteur::Rectangle(bool plein) {
     auto& monde = *e_.Monde;
-    const auto x1 = Entier(ecrit1_, 0, kMondeMax, "La colonne");
-    const auto y1 = Entier(ecrit2_, 0, kMondeMax, "La rangée");
-    const auto x2 = Entier(A(), 0, kMondeMax, "La colonne");
-    const auto y2 = Entier(B(), 0, kMondeMax, "La rangée");
+    const auto x1 = Entier(ecrit1_, 0, limites_.Monde, "La colonne");
+    const auto y1 = Entier(ecrit2_, 0, limites_.Monde, "La rangée");
+    const auto x2 = Entier(A(), 0, limites_.Monde, "La colonne");
+    const auto y2 = Entier(B(), 0, limites_.Monde, "La rangée");
     if (x2 >= monde.Largeur || y2 >= monde.Hauteur || x1 >= monde.Largeur || y1 >= monde.Hauteur)
         Refuser("le rectangle sort du monde");
     if (choixTerrain_ < 0 || choixTerrain_ > monde.NombreTypesTerrains())
@@ -461,11 +460,11 @@ void Lecteur::Perso() {
             }
         } else if (at == "objet") {
             const int32_t objet = Indice(p_.NombreObjets, "les objets");
-            const int64_t copies = Entier(B(), 0, 1000, "Le nombre d'objets");
+            const int64_t copies = Entier(B(), 0, limites_.Objets, "Le nombre d'objets");
             for (int64_t k = 0; k < std::max<int64_t>(copies, 1); ++k)
                 perso.Objet_Ajouter_Inventaire(static_cast<int16_t>(objet), p_, true);
         } else if (at == "equipement") {
-            const int64_t tirages = Entier(A(), 0, 1000, "Le nombre de tirages");
+            const int64_t tirages = Entier(A(), 0, limites_.Objets, "Le nombre de tirages");
             for (int64_t k = 0; k < tirages + 1; ++k) Donner_Objet_Aleatoire(c, B());
         }
     }
@@ -567,6 +566,16 @@ void Terminer() {
 }
 
 }  // namespace
+
+void Definir_Limites(const Limites& Nouvelles) {
+    // Lower only: the game's own limits are what its files may rely on.
+    const Limites jeu;
+    if (Nouvelles.Monde < 1 || Nouvelles.Monde > jeu.Monde || Nouvelles.Elements < 0 ||
+        Nouvelles.Elements > jeu.Elements || Nouvelles.Objets < 0 || Nouvelles.Objets > jeu.Objets)
+        throw std::invalid_argument("ModScenario::Definir_Limites: a limit over the game's own");
+    limites_ = Nouvelles;
+}
+const Limites& Limites_Lecture() { return limites_; }
 
 std::string Dossier_Scenarios() { return "\\Sauvegardes\\Scenarios\\" + Langue(); }
 std::string Dossier_Campagnes() { return "\\Sauvegardes\\Campagnes\\" + Langue(); }

@@ -47,6 +47,18 @@ void Charger_Scenario(const std::string& Nom, bool Campagne);
 // The same on a text already read (FichierAffiche names it in the messages); no script is loaded.
 void Lire_Scenario(std::string_view Texte, const std::string& FichierAffiche);
 
+// The most a scenario may ask for: cells each way of its world, entries of each table (fiefs,
+// characters, deposits), objects given by one line. A line asking for more is refused as out of
+// bounds. The game reads with the defaults; a fuzzing run lowers them, so that its inputs try the
+// reader's lines rather than spend their time building worlds of a million cells.
+struct Limites {
+    int32_t Monde = 1024;
+    int32_t Elements = 32767;
+    int32_t Objets = 1000;
+};
+void Definir_Limites(const Limites& Nouvelles);
+const Limites& Limites_Lecture();
+
 // Recounts every fief's citizens and dead from the characters (soldiers and summons are not citizens).
 void Compter_Citoyens();
 // With probability Pourcentage / 100 gives character i one random object type that is not secret.

@@ -115,6 +115,57 @@ TEST(ScenarioGrammar, BadLinesAreNamedWithFileAndLine) {
     }
 }
 
+// The most a file may ask for: the game's own limits, or lower ones when a caller sets them (a
+// fuzzing run), each with the same refusal; never higher.
+TEST(ScenarioGrammar, LimitsAreTheGamesUnlessLowered) {
+    struct RemettreLimites {
+        ~RemettreLimites() { ModScenario::Definir_Limites({}); }
+    } remettre;
+    struct Cas {
+        int32_t monde, elements, objets;  // 0: the game's own
+        const char* ligne;
+        bool lue;
+    } cas[] = {
+        {0, 0, 0, "monde_largeur=1024", true},
+        {0, 0, 0, "monde_hauteur=1025", false},
+        {0, 0, 0, "nombre_ressources=32768", false},
+        {0, 0, 0, "perso(1)_objet=1,1000", true},
+        {0, 0, 0, "perso(1)_equipement=1001,0", false},
+        {64, 0, 0, "monde_largeur=64", true},
+        {64, 0, 0, "monde_largeur=65", false},
+        {64, 0, 0, "terrain_carreplein(65-1)=1,1", false},
+        {0, 8, 0, "nombre_persos=8", true},
+        {0, 8, 0, "nombre_fiefs=9", false},
+        {0, 0, 10, "perso(1)_objet=1,10", true},
+        {0, 0, 10, "perso(1)_objet=1,11", false},
+        {0, 0, 10, "perso(1)_equipement=11,0", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        ModScenario::Definir_Limites({});
+        Scenario s;
+        s.Lire(kPetitMonde);
+        ModScenario::Limites l;
+        if (c.monde) l.Monde = c.monde;
+        if (c.elements) l.Elements = c.elements;
+        if (c.objets) l.Objets = c.objets;
+        ModScenario::Definir_Limites(l);
+        try {
+            s.Lire(std::string(c.ligne) + "\n");
+            EXPECT_TRUE(c.lue);
+        } catch (const ModScenario::ErreurScenario& x) {
+            EXPECT_FALSE(c.lue) << x.what();
+            EXPECT_NE(std::string(x.what()).find("hors des limites"), std::string::npos) << x.what();
+        }
+    }
+    for (const ModScenario::Limites trop : {ModScenario::Limites{1025, 1, 1}, ModScenario::Limites{1, 32768, 1},
+                                            ModScenario::Limites{1, 1, 1001}, ModScenario::Limites{0, 1, 1}})
+        EXPECT_THROW(ModScenario::Definir_Limites(trop), std::invalid_argument);
+    // A refused setting leaves the last one.
+    EXPECT_EQ(ModScenario::Limites_Lecture().Monde, 1024);
+    EXPECT_EQ(ModScenario::Limites_Lecture().Objets, 10);
+}
+
 TEST(ScenarioGrammar, DebutNeedsAKnownWorldType) {
     Scenario s;
     try {
