@@ -21,7 +21,7 @@ endfunction()
 # A libFuzzer target, also run briefly by CTest over its seed corpus.
 function(ostra_fuzzer NAME)
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
-  add_executable(${NAME} ${F_SOURCES})
+  add_executable(${NAME} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/ReglagesSanitizer.cpp)
   target_link_libraries(${NAME} PRIVATE ${F_LIBS})
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
