@@ -334,4 +334,8 @@ void ClsJeuParam::Objet_NumeroApparence(int16_t Index, bool Feminin, int16_t Val
     (Feminin ? o.NumeroApparenceF : o.NumeroApparenceM) = Valeur;
 }
 
-bool ClsJeuParam::Objet_ChangerApparence(int16_t Index) const { return !Objet_FichierApparence(Index, false).empty(); }
+bool ClsJeuParam::Objet_ChangerApparence(int16_t Index) const {
+    // Asked for every object at each bonus refresh: the name is looked at where it lies, not copied.
+    const auto* o = ostra::LigneTable(objets_, Index);
+    return o && !o->FichierApparenceM.empty();
+}

@@ -93,10 +93,20 @@ void ClsJeuMonde::Generer_Monde(int16_t TypeMonde) {
 void ClsJeuMonde::Reformer_Terrain() {
     const int64_t l = Largeur;
     const int64_t dernier = static_cast<int64_t>(categories_.size()) - 1;
+    // The cells whose four neighbours all lie in the array read them directly; the others through
+    // Lire_Categorie, which reads 0 outside. Same values either way (a cell emptied here is read empty
+    // by the cells after it): the bounds tests were half the comparisons of a pass.
+    const int64_t portee = std::max<int64_t>(l < 0 ? -l : l, 1);
+    const int64_t premierInterieur = portee;
+    const int64_t dernierInterieur = dernier - portee;
+    const int16_t* const c = categories_.data();
     for (int64_t i = 0; i <= dernier; ++i) {
         if (categories_[static_cast<size_t>(i)] <= 0) continue;
-        const int masque = (Lire_Categorie(i - l) > 0 ? 8 : 0) | (Lire_Categorie(i + l) > 0 ? 4 : 0) |
-                           (Lire_Categorie(i - 1) > 0 ? 2 : 0) | (Lire_Categorie(i + 1) > 0 ? 1 : 0);
+        const bool interieur = i >= premierInterieur && i <= dernierInterieur;
+        const int masque = interieur ? (c[i - l] > 0 ? 8 : 0) | (c[i + l] > 0 ? 4 : 0) | (c[i - 1] > 0 ? 2 : 0) |
+                                           (c[i + 1] > 0 ? 1 : 0)
+                                     : (Lire_Categorie(i - l) > 0 ? 8 : 0) | (Lire_Categorie(i + l) > 0 ? 4 : 0) |
+                                           (Lire_Categorie(i - 1) > 0 ? 2 : 0) | (Lire_Categorie(i + 1) > 0 ? 1 : 0);
         if (masque == 0)
             categories_[static_cast<size_t>(i)] = 0;
         else

@@ -1,6 +1,8 @@
 #include "world/ModGenererMonde.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/ModIA.h"
 #include "base/Erreurs.h"
@@ -17,6 +19,64 @@ namespace {
 
 // The size of a deposit's picture.
 constexpr int32_t kTailleRessource = 32;
+
+// A rectangle of the world as the hit test reads it, its far edges in 64 bits.
+struct Rect64 {
+    int64_t gauche, haut, droite, bas;
+    static Rect64 De(int32_t x, int32_t y, int32_t largeur, int32_t hauteur) {
+        return {x, y, int64_t{x} + largeur, int64_t{y} + hauteur};
+    }
+    // ModIA::Collision_Rectangles with this rectangle as the probe, of a size other than 0 × 0.
+    bool Touche(const Rect64& o) const { return gauche <= o.droite && o.gauche <= droite && haut <= o.bas && o.haut <= bas; }
+};
+
+// What a deposit may not be placed on, as character 0's hit test sees it: the attackable characters of
+// other teams, the treasures, the standing castles and houses, the decors, every deposit where it lies,
+// and ground that cannot be built on. Only the deposits move while they are placed, so the rest is read
+// once instead of for each of the thousands of draws; a site is free exactly when
+// ModIA::Detecter_Collision(0, x, y, 32, 32) would find nothing there.
+class Obstacles {
+public:
+    explicit Obstacles(const EtatJeu& etat) : monde_(*etat.Monde) {
+        const ClsJeuPerso& moi = etat.Persos(0);
+        for (int32_t i = 1; i < etat.Persos.Nombre(); ++i) {
+            const ClsJeuPerso& p = etat.Persos(i);
+            if (p.Attaquable() && p.NumeroEquipe != moi.NumeroEquipe) Ajouter(p.PositionX, p.PositionY, p.Largeur, p.Hauteur);
+        }
+        for (int32_t t = 1; t <= etat.Tresors.Count(); ++t)
+            Ajouter(etat.Tresors(t).X, etat.Tresors(t).Y, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
+        for (const auto* liste : {&etat.Chateaux, &etat.Maisons})
+            for (const ClsJeuBatiment& b : *liste)
+                if (b.Visible()) Ajouter(b.PositionX, b.PositionY, b.Largeur, b.Hauteur);
+        for (int32_t d = 1; d <= etat.Decors.Count(); ++d)
+            Ajouter(etat.Decors(d).X, etat.Decors(d).Y, etat.Decors(d).Largeur, etat.Decors(d).Hauteur);
+        gisements_.reserve(static_cast<size_t>(etat.Ressources.Nombre()));
+        for (const ClsJeuRessources& r : etat.Ressources) gisements_.push_back(Gisement(r.PositionX, r.PositionY));
+    }
+    // Whether the hit test answers this way for every probe: it reads a castle's fief and a house's
+    // owner, which exist when the lists go in pairs as the world makes them.
+    static bool Applicable(const EtatJeu& etat) {
+        return etat.Persos.Contient(0) && etat.Fiefs.Nombre() == etat.Chateaux.Nombre() &&
+               etat.Persos.Nombre() == etat.Maisons.Nombre();
+    }
+    bool Libre(int32_t x, int32_t y) const {
+        const Rect64 sonde = Gisement(x, y);
+        for (const Rect64& o : fixes_)
+            if (sonde.Touche(o)) return false;
+        for (const Rect64& o : gisements_)
+            if (sonde.Touche(o)) return false;
+        return monde_.Constructible(x, y, kTailleRessource, kTailleRessource);
+    }
+    void Deplacer(int32_t i, int32_t x, int32_t y) { gisements_[static_cast<size_t>(i)] = Gisement(x, y); }
+
+private:
+    static Rect64 Gisement(int32_t x, int32_t y) { return Rect64::De(x, y, kTailleRessource, kTailleRessource); }
+    void Ajouter(int32_t x, int32_t y, int32_t largeur, int32_t hauteur) { fixes_.push_back(Rect64::De(x, y, largeur, hauteur)); }
+
+    const ClsJeuMonde& monde_;
+    std::vector<Rect64> fixes_;
+    std::vector<Rect64> gisements_;
+};
 
 }  // namespace
 
@@ -128,7 +188,10 @@ int32_t ModGenererMonde::Placer_Ressources() {
     const bool avecPerso = etat.Persos.Contient(0);
     const double etendueX = static_cast<double>(monde.Largeur) * monde.LargeurCase - kTailleRessource;
     const double etendueY = static_cast<double>(monde.Hauteur) * monde.HauteurCase - kTailleRessource;
+    std::optional<Obstacles> obstacles;
+    if (!reseau && Obstacles::Applicable(etat)) obstacles.emplace(etat);
     const auto libre = [&](int32_t x, int32_t y) {
+        if (obstacles) return obstacles->Libre(x, y);
         if (avecPerso) return ModIA::Detecter_Collision(0, x, y, kTailleRessource, kTailleRessource, false) == 0;
         return monde.Constructible(x, y, kTailleRessource, kTailleRessource);
     };
@@ -147,12 +210,14 @@ int32_t ModGenererMonde::Placer_Ressources() {
         if (!trouve) {
             // Kept off the map while the others are placed, so it blocks nobody.
             ressource.PositionX = ressource.PositionY = -10 * kTailleRessource;
+            if (obstacles) obstacles->Deplacer(i, ressource.PositionX, ressource.PositionY);
             ++laisses;
             continue;
         }
         places[static_cast<size_t>(i)] = true;
         ressource.PositionX = x;
         ressource.PositionY = y;
+        if (obstacles) obstacles->Deplacer(i, x, y);
         ressource.Definir_Type_Aleatoire(*etat.Parametres);
     }
     if (laisses > 0) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 #include <queue>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,49 @@ TEST(Reformer_Terrain, LoneCellsGoPairsFaceEachOtherAndRowsWrap) {
     EXPECT_EQ(Apparence(m, 0, 4), 5);  // its west is the last cell of the row above
     EXPECT_EQ(Apparence(m, 9, 3), 4);
     EXPECT_EQ(m.Monde().Diagonale, m.Monde().Longueur_Diagonale());
+}
+
+// Every cell against the rule read cell by cell (a neighbour outside the array is empty ground, a cell
+// emptied is read empty by the cells after it), on the borders and corners of grids of every shape,
+// with a row width of 0, of the array's length, and beyond it.
+TEST(Reformer_Terrain, EveryCellOfEveryShapeAsTheRuleReadsIt) {
+    std::mt19937 g(7);
+    for (const auto& [largeur, hauteur, ecart] : {std::array<int32_t, 3>{1, 1, 0}, {1, 6, 0}, {6, 1, 0}, {3, 3, 0},
+                                                  {7, 4, 0}, {20, 13, 0}, {5, 5, -5}, {4, 4, 1000}, {9, 2, 17}}) {
+        for (int densite = 1; densite <= 4; ++densite) {
+            MondeTest m(largeur, hauteur);
+            auto& monde = m.Monde();
+            monde.Largeur = largeur + ecart;
+            const int32_t n = monde.NombreCases();
+            std::vector<int16_t> attendu(static_cast<size_t>(n));
+            for (int32_t i = 0; i < n; ++i) {
+                const int16_t t = std::uniform_int_distribution<int>(0, 4)(g) < densite
+                                      ? static_cast<int16_t>(std::uniform_int_distribution<int>(-1, 3)(g))
+                                      : int16_t{0};
+                monde.Param_TerrainCategorie(i, t);
+                monde.Param_TerrainApparence(i, 0);
+                attendu[static_cast<size_t>(i)] = t;
+            }
+            std::vector<int16_t> tuiles(static_cast<size_t>(n), 0);
+            const auto plein = [&](int64_t j) { return j >= 0 && j < n && attendu[static_cast<size_t>(j)] > 0; };
+            const int64_t l = monde.Largeur;
+            for (int64_t i = 0; i < n; ++i) {
+                if (attendu[static_cast<size_t>(i)] <= 0) continue;
+                const bool no = plein(i - l), su = plein(i + l), ou = plein(i - 1), es = plein(i + 1);
+                // north, south, west, east → the tile, as the table of the test above.
+                const int16_t table[2][2][2][2] = {{{{0, 4}, {5, 7}}, {{2, 12}, {13, 8}}}, {{{3, 14}, {15, 9}}, {{6, 10}, {11, 1}}}};
+                const int16_t tuile = table[no][su][ou][es];
+                if (tuile == 0) attendu[static_cast<size_t>(i)] = 0;
+                else tuiles[static_cast<size_t>(i)] = tuile;
+            }
+            monde.Reformer_Terrain();
+            SCOPED_TRACE(::testing::Message() << largeur << " x " << hauteur << " width " << l << " density " << densite);
+            for (int32_t i = 0; i < n; ++i) {
+                ASSERT_EQ(monde.Param_TerrainCategorie(i), attendu[static_cast<size_t>(i)]) << i;
+                ASSERT_EQ(monde.Param_TerrainApparence(i), tuiles[static_cast<size_t>(i)]) << i;
+            }
+        }
+    }
 }
 
 TEST(Generer_Monde, NoReliefSeedsNothing) {

@@ -2,16 +2,27 @@
 // goods.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MondeTest.h"
 #include "ReseauEssai.h"
+#include "ai/CodesCollision.h"
+#include "ai/ModIA.h"
 #include "base/Hasard.h"
+#include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "net/ClsComReseau.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
 #include "world/ModGenererMonde.h"
 
 namespace {
@@ -208,6 +219,112 @@ TEST(Placer_Ressources, ANetworkGameKeepsTheFirstDraw) {
     ASSERT_EQ(m.Etat().Ressources.Nombre(), 3);
     EXPECT_EQ(m.Etat().Ressources(0).PositionX, 304);
     EXPECT_EQ(m.Etat().Ressources(0).PositionY, 152);
+}
+
+// The placement reads what blocks a deposit once rather than asking the hit test at every draw: its
+// answers must stay those of character 0's hit test, draw for draw. Worlds of every kind of thing in
+// every state (characters of both teams, dead or sheltered, standing and fallen castles and houses,
+// treasures, decors, deposits where they lay, water), placed once by the game and once by a loop that
+// asks ModIA::Detecter_Collision, from the same draws.
+TEST(Placer_Ressources, TheSameSitesAsCharacterZerosHitTest) {
+    for (uint32_t graine = 1; graine <= 40; ++graine) {
+        std::mt19937 g(graine);
+        const auto tirer = [&](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(g); };
+        const int32_t cotes = tirer(8, 30);
+        MondeTest m(cotes, cotes);
+        auto& e = m.Etat();
+        const int32_t pixels = cotes * m.Monde().LargeurCase;
+        for (int k = tirer(0, 3); k > 0; --k) {
+            const int32_t c = tirer(0, cotes - 1), l = tirer(0, cotes - 1);
+            m.Terrain(3, c, l, std::min(cotes - 1, c + tirer(0, 6)), std::min(cotes - 1, l + tirer(0, 6)));
+        }
+        for (int32_t f = 0, n = tirer(1, 3); f < n; ++f) {
+            m.Fief();
+            auto& c = e.Chateaux(f);
+            c.PositionX = tirer(0, pixels);
+            c.PositionY = tirer(0, pixels);
+            c.Largeur = static_cast<int16_t>(tirer(0, 200));
+            c.Hauteur = static_cast<int16_t>(tirer(0, 200));
+            c.Definir_Vie(tirer(0, 2) == 0 ? 0 : c.MaxVie);
+        }
+        for (int32_t i = 0, n = tirer(1, 8); i < n; ++i) {
+            const int32_t p = m.PersoCree(0, tirer(0, pixels), tirer(0, pixels), tirer(0, e.Fiefs.Dernier()));
+            auto& perso = e.Persos(p);
+            if (tirer(0, 4) == 0) perso.Vivant(false);
+            if (tirer(0, 4) == 0) perso.DansSaMaison = true;
+            if (tirer(0, 2) == 0) {
+                auto& maison = e.Maisons(p);
+                maison.PositionX = tirer(0, pixels);
+                maison.PositionY = tirer(0, pixels);
+                maison.Largeur = static_cast<int16_t>(tirer(16, 120));
+                maison.Hauteur = static_cast<int16_t>(tirer(16, 120));
+                maison.MaxVie = 100;
+                maison.Definir_Vie(tirer(0, 1) * 100);
+            }
+        }
+        for (int k = tirer(0, 3); k > 0; --k) {
+            auto t = std::make_unique<ClsJeuTresors>();
+            t->X = tirer(0, pixels);
+            t->Y = tirer(0, pixels);
+            e.Tresors.Add(std::move(t));
+        }
+        for (int k = tirer(0, 3); k > 0; --k) {
+            auto d = std::make_unique<ClsJeuDecors>();
+            d->X = tirer(0, pixels);
+            d->Y = tirer(0, pixels);
+            d->Largeur = static_cast<int16_t>(tirer(0, 100));
+            d->Hauteur = static_cast<int16_t>(tirer(0, 100));
+            e.Decors.Add(std::move(d));
+        }
+        std::vector<std::pair<int32_t, int32_t>> depart;
+        for (int32_t r = 0, n = tirer(1, 40); r < n; ++r) depart.emplace_back(tirer(-64, pixels), tirer(-64, pixels));
+        const auto remettre = [&] {
+            e.Ressources.Effacer();
+            for (const auto& [x, y] : depart) {
+                auto r = std::make_unique<ClsJeuRessources>();
+                r->PositionX = x;
+                r->PositionY = y;
+                e.Ressources.Ajouter(std::move(r));
+            }
+            ostra::Hasard::Reinitialiser();
+        };
+        const auto places = [&] {
+            std::vector<std::array<int32_t, 3>> v;
+            for (const auto& r : e.Ressources) v.push_back({r.PositionX, r.PositionY, r.TypeRessource});
+            return v;
+        };
+
+        remettre();
+        const int32_t laisses = ModGenererMonde::Placer_Ressources();
+        const auto jeu = places();
+
+        remettre();
+        const double etendue = static_cast<double>(pixels) - 32;
+        std::vector<bool> garde;
+        for (int32_t i = 0; i < e.Ressources.Nombre(); ++i) {
+            auto& r = e.Ressources(i);
+            bool trouve = false;
+            for (int32_t essai = 0; essai < ModGenererMonde::TentativesMax && !trouve; ++essai) {
+                const int32_t x = ostra::VersEntier32(ostra::Hasard::Rnd() * etendue);
+                const int32_t y = ostra::VersEntier32(ostra::Hasard::Rnd() * etendue);
+                trouve = ModIA::Detecter_Collision(0, x, y, 32, 32, false) == CodesCollision::Rien;
+                if (trouve) {
+                    r.PositionX = x;
+                    r.PositionY = y;
+                }
+            }
+            if (trouve) r.Definir_Type_Aleatoire(m.Parametres());
+            else r.PositionX = r.PositionY = -320;
+            garde.push_back(trouve);
+        }
+        std::vector<std::array<int32_t, 3>> attendu;
+        const auto tous = places();
+        for (size_t i = 0; i < tous.size(); ++i)
+            if (garde[i]) attendu.push_back(tous[i]);
+        EXPECT_EQ(laisses, static_cast<int32_t>(tous.size() - attendu.size())) << graine;
+        EXPECT_EQ(jeu, attendu) << graine;
+    }
+    ostra::Hasard::Reinitialiser();
 }
 
 TEST(Donner_Ressources_Depart, OnlyInANewWorld) {
