@@ -63,8 +63,12 @@ struct Jeu {
         ecran = std::make_unique<ClsPerEcran>();
         ecran->Width(1024);
         ecran->Height(768);
+        disposition = racine / "Donnees" / "Interface1024.ini";
+        perso = racine / "Persos" / "Fuzz.per";
     }
     fs::path racine;
+    // The two files the input fills, their paths made once.
+    fs::path disposition, perso;
     std::unique_ptr<ClsPerEcran> ecran;
 };
 
@@ -74,8 +78,8 @@ struct Jeu {
 void Vider(const Jeu& jeu) {
     ClsFicINI& ini = *ostra::Etat().FichierIni;
     const std::string extension = ini.ExtensionFichierINI;
-    EcrireFichierFuzz(jeu.racine / "Donnees" / "Interface1024.ini", "");
-    EcrireFichierFuzz(jeu.racine / "Persos" / "Fuzz.per", "");
+    EcrireFichierFuzz(jeu.disposition, "");
+    EcrireFichierFuzz(jeu.perso, "");
     ini.Fichier = ini.Chemin + "Interface1024";
     ini.Section = "Interface";
     (void)ini.Parametre("AfficherCadre");
@@ -91,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     static Jeu jeu;
     std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
     const size_t nul = texte.find('\0');
-    EcrireFichierFuzz(jeu.racine / "Donnees" / "Interface1024.ini", texte.substr(0, nul));
-    EcrireFichierFuzz(jeu.racine / "Persos" / "Fuzz.per", nul == std::string_view::npos ? "" : texte.substr(nul + 1));
+    EcrireFichierFuzz(jeu.disposition, texte.substr(0, nul));
+    EcrireFichierFuzz(jeu.perso, nul == std::string_view::npos ? "" : texte.substr(nul + 1));
     // The settings cache notices the two files just written; the others stay parsed.
     ClsInterface hud;
     try {

@@ -112,9 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (taille == 0) return 0;
     const std::string_view contenu(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
     if (!NombresRaisonnables(contenu)) return 0;
-    const fs::path& d = Dossier();
-    const Fichier& f = kFichiers[donnees[0] % kNombreFichiers];
-    const fs::path chemin = d / f.chemin;
+    const size_t n = donnees[0] % kNombreFichiers;
+    const Fichier& f = kFichiers[n];
+    // Each file's path made once.
+    static std::array<fs::path, kNombreFichiers> chemins;
+    if (chemins[n].empty()) chemins[n] = Dossier() / f.chemin;
+    const fs::path& chemin = chemins[n];
     std::string defaut;
     const bool existait = ostra::LireFichier(chemin, defaut);
     EcrireFichierFuzz(chemin, contenu);
@@ -123,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     static ClsFicINI ini;
     static ClsLangues langue(ini);
     static std::array<std::unique_ptr<ClsJeuParam>, kNombreFichiers> avant;
-    auto& modele = avant[static_cast<size_t>(&f - kFichiers)];
+    auto& modele = avant[n];
     if (!modele) {
         modele = std::make_unique<ClsJeuParam>(ini, langue);
         PreparerPourLesTests(*modele);

@@ -146,6 +146,13 @@ void DefinirDossierProgramme(const fs::path& dossier) {
 
 const fs::path& DossierProgramme() { return g_dossier; }
 
+const fs::path* DossierProgrammeCanonique() {
+    if (!g_identifie) return nullptr;
+    struct stat st {};
+    if (::stat(g_dossier.c_str(), &st) != 0 || st.st_dev != g_appareil || st.st_ino != g_inode) return nullptr;
+    return &g_dossierCanonique;
+}
+
 std::optional<fs::path> ResoudreChemin(std::string_view chemin) {
     if (chemin.find('\0') != std::string_view::npos) return std::nullopt;
     static std::vector<std::string_view> parties;

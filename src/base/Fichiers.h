@@ -11,6 +11,10 @@ namespace ostra {
 
 void DefinirDossierProgramme(const std::filesystem::path& dossier);
 const std::filesystem::path& DossierProgramme();
+// The program folder in canonical form as it was made when the folder was set, while the folder's
+// path still names that same folder (one stat); nothing when it does not, or could not be made
+// canonical (the caller then makes it canonical itself).
+const std::filesystem::path* DossierProgrammeCanonique();
 
 // Resolves a game path inside the program folder. Doubled separators count as one, a leading
 // separator is allowed (paths are joined by concatenation). Each existing component is matched

@@ -124,6 +124,8 @@ struct FichierAnalyse {
     // Folded sections and, under each, folded keys with their values; first occurrence wins. Values
     // point into `lignes`: both are made anew together, and the lines are not changed in between.
     IndexPlis valeurs;
+    // Given anew (never twice the same) whenever the contents above are made: see ClsFicINI::Version.
+    uint64_t version = 0;
 };
 
 // Parsed copies by resolved path; they live until ViderCache, so pointers to them stay valid.
@@ -131,6 +133,8 @@ std::map<std::string, std::unique_ptr<FichierAnalyse>> g_cache;
 // Game paths as callers write them, resolved once: resolving walks every folder of the path.
 std::unordered_map<std::string, FichierAnalyse*> g_chemins;
 uint64_t g_analyses = 0;
+// The last version given to a parsed copy.
+uint64_t g_versions = 0;
 // Folders this cache started watching (without a trailing '/'), while no change says they may have
 // gone, and the watcher that watches them (a test may install another).
 std::unordered_set<std::string> g_surveilles;
@@ -250,6 +254,7 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
     f.valeurs.Vider(0);  // it points into the lines
     DecouperLignes(d.texte, f.lignes);
     Indexer(f);
+    f.version = ++g_versions;
 }
 
 // Forgets the contents but keeps where the file is and whether it is watched.
@@ -262,6 +267,7 @@ void Vider(FichierAnalyse& f) {
     vide.valeurs = std::move(f.valeurs);
     vide.valeurs.Vider(0);
     f = std::move(vide);
+    f.version = ++g_versions;
 }
 
 // The next use reads the file again, whatever its date and size.
@@ -492,6 +498,7 @@ FichierAnalyse* Trouver(const std::string& nom, bool pourEcrire) {
     if (!p) {
         p = std::make_unique<FichierAnalyse>();
         p->chemin = *chemin;
+        p->version = ++g_versions;
     }
     if (!surveille) p->aJour = false;
     p->surveille = surveille;
@@ -575,6 +582,17 @@ std::string ClsFicINI::Parametre(std::string_view cle) {
     DernierChargement.assign(cle).append("=").append(valeur);
     if (journalActif_) Journaliser(cle, valeur);
     return valeur;
+}
+
+uint64_t ClsFicINI::Version() {
+    if (journalActif_) return 0;
+    Synchroniser();
+    static std::string nom;
+    nom.assign("\\").append(Fichier).append(ExtensionFichierINI);
+    FichierAnalyse* f = Trouver(nom, false);
+    if (!f) return 0;
+    Obtenir(*f);
+    return f->version;
 }
 
 void ClsFicINI::Journaliser(std::string_view cle, std::string_view valeur) {

@@ -30,6 +30,12 @@ public:
 
     // Value of the key in Section of Fichier; "" when the file, the section or the key is missing.
     std::string Parametre(std::string_view cle);
+    // What a read of Fichier would find, as a number: it changes whenever the file's parsed copy is
+    // read again from the disk, emptied or made anew, and a number once given never names other contents.
+    // A reader that keeps values read from a file can keep them while the number holds. 0 when nothing
+    // may be kept: the file lies outside the program folder, or the reads are journaled (each read must
+    // then be made).
+    uint64_t Version();
     // Writes the key, creating file, section and key as needed; false when the file could not be written.
     bool Parametre(std::string_view cle, std::string_view valeur);
     // Writes several keys of Section in order, as Parametre would one by one, in one write of the file:

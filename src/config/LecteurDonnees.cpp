@@ -57,12 +57,19 @@ int32_t VersIndice(int64_t x) { return Borner32(x); }
 
 bool DansDossierProgramme(const fs::path& chemin) {
     std::error_code ec;
-    fs::path racine = fs::weakly_canonical(DossierProgramme(), ec);
-    if (ec) return false;
+    // The program folder's canonical form is kept while the folder stays where it was set: making it
+    // again cost a system call per folder above it, for every data file read.
+    const fs::path* racine = DossierProgrammeCanonique();
+    fs::path faite;
+    if (!racine) {
+        faite = fs::weakly_canonical(DossierProgramme(), ec);
+        if (ec) return false;
+        racine = &faite;
+    }
     fs::path canonique = fs::weakly_canonical(chemin, ec);
     if (ec) return false;
-    auto [a, b] = std::mismatch(racine.begin(), racine.end(), canonique.begin(), canonique.end());
-    return a == racine.end();
+    auto [a, b] = std::mismatch(racine->begin(), racine->end(), canonique.begin(), canonique.end());
+    return a == racine->end();
 }
 
 std::string AvecSeparateur(std::string_view dossier) {
@@ -366,8 +373,9 @@ void LecteurDonnees::Charger_Dossier_Mods(std::string_view dossierJeu, bool sous
             Journaliser("mods: \"" + fichier.string() + "\" leads outside the program folder; not read");
             continue;
         }
+        // Its type and place were just checked: it is read.
         std::string octets;
-        if (!LireFichierDonnees(fichier, octets)) {
+        if (!LireFichier(fichier, octets)) {
             Fatale(textes_.MessageErreurFichierManquant + "\n" + fichier.string(), textes_.TitreErreur);
         }
         Lire_Octets(octets, fichier.string());

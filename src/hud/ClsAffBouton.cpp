@@ -6,10 +6,33 @@
 #include "engine/EtatJeu.h"
 #include "hud/NombreReglage.h"
 
+namespace {
+
+// The keys of the last sheet read, with the version of the file they were read from.
+struct FeuilleLue {
+    uint64_t version = 0;
+    std::string cheminBoutonConstruire, nomBoutonDemolir;
+    std::string dernier;  // what the last read leaves in DernierChargement
+};
+
+}  // namespace
+
 ClsAffBouton::ClsAffBouton() {
     ClsFicINI& ini = *ostra::Etat().FichierIni;
     ini.Fichier = ini.Chemin + "Boutons";
     ini.Section = "Boutons";
+    // A HUD makes a dozen sheets and each information window seven more, all from the same keys:
+    // they are read again only when the file's parsed copy changed since the last sheet was made.
+    static FeuilleLue lue;
+    static Type typesLus[NombreTypes];
+    const uint64_t version = ini.Version();
+    if (version != 0 && version == lue.version) {
+        cheminBoutonConstruire_ = lue.cheminBoutonConstruire;
+        NomBoutonDemolir = lue.nomBoutonDemolir;
+        for (int t = 0; t < NombreTypes; ++t) types_[t] = typesLus[t];
+        ini.DernierChargement = lue.dernier;
+        return;
+    }
     const auto taille = [&ini](const char* cle) { return ostra::VersEntier16(ostra::NombreReglage(ini.Parametre(cle))); };
     static constexpr const char* Noms[NombreTypes] = {
         nullptr, "NomBoutonInfos", "NomBoutonAction", "NomBoutonDeplacement", "NomBoutonCommerce",
@@ -35,6 +58,13 @@ ClsAffBouton::ClsAffBouton() {
         types_[t].largeur = taille(Largeurs[t]);
         types_[t].hauteur = taille(Hauteurs[t]);
     }
+    // Kept under the version seen before the reads: a change during them gives another number, and
+    // the next sheet reads again.
+    lue.version = version;
+    lue.cheminBoutonConstruire = cheminBoutonConstruire_;
+    lue.nomBoutonDemolir = NomBoutonDemolir;
+    lue.dernier = ini.DernierChargement;
+    for (int t = 0; t < NombreTypes; ++t) typesLus[t] = types_[t];
 }
 
 void ClsAffBouton::Charger(int16_t TypeBouton, const std::string& NomFichier, const std::string& CheminFichier) {

@@ -20,6 +20,19 @@ ClsFicINI& FichierBoutons() {
 
 ApparenceInfoBulle ApparenceInfoBulle::Lire() {
     ClsFicINI& ini = FichierBoutons();
+    // A HUD reads the look some thirty times as it is built: the keys are read again only when the
+    // file's parsed copy changed since the last read.
+    struct Lue {
+        uint64_t version = 0;
+        ApparenceInfoBulle apparence;
+        std::string dernier;  // what the last read leaves in DernierChargement
+    };
+    static Lue lue;
+    const uint64_t version = ini.Version();
+    if (version != 0 && version == lue.version) {
+        ini.DernierChargement = lue.dernier;
+        return lue.apparence;
+    }
     const auto nombre = [&ini](const char* cle) { return ostra::NombreReglage(ini.Parametre(cle)); };
     ApparenceInfoBulle a;
     a.AfficherInfoBulle = nombre("AfficherInfoBulle") != 0;
@@ -28,6 +41,9 @@ ApparenceInfoBulle ApparenceInfoBulle::Lire() {
     a.CouleurInfoBulle = ostra::VersEntier32(nombre("CouleurInfoBulle"));
     a.CouleurRectangleFond = ostra::VersEntier32(nombre("CouleurRectangleFond"));
     a.BordureRectangleFond = ostra::VersEntier16(nombre("BordureRectangleFond"));
+    // Kept under the version seen before the reads: a change during them gives another number, and
+    // the next call reads again.
+    lue = {version, a, ini.DernierChargement};
     return a;
 }
 

@@ -102,6 +102,34 @@ TEST(Chemins, AProgramFolderLinkMovedElsewhereGivesNothing) {
     DefinirDossierProgramme(d.Racine());
 }
 
+// The program folder's canonical form is kept only while its path names the folder it named when set.
+TEST(Chemins, TheCanonicalProgramFolderIsKeptWhileItIsTheSameFolder) {
+    DossierTest d;
+    d.Ecrire("Jeu/Donnees/a.ini", "x");
+    d.Ecrire("Autre/Donnees/a.ini", "y");
+    const fs::path lien = d.Racine() / "Lien";
+    fs::create_directory_symlink(d.Racine() / "Jeu", lien);
+    DefinirDossierProgramme(lien);
+    const fs::path jeu = fs::canonical(d.Racine() / "Jeu");
+    for (int tour = 0; tour < 2; ++tour) {
+        ASSERT_NE(DossierProgrammeCanonique(), nullptr);
+        EXPECT_EQ(*DossierProgrammeCanonique(), jeu);
+    }
+    // The link moved to another folder, then removed, then put back.
+    fs::remove(lien);
+    fs::create_directory_symlink(d.Racine() / "Autre", lien);
+    EXPECT_EQ(DossierProgrammeCanonique(), nullptr);
+    fs::remove(lien);
+    EXPECT_EQ(DossierProgrammeCanonique(), nullptr);
+    fs::create_directory_symlink(d.Racine() / "Jeu", lien);
+    ASSERT_NE(DossierProgrammeCanonique(), nullptr);
+    EXPECT_EQ(*DossierProgrammeCanonique(), jeu);
+    // A folder that could not be made canonical gives nothing.
+    DefinirDossierProgramme(d.Racine() / "Absent");
+    EXPECT_EQ(DossierProgrammeCanonique(), nullptr);
+    DefinirDossierProgramme(d.Racine());
+}
+
 TEST(Chemins, NewFilesAreFoundAfterTheFolderChanges) {
     DossierTest d;
     d.Ecrire("Donnees/a.ini", "x");

@@ -2,10 +2,13 @@
 // to checking the file's date and size when a folder cannot be watched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "DossierTest.h"
 #include "base/Fichiers.h"
@@ -337,4 +340,54 @@ TEST(CacheReglages, AFileRewrittenByRenameIsNotResolvedAgain) {
     }
     EXPECT_EQ(ini.Parametre("FPS"), "");
     fs::remove(dehors);
+}
+
+// A version names what a read of the file would find: it holds while nothing changed, and a change
+// of any kind gives a number never given before.
+TEST(CacheReglages, AVersionHoldsUntilTheFileChanges) {
+    for (bool surveille : {true, false}) {
+        SCOPED_TRACE(surveille ? "watched" : "unwatchable");
+        Cache c(std::make_unique<ostra::SurveillanceManuelle>());
+        c.manuelle->refuser = !surveille;
+        auto ini = Cache::Lecteur("Jeu", "Jeu");
+        std::vector<uint64_t> vues{ini.Version()};
+        ASSERT_NE(vues.back(), 0u);
+        ini.Parametre("FPS");
+        EXPECT_EQ(ini.Version(), vues.back());
+        const auto changer = [&](const char* quoi, const std::function<void()>& changement, const char* fps) {
+            SCOPED_TRACE(quoi);
+            changement();
+            if (surveille) c.manuelle->Signaler({c.d.Racine() / "Donnees", "Jeu.ini", true});
+            const uint64_t v = ini.Version();
+            EXPECT_EQ(std::count(vues.begin(), vues.end(), v), 0) << v;
+            EXPECT_EQ(ini.Version(), v);  // and it holds again
+            EXPECT_EQ(ini.Parametre("FPS"), fps);
+            vues.push_back(v);
+        };
+        changer("rewritten", [&] { c.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=120\n"); }, "120");
+        changer("written by the reader", [&] { ASSERT_TRUE(ini.Parametre("FPS", "75")); }, "75");
+        changer("removed", [&] { fs::remove(c.d.Racine() / "Donnees/Jeu.ini"); }, "");
+        changer("back with its first contents", [&] { c.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nFPS=60\n"); }, "60");
+        // Another file has a version of its own; a file that is not there has one too.
+        auto autre = Cache::Lecteur("Autre", "Jeu");
+        EXPECT_NE(autre.Version(), 0u);
+        EXPECT_EQ(std::count(vues.begin(), vues.end(), autre.Version()), 0);
+        // The cache emptied: the same contents read again under a new number.
+        const uint64_t avant = ini.Version();
+        ClsFicINI::ViderCache();
+        EXPECT_NE(ini.Version(), avant);
+        // Nothing may be kept from a file outside the program folder.
+        ini.Fichier = "..\\Jeu";
+        EXPECT_EQ(ini.Version(), 0u);
+    }
+}
+
+TEST(CacheReglages, NoVersionWhenReadsAreJournaled) {
+    Cache c(std::make_unique<ostra::SurveillanceManuelle>());
+    c.d.Ecrire("Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=1\nJournalErreurFichier=Journal.txt\n");
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Jeu";
+    ini.Section = "Jeu";
+    EXPECT_EQ(ini.Version(), 0u);
+    EXPECT_EQ(ini.Parametre("FPS"), "60");
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "JeuHud.h"
+#include "config/ClsFicINI.h"
 #include "hud/ClsAffBouton.h"
 #include "hud/ClsAffFenetre.h"
 #include "hud/ClsAffSouris.h"
@@ -171,6 +174,43 @@ TEST(SpritesInterface, ScrollArrowsAlwaysReadTheirFixedSheet) {
     Surface s(1024, 768);
     fleches.Afficher(0, 0, 3, 1, s, false, false, 0);
     EXPECT_EQ(fleches.Feuille().RectangleSelection(), (Rect{96, 24, 128, 48}));
+}
+
+// Sheets and tooltip looks are made by the dozen from the same keys, which are read again only when
+// the file changed: an edit on disk, a write by the game, or another program folder.
+TEST(SpritesInterface, SheetsAndLooksFollowTheirFileOnDisk) {
+    const auto menu = [] {
+        ClsAffBouton b;
+        b.Charger(7);
+        return std::pair{b.Largeur, b.Hauteur};
+    };
+    {
+        JeuHud jeu({}, 1024, 768);
+        EXPECT_EQ(menu(), (std::pair{32, 32}));
+        EXPECT_EQ(ApparenceInfoBulle::Lire().InfoBulleDecalageX, 18);
+        EXPECT_EQ(ClsAffBouton().NomBoutonDemolir, "Demolir");
+        ChangerCle(jeu.regles.dossier, "Donnees/Boutons.ini", "LargeurBoutonMenu", "48");
+        ChangerCle(jeu.regles.dossier, "Donnees/Boutons.ini", "InfoBulleDecalageX", "7");
+        ChangerCle(jeu.regles.dossier, "Donnees/Boutons.ini", "NomBoutonDemolir", "Raser");
+        EXPECT_EQ(menu(), (std::pair{48, 32}));
+        EXPECT_EQ(ApparenceInfoBulle::Lire().InfoBulleDecalageX, 7);
+        EXPECT_EQ(ClsAffBouton().NomBoutonDemolir, "Raser");
+        // The last read is what the reader tells, kept or not.
+        ClsAffBouton();
+        EXPECT_EQ(ostra::Etat().FichierIni->DernierChargement, "HauteurBoutonCompetences=20");
+        ApparenceInfoBulle::Lire();
+        EXPECT_EQ(ostra::Etat().FichierIni->DernierChargement, "BordureRectangleFond=4");
+        // A write through the reader.
+        ClsFicINI& ini = *ostra::Etat().FichierIni;
+        ini.Fichier = ini.Chemin + "Boutons";
+        ini.Section = "Boutons";
+        ASSERT_TRUE(ini.Parametre("HauteurBoutonMenu", "20"));
+        EXPECT_EQ(menu(), (std::pair{48, 20}));
+    }
+    // Another program folder, its own file.
+    JeuHud autre([](DossierTest& d) { ChangerCle(d, "Donnees/Boutons.ini", "LargeurBoutonMenu", "40"); });
+    EXPECT_EQ(menu(), (std::pair{40, 32}));
+    EXPECT_EQ(ApparenceInfoBulle::Lire().InfoBulleDecalageX, 18);
 }
 
 TEST(SpritesInterface, TranslucentButtonsBlendByHalfUnlessGiven) {
