@@ -3,14 +3,21 @@
 // and "Jeu" added, "Jouer" run, and the character's decision going on without the script when it
 // fails. Whatever the script calls, nothing may read outside the world and no run may be left open.
 // Parts of the game not built yet end with their loud error, which is expected here.
+// The world's program folder lies in memory when the machine offers it: replacing a file on a disk
+// file system flushes it, and each input is a file written. The log is muted: a script refused or
+// failed is logged, which is most inputs.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "MondeTest.h"
+#include "TemporaireFuzz.h"
 #include "ai/ModIA.h"
 #include "base/Erreurs.h"
+#include "base/JournalMuet.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/EtatJeu.h"
 #include "engine/NombresFlottants.h"
@@ -20,6 +27,9 @@ namespace {
 
 MondeTest& Monde() {
     static const auto m = [] {
+        // The test folders are made in the temporary folder the environment names.
+        ::setenv("TMPDIR", DossierTemporaireFuzz().c_str(), 1);
+        ostra::RendreJournalMuet(true);
         auto w = std::make_unique<MondeTest>(20, 15);
         const int32_t f = w->Fief();
         const int32_t f2 = w->Fief();
@@ -46,7 +56,8 @@ MondeTest& Monde() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     MondeTest& m = Monde();
-    m.Dossier().Ecrire("IAScripts/fuzz.vbs", std::string(reinterpret_cast<const char*>(donnees), taille));
+    static const std::filesystem::path fichier = m.Dossier().Racine() / "IAScripts" / "fuzz.vbs";
+    EcrireFichierFuzz(fichier, std::string_view(reinterpret_cast<const char*>(donnees), taille));
     try {
         ModIA::Initialiser_IA_Perso(0);
         ModIA::Executer_IA_Perso(0, false);

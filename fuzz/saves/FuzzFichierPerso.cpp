@@ -2,7 +2,7 @@
 // game's invalid-file message, never crash nor reach outside a table; a character read is written
 // back and read again. The rules and a new character are made once per process: each input reads
 // into a copy of that character, with the generator in its first state, so that a crash replays from
-// its input alone.
+// its input alone. The log is muted: every file refused is logged.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "ai/ClsJeuIA3.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
+#include "base/JournalMuet.h"
 #include "characters/ClsJeuNoms.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
@@ -51,6 +52,7 @@ ClsJeuPerso& Copie(ClsJeuPerso& p) {
 const std::filesystem::path& Preparer() {
     static const std::filesystem::path dossier = [] {
         auto d = CreerDossierFuzz("fichier-perso", "");
+        ostra::RendreJournalMuet(true);
         auto& e = ostra::Etat();
         e.FichierIni = std::make_unique<ClsFicINI>();
         e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);

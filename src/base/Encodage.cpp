@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace ostra {
 namespace {
@@ -13,22 +14,60 @@ constexpr std::array<uint16_t, 32> kHaut = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AjouterUtf8(std::string& s, uint32_t cp) {
+// Writes the code point's UTF-8 bytes at `d`; returns the end.
+char* EcrireUtf8(char* d, uint32_t cp) {
     if (cp < 0x80) {
-        s += static_cast<char>(cp);
+        *d++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
+        *d++ = static_cast<char>(0xC0 | (cp >> 6));
+        *d++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
+        *d++ = static_cast<char>(0xE0 | (cp >> 12));
+        *d++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *d++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
+        *d++ = static_cast<char>(0xF0 | (cp >> 18));
+        *d++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *d++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *d++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return d;
+}
+
+// Texts are mostly ASCII: runs of eight bytes without a high bit are taken a word at a time (a test
+// per byte costs a comparison hook per byte in the instrumented builds).
+constexpr uint64_t kHauts = 0x8080808080808080ULL;
+
+// The length of the ASCII run at the start of [p, fin), counted by whole words (a shorter tail, or the
+// word that holds a high bit, is left to the caller's byte loop).
+size_t MotsAscii(const char* p, const char* fin) {
+    const char* q = p;
+    while (fin - q >= 8) {
+        uint64_t mot;
+        std::memcpy(&mot, q, sizeof mot);
+        if ((mot & kHauts) != 0) break;
+        q += 8;
+    }
+    return static_cast<size_t>(q - p);
+}
+
+// Windows-1252 bytes as UTF-8 at `d`, which has room for three bytes per byte; returns the end.
+char* EcrireCp1252EnUtf8(std::string_view octets, char* d) {
+    const char* p = octets.data();
+    const char* const fin = p + octets.size();
+    while (p < fin) {
+        if (const size_t n = MotsAscii(p, fin); n > 0) {
+            std::memcpy(d, p, n);
+            p += n;
+            d += n;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(*p++);
+        if (c < 0x80) *d++ = static_cast<char>(c);
+        else if (c < 0xA0) d = EcrireUtf8(d, kHaut[c - 0x80]);
+        else d = EcrireUtf8(d, c);
+    }
+    return d;
 }
 
 // Decodes one code point at i of valid UTF-8; advances i.
@@ -45,6 +84,10 @@ uint32_t LireUtf8(std::string_view s, size_t& i) {
 bool EstUtf8Valide(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
+        if (const size_t n = MotsAscii(s.data() + i, s.data() + s.size()); n > 0) {
+            i += n;
+            continue;
+        }
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) { ++i; continue; }
         int n;
@@ -67,33 +110,36 @@ bool EstUtf8Valide(std::string_view s) {
 }
 
 std::string Cp1252VersUtf8(std::string_view octets) {
-    std::string s;
-    s.reserve(octets.size() + octets.size() / 8);
-    for (char ch : octets) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x80) s += ch;
-        else if (c < 0xA0) AjouterUtf8(s, kHaut[c - 0x80]);
-        else AjouterUtf8(s, c);
-    }
+    std::string s(octets.size() * 3, '\0');
+    s.resize(static_cast<size_t>(EcrireCp1252EnUtf8(octets, s.data()) - s.data()));
     return s;
 }
 
 std::string Utf8VersCp1252(std::string_view texte) {
-    std::string s;
-    s.reserve(texte.size());
+    // One byte at most per byte read.
+    std::string s(texte.size(), '\0');
+    char* d = s.data();
+    const char* const debut = texte.data();
     size_t i = 0;
     while (i < texte.size()) {
+        if (const size_t n = MotsAscii(debut + i, debut + texte.size()); n > 0) {
+            std::memcpy(d, debut + i, n);
+            i += n;
+            d += n;
+            continue;
+        }
         uint32_t cp = LireUtf8(texte, i);
         if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            s += static_cast<char>(cp);
+            *d++ = static_cast<char>(cp);
             continue;
         }
         char remplacant = '?';
         for (size_t k = 0; k < kHaut.size(); ++k) {
             if (kHaut[k] == cp) { remplacant = static_cast<char>(0x80 + k); break; }
         }
-        s += remplacant;
+        *d++ = remplacant;
     }
+    s.resize(static_cast<size_t>(d - s.data()));
     return s;
 }
 
@@ -112,8 +158,15 @@ void Decoder(std::string_view octets, TexteDecode& r) {
     if (EstUtf8Valide(octets)) {
         r.texte.assign(octets);
         r.encodage = Encodage::Utf8;
+    } else if (std::less<const char*>{}(r.texte.data(), octets.data() + octets.size()) &&
+               std::less<const char*>{}(octets.data(), r.texte.data() + r.texte.size())) {
+        r.texte = Cp1252VersUtf8(octets);  // bytes that lie in the text being written over
+        r.encodage = Encodage::Windows1252;
+        r.bom = false;
     } else {
-        r.texte = Cp1252VersUtf8(octets);
+        // Written into the kept text.
+        r.texte.resize(octets.size() * 3);
+        r.texte.resize(static_cast<size_t>(EcrireCp1252EnUtf8(octets, r.texte.data()) - r.texte.data()));
         r.encodage = Encodage::Windows1252;
         r.bom = false;
     }
@@ -121,7 +174,9 @@ void Decoder(std::string_view octets, TexteDecode& r) {
 
 std::string Encoder(std::string_view texte, Encodage encodage, bool bom) {
     if (encodage == Encodage::Windows1252) return Utf8VersCp1252(texte);
-    std::string s = bom ? "\xEF\xBB\xBF" : "";
+    std::string s;
+    s.reserve(texte.size() + (bom ? 3 : 0));
+    if (bom) s.assign("\xEF\xBB\xBF");
     s += texte;
     return s;
 }

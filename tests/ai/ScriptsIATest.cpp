@@ -85,6 +85,12 @@ TEST(ScriptsIA, TheScriptTextIsTheFileLineByLineWithCrLf) {
         {"a\nb", "a\r\nb\r\n"},
         {"a\r\nb\r\n", "a\r\nb\r\n"},
         {"\xE9t\xE9\n", "\xC3\xA9t\xC3\xA9\r\n"},  // Windows-1252 read as such
+        {"\n", "\r\n"},
+        {"a\rb\r", "a\r\nb\r\n"},                      // lone CRs
+        {"a\n\r\nb\r\r\nc", "a\r\n\r\nb\r\n\r\nc\r\n"},  // empty lines between every kind of end
+        {"\r\n\r", "\r\n\r\n"},
+        {"x\n\xE9\r", "x\r\n\xC3\xA9\r\n"},
+        {"un", "un\r\n"},                                // shorter than the last one: nothing of it left
     };
     for (const auto& c : cas) {
         w.m.Dossier().Ecrire("IAScripts/t.vbs", c.octets);
