@@ -112,7 +112,9 @@ TEST_F(BonusTest, EquipmentOnAMaximumAtTheLargestValueStaysThere) {
         q.CoefRaceDefense = c.coef;
         q.Actualiser_Bonus();
         EXPECT_EQ(q.BonusMaxVie, c.attendu);
-        if (c.base >= INT32_MAX - 4) EXPECT_EQ(q.BonusMaxDefense, c.coef == 1.0f ? INT32_MAX : 1073741824);
+        if (c.base >= INT32_MAX - 4) {
+            EXPECT_EQ(q.BonusMaxDefense, c.coef == 1.0f ? INT32_MAX : 1073741824);
+        }
     }
     // Levels settled many in one call reach the same bound with the equipment.
     ClsJeuPerso& q = m.Etat().Persos(m.Perso(0, 32, 32, m.Fief()));
