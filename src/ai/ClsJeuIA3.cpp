@@ -5,6 +5,7 @@
 
 #include "base/Encodage.h"
 #include "base/Fichiers.h"
+#include "base/Lignes.h"
 
 void ClsJeuIA3::SetScriptFile(const std::filesystem::path& Filename) {
     texte_.clear();
@@ -30,24 +31,12 @@ void ClsJeuIA3::SetScriptFile(const std::filesystem::path& Filename) {
     ostra::Decoder(octets, decode);
     // Every line followed by CR LF: each line end (LF, CR LF or a lone CR) becomes CR LF, and a last
     // line without an end gets one.
-    // Each end found by the C library's search for LF, then for a CR before it.
     const std::string& t = decode.texte;
-    const char* const d = t.data();
-    const size_t n = t.size();
-    texte_.reserve(n + n / 8 + 2);
-    size_t debut = 0;
-    while (debut < n) {
-        const size_t reste = n - debut;
-        const auto* lf = static_cast<const char*>(std::memchr(d + debut, '\n', reste));
-        const size_t avantLf = lf ? static_cast<size_t>(lf - (d + debut)) : reste;
-        const auto* cr = static_cast<const char*>(std::memchr(d + debut, '\r', avantLf));
-        const size_t fin = cr ? static_cast<size_t>(cr - d) : debut + avantLf;
-        texte_.append(d + debut, fin - debut);
+    texte_.reserve(t.size() + t.size() / 8 + 2);
+    ostra::PourChaqueLigne(t, [this](std::string_view ligne) {
+        texte_.append(ligne);
         texte_ += "\r\n";
-        if (fin == n) break;
-        debut = fin + 1;
-        if (d[fin] == '\r' && debut < n && d[debut] == '\n') ++debut;
-    }
+    });
 }
 
 void ClsJeuIA3::SetScriptText(std::string Texte) {

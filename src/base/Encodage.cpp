@@ -6,6 +6,8 @@
 #include <cstring>
 #include <functional>
 
+#include "base/Lignes.h"
+
 namespace ostra {
 namespace {
 // Code points of 0x80..0x9F in Windows-1252; 0 where the code page has no character (kept as C1).
@@ -194,21 +196,7 @@ void DecouperLignes(std::string_view texte, std::vector<std::string>& lignes) {
         else lignes.emplace_back(ligne);
         ++n;
     };
-    // Each line's end found by the C library's search for LF, then for a CR before it.
-    const char* const d = texte.data();
-    const size_t taille = texte.size();
-    size_t debut = 0;
-    while (debut < taille) {
-        const size_t reste = taille - debut;
-        const auto* lf = static_cast<const char*>(std::memchr(d + debut, '\n', reste));
-        const size_t avantLf = lf ? static_cast<size_t>(lf - (d + debut)) : reste;
-        const auto* cr = static_cast<const char*>(std::memchr(d + debut, '\r', avantLf));
-        const size_t fin = cr ? static_cast<size_t>(cr - d) : debut + avantLf;
-        ajouter(texte.substr(debut, fin - debut));
-        if (fin == taille) break;
-        debut = fin + 1;
-        if (d[fin] == '\r' && debut < taille && d[debut] == '\n') ++debut;
-    }
+    PourChaqueLigne(texte, ajouter);
     lignes.resize(n);
 }
 
