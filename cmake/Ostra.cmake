@@ -32,6 +32,33 @@ function(ostra_fuzzer NAME)
   set_tests_properties(fuzz.${NAME} PROPERTIES TIMEOUT 300)
 endfunction()
 
+# ostra_copie_sans_couverture(NAME LIB SOURCES src/a.cpp ...)
+# An object library NAME of copies of some of library LIB's sources (paths below the source folder),
+# compiled as LIB compiles them but without coverage counters or comparison tracing, for a fuzz target
+# to link before LIB: code the target calls but does not steer by. The sanitizers still check it. Whole
+# files only: LIB's copies of them are then never linked into that target, since every symbol they
+# define is already there (the linker says so loudly if one ever is).
+function(ostra_copie_sans_couverture NAME LIB)
+  cmake_parse_arguments(C "" "" "SOURCES" ${ARGN})
+  list(TRANSFORM C_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
+  add_library(${NAME} OBJECT ${C_SOURCES})
+  target_link_libraries(${NAME} PRIVATE ${LIB})
+  # The library's own flags, so that its precompiled headers serve these copies too.
+  get_target_property(_options ${LIB} COMPILE_OPTIONS)
+  if(_options)
+    target_compile_options(${NAME} PRIVATE ${_options})
+  endif()
+  get_target_property(_definitions ${LIB} COMPILE_DEFINITIONS)
+  if(_definitions)
+    target_compile_definitions(${NAME} PRIVATE ${_definitions})
+  endif()
+  target_compile_options(${NAME} PRIVATE -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/SansCouverture.txt)
+  get_target_property(_entetes ${LIB} PRECOMPILE_HEADERS)
+  if(_entetes)
+    target_precompile_headers(${NAME} REUSE_FROM ${LIB})
+  endif()
+endfunction()
+
 # ostra_bench(NAME SOURCES b.cpp LIBS lib1)
 function(ostra_bench NAME)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
