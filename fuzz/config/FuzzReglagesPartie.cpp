@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ostra::DefinirDossierProgramme(r);
         return r;
     }();
-    EcrireFichierFuzz(racine / "Donnees" / "Partie.ini", std::string_view(reinterpret_cast<const char*>(data), size));
-    ClsFicINI::ViderCache();
+    static const fs::path partie = racine / "Donnees" / "Partie.ini";
+    // The settings cache notices the file just written; the bootstrap file stays parsed, its path
+    // resolved and its folders watched, from one input to the next.
+    EcrireFichierFuzz(partie, std::string_view(reinterpret_cast<const char*>(data), size));
     {
         ClsFicINI ini;
         ReglagesPartie::Lecteur donnees(ini), langue(ini);
@@ -54,8 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             essayer([&] { r.ResurrectionsVitesse(position); });
         }
     }
-    // The parsed files go at the end of the run that read them: a run that ends holding more blocks
-    // than it found is run again with a scan of the whole heap for leaks.
-    ClsFicINI::ViderCache();
+    // What the input left parsed goes at the end of its run: the file is emptied and read so. A run that
+    // ends holding more blocks than it found is run again with a scan of the whole heap for leaks.
+    EcrireFichierFuzz(partie, "");
+    {
+        ClsFicINI ini;
+        ini.Fichier = ini.Chemin + "Partie";
+        ini.Section = "Monde";
+        (void)ini.Parametre("NombreTailles");
+    }
     return 0;
 }
