@@ -12,6 +12,7 @@
 #include "base/Fichiers.h"
 #include "config/ClsFicINI.h"
 #include "config/ReglagesPartie.h"
+#include "CacheFuzz.h"
 #include "TemporaireFuzz.h"
 
 namespace fs = std::filesystem;
@@ -56,14 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             essayer([&] { r.ResurrectionsVitesse(position); });
         }
     }
-    // What the input left parsed goes at the end of its run: the file is emptied and read so. A run that
-    // ends holding more blocks than it found is run again with a scan of the whole heap for leaks.
-    EcrireFichierFuzz(partie, "");
-    {
-        ClsFicINI ini;
-        ini.Fichier = ini.Chemin + "Partie";
-        ini.Section = "Monde";
-        (void)ini.Parametre("NombreTailles");
-    }
+    RelireVide(partie, "\\Donnees\\Partie");
     return 0;
 }
