@@ -39,6 +39,7 @@ bool Construire(MondeTest& m, const Options& o, std::vector<std::string>* messag
     }
     choix.TotalVillageois = o.Fiefs * o.Villageois;
     choix.CoefVieChateaux = 1.0f;
+    choix.NombreResurrectionsPerso = o.Resurrections;
     choix.CoefVitesseResurrection = 1.0f;
     // The plans the set-up screen offers: the files of the plan folder itself.
     if (o.Plans)

@@ -25,6 +25,7 @@ struct Options {
     int16_t TypeMonde = 0;
     int16_t Epoque = 0;
     int16_t RessourcesDepart = 0;  // the starting-resources preset
+    int16_t Resurrections = -1;   // resurrections of each character (the set-up screen's default: no limit)
     float Graine = 1234;          // the clock value the generator is seeded from
     bool Plans = true;            // the plan store loaded and its plans offered
 };

@@ -19,6 +19,8 @@
 //     --peuple P              every fief of people P, 0-based (fief f: people f modulo the peoples)
 //     --carte NOM             the world on the predefined map NOM of the maps folder (its size and
 //                             castles; with --mode monde, --fiefs must be its castle count)
+//     --resurrections N       resurrections of each character, -1 without limit (-1, the set-up
+//                             screen's default)
 //     --trace N               with --ticks, prints every rule the AI decisions of character N take
 //                             (of every character when N is not a character)
 // Exit code 0 when the world was built, 1 for a bad command line, 2 when the building stopped (no room
@@ -61,7 +63,7 @@ const std::vector<QRgb> kFiefs = {qRgb(220, 30, 30), qRgb(250, 250, 40), qRgb(24
 int Usage() {
     std::fprintf(stderr, "usage: monde_image [--mode monde|bataille] [--largeur N] [--hauteur N] [--fiefs N] "
                          "[--villageois N] [--gisements N] [--type T] [--graine S] [--soldats A B] "
-                         "[--agrandir Z] [--roster A,B] [--ticks T1,T2,...] [--peuple P] [--trace N] [--carte NOM] OUT.png\n");
+                         "[--agrandir Z] [--roster A,B] [--ticks T1,T2,...] [--peuple P] [--resurrections N] [--trace N] [--carte NOM] OUT.png\n");
     return 1;
 }
 
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     std::vector<long> ticks;
     int trace = -1;
     int peuple = -1;
+    int resurrections = -1;
     for (int a = 1; a < argc; ++a) {
         const std::string o = argv[a];
         const auto suivant = [&]() -> const char* { return a + 1 < argc ? argv[++a] : nullptr; };
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
         else if (o == "--agrandir") ok = entier(zoom);
         else if (o == "--trace") ok = entier(trace);
         else if (o == "--peuple") ok = entier(peuple);
+        else if (o == "--resurrections") ok = entier(resurrections);
         else if (o == "--carte") {
             const char* v = suivant();
             ok = v != nullptr;
@@ -155,6 +159,8 @@ int main(int argc, char** argv) {
     choix.SoldatsArmees = {soldats[0], soldats[1]};
     choix.PeuplesArmees = {0, 1};
     choix.CoefVieChateaux = 1.0f;
+    // The set-up screen's defaults: resurrections without limit, at normal speed.
+    choix.NombreResurrectionsPerso = static_cast<int16_t>(resurrections);
     choix.CoefVitesseResurrection = 1.0f;
     if (!carte.empty()) {
         etat.Cartes = std::make_unique<ClsJeuCartes>(etat.FichierIni->Chemin);
