@@ -65,6 +65,9 @@ int16_t Choisir(int32_t i, int32_t f, int32_t niveau, bool reprise) {
     const int32_t L = Niveau(T);
     const bool debout = H != nullptr && H->Visible();
     const auto payable = [&](int32_t t) { return TypeValide(t) && c.PeutConstruire_Maison(static_cast<int16_t>(t), P); };
+    // A building only the emperor may own is never a goal for anyone else: pursued, it would hold the
+    // character forever (it could never pay for it, however much it carried).
+    const auto permis = [&](int16_t t) { return !P.Batiment_Empereur(t) || c.Definir_Empereur(); };
 
     int16_t resultat = -1;
     if (niveau == -1) {
@@ -77,14 +80,14 @@ int16_t Choisir(int32_t i, int32_t f, int32_t niveau, bool reprise) {
     }
     if (Compter_Maisons_Type(T, f) > 1) {
         for (int16_t t = 0; t < P.NombreTypeBatiments; ++t) {
-            if (P.Batiment_Niveau(t) < L && Compter_Maisons_Type(t, f) == 0) {
+            if (P.Batiment_Niveau(t) < L && Compter_Maisons_Type(t, f) == 0 && permis(t)) {
                 resultat = t;
                 break;
             }
         }
     }
     if (resultat == -1) {
-        resultat = TypeAuHasard(niveau, [](int16_t) { return true; });
+        resultat = TypeAuHasard(niveau, permis);
         if (TraceVoulue(i)) Tracer(i, "batiment.choix.hasard", "niveau=" + std::to_string(niveau) + " type=" + std::to_string(resultat));
         return resultat;
     }
@@ -93,7 +96,7 @@ int16_t Choisir(int32_t i, int32_t f, int32_t niveau, bool reprise) {
             if (TraceVoulue(i)) Tracer(i, "batiment.choix.epoque_future", "type=" + std::to_string(resultat));
             return Choisir(i, f, 0, true);
         }
-        resultat = TypeAuHasard(0, [f](int16_t t) { return EpoqueOuverte(t, f); });
+        resultat = TypeAuHasard(0, [&](int16_t t) { return EpoqueOuverte(t, f) && permis(t); });
         if (TraceVoulue(i)) Tracer(i, "batiment.choix.borne", "type=" + std::to_string(resultat));
         return resultat;
     }

@@ -175,13 +175,18 @@ TEST(ChoixBatiment, WithOneLevelARandomTypeIsDrawn) {
     auto& a = w.Perso(100, 100, w.f0);
     w.Demarrer();
     // The level search draws a level (there is none above 0) and one type of level 1 (there is none);
-    // then among the 15 types of level 0 the draw picks the k-th, k = Int(draw × 15).
+    // then among the 14 types of level 0 it may own (the palace, type 14, is the emperor's only) the draw
+    // picks the k-th, k = Int(draw × 14).
     ostra::Hasard::Scripter({0.0f, 0.5f, 0.0f});
     EXPECT_EQ(ModIA::Choisir_TypeBatiment(a.Numero, w.f0, -1), 0);
     ostra::Hasard::Scripter({0.0f, 0.5f, 0.99f});
-    EXPECT_EQ(ModIA::Choisir_TypeBatiment(a.Numero, w.f0, -1), 14);
-    ostra::Hasard::Scripter({0.0f, 0.5f, 6.5f / 15});
+    EXPECT_EQ(ModIA::Choisir_TypeBatiment(a.Numero, w.f0, -1), 13);
+    ostra::Hasard::Scripter({0.0f, 0.5f, 6.5f / 14});
     EXPECT_EQ(ModIA::Choisir_TypeBatiment(a.Numero, w.f0, -1), kMine);
+    // The emperor draws among the 15.
+    a.Definir_Empereur(true);
+    ostra::Hasard::Scripter({0.0f, 0.5f, 0.99f});
+    EXPECT_EQ(ModIA::Choisir_TypeBatiment(a.Numero, w.f0, -1), 14);
 }
 
 // ---- The siting.
@@ -525,6 +530,41 @@ TEST(PlansMonde, TwoFiefsOfEightVillagersBuildHousesAndFillTheirStores) {
             if (e.Persos(h).NumeroFief == f && e.Maisons(h).Construit) ++finies;
         EXPECT_GE(finies, 2);
         EXPECT_GT(stock(f), depart[f]);
+    }
+}
+
+// The peoples of monsters of a new world (the default mix): a monster that falls walks back to its
+// castle as a ghost and, with the set-up screen's default of resurrections without limit, comes back
+// to life there; with no resurrection chosen it stays dead in its castle.
+TEST(PlansMonde, AFallenMonsterComesBackToLifeAtItsCastleWhenResurrectionsAreLeft) {
+    for (const int16_t resurrections : {int16_t{-1}, int16_t{0}}) {
+        SCOPED_TRACE(resurrections);
+        MondeTest m(48, 48);
+        NouveauMondeTest::Options o;
+        o.Fiefs = 2;
+        o.Villageois = 4;
+        o.Peuple = -1;
+        o.Resurrections = resurrections;
+        ASSERT_TRUE(NouveauMondeTest::Construire(m, o));
+        auto& e = m.Etat();
+        int32_t monstre = -1;
+        for (int32_t i = 0; i < e.Persos.Nombre() && monstre < 0; ++i)
+            if (e.Persos(i).NumeroFief == 1 && e.Persos(i).IA_Berserk() > 0) monstre = i;
+        ASSERT_GE(monstre, 0);
+        ClsJeuPerso& p = e.Persos(monstre);
+        ModIA::Initialiser_IA();
+        SimulationTest sim(e);
+        sim.IA = true;
+        sim.EntretienFiefs = true;
+        sim.AuTick(1, [&](EtatJeu&) { p.Vivant(false); });
+        bool auChateau = false, revenu = false;
+        for (int t = 0; t < 8000 && !revenu; ++t) {
+            sim.Tick();
+            if (!p.Vivant() && p.DansSonChateau) auChateau = true;
+            revenu = sim.Ticks() > 1 && p.Vivant();
+        }
+        EXPECT_TRUE(auChateau);
+        EXPECT_EQ(revenu, resurrections != 0);
     }
 }
 
