@@ -533,9 +533,10 @@ TEST(PlansMonde, TwoFiefsOfEightVillagersBuildHousesAndFillTheirStores) {
     }
 }
 
-// The peoples of monsters of a new world (the default mix): a monster that falls walks back to its
-// castle as a ghost and, with the set-up screen's default of resurrections without limit, comes back
-// to life there; with no resurrection chosen it stays dead in its castle.
+// A new world of two fiefs of a people of monsters (no bows: an arrow would need the display's picture
+// catalogues): a monster that falls walks back to its castle as a ghost and, with the set-up screen's
+// default of resurrections without limit, comes back to life there; with no resurrection chosen it
+// stays dead in its castle.
 TEST(PlansMonde, AFallenMonsterComesBackToLifeAtItsCastleWhenResurrectionsAreLeft) {
     for (const int16_t resurrections : {int16_t{-1}, int16_t{0}}) {
         SCOPED_TRACE(resurrections);
@@ -543,7 +544,7 @@ TEST(PlansMonde, AFallenMonsterComesBackToLifeAtItsCastleWhenResurrectionsAreLef
         NouveauMondeTest::Options o;
         o.Fiefs = 2;
         o.Villageois = 4;
-        o.Peuple = -1;
+        o.Peuple = 1;
         o.Resurrections = resurrections;
         ASSERT_TRUE(NouveauMondeTest::Construire(m, o));
         auto& e = m.Etat();
