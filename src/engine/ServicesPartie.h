@@ -51,6 +51,13 @@ public:
     virtual void ActualiserRapide(int16_t joueur);
     // The key shortcuts of player 0 (the quit key sets FinPartie).
     virtual void Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite);
+    // The same with the text the key typed on the player's layout (none: the window gave none), for
+    // the chat line.
+    virtual void Presser_Touche_Texte(int16_t touche, const std::string* texte, bool haut, bool bas, bool gauche,
+                                      bool droite) {
+        (void)texte;
+        Presser_Touche(touche, haut, bas, gauche, droite);
+    }
     // Player p's interface in the running game, none until the interface is made for the game (the
     // engine's drawing pass draws it and runs its mouse dispatcher).
     virtual ClsInterface* Interface(int16_t /*joueur*/) { return nullptr; }

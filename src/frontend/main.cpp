@@ -63,6 +63,8 @@ int main(int, char** argv) {
             ostra::forms::TerminerProgramme(0);
         }
     });
+    // The start menu is up and the program answers: a line for whoever started it from a script.
+    ostra::Journaliser("démarrage terminé");
     int code = ostra::forms::BoucleEvenements();
     ostra::forms::Formulaires::ToutDetruire();
     InstallerObjets(nullptr);

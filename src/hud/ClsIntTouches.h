@@ -80,19 +80,22 @@ public:
     // The key of a frame for local player 0 (see ClsIntTouchesPresser.cpp). Perso is that player's
     // character, Maison its own house; NoPerso the element of NumerosPersosJoueurs that the controlled-
     // character switch moves; (DecalageX, DecalageY, Largeur, Hauteur) the area the yes/no box is
-    // centred on.
+    // centred on. Texte is what the key typed on the player's layout, as the window gave it: the chat
+    // line takes it as it stands; without it (a window that gives no text) the chat line takes the
+    // text TouchesDialogue gives the scan code.
     void Presser_Touche(int16_t Key, bool KHaut, bool KBas, bool KGauche, bool KDroite, ClsJeuPerso& Perso,
                         const ClsJeuBatiment& Maison, ClsInterface& Interface, int32_t& NoPerso, int32_t MaxPerso,
                         bool Ctrl, bool Shift, bool Alt, bool& ArmeeSelectionnee,
                         std::vector<int32_t>& SoldatsSelectionnes, int16_t NoJoueur, int32_t DecalageX,
-                        int32_t DecalageY, int32_t Largeur, int32_t Hauteur);
+                        int32_t DecalageY, int32_t Largeur, int32_t Hauteur, const std::string* Texte = nullptr);
 
 private:
     void Lire(ClsFicINI& Ini);
     void Manque(const std::string& membre, const std::string& partie) const;
     bool Touches_Systeme(int16_t Key, bool Alt);
     bool Touches_Confirmation(int16_t Key, ClsJeuPerso& Perso, ClsInterface& Interface, int16_t NoJoueur);
-    bool Touches_Dialogue(int16_t Key, ClsJeuPerso& Perso, ClsInterface& Interface, bool Ctrl, bool Shift);
+    bool Touches_Dialogue(int16_t Key, ClsJeuPerso& Perso, ClsInterface& Interface, bool Ctrl, bool Shift,
+                          const std::string* Texte);
     void Pas_Fleches(bool KHaut, bool KBas, bool KGauche, bool KDroite, const ClsJeuPerso& Perso);
     bool Touches_Soldats(int16_t Key, const ClsJeuPerso& Perso, int32_t NoPerso, bool Ctrl, bool& ArmeeSelectionnee,
                          std::vector<int32_t>& SoldatsSelectionnes, int16_t NoJoueur);

@@ -57,10 +57,10 @@ void ClsIntTouches::Presser_Touche(int16_t Key, bool KHaut, bool KBas, bool KGau
                                    const ClsJeuBatiment& Maison, ClsInterface& Interface, int32_t& NoPerso,
                                    int32_t MaxPerso, bool Ctrl, bool Shift, bool Alt, bool& ArmeeSelectionnee,
                                    std::vector<int32_t>& SoldatsSelectionnes, int16_t NoJoueur, int32_t DecalageX,
-                                   int32_t DecalageY, int32_t Largeur, int32_t Hauteur) {
+                                   int32_t DecalageY, int32_t Largeur, int32_t Hauteur, const std::string* Texte) {
     if (Touches_Systeme(Key, Alt)) return;
     if (Touches_Confirmation(Key, Perso, Interface, NoJoueur)) return;
-    if (Touches_Dialogue(Key, Perso, Interface, Ctrl, Shift)) return;
+    if (Touches_Dialogue(Key, Perso, Interface, Ctrl, Shift, Texte)) return;
     Pas_Fleches(KHaut, KBas, KGauche, KDroite, Perso);
     if (Touches_Soldats(Key, Perso, NoPerso, Ctrl, ArmeeSelectionnee, SoldatsSelectionnes, NoJoueur)) return;
     if (Touche_Musique(Key, Ctrl)) return;
@@ -95,7 +95,10 @@ bool ClsIntTouches::Touches_Confirmation(int16_t Key, ClsJeuPerso& Perso, ClsInt
 // ---- 3. The chat line, while it is open.
 // Every key goes to the line: the chat key closes it (the text stays), the bindings of TouchesDialogue
 // edit it, any other key types its letter (none for a key without one, and for a frame without a key).
-bool ClsIntTouches::Touches_Dialogue(int16_t Key, ClsJeuPerso& Perso, ClsInterface& Interface, bool Ctrl, bool Shift) {
+// The letter is the text the window gave with the key, so that the player's layout types what it
+// shows; the scan-code table of TouchesDialogue serves a window that gives no text.
+bool ClsIntTouches::Touches_Dialogue(int16_t Key, ClsJeuPerso& Perso, ClsInterface& Interface, bool Ctrl, bool Shift,
+                                     const std::string* Texte) {
     if (!Interface.AfficherDialogue) return false;
     ClsInterface& i = Interface;
     if (Key == ToucheDialogue)
@@ -121,7 +124,7 @@ bool ClsIntTouches::Touches_Dialogue(int16_t Key, ClsJeuPerso& Perso, ClsInterfa
     else if (Key == ToucheDialogueCurseurFin)
         i.Dialogue_Curseur(3);
     else
-        i.Dialogue_AjouterLettre(Lettre(Key, Shift));
+        i.Dialogue_AjouterLettre(Texte != nullptr && Key > 0 ? *Texte : Lettre(Key, Shift));
     return true;
 }
 

@@ -245,6 +245,11 @@ void ServicesInterface::ActualiserRapide(int16_t joueur) {
 }
 
 void ServicesInterface::Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite) {
+    Presser_Touche_Texte(touche, nullptr, haut, bas, gauche, droite);
+}
+
+void ServicesInterface::Presser_Touche_Texte(int16_t touche, const std::string* texte, bool haut, bool bas,
+                                             bool gauche, bool droite) {
     auto& e = ostra::Etat();
     ClsInterface* hud = Interface(0);
     ClsJeuPerso* perso = Perso(0);
@@ -255,7 +260,7 @@ void ServicesInterface::Presser_Touche(int16_t touche, bool haut, bool bas, bool
     const int32_t largeur = joueurs_ == 2 ? ostra::VersEntier32(ecran_.Width() / 2.0) : ecran_.Width();
     touches_->Presser_Touche(touche, haut, bas, gauche, droite, *perso, maison, *hud, numero, e.Persos.Nombre(),
                              entrees.Ctrl, entrees.Shift, entrees.Alt, entrees.ArmeeSelectionnee,
-                             entrees.SoldatsSelectionnes, 0, 0, 0, largeur, ecran_.Height());
+                             entrees.SoldatsSelectionnes, 0, 0, 0, largeur, ecran_.Height(), texte);
     e.NumeroPersoJoueur = numero;
 }
 

@@ -53,6 +53,8 @@ public:
     void Charger_Interface(int16_t joueur) override;
     void ActualiserRapide(int16_t joueur) override;
     void Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite) override;
+    void Presser_Touche_Texte(int16_t touche, const std::string* texte, bool haut, bool bas, bool gauche,
+                              bool droite) override;
     void Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) override;
     void ActualiserLent(int16_t joueur, ClsJeuPerso& perso) override;
     void Sauvegarder_Interface(int16_t joueur) override;

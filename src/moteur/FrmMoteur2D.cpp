@@ -205,8 +205,8 @@ bool FrmMoteur2D::Preparer() {
     }
     ModeSourisClavier = false;
     p_.Clavier->Init(ecran_.di);
-    pointeurX_ = ecran_.di.PositionX();
-    pointeurY_ = ecran_.di.PositionY();
+    pointeurX_ = ecran_.di.XImage();
+    pointeurY_ = ecran_.di.YImage();
 
     // 10-11. The world of the chosen game mode.
     Chargement(0, "");
@@ -288,6 +288,12 @@ void FrmMoteur2D::Image() {
     // 1-4. Music, clock, keyboard, split screen.
     Musique_Image();
     portes_.Mesurer(Horloge::Timer());
+    // Both gates read the clock of step 2, so the drawing is known now. A frame that draws takes the
+    // window's next events for the devices (one press or release at most): the interface takes its
+    // clicks in the drawing pass, so no press or release may come and go on a frame it does not see.
+    const ClsJeu* jeu = e.Jeu.get();
+    const bool dessin = jeu ? portes_.PorteAffichage(jeu->Definir_FPS(), jeu->Definir_AffichageRapide()) : true;
+    if (dessin) Evenements_Image();
     Clavier_Image();
     Diviser_Ecran();
 
@@ -303,12 +309,10 @@ void FrmMoteur2D::Image() {
     }
 
     // 6. Key shortcuts of player 0.
-    services_.Presser_Touche(touche_, haut_, bas_, gauche_, droite_);
+    services_.Presser_Touche_Texte(touche_, texte_, haut_, bas_, gauche_, droite_);
 
     // 7-8. The gates: both read the clock of step 2.
-    const ClsJeu* jeu = e.Jeu.get();
     const bool tick = jeu ? portes_.PorteTick(jeu->Definir_Vitesse(), jeu->EnPause) : true;
-    const bool dessin = jeu ? portes_.PorteAffichage(jeu->Definir_FPS(), jeu->Definir_AffichageRapide()) : true;
     if (tick) {
         portes_.TickFait();
         tick_.Executer();
@@ -318,17 +322,29 @@ void FrmMoteur2D::Image() {
         Dessiner();
     }
 
-    // 9. The window's events; a close request ends the game at the next frame.
+    // 9. The window's events (kept for the frames that follow); a close request ends the game at the
+    // next frame.
     p_.Fenetre->TraiterEvenements();
     if (ecran_.di.PrendreDemandeFermeture()) QueryUnload();
-    if (p_.Ecran->Definir_ModeFenetre()) {
-        // The drawing area's mouse events: a move when the pointer moved, the buttons as they are.
-        if (ecran_.di.PositionX() != pointeurX_ || ecran_.di.PositionY() != pointeurY_) {
-            pointeurX_ = ecran_.di.PositionX();
-            pointeurY_ = ecran_.di.PositionY();
-            Picture1_MouseMove(static_cast<float>(pointeurX_), static_cast<float>(pointeurY_));
+}
+
+void FrmMoteur2D::Evenements_Image() {
+    ecran_.di.ImageSuivante();
+    if (!p_.Ecran->Definir_ModeFenetre()) return;
+    // The drawing area's mouse events of the frame: a move when the pointer moved, the buttons.
+    if (ecran_.di.XImage() != pointeurX_ || ecran_.di.YImage() != pointeurY_) {
+        pointeurX_ = ecran_.di.XImage();
+        pointeurY_ = ecran_.di.YImage();
+        Picture1_MouseMove(static_cast<float>(pointeurX_), static_cast<float>(pointeurY_));
+    }
+    for (int16_t b = 0; b < 3; ++b) {
+        if (ecran_.di.BoutonImage(b) != boutonsEnfonces_[b]) {
+            const int16_t bouton = b == 2 ? 4 : static_cast<int16_t>(b + 1);
+            if (ecran_.di.BoutonImage(b))
+                Picture1_MouseDown(bouton);
+            else
+                Picture1_MouseUp(bouton);
         }
-        for (int16_t b = 0; b < 3; ++b) boutonsEnfonces_[b] = ecran_.di.BoutonEnfonce(b);
     }
 }
 
@@ -349,6 +365,7 @@ void FrmMoteur2D::Musique_Image() {
 void FrmMoteur2D::Clavier_Image() {
     if (!p_.Souris->Actif) {
         touche_ = 0;
+        texte_ = nullptr;
         return;
     }
     auto& j = joueurs_[0];
@@ -357,6 +374,7 @@ void FrmMoteur2D::Clavier_Image() {
     const bool saisie = services_.Saisie_Dialogue(toucheDialogue);
     touche_ = p_.Clavier->Pression_Clavier_Jeu(saisie, toucheDialogue, j.E.Ctrl, j.E.Shift, j.E.Alt, haut_, bas_,
                                                gauche_, droite_);
+    texte_ = p_.Clavier->Texte(touche_);
 }
 
 void FrmMoteur2D::Diviser_Ecran() {

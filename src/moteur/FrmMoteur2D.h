@@ -168,6 +168,7 @@ private:
     void Image();
     void Musique_Image();
     void Clavier_Image();
+    void Evenements_Image();
     void Diviser_Ecran();
     void Dessiner();
     void Terminer();
@@ -223,6 +224,8 @@ private:
     };
     std::vector<Joueur> joueurs_;
     int16_t touche_ = 0;
+    // The text the frame's key typed (none: the window gave none).
+    const std::string* texte_ = nullptr;
     bool haut_ = false, bas_ = false, gauche_ = false, droite_ = false;
     bool boutonsEnfonces_[3] = {false, false, false};
     // The pointer as the window last reported it (window mode): a move is an event only when it changed.

@@ -19,7 +19,9 @@ void FrmMoteur2D::Afficher_Image_Chargement(int16_t Pourcentage, const std::stri
     if (joueurs_.empty()) joueurs_.resize(1);
     auto& j0 = joueurs_[0];
 
-    // The cursor moves while the game loads.
+    // The cursor moves while the game loads; presses and releases made meanwhile are spent here, so
+    // that none acts in the game that starts.
+    while (ecran_.di.EnAttente() > 0) ecran_.di.ImageSuivante();
     if (tick_.NombreJoueursMO == 1 && p_.Souris)
         p_.Souris->Positions(j0.E.SourisX, j0.E.SourisY, j0.E.SourisZ, 0, VersEntier16(largeur), 0, VersEntier16(hauteur));
 

@@ -95,7 +95,7 @@ void FrmMoteur2D::Lire_Peripheriques(int16_t p) {
         if (fenetre) {
             // The pointer comes from the window's events; the wheel is gathered by the input state.
             for (int16_t b : ordre) l.presse |= l.clic[b] = p_.Souris->Definir_Clique(b, boutonsEnfonces_[b]);
-            j.SourisZ += static_cast<float>(ecran_.di.LireSouris().DZ);
+            j.SourisZ += static_cast<float>(ecran_.di.LireSourisImage().DZ);
             j.SourisX = std::clamp<float>(j.SourisX, minX, maxX);
         } else {
             p_.Souris->Positions(j.SourisX, j.SourisY, j.SourisZ, minX, maxX, 0, VersEntier16(H));

@@ -22,10 +22,14 @@ class ClavierTest : public ::testing::Test {
 protected:
     ClavierTest() : clavier([this] { return vitesse; }) { clavier.Init(di); }
 
-    // The keys down, exactly.
+    // The keys down, exactly, at the next frame: the window's events that change the keys, then the
+    // frames that take them (one press or release a frame) without a read between them.
     void Tenir(std::set<uint8_t> codes) {
-        di.ToutesTouchesRelachees();
+        for (int c = 0; c < 256; ++c) {
+            if (!codes.count(static_cast<uint8_t>(c))) di.Touche(static_cast<uint8_t>(c), false);
+        }
         for (uint8_t c : codes) di.Touche(c, true);
+        while (di.EnAttente() > 0) di.ImageSuivante();
     }
     int16_t Image() {
         return clavier.Pression_Clavier(d.ctrl, d.shift, d.alt, d.haut, d.bas, d.gauche, d.droite);

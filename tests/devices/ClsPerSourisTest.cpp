@@ -70,6 +70,7 @@ TEST(Souris, FullScreenReadsTheDevice) {
         f.Deplacer(5, 0);
         f.Tourner(120);
         f.TraiterEvenements();
+        di.ImageSuivante();
         souris.Positions(x, y, z, 0, 1023, 0, 767);
         EXPECT_EQ(souris.Clique(1), a.clique) << image;
         EXPECT_EQ(souris.Maintenu_Enfonce(1), a.maintenu) << image;
@@ -84,6 +85,7 @@ TEST(Souris, FullScreenReadsTheDevice) {
     f.Deplacer(-5000, 5000);
     f.Tourner(-120000);
     f.TraiterEvenements();
+    di.ImageSuivante();
     souris.Positions(x, y, z, 10, 1013, 20, 747);
     EXPECT_EQ(x, 10);
     EXPECT_EQ(y, 747);

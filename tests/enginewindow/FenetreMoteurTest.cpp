@@ -177,6 +177,37 @@ TEST_F(FenetreTest, KeysComeByPositionWithoutAutoRepeat) {
     EXPECT_EQ(di.EtatClavier()[15], 0);
 }
 
+// A key brings the text the player's layout gives it, kept with its press for the frame that takes
+// it; what is no text (Enter's carriage return, Ctrl with a letter) gives none.
+TEST_F(FenetreTest, AKeyBringsTheTextOfThePlayersLayout) {
+    Ouvrir(800, 600, true);
+    struct Cas {
+        int qt;
+        quint32 natif;  // X11 key code: 38 is the key left of S, 36 Enter
+        Qt::KeyboardModifiers modificateurs;
+        QString texte;
+        uint8_t code;
+        std::string attendu;
+    };
+    for (const Cas& c : std::vector<Cas>{{Qt::Key_A, 38, Qt::NoModifier, "a", 30, "a"},           // US layout
+                                         {Qt::Key_Q, 38, Qt::NoModifier, "q", 30, "q"},           // French layout
+                                         {Qt::Key_Q, 38, Qt::ShiftModifier, "Q", 30, "Q"},
+                                         {Qt::Key_Eacute, 11, Qt::NoModifier, "é", 3, "é"},       // French 2 key
+                                         {Qt::Key_Return, 36, Qt::NoModifier, "\r", 28, ""},
+                                         {Qt::Key_A, 38, Qt::ControlModifier, "\x01", 30, ""}}) {
+        QKeyEvent appui(QEvent::KeyPress, c.qt, c.modificateurs, c.natif, 0, 0, c.texte);
+        Envoyer(&appui);
+        QKeyEvent relache(QEvent::KeyRelease, c.qt, c.modificateurs, c.natif, 0, 0, c.texte);
+        Envoyer(&relache);
+        di.ImageSuivante();
+        EXPECT_NE(di.ClavierImage()[c.code], 0) << c.attendu;
+        ASSERT_TRUE(di.TexteTouche(c.code).has_value()) << c.attendu;
+        EXPECT_EQ(*di.TexteTouche(c.code), c.attendu);
+        di.ImageSuivante();
+        EXPECT_EQ(di.ClavierImage()[c.code], 0);
+    }
+}
+
 TEST_F(FenetreTest, WindowModeMouseIsExactAndCloseIsARequest) {
     Ouvrir(1024, 768, true);
     for (QPointF p : {QPointF(0, 0), QPointF(100.0, 200.0), QPointF(1023.6, 767.2)}) {

@@ -24,6 +24,7 @@
 #include "net/LiensReseauEnregistreur.h"
 #include "platform/display/JournalDessin.h"
 #include "platform/enginewindow/EntreesMoteur.h"
+#include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "platform/network/TransportBoucle.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
@@ -177,8 +178,11 @@ TEST_F(Chat, AHeldKeyRepeatsEverySixteenHundredthsOfASecond) {
     bool ctrl = false, shift = false, alt = false, h = false, b = false, g = false, d = false;
     const auto image = [&](double instant, std::set<uint8_t> tenues) {
         maintenant = static_cast<float>(1000 + instant);
-        di.ToutesTouchesRelachees();
+        for (int c = 0; c < 256; ++c) {
+            if (!tenues.count(static_cast<uint8_t>(c))) di.Touche(static_cast<uint8_t>(c), false);
+        }
         for (uint8_t c : tenues) di.Touche(c, true);
+        while (di.EnAttente() > 0) di.ImageSuivante();
         const int16_t k = clavier.Pression_Clavier_Jeu(hud->AfficherDialogue, t.ToucheDialogue, ctrl, shift, alt, h, b, g, d);
         Presser(k, shift, ctrl);
     };
@@ -200,6 +204,114 @@ TEST_F(Chat, AHeldKeyRepeatsEverySixteenHundredthsOfASecond) {
     image(0.79, {});
     image(0.80, {Tab});  // pressed again: closes
     EXPECT_FALSE(hud->AfficherDialogue);
+    Horloge::Injecter(nullptr);
+}
+
+// Text typed on the chat line comes from the window's text events: the player's layout decides the
+// letters, whatever the scan codes; the chat line's own keys (Tab, Enter) stay on their scan codes.
+// Each word is typed fast, every event of it reaching the window before the next frame.
+TEST_F(Chat, TheLineTakesTheLettersOfThePlayersLayoutAndTheHiddenWordsCanBeTyped) {
+    struct Frappe {
+        uint8_t code;
+        bool maj;
+        std::string texte;
+    };
+    using Disposition = std::map<char, Frappe>;
+    constexpr uint8_t Maj = ClsPerClavier::ShiftGauche;
+    // The keys a US (QWERTY) keyboard and a French (AZERTY) keyboard press for each character, by
+    // scan code (the place of the key), with the text each gives.
+    Disposition us, fr;
+    const std::string lettresUs = "qwertyuiopasdfghjklzxcvbnm";
+    const uint8_t codesUs[] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                               44, 45, 46, 47, 48, 49, 50};
+    for (size_t i = 0; i < lettresUs.size(); ++i) {
+        const char l = lettresUs[i];
+        us[l] = {codesUs[i], false, std::string(1, l)};
+        // AZERTY: a and q, z and w swap places, m sits right of l.
+        const char lf = l == 'q' ? 'a' : l == 'a' ? 'q' : l == 'w' ? 'z' : l == 'z' ? 'w' : l;
+        fr[lf] = {codesUs[i], false, std::string(1, lf)};
+    }
+    fr['m'] = {39, false, "m"};
+    fr[','] = {50, false, ","};
+    us[' '] = fr[' '] = {57, false, " "};
+    us['_'] = {12, true, "_"};
+    fr['_'] = {9, false, "_"};
+    us['='] = fr['='] = {13, false, "="};
+    for (int d = 0; d < 10; ++d) {
+        const char c = static_cast<char>('0' + (d + 1) % 10);
+        us[c] = {static_cast<uint8_t>(2 + d), false, std::string(1, c)};
+        fr[c] = {static_cast<uint8_t>(2 + d), true, std::string(1, c)};  // digits take Shift on AZERTY
+    }
+
+    float maintenant = 2000;
+    Horloge::Injecter([&] { return maintenant; });
+    FenetreMoteurSansEcran f;
+    EntreesMoteur di;
+    f.DefinirRecepteur(&di);
+    ClsPerClavier clavier([] { return int16_t{10}; });
+    clavier.Init(di);
+    // The engine's frames: the window's events, then each frame's key (and its text) to the bindings.
+    const auto image = [&] {
+        maintenant += 0.02f;
+        di.ImageSuivante();
+        bool ctrl = false, shift = false, alt = false, h = false, b = false, g = false, d = false;
+        const int16_t k =
+            clavier.Pression_Clavier_Jeu(hud->AfficherDialogue, t.ToucheDialogue, ctrl, shift, alt, h, b, g, d);
+        t.Presser_Touche(k, false, false, false, false, A, e.Maisons(a), *hud, numero, e.Persos.Nombre(), ctrl, shift,
+                         alt, armee, selection, 0, 0, 0, 1024, 768, clavier.Texte(k));
+    };
+    const auto frames = [&] {
+        f.TraiterEvenements();
+        for (int i = 0; i < 400 && di.EnAttente() > 0; ++i) image();
+        // Two quiet frames: nothing repeats.
+        image();
+        image();
+    };
+    const auto touche = [&](uint8_t code) {
+        f.EnfoncerTouche(code, "");
+        f.RelacherTouche(code);
+    };
+    // Tab opens the line, the word is typed, Enter sends it.
+    const auto envoyer = [&](const Disposition& d, const std::string& mot) {
+        touche(Tab);
+        for (char c : mot) {
+            const Frappe& k = d.at(c);
+            if (k.maj) f.EnfoncerTouche(Maj);
+            f.EnfoncerTouche(k.code, k.texte);
+            f.RelacherTouche(k.code);
+            if (k.maj) f.RelacherTouche(Maj);
+        }
+        frames();
+        const std::string ligne = hud->DialogueTexte1 + hud->DialogueTexte2;
+        touche(Entree);
+        frames();
+        return ligne;
+    };
+
+    struct Cas {
+        std::string mot;
+        int16_t commande;
+        std::string var1;
+    };
+    const std::vector<Cas> cas = {
+        {"qwaz", 80, "qwaz    "},
+        {"_mubo", 85, ""},
+        {"_kolvem trid basoune", 82, ""},
+        {"_plavo=14", 86, "14"},
+        {"azerty, 1234567890", 80, "azerty, 1234567890                  "},
+    };
+    for (const auto* d : {&us, &fr}) {
+        const char* nom = d == &us ? "US" : "French";
+        for (const Cas& c : cas) {
+            if (d == &us && c.mot.find(',') != std::string::npos) continue;  // the comma sits elsewhere on US
+            ModCommandes::Initialiser_Commandes();
+            EXPECT_EQ(envoyer(*d, c.mot), c.mot) << nom;
+            EXPECT_FALSE(hud->AfficherDialogue) << nom << " " << c.mot;
+            ASSERT_EQ(e.Commandes.size(), 1u) << nom << " " << c.mot;
+            EXPECT_EQ(e.Commandes[0].Categorie, c.commande) << nom << " " << c.mot;
+            EXPECT_EQ(e.Commandes[0].Var1, c.var1) << nom << " " << c.mot;
+        }
+    }
     Horloge::Injecter(nullptr);
 }
 

@@ -77,6 +77,11 @@ public:
     void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
     void ActualiserRapide(int16_t) override {}
     void Presser_Touche(int16_t, bool, bool, bool, bool) override {}
+    // The keys handed over for player 0 (0 left out), each with the text it typed ("-": none given).
+    std::vector<std::pair<int16_t, std::string>> touches;
+    void Presser_Touche_Texte(int16_t touche, const std::string* texte, bool, bool, bool, bool) override {
+        if (touche != 0) touches.emplace_back(touche, texte ? *texte : "-");
+    }
     void Dessiner_Curseur(int16_t genre, ostra::Surface& s, int32_t x, int32_t y) override {
         curseurs.push_back(genre);
         positionsCurseur.emplace_back(x, y);

@@ -870,3 +870,148 @@ TEST_F(Vue, AnEffectIsHeardAtItsFirstStepWhenPartOfItIsInTheViewAndTheGameRuns) 
 }
 
 }  // namespace
+
+// ---- Every press and release reaches the game.
+
+// The game paused (no tick runs the queue), the display fast (every frame draws and takes the
+// window's events); `evenements` queues the window's events after frame 3, and the orders written
+// are counted at the end.
+class Rapide : public Vue {
+protected:
+    void Jouer(const std::function<void(int64_t)>& evenements, int64_t images = 30) {
+        p.ecran->Definir_ModeFenetre(true);
+        e.Jeu->Definir_AffichageRapide(true);
+        p.ApresImage = [&, evenements](int64_t n) {
+            p.horloge += 0.02;
+            if (n == 1) {
+                e.Jeu->EnPause = true;
+                p.moteur->Definir_ScrollingAuto(0, false);
+                p.moteur->Definir_DecalageX(0, 0);
+                p.moteur->Definir_DecalageY(0, 0);
+            }
+            evenements(n);
+        };
+        p.FinApresImages(images);
+        p.Jouer();
+    }
+    std::vector<int16_t> Categories() const {
+        std::vector<int16_t> c;
+        for (const auto& k : e.Commandes) c.push_back(k.Categorie);
+        return c;
+    }
+};
+
+TEST_F(Rapide, AClickWhosePressAndReleaseCameBetweenTwoFramesGivesOneOrderAndTwoClicksTwo) {
+    Jouer([&](int64_t n) {
+        if (n == 3) {
+            p.fenetre.Pointer(700, 500);
+            p.fenetre.EnfoncerBouton(0);
+            p.fenetre.RelacherBouton(0);
+        }
+        if (n == 12) {
+            p.fenetre.Pointer(600, 400);
+            for (int i = 0; i < 2; ++i) {
+                p.fenetre.EnfoncerBouton(0);
+                p.fenetre.RelacherBouton(0);
+            }
+        }
+    });
+    ASSERT_EQ(Categories(), (std::vector<int16_t>{0, 0, 0}));
+    const auto& c = e.Persos(moi);
+    EXPECT_EQ(e.Commandes[0].Var1, std::to_string(700 - c.Largeur / 2));
+    EXPECT_EQ(e.Commandes[1].Var1, std::to_string(600 - c.Largeur / 2));
+    EXPECT_EQ(e.Commandes[2].Var1, std::to_string(600 - c.Largeur / 2));
+}
+
+TEST_F(Rapide, AKeyTappedBetweenTwoFramesReachesTheKeyBindingsOnceWithItsText) {
+    Jouer([&](int64_t n) {
+        if (n == 3) {
+            p.fenetre.EnfoncerTouche(ClsPerClavier::Echap);
+            p.fenetre.RelacherTouche(ClsPerClavier::Echap);
+            p.fenetre.EnfoncerTouche(46, "c");
+            p.fenetre.RelacherTouche(46);
+            p.fenetre.EnfoncerTouche(24, "o");
+            p.fenetre.RelacherTouche(24);
+        }
+    });
+    using T = std::vector<std::pair<int16_t, std::string>>;
+    EXPECT_EQ(p.services.touches, (T{{ClsPerClavier::Echap, "-"}, {46, "c"}, {24, "o"}}));
+}
+
+// Two players on one screen: player 0 plays with the numeric keypad (cursor, and keypad 0, Enter and
+// "." as the buttons), player 1 with the mouse; each one's quick clicks give their own orders.
+TEST_F(Rapide, TwoPlayersTheKeypadPlayerWalksAttacksAndSelectsAsTheMousePlayerDoes) {
+    p.services.deuxJoueurs = true;
+    // Player 0 plays `moi` (character 0), player 1 `ennemi` (character 1); soldiers for player 0.
+    const int32_t s1 = p.monde.Perso(0, 150, 100, f0), s2 = p.monde.Perso(0, 200, 100, f0);
+    for (int32_t s : {s1, s2}) e.Persos(s).NumeroChef = moi;
+    const int32_t autreEnnemi = p.monde.Perso(0, 420, 300, f1);
+    float x0 = 0, x0Apres = 0;
+    Jouer(
+        [&](int64_t n) {
+            auto& j0 = p.moteur->Entrees(0);
+            auto tap = [&](uint8_t code) {
+                p.fenetre.EnfoncerTouche(code);
+                p.fenetre.RelacherTouche(code);
+            };
+            switch (n) {
+                case 1:
+                    p.moteur->Definir_ScrollingAuto(1, false);
+                    p.moteur->Definir_DecalageX(1, 0);
+                    p.moteur->Definir_DecalageY(1, 0);
+                    break;
+                case 2:
+                    x0 = j0.SourisX;
+                    p.fenetre.EnfoncerTouche(ClsPerClavier::Pave6);  // the keypad cursor goes right
+                    break;
+                case 8:
+                    p.fenetre.RelacherTouche(ClsPerClavier::Pave6);
+                    break;
+                case 10:
+                    x0Apres = j0.SourisX;
+                    // Walk: keypad 0 tapped on bare ground.
+                    j0.SourisX = 700;
+                    j0.SourisY = 500;
+                    tap(ClsPerClavier::Pave0);
+                    break;
+                case 14:
+                    // The mouse player walks too.
+                    p.fenetre.Pointer(800, 600);
+                    p.fenetre.EnfoncerBouton(0);
+                    p.fenetre.RelacherBouton(0);
+                    break;
+                case 18: {
+                    // Attack: keypad 0 tapped on an enemy.
+                    const auto& c = e.Persos(autreEnnemi);
+                    j0.SourisX = static_cast<float>(c.PositionX + c.Largeur / 2);
+                    j0.SourisY = static_cast<float>(c.PositionY + c.Hauteur / 2);
+                    tap(ClsPerClavier::Pave0);
+                    break;
+                }
+                case 22:
+                    // Select: the soldiers get a leader; keypad 0 held while the cursor sweeps them.
+                    e.Persos(moi).NombreSoldats = 2;
+                    j0.SourisX = 140;
+                    j0.SourisY = 90;
+                    p.fenetre.EnfoncerTouche(ClsPerClavier::Pave0);
+                    break;
+                case 25:
+                    j0.SourisX = 260;
+                    j0.SourisY = 160;
+                    break;
+                case 27: p.fenetre.RelacherTouche(ClsPerClavier::Pave0); break;
+                default: break;
+            }
+        },
+        34);
+    EXPECT_GT(x0Apres, x0) << "the keypad moves player 0's cursor";
+    std::vector<std::pair<int16_t, int32_t>> ordres;
+    for (const auto& k : e.Commandes) {
+        if (k.Categorie != 6) ordres.emplace_back(k.Categorie, k.Indice);
+    }
+    const std::vector<std::pair<int16_t, int32_t>> attendu = {{0, moi}, {0, ennemi}, {21, moi}};
+    EXPECT_EQ(ordres, attendu);
+    EXPECT_EQ(e.Commandes[0].Var1, std::to_string(700 - e.Persos(moi).Largeur / 2));
+    EXPECT_EQ(p.moteur->Entrees(0).SoldatsSelectionnes, (std::vector<int32_t>{s1, s2}));
+    EXPECT_TRUE(p.moteur->Entrees(0).ArmeeSelectionnee);
+}

@@ -27,6 +27,12 @@ class RecepteurFenetre {
 public:
     virtual ~RecepteurFenetre() = default;
     virtual void Touche(uint8_t code, bool enfoncee) = 0;
+    // The text the key just pressed types on the player's layout (control characters left out; ""
+    // for none), right after its press. A window that knows no text never calls it.
+    virtual void Texte(uint8_t code, const std::string& texte) {
+        (void)code;
+        (void)texte;
+    }
     // The window lost the keyboard: every key counts as up.
     virtual void ToutesTouchesRelachees() = 0;
     virtual void BoutonSouris(int bouton, bool enfonce) = 0;

@@ -169,7 +169,15 @@ void ZoneDessin::Touche(QKeyEvent* e, bool enfoncee) {
     if (e->isAutoRepeat() || d_.recepteur == nullptr) return;
     uint8_t code = CodeDepuisX11(e->nativeScanCode());
     if (code == 0) code = CodeDepuisToucheQt(e->key(), (e->modifiers() & Qt::KeypadModifier) != 0);
-    if (code != 0) d_.recepteur->Touche(code, enfoncee);
+    if (code == 0) return;
+    d_.recepteur->Touche(code, enfoncee);
+    // The text is the layout's, taken with the press; what is not text (Enter, Backspace, Ctrl with
+    // a letter...) gives none: those keys act by their codes.
+    if (enfoncee) {
+        QString texte = e->text();
+        texte.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control; });
+        d_.recepteur->Texte(code, texte.toStdString());
+    }
 }
 
 void ZoneDessin::focusOutEvent(QFocusEvent* e) {

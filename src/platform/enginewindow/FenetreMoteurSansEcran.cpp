@@ -45,6 +45,7 @@ void FenetreMoteurSansEcran::TraiterEvenements() {
     for (const auto& e : file) {
         switch (e.genre) {
             case G::Touche: recepteur_->Touche(static_cast<uint8_t>(e.a), e.b != 0); break;
+            case G::Texte: recepteur_->Texte(static_cast<uint8_t>(e.a), e.texte); break;
             case G::TouteTouches: recepteur_->ToutesTouchesRelachees(); break;
             case G::Bouton: recepteur_->BoutonSouris(e.a, e.b != 0); break;
             case G::Position: recepteur_->PositionSouris(e.a, e.b); break;
@@ -56,6 +57,10 @@ void FenetreMoteurSansEcran::TraiterEvenements() {
 }
 
 void FenetreMoteurSansEcran::EnfoncerTouche(uint8_t code) { file_.push_back({Evenement::Genre::Touche, code, 1}); }
+void FenetreMoteurSansEcran::EnfoncerTouche(uint8_t code, const std::string& texte) {
+    file_.push_back({Evenement::Genre::Touche, code, 1});
+    file_.push_back({Evenement::Genre::Texte, code, 0, texte});
+}
 void FenetreMoteurSansEcran::RelacherTouche(uint8_t code) { file_.push_back({Evenement::Genre::Touche, code, 0}); }
 void FenetreMoteurSansEcran::PerdreClavier() { file_.push_back({Evenement::Genre::TouteTouches}); }
 void FenetreMoteurSansEcran::EnfoncerBouton(int bouton) { file_.push_back({Evenement::Genre::Bouton, bouton, 1}); }

@@ -19,6 +19,8 @@ public:
 
     // Queued events, delivered at the next TraiterEvenements.
     void EnfoncerTouche(uint8_t code);
+    // A press with the text the player's layout gives it.
+    void EnfoncerTouche(uint8_t code, const std::string& texte);
     void RelacherTouche(uint8_t code);
     void PerdreClavier();
     void EnfoncerBouton(int bouton);
@@ -42,8 +44,9 @@ public:
 
 private:
     struct Evenement {
-        enum class Genre { Touche, TouteTouches, Bouton, Position, Mouvement, Roulette, Fermeture } genre;
+        enum class Genre { Touche, Texte, TouteTouches, Bouton, Position, Mouvement, Roulette, Fermeture } genre;
         int32_t a = 0, b = 0;
+        std::string texte{};
     };
     RecepteurFenetre* recepteur_ = nullptr;
     ModeEcran mode_;

@@ -31,7 +31,7 @@ void ClsPerClavier::Init(EntreesMoteur& di) {
 
 const std::array<uint8_t, 256>& ClsPerClavier::Etat() const {
     if (di_ == nullptr) throw std::logic_error("ClsPerClavier: the keyboard is read before Init");
-    return di_->EtatClavier();
+    return di_->ClavierImage();
 }
 
 bool ClsPerClavier::Quitter() { return Enfoncee(Echap); }
@@ -70,14 +70,24 @@ int16_t ClsPerClavier::Pression_Clavier(bool& Ctrl, bool& Shift, bool& Alt, bool
 }
 
 int16_t ClsPerClavier::Pression_ClavierDialogue(bool& Ctrl, bool& Shift, bool& Alt, bool&, bool&, bool&, bool&) {
-    const int16_t trouvee = Chercher(Ctrl, Shift, Alt, nullptr, nullptr, nullptr, nullptr);
+    Chercher(Ctrl, Shift, Alt, nullptr, nullptr, nullptr, nullptr);
     const float maintenant = Horloge::Timer();
-    if (trouvee == derniereTouche_ && Ecoule(tempsDerniereTouche_, maintenant) <= DelaiRepetition) {
+    // The frame's press, read once: a later read of the same frame sees none.
+    const bool nouvelle = di_->NumeroImage() != imageLue_;
+    imageLue_ = di_->NumeroImage();
+    const uint8_t pressee = nouvelle ? di_->ToucheEnfonceeImage() : 0;
+    if (pressee != 0 && Enfoncee(pressee)) {
+        derniereTouche_ = pressee;
+        tempsDerniereTouche_ = maintenant;
+        return pressee;
+    }
+    if (derniereTouche_ == 0 || !Enfoncee(static_cast<uint8_t>(derniereTouche_))) {
+        derniereTouche_ = 0;
         return 0;
     }
-    derniereTouche_ = trouvee;
+    if (Ecoule(tempsDerniereTouche_, maintenant) <= DelaiRepetition) return 0;
     tempsDerniereTouche_ = maintenant;
-    return trouvee;
+    return derniereTouche_;
 }
 
 int16_t ClsPerClavier::Pression_Clavier_Jeu(bool SaisieTexte, int16_t ToucheDialogue, bool& Ctrl, bool& Shift, bool& Alt,
@@ -138,4 +148,10 @@ bool ClsPerClavier::Maintenu_Enfonce(int16_t NumeroBouton) const {
 
 bool ClsPerClavier::Bouton_Relache(int16_t NumeroBouton) const {
     return NumeroBouton >= 0 && NumeroBouton <= 2 && boutons_[static_cast<size_t>(NumeroBouton)].Relache;
+}
+
+const std::string* ClsPerClavier::Texte(int16_t Code) const {
+    if (di_ == nullptr || Code <= 0 || Code > 255) return nullptr;
+    const auto& t = di_->TexteTouche(static_cast<uint8_t>(Code));
+    return t ? &*t : nullptr;
 }

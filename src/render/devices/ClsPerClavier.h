@@ -1,10 +1,13 @@
 #pragma once
-// The keyboard: read once per frame from the engine window's key state (DirectInput scan codes). It
+// The keyboard: read once per frame from the engine window's frame state (DirectInput scan codes),
+// which brings every press and release the window received, one per frame (EntreesMoteur). It
 // reports the modifiers and the arrows, one newly pressed key per frame (with a repeating variant
-// for text entry), whether Escape is down, and lets the numeric keypad act as a mouse.
+// for text entry), whether Escape is down, the text a key typed, and lets the numeric keypad act as
+// a mouse.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/enginewindow/EntreesMoteur.h"
 #include "render/devices/EtatBouton.h"
@@ -33,8 +36,10 @@ public:
     // key was down then, else 0. Keys are visited in code order and the first one down that is not a
     // modifier or an arrow is the key: flags of higher codes keep their values.
     int16_t Pression_Clavier(bool& Ctrl, bool& Shift, bool& Alt, bool& Haut, bool& Bas, bool& Gauche, bool& Droite);
-    // Text entry: the arrows are ordinary keys (their flags are left alone); a key held down comes
-    // again every DelaiRepetition seconds, a different key at once.
+    // Text entry: the arrows are ordinary keys (their flags are left alone). The key pressed in this
+    // frame comes at once; the last key given, while it stays down, comes again every
+    // DelaiRepetition seconds; a key pressed while another was held comes in its own frame too, so
+    // that fast typing loses no letter, and once the key given is up nothing repeats.
     int16_t Pression_ClavierDialogue(bool& Ctrl, bool& Shift, bool& Alt, bool& Haut, bool& Bas, bool& Gauche,
                                      bool& Droite);
     // The key of a frame in a game: while the chat line is open (SaisieTexte) the text-entry read
@@ -49,6 +54,9 @@ public:
     bool Clique(int16_t NumeroBouton);
     bool Maintenu_Enfonce(int16_t NumeroBouton) const;
     bool Bouton_Relache(int16_t NumeroBouton) const;
+    // The text the last press of key Code typed on the player's layout; none when the window gave
+    // no text with it.
+    const std::string* Texte(int16_t Code) const;
 
 private:
     const std::array<uint8_t, 256>& Etat() const;
@@ -63,6 +71,7 @@ private:
     bool aucuneToucheAvant_ = true;
     bool aucuneTouche_ = true;
     int16_t derniereTouche_ = 0;
+    uint64_t imageLue_ = 0;
     float tempsDerniereTouche_ = 0;
     float vitesseX_ = 0, vitesseY_ = 0;
     float tempsPave_ = 0;

@@ -45,7 +45,7 @@ void ClsPerSouris::Centrer_curseur(float& X, float& Y, int16_t l, int16_t H) {
 void ClsPerSouris::Positions(float& X, float& Y, float& Z, int16_t MinX, int16_t MaxX, int16_t MinY, int16_t MaxY) {
     if (modeFenetre_) return;
     if (!Actif || di_ == nullptr) return;
-    etat_ = di_->LireSouris();
+    etat_ = di_->LireSourisImage();
     X += static_cast<float>(etat_.DX);
     Y += static_cast<float>(etat_.DY);
     Z += static_cast<float>(etat_.DZ);

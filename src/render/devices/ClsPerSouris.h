@@ -1,7 +1,8 @@
 #pragma once
 // The mouse: button states turned into press, hold and release, and in full screen the cursor moved
-// by the mouse's relative motion. In window mode the engine window reports the pointer's position
-// and buttons itself and hands the buttons over with Definir_Clique.
+// by the mouse's relative motion, both read from the engine window's frame state (every press and
+// release on its own frame, EntreesMoteur). In window mode the engine window reports the pointer's
+// position and buttons itself and hands the buttons over with Definir_Clique.
 #include <array>
 #include <cstdint>
 
