@@ -12,6 +12,7 @@
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "frontend/RapportEtat.h"
 #include "platform/audio/SortieAudioSdl.h"
 #include "platform/forms/DialogueQt.h"
 #include "platform/forms/Formulaires.h"
@@ -47,6 +48,8 @@ int main(int, char** argv) {
     });
     // The set-up screen's play button runs a game in the engine window.
     LancementMoteur::Definir_MoteurJeu(JouerPartie);
+    // The state report for scripts that play the program from outside (none unless asked for).
+    const auto rapport = RapportEtat::DepuisEnvironnement();
     FenetresForms fenetres;
     try {
         ModMain::Main(fenetres);

@@ -1,0 +1,147 @@
+#include "platform/forms/RapportEcran.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <sstream>
+
+#include "base/Fichiers.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/Slider.h"
+#include "platform/forms/TextBox.h"
+
+namespace ostra::forms {
+
+namespace {
+
+
+// One line of text: line breaks become spaces.
+std::string Ligne(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r') c = ' ';
+    return s;
+}
+
+void Rectangle(std::ostringstream& o, const QWidget& w, const QRect& r) {
+    const QPoint p = w.mapToGlobal(r.topLeft());
+    o << p.x() << ' ' << p.y() << ' ' << r.width() << ' ' << r.height();
+}
+
+std::string Nom(const Controle& c) {
+    std::string n = c.NomComplet();
+    if (c.Index() >= 0) n += "(" + std::to_string(c.Index()) + ")";
+    return n;
+}
+
+std::string Valeur(Controle& c) {
+    using namespace ostra::forms;
+    if (auto* s = dynamic_cast<Slider*>(&c)) return std::to_string(s->Value());
+    if (auto* b = dynamic_cast<CheckBox*>(&c)) return std::to_string(b->Value()) + " texte=" + b->Caption();
+    if (auto* b = dynamic_cast<OptionButton*>(&c)) return std::string(b->Value() ? "1" : "0") + " texte=" + b->Caption();
+    if (auto* l = dynamic_cast<ComboBox*>(&c)) return std::to_string(l->ListIndex()) + " texte=" + l->Text();
+    if (auto* l = dynamic_cast<ListBox*>(&c)) return std::to_string(l->ListIndex()) + " texte=" + l->Text();
+    if (auto* t = dynamic_cast<TextBox*>(&c)) return "- texte=" + t->Text();
+    if (auto* t = dynamic_cast<Label*>(&c)) return "- texte=" + t->Caption();
+    if (auto* b = dynamic_cast<CommandButton*>(&c)) return "- texte=" + b->Caption();
+    return "-";
+}
+
+void Decrire(std::ostringstream& o) {
+    for (ostra::forms::Form* f : Formulaires::Liste()) {
+        QWidget* fw = f->Widget();
+        if (!f->Visible() || fw == nullptr || !fw->isVisible()) continue;
+        o << "forme " << f->Name() << ' ';
+        Rectangle(o, *fw, fw->rect());
+        o << " titre=" << Ligne(f->Caption()) << '\n';
+        for (const auto& c : f->Controles()) {
+            QWidget* w = c->Widget();
+            if (w == nullptr || !w->isVisible()) continue;
+            const std::string nom = Nom(*c);
+            o << "controle " << nom << ' ';
+            Rectangle(o, *w, w->rect());
+            o << " actif=" << (w->isEnabled() ? 1 : 0) << " genre=" << c->Genre() << " valeur=" << Ligne(Valeur(*c))
+              << '\n';
+            auto* vue = qobject_cast<QAbstractItemView*>(w);
+            if (vue == nullptr) vue = w->findChild<QAbstractItemView*>();
+            if (vue != nullptr && vue->model() != nullptr && vue->isVisible()) {
+                const QRect visible = vue->viewport()->rect();
+                for (int k = 0; k < vue->model()->rowCount(); ++k) {
+                    const QModelIndex i = vue->model()->index(k, 0);
+                    const QRect r = vue->visualRect(i);
+                    if (!r.intersects(visible)) continue;
+                    o << "element " << nom << ' ' << k << ' ';
+                    Rectangle(o, *vue->viewport(), r);
+                    o << " texte=" << Ligne(i.data().toString().toStdString()) << '\n';
+                }
+            }
+            auto* onglets = qobject_cast<QTabBar*>(w);
+            if (onglets == nullptr) onglets = w->findChild<QTabBar*>();
+            if (onglets != nullptr && onglets->isVisible()) {
+                for (int k = 0; k < onglets->count(); ++k) {
+                    o << "onglet " << nom << ' ' << k << ' ';
+                    Rectangle(o, *onglets, onglets->tabRect(k));
+                    o << " texte=" << Ligne(onglets->tabText(k).toStdString()) << '\n';
+                }
+            }
+        }
+    }
+    // The message boxes (yes/no questions) and their buttons.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d == nullptr || !d->isVisible()) continue;
+        o << "dialogue ";
+        Rectangle(o, *d, d->rect());
+        o << " titre=" << Ligne(d->windowTitle().toStdString()) << '\n';
+        for (QPushButton* b : d->findChildren<QPushButton*>()) {
+            if (!b->isVisible()) continue;
+            o << "bouton_dialogue ";
+            Rectangle(o, *b, b->rect());
+            o << " texte=" << Ligne(b->text().toStdString()) << '\n';
+        }
+    }
+}
+
+}  // namespace
+
+RapportEcran::RapportEcran(std::filesystem::path fichier, std::function<std::string()> complement)
+    : fichier_(std::move(fichier)), complement_(std::move(complement)), minuterie_(std::make_unique<QTimer>()) {
+    QObject::connect(minuterie_.get(), &QTimer::timeout, [this] { Ecrire(); });
+    minuterie_->start(250);
+}
+
+RapportEcran::~RapportEcran() = default;
+
+std::string RapportEcran::Formes() {
+    std::ostringstream o;
+    Decrire(o);
+    return o.str();
+}
+
+bool RapportEcran::RectangleEcran(const QWidget* w, int& x, int& y, int& largeur, int& hauteur) {
+    if (w == nullptr || !w->isVisible()) return false;
+    const QPoint p = w->mapToGlobal(QPoint(0, 0));
+    x = p.x();
+    y = p.y();
+    largeur = w->width();
+    hauteur = w->height();
+    return true;
+}
+
+void RapportEcran::Ecrire() const {
+    std::string texte = Formes();
+    if (complement_) texte += complement_();
+    EcrireFichierAtomique(fichier_, texte);
+}
+
+}  // namespace ostra::forms
