@@ -4,6 +4,8 @@
 //     reseau_trio [PORT]                  runs the three, then judges; exit 0 when the honest client
 //                                         played on through every attack
 //     reseau_trio serveur|honnete|hostile PORT   one of them alone (what the children run)
+//     reseau_trio mesure [PORT]           the join of a 256 × 256 world by one client, timed: the time
+//                                         to its first frame and the server's longest tick meanwhile
 //
 // The attacks: the whole world asked twenty times, the join repeated, window data about the honest
 // player's character, a flood of chat lines (too long, then too many), twenty thousand refused
@@ -90,8 +92,11 @@ struct Apparences : ostra::ApparencesPersos {
     void Definir_Indices(ClsJeuPerso&) override {}
 };
 
+// The side of the world in cells (256 for the measure of a join).
+int32_t g_cote = 64;
+
 struct Pair {
-    MondeTest monde{64, 48};
+    MondeTest monde{g_cote, g_cote == 64 ? 48 : g_cote};
     ClsFicINI ini;
     ClsLangues langues{ini};
     LiensSession liens;
@@ -181,6 +186,7 @@ int Serveur(int32_t port) {
     e.Partie->EnCours = ClsJeuPartie::EnJeu;
     Dire("partie commencée sur le port " + std::to_string(port));
     double plusLong = 0;
+    double plusLongTout = 0;
     int64_t tick = 0;
     while (Depuis() < kDuree) {
         const double debut = Depuis();
@@ -193,10 +199,12 @@ int Serveur(int32_t port) {
         ++tick;
         const double duree = Depuis() - debut;
         if (debut > 3) plusLong = std::max(plusLong, duree);  // the ticks of the game, not of its start
+        plusLongTout = std::max(plusLongTout, duree);
         if (duree < kPeriode) std::this_thread::sleep_for(std::chrono::duration<double>(kPeriode - duree));
     }
     Dire("empreinte " + Empreinte(e));
     Dire("tick le plus long " + std::to_string(static_cast<int>(plusLong * 1000)) + " ms");
+    Dire("tick le plus long de toute la partie " + std::to_string(static_cast<int>(plusLongTout * 1000)) + " ms");
     Dire("refus " + std::to_string(e.ComMessages->Refuses()));
     r.Session_Fermer(true);
     return plusLong <= 0.1 ? 0 : 1;
@@ -208,8 +216,10 @@ int Honnete(int32_t port) {
     auto& e = p.E();
     auto& r = *e.Reseau;
     Salon(p);
+    const double avantJoin = Depuis();
     if (!ModPartieReseau::Rejoindre_Partie()) Echec("le serveur n'a pas pris le personnage");
-    Dire("partie rejointe avec le personnage " + std::to_string(e.NumeroPersoJoueur));
+    Dire("partie rejointe avec le personnage " + std::to_string(e.NumeroPersoJoueur) + " en " +
+         std::to_string(static_cast<int>((Depuis() - avantJoin) * 1000)) + " ms");
     double dernier = Depuis();
     double plusLongue = 0;
     int64_t recus = p.lc.mondeRecu;
@@ -315,12 +325,28 @@ std::string Valeur(const std::string& sortie, const std::string& cle) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3) {
+    if (const char* cote = std::getenv("RESEAU_TRIO_COTE")) g_cote = std::max(16, std::atoi(cote));
+    if (argc >= 3 && std::string(argv[1]) != "mesure") {
         const std::string role = argv[1];
         const int32_t port = std::atoi(argv[2]);
         if (role == "serveur") return Serveur(port);
         if (role == "honnete") return Honnete(port);
         if (role == "hostile") return Hostile(port);
+    }
+    if (argc >= 2 && std::string(argv[1]) == "mesure") {
+        // Both children learn the world's side from the environment.
+        const int32_t port = argc >= 3 ? std::atoi(argv[2]) : 40000 + static_cast<int32_t>(getpid() % 20000);
+        setenv("RESEAU_TRIO_COTE", "256", 1);
+        const std::string texte = std::to_string(port);
+        const std::string dossier = "reseau_mesure_" + texte;
+        const pid_t serveur = Lancer(argv[0], "serveur", texte, dossier + "_serveur");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const pid_t honnete = Lancer(argv[0], "honnete", texte, dossier + "_honnete");
+        int etat = 0;
+        waitpid(serveur, &etat, 0);
+        waitpid(honnete, &etat, 0);
+        std::cout << Lire(dossier + "_serveur.out") << Lire(dossier + "_honnete.out");
+        return 0;
     }
     const int32_t port = argc >= 2 ? std::atoi(argv[1]) : 40000 + static_cast<int32_t>(getpid() % 20000);
     const std::string texte = std::to_string(port);
