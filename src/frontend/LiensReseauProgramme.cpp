@@ -14,6 +14,7 @@
 #include "frontend/FrmParam.h"
 #include "net/EmpreinteRegles.h"
 #include "platform/forms/Formulaires.h"
+#include "net/MessageReseau.h"
 #include "platform/network/TransportENet.h"
 
 using namespace ostra::forms;
@@ -60,7 +61,11 @@ void Creer_Reseau() {
     const uint64_t empreinte = ostra::net::EmpreinteRegles(*e.FichierIni);
     e.Reseau = std::make_unique<ClsComReseau>(
         *e.FichierIni, *e.Langue,
-        [](ostra::ErreurTransport&) { return std::unique_ptr<ostra::Transport>(std::make_unique<ostra::TransportENet>()); },
+        [](ostra::ErreurTransport&) {
+            ostra::OptionsENet options;
+            options.relayable = &ostra::net::RelaisEntrePairs;
+            return std::unique_ptr<ostra::Transport>(std::make_unique<ostra::TransportENet>(std::move(options)));
+        },
         *liensReseau, empreinte);
     e.ComMessages = std::make_unique<ClsComMessages>(*e.Reseau, *liensMessages);
 }

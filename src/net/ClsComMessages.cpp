@@ -1,6 +1,9 @@
 #include "net/ClsComMessages.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include "base/Erreurs.h"
@@ -9,9 +12,11 @@
 #include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsCommande.h"
+#include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandes.h"
+#include "net/ClsComMessagesMonde.h"
 #include "net/ClsComReseau.h"
 
 using ostra::net::MessageReseau;
@@ -55,6 +60,8 @@ bool Controle(int32_t indice, int32_t expediteur, bool chaine) {
     for (int32_t pas = 0; pas <= persos.Dernier(); ++pas) {
         const ClsJeuPerso& p = persos(i);
         if (p.Joueur == expediteur) return true;
+        // A chain that passes through another player's character is that player's.
+        if (p.Joueur > 0) return false;
         if (!chaine || !persos.Contient(p.NumeroChef) || p.NumeroChef == i) return false;
         i = p.NumeroChef;
     }
@@ -110,7 +117,10 @@ void ClsComMessages::Commandes(const ClsCommande& c) {
 }
 void ClsComMessages::Infos_Partie(int32_t IDJoueur) { Requete(0, 0, IDJoueur); }
 void ClsComMessages::Infos_PartieEnCours(int32_t IDJoueur) { Requete(1, 0, IDJoueur); }
-void ClsComMessages::Infos_Monde(int32_t IDJoueur) { Requete(2, 0, IDJoueur); }
+void ClsComMessages::Infos_Monde(int32_t IDJoueur) {
+    if (reseau_.Client) mondeDemande_ = true;
+    Requete(2, 0, IDJoueur);
+}
 void ClsComMessages::Infos_Monde_Encours(int32_t IDJoueur) { Requete(3, 0, IDJoueur); }
 void ClsComMessages::Infos_Perso_Caracs(int32_t Indice, int32_t IDJoueur) { Requete(4, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_Caracs2(int32_t Indice, int32_t IDJoueur) { Requete(5, Indice, IDJoueur); }
@@ -122,6 +132,7 @@ void ClsComMessages::Infos_Perso_Bestiaire(int32_t Indice, int32_t IDJoueur) { R
 void ClsComMessages::Infos_Maison(int32_t Indice, int32_t IDJoueur) { Requete(11, Indice, IDJoueur); }
 void ClsComMessages::Infos_Chateau(int32_t Indice, int32_t IDJoueur) { Requete(12, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_IndiceNouveau(std::string_view NomPerso, int32_t IDJoueur) {
+    mondeDemande_ = false;
     Envoyer(Infos, 13, IDJoueur, 0, NomPerso, "", -1);
 }
 void ClsComMessages::Infos_Perso_IndiceSupprimer(int32_t IDJoueur) { Envoyer(Infos, 14, IDJoueur, 0, "", "", -1); }
@@ -157,8 +168,44 @@ void ClsComMessages::Partie_EnCours(int32_t IDJoueur) {
 
 bool ClsComMessages::Refuser(const MessageReseau& m, int32_t expediteur, const std::string& raison) {
     ++refuses_;
-    ostra::Journaliser("réseau : message " + Nom(m) + " du joueur " + std::to_string(expediteur) + " refusé : " + raison);
+    // A peer sending refused records by the thousand must not fill the log: the first of each reason
+    // is written, the others of the same second only counted.
+    const double maintenant = liens_->Secondes();
+    Vider_Journal_Refus(maintenant);
+    std::string genre = "message " + std::to_string(m.Categorie1) + "/" + std::to_string(m.Categorie2) + " : ";
+    bool citation = false;
+    for (const char c : raison) {
+        if (raison.size() > 512) break;
+        if (c == '\xab') citation = true;       // the last byte of «
+        if (c == '\xbb') citation = false;      // the last byte of »
+        if (!citation && (c < '0' || c > '9')) genre += c;
+    }
+    auto [r, nouveau] = journalRefus_.try_emplace({expediteur, std::move(genre)});
+    if (!nouveau) {
+        ++r->second.compte;
+        return false;
+    }
+    r->second.debut = maintenant;
+    r->second.exemple = "message " + Nom(m) + " du joueur " + std::to_string(expediteur) + " refusé : " + raison;
+    ostra::Journaliser("réseau : " + r->second.exemple);
     return false;
+}
+
+void ClsComMessages::Vider_Journal_Refus() { Vider_Journal_Refus(liens_->Secondes()); }
+
+void ClsComMessages::Vider_Journal_Refus(double maintenant) {
+    for (auto it = journalRefus_.begin(); it != journalRefus_.end();) {
+        const RefusRetenus& r = it->second;
+        if (maintenant - r.debut < kDureeJournalRefus && maintenant >= r.debut) {
+            ++it;
+            continue;
+        }
+        if (r.compte > 0) {
+            ostra::Journaliser("réseau : " + std::to_string(r.compte) + " refus de plus en " +
+                               std::to_string(static_cast<int>(kDureeJournalRefus)) + " s comme : " + r.exemple);
+        }
+        it = journalRefus_.erase(it);
+    }
 }
 
 bool ClsComMessages::Admis(const MessageReseau& m, int32_t expediteur) {
@@ -188,7 +235,16 @@ bool ClsComMessages::Admis(const MessageReseau& m, int32_t expediteur) {
 void ClsComMessages::Analyser(const MessageReseau& m, bool ChatSeulement, int32_t expediteur) {
     if (ChatSeulement && (m.Categorie1 < Chat || m.Categorie1 > Partie)) return;
     if (!Admis(m, expediteur)) return;
-    if (ArriveeEnCours && reseau_.Client && m.Categorie1 >= Monde && m.Categorie1 <= Effet) return;
+    if (reseau_.Client && m.Categorie1 >= Monde && m.Categorie1 <= Effet) {
+        if (ArriveeEnCours) return;
+        // What the server broadcast before it sent the whole world is about a world this peer does
+        // not hold yet; the whole world (the only sender of kind 3, from its first record 3/0)
+        // replaces it.
+        if (mondeDemande_) {
+            if (m.Categorie1 != Monde) return;
+            mondeDemande_ = false;
+        }
+    }
     switch (m.Categorie1) {
         case Chat:
             liens_->AjouterChat(m.Var1);
@@ -301,14 +357,35 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 Refuser(m, expediteur, "son personnage n'est pas encore complet");
                 return;
             }
+            // The whole world is the heaviest answer there is: it goes once to each join.
+            if (mondesDus_.erase(expediteur) == 0) {
+                Refuser(m, expediteur, "le monde entier ne va qu'une fois à chaque arrivée");
+                return;
+            }
             liens_->Monde_Debut(expediteur);
             return;
         case 3:
             reseau_.Joueur_InfosAJour(expediteur, true);
+            if (clientsEnJeu_.count(expediteur) != 0) {
+                finsDeTick_[expediteur] = liens_->Secondes();
+                silencieux_.erase(expediteur);
+            }
             return;
         case 13: {
             if (joins_.count(expediteur) != 0) {
                 Refuser(m, expediteur, "un personnage attend déjà ses messages");
+                return;
+            }
+            // One character per player until it leaves: a join repeated in a loop would fill the world.
+            if (joueursArrives_.count(expediteur) != 0) {
+                Refuser(m, expediteur, "son personnage est déjà dans la partie");
+                return;
+            }
+            // The counts the clients accept: a world beyond them would put every client out of step.
+            using namespace ostra::net::reception;
+            const bool nouveauFief = e.Jeu != nullptr && e.Jeu->Confrontation;
+            if (e.Persos.Nombre() >= kPersosMax || (nouveauFief && e.Fiefs.Nombre() >= kFiefsMax)) {
+                Refuser(m, expediteur, "le monde n'a plus de place pour un personnage");
                 return;
             }
             const int32_t indice = ModCapacitesSpe::Ajouter_Perso(expediteur);
@@ -317,16 +394,24 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 return;
             }
             if (e.Parametres) e.Persos(indice).Changer_Race_Personnage_Equipement(*e.Parametres);
+            {
+                const ClsJeuPerso& c = e.Persos(indice);
+                auto& donnes = objetsDonnes_[expediteur];
+                donnes.clear();
+                for (int16_t k = 0; k < c.Nombre_Objets_Equipes(); ++k)
+                    if (c.Objet_Equipes_Type(k) >= 0) ++donnes[c.Objet_Equipes_Type(k)];
+                for (int16_t k = 0; k < c.Nombre_Objets_Inventaire(); ++k)
+                    if (c.Objet_Inventaire_Actif(k) && c.Objet_Inventaire_Type(k) >= 0)
+                        donnes[c.Objet_Inventaire_Type(k)] += std::max<int32_t>(c.Objet_Inventaire_Nombre(k), 1);
+            }
             liens_->Compter_Citoyens();
             joins_[expediteur] = indice;
+            joueursArrives_.insert(expediteur);
             Infos_Perso_EstTonJoueur(indice, m.Var1, expediteur);
             return;
         }
         case 14:
-            joins_.erase(expediteur);
-            clientsEnJeu_.erase(expediteur);
-            memoiresClients_.erase(expediteur);
-            ModCapacitesSpe::Retirer_Persos_Joueur(expediteur);
+            Quitter(expediteur);
             return;
         default:
             break;
@@ -342,6 +427,10 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
     }
     if (!existe) {
         Refuser(m, expediteur, "rien à cette place");
+        return;
+    }
+    if (!FenetreVisible(code, m.Indice1, expediteur)) {
+        Refuser(m, expediteur, "ses fenêtres ne montrent pas ce que demande ce code");
         return;
     }
     if (reseau_.Joueur_InfosAJour(expediteur)) return;  // asked after its end of tick: not answered
@@ -367,12 +456,76 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         Refuser(m, expediteur, "le personnage n'existe plus");
         return;
     }
+    // Experience as a character file may hold it: a finite number, never below 0 (no rule takes
+    // experience away).
+    if (m.Categorie2 >= 31 && m.Categorie2 <= 40) {
+        const auto v = ostra::ReelStrict(ostra::Rogner(m.Var1));
+        if (!v || !std::isfinite(*v) || *v < 0 || *v >= DBL_MAX) {
+            Refuser(m, expediteur, "expérience hors de ce qu'un fichier de personnage peut tenir");
+            return;
+        }
+    }
     // The last message of the join ends it, whatever its receiver does.
     if (m.Categorie2 == 89) {
-        joinTermine_ = {expediteur, join->second};
+        const int32_t indice = join->second;
+        joinTermine_ = {expediteur, indice};
         joins_.erase(join);
+        mondesDus_.insert(expediteur);
+        Borner_Objets_Join(indice, expediteur);
     }
     Appliquer_Monde(m, expediteur);
+}
+
+void ClsComMessages::Borner_Objets_Join(int32_t indice, int32_t expediteur) {
+    // A character arrives with what its file gives it: its race's starting objects and the race's
+    // treasures it bought, one of each listed, worn or carried. Anything beyond is taken back before it
+    // is completed.
+    auto& e = ostra::Etat();
+    if (!e.Parametres || !e.Persos.Contient(indice)) return;
+    const ClsJeuParam& p = *e.Parametres;
+    ClsJeuPerso& c = e.Persos(indice);
+    // Besides, what the server itself gave the new character when it made it.
+    std::map<int16_t, int32_t> liste = objetsDonnes_[expediteur];
+    objetsDonnes_.erase(expediteur);
+    if (c.Race >= 0 && c.Race < p.NombreRaces) {
+        for (int16_t j = 0; j < p.Race_NombreObjets(c.Race); ++j) ++liste[p.Race_Objet(c.Race, j)];
+    }
+    // A worn object may also keep its place in the inventory: each side is bounded on its own.
+    std::map<int16_t, int32_t> permis = liste;
+    int32_t repris = 0;
+    for (int16_t k = 0; k < c.Nombre_Objets_Equipes(); ++k) {
+        const int16_t type = c.Objet_Equipes_Type(k);
+        if (type < 0) continue;
+        if (permis[type] > 0) {
+            --permis[type];
+        } else {
+            c.Objet_Equipes_Type(k, -1);
+            ++repris;
+        }
+    }
+    permis = liste;
+    for (int16_t k = 0; k < c.Nombre_Objets_Inventaire(); ++k) {
+        if (!c.Objet_Inventaire_Actif(k)) continue;
+        const int16_t type = c.Objet_Inventaire_Type(k);
+        const int32_t nombre = std::max<int32_t>(c.Objet_Inventaire_Nombre(k), 1);
+        const int32_t garde = type >= 0 ? std::min(nombre, permis[type]) : 0;
+        if (type >= 0) permis[type] -= garde;
+        if (garde == nombre) continue;
+        repris += nombre - garde;
+        if (garde > 0) {
+            c.Objet_Inventaire_Nombre(k, static_cast<int16_t>(garde));
+        } else {
+            c.Objet_Inventaire_Actif(k, false);
+            c.Objet_Inventaire_Type(k, -1);
+            c.Objet_Inventaire_Nombre(k, 0);
+        }
+    }
+    if (repris > 0) {
+        ++refuses_;
+        ostra::Journaliser("réseau : " + std::to_string(repris) + " objet(s) du personnage " + std::to_string(indice) +
+                           " du joueur " + std::to_string(expediteur) +
+                           " repris : son fichier ne peut pas les lui donner");
+    }
 }
 
 void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteur) {
@@ -412,4 +565,72 @@ void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteu
         return;
     }
     ModCommandes::Ajouter_Commande_Distante(expediteur, m.Categorie2, m.Indice1, m.Var1, m.Var2);
+}
+
+// ---- What one client may cost the server.
+
+std::set<int32_t> ClsComMessages::JoueursConnus() const {
+    std::set<int32_t> ids = joueursArrives_;
+    for (const auto& [id, perso] : joins_) ids.insert(id);
+    for (const auto& [id, memoire] : memoiresClients_) ids.insert(id);
+    for (const auto& [id, t] : finsDeTick_) ids.insert(id);
+    for (const auto& [cle, r] : journalRefus_) ids.insert(cle.first);
+    ids.insert(clientsEnJeu_.begin(), clientsEnJeu_.end());
+    ids.insert(mondesDus_.begin(), mondesDus_.end());
+    ids.insert(silencieux_.begin(), silencieux_.end());
+    ids.insert(textesTropLongs_.begin(), textesTropLongs_.end());
+    return ids;
+}
+
+void ClsComMessages::Quitter(int32_t IDJoueur) {
+    joins_.erase(IDJoueur);
+    objetsDonnes_.erase(IDJoueur);
+    joueursArrives_.erase(IDJoueur);
+    mondesDus_.erase(IDJoueur);
+    clientsEnJeu_.erase(IDJoueur);
+    memoiresClients_.erase(IDJoueur);
+    finsDeTick_.erase(IDJoueur);
+    silencieux_.erase(IDJoueur);
+    textesTropLongs_.erase(IDJoueur);
+    // Its refusals held back are written now: the player will send no more.
+    for (auto it = journalRefus_.begin(); it != journalRefus_.end();) {
+        if (it->first.first != IDJoueur) {
+            ++it;
+            continue;
+        }
+        if (it->second.compte > 0) {
+            ostra::Journaliser("réseau : " + std::to_string(it->second.compte) + " refus de plus comme : " + it->second.exemple);
+        }
+        it = journalRefus_.erase(it);
+    }
+    if (ostra::Etat().Parametres) ModCapacitesSpe::Retirer_Persos_Joueur(IDJoueur);
+}
+
+void ClsComMessages::Constater_Departs() {
+    std::set<int32_t> presents;
+    for (int16_t j = 1; j <= reseau_.lngNumJoueurs; ++j) presents.insert(reseau_.Joueur_ID(j));
+    // Only a player the session listed before and lists no more has gone: a list not yet refreshed
+    // since a player came does not make it leave.
+    for (const int32_t id : joueursSession_) {
+        if (presents.count(id) != 0 || id == reseau_.PlayerID) continue;
+        const auto connus = JoueursConnus();
+        if (connus.count(id) == 0) continue;
+        ostra::Journaliser("réseau : le joueur " + std::to_string(id) + " a quitté la session sans le dire ; il quitte la partie");
+        Quitter(id);
+    }
+    joueursSession_ = std::move(presents);
+}
+
+bool ClsComMessages::FenetreVisible(int16_t code, int32_t indice, int32_t IDJoueur) const {
+    // A player's windows show its own characters, its house and castle, and the house or castle one of
+    // its characters is in (or was last in): nothing of another player's characters.
+    const auto& persos = ostra::Etat().Persos;
+    if (code != 11 && code != 12) return persos.Contient(indice) && persos(indice).Joueur == IDJoueur;
+    for (int32_t i = 0; i < persos.Nombre(); ++i) {
+        const ClsJeuPerso& c = persos(i);
+        if (c.Joueur != IDJoueur) continue;
+        if (code == 11 && (i == indice || c.IndiceMaison == indice)) return true;
+        if (code == 12 && (c.NumeroFief == indice || c.IndiceChateau == indice)) return true;
+    }
+    return false;
 }

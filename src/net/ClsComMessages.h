@@ -313,6 +313,24 @@ public:
     // The server's joins in progress: the character made for each joining player, until its last
     // character message (5/89). One per player.
     const std::map<int32_t, int32_t>& JoinsEnCours() const { return joins_; }
+    // The players whose character the server made (1/13) and who have not left since: each may join
+    // once until it leaves (1/14, or its connection drops).
+    const std::set<int32_t>& JoueursArrives() const { return joueursArrives_; }
+    // The players that keep something in the server's memory (joins, window memories, gate, log).
+    std::set<int32_t> JoueursConnus() const;
+    // A player leaves the server's game: its join, its memories and its place in the broadcast's gate
+    // go, and its characters are retired (1/14, or a drop without it).
+    void Quitter(int32_t IDJoueur);
+
+    // Bounds of the broadcast's gate, in seconds: the broadcast waits at most kRetardMax for a late
+    // client's end of tick, and no longer waits at all for a client silent for kSilenceMax (it is
+    // waited for again from its next end of tick).
+    static constexpr double kRetardMax = 0.25;
+    static constexpr double kSilenceMax = 5.0;
+    // Refusals are logged once per peer and reason in each kDureeJournalRefus seconds, with a count.
+    static constexpr double kDureeJournalRefus = 1.0;
+    // Writes the counts of the refusals held back whose second has passed (each server tick does).
+    void Vider_Journal_Refus();
     // Records refused since start (the tests count them).
     int32_t Refuses() const { return refuses_; }
 
@@ -427,8 +445,15 @@ private:
     // when the index lies outside the world.
     ClsComPerso* MemoireFenetrePerso(int32_t IDJoueur, int32_t i);
     ClsComFief* MemoireFenetreFief(int32_t IDJoueur, int32_t f);
-    // Whether this peer may act as the server of the replication.
-    bool GateOuverte() const;
+    // Whether every client in the game that is not silent has ended its tick (at `maintenant`).
+    bool GateOuverte(double maintenant);
+    // The players gone from the session since the last look leave the game (a drop is a leave).
+    void Constater_Departs();
+    // Whether the player's own interface may show the character, house or castle of a window request.
+    bool FenetreVisible(int16_t code, int32_t indice, int32_t IDJoueur) const;
+    // A joining character's objects beyond what its race gives are taken back (its last message).
+    void Borner_Objets_Join(int32_t indice, int32_t expediteur);
+    void Vider_Journal_Refus(double maintenant);
 
     std::vector<ClsComPerso> memoirePersos_;
     int32_t nombreMemoirePersos_ = -1;  // −1: the count was never announced
@@ -440,6 +465,29 @@ private:
     std::pair<int32_t, int32_t> joinTermine_{0, -1};
     // ---- Peers' over-long texts: the players already named in the log.
     std::set<int32_t> textesTropLongs_;
+    // ---- Bounds of what one client may cost the server.
+    std::set<int32_t> joueursArrives_;
+    // What the server gave each joining character when it made it (object type, units).
+    std::map<int32_t, std::map<int16_t, int32_t>> objetsDonnes_;
+    // The players whose character is complete and who may ask for the whole world, once.
+    std::set<int32_t> mondesDus_;
+    // When each client in the game last ended its tick (1/3); the silent ones already named.
+    std::map<int32_t, double> finsDeTick_;
+    std::set<int32_t> silencieux_;
+    // Since when the broadcast waits (−1: it does not).
+    double attenteDepuis_ = -1;
+    // The session's players at the last look.
+    std::set<int32_t> joueursSession_;
+    // A client that asked for the whole world drops the world records sent before it (the server's
+    // broadcasts about what it does not hold yet) until the world's first record (3/0).
+    bool mondeDemande_ = false;
+    // Refusals held back: per peer and reason, when the first was logged, how many followed.
+    struct RefusRetenus {
+        double debut = 0;
+        int32_t compte = 0;
+        std::string exemple;
+    };
+    std::map<std::pair<int32_t, std::string>, RefusRetenus> journalRefus_;
     // The floating texts that appeared since the last broadcast that ran.
     std::vector<ostra::NombresFlottants::DegatLu> degatsEnAttente_;
 };

@@ -5,26 +5,42 @@
 #include <iterator>
 #include <string>
 
+#include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 
-bool ClsComMessages::GateOuverte() const {
+bool ClsComMessages::GateOuverte(double maintenant) {
     // Only the clients that received the whole world are waited for: a player still in the lobby, or
-    // one whose character is still arriving, does not hold the others back.
+    // one whose character is still arriving, does not hold the others back. Nor does a client that has
+    // not ended a tick for kSilenceMax: it is waited for again from its next end of tick.
+    bool ouverte = true;
     for (int16_t j = 1; j <= reseau_.lngNumJoueurs; ++j) {
         const int32_t id = reseau_.Joueur_ID(j);
         if (id == reseau_.PlayerID || clientsEnJeu_.count(id) == 0) continue;
-        if (!reseau_.Joueur_InfosAJour(id)) return false;
+        if (reseau_.Joueur_InfosAJour(id)) continue;
+        const auto fin = finsDeTick_.try_emplace(id, maintenant).first;
+        if (maintenant - fin->second >= kSilenceMax || maintenant < fin->second) {
+            if (silencieux_.insert(id).second) {
+                ostra::Journaliser("réseau : le joueur " + std::to_string(id) +
+                                   " ne finit plus ses tours ; la diffusion ne l'attend plus");
+            }
+            continue;
+        }
+        ouverte = false;
     }
-    return true;
+    return ouverte;
 }
 
 bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
     auto& e = ostra::Etat();
     if (!reseau_.Serveur || !e.Parametres) return false;
+    const double maintenant = liens_->Secondes();
+    Vider_Journal_Refus(maintenant);
+    // A player gone from the session without its leave request leaves all the same.
+    Constater_Departs();
     // Clients gone from the session are no longer waited for.
     for (auto it = clientsEnJeu_.begin(); it != clientsEnJeu_.end();) {
         bool present = false;
@@ -38,7 +54,13 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
             degatsEnAttente_.push_back(std::move(d));
         }
     }
-    if (!GateOuverte()) return false;
+    // A late client holds the others back for kRetardMax at most; it gets what changed meanwhile
+    // with the broadcast that goes on without it.
+    if (!GateOuverte(maintenant)) {
+        if (attenteDepuis_ < 0 || maintenant < attenteDepuis_) attenteDepuis_ = maintenant;
+        if (maintenant - attenteDepuis_ < kRetardMax) return false;
+    }
+    attenteDepuis_ = -1;
     Actualiser_Memoire();
 
     const int32_t nombre = e.Persos.Nombre();

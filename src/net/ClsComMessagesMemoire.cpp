@@ -12,6 +12,12 @@ void ClsComMessages::Reinitialiser_Memoire() {
     nombreFiefsAnnonce_ = -1;
     memoiresClients_.clear();
     clientsEnJeu_.clear();
+    joueursArrives_.clear();
+    mondesDus_.clear();
+    finsDeTick_.clear();
+    silencieux_.clear();
+    attenteDepuis_ = -1;
+    mondeDemande_ = false;
     joinTermine_ = {0, -1};
     degatsEnAttente_.clear();
     // Texts that appeared before this game are not this game's.

@@ -28,6 +28,8 @@ void ClsComMessages::Monde_Debut(int32_t IDJoueur) {
     // answers start afresh.
     clientsEnJeu_.insert(IDJoueur);
     memoiresClients_.erase(IDJoueur);
+    finsDeTick_[IDJoueur] = liens_->Secondes();
+    silencieux_.erase(IDJoueur);
     const auto perso = [&](int16_t code, int32_t i, int32_t position = 0) { Emettre(Perso, code, i, position, IDJoueur, false); };
 
     Emettre(Monde, 0, 0, 0, IDJoueur, false);

@@ -36,3 +36,8 @@ std::optional<MessageReseau> DecoderMessage(std::string_view octets) {
 }
 
 }  // namespace ostra::net
+
+bool ostra::net::RelaisEntrePairs(std::string_view octets) {
+    const auto m = DecoderMessage(octets);
+    return m && m->Categorie1 == 0;
+}

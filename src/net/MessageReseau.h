@@ -31,4 +31,8 @@ std::optional<std::string> EncoderMessage(const MessageReseau& message);
 // a text longer than the cap or not valid UTF-8).
 std::optional<MessageReseau> DecoderMessage(std::string_view octets);
 
+// Whether the server relays these bytes from one client to the others: the only record peers send
+// each other is a chat line (kind 0); everything else a client sends is for the server alone.
+bool RelaisEntrePairs(std::string_view octets);
+
 }  // namespace ostra::net

@@ -3,13 +3,17 @@
 // handshake and its waits, malformed and oversized records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "MondeTest.h"
 #include "PairsCatalogue.h"
 #include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandes.h"
@@ -360,10 +364,10 @@ TEST_F(Autorite, AJoinMakesOneCharacterTakesOnlyItsOwnMessagesAndEndsWithItsLast
     EXPECT_EQ(s->messages->Refuses(), refuses + 4);
     EXPECT_TRUE(s->messages->JoinsEnCours().empty());
 
-    // A second join after the first has ended makes a second character.
+    // A second join while its character is in the game makes nothing.
     a->messages->Infos_Perso_IndiceNouveau("Anne", A);
     (*s)->Message_Lire(false);
-    EXPECT_EQ(e.Persos.Nombre(), avant + 2);
+    EXPECT_EQ(e.Persos.Nombre(), avant + 1);
 
     // Leaving retires every character of that player, and no other.
     a->messages->Infos_Perso_IndiceSupprimer(A);
@@ -372,6 +376,339 @@ TEST_F(Autorite, AJoinMakesOneCharacterTakesOnlyItsOwnMessagesAndEndsWithItsLast
     EXPECT_FALSE(e.Persos(0).Vivant());
     EXPECT_EQ(e.Persos(1).Joueur, b->Id());
     EXPECT_TRUE(s->messages->JoinsEnCours().empty());
+    // Once it has left, the player may join again.
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(e.Persos.Nombre(), avant + 2);
+}
+
+// Anne's join as the server sees it: her 1/13, then the last message of her character.
+int32_t Joindre(PairCatalogue& s, PairCatalogue& a) {
+    a.messages->Infos_Perso_IndiceNouveau("Anne", a.Id());
+    s->Message_Lire(false);
+    const auto j = s.messages->JoinsEnCours().find(a.Id());
+    if (j == s.messages->JoinsEnCours().end()) return -1;
+    const int32_t k = j->second;
+    a.Envoyer({5, 89, k, -1, "", ""}, s.Id());
+    s->Message_Lire(false);
+    return k;
+}
+
+int Compter(const std::vector<std::string>& lignes, const std::string& ligne) {
+    return static_cast<int>(std::count(lignes.begin(), lignes.end(), ligne));
+}
+
+TEST_F(Autorite, AJoinTakesOneCharacterAndOneWholeWorldUntilThePlayerLeaves) {
+    const int32_t A = a->Id();
+    auto& e = monde.Etat();
+    const int32_t avant = e.Persos.Nombre();
+    const std::string envoi = "Monde_Debut " + std::to_string(A);
+    a->Envoyer({1, 2, 0, A, "", ""}, s->Id());  // the world with no character on its way
+    for (int i = 0; i < 3; ++i) a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(e.Persos.Nombre(), avant + 1);
+    EXPECT_EQ(s->messages->Refuses(), 3);
+    EXPECT_EQ(Compter(s->lc.traces, envoi), 0);
+    const int32_t k = s->messages->JoinsEnCours().at(A);
+    a->Envoyer({1, 2, 0, A, "", ""}, s->Id());  // before its character is complete
+    a->Envoyer({5, 89, k, -1, "", ""}, s->Id());
+    for (int i = 0; i < 20; ++i) a->Envoyer({1, 2, 0, A, "", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(Compter(s->lc.traces, envoi), 1);
+    EXPECT_EQ(s->messages->Refuses(), 3 + 1 + 19);
+    EXPECT_EQ(s->messages->JoueursArrives(), std::set<int32_t>{A});
+
+    // A join repeated in a loop makes nothing more; after leaving, one more character and one world.
+    for (int i = 0; i < 5; ++i) a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(e.Persos.Nombre(), avant + 1);
+    a->messages->Infos_Perso_IndiceSupprimer(A);
+    (*s)->Message_Lire(false);
+    EXPECT_TRUE(s->messages->JoueursArrives().empty());
+    const int32_t k2 = Joindre(*s, *a);
+    EXPECT_EQ(k2, avant + 1);
+    a->Envoyer({1, 2, 0, A, "", ""}, s->Id());
+    a->Envoyer({1, 2, 0, A, "", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(Compter(s->lc.traces, envoi), 2);
+}
+
+TEST_F(Autorite, InAConfrontationNoJoinMakesMoreFiefsThanAClientTakes) {
+    auto& e = monde.Etat();
+    ASSERT_NE(e.Jeu, nullptr);
+    e.Jeu->Confrontation = true;
+    while (e.Fiefs.Nombre() < 255) monde.Fief();
+    const int32_t persos = e.Persos.Nombre();
+    ASSERT_GE(Joindre(*s, *a), 0);  // its own new fief: 256, the most a client holds
+    EXPECT_EQ(e.Fiefs.Nombre(), 256);
+    const int32_t refuses = s->messages->Refuses();
+    b->messages->Infos_Perso_IndiceNouveau("Bruno", b->Id());
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(e.Fiefs.Nombre(), 256);
+    EXPECT_EQ(e.Persos.Nombre(), persos + 1);
+    EXPECT_EQ(s->messages->Refuses(), refuses + 1);
+    EXPECT_TRUE(s->messages->JoinsEnCours().empty());
+}
+
+TEST_F(Autorite, DuringAJoinOnlyTheJoiningClientsOwnCodesAreTaken) {
+    const int32_t A = a->Id();
+    auto& e = monde.Etat();
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    (*s)->Message_Lire(false);
+    const int32_t k = s->messages->JoinsEnCours().at(A);
+    struct Valeurs {
+        double vie;
+        int32_t joueur, x, equipe, chef;
+        double argent;
+        bool operator==(const Valeurs&) const = default;
+    };
+    const auto valeurs = [&] {
+        const ClsJeuPerso& p = e.Persos(k);
+        return Valeurs{p.Vie, p.Joueur, p.PositionX, p.NumeroEquipe, p.NumeroChef, p.Definir_Argent()};
+    };
+    const Valeurs avant = valeurs();
+    // Codes the server sends (life, owner, position, team, leader, counts, appearance flags, the
+    // demand to write a file), none of them a code of a joining client's own list.
+    const std::vector<MessageReseau> table = {
+        {5, 5, k, 0, "99999", ""},  {5, 11, k, 0, "1001", ""}, {5, 4, k, 0, "5", "5"},   {5, 12, k, 0, "9", ""},
+        {5, 80, k, 0, "1", ""},     {5, 0, k, 0, "", ""},      {5, 26, k, 0, "", ""},    {5, 24, k, 0, "1", ""},
+        {5, 97, k, 0, "", ""},      {5, 76, k, 0, "1e9", ""},  {5, 95, k, 0, "1", ""},   {5, 86, k, 1, "10/10", "0"},
+    };
+    for (const auto& m : table) {
+        SCOPED_TRACE(std::to_string(m.Categorie2));
+        const int32_t refuses = s->messages->Refuses();
+        a->Envoyer(m, s->Id());
+        (*s)->Message_Lire(false);
+        EXPECT_EQ(s->messages->Refuses(), refuses + 1);
+    }
+    EXPECT_TRUE(valeurs() == avant);
+    EXPECT_EQ(e.Persos(k).Joueur, A);
+    EXPECT_EQ(e.Persos.Nombre(), k + 1);
+    EXPECT_EQ(s->messages->JoinsEnCours().at(A), k);  // the join goes on
+    a->Envoyer({5, 1, k, 0, "Anne", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(e.Persos(k).Nom, "Anne");
+}
+
+TEST_F(Autorite, AJoiningCharacterHoldsNoMoreExperienceOrObjectsThanItsFileCan) {
+    const int32_t A = a->Id();
+    auto& e = monde.Etat();
+    const ClsJeuParam& p = *e.Parametres;
+    // A race that gives objects: a character of it holds one of each object its race lists.
+    int16_t race = -1;
+    for (int16_t r = 0; r < p.NombreRaces && race < 0; ++r)
+        if (p.Race_NombreObjets(r) > 0) race = r;
+    ASSERT_GE(race, 0);
+    const int16_t objet = p.Race_Objet(race, 0);
+    int16_t etranger = -1;  // an object the race does not list
+    for (int16_t o = static_cast<int16_t>(p.NombreObjets - 1); o > 0 && etranger < 0; --o) {
+        bool liste = false;
+        for (int16_t j = 0; j < p.Race_NombreObjets(race); ++j) liste = liste || p.Race_Objet(race, j) == o;
+        if (!liste) etranger = o;
+    }
+    ASSERT_GE(etranger, 0);
+    int32_t fois = 0;
+    for (int16_t j = 0; j < p.Race_NombreObjets(race); ++j) fois += p.Race_Objet(race, j) == objet;
+
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    (*s)->Message_Lire(false);
+    const int32_t k = s->messages->JoinsEnCours().at(A);
+    // What the server gave the character it made counts as given too.
+    const auto tenusDe = [&](int16_t type) {
+        const ClsJeuPerso& c = e.Persos(k);
+        int32_t n = 0;
+        for (int16_t slot = 0; slot < c.Nombre_Objets_Inventaire(); ++slot)
+            if (c.Objet_Inventaire_Actif(slot) && c.Objet_Inventaire_Type(slot) == type) n += c.Objet_Inventaire_Nombre(slot);
+        for (int16_t slot = 0; slot < c.Nombre_Objets_Equipes(); ++slot) n += c.Objet_Equipes_Type(slot) == type;
+        return n;
+    };
+    const int32_t donne = tenusDe(objet);
+    ASSERT_EQ(tenusDe(etranger), 0);
+    a->Envoyer({5, 3, k, 0, std::to_string(race), ""}, s->Id());
+    struct Cas {
+        MessageReseau m;
+        bool pris;
+    };
+    const std::vector<Cas> table = {
+        {{5, 31, k, 0, "250.5", ""}, true},
+        {{5, 32, k, 0, "-1", ""}, false},
+        {{5, 33, k, 0, "1.7976931348623157e308", ""}, false},
+        {{5, 34, k, 0, "nan", ""}, false},
+        {{5, 35, k, 0, "0", ""}, true},
+        {{5, 37, k, 0, "-0.5", ""}, false},
+        {{5, 40, k, 0, "12", ""}, true},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.m.Var1);
+        const int32_t refuses = s->messages->Refuses();
+        a->Envoyer(c.m, s->Id());
+        (*s)->Message_Lire(false);
+        EXPECT_EQ(s->messages->Refuses(), refuses + (c.pris ? 0 : 1));
+    }
+    EXPECT_EQ(e.Persos(k).ExpVie, 250.5);
+    EXPECT_EQ(e.Persos(k).ExpEnergie, 0);
+    // Its inventory as a hostile client would fill it: many of its race's object, and another object.
+    ClsJeuPerso& c = e.Persos(k);
+    ASSERT_GE(c.Nombre_Objets_Inventaire(), 2);
+    for (int16_t slot = 0; slot < c.Nombre_Objets_Inventaire(); ++slot) {
+        const int16_t type = slot == 1 ? etranger : objet;
+        a->Envoyer({5, 78, k, slot, std::to_string(type), "40"}, s->Id());
+    }
+    for (int16_t slot = 0; slot < c.Nombre_Objets_Equipes(); ++slot)
+        a->Envoyer({5, 77, k, slot, std::to_string(etranger), ""}, s->Id());
+    a->Envoyer({5, 89, k, -1, "", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    int32_t tenus = 0;
+    for (int16_t slot = 0; slot < c.Nombre_Objets_Inventaire(); ++slot) {
+        if (!c.Objet_Inventaire_Actif(slot)) continue;
+        EXPECT_EQ(c.Objet_Inventaire_Type(slot), objet) << slot;
+        tenus += c.Objet_Inventaire_Nombre(slot);
+    }
+    for (int16_t slot = 0; slot < c.Nombre_Objets_Equipes(); ++slot) {
+        if (c.Objet_Equipes_Type(slot) < 0) continue;
+        EXPECT_EQ(c.Objet_Equipes_Type(slot), objet) << slot;
+        ++tenus;
+    }
+    EXPECT_LE(tenus, 2 * (fois + donne));  // worn and carried, each at most what it could be given
+    EXPECT_GE(tenus, 1);
+}
+
+TEST_F(Autorite, WindowDataIsAnsweredOnlyForWhatTheRequestersOwnWindowsShow) {
+    const int32_t A = a->Id();
+    auto& e = monde.Etat();
+    const int32_t autreFief = monde.Fief();
+    e.Persos(0).NumeroFief = fief;
+    e.Persos(0).IndiceMaison = 0;
+    e.Persos(0).IndiceChateau = fief;
+    struct Cas {
+        int16_t code;
+        int32_t indice;
+        bool repondu;
+    };
+    const std::vector<Cas> table = {
+        {4, 0, true},  {5, 0, true},  {16, 0, true},  {8, 0, true},  {6, 0, true},  {7, 0, true},  {9, 0, true},
+        {10, 0, true}, {4, 1, false}, {5, 1, false},  {16, 1, false}, {8, 1, false}, {6, 1, false}, {7, 1, false},
+        {9, 1, false}, {10, 1, false}, {4, 2, false}, {5, 3, false},  {11, 0, true}, {11, 1, false},
+        {12, fief, true}, {12, autreFief, false},
+    };
+    const auto demander = [&](int16_t code, int32_t indice) {
+        s->lc.traces.clear();
+        (*s)->Joueur_InfosAJour(A, false);
+        a->Envoyer({1, code, indice, A, "", ""}, s->Id());
+        (*s)->Message_Lire(false);
+        return s->lc.traces == std::vector<std::string>{"Fenetre " + std::to_string(code) + " " + std::to_string(indice) +
+                                                        " " + std::to_string(A)};
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.indice));
+        const int32_t refuses = s->messages->Refuses();
+        EXPECT_EQ(demander(c.code, c.indice), c.repondu);
+        EXPECT_EQ(s->messages->Refuses(), refuses + (c.repondu ? 0 : 1));
+    }
+    // The house and castle its character is in are shown, whoever owns them.
+    e.Persos(0).IndiceMaison = 1;
+    e.Persos(0).IndiceChateau = autreFief;
+    EXPECT_TRUE(demander(11, 1));
+    EXPECT_TRUE(demander(12, autreFief));
+    EXPECT_FALSE(demander(11, 3));
+}
+
+TEST_F(Autorite, ALeadersOrderForASoldierLedByAnotherPlayersCharacterIsRefused) {
+    auto& e = monde.Etat();
+    const int32_t soldat = monde.Perso(0, 200, 64, fief);
+    e.Persos(soldat).NumeroChef = 1;  // led by Bruno's character
+    for (const int16_t ordre : {14, 15, 16, 20}) {
+        SCOPED_TRACE(ordre);
+        const int32_t refuses = s->messages->Refuses();
+        a->Envoyer({13, ordre, soldat, 0, "1", ""}, s->Id());
+        (*s)->Message_Lire(false);
+        EXPECT_EQ(s->messages->Refuses(), refuses + 1);
+        EXPECT_TRUE(e.Commandes.empty());
+    }
+    // Nor when that character is itself led by one of Anne's, nor for that character.
+    e.Persos(1).NumeroChef = 0;
+    a->Envoyer({13, 15, soldat, 0, "1", ""}, s->Id());
+    a->Envoyer({13, 15, 1, 0, "1", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    EXPECT_TRUE(e.Commandes.empty());
+    // Its own leader's player gives it the same order.
+    b->Envoyer({13, 15, soldat, 0, "1", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    ASSERT_EQ(e.Commandes.size(), 1u);
+    EXPECT_EQ(e.Commandes[0].Indice, soldat);
+}
+
+TEST_F(Autorite, AClientThatDropsWithoutItsLeaveRequestLeavesAllTheSame) {
+    const int32_t A = a->Id(), B = b->Id();
+    auto& e = monde.Etat();
+    s->messages->Monde_EnCours(0, true);  // the server has seen the session's players
+    const int32_t k = Joindre(*s, *a);
+    ASSERT_GE(k, 0);
+    a->Envoyer({1, 2, 0, A, "", ""}, s->Id());
+    a->Envoyer({1, 4, 0, A, "", ""}, s->Id());
+    a->Envoyer({13, 0, 1, 0, "10", "10"}, s->Id());  // a refusal held in the log's memory
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(s->messages->JoueursConnus().count(A), 1u);
+    EXPECT_EQ(e.Persos(k).Joueur, A);
+
+    a.reset();  // cut: no 1/14
+    (*s)->Rafraichir_Joueurs();
+    s->messages->Monde_EnCours(0, true);
+    EXPECT_EQ(s->messages->JoueursConnus().count(A), 0u);
+    EXPECT_TRUE(s->messages->JoueursArrives().empty());
+    for (const int32_t i : {0, k}) {
+        EXPECT_EQ(e.Persos(i).Joueur, 0) << i;
+        EXPECT_FALSE(e.Persos(i).Vivant()) << i;
+    }
+    EXPECT_EQ(e.Persos(1).Joueur, B);
+    EXPECT_TRUE(e.Persos(1).Vivant());
+}
+
+TEST_F(Autorite, AClientDropsQuietlyTheWorldRecordsSentBeforeItsWholeWorld) {
+    const int32_t A = a->Id();
+    auto& m = *monde.Etat().Monde;
+    a->messages->Infos_Monde(A);
+    testing::internal::CaptureStderr();
+    s->Envoyer({5, 5, 99, 0, "10", ""}, A);  // the broadcast about characters Anne does not hold yet
+    s->Envoyer({6, 3, 99, 0, "10", ""}, A);
+    s->Envoyer({3, 0, m.Largeur, m.Hauteur, std::to_string(m.NombreCases()), ""}, A);  // the world's first record
+    s->Envoyer({5, 5, 99, 0, "10", ""}, A);
+    (*a)->Message_Lire(false);
+    const std::string journal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(a->messages->Refuses(), 1);
+    EXPECT_EQ(a->lc.traces, std::vector<std::string>{"Monde 3/0 " + std::to_string(m.Largeur)});
+    size_t n = 0;
+    for (size_t i = journal.find("refusé"); i != std::string::npos; i = journal.find("refusé", i + 1)) ++n;
+    EXPECT_EQ(n, 1u) << journal;
+}
+
+TEST_F(Autorite, RefusalsAreLoggedOncePerPeerAndReasonEachSecondWithTheirCount) {
+    const int32_t A = a->Id(), B = b->Id();
+    s->lc.horloge = 50;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 1000; ++i) a->Envoyer({13, 0, i % 2 ? 1 : 3, 0, "10", "10"}, s->Id());
+    for (int i = 0; i < 500; ++i) b->Envoyer({13, 0, 0, 0, "10", "10"}, s->Id());
+    a->Envoyer({1, 4, 0, B, "", ""}, s->Id());  // another reason
+    (*s)->Message_Lire(false);
+    s->lc.horloge = 50.9;
+    a->Envoyer({13, 0, 1, 0, "10", "10"}, s->Id());
+    (*s)->Message_Lire(false);
+    const std::string pendant = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    s->lc.horloge = 51;
+    s->messages->Vider_Journal_Refus();
+    const std::string apres = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s->messages->Refuses(), 1502);
+    const auto lignes = [](const std::string& journal, const std::string& quoi) {
+        int n = 0;
+        for (size_t i = journal.find(quoi); i != std::string::npos; i = journal.find(quoi, i + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(lignes(pendant, "refusé"), 3) << pendant;
+    EXPECT_EQ(lignes(pendant, "du joueur " + std::to_string(A) + " refusé"), 2) << pendant;
+    EXPECT_EQ(lignes(apres, "\n"), 2) << apres;
+    EXPECT_EQ(lignes(apres, "1000 refus de plus"), 1) << apres;
+    EXPECT_EQ(lignes(apres, "499 refus de plus"), 1) << apres;
 }
 
 TEST_F(Autorite, MalformedAndOversizedRecordsAreDroppedAndTheNextOnesRead) {

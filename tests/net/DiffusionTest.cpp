@@ -210,6 +210,64 @@ TEST_F(Diffusion, TheGateWaitsForClientsInTheGameOnlyAndLosesNoTextOrEffectMeanw
     EXPECT_EQ(Tick(), std::vector<std::string>{"5/4 0"});
 }
 
+TEST_F(Diffusion, ALateClientHoldsTheBroadcastBackAQuarterSecondAtMostAndASilentOneNotAtAll) {
+    auto& e = monde.Etat();
+    const int f = monde.Fief();
+    monde.Perso(0, 64, 64, f);
+    auto anne = Client("Anne");
+    auto bruno = Client("Bruno");
+    double& horloge = s->lc.horloge;
+    horloge = 100;
+    s->messages->Monde_Debut(anne->Id());
+    s->messages->Monde_Debut(bruno->Id());
+    // A client's end of tick, through the server's receiver; the server's tick ends by clearing them.
+    const auto fin = [&](PairCatalogue& c) {
+        c.messages->Infos_Monde_Encours(c.Id());
+        (*s)->Message_Lire(false);
+    };
+    const auto tick = [&](double t) {
+        horloge = t;
+        e.Persos(0).PositionX += 1;
+        const bool envoye = !Tick().empty();
+        (*s)->Joueur_Tous_InfosAJour(false);
+        return envoye;
+    };
+    fin(*anne);
+    fin(*bruno);
+    EXPECT_TRUE(tick(100));
+    // Bruno is late: the broadcast waits for him a quarter of a second, then goes on without him.
+    fin(*anne);
+    e.Persos(0).PositionX += 1;
+    horloge = 100.1;
+    EXPECT_TRUE(Tick().empty());
+    horloge = 100.3;
+    EXPECT_TRUE(Tick().empty());
+    horloge = 100.36;
+    EXPECT_EQ(Tick(), std::vector<std::string>{"5/4 0"});
+    (*s)->Joueur_Tous_InfosAJour(false);
+    // Still late: each broadcast waits its quarter of a second again.
+    fin(*anne);
+    EXPECT_FALSE(tick(101));
+    EXPECT_FALSE(tick(101.2));
+    EXPECT_TRUE(tick(101.3));
+    // Silent for five seconds: no longer waited for at all, and named once in the log.
+    testing::internal::CaptureStderr();
+    for (const double t : {105.0, 105.1, 105.2}) {
+        fin(*anne);
+        EXPECT_TRUE(tick(t)) << t;
+    }
+    const std::string journal = testing::internal::GetCapturedStderr();
+    size_t n = 0;
+    for (size_t i = journal.find("ne finit plus"); i != std::string::npos; i = journal.find("ne finit plus", i + 1)) ++n;
+    EXPECT_EQ(n, 1u) << journal;
+    // Back: his next end of tick makes him waited for again.
+    fin(*bruno);
+    fin(*anne);
+    EXPECT_TRUE(tick(106));
+    fin(*anne);
+    EXPECT_FALSE(tick(106.1));
+}
+
 TEST_F(Diffusion, EachClientsWindowAnswersHaveTheirOwnMemory) {
     auto& e = monde.Etat();
     const int f = monde.Fief();

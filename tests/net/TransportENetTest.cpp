@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "Session.h"
 #include <enet/enet.h>
 
+#include "net/MessageReseau.h"
 #include "platform/network/TramesENet.h"
 #include "platform/network/TransportENet.h"
 
@@ -35,7 +37,15 @@ bool Attendre(const std::function<bool()>& condition, int millisecondes = 5000) 
     return condition();
 }
 
-const ostra::OptionsENet kOptions{3000, 300, 1000};
+// The game's own relay rule: peers send each other chat lines only.
+const ostra::OptionsENet kOptions = [] {
+    ostra::OptionsENet o;
+    o.delaiReponseMs = 3000;
+    o.delaiDeconnexionMinMs = 300;
+    o.delaiDeconnexionMaxMs = 1000;
+    o.relayable = &ostra::net::RelaisEntrePairs;
+    return o;
+}();
 
 class SessionENet : public testing::Test {
 public:
@@ -98,7 +108,7 @@ TEST_F(SessionENet, ServerAndTwoClientsOneDroppingOut) {
     anne.Message_Envoyer(1, 3, 0, 0, "fin", "", -1);         // to the server only
     serveur.Message_Envoyer(2, 1, 2, 0, "", "", -1);         // to everybody
     serveur.Message_Envoyer(5, 9, 1, 1, "b", "", bruno.PlayerID);
-    bruno.Message_Envoyer(13, 4, 1, 2, "x", "y", anne.PlayerID);  // through the server to Anne
+    bruno.Message_Envoyer(13, 4, 1, 2, "x", "y", anne.PlayerID);  // not for a peer: the server relays none
 
     auto lire = [](Peer& p, size_t n) {
         return Attendre([&] {
@@ -107,7 +117,7 @@ TEST_F(SessionENet, ServerAndTwoClientsOneDroppingOut) {
         });
     };
     ASSERT_TRUE(lire(*s, 2));
-    ASSERT_TRUE(lire(*a, 2));
+    ASSERT_TRUE(lire(*a, 1));
     ASSERT_TRUE(lire(*b, 3));
     auto cle = [](const LiensReseauEnregistreur::Recu& r) {
         return std::to_string(r.message.Categorie1) + "/" + std::to_string(r.message.Categorie2) + " " +
@@ -119,7 +129,6 @@ TEST_F(SessionENet, ServerAndTwoClientsOneDroppingOut) {
     EXPECT_EQ(cle(s->liens.recus[0]), "0/1 -5 [ ][à tous] de " + A);
     EXPECT_EQ(cle(s->liens.recus[1]), "1/3 0 [fin][ ] de " + A);
     EXPECT_EQ(cle(a->liens.recus[0]), "2/1 2 [ ][ ] de " + S);
-    EXPECT_EQ(cle(a->liens.recus[1]), "13/4 1 [x][y] de " + B);
     // Bruno's messages come in the order the server relayed them; Anne's broadcast keeps her as sender.
     std::vector<std::string> deBruno;
     for (const auto& r : b->liens.recus) deBruno.push_back(cle(r));
@@ -129,7 +138,7 @@ TEST_F(SessionENet, ServerAndTwoClientsOneDroppingOut) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     for (auto* p : {s.get(), a.get(), b.get()}) (*p)->Message_Lire(false);
     EXPECT_EQ(s->liens.recus.size(), 2u);
-    EXPECT_EQ(a->liens.recus.size(), 2u) << "a message to everybody is not delivered back to its sender";
+    EXPECT_EQ(a->liens.recus.size(), 1u) << "a message to everybody is not delivered back to its sender";
     EXPECT_EQ(b->liens.recus.size(), 3u);
 
     // Bruno drops out without a word: the server notices when the connection times out.
@@ -290,7 +299,8 @@ TEST_F(SessionENet, LocalNetworkListingFindsTheServerOnce) {
 TEST(TransportENetSeul, ASilentConnectionGivesItsPlaceBack) {
     const int32_t port = PortDuTest();
     const ostra::IdentiteJeu id{"jeu", 1, 7};
-    const ostra::OptionsENet presse{400, 300, 1000};
+    ostra::OptionsENet presse = kOptions;
+    presse.delaiReponseMs = 400;
     TransportENet serveur(presse);
     ErreurTransport e;
     ASSERT_TRUE(serveur.Initialiser("", port, e));
@@ -342,4 +352,79 @@ TEST(TransportENetSeul, AListingQuestionShorterThanTheAnswerIsNotAnswered) {
     EXPECT_FALSE(demander(courte));
     EXPECT_TRUE(demander(ostra::trames::Question("jeu")));
     enet_socket_destroy(s);
+}
+
+// A hostile client's flood: the server relays to the other clients chat lines only, each no larger
+// than the cap, at most the burst at once then the rate a second (a clock of the test's).
+TEST(TransportENetSeul, TheServerRelaysChatLinesOnlyCappedInSizeAndRate) {
+    const int32_t port = PortDuTest();
+    const ostra::IdentiteJeu id{"jeu", 1, 7};
+    std::mutex m;
+    auto instant = std::chrono::steady_clock::now();
+    ostra::OptionsENet options = kOptions;
+    options.relaisRafale = 20;
+    options.relaisParSeconde = 10;
+    options.relaisOctetsMax = 4096;
+    options.horloge = [&] {
+        std::lock_guard v(m);
+        return instant;
+    };
+    TransportENet serveur(options);
+    ErreurTransport e;
+    ASSERT_TRUE(serveur.Initialiser("", port, e));
+    ASSERT_TRUE(serveur.Creer("s", 4, id, e)) << e.description;
+    int32_t idServeur = 0;
+    ASSERT_TRUE(serveur.CreerJoueur("S", true, idServeur, e));
+    const ostra::SessionListee ici{"s", 1, 4, "127.0.0.1:" + std::to_string(port)};
+    TransportENet hostile(kOptions), honnete(kOptions);
+    int32_t idHostile = 0, idHonnete = 0;
+    ASSERT_TRUE(hostile.Rejoindre(ici, id, e)) << e.description;
+    ASSERT_TRUE(hostile.CreerJoueur("H", false, idHostile, e));
+    ASSERT_TRUE(honnete.Rejoindre(ici, id, e)) << e.description;
+    ASSERT_TRUE(honnete.CreerJoueur("O", false, idHonnete, e));
+
+    const std::string chat = *ostra::net::EncoderMessage({0, 0, 0, 0, "<H> salut", ""});
+    const std::string long_ = *ostra::net::EncoderMessage({0, 0, 0, 0, std::string(5000, 'a'), ""});
+    const std::string ordre = *ostra::net::EncoderMessage({13, 4, 1, 2, "x", "y"});
+    const std::string fin = *ostra::net::EncoderMessage({1, 3, 0, 0, "", ""});
+    // Reads a peer's queue up to the marker `fin`; counts the chat lines before it.
+    const auto jusquA = [&](TransportENet& t, const std::string& marque, int32_t& chats, int32_t& autres) {
+        chats = autres = 0;
+        bool vu = false;
+        EXPECT_TRUE(Attendre([&] {
+            ostra::MessageTransport r;
+            ErreurTransport x;
+            while (!vu && t.Recevoir(r, x)) {
+                if (r.expediteur == 0) continue;
+                if (r.octets == marque) vu = true;
+                else if (r.octets == chat) ++chats;
+                else ++autres;
+            }
+            return vu;
+        }));
+    };
+    const auto vague = [&](int32_t n, int32_t& auServeur, int32_t& aLHonnete) {
+        ASSERT_TRUE(hostile.Envoyer(idHostile, idHonnete, ordre, e));
+        ASSERT_TRUE(hostile.Envoyer(idHostile, 0, long_, e));
+        for (int32_t i = 0; i < n; ++i) ASSERT_TRUE(hostile.Envoyer(idHostile, 0, chat, e));
+        ASSERT_TRUE(hostile.Envoyer(idHostile, idServeur, fin, e));
+        int32_t autres = 0;
+        jusquA(serveur, fin, auServeur, autres);
+        EXPECT_EQ(autres, 0);
+        // The server's own message to the honest client follows every relay made before it.
+        ASSERT_TRUE(serveur.Envoyer(idServeur, idHonnete, fin, e));
+        jusquA(honnete, fin, aLHonnete, autres);
+        EXPECT_EQ(autres, 0) << "neither the order nor the long line reaches the honest client";
+    };
+    int32_t auServeur = 0, aLHonnete = 0;
+    vague(100, auServeur, aLHonnete);
+    EXPECT_EQ(aLHonnete, 20);
+    EXPECT_EQ(auServeur, 20);
+    {
+        std::lock_guard v(m);
+        instant += std::chrono::milliseconds(1500);
+    }
+    vague(40, auServeur, aLHonnete);
+    EXPECT_EQ(aLHonnete, 15);
+    EXPECT_EQ(auServeur, 15);
 }

@@ -319,7 +319,9 @@ void TransportENet::TraiterServeur(ENetEvent& ev) {
                 return;
             }
             enet_peer_timeout(ev.peer, 0, options_.delaiDeconnexionMinMs, options_.delaiDeconnexionMaxMs);
-            pairs_.push_back({ev.peer, false, {}, std::chrono::steady_clock::now()});
+            pairs_.emplace_back();
+            pairs_.back().pair = ev.peer;
+            pairs_.back().arrivee = std::chrono::steady_clock::now();
             return;
         case ENET_EVENT_TYPE_DISCONNECT: {
             auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const auto& p) { return p.pair == ev.peer; });
@@ -404,10 +406,15 @@ void TransportENet::RecevoirServeur(PairServeur& pair, std::string_view octets) 
     relais.type = Type::DonneesDe;
     relais.nombre = de;
     relais.octets = std::move(t->octets);
-    if (a == kIdTous || a == joueurServeur_.id) {
+    if (a == joueurServeur_.id) {
         if (joueurServeur_.id != 0) Deposer({de, relais.octets});
-        if (a == joueurServeur_.id) return;
+        return;
     }
+    // Past the server, a client reaches the others with what the game lets peers send each other only;
+    // a message to everybody over the caps reaches nobody, the server included.
+    const Relais r = RelaisPermis(pair, relais.octets);
+    if (a == kIdTous && r != Relais::Refuse && joueurServeur_.id != 0) Deposer({de, relais.octets});
+    if (r != Relais::Permis) return;
     const std::string trame = trames::Encoder(relais);
     bool remis = a == kIdTous;
     ENetPacket* p = enet_packet_create(trame.data(), trame.size(), ENET_PACKET_FLAG_RELIABLE);
@@ -421,6 +428,41 @@ void TransportENet::RecevoirServeur(PairServeur& pair, std::string_view octets) 
     }
     if (!envoye) enet_packet_destroy(p);
     if (!remis) Journaliser("réseau : message de " + std::to_string(de) + " pour le joueur absent " + std::to_string(a) + ", abandonné");
+}
+
+TransportENet::Relais TransportENet::RelaisPermis(PairServeur& pair, std::string_view octets) {
+    using namespace std::chrono;
+    const auto maintenant = options_.horloge ? options_.horloge() : steady_clock::now();
+    const char* raison = nullptr;
+    Relais r = Relais::Refuse;
+    if (!options_.relayable || !options_.relayable(octets)) {
+        raison = "les joueurs ne s'envoient pas ce message";
+        r = Relais::Interdit;
+    } else if (octets.size() > options_.relaisOctetsMax) {
+        raison = "message trop grand";
+    } else {
+        if (pair.jetons < 0) {
+            pair.jetons = options_.relaisRafale;
+            pair.instantRelais = maintenant;
+        }
+        const double ecoule = duration<double>(maintenant - pair.instantRelais).count();
+        if (ecoule > 0) pair.jetons = std::min(options_.relaisRafale, pair.jetons + ecoule * options_.relaisParSeconde);
+        pair.instantRelais = maintenant;
+        if (pair.jetons >= 1) {
+            pair.jetons -= 1;
+            return Relais::Permis;
+        }
+        raison = "trop de messages";
+    }
+    const bool premier = pair.relaisRefuses == 0 && pair.journalRelais == steady_clock::time_point{};
+    ++pair.relaisRefuses;
+    if (premier || maintenant - pair.journalRelais >= seconds(1) || maintenant < pair.journalRelais) {
+        Journaliser("réseau : relais refusé au joueur " + std::to_string(pair.joueur.id) + " : " + raison + " (" +
+                    std::to_string(pair.relaisRefuses) + " refus depuis la dernière ligne)");
+        pair.journalRelais = maintenant;
+        pair.relaisRefuses = 0;
+    }
+    return r;
 }
 
 void TransportENet::TraiterClient(ENetEvent& ev) {

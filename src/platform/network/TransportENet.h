@@ -9,8 +9,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -27,6 +29,16 @@ struct OptionsENet {
     uint32_t delaiReponseMs = 5000;          // longest wait for a join or a player's identifier
     uint32_t delaiDeconnexionMinMs = 5000;   // a silent peer is dropped after this ...
     uint32_t delaiDeconnexionMaxMs = 15000;  // ... and at the latest after this
+    // What the server relays from a client to the other clients: the messages this accepts (the game
+    // gives its rule: peers send each other chat lines only); without it, nothing. A client's relays
+    // are capped in size and in rate: relaisRafale at once, then relaisParSeconde a second. A message
+    // to everybody that is refused for its size or rate reaches nobody.
+    std::function<bool(std::string_view octets)> relayable;
+    size_t relaisOctetsMax = 4096;
+    double relaisParSeconde = 10;
+    double relaisRafale = 20;
+    // The clock of the relay caps (tests); the steady clock when empty.
+    std::function<std::chrono::steady_clock::time_point()> horloge;
 };
 
 class TransportENet : public Transport {
@@ -62,6 +74,12 @@ private:
         bool accepte = false;
         JoueurSession joueur;  // id 0 until its player is created
         std::chrono::steady_clock::time_point arrivee;
+        // The relay caps: the messages it may still have relayed at once, as of `instantRelais`; the
+        // relays refused since the last line of the log about it.
+        double jetons = -1;
+        std::chrono::steady_clock::time_point instantRelais;
+        std::chrono::steady_clock::time_point journalRelais;
+        int32_t relaisRefuses = 0;
     };
 
     bool Demarrer(_ENetHost* hote, Role role);
@@ -72,6 +90,9 @@ private:
     void TraiterServeur(_ENetEvent& evenement);
     void TraiterClient(_ENetEvent& evenement);
     void RecevoirServeur(PairServeur& pair, std::string_view octets);
+    // Whether a client's message may go on to other clients (logs a refusal once a second per client).
+    enum class Relais { Permis, Interdit, Refuse };
+    Relais RelaisPermis(PairServeur& pair, std::string_view octets);
     bool Repondre(std::string_view datagramme);
     void EnvoyerTrame(_ENetPeer* pair, const std::string& octets);
     void Reveiller();
