@@ -291,7 +291,13 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) 
         const int32_t duree = f.Entier32("EffetTemp_Duree");
         const int32_t dureeMax = f.Entier32("EffetTemp_DureeMax");
         int32_t proprietaire = f.Entier32("EffetTemp_Proprietaire");
-        if (!P.Objet_Unique(no)) perso.EffetTemp_Ajouter(no, duree, dureeMax, proprietaire);
+        if (P.Objet_Unique(no)) continue;
+        const int16_t avant = perso.Nombre_EffetsTemp();
+        perso.EffetTemp_Ajouter(no, duree, dureeMax, proprietaire);
+        // A new record takes its duration as its maximum: the stored maximum is put back, so that the
+        // effect's bar shows what is left of the whole effect and the next save writes the same line.
+        if (perso.Nombre_EffetsTemp() > avant && dureeMax >= duree)
+            perso.Definir_EffetTemp_DureeMax(perso.Nombre_EffetsTemp(), dureeMax);
     }
     const int32_t C2 = f.Compte("Nombre_EffetsRecharge", std::min<int64_t>(INT16_MAX, f.Restantes() / 2));
     for (int32_t k = 1; k <= C2; ++k) {

@@ -196,6 +196,12 @@ bool ClsJeuCartes::Charger_Monde(ClsJeuMonde& Monde) {
     Monde.Calculer_Diagonale();
     // The setter takes the last index of (width + 1) × (height + 1) cells.
     Monde.NombreCases(static_cast<int32_t>((static_cast<int64_t>(image.Largeur) + 1) * (image.Hauteur + 1) - 1));
+    // The grid keeps what a former game left in it: every cell starts as in a new grid, so that the row
+    // below the map, which the tiles of its last row look at, is plain ground.
+    for (int32_t i = 0; i < Monde.NombreCases(); ++i) {
+        Monde.Param_TerrainCategorie(i, 0);
+        Monde.Param_TerrainApparence(i, 0);
+    }
     // The top row of the picture becomes row 0 of the grid.
     for (int32_t y = 0; y < image.Hauteur; ++y)
         for (int32_t x = 0; x < image.Largeur; ++x)

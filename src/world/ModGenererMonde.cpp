@@ -38,10 +38,12 @@ struct Rect64 {
 class Obstacles {
 public:
     explicit Obstacles(const EtatJeu& etat) : monde_(*etat.Monde) {
-        const ClsJeuPerso& moi = etat.Persos(0);
-        for (int32_t i = 1; i < etat.Persos.Nombre(); ++i) {
-            const ClsJeuPerso& p = etat.Persos(i);
-            if (p.Attaquable() && p.NumeroEquipe != moi.NumeroEquipe) Ajouter(p.PositionX, p.PositionY, p.Largeur, p.Hauteur);
+        if (etat.Persos.Contient(0)) {
+            const ClsJeuPerso& moi = etat.Persos(0);
+            for (int32_t i = 1; i < etat.Persos.Nombre(); ++i) {
+                const ClsJeuPerso& p = etat.Persos(i);
+                if (p.Attaquable() && p.NumeroEquipe != moi.NumeroEquipe) Ajouter(p.PositionX, p.PositionY, p.Largeur, p.Hauteur);
+            }
         }
         for (int32_t t = 1; t <= etat.Tresors.Count(); ++t)
             Ajouter(etat.Tresors(t).X, etat.Tresors(t).Y, ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
@@ -54,8 +56,10 @@ public:
         for (const ClsJeuRessources& r : etat.Ressources) gisements_.push_back(Gisement(r.PositionX, r.PositionY));
     }
     // Whether the hit test answers this way for every probe: it reads a castle's fief and a house's
-    // owner, which exist when the lists go in pairs as the world makes them.
+    // owner, which exist when the lists go in pairs as the world makes them. A world without characters
+    // has no hit test to agree with: what lies on the map is the rule, as it is with characters.
     static bool Applicable(const EtatJeu& etat) {
+        if (etat.Persos.Nombre() == 0) return true;
         return etat.Persos.Contient(0) && etat.Fiefs.Nombre() == etat.Chateaux.Nombre() &&
                etat.Persos.Nombre() == etat.Maisons.Nombre();
     }
@@ -184,7 +188,7 @@ int32_t ModGenererMonde::Placer_Ressources() {
     auto& etat = ostra::Etat();
     const ClsJeuMonde& monde = *etat.Monde;
     const bool reseau = etat.Reseau && etat.Reseau->Connecte;
-    // The hit test asks what character 0 would meet; without characters only the ground is judged.
+    // The hit test asks what character 0 would meet; without characters the same obstacles are read.
     const bool avecPerso = etat.Persos.Contient(0);
     const double etendueX = static_cast<double>(monde.Largeur) * monde.LargeurCase - kTailleRessource;
     const double etendueY = static_cast<double>(monde.Hauteur) * monde.HauteurCase - kTailleRessource;

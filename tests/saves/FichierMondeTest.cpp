@@ -5,13 +5,19 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "FauxProgramme.h"
 #include "MondeTest.h"
+#include "NouveauMondeTest.h"
+#include "SimulationTest.h"
+#include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCapacitesSpe.h"
+#include "engine/ApparencesPersos.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "saves/ModSAVMonde.h"
@@ -487,6 +493,101 @@ TEST(FichierMonde, ParoleMuetteEtEffetsFusionnes) {
     ASSERT_EQ(p.Nombre_EffetsTemp(), 1);
     EXPECT_EQ(p.Definir_EffetTemp_Numero(1), 1);
     EXPECT_EQ(p.Definir_EffetTemp_Proprietaire(1), 5);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int16_t kLoup = 4;
+constexpr int16_t kFleche = 13;
+constexpr int16_t kGolem = 15;
+
+// The display's picture catalogue, for the creatures summoned: every one gets the same picture.
+struct ApparencesEssai : ostra::ApparencesPersos {
+    std::string Tirer_Apparence_Au_Hasard(const std::string&, const ClsJeuParam&, bool) override { return "a.bmp"; }
+    int16_t Charger_Hero(const std::string&, bool) override { return 0; }
+    void Tirer_Apparence_Au_Hasard(ClsJeuPerso&, const ClsJeuParam&) override {}
+    void Definir_Indices(ClsJeuPerso&) override {}
+};
+
+// A world the game built and the AI played for thousands of ticks, with characters in every state
+// (fighting, carrying goods, sheltered in houses and castles, under effects partly worn off, leading
+// soldiers, summoned creatures and arrows in flight, dead), written, read back and written again gives
+// the same bytes.
+TEST(FichierMonde, UnMondeJoueLongtempsSeRelitALOctetPres) {
+    MondeTest m(80, 80);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    NouveauMondeTest::Options o;
+    o.Fiefs = 4;
+    o.Villageois = 60;
+    o.Gisements = 250;
+    o.Graine = 4321;
+    ASSERT_TRUE(NouveauMondeTest::Construire(m, o));
+    auto& e = m.Etat();
+    e.AffApparences = std::make_unique<ApparencesEssai>();
+    ASSERT_GE(e.Persos.Nombre(), 240);
+    ModIA::Initialiser_IA();
+    SimulationTest sim(e);
+    sim.IA = true;
+    sim.EntretienFiefs = true;
+    sim.Executer(2500);
+
+    const int32_t villageois = e.Persos.Nombre();
+    // Effects of 300 ticks given by others, and some permanent ones, that wear off over the last ticks.
+    for (int32_t i = 0; i < villageois; i += 3) {
+        int32_t autre = (i + 7) % villageois;
+        e.Persos(i).EffetTemp_Ajouter(static_cast<int16_t>(i % 6), 300, 300, autre);
+        if (i % 9 == 0) {
+            int32_t soi = -1;
+            e.Persos(i).EffetTemp_Ajouter(static_cast<int16_t>(1 + i % 5), -1, -1, soi);
+        }
+        e.Persos(i).EffetRecharge_Ajouter(static_cast<int16_t>(i % 4), 200);
+    }
+    // Leaders of soldiers and of wolves, an archer's arrows at a character of another fief, and fights.
+    for (int32_t k = 0; k < 6; ++k) {
+        const int32_t chef = 5 + 37 * k;
+        ModCapacitesSpe::Creer_Invocations(k % 2 == 0 ? kGolem : kLoup, 3, chef, -1, false, 0, "");
+        const int32_t cible = (chef + villageois / 2) % villageois;
+        e.Persos(chef).Attaquer_Perso(cible);
+        ModCapacitesSpe::Creer_Invocations(kFleche, 2, chef, -1, true, 0, "");
+    }
+    for (int32_t i = 1; i < villageois; i += 11) e.Persos(i).Attaquer_Perso((i + villageois / 4) % villageois);
+    sim.Executer(40);
+
+    int32_t enCombat = 0, porteurs = 0, abrites = 0, effetsEntames = 0, soldats = 0, chefs = 0, morts = 0;
+    for (const ClsJeuPerso& p : e.Persos) {
+        if (p.EnCombat()) ++enCombat;
+        for (int16_t r = 0; r < m.Parametres().NombreRessources; ++r)
+            if (p.Definir_ressources(r) > 0 && std::floor(p.Definir_ressources(r)) != p.Definir_ressources(r)) {
+                ++porteurs;
+                break;
+            }
+        if (!p.Visible()) ++abrites;
+        for (int16_t k = 1; k <= p.Nombre_EffetsTemp(); ++k)
+            if (p.Definir_EffetTemp_Duree(k) > 0 && p.Definir_EffetTemp_Duree(k) < p.Definir_EffetTemp_DureeMax(k))
+                ++effetsEntames;
+        if (p.Invocation()) ++soldats;
+        if (p.NombreSoldats > 0) ++chefs;
+        if (!p.Vivant()) ++morts;
+    }
+    // Every state is there to be written.
+    EXPECT_GT(enCombat, 5);
+    EXPECT_GT(porteurs, 5);
+    EXPECT_GT(abrites, 5);
+    EXPECT_GT(effetsEntames, 50);
+    EXPECT_GT(soldats, 12);
+    EXPECT_GT(chefs, 2);
+    EXPECT_GT(morts, 0);
+
+    const std::string ecrit = ModSAVMonde::Ecrire_Donnees_Monde();
+    auto& dialogues = NouveauxDialogues();
+    ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(ecrit, "Essai"));
+    EXPECT_TRUE(dialogues.appels.empty());
+    const std::string relu = ModSAVMonde::Ecrire_Donnees_Monde();
+    EXPECT_TRUE(MemesLignes(relu, ecrit));
+    EXPECT_EQ(relu.size(), ecrit.size());
+    EXPECT_TRUE(relu == ecrit);
 }
 
 }  // namespace

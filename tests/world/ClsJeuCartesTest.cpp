@@ -22,6 +22,7 @@
 #include "engine/EtatJeu.h"
 #include "world/BitmapCarte.h"
 #include "world/ClsJeuCartes.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 
@@ -373,7 +374,7 @@ TEST(CarteImportee, TheMapsFolderListsTheShippedMaps) {
 // ---- New worlds and battlefields on a map.
 
 struct PartieCarte : Cartes {
-    PartieCarte() {
+    explicit PartieCarte(int32_t l = 20, int32_t h = 15) : Cartes(l, h) {
         auto& e = m.Etat();
         e.Cartes = std::make_unique<ClsJeuCartes>(e.FichierIni->Chemin);
         auto& c = e.ParametresPartie;
@@ -426,6 +427,41 @@ TEST(PartieSurCarte, ANewWorldStartsOnTheValley) {
     EXPECT_TRUE(e.Cartes->Chargee);
     ASSERT_EQ(e.Persos.Nombre(), 6);
     for (const auto& p : e.Persos) EXPECT_TRUE(p.DansSonChateau);
+}
+
+// The grid a former game of the session filled (a larger world, all water) keeps nothing of it under a
+// new world on a map: cell for cell, terrain and tiles, it is the grid of a first game on that map.
+TEST(PartieSurCarte, AMapAfterAnotherGameIsTiledAsOnAFirstGame) {
+    const auto grille = [](const ClsJeuMonde& monde) {
+        std::vector<std::pair<int16_t, int16_t>> g;
+        for (int32_t i = 0; i < monde.NombreCases(); ++i)
+            g.emplace_back(monde.Param_TerrainCategorie(i), monde.Param_TerrainApparence(i));
+        return g;
+    };
+    PartieCarte premiere;
+    for (int32_t i = 0; i < premiere.m.Monde().NombreCases(); ++i) ASSERT_EQ(premiere.m.Monde().Param_TerrainCategorie(i), 0);
+    premiere.NouveauMonde("Vallee", 2);
+    ModMain::Preparer_Partie();
+    ASSERT_EQ(premiere.m.Etat().FinPartie, 0);
+    const auto attendue = grille(premiere.m.Monde());
+    ASSERT_EQ(attendue.size(), 65u * 41u);
+    // Below the map's last row the grid holds the row the tiles of that row look at: plain ground.
+    for (size_t i = 64 * 40; i < attendue.size(); ++i) ASSERT_EQ(attendue[i].first, 0) << i;
+
+    PartieCarte seconde(90, 70);
+    seconde.m.Terrain(3, 0, 0, 89, 69);
+    for (int32_t i = 0; i < seconde.m.Monde().NombreCases(); ++i) seconde.m.Monde().Param_TerrainApparence(i, 7);
+    seconde.NouveauMonde("Vallee", 2);
+    ModMain::Preparer_Partie();
+    ASSERT_EQ(seconde.m.Etat().FinPartie, 0);
+    const auto obtenue = grille(seconde.m.Monde());
+    ASSERT_EQ(obtenue.size(), attendue.size());
+    int32_t ecarts = 0;
+    for (size_t i = 0; i < obtenue.size(); ++i)
+        if (obtenue[i] != attendue[i] && ++ecarts <= 5)
+            ADD_FAILURE() << "case " << i << " (" << i % 64 << ", " << i / 64 << ") : " << obtenue[i].first << "/"
+                          << obtenue[i].second << " au lieu de " << attendue[i].first << "/" << attendue[i].second;
+    EXPECT_EQ(ecarts, 0);
 }
 
 TEST(PartieSurCarte, ABattlefieldStartsOnTheCrossroadsWithTwoOfItsCastles) {

@@ -183,6 +183,44 @@ TEST(Placer_Ressources, DepositsTakeFreeBuildableGroundApart) {
     }
 }
 
+// With no character in the world (fiefs of no villagers), the deposits keep apart from one another
+// and from the castles all the same. On 10 × 8 cells of 32 pixels the draws range over 288 × 224:
+// 0.5, 0.5 give (144, 112), which the first deposit (or the castle) takes; the redraw 0.75, 0.25
+// gives (216, 56).
+TEST(Placer_Ressources, WithoutCharactersDepositsStillKeepApart) {
+    struct Cas {
+        const char* nom;
+        bool chateau;
+        int32_t gisements;
+        std::vector<float> tirages;
+        std::vector<std::pair<int32_t, int32_t>> places;
+    } cas[] = {
+        {"two deposits", false, 2, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.75f, 0.25f, 0.96875f}, {{144, 112}, {216, 56}}},
+        {"a deposit and a castle", true, 1, {0.5f, 0.5f, 0.75f, 0.25f, 0.5f}, {{216, 56}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MondeTest m(10, 8);
+        if (c.chateau) {
+            auto& ch = m.Etat().Chateaux(m.Fief());
+            ch.PositionX = 128;
+            ch.PositionY = 96;
+            ch.Largeur = ch.Hauteur = 64;
+            ch.MaxVie = 1000;
+            ch.Definir_Vie(1000);
+        }
+        ASSERT_EQ(m.Etat().Persos.Nombre(), 0);
+        m.Etat().Ressources.Redimensionner(c.gisements, [](int32_t) { return std::make_unique<ClsJeuRessources>(); });
+        ostra::Hasard::Scripter(c.tirages);
+        EXPECT_EQ(ModGenererMonde::Placer_Ressources(), 0);
+        EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), 0u);
+        ostra::Hasard::Reinitialiser();
+        std::vector<std::pair<int32_t, int32_t>> places;
+        for (const auto& r : m.Etat().Ressources) places.emplace_back(r.PositionX, r.PositionY);
+        EXPECT_EQ(places, c.places);
+    }
+}
+
 TEST(Placer_Ressources, AFullMapLeavesTheRestOutAndEnds) {
     MondeTest m(20, 20);
     m.Terrain(3, 0, 0, 19, 20);  // nothing is buildable
