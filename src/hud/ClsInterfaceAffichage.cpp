@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -116,7 +117,7 @@ void ClsInterface::Afficher_Barres_Statut(const ClsJeuPerso& Perso, const ClsJeu
         if (AfficherBarresStatutScore) {
             const std::string score = std::to_string(PartieEntiere(courants[k])) + " / " + Nombre(b.maximum);
             Ecrivain.Afficher(Arrondi(bx + BarresStatutScoreDecalageX -
-                                      static_cast<double>(score.size()) * static_cast<double>(BarresStatutScoreLargeurTexte)),
+                                      static_cast<double>(ostra::NombreCaracteres(score)) * static_cast<double>(BarresStatutScoreLargeurTexte)),
                               by + BarresStatutScoreDecalageY, score, SurfBack, BarresStatutScoreCouleur, true);
         }
     }
@@ -145,7 +146,7 @@ void ClsInterface::Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Pa
         SurfBack.SetFillStyle(ostra::RemplissageTransparent);
     }
     SurfBack.SetForeColor(C(EpoqueCouleur));
-    Ecrivain.Afficher(Arrondi(a - static_cast<double>(nom.size()) * 6.5 / 2), b, nom, SurfBack, 0, false);
+    Ecrivain.Afficher(Arrondi(a - static_cast<double>(ostra::NombreCaracteres(nom)) * 6.5 / 2), b, nom, SurfBack, 0, false);
     const auto& persos = ostra::Etat().Persos;
     if (Fief.Empereur >= 0 && persos.Contient(Fief.Empereur)) {
         const ClsJeuPerso& e = persos(Fief.Empereur);
@@ -154,7 +155,7 @@ void ClsInterface::Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Pa
         Afficher_Barre_Statut(vie <= 0 ? 0 : vie, e.Definir_Vie(), e.Definir_MaxVie(), a - 90, b + 17, SurfBack, 180, 18, 0,
                               false);
         SurfBack.SetForeColor(C(EpoqueCouleur));
-        Ecrivain.Afficher(Arrondi(a - static_cast<double>(titre.size()) * 6.5 / 2), b + 17, titre, SurfBack, 0, false);
+        Ecrivain.Afficher(Arrondi(a - static_cast<double>(ostra::NombreCaracteres(titre)) * 6.5 / 2), b + 17, titre, SurfBack, 0, false);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
@@ -36,14 +37,6 @@ const ClsJeuBatiment& BatimentVide() {
 const ClsJeuFief& FiefVide() {
     static const ClsJeuFief vide;
     return vide;
-}
-
-// Characters of a UTF-8 text (the speech's display time is counted by character).
-size_t Longueur(const std::string& t) {
-    size_t n = 0;
-    for (unsigned char c : t)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 }  // namespace
@@ -374,7 +367,7 @@ void FrmMoteur2D::Afficher_Commentaires(int16_t v) {
                 // No fonts without a GUI application (some tools): the text is not drawn.
             }
         }
-        if (static_cast<double>(Longueur(texte)) * k.Duree < std::abs(static_cast<double>(maintenant) - c.TempsDernierCommentaire))
+        if (static_cast<double>(ostra::NombreCaracteres(texte)) * k.Duree < std::abs(static_cast<double>(maintenant) - c.TempsDernierCommentaire))
             c.Definir_Commentaires("");
     }
     s.SetForeColor(0);
