@@ -449,7 +449,10 @@ void FrmMoteur2D::GigaCapture() {
         for (int64_t y = 0; y <= MH; y += H) {
             const int64_t cx = std::clamp<int64_t>(x, 0, std::max<int64_t>(0, MW - W));
             const int64_t cy = std::clamp<int64_t>(y, 0, std::max<int64_t>(0, MH - H));
-            tick_.Definir_DecalageX(0, Borner32(cx + W / 2), W);
+            // The setter centres the view on the point given; on a split screen the view is half the
+            // screen wide, so the centre that puts its left edge at cx is a quarter screen further.
+            const int64_t demi = tick_.EcranDivise ? W / 4 : W / 2;
+            tick_.Definir_DecalageX(0, Borner32(cx + demi), W);
             tick_.Definir_DecalageY(0, Borner32(cy + H / 2));
             s.BltColorFill(Rect{}, 0);
             const auto vue = Vue(0, 0, W, -1);
