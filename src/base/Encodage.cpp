@@ -83,6 +83,13 @@ uint32_t LireUtf8(std::string_view s, size_t& i) {
 }
 }  // namespace
 
+int64_t NombreCaracteres(std::string_view texte) {
+    int64_t n = 0;
+    for (const unsigned char c : texte)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 bool EstUtf8Valide(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {

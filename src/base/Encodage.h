@@ -1,5 +1,6 @@
 #pragma once
 // Text encodings of the game's files: UTF-8, or Windows-1252 for files that are not valid UTF-8.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ TexteDecode Decoder(std::string_view octets);
 // The same into `r`, whose text keeps its storage when the bytes are UTF-8.
 void Decoder(std::string_view octets, TexteDecode& r);
 std::string Encoder(std::string_view texte, Encodage encodage, bool bom = false);
+
+// Characters of a UTF-8 text, as the screen shows and measures them: every byte that does not
+// continue a character counts one (an accented letter is one character, a stray byte one too).
+int64_t NombreCaracteres(std::string_view texte);
 
 // Splits at LF, CR LF or a lone CR. A final line ending does not make an extra empty line.
 std::vector<std::string> DecouperLignes(std::string_view texte);

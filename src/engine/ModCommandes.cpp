@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ai/ModIA.h"
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
@@ -431,21 +432,9 @@ bool Verifier(const ClsCommande& c, std::string& raison) {
            VerifierArgument(d->Var2, c.Var2, c.Var1, c, P, raison);
 }
 
-namespace {
-
-// Whole UTF-8 characters: every byte that does not continue a character (a stray byte counts one).
-int64_t Caracteres(std::string_view t) {
-    int64_t n = 0;
-    for (const unsigned char c : t)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-}  // namespace
-
 bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison) {
     for (const std::string* t : {&c.Var1, &c.Var2}) {
-        if (t->size() > size_t{4} * LongueurMaxTexteDistant || Caracteres(*t) > LongueurMaxTexteDistant) {
+        if (t->size() > size_t{4} * LongueurMaxTexteDistant || ostra::NombreCaracteres(*t) > LongueurMaxTexteDistant) {
             raison = "a text of " + std::to_string(t->size()) + " bytes is longer than " +
                      std::to_string(LongueurMaxTexteDistant) + " characters";
             return false;
@@ -454,8 +443,8 @@ bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison) {
     if (c.Categorie == 80) {
         const size_t fin = c.Var1.find_last_not_of(' ');
         const std::string_view mots = fin == std::string::npos ? std::string_view() : std::string_view(c.Var1).substr(0, fin + 1);
-        if (Caracteres(mots) > LongueurMaxParole) {
-            raison = "a said line of " + std::to_string(Caracteres(mots)) + " characters is longer than " +
+        if (ostra::NombreCaracteres(mots) > LongueurMaxParole) {
+            raison = "a said line of " + std::to_string(ostra::NombreCaracteres(mots)) + " characters is longer than " +
                      std::to_string(LongueurMaxParole);
             return false;
         }

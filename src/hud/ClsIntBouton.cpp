@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Encodage.h"
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "engine/EtatJeu.h"
@@ -55,26 +56,27 @@ void ClsIntBouton::Definir_AfficherInfoBulle(bool Valeur) {
 }
 
 ClsIntBouton::Taille ClsIntBouton::Mesurer(const std::string& texte) {
-    size_t plusLongue = 0;
+    int64_t plusLongue = 0;
     int32_t lignes = 0;
     std::string_view reste = texte;
+    // Lengths in characters, not bytes: an accented letter is one character wide.
+    const auto caracteres = [&](size_t octets) { return ostra::NombreCaracteres(reste.substr(0, octets)); };
     // At least one pass: an empty text is one empty line.
     do {
         const size_t diese = reste.find('#');
         const size_t retour = reste.find('\r');
         // Positions count from 1, so a line's "#" (or carriage return) counts in its length.
-        if (diese != std::string_view::npos) plusLongue = std::max(plusLongue, diese + 1);
-        if (retour != std::string_view::npos) plusLongue = std::max(plusLongue, retour + 1);
+        if (diese != std::string_view::npos) plusLongue = std::max(plusLongue, caracteres(diese) + 1);
+        if (retour != std::string_view::npos) plusLongue = std::max(plusLongue, caracteres(retour) + 1);
         if (diese != std::string_view::npos) {
             reste.remove_prefix(diese + 1);
         } else {
-            plusLongue = std::max(plusLongue, reste.size());
+            plusLongue = std::max(plusLongue, caracteres(reste.size()));
             reste = {};
         }
         ++lignes;
     } while (!reste.empty());
-    return {ostra::Borner32(static_cast<int64_t>(std::min<size_t>(plusLongue, 1u << 24)) * 7),
-            ostra::Borner32(int64_t{lignes} * 16)};
+    return {ostra::Borner32(std::min<int64_t>(plusLongue, int64_t{1} << 24) * 7), ostra::Borner32(int64_t{lignes} * 16)};
 }
 
 void ClsIntBouton::Afficher_Info_Bulle(int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack,

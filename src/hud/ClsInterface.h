@@ -283,6 +283,10 @@ public:
     void Aller_Maison_Type(const ClsJeuPerso& Perso, int16_t TypeBatiment, bool Reparer) const;
     bool Fenetres_Visible(int16_t Index) const;
     void Fenetres_Visible(int16_t Index, bool Valeur);
+    // The windows in the order they are drawn: the last one is on top.
+    static constexpr int16_t OrdreFenetres[8] = {4, 0, 1, 2, 3, 5, 6, 7};
+    // The shown window drawn on top at (X, Y) (its whole skin counts), −1 for none.
+    int16_t Fenetre_Dessus(int32_t X, int32_t Y) const;
     bool Fenetre_InventaireMaison_Visible(int16_t Index) const;
     void Actionner_Boutons_Infos(int16_t Index, int16_t NoJoueur);
     void Fermer_Toutes_les_fenetres();
@@ -452,7 +456,8 @@ private:
     void Section_Equipement_Raccourcis(AppelSouris& a);
     void Section_Fenetre_Bestiaire(AppelSouris& a);
     void Section_Boutons_Fenetres(AppelSouris& a);
-    bool Capturer_Fenetre(AppelSouris& a, int16_t Numero, const char* Section);
+    // Window k's section may take the cursor: no other window is drawn over it there.
+    static bool Fenetre_Prend(const AppelSouris& a, int16_t k);
     void Section_Deplacement(AppelSouris& a);
     void Action_Deplacement(AppelSouris& a, int16_t k);
     void Section_Infos(AppelSouris& a);

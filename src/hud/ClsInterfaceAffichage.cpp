@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -115,7 +117,7 @@ void ClsInterface::Afficher_Barres_Statut(const ClsJeuPerso& Perso, const ClsJeu
         if (AfficherBarresStatutScore) {
             const std::string score = std::to_string(PartieEntiere(courants[k])) + " / " + Nombre(b.maximum);
             Ecrivain.Afficher(Arrondi(bx + BarresStatutScoreDecalageX -
-                                      static_cast<double>(score.size()) * static_cast<double>(BarresStatutScoreLargeurTexte)),
+                                      static_cast<double>(ostra::NombreCaracteres(score)) * static_cast<double>(BarresStatutScoreLargeurTexte)),
                               by + BarresStatutScoreDecalageY, score, SurfBack, BarresStatutScoreCouleur, true);
         }
     }
@@ -144,7 +146,7 @@ void ClsInterface::Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Pa
         SurfBack.SetFillStyle(ostra::RemplissageTransparent);
     }
     SurfBack.SetForeColor(C(EpoqueCouleur));
-    Ecrivain.Afficher(Arrondi(a - static_cast<double>(nom.size()) * 6.5 / 2), b, nom, SurfBack, 0, false);
+    Ecrivain.Afficher(Arrondi(a - static_cast<double>(ostra::NombreCaracteres(nom)) * 6.5 / 2), b, nom, SurfBack, 0, false);
     const auto& persos = ostra::Etat().Persos;
     if (Fief.Empereur >= 0 && persos.Contient(Fief.Empereur)) {
         const ClsJeuPerso& e = persos(Fief.Empereur);
@@ -153,7 +155,7 @@ void ClsInterface::Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Pa
         Afficher_Barre_Statut(vie <= 0 ? 0 : vie, e.Definir_Vie(), e.Definir_MaxVie(), a - 90, b + 17, SurfBack, 180, 18, 0,
                               false);
         SurfBack.SetForeColor(C(EpoqueCouleur));
-        Ecrivain.Afficher(Arrondi(a - static_cast<double>(titre.size()) * 6.5 / 2), b + 17, titre, SurfBack, 0, false);
+        Ecrivain.Afficher(Arrondi(a - static_cast<double>(ostra::NombreCaracteres(titre)) * 6.5 / 2), b + 17, titre, SurfBack, 0, false);
     }
 }
 
@@ -308,11 +310,27 @@ void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatim
     const std::string* titres[8] = {&TitreFenetreAchat, Perso.DansSonChateau || Perso.DansUnChateau ? &TitreFenetreVente : &TitreFenetreRessources,
                                     &TitreFenetreCaracteristiques, &TitreFenetreCompetences, &TitreFenetreInventaire,
                                     &TitreFenetreBestiaire, &TitreFenetreCarte, &TitreFenetreObjectifs};
-    static constexpr int16_t Ordre[] = {4, 0, 1, 2, 3, 5, 6, 7};
-    for (int16_t i : Ordre) {
+    // A window lying wholly under one drawn after it is not drawn: its page would show through the
+    // holes of the other's skin (the layout file puts several windows at one place).
+    const auto couverte = [&](size_t rang) {
+        const size_t i = static_cast<size_t>(OrdreFenetres[rang]);
+        const ClsIntFenetre& f = Fenetres[i];
+        const int64_t l = AffFenetres[i].Largeur, h = AffFenetres[i].Hauteur;
+        for (size_t r = rang + 1; r < std::size(OrdreFenetres); ++r) {
+            const size_t j = static_cast<size_t>(OrdreFenetres[r]);
+            if (j >= Fenetres.size() || j >= AffFenetres.size() || !Fenetres[j].Visible) continue;
+            const ClsIntFenetre& g = Fenetres[j];
+            if (g.PositionX <= f.PositionX && g.PositionY <= f.PositionY &&
+                int64_t{g.PositionX} + AffFenetres[j].Largeur >= f.PositionX + l && int64_t{g.PositionY} + AffFenetres[j].Hauteur >= f.PositionY + h)
+                return true;
+        }
+        return false;
+    };
+    for (size_t rang = 0; rang < std::size(OrdreFenetres); ++rang) {
+        const int16_t i = OrdreFenetres[rang];
         if (static_cast<size_t>(i) >= Fenetres.size() || static_cast<size_t>(i) >= AffFenetres.size()) continue;
         ClsIntFenetre& f = Fenetres[static_cast<size_t>(i)];
-        if (!f.Visible) continue;
+        if (!f.Visible || couverte(rang)) continue;
         ClsAffFenetre& skin = AffFenetres[static_cast<size_t>(i)];
         // The characteristics and skills gauges go under the skin and show through its holes.
         if (i == 2) f.Afficher_InfosCaracPerso1(*this, Perso, SurfBack);

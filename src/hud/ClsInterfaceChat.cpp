@@ -11,6 +11,7 @@
 // Texts are UTF-8: the editing moves, erases and counts whole characters.
 #include <cmath>
 
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -46,12 +47,7 @@ size_t Dernier(const std::string& t) {
     return t.size() - debut;
 }
 
-int32_t Caracteres(std::string_view t) {
-    int32_t n = 0;
-    for (unsigned char c : t)
-        if (!Suite(c)) ++n;
-    return n;
-}
+int32_t Caracteres(std::string_view t) { return ostra::Borner32(ostra::NombreCaracteres(t)); }
 
 // The first `max` characters of t.
 std::string Couper(const std::string& t, int32_t max) {

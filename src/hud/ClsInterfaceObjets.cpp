@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/Encodage.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -110,7 +111,7 @@ void ClsInterface::Afficher_Duree_Recharge(int32_t X, int32_t Y, int16_t NumeroO
     if (multiples > 0 && C > 1) {
         const std::string texte = std::to_string(F) + "/" + std::to_string(C);
         PoliceDegats police(SurfBack);
-        Ecrivain.Afficher(X + 15 - 2 * static_cast<int32_t>(texte.size()), Y + 9, texte, SurfBack, 0, false);
+        Ecrivain.Afficher(X + 15 - 2 * static_cast<int32_t>(ostra::NombreCaracteres(texte)), Y + 9, texte, SurfBack, 0, false);
     }
 }
 

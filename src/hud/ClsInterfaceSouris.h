@@ -32,6 +32,8 @@ struct ClsInterface::AppelSouris {
     int32_t DecalageX, DecalageY, Largeur, Hauteur;
     // The dispatch's answer so far: the cursor is over the interface.
     bool Resultat = false;
+    // The shown window drawn on top under the cursor (−1 none): it alone takes the mouse.
+    int16_t FenetreDessus = -1;
 
     // The cursor rounded half to even, as every hit test takes it.
     int32_t x() const { return ostra::VersEntier32(X); }

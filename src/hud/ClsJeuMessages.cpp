@@ -34,14 +34,6 @@ std::string Entier(double x) {
 std::string Minuscules(const std::string& texte) { return ostra::script::MinusculesTexte(texte); }
 std::string Majuscules(const std::string& texte) { return ostra::script::MajusculesTexte(texte); }
 
-// Characters of a line (UTF-8 code points: an accented letter is one character).
-size_t Longueur(const std::string& texte) {
-    size_t n = 0;
-    for (unsigned char c : texte)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 std::string Joindre(const std::vector<std::string>& elements) {
     std::string t;
     for (size_t k = 0; k < elements.size(); ++k) t += (k > 0 ? ", " : "") + elements[k];
@@ -170,7 +162,7 @@ void ClsJeuMessages::Afficher_Messages(ostra::Surface& SurfBack) {
     if (chrono && ligneChrono_ && !Messages.empty()) Messages.pop_front();
     ligneChrono_ = false;
     if (!Messages.empty() &&
-        std::fabs(static_cast<double>(maintenant) - tempsDernierMessage_) > Duree * static_cast<double>(Longueur(Messages.front()))) {
+        std::fabs(static_cast<double>(maintenant) - tempsDernierMessage_) > Duree * static_cast<double>(ostra::NombreCaracteres(Messages.front()))) {
         Messages.pop_front();
         tempsDernierMessage_ = maintenant;
     }

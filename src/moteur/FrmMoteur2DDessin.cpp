@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
@@ -36,14 +37,6 @@ const ClsJeuBatiment& BatimentVide() {
 const ClsJeuFief& FiefVide() {
     static const ClsJeuFief vide;
     return vide;
-}
-
-// Characters of a UTF-8 text (the speech's display time is counted by character).
-size_t Longueur(const std::string& t) {
-    size_t n = 0;
-    for (unsigned char c : t)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 }  // namespace
@@ -374,7 +367,7 @@ void FrmMoteur2D::Afficher_Commentaires(int16_t v) {
                 // No fonts without a GUI application (some tools): the text is not drawn.
             }
         }
-        if (static_cast<double>(Longueur(texte)) * k.Duree < std::abs(static_cast<double>(maintenant) - c.TempsDernierCommentaire))
+        if (static_cast<double>(ostra::NombreCaracteres(texte)) * k.Duree < std::abs(static_cast<double>(maintenant) - c.TempsDernierCommentaire))
             c.Definir_Commentaires("");
     }
     s.SetForeColor(0);
@@ -456,7 +449,10 @@ void FrmMoteur2D::GigaCapture() {
         for (int64_t y = 0; y <= MH; y += H) {
             const int64_t cx = std::clamp<int64_t>(x, 0, std::max<int64_t>(0, MW - W));
             const int64_t cy = std::clamp<int64_t>(y, 0, std::max<int64_t>(0, MH - H));
-            tick_.Definir_DecalageX(0, Borner32(cx + W / 2), W);
+            // The setter centres the view on the point given; on a split screen the view is half the
+            // screen wide, so the centre that puts its left edge at cx is a quarter screen further.
+            const int64_t demi = tick_.EcranDivise ? W / 4 : W / 2;
+            tick_.Definir_DecalageX(0, Borner32(cx + demi), W);
             tick_.Definir_DecalageY(0, Borner32(cy + H / 2));
             s.BltColorFill(Rect{}, 0);
             const auto vue = Vue(0, 0, W, -1);

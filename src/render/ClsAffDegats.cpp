@@ -2,23 +2,11 @@
 
 #include <iterator>
 
+#include "base/Encodage.h"
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
 
 using namespace ostra;
-
-namespace {
-
-// Characters of a text, as the text writer counts them (UTF-8 continuation bytes are not characters).
-int64_t NombreCaracteres(const std::string& texte) {
-    int64_t n = 0;
-    for (unsigned char c : texte) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
-}  // namespace
 
 void ClsAffDegats::SelectionnerFichier() {
     ini_.Fichier = ini_.Chemin + "Combat";

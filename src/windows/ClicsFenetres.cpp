@@ -221,10 +221,10 @@ bool Clic_Bestiaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton,
 }
 
 bool Clic_Fermer_Deplacer(ClsInterface& Interface, int16_t NoJoueur, const Souris& S, int32_t& NoBouton,
-                          ostra::Surface& SurfBack) {
+                          ostra::Surface& SurfBack, int16_t Seule) {
     for (size_t k = 0; k < Interface.Fenetres.size(); ++k) {
         ClsIntFenetre& w = Interface.Fenetres[k];
-        if (!w.Visible) continue;
+        if (!w.Visible || (Seule >= 0 && static_cast<size_t>(Seule) != k)) continue;
         const int16_t numero = static_cast<int16_t>(k);
         if (Interieur_Rectangle(S.X, S.Y, w.BoutonFermer_PositionX(), w.BoutonFermer_PositionY(), w.BoutonFermer_Largeur(),
                                 w.BoutonFermer_Hauteur())) {
@@ -260,10 +260,10 @@ bool Clic_Fermer_Deplacer(ClsInterface& Interface, int16_t NoJoueur, const Souri
 }
 
 bool Clic_Argent_Prendre(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
-                         ostra::Surface& SurfBack) {
+                         ostra::Surface& SurfBack, int16_t Seule) {
     for (int16_t k : {1, 4}) {
         ClsIntFenetre* w = Fenetre(Interface, k);
-        if (!w || !w->Visible) continue;
+        if (!w || !w->Visible || (Seule >= 0 && Seule != k)) continue;
         if (!Interieur_Rectangle(S.X, S.Y, w->BoutonArgentBoutonsPrendre_PositionX(), w->BoutonArgentBoutonsPrendre_PositionY(),
                                  w->BoutonArgentBoutonsPrendre_Largeur(), w->BoutonArgentBoutonsPrendre_Hauteur()))
             continue;

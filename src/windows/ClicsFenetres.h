@@ -69,13 +69,14 @@ bool Clic_Competences(ClsInterface& Interface, const Souris& S, int32_t& NoBouto
                       const ClsJeuBatiment& SaMaison, const ClsJeuParam& Parametres, ostra::Surface& SurfBack);
 // The bestiary window's scroll buttons.
 bool Clic_Bestiaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, ostra::Surface& SurfBack);
-// Every shown window's close and move buttons, in window order.
+// Every shown window's close and move buttons, in window order; with Seule 0 or more, only that
+// window's (the one drawn on top under the cursor).
 bool Clic_Fermer_Deplacer(ClsInterface& Interface, int16_t NoJoueur, const Souris& S, int32_t& NoBouton,
-                          ostra::Surface& SurfBack);
+                          ostra::Surface& SurfBack, int16_t Seule = -1);
 // The take-money buttons of the resources and inventory windows: 100 pieces, or everything with the
-// right button.
+// right button. Seule as above.
 bool Clic_Argent_Prendre(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
-                         ostra::Surface& SurfBack);
+                         ostra::Surface& SurfBack, int16_t Seule = -1);
 
 // --- Building, resources and inventory windows ---
 // The manufacture queue: a left click appends object i of the own workshop's list 1, 5, 10 or 20

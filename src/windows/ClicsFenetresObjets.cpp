@@ -33,6 +33,22 @@ bool LieuCommerce(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const 
     return Perso.DansUnChateau || Perso.DansSonChateau || (Perso.DansUneMaison && Parametres.Batiment_Marche(Maison.TypeBatiment));
 }
 int16_t Repetitions(bool Ctrl, bool Shift) { return Ctrl && Shift ? 20 : Shift ? 10 : Ctrl ? 5 : 1; }
+// The inventory has room for one more object of type t (a free slot, or a stack of t that is not
+// full), counting the objects that orders still in the queue move into it first. An object leaves
+// the house or the cursor only with the order that puts it into the inventory, so it must fit there.
+bool PlaceDansInventaire(const ClsJeuPerso& Perso, int16_t t, const ClsJeuParam& Parametres) {
+    int32_t libres = 0;
+    bool pile = false;
+    for (int16_t i = 0; i < Perso.Nombre_Objets_Inventaire(); ++i) {
+        const int16_t u = Perso.Objet_Inventaire_Type(i);
+        if (u < 0) ++libres;
+        else if (u == t && Perso.Objet_Inventaire_Nombre(i) < Parametres.Objet_Superposable(t)) pile = true;
+    }
+    int32_t attendus = 0;
+    for (const ClsCommande& c : ostra::Etat().Commandes)
+        if (c.Indice == Perso.Numero && c.Categorie == 75) ++attendus;
+    return libres > attendus || (pile && attendus == 0);
+}
 
 }  // namespace
 
@@ -399,8 +415,10 @@ bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                     else ModCommandes::Commande_Objet_Inventaire_Detruire(n, i16);
                 } else if (!Parametres.Objet_Inseparable(t) && vivant) {
                     if (coteMaison) {
-                        ModCommandes::Commande_Objet_Ajouter_Inventaire(n, t);
-                        ModCommandes::Commande_Vider_ObjetsInventaire_Maison(n, i16);
+                        if (PlaceDansInventaire(Perso, t, Parametres)) {
+                            ModCommandes::Commande_Objet_Ajouter_Inventaire(n, t);
+                            ModCommandes::Commande_Vider_ObjetsInventaire_Maison(n, i16);
+                        }
                     } else if (maison) {
                         ModCommandes::Commande_Objet_Deposer_Maison(n, i16, true);
                         ModCommandes::Commande_Objet_Inventaire_Detruire(n, i16);
@@ -448,14 +466,16 @@ bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
         } else if (S.CliqueDroit) {
             if (inventaire && coteMaison) {
                 const int16_t u = Maison.Definir_ObjetsInventaire(i);
-                if (u >= 0) {
+                if (u >= 0 && PlaceDansInventaire(Perso, u, Parametres)) {
                     ModCommandes::Commande_Objet_Ajouter_Inventaire(n, u);
                     ModCommandes::Commande_Vider_ObjetsInventaire_Maison(n, i16);
                 }
             } else if (inventaire) {
                 if (Perso.Objet_Inventaire_Actif(i16)) ModCommandes::Commande_Objet_Equiper(n, i16, true);
-            } else if (Perso.Objet_Equipes_Actif(e)) {
-                ModCommandes::Commande_Objet_Ranger_Fenetre(n, e);
+            } else {
+                // With a two-handed weapon the second hand stands for the first here too.
+                const int16_t slot = (e == 1 && Perso.Objet_Equipes_2_Mains()) ? int16_t{0} : e;
+                if (Perso.Objet_Equipes_Actif(slot)) ModCommandes::Commande_Objet_Ranger_Fenetre(n, slot);
             }
         } else if (inventaire) {
             W.Encadrer_Objet(i16, SurfBack, true);
@@ -494,8 +514,10 @@ bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                 if (s < 0) {
                     W.Bascule = W.Bascule == 0 ? 1 : 0;
                 } else if (W.Bascule == 1) {
-                    ModCommandes::Commande_Objet_Ajouter_Inventaire(n, s);
-                    ModCommandes::Commande_ObjetSelectionne_Fenetre(n, -1);
+                    if (PlaceDansInventaire(Perso, s, Parametres)) {
+                        ModCommandes::Commande_Objet_Ajouter_Inventaire(n, s);
+                        ModCommandes::Commande_ObjetSelectionne_Fenetre(n, -1);
+                    }
                 } else if (!Parametres.Objet_Inseparable(s)) {
                     ModCommandes::Commande_Objet_DeposerInventaire_Maison(n, s);
                     ModCommandes::Commande_ObjetSelectionne_Fenetre(n, -1);

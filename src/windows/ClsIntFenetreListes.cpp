@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Encodage.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -59,7 +60,7 @@ void ClsIntFenetre::Afficher_InfosCompetences2(const std::vector<ClsJeuCompetenc
         ecrire(32, y, c.Nom, c.Active ? RougeSombre : 0);
         // The level ends near x 216: its length counts the sign place (a space before a positive one).
         const std::string niveau = ostra::fenetres::Court(c.Valeur);
-        const int64_t longueur = static_cast<int64_t>(niveau.size()) + (c.Valeur >= 0 ? 1 : 0);
+        const int64_t longueur = ostra::NombreCaracteres(niveau) + (c.Valeur >= 0 ? 1 : 0);
         ecrire(216 - 8 * longueur, y, niveau, c.Bonus ? RougeSombre : 0);
         char pcent[32];
         std::snprintf(pcent, sizeof pcent, "%02lld%%", static_cast<long long>(std::floor(100.0 * static_cast<double>(c.NivPlus))));

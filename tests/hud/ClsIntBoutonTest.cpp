@@ -32,6 +32,10 @@ TEST(InfoBulle, TextAreaByLongestLineAndLineCount) {
         {"ab\rcdefgh", 63, 16},         // a carriage return without "#": one line, the whole text
         {"&rouge#$bleu#x", 49, 48},     // colour marks count
         {"abc#", 28, 16},               // nothing after the last "#": no further line
+        // Characters, not bytes: an accented letter is one character wide.
+        {"Âge du fer", 70, 16},
+        {"Épée#é", 35, 32},             // 4 characters and the "#"
+        {"x#Défense à l'épée", 112, 32},
     };
     for (const Cas& c : cas) {
         const auto t = ClsIntBouton::Mesurer(c.texte);

@@ -347,3 +347,64 @@ TEST(Confirmation, OpensCentredOnTheArea) {
     EXPECT_FALSE(boite.Bouton(0).MouseOver);
     EXPECT_TRUE(boite.Interieur_Boutons(1, 576, 404));
 }
+
+// Two players on one screen: in each half, the status bars, the info bar, the epoch banner, the build
+// bar and the movement bar of the shipped layouts stay inside the half and do not cover one another.
+TEST(DispositionDeuxJoueurs, EachHalfHoldsItsBarsApart) {
+    struct Boite {
+        const char* nom;
+        int64_t g, h, d, b;  // left, top, right, bottom (excluded)
+    };
+    const auto disjointes = [](const Boite& x, const Boite& y) { return x.d <= y.g || y.d <= x.g || x.b <= y.h || y.b <= x.h; };
+    for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        JeuHud jeu({}, largeur, hauteur);
+        for (int16_t joueur = 0; joueur < 2; ++joueur) {
+            SCOPED_TRACE(std::to_string(largeur) + " player " + std::to_string(joueur + 1));
+            auto hud = jeu.Hud(true, joueur, 2);
+            const int64_t o = joueur * largeur / 2, demi = largeur / 2;
+            std::vector<Boite> groupes;
+            // The status bars with their labels (at the label's x) and their scores, written inside
+            // the bars.
+            Boite statut{"status bars", INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+            for (const ClsIntBouton& b : hud->BoutonsBarresStatut) {
+                statut.g = std::min<int64_t>(statut.g, hud->ViePositionX);
+                statut.h = std::min<int64_t>(statut.h, b.PositionY);
+                statut.d = std::max<int64_t>(statut.d, int64_t{b.PositionX} + b.Largeur);
+                statut.b = std::max<int64_t>(statut.b, int64_t{b.PositionY} + b.Hauteur);
+            }
+            statut.d = std::max<int64_t>(statut.d, int64_t{hud->ViePositionX} + hud->BarresStatutDecalageX + hud->BarresStatutScoreDecalageX);
+            groupes.push_back(statut);
+            groupes.push_back({"epoch banner", hud->EpoquePositionX - 90, hud->EpoquePositionY - 4, hud->EpoquePositionX + 90,
+                               hud->EpoquePositionY + 35});
+            const auto rangee = [&](const char* nom, const std::vector<ClsIntBouton>& boutons, const auto& taille) {
+                Boite r{nom, INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+                for (size_t k = 0; k < boutons.size(); ++k) {
+                    const auto [l, h] = taille(k);
+                    r.g = std::min<int64_t>(r.g, boutons[k].PositionX);
+                    r.h = std::min<int64_t>(r.h, boutons[k].PositionY);
+                    r.d = std::max<int64_t>(r.d, int64_t{boutons[k].PositionX} + l);
+                    r.b = std::max<int64_t>(r.b, int64_t{boutons[k].PositionY} + h);
+                }
+                return r;
+            };
+            groupes.push_back(rangee("info bar", hud->BoutonsInfos, [&](size_t) {
+                return std::pair<int64_t, int64_t>{hud->AffBoutonsInfos.Largeur, hud->AffBoutonsInfos.Hauteur};
+            }));
+            groupes.push_back(rangee("build bar", hud->BoutonsConstruire, [&](size_t k) {
+                return std::pair<int64_t, int64_t>{hud->AffBoutonsConstruire[k].Largeur, hud->AffBoutonsConstruire[k].Hauteur};
+            }));
+            groupes.push_back(rangee("movement bar", hud->BoutonsDeplacement, [&](size_t) {
+                return std::pair<int64_t, int64_t>{hud->AffBoutonsDeplacement.Largeur, hud->AffBoutonsDeplacement.Hauteur};
+            }));
+            for (const Boite& g : groupes) {
+                EXPECT_GE(g.g, o) << g.nom;
+                EXPECT_LE(g.d, o + demi) << g.nom;
+                EXPECT_GE(g.h, 0) << g.nom;
+                EXPECT_LE(g.b, hauteur) << g.nom;
+            }
+            for (size_t i = 0; i < groupes.size(); ++i)
+                for (size_t k = i + 1; k < groupes.size(); ++k)
+                    EXPECT_TRUE(disjointes(groupes[i], groupes[k])) << groupes[i].nom << " and " << groupes[k].nom;
+        }
+    }
+}

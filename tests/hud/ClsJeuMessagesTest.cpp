@@ -12,6 +12,7 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "engine/ClsJeu.h"
+#include "base/Encodage.h"
 #include "engine/JournalMessages.h"
 #include "hud/ClsJeuMessages.h"
 #include "platform/display/JournalDessin.h"
@@ -369,6 +370,24 @@ TEST_F(Conseils, TheHeadingComesBeforeATipPickedEvenly) {
         Hasard::Scripter({c.tirage});
         log->Afficher_Conseil();
         EXPECT_EQ(Lignes(), c.attendu);
+    }
+}
+
+// The shipped tips fit, line by line, in half of the narrowest screen (800 pixels: the left player's
+// log of a split screen starts at x 20 and must end before x 400, at 7 pixels a character):
+// (400 - 20) / 7 = 54 characters, the heading included.
+TEST_F(Conseils, TheShippedTipsFitInHalfTheNarrowestScreen) {
+    std::string titre;
+    const auto conseils = ClsJeuMessages::Lire_Conseils(m.Dossier().Lire("Donnees/Francais/Conseils.txt"), "*", titre);
+    ASSERT_GE(conseils.size(), 5u);
+    for (const std::string& c : conseils) {
+        const std::string texte = titre + " " + c;
+        std::string_view reste = texte;
+        while (!reste.empty()) {
+            const size_t fin = reste.find('#');
+            EXPECT_LE(NombreCaracteres(reste.substr(0, fin)), 54) << reste.substr(0, fin);
+            reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin + 1);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "hud/ClsInterface.h"
 #include "hud/IconesObjets.h"
@@ -242,6 +243,29 @@ TEST_F(Bulle, EnemiesAreRedWithTheirTemporaryEffects) {
     const std::string abandon = p.Batiment_Feminin(0) ? p.EtiquetteAbandonneF : p.EtiquetteAbandonneM;
     EXPECT_EQ(Texte(10, c), "&" + p.Batiment_Nom(0) + "  #&" + abandon + " ");
     EXPECT_EQ(Texte(12, c), p.Batiment_Nom(0) + " ");
+}
+
+// A grave's tooltip reads in lines: the dead one's name and level in red, then the inscription, then
+// who it fell to, each on its own line of the tooltip drawn at the cursor.
+TEST_F(Bulle, AGraveReadsInLines) {
+    ClsJeuPerso& victime = e.Persos(c);
+    victime.Nom = "Orque";
+    victime.Feminin = true;
+    e.Persos(a).Nom = "Spectre";
+    ASSERT_GE(p.Race_Tombe(victime.Race), 0);
+    const int32_t avant = e.Decors.Count();
+    ModCombat::Piller_Perso_Mort(A, victime);
+    ASSERT_EQ(e.Decors.Count(), avant + 1);
+    const std::string texte = Texte(16, e.Decors.Count());
+    SurfaceEnregistreuse s(1024, 768, false);
+    hud->Afficher_Info_Bulles_Terrain(300, 200, texte, s);
+    std::vector<std::pair<std::string, uint32_t>> lignes;
+    for (const Trace& t : s.Journal.Textes()) lignes.emplace_back(t.Texte, t.Etat.CouleurTrait);
+    ASSERT_EQ(lignes.size(), 3u) << texte;
+    EXPECT_EQ(lignes[0].first, "Orque (" + p.EtiquetteNiveau + " 1)");
+    EXPECT_EQ(lignes[0].second, 0x0000FFu);  // red
+    EXPECT_EQ(lignes[1].first, "Ci-gît une valeureuse");
+    EXPECT_EQ(lignes[2].first, "tombée face à Spectre  ");
 }
 
 TEST_F(Bulle, TeamMatesByNameOrRace) {

@@ -169,6 +169,31 @@ TEST_F(HudMonde, StatusBarsShowValueRecoveryAndScore) {
     }));
 }
 
+// The epoch's name is centred on the banner by its characters: "Âge du bois" is 11 characters of
+// 6.5 pixels, so it starts 35.75 (36) pixels left of the banner's centre, whatever its bytes.
+TEST_F(HudMonde, EpochNameCentredByCharacters) {
+    SurfaceEnregistreuse s(1024, 768, false);
+    hud->AfficherEpoques = true;
+    e.Fiefs(f).Epoque = 0;
+    const std::string nom = m.Parametres().Epoque_Nom(0);
+    ASSERT_EQ(nom, "Âge du bois");
+    Dessiner(s);
+    const auto textes = s.Journal.Textes();
+    const auto t = std::find_if(textes.begin(), textes.end(), [&](const Trace& x) { return x.Texte == nom; });
+    ASSERT_NE(t, textes.end());
+    EXPECT_EQ(t->X, hud->EpoquePositionX - 36);
+    EXPECT_EQ(t->Y, hud->EpoquePositionY);
+    // During an epoch change the name lies over the white gauge: it is not written in white.
+    e.Fiefs(f).ChangerEpoque = true;
+    e.Fiefs(f).TempsChangementEpoque = 1;
+    SurfaceEnregistreuse changement(1024, 768, false);
+    Dessiner(changement);
+    const auto textes2 = changement.Journal.Textes();
+    const auto t2 = std::find_if(textes2.begin(), textes2.end(), [&](const Trace& x) { return x.Texte == nom; });
+    ASSERT_NE(t2, textes2.end());
+    EXPECT_NE(t2->Etat.CouleurTrait & 0xFFFFFFu, 0xFFFFFFu);
+}
+
 TEST_F(HudMonde, GaugeColoursByRatioAndClipsToTheView) {
     struct Cas {
         double r;

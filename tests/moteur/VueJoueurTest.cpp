@@ -649,6 +649,20 @@ TEST_F(Vue, TheWholeMapIsSavedScreenByScreenFromTheBackSurface) {
     });
 }
 
+// On a split screen the capture's screens start at the map's corner all the same: the view is set by
+// its left edge, not centred on half the screen.
+TEST_F(Vue, TheWholeMapCaptureStartsAtTheCornerOnASplitScreen) {
+    Pendant([&] {
+        p.moteur->Tick().EcranDivise = true;
+        p.moteur->GigaCapture();
+        EXPECT_TRUE(p.monde.Dossier().Existe("Capture003.bmp"));
+        EXPECT_FALSE(p.monde.Dossier().Existe("Capture004.bmp"));
+        // The last screen lies at the map's far edge: 1280 - 1024 and 960 - 768.
+        EXPECT_EQ(p.moteur->Definir_DecalageX(0), 1280 - 1024);
+        EXPECT_EQ(p.moteur->Definir_DecalageY(0), 960 - 768);
+    });
+}
+
 // ---- The frame counter.
 
 TEST_F(Vue, TheFrameCounterIsPublishedOnceASecondWithAtLeastTwoDigits) {

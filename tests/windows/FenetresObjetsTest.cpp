@@ -88,6 +88,23 @@ struct Commerce : testing::Test {
         return v;
     }
 
+    // One call of the HUD's mouse dispatcher as a frame makes it: a click on object button i of the
+    // inventory window (or the house-inventory switch, i = -1), the character standing in Maison.
+    void ClicObjet(int32_t i, bool gauche, bool ctrl, const ClsJeuBatiment& maison) {
+        const ClsIntFenetre& w = W(4);
+        const int32_t x = i < 0 ? w.BoutonInventaireMaison_PositionX() : w.BoutonsObjetsPositionX(i);
+        const int32_t y = i < 0 ? w.BoutonInventaireMaison_PositionY() : w.BoutonsObjetsPositionY(i);
+        float X = static_cast<float>(x + 3), Y = static_cast<float>(y + 3), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = gauche, d = !gauche, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, maison, maison, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           ctrl, false, false, armee, selection, true, 0, 0, 1024, 768));
+    }
+    // Objects of type t the character has, carried or worn.
+    int32_t Possedes(int16_t t) const { return A.Objet_NombreType(t) + A.Objet_EquipeNombreType(t); }
+
     MondeTest m;
     EtatJeu& e = m.Etat();
     int32_t f = m.Fief();
@@ -340,6 +357,79 @@ TEST_F(Commerce, ClicsDeLInventaire) {
     for (const Trace& tr : t.Journal.Traces)
         if (tr.Genre == GenreTrace::Boite && tr.Etat.CouleurTrait == 0x80FF) ++cadres;
     EXPECT_EQ(cadres, 3);  // the cell, then places 0 and 1
+}
+
+// Objects move between the house and a full inventory only when they arrive: nothing leaves one place
+// unless the other takes it.
+TEST_F(Commerce, UnInventairePleinNeDetruitRienDeLaMaison) {
+    const int16_t gourdin = 0, bouclier = 2;
+    ClsJeuBatiment& maison = m.Maison(a, TypeNomme(P(), "Cabane de bûcheron"), 96, 96);
+    ASSERT_GE(maison.Definir_Nombre_Objet_Inventaire(), 3);
+    maison.Definir_ObjetsInventaire(0, gourdin);
+    maison.Definir_ObjetsInventaire(1, gourdin);
+    A.DansSaMaison = true;
+    A.IndiceMaison = maison.Numero;
+    const int16_t m4 = A.Nombre_Objets_Inventaire();
+    for (int16_t i = 0; i < m4; ++i) A.Objet_Inventaire_Charger(i, bouclier, P());
+    ASSERT_EQ(Possedes(gourdin), 0);
+    // The inventory alone: the building window would open over it at the same place.
+    hud->BoutonsInfos[0].Enabled = false;
+    W(4).Visible = true;
+    W(4).Bascule = 1;  // the house's side
+    Dessiner(maison, maison, s);
+    const auto dansLaMaison = [&] {
+        int32_t n = 0;
+        for (int16_t i = 0; i < maison.Definir_Nombre_Objet_Inventaire(); ++i) n += maison.Definir_ObjetsInventaire(i) == gourdin;
+        return n;
+    };
+    struct Cas {
+        const char* geste;
+        int32_t bouton;
+        bool gauche, ctrl;
+        int16_t tenu;
+    };
+    const Cas cas[] = {{"Ctrl + left click", 0, true, true, -1},
+                       {"right click", 1, false, false, -1},
+                       {"club held, dropped on the house switch", -1, true, false, gourdin}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.geste);
+        A.ObjetSelectionne = c.tenu;
+        const int32_t avant = dansLaMaison() + Possedes(gourdin) + (A.ObjetSelectionne == gourdin);
+        ClicObjet(c.bouton, c.gauche, c.ctrl, maison);
+        ModCommandes::Executer_Commandes();
+        EXPECT_EQ(Possedes(gourdin), 0);
+        EXPECT_EQ(dansLaMaison() + (A.ObjetSelectionne == gourdin), avant);
+        EXPECT_EQ(A.ObjetSelectionne, c.tenu);
+    }
+    EXPECT_EQ(dansLaMaison(), 2);
+    // One place freed: one club comes in, out of the house. Two clicks before the next tick: the
+    // second finds the place already promised and leaves its club in the house.
+    A.ObjetSelectionne = -1;
+    A.Objet_Inventaire_Detruire(5);
+    ClicObjet(0, true, true, maison);
+    ClicObjet(1, false, false, maison);
+    ModCommandes::Executer_Commandes();
+    EXPECT_EQ(Possedes(gourdin), 1);
+    EXPECT_EQ(dansLaMaison(), 1);
+    EXPECT_EQ(maison.Definir_ObjetsInventaire(0), -1);
+    EXPECT_EQ(maison.Definir_ObjetsInventaire(1), gourdin);
+}
+
+// A right click on the second hand's place puts a two-handed weapon away, as a click on the first.
+TEST_F(Commerce, LaSecondeMainRangeUneArmeADeuxMains) {
+    const int16_t arc = 1;
+    ASSERT_EQ(P().Objet_Categorie(arc), 1);  // two-handed
+    A.Objet_Equipe_Charger(0, arc, P());
+    ASSERT_TRUE(A.Objet_Equipes_2_Mains());
+    W(4).Visible = true;
+    Dessiner(dehors, dehors, s);
+    const int32_t m4 = A.Nombre_Objets_Inventaire();
+    ClicObjet(m4 + 1, false, false, dehors);
+    ASSERT_EQ(Commandes(), (std::vector<int16_t>{76}));
+    EXPECT_EQ(e.Commandes[0].Var1, "0");
+    ModCommandes::Executer_Commandes();
+    EXPECT_FALSE(A.Objet_Equipes_Actif(0));
+    EXPECT_EQ(A.Objet_NombreType(arc), 1);
 }
 
 // ---- Object descriptions, written by hand from the rules.

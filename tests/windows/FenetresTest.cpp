@@ -74,6 +74,24 @@ struct Fenetres : testing::Test {
         return v;
     }
 
+    // One call of the HUD's mouse dispatcher, as a frame of the game makes it: the cursor at (x, y),
+    // a left or right click or none. Answers whether the HUD holds the cursor and what it is over.
+    struct Reponse {
+        bool dessus;
+        int32_t bouton;
+    };
+    Reponse Dispatcher(int32_t x, int32_t y, bool gauche, bool droit, SurfaceEnregistreuse& s) {
+        float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        const bool dessus = hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), m.Parametres(), s, gauche,
+                                                   droit, eg, false, ed, touche, false, false, false, armee, selection, true, 0, 0,
+                                                   1024, 768);
+        return {dessus, bouton};
+    }
+
     MondeTest m;
     EtatJeu& e = m.Etat();
     int32_t f = m.Fief();
@@ -608,6 +626,122 @@ TEST_F(Fenetres, ClicsDesFenetres) {
     ASSERT_EQ(Commandes(), (std::vector<int16_t>{77, 77}));
     EXPECT_EQ(e.Commandes[0].Var1, "100");
     EXPECT_EQ(e.Commandes[1].Var1, "250");
+}
+
+// The title buttons and the take-money button answer through the dispatcher, each window alone at
+// its place of the layout file: the window's skin holds the cursor only after them. The character
+// stands in its castle, where the building window opens by itself.
+TEST_F(Fenetres, LesBoutonsDeTitreRepondentParLeDispatcheur) {
+    SurfaceEnregistreuse s(1024, 768, false);
+    A.DansSonChateau = true;
+    for (int16_t k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        if (k == 0) hud->BoutonsInfos[0].Enabled = true;
+        else Ouvrir(k);
+        Dessiner(s);
+        ASSERT_TRUE(W(k).Visible);
+        // Move: grabbed with the left button, put back at its place with the right.
+        Reponse r = Dispatcher(W(k).BoutonDeplacer_PositionX() + 3, W(k).BoutonDeplacer_PositionY() + 3, true, false, s);
+        EXPECT_TRUE(r.dessus);
+        EXPECT_EQ(r.bouton, 999);
+        EXPECT_TRUE(W(k).Deplace);
+        EXPECT_EQ(hud->DeplacerFenetre, k);
+        hud->DeplacerFenetre = -1;
+        W(k).PositionX += 8;
+        Dispatcher(W(k).BoutonDeplacer_PositionX() + 3, W(k).BoutonDeplacer_PositionY() + 3, false, true, s);
+        EXPECT_FALSE(W(k).Deplace);
+        EXPECT_EQ(W(k).PositionX, hud->FenetresPositionXDefaut[static_cast<size_t>(k)]);
+        // Take money: 100 pieces from the resources and inventory windows.
+        e.Commandes.clear();
+        if (k == 1 || k == 4) {
+            r = Dispatcher(W(k).BoutonArgentBoutonsPrendre_PositionX() + 50, W(k).BoutonArgentBoutonsPrendre_PositionY() + 10, true,
+                           false, s);
+            EXPECT_TRUE(r.dessus);
+            ASSERT_EQ(Commandes(), (std::vector<int16_t>{77}));
+            EXPECT_EQ(e.Commandes[0].Var1, "100");
+        }
+        // A click on the skin away from its buttons is held and orders nothing.
+        e.Commandes.clear();
+        r = Dispatcher(W(k).PositionX + 20, W(k).PositionY + 24, true, false, s);
+        EXPECT_TRUE(r.dessus);
+        EXPECT_EQ(r.bouton, 999);
+        EXPECT_TRUE(Commandes().empty());
+        EXPECT_TRUE(W(k).Visible);
+        // Close.
+        r = Dispatcher(W(k).BoutonFermer_PositionX() + 3, W(k).BoutonFermer_PositionY() + 3, true, false, s);
+        EXPECT_TRUE(r.dessus);
+        EXPECT_FALSE(W(k).Visible);
+        // Closed, the window no longer holds the cursor there, and stays closed.
+        EXPECT_FALSE(Dispatcher(W(k).PositionX + 20, W(k).PositionY + 24, true, false, s).dessus);
+        Dessiner(s);
+        EXPECT_FALSE(W(k).Visible);
+    }
+}
+
+// Windows that overlap (the layout file puts the characteristics and the skills at the same place):
+// the one drawn on top takes the click, the one under it nothing.
+TEST_F(Fenetres, LaFenetreDessusPrendLeClic) {
+    SurfaceEnregistreuse s(1024, 768, false);
+    Ouvrir(2);
+    Ouvrir(3);
+    ASSERT_EQ(W(2).PositionX, W(3).PositionX);
+    ASSERT_EQ(W(2).PositionY, W(3).PositionY);
+    Dessiner(s);
+    // The skills are drawn after the characteristics: their sort buttons answer.
+    hud->CompetencesTri = 0;
+    Dispatcher(W(3).BoutonsCompetences_PositionX(2) + 2, W(3).BoutonsCompetences_PositionY(2) + 2, true, false, s);
+    EXPECT_EQ(hud->CompetencesTri, 2);
+    // The characteristics' resistances spot under the skills shows no tooltip.
+    SurfaceEnregistreuse bulle(1024, 768, false);
+    const Reponse r = Dispatcher(W(2).BoutonsCaracPositionX(0) + 4, W(2).BoutonsCaracPositionY(0) + 4, false, false, bulle);
+    EXPECT_TRUE(r.dessus);
+    EXPECT_TRUE(bulle.Journal.Textes().empty());
+    // The close button closes the skills, then the characteristics.
+    Dispatcher(W(3).BoutonFermer_PositionX() + 3, W(3).BoutonFermer_PositionY() + 3, true, false, s);
+    EXPECT_FALSE(W(3).Visible);
+    EXPECT_TRUE(W(2).Visible);
+    Dispatcher(W(2).BoutonFermer_PositionX() + 3, W(2).BoutonFermer_PositionY() + 3, true, false, s);
+    EXPECT_FALSE(W(2).Visible);
+    // The bestiary moved over the inventory's close button (the inventory is drawn first, under every
+    // other window): a click there closes nothing; the inventory's part left uncovered still answers.
+    Ouvrir(4);
+    Ouvrir(5);
+    W(4).PositionX = 100, W(4).PositionY = 100;
+    W(5).PositionX = 200, W(5).PositionY = 100;
+    Dessiner(s);
+    const Reponse fermer = Dispatcher(W(4).BoutonFermer_PositionX() + 3, W(4).BoutonFermer_PositionY() + 3, true, false, s);
+    EXPECT_TRUE(fermer.dessus);
+    EXPECT_TRUE(W(4).Visible);
+    EXPECT_TRUE(W(5).Visible);
+    A.Definir_Argent(250);
+    e.Commandes.clear();
+    Dispatcher(W(4).BoutonArgentBoutonsPrendre_PositionX() + 18, W(4).BoutonArgentBoutonsPrendre_PositionY() + 10, false, true, s);
+    ASSERT_LT(W(4).BoutonArgentBoutonsPrendre_PositionX() + 18, W(5).PositionX);
+    ASSERT_EQ(Commandes(), (std::vector<int16_t>{77}));
+    EXPECT_EQ(e.Commandes[0].Var1, "250");
+}
+
+// The characteristics under the skills at one place do not show through the skills' skin; moved
+// half aside they are drawn again.
+TEST_F(Fenetres, UneFenetreToutEntiereSousUneAutreNEstPasDessinee) {
+    Ouvrir(2);
+    Ouvrir(3);
+    hud->CompetencesAfficherToutes = true;
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    ASSERT_FALSE(hud->TabComp.empty());
+    const auto resistances = [&](const SurfaceEnregistreuse& s) {
+        for (const Trace& t : s.Journal.Textes())
+            if (t.Texte == m.Parametres().EtiquetteResistances) return true;
+        return false;
+    };
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    EXPECT_FALSE(resistances(s));
+    EXPECT_NE(Trouver(Textes(s, 3), hud->TabComp.front().Nom), nullptr);
+    W(2).PositionX += 160;
+    SurfaceEnregistreuse aside(1024, 768, false);
+    Dessiner(aside);
+    EXPECT_TRUE(resistances(aside));
 }
 
 TEST_F(Carte, UnClicSurLaCarteEnvoieLePersonnage) {

@@ -6,11 +6,13 @@
 //   DOSSIER/fenetres_carac_bestiaire_carte.png  characteristics, bestiary and map windows;
 //   DOSSIER/fenetres_competences_objectifs.png  skills and objectives windows;
 //   DOSSIER/fenetres_competences_toutes.png     skills with every skill shown, scrolled by 2 rows;
+//   DOSSIER/fenetres_carac_competences.png      characteristics and skills at their one place of the
+//                                               layout, the skills on top;
 //   DOSSIER/fenetres_chateau_ressources.png     in its castle: the fief's resources for sale and its own;
 //   DOSSIER/fenetres_atelier_inventaire.png     in its own workshop with a queue, the inventory and the
 //                                               description of an object under the cursor;
 //   DOSSIER/fenetres_boutique.png               in another's shop, with the purchase tooltip.
-// Prints one line: "fenetres_apercu: 6 images" and the character's name.
+// Prints one line: "fenetres_apercu: 7 images" and the character's name.
 #include <QGuiApplication>
 #include <QImage>
 
@@ -199,6 +201,7 @@ int main(int argc, char** argv) {
     hud.CompetencesTri = 2;
     hud.Fenetres[3].DefilementDecalageX = 2;
     dessiner({3}, "fenetres_competences_toutes.png");
+    dessiner({2, 3}, "fenetres_carac_competences.png");
     hud.CompetencesAfficherToutes = false;
 
     // In the castle: the fief's list for sale (building window) and the character's resources.
@@ -272,5 +275,5 @@ int main(int argc, char** argv) {
         perso.DansUneMaison = false;
     }
     std::printf("fenetres_apercu: %d images (%s)\n", images, perso.Nom.c_str());
-    return images == 6 ? 0 : 1;
+    return images == 7 ? 0 : 1;
 }
