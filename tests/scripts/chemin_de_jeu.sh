@@ -4,7 +4,7 @@
 # of its start-up with the start menu shown, then ended as the system asks a program to end.
 # Usage: chemin_de_jeu.sh SYNC BUILT_FOLDER
 set -uo pipefail
-sync=$1
+sync=$(realpath "$1")
 construit=$(realpath "$2")
 t=$(mktemp -d)
 pid=
