@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int16_t kCueilleur = 2;      // a shop of food (energy and morale)
+constexpr int16_t kHerboriste = 3;     // a shop of herbs (magic)
 constexpr int16_t kTemple = 5;         // offers service 1
 constexpr int16_t kCasque = 10;        // category 2
 constexpr int16_t kRation = 6;         // usable, single use
@@ -107,6 +109,61 @@ TEST(BesoinsIA, AHungryIndependentGathersItsFoodResource) {
     EXPECT_EQ(w.Regles(a.Numero), (std::vector<std::string>{"besoin.vie", "independant.besoin"}));
     EXPECT_EQ(a.Action, ActionsPerso::AllerRessource);
     EXPECT_EQ(a.IndiceRessource, g);
+}
+
+}  // namespace
+
+namespace {
+
+// A character that follows a plan looks after a gauge once it falls below half of its maximum, not
+// at half: energy by gathering (it is poor here), magic and morale at a shop of its fief.
+TEST(BesoinsIA, APlanSeesToAGaugeBelowHalfOfItsMaximum) {
+    enum Jauge { Energie, Magie, Moral };
+    struct Cas {
+        const char* nom;
+        Jauge jauge;
+        double sousLaMoitie;  // how far below half
+        std::vector<std::string> regles;
+    } cas[] = {
+        {"energy at half", Energie, 0, {}},
+        {"energy below half", Energie, 0.25, {"besoin.plan.energie.recolter"}},
+        {"magic at half", Magie, 0, {}},
+        {"magic below half", Magie, 0.25, {"besoin.plan.magie.fournisseur"}},
+        {"morale at half", Moral, 0, {}},
+        {"morale below half", Moral, 0.25, {"besoin.plan.moral.fournisseur"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MondeIA w;
+        auto& a = w.Perso(100, 100, 0);
+        auto& b = w.Perso(600, 600, 0);
+        auto& boutique = w.m.Maison(b.Numero, c.jauge == Magie ? kHerboriste : kCueilleur, 150, 120);
+        boutique.Definir_Stock(5);
+        a.IA_Manger = true;
+        a.IA_Equiper = false;
+        for (int16_t r = 0; r < w.m.Parametres().NombreRessources; ++r) a.Definir_ressources(r, 0);
+        a.Definir_Argent(c.jauge == Energie ? 0 : 1000);
+        // The gauges are set as they stand (a loss through the setters would also bring experience).
+        a.RecuperationVie = a.RecuperationEnergie = a.RecuperationMagie = a.RecuperationMoral = 0;
+        a.Vie = a.Definir_MaxVie();
+        a.Energie = a.Definir_MaxEnergie();
+        a.Magie = a.Definir_MaxMagie();
+        a.Moral = a.Definir_MaxMoral();
+        const double moitie = [&] {
+            switch (c.jauge) {
+                case Energie: return 0.5 * a.Definir_MaxEnergie();
+                case Magie: return 0.5 * a.Definir_MaxMagie();
+                default: return 0.5 * a.Definir_MaxMoral();
+            }
+        }();
+        ASSERT_GT(moitie, 1);
+        if (c.jauge == Energie) a.Energie = moitie - c.sousLaMoitie;
+        if (c.jauge == Magie) a.Magie = moitie - c.sousLaMoitie;
+        if (c.jauge == Moral) a.Moral = moitie - c.sousLaMoitie;
+        w.Demarrer();
+        ModIA::Besoins_Plan(a.Numero);
+        EXPECT_EQ(w.Regles(a.Numero), c.regles);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MondeIA.h"
@@ -278,6 +279,24 @@ TEST(ComportementsIA, TheMarketErrandPrefersTheCastleAtEqualDistance) {
         ModIA::Aller_Marche_Ou_Chateau(a.Numero, true);
         EXPECT_EQ(a.Action, xChateau == 400 ? ActionsPerso::RentrerChateau : ActionsPerso::VisiterMaison);
         ostra::Hasard::Reinitialiser();
+    }
+}
+
+// A trader of a fief without a market goes to its standing castle, near or as far as the world allows
+// (the world's diagonal, 1600, is the distance to beat).
+TEST(ComportementsIA, WithoutAMarketTheTraderHeadsForAStandingCastle) {
+    for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{150, 100}, {1200, 900}}) {
+        SCOPED_TRACE(x);
+        MondeIA w;
+        auto& a = w.Perso(100, 100, 0);
+        auto& ch = w.e.Chateaux(0);
+        ch.Vie = ch.MaxVie = 1000;
+        ch.PositionX = x;
+        ch.PositionY = y;
+        ASSERT_EQ(w.e.Fiefs(0).Marches.Count(), 0);
+        w.Demarrer();
+        ModIA::Aller_Marche_Ou_Chateau(a.Numero, true);
+        EXPECT_EQ(a.Action, ActionsPerso::RentrerChateau);
     }
 }
 

@@ -179,6 +179,44 @@ TEST(PiloteIA, ADeadCharacterGoesToItsCastle) {
     EXPECT_EQ(p.Action, ActionsPerso::RentrerChateau);
 }
 
+// A dead character is raised at a temple only when it can pay for it: a poor one goes to its castle
+// though a temple stands near, as one that finds no temple does.
+TEST(PiloteIA, ADeadCharacterGoesToATempleOnlyWhenItIsNotPoor) {
+    constexpr int16_t kTemple = 5;  // offers service 1
+    struct Cas {
+        const char* nom;
+        double argent;  // poor below 300 at the first epoch
+        bool temple;
+        const char* regle;
+    } cas[] = {
+        {"rich, a temple", 300, true, "mort.temple"},
+        {"poor, a temple", 299, true, "mort.chateau"},
+        {"rich, no temple", 300, false, "mort.chateau"},
+        {"poor, no temple", 0, false, "mort.chateau"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MondeIA w;
+        auto& p = w.Perso(100, 100, 0);
+        auto& b = w.Perso(900, 900, 0);
+        auto& chateau = w.e.Chateaux(0);
+        chateau.Vie = chateau.MaxVie = 100;
+        chateau.PositionX = 600;
+        chateau.PositionY = 300;
+        if (c.temple) {
+            auto& temple = w.m.Maison(b.Numero, kTemple, 150, 100);
+            temple.Service = 1;
+            temple.Definir_Stock(1);
+        }
+        p.Definir_Argent(c.argent);
+        p.Vie = 0;
+        w.Demarrer();
+        ModIA::Executer_IA_Perso(p.Numero, false);
+        EXPECT_EQ(w.Regles(p.Numero), (Regles{c.regle}));
+        EXPECT_EQ(p.Action, std::string(c.regle) == "mort.temple" ? ActionsPerso::VisiterMaison : ActionsPerso::RentrerChateau);
+    }
+}
+
 TEST(PiloteIA, StandingOrdersOfASoldier) {
     MondeIA w;
     auto& chef = w.Perso(100, 100, 0);

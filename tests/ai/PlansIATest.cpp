@@ -256,6 +256,35 @@ TEST(SiteMaison, CandidatesAreKeptInsideTheWorld) {
     }
 }
 
+// The right edge: a building of 64 pixels may start at 1280 − 64 = 1216 exactly and is then kept
+// without a draw; one pixel further it is brought back by part of a cell. The castle at 1216 and a
+// margin of 32: x = draw × 128 + 1184.
+TEST(SiteMaison, TheRightEdgeKeepsABuildingThatJustFits) {
+    struct Cas {
+        float tirageX;
+        int32_t attenduX;
+        size_t tiragesRestants;
+    } cas[] = {
+        {0.25f, 1216, 1u},       // 1216: inside, the last draw is not taken
+        {0.2578125f, 1200, 0u},  // 1217: 1216 − 32 × 0.5
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.tirageX);
+        MondePlans w;
+        auto& a = w.Perso(600, 100, w.f0);
+        w.Chateau(w.f0, 1216, 400);
+        w.Demarrer();
+        // The castle, x, then y = 0.99 × 128 + 400 − 32 = 494.72 → 495 (below the castle).
+        ostra::Hasard::Scripter({0.5f, c.tirageX, 0.99f, 0.5f});
+        int32_t x = -1, y = -1;
+        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+        EXPECT_EQ(x, c.attenduX);
+        EXPECT_EQ(y, 495);
+        EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), c.tiragesRestants);
+        ostra::Hasard::Reinitialiser();
+    }
+}
+
 TEST(SiteMaison, WithOneMarketTheCastleIsTheReferenceHalfTheTime) {
     constexpr int16_t kMarche = 10;
     for (const float tirage : {0.5f, 0.51f}) {

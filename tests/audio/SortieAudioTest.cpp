@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "DossierTest.h"
+#include "base/Horloge.h"
 #include "datagen/Generateurs.h"
 #include "platform/audio/DureeMidi.h"
 #include "platform/audio/SortieAudioEnregistreur.h"
@@ -74,10 +75,16 @@ TEST_F(SortieSdlTest, MusicPlaysOnceAndKeepsThePieceBeforeOnFailure) {
     std::string erreur;
     ASSERT_TRUE(sortie.OuvrirMusique(erreur)) << erreur;
     EXPECT_TRUE(sortie.MusiqueTerminee()) << "nothing started yet";
+    // The end of a piece is read on the game's clock, set here: 40 ms of click, then past its end.
+    float maintenant = 100.0f;
+    Horloge::Injecter([&] { return maintenant; });
     ASSERT_EQ(sortie.ChargerMusique(Chemin("Sons/Clic.wav")), ChargementMusique::Charge);
     sortie.JouerMusique();
     EXPECT_FALSE(sortie.MusiqueTerminee());
-    EXPECT_TRUE(Attendre([&] { return sortie.MusiqueTerminee(); }, 2000));
+    maintenant = 100.03125f;
+    EXPECT_FALSE(sortie.MusiqueTerminee());
+    maintenant = 100.0625f;
+    EXPECT_TRUE(sortie.MusiqueTerminee());
 
     EXPECT_EQ(sortie.ChargerMusique(Chemin("Faux.ogg")), ChargementMusique::Echec);
     EXPECT_EQ(sortie.ChargerMusique(Chemin("Absent.ogg")), ChargementMusique::Echec);
@@ -94,6 +101,23 @@ TEST_F(SortieSdlTest, MusicPlaysOnceAndKeepsThePieceBeforeOnFailure) {
     }
     sortie.FermerMusique();
     EXPECT_FALSE(sortie.MusiqueChargee());
+    Horloge::Injecter({});
+}
+
+TEST_F(SortieSdlTest, APieceEndsAcrossMidnight) {
+    SortieAudioSdl sortie;
+    std::string erreur;
+    ASSERT_TRUE(sortie.OuvrirMusique(erreur)) << erreur;
+    float maintenant = 86399.5f;
+    Horloge::Injecter([&] { return maintenant; });
+    ASSERT_EQ(sortie.ChargerMusique(Chemin("Sons/Feu.wav")), ChargementMusique::Charge);  // 1.6 s
+    sortie.JouerMusique();
+    maintenant = 0.5f;  // one second later
+    EXPECT_FALSE(sortie.MusiqueTerminee());
+    maintenant = 1.25f;
+    EXPECT_TRUE(sortie.MusiqueTerminee());
+    sortie.FermerMusique();
+    Horloge::Injecter({});
 }
 
 TEST(SortieAudio, TheRecordingDeviceIsInstalledUntilTheProgramInstallsItsOwn) {

@@ -28,7 +28,9 @@ int32_t PortDuTest() {
     return suivant++;
 }
 
-bool Attendre(const std::function<bool()>& condition, int millisecondes = 5000) {
+// Waits for what must come; the bound is far beyond what a loaded machine needs, so that only a fault
+// reaches it.
+bool Attendre(const std::function<bool()>& condition, int millisecondes = 30000) {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes);
     while (std::chrono::steady_clock::now() < fin) {
         if (condition()) return true;
@@ -334,7 +336,8 @@ TEST(TransportENetSeul, AListingQuestionShorterThanTheAnswerIsNotAnswered) {
     ENetAddress cible{};
     enet_address_set_host_ip(&cible, "127.0.0.1");
     cible.port = static_cast<enet_uint16>(port);
-    auto demander = [&](std::string q) {
+    // An answer is waited for as long as it may take; no answer is judged after 300 ms of silence.
+    auto demander = [&](std::string q, int attente) {
         ENetBuffer b{q.data(), q.size()};
         enet_socket_send(s, &cible, &b, 1);
         char tampon[2048];
@@ -344,13 +347,13 @@ TEST(TransportENetSeul, AListingQuestionShorterThanTheAnswerIsNotAnswered) {
             ENetAddress de{};
             repondu = enet_socket_receive(s, &de, &r, 1) > 0;
             return repondu;
-        }, 300);
+        }, attente);
         return repondu;
     };
     std::string courte = ostra::trames::Question("jeu");
     courte.resize(40);  // no padding
-    EXPECT_FALSE(demander(courte));
-    EXPECT_TRUE(demander(ostra::trames::Question("jeu")));
+    EXPECT_FALSE(demander(courte, 300));
+    EXPECT_TRUE(demander(ostra::trames::Question("jeu"), 30000));
     enet_socket_destroy(s);
 }
 

@@ -190,6 +190,39 @@ TEST(NouveauMonde, TheDifficultyScalesCastleLifeAndGivesComputerCharactersExperi
     EXPECT_EQ(ecran->etapes.back().Pourcentage, 40);
 }
 
+// The difficulty's experience reaches every gauge and every skill of a computer character, the
+// object skills from the second on (the first is no skill of its own).
+TEST(NouveauMonde, TheDifficultyExperienceReachesEachGaugeAndSkill) {
+    Partie p;
+    p.NouveauMonde({2, 2});
+    p.Choix().BonusXP = 7;
+    ModMain::Preparer_Partie();
+    auto& e = p.Etat();
+    const ClsJeuParam& P = p.m.Parametres();
+    ASSERT_GE(P.NombreCompetencesObjets, 3);
+    ASSERT_GE(P.NombreServices, 3);
+    ASSERT_GT(P.NombreCompetencesSpeciales, 0);
+    for (const auto& perso : e.Persos) {
+        if (perso.Joueur != 0) continue;
+        SCOPED_TRACE(perso.Numero);
+        struct Cas {
+            const char* jauge;
+            double valeur, attendue;
+        } jauges[] = {{"vie", perso.ExpVie, 7},         {"énergie", perso.ExpEnergie, 7},
+                      {"magie", perso.ExpMagie, 7},     {"moral", perso.ExpMoral, 7},
+                      {"attaque", perso.ExpAttaque, 140}, {"défense", perso.ExpDefense, 140}};
+        for (const auto& c : jauges) EXPECT_DOUBLE_EQ(c.valeur, c.attendue) << c.jauge;
+        for (int16_t j = 0; j < P.NombreCompetencesObjets; ++j)
+            EXPECT_DOUBLE_EQ(perso.Definir_ExpObjets(j), j == 0 ? 0 : 7) << "objets " << j;
+        for (int16_t j = 0; j < P.NombreServices - 1; ++j)
+            EXPECT_DOUBLE_EQ(perso.Definir_ExpServices(j), 7) << "services " << j;
+        for (int16_t j = 0; j < P.NombreCompetencesSpeciales; ++j)
+            EXPECT_DOUBLE_EQ(perso.Definir_ExpSpeciales(j), 7) << "spéciales " << j;
+        for (int16_t j = 0; j < P.NombreRessources; ++j)
+            EXPECT_DOUBLE_EQ(perso.Definir_ExpRessources(j), 7) << "ressources " << j;
+    }
+}
+
 TEST(NouveauMonde, RosterCharactersTakeTheFirstComputerSlotsOfTheirTeam) {
     Partie p;
     p.NouveauMonde({2, 3});

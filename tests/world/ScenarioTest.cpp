@@ -261,6 +261,31 @@ TEST(ScenarioWorld, CharacterLines) {
     EXPECT_EQ(e.Persos(3).Definir_ressources(1), 7);
 }
 
+// "argent" A,B: A less B percent of A times (1 − r), r the draw; B = 0 takes no draw.
+TEST(ScenarioWorld, MoneyLessARandomPartOfItsPercentage) {
+    struct Cas {
+        const char* ligne;
+        std::vector<float> tirages;
+        double attendu;
+    } cas[] = {
+        {"perso(2)_argent=100,20", {0.25f}, 85},    // 100 − 20 × 0.75
+        {"perso(2)_argent=100,20", {0.0f}, 80},     // the whole percentage
+        {"perso(2)_argent=200,50", {0.5f}, 150},    // 200 − 100 × 0.5
+        {"perso(2)_argent=300,10", {0.875f}, 296.25},  // 300 − 30 × 0.125
+        {"perso(2)_argent=100,0", {}, 100},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        Scenario s;
+        s.Lire(kPetitMonde);
+        ostra::Hasard::Scripter(c.tirages);
+        s.Lire(std::string(c.ligne) + "\n");
+        EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), 0u);
+        ostra::Hasard::Reinitialiser();
+        EXPECT_DOUBLE_EQ(s.E().Persos(1).Definir_Argent(), c.attendu);
+    }
+}
+
 TEST(ScenarioWorld, TerrainRectanglesAndTheWordTous) {
     Scenario s;
     auto& e = s.E();

@@ -10,6 +10,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "base/Horloge.h"
 #include "base/Valeurs.h"
 
 namespace fs = std::filesystem;
@@ -141,7 +142,8 @@ void SortieAudioSdl::JouerMusique() {
     if (!morceau_) return;
     if (Mix_PlayMusic(morceau_, 0) != 0) return;
     morceauDemarre_ = true;
-    debutMorceau_ = SDL_GetTicks64();
+    // The game's clock, not SDL's: the end of a piece is then read on the clock a test sets.
+    debutMorceau_ = Horloge::Timer();
     dureeMorceau_ = Mix_MusicDuration(morceau_);
     if (dureeMorceau_ <= 0) dureeMorceau_ = dureeFichier_;
 }
@@ -165,7 +167,9 @@ bool SortieAudioSdl::MusiqueTerminee() const {
         // Stopped, and the decoder cannot tell its length: take it as ended.
         return true;
     }
-    return static_cast<double>(SDL_GetTicks64() - debutMorceau_) / 1000.0 >= dureeMorceau_;
+    float ecoule = Horloge::Timer() - debutMorceau_;
+    if (ecoule < 0) ecoule += 86400.0f;  // the clock went past midnight
+    return ecoule >= dureeMorceau_;
 }
 
 }  // namespace ostra

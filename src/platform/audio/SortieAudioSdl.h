@@ -49,7 +49,7 @@ private:
     Mix_Music* morceau_ = nullptr;
     double dureeFichier_ = -1.0;   // length of the loaded piece read from its file, below 0 if unknown
     bool morceauDemarre_ = false;
-    uint64_t debutMorceau_ = 0;    // milliseconds of the SDL clock
+    float debutMorceau_ = 0;       // seconds since midnight of the game's clock
     double dureeMorceau_ = -1.0;   // seconds; below 0 when the decoder cannot tell
 };
 
