@@ -30,5 +30,7 @@ std::vector<FichierGenere> GenererMusiques();
 std::vector<FichierGenere> GenererImages();
 // The predefined maps' pictures.
 std::vector<FichierGenere> GenererCartes();
+// The previews of the shipped single scenarios.
+std::vector<FichierGenere> GenererApercusScenarios();
 
 }  // namespace datagen

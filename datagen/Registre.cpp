@@ -8,6 +8,7 @@ const std::vector<Genre>& Genres() {
         {"musiques", "music of the nine categories (MIDI)", &GenererMusiques},
         {"images", "every picture the game draws (BMP)", &GenererImages},
         {"cartes", "the predefined maps' pictures (BMP)", &GenererCartes},
+        {"scenarios", "the previews of the single scenarios (BMP)", &GenererApercusScenarios},
     };
     return genres;
 }

@@ -27,7 +27,11 @@ TickJeu::Role TickJeu::Services::Pair(const EtatJeu& etat) const {
     return etat.Reseau->Client ? Role::Client : Role::Serveur;
 }
 
-void TickJeu::Services::Echanges_Reseau(TickJeu&) { ModPartieReseau::Echanges_Tick(); }
+void TickJeu::Services::Echanges_Reseau(TickJeu&) {
+    ModPartieReseau::Echanges_Tick([this](int16_t joueur) { return Fenetres_Ouvertes(joueur); });
+}
+// Without an interface no window is shown.
+ModPartieReseau::FenetresOuvertes TickJeu::Services::Fenetres_Ouvertes(int16_t) const { return {}; }
 void TickJeu::Services::Executer_Commandes() { ModCommandes::Executer_Commandes(); }
 void TickJeu::Services::Actualiser_IA() { ModIA::Actualiser_IA(); }
 void TickJeu::Services::Actualiser_Fiefs() { ModIA::Actualiser_Fiefs(); }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "characters/ClsJeuPerso.h"
+#include "net/ModPartieReseau.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuRessources.h"
@@ -42,6 +43,8 @@ public:
         // remember and broadcast the changes; on a client send the players' requests and end the game
         // when the server's has stopped.
         virtual void Echanges_Reseau(TickJeu& tick);
+        // Which information windows of local player p are shown (a client asks for what they show).
+        virtual ModPartieReseau::FenetresOuvertes Fenetres_Ouvertes(int16_t joueur) const;
         // The command queue of a local game (the server's runs inside Echanges_Reseau).
         virtual void Executer_Commandes();
         // The AI of every computer character (server or local game).

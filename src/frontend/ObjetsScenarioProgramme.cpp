@@ -3,6 +3,8 @@
 #include "frontend/ObjetsDemarrage.h"
 #include "frontend/RequetesInterfaceScript.h"
 #include "hud/ClsInterface.h"
+#include "moteur/FrmMoteur2D.h"
+#include "moteur/ObjetScriptMoteur.h"
 #include "platform/script/ClasseScript.h"
 #include "render/audio/ClsPerMusique.h"
 #include "world/ObjetsScenario.h"
@@ -44,6 +46,10 @@ const ClasseScript<ClsPerMusique>& ClasseMusique() {
 
 void Brancher_Objets_Scenario() {
     auto& liens = ModScenario::Liens_Objets();
+    liens.Moteur = [] {
+        FrmMoteur2D* m = Objets().Moteur.get();
+        return m ? Objet_Script_Moteur(*m) : ModScenario::Objet_Absent("Moteur");
+    };
     liens.Interface = [](ClsInterface* i) { return ClasseInterface().Objet(i); };
     liens.Musique = [] {
         ClsPerMusique* m = Objets().Musique.get();

@@ -1,4 +1,4 @@
 #pragma once
-// Hands the scenario script host the objects only the program knows: player 0's interface (its list
-// of objectives) and the music. The engine window is not handed over yet: "Moteur" stays a stand-in.
+// Hands the scenario script host the objects only the program knows: the engine window, player 0's
+// interface (its list of objectives) and the music.
 void Brancher_Objets_Scenario();

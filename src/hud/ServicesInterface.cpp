@@ -87,6 +87,18 @@ ClsInterface* ServicesInterface::Interface(int16_t joueur) {
     return interfaces_[static_cast<size_t>(joueur)].get();
 }
 
+ModPartieReseau::FenetresOuvertes ServicesInterface::Fenetres_Ouvertes(int16_t joueur) const {
+    ModPartieReseau::FenetresOuvertes f;
+    if (joueur < 0 || static_cast<size_t>(joueur) >= interfaces_.size() || !interfaces_[static_cast<size_t>(joueur)])
+        return f;
+    const ClsInterface& i = *interfaces_[static_cast<size_t>(joueur)];
+    f.Batiment = i.Fenetres_Visible(0);
+    f.Caracteristiques = i.Fenetres_Visible(2);
+    f.Competences = i.Fenetres_Visible(3);
+    f.InventaireMaison = i.Fenetre_InventaireMaison_Visible(4);
+    return f;
+}
+
 EntreesJoueur& ServicesInterface::Entrees(int16_t joueur) {
     if (Moteur.Entrees) {
         if (EntreesJoueur* e = Moteur.Entrees(joueur)) return *e;

@@ -49,6 +49,8 @@ public:
     LiensMoteur Moteur;
 
     ClsInterface* Interface(int16_t joueur) override;
+    // A network client asks each tick for what these windows show.
+    ModPartieReseau::FenetresOuvertes Fenetres_Ouvertes(int16_t joueur) const override;
     void Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t decalageX) override;
     void Charger_Interface(int16_t joueur) override;
     void ActualiserRapide(int16_t joueur) override;

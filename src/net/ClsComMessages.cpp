@@ -18,6 +18,7 @@
 #include "engine/ModCommandes.h"
 #include "net/ClsComMessagesMonde.h"
 #include "net/ClsComReseau.h"
+#include "world/ModScenario.h"
 
 using ostra::net::MessageReseau;
 
@@ -70,8 +71,8 @@ bool Controle(int32_t indice, int32_t expediteur, bool chaine) {
 
 }  // namespace
 
-// ---- What the catalogue reaches outside the model. The lobby, the world transfer, the window answers
-// and the world's receivers plug in as they are built; until then each says once what is missing.
+// ---- What the catalogue reaches outside the model: the program plugs in the lobby's chat list and the
+// window system's events; tests and tools plug in their own.
 
 void ClsComMessages::Liens::AjouterChat(const std::string& ligne) { ostra::Journaliser("réseau : discussion : " + ligne); }
 void ClsComMessages::Liens::Monde_Debut(int32_t IDJoueur) {
@@ -84,10 +85,7 @@ void ClsComMessages::Liens::Repondre_Fenetre(int16_t Code, int32_t Indice, int32
     if (catalogue_) catalogue_->Repondre_Fenetre(Code, Indice, IDJoueur);
 }
 void ClsComMessages::Liens::Analyser_Monde(const MessageReseau&) {}
-void ClsComMessages::Liens::Compter_Citoyens() {
-    ostra::JournaliserUneFois("réseau : le compte des citoyens des fiefs (ModScenario::Compter_Citoyens) "
-                              "n'est pas encore construit");
-}
+void ClsComMessages::Liens::Compter_Citoyens() { ModScenario::Compter_Citoyens(); }
 double ClsComMessages::Liens::Secondes() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();

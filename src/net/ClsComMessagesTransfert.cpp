@@ -50,8 +50,10 @@ void ClsComMessages::Monde_Debut(int32_t IDJoueur) {
         for (int16_t j = 1; j <= c.Nombre_ApparenceObjet(); ++j) perso(23, i, j);
         perso(24, i);
         perso(25, i);
+        // The house's place goes too: the broadcast sends it only when it changes, so a house laid
+        // before this player joined would otherwise stand at the corner of its world.
         if (e.Maisons.Contient(i)) {
-            for (const int16_t code : {3, 0, 1, 4}) Emettre(Maison, code, i, 0, IDJoueur, false);
+            for (const int16_t code : {3, 0, 1, 4, 2}) Emettre(Maison, code, i, 0, IDJoueur, false);
         }
         for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k) perso(86, i, k);
         for (int16_t k = 1; k <= c.Nombre_EffetsRecharge(); ++k) perso(91, i, k);

@@ -16,16 +16,22 @@
 #include "engine/ParametresPartie.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
+#include "world/ClsJeuCartes.h"
 #include "world/ClsJeuMonde.h"
 #include "world/ModGenererMonde.h"
 
 namespace ModPartieReseau {
 
-void Demarrer_Serveur_Confrontation(const ParametresPartie& Choix) {
+bool Demarrer_Serveur_Confrontation(const ParametresPartie& Choix) {
     auto& e = ostra::Etat();
     ClsJeuParam& p = *e.Parametres;
     e.Jeu->Definir_Mode2Joueurs(false);
-    e.LiensPartie->Charger_Carte(Choix.PremiereCarte);
+    // Without its map there is no world to play on: the map library has told the player, and the game
+    // ends before it starts.
+    if (!e.LiensPartie->Charger_Carte(Choix.PremiereCarte)) {
+        e.FinPartie = -1;  // True
+        return false;
+    }
 
     // The map's castles are replaced by one per fief of the set-up screen, none standing, every fief
     // at the last epoch.
@@ -33,6 +39,7 @@ void Demarrer_Serveur_Confrontation(const ParametresPartie& Choix) {
     e.Chateaux.Effacer();
     for (int32_t i = 0; i < Choix.NombreFiefs; ++i) e.AjouterEmplacementFief();
     ModGenererMonde::Placer_Chateaux(false);
+    if (e.Cartes) e.Cartes->Chargee = true;
     for (int32_t i = 0; i < e.Chateaux.Nombre(); ++i) {
         e.Chateaux(i).Definir_Vie(0);
         e.Fiefs(i).Epoque = static_cast<int16_t>(p.NombreEpoques - 1);
@@ -59,6 +66,7 @@ void Demarrer_Serveur_Confrontation(const ParametresPartie& Choix) {
     const auto& monde = *e.Monde;
     perso.PositionX = ostra::VersEntier32(r1 * (double(monde.Largeur) * monde.LargeurCase - perso.Largeur));
     perso.PositionY = ostra::VersEntier32(r2 * (double(monde.Hauteur) * monde.HauteurCase - perso.Hauteur));
+    return true;
 }
 
 namespace {
@@ -96,7 +104,12 @@ void Abandonner(const std::string& cle) {
 
 bool Rejoindre_Partie() {
     auto& e = ostra::Etat();
-    if (!e.Reseau || !e.ComMessages) ostra::PasEncoreConstruit("ModPartieReseau::Rejoindre_Partie", "the network session");
+    // A peer without its catalogue cannot join: nothing would read the server's answers.
+    if (!e.Reseau || !e.ComMessages) {
+        ostra::Journaliser("réseau : pas de catalogue des messages ; la partie ne peut pas rejoindre le serveur");
+        e.FinPartie = -1;  // True
+        return false;
+    }
     ClsComReseau& reseau = *e.Reseau;
     ClsComMessages& messages = *e.ComMessages;
 
@@ -134,9 +147,9 @@ bool Rejoindre_Partie() {
     return true;
 }
 
-void Echanges_Tick() {
+void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
     auto& e = ostra::Etat();
-    if (!e.Reseau || !e.ComMessages) ostra::PasEncoreConstruit("ModPartieReseau::Echanges_Tick", "the network session");
+    if (!e.Reseau || !e.ComMessages) return;
     ClsComReseau& reseau = *e.Reseau;
     ClsComMessages& messages = *e.ComMessages;
     reseau.Message_Lire(false);
@@ -147,10 +160,27 @@ void Echanges_Tick() {
         return;
     }
     if (!reseau.Connecte) return;
-    for (const int32_t indice : e.NumerosPersosJoueurs) messages.Infos_Perso_Caracs(indice, reseau.PlayerID);
-    messages.Infos_PartieEnCours(reseau.PlayerID);
+    const int32_t id = reseau.PlayerID;
+    for (size_t j = 0; j < e.NumerosPersosJoueurs.size(); ++j) {
+        const int32_t indice = e.NumerosPersosJoueurs[j];
+        messages.Infos_Perso_Caracs(indice, id);
+        if (!e.Persos.Contient(indice)) continue;
+        ClsJeuPerso& perso = e.Persos(indice);
+        const FenetresOuvertes f = fenetres ? fenetres(static_cast<int16_t>(j)) : FenetresOuvertes{};
+        if (f.Batiment && (perso.DansUneMaison || perso.DansSaMaison)) messages.Infos_Maison(perso.IndiceMaison, id);
+        if (f.Batiment && (perso.DansUnChateau || perso.DansSonChateau)) messages.Infos_Chateau(perso.IndiceChateau, id);
+        if (f.Caracteristiques) messages.Infos_Perso_Caracs2(indice, id);
+        if (f.Competences) messages.Infos_Perso_Competences2(indice, id);
+        if (f.InventaireMaison) messages.Infos_Perso_InventaireMaison(indice, id);
+        // The levels, bonuses and selected resources follow from what the server sent: a client works
+        // them out itself, as the server does in its own tick.
+        perso.Gestion_Tous_Niveaux();
+        perso.Actualiser_Bonus();
+        perso.Ressources_Verifications();
+    }
+    messages.Infos_PartieEnCours(id);
     if (e.Partie && e.Partie->EnCours < ClsJeuPartie::EnJeu) e.FinPartie = -1;  // True
-    messages.Infos_Monde_Encours(reseau.PlayerID);
+    messages.Infos_Monde_Encours(id);
 }
 
 void Demandes_Ouverture(int16_t joueur) {

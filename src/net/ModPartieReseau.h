@@ -3,6 +3,7 @@
 // every fief at the last epoch, no castle standing, one character: the server player's), and the
 // client's join (its character handed to the server, then the whole world asked for and awaited).
 #include <cstdint>
+#include <functional>
 
 struct ParametresPartie;
 
@@ -13,15 +14,29 @@ namespace ModPartieReseau {
 inline constexpr double kAttentePersoMax = 60.0;
 inline constexpr double kAttenteMondeMax = 60.0;
 
-void Demarrer_Serveur_Confrontation(const ParametresPartie& Choix);
+// False when the first map could not be loaded (the player was told by the map library); the world is
+// then left as it was and the game is ended.
+bool Demarrer_Serveur_Confrontation(const ParametresPartie& Choix);
 // Answers whether the server took the character (false: the session closed or the wait ran out, and
 // the world was not asked for; the game is ended).
 bool Rejoindre_Partie();
 
+// Which of a local player's information windows are shown, as far as a client's requests care: the
+// building window (0), the characteristics (2), the skills (3), and the inventory (4) on its house side.
+struct FenetresOuvertes {
+    bool Batiment = false;
+    bool Caracteristiques = false;
+    bool Competences = false;
+    bool InventaireMaison = false;
+};
+
 // The network part of a logic tick. The server reads every message, runs the command queue, grows its
-// memory of what it sent and broadcasts what changed; a client reads, then asks for its characters' data, for the
-// game's state (ending its game when the server's has stopped), and says its tick is over (1/3).
-void Echanges_Tick();
+// memory of what it sent and broadcasts what changed. A client reads, then for each local player asks
+// for its character's data and for what its open windows show (`fenetres` tells, by local player; none:
+// no window is open), and brings the character's levels, bonuses and resource selection up to date;
+// then it asks for the game's state (ending its game when the server's has stopped), and says its tick
+// is over (1/3).
+void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres = {});
 // A client's opening requests for local player p's character, once its game starts: its data, its
 // house's and castle's stocks, its second page, its skills and its house's inventory.
 void Demandes_Ouverture(int16_t joueur);

@@ -34,6 +34,9 @@ static_assert(Limites{}.Elements == ostra::NombreMaxElements);
 Limites limites_;
 // Tries of the bounded redraws and of the house siting.
 constexpr int kTiragesMax = 1000;
+// Requests of a house line to the AI's siting search: each widens the search by eleven cells around the
+// fief, so that a hundred cover the largest world a scenario may ask for.
+constexpr int kDemandesSiteMax = 100;
 
 std::string Langue() {
     const auto& e = ostra::Etat();
@@ -506,7 +509,11 @@ void Lecteur::Maison() {
                 }
             }
             int32_t x = 0, y = 0;
-            if (!Placer_Maison_Scenario(h, t, x, y)) Refuser("aucune place pour la maison du personnage " + std::to_string(h + 1));
+            // The AI's siting search widens its margin around the fief at each failure: asked again a
+            // bounded number of times, it has looked over the whole world when it gives up.
+            bool place = false;
+            for (int demande = 0; demande < kDemandesSiteMax && !place; ++demande) place = ModIA::Placer_Maison(h, x, y, t);
+            if (!place) Refuser("aucune place pour la maison du personnage " + std::to_string(h + 1));
             maison.Creer(x, y, t, h, p_);
             proprietaire.Arreter();
             maison.Definir_Vie(maison.MaxVie);
@@ -663,47 +670,6 @@ void Donner_Objet_Aleatoire(int32_t i, double Pourcentage) {
 
 void Editer_Scenario(const std::string& Nom) {
     if (auto chemin = Chemin_Scenario(Nom, false, ".snr")) ModMain::Ouvrir_Editeur_Texte(chemin->string());
-}
-
-bool Placer_Maison_Scenario(int32_t h, int16_t t, int32_t& x, int32_t& y) {
-    auto& e = ostra::Etat();
-    const ClsJeuParam& p = *e.Parametres;
-    const ClsJeuMonde& monde = *e.Monde;
-    const ClsJeuPerso& perso = e.Persos(h);
-    const int16_t largeur = p.Batiment_Largeur(t);
-    const int16_t hauteur = p.Batiment_Hauteur(t);
-    const int32_t pas = std::max<int32_t>(monde.LargeurCase, 8);
-    const int32_t maxX = monde.LargeurCase * monde.Largeur - largeur;
-    const int32_t maxY = monde.HauteurCase * monde.Hauteur - hauteur;
-    // Rings of growing radius around the owner, a bounded number of sites in all.
-    int essais = 0;
-    for (int32_t rayon = 0; rayon <= 40 && essais < 4000; ++rayon) {
-        for (int32_t dy = -rayon; dy <= rayon; ++dy) {
-            for (int32_t dx = -rayon; dx <= rayon; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != rayon) continue;
-                const int32_t cx = perso.PositionX + dx * pas;
-                const int32_t cy = perso.PositionY + dy * pas;
-                if (cx < 0 || cy < 0 || cx > maxX || cy > maxY) continue;
-                if (++essais > 4000) return false;
-                if (!monde.Constructible(cx, cy, largeur, hauteur)) continue;
-                if (ModIA::Detecter_Collision(h, cx, cy, largeur, hauteur, false) != 0) continue;
-                bool libre = true;
-                for (const auto& autre : e.Maisons) {
-                    if (!autre.Visible() || autre.Numero == h) continue;
-                    if (cx < autre.PositionX + autre.Largeur && autre.PositionX < cx + largeur &&
-                        cy < autre.PositionY + autre.Hauteur && autre.PositionY < cy + hauteur) {
-                        libre = false;
-                        break;
-                    }
-                }
-                if (!libre) continue;
-                x = cx;
-                y = cy;
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 }  // namespace ModScenario

@@ -66,10 +66,6 @@ void Donner_Objet_Aleatoire(int32_t i, double Pourcentage);
 // Opens the scenario file in the text editor (the scenario folder, never a campaign's).
 void Editer_Scenario(const std::string& Nom);
 
-// House siting of a scenario's "type" house line; until the AI's own siting search is in this build,
-// a bounded search around the owner (a site for a building of type t for character h, or false).
-bool Placer_Maison_Scenario(int32_t h, int16_t t, int32_t& x, int32_t& y);
-
 // ---- The script.
 // Reads the scenario's ".scr" beside the scenario file; no file, no script (nothing shown).
 void Charger_Script(const std::string& Nom, bool Campagne);

@@ -261,15 +261,16 @@ const ClasseScript<ClsLangues>& ClasseLangue() {
     return c;
 }
 
-// A stand-in: the members the real object offers scripts answer Empty and are logged once; any other
-// name is unknown to it (so the script's own functions and VBScript's keep their meaning).
+// A stand-in for an object this run does not have (a tool or a test without an engine window, an
+// interface or a sound device): the members the real object offers scripts answer Empty and are logged
+// once; any other name is unknown to it (so the script's own functions and VBScript's keep their meaning).
 class ObjetAbsent final : public ostra::script::ObjetScript {
 public:
     ObjetAbsent(std::string nom, std::vector<std::string> membres) : nom_(std::move(nom)), membres_(std::move(membres)) {
         for (auto& m : membres_) replies_.push_back(ostra::script::ReplierNom(m));
     }
     const void* Classe() const override { return this; }
-    std::string NomType() const override { return "NonConstruit"; }
+    std::string NomType() const override { return "Absent"; }
     int Chercher(std::string_view r) const override {
         for (size_t i = 0; i < replies_.size(); ++i)
             if (replies_[i] == r) return static_cast<int>(i);
@@ -278,7 +279,7 @@ public:
     Valeur Invoquer(ostra::script::Machine&, int membre, ostra::script::Acces, Valeur*, size_t) override {
         const std::string nom =
             membre >= 0 && static_cast<size_t>(membre) < membres_.size() ? membres_[static_cast<size_t>(membre)] : "?";
-        ostra::JournaliserUneFois("Script du scénario : " + nom_ + "." + nom + " n'est pas encore construit dans ce jeu");
+        ostra::JournaliserUneFois("Script du scénario : " + nom_ + "." + nom + " est absent de cette partie");
         return {};
     }
 
@@ -303,7 +304,9 @@ std::vector<std::string> MembresDe(const std::string& nom) {
                 "ForcerCurseurSurBoutonConstruire", "ForcerCurseurSurBoutonDeplacement"};
     if (nom == "Musique") return {"Jouer_Musique", "CategorieCourante"};
     if (nom == "Moteur")
-        return {"DureePartie", "NombreJoueursMO", "EcranDivise", "MaxFPS", "Zoom", "Definir_ScrollingAuto"};
+        return {"NombreJoueursMO", "DureePartie",     "MaxFPS",          "EcranDivise",           "Zoom",
+                "Deplacer_Persos", "Actions_Persos", "Actions_Tresors", "Selectionner_Soldats", "Definir_ScrollingAuto",
+                "Definir_DecalageX", "Definir_DecalageY"};
     return {};
 }
 

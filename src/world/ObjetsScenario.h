@@ -21,7 +21,7 @@ struct LiensObjets {
 };
 LiensObjets& Liens_Objets();
 
-// A stand-in named Nom for an object this build does not hand to scripts.
+// A stand-in named Nom for an object this run does not have (a tool or a test without it).
 ostra::script::Valeur Objet_Absent(const std::string& Nom);
 
 // The eight objects of the model, in the host's order; the four lists are built from the arrays as

@@ -88,9 +88,16 @@ TEST(ListesParam, TheWorldListShowsScenariosOrSavedWorldsWithTheirOwnRememberedR
     EXPECT_EQ(f.LstMonde.List(1), "Siege de la necropole");
     EXPECT_EQ(f.LstMonde.ListIndex(), 0);
     EXPECT_EQ(f.LblDescriptionMonde.Caption().rfind("L'île aux trésors.\n", 0), 0u);
+    // Each shipped scenario shows its own preview, 320 × 240.
+    ASSERT_TRUE(f.ImgApercu.AUneImage());
+    EXPECT_EQ(f.ImgApercu.Picture()->Largeur(), 320);
+    EXPECT_EQ(f.ImgApercu.Picture()->Hauteur(), 240);
+    const std::string ile = f.ImgApercu.Picture()->EnBMP(24);
     f.LstMonde.SetListIndex(1);
     EXPECT_EQ(f.FileMonde.ListIndex(), 1);
     EXPECT_EQ(f.LblDescriptionMonde.Caption().rfind("Le siège de la nécropole.", 0), 0u);
+    ASSERT_TRUE(f.ImgApercu.AUneImage());
+    EXPECT_NE(f.ImgApercu.Picture()->EnBMP(24), ile);
     EXPECT_EQ(f.IndiceDernierScenario, 1);
     f.Show();
     const std::filesystem::path sortie = OSTRA_SORTIE_ESSAIS;
@@ -103,6 +110,7 @@ TEST(ListesParam, TheWorldListShowsScenariosOrSavedWorldsWithTheirOwnRememberedR
     EXPECT_EQ(f.LstMonde.List(0), "Aube");
     EXPECT_EQ(f.LstMonde.List(1), "Deux");
     EXPECT_EQ(f.LblDescriptionMonde.Caption(), "Première ligne\nseconde ligne");
+    EXPECT_FALSE(f.ImgApercu.AUneImage());
     EXPECT_EQ(f.IndiceDernierMonde, 0);
     f.LstMonde.SetListIndex(1);
     EXPECT_EQ(f.LblDescriptionMonde.Caption(), "");

@@ -21,6 +21,7 @@
 #include "config/ClsLangues.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
+#include "net/ModPartieReseau.h"
 #include "engine/EtatJeu.h"
 #include "engine/TickJeu.h"
 #include "platform/network/TransportBoucle.h"
@@ -49,11 +50,14 @@ public:
         void Pause(int32_t) override {}
         void Analyser(const ostra::net::MessageReseau& m, bool ChatSeulement, int32_t expediteur) override;
     };
-    // The engine's services of a peer: no AI, no fief upkeep, no scenario script.
+    // The engine's services of a peer: no AI, no fief upkeep, no scenario script; the information
+    // windows its local players have open (none unless a test opens some).
     struct Services : TickJeu::Services {
         void Actualiser_IA() override {}
         void Actualiser_Fiefs() override {}
         void Script_Jouer() override {}
+        ModPartieReseau::FenetresOuvertes Fenetres_Ouvertes(int16_t) const override { return fenetres; }
+        ModPartieReseau::FenetresOuvertes fenetres;
     };
     struct Pair {
         std::string nom;

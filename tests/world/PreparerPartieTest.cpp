@@ -1,5 +1,5 @@
 // The building of a new game from the set-up record: the new world, the battlefield, the roster
-// characters and the local players, the difficulty, and the modes still waiting for their readers.
+// characters and the local players, the difficulty, and the network starts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +19,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
+#include "net/ClsComMessages.h"
 #include "saves/ModSavPerso.h"
 #include "world/ModGenererMonde.h"
 #include "world/ModScenario.h"
@@ -435,13 +436,88 @@ TEST(Bataille, ChosenObjectsGoToTheArmyWithAFullLoadOfTheirAmmunition) {
     }
 }
 
-TEST(Preparer_Partie, ModesWaitingForTheirReadersSayWhatIsMissing) {
-    MondeTest m;
-    ReseauEssai reseau(m.Etat());
+// A network client builds no world of its own: it hands its character to the server and waits for it.
+// A session that closes (no server to send to) ends the wait, and the game ends before it starts.
+TEST(Preparer_Partie, AClientBuildsNoWorldAndItsGameEndsWhenItsSessionCloses) {
+    Partie p;
+    p.NouveauMonde({2, 2});
+    // The character of the set-up screen.
+    p.m.Perso(0, 100, 100, p.m.Fief(0));
+    ReseauEssai reseau(p.Etat());
+    struct Horloge : ClsComMessages::Liens {
+        double t = 0;
+        double Secondes() override { return t += 1; }
+    } liens;
+    p.Etat().ComMessages = std::make_unique<ClsComMessages>(*reseau, liens);
     reseau->Connecte = true;
     reseau->Client = true;
-    m.Etat().ParametresPartie.ModePartie = "NouveauMonde";
-    EXPECT_THROW(ModMain::Preparer_Partie(), ostra::NonConstruit);
+    const int32_t persos = p.Etat().Persos.Nombre();
+    const int32_t fiefs = p.Etat().Fiefs.Nombre();
+    ModMain::Preparer_Partie();
+    EXPECT_EQ(p.Etat().FinPartie, -1);
+    EXPECT_FALSE(reseau->Connecte);
+    EXPECT_EQ(p.Etat().Persos.Nombre(), persos);
+    EXPECT_EQ(p.Etat().Fiefs.Nombre(), fiefs);
+    EXPECT_TRUE(p.persos->charges.empty());
+    p.Etat().ComMessages.reset();
+}
+
+// The confrontation server plays on the first predefined map, with its own fiefs at the last epoch, no
+// castle standing and one character, its player's; a map that cannot be loaded ends the game.
+TEST(Preparer_Partie, AConfrontationServerPlaysTheFirstMapOrEndsWhenItCannotBeLoaded) {
+    struct Carte : PersosFaux {
+        bool chargee = true;
+        std::vector<std::string> cartes;
+        bool Charger_Carte(const std::string& NomCarte) override {
+            cartes.push_back(NomCarte);
+            return chargee;
+        }
+    };
+    for (const bool chargee : {false, true}) {
+        SCOPED_TRACE(chargee);
+        Partie p;
+        p.NouveauMonde({2, 2});
+        auto l = std::make_unique<Carte>();
+        Carte& carte = *l;
+        carte.chargee = chargee;
+        carte.equipes["Héros"] = 0;
+        p.Etat().LiensPartie = std::move(l);
+        p.Choix().NombreFiefs = 3;
+        p.Choix().PremiereCarte = "Vallee";
+        p.Choix().NomPersoCourant = "Héros";
+        p.Etat().Jeu->Definir_Regle(3, 1);
+        ReseauEssai reseau(p.Etat());
+        reseau->Connecte = true;
+        reseau->Serveur = true;
+        reseau->PlayerID = 42;
+        const int32_t persos = p.Etat().Persos.Nombre();
+        ModMain::Preparer_Partie();
+        EXPECT_EQ(carte.cartes, std::vector<std::string>{"Vallee"});
+        auto& e = p.Etat();
+        if (!chargee) {
+            EXPECT_EQ(e.FinPartie, -1);
+            EXPECT_EQ(e.Persos.Nombre(), persos);
+            continue;
+        }
+        EXPECT_EQ(e.FinPartie, 0);
+        ASSERT_EQ(e.Fiefs.Nombre(), 3);
+        for (int32_t f = 0; f < 3; ++f) {
+            EXPECT_EQ(e.Fiefs(f).Epoque, p.m.Parametres().NombreEpoques - 1) << f;
+            EXPECT_FALSE(e.Chateaux(f).Visible()) << f;
+        }
+        ASSERT_EQ(e.Persos.Nombre(), 1);
+        const ClsJeuPerso& heros = e.Persos(0);
+        EXPECT_EQ(heros.Nom, "Héros");
+        EXPECT_EQ(heros.Joueur, 42);
+        EXPECT_EQ(heros.NumeroEquipe, 1);
+        EXPECT_EQ(heros.NumeroFief, 0);
+        EXPECT_GE(heros.PositionX, 0);
+        EXPECT_LE(heros.PositionX, 48 * e.Monde->LargeurCase - heros.Largeur);
+        EXPECT_GE(heros.PositionY, 0);
+        EXPECT_LE(heros.PositionY, 40 * e.Monde->HauteurCase - heros.Hauteur);
+        EXPECT_TRUE(e.Jeu->Confrontation);
+        e.Jeu->Definir_Regle(3, 0);
+    }
 }
 
 TEST(Preparer_Partie, ANewGameForgetsTheScenarioScript) {

@@ -1,0 +1,187 @@
+// A client's windows over the loopback: each tick it asks the server for what its open windows show,
+// and brings its character's levels up to date itself, so that its building, characteristics, skills
+// and inventory windows follow the server's values tick by tick. A client that joins a running game
+// sees the houses laid before it came, and the server counts the joining player's fief citizens.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "PartieBoucle.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
+#include "net/ModPartieReseau.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+
+namespace {
+
+class FenetresClient : public testing::Test {
+public:
+    PartieBoucle partie{32, 24};
+    int16_t fabrique = -1;  // a building type that makes objects
+
+    void SetUp() override {
+        MondeTest& m = partie.monde;
+        auto& e = m.Etat();
+        const int f0 = m.Fief(0);
+        const int f1 = m.Fief(0);
+        e.Chateaux(f0).PositionX = 64;
+        e.Chateaux(f0).PositionY = 64;
+        e.Chateaux(f1).PositionX = 640;
+        e.Chateaux(f1).PositionY = 512;
+        for (int i = 0; i < 6; ++i) m.Perso(0, 96 + 48 * i, 200, i % 2 ? f1 : f0);
+        e.NumeroPersoJoueur = 0;
+        e.Persos(0).Joueur = e.Reseau->PlayerID;
+        for (int16_t t = 0; t < m.Parametres().NombreTypeBatiments && fabrique < 0; ++t)
+            if (m.Parametres().Batiment_Fabrique(t) && m.Parametres().Batiment_NombreObjetsFabriques(t) > 0) fabrique = t;
+        ASSERT_GE(fabrique, 0);
+        // Houses laid before anybody joins, and a first tick of the server: its memory of what it
+        // broadcast already holds their places.
+        m.Maison(1, fabrique, 420, 300);
+        m.Maison(2, fabrique, 180, 420);
+        partie.Tick();
+    }
+
+    EtatJeu& S() { return partie.Serveur().Etat(); }
+    // Runs f on the server's world.
+    void AuServeur(const std::function<void(EtatJeu&)>& f) {
+        partie.Avec(partie.Serveur(), [&] { f(partie.Serveur().Etat()); });
+    }
+};
+
+TEST_F(FenetresClient, AJoiningClientSeesTheHousesLaidBeforeItAndItsFiefsCitizensAreCounted) {
+    // One of fief 1's three characters is dead; the counts are wrong until the join recounts them.
+    AuServeur([](EtatJeu& e) {
+        e.Persos(3).Vivant(false);
+        for (auto& f : e.Fiefs) f.NombreCitoyens = f.NombreMorts = 0;
+    });
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    // Fief 1 holds characters 1, 3 and 5.
+    EXPECT_EQ(S().Fiefs(1).NombreCitoyens, 3);
+    EXPECT_EQ(S().Fiefs(1).NombreMorts, 1);
+    EXPECT_GE(S().Fiefs(0).NombreCitoyens, 3);
+    EtatJeu& c = anne.Etat();
+    for (const auto& [i, x, y] : {std::tuple{1, 420, 300}, std::tuple{2, 180, 420}}) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(c.Maisons.Contient(i));
+        EXPECT_EQ(c.Maisons(i).PositionX, x);
+        EXPECT_EQ(c.Maisons(i).PositionY, y);
+        EXPECT_EQ(c.Maisons(i).TypeBatiment, fabrique);
+        EXPECT_TRUE(c.Maisons(i).Visible());
+    }
+    EXPECT_EQ(c.Fiefs(1).NombreCitoyens, 3);
+}
+
+// For each window: the server changes what the window shows at every tick; with the window open the
+// client has the server's value after each tick, with it closed it keeps what it had.
+TEST_F(FenetresClient, OpenWindowsFollowTheServersValuesTickByTick) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    ASSERT_EQ(S().Persos(k).Nom, "Anne");
+    const int32_t f = S().Persos(k).NumeroFief;
+    // Anne owns a workshop and stays in her castle (the server's tick would have her step out: she is
+    // put back before each tick).
+    AuServeur([&](EtatJeu&) { partie.monde.Maison(k, fabrique, 300, 500); });
+    const auto tick = [&] {
+        AuServeur([&](EtatJeu& e) {
+            e.Persos(k).DansSonChateau = true;
+            e.Persos(k).IndiceChateau = f;
+        });
+        partie.Tick();
+    };
+    for (int t = 0; t < 3; ++t) tick();
+    ASSERT_TRUE(anne.Etat().Persos(k).DansSonChateau);
+
+    struct Cas {
+        const char* fenetre;
+        ModPartieReseau::FenetresOuvertes ouvertes;
+        std::function<void(EtatJeu&, int)> changer;  // the server's value at tick t
+        std::function<double(EtatJeu&)> lire;
+    };
+    const Cas cas[] = {
+        {"caractéristiques", {false, true, false, false},
+         [&](EtatJeu& e, int t) { e.Persos(k).ExpAttaque = 3.25 * t; },
+         [&](EtatJeu& e) { return e.Persos(k).ExpAttaque; }},
+        {"compétences", {false, false, true, false},
+         [&](EtatJeu& e, int t) { e.Persos(k).Definir_ExpSpeciales(1, 7.5 * t); },
+         [&](EtatJeu& e) { return e.Persos(k).Definir_ExpSpeciales(1); }},
+        {"inventaire de la maison", {false, false, false, true},
+         [&](EtatJeu& e, int t) { e.Maisons(k).Definir_ObjetsInventaire(0, static_cast<int16_t>(t % 5)); },
+         [&](EtatJeu& e) { return double(e.Maisons(k).Definir_ObjetsInventaire(0)); }},
+        {"château", {true, false, false, false},
+         [&](EtatJeu& e, int t) { e.Fiefs(f).Definir_ressources(0, 11.5 + t); },
+         [&](EtatJeu& e) { return e.Fiefs(f).Definir_ressources(0); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fenetre);
+        for (const bool ouverte : {false, true}) {
+            anne.services.fenetres = ouverte ? c.ouvertes : ModPartieReseau::FenetresOuvertes{};
+            // The client asks at the end of its tick; the server answers in its next one.
+            tick();
+            const double avant = c.lire(anne.Etat());
+            for (int t = 1; t <= 4; ++t) {
+                AuServeur([&](EtatJeu& e) { c.changer(e, t + (ouverte ? 10 : 0)); });
+                tick();
+                const double serveur = c.lire(S());
+                if (ouverte)
+                    EXPECT_EQ(c.lire(anne.Etat()), serveur) << "tick " << t;
+                else
+                    EXPECT_EQ(c.lire(anne.Etat()), avant) << "tick " << t;
+            }
+        }
+    }
+    anne.services.fenetres = {};
+}
+
+// A house's stock of made objects shows in the building window while the character is in that house.
+TEST_F(FenetresClient, TheBuildingWindowFollowsTheStockOfTheHouseTheCharacterIsIn) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    AuServeur([&](EtatJeu& e) {
+        e.Persos(k).DansUneMaison = true;
+        e.Persos(k).IndiceMaison = 1;
+    });
+    for (int t = 0; t < 3; ++t) partie.Tick();
+    anne.services.fenetres.Batiment = true;
+    partie.Tick();
+    for (int t = 1; t <= 4; ++t) {
+        AuServeur([&](EtatJeu& e) { e.Maisons(1).Stock_Objets(0, 2.0 * t); });
+        partie.Tick();
+        EXPECT_EQ(anne.Etat().Maisons(1).Stock_Objets(0), 2.0 * t) << "tick " << t;
+    }
+    // Out of the house the stock is no longer asked for.
+    AuServeur([&](EtatJeu& e) { e.Persos(k).DansUneMaison = false; });
+    for (int t = 0; t < 2; ++t) partie.Tick();
+    AuServeur([&](EtatJeu& e) { e.Maisons(1).Stock_Objets(0, 40); });
+    partie.Tick();
+    EXPECT_EQ(anne.Etat().Maisons(1).Stock_Objets(0), 8.0);
+}
+
+// The levels follow from the experience the characteristics window brings: the client works them out
+// in its own tick, as the server does.
+TEST_F(FenetresClient, TheClientWorksOutItsCharactersLevelsFromTheExperienceItReceives) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    anne.services.fenetres.Caracteristiques = true;
+    partie.Tick();
+    const int32_t niveau = anne.Etat().Persos(k).NivAttaque;
+    AuServeur([&](EtatJeu& e) {
+        e.Persos(k).ExpAttaque += 5000;
+        e.Persos(k).Gestion_Tous_Niveaux();
+    });
+    ASSERT_GT(S().Persos(k).NivAttaque, niveau);
+    partie.Tick();
+    EXPECT_EQ(anne.Etat().Persos(k).ExpAttaque, S().Persos(k).ExpAttaque);
+    EXPECT_EQ(anne.Etat().Persos(k).NivAttaque, S().Persos(k).NivAttaque);
+}
+
+}  // namespace
