@@ -4,8 +4,8 @@
 // the others join it. A player's identifier is given by the server and tied to its connection: the
 // sender of a received message is always the connection it came from, never something the message says.
 //
-// Two implementations: TransportENet (UDP through ENet, the server relaying what clients send to
-// everybody) and TransportBoucle (several peers in one process, for tests).
+// Two implementations: TransportENet (UDP through ENet, the server relaying between clients what the
+// game lets peers send each other) and TransportBoucle (several peers in one process, for tests).
 #include <cstdint>
 #include <memory>
 #include <string>

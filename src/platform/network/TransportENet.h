@@ -1,9 +1,10 @@
 #pragma once
 // The game's network over ENet (UDP): one reliable ordered channel. The server listens on one port,
 // answers listing queries on that same port, checks each joining peer's protocol version, rules and
-// application, gives each player its identifier, relays what a client sends to everybody, and stamps
-// every relayed message with the identifier of the connection it came from. A service thread inside
-// the transport keeps the connections alive and fills the queue the game polls.
+// application, gives each player its identifier, relays to the other clients what the game lets peers
+// send each other (capped in size and rate), and stamps every relayed message with the identifier of
+// the connection it came from. A service thread inside the transport keeps the connections alive and
+// fills the queue the game polls.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>

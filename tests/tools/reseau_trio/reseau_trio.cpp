@@ -60,7 +60,9 @@ std::string g_role = "trio";
 const Horloge::time_point g_debut = Horloge::now();
 
 double Depuis() { return std::chrono::duration<double>(Horloge::now() - g_debut).count(); }
-void Dire(const std::string& ligne) { std::cout << g_role << " : " << ligne << std::endl; }
+void Dire(const std::string& ligne) {
+    std::cout << g_role << " : " << ligne << " (" << std::to_string(Depuis()).substr(0, 5) << " s)" << std::endl;
+}
 [[noreturn]] void Echec(const std::string& ligne) {
     std::cout << g_role << " : ÉCHEC : " << ligne << std::endl;
     std::exit(1);
@@ -187,6 +189,7 @@ int Serveur(int32_t port) {
     Dire("partie commencée sur le port " + std::to_string(port));
     double plusLong = 0;
     double plusLongTout = 0;
+    double quand = 0;
     int64_t tick = 0;
     while (Depuis() < kDuree) {
         const double debut = Depuis();
@@ -198,12 +201,16 @@ int Serveur(int32_t port) {
         ModPartieReseau::Fin_Tick_Serveur();
         ++tick;
         const double duree = Depuis() - debut;
-        if (debut > 3) plusLong = std::max(plusLong, duree);  // the ticks of the game, not of its start
+        if (debut > 3 && duree > plusLong) {  // the ticks of the game, not of its start
+            plusLong = duree;
+            quand = debut;
+        }
         plusLongTout = std::max(plusLongTout, duree);
         if (duree < kPeriode) std::this_thread::sleep_for(std::chrono::duration<double>(kPeriode - duree));
     }
     Dire("empreinte " + Empreinte(e));
-    Dire("tick le plus long " + std::to_string(static_cast<int>(plusLong * 1000)) + " ms");
+    Dire("tick le plus long " + std::to_string(static_cast<int>(plusLong * 1000)) + " ms, à " +
+         std::to_string(quand).substr(0, 5) + " s");
     Dire("tick le plus long de toute la partie " + std::to_string(static_cast<int>(plusLongTout * 1000)) + " ms");
     Dire("refus " + std::to_string(e.ComMessages->Refuses()));
     r.Session_Fermer(true);
@@ -319,7 +326,8 @@ std::string Valeur(const std::string& sortie, const std::string& cle) {
     const size_t i = sortie.find(cle);
     if (i == std::string::npos) return {};
     const size_t debut = i + cle.size();
-    return sortie.substr(debut, sortie.find('\n', debut) - debut);
+    const std::string ligne = sortie.substr(debut, sortie.find('\n', debut) - debut);
+    return ligne.substr(0, ligne.find(" ("));  // without the time the line was said at
 }
 
 }  // namespace
