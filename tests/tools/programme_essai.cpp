@@ -432,7 +432,9 @@ void Partie_Discussion(const fs::path& dossier, std::string& resume) {
                 touche(t.ToucheDialogue, false);
                 pas.push_back([] { ostra::Etat().FinPartie = 1; });
             }
-            if (image >= 2 && suivi->suivant < suivi->pas.size()) suivi->pas[suivi->suivant++]();
+            // The next step once the game has taken the events of the last one (only frames that draw take them).
+            if (image >= 2 && suivi->suivant < suivi->pas.size() && moteur.Ecran().di.EnAttente() == 0)
+                suivi->pas[suivi->suivant++]();
             if (image > 600) e.FinPartie = 1;
             std::string noms;
             for (const auto& i : suivi->images) noms += (noms.empty() ? "" : ",") + i;
