@@ -100,7 +100,7 @@ TEST_F(TravailSimulationTest, AGathererFillsItsLoadAtADepositAndThenItsHouseStoc
 }
 
 TEST_F(TravailSimulationTest, ABuilderLaysAHouseAndFinishesItAndTheNextEpochBegins) {
-    // A joinery costs 40 money, 25 wood and 10 stone.
+    // A joinery costs 40 money, 10 wood and 10 stone.
     a.Definir_Argent(100);
     a.Definir_MaxRessources(kBois, 100);
     a.Definir_ressources(kBois, 30);
@@ -111,7 +111,7 @@ TEST_F(TravailSimulationTest, ABuilderLaysAHouseAndFinishesItAndTheNextEpochBegi
     EXPECT_EQ(a.Action, ActionsPerso::AllerBatir);
     EXPECT_FALSE(Maison().Construit);
     EXPECT_DOUBLE_EQ(a.Definir_Argent(), 60);
-    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 5);
+    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 20);
 
     OSTRA_SANS_JOINT(JusquA([&] { return Maison().Construit; }, 500));
     ASSERT_TRUE(Maison().Construit);

@@ -111,10 +111,10 @@ TEST(ClsJeuBatiment, LayingOverACompletedBuildingRefundsItFirst) {
     auto& maison = w.m.Maison(w.a, kTemple, 0, 0);
     maison.Definir_Vie(maison.MaxVie);
     const std::string joint = JusquAuJointNonConstruit([&] { maison.Creer(300, 300, kBucheron, w.a, w.P()); });
-    // Temple refunded at full life (+30 money, +10 and +15), then the woodcutter paid (20, 10).
+    // Temple refunded at full life (+30 money, +5 and +5), then the woodcutter paid (20, 10).
     EXPECT_DOUBLE_EQ(p.Definir_Argent(), 110);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 50);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(1), 15);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 45);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(1), 5);
     EXPECT_EQ(maison.TypeBatiment, kBucheron);
     EXPECT_FALSE(maison.Construit);
     EXPECT_DOUBLE_EQ(maison.Vie, 18);
@@ -126,7 +126,7 @@ TEST(ClsJeuBatiment, DemolitionRefundsHalfThePriceScaledByLife) {
         double part;
         double argent, r0, r1;
     };
-    for (const Cas c : {Cas{1, 30, 10, 15}, Cas{0.5, 15, 5, 7.5}, Cas{0.25, 7.5, 2.5, 3.75}}) {
+    for (const Cas c : {Cas{1, 30, 5, 5}, Cas{0.5, 15, 2.5, 2.5}, Cas{0.25, 7.5, 1.25, 1.25}}) {
         SCOPED_TRACE(c.part);
         Monde w;
         auto& p = w.Perso(w.a);

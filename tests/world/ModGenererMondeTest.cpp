@@ -369,7 +369,7 @@ TEST(Donner_Ressources_Depart, OnlyInANewWorld) {
     for (const int16_t mode : {1, 2, 3, 4}) {
         MondeTest m;
         m.Etat().Partie->IndiceMode = mode;
-        m.Etat().Partie->RessourcesDeDepart = 0;  // the first preset: 10 of each resource and 50 money
+        m.Etat().Partie->RessourcesDeDepart = 0;  // the first preset: 10 of each resource and 300 money
         const int32_t f = m.Fief();
         const int32_t p = m.PersoCree(0, 100, 100, f);
         auto& perso = m.Etat().Persos(p);
@@ -377,7 +377,7 @@ TEST(Donner_Ressources_Depart, OnlyInANewWorld) {
         ModGenererMonde::Donner_Ressources_Depart(perso);
         const auto& prm = m.Parametres();
         if (mode == 1) {
-            EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 50);
+            EXPECT_DOUBLE_EQ(perso.Definir_Argent(), 300);
             for (int16_t j = 0; j < prm.NombreRessources; ++j) {
                 if (prm.Ressources_Epoque(j) == 0 && prm.Ressources_NecessairePourConstruire(j)) {
                     EXPECT_DOUBLE_EQ(perso.Definir_ressources(j), 10) << j;
