@@ -96,6 +96,28 @@ TEST(InfoBulle, KeptInsideTheViewAtEachEdge) {
     }
 }
 
+// The margin counts: a text that fits but whose margin would cross the right edge is moved left too,
+// so that the box ends on the edge.
+TEST(InfoBulle, AMarginThatAloneCrossesTheRightEdgeMovesTheBoxLeft) {
+    JeuHud jeu({}, 400, 300);
+    ClsIntBouton b;
+    b.InfoBulle = "abcdef#abcdefghij";  // 70 × 32, offset (18, 22), margin 4
+    ClsIntMessage texte;
+    struct Cas { const char* nom; int32_t x; int32_t gauche; } cas[] = {
+        {"text and margin just fit", 308, 308 + 18 - 4},           // 326 + 70 + 4 = 400
+        {"the margin alone crosses", 310, 400 - 4 - 70 - 4},       // 328 + 70 = 398, + 4 = 402
+        {"one pixel of margin crosses", 309, 400 - 4 - 70 - 4},    // 327 + 74 = 401
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Surface s(400, 300);
+        s.BltColorFill({}, Fond);
+        b.Afficher_Info_Bulle(c.x, 100, texte, s, false);
+        EXPECT_EQ(BoiteDessinee(s).Left, c.gauche + 1);
+        EXPECT_EQ(BoiteDessinee(s).Right, std::min(c.gauche + 4 + 70 + 4, 400) - 1);
+    }
+}
+
 TEST(InfoBulle, SecondViewOfASplitScreenKeepsItsTooltipsInItsHalf) {
     JeuHud jeu({}, 200, 300);
     Etat().OrigineVueX = 200;  // the right half of a 400-pixel surface

@@ -2,6 +2,9 @@
 // on a tiny world.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "base/Erreurs.h"
@@ -134,6 +137,61 @@ TEST_F(HudMonde, BuildBarIsDrawnOneCellPerSlotInTheRowOfItsState) {
     EXPECT_EQ(blits[3].Source.Top, 0);
     EXPECT_EQ(blits[1].Source.Top, h);
     EXPECT_TRUE(blits[1].CleSource);
+}
+
+// The movement bar's last button (17, the formation) is shown only to a character that leads soldiers;
+// the army buttons after it only with an army selected.
+TEST_F(HudMonde, TheFormationButtonIsShownOnlyToALeaderOfSoldiers) {
+    ASSERT_GT(hud->BoutonsDeplacement.size(), 18u);
+    ASSERT_EQ(hud->NombreBoutonsDeplacement, 18);
+    hud->AfficherBarresStatut = hud->AfficherEpoques = hud->AfficherBoutonsInfos = hud->AfficherBoutonsConstruire = false;
+    hud->AfficherRaccourciObjets = hud->AfficherAction = hud->AfficherStastistiques = hud->AfficherCadre = false;
+    hud->AfficherBoutonsDeplacement = true;
+    for (const int32_t soldats : {0, 2}) {
+        SCOPED_TRACE(soldats);
+        A.NombreSoldats = soldats;
+        SurfaceEnregistreuse s(1024, 768, false);
+        Dessiner(s);
+        EXPECT_TRUE(hud->BoutonsDeplacement[16].Visible);
+        EXPECT_EQ(hud->BoutonsDeplacement[17].Visible, soldats > 0);
+        EXPECT_FALSE(hud->BoutonsDeplacement[18].Visible);
+        bool cellule17 = false;
+        for (const auto& b : s.Journal.Blits())
+            if (b.X == hud->BoutonsDeplacement[17].PositionX && b.Y == hud->BoutonsDeplacement[17].PositionY) cellule17 = true;
+        EXPECT_EQ(cellule17, soldats > 0);
+    }
+}
+
+// The epoch's name is centred on the banner's middle (x 501 in this layout) at 6.5 pixels a byte of
+// its text, rounded to the nearest pixel, halves to even.
+TEST_F(HudMonde, TheEpochNameIsCentredAtSixAndAHalfPixelsACharacter) {
+    hud->AfficherBarresStatut = hud->AfficherBoutonsInfos = hud->AfficherBoutonsConstruire = hud->AfficherBoutonsDeplacement = false;
+    hud->AfficherRaccourciObjets = hud->AfficherAction = hud->AfficherStastistiques = hud->AfficherCadre = false;
+    hud->AfficherEpoques = true;
+    ASSERT_EQ(hud->EpoquePositionX, 501);
+    struct Cas {
+        int16_t epoque;
+        const char* nom;
+        int32_t x;
+    } cas[] = {
+        {0, "Âge du bois", 462},    // 12 bytes: 501 − 39
+        {1, "Âge du bronze", 456},  // 14 bytes: 501 − 45.5 = 455.5 → 456
+        {2, "Âge du fer", 465},     // 11 bytes: 501 − 35.75 = 465.25 → 465
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        e.Fiefs(f).Epoque = c.epoque;
+        SurfaceEnregistreuse s(1024, 768, false);
+        Dessiner(s);
+        bool trouve = false;
+        for (const Trace& t : s.Journal.Textes())
+            if (t.Texte == c.nom) {
+                trouve = true;
+                EXPECT_EQ(t.X, c.x);
+                EXPECT_EQ(t.Y, hud->EpoquePositionY);
+            }
+        EXPECT_TRUE(trouve);
+    }
 }
 
 // ---- Status bars.

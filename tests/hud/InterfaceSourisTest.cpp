@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
@@ -321,6 +322,34 @@ TEST_F(HudSouris, MenuQuitButtonOpensTheQuitQuestion) {
     EXPECT_EQ(r.bouton, 999);
     EXPECT_TRUE(hud->FenetreConfirmation->Affiche);
     EXPECT_EQ(hud->FenetreConfirmation->Categorie, 0);
+}
+
+// A campaign has no save button: each button of the menu bar answers one place to the left, so the
+// first place quits and the second is empty. Out of a campaign the first place saves.
+TEST_F(HudSouris, InACampaignTheMenuBarMovesOnePlaceLeft) {
+    ASSERT_GT(hud->BoutonsMenu.size(), 1u);
+    ASSERT_NE(hud->BoutonsMenu[1].PositionX, hud->BoutonsMenu[0].PositionX);
+    struct Cas {
+        bool campagne;
+        size_t place;
+        int sauvegardes;
+        bool quitter;
+    } cas[] = {{false, 0, 1, false}, {false, 1, 0, true}, {true, 0, 0, true}, {true, 1, 0, false}};
+    auto& sauver = ClsInterface::SauvegarderMondeMaintenant();
+    const auto avant = sauver;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.campagne) + " " + std::to_string(c.place));
+        e.Jeu->Campagne = c.campagne;
+        hud->FenetreConfirmation->Affiche = false;
+        if (!hud->Definir_BoutonInfoEnabled(7)) hud->Actionner_Boutons_Infos(7, 0);
+        int sauvegardes = 0;
+        sauver = [&] { ++sauvegardes; };
+        Appeler(Sur(hud->BoutonsMenu[c.place], hud->AffBoutonsMenu.Largeur, hud->AffBoutonsMenu.Hauteur, Gauche));
+        EXPECT_EQ(sauvegardes, c.sauvegardes);
+        EXPECT_EQ(hud->FenetreConfirmation->Affiche, c.quitter);
+    }
+    sauver = avant;
+    e.Jeu->Campagne = false;
 }
 
 // ---- Info bar, windows, radial ring, borders.

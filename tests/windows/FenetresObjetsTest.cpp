@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
+#include "engine/ClsCommande.h"
 #include "engine/ModCommandes.h"
 #include "engine/NombresFlottants.h"
 #include "hud/ClsInterface.h"
@@ -159,6 +163,30 @@ TEST_F(Commerce, VendreEtAcheterAuChateauParLesPages) {
               P().EtiquetteObjetVente + " 2 Pierre  #" + P().EtiquettePrix + " : 6");
 }
 
+// A purchase's price is red only when it is more than the money carried: the exact sum is not.
+TEST_F(Commerce, UnAchatAuPrixExactDeLArgentNEstPasRouge) {
+    A.DansSonChateau = true;
+    A.Definir_MaxRessources(0, 50);
+    e.Fiefs(f).Definir_ressources(0, 40);
+    W(0).Visible = true;
+    Dessiner(dehors, dehors, s);
+    struct Cas {
+        int32_t bouton;
+        double argent;
+        const char* quantite;
+        const char* rouge;
+        const char* prix;
+    } cas[] = {
+        {0, 3, "1", "", "3"}, {0, 2.5, "1", "&", "3"}, {1, 15, "5", "", "15"}, {1, 14.75, "5", "&", "15"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.bouton) + " " + std::to_string(c.argent));
+        A.Definir_Argent(c.argent);
+        EXPECT_EQ(W(0).BoutonCommerce_Afficher_InfoBulle(c.bouton, A, dehors, e.Fiefs(f), P(), 0, 0, ClsIntMessage(), s, true),
+                  P().EtiquetteObjetAcheter + " " + c.quantite + " Bois  #" + c.rouge + P().EtiquettePrix + " : " + c.prix);
+    }
+}
+
 TEST_F(Commerce, LeDispatcheurDuHUDPasseLesClicsAuxFenetres) {
     A.DansSonChateau = true;
     A.Definir_Argent(50);
@@ -197,6 +225,88 @@ TEST_F(Commerce, HorsDesBatimentsLesBoutonsChoisissentCeQuOnEmporte) {
     // The tooltip outside any building begins with the take label and a space.
     EXPECT_EQ(W(1).BoutonCommerce_Afficher_InfoBulle(6, A, dehors, e.Fiefs(f), P(), 0, 0, ClsIntMessage(), s, false),
               W(1).Etiquette(16) + " 1 Nourriture  #" + P().EtiquettePrix + " : 2");
+}
+
+// The row of every resource in the resources window, outside any building, clicked through the HUD's
+// dispatcher. "All but 20" (first column, left button) selects what is carried beyond 20 units, less
+// what is selected already; a resource of exactly 20 units is not touched. The second column selects
+// all of each resource that is neither eaten nor needed to build (wood, stone, food, herbs and planks
+// stay): ore and iron here.
+TEST_F(Commerce, LaLigneDeToutesLesRessources) {
+    const int32_t R = P().NombreRessources;
+    ASSERT_EQ(R, 7);
+    W(1).Visible = true;
+    hud->BoutonsInfos[1].Enabled = true;
+    for (int16_t r = 0; r < R; ++r) A.Definir_MaxRessources(r, 100);
+    const auto cliquer = [&](int32_t colonne) {
+        Dessiner(dehors, dehors, s);
+        const int32_t b = 3 * R + colonne;
+        float X = static_cast<float>(W(1).BoutonCommercePositionX(b) + 3), Y = static_cast<float>(W(1).BoutonCommercePositionY(b) + 3), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = true, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        e.Commandes.clear();
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        // The orders queued: resource and quantity of each selection order (55).
+        std::vector<std::pair<int, double>> v;
+        for (const ClsCommande& c : e.Commandes) {
+            EXPECT_EQ(c.Categorie, 55);
+            v.emplace_back(std::stoi(c.Var1), std::stod(c.Var2));
+        }
+        return v;
+    };
+    // Carried and selected: wood 20; stone 30 with 10 selected; food 30 with 15; ore 21; herbs 25.5.
+    const double portes[] = {20, 30, 30, 21, 25.5, 0, 0};
+    const double choisis[] = {0, 10, 15, 0, 0, 0, 0};
+    for (int16_t r = 0; r < R; ++r) {
+        A.Definir_ressources(r, portes[r]);
+        A.Definir_RessourcesSelectionnes(r, choisis[r]);
+    }
+    // Stone: 10 beyond 20, all selected already: 0 more, the selection kept. Food: 10 beyond 20 but
+    // 15 selected: the selection is cleared, then 10 taken.
+    EXPECT_EQ(cliquer(0), (std::vector<std::pair<int, double>>{{1, 0}, {2, 10}, {3, 1}, {4, 5}}));
+    EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(1), 10);
+    EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(2), 0);
+    ModCommandes::Executer_Commandes();
+    const double apres[] = {0, 10, 10, 1, 5, 0, 0};
+    for (int16_t r = 0; r < R; ++r) EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(r), apres[r]) << r;
+
+    for (int16_t r = 0; r < R; ++r) {
+        A.Definir_ressources(r, 30);
+        A.Definir_RessourcesSelectionnes(r, 0);
+    }
+    EXPECT_EQ(cliquer(1), (std::vector<std::pair<int, double>>{{3, 30}, {6, 30}}));
+}
+
+// The three restoration buttons of the castle page give the fief 5, 50, then all the money carried.
+TEST_F(Commerce, LesBoutonsDeRestaurationDonnentCinqCinquanteEtTout) {
+    A.DansSonChateau = true;
+    A.Definir_Argent(200);
+    e.Fiefs(f).Argent = 0;
+    W(0).Visible = true;
+    struct Cas {
+        int16_t bouton;
+        double perso, fief;
+    } cas[] = {{0, 195, 5}, {1, 145, 55}, {2, 0, 200}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        Dessiner(dehors, dehors, s);
+        float X = static_cast<float>(W(0).BoutonRestaurationPositionX(c.bouton) + 3);
+        float Y = static_cast<float>(W(0).BoutonRestaurationPositionY(c.bouton) + 3), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = true, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        e.Commandes.clear();
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        EXPECT_EQ(Commandes(), (std::vector<int16_t>{60}));
+        ModCommandes::Executer_Commandes();
+        EXPECT_DOUBLE_EQ(A.Definir_Argent(), c.perso);
+        EXPECT_DOUBLE_EQ(e.Fiefs(f).Argent, c.fief);
+    }
 }
 
 // ---- The own house: money both ways, then another's shop.
@@ -430,6 +540,41 @@ TEST_F(Commerce, LaSecondeMainRangeUneArmeADeuxMains) {
     ModCommandes::Executer_Commandes();
     EXPECT_FALSE(A.Objet_Equipes_Actif(0));
     EXPECT_EQ(A.Objet_NombreType(arc), 1);
+}
+
+// An object held at the cursor and clicked, through the HUD's dispatcher, onto a stack of its kind goes
+// onto the stack while the stack has room (the eighth object stacks by 5), and not onto a full stack.
+TEST_F(Commerce, UnObjetTenuNeSEmpilePasSurUnePileComplete) {
+    constexpr int16_t kEmpilable = 7;
+    ASSERT_EQ(P().Objet_Superposable(kEmpilable), 5);
+    W(4).Visible = true;
+    hud->BoutonsInfos[4].Enabled = true;
+    struct Cas {
+        int16_t avant;
+        std::vector<int16_t> commandes;
+        int16_t apres;
+        int16_t tenu;
+    } cas[] = {{4, {71, 65}, 5, -1}, {5, {}, 5, kEmpilable}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.avant);
+        A.Objet_Inventaire_Charger(1, kEmpilable, P());
+        A.Objet_Inventaire_Nombre(1, c.avant);
+        A.ObjetSelectionne = kEmpilable;
+        Dessiner(dehors, dehors, s);
+        float X = static_cast<float>(W(4).BoutonsObjetsPositionX(1) + 3), Y = static_cast<float>(W(4).BoutonsObjetsPositionY(1) + 3), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = true, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        e.Commandes.clear();
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        EXPECT_EQ(Commandes(), c.commandes);
+        ModCommandes::Executer_Commandes();
+        EXPECT_EQ(A.Objet_Inventaire_Type(1), kEmpilable);
+        EXPECT_EQ(A.Objet_Inventaire_Nombre(1), c.apres);
+        EXPECT_EQ(A.ObjetSelectionne, c.tenu);
+    }
 }
 
 // ---- Object descriptions, written by hand from the rules.

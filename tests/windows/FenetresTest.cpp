@@ -744,6 +744,31 @@ TEST_F(Fenetres, UneFenetreToutEntiereSousUneAutreNEstPasDessinee) {
     EXPECT_TRUE(resistances(aside));
 }
 
+// The objectives window is opened by the info bar's last button (8): its close button, clicked
+// through the HUD's dispatcher, closes it and switches that button off, leaving button 7 as it was.
+TEST_F(Fenetres, FermerLesObjectifsEteintLeBoutonDInfoHuit) {
+    SurfaceEnregistreuse s(1024, 768, false);
+    ASSERT_GE(hud->BoutonsInfos.size(), 9u);
+    hud->AfficherObjectifs = true;
+    Ouvrir(7);
+    ASSERT_TRUE(W(7).Visible);
+    ASSERT_TRUE(hud->BoutonsInfos[8].Enabled);
+    const bool septAvant = hud->BoutonsInfos[7].Enabled;
+    const bool septVisible = W(6).Visible;
+    Dessiner(s);
+    float X = static_cast<float>(W(7).BoutonFermer_PositionX() + 3), Y = static_cast<float>(W(7).BoutonFermer_PositionY() + 3), Z = 0;
+    int32_t bouton = 0;
+    int16_t bat = -1, touche = 0;
+    bool g = true, d = false, eg = false, ed = false, armee = false;
+    std::vector<int32_t> selection;
+    EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), m.Parametres(), s, g, d, eg, false, ed,
+                                       touche, false, false, false, armee, selection, true, 0, 0, 1024, 768));
+    EXPECT_FALSE(W(7).Visible);
+    EXPECT_FALSE(hud->BoutonsInfos[8].Enabled);
+    EXPECT_EQ(hud->BoutonsInfos[7].Enabled, septAvant);
+    EXPECT_EQ(W(6).Visible, septVisible);
+}
+
 TEST_F(Carte, UnClicSurLaCarteEnvoieLePersonnage) {
     Ouvrir(6);
     SurfaceEnregistreuse s(1024, 768, false);
@@ -842,6 +867,16 @@ TEST_F(ListeCompetences, TriParValeurPuisProgression) {
     hud->Actualiser_Competences(A, dehors, m.Parametres());
     const auto noms = Noms();
     EXPECT_TRUE(std::is_sorted(noms.begin(), noms.end()));
+}
+
+// At equal values the skill that progressed more comes first, whichever family order they have.
+TEST_F(ListeCompetences, AValeurEgaleLaProgressionPasseAvantLOrdreDesFamilles) {
+    A.Definir_ExpSpeciales(0, 0);   // special 0 at 12 without progress
+    A.Definir_ExpSpeciales(1, 10);  // special 1 at 12 with some
+    hud->CompetencesTri = 2;
+    hud->Actualiser_Competences(A, dehors, m.Parametres());
+    ASSERT_EQ(Noms(), (std::vector<std::string>{R(0), S(1), S(0), S(2)}));
+    EXPECT_GT(hud->TabComp[1].NivPlus, hud->TabComp[2].NivPlus);
 }
 
 }  // namespace
