@@ -1,12 +1,10 @@
 #pragma once
 // The random appearance a new character gets from the picture catalogues (the whole-character sheets
 // and the appearance layers). The catalogues belong to the display side; the game model only asks
-// through the game state's AffApparences. Until the display side plugs its own in, asking is a loud
-// fault of this build.
+// through the game state's AffApparences, which the display plugs in at start-up. A game state without
+// a display (tools, tests) has no pictures to draw from: its characters get none.
 #include <cstdint>
 #include <string>
-
-#include "base/Erreurs.h"
 
 class ClsJeuParam;
 class ClsJeuPerso;
@@ -27,20 +25,12 @@ public:
     virtual void Definir_Indices(ClsJeuPerso& Perso) = 0;
 };
 
-class ApparencesPersosNonConstruites : public ApparencesPersos {
+class ApparencesSansAffichage : public ApparencesPersos {
 public:
-    std::string Tirer_Apparence_Au_Hasard(const std::string&, const ClsJeuParam&, bool) override {
-        PasEncoreConstruit("ClsAffPerso::Tirer_Apparence_Au_Hasard", "the character picture catalogue of the display");
-    }
-    int16_t Charger_Hero(const std::string&, bool) override {
-        PasEncoreConstruit("ClsAffPerso::Charger_Hero", "the character picture catalogue of the display");
-    }
-    void Tirer_Apparence_Au_Hasard(ClsJeuPerso&, const ClsJeuParam&) override {
-        PasEncoreConstruit("ClsAffApparence::Tirer_Apparence_Au_Hasard", "the appearance catalogue of the display");
-    }
-    void Definir_Indices(ClsJeuPerso&) override {
-        PasEncoreConstruit("ClsAffApparence::Definir_Indices", "the appearance catalogue of the display");
-    }
+    std::string Tirer_Apparence_Au_Hasard(const std::string&, const ClsJeuParam&, bool) override { return {}; }
+    int16_t Charger_Hero(const std::string&, bool) override { return 0; }
+    void Tirer_Apparence_Au_Hasard(ClsJeuPerso&, const ClsJeuParam&) override {}
+    void Definir_Indices(ClsJeuPerso&) override {}
 };
 
 }  // namespace ostra

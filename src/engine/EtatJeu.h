@@ -92,11 +92,12 @@ public:
     // What the other players are told of changes to the shared lists: sent through ComMessages while
     // this program is the server of an open session, nothing otherwise (tests plug a recorder in).
     std::unique_ptr<ostra::AnnoncesPairs> Annonces = std::make_unique<ostra::AnnoncesReseau>();
-    // The floating numbers over the map, drawn by the display side (which plugs its own in).
-    std::unique_ptr<ostra::NombresFlottants> AffDegats = std::make_unique<ostra::NombresFlottantsNonConstruits>();
+    // The floating numbers over the map, drawn by the display side (which plugs its own in; without a
+    // display there are none).
+    std::unique_ptr<ostra::NombresFlottants> AffDegats = std::make_unique<ostra::NombresFlottantsSansAffichage>();
     // The random appearance of a new character, from the display's picture catalogues (plugged in the
-    // same way).
-    std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesPersosNonConstruites>();
+    // same way; without a display characters get no picture).
+    std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesSansAffichage>();
     // Set-up screen: the tables of the settings file Partie, read at each load of the screen.
     std::unique_ptr<ReglagesPartie> FichierPartie;
     // The combat settings, read once at start-up (all zeros until then).
@@ -116,7 +117,7 @@ public:
     ::ParametresPartie ParametresPartie;
     // The loading screen of the game being built (the engine window plugs its own in).
     std::unique_ptr<ostra::EcranChargement> Chargement = std::make_unique<ostra::EcranChargementMemoire>();
-    // What the building of a new game reaches of parts not built yet (see LiensPartie.h).
+    // What the building of a new game reaches outside the game model (see LiensPartie.h).
     std::unique_ptr<ostra::LiensPartie> LiensPartie = std::make_unique<ostra::LiensPartie>();
     // The scenario script of the current game: empty when the game has none.
     std::string TexteScriptScenario;

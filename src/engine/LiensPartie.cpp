@@ -7,7 +7,6 @@
 #include "net/ModPartieReseau.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
-#include "engine/EtatJeu.h"
 #include "world/ModScenario.h"
 
 namespace ostra {
@@ -35,9 +34,6 @@ void LiensPartie::Demarrer_Serveur_Confrontation() {
     ModPartieReseau::Demarrer_Serveur_Confrontation(Etat().ParametresPartie);
 }
 void LiensPartie::Rejoindre_Partie() { ModPartieReseau::Rejoindre_Partie(); }
-void LiensPartie::Reinitialiser_Affichage() {
-    JournaliserUneFois("ClsAffTemps::Init et ClsAffDegats::Degats_Init ne sont pas encore construits : "
-                       "l'horloge du jour et les nombres flottants ne sont pas remis à zéro");
-}
+void LiensPartie::Reinitialiser_Affichage() {}
 
 }  // namespace ostra

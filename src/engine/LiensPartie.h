@@ -1,8 +1,7 @@
 #pragma once
-// What the building of a new game reaches of other parts of the game: the character files, and the parts
-// not in this build yet: the scenario and world readers, the map library, the network start and the
-// display's per-game resets. The game state holds one; each member not built says loudly what is
-// missing, and the parts plug their own in as they come (tests plug fakes).
+// What the building of a new game reaches of other parts of the game: the character files, the scenario
+// and world readers, the map library, the network starts and the display's per-game resets. The game
+// state holds one; the display plugs in its own resets, and tests plug fakes.
 #include <cstdint>
 #include <string>
 
@@ -28,8 +27,8 @@ public:
     // The network starts: the confrontation server and the client joining.
     virtual void Demarrer_Serveur_Confrontation();
     virtual void Rejoindre_Partie();
-    // The display's per-game resets: the day clock and the floating numbers. Until the display has
-    // them, the build logs once that they are missing and goes on.
+    // The display's per-game resets: the day clock and the floating numbers. A game state without a
+    // display has neither.
     virtual void Reinitialiser_Affichage();
 };
 

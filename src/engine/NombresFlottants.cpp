@@ -1,5 +1,7 @@
 #include "engine/NombresFlottants.h"
 
+#include "base/Erreurs.h"
+
 namespace ostra {
 
 namespace {

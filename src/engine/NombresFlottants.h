@@ -1,13 +1,11 @@
 #pragma once
 // The floating numbers shown over the map (damage, money gained by a trader). They are drawn by the
-// display side; the game model only asks for one through the game state's AffDegats. Until the display
-// side plugs its own in, asking for one is a loud fault of this build.
+// display side; the game model only asks for one through the game state's AffDegats, which the display
+// plugs in at start-up. A game state without a display (tools, tests) shows and keeps none.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "base/Erreurs.h"
 
 namespace ostra {
 
@@ -41,14 +39,10 @@ public:
     static constexpr size_t kApparusMax = 1024;
 };
 
-class NombresFlottantsNonConstruits : public NombresFlottants {
+class NombresFlottantsSansAffichage : public NombresFlottants {
 public:
-    void Ajouter_Degat(int32_t, int32_t, const std::string&, bool, int16_t) override {
-        PasEncoreConstruit("ClsAffDegats::Ajouter_Degat", "the floating numbers of the display");
-    }
-    void Ajouter_Texte(int32_t, int32_t, const std::string&) override {
-        PasEncoreConstruit("ClsAffDegats::Ajouter_Texte", "the floating numbers of the display");
-    }
+    void Ajouter_Degat(int32_t, int32_t, const std::string&, bool, int16_t) override {}
+    void Ajouter_Texte(int32_t, int32_t, const std::string&) override {}
 };
 
 // Keeps every floating number asked for (tests).

@@ -5,8 +5,9 @@
 // names no toolkit. The engine window runs the game over one such object: the program's (below),
 // or a test's fake.
 //
-// Until a part exists, its member here is a seam: it logs once, notes the name in Absents (the engine
-// writes that list on every frame, so a player sees what is missing) and lets the game go on.
+// The members here are those of a game without display or interface (tools, tests): what such a game
+// goes without is logged once and noted in Absents, and the game goes on. The program's services
+// (hud/ServicesInterface) give every one of them.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -440,12 +440,7 @@ void FrmParam::CmdCommencer_Click() {
     if (e.Jeu) e.Jeu->Campagne = CleOnglet() == "Campagnes";
     e.ParametresPartie = Remplir_ParametresPartie();
     DoEvents();
-    std::string manque;
-    try {
-        LancementMoteur::MoteurJeu();
-    } catch (const ostra::NonConstruit&) {
-        manque = CmdCommencer.Caption();
-    }
+    LancementMoteur::MoteurJeu();
     if (e.Partie) e.Partie->EnCours = ClsJeuPartie::Arretee;
     Noter_Fin_Partie_Campagne();
 
@@ -462,10 +457,6 @@ void FrmParam::CmdCommencer_Click() {
         mdi->Show();
         mdi->SetCaption(ModMain::TitreBase());
         mdi->SetMousePointer(PointeurDefaut);
-    }
-    if (!manque.empty()) {
-        PasEncoreDisponible(manque, "le lancement d'une partie (FrmMoteur2D.MoteurJeu)");
-        return;
     }
     if (e.Documents && e.Documents->Definir_AfficherStastistiquesEnQuittant()) {
         e.Documents->Ouvrir_Document_Stastistiques();

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/Erreurs.h"
+#include "frontend/LancementPartie.h"
 
 namespace LancementMoteur {
 
@@ -14,8 +14,10 @@ std::function<void()>& Moteur() {
 }  // namespace
 
 void MoteurJeu() {
-    if (!Moteur()) ostra::PasEncoreConstruit("FrmMoteur2D::MoteurJeu", "la boucle de jeu du moteur");
-    Moteur()();
+    if (Moteur())
+        Moteur()();
+    else
+        JouerPartie();
 }
 
 std::function<void()> Definir_MoteurJeu(std::function<void()> moteur) {

@@ -396,15 +396,6 @@ void FrmMoteur2D::Diviser_Ecran() {
     }
 }
 
-void FrmMoteur2D::Dessiner_Absents() {
-    // What this build lacks and the game met, written on every frame so that a player sees it.
-    int32_t y = 8;
-    for (const auto& absent : services_.Absents()) {
-        services_.Dessiner_Info_Bulle(ecran_.SurfBack, 8, y - 20, "Non construit : " + absent);
-        y += 22;
-    }
-}
-
 void FrmMoteur2D::Terminer() {
     auto& e = etat_;
     const bool client = services_.Pair(e) == TickJeu::Role::Client;

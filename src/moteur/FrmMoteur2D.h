@@ -175,7 +175,6 @@ private:
     void Chargement(int16_t pourcentage, const std::string& message);
     std::string Etiquette(int16_t index) const;
     void Jouer_Musique(int32_t categorie, bool facultative);
-    void Dessiner_Absents();
 
     // Input (FrmMoteur2DEntrees.cpp).
     void Lire_Peripheriques(int16_t p);

@@ -77,7 +77,6 @@ void FrmMoteur2D::Dessiner() {
         Afficher_FPS_Banniere(p);
         Entrees(p).SourisZ = 0;
     }
-    Dessiner_Absents();
     ecran_.Rafraichir_Ecran();
     ++imagesDessinees_;
 }

@@ -640,11 +640,7 @@ TEST_F(CommandesTest, ARecordNamingNothingIsDroppedAndTheQueueGoesOn) {
 TEST_F(CommandesTest, KillingLootsThenKills) {
     B.Definir_Argent(100);
     MC::Commande_Tuer_Perso(a, b);
-    try {
-        MC::Executer_Commandes();
-    } catch (const ostra::NonConstruit& x) {
-        GTEST_SKIP() << x.what();
-    }
+    MC::Executer_Commandes();
     EXPECT_FALSE(B.Vivant());
     EXPECT_TRUE(A.Vivant());
     EXPECT_EQ(B.Morts, 1);

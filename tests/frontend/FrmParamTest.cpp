@@ -15,6 +15,8 @@
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"
+#include "frontend/LancementPartie.h"
+#include "moteur/FrmMoteur2D.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/ParametresPartie.h"
@@ -729,13 +731,31 @@ TEST(GameStart, AnEndSignalIsAQuitRequestOfTheEventLoop) {
     for (int numero : {SIGINT, SIGTERM, SIGHUP}) std::signal(numero, SIG_DFL);
 }
 
-TEST(GameStart, WithoutTheEngineTheScreenComesBackAndNamesIt) {
+// Without an engine of a test's own, the play button runs the program's game in the engine window; the
+// screen comes back when it ends.
+TEST(GameStart, ThePlayButtonRunsTheProgramsGameAndTheScreenComesBack) {
     Preparation p;
     p.Demarrer();
     auto* mdi = Formulaires::SiCharge<MDIFrmMain>();
     mdi->Show();
     p.Param().Show();
+    ASSERT_TRUE(p.Param().CmdCommencer.Enabled());
+    int images = 0;
+    int16_t enCours = -1;
+    FrmMoteur2D* moteur = nullptr;
+    AvantPartie() = [&](FrmMoteur2D& m) {
+        moteur = &m;
+        m.Attendre = [](double) {};
+        m.ApresImage = [&](int64_t) {
+            enCours = ostra::Etat().Partie->EnCours;
+            if (++images >= 3) ostra::Etat().FinPartie = 1;
+        };
+    };
     p.Param().CmdCommencer_Click();
+    AvantPartie() = {};
+    if (moteur) moteur->ApresImage = nullptr;
+    EXPECT_EQ(images, 3);
+    EXPECT_EQ(enCours, ClsJeuPartie::EnJeu);
     EXPECT_EQ(ostra::Etat().Partie->EnCours, ClsJeuPartie::Arretee);
     EXPECT_TRUE(p.Param().Visible());
     EXPECT_TRUE(mdi->Visible());

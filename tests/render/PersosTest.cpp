@@ -374,13 +374,7 @@ TEST_F(Couches, UneInvocationRecoitSonApparenceDesCataloguesSurDesTiragesScripte
     ASSERT_EQ(images.size(), 2u);
     ClsJeuPerso& chef = m.Etat().Persos(m.Perso(0, 400, 400, m.Fief()));
     Hasard::Scripter(std::vector<float>(40, 0.99f));  // every draw: the last of its range
-    int32_t j = -1;
-    try {
-        j = ModCapacitesSpe::Creer_Invocations(kGolem, 1, chef.Numero, -1, false, 1, "");
-    } catch (const NonConstruit& x) {
-        // A new slot needs the AI driver's per-character state; until it is built the summon stops there.
-        GTEST_SKIP() << x.what();
-    }
+    const int32_t j = ModCapacitesSpe::Creer_Invocations(kGolem, 1, chef.Numero, -1, false, 1, "");
     ASSERT_GT(j, chef.Numero);
     const ClsJeuPerso& golem = m.Etat().Persos(j);
     EXPECT_TRUE(golem.ChoisirApparence);
