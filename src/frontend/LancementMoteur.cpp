@@ -14,7 +14,11 @@ std::function<void()>& Moteur() {
 }  // namespace
 
 void MoteurJeu() {
-    if (!Moteur()) ostra::PasEncoreConstruit("FrmMoteur2D::MoteurJeu", "la boucle de jeu du moteur");
+    // The program plugs the engine in before the first window shows; a tool that does not runs no game.
+    if (!Moteur()) {
+        ostra::Journaliser("aucun moteur de jeu branché : la partie ne démarre pas");
+        return;
+    }
     Moteur()();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The call that runs a whole game once the set-up screen has handed its choices over. The engine
-// window's main procedure answers it; until it is plugged in, the call throws ostra::NonConstruit.
+// window's main procedure answers it, plugged in by the program; without it the call only logs.
 // Tests plug in a fake engine.
 #include <functional>
 

@@ -149,7 +149,11 @@ void Echanges_Tick() {
     if (!reseau.Connecte) return;
     for (const int32_t indice : e.NumerosPersosJoueurs) messages.Infos_Perso_Caracs(indice, reseau.PlayerID);
     messages.Infos_PartieEnCours(reseau.PlayerID);
-    if (e.Partie && e.Partie->EnCours < ClsJeuPartie::EnJeu) e.FinPartie = -1;  // True
+    if (e.Partie && e.Partie->EnCours < ClsJeuPartie::EnJeu) {
+        // The server's game is over: the player is told why the game ends, once.
+        if (e.FinPartie == 0) Abandonner("MessageServeurFinPartie");
+        e.FinPartie = -1;  // True
+    }
     messages.Infos_Monde_Encours(reseau.PlayerID);
 }
 
