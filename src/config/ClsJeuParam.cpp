@@ -1,6 +1,8 @@
 // Construction of the rules database (interface texts) and the dispatcher of the loading stages.
 #include "config/ClsJeuParam.h"
 
+#include "config/ModMain.h"
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -34,6 +36,10 @@ ClsJeuParam::ClsJeuParam(ClsFicINI& fichierIni, ClsLangues& langue) : ini_(fichi
     CheminExplorerIntrouvable = ini_.Parametre("CheminExplorerIntrouvable");
     CheminIExplorerIntrouvable = ini_.Parametre("CheminIExplorerIntrouvable");
     CheminFireFoxIntrouvable = ini_.Parametre("CheminFireFoxIntrouvable");
+    // The messages the programs started for the player show when they cannot start.
+    ModMain::CheminNotePadIntrouvable = CheminNotePadIntrouvable;
+    ModMain::CheminExplorerIntrouvable = CheminExplorerIntrouvable;
+    ModMain::CheminNavigateurIntrouvable = CheminIExplorerIntrouvable;
 }
 
 std::string ClsJeuParam::Etiquette_Chargement(int16_t Index) const {

@@ -12,6 +12,7 @@ std::string CheminNotePad;
 std::string CheminExplorer;
 std::string CheminNotePadIntrouvable;
 std::string CheminExplorerIntrouvable;
+std::string CheminNavigateurIntrouvable;
 
 namespace {
 
@@ -26,7 +27,7 @@ void Lancer(const std::string& programme, std::string_view fichier, const std::s
     const int erreur = ostra::LancerProgramme({programme, Argument(fichier)});
     if (erreur != 0) {
         ostra::Journaliser("cannot start \"" + programme + "\": " + std::strerror(erreur));
-        ostra::Dialogues().Message(messageEchec, ostra::TitreJeu, ostra::Icone::Critique);
+        ostra::Dialogues().Message(messageEchec + "\n" + std::string(fichier), ostra::TitreJeu, ostra::Icone::Critique);
     }
 }
 
@@ -41,6 +42,8 @@ void Ouvrir_Document(std::string_view fichier) {
     if (erreur != 0) {
         ostra::Journaliser(std::string("cannot open \"") + std::string(fichier) + "\" with " + kOuvreurDocuments +
                            ": " + std::strerror(erreur));
+        ostra::Dialogues().Message(CheminNavigateurIntrouvable + "\n" + std::string(fichier), ostra::TitreJeu,
+                                   ostra::Icone::Exclamation);
     }
 }
 

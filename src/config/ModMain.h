@@ -16,6 +16,8 @@ extern std::string CheminNotePad;
 extern std::string CheminExplorer;
 extern std::string CheminNotePadIntrouvable;
 extern std::string CheminExplorerIntrouvable;
+// Shown when no program opens a document (the desktop has no opener or no browser).
+extern std::string CheminNavigateurIntrouvable;
 
 // The program's version (the summary document and the about box).
 inline constexpr int kVersionMajeure = 1;
@@ -26,11 +28,12 @@ inline constexpr const char* kOuvreurDocuments = "xdg-open";
 
 // Starts the text editor on the file: the editor is CheminNotePad (one program, found in PATH when it
 // has no '/'), the file its one argument, however many blanks it holds. Does not wait. When the editor
-// cannot be started, tells the player with CheminNotePadIntrouvable.
+// cannot be started, tells the player with CheminNotePadIntrouvable and the file's path.
 void Ouvrir_Editeur_Texte(std::string_view fichier);
 // The same with the file manager CheminExplorer, a folder and CheminExplorerIntrouvable.
 void Ouvrir_Explorateur(std::string_view dossier);
-// Opens a file or a link with the desktop's opener; a failure is only logged.
+// Opens a file or a link with the desktop's opener; when it cannot be started, tells the player with
+// CheminNavigateurIntrouvable and where the file lies, so that it can be opened by hand.
 void Ouvrir_Document(std::string_view fichier);
 
 // Erases the houses, castles, fiefs and deposits of the world (the engine window does it when it

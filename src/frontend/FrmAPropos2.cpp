@@ -13,17 +13,15 @@ using namespace ostra::forms;
 
 namespace {
 
-// The credits of this build: fixed texts, not translated.
+// The credits of this build: fixed texts, not translated, each short enough for its list's width.
 const char* const kConception[] = {"Corvanel"};
-const char* const kProgrammation[] = {"Corvanel", "L'équipe du moteur", "L'équipe de l'interface", "L'équipe du réseau"};
+const char* const kProgrammation[] = {"Corvanel", "Équipe du moteur", "Équipe interface", "Équipe réseau"};
 const char* const kSiteInternet[] = {"Corvanel"};
 const char* const kTesteurs[] = {"Aubin", "Bérénice", "Clovis", "Delphine", "Éloi",
                                  "Faustine", "Gaspard", "Hortense", "Isidore", "Jeanne"};
-const char* const kRemerciements[] = {"Les joueurs des premières versions", "Les traducteurs", "Les auteurs de mods",
-                                      "Nos familles"};
-const char* const kGraphismes[] = {"datagen, le générateur d'images du jeu", "Les palettes de l'équipe Ostravane"};
-const char* const kMusiquesEtSons[] = {"datagen, le générateur de sons et de musiques du jeu",
-                                       "Les thèmes de l'équipe Ostravane"};
+const char* const kRemerciements[] = {"Premiers joueurs", "Traducteurs", "Auteurs de mods", "Nos familles"};
+const char* const kGraphismes[] = {"datagen : images du jeu", "Palettes : Ostravane"};
+const char* const kMusiquesEtSons[] = {"datagen : sons et musiques", "Thèmes : Ostravane"};
 
 template <size_t N>
 void Groupe(ListBox& l, const std::string& titre, const char* const (&noms)[N], bool premier = false) {

@@ -2,9 +2,11 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "engine/EtatJeu.h"
 #include "frontend/FrmParam.h"
 #include "platform/display/Surface.h"
 #include "platform/forms/Formulaires.h"
+#include "world/ClsJeuCartes.h"
 
 using namespace ostra::forms;
 
@@ -104,6 +106,8 @@ FrmEditeurCarte::FrmEditeurCarte()
 void FrmEditeurCarte::Form_Load() {
     if (auto* param = Formulaires::SiCharge<FrmParam>()) param->Hide();
     Move(0, 0);
+    // The maps of the map folder, as the set-up screen lists them.
+    if (auto& cartes = ostra::Etat().Cartes) cartes->Charger_Dans_Liste(LstCartes);
 
     std::optional<ostra::Surface> terrain;
     if (auto chemin = ostra::ResoudreChemin(kImageTerrain)) terrain = ostra::Surface::ChargerBMP(*chemin, &ErreurTerrain);

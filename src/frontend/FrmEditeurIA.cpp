@@ -258,6 +258,9 @@ void FrmEditeurIA::Construire_Menus() {
     Entree("MenuActionInserer").Click = [this](int) { Inserer_Etape(); };
     Entree("MenuActionsSupprimer").Click = [this](int) { Supprimer_Etape(); };
     Entree("MenuAideManuel").Click = [this](int) { Manuel(); };
+    // A right button on the file list or the step list pops up the menu that acts on it.
+    FileIAs.ClicDroit = [this](int) { PopupMenu(Entree("MenuFichier")); };
+    LstActions.ClicDroit = [this](int) { PopupMenu(Entree("MenuActions")); };
     Entree("MenuAideAPropos").Click = [](int) { OutilsMenus::Ouvrir_APropos(); };
 }
 

@@ -243,7 +243,6 @@ FrmParam::FrmParam()
       LstTalents(Ajouter<ListBox>("LstTalents", &FrameChargerPersonnage)),
       CmdRetour(Ajouter<CommandButton>("CmdRetour")),
       CmdCommencer(Ajouter<CommandButton>("CmdCommencer")),
-      LblNonConstruit(Ajouter<Label>("LblNonConstruit")),
       TimerApparence(Ajouter<Timer>("TimerApparence")) {
     Construire();
     Lier();
@@ -293,9 +292,6 @@ void FrmParam::Construire() {
     Etiquette(LblMode2J, 10440, 9900, 2760, "").SetAlignment(1);
     LblMode2J.SetVisible(false);
     // The notice line of the parts not built yet.
-    Etiquette(LblNonConstruit, 1920, 9720, 8400, "").SetForeColor(kRouge);
-    LblNonConstruit.SetHeight(615);
-    LblNonConstruit.SetWordWrap(true);
     TimerApparence.SetInterval(250);
 }
 
@@ -362,13 +358,14 @@ void FrmParam::ConstruireFiefsArmees() {
     Valeur(LblFiefs, 4200, 360, 615);
     Placer(CheckEquilibreFiefs, 120, 720, 4575, 255).SetCaption("Equilibrer les fiefs");
     Etiquette(Label6, 120, 1080, 375, "N°");
-    Etiquette(Label7, 480, 1080, 2055, "Villageois");
-    Etiquette(Label21, 2640, 1080, 1455, "Peuple");
+    // The people combo is wide enough for the longest people's name ("Bêtes sauvages").
+    Etiquette(Label7, 480, 1080, 1815, "Villageois");
+    Etiquette(Label21, 2340, 1080, 1755, "Peuple");
     Etiquette(Label26, 4140, 1080, 735, "Equipe");
     Valeur(Placer(LblNumeroFief.Ajouter(0, &FrameFiefs), 0, 0, 0, 0), 120, 1380, 375);
-    Curseur(SliderVillageois.Ajouter(0, &FrameFiefs), 480, 1320, 1575, 1, 128, 40);
-    Valeur(LblVillageois.Ajouter(0, &FrameFiefs), 2040, 1380, 495);
-    Liste(ComboPeuple.Ajouter(0, &FrameFiefs), 2640, 1320, 1455);
+    Curseur(SliderVillageois.Ajouter(0, &FrameFiefs), 480, 1320, 1335, 1, 128, 40);
+    Valeur(LblVillageois.Ajouter(0, &FrameFiefs), 1800, 1380, 495);
+    Liste(ComboPeuple.Ajouter(0, &FrameFiefs), 2340, 1320, 1755);
     Liste(ComboEquipe.Ajouter(0, &FrameFiefs), 4140, 1320, 735);
     Etiquette(Label3, 120, 8520, 2055, "Total :");
     Valeur(LblTotalVillageois, 2040, 8520, 495);
@@ -528,7 +525,8 @@ void FrmParam::ConstruireRoster() {
     Etiquette(LblMetier, 120, 435, 1935, "").SetAlignment(2);
     Etiquette(Label19, 120, 720, 855, "Niveau :");
     Etiquette(LblNiveau, 960, 720, 615, "");
-    Etiquette(Label22, 1320, 540, 495, "Niv+");
+    // "Niv+" heads its value, clear of the trade's line.
+    Etiquette(Label22, 1620, 500, 495, "Niv+");
     Etiquette(LblNivPlus, 1620, 720, 495, "");
     Etiquette(LblEquipePerso, 120, 960, 1155, "Equipe :");
     Liste(ComboEquipePerso, 1320, 920, 495);

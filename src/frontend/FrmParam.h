@@ -4,10 +4,6 @@
 // buttons below. Its Load captions every control, fills every list and restores the player's last
 // choices from the settings file "Partie"; its Unload writes them back. It stays loaded, hidden while
 // a game runs.
-//
-// The parts of the screen whose behaviour comes later are named seams: reached during the load or by
-// a player, they log once and show which part waits on the screen's notice line (LblNonConstruit);
-// the ones no shipped path reaches throw ostra::NonConstruit.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,8 +80,6 @@ public:
     // Campaigns: after a game of a campaign, a win is recorded and the list moves on to the next
     // scenario (FrmParamListes.cpp).
     void Noter_Fin_Partie_Campagne();
-    // The notices of the parts not built yet, as the notice line shows them.
-    const std::vector<std::string>& NonConstruits() const { return manques_; }
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
@@ -95,6 +89,8 @@ public:
     void CmdCreerPerso_Click();
     // Deletes the focused character, or every selected one, after the player confirms.
     void CmdSupprimerPerso_Click();
+    // The roster's tabs: new character, load characters (the main window's character menu runs it too).
+    void TabStripPersonnage_Click();
     // Fixed (1) or personalised (0) appearance; also run by the appearance dialog when it closes.
     void OptionApparence_Click(int Index);
     // A random name of the names list of that sex; empty when the list is.
@@ -322,10 +318,9 @@ public:
     ListBox& LstPointsTalents;
     ListBox& LstTalents;
 
-    // Buttons of the screen, its notice line and its timer.
+    // Buttons of the screen and its timer.
     CommandButton& CmdRetour;
     CommandButton& CmdCommencer;
-    Label& LblNonConstruit;
     ostra::forms::Timer& TimerApparence;
 
 private:
@@ -341,9 +336,6 @@ private:
     void Lancer(ostra::forms::Controle& c, const char* evenement, const ostra::forms::Evenement& h);
     void LancerChange(Slider& s) { Lancer(s, "Change", s.Change); }
     void LancerClick(ostra::forms::Controle& c) { Lancer(c, "Click", c.Click); }
-
-    // A part not built yet, reached by the load or the player: logged once and listed on the notice line.
-    void Manque(const std::string& quoi, const std::string& attend);
 
     // Load steps.
     void ChargerTextes(ClsFicINI& ini);
@@ -377,7 +369,6 @@ private:
     void CheckMaintenirEcransSepares_Click();
     void ComboNomJoueur_Click(int Index);
     void Actualiser_Listes_Joueurs();
-    void TabStripPersonnage_Click();
     void Afficher_Perso();
     // Selects the entry equal to fichier (case counts), else the first entry; effacer clears the
     // selection first.
@@ -443,7 +434,5 @@ private:
     bool remplissageTresors_ = false;
     std::vector<std::string> fichiersSignales_;
 
-    std::vector<std::string> manques_;
-    std::vector<std::string> quoi_;
     std::string texteAleatoire_;
 };

@@ -24,7 +24,6 @@ void FrmParam::Charger_Liste_Cartes() {
         E().Cartes->Charger_Dans_Liste(LstCartes);
     } else {
         LstCartes.Clear();
-        Manque("les cartes prédéfinies", "la bibliothèque de cartes ClsJeuCartes");
     }
 }
 
@@ -48,10 +47,7 @@ void FrmParam::LstCartes_Click() {
         return;
     }
     ClsJeuCartes* cartes = E().Cartes.get();
-    if (cartes == nullptr) {
-        Manque("les cartes prédéfinies", "la bibliothèque de cartes ClsJeuCartes");
-        return;
-    }
+    if (cartes == nullptr) return;
     if (LstCartes.ListIndex() < 0) return;
     const std::string nom = LstCartes.Text();
 

@@ -132,7 +132,6 @@ void FrmParam::ChargerTextes(ClsFicINI& ini) {
     for (int i = 0; i < 8; ++i) TabStripMonde.SetCaption(i + 1, ini.Parametre(kBandes[i]));
     for (int i = 0; i < 6; ++i) TabStripMonde2.SetCaption(i + 1, ini.Parametre(kBandes[i]));
     const bool reseauActif = e.Reseau != nullptr && e.Reseau->Definir_Actif();
-    if (e.Reseau == nullptr) Manque("le jeu en réseau", "l'objet de session ClsComReseau (Reseau)");
     TabStripMonde.SetVisible(reseauActif);
     TabStripMonde2.SetVisible(!reseauActif);
 
@@ -550,10 +549,7 @@ void FrmParam::ChargerPersonnages(ClsFicINI& donnees) {
 
 void FrmParam::ChargerReseau() {
     auto& e = E();
-    if (e.Reseau == nullptr) {
-        Manque("le salon réseau", "l'objet de session ClsComReseau (Reseau)");
-        return;
-    }
+    if (e.Reseau == nullptr) return;
     auto& r = *e.Reseau;
     TxtNomJoueur.SetText(r.NomJoueur);
     TxtNomSession.SetText(r.NomSession);

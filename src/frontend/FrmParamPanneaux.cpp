@@ -57,22 +57,6 @@ void FrmParam::Lancer(Controle& c, const char* evenement, const Evenement& h) {
     Formulaires::SortirGestionnaire();
 }
 
-void FrmParam::Manque(const std::string& quoi, const std::string& attend) {
-    const std::string ligne = quoi + " (attend " + attend + ")";
-    if (std::find(manques_.begin(), manques_.end(), ligne) != manques_.end()) return;
-    manques_.push_back(ligne);
-    ostra::JournaliserUneFois("Écran de préparation, pas encore disponible : " + ligne);
-    // The line names what is missing; its tooltip says what each part waits for.
-    quoi_.push_back(quoi);
-    std::string texte = "Pas encore disponible : ", detail;
-    for (size_t i = 0; i < quoi_.size(); ++i) {
-        texte += (i > 0 ? ", " : "") + quoi_[i];
-        detail += (i > 0 ? "\n" : "") + manques_[i];
-    }
-    LblNonConstruit.SetCaption(texte + ".");
-    LblNonConstruit.SetToolTipText(detail);
-}
-
 void FrmParam::Lier() {
     TabStripMonde.Click = [this](int) { TabStripMonde_Click(); };
     TabStripMonde2.Click = [this](int) { TabStripMonde2_Click(); };
@@ -102,22 +86,19 @@ void FrmParam::Lier() {
 
     // The lists of campaigns, scenarios and saved worlds (FrmParamListes.cpp).
     Lier_Listes();
-    // Buttons a player presses say what is missing.
-    auto bouton = [](CommandButton& b, std::string manque) {
-        b.Click = [&b, manque](int) { PasEncoreDisponible(b.Caption(), manque); };
-    };
     // The roster's creation, details, appearance, AI and treasures.
     LierPersonnages();
-    const std::string salon = "le salon réseau";
-    for (CommandButton* b : {&CmdCreerServeur, &CmdFermerServeur, &CmdRafraichirParties, &CmdConnecter,
-                             &CmdDeconnecter, &CmdEnvoyerMessage, &CmdRafraichirJoueurs}) {
-        bouton(*b, salon);
-    }
-    auto reseau = [this](Controle& c, std::string quoi) {
-        c.Click = [this, quoi](int) { Manque(quoi, "le salon réseau"); };
+    // A right button on the world list, the roster, its skill list or its AI files pops up the main
+    // window's menu that acts on it.
+    auto menu = [](Controle& c, const char* entree) {
+        c.ClicDroit = [entree](int) {
+            if (auto* mdi = Formulaires::SiCharge<MDIFrmMain>()) mdi->PopupMenu(mdi->Entree(entree));
+        };
     };
-    reseau(LstServices, "le choix de la connexion");
-    reseau(LstParties, "le choix d'une partie en réseau");
+    menu(LstMonde, "MenuMonde");
+    menu(LstPerso, "MenuPersonnage");
+    menu(LstCompetences, "MenuPersonnageCompetences");
+    menu(FileIA, "MenuOptions");
     SliderNombreJoueurs.Change = [this](int) {
         LblNombreJoueurs.SetCaption(ostra::EcrireEntier(SliderNombreJoueurs.Value() - 1));
         if (E().Reseau) E().Reseau->Definir_NombreJoueurs(SliderNombreJoueurs.Value());

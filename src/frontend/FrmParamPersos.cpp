@@ -16,6 +16,7 @@
 #include "frontend/FrmApparence.h"
 #include "frontend/FrmParam.h"
 #include "frontend/Majuscules.h"
+#include "frontend/OutilsMenus.h"
 #include "frontend/MDIFrmMain.h"
 #include "platform/forms/Formulaires.h"
 #include "saves/ModSavPerso.h"
@@ -130,8 +131,8 @@ void FrmParam::LstRaces_Click() {
 
 void FrmParam::CmdInfoRace_Click() {
     if (!Visible()) return;
-    // The race reference window belongs to the reference screens.
-    Manque("la fenêtre des races", "FrmInfoRaces");
+    // Both lists hold the playable races in the same order.
+    OutilsMenus::Montrer_Race_Preparation(LstRaces.ListIndex());
 }
 
 // ---- Creation.

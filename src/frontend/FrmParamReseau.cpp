@@ -27,7 +27,7 @@ void Clignoter(CommandButton& b) { b.SetBackColor(b.BackColor() != kVert ? kVert
 }  // namespace
 
 void FrmParam::LierReseau() {
-    if (E().Reseau == nullptr) return;  // the buttons keep saying what is missing
+    if (E().Reseau == nullptr) return;
     CmdCreerServeur.Click = [this](int) { CmdCreerServeur_Click(); };
     CmdFermerServeur.Click = [this](int) { CmdFermerServeur_Click(); };
     CmdRafraichirParties.Click = [this](int) { CmdRafraichirParties_Click(); };

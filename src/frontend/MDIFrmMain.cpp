@@ -4,6 +4,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
 #include "config/ModMain.h"
@@ -20,6 +21,7 @@
 #include "platform/forms/Formulaires.h"
 #include "render/audio/ClsPerMusique.h"
 #include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
 #include "tools/ModDocuments.h"
 
 using ostra::forms::Formulaires;
@@ -115,13 +117,6 @@ std::string Cle(const Menu& m) {
 const char* const MDIFrmMain::kMenusPrincipaux[6] = {"MenuPartie",  "MenuMonde",  "MenuPersonnage",
                                                       "MenuOptions", "MenuListes", "MenuAide"};
 
-void PasEncoreDisponible(const std::string& choix, const std::string& manque) {
-    ostra::JournaliserUneFois("« " + choix + " » demande " + manque + ", qui n'existe pas encore");
-    ostra::Dialogues().Message("« " + ostra::forms::SansAccelerateur(choix) + " » n'est pas encore disponible : " +
-                                   manque + " n'existe pas encore dans cette version.",
-                               ModMain::kTitreApplication);
-}
-
 MDIFrmMain::MDIFrmMain()
     : Form("MDIFrmMain", ostra::forms::GenreForm::MDI), TimerQuitter(Ajouter<ostra::forms::Timer>("TimerQuitter")) {
     SetCaption(ModMain::TitreBase());
@@ -193,24 +188,14 @@ void MDIFrmMain::Lier() {
     lier("MenuMondeCommentaires", [this](int) { MenuMonde_Action("Commentaires"); });
     lier("MenuMondeSupprimer", [this](int) { MenuMonde_Action("Supprimer"); });
     lier("MenuMondeDossier", [this](int) { MenuMonde_Action("Dossier"); });
-    // Entries whose windows, documents or roster are not built yet say so.
-    struct Manque {
-        const char* nom;
-        const char* manque;
-    };
-    static constexpr Manque kManques[] = {
-        {"MenuPersonnageNouveau", "la liste des personnages"},
-        {"MenuPersonnageCharger", "la liste des personnages"},
-        {"MenuPersonnageSelectionnerTous", "la liste des personnages"},
-        {"MenuPersonnageSelectionMeilleur", "la liste des personnages"},
-        {"MenuPersonnageSupprimer", "la liste des personnages"},
-    };
-    for (const auto& m : kManques) {
-        std::string manque = m.manque;
-        lier(m.nom, [this, nom = std::string(m.nom), manque](int index) {
-            PasEncoreDisponible(Entree(nom, index).Caption(), manque);
-        });
-    }
+    // The character menu acts on the set-up screen's roster.
+    lier("MenuPersonnageNouveau", [this](int) { MenuPersonnage_Onglet(1); });
+    lier("MenuPersonnageCharger", [this](int) { MenuPersonnage_Onglet(2); });
+    lier("MenuPersonnageSelectionnerTous", [this](int) { MenuPersonnageSelectionnerTous_Click(); });
+    lier("MenuPersonnageSelectionMeilleur", [this](int i) { MenuPersonnageSelectionMeilleur_Click(i); });
+    lier("MenuPersonnageSupprimer", [](int) {
+        if (auto* param = Formulaires::SiCharge<FrmParam>()) param->CmdSupprimerPerso_Click();
+    });
 }
 
 void MDIFrmMain::Form_Load() {
@@ -355,4 +340,74 @@ void MDIFrmMain::MenuAideManuel_Click() {
         return;
     }
     ModMain::Ouvrir_Editeur_Texte(chemin->string());
+}
+
+void MDIFrmMain::MenuPersonnage_Onglet(int onglet) {
+    auto* param = Formulaires::SiCharge<FrmParam>();
+    if (param == nullptr) return;
+    // Choosing the tab already chosen runs its handler all the same.
+    if (param->TabStripPersonnage.SelectedItem() == onglet) {
+        param->TabStripPersonnage_Click();
+    } else {
+        param->TabStripPersonnage.SetSelectedItem(onglet);
+    }
+}
+
+void MDIFrmMain::MenuPersonnageSelectionnerTous_Click() {
+    auto* param = Formulaires::SiCharge<FrmParam>();
+    if (param == nullptr || param->LstPerso.ListCount() == 0) return;
+    auto& liste = param->LstPerso;
+    const int courant = liste.ListIndex();
+    param->ChargerPerso = false;
+    for (int i = 0; i < liste.ListCount(); ++i) liste.SetSelected(i, true);
+    if (courant >= 0) liste.SetListIndex(courant);
+    param->ChargerPerso = true;
+}
+
+double MDIFrmMain::Mesure_Meilleur(const ClsJeuPerso& perso, int critere) {
+    switch (critere) {
+        case 0: return perso.Niveau();
+        case 1: return perso.Definir_Moy_Competence(0);
+        case 2: return perso.Definir_Bestiaire_Total();
+        case 3: return perso.Definir_MaxVie();
+        case 4: return perso.Definir_MaxEnergie();
+        case 5: return perso.Definir_MaxMagie();
+        case 6: return perso.Definir_MaxMoral();
+        default: return 0;
+    }
+}
+
+void MDIFrmMain::MenuPersonnageSelectionMeilleur_Click(int critere) {
+    SetMousePointer(ostra::forms::PointeurSablier);
+    auto* param = Formulaires::SiCharge<FrmParam>();
+    auto& e = ostra::Etat();
+    if (param == nullptr || param->LstPerso.ListCount() == 0 || !e.Parametres ||
+        !e.Persos.Contient(e.NumeroPersoJoueur)) {
+        SetMousePointer(ostra::forms::PointeurDefaut);
+        return;
+    }
+    auto& liste = param->LstPerso;
+    ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+    // Ties keep the earlier row; a measure of 0 or less never wins.
+    double meilleur = 0;
+    int ligne = -1;
+    for (int i = 0; i < liste.ListCount(); ++i) {
+        perso.Init(e.NumeroPersoJoueur, *e.Parametres);
+        if (!ModSavPerso::Charger_Perso(liste.List(i), perso)) continue;
+        const double mesure = Mesure_Meilleur(perso, critere);
+        if (mesure > meilleur) {
+            meilleur = mesure;
+            ligne = i;
+        }
+    }
+    param->ChargerPerso = false;
+    for (int i = 0; i < liste.ListCount(); ++i) liste.SetSelected(i, false);
+    if (ligne >= 0) {
+        liste.SetListIndex(ligne);
+        liste.SetSelected(ligne, true);
+    }
+    param->ChargerPerso = true;
+    // The details show the chosen character again (the search loaded every file in turn).
+    param->LstPerso_Click();
+    SetMousePointer(ostra::forms::PointeurDefaut);
 }

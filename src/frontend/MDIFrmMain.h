@@ -8,6 +8,8 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/Timer.h"
 
+class ClsJeuPerso;
+
 class MDIFrmMain : public ostra::forms::Form {
 public:
     MDIFrmMain();
@@ -43,6 +45,10 @@ public:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 
+    // What "Meilleur ..." entry `critere` (0 to 6) measures of a character: level, mean effective
+    // skill value, bestiary total, maximum life, energy, magic, morale.
+    static double Mesure_Meilleur(const ClsJeuPerso& perso, int critere);
+
 private:
     void Lier();
     void MenuPartieMonde_Click(int Index);
@@ -53,8 +59,10 @@ private:
     void MenuPersonnageCompetencesAfficherToutes_Click();
     void MenuOptionMusique_Click();
     void MenuAideManuel_Click();
+    // Roster tab 1 (new character) or 2 (load characters) of the set-up screen, its handler run.
+    void MenuPersonnage_Onglet(int onglet);
+    void MenuPersonnageSelectionnerTous_Click();
+    // Selects the one roster row whose character file has the largest positive measure.
+    void MenuPersonnageSelectionMeilleur_Click(int critere);
     bool quitte_ = false;
 };
-
-// Tells the player that a choice needs something not built yet (logged once).
-void PasEncoreDisponible(const std::string& choix, const std::string& manque);

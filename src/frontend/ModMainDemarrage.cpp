@@ -16,6 +16,8 @@
 #include "frontend/LiensReseauProgramme.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ClsAffSouris.h"
+#include "hud/ClsIntTouches.h"
+#include "hud/ClsInterface.h"
 #include "hud/InterfacePerso.h"
 #include "hud/ClsIntMessage.h"
 #include "hud/ClsJeuMessages.h"
@@ -158,9 +160,11 @@ std::vector<ElementDemarrage> Construire() {
                 O().Souris = std::make_unique<ClsPerSouris>();
                 O().Clavier = std::make_unique<ClsPerClavier>([] { return E().Jeu ? E().Jeu->Definir_Vitesse() : int16_t{10}; });
             });
-    ajouter(6, "interface du joueur et touches", {"InterfacesJoueurs(0)", "Touches"}, {"FichierIni", "Parametres"},
-            [](FenetresDemarrage&) {
-                NonConstruits({{"InterfacesJoueurs(0)", "ClsInterface"}, {"Touches", "ClsIntTouches"}});
+    ajouter(6, "interface du joueur et touches", {"InterfacesJoueurs(0)", "Touches"},
+            {"FichierIni", "Parametres", "Langue", "Ecran"}, [](FenetresDemarrage&) {
+                O().InterfaceJoueur0 = std::make_unique<ClsInterface>();
+                O().InterfaceJoueur0->Init1(0, 1, *O().Ecran);
+                O().Touches = std::make_unique<ClsIntTouches>();
             });
     ajouter(7, "réglages des documents", {"ReglagesDocuments"}, {"FichierIni", "Parametres", "Langue"},
             [](FenetresDemarrage&) {

@@ -7,6 +7,8 @@
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
 #include "hud/ClsAffSouris.h"
+#include "hud/ClsIntTouches.h"
+#include "hud/ClsInterface.h"
 #include "hud/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffApparence.h"

@@ -25,6 +25,8 @@ class FenetreMoteur;
 }
 class AffichageMonde;
 class ClsAffSouris;
+class ClsInterface;
+class ClsIntTouches;
 
 struct ObjetsDemarrage {
     ObjetsDemarrage();
@@ -51,6 +53,10 @@ struct ObjetsDemarrage {
     // The world's display: houses, castles, deposits, effects, treasures, decors, the day clock and the
     // terrain of the current game (the floating numbers are the game state's AffDegats).
     std::unique_ptr<AffichageMonde> AffMonde;
+    // The head-up display of local player 0 as start-up makes it (its layout file read, its buttons not
+    // built): the options dialog reads and writes its display switches until a game makes its own.
+    std::unique_ptr<ClsInterface> InterfaceJoueur0;
+    std::unique_ptr<ClsIntTouches> Touches;
     // By name: "Cartes", "MessagesJoueurs(0)", "DirectDraw", "Ecran"...
     std::map<std::string, std::unique_ptr<ObjetNonConstruit>> NonConstruits;
 

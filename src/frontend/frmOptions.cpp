@@ -12,6 +12,7 @@
 #include "config/ModMain.h"
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
+#include "engine/ServicesPartie.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmInfoRaces.h"
 #include "frontend/FrmParam.h"
@@ -30,6 +31,7 @@
 #include "hud/ClsJeuMessages.h"
 #include "saves/ModSavPerso.h"
 #include "tools/ModDocuments.h"
+#include "world/ClsJeuCartes.h"
 #include "world/ClsJeuMonde.h"
 
 using namespace ostra::forms;
@@ -39,14 +41,16 @@ namespace {
 EtatJeu& E() { return ostra::Etat(); }
 ObjetsDemarrage& O() { return Objets(); }
 
-// Owners the start-up of this program does not make yet. Each answers null until its part exists;
-// the rows it owns are then shown disabled with a marker.
-ClsInterface* InterfaceJoueur0() { return nullptr; }
-constexpr const char* kManqueInterface = "l'interface du joueur (InterfacesJoueurs(0))";
+// The head-up display of local player 0: the last game's, once a game has made one, otherwise the one
+// start-up made. Both write the same layout file.
+ClsInterface* InterfaceJoueur0() {
+    if (O().ServicesJeu) {
+        if (ClsInterface* i = O().ServicesJeu->Interface(0)) return i;
+    }
+    return O().InterfaceJoueur0.get();
+}
 // The message log of local player 0, made at start-up and anew with each game.
 ClsJeuMessages* MessagesJoueur0() { return ClsJeuMessages::Joueur(0); }
-constexpr const char* kManqueCartes = "la bibliothèque de cartes (Cartes)";
-constexpr const char* kManqueReseau = "la session réseau (Reseau)";
 
 // One control of a page, top to bottom: kind, name, index, text key, extra left indent.
 enum class Genre { Etiquette, Case, Liste, Curseur, Echo, Bouton, Option, Cadre, FinCadre };
@@ -209,8 +213,7 @@ frmOptions::frmOptions()
       Label6(Ajouter<Label>("Label6")),
       Label7(Ajouter<Label>("Label7")),
       Label8(Ajouter<Label>("Label8")),
-      LblRedemarrer(Ajouter<Label>("LblRedemarrer")),
-      LblNonConstruit(Ajouter<Label>("LblNonConstruit")) {
+      LblRedemarrer(Ajouter<Label>("LblRedemarrer")) {
     SetMDIChild(true);
     SetBorderStyle(BordureDialogue);
     // The outer size holds the client area the controls are placed in, below the title bar.
@@ -273,6 +276,9 @@ frmOptions::frmOptions()
     };
     C<CommandButton>("CmdMusiques").Click = [ouvrirDossier](int) {
         if (O().Musique) ouvrirDossier(O().Musique->Chemin);
+    };
+    C<CommandButton>("CmdCartes").Click = [ouvrirDossier](int) {
+        if (E().Cartes) ouvrirDossier(E().Cartes->Chemin);
     };
     C<CommandButton>("CmdConseils").Click = [](int) {
         auto* m = MessagesJoueur0();
@@ -370,11 +376,6 @@ void frmOptions::Construire_Pages() {
             }
         }
     }
-    LblNonConstruit.Move(120, 5160, 6135, 375);
-    LblNonConstruit.SetForeColor(kRouge);
-    LblNonConstruit.SetBackStyle(0);
-    LblNonConstruit.SetWordWrap(true);
-    LblNonConstruit.SetVisible(false);
     for (const char* nom : kCaches) Trouver(nom)->SetVisible(false);
     // The duration slider's value box sits left of its unit label.
     C<Label>("Label5").SetCaption("FPS Max :");
@@ -393,9 +394,8 @@ void frmOptions::Definir_Reglages() {
     auto bool_ = [](bool v) { return v ? 1 : 0; };
     using Lit = std::function<int()>;
     using Ecrit = std::function<void(int)>;
-    auto ajouter = [this](int n, const char* c, int i, char g, std::function<bool()> p, Lit l, Ecrit e,
-                          std::string manque = {}) {
-        reglages_.push_back({n, c, i, g, std::move(p), std::move(l), std::move(e), std::move(manque)});
+    auto ajouter = [this](int n, const char* c, int i, char g, std::function<bool()> p, Lit l, Ecrit e) {
+        reglages_.push_back({n, c, i, g, std::move(p), std::move(l), std::move(e)});
     };
 
     ajouter(1, "ComboLangues", -1, 'L', [] { return E().Langue != nullptr; }, [] { return E().Langue->Definir_Langue(); },
@@ -450,8 +450,7 @@ void frmOptions::Definir_Reglages() {
         const Get g = l.g;
         const Set s = l.s;
         ajouter(l.n, l.c, -1, 'B', [] { return InterfaceJoueur0() != nullptr; },
-                [g] { return InterfaceJoueur0()->*g ? 1 : 0; }, [s](int v) { (InterfaceJoueur0()->*s)(v != 0); },
-                kManqueInterface);
+                [g] { return InterfaceJoueur0()->*g ? 1 : 0; }, [s](int v) { (InterfaceJoueur0()->*s)(v != 0); });
     }
     ajouter(12, "CheckAfficherInfosBulles", -1, 'B', [this] { return boutons_ != nullptr; },
             [this] { return boutons_->Definir_AfficherInfoBulle() ? 1 : 0; },
@@ -516,13 +515,14 @@ void frmOptions::Definir_Reglages() {
     ajouter(46, "OptionLecteurMusique", 1, 'O', musique,
             [=] { return bool_(O().Musique->Definir_UtiliserDirectMusic()); },
             [](int v) { O().Musique->Definir_UtiliserDirectMusic(v != 0); });
-    ajouter(47, "CheckCreerFichierInformations", -1, 'B', [] { return false; }, [] { return 0; }, [](int) {},
-            kManqueCartes);
+    ajouter(47, "CheckCreerFichierInformations", -1, 'B', [] { return E().Cartes != nullptr; },
+            [=] { return bool_(E().Cartes->Definir_CreerFichierInformations()); },
+            [](int v) { E().Cartes->Definir_CreerFichierInformations(v != 0); });
     auto reseau = [] { return E().Reseau != nullptr; };
     ajouter(48, "CheckReseauActif", -1, 'B', reseau, [=] { return bool_(E().Reseau->Definir_Actif()); },
-            [](int v) { E().Reseau->Definir_Actif(v != 0); }, kManqueReseau);
+            [](int v) { E().Reseau->Definir_Actif(v != 0); });
     ajouter(49, "CheckOuverturePort", -1, 'B', reseau, [=] { return bool_(E().Reseau->Definir_OuverturePort()); },
-            [](int v) { E().Reseau->Definir_OuverturePort(v != 0); }, kManqueReseau);
+            [](int v) { E().Reseau->Definir_OuverturePort(v != 0); });
     ajouter(50, "CheckSAVPersoPeriodique", -1, 'B', [] { return E().SavPerso != nullptr; },
             [=] { return bool_(ModSavPerso::Definir_SauvegardePeriodique()); },
             [](int v) { ModSavPerso::Definir_SauvegardePeriodique(v != 0); });
@@ -551,7 +551,6 @@ void frmOptions::Charger_Ligne(int numero) {
     const bool present = r.present();
     if (!present) {
         c.SetEnabled(false);
-        if (!r.manque.empty()) ostra::JournaliserUneFois("options: \"" + r.controle + "\" waits for " + r.manque);
         return;
     }
     const int v = r.lire();
@@ -700,28 +699,8 @@ void frmOptions::Form_Load() {
             }
         }
     }
-    // The map folder waits for its owner.
     C<CommandButton>("CmdConseils").SetEnabled(MessagesJoueur0() != nullptr);
-    C<CommandButton>("CmdCartes").SetEnabled(false);
-
-    // Each page names the owners its settings wait for.
-    manquesPages_.assign(12, std::string());
-    for (int i = 0; i < 12; ++i) {
-        std::vector<std::string> manques;
-        for (const auto& r : reglages_) {
-            if (r.manque.empty() || r.present()) continue;
-            Controle* c = Trouver(r.controle, r.index);
-            if (c->Container() != &FrameOptions(i) &&
-                (c->Container() == nullptr || c->Container()->Container() != &FrameOptions(i))) {
-                continue;
-            }
-            if (std::find(manques.begin(), manques.end(), r.manque) == manques.end()) manques.push_back(r.manque);
-        }
-        if (manques.empty()) continue;
-        std::string t = "Non construit : ";
-        for (size_t k = 0; k < manques.size(); ++k) t += (k > 0 ? ", " : "") + manques[k];
-        manquesPages_[static_cast<size_t>(i)] = t;
-    }
+    C<CommandButton>("CmdCartes").SetEnabled(E().Cartes != nullptr);
     Afficher_Page();
     LblRedemarrer.SetVisible(false);
     chargement_ = false;
@@ -734,9 +713,6 @@ void frmOptions::Afficher_Page() {
     Label6.SetVisible(i == 1 || i == 2 || i == 3 || i == 7 || i == 8 || i == 10);
     Label7.SetVisible(i == 6);
     Label8.SetVisible(i == 7);
-    const std::string manque = i >= 1 && i <= static_cast<int>(manquesPages_.size()) ? manquesPages_[static_cast<size_t>(i - 1)] : "";
-    LblNonConstruit.SetCaption(manque);
-    LblNonConstruit.SetVisible(!manque.empty());
 }
 
 void frmOptions::Regle_Fantomes() {

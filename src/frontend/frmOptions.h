@@ -2,8 +2,8 @@
 // The options dialog: twelve pages chosen in a tree, one control per persistent setting. Loading reads
 // every value from the object that owns it; OK hands every value back to its owner, which stores it
 // and writes its own settings file at once (the dialog writes no file itself). Cancel writes nothing.
-// A setting whose owner is not built in this program shows its control disabled and a marker naming
-// what is missing.
+// A setting whose owner does not exist (a dialog opened before start-up made it) shows its control
+// disabled.
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,7 +37,6 @@ public:
         std::function<bool()> present;
         std::function<int()> lire;
         std::function<void(int)> ecrire;
-        std::string manque;  // what is missing when the owner does not exist
     };
     const std::vector<Reglage>& Reglages() const { return reglages_; }
     // The row of that number.
@@ -58,8 +57,6 @@ public:
     ostra::forms::Label& Label7;
     ostra::forms::Label& Label8;
     ostra::forms::Label& LblRedemarrer;
-    // Under the buttons: what the settings of the page shown wait for, when something is missing.
-    ostra::forms::Label& LblNonConstruit;
 
 private:
     template <class T>
@@ -80,7 +77,6 @@ private:
     void Fermer();
 
     std::vector<Reglage> reglages_;
-    std::vector<std::string> manquesPages_;
     std::unique_ptr<ClsIntBouton> boutons_;
     bool chargement_ = false;
 };

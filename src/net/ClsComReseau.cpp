@@ -336,10 +336,12 @@ void ClsComReseau::Rafraichir_Joueurs() {
     for (const auto& a : anciens) {
         if (!present(joueurs_, a.ID)) Afficher_Information_Reseau("\"" + a.Nom + "\"" + textes_.MessageJoueurDeconnecter);
     }
+    // A client's first listing of the session holds the players who were there before it: the one
+    // who arrives is the client itself, and its notice names it.
+    const bool arrivee = Client && anciens.empty();
     for (const auto& r : joueurs_) {
-        if (r.ID != PlayerID && !present(anciens, r.ID)) {
-            Afficher_Information_Reseau("\"" + r.Nom + "\"" + textes_.MessageJoueurConnecter);
-        }
+        const bool annoncer = arrivee ? r.ID == PlayerID : r.ID != PlayerID && !present(anciens, r.ID);
+        if (annoncer) Afficher_Information_Reseau("\"" + r.Nom + "\"" + textes_.MessageJoueurConnecter);
     }
 }
 

@@ -179,7 +179,11 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
         perso.Ressources_Verifications();
     }
     messages.Infos_PartieEnCours(id);
-    if (e.Partie && e.Partie->EnCours < ClsJeuPartie::EnJeu) e.FinPartie = -1;  // True
+    if (e.Partie && e.Partie->EnCours < ClsJeuPartie::EnJeu) {
+        // The server's game is over: the player is told why the game ends, once.
+        if (e.FinPartie == 0) Abandonner("MessageServeurFinPartie");
+        e.FinPartie = -1;  // True
+    }
     messages.Infos_Monde_Encours(id);
 }
 

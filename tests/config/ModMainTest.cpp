@@ -69,9 +69,23 @@ TEST(ModMainLanceurs, AProgramThatCannotStartIsReported) {
     ModMain::CheminExplorerIntrouvable = "L'explorateur est introuvable.";
     ModMain::Ouvrir_Explorateur("Cartes");
     ASSERT_EQ(dialogues.appels.size(), 2u);
-    EXPECT_EQ(dialogues.appels[0].texte, "L'éditeur de texte est introuvable.");
+    // The message names the file or folder, so that the player can open it by hand.
+    EXPECT_EQ(dialogues.appels[0].texte, "L'éditeur de texte est introuvable.\na.txt");
     EXPECT_EQ(dialogues.appels[0].titre, "Ostravane");
-    EXPECT_EQ(dialogues.appels[1].texte, "L'explorateur est introuvable.");
+    EXPECT_EQ(dialogues.appels[1].texte, "L'explorateur est introuvable.\nCartes");
+}
+
+// Without the desktop's opener, a document written for the player is named in a message.
+TEST(ModMainLanceurs, ADocumentNoProgramOpensIsNamed) {
+    DossierTest d;
+    const std::string ancien = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", d.Racine().string().c_str(), 1);
+    auto& dialogues = NouveauxDialogues();
+    ModMain::CheminNavigateurIntrouvable = "Le navigateur web n'a pas pu être lancé.";
+    ModMain::Ouvrir_Document("/jeu/Liste_Batiments.html");
+    ::setenv("PATH", ancien.c_str(), 1);
+    ASSERT_EQ(dialogues.appels.size(), 1u);
+    EXPECT_EQ(dialogues.appels[0].texte, "Le navigateur web n'a pas pu être lancé.\n/jeu/Liste_Batiments.html");
 }
 
 TEST(ModMainLanceurs, DocumentsOpenWithTheDesktopOpener) {

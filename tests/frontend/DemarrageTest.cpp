@@ -8,6 +8,8 @@
 
 #include "world/ClsJeuCartes.h"
 #include "Demarrage.h"
+#include "hud/ClsIntTouches.h"
+#include "hud/ClsInterface.h"
 #include "base/Erreurs.h"
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
@@ -91,10 +93,17 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     ASSERT_EQ(e.MessagesJoueurs.size(), 1u);
     EXPECT_NE(dynamic_cast<ClsJeuMessages*>(e.MessagesJoueurs[0].get()), nullptr);
     EXPECT_FALSE(o.Existe("MessagesJoueurs(0)"));
-    for (const char* nom : {"DirectX", "DirectDraw",
-                            "InterfacesJoueurs(0)", "Touches"}) {
+    for (const char* nom : {"DirectX", "DirectDraw"}) {
         ASSERT_TRUE(o.Existe(nom)) << nom;
     }
+    // The head-up display of local player 0 reads the layout file of the screen's width; the key
+    // bindings are read.
+    ASSERT_TRUE(o.InterfaceJoueur0 && o.Touches);
+    EXPECT_FALSE(o.Existe("InterfacesJoueurs(0)") || o.Existe("Touches"));
+    EXPECT_EQ(o.InterfaceJoueur0->FichierInterface, "Interface1024");
+    EXPECT_TRUE(o.InterfaceJoueur0->AfficherEpoques);
+    EXPECT_FALSE(o.InterfaceJoueur0->AfficherFPS);
+    EXPECT_EQ(o.Touches->ToucheQuitter, 1);
     // The network session and its message catalogue are made, not connected.
     ASSERT_TRUE(e.Reseau && e.ComMessages);
     EXPECT_FALSE(e.Reseau->Connecte);
@@ -102,7 +111,7 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     // The command queue is made, empty.
     EXPECT_FALSE(o.Existe("FileCommandes"));
     EXPECT_TRUE(e.Commandes.empty());
-    EXPECT_THROW(o.NonConstruits.at("Touches")->Utiliser("Charger"), ostra::NonConstruit);
+    EXPECT_THROW(o.NonConstruits.at("DirectX")->Utiliser("Charger"), ostra::NonConstruit);
 }
 
 TEST(StartUpOrder, EveryItemFindsWhatItNeedsAndTheKnownRulesAreStated) {

@@ -106,7 +106,10 @@ TEST(EditeurCartes, OpensFromTheMenuInPlaceOfTheSetUpScreenAndShowsElevenTilesOf
         EXPECT_EQ(ed->PicTerrain(3).Point(8, 8), Vu(Carre(3)));
         EXPECT_FALSE(param->Visible());
     }
-    EXPECT_EQ(ed->LstCartes.ListCount(), 0);
+    // The map list shows the two maps the game ships, in the map folder's order.
+    ASSERT_EQ(ed->LstCartes.ListCount(), 2);
+    EXPECT_EQ(ed->LstCartes.List(0), "Carrefour");
+    EXPECT_EQ(ed->LstCartes.List(1), "Vallee");
     EXPECT_EQ(ed->Text1.Text(), "Text1");
     EXPECT_EQ(ed->Text2.Text(), "Text2");
     EXPECT_EQ(ed->Text1.Alignment(), 1);  // right-aligned

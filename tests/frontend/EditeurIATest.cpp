@@ -507,3 +507,42 @@ TEST(EditeurIA, APlanMadeInTheEditorIsFollowedByAVillager) {
     if (!etape) ADD_FAILURE() << "IA=" << p.IA << " vie=" << p.Definir_Vie() << " traces=" << regles.size();
     if (!etape) for (size_t k = 0; k < std::min<size_t>(regles.size(), 30); ++k) ADD_FAILURE() << regles[k];
 }
+
+// The editor's shortcuts are pressed inside the main window, whose game menu holds the same ones
+// (Ctrl+S is also the scenario tab): the open editor's entry wins.
+TEST(EditeurIA, ItsShortcutsWinOverTheMainWindowsOnes) {
+    Editeur w;
+    Choisir("FrmEditeurIA.FileIAs", 2);
+    Clic("FrmEditeurIA.CmdInserer");
+    ASSERT_TRUE(w.ed->Modifie);
+    const std::string avant = w.Texte("Villageois.ia");
+    auto& onglets = Formulaires::SiCharge<FrmParam>()->TabStripMonde;
+    const int onglet = onglets.SelectedItem();
+    ASSERT_NE(onglet, 4);
+    ostra::forms::Raccourci("FrmEditeurIA", "Ctrl+S");
+    EXPECT_FALSE(w.ed->Modifie);
+    EXPECT_NE(w.Texte("Villageois.ia"), avant);
+    // The game menu's entry did not choose the scenario tab.
+    EXPECT_EQ(onglets.SelectedItem(), onglet);
+    // Ctrl+A adds a step in the editor, not a selection of the roster.
+    const int etapes = w.ed->LstActions.ListCount();
+    ostra::forms::Raccourci("FrmEditeurIA", "Ctrl+A");
+    EXPECT_EQ(w.ed->LstActions.ListCount(), etapes + 1);
+}
+
+// A right button on the file list pops up the file menu, on the step list the actions menu; neither
+// press changes what is chosen.
+TEST(EditeurIA, TheRightButtonPopsUpTheFileAndActionMenus) {
+    Editeur w;
+    Choisir("FrmEditeurIA.FileIAs", 2);
+    Choisir("FrmEditeurIA.LstActions", 1);
+    ostra::forms::ClicDroit("FrmEditeurIA.FileIAs");
+    EXPECT_TRUE(w.ed->Entree("MenuFichier").Surgi());
+    w.ed->Entree("MenuFichier").FermerSurgi();
+    ostra::forms::ClicDroit("FrmEditeurIA.LstActions");
+    EXPECT_TRUE(w.ed->Entree("MenuActions").Surgi());
+    w.ed->Entree("MenuActions").FermerSurgi();
+    EXPECT_EQ(w.ed->FileIAs.ListIndex(), 2);
+    EXPECT_EQ(w.ed->LstActions.ListIndex(), 1);
+    EXPECT_FALSE(w.ed->Modifie);
+}

@@ -2,6 +2,9 @@
 // race reference, the about box and its links, the character sheet.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QWidget>
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -59,7 +62,7 @@ TEST(MenusPrincipaux, EveryEntryOpensItsWindowOrDocument) {
     ModMain::Main(f);
     auto& mdi = *Formulaires::SiCharge<MDIFrmMain>();
 
-    enum class Effet { Fenetre, Document, Message, Coche, Rien };
+    enum class Effet { Fenetre, Document, Message, Coche, Rien, Onglet };
     struct Cas {
         const char* entree;
         Effet effet;
@@ -79,17 +82,18 @@ TEST(MenusPrincipaux, EveryEntryOpensItsWindowOrDocument) {
         {"MenuMondeEditer", Effet::Rien, ""},
         {"MenuMondeSupprimer", Effet::Rien, ""},
         {"MenuMondeDossier", Effet::Document, "Sauvegardes"},
-        {"MenuPersonnageNouveau", Effet::Message, "la liste des personnages"},
-        {"MenuPersonnageCharger", Effet::Message, "la liste des personnages"},
+        {"MenuPersonnageNouveau", Effet::Onglet, "1"},
+        {"MenuPersonnageCharger", Effet::Onglet, "2"},
         {"MenuPersonnageExporter", Effet::Document, "Personnage_"},
-        {"MenuPersonnageSelectionnerTous", Effet::Message, "la liste des personnages"},
-        {"MenuPersonnageSelectionMeilleur(0)", Effet::Message, "la liste des personnages"},
-        {"MenuPersonnageSelectionMeilleur(1)", Effet::Message, "la liste des personnages"},
-        {"MenuPersonnageSelectionMeilleur(2)", Effet::Message, "la liste des personnages"},
-        {"MenuPersonnageSelectionMeilleur(3)", Effet::Message, "la liste des personnages"},
-        {"MenuPersonnageSelectionMeilleur(4)", Effet::Message, "la liste des personnages"},
-        {"MenuPersonnageSelectionMeilleur(5)", Effet::Message, "la liste des personnages"},
-        {"MenuPersonnageSelectionMeilleur(6)", Effet::Message, "la liste des personnages"},
+        // Selections in the roster: no message, nothing opened.
+        {"MenuPersonnageSelectionnerTous", Effet::Rien, ""},
+        {"MenuPersonnageSelectionMeilleur(0)", Effet::Rien, ""},
+        {"MenuPersonnageSelectionMeilleur(1)", Effet::Rien, ""},
+        {"MenuPersonnageSelectionMeilleur(2)", Effet::Rien, ""},
+        {"MenuPersonnageSelectionMeilleur(3)", Effet::Rien, ""},
+        {"MenuPersonnageSelectionMeilleur(4)", Effet::Rien, ""},
+        {"MenuPersonnageSelectionMeilleur(5)", Effet::Rien, ""},
+        {"MenuPersonnageSelectionMeilleur(6)", Effet::Rien, ""},
         {"MenuPersonnageCompetencesAfficherToutes", Effet::Coche, ""},
         {"MenuPersonnageCompetencesTri(0)", Effet::Coche, ""},
         {"MenuPersonnageCompetencesTri(1)", Effet::Coche, ""},
@@ -97,8 +101,9 @@ TEST(MenusPrincipaux, EveryEntryOpensItsWindowOrDocument) {
         {"MenuPersonnageCompetencesAffichage(0)", Effet::Coche, ""},
         {"MenuPersonnageCompetencesAffichage(1)", Effet::Coche, ""},
         {"MenuPersonnageCompetencesAffichage(2)", Effet::Coche, ""},
-        // Deleting asks first (the recorded answer is no: nothing is deleted).
-        {"MenuPersonnageSupprimer", Effet::Message, "effacer Aldric"},
+        // Deleting asks first about the character the best searches above left selected (the recorded
+        // answer is no: nothing is deleted).
+        {"MenuPersonnageSupprimer", Effet::Message, "Etes-vous sûr de vouloir effacer "},
         {"MenuAideBatiments", Effet::Document, "Liste_Batiments"},
         {"MenuAideBestiaire", Effet::Document, "Liste_Bestiaire"},
         {"MenuAideObjets", Effet::Document, "Liste_Objets"},
@@ -168,6 +173,11 @@ TEST(MenusPrincipaux, EveryEntryOpensItsWindowOrDocument) {
             case Effet::Rien:
                 EXPECT_EQ(d.Dialogues().appels.size(), messages);
                 EXPECT_TRUE(ouvreur.RienOuvert());
+                break;
+            case Effet::Onglet:
+                // The roster's tab is chosen on the set-up screen.
+                EXPECT_EQ(d.Dialogues().appels.size(), messages);
+                EXPECT_EQ(Formulaires::SiCharge<FrmParam>()->TabStripPersonnage.SelectedItem(), std::stoi(c.detail));
                 break;
         }
     }
@@ -282,6 +292,14 @@ TEST(AboutBox, TextsVersionAndCredits) {
     EXPECT_TRUE(a.LblMail(1).Font().Underline);
     EXPECT_EQ(a.LstEquipe.List(0), "Conception");
     EXPECT_EQ(a.LstEquipe.List(1).rfind("- ", 0), 0u);
+    // Every credit line fits its list beside a vertical scroll bar.
+    for (const auto* l : {&a.LstEquipe, &a.LstArtistes}) {
+        const QFontMetrics mesure(l->Widget()->font());
+        const int place = ostra::forms::TwipsEnPixels(l->Width()) - 24;
+        for (int i = 0; i < l->ListCount(); ++i) {
+            EXPECT_LE(mesure.horizontalAdvance(QString::fromStdString(l->List(i))), place) << l->List(i);
+        }
+    }
     EXPECT_EQ(a.LienEmail, "mailto:");
     Clic("FrmAPropos2.CmdOK");
     EXPECT_EQ(Formulaires::SiCharge<FrmAPropos2>(), nullptr);
@@ -333,4 +351,22 @@ TEST(AboutBox, ALinkIsHandedToTheOpenerAsOneArgument) {
     Formulaires::SiCharge<FrmAPropos2>()->LienEmail = "file:///";
     Clic("FrmAPropos2.LblMail(1)");
     EXPECT_TRUE(ouvreur.RienOuvert());
+}
+
+// On a desktop without an opener or a text editor, the lists and the game help tell where the file is.
+TEST(MenusPrincipaux, WithoutAnOpenerTheDocumentsAreNamed) {
+    Demarrage d;
+    const std::string ancien = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", d.Dossier().Racine().string().c_str(), 1);
+    FenetresForms f;
+    ModMain::Main(f);
+    Clic("MDIFrmMain.MenuAideBatiments");
+    Clic("MDIFrmMain.MenuAideManuel");
+    ::setenv("PATH", ancien.c_str(), 1);
+    ASSERT_EQ(d.Dialogues().appels.size(), 2u);
+    const auto chemin = d.Dossier().Racine() / "Liste_Batiments.html";
+    EXPECT_TRUE(fs::exists(chemin));
+    EXPECT_EQ(d.Dialogues().appels[0].texte, "Le navigateur web n'a pas pu être lancé.\n" + chemin.string());
+    EXPECT_EQ(d.Dialogues().appels[1].texte.rfind("L'éditeur de texte n'a pas pu être lancé.\n", 0), 0u);
+    EXPECT_NE(d.Dialogues().appels[1].texte.find("Aide.txt"), std::string::npos);
 }

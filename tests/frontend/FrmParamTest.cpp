@@ -129,8 +129,7 @@ TEST(SetupScreen, StartUpLoadsItHiddenWithTheLastChoices) {
     EXPECT_TRUE(f.LstPerso.Selected(0));
     EXPECT_TRUE(f.ChargerPerso);
     EXPECT_TRUE(f.CmdCommencer.Enabled());
-    // The predefined maps are listed, the first one chosen; they wait for nothing.
-    EXPECT_EQ(f.LblNonConstruit.Caption().find("les cartes prédéfinies"), std::string::npos);
+    // The predefined maps are listed, the first one chosen.
     ASSERT_GE(f.LstCartes.ListCount(), 2);
     EXPECT_EQ(f.LstCartes.Text(), "Carrefour");
 }

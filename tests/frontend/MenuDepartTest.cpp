@@ -9,6 +9,7 @@
 #include "config/ModMain.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmChargement.h"
+#include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "platform/forms/Pilote.h"
@@ -78,21 +79,25 @@ TEST(StartMenu, QuitEndsTheProgramAndWritesTheMenuSwitch) {
     EXPECT_NE(d.Dossier().Lire("Donnees/Francais/Fenetre_Menu.ini").find("Afficher=0"), std::string::npos);
 }
 
-TEST(StartMenu, ChoicesNotBuiltYetSayWhatIsMissing) {
+TEST(StartMenu, TheNewCharacterEntriesChooseTheRosterTabAndTheWizard) {
     Demarrage d;
     FenetresForms f;
     ModMain::Main(f);
+    auto& param = *Formulaires::SiCharge<FrmParam>();
+    ostra::forms::Clic("MDIFrmMain.MenuPersonnageCharger");
+    EXPECT_EQ(param.TabStripPersonnage.SelectedItem(), 2);
     ostra::forms::Clic("MDIFrmMain.MenuPersonnageNouveau");
+    EXPECT_EQ(param.TabStripPersonnage.SelectedItem(), 1);
+    EXPECT_TRUE(param.FrameNouveauPersonnage.Visible());
     ostra::forms::Clic("FrmChargement.CmdChoix(2)");  // disabled: nothing
-    ASSERT_EQ(d.Dialogues().appels.size(), 1u);
-    EXPECT_NE(d.Dialogues().appels[0].texte.find("la liste des personnages"), std::string::npos);
+    EXPECT_TRUE(d.Dialogues().appels.empty());
     // The first choice takes the caption of the set-up screen's new-character tab, and starts the
     // creation wizard.
     auto& menu = *Formulaires::SiCharge<FrmChargement>();
     EXPECT_EQ(menu.CmdChoix(0).Caption(), "&Nouveau personnage");
     ostra::forms::Clic("FrmChargement.CmdChoix(0)");
     EXPECT_EQ(menu.EtapeAssistant(), 1);
-    EXPECT_EQ(d.Dialogues().appels.size(), 1u);
+    EXPECT_TRUE(d.Dialogues().appels.empty());
     EXPECT_FALSE(ostra::forms::ProgrammeTermine());
 }
 

@@ -1,6 +1,6 @@
 // The options dialog on a copy of the program folder: each setting written to its owner's file,
 // section and key; the language-folder settings follow a new language; cancelling writes nothing;
-// the page rules; settings whose owner is missing are disabled with a marker.
+// the page rules; the interface and map pages write their owners' files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Demarrage.h"
+#include "FauxProgramme.h"
 #include "config/ClsFicINI.h"
 #include "config/ModMain.h"
 #include "frontend/FenetresForms.h"
@@ -206,6 +207,10 @@ TEST_F(Options, OpensOnTheGamePageAndShowsTheRestartNoticeOnlyForRestartOptions)
     Demarrer();
     EXPECT_FALSE(Formulaires::SiCharge<FrmChargement>()->Visible()) << "the start menu hides itself";
     auto& f = F();
+    // A fixed dialog: a close box, no minimise or maximise button.
+    EXPECT_FALSE(f.MinButton());
+    EXPECT_FALSE(f.MaxButton());
+    EXPECT_TRUE(f.ControlBox());
     EXPECT_EQ(f.TreeViewOptions.Key(f.TreeViewOptions.SelectedItem()), "Jeu");
     EXPECT_TRUE(f.FrameOptions(0).Visible());
     EXPECT_TRUE(f.Label6.Visible());
@@ -271,21 +276,52 @@ TEST_F(Options, TheRulesOfTheBoxes) {
     EXPECT_EQ(Lire("Donnees/Jeu.ini", "Jeu", "FPS"), fps);
 }
 
-TEST_F(Options, SettingsWhoseOwnerIsMissingAreDisabledAndNamed) {
+// The interface page reads the layout file of local player 0 (Interface + the screen width) and writes
+// each switch back to it; the map page writes the map library's switch and opens the maps folder.
+TEST_F(Options, InterfaceAndMapSettingsGoToTheirOwnersFiles) {
+    FauxProgramme explorateur(d_.Dossier(), "explorateur");
     Demarrer();
-    auto& f = F();
-    for (const char* nom : {"CheckAfficherFPS", "CheckCreerFichierInformations"}) {
-        EXPECT_FALSE(C<ostra::forms::CheckBox>(nom).Enabled()) << nom;
+    ModMain::CheminExplorer = explorateur.Chemin();
+    struct Cas {
+        const char* controle;
+        const char* cle;
+        int montre;  // as the shipped layout file for 1024 pixels holds it
+    };
+    const Cas cas[] = {
+        {"CheckAfficherMessageModeAuto", "AfficherMessageModeAuto", 1},
+        {"CheckAfficherInfoBulleTerrain", "AfficherInfoBulleTerrain", 1},
+        {"CheckAfficherFPS", "AfficherFPS", 0},
+        {"CheckAfficherAction", "AfficherAction", 1},
+        {"CheckAfficherBarresStatut", "AfficherBarresStatut", 1},
+        {"CheckAfficherBoutonsInfos", "AfficherBoutonsInfos", 1},
+        {"CheckAfficherBoutonsDeplacement", "AfficherBoutonsDeplacement", 1},
+        {"CheckMasquerAutoBoutonsDeplacement", "MasquerAutoBoutonsDeplacement", 0},
+        {"CheckAfficherBoutonsConstruire", "AfficherBoutonsConstruire", 1},
+        {"CheckMasquerAutoBoutonsConstruire", "MasquerAutoBoutonsConstruire", 0},
+        {"CheckAfficherEpoques", "AfficherEpoques", 1},
+        {"CheckAfficherStastistiques", "AfficherStastistiques", 0},
+        {"CheckAfficherEffetsTemporaires", "AfficherEffetsTemporaires", 1},
+        {"CheckAfficherRaccourciObjets", "AfficherRaccourciObjets", 1},
+    };
+    for (const auto& c : cas) {
+        EXPECT_TRUE(C<ostra::forms::CheckBox>(c.controle).Enabled()) << c.controle;
+        EXPECT_EQ(Valeur(c.controle), c.montre) << c.controle;
+        Mettre(c.controle, 1 - c.montre);
     }
-    // The network session is made at start-up: its settings are usable.
-    EXPECT_TRUE(C<ostra::forms::CheckBox>("CheckReseauActif").Enabled());
-    ostra::forms::Choisir("frmOptions.TreeViewOptions", 4);
-    EXPECT_TRUE(f.LblNonConstruit.Visible());
-    EXPECT_NE(f.LblNonConstruit.Caption().find("InterfacesJoueurs(0)"), std::string::npos);
-    ostra::forms::Choisir("frmOptions.TreeViewOptions", 8);
-    EXPECT_FALSE(f.LblNonConstruit.Visible());
-    // The button-settings box belongs to the dialog's own object: usable.
-    EXPECT_TRUE(C<ostra::forms::CheckBox>("CheckAfficherInfosBulles").Enabled());
+    EXPECT_TRUE(C<ostra::forms::CheckBox>("CheckCreerFichierInformations").Enabled());
+    EXPECT_EQ(Valeur("CheckCreerFichierInformations"), 0);
+    Mettre("CheckCreerFichierInformations", 1);
+    Clic("frmOptions.CmdCartes");
+    EXPECT_EQ(explorateur.Arguments(), (d_.Dossier().Racine() / "Cartes").string() + "\n");
+    Clic("frmOptions.cmdOK");
+    for (const auto& c : cas) {
+        EXPECT_EQ(Lire("Donnees/Interface1024.ini", "Interface", c.cle), c.montre ? "0" : "1") << c.controle;
+    }
+    EXPECT_EQ(Lire("Donnees/Cartes.ini", "Cartes", "CreerFichierInformations"), "1");
+    // The next opening shows what was written.
+    Clic("FrmChargement.CmdChoix(6)");
+    EXPECT_EQ(Valeur("CheckAfficherFPS"), 1);
+    EXPECT_EQ(Valeur("CheckCreerFichierInformations"), 1);
 }
 
 // The switches of player 0's message log show the language file's values and are written back to it.

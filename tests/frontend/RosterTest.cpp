@@ -140,3 +140,63 @@ TEST(Roster, WithoutCharactersOnlyCreationCanStart) {
 }
 
 }  // namespace
+
+// The character menu's selections: every row; the best character of a measure, read from each file.
+TEST(Roster, TheCharacterMenuSelectsEveryRowOrTheBest) {
+    struct Cas {
+        int aldric, elwen;  // kills in each file's bestiary
+        int choisi;         // the row "Meilleur Tueur" selects, -1 for none
+    };
+    // More kills win; a tie keeps the earlier row; no kill selects nobody.
+    for (const Cas c : {Cas{0, 3, 1}, Cas{4, 3, 0}, Cas{3, 3, 0}, Cas{0, 0, -1}}) {
+        SCOPED_TRACE(std::to_string(c.aldric) + " / " + std::to_string(c.elwen));
+        Roster r([&c](Demarrage& d) {
+            for (auto [nom, tues] : {std::pair{"Aldric", c.aldric}, std::pair{"Elwen", c.elwen}}) {
+                const std::string f = std::string("Sauvegardes/Personnages/") + nom + ".ini";
+                std::string texte = d.Dossier().Lire(f);
+                texte.insert(texte.find("Equipe=0") , "BestiaireMonstre1=" + std::to_string(tues) + "\n");
+                d.Dossier().Ecrire(f, texte);
+            }
+        });
+        auto& liste = r.F().LstPerso;
+        ASSERT_EQ(liste.ListCount(), 2);
+        ostra::forms::Choisir("FrmParam.LstPerso", 1);
+        ostra::forms::Clic("MDIFrmMain.MenuPersonnageSelectionnerTous");
+        EXPECT_TRUE(liste.Selected(0));
+        EXPECT_TRUE(liste.Selected(1));
+        EXPECT_EQ(liste.ListIndex(), 1);
+        ostra::forms::Clic("MDIFrmMain.MenuPersonnageSelectionMeilleur(2)");
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(liste.Selected(i), i == c.choisi) << i;
+        if (c.choisi >= 0) {
+            EXPECT_EQ(r.F().LblNom.Caption(), liste.List(c.choisi));
+            EXPECT_EQ(ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur).Nom, liste.List(c.choisi));
+        }
+    }
+}
+
+// A right button on the world list, the roster, its skill list or its AI files pops up the main
+// window's menu for it, and leaves the list's selection as it was.
+TEST(Roster, TheRightButtonPopsUpTheMenuOfEachList) {
+    Roster r;
+    auto& mdi = *Formulaires::SiCharge<MDIFrmMain>();
+    r.F().Show();
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    struct Cas {
+        const char* liste;
+        const char* menu;
+    };
+    for (const Cas c : {Cas{"FrmParam.LstMonde", "MenuMonde"}, Cas{"FrmParam.LstPerso", "MenuPersonnage"},
+                        Cas{"FrmParam.LstCompetences", "MenuPersonnageCompetences"},
+                        Cas{"FrmParam.FileIA", "MenuOptions"}}) {
+        SCOPED_TRACE(c.liste);
+        auto& menu = mdi.Entree(c.menu);
+        EXPECT_FALSE(menu.Surgi());
+        ostra::forms::ClicDroit(c.liste);
+        EXPECT_TRUE(menu.Surgi());
+        menu.FermerSurgi();
+    }
+    auto& liste = r.F().LstPerso;
+    EXPECT_EQ(liste.ListIndex(), 1);
+    EXPECT_FALSE(liste.Selected(0));
+    EXPECT_TRUE(liste.Selected(1));
+}

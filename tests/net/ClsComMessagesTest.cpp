@@ -783,6 +783,26 @@ TEST_F(Rejoindre, TheClientHandsItsCharacterOverThenWaitsForTheWholeWorld) {
     EXPECT_EQ(s->lc.traces.back(), "Monde_Debut " + std::to_string(a->Id()));
 }
 
+// A client whose server's game has stopped ends its game, and its player is told why, once.
+TEST_F(Rejoindre, AClientWhoseServerGameEndedIsToldWhy) {
+    auto& e = monde.Etat();
+    Installer(*a);
+    e.FinPartie = 0;
+    const size_t boitesAvant = boites->appels.size();
+    e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    ModPartieReseau::Echanges_Tick();
+    EXPECT_EQ(e.FinPartie, 0);
+    EXPECT_EQ(boites->appels.size(), boitesAvant);
+    e.Partie->EnCours = ClsJeuPartie::Arretee;
+    ModPartieReseau::Echanges_Tick();
+    EXPECT_EQ(e.FinPartie, -1);
+    ASSERT_EQ(boites->appels.size(), boitesAvant + 1);
+    EXPECT_EQ(boites->appels.back().texte, "Le serveur a terminé la partie.");
+    ModPartieReseau::Echanges_Tick();
+    EXPECT_EQ(boites->appels.size(), boitesAvant + 1);
+    Rendre(*a);
+}
+
 TEST_F(Rejoindre, EachWaitHasItsLimit) {
     auto& e = monde.Etat();
     // A server that never answers: the first wait ends at its limit, the world is not asked for and the

@@ -168,7 +168,9 @@ TEST_F(Session, CreateListJoinSendBothWaysAndClose) {
     bruno.Rafraichir_Joueurs();
     EXPECT_EQ(serveur.lngNumJoueurs, 3);
     EXPECT_EQ(s->liens.informations, (std::vector<std::string>{"\"Anne\" arrive", "\"Bruno\" arrive"}));
-    EXPECT_EQ(a->liens.informations, (std::vector<std::string>{"\"Serveur\" arrive", "\"Bruno\" arrive"}));
+    // Anne's first listing holds those who were there before her: her notice names the one who
+    // arrived, herself.
+    EXPECT_EQ(a->liens.informations, (std::vector<std::string>{"\"Anne\" arrive"}));
     EXPECT_EQ(anne.ServeurID, serveur.PlayerID);
     EXPECT_EQ(anne.Joueur_Nom(1), "Serveur");
     EXPECT_TRUE(anne.Joueur_Serveur(1));

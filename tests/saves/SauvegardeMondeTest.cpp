@@ -101,7 +101,7 @@ TEST(NomParDefaut, JourMoisAnneeHeureMinute) {
 
 TEST_F(Sauvegarde, LesDixLignesDuTexteDInformations) {
     const std::string t = ModSAVMonde::Texte_Informations(k13Decembre2026, k16h45);
-    EXPECT_EQ(t.substr(0, t.find("\r\n")), "Date : 13/12/2026Heure : 16:45");
+    EXPECT_EQ(t.substr(0, t.find("\r\n")), "Date : 13/12/2026 - Heure : 16:45");
     const std::string suite = t.substr(t.find("\r\n") + 2);
     EXPECT_EQ(suite.substr(0, suite.find("Epoque")),
               "\r\nDimensions : 12 * 8\r\n\r\nJoueur : Aldric\r\nCitoyens : 7\r\nFief : 1\r\n");

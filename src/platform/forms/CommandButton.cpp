@@ -33,7 +33,9 @@ void CommandButton::AppliquerStyle() {
     if (w == nullptr) return;
     if (style_ == 1) {
         w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
-                                        "QPushButton:pressed { border-style: inset; }")
+                                        "QPushButton:pressed { border-style: inset; }"
+                                        // A disabled caption stays readable, in the system's grey text.
+                                        "QPushButton:disabled { color: #808080; }")
                              .arg(VersQColor(BackColor()).name()));
     } else {
         w->setStyleSheet(QString());

@@ -1,8 +1,11 @@
 #include "platform/forms/Controle.h"
 
+#include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "base/Valeurs.h"
@@ -30,6 +33,35 @@ std::string SansAccelerateur(const std::string& texte) {
     return r;
 }
 
+namespace {
+
+// Takes the right button's presses of a control's widget (and of the viewport of a scrolled one) to
+// the control's right-button handler.
+class FiltreBoutonDroit : public QObject {
+public:
+    FiltreBoutonDroit(QObject* parent, Controle& c, std::function<void()> presser)
+        : QObject(parent), controle_(c), presser_(std::move(presser)) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        const bool pression = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (pression && static_cast<QMouseEvent*>(e)->button() == ::Qt::RightButton && controle_.ClicDroit &&
+            controle_.Enabled()) {
+            presser_();
+            return true;
+        }
+        // The toolkit's own menu of a text or list widget does not show over the game's.
+        if (e->type() == QEvent::ContextMenu && controle_.ClicDroit) return true;
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    Controle& controle_;
+    std::function<void()> presser_;
+};
+
+}  // namespace
+
 Controle::Controle(Form& form, std::string nom, int index, Controle* conteneur)
     : form_(form), nom_(std::move(nom)), index_(index), conteneur_(conteneur) {}
 
@@ -54,6 +86,22 @@ void Controle::Installer(QWidget* widget) {
     AppliquerCouleurs();
     AppliquerGeometrie();
     widget_->setVisible(visible_);
+    auto* filtre = new FiltreBoutonDroit(widget_, *this, [this] { Declencher("ClicDroit", ClicDroit); });
+    widget_->installEventFilter(filtre);
+    if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget_)) zone->viewport()->installEventFilter(filtre);
+}
+
+void Controle::BoutonDroitUtilisateur() {
+    if (widget_ == nullptr) return;
+    QWidget* cible = widget_;
+    if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget_)) cible = zone->viewport();
+    const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
+    QMouseEvent e(QEvent::MouseButtonPress, centre, cible->mapToGlobal(centre), ::Qt::RightButton, ::Qt::RightButton,
+                  ::Qt::NoModifier);
+    QCoreApplication::sendEvent(cible, &e);
+    QMouseEvent relache(QEvent::MouseButtonRelease, centre, cible->mapToGlobal(centre), ::Qt::RightButton,
+                        ::Qt::NoButton, ::Qt::NoModifier);
+    QCoreApplication::sendEvent(cible, &relache);
 }
 
 void Controle::AppliquerGeometrie() {
@@ -133,6 +181,7 @@ void Controle::ClicUtilisateur() {}
 void Controle::CopierDe(const Controle& m) {
     Click = m.Click;
     DblClick = m.DblClick;
+    ClicDroit = m.ClicDroit;
     infobulle_ = m.infobulle_;
     tag_ = m.tag_;
     police_ = m.police_;

@@ -81,6 +81,9 @@ public:
     // Handlers (set by the form that owns the control).
     Evenement Click;
     Evenement DblClick;
+    // The right mouse button pressed on the control (Basic's MouseDown with button 2). With a handler
+    // set, the press goes to it alone: a list keeps its selection and its focused row.
+    Evenement ClicDroit;
 
     // The widget showing the control; null for controls without one (timer, menu).
     QWidget* Widget() const { return widget_; }
@@ -89,6 +92,8 @@ public:
     // What a player's click does to this control (a button pressed, an option chosen...), through the
     // widget as the toolkit would deliver it. Controls a click means nothing to do nothing.
     virtual void ClicUtilisateur();
+    // The right mouse button pressed on the control, as the toolkit delivers it.
+    void BoutonDroitUtilisateur();
 
     // Forgets the widget (its form destroyed it). Controls owning other toolkit objects forget them too.
     virtual void Detacher() { widget_ = nullptr; }

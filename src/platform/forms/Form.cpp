@@ -179,6 +179,8 @@ double Form::ScaleHeight() const {
 
 void Form::SetBorderStyle(int b) {
     bordure_ = b;
+    // A fixed dialog has neither a minimise nor a maximise button.
+    if (b == BordureDialogue) boutonMin_ = boutonMax_ = false;
     if (qt_->sousFenetre == nullptr && genre_ == GenreForm::Normal) {
         qt_->fenetre->setWindowFlag(::Qt::FramelessWindowHint, b == BordureAucune);
     }
@@ -218,6 +220,12 @@ void Form::SetMousePointer(int p) {
     } else {
         qt_->fenetre->unsetCursor();
     }
+}
+
+bool Form::SousFenetreActive() const {
+    Form* mdi = Formulaires::MDI();
+    if (qt_->sousFenetre == nullptr || mdi == nullptr || mdi->qt_->zoneMDI == nullptr) return false;
+    return mdi->qt_->zoneMDI->activeSubWindow() == qt_->sousFenetre;
 }
 
 void Form::AttacherMDI() {
@@ -297,7 +305,9 @@ void Form::Retirer(Controle& c) {
 }
 
 void Form::PopupMenu(Menu& menu) {
-    if (QMenu* m = menu.SousMenu()) m->exec(QCursor::pos());
+    // Shown at the pointer without a loop of its own: the entry chosen runs its handler from the
+    // window's event loop, as every other event does.
+    if (QMenu* m = menu.SousMenu()) m->popup(QCursor::pos());
 }
 
 bool Form::Capturer(const std::filesystem::path& png) const {

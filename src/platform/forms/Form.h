@@ -71,6 +71,8 @@ public:
     void SetMaxButton(bool v) { boutonMax_ = v; }
     bool MDIChild() const { return enfantMDI_; }
     void SetMDIChild(bool v) { enfantMDI_ = v; }
+    // A child window shown as the main window's active child.
+    bool SousFenetreActive() const;
     // 0 normal, 1 minimised, 2 maximised.
     int WindowState() const { return etatFenetre_; }
     void SetWindowState(int e);
@@ -104,7 +106,7 @@ public:
     // Removes a run-time control array element (its widget goes with it).
     void Retirer(Controle& c);
 
-    // Shows a menu as a popup at the pointer, blocking until it closes.
+    // Shows a menu's entries as a popup at the pointer.
     void PopupMenu(Menu& menu);
     // Writes the form as it is drawn now to a PNG file.
     bool Capturer(const std::filesystem::path& png) const;

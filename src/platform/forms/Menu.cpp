@@ -1,19 +1,66 @@
 #include "platform/forms/Menu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
+#include <QShortcutEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/Formulaires.h"
 #include "platform/forms/QtOutils.h"
 
 namespace ostra::forms {
 
+namespace {
+
+// The main window and its child windows share one top-level window, so two of their entries may carry
+// the same shortcut (the plan editor's Ctrl+S and the game menu's). As the child's menus took the main
+// menu bar's place when the child was active, the entry of the active child window wins, then that of
+// any shown child window, then the main window's.
+Menu* ChoisirParmiIdentiques(const QKeySequence& touches) {
+    Menu* choisi = nullptr;
+    int meilleur = -1;
+    for (Form* f : Formulaires::Liste()) {
+        if (!f->Visible() || !f->Enabled()) continue;
+        const int rang = f->MDIChild() ? (f->SousFenetreActive() ? 2 : 1) : 0;
+        if (rang <= meilleur) continue;
+        for (const auto& c : f->Controles()) {
+            auto* m = dynamic_cast<Menu*>(c.get());
+            if (m == nullptr || m->Action() == nullptr || m->Action()->shortcut() != touches) continue;
+            if (!m->Action()->isEnabled() || !m->Visible() || !m->Accessible()) continue;
+            choisi = m;
+            meilleur = rang;
+            break;
+        }
+    }
+    return choisi;
+}
+
+class ActionMenu : public QAction {
+public:
+    using QAction::QAction;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Shortcut) {
+            auto* se = static_cast<QShortcutEvent*>(e);
+            if (se->isAmbiguous()) {
+                if (Menu* m = ChoisirParmiIdentiques(se->key())) m->Action()->trigger();
+                return true;
+            }
+        }
+        return QAction::event(e);
+    }
+};
+
+}  // namespace
+
 Menu::Menu(Form& form, std::string nom, int index, Controle* parent) : Controle(form, std::move(nom), index, parent) {
     auto* parentMenu = dynamic_cast<Menu*>(parent);
-    action_ = new QAction(form.Widget());
+    action_ = new ActionMenu(form.Widget());
     action_->setObjectName(QString::fromStdString(NomComplet()));
     parentMenu_ = parentMenu;
     QObject::connect(action_, &QAction::triggered, action_, [this] {
@@ -54,6 +101,12 @@ QMenu* Menu::AssurerSousMenu() {
         action_->setMenu(sousMenu_);
     }
     return sousMenu_;
+}
+
+bool Menu::Surgi() const { return sousMenu_ != nullptr && sousMenu_->isVisible(); }
+
+void Menu::FermerSurgi() {
+    if (sousMenu_ != nullptr) sousMenu_->hide();
 }
 
 bool Menu::Accessible() const {

@@ -27,6 +27,9 @@ public:
     // The entries below this one hold a sub-menu; null for a plain entry.
     QMenu* SousMenu() const { return sousMenu_; }
     QAction* Action() const { return action_; }
+    // Its entries are shown as a popup (Form::PopupMenu) now.
+    bool Surgi() const;
+    void FermerSurgi();
     void ClicUtilisateur() override;
     void CopierDe(const Controle& modele) override;
     void Detacher() override;

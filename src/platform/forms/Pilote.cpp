@@ -2,6 +2,12 @@
 
 #include <stdexcept>
 
+#include <QApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
 #include "base/Valeurs.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Formulaires.h"
@@ -11,6 +17,10 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
+
+// The toolkit's own entry for a key press that may be a shortcut (what its test library uses).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace ostra::forms {
 
@@ -36,6 +46,11 @@ Controle& ControleNomme(const std::string& chemin) {
 
 void Clic(const std::string& chemin) {
     ControleNomme(chemin).ClicUtilisateur();
+    DoEvents();
+}
+
+void ClicDroit(const std::string& chemin) {
+    ControleNomme(chemin).BoutonDroitUtilisateur();
     DoEvents();
 }
 
@@ -77,6 +92,28 @@ void Deplacer(const std::string& chemin, int valeur) {
 bool Capturer(const std::string& nomForm, const std::filesystem::path& png) {
     Form* f = Formulaires::Trouver(nomForm);
     return f != nullptr && f->Capturer(png);
+}
+
+void Raccourci(const std::string& nomForm, const std::string& touches) {
+    Form* f = Formulaires::Trouver(nomForm);
+    if (f == nullptr || f->Widget() == nullptr) throw std::invalid_argument("Form non chargée : " + nomForm);
+    const QKeySequence sequence(QString::fromStdString(touches));
+    if (sequence.isEmpty()) throw std::invalid_argument("Raccourci invalide : " + touches);
+    QWidget* fenetre = f->Widget()->window();
+    fenetre->activateWindow();
+    // A child window of the main window becomes its active child.
+    for (QWidget* w = f->Widget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* sous = qobject_cast<QMdiSubWindow*>(w)) {
+            if (sous->mdiArea() != nullptr) sous->mdiArea()->setActiveSubWindow(sous);
+            break;
+        }
+    }
+    f->Widget()->setFocus();
+    DoEvents();
+    const QKeyCombination touche = sequence[0];
+    QWidget* cible = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : f->Widget();
+    qt_sendShortcutOverrideEvent(cible, 0, touche.key(), touche.keyboardModifiers(), QString(), false, 1);
+    DoEvents();
 }
 
 }  // namespace ostra::forms

@@ -14,6 +14,8 @@ namespace ostra::forms {
 Controle& ControleNomme(const std::string& chemin);
 // A click on a button, check box, option, label, image, picture box or menu entry.
 void Clic(const std::string& chemin);
+// The player presses the right mouse button on a control.
+void ClicDroit(const std::string& chemin);
 // The player picks entry `i` of a list or combo, tab `i` (from 1) of a tab strip, or node `i` (from 1)
 // of a tree view.
 void Choisir(const std::string& chemin, int i);
@@ -21,6 +23,9 @@ void Choisir(const std::string& chemin, int i);
 void Taper(const std::string& chemin, const std::string& texte);
 // The player drags a slider or a scroll bar to a value.
 void Deplacer(const std::string& chemin, int valeur);
+// The player presses a key sequence ("Ctrl+S") while form `nomForm` has the focus: it goes through
+// the toolkit's shortcut dispatch as a real key press would.
+void Raccourci(const std::string& nomForm, const std::string& touches);
 // Writes a loaded form, as drawn now, to a PNG file; false when the form is not loaded or the file
 // cannot be written.
 bool Capturer(const std::string& nomForm, const std::filesystem::path& png);

@@ -13,6 +13,10 @@ namespace ostra::forms {
 TabStrip::TabStrip(Form& form, std::string nom, int index, Controle* conteneur)
     : Controle(form, std::move(nom), index, conteneur) {
     auto* w = new QTabWidget;
+    // Tabs that do not fit share the strip, their captions shortened: a strip that scrolled would move
+    // the tabs under the pointer when one is clicked.
+    w->setUsesScrollButtons(false);
+    w->setElideMode(::Qt::ElideRight);
     QObject::connect(w, &QTabWidget::currentChanged, w, [this](int i) {
         if (i >= 0 && i < Count()) SetSelectedItem(i + 1);
     });
