@@ -1,5 +1,6 @@
 #include "platform/forms/OptionButton.h"
 
+#include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -12,6 +13,8 @@ OptionButton::OptionButton(Form& form, std::string nom, int index, Controle* con
     : Controle(form, std::move(nom), index, conteneur) {
     auto* w = new QRadioButton;
     w->setAutoExclusive(false);  // the group is kept here, by container
+    // The option's own background colour fills it (a button's role would paint the face colour).
+    w->setBackgroundRole(QPalette::Window);
     QObject::connect(w, &QRadioButton::clicked, w, [this] {
         Montrer();
         SetValue(true);
