@@ -68,7 +68,7 @@ TEST_F(Rapport, ListEntriesAndTabsAreWhereAClickChoosesThem) {
     auto* onglets = f.TabModes.Widget()->findChild<QTabBar*>();
     if (onglets == nullptr) onglets = qobject_cast<QTabBar*>(f.TabModes.Widget());
     ASSERT_NE(onglets, nullptr);
-    EXPECT_TRUE(Contient(r, "onglet FrmDemo.TabModes 2 " + Ecran(*onglets, onglets->tabRect(2)) + " texte=Bataille")) << r;
+    EXPECT_TRUE(Contient(r, "onglet FrmDemo.TabModes 2 " + Ecran(*onglets, onglets->tabRect(2)) + " visible=1 texte=Bataille")) << r;
 }
 
 TEST_F(Rapport, NothingHiddenIsReportedAndTextsStayOnOneLine) {

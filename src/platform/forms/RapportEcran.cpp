@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <sstream>
+#include <vector>
 
 #include "base/Fichiers.h"
 #include "platform/forms/CheckBox.h"
@@ -38,11 +40,8 @@ void Rectangle(std::ostringstream& o, const QWidget& w, const QRect& r) {
     o << p.x() << ' ' << p.y() << ' ' << r.width() << ' ' << r.height();
 }
 
-std::string Nom(const Controle& c) {
-    std::string n = c.NomComplet();
-    if (c.Index() >= 0) n += "(" + std::to_string(c.Index()) + ")";
-    return n;
-}
+// "Form.Control" or "Form.Control(index)".
+std::string Nom(const Controle& c) { return c.NomComplet(); }
 
 std::string Valeur(Controle& c) {
     using namespace ostra::forms;
@@ -88,10 +87,24 @@ void Decrire(std::ostringstream& o) {
             auto* onglets = qobject_cast<QTabBar*>(w);
             if (onglets == nullptr) onglets = w->findChild<QTabBar*>();
             if (onglets != nullptr && onglets->isVisible()) {
+                // A strip too narrow for its tabs scrolls them with two arrows: a tab is in view when
+                // its centre is inside the strip and under no arrow.
+                std::vector<QRect> fleches;
+                for (QToolButton* b : onglets->findChildren<QToolButton*>()) {
+                    if (!b->isVisible()) continue;
+                    fleches.push_back(b->geometry());
+                    o << "defilement " << nom << ' '
+                      << (b->arrowType() == Qt::LeftArrow ? "gauche" : "droite") << ' ';
+                    Rectangle(o, *b, b->rect());
+                    o << " actif=" << (b->isEnabled() ? 1 : 0) << '\n';
+                }
                 for (int k = 0; k < onglets->count(); ++k) {
+                    const QRect r = onglets->tabRect(k);
+                    bool vue = onglets->rect().contains(r.center());
+                    for (const QRect& f : fleches) vue = vue && !f.contains(r.center());
                     o << "onglet " << nom << ' ' << k << ' ';
-                    Rectangle(o, *onglets, onglets->tabRect(k));
-                    o << " texte=" << Ligne(onglets->tabText(k).toStdString()) << '\n';
+                    Rectangle(o, *onglets, r);
+                    o << " visible=" << (vue ? 1 : 0) << " texte=" << Ligne(onglets->tabText(k).toStdString()) << '\n';
                 }
             }
         }

@@ -6,7 +6,8 @@
 //   forme NOM X Y L H titre=...
 //   controle FORME.NOM(i) X Y L H actif=0|1 genre=ListBox valeur=V [texte=...]
 //   element FORME.NOM(i) K X Y L H texte=...       (entry K of a list, when it is in view)
-//   onglet FORME.NOM(i) K X Y L H texte=...        (tab K, from 0)
+//   onglet FORME.NOM(i) K X Y L H visible=0|1 texte=...   (tab K, from 0; 0: scrolled out of view)
+//   defilement FORME.NOM(i) gauche|droite X Y L H actif=0|1   (the arrows of a strip that scrolls)
 //   dialogue X Y L H titre=...  and  bouton_dialogue X Y L H texte=...
 #include <filesystem>
 #include <functional>
