@@ -17,6 +17,7 @@
 #include "frontend/LancementMoteur.h"
 #include "frontend/LancementPartie.h"
 #include "moteur/FrmMoteur2D.h"
+#include "tools/ModDocuments.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/ParametresPartie.h"
@@ -456,9 +457,12 @@ TEST(SetupScreen, TwoPlayersNeedTwoDifferentCharacters) {
     EXPECT_EQ(f.CheckJouera2.Value(), 1);
     EXPECT_EQ(f.LblSelectionner2Personnages.Caption(), "Choisissez deux personnages différents !");
     EXPECT_EQ(f.LblMode2J.Caption(), "Mode 2 joueurs désactivé");
+    // The box still ticked but switched off: the game starts for one player.
+    EXPECT_FALSE(f.Remplir_ParametresPartie().DeuxJoueurs);
     ostra::forms::Choisir("FrmParam.ComboNomJoueur(1)", 0);
     EXPECT_TRUE(f.CheckJouera2.Enabled());
     EXPECT_EQ(f.LblSelectionner2Personnages.Caption(), "");
+    EXPECT_TRUE(f.Remplir_ParametresPartie().DeuxJoueurs);
 }
 
 }  // namespace
@@ -728,6 +732,26 @@ TEST(GameStart, AnEndSignalIsAQuitRequestOfTheEventLoop) {
     EXPECT_EQ(demandes, 2);
     ostra::forms::IntercepterSignauxFin({});
     for (int numero : {SIGINT, SIGTERM, SIGHUP}) std::signal(numero, SIG_DFL);
+}
+
+// Back from a game, the statistics document is opened only when its setting asks for it (here there
+// is no document yet, so opening it shows the missing-file message).
+TEST(GameStart, TheStatisticsDocumentOpensAfterAGameOnlyWhenItsSettingSaysSo) {
+    for (const bool afficher : {false, true}) {
+        SCOPED_TRACE(afficher);
+        Preparation p;
+        p.Demarrer();
+        auto& e = ostra::Etat();
+        ASSERT_NE(e.Documents, nullptr);
+        e.Documents->Definir_AfficherStastistiquesEnQuittant(afficher);
+        p.D().Dialogues().appels.clear();
+        MoteurFactice moteur([] {});
+        p.Param().CmdCommencer_Click();
+        int manquants = 0;
+        for (const auto& a : p.D().Dialogues().appels)
+            if (a.texte == e.Documents->MessageFichierManquantTexte && a.titre == e.Documents->MessageFichierManquantTitre) ++manquants;
+        EXPECT_EQ(manquants, afficher ? 1 : 0);
+    }
 }
 
 // Without an engine of a test's own, the play button runs the program's game in the engine window; the
