@@ -18,7 +18,7 @@
 // swamp. Both sizes run the same number of ticks from the same start, so that the smaller world is
 // not measured over a longer stretch of the game (the battles take some hundreds of ticks to reach
 // their pace of deaths). The goal: 1 ms per tick for 1,000 characters on one core, at most 2.2 times
-// that for 2,000.
+// that for 2,000 and at most 12 times for 10,000 (rows for 5,000 and 10,000 show how the tick grows).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -262,6 +262,6 @@ void Tick(benchmark::State& state) {
     state.counters["characters"] = monde.m.Etat().Persos.Nombre();
     state.counters["pathfinding"] = monde.m.Etat().Jeu->Regle_Pathfinding();
 }
-BENCHMARK(Tick)->Arg(1000)->Arg(2000)->Iterations(kTicksMesures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tick)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(kTicksMesures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
