@@ -570,7 +570,8 @@ TEST(Tombe, TheTombNamesTheVictimItsLevelAndItsKiller) {
         EXPECT_EQ(tombe.X, 200);
         EXPECT_EQ(tombe.Y, 200);
         EXPECT_EQ(tombe.Nom, std::string("&Ysolde (Niveau 2)") +
-                                 (feminin ? "Ci-gît une valeureuse" : "Ci-gît un valeureux") + "Garn");
+                                 (feminin ? "#Ci-gît une valeureuse#tombée face à " : "#Ci-gît un valeureux#tombé face à ") +
+                                 "Garn");
     }
 }
 

@@ -274,15 +274,11 @@ TEST_F(OrdresTest, ADestinationWithinHalfAStepDoesNotStartAWalk) {
 
 // ---- Selling.
 
-// Runs a sale that should happen at once: the fief's purchase runs (or, while it is not built, is the
-// member reached), and the character neither moves nor changes its action.
+// Runs a sale that should happen at once: the fief's purchase runs, and the character neither moves
+// nor changes its action.
 void VenteImmediate(ClsJeuPerso& p, int32_t indice, bool marche) {
     const int16_t action = p.Action;
-    try {
-        p.Aller_Vendre(indice, marche);
-    } catch (const ostra::NonConstruit& e) {
-        EXPECT_NE(std::string(e.what()).find("Vendre_ObjetsSelectionnees"), std::string::npos) << e.what();
-    }
+    p.Aller_Vendre(indice, marche);
     EXPECT_EQ(p.Action, action);
     EXPECT_FALSE(p.EnDeplacement);
     EXPECT_EQ(p.DirectionX, 64);

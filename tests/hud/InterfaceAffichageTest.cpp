@@ -162,7 +162,7 @@ TEST_F(HudMonde, TheFormationButtonIsShownOnlyToALeaderOfSoldiers) {
     }
 }
 
-// The epoch's name is centred on the banner's middle (x 501 in this layout) at 6.5 pixels a byte of
+// The epoch's name is centred on the banner's middle (x 501 in this layout) at 6.5 pixels a character of
 // its text, rounded to the nearest pixel, halves to even.
 TEST_F(HudMonde, TheEpochNameIsCentredAtSixAndAHalfPixelsACharacter) {
     hud->AfficherBarresStatut = hud->AfficherBoutonsInfos = hud->AfficherBoutonsConstruire = hud->AfficherBoutonsDeplacement = false;
@@ -174,9 +174,9 @@ TEST_F(HudMonde, TheEpochNameIsCentredAtSixAndAHalfPixelsACharacter) {
         const char* nom;
         int32_t x;
     } cas[] = {
-        {0, "Âge du bois", 462},    // 12 bytes: 501 − 39
-        {1, "Âge du bronze", 456},  // 14 bytes: 501 − 45.5 = 455.5 → 456
-        {2, "Âge du fer", 465},     // 11 bytes: 501 − 35.75 = 465.25 → 465
+        {0, "Âge du bois", 465},    // 11 characters: 501 − 35.75 = 465.25 → 465
+        {1, "Âge du bronze", 459},  // 13 characters: 501 − 42.25 = 458.75 → 459
+        {2, "Âge du fer", 468},     // 10 characters: 501 − 32.5 = 468.5 → 468 (half to even)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

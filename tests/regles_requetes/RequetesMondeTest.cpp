@@ -190,7 +190,8 @@ TEST(RequetesMonde, AnUnknownIdentifierOpensTheEditorThenEndsTheGame) {
         }
         if (c.editeurLance) {
             ASSERT_EQ(dialogues.appels.size(), 1u);
-            EXPECT_EQ(dialogues.appels[0].texte, "Éditeur introuvable.");
+            // The player is told which file the editor was to open, so that it can be opened by hand.
+            EXPECT_EQ(dialogues.appels[0].texte, "Éditeur introuvable.\n" + c.fichier);
         } else {
             EXPECT_TRUE(dialogues.appels.empty());
         }
