@@ -24,6 +24,8 @@ cd "$t/ailleurs"
 [ -z "$(find "$construit" -name .copie-du-jeu -print -quit)" ] || fail "the copy wrote into the built folder"
 
 cd "$t"
+# Under the leak checker, the font library's cache kept for the process's life is not a leak of ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/fuites_systeme.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy joueur/ostravane >"$t/sortie" 2>&1 &
 pid=$!
 # A hang guard only: the start-up ends long before on any machine.
