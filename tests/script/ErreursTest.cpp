@@ -34,6 +34,13 @@ TEST(ErreursScript, SyntaxErrorsGiveLineAndColumn) {
          1031, 1, 5},
         {"x = \"déjà\" +\n", 1023, 1, 13},
         {"  é = 1 : Foo(1, 2)\n", 1044, 1, 11},
+        // A class may end on the line its last method ends on, and nothing more joins on that line.
+        {"Class K\nSub F()\nx = 0 End Sub Sub G()\nEnd Sub\nEnd Class\n", 1025, 3, 15},
+        {"Class K\nSub F()\nEnd Sub x = 1\nEnd Class\n", 1025, 3, 9},
+        {"Class K\nSub F()\nx = 0 End Sub Public y\nEnd Class\n", 1025, 3, 15},
+        {"Class K\nSub F()\nx = 0 End Sub End Class x = 1\n", 1025, 3, 25},
+        {"Class K\nSub F()\nx = 0 y = 1 End Sub End Class", 1025, 3, 7},
+        {"Sub F()\nx = 0 End Sub End Class\n", 1025, 2, 15},
     };
     for (const Cas& c : cas) {
         ClsScriptControl h;
@@ -43,6 +50,24 @@ TEST(ErreursScript, SyntaxErrorsGiveLineAndColumn) {
         EXPECT_EQ(r.erreur.ligne, c.ligne) << c.texte;
         EXPECT_EQ(r.erreur.colonne, c.colonne) << c.texte;
         EXPECT_EQ(r.erreur.source, "Microsoft VBScript compilation error");
+    }
+}
+
+TEST(ErreursScript, AClassMayEndOnTheLineOfItsLastMethodsEnd) {
+    const char* textes[] = {
+        "Class K\n Function F()\n  F = 1 End Function End Class",
+        "Class K\n Function F()\n  F = 1 End Function End Class\n",
+        "Class K\n Function F()\n  F = 1\n End Function End Class",
+        "Class K\n Public Default Property Get F()\n  F = 1 End Property End Class",
+        "Class K\n Public v\n Function F()\n  F = v End Function\n Sub Class_Initialize()\n  v = 1 End Sub End Class",
+        "Class K\n Private v\n Property Let P(x)\n  v = x End Property\n Function F() : F = 1 End Function End Class",
+    };
+    for (const char* t : textes) {
+        ClsScriptControl h;
+        ResultatScript r = h.AddCode(t);
+        ASSERT_TRUE(r) << t << " -> " << r.erreur.Texte();
+        r = h.AddCode("Dim k: Set k = New K\nIf k.F() <> 1 Then Err.Raise 1000\n");
+        EXPECT_TRUE(r) << t << " -> " << r.erreur.Texte();
     }
 }
 

@@ -182,6 +182,8 @@ private:
             }
             if (EstMot(MotCle::Sub) || EstMot(MotCle::Function) || EstNomContextuel("property")) {
                 ProcedureDef(&def, indice, publique, defaut);
+                // x = 0 End Function End Class: the class may end on the line its last method ends on.
+                if (FinDeClasseSurLaLigne()) continue;
             } else if (defaut) {
                 ErreurCompilation(1056, Cur().ligne, Cur().colonne);
             } else if (modifie && Est(Jeton::Nom)) {

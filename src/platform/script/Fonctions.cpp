@@ -281,8 +281,8 @@ Valeur FInStrRev(Machine&, Valeur* a, size_t n) {
     int32_t debut = n > 2 ? static_cast<int32_t>(Entier(a[2], -1)) : -1;
     if (debut == 0) Lever(err::InvalidCall);
     bool texte = ModeTexte(a, n, 3);
-    if (a[0].EstNull()) return Valeur::Null();
-    if (a[1].EstNull()) Lever(err::InvalidNull);
+    // Unlike InStr, a Null text is no answer but an error, in either place.
+    if (a[0].EstNull() || a[1].EstNull()) Lever(err::InvalidNull);
     std::string s = VersTexte(a[0]), t = VersTexte(a[1]);
     if (texte) {
         s = MinusculesTexte(s);
@@ -301,8 +301,7 @@ Valeur FReplace(Machine&, Valeur* a, size_t n) {
     int32_t debut = n > 3 ? static_cast<int32_t>(Entier(a[3], 1)) : 1;
     int32_t compte = n > 4 ? static_cast<int32_t>(Entier(a[4], -1)) : -1;
     bool texte = ModeTexte(a, n, 5);
-    if (a[1].EstNull() || a[2].EstNull()) Lever(err::InvalidNull);
-    if (a[0].EstNull()) return Valeur::Null();
+    if (a[0].EstNull() || a[1].EstNull() || a[2].EstNull()) Lever(err::InvalidNull);
     std::string s = VersTexte(a[0]), cherche = VersTexte(a[1]), remplace = VersTexte(a[2]);
     s = Sous(s, static_cast<size_t>(debut - 1), std::string::npos);
     if (cherche.empty() || compte == 0) return Texte(s);
@@ -661,7 +660,18 @@ int SemaineAnnee(const Valeur& v) {
     return j == 0 ? 1 : j;
 }
 
-Valeur FCDate(Machine&, Valeur* a, size_t) { return Valeur::Date(VersDate(a[0])); }
+// CDate also takes a text that is a number ("1", "36526.5") as that day count; IsDate and the other
+// date functions read texts as dates only.
+Valeur FCDate(Machine&, Valeur* a, size_t) {
+    if (a[0].EstTexte()) {
+        if (auto d = TexteVersDate(a[0].s())) return Valeur::Date(*d);
+        auto n = TexteVersNombre(a[0].s());
+        if (!n) Lever(err::TypeMismatch);
+        if (!DateValide(*n)) Lever(err::Overflow);
+        return Valeur::Date(*n);
+    }
+    return Valeur::Date(VersDate(a[0]));
+}
 Valeur FIsDate(Machine& m, Valeur* a, size_t) {
     if (SansDefaut(a[0])) return Valeur::Boolean(false);
     Valeur v = m.Scalaire(a[0]);
@@ -1025,19 +1035,23 @@ bool ChercherConstante(const std::string& replie, Valeur& v) {
         t["vbfirstfullweek"] = Valeur::Integer(3);
         const char* formats[] = {"vbgeneraldate", "vblongdate", "vbshortdate", "vblongtime", "vbshorttime"};
         for (int i = 0; i < 5; ++i) t[formats[i]] = Valeur::Integer(static_cast<int16_t>(i));
-        const std::pair<const char*, int32_t> nombres[] = {
+        // Colours and the message box's flags are Long, however small.
+        const std::pair<const char*, int32_t> longs[] = {
             {"vbblack", 0}, {"vbred", 255}, {"vbgreen", 65280}, {"vbyellow", 65535}, {"vbblue", 16711680},
             {"vbmagenta", 16711935}, {"vbcyan", 16776960}, {"vbwhite", 16777215},
+            {"vbmsgboxhelpbutton", 16384}, {"vbmsgboxsetforeground", 65536}, {"vbmsgboxright", 524288},
+            {"vbmsgboxrtlreading", 1048576},
+        };
+        for (const auto& [nom, v] : longs) t[nom] = Valeur::Long(v);
+        // The message box's buttons, icons, default button, modality and answers are Integer.
+        const std::pair<const char*, int16_t> entiers[] = {
             {"vbokonly", 0}, {"vbokcancel", 1}, {"vbabortretryignore", 2}, {"vbyesnocancel", 3}, {"vbyesno", 4},
             {"vbretrycancel", 5}, {"vbcritical", 16}, {"vbquestion", 32}, {"vbexclamation", 48},
             {"vbinformation", 64}, {"vbdefaultbutton1", 0}, {"vbdefaultbutton2", 256}, {"vbdefaultbutton3", 512},
             {"vbdefaultbutton4", 768}, {"vbapplicationmodal", 0}, {"vbsystemmodal", 4096},
-            {"vbmsgboxhelpbutton", 16384}, {"vbmsgboxsetforeground", 65536}, {"vbmsgboxright", 524288},
-            {"vbmsgboxrtlreading", 1048576}, {"vbok", 1}, {"vbcancel", 2}, {"vbabort", 3}, {"vbretry", 4},
-            {"vbignore", 5}, {"vbyes", 6}, {"vbno", 7},
+            {"vbok", 1}, {"vbcancel", 2}, {"vbabort", 3}, {"vbretry", 4}, {"vbignore", 5}, {"vbyes", 6}, {"vbno", 7},
         };
-        // Colours and message-box values are Long, however small.
-        for (const auto& [nom, v] : nombres) t[nom] = Valeur::Long(v);
+        for (const auto& [nom, v] : entiers) t[nom] = Valeur::Integer(v);
         return t;
     }();
     auto it = table.find(replie);

@@ -1591,11 +1591,14 @@ Flux SurErreur::Exec(Machine& m) const {
 
 Flux Redim::Exec(Machine& m) const {
     for (const auto& [n, bornes] : cibles) {
-        std::vector<int32_t> hauts;
-        for (const auto& b : bornes) hauts.push_back(VersLong(m.Scalaire(b->Eval(m))));
+        std::vector<Valeur> valeurs;
+        for (const auto& b : bornes) valeurs.push_back(m.Scalaire(b->Eval(m)));
         Valeur* var = m.Variable(n->l);
         Tableau* ancien = var->a();
+        // A fixed array refuses before its new bounds are read as numbers: ReDim f("a") is 10, not 13.
         if (ancien && (ancien->fixe || ancien->tenues)) Lever(err::ArrayFixed);
+        std::vector<int32_t> hauts;
+        for (const Valeur& v : valeurs) hauts.push_back(VersLong(v));
         Valeur nouveau = Valeur::Tab(NouveauTableau(hauts, false));
         m.FacturerValeur(nouveau);
         Tableau* t = nouveau.a();

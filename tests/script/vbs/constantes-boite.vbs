@@ -1,0 +1,31 @@
+' The message box's buttons, icons, default buttons, modality and answers are Integer constants.
+Sub Entier(v, attendu, nom)
+    Ok VarType(v) = vbInteger And TypeName(v) = "Integer", nom & " is an Integer"
+    Ok v = attendu, nom & " = " & attendu
+End Sub
+Entier vbOKOnly, 0, "vbOKOnly"
+Entier vbOKCancel, 1, "vbOKCancel"
+Entier vbAbortRetryIgnore, 2, "vbAbortRetryIgnore"
+Entier vbYesNoCancel, 3, "vbYesNoCancel"
+Entier vbYesNo, 4, "vbYesNo"
+Entier vbRetryCancel, 5, "vbRetryCancel"
+Entier vbCritical, 16, "vbCritical"
+Entier vbQuestion, 32, "vbQuestion"
+Entier vbExclamation, 48, "vbExclamation"
+Entier vbInformation, 64, "vbInformation"
+Entier vbDefaultButton1, 0, "vbDefaultButton1"
+Entier vbDefaultButton2, 256, "vbDefaultButton2"
+Entier vbDefaultButton3, 512, "vbDefaultButton3"
+Entier vbDefaultButton4, 768, "vbDefaultButton4"
+Entier vbApplicationModal, 0, "vbApplicationModal"
+Entier vbSystemModal, 4096, "vbSystemModal"
+Entier vbOK, 1, "vbOK"
+Entier vbCancel, 2, "vbCancel"
+Entier vbAbort, 3, "vbAbort"
+Entier vbRetry, 4, "vbRetry"
+Entier vbIgnore, 5, "vbIgnore"
+Entier vbYes, 6, "vbYes"
+Entier vbNo, 7, "vbNo"
+' Sums of them stay Integer; an Integer sum past 32767 becomes a Long.
+Ok VarType(vbYesNo + vbQuestion + vbDefaultButton2) = vbInteger And vbYesNo + vbQuestion + vbDefaultButton2 = 292, "a sum of flags"
+Ok VarType(vbSystemModal * 8) = vbLong And vbSystemModal * 8 = 32768, "an Integer product past 32767 is a Long"
