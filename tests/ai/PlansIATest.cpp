@@ -80,10 +80,13 @@ struct MondePlans : MondeIA {
 
 // ---- The building choice.
 
-// A copy of the program folder where the building types named get level 1, the others staying at 0.
+// A copy of the program folder where the building types named get level 1, the others level 0 (the
+// levels of the shipped data are taken out first).
 std::function<void(DossierTest&)> Niveaux(std::vector<std::string> niveau1) {
     return [niveau1](DossierTest& d) {
         std::string t = d.Lire("Donnees/Parametres_Batiments.ini");
+        for (size_t k = t.find("\nNiveau="); k != std::string::npos; k = t.find("\nNiveau=", k))
+            t.erase(k + 1, t.find('\n', k + 1) - k);
         for (const auto& id : niveau1) {
             const std::string section = "[Batiment_" + id + "]\n";
             const auto k = t.find(section);
@@ -171,7 +174,7 @@ TEST(ChoixBatiment, WithoutAStandingHouseALaterEpochIsRefusedAndTheSearchEnds) {
 }
 
 TEST(ChoixBatiment, WithOneLevelARandomTypeIsDrawn) {
-    MondeIA w;
+    MondeIA w(Niveaux({}));
     auto& a = w.Perso(100, 100, w.f0);
     w.Demarrer();
     // The level search draws a level (there is none above 0) and one type of level 1 (there is none);
@@ -579,7 +582,7 @@ TEST(PlansMonde, AFallenMonsterComesBackToLifeAtItsCastleWhenResurrectionsAreLef
         auto& e = m.Etat();
         int32_t monstre = -1;
         for (int32_t i = 0; i < e.Persos.Nombre() && monstre < 0; ++i)
-            if (e.Persos(i).NumeroFief == 1 && e.Persos(i).IA_Berserk() > 0) monstre = i;
+            if (e.Persos(i).NumeroFief == 1 && !m.Parametres().Race_Jouable(e.Persos(i).Race)) monstre = i;
         ASSERT_GE(monstre, 0);
         ClsJeuPerso& p = e.Persos(monstre);
         ModIA::Initialiser_IA();
