@@ -383,9 +383,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!png.empty()) {
+        std::string qui = "peuple " + std::to_string(peuple);
+        if (!peuples.empty()) {
+            qui = "peuples";
+            for (size_t k = 0; k < peuples.size(); ++k) qui += (k == 0 ? " " : ",") + std::to_string(peuples[k]);
+        }
         char entete[256];
-        std::snprintf(entete, sizeof entete, "%d fiefs de %d villageois, peuple %d, %d × %d cases, %d gisements, graine %g, %ld ticks",
-                      n, villageois, peuple, largeur, hauteur, gisements, graine, ticks);
+        std::snprintf(entete, sizeof entete, "%d fiefs de %d villageois, %s, %d × %d cases, %d gisements, graine %g, %ld ticks",
+                      n, villageois, qui.c_str(), largeur, hauteur, gisements, graine, ticks);
         if (!Dessiner(png, series, ticks, entete, P.NombreEpoques)) {
             std::fprintf(stderr, "fiefs_courbes: impossible d'écrire %s\n", png.c_str());
             return 1;
