@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,16 @@
 #include "engine/EtatJeu.h"
 
 struct MondeIA {
-    MondeTest m{40, 30};
+    MondeTest m;
     EtatJeu& e = m.Etat();
     int32_t f0 = m.Fief();
     int32_t f1 = m.Fief();
 
-    MondeIA() { ostra::Hasard::Reinitialiser(); }
+    MondeIA() : MondeIA(std::function<void(DossierTest&)>{}) {}
+    // `preparer` may change the program folder's copy before the settings are read.
+    explicit MondeIA(const std::function<void(DossierTest&)>& preparer) : m(40, 30, preparer) {
+        ostra::Hasard::Reinitialiser();
+    }
     ~MondeIA() { ostra::Hasard::Reinitialiser(); }
 
     // A living, idle, computer-driven character of race 0 (IA on) at (x, y).

@@ -2,9 +2,11 @@
 // and the plan executor walking a plan's steps on a tiny world, up to a new world of two fiefs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MondeIA.h"
@@ -80,10 +82,13 @@ struct MondePlans : MondeIA {
 
 // ---- The building choice.
 
-// A copy of the program folder where the building types named get level 1, the others staying at 0.
+// A copy of the program folder where the building types named get level 1, the others level 0 (the
+// levels of the shipped data are taken out first).
 std::function<void(DossierTest&)> Niveaux(std::vector<std::string> niveau1) {
     return [niveau1](DossierTest& d) {
         std::string t = d.Lire("Donnees/Parametres_Batiments.ini");
+        for (size_t k = t.find("\nNiveau="); k != std::string::npos; k = t.find("\nNiveau=", k))
+            t.erase(k + 1, t.find('\n', k + 1) - k);
         for (const auto& id : niveau1) {
             const std::string section = "[Batiment_" + id + "]\n";
             const auto k = t.find(section);
@@ -171,7 +176,7 @@ TEST(ChoixBatiment, WithoutAStandingHouseALaterEpochIsRefusedAndTheSearchEnds) {
 }
 
 TEST(ChoixBatiment, WithOneLevelARandomTypeIsDrawn) {
-    MondeIA w;
+    MondeIA w(Niveaux({}));
     auto& a = w.Perso(100, 100, w.f0);
     w.Demarrer();
     // The level search draws a level (there is none above 0) and one type of level 1 (there is none);
@@ -579,7 +584,7 @@ TEST(PlansMonde, AFallenMonsterComesBackToLifeAtItsCastleWhenResurrectionsAreLef
         auto& e = m.Etat();
         int32_t monstre = -1;
         for (int32_t i = 0; i < e.Persos.Nombre() && monstre < 0; ++i)
-            if (e.Persos(i).NumeroFief == 1 && e.Persos(i).IA_Berserk() > 0) monstre = i;
+            if (e.Persos(i).NumeroFief == 1 && !m.Parametres().Race_Jouable(e.Persos(i).Race)) monstre = i;
         ASSERT_GE(monstre, 0);
         ClsJeuPerso& p = e.Persos(monstre);
         ModIA::Initialiser_IA();
@@ -599,3 +604,123 @@ TEST(PlansMonde, AFallenMonsterComesBackToLifeAtItsCastleWhenResurrectionsAreLef
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The shipped data at work.
+
+// A plan that only works, in each of the three epochs.
+const char* const kPlanTravail = "#Travail\r\n\r\nAge_1\r\n#\r\nTravailler\r\n\r\nAge_2\r\n#\r\nTravailler\r\n\r\n"
+                                 "Age_3\r\n#\r\nTravailler\r\n\r\n#Fin\r\n";
+
+// A villager whose plan names no building, with a finished house of type `depuis` in a fief at epoch
+// `epoque` (from 0), rich enough for any house but the palace and carrying all it can of every resource
+// (10, so that its own shop's product does not send it to work first); the model runs `ticks` ticks and
+// gives back the type of its house, whether it stands finished, and whether its decisions reached the
+// work of its plan and aimed at a better house there.
+struct Travail {
+    int16_t type = -1;
+    bool fini = false, travaille = false, agrandit = false;
+};
+Travail Travailler(int16_t depuis, int16_t epoque, int ticks) {
+    MondePlans w;
+    w.m.Dossier().Ecrire("IAs/Travail.ia", kPlanTravail);
+    w.Charger();
+    w.Chateau(w.f0, 600, 500);
+    w.e.Fiefs(w.f0).Epoque = epoque;
+    auto& a = w.Suiveur(300, 300, "Travail.ia");
+    w.m.Maison(a.Numero, depuis, 200, 200);
+    a.Definir_Argent(2000);
+    for (int16_t r = 0; r < w.m.Parametres().NombreRessources; ++r) {
+        a.Definir_MaxRessources(r, 10);
+        a.Definir_ressources(r, 10);
+    }
+    w.Demarrer();
+    SimulationTest sim(w.e);
+    sim.IA = true;
+    sim.EntretienFiefs = true;
+    const auto& h = w.e.Maisons(a.Numero);
+    Travail r;
+    for (int t = 0; t < ticks && !(h.Construit && h.TypeBatiment != depuis); ++t) {
+        sim.Tick();
+        for (const auto& regle : w.Regles(a.Numero)) {
+            r.travaille = r.travaille || regle == "plan.travailler";
+            r.agrandit = r.agrandit || regle == "plan.travailler.agrandir";
+        }
+    }
+    r.type = h.TypeBatiment;
+    r.fini = h.Construit;
+    return r;
+}
+
+// Building types of the shipped data, by their place in Parametres_Batiments.ini.
+constexpr int16_t kMenuiserie = 4, kTemple = 5, kScierie = 7, kAuberge = 8, kForge = 9, kMarche = 10, kChasseurs = 11,
+                  kFonderie = 12, kAlchimiste = 13;
+// Levels of the shipped data: 0 the four first shops, 1 joinery and temple, 2 mine, sawmill, hunters' lodge
+// and market, 3 inn and forge, 4 foundry and alchemist, 5 the palace. (A workshop that sells nothing is
+// pulled down by its owner at the castle, so the cases that stay put are shops and services.)
+
+}  // namespace
+
+// The building levels of the shipped data: a villager whose plan names no building rebuilds, by working,
+// in a house of the level above its own once that level's epoch is open, and otherwise keeps its house.
+TEST(DonneesParDefaut, AVillagerWhosePlanNamesNoBuildingRisesALevelWhenItsEpochIsOpen) {
+    struct Cas {
+        int16_t depuis, epoque;
+        std::vector<int16_t> vers;  // the types of the level above whose epoch is open; none: it stays
+    };
+    const std::vector<Cas> cas = {
+        {kBucheron, 0, {kMenuiserie, kTemple}},  // level 0 → 1, both of the first epoch
+        {kTemple, 0, {}},                         // level 2 belongs to the second epoch
+        {kTemple, 1, {kMine, kScierie, kMarche, kChasseurs}},
+        {kScierie, 1, {kAuberge, kForge}},
+        {kForge, 2, {kFonderie, kAlchimiste}},
+        {kFonderie, 2, {}},                       // the palace above is the emperor's
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.depuis << " epoch " << c.epoque);
+        const Travail r = Travailler(c.depuis, c.epoque, 6000);
+        EXPECT_TRUE(r.fini);
+        EXPECT_EQ(r.agrandit, !c.vers.empty());
+        if (c.vers.empty()) {
+            EXPECT_TRUE(r.travaille);  // it went on working in the house it has
+            EXPECT_EQ(r.type, c.depuis);
+        } else {
+            EXPECT_NE(std::find(c.vers.begin(), c.vers.end(), r.type), c.vers.end()) << r.type;
+        }
+    }
+}
+
+// The monsters of the shipped peoples keep to their land: a wolf of the wild beasts attacks a villager
+// of the kingdom who comes within its search, and leaves alone one at the other end of the map, which a
+// creature that charges the nearest enemy wherever it stands would run for at once.
+TEST(DonneesParDefaut, AMonsterKeepsToItsLandAndAttacksWhatComesNear) {
+    constexpr int16_t kLoup = 4;  // Race_5 of Parametres_Races.ini, of the people Bêtes sauvages
+    struct Cas {
+        int32_t x, y;
+        bool attaque;
+    };
+    for (const Cas& c : {Cas{500, 200, true}, Cas{2900, 2300, false}}) {
+        SCOPED_TRACE(c.x);
+        MondeTest m(100, 80);  // 3200 × 2560 pixels
+        auto& e = m.Etat();
+        e.AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();
+        const int32_t royaume = m.Fief(0);
+        const int32_t betes = m.Fief(1);
+        const int32_t loup = m.PersoCree(kLoup, 200, 200, betes);
+        const int32_t villageois = m.PersoCree(0, c.x, c.y, royaume);
+        e.Persos(loup).IA = true;
+        e.Persos(villageois).IA = false;
+        ModIA::Initialiser_IA();
+        SimulationTest sim(e);
+        sim.IA = true;
+        bool attaque = false;
+        // A wolf walks about 5 pixels a tick: in 300 ticks a wanderer cannot come within reach of the far one.
+        for (int t = 0; t < 300 && !attaque; ++t) {
+            sim.Tick();
+            const auto& l = e.Persos(loup);
+            attaque = l.Action == ActionsPerso::AttaquerPerso && l.IndicePerso == villageois;
+        }
+        EXPECT_EQ(attaque, c.attaque);
+    }
+}

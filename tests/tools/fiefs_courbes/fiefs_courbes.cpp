@@ -4,21 +4,23 @@
 // (finished houses and foundations, stock, money, epoch, living villagers, trades), one colour per fief.
 //
 //   fiefs_courbes [--ticks N] [--intervalle K] [--fiefs F] [--villageois V] [--largeur L] [--hauteur H]
-//                 [--gisements G] [--graine S] [--peuple P] [--table FICHIER] [--image FICHIER.png]
-//                 [--verifier]
+//                 [--gisements G] [--graine S] [--peuple P] [--peuples P1,P2,...] [--table FICHIER]
+//                 [--image FICHIER.png] [--verifier]
 //   defaults: 50000 ticks, a sample every 1000, 4 fiefs of 8 villagers of the playable people (0) on
-//   64 × 64 cells with 200 deposits, seed 1; --peuple -1 gives fief f the people f modulo the peoples.
+//   64 × 64 cells with 200 deposits, seed 1; --peuple -1 gives fief f the people f modulo the peoples;
+//   --peuples gives each fief its people (0-based), as the set-up screen's list of fiefs does.
 //
 // Table columns: tick, fief, epoch (from 0), living villagers, finished houses, foundations, the fief's
 // stock (every resource), its treasury, its money (treasury + what its villagers carry + their houses'
 // tills), its trades so far (a whole unit or more of a resource entering or leaving the fief's stock in
 // one tick: a sale or a purchase at its castle or at a market), the units so traded, its markets and the
-// houses its villagers have completed so far (a house rebuilt or replaced counts again).
+// houses its villagers have completed so far (a house rebuilt or replaced counts again), the life of its
+// castle and the trades its characters made inside a market house (money changing hands there).
 //
 // --verifier checks the long-run goals of an AI fief and ends with 3 when one is missed: every fief in the
 // last epoch at the end; every fief's houses completed by the end (replaced ones included) at least twice
 // its houses standing at tick 5000, some completed after 5000; at least three fiefs in four with money
-// above 0; every fief trading after tick 5000.
+// above 0; every fief trading after tick 5000; trades made inside market houses after tick 5000.
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -72,7 +74,8 @@ struct Releve {
     long tick = 0;
     int epoque = 0, vivants = 0, villageois = 0, finies = 0, fondations = 0, marches = 0;
     double stock = 0, tresor = 0, argent = 0;
-    long echanges = 0, unites = 0, achevees = 0;
+    long echanges = 0, unites = 0, achevees = 0, ventes_marche = 0;
+    double chateau = 0;
 };
 
 // One sample of fief f; the trades are counted by the caller.
@@ -85,6 +88,7 @@ Releve Relever(const EtatJeu& e, int32_t f, long tick) {
     r.tresor = fief.Argent;
     r.argent = fief.Argent;
     r.marches = fief.Marches.Count();
+    if (e.Chateaux.Contient(f)) r.chateau = e.Chateaux(f).Vie;
     for (int32_t k = 0; k < P.NombreRessources; ++k) r.stock += fief.Definir_ressources(k);
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         const auto& p = e.Persos(i);
@@ -201,8 +205,9 @@ bool Dessiner(const std::string& fichier, const std::vector<std::vector<Releve>>
     Panneau(p, cadre(2, 0), "villageois vivants", series, ticks, [](const Releve& r) { return r.vivants; });
     Panneau(p, cadre(0, 1), "stock du fief (toutes ressources)", series, ticks, [](const Releve& r) { return r.stock; });
     Panneau(p, cadre(1, 1), "argent (trésor + bourses + caisses)", series, ticks, [](const Releve& r) { return r.argent; });
-    Panneau(p, cadre(2, 1), "échanges au château et aux marchés", series, ticks,
-            [](const Releve& r) { return static_cast<double>(r.echanges); });
+    Panneau(p, cadre(2, 1), "échanges du fief ; dans un marché en tirets", series, ticks,
+            [](const Releve& r) { return static_cast<double>(r.echanges); },
+            [](const Releve& r) { return static_cast<double>(r.ventes_marche); });
     p.end();
     return image.save(QString::fromStdString(fichier), "PNG");
 }
@@ -213,6 +218,7 @@ int main(int argc, char** argv) {
     long ticks = 50000, intervalle = 1000;
     int fiefs = 4, villageois = 8, largeur = 64, hauteur = 64, gisements = 200;
     int peuple = 0;
+    std::vector<int> peuples;
     double graine = 1;
     std::string table, png;
     bool verifier = false;
@@ -236,6 +242,13 @@ int main(int argc, char** argv) {
         else if (o == "--gisements") gisements = std::atoi(v);
         else if (o == "--graine") graine = std::atof(v);
         else if (o == "--peuple") peuple = std::atoi(v);
+        else if (o == "--peuples") {
+            for (const char* c = v; *c != '\0';) {
+                peuples.push_back(std::atoi(c));
+                while (*c != '\0' && *c != ',') ++c;
+                if (*c == ',') ++c;
+            }
+        }
         else if (o == "--table") table = v;
         else if (o == "--image") png = v;
         else {
@@ -260,7 +273,11 @@ int main(int argc, char** argv) {
     choix.NombreFiefs = fiefs;
     for (int f = 0; f < fiefs; ++f) {
         choix.EquipesFiefs.push_back(static_cast<int16_t>(f + 1));
-        choix.PeuplesFiefs.push_back(static_cast<int16_t>(peuple >= 0 ? peuple : f % m.Parametres().NombrePeuples));
+        const int p = static_cast<size_t>(f) < peuples.size() ? peuples[static_cast<size_t>(f)]
+                      : peuple >= 0                            ? peuple
+                                                               : f % m.Parametres().NombrePeuples;
+        if (p < 0 || p >= m.Parametres().NombrePeuples) return 1;
+        choix.PeuplesFiefs.push_back(static_cast<int16_t>(p));
         choix.VillageoisFiefs.push_back(villageois);
     }
     choix.TotalVillageois = fiefs * villageois;
@@ -291,6 +308,9 @@ int main(int argc, char** argv) {
     // own exchange moves a hundredth or so per tick).
     std::vector<std::vector<double>> avant(static_cast<size_t>(n), std::vector<double>(static_cast<size_t>(P.NombreRessources)));
     std::vector<long> echanges(static_cast<size_t>(n)), unites(static_cast<size_t>(n)), achevees(static_cast<size_t>(n));
+    // Trades at a market: a character standing inside another's market house whose money changes.
+    std::vector<long> ventes_marche(static_cast<size_t>(n));
+    std::vector<double> bourses;
     // Houses completed so far (a house rebuilt or replaced counts again).
     std::vector<char> construite(static_cast<size_t>(etat.Maisons.Nombre()));
     for (int32_t h = 0; h < etat.Maisons.Nombre(); ++h) construite[static_cast<size_t>(h)] = etat.Maisons(h).Construit ? 1 : 0;
@@ -306,12 +326,22 @@ int main(int argc, char** argv) {
             r.echanges = echanges[static_cast<size_t>(f)];
             r.unites = unites[static_cast<size_t>(f)];
             r.achevees = achevees[static_cast<size_t>(f)];
+            r.ventes_marche = ventes_marche[static_cast<size_t>(f)];
             series[static_cast<size_t>(f)].push_back(r);
         }
     };
     echantillon(0);
     while (sim.Ticks() < ticks) {
         sim.Tick();
+        if (static_cast<size_t>(etat.Persos.Nombre()) > bourses.size()) bourses.resize(static_cast<size_t>(etat.Persos.Nombre()), 0);
+        for (int32_t i = 0; i < etat.Persos.Nombre(); ++i) {
+            const auto& p = etat.Persos(i);
+            const double a = p.Definir_Argent();
+            if (p.DansUneMaison && etat.Maisons.Contient(p.IndiceMaison) && etat.Maisons(p.IndiceMaison).Marche != 0 &&
+                a != bourses[static_cast<size_t>(i)] && p.NumeroFief >= 0 && p.NumeroFief < n)
+                ++ventes_marche[static_cast<size_t>(p.NumeroFief)];
+            bourses[static_cast<size_t>(i)] = a;
+        }
         if (static_cast<size_t>(etat.Maisons.Nombre()) > construite.size()) construite.resize(static_cast<size_t>(etat.Maisons.Nombre()), 0);
         for (int32_t h = 0; h < etat.Maisons.Nombre() && h < etat.Persos.Nombre(); ++h) {
             const char c = etat.Maisons(h).Construit ? 1 : 0;
@@ -333,14 +363,15 @@ int main(int argc, char** argv) {
         if (sim.Ticks() % intervalle == 0 || sim.Ticks() == ticks) echantillon(static_cast<long>(sim.Ticks()));
     }
 
-    std::string texte = "tick fief epoque vivants/villageois maisons_finies fondations stock tresor argent echanges unites marches achevees\n";
+    std::string texte = "tick fief epoque vivants/villageois maisons_finies fondations stock tresor argent echanges unites marches "
+                        "achevees chateau ventes_marche\n";
     for (size_t k = 0; k < series[0].size(); ++k)
         for (int f = 0; f < n; ++f) {
             const Releve& r = series[static_cast<size_t>(f)][k];
             char ligne[256];
-            std::snprintf(ligne, sizeof ligne, "%ld %d %d %d/%d %d %d %.0f %.0f %.0f %ld %ld %d %ld\n", r.tick, f, r.epoque,
-                          r.vivants, r.villageois, r.finies, r.fondations, r.stock, r.tresor, r.argent, r.echanges,
-                          r.unites, r.marches, r.achevees);
+            std::snprintf(ligne, sizeof ligne, "%ld %d %d %d/%d %d %d %.0f %.0f %.0f %ld %ld %d %ld %.0f %ld\n", r.tick, f,
+                          r.epoque, r.vivants, r.villageois, r.finies, r.fondations, r.stock, r.tresor, r.argent, r.echanges,
+                          r.unites, r.marches, r.achevees, r.chateau, r.ventes_marche);
             texte += ligne;
         }
     if (table.empty()) std::fputs(texte.c_str(), stdout);
@@ -352,9 +383,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!png.empty()) {
+        std::string qui = "peuple " + std::to_string(peuple);
+        if (!peuples.empty()) {
+            qui = "peuples";
+            for (size_t k = 0; k < peuples.size(); ++k) qui += (k == 0 ? " " : ",") + std::to_string(peuples[k]);
+        }
         char entete[256];
-        std::snprintf(entete, sizeof entete, "%d fiefs de %d villageois, peuple %d, %d × %d cases, %d gisements, graine %g, %ld ticks",
-                      n, villageois, peuple, largeur, hauteur, gisements, graine, ticks);
+        std::snprintf(entete, sizeof entete, "%d fiefs de %d villageois, %s, %d × %d cases, %d gisements, graine %g, %ld ticks",
+                      n, villageois, qui.c_str(), largeur, hauteur, gisements, graine, ticks);
         if (!Dessiner(png, series, ticks, entete, P.NombreEpoques)) {
             std::fprintf(stderr, "fiefs_courbes: impossible d'écrire %s\n", png.c_str());
             return 1;
@@ -365,6 +401,7 @@ int main(int argc, char** argv) {
     const long repere = std::min(5000L, ticks);
     int riches = 0;
     bool derniere = true, construit = true, commerce = true;
+    long marche_apres = 0;
     for (int f = 0; f < n; ++f) {
         const auto& s = series[static_cast<size_t>(f)];
         const Releve& fin = s.back();
@@ -376,17 +413,18 @@ int main(int argc, char** argv) {
         // completed by the end, replaced ones included, are set against the houses standing at 5000.
         const bool croit = fin.achevees >= 2 * r5->finies && fin.achevees > r5->achevees;
         std::printf("bilan fief %d: epoque=%d/%d maisons_%ld=%d maisons_fin=%d achevees=%ld argent=%.0f tresor=%.0f "
-                    "echanges=%ld unites=%ld marches=%d vivants=%d/%d\n",
+                    "echanges=%ld unites=%ld marches=%d ventes_marche=%ld vivants=%d/%d chateau=%.0f\n",
                     f, fin.epoque, P.NombreEpoques - 1, r5->tick, r5->finies, fin.finies, fin.achevees, fin.argent, fin.tresor,
-                    fin.echanges, fin.unites, fin.marches, fin.vivants, fin.villageois);
+                    fin.echanges, fin.unites, fin.marches, fin.ventes_marche, fin.vivants, fin.villageois, fin.chateau);
         derniere = derniere && fin.epoque == P.NombreEpoques - 1;
         construit = construit && croit;
         commerce = commerce && fin.echanges > r5->echanges;
+        marche_apres += fin.ventes_marche - r5->ventes_marche;
         if (fin.argent > 0) ++riches;
     }
     const bool argent = 4 * riches >= 3 * n;
-    std::printf("verdict: derniere_epoque=%d construit_apres_%ld=%d argent=%d/%d commerce=%d\n", derniere ? 1 : 0, repere,
-                construit ? 1 : 0, riches, n, commerce ? 1 : 0);
-    if (verifier && !(derniere && construit && argent && commerce)) return 3;
+    std::printf("verdict: derniere_epoque=%d construit_apres_%ld=%d argent=%d/%d commerce=%d ventes_marche_apres_%ld=%ld\n",
+                derniere ? 1 : 0, repere, construit ? 1 : 0, riches, n, commerce ? 1 : 0, repere, marche_apres);
+    if (verifier && !(derniere && construit && argent && commerce && marche_apres > 0)) return 3;
     return 0;
 }
