@@ -43,7 +43,10 @@ FrmEditeurCarte::FrmEditeurCarte()
     Frame2.Move(120, 120, 1815, 4815);
     Frame2.SetCaption("Cartes");
     LstCartes.Move(120, 240, 1575, 4350);
+    // The file list lies at the same place and lists nothing: hidden, so that it does not cover the
+    // maps' list.
     File1.Move(120, 240, 1575, 4380);
+    File1.SetVisible(false);
     struct Bouton {
         CommandButton& b;
         const char* titre;

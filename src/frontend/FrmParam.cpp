@@ -139,6 +139,7 @@ FrmParam::FrmParam()
       List2(Ajouter<ListBox>("List2", &Frame8.Ajouter(0, &FrameMode2Joueurs))),
       LblSelectionner2Personnages(Ajouter<Label>("LblSelectionner2Personnages", &FrameMode2Joueurs)),
       LblMode2J(Ajouter<Label>("LblMode2J")),
+      LblPartieMode2J(Ajouter<Label>("LblPartieMode2J", &FrameMode2Joueurs)),
       FrameServeur(Ajouter<Frame>("FrameServeur")),
       Label43(Ajouter<Label>("Label43", &FrameServeur)),
       LblAdresseINet(Ajouter<Label>("LblAdresseINet", &FrameServeur)),
@@ -417,6 +418,10 @@ void FrmParam::ConstruireListes() {
     Etiquette(LblSelectionner2Personnages, 240, 7080, 9495, "").SetFont(Gras());
     LblSelectionner2Personnages.SetForeColor(kRouge);
     LblSelectionner2Personnages.SetAlignment(2);
+    // What "Jouer" starts from this tab, on two lines at most.
+    Etiquette(LblPartieMode2J, 240, 7560, 9495, "").SetFont(Gras());
+    Placer(LblPartieMode2J, 240, 7560, 9495, 2 * kHauteurLigne).SetWordWrap(true);
+    LblPartieMode2J.SetAlignment(2);
 }
 
 void FrmParam::ConstruireReseau() {
@@ -551,9 +556,10 @@ void FrmParam::ConstruireRoster() {
         Etiquette(*c.etiquette, 120, c.y, 855, c.texte);
         Etiquette(*c.valeur, 960, c.y, 615, "");
     }
-    // The portrait strip walks inside a one-picture-wide window.
-    Placer(PicCadreApparence, 1680, 1440, 360, 1920).SetBorderStyle(false);
-    Placer(ImgApparence, 0, 0, 1920, 1920);
+    // The portrait strip walks inside a one-step-wide window (sized to the sheet when it is shown),
+    // below the team's list, four directions tall.
+    Placer(PicCadreApparence, 1680, 1290, kLargeurPortrait, kHauteurMaxPortrait).SetBorderStyle(false);
+    Placer(ImgApparence, 0, 0, kColonnesPortrait * kLargeurPortrait, kHauteurMaxPortrait);
 
     Placer(TabStripFichiers, 120, 3840, 1695, 5175);
     TabStripFichiers.AjouterOnglet("Apparence", "Apparence");

@@ -43,6 +43,10 @@ public:
     std::vector<std::string> TextesErreurNom;
     std::string TexteMode2JImpossible, TexteMode2JActive, TexteMode2JDesActive;
     std::string TexteTitreMode2J, TexteMessageMode2J;
+    // What "Jouer" starts from the two-player tab, by last game tab (0 campaign to 4 saved world; "#"
+    // stands for the campaign's, scenario's or saved world's name), and the text for an empty list.
+    std::vector<std::string> TextesPartieMode2J;
+    std::string TextePartieMode2JVide;
     std::string TexteReseauClient, TexteReseauServeur;
 
     int16_t EtapeAnimation = 0;
@@ -75,6 +79,14 @@ public:
     void LstPerso_Click();
     void Actualiser_Liste_Campagnes();
     void Actualiser_Liste_Mondes();
+    // The name (without extension) of the scenario or saved world that the list chooses when its tab
+    // comes up; empty when the list is.
+    std::string Monde_Memorise(bool scenarios) const;
+    // The tab (0-based) that a start from the two-player or server tab selects: the last game tab (new
+    // world, battle, scenario or saved world), else the campaign's.
+    int Onglet_Derniere_Partie() const;
+    // The two-player tab's line naming the game "Jouer" starts there (the last game tab's).
+    void Actualiser_Partie_Mode2J();
     // The choices as the unload writes them (also what tests compare).
     ChoixPartie Choix() const;
     // Campaigns: after a game of a campaign, a win is recorded and the list moves on to the next
@@ -93,6 +105,11 @@ public:
     void TabStripPersonnage_Click();
     // Fixed (1) or personalised (0) appearance; also run by the appearance dialog when it closes.
     void OptionApparence_Click(int Index);
+    // The portrait frame's width, the walk's step (twips), the steps of a sheet, the frame's most height.
+    static constexpr double kLargeurPortrait = 360, kHauteurMaxPortrait = 2160;
+    static constexpr int kColonnesPortrait = 3;
+    // Sizes the portrait shown to its sheet: one walking step fills the frame's width.
+    void Ajuster_Portrait();
     // A random name of the names list of that sex; empty when the list is.
     static std::string Nom_Aleatoire(bool Feminin);
     // The owned flags of the talent objects of the roster character's race, as last stored.
@@ -209,6 +226,7 @@ public:
     ListBox& List2;
     Label& LblSelectionner2Personnages;
     Label& LblMode2J;
+    Label& LblPartieMode2J;
 
     // Network lobby.
     Frame& FrameServeur;

@@ -102,6 +102,19 @@ void FrmParam::Actualiser_Options_Apparence() {
     }
 }
 
+void FrmParam::Ajuster_Portrait() {
+    const auto* feuille = ImgApparence.Picture();
+    if (feuille == nullptr || feuille->Largeur() <= 0 || feuille->Hauteur() <= 0) return;
+    // The sheet holds three walking steps side by side and the four directions one under the other;
+    // the frame shows one step. The sheet is drawn scaled so that a step is as wide as the frame and
+    // the timer's moves, and the frame is as tall as the scaled sheet (at most its place's height).
+    const double largeur = kColonnesPortrait * kLargeurPortrait;
+    const double hauteur = largeur * feuille->Hauteur() / feuille->Largeur();
+    ImgApparence.SetAjustement(ostra::forms::Ajustement::Etirer);
+    ImgApparence.Move(ImgApparence.Left(), 0, largeur, hauteur);
+    PicCadreApparence.SetHeight(std::min(hauteur, kHauteurMaxPortrait));
+}
+
 void FrmParam::OptionApparence_Click(int Index) {
     if (Index != 0 && Index != 1) return;
     // Choosing the option from code runs this handler again, nested, with the option chosen.
@@ -121,6 +134,7 @@ void FrmParam::OptionApparence_Click(int Index) {
         image = ostra::ResoudreChemin(ModSavPerso::Parametres_SavPerso().CheminSavPerso + perso.Nom + ".bmp");
     }
     if (image && ImgApparence.LoadPicture(*image)) {
+        Ajuster_Portrait();
         if (EnregistrerPerso) Enregistrer_Si_Change();
         return;
     }
@@ -133,7 +147,8 @@ void FrmParam::FileApparence_Click() {
     if (FileApparence.ListCount() > 0 && FileApparence.ListIndex() >= 0) {
         if (!Repli(FileApparence)) perso.FichierApparence = FileApparence.Text();
         if (OptionApparence(1).Value()) {
-            if (!ImgApparence.LoadPicture(FileApparence.Path() / FileApparence.Text())) ImgApparence.ClearPicture();
+            if (ImgApparence.LoadPicture(FileApparence.Path() / FileApparence.Text())) Ajuster_Portrait();
+            else ImgApparence.ClearPicture();
         }
     }
     if (EnregistrerPerso) Enregistrer_Si_Change();

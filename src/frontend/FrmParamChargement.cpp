@@ -221,6 +221,9 @@ void FrmParam::ChargerTextes(ClsFicINI& ini) {
     TexteMode2JDesActive = ini.Parametre("EtiquetteMode2JDesActive");
     TexteTitreMode2J = ini.Parametre("TitreMode2JIMpossible");
     TexteMessageMode2J = ini.Parametre("MessageMode2JImpossible");
+    TextesPartieMode2J.clear();
+    for (int i = 0; i <= 4; ++i) TextesPartieMode2J.push_back(ini.Parametre("EtiquetteMode2JPartie(" + std::to_string(i) + ")"));
+    TextePartieMode2JVide = ini.Parametre("EtiquetteMode2JPartieVide");
     TexteReseauClient = ini.Parametre("EtiquetteReseauClient");
     TexteReseauServeur = ini.Parametre("EtiquetteReseauServeur");
     TextesErreurNom.assign(3, {});

@@ -2,6 +2,8 @@
 // shared world list (single scenarios on the scenario tab, saved worlds on the saved-game tab), each with
 // the description and picture of the chosen entry. Choosing a row from code runs its handler at once:
 // campaign → its scenarios → description, world list → file list → description and picture.
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/Encodage.h"
@@ -94,11 +96,12 @@ void FrmParam::LstCampagnesScenarios_Click() {
     Actualiser_Bouton_Commencer();
 }
 
-void FrmParam::Actualiser_Liste_Mondes() {
-    LblDescriptionMonde.SetCaption("");
-    ImgApercu.ClearPicture();
-    const bool scenarios = CleOnglet() == "ChargerScenario";
-    std::string dossier, motif;
+namespace {
+
+// The folder and file pattern of the world list: the single scenarios or the saved worlds. No folder
+// when it is missing or outside the program folder (the list shows nothing).
+std::optional<std::filesystem::path> Dossier_Mondes(bool scenarios, std::string& motif) {
+    std::string dossier;
     if (scenarios) {
         dossier = ModScenario::Dossier_Scenarios();
         motif = "*.snr";
@@ -111,8 +114,30 @@ void FrmParam::Actualiser_Liste_Mondes() {
             dossier.clear();
         }
     }
-    const auto chemin = dossier.empty() ? std::nullopt : ostra::ResoudreChemin(dossier);
-    // A folder that is missing or outside the program folder lists nothing.
+    return dossier.empty() ? std::nullopt : ostra::ResoudreChemin(dossier);
+}
+
+}  // namespace
+
+std::string FrmParam::Monde_Memorise(bool scenarios) const {
+    std::string motif;
+    const auto chemin = Dossier_Mondes(scenarios, motif);
+    if (!chemin) return {};
+    const auto fichiers = FileListBox::Fichiers(*chemin, motif);
+    if (fichiers.empty()) return {};
+    // The entry the list chooses when its tab comes up (Actualiser_Liste_Mondes).
+    const int souvenir = scenarios ? IndiceDernierScenario : IndiceDernierMonde;
+    const std::string& nom =
+        souvenir >= 0 && static_cast<size_t>(souvenir) < fichiers.size() ? fichiers[static_cast<size_t>(souvenir)] : fichiers[0];
+    return nom.substr(0, nom.find('.'));
+}
+
+void FrmParam::Actualiser_Liste_Mondes() {
+    LblDescriptionMonde.SetCaption("");
+    ImgApercu.ClearPicture();
+    const bool scenarios = CleOnglet() == "ChargerScenario";
+    std::string motif;
+    const auto chemin = Dossier_Mondes(scenarios, motif);
     FileMonde.Clear();
     if (chemin) {
         FileMonde.SetPath(*chemin);

@@ -171,6 +171,7 @@ void FrmParam::TabStripMonde_Click() {
     FrameClient.SetVisible(cle == "RejoindrePartie");
     FrameReseau.SetVisible(cle == "CreerServeur" || cle == "RejoindrePartie");
     FrameInfoReseau.SetVisible(cle == "CreerServeur" || cle == "RejoindrePartie");
+    if (cle == "Mode2Joueurs") Actualiser_Partie_Mode2J();
     if (p > 0 && p < 5) {
         IndiceDernierePartie = static_cast<int16_t>(p);
         if (e.Partie) {
@@ -180,6 +181,24 @@ void FrmParam::TabStripMonde_Click() {
         }
     }
     Actualiser_Bouton_Commencer();
+}
+
+int FrmParam::Onglet_Derniere_Partie() const {
+    return IndiceDernierePartie >= 1 && IndiceDernierePartie <= 4 ? IndiceDernierePartie : 0;
+}
+
+void FrmParam::Actualiser_Partie_Mode2J() {
+    const int mode = Onglet_Derniere_Partie();
+    std::string nom;
+    if (mode == 0 && LstCampagnes.ListIndex() >= 0) nom = LstCampagnes.List(LstCampagnes.ListIndex());
+    else if (mode == 3 || mode == 4) nom = Monde_Memorise(mode == 3);
+    std::string texte = static_cast<size_t>(mode) < TextesPartieMode2J.size() ? TextesPartieMode2J[static_cast<size_t>(mode)] : std::string();
+    const size_t diese = texte.find('#');
+    if (diese != std::string::npos) {
+        if (nom.empty()) texte = TextePartieMode2JVide;
+        else texte.replace(diese, 1, nom);
+    }
+    LblPartieMode2J.SetCaption(texte);
 }
 
 void FrmParam::TabStripMonde2_Click() {
@@ -411,7 +430,7 @@ void FrmParam::CmdCommencer_Click() {
     // The two-player and server tabs start the last game mode chosen (the campaign when none).
     const std::string onglet = CleOnglet();
     if (onglet == "Mode2Joueurs" || onglet == "CreerServeur") {
-        TabStripMonde.SetSelectedItem(IndiceDernierePartie + 1);
+        TabStripMonde.SetSelectedItem(Onglet_Derniere_Partie() + 1);
     }
     TimerApparence.SetEnabled(false);
     if (Form* infos = Formulaires::Trouver("FrmInfoRaces")) Formulaires::Unload(*infos);
@@ -586,7 +605,7 @@ void FrmParam::CmdRetour_Click() {
 
 void FrmParam::TimerApparence_Timer() {
     // The portrait strip walks: left, left, right, right.
-    static constexpr double kPas[4] = {-360, -360, 360, 360};
+    static constexpr double kPas[4] = {-kLargeurPortrait, -kLargeurPortrait, kLargeurPortrait, kLargeurPortrait};
     ImgApparence.SetLeft(ImgApparence.Left() + kPas[EtapeAnimation]);
     if (EtapeAnimation == 0) {
         LblSelectionner2Personnages.SetVisible(!LblSelectionner2Personnages.Visible());

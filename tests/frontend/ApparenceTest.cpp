@@ -107,6 +107,33 @@ TEST(ApparenceRoster, FixedAndPersonalisedSwapWhatCanBeUsed) {
     EXPECT_TRUE(r.d.Dialogues().appels.empty());
 }
 
+// The portrait shows one walking step of the sheet (three steps side by side, four directions one
+// under the other) in its frame, and each tick of the timer moves the sheet by one whole step.
+TEST(ApparenceRoster, ThePortraitShowsOneWholeStepAndWalksByWholeSteps) {
+    Roster r;
+    auto& f = r.F();
+    ostra::forms::Choisir("FrmParam.LstPerso", 0);
+    ASSERT_TRUE(f.ImgApparence.AUneImage());
+    ASSERT_EQ(f.ImgApparence.Picture()->Largeur(), 96);  // the shipped portraits: 32 x 48 steps
+    ASSERT_EQ(f.ImgApparence.Picture()->Hauteur(), 192);
+    EXPECT_TRUE(f.ImgApparence.Stretch());
+    // A step is 24 pixels wide, as the frame; the four directions are 4 x 36 pixels tall.
+    EXPECT_DOUBLE_EQ(f.ImgApparence.Width(), 3 * 360.0);
+    EXPECT_DOUBLE_EQ(f.ImgApparence.Height(), 2160.0);
+    EXPECT_DOUBLE_EQ(f.PicCadreApparence.Width(), 360.0);
+    EXPECT_DOUBLE_EQ(f.PicCadreApparence.Height(), 2160.0);
+    EXPECT_LE(f.PicCadreApparence.Left() + f.PicCadreApparence.Width(), f.FramePersonnage.Width());
+    EXPECT_LE(f.PicCadreApparence.Top() + f.PicCadreApparence.Height(), f.FramePersonnage.Height());
+    // The walk, one step a tick: left, left, right, right (from wherever the cycle stands).
+    static constexpr double kCycle[4] = {-360, -360, 360, 360};
+    for (int k = 0; k < 8; ++k) {
+        const double avant = f.ImgApparence.Left();
+        const int etape = f.EtapeAnimation;
+        f.TimerApparence.TimerEvent(0);
+        EXPECT_DOUBLE_EQ(f.ImgApparence.Left() - avant, kCycle[etape]) << k;
+    }
+}
+
 TEST(ApparenceRoster, ARaceThatImposesItsPicturesKeepsFixedChosen) {
     Roster r([](Demarrage& d) {
         std::string races = d.Dossier().Lire("Donnees/Parametres_Races.ini");

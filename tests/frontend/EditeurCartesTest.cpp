@@ -106,7 +106,10 @@ TEST(EditeurCartes, OpensFromTheMenuInPlaceOfTheSetUpScreenAndShowsElevenTilesOf
         EXPECT_EQ(ed->PicTerrain(3).Point(8, 8), Vu(Carre(3)));
         EXPECT_FALSE(param->Visible());
     }
-    // The map list shows the two maps the game ships, in the map folder's order.
+    // The map list shows the two maps the game ships, in the map folder's order; the empty file list
+    // at its place does not cover it.
+    EXPECT_TRUE(ed->LstCartes.Visible());
+    EXPECT_FALSE(ed->File1.Visible());
     ASSERT_EQ(ed->LstCartes.ListCount(), 2);
     EXPECT_EQ(ed->LstCartes.List(0), "Carrefour");
     EXPECT_EQ(ed->LstCartes.List(1), "Vallee");

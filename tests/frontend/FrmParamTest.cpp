@@ -785,6 +785,68 @@ TEST(GameStart, ThePlayButtonRunsTheProgramsGameAndTheScreenComesBack) {
     EXPECT_EQ(mdi->Caption(), ModMain::TitreBase());
 }
 
+// The two-player tab says which game "Jouer" starts there (the last game tab's, named when it is a
+// campaign, a scenario or a saved world), and "Jouer" starts that one.
+TEST(GameStart, TheTwoPlayerTabNamesTheGameThatPlayStarts) {
+    struct Cas {
+        const char* nom;
+        int onglet;   // the game tab chosen last (1-based; 0: none since the settings)
+        int entree;   // the row chosen in the world list on that tab (-1: none)
+        bool recharger;  // the screen closed and opened again on the two-player tab
+        const char* ligne;
+        const char* mode;
+        const char* monde;  // the record's scenario or saved-world name (campaign: the campaign's)
+    };
+    const std::vector<Cas> cas{
+        {"no game tab", 0, -1, false, "« Jouer » lance la campagne « La Marche du Nord », pour un seul joueur.", "Campagnes",
+         "La Marche du Nord"},
+        {"new world", 2, -1, false, "« Jouer » lance un monde personnalisé, réglé dans son onglet.", "NouveauMonde", ""},
+        {"battle", 3, -1, false, "« Jouer » lance un champ de bataille, réglé dans son onglet.", "NouvelleBataille", ""},
+        {"second scenario", 4, 1, false, "« Jouer » lance le scénario « Siege de la necropole ».", "ChargerScenario",
+         "Siege de la necropole"},
+        {"first scenario, reopened", 4, 0, true, "« Jouer » lance le scénario « Ile aux tresors ».", "ChargerScenario",
+         "Ile aux tresors"},
+        {"second saved world, reopened", 5, 1, true, "« Jouer » reprend la partie sauvegardée « Beta ».", "ChargerMonde",
+         "Beta"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Preparation p({"Aldric", "Brunehaut", "Corentin"}, [](Demarrage& d) {
+            d.Dossier().Ecrire("Sauvegardes/Mondes/Alpha.sav", "");
+            d.Dossier().Ecrire("Sauvegardes/Mondes/Beta.sav", "");
+        });
+        if (c.onglet == 0) {
+            p.Remplacer("Monde", "DernierePartie", "0");
+            p.Remplacer("Monde", "TypePartie", "5");
+        }
+        p.Demarrer();
+        if (c.onglet > 0) {
+            ostra::forms::Choisir("FrmParam.TabStripMonde2", c.onglet);
+            if (c.entree >= 0) ostra::forms::Choisir("FrmParam.LstMonde", c.entree);
+            ostra::forms::Choisir("FrmParam.TabStripMonde2", 6);
+        }
+        FrmParam* f = &p.Param();
+        if (c.recharger) f = &p.Recharger();
+        ASSERT_EQ(f->TabStripMonde.Key(f->TabStripMonde.SelectedItem()), "Mode2Joueurs");
+        EXPECT_TRUE(f->LblPartieMode2J.Visible());
+        EXPECT_EQ(f->LblPartieMode2J.Caption(), c.ligne);
+        ParametresPartie vu;
+        MoteurFactice moteur([&] { vu = ostra::Etat().ParametresPartie; });
+        ostra::forms::Clic("FrmParam.CmdCommencer");
+        EXPECT_EQ(vu.ModePartie, c.mode);
+        const std::string monde = vu.ModePartie == "Campagnes" ? vu.NomCampagne
+                                  : vu.ModePartie == "ChargerScenario" || vu.ModePartie == "ChargerMonde" ? vu.NomScenario
+                                                                                                     : std::string();
+        EXPECT_EQ(monde, c.monde);
+    }
+    // A saved-world tab whose list is empty: the line asks for a choice.
+    Preparation p;
+    p.Demarrer();
+    ostra::forms::Choisir("FrmParam.TabStripMonde2", 5);
+    ostra::forms::Choisir("FrmParam.TabStripMonde2", 6);
+    EXPECT_EQ(p.Param().LblPartieMode2J.Caption(), "Choisissez d'abord la partie à jouer dans son onglet.");
+}
+
 }  // namespace
 
 namespace {

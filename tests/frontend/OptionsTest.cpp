@@ -17,7 +17,13 @@
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/frmOptions.h"
 #include "hud/ClsJeuMessages.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/OptionButton.h"
 #include "platform/forms/Pilote.h"
+
+#include <QFontMetrics>
+#include <QWidget>
 
 using ostra::forms::Clic;
 using ostra::forms::Formulaires;
@@ -244,6 +250,35 @@ TEST_F(Options, OpensOnTheGamePageAndShowsTheRestartNoticeOnlyForRestartOptions)
     EXPECT_TRUE(f.LblRedemarrer.Visible());
     Clic("frmOptions.CheckRegles(1)");
     EXPECT_TRUE(f.LblRedemarrer.Visible()) << "stays until the window closes";
+}
+
+// Every caption of a check box, an option button or a button of the pages is read whole: its text,
+// in the control's font, fits beside the box's mark or inside the button's edges.
+TEST_F(Options, EveryCaptionOfThePagesFitsItsControl) {
+    Demarrer();
+    int vus = 0;
+    for (const auto& c : F().Controles()) {
+        std::string texte;
+        bool marque = true;
+        if (auto* b = dynamic_cast<ostra::forms::CommandButton*>(c.get())) {
+            texte = b->Caption();
+            marque = false;
+        } else if (auto* k = dynamic_cast<ostra::forms::CheckBox*>(c.get())) {
+            texte = k->Caption();
+        } else if (auto* o = dynamic_cast<ostra::forms::OptionButton*>(c.get())) {
+            texte = o->Caption();
+        } else {
+            continue;
+        }
+        if (c->Widget() == nullptr) continue;
+        std::erase(texte, '&');
+        const QFontMetrics mesure(c->Widget()->font());
+        // A check mark takes about 20 pixels with its gap; a button keeps 4 pixels on each side.
+        const int place = ostra::forms::TwipsEnPixels(c->Width()) - (marque ? 20 : 8);
+        EXPECT_LE(mesure.horizontalAdvance(QString::fromStdString(texte)), place) << c->Name() << ": " << texte;
+        ++vus;
+    }
+    EXPECT_GT(vus, 40);
 }
 
 TEST_F(Options, TheRulesOfTheBoxes) {

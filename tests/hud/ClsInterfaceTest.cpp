@@ -349,14 +349,15 @@ TEST(Confirmation, OpensCentredOnTheArea) {
 }
 
 // Two players on one screen: in each half, the status bars, the info bar, the epoch banner, the build
-// bar and the movement bar of the shipped layouts stay inside the half and do not cover one another.
+// bar, the movement bar, the menu bar and the object shortcuts of the shipped layouts, at each screen
+// width, stay inside the half and do not cover one another.
 TEST(DispositionDeuxJoueurs, EachHalfHoldsItsBarsApart) {
     struct Boite {
         const char* nom;
         int64_t g, h, d, b;  // left, top, right, bottom (excluded)
     };
     const auto disjointes = [](const Boite& x, const Boite& y) { return x.d <= y.g || y.d <= x.g || x.b <= y.h || y.b <= x.h; };
-    for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [largeur, hauteur] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}}) {
         JeuHud jeu({}, largeur, hauteur);
         for (int16_t joueur = 0; joueur < 2; ++joueur) {
             SCOPED_TRACE(std::to_string(largeur) + " player " + std::to_string(joueur + 1));
@@ -395,6 +396,12 @@ TEST(DispositionDeuxJoueurs, EachHalfHoldsItsBarsApart) {
             }));
             groupes.push_back(rangee("movement bar", hud->BoutonsDeplacement, [&](size_t) {
                 return std::pair<int64_t, int64_t>{hud->AffBoutonsDeplacement.Largeur, hud->AffBoutonsDeplacement.Hauteur};
+            }));
+            groupes.push_back(rangee("menu bar", hud->BoutonsMenu, [&](size_t) {
+                return std::pair<int64_t, int64_t>{hud->AffBoutonsMenu.Largeur, hud->AffBoutonsMenu.Hauteur};
+            }));
+            groupes.push_back(rangee("object shortcuts", hud->BoutonsRaccourciObjets, [&](size_t) {
+                return std::pair<int64_t, int64_t>{hud->AffBoutonsRaccourci.Largeur, hud->AffBoutonsRaccourci.Hauteur};
             }));
             for (const Boite& g : groupes) {
                 EXPECT_GE(g.g, o) << g.nom;

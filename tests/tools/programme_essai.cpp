@@ -1,6 +1,6 @@
 // Runs the program in this process, offscreen on a 1024 x 768 screen, on a copy of a program folder,
 // then carries out commands and prints a one-line summary of its state:
-//   programme_essai [--dossier DIR] [--sans-personnages] [commands...]
+//   programme_essai [--dossier DIR] [--reglage ...] [--ecran L H] [--sans-personnages] [commands...]
 // Commands: clic FORM.CONTROLE[(i)] | choisir FORM.CONTROLE i | deplacer FORM.CONTROLE v |
 //   taper FORM.CONTROLE texte | images N | attendre MS | png FORM FILE | etat | moteur_factice |
 //   partie N FILE | partie_echap FILE | partie_discussion DIR | touche_partie IMAGE CODE |
@@ -8,6 +8,7 @@
 // "attendre MS" lets MS milliseconds of real time pass with events processed (the forms' timers).
 // "--reglage FICHIER SECTION CLE VALEUR" (repeatable, after --dossier) writes one key of a settings file
 // of the copy (FICHIER below the copy, with '/') before the program starts, as a player editing it would.
+// "--ecran L H" (after the settings) gives the offscreen screen that size instead of 1024 x 768.
 // "--sans-personnages" empties the character folder of the copy first (a newcomer's first start).
 // "partie N FILE": the next game started runs its first N frames (the fake clock moving 1/50 s per
 // frame), FILE gets what the engine window shows then, and the game ends.
@@ -462,6 +463,13 @@ int main(int argc, char** argv) {
         reglages.push_back({args[i + 1], args[i + 2], args[i + 3], args[i + 4]});
         i += 5;
     }
+    // The offscreen screen's size (a game at a larger resolution needs a screen that holds its window).
+    int largeurEcran = 1024, hauteurEcran = 768;
+    if (i + 2 < args.size() && args[i] == "--ecran") {
+        largeurEcran = std::stoi(args[i + 1]);
+        hauteurEcran = std::stoi(args[i + 2]);
+        i += 3;
+    }
     bool sansPersonnages = false;
     if (i < args.size() && args[i] == "--sans-personnages") {
         sansPersonnages = true;
@@ -481,7 +489,8 @@ int main(int argc, char** argv) {
 
     fs::path ecran = dossier / "ecran.json";
     std::ofstream(ecran) << R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [)"
-                         << R"({"name": "ecran", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+                         << R"({"name": "ecran", "x": 0, "y": 0, "width": )" << largeurEcran << R"(, "height": )"
+                         << hauteurEcran << R"(,)"
                          << R"( "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})";
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran.string()).c_str(), 1);
     ostra::Horloge::Injecter([] { return g_horloge; });
@@ -554,6 +563,13 @@ int main(int argc, char** argv) {
                             const int32_t joueur = e.NumerosPersosJoueurs[0];
                             std::printf("partie: %lld images, personnage %s\n", static_cast<long long>(k),
                                         e.Persos.Contient(joueur) ? e.Persos(joueur).Nom.c_str() : "?");
+                            if (m->NombreJoueursMO() == 2) {
+                                const int32_t second = e.NumerosPersosJoueurs[1];
+                                std::printf("partie: 2 joueurs, second %s, ecran %dx%d divise=%d\n",
+                                            e.Persos.Contient(second) ? e.Persos(second).Nom.c_str() : "?",
+                                            static_cast<int>(e.LargeurVue), static_cast<int>(e.HauteurVue),
+                                            m->EcranDivise() ? 1 : 0);
+                            }
                             ostra::Etat().FinPartie = 1;
                         };
                     });

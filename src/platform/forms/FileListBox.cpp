@@ -3,6 +3,8 @@
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
 
+#include <utility>
+
 namespace ostra::forms {
 
 namespace {
@@ -56,16 +58,21 @@ void FileListBox::SetPattern(const std::string& m) {
     Refresh();
 }
 
+std::vector<std::string> FileListBox::Fichiers(const std::filesystem::path& dossier, const std::string& motifs) {
+    std::vector<std::string> noms;
+    if (dossier.empty()) return noms;
+    for (const std::string& nom : ListerDossier(dossier)) {
+        std::error_code ec;
+        if (nom.empty() || nom[0] == '.' || !std::filesystem::is_regular_file(dossier / nom, ec)) continue;
+        if (Correspond(nom, motifs)) noms.push_back(nom);
+    }
+    return noms;
+}
+
 void FileListBox::Refresh() {
     entrees_.clear();
     index_ = -1;
-    if (!chemin_.empty()) {
-        for (const std::string& nom : ListerDossier(chemin_)) {
-            std::error_code ec;
-            if (nom.empty() || nom[0] == '.' || !std::filesystem::is_regular_file(chemin_ / nom, ec)) continue;
-            if (Correspond(nom, motif_)) entrees_.push_back(Entree{nom, 0, false});
-        }
-    }
+    for (std::string& nom : Fichiers(chemin_, motif_)) entrees_.push_back(Entree{std::move(nom), 0, false});
     Montrer();
 }
 

@@ -3,6 +3,8 @@
 // by ";", with "*" and "?", letter case ignored), sorted by folded name. Hidden files (names starting
 // with ".") and folders are not listed.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/forms/ListBox.h"
 
@@ -23,6 +25,8 @@ public:
 
     // Whether a name matches a pattern list ("*.ini;*.txt"), letter case ignored.
     static bool Correspond(const std::string& nom, const std::string& motifs);
+    // The names such a list shows for a folder and a pattern list, in its order.
+    static std::vector<std::string> Fichiers(const std::filesystem::path& dossier, const std::string& motifs);
 
 private:
     std::filesystem::path chemin_;
