@@ -25,17 +25,6 @@ private:
 
 [[noreturn]] void Fatale(const std::string& texte, const std::string& titre);
 
-// A member whose rules are not built yet. Reaching one is a fault of this build, reported loudly,
-// never a silent default; the message names the member and what it waits for.
-class NonConstruit : public std::logic_error {
-public:
-    NonConstruit(const std::string& membre, const std::string& manque)
-        : std::logic_error(membre + " needs " + manque + ", which is not built yet") {}
-};
-[[noreturn]] inline void PasEncoreConstruit(const std::string& membre, const std::string& manque) {
-    throw NonConstruit(membre, manque);
-}
-
 // The icon of a message box: the game asks for the critical one for its errors.
 enum class Icone { Information, Question, Exclamation, Critique };
 

@@ -18,7 +18,8 @@ constexpr int16_t kFPSDefaut = 50;
 constexpr int16_t kVitesseDefaut = 10;
 
 [[noreturn]] void Absent(const char* membre, const char* manque) {
-    throw std::logic_error(std::string("ClsJeu::") + membre + " needs " + manque + ", which is not built yet");
+    throw std::logic_error(std::string("ClsJeu::") + membre + " needs " + manque +
+                           ", which only a game run by the engine window gives");
 }
 
 ClsJeu::Liens& LiensAbsents() {

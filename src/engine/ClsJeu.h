@@ -13,9 +13,9 @@ class ClsFicINI;
 
 class ClsJeu {
 public:
-    // What the settings reach of the engine window, the music and the effect list. Until those exist,
-    // every member of this base ends with a clear error naming what is missing; the engine installs
-    // its own with Brancher.
+    // What the settings reach of the engine window, the music and the effect list. Outside a game run
+    // by the engine window, every member of this base ends with a clear error naming what it needs;
+    // the engine installs its own with Brancher.
     class Liens {
     public:
         virtual ~Liens() = default;

@@ -539,9 +539,6 @@ void Executer_Commandes() {
             Execution x{e, *e.Parametres, c, s, c.Indice, e.Persos(c.Indice)};
             d->Executer(x);
         }
-    } catch (const ostra::NonConstruit&) {
-        Vider_Commandes();
-        throw;
     } catch (const ostra::ErreurFatale&) {
         Vider_Commandes();
         throw;

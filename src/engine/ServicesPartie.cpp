@@ -18,11 +18,8 @@
 using namespace ostra;
 
 
-void ServicesPartie::Differe(const std::string& membre, const std::string& partie) {
-    if (std::find(absents_.begin(), absents_.end(), membre) != absents_.end()) return;
-    absents_.push_back(membre);
-    Journaliser(membre + " needs " + partie + ", which is not built yet: the game goes on without it");
-}
+// A game without display or interface (tools, tests) has no message log, interface, sprite sets or
+// cursor: the members that serve them do nothing here.
 
 bool ServicesPartie::Jouer_A_Deux() { return Etat().ParametresPartie.DeuxJoueurs; }
 
@@ -37,22 +34,10 @@ void ServicesPartie::Selectionner_Deux_Joueurs() {
 }
 
 void ServicesPartie::Preparer_Partie() { ModMain::Preparer_Partie(); }
-void ServicesPartie::Creer_Joueur(int16_t, int16_t, int32_t) {
-    Differe("ClsJeuMessages/ClsInterface", "the player's message log and interface");
-}
-void ServicesPartie::Charger_Affichage(int16_t) { Differe("ClsAffTerrain/ClsAffBatiment", "the world's sprite sets"); }
-void ServicesPartie::Preparer_Perso(int32_t perso) {
-    // A character is prepared with what exists; a part it needs that is missing is reported, and the
-    // character plays as the world made it.
-    try {
-        ModSavPerso::Preparer_Perso(perso);
-    } catch (const NonConstruit& manque) {
-        Differe("ModSavPerso::Preparer_Perso", std::string("a part it calls (") + manque.what() + ")");
-    }
-}
-void ServicesPartie::Charger_Interface(int16_t) {
-    Differe("ModSavPerso::Charger_Interface", "the interface layout of the character file");
-}
+void ServicesPartie::Creer_Joueur(int16_t, int16_t, int32_t) {}
+void ServicesPartie::Charger_Affichage(int16_t) {}
+void ServicesPartie::Preparer_Perso(int32_t perso) { ModSavPerso::Preparer_Perso(perso); }
+void ServicesPartie::Charger_Interface(int16_t) {}
 void ServicesPartie::Demandes_Client(int16_t joueur) { ModPartieReseau::Demandes_Ouverture(joueur); }
 void ServicesPartie::Initialiser_IA() { ModIA::Initialiser_IA(); }
 void ServicesPartie::Statistiques_Init() {
@@ -66,19 +51,15 @@ void ServicesPartie::Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, f
     auto& e = Etat();
     if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Periodiquement(e.Persos(perso), temps, joueur);
 }
-void ServicesPartie::ActualiserRapide(int16_t) { Differe("ClsInterface::ActualiserRapide", "the interface"); }
-void ServicesPartie::Presser_Touche(int16_t, bool, bool, bool, bool) {
-    Differe("ClsIntTouches::Presser_Touche", "the key bindings");
-}
+void ServicesPartie::ActualiserRapide(int16_t) {}
+void ServicesPartie::Presser_Touche(int16_t, bool, bool, bool, bool) {}
 
 void ServicesPartie::Sauvegarder_Perso(int32_t perso) {
     auto& e = Etat();
     if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Perso(e.Persos(perso));
 }
-void ServicesPartie::Effacer_Messages(int16_t) { Differe("ClsJeuMessages::Effacer", "the message log"); }
-void ServicesPartie::Sauvegarder_Interface(int16_t) {
-    Differe("ModSavPerso::Sauvegarder_Interface", "the character files");
-}
+void ServicesPartie::Effacer_Messages(int16_t) {}
+void ServicesPartie::Sauvegarder_Interface(int16_t) {}
 void ServicesPartie::Sauvegarder_Monde_En_Quittant() {
     auto& e = Etat();
     // A game whose saved world could not be loaded holds no world worth a save: it would replace a
@@ -93,38 +74,20 @@ void ServicesPartie::Statistiques_Fin() {
 // Written only while statistics recording is on (shipped off); never opened here.
 void ServicesPartie::Document_Statistiques() { ostra::Ecrire_Document_Statistiques(); }
 
-void ServicesPartie::Animations_Affichage() {
-    Differe("ClsAffTerrain/ClsAffDegats/ClsAffTemps", "the animations of the world drawing");
-}
-void ServicesPartie::Actualiser_Effets_Interface(int16_t) {
-    Differe("ClsInterface::Actualiser_Effets_Visuels", "the interface");
-}
-void ServicesPartie::Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*) {
-    Differe("ClsInterface::Actions_Automatiques", "the interface");
-}
-void ServicesPartie::ActualiserLent(int16_t, ClsJeuPerso&) { Differe("ClsInterface::ActualiserLent", "the interface"); }
+void ServicesPartie::Animations_Affichage() {}
+void ServicesPartie::Actualiser_Effets_Interface(int16_t) {}
+void ServicesPartie::Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*) {}
+void ServicesPartie::ActualiserLent(int16_t, ClsJeuPerso&) {}
 
-void ServicesPartie::Dessiner_Passe(PasseVue, const VueMonde&, Surface&) {
-    Differe("FrmMoteur2D: world passes", "the world drawing");
-}
-void ServicesPartie::Dessiner_Messages(int16_t, Surface&) { Differe("ClsJeuMessages::Afficher_Messages", "the message log"); }
-void ServicesPartie::Info_Bulle_Curseur(int16_t, int16_t, int32_t, int32_t, int32_t, Surface&) {
-    Differe("FrmMoteur2D::Afficher_InfoBulle_Curseur", "the cursor tooltips");
-}
+void ServicesPartie::Dessiner_Passe(PasseVue, const VueMonde&, Surface&) {}
+void ServicesPartie::Dessiner_Messages(int16_t, Surface&) {}
+void ServicesPartie::Info_Bulle_Curseur(int16_t, int16_t, int32_t, int32_t, int32_t, Surface&) {}
 
-void ServicesPartie::Activer_BoutonsRadiaux(int16_t, float, float, int16_t) {
-    Differe("ClsInterface::Activer_BoutonsRadiaux", "the interface's radial ring");
-}
-void ServicesPartie::Molette_Interface(int16_t, float) {
-    Differe("ClsInterface::Pivoter_BoutonsRadiaux/Defilement", "the interface's wheel");
-}
-void ServicesPartie::Afficher_Objet_Curseur(int16_t, int32_t, int32_t, Surface&) {
-    Differe("ClsInterface: the selected object at the cursor", "the interface's object icons");
-}
+void ServicesPartie::Activer_BoutonsRadiaux(int16_t, float, float, int16_t) {}
+void ServicesPartie::Molette_Interface(int16_t, float) {}
+void ServicesPartie::Afficher_Objet_Curseur(int16_t, int32_t, int32_t, Surface&) {}
 
-void ServicesPartie::Dessiner_Curseur(int16_t, Surface&, int32_t, int32_t) {
-    Differe("ClsAffSouris::Afficher", "the cursor sheet");
-}
+void ServicesPartie::Dessiner_Curseur(int16_t, Surface&, int32_t, int32_t) {}
 
 void ServicesPartie::Dessiner_Info_Bulle(Surface& surface, int32_t x, int32_t y, const std::string& texte) {
     if (texte.empty()) return;

@@ -5,8 +5,8 @@
 // names no toolkit. The engine window runs the game over one such object: the program's (below),
 // or a test's fake.
 //
-// The members here are those of a game without display or interface (tools, tests): what such a game
-// goes without is logged once and noted in Absents, and the game goes on. The program's services
+// The members here are those of a game without display or interface (tools, tests): what serves the
+// display, the interface and the message log does nothing. The program's services
 // (hud/ServicesInterface) give every one of them.
 #include <cstdint>
 #include <string>
@@ -63,7 +63,7 @@ public:
     // engine's drawing pass draws it and runs its mouse dispatcher).
     virtual ClsInterface* Interface(int16_t /*joueur*/) { return nullptr; }
 
-    // ---- The tick's seams that a game can run without.
+    // ---- What each tick asks of the display and the interface.
     void Animations_Affichage() override;
     void Actualiser_Effets_Interface(int16_t joueur) override;
     void Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) override;
@@ -71,8 +71,8 @@ public:
 
     // The cursor of kind `genre` at (x, y) of the surface.
     virtual void Dessiner_Curseur(int16_t genre, ostra::Surface& surface, int32_t x, int32_t y);
-    // A text as player 0's interface shows a tooltip at (x, y). Until the interface exists: the text
-    // in a plain box.
+    // A text as player 0's interface shows a tooltip at (x, y). Without interface: the text in a
+    // plain box.
     virtual void Dessiner_Info_Bulle(ostra::Surface& surface, int32_t x, int32_t y, const std::string& texte);
 
     // ---- The player's view: the engine window draws a view pass by pass, in its own order, and asks
@@ -123,14 +123,4 @@ public:
     // ---- The chat line: true while player 0's is open (the keyboard is then read as text), with the
     // ---- key that closes it.
     virtual bool Saisie_Dialogue(int16_t& /*ToucheDialogue*/) { return false; }
-
-    // The parts missing in this build that a game reached, in the order they were met.
-    const std::vector<std::string>& Absents() const { return absents_; }
-
-protected:
-    // Logs once and notes the part as missing.
-    void Differe(const std::string& membre, const std::string& partie);
-
-private:
-    std::vector<std::string> absents_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/SortieAudio.h"
 #include "platform/display/Surface.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 
@@ -30,8 +31,12 @@ public:
     virtual void ActiverMenus() = 0;
     // Turns the start menu into the menu of eight choices.
     virtual void RafraichirMenuDepart() = 0;
-    // The engine window games are played in: the program's shows on the screen; by default (tests'
-    // recorders) a headless one.
+    // The sound device every sound and music object plays through: the program's is the machine's
+    // (installed here, before the first of them is made); by default (tests' recorders, tools) the
+    // recording device in use stays.
+    virtual void OuvrirSortieAudio() {}
+    // The engine window games are played in, the display's root (its screen surface, its mouse and
+    // keyboard): the program's shows on the screen; by default (tests' recorders) a headless one.
     virtual std::unique_ptr<ostra::FenetreMoteur> CreerFenetreMoteur() {
         return std::make_unique<ostra::FenetreMoteurSansEcran>();
     }

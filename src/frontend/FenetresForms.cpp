@@ -10,6 +10,10 @@
 
 using ostra::forms::Formulaires;
 
+void FenetresForms::OuvrirSortieAudio() {
+    if (sortieAudio_) ostra::InstallerSortieAudio(std::move(sortieAudio_));
+}
+
 void FenetresForms::AfficherFenetres() {
     Formulaires::Load<MDIFrmMain>();
     auto& menu = Formulaires::Load<FrmChargement>();

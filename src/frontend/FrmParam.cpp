@@ -292,7 +292,6 @@ void FrmParam::Construire() {
     CmdCommencer.SetEnabled(false);
     Etiquette(LblMode2J, 10440, 9900, 2760, "").SetAlignment(1);
     LblMode2J.SetVisible(false);
-    // The notice line of the parts not built yet.
     TimerApparence.SetInterval(250);
 }
 

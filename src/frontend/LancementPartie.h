@@ -7,8 +7,7 @@
 
 class FrmMoteur2D;
 
-// Runs one game over the program's services (ServicesPartie: the parts of the game not built yet
-// are reported there).
+// Runs one game over the program's services (hud/ServicesInterface).
 void JouerPartie();
 
 // Called with the engine window just before each game runs (tools hook their frames there).

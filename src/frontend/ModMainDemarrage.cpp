@@ -55,10 +55,6 @@ ObjetsDemarrage& O() { return Objets(); }
 
 std::string DossierLangue() { return E().FichierIni->Chemin + E().Langue->Dossier(); }
 
-void NonConstruits(std::initializer_list<std::pair<const char*, const char*>> objets) {
-    for (const auto& [nom, classe] : objets) O().CreerNonConstruit(nom, classe);
-}
-
 // A stage of the rules database, with the objects the data-file reader consults.
 void EtapeRegles(int16_t etape) { E().Parametres->Init(etape); }
 
@@ -71,8 +67,8 @@ std::vector<ElementDemarrage> Construire() {
 
     // Preparation.
     ajouter(0, "titre de base", {"TitreBase"}, {}, [](FenetresDemarrage&) { O().TitreBase = TitreBase(); });
-    ajouter(0, "racine d'affichage", {"DirectX"}, {},
-            [](FenetresDemarrage&) { NonConstruits({{"DirectX", "la racine DirectX 7 (objets d'affichage)"}}); });
+    // The machine's sound device, which the sound and music objects play through.
+    ajouter(0, "sortie du son", {"SortieAudio"}, {}, [](FenetresDemarrage& f) { f.OuvrirSortieAudio(); });
     ajouter(0, "lecteurs de réglages", {"FichierIni", "FichierIniPerso"}, {}, [](FenetresDemarrage&) {
         E().FichierIni = std::make_unique<ClsFicINI>();
         E().FichierIniPerso = std::make_unique<ClsFicINI>(ClsFicINI::Journal::Garder);
@@ -91,7 +87,7 @@ std::vector<ElementDemarrage> Construire() {
     });
     ajouter(0, "graine du hasard", {"Hasard"}, {}, [](FenetresDemarrage&) { ostra::Hasard::Randomize(); });
     ajouter(0, "événements", {}, {}, [](FenetresDemarrage& f) { f.TraiterEvenements(); });
-    ajouter(0, "sons et musique", {"Son", "Musique"}, {"FichierIni", "DirectX"}, [](FenetresDemarrage&) {
+    ajouter(0, "sons et musique", {"Son", "Musique"}, {"FichierIni", "SortieAudio"}, [](FenetresDemarrage&) {
         O().Son = std::make_unique<ClsPerSon>();
         O().Musique = std::make_unique<ClsPerMusique>();
         O().Musique->DM_Init();
@@ -128,10 +124,11 @@ std::vector<ElementDemarrage> Construire() {
                 E().Statistiques = std::make_unique<ClsJeuStastistiques>();
             });
     ajouter(4, "objets d'affichage",
-            {"DirectDraw", "AffPerso", "AffApparence", "AffChateaux", "AffMaisons", "AffRessources", "AffSouris",
+            {"FenetreMoteur", "AffPerso", "AffApparence", "AffChateaux", "AffMaisons", "AffRessources", "AffSouris",
              "AffEffets", "AffTresors", "AffDecors", "IntMessage", "AffDegats", "AffTemps"},
-            {"DirectX", "FichierIni", "Parametres", "FrmChargement"}, [](FenetresDemarrage& f) {
-                NonConstruits({{"DirectDraw", "l'objet DirectDraw 7 (objets d'affichage)"}});
+            {"FichierIni", "Parametres", "FrmChargement"}, [](FenetresDemarrage& f) {
+                // The display's root: the engine window with its screen surface.
+                O().FenetreMoteur = f.CreerFenetreMoteur();
                 O().AffPerso = std::make_unique<ClsAffPerso>();
                 O().AffApparence = std::make_unique<ClsAffApparence>();
                 O().AffApparence->Init1(*E().FichierIni);
@@ -153,9 +150,8 @@ std::vector<ElementDemarrage> Construire() {
                 const PolicesNombres& polices = O().PolicesAffDegats;
                 E().AffDegats = std::make_unique<ClsAffDegats>(polices.Degats, polices.Critique, polices.Normale);
             });
-    ajouter(5, "écran, souris et clavier", {"Ecran", "Souris", "Clavier"}, {"FichierIni", "DirectDraw"},
-            [](FenetresDemarrage& f) {
-                O().FenetreMoteur = f.CreerFenetreMoteur();
+    ajouter(5, "écran, souris et clavier", {"Ecran", "Souris", "Clavier"}, {"FichierIni", "FenetreMoteur"},
+            [](FenetresDemarrage&) {
                 O().Ecran = std::make_unique<ClsPerEcran>();
                 O().Souris = std::make_unique<ClsPerSouris>();
                 O().Clavier = std::make_unique<ClsPerClavier>([] { return E().Jeu ? E().Jeu->Definir_Vitesse() : int16_t{10}; });

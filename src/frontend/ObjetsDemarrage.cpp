@@ -23,12 +23,6 @@ ObjetsDemarrage::~ObjetsDemarrage() {
     Moteur.reset();
 }
 
-void ObjetsDemarrage::CreerNonConstruit(const std::string& nom, const std::string& classe) {
-    NonConstruits[nom] = std::make_unique<ObjetNonConstruit>(nom, classe);
-}
-
-bool ObjetsDemarrage::Existe(const std::string& nom) const { return NonConstruits.count(nom) != 0; }
-
 namespace {
 std::unique_ptr<ObjetsDemarrage>& Courants() {
     static std::unique_ptr<ObjetsDemarrage> o = std::make_unique<ObjetsDemarrage>();

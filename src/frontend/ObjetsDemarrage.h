@@ -1,14 +1,13 @@
 #pragma once
-// The long-lived objects that start-up creates beside the game state: the devices and display objects
-// that exist already, and the objects whose classes are not built yet (created as ObjetNonConstruit).
-// Reached through Objets() until their owners move them into the game state.
+// The long-lived objects that start-up creates beside the game state: the sound and music objects,
+// the display objects, the engine window with its devices, player 0's interface and the key bindings.
+// Reached through Objets().
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frontend/FenetresDemarrage.h"
-#include "frontend/ObjetNonConstruit.h"
 
 class ClsPerSon;
 class ClsPerMusique;
@@ -39,11 +38,10 @@ struct ObjetsDemarrage {
     std::unique_ptr<ClsIntMessage> IntMessage;
     // The mouse cursors' sheet (its settings read here, the sheet loaded at each game start).
     std::unique_ptr<ClsAffSouris> AffSouris;
-    // The document settings and the AI plan files.
     // The fonts handed to the floating numbers (the damage texts' display object).
     PolicesNombres PolicesAffDegats;
-    // The engine window with its screen, mouse and keyboard; the game run in it and what it asks of the
-    // rest of the game (made at the first game).
+    // The engine window (made at start-up, step 4) with its screen, mouse and keyboard (step 5); the
+    // game run in it and what it asks of the rest of the game (made at the first game).
     std::unique_ptr<ostra::FenetreMoteur> FenetreMoteur;
     std::unique_ptr<ClsPerEcran> Ecran;
     std::unique_ptr<ClsPerSouris> Souris;
@@ -57,15 +55,9 @@ struct ObjetsDemarrage {
     // built): the options dialog reads and writes its display switches until a game makes its own.
     std::unique_ptr<ClsInterface> InterfaceJoueur0;
     std::unique_ptr<ClsIntTouches> Touches;
-    // By name: "Cartes", "MessagesJoueurs(0)", "DirectDraw", "Ecran"...
-    std::map<std::string, std::unique_ptr<ObjetNonConstruit>> NonConstruits;
-
     // The 21 loading captions (0 to 20), kept for the duration of start-up.
     std::vector<std::string> LegendesChargement;
     std::string TitreBase;
-
-    void CreerNonConstruit(const std::string& nom, const std::string& classe);
-    bool Existe(const std::string& nom) const;
 };
 
 // The program's start-up objects.

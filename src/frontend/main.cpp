@@ -41,7 +41,6 @@ int main(int, char** argv) {
     ostra::DefinirDossierProgramme(ec ? std::filesystem::path(argv[0]).parent_path() : exe.parent_path());
     ostra::forms::AssurerApplication();
     ostra::InstallerDialogue(std::make_unique<ostra::forms::DialogueQt>());
-    ostra::InstallerSortieAudio(std::make_unique<ostra::SortieAudioSdl>());
     ostra::forms::DefinirGestionFatale([](const std::exception& e) {
         FinFatale(e);
         ostra::forms::TerminerProgramme(1);
@@ -50,7 +49,8 @@ int main(int, char** argv) {
     LancementMoteur::Definir_MoteurJeu(JouerPartie);
     // The state report for scripts that play the program from outside (none unless asked for).
     const auto rapport = RapportEtat::DepuisEnvironnement();
-    FenetresForms fenetres;
+    // Start-up opens the machine's sound device before it makes the sound and music objects.
+    FenetresForms fenetres(std::make_unique<ostra::SortieAudioSdl>());
     try {
         ModMain::Main(fenetres);
     } catch (const std::exception& e) {

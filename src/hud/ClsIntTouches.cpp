@@ -122,5 +122,6 @@ void ClsIntTouches::Manque(const std::string& membre, const std::string& partie)
     if (Branchements.Manque)
         Branchements.Manque(membre, partie);
     else
-        ostra::JournaliserUneFois(membre + " needs " + partie + ", which is not built yet");
+        ostra::JournaliserUneFois("Touches : " + membre + " n'est pas branché dans cette partie (" + partie +
+                                  "), la touche ne fait rien");
 }

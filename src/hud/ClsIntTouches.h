@@ -60,8 +60,8 @@ public:
     const std::string& Lettre(int16_t Code, bool Maj) const;
 
     // What the keys reach outside the interface: the engine window, the music, the saves, the message
-    // log. A link left empty is a part this game lacks: the key tells Manque (once per part is the
-    // receiver's business) and does nothing else.
+    // log. The program's game plugs every one in; a link left empty (a game without engine window, as
+    // in the tools) makes the key do nothing but tell Manque, which by default logs it once.
     struct Liens {
         std::function<float*()> Zoom;                          // the engine window's zoom
         std::function<void()> GigaCapture;                     // the whole map as screenshots

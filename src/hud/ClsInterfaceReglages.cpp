@@ -46,7 +46,10 @@ void ClsInterface::Affichage_PleinEcran(bool Valeur) {
 
 void ClsInterface::Raccourcis_Objets_Equiper(int16_t Indice, const ClsJeuPerso& Perso, bool, bool Shift, bool Alt) {
     const auto& source = SourceNombreTouchesObjets();
-    if (!source) ostra::PasEncoreConstruit("ClsInterface.Raccourcis_Objets_Equiper", "the key bindings (NombreTouchesObjets)");
+    if (!source) {
+        ostra::JournaliserUneFois("Interface : les touches d'objets ne sont pas branchées, aucun objet n'est équipé par raccourci");
+        return;
+    }
     const int64_t N = source();
     const int64_t n = Alt ? Indice + N : Shift ? Indice + 2 * N : Indice;
     bool vuArme = false, vuBouclier = false;
@@ -95,7 +98,7 @@ void ClsInterface::Actionner_Boutons_Infos(int16_t Index, int16_t NoJoueur) {
         Fenetres_Visible(Index, !bouton.Enabled);
         if (Index == 6 && bouton.Enabled) {
             if (RetablirScrollingAuto()) RetablirScrollingAuto()(NoJoueur);
-            else ostra::JournaliserUneFois("Interface : le défilement automatique n'est pas encore rétabli à la fermeture de la carte");
+            else ostra::JournaliserUneFois("Interface : sans vue du moteur branchée, la fermeture de la carte ne rétablit pas le défilement automatique");
         }
     } else if (Index == 7) {
         EtatJeu& etat = ostra::Etat();

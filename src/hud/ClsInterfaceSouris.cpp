@@ -193,7 +193,7 @@ void ClsInterface::Section_Menu(AppelSouris& a) {
                 if (SauvegarderMondeMaintenant())
                     SauvegarderMondeMaintenant()();
                 else
-                    ostra::JournaliserUneFois("Interface : la sauvegarde du monde n'est pas encore branchée");
+                    ostra::JournaliserUneFois("Interface : aucune sauvegarde du monde n'est branchée dans cette partie");
             } else if (k == 1 && FenetreConfirmation) {
                 FenetreConfirmation->Afficher_Fenetre(0, MessageConfirmationQuitter, a.DecalageX, a.DecalageY,
                                                       a.Largeur, a.Hauteur);

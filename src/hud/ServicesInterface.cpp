@@ -21,37 +21,6 @@
 
 namespace {
 
-// The object and resource icons of the interface: icons that cannot be loaded (a set whose part is
-// not built) leave the interface without them, and the screen names what is missing.
-class IconesSignalees : public ostra::IconesObjets {
-public:
-    IconesSignalees(std::unique_ptr<ostra::IconesObjets> icones, std::function<void(const std::string&)> manque)
-        : icones_(std::move(icones)), manque_(std::move(manque)) {}
-    void Charger(const ClsJeuParam& Parametres, bool Ressources) override {
-        try {
-            if (icones_) icones_->Charger(Parametres, Ressources);
-        } catch (const ostra::NonConstruit& erreur) {
-            manque_(erreur.what());
-        }
-    }
-    void Afficher(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, bool Translucide, float Valeur) override {
-        if (icones_) icones_->Afficher(X, Y, Type, SurfBack, Translucide, Valeur);
-    }
-    void Afficher2(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, float Z) override {
-        if (icones_) icones_->Afficher2(X, Y, Type, SurfBack, Z);
-    }
-    void Afficher_Ligne(int32_t X, int32_t Y, int32_t Type, ostra::Surface& SurfBack, bool Translucide, float Valeur,
-                        int16_t IndiceApparence) override {
-        if (icones_) icones_->Afficher_Ligne(X, Y, Type, SurfBack, Translucide, Valeur, IndiceApparence);
-    }
-    int32_t Largeur() const override { return icones_ ? icones_->Largeur() : 32; }
-    int32_t Hauteur() const override { return icones_ ? icones_->Hauteur() : 32; }
-
-private:
-    std::unique_ptr<ostra::IconesObjets> icones_;
-    std::function<void(const std::string&)> manque_;
-};
-
 const ClsJeuBatiment& SansBatiment() {
     static const ClsJeuBatiment aucun;
     return aucun;
@@ -60,16 +29,9 @@ const ClsJeuBatiment& SansBatiment() {
 }  // namespace
 
 ServicesInterface::ServicesInterface(AffichageMonde& affichage, const ClsPerEcran& ecran)
-    : ServicesAffichage(affichage), affichageMonde_(affichage), ecran_(ecran), fabriqueAvant_(ostra::FabriqueIconesObjets()) {
-    ostra::FabriqueIconesObjets() = [this, avant = fabriqueAvant_] {
-        return std::make_unique<IconesSignalees>(avant ? avant() : nullptr, [this](const std::string&) {
-            Differe("ClsAffObjets", "the object and resource icons");
-        });
-    };
-}
+    : ServicesAffichage(affichage), affichageMonde_(affichage), ecran_(ecran) {}
 
 ServicesInterface::~ServicesInterface() {
-    ostra::FabriqueIconesObjets() = fabriqueAvant_;
     if (touches_) ClsInterface::SourceNombreTouchesObjets() = nullptr;
     ClsInterface::RetablirScrollingAuto() = nullptr;
     ClsInterface::SauvegarderMondeMaintenant() = nullptr;
@@ -125,17 +87,12 @@ ClsJeuPerso* ServicesInterface::Perso(int16_t joueur) {
 void ServicesInterface::Brancher_Touches() {
     ClsIntTouches::Liens& l = touches_->Branchements;
     l.Zoom = [this] { return Moteur.Zoom ? Moteur.Zoom() : nullptr; };
+    // The engine window's own: a game without engine window (tools) does nothing with these keys.
     l.GigaCapture = [this] {
-        if (Moteur.GigaCapture)
-            Moteur.GigaCapture();
-        else
-            Differe("FrmMoteur2D::GigaCapture", "the screenshots");
+        if (Moteur.GigaCapture) Moteur.GigaCapture();
     };
     l.Selectionner_Soldats_Ecran = [this](int16_t p) {
-        if (Moteur.Selectionner_Soldats_Ecran)
-            Moteur.Selectionner_Soldats_Ecran(p);
-        else
-            Differe("FrmMoteur2D::Selectionner_Soldats", "the soldier selection of the engine window");
+        if (Moteur.Selectionner_Soldats_Ecran) Moteur.Selectionner_Soldats_Ecran(p);
     };
     l.Sauvegarder_Monde = [] {
         if (ClsInterface::SauvegarderMondeMaintenant()) ClsInterface::SauvegarderMondeMaintenant()();
@@ -147,21 +104,10 @@ void ServicesInterface::Brancher_Touches() {
         if (ClsJeuMessages* m = ClsJeuMessages::Joueur(p)) m->Afficher_Conseil();
     };
     l.Musique = [this] { return Moteur.Musique; };
-    l.Charger_Interface = [this](ClsJeuPerso& perso, ClsInterface& hud) {
-        try {
-            ModSavPerso::Charger_Interface(perso, hud);
-        } catch (const ostra::NonConstruit&) {
-            Differe("ModSavPerso::Charger_Interface", "the interface section of the character files");
-        }
+    l.Charger_Interface = [](ClsJeuPerso& perso, ClsInterface& hud) { ModSavPerso::Charger_Interface(perso, hud); };
+    l.Sauvegarder_Interface = [](const ClsJeuPerso& perso, ClsInterface& hud) {
+        ModSavPerso::Sauvegarder_Interface(perso, hud);
     };
-    l.Sauvegarder_Interface = [this](const ClsJeuPerso& perso, ClsInterface& hud) {
-        try {
-            ModSavPerso::Sauvegarder_Interface(perso, hud);
-        } catch (const ostra::NonConstruit&) {
-            Differe("ModSavPerso::Sauvegarder_Interface", "the interface section of the character files");
-        }
-    };
-    l.Manque = [this](const std::string& membre, const std::string& partie) { Differe(membre, partie); };
     ClsIntTouches* touches = touches_.get();
     ClsInterface::SourceNombreTouchesObjets() = [touches] { return touches->NombreTouchesObjets; };
 }
@@ -233,11 +179,7 @@ void ServicesInterface::Charger_Interface(int16_t joueur) {
     ClsInterface* hud = Interface(joueur);
     ClsJeuPerso* perso = Perso(joueur);
     if (!hud || !perso) return;
-    try {
-        ModSavPerso::Charger_Interface(*perso, *hud);
-    } catch (const ostra::NonConstruit&) {
-        Differe("ModSavPerso::Charger_Interface", "the interface section of the character files");
-    }
+    ModSavPerso::Charger_Interface(*perso, *hud);
     hud->Actionner_Boutons_Infos(0, joueur);
     if (ClsJeuMessages* m = ClsJeuMessages::Joueur(joueur)) m->Afficher_Conseil();
 }
@@ -299,11 +241,7 @@ void ServicesInterface::Sauvegarder_Interface(int16_t joueur) {
     ClsInterface* hud = Interface(joueur);
     ClsJeuPerso* perso = Perso(joueur);
     if (!hud || !perso) return;
-    try {
-        ModSavPerso::Sauvegarder_Interface(*perso, *hud);
-    } catch (const ostra::NonConstruit&) {
-        Differe("ModSavPerso::Sauvegarder_Interface", "the interface section of the character files");
-    }
+    ModSavPerso::Sauvegarder_Interface(*perso, *hud);
 }
 
 // ---- The engine's view reaching the interface.

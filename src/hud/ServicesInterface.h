@@ -91,7 +91,6 @@ private:
     std::vector<std::unique_ptr<ClsInterface>> interfaces_;
     std::unique_ptr<ClsIntTouches> touches_;
     std::vector<EntreesJoueur> entrees_;
-    ostra::FabriqueIcones fabriqueAvant_;
     // Player 0's log hears of the world saves and of the scenario script's errors while these services
     // live (what was plugged in before is put back after).
     void Brancher_Annonces();

@@ -140,7 +140,7 @@ void FrmMoteur2D::MoteurJeu() {
             Terminer();
         }
     } catch (...) {
-        // A part that failed (or is not built) leaves no game half running behind it.
+        // A part that failed leaves no game half running behind it.
         RendreEcranChargement();
         if (etat_.Partie) etat_.Partie->EnCours = ClsJeuPartie::Arretee;
         Unload();

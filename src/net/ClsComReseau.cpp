@@ -21,7 +21,8 @@ using ostra::net::MessageReseau;
 namespace {
 
 [[noreturn]] void Absent(const char* membre, const char* manque) {
-    throw std::logic_error(std::string("ClsComReseau::") + membre + " needs " + manque + ", which is not built yet");
+    throw std::logic_error(std::string("ClsComReseau::") + membre + " needs " + manque +
+                           ", which only the program's links reach (none plugged in)");
 }
 
 void Ajouter(int32_t& compteur, int64_t n) {
@@ -44,7 +45,8 @@ int16_t ClsComReseau::Liens::EtatPartie() const {
 bool ClsComReseau::Liens::FinPartie() const { return ostra::Etat().FinPartie != 0; }
 void ClsComReseau::Liens::DefinirFinPartie() { ostra::Etat().FinPartie = -1; }
 
-// Seams: the set-up screen, the message log, the catalogue and the window system are not built yet.
+// The set-up screen, the message log, the catalogue and the window system are the program's: a session
+// without the program's links (tools, tests) fails loudly when it reaches them.
 void ClsComReseau::Liens::AjouterInformation(const std::string&) {
     Absent("Afficher_Information_Reseau", "the set-up screen's LstMessagesInfos");
 }
@@ -285,12 +287,9 @@ void ClsComReseau::Message_Lire(bool ChatSeulement) {
                         std::to_string(recu.octets.size()) + " octets), abandonné");
             continue;
         }
-        // A record that makes its receiver fail is dropped alone: the others are still read. What is
-        // not built yet still stops the read, loudly.
+        // A record that makes its receiver fail is dropped alone: the others are still read.
         try {
             liens_->Analyser(*message, ChatSeulement, recu.expediteur);
-        } catch (const NonConstruit&) {
-            throw;
         } catch (const std::exception& e) {
             Journaliser("réseau : message " + std::to_string(message->Categorie1) + "/" +
                         std::to_string(message->Categorie2) + " du joueur " + std::to_string(recu.expediteur) +

@@ -35,7 +35,7 @@ class ClsComReseau {
 public:
     // What the session reaches of the rest of the game. This base reads and sets the game in progress
     // and the end-of-game flag in the game state; every other member ends with a clear error naming
-    // what is not built yet. The program installs its own with Brancher; tests record.
+    // the part of the program it needs. The program installs its own with Brancher; tests record.
     class Liens {
     public:
         virtual ~Liens() = default;

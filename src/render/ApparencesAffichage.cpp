@@ -1,6 +1,7 @@
 #include "render/ApparencesAffichage.h"
 
-#include "base/Erreurs.h"
+#include <stdexcept>
+
 #include "engine/EtatJeu.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
@@ -19,6 +20,6 @@ void ApparencesAffichage::Tirer_Apparence_Au_Hasard(ClsJeuPerso& Perso, const Cl
 
 void ApparencesAffichage::Definir_Indices(ClsJeuPerso& Perso) {
     const auto& p = ostra::Etat().Parametres;
-    if (!p) ostra::PasEncoreConstruit("ClsAffApparence::Definir_Indices", "the rules database");
+    if (!p) throw std::logic_error("ClsAffApparence::Definir_Indices called before the rules database exists");
     apparence_.Definir_Indices(Perso, *p);
 }

@@ -44,7 +44,8 @@ void Definir_SavImageEnQuittant(bool Valeur);
 // ---- The world data file.
 
 // The day clock and the loaded map's folder the world file stores: the display's clock and the map
-// library own them. Until they are built each member says so loudly; tests plug their own.
+// library own them. The program plugs the display's clock in at start-up; a world without display
+// (tools, tests) keeps the clock it was given here, midnight until then.
 class LiensMonde {
 public:
     virtual ~LiensMonde() = default;
@@ -56,6 +57,10 @@ public:
     virtual std::string DossierCarte() const;
     // Marks the map of that folder as loaded.
     virtual void Definir_DossierCarte(const std::string& Dossier);
+
+private:
+    int16_t heures_ = 0;
+    float minutes_ = 0;
 };
 LiensMonde& Liens();
 void Definir_Liens(std::unique_ptr<LiensMonde> Liens);

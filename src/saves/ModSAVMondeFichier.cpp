@@ -18,10 +18,11 @@ namespace ModSAVMonde {
 
 // ---- The day clock and the map library.
 
-int16_t LiensMonde::Heures() const { ostra::PasEncoreConstruit("ModSAVMonde::LiensMonde::Heures", "ClsAffTemps.Heures"); }
-float LiensMonde::Minutes() const { ostra::PasEncoreConstruit("ModSAVMonde::LiensMonde::Minutes", "ClsAffTemps.Minutes"); }
-void LiensMonde::Definir_Temps(int16_t, float) {
-    ostra::PasEncoreConstruit("ModSAVMonde::LiensMonde::Definir_Temps", "ClsAffTemps.Actualiser_Temps");
+int16_t LiensMonde::Heures() const { return heures_; }
+float LiensMonde::Minutes() const { return minutes_; }
+void LiensMonde::Definir_Temps(int16_t Heures, float Minutes) {
+    heures_ = Heures;
+    minutes_ = Minutes;
 }
 // The map's folder is kept only when this game's world came from it and the map has its small picture.
 std::string LiensMonde::DossierCarte() const {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "base/Erreurs.h"
@@ -54,7 +55,8 @@ std::optional<fs::path> Fichier_Monde(const std::string& Nom, const std::string&
     return ostra::ResoudreChemin(Parametres_SavMonde().CheminSavMonde + Nom + Extension);
 }
 
-// The outcome of a save in player 0's message log; a failure goes to the program's log as well.
+// The outcome of a save in player 0's message log; a failure goes to the program's log as well. A
+// game without interface (tools, tests) has no message log: a success is logged too.
 void Annoncer(bool Reussi, const std::string& Texte) {
     auto& e = ostra::Etat();
     if (!Reussi) ostra::Journaliser(Texte);
@@ -63,8 +65,6 @@ void Annoncer(bool Reussi, const std::string& Texte) {
         return;
     }
     if (Reussi) ostra::Journaliser("Monde sauvegardé : " + Texte);
-    ostra::JournaliserUneFois(
-        "ClsJeuMessages::Ajouter_Message_SauvegardeMonde needs player 0's message log, which is not built yet");
 }
 
 // A save cut short by the end of its process leaves its temporary file (the target's name + ".tmp" +
@@ -170,8 +170,9 @@ bool Sauvegarder_Monde(const std::string& NomDemande) {
     std::string texte;
     try {
         texte = Ecrire_Donnees_Monde();
-    } catch (const ostra::NonConstruit& manque) {
-        return Echec(nom, manque.what());
+    } catch (const std::exception& erreur) {
+        // A part of the world that cannot be written (the day clock failing): the save fails whole.
+        return Echec(nom, erreur.what());
     }
     if (!ostra::EcrireFichierAtomique(*donnees, texte))
         return Echec(nom, "le fichier " + donnees->filename().string() + " n'a pas pu être écrit");

@@ -1,6 +1,8 @@
 // The interface section of a character file: pointed here, read and written by the head-up display's
 // own reader once it plugs it in.
-#include "base/Erreurs.h"
+#include <stdexcept>
+#include <string>
+
 #include "characters/ClsJeuPerso.h"
 #include "engine/EtatJeu.h"
 #include "saves/ModSavPerso.h"
@@ -12,7 +14,7 @@ namespace {
 
 LecteurInterface& Lecteur(const char* membre) {
     auto& l = ostra::Etat().LecteurInterfacePerso;
-    if (!l) ostra::PasEncoreConstruit(membre, "the interface layout of the head-up display");
+    if (!l) throw std::logic_error(std::string(membre) + " called with no interface reader installed (InterfacePerso::Installer)");
     return *l;
 }
 

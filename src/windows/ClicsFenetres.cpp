@@ -39,9 +39,9 @@ int32_t Proche(double v) { return ostra::VersEntier32(v); }
 
 ServicesClics& Services() {
     static ServicesClics services{
-        [](int32_t, int32_t) { JournaliserUneFois("Fenêtres : la marque de clic n'est pas encore dessinée"); },
+        [](int32_t, int32_t) { JournaliserUneFois("Fenêtres : sans fenêtre du moteur branchée, la marque de clic n'est pas dessinée"); },
         [](int16_t, int32_t, int32_t) {
-            JournaliserUneFois("Fenêtres : la carte ne déplace pas encore la vue (vue du moteur non branchée)");
+            JournaliserUneFois("Fenêtres : sans vue du moteur branchée, la carte ne déplace pas la vue");
         },
         [] { return false; }};
     return services;

@@ -53,7 +53,7 @@ public:
     // window's number in its HUD.
     void Init(int16_t Numero, const ClsJeuParam& Parametres);
     int16_t Numero() const { return numero_; }
-    // The name of the page this window shows, for the marker of a page not built yet.
+    // The name of the page this window shows.
     std::string NomPage() const;
 
     // --- Pages ---

@@ -51,16 +51,6 @@ inline ModCombat::ReglagesCombat ReglagesDeTest() {
     return r;
 }
 
-// Runs f; a member of another part of the game not built yet is caught and its message returned.
-inline std::string JusquAuJointNonConstruit(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ostra::NonConstruit& e) {
-        return e.what();
-    }
-    return {};
-}
-
 struct Arene {
     explicit Arene(const std::function<void(DossierTest&)>& preparer = SansTombe) : m(40, 30, preparer) {
         auto enregistreur = std::make_unique<ostra::NombresFlottantsEnregistreur>();

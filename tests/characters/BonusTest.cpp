@@ -260,11 +260,7 @@ TEST_F(BonusTest, LifeOfADeadCharacterIsNotRaisedToZero) {
 
 TEST_F(BonusTest, LifeAtZeroKillsTheCharacter) {
     p.Vie = 40;
-    try {
-        p.Definir_Vie(-5);
-    } catch (const ostra::NonConstruit& e) {
-        FAIL() << e.what();
-    }
+    p.Definir_Vie(-5);
     EXPECT_FALSE(p.Vivant());
     EXPECT_DOUBLE_EQ(p.Vie, 0);
     EXPECT_DOUBLE_EQ(p.ExpVie, 40);

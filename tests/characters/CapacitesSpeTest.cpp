@@ -358,19 +358,12 @@ TEST_F(CapacitesTest, ASummonNeverTakesASlotWhoseHouseStillStands) {
     auto& avecMaison = EmplacementLibre(chef.Numero);
     m.Maison(avecMaison.Numero, 0, 100, 100);
     auto& libre = EmplacementLibre(chef.Numero);
-    int32_t j = -1;
-    try {
-        j = ModCapacitesSpe::Creer_Invocations(kRaceGolem, 1, chef.Numero, -1, false, 1, "");
-    } catch (const ostra::NonConstruit& x) {
-        // The creature's AI or its first order are not built yet: the slot was taken all the same.
-        EXPECT_EQ(libre.NumeroChef, chef.Numero);
-        EXPECT_EQ(libre.Race, kRaceGolem);
-        EXPECT_EQ(avecMaison.NumeroChef, chef.Numero);
-        EXPECT_FALSE(avecMaison.Vivant());
-        FAIL() << x.what();
-    }
+    const int32_t j = ModCapacitesSpe::Creer_Invocations(kRaceGolem, 1, chef.Numero, -1, false, 1, "");
     EXPECT_EQ(j, libre.Numero);
     EXPECT_TRUE(libre.Vivant());
+    EXPECT_EQ(libre.NumeroChef, chef.Numero);
+    EXPECT_EQ(libre.Race, kRaceGolem);
+    EXPECT_EQ(avecMaison.NumeroChef, chef.Numero);
     EXPECT_FALSE(avecMaison.Vivant());
     EXPECT_EQ(libre.PositionX, 400 + chef.Largeur);
     EXPECT_EQ(libre.PositionY, 400);
@@ -479,11 +472,7 @@ TEST_F(ProjectilesTest, AProjectileFliesHitsTheFirstCharacterInItsWayAndStops) {
     archer.Action = ActionsPerso::Inactif;
     SimulationTest sim(e);
     sim.PassesLentes = false;
-    try {
-        for (int k = 0; k < 60 && projectile.Vivant(); ++k) sim.Tick();
-    } catch (const ostra::NonConstruit& x) {
-        FAIL() << x.what();
-    }
+    for (int k = 0; k < 60 && projectile.Vivant(); ++k) sim.Tick();
     EXPECT_FALSE(projectile.Vivant());
     EXPECT_EQ(archer.ProjectileEnCours, 0);
     EXPECT_LT(premier.Vie, viePremier);

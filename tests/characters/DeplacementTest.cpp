@@ -23,25 +23,6 @@ constexpr int16_t kBucheron = 0;   // makes wood
 constexpr int16_t kMenuiserie = 4; // makes no resource and offers no service
 constexpr int16_t kTemple = 5;     // offers a service
 
-// Runs f; a step of the game that is not built yet fails the test, with its message: every path these
-// tests take is built.
-#define OSTRA_SANS_JOINT(instruction)                                   \
-    try {                                                               \
-        instruction;                                                    \
-    } catch (const ostra::NonConstruit& e) {                            \
-        FAIL() << e.what();                                       \
-    }
-
-// The message of the seam reached by f, "" when none is.
-std::string JointAtteint(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ostra::NonConstruit& e) {
-        return e.what();
-    }
-    return "";
-}
-
 struct DeplacementTest : testing::Test {
     MondeTest m{20, 15};
     int32_t f = m.Fief();
@@ -425,7 +406,7 @@ TEST_F(DeplacementTest, AProjectileHitsWhatItIsAimedAtAndPassesThroughTheRest) {
         a.ProjectileEnCours = 1;
         b.Vie = b.Definir_MaxVie();
         SimulationTest sim(m.Etat());
-        OSTRA_SANS_JOINT(sim.Executer(20));
+        sim.Executer(20);
         EXPECT_FALSE(fleche.Vivant());
         if (cible == 0) {
             EXPECT_LT(b.Vie, b.Definir_MaxVie());
@@ -469,7 +450,7 @@ TEST_F(DeplacementTest, AnArrowFliesOnThroughACharacterWhileItsThrowerCanPay) {
         b.Vie = b.Definir_MaxVie();
         SimulationTest sim(m.Etat());
         // Up to the tick of the hit: the arrow lives on after it only when it flies on.
-        for (int t = 0; t < 20 && b.Vie == b.Definir_MaxVie(); ++t) OSTRA_SANS_JOINT(sim.Tick());
+        for (int t = 0; t < 20 && b.Vie == b.Definir_MaxVie(); ++t) sim.Tick();
         ASSERT_LT(b.Vie, b.Definir_MaxVie());
         EXPECT_EQ(fleche.Vivant(), c.continue_);
         a.ProjectileEnCours = 0;
@@ -761,8 +742,7 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
         a.Action = c.action;
         a.EnDeplacement = false;
         int16_t no = -1;
-        const std::string joint = JointAtteint([&] { no = Travailler(a); });
-        EXPECT_EQ(joint, "");
+        no = Travailler(a);
         if (c.actionApres >= 0) {
             EXPECT_EQ(a.Action, c.actionApres);
         }
@@ -776,7 +756,7 @@ TEST_F(TravailTest, TheDispatcherReachesEachWorkStep) {
 TEST_F(DeplacementTest, ACharacterWalksToAPointAndStopsThere) {
     a.Aller_A(200, 100);
     SimulationTest sim(m.Etat());
-    OSTRA_SANS_JOINT(sim.Executer(80));
+    sim.Executer(80);
     EXPECT_EQ(a.PositionX, 200);
     EXPECT_EQ(a.PositionY, 100);
     EXPECT_FALSE(a.EnDeplacement);
@@ -791,7 +771,7 @@ TEST_F(DeplacementTest, ASetOffCharacterGainsSpeedStepByStep) {
     SimulationTest sim(m.Etat());
     std::vector<int32_t> x;
     for (int k = 0; k < 6; ++k) {
-        OSTRA_SANS_JOINT(sim.Tick());
+        sim.Tick();
         x.push_back(a.PositionX);
     }
     EXPECT_EQ(x, (std::vector<int32_t>{65, 67, 70, 74, 78, 82}));
@@ -805,15 +785,12 @@ TEST_F(DeplacementTest, AProducerWalkingAwayGoesBackInAndProducesAgain) {
     a.DirectionX = 64;
     a.DirectionY = 80;
     a.EnDeplacement = true;
-    OSTRA_SANS_JOINT(Arriver(a));
+    Arriver(a);
     EXPECT_EQ(a.Action, ActionsPerso::RentrerMaison);  // a code the work step handles, not 103
     a.PositionY = 80;
     a.EnDeplacement = false;
-    const std::string joint = JointAtteint([&] { Travailler(a); });
+    Travailler(a);
     EXPECT_EQ(a.Action, ActionsPerso::Produire);
-    if (!joint.empty()) {
-        EXPECT_NE(joint.find("Recolter_Ressources"), std::string::npos) << joint;
-    }
 }
 
 TEST_F(DeplacementTest, TheDriverSaysAStepsCommentForTheLocalPlayerOrOnARareDraw) {

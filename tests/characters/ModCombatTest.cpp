@@ -271,14 +271,12 @@ TEST_F(CombatTest, ATargetWithoutAIStrikesBackOnlyWhenIdleOrGathering) {
         s.Attaque = 50;
         cible.Vie = 500;
         ostra::Hasard::Scripter({0.5f, 0.5f});
-        const std::string joint = JusquAuJointNonConstruit([&] { ModCombat::Frapper_Perso(s, cible, true); });
+        ModCombat::Frapper_Perso(s, cible, true);
         const bool riposte = action == ActionsPerso::Recolter || action == ActionsPerso::Inactif;
         if (!riposte) {
-            EXPECT_EQ(joint, "");
             EXPECT_EQ(cible.Action, action);
             continue;
         }
-        ASSERT_TRUE(joint.empty()) << joint;
         EXPECT_EQ(cible.Action, ActionsPerso::AttaquerPerso);
         EXPECT_EQ(cible.IndicePerso, s.Numero);
     }
@@ -448,14 +446,12 @@ TEST_F(CombatTest, KillingASummonedCreatureAtFullVitalityTurnsTheKillerOnItsMast
         s.Attaque = 500;
         creature.Vie = 40;
         ostra::Hasard::Scripter({0.5f, 0.5f, 0.5f});
-        const std::string joint = JusquAuJointNonConstruit([&] { ModCombat::Frapper_Perso(s, creature, true); });
+        ModCombat::Frapper_Perso(s, creature, true);
         EXPECT_FALSE(creature.Vivant());
         if (vitalite < 1) {
-            EXPECT_EQ(joint, "");
             EXPECT_EQ(s.Action, ActionsPerso::AllerA);
             continue;
         }
-        ASSERT_TRUE(joint.empty()) << joint;
         EXPECT_EQ(s.Action, ActionsPerso::AttaquerPerso);
         EXPECT_EQ(s.IndicePerso, maitre.Numero);
         EXPECT_FALSE(s.Definir_Commentaires().empty());
@@ -562,8 +558,7 @@ TEST(Tombe, TheTombNamesTheVictimItsLevelAndItsKiller) {
         victime.Feminin = feminin;
         tueur.Nom = "Garn";
         victime.NivAttaque = 12;  // level 1 + 1.2
-        const std::string joint = JusquAuJointNonConstruit([&] { ModCombat::Piller_Perso_Mort(tueur, victime); });
-        ASSERT_EQ(joint, "");
+        ModCombat::Piller_Perso_Mort(tueur, victime);
         ASSERT_EQ(t.m.Etat().Decors.Count(), 1);
         const auto& tombe = t.m.Etat().Decors(1);
         EXPECT_EQ(tombe.Categorie, 0);

@@ -27,15 +27,6 @@ constexpr int16_t kTemple = 5;
 constexpr int16_t kPalais = 14;
 constexpr int16_t kCouronne = 29;
 
-// Runs the instruction; a part of the game not built yet fails the test, with its message: every path
-// these tests take is built.
-#define OSTRA_SANS_JOINT(instruction)        \
-    try {                                    \
-        instruction;                         \
-    } catch (const ostra::NonConstruit& e) { \
-        FAIL() << e.what();            \
-    }
-
 struct TravailSimulationTest : testing::Test {
     MondeTest m{20, 15};
     int32_t f = m.Fief();
@@ -78,10 +69,10 @@ TEST_F(TravailSimulationTest, AGathererFillsItsLoadAtADepositAndThenItsHouseStoc
     a.Definir_MaxRessources(kBois, 2);
     sim.AuTick(1, [&](EtatJeu& e) { a.Aller_Ressource(e.Ressources(g), g, 64, 64); });
 
-    OSTRA_SANS_JOINT(JusquA([&] { return a.Action == ActionsPerso::Recolter; }, 200));
+    JusquA([&] { return a.Action == ActionsPerso::Recolter; }, 200);
     ASSERT_EQ(a.Action, ActionsPerso::Recolter);
     EXPECT_FALSE(a.EnDeplacement);
-    OSTRA_SANS_JOINT(JusquA([&] { return a.Action != ActionsPerso::Recolter; }, 400));
+    JusquA([&] { return a.Action != ActionsPerso::Recolter; }, 400);
     // The load is full; a player's character stops there.
     EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 2);
     EXPECT_EQ(a.Action, ActionsPerso::Inactif);
@@ -90,10 +81,10 @@ TEST_F(TravailSimulationTest, AGathererFillsItsLoadAtADepositAndThenItsHouseStoc
 
     // Home with a full load: the woodcutter's work goes into the house's stock.
     sim.AuTick(sim.Ticks() + 1, [&](EtatJeu&) { a.Rentrer_Maison(maison, true); });
-    OSTRA_SANS_JOINT(JusquA([&] { return a.Action == ActionsPerso::Produire; }, 300));
+    JusquA([&] { return a.Action == ActionsPerso::Produire; }, 300);
     ASSERT_EQ(a.Action, ActionsPerso::Produire);
     EXPECT_TRUE(a.DansSaMaison);
-    OSTRA_SANS_JOINT(sim.Executer(40));
+    sim.Executer(40);
     EXPECT_GT(maison.Definir_Stock(), 0.5);
     EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 2);
     EXPECT_EQ(a.Action, ActionsPerso::Produire);
@@ -107,18 +98,18 @@ TEST_F(TravailSimulationTest, ABuilderLaysAHouseAndFinishesItAndTheNextEpochBegi
     a.Definir_ressources(kPierre, 10);
     ASSERT_TRUE(a.PeutConstruire_Maison(kMenuiserie, P()));
     sim.AuTick(1, [&](EtatJeu& e) { e.Maisons(ia).Creer(200, 200, kMenuiserie, ia, P()); });
-    OSTRA_SANS_JOINT(sim.Tick());
+    sim.Tick();
     EXPECT_EQ(a.Action, ActionsPerso::AllerBatir);
     EXPECT_FALSE(Maison().Construit);
     EXPECT_DOUBLE_EQ(a.Definir_Argent(), 60);
     EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 20);
 
-    OSTRA_SANS_JOINT(JusquA([&] { return Maison().Construit; }, 500));
+    JusquA([&] { return Maison().Construit; }, 500);
     ASSERT_TRUE(Maison().Construit);
     EXPECT_DOUBLE_EQ(Maison().Vie, Maison().MaxVie);
     EXPECT_GT(a.Definir_ExpSpeciales(0), 0);
     // The owner moved in; a joinery makes no resource and offers no service, so it waits there.
-    OSTRA_SANS_JOINT(sim.Tick());
+    sim.Tick();
     EXPECT_TRUE(a.DansSaMaison);
     EXPECT_EQ(a.Action, ActionsPerso::ChezSoi);
     // A house of the fief's own epoch began the change to the next.
@@ -133,12 +124,12 @@ TEST_F(TravailSimulationTest, AWorkshopMakesAnObjectFromItsRawMaterials) {
     a.Definir_ressources(kBois, 4);
     ASSERT_TRUE(a.PeutConstruire_Objet(0, maison, P()));
     sim.AuTick(1, [&](EtatJeu&) { a.Creer_Objet(0); });
-    OSTRA_SANS_JOINT(sim.Executer(10));
+    sim.Executer(10);
     EXPECT_EQ(a.Action, ActionsPerso::FabriquerObjet);
     EXPECT_GT(a.EtatFabricationObjet, 0);
     EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 4);  // paid on completion only
 
-    OSTRA_SANS_JOINT(JusquA([&] { return a.Action != ActionsPerso::FabriquerObjet; }, 400));
+    JusquA([&] { return a.Action != ActionsPerso::FabriquerObjet; }, 400);
     EXPECT_EQ(a.Action, ActionsPerso::ChezSoi);
     EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 1);
     EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 1);
@@ -157,7 +148,7 @@ TEST_F(TravailSimulationTest, ACharacterBuysTheTitleAndBecomesEmperor) {
         auto& fief = e.Fiefs(a.NumeroFief);
         if (a.PeutDevenir_Empereur(fief, P())) fief.Empereur_Changer(ia, true);
     });
-    OSTRA_SANS_JOINT(sim.Executer(20));
+    sim.Executer(20);
     EXPECT_TRUE(a.Definir_Empereur());
     EXPECT_EQ(m.Etat().Fiefs(f).Empereur, ia);
     EXPECT_DOUBLE_EQ(a.Definir_Argent(), 500);
@@ -171,12 +162,12 @@ TEST_F(TravailSimulationTest, AServiceIsPreparedInATemple) {
     auto& temple = Batir(kTemple, 64, 300, 5);
     a.Definir_ressources(kHerbes, 5);
     sim.AuTick(1, [&](EtatJeu&) { a.Rentrer_Maison(temple, true); });
-    OSTRA_SANS_JOINT(JusquA([&] { return a.Action == ActionsPerso::PreparerService; }, 300));
+    JusquA([&] { return a.Action == ActionsPerso::PreparerService; }, 300);
     ASSERT_EQ(a.Action, ActionsPerso::PreparerService);
     EXPECT_TRUE(a.DansSaMaison);
     EXPECT_EQ(a.ServiceCourant, temple.Service);
     const double stock = temple.Definir_Stock();
-    OSTRA_SANS_JOINT(sim.Executer(100));
+    sim.Executer(100);
     EXPECT_GT(temple.Definir_Stock(), stock);
     EXPECT_LT(a.Definir_ressources(kHerbes), 5);
     EXPECT_GT(a.Definir_ExpServices(temple.Service - 1), 0);

@@ -452,12 +452,7 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         c.ecrire();
-        try {
-            MC::Executer_Commandes();
-        } catch (const ostra::NonConstruit& x) {
-            // Only the AI's decision may be missing here.
-            EXPECT_NE(std::string(x.what()).find("ModIA::Executer_IA_Perso"), std::string::npos) << x.what();
-        }
+        MC::Executer_Commandes();
         c.verifier();
         EXPECT_TRUE(e.Commandes.empty());
     }

@@ -16,6 +16,8 @@
 #include "frontend/ModMainDemarrage.h"
 #include "hud/ClsJeuMessages.h"
 #include "net/ClsComReseau.h"
+#include "platform/audio/SortieAudioEnregistreur.h"
+#include "render/audio/ClsPerSon.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffDegats.h"
 #include "saves/ModSAVMonde.h"
@@ -70,7 +72,7 @@ TEST(StartUp, WindowsAreAskedInTheirOrderAndEventsRunAtFourPoints) {
                                                   "événements", "menus", "événements", "menu de départ", "flèche"}));
 }
 
-TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
+TEST(StartUp, EveryObjectExistsAfterwards) {
     Demarrage d;
     FenetresEnregistrees f;
     ModMain::Main(f);
@@ -92,14 +94,9 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     // Player 0's message log is made, with the switches of the language file.
     ASSERT_EQ(e.MessagesJoueurs.size(), 1u);
     EXPECT_NE(dynamic_cast<ClsJeuMessages*>(e.MessagesJoueurs[0].get()), nullptr);
-    EXPECT_FALSE(o.Existe("MessagesJoueurs(0)"));
-    for (const char* nom : {"DirectX", "DirectDraw"}) {
-        ASSERT_TRUE(o.Existe(nom)) << nom;
-    }
     // The head-up display of local player 0 reads the layout file of the screen's width; the key
     // bindings are read.
     ASSERT_TRUE(o.InterfaceJoueur0 && o.Touches);
-    EXPECT_FALSE(o.Existe("InterfacesJoueurs(0)") || o.Existe("Touches"));
     EXPECT_EQ(o.InterfaceJoueur0->FichierInterface, "Interface1024");
     EXPECT_TRUE(o.InterfaceJoueur0->AfficherEpoques);
     EXPECT_FALSE(o.InterfaceJoueur0->AfficherFPS);
@@ -107,11 +104,37 @@ TEST(StartUp, EveryObjectExistsAfterwardsAndUnbuiltOnesFailLoudly) {
     // The network session and its message catalogue are made, not connected.
     ASSERT_TRUE(e.Reseau && e.ComMessages);
     EXPECT_FALSE(e.Reseau->Connecte);
-    EXPECT_FALSE(o.Existe("Reseau") || o.Existe("ComMessages"));
     // The command queue is made, empty.
-    EXPECT_FALSE(o.Existe("FileCommandes"));
     EXPECT_TRUE(e.Commandes.empty());
-    EXPECT_THROW(o.NonConstruits.at("DirectX")->Utiliser("Charger"), ostra::NonConstruit);
+}
+
+// The windows' sound device: opened before the sound and music objects are made, which play through it.
+struct FenetresAvecSon : FenetresEnregistrees {
+    void OuvrirSortieAudio() override {
+        auto sortie = std::make_unique<ostra::SortieAudioEnregistreur>();
+        ouverte = sortie.get();
+        appels.push_back("son");
+        // Left installed after the test: the start-up objects keep it until they go.
+        ostra::InstallerSortieAudio(std::move(sortie));
+    }
+    ostra::SortieAudioEnregistreur* ouverte = nullptr;
+};
+
+TEST(StartUp, TheSoundAndMusicPlayThroughTheDeviceTheWindowsOpen) {
+    Demarrage d;
+    FenetresAvecSon f;
+    ModMain::Main(f);
+    ASSERT_NE(f.ouverte, nullptr);
+    EXPECT_EQ(&ostra::Audio(), f.ouverte);
+    // The music was initialised on it, before the main window was shown.
+    EXPECT_EQ(f.ouverte->journal, std::vector<std::string>{"OuvrirMusique"});
+    ASSERT_GE(f.appels.size(), 2u);
+    EXPECT_EQ(f.appels[0], "son");
+    EXPECT_EQ(f.appels[1], "événements");
+    // Sound effects go to the same device.
+    Objets().Son->Init(2, [](int32_t) { return std::string("Clic.wav"); });
+    ASSERT_GE(f.ouverte->journal.size(), 2u);
+    EXPECT_EQ(f.ouverte->journal[1], "PreparerEffets 2");
 }
 
 TEST(StartUpOrder, EveryItemFindsWhatItNeedsAndTheKnownRulesAreStated) {
@@ -135,8 +158,9 @@ TEST(StartUpOrder, EveryItemFindsWhatItNeedsAndTheKnownRulesAreStated) {
     };
     EXPECT_TRUE(besoin("Langue", "FichierIni"));
     EXPECT_TRUE(besoin("Parametres", "Langue"));
-    EXPECT_TRUE(besoin("Musique", "DirectX"));
-    EXPECT_TRUE(besoin("DirectDraw", "DirectX"));
+    EXPECT_TRUE(besoin("Son", "SortieAudio"));
+    EXPECT_TRUE(besoin("Musique", "SortieAudio"));
+    EXPECT_TRUE(besoin("Ecran", "FenetreMoteur"));
     EXPECT_TRUE(besoin("AffDegats", "FrmChargement"));
     EXPECT_TRUE(besoin("Regles(0)", "Jeu"));
     for (int k = 2; k <= 8; ++k) {

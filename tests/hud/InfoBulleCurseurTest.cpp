@@ -317,8 +317,6 @@ TEST_F(Bulle, TheServicesDrawTheTooltipAtTheCursor) {
     bool vu = false;
     for (const Trace& t : surface.Journal.Textes()) vu = vu || t.Texte.find("Oda") != std::string::npos;
     EXPECT_TRUE(vu);
-    EXPECT_TRUE(std::find(s.Absents().begin(), s.Absents().end(), "FrmMoteur2D::Afficher_InfoBulle_Curseur") ==
-                s.Absents().end());
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(SectionInterface, TheCharacterFilesUseTheHudsReader) {
     ClsJeuPerso perso;
     perso.Nom = "Aldric";
     // Not plugged in: a loud fault.
-    EXPECT_THROW(ModSavPerso::Charger_Interface(perso, *hud), NonConstruit);
+    EXPECT_THROW(ModSavPerso::Charger_Interface(perso, *hud), std::logic_error);
     IP::Installer();
     ModSavPerso::Initialiser_Interface(perso);
     const std::string fichier = "Sauvegardes/Personnages/Aldric.ini";

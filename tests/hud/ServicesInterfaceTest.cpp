@@ -144,7 +144,6 @@ TEST_F(Services, EachPlayerHasAMessageLogThatTheGamesNoticesReach) {
     ClsJeuMessages* l1 = ClsJeuMessages::Joueur(1);
     ASSERT_TRUE(l0 && l1);
     EXPECT_EQ(int32_t{l1->PositionX} - l0->PositionX, 512);
-    for (const std::string& absent : s->Absents()) EXPECT_EQ(absent.find("ClsJeuMessages"), std::string::npos) << absent;
 
     l0->Messages.clear();
     ASSERT_TRUE(e.AnnonceSauvegardeMonde);

@@ -3,6 +3,8 @@
 // in the middle of the write), and renaming and deleting saved worlds without losing one.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +29,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A day clock that cannot be read.
+struct HorlogeEnPanne : ModSAVMonde::LiensMonde {
+    int16_t Heures() const override { throw std::runtime_error("horloge illisible"); }
+};
 
 struct HeureFixe : ModSAVMonde::LiensMonde {
     int16_t heures = 9;
@@ -170,8 +177,8 @@ TEST_F(Sauvegarde, UnEchecNAnnoncePasDeSauvegardeEtLaisseLAncienneIntacte) {
     annonces.clear();
     m.Etat().Jeu->Chrono = 99;
 
-    // A part of the game the file needs is missing: nothing is written.
-    ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
+    // A part of the world the file needs fails while the file is made: nothing is written.
+    ModSAVMonde::Definir_Liens(std::make_unique<HorlogeEnPanne>());
     EXPECT_FALSE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
     ModSAVMonde::Definir_Liens(std::make_unique<HeureFixe>());
     // Names that are no file name.

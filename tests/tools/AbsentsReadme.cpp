@@ -50,7 +50,7 @@ std::string Section(const std::filesystem::path& readme) {
 }
 
 std::vector<std::string> MarqueursJournal(const std::string& journal) {
-    static const std::string prefixe = "ostravane: ", repere = "Non construit : ", anglais = " needs ";
+    static const std::string prefixe = "ostravane: ", anglais = " needs ";
     std::vector<std::string> marqueurs;
     std::istringstream l(journal);
     std::string ligne;
@@ -58,10 +58,7 @@ std::vector<std::string> MarqueursJournal(const std::string& journal) {
         if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
         if (ligne.rfind(prefixe, 0) == 0) ligne = ligne.substr(prefixe.size());
         std::string nom;
-        if (const auto p = ligne.find(repere); p != std::string::npos) {
-            nom = ligne.substr(p + repere.size());
-            nom = nom.substr(0, nom.find(" ("));
-        } else if (ligne.find("not built yet") != std::string::npos) {
+        if (ligne.find("not built yet") != std::string::npos) {
             nom = ligne.substr(0, ligne.find(anglais));
         } else if (ligne.find("pas encore") != std::string::npos) {
             nom = ligne;

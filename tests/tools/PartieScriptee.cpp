@@ -203,16 +203,11 @@ void PartieScriptee::Ecrire_Resume() {
         return;
     }
     const Suivi& s = *suivi_;
-    std::string absents;
-    if (Objets().ServicesJeu) {
-        for (const auto& a : Objets().ServicesJeu->Absents()) absents += (absents.empty() ? "" : "|") + a;
-    }
     const std::string apres = s.nomJoueur.empty() ? std::string() : FichePerso(s.nomJoueur);
     resume_ = "partie_scriptee: issue=" + s.issue + " tick=" + std::to_string(s.tickFin) +
               " musique=" + std::to_string(s.musique) + " banniere=" + (s.banniere ? "1" : "0") +
               " quitter=" + (s.oui >= 0 && !s.depasse ? "1" : "0") +
               " fiche=" + (s.ficheAvant.empty() ? "absente" : apres != s.ficheAvant ? "modifiee" : "inchangee") +
               " encours=" + std::to_string(e.Partie ? e.Partie->EnCours : -1) +
-              (options_.enCours.empty() ? "" : std::string(" image_en_cours=") + (s.enCours ? "1" : "0")) +
-              " absents=" + absents;
+              (options_.enCours.empty() ? "" : std::string(" image_en_cours=") + (s.enCours ? "1" : "0"));
 }

@@ -33,7 +33,7 @@ public:
     // Hooks the next game started (the program's engine runs it).
     void Armer();
     // "partie_scriptee: issue=victoire tick=… musique=5 banniere=1 quitter=1 fiche=modifiee
-    //  absents=A|B" once the game is over.
+    //  encours=0" once the game is over.
     const std::string& Resume() const { return resume_; }
     bool Jouee() const { return jouee_; }
 

@@ -28,10 +28,10 @@
 // "partie_scriptee CAMP TICKS BANNIERE.png EN_COURS.png T" plays the next game started by script
 // (tests/tools/PartieScriptee.h): CAMP "joueur" (the player's team attacks) or "adversaire" (every other
 // team attacks the player's), at most TICKS ticks; the banner frame into BANNIERE.png, the frame of
-// tick T into EN_COURS.png ("-": none). Prints "partie_scriptee: issue=… absents=…".
+// tick T into EN_COURS.png ("-": none). Prints "partie_scriptee: issue=… encours=…".
 // "valeur FORM.CONTROLE" prints the control's value (slider, check box, option), list index or text.
 // "journaliser TEXTE" writes a line to the program's log (the absent-parts check's own test).
-// "absents README TABLE" checks every part met unbuilt so far (the games' and the log's markers)
+// "absents README TABLE" checks every part met unbuilt so far (the log's markers)
 // against the README's list of what the game does not do yet (tests/tools/AbsentsReadme.h):
 // "absents: liste=ok marqueurs=…" or "absents: non_listes=…".
 // Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
@@ -610,14 +610,13 @@ int main(int argc, char** argv) {
                 const std::string nom = suivant();
                 std::printf("valeur %s=%s\n", nom.c_str(), Valeur(nom).c_str());
             } else if (c == "journaliser") {
-                // A line of the program's log, as a part met unbuilt writes it ("Non construit : X").
+                // A line of the program's log, as a part met unbuilt would write it ("X needs Y, which is
+                // not built yet").
                 ostra::Journaliser(suivant());
             } else if (c == "absents") {
                 const fs::path readme = suivant(), table = suivant();
-                std::vector<std::string> marqueurs;
-                if (Objets().ServicesJeu) marqueurs = Objets().ServicesJeu->Absents();
-                for (const auto& m : absents::MarqueursJournal(journal.empty() ? std::string() : LireJournal(journal)))
-                    if (std::find(marqueurs.begin(), marqueurs.end(), m) == marqueurs.end()) marqueurs.push_back(m);
+                const std::vector<std::string> marqueurs =
+                    absents::MarqueursJournal(journal.empty() ? std::string() : LireJournal(journal));
                 const std::string section = absents::Section(readme);
                 const auto manquants = absents::NonListes(marqueurs, section, table);
                 if (section.empty())

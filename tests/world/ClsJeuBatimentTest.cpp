@@ -49,16 +49,6 @@ struct Monde {
     const ClsJeuParam& P() { return m.Parametres(); }
 };
 
-// Runs f; a member not built yet is caught and its message returned (empty when none was reached).
-std::string JusquAuJointNonConstruit(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ostra::NonConstruit& e) {
-        return e.what();
-    }
-    return {};
-}
-
 TEST(ClsJeuBatiment, LayingScalesLifeAndStockByTheBuildersSkillAndPaysThePrice) {
     struct Cas {
         int16_t construction;
@@ -75,7 +65,7 @@ TEST(ClsJeuBatiment, LayingScalesLifeAndStockByTheBuildersSkillAndPaysThePrice) 
         p.DansUnChateau = true;
         p.EtatFabricationObjet = 3;
         auto& maison = w.Maison(w.a);
-        const std::string joint = JusquAuJointNonConstruit([&] { maison.Creer(100, 200, kBucheron, w.a, w.P()); });
+        maison.Creer(100, 200, kBucheron, w.a, w.P());
         EXPECT_EQ(maison.PositionX, 100);
         EXPECT_EQ(maison.PositionY, 200);
         EXPECT_EQ(maison.TypeBatiment, kBucheron);
@@ -98,7 +88,6 @@ TEST(ClsJeuBatiment, LayingScalesLifeAndStockByTheBuildersSkillAndPaysThePrice) 
         EXPECT_EQ(p.DirectionY, p.EntreeY(maison));
         EXPECT_DOUBLE_EQ(p.Definir_Argent(), 80);
         EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 40);
-        ASSERT_TRUE(joint.empty()) << joint;
     }
 }
 
@@ -110,7 +99,7 @@ TEST(ClsJeuBatiment, LayingOverACompletedBuildingRefundsItFirst) {
     p.Definir_ressources(0, 50);
     auto& maison = w.m.Maison(w.a, kTemple, 0, 0);
     maison.Definir_Vie(maison.MaxVie);
-    const std::string joint = JusquAuJointNonConstruit([&] { maison.Creer(300, 300, kBucheron, w.a, w.P()); });
+    maison.Creer(300, 300, kBucheron, w.a, w.P());
     // Temple refunded at full life (+30 money, +5 and +5), then the woodcutter paid (20, 10).
     EXPECT_DOUBLE_EQ(p.Definir_Argent(), 110);
     EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 45);
@@ -118,7 +107,6 @@ TEST(ClsJeuBatiment, LayingOverACompletedBuildingRefundsItFirst) {
     EXPECT_EQ(maison.TypeBatiment, kBucheron);
     EXPECT_FALSE(maison.Construit);
     EXPECT_DOUBLE_EQ(maison.Vie, 18);
-    ASSERT_TRUE(joint.empty()) << joint;
 }
 
 TEST(ClsJeuBatiment, DemolitionRefundsHalfThePriceScaledByLife) {
@@ -249,9 +237,8 @@ TEST(ClsJeuBatiment, ACompletedMarketJoinsItsTeamsLists) {
     maison.Marche = 1;
     maison.MaxVie = 400;
     maison.Vie = 36;
-    const std::string joint = JusquAuJointNonConstruit([&] { maison.Definir_Vie(400); });
+    maison.Definir_Vie(400);
     EXPECT_TRUE(maison.Construit);
-    ASSERT_TRUE(joint.empty()) << joint;
     EXPECT_EQ(w.m.Etat().Fiefs(0).Marches.Count(), 1);
     maison.Definir_Vie(0);
     EXPECT_EQ(w.m.Etat().Fiefs(0).Marches.Count(), 0);
@@ -496,8 +483,7 @@ TEST(ClsJeuBatiment, RevivalBringsBackHalfTheLifeForItsPrice) {
     temple.Definir_TypeBatiment(kTemple);
     temple.MaxStock = 5;
     temple.Definir_Stock(2);
-    const std::string joint = JusquAuJointNonConstruit([&] { temple.Service_Utiliser(p, w.P(), 0, false); });
-    ASSERT_TRUE(joint.empty()) << joint;
+    temple.Service_Utiliser(p, w.P(), 0, false);
     EXPECT_DOUBLE_EQ(p.Vie, 0.5 * p.Definir_MaxVie());
     EXPECT_DOUBLE_EQ(temple.Definir_Stock(), 1);
     EXPECT_DOUBLE_EQ(p.Definir_Argent(), 50);

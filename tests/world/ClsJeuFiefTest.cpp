@@ -232,12 +232,8 @@ TEST_F(CommerceTest, ChangerEmpereur) {
     EXPECT_EQ(fief.Empereur, -1);
     EXPECT_EQ(perso.Definir_Argent(), 100);
     EXPECT_EQ(fief.Empereur_Prix(m.Parametres()), 2000);
-    try {
-        m.Etat().IndiceDernierPerso = n;
-        fief.Empereur_Changer(n, true);
-    } catch (const ostra::NonConstruit& e) {
-        FAIL() << e.what();
-    }
+    m.Etat().IndiceDernierPerso = n;
+    fief.Empereur_Changer(n, true);
     EXPECT_EQ(fief.Empereur, n);
     EXPECT_TRUE(perso.Empereur);
 }
@@ -308,11 +304,7 @@ TEST(FiefMarches, LesAlliesPartagentLeursMarches) {
 TEST_F(FiefTest, EntretienDeChaqueFief) {
     ChateauDebout(1000, 900);
     fief.Argent = 50;
-    try {
-        ModIA::Actualiser_Fiefs();
-    } catch (const ostra::NonConstruit& e) {
-        FAIL() << e.what();
-    }
+    ModIA::Actualiser_Fiefs();
     EXPECT_EQ(fief.Argent, 0);
     EXPECT_NEAR(chateau.Vie, 900.1, 1e-9);
     EXPECT_NEAR(chateau.RecuperationVie, 9.9, 1e-9);
@@ -320,11 +312,7 @@ TEST_F(FiefTest, EntretienDeChaqueFief) {
 
 TEST_F(CommerceTest, VendreLaSelection) {
     perso.ArgentSelectionne = 10;
-    try {
-        fief.Vendre_ObjetsSelectionnees(perso, m.Parametres());
-    } catch (const ostra::NonConstruit& e) {
-        FAIL() << e.what();
-    }
+    fief.Vendre_ObjetsSelectionnees(perso, m.Parametres());
     EXPECT_EQ(fief.Argent, 10);
 }
 

@@ -59,28 +59,17 @@ TEST(EtatJeu, AjouterFiefGivesANewFiefWithoutAStandingCastle) {
     VerifierLiens(e);
 }
 
-// Appending a character initialises it and resizes the AI: until both exist, the call stops at the
-// first of them, and these tests say which.
-int32_t AjouterPersoOuPasser(int32_t joueur) {
-    try {
-        return ModCapacitesSpe::Ajouter_Perso(joueur);
-    } catch (const ostra::NonConstruit&) {
-        return -1;
-    }
-}
-
 TEST(EtatJeu, AjouterPersoTiesTheNewCharactersSlots) {
     MondeTest m(10, 10);
     auto& e = m.Etat();
     m.Fief();
     m.Perso(0, 64, 64, 0);
-    const int32_t n = AjouterPersoOuPasser(0);
-    // Whatever the initialisation does, the slots were appended and tied first.
+    // Appending a character ties its slots, initialises it and resizes the AI.
+    const int32_t n = ModCapacitesSpe::Ajouter_Perso(0);
     VerifierLiens(e);
     ASSERT_EQ(e.Persos.Nombre(), 2);
     EXPECT_EQ(e.Maisons(1).Numero, 1);
     EXPECT_EQ(e.Maisons(1).Vie, 0);
-    ASSERT_GE(n, 0) << "a character cannot be initialised";
     EXPECT_EQ(n, 1);
     EXPECT_EQ(e.Persos(1).Numero, 1);
     EXPECT_EQ(e.Persos(1).NumeroChef, -1);
@@ -102,11 +91,7 @@ TEST(EtatJeu, AjouterPersoPlacesAJoiningPlayerOnlyInAConfrontation) {
         m.Fief();
         e.Jeu->Confrontation = c.confrontation;
         ostra::Hasard::Scripter(std::vector<float>(60, 0.5f));
-        const int32_t n = AjouterPersoOuPasser(c.joueur);
-        if (n < 0) {
-            ostra::Hasard::Reinitialiser();
-            FAIL() << "a character cannot be initialised";
-        }
+        const int32_t n = ModCapacitesSpe::Ajouter_Perso(c.joueur);
         auto& p = e.Persos(n);
         const size_t restants = ostra::Hasard::TiragesScriptesRestants();
         ASSERT_GT(restants, 0u);

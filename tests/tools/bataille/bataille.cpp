@@ -6,8 +6,7 @@
 // Files: OUT_DIR/bataille_0000.txt and .png, bataille_0200.*, bataille_fin.*; one line per soldier
 // ("perso=I equipe=E vivant=0|1 x= y= vie= action= cible="), after a line "tick=T vivants=A,B".
 // Prints "fin tick=T vivants=A,B vainqueur=E" (E 0 when the tick limit came first). Exit code 0 when
-// the battle ended with one army standing, 1 for a bad command line, 2 when the limit came first, 77
-// when a step of the game that is not built yet was reached (its message printed).
+// the battle ended with one army standing, 1 for a bad command line, 2 when the limit came first.
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -139,16 +138,10 @@ int main(int argc, char** argv) {
     sim.IA = true;
     Ecrire(e, 0, dossier / "bataille_0000");
     Compte c = Vivants(e);
-    try {
-        while (c.a > 0 && c.b > 0 && sim.Ticks() < maximum) {
-            sim.Tick();
-            if (sim.Ticks() == 200) Ecrire(e, 200, dossier / "bataille_0200");
-            c = Vivants(e);
-        }
-    } catch (const ostra::NonConstruit& x) {
-        Ecrire(e, sim.Ticks(), dossier / "bataille_fin");
-        std::cout << "tick " << sim.Ticks() << ": " << x.what() << '\n';
-        return 77;
+    while (c.a > 0 && c.b > 0 && sim.Ticks() < maximum) {
+        sim.Tick();
+        if (sim.Ticks() == 200) Ecrire(e, 200, dossier / "bataille_0200");
+        c = Vivants(e);
     }
     Ecrire(e, sim.Ticks(), dossier / "bataille_fin");
     const int vainqueur = c.a > 0 && c.b == 0 ? 1 : (c.b > 0 && c.a == 0 ? 2 : 0);

@@ -6,7 +6,7 @@
 // dispatcher (the code left for the engine is printed); then Escape is pressed: the quit box opens
 // (DOSSIER/boite_quitter.png); then Enter answers yes and the game ends through its end steps. The
 // interface is drawn over each frame here, as the engine's drawing pass does. Prints one line:
-//   boite_apres_echap=1 categorie=0 construire=NoBouton/NoBatiment fin_par_oui=1 etapes_de_fin=1 absents="…"
+//   boite_apres_echap=1 categorie=0 construire=NoBouton/NoBatiment fin_par_oui=1 etapes_de_fin=1
 #include <QGuiApplication>
 #include <QImage>
 
@@ -174,10 +174,8 @@ int main(int argc, char** argv) {
         moteur.MoteurJeu();
         const bool finParOui = oui && moteur.Tick().DureePartie >= 0 && e.FinPartie != 0 && moteur.ImagesDessinees() < 200;
         const bool etapes = e.Partie->EnCours == ClsJeuPartie::Arretee && services.InterfacesSauvees == 1;
-        std::string absents;
-        for (const auto& a : services.Absents()) absents += (absents.empty() ? "" : ", ") + a;
-        std::printf("boite_apres_echap=%d categorie=%d construire=%d/%d fin_par_oui=%d etapes_de_fin=%d absents=\"%s\"\n",
-                    boite ? 1 : 0, categorie, noBouton, noBatiment, finParOui ? 1 : 0, etapes ? 1 : 0, absents.c_str());
+        std::printf("boite_apres_echap=%d categorie=%d construire=%d/%d fin_par_oui=%d etapes_de_fin=%d\n",
+                    boite ? 1 : 0, categorie, noBouton, noBatiment, finParOui ? 1 : 0, etapes ? 1 : 0);
         if (!boite || !finParOui || !etapes) code = 1;
     } catch (const std::exception& erreur) {
         std::fprintf(stderr, "interface_essai: %s\n", erreur.what());

@@ -6,7 +6,7 @@
 // player's message log tells at its next comparison:
 //   jeu_interface DOSSIER
 // writes DOSSIER/survol_construire.png, placer_batiment.png, chantier.png, journal.png and prints one line:
-//   emplacement=S bouton=B batiment=T maison=BEFORE->AFTER chantier=1 absents="…" journal="line|line…"
+//   emplacement=S bouton=B batiment=T maison=BEFORE->AFTER chantier=1 journal="line|line…"
 #include <QGuiApplication>
 #include <QImage>
 
@@ -164,12 +164,10 @@ int main(int argc, char** argv) {
         };
         e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
         moteur.MoteurJeu();
-        std::string absents;
-        for (const auto& a : services.Absents()) absents += (absents.empty() ? "" : ", ") + a;
         // The site laid: the character's house is now of the type chosen on the bar, where the map was clicked.
         const bool chantier = batimentApres > 0 && apres != avant && apres.rfind(std::to_string(batimentApres - 1) + "@", 0) == 0;
-        std::printf("emplacement=%d bouton=%d batiment=%d maison=%s->%s chantier=%d absents=\"%s\" journal=\"%s\"\n", slot,
-                    boutonApres, batimentApres, avant.c_str(), apres.c_str(), chantier ? 1 : 0, absents.c_str(), journal.c_str());
+        std::printf("emplacement=%d bouton=%d batiment=%d maison=%s->%s chantier=%d journal=\"%s\"\n", slot,
+                    boutonApres, batimentApres, avant.c_str(), apres.c_str(), chantier ? 1 : 0, journal.c_str());
         if (slot <= 0 || !chantier) code = 1;
     } catch (const std::exception& erreur) {
         std::fprintf(stderr, "jeu_interface: %s\n", erreur.what());

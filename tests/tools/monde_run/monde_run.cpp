@@ -13,7 +13,7 @@
 //   --trace[=N]   with the AI, prints every rule a decision takes (of character N only, when given), one
 //                 line each as it happens: "trace tick=T perso=I REGLE [inputs]"
 // Exit code: 0 when the ticks ran; 1 for a bad command line or a bad input line (file:line: reason on
-// the error stream, nothing printed); 2 when a step of the game that is not built yet was reached (its
+// the error stream, nothing printed); 2 when the run met a fault of the program (a logic error: its
 // message on the error stream; the state at that moment is printed).
 #include <cstdint>
 #include <fstream>
@@ -580,7 +580,8 @@ int main(int argc, char** argv) {
             Executer_Moteur(monde, ia);
         else
             monde.sim->Executer(monde.ticks);
-    } catch (const ostra::NonConstruit& e) {
+    } catch (const std::logic_error& e) {
+        // A fault of the program met in the run: where it happened, and the world as it stood.
         std::cerr << "tick " << monde.sim->Ticks() << ": " << e.what() << '\n';
         monde.Imprimer(std::cout);
         return 2;

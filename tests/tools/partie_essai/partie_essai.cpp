@@ -124,10 +124,8 @@ int main(int argc, char** argv) {
         };
         e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
         moteur.MoteurJeu();
-        std::string absents;
-        for (const auto& a : services.Absents()) absents += (absents.empty() ? "" : ", ") + a;
-        std::printf("chargement_60=%d ticks=%d images=%lld encours=%d absents=\"%s\"\n", chargement ? 1 : 0,
-                    moteur.DureePartie(), static_cast<long long>(dessinees), e.Partie->EnCours, absents.c_str());
+        std::printf("chargement_60=%d ticks=%d images=%lld encours=%d\n", chargement ? 1 : 0, moteur.DureePartie(),
+                    static_cast<long long>(dessinees), e.Partie->EnCours);
         if (!chargement || dessinees < nombre) code = 1;
         if (sauver) {
             const auto apercu = ostra::Surface::ChargerBMP(monde.Dossier().Racine() / "Sauvegardes" / "Mondes" / (nom + ".bmp"));
