@@ -20,9 +20,16 @@ enum class Flux : uint8_t { Suite, SortieFor, SortieDo, SortieProc };
 
 // How an operand is reached: in place (a local variable, a literal) or by evaluating it.
 enum class Operande_ : uint8_t { Autre, Local, Litteral };
-// An operand the integer path reads without side effects: a local variable, a literal, an element of a
-// local array by a local or a literal index, or an integer calculation of such operands.
+// An operand the number path reads without side effects: a local variable, a literal, an element of a
+// local array by a local or a literal index, or a calculation of such operands.
 enum class Pur_ : uint8_t { Non, Local, Litteral, Element, Calcul };
+
+// A number of the fast path: an Integer or a Long in i, a Double in d.
+struct Nombre {
+    Type t = Type::Integer;
+    int32_t i = 0;
+    double d = 0;
+};
 
 enum class Genre : uint8_t {
     NonResolu,
@@ -100,16 +107,16 @@ struct Binaire final : Expr {
     ExprP a, b;
     Operande_ ka = Operande_::Autre, kb = Operande_::Autre;
     int ia = 0, ib = 0;  // slots of local operands
-    // Integer path: when both operands are Pur_ and hold Integer or Long values, computed without
+    // Number path: when both operands are Pur_ and hold Integer, Long or Double values, computed without
     // building a value. xa, xb: the operands with their parentheses taken off.
     Pur_ pa = Pur_::Non, pb = Pur_::Non;
     int sa = 0, sb = 0;  // slots of local operands
     const Expr* xa = nullptr;
     const Expr* xb = nullptr;
     bool entier = false;
-    // + - * Mod \ of Integer and Long operands giving an Integer or Long (Long when lng); false when an
-    // operand or the result is anything else (the general path then runs: the operands only read).
-    bool EvalEntier(Machine& m, int32_t& r, bool& lng) const;
+    // + - * / Mod \ of Integer, Long and Double operands giving an Integer, a Long or a Double; false
+    // when an operand or the result is anything else (the general path then runs: the operands only read).
+    bool EvalNombre(Machine& m, Nombre& r) const;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };

@@ -904,66 +904,143 @@ namespace {
 OSTRA_VITE inline bool EntierRapide(const Valeur& v) {
     return v.type() == Type::Integer || v.type() == Type::Long;
 }
+// A number of the fast path read from a value: false when it holds anything but an Integer, a Long or a
+// Double.
+OSTRA_VITE inline bool LireNombre(const Valeur& x, Nombre& n) {
+    switch (x.type()) {
+        case Type::Integer:
+        case Type::Long:
+            n.t = x.type();
+            n.i = x.i();
+            return true;
+        case Type::Double:
+            n.t = Type::Double;
+            n.d = x.d();
+            return true;
+        default: return false;
+    }
+}
 
-// An integer result typed as + - * give it: Integer while both sides are and it fits, else Long,
-// else Double.
-OSTRA_VITE inline Valeur Entier(int64_t n, bool lng) {
-    if (!lng && n >= INT16_MIN && n <= INT16_MAX) return Valeur::Integer(static_cast<int16_t>(n));
-    if (n >= INT32_MIN && n <= INT32_MAX) return Valeur::Long(static_cast<int32_t>(n));
-    return Valeur::Double(static_cast<double>(n));
+// An operand of the number path: false when it does not hold an Integer, a Long or a Double.
+OSTRA_VITE inline bool LireOperande(Machine& m, Pur_ k, int slot, const Expr& e, Nombre& n) {
+    const Valeur* x;
+    switch (k) {
+        case Pur_::Local: x = m.cadre()->vars[slot]; break;
+        case Pur_::Litteral: x = &static_cast<const Litteral&>(e).v; break;
+        case Pur_::Element: {
+            const Nom& nm = static_cast<const Nom&>(e);
+            Tableau* t = m.cadre()->vars[nm.l.index]->a();
+            const Valeur& iv = nm.kIndice == Operande_::Local ? *m.cadre()->vars[nm.slotIndice]
+                                                               : static_cast<const Litteral&>(*nm.args[0]).v;
+            if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
+            int32_t i = iv.i();
+            if (i < 0 || i > t->hauts[0]) return false;
+            x = &t->elems[static_cast<size_t>(i)];
+            break;
+        }
+        case Pur_::Calcul: return static_cast<const Binaire&>(e).EvalNombre(m, n);
+        default: return false;
+    }
+    return LireNombre(*x, n);
+}
+
+OSTRA_VITE inline double EnReel(const Nombre& n) { return n.t == Type::Double ? n.d : n.i; }
+
+// An integer result typed as the general rules type it, when it is an Integer or a Long.
+OSTRA_VITE inline bool PoserEntier(int64_t v, bool lng, Nombre& r) {
+    if (!lng && v >= INT16_MIN && v <= INT16_MAX) {
+        r.t = Type::Integer;
+        r.i = static_cast<int32_t>(v);
+        return true;
+    }
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    r.t = Type::Long;
+    r.i = static_cast<int32_t>(v);
+    return true;
+}
+// A Double result; an overflow is left to the general rules, which raise it.
+OSTRA_VITE inline bool PoserReel(double d, Nombre& r) {
+    if (!std::isfinite(d)) return false;
+    r.t = Type::Double;
+    r.d = d;
+    return true;
+}
+
+// + - * / Mod \ as the general rules compute them for Integer, Long and Double operands; false where
+// they would raise an error or give another type (the general path then runs).
+OSTRA_VITE inline bool Calculer(OpBinaire op, const Nombre& p, const Nombre& q, Nombre& r) {
+    if (p.t != Type::Double && q.t != Type::Double) {
+        int64_t x = p.i, y = q.i;
+        bool l = p.t == Type::Long || q.t == Type::Long;
+        switch (op) {
+            case OpBinaire::Plus: return PoserEntier(x + y, l, r);
+            case OpBinaire::Moins: return PoserEntier(x - y, l, r);
+            case OpBinaire::Fois: return PoserEntier(x * y, l, r);
+            // Both sides hold in 32 bits: a 32-bit division is much quicker (-1 apart, which would trap).
+            case OpBinaire::Mod:
+                if (y == 0) return false;
+                return PoserEntier(y == -1 ? 0 : static_cast<int32_t>(x) % static_cast<int32_t>(y), l, r);
+            case OpBinaire::DiviseEntier:
+                if (y == 0 || y == -1) return false;
+                return PoserEntier(static_cast<int32_t>(x) / static_cast<int32_t>(y), l, r);
+            case OpBinaire::Divise:
+                if (y == 0) return false;
+                return PoserReel(static_cast<double>(x) / static_cast<double>(y), r);
+            default: return false;
+        }
+    }
+    double x = EnReel(p), y = EnReel(q);
+    switch (op) {
+        case OpBinaire::Plus: return PoserReel(x + y, r);
+        case OpBinaire::Moins: return PoserReel(x - y, r);
+        case OpBinaire::Fois: return PoserReel(x * y, r);
+        case OpBinaire::Divise:
+            if (y == 0) return false;
+            return PoserReel(x / y, r);
+        default: return false;  // Mod and \ round their Double operands: the general rules
+    }
 }
 
 template <typename T>
-OSTRA_VITE inline Valeur Comparaison(OpBinaire op, T x, T y, bool& fait) {
-    fait = true;
+OSTRA_VITE inline bool Compare(OpBinaire op, T x, T y, bool& r) {
     switch (op) {
-        case OpBinaire::Egal: return Valeur::Boolean(x == y);
-        case OpBinaire::Different: return Valeur::Boolean(x != y);
-        case OpBinaire::Inferieur: return Valeur::Boolean(x < y);
-        case OpBinaire::Superieur: return Valeur::Boolean(x > y);
-        case OpBinaire::InferieurEgal: return Valeur::Boolean(x <= y);
-        case OpBinaire::SuperieurEgal: return Valeur::Boolean(x >= y);
-        default: fait = false; return {};
+        case OpBinaire::Egal: r = x == y; return true;
+        case OpBinaire::Different: r = x != y; return true;
+        case OpBinaire::Inferieur: r = x < y; return true;
+        case OpBinaire::Superieur: r = x > y; return true;
+        case OpBinaire::InferieurEgal: r = x <= y; return true;
+        case OpBinaire::SuperieurEgal: r = x >= y; return true;
+        default: return false;
     }
+}
+
+// A comparison of two numbers; a NaN is left to the general rules.
+OSTRA_VITE inline bool ComparerNombres(OpBinaire op, const Nombre& p, const Nombre& q, bool& r) {
+    if (p.t != Type::Double && q.t != Type::Double) return Compare<int32_t>(op, p.i, q.i, r);
+    double x = EnReel(p), y = EnReel(q);
+    if (std::isnan(x) || std::isnan(y)) return false;
+    return Compare<double>(op, x, y, r);
+}
+
+OSTRA_VITE inline Valeur ValeurDe(const Nombre& n) {
+    if (n.t == Type::Double) return Valeur::Double(n.d);
+    return n.t == Type::Long ? Valeur::Long(n.i) : Valeur::Integer(static_cast<int16_t>(n.i));
+}
+
+// Stores a number in place when the value holds no block.
+OSTRA_VITE inline void Stocker(Valeur& v, const Nombre& n) {
+    if (v.bloc()) v = ValeurDe(n);  // a release may run code: assigned as a value
+    else if (n.t == Type::Double) v.PoserReel(n.d);
+    else v.PoserNombre(n.t, n.i);
 }
 
 // Integer, Long and Double operands computed in place; everything else by the general rules.
 OSTRA_VITE inline Valeur OpererVite(Machine& m, OpBinaire op, const Valeur& x, const Valeur& y) {
-    if (EntierRapide(x) && EntierRapide(y)) {
-        int64_t p = x.i(), q = y.i();
-        bool lng = x.type() == Type::Long || y.type() == Type::Long;
-        switch (op) {
-            case OpBinaire::Plus: return Entier(p + q, lng);
-            case OpBinaire::Moins: return Entier(p - q, lng);
-            case OpBinaire::Fois: return Entier(p * q, lng);
-            // Both sides hold in 32 bits: a 32-bit division is much quicker (-1 apart, which would trap).
-            case OpBinaire::Mod:
-                if (q == -1) return Entier(0, lng);
-                if (q != 0) return Entier(static_cast<int32_t>(p) % static_cast<int32_t>(q), lng);
-                break;
-            case OpBinaire::DiviseEntier:
-                if (q != 0 && q != -1) return Entier(static_cast<int32_t>(p) / static_cast<int32_t>(q), lng);
-                break;
-            default: {
-                bool fait;
-                Valeur r = Comparaison(op, p, q, fait);
-                if (fait) return r;
-            }
-        }
-    } else if (x.type() == Type::Double && y.type() == Type::Double) {
-        double p = x.d(), q = y.d(), r;
-        switch (op) {
-            case OpBinaire::Plus: r = p + q; break;
-            case OpBinaire::Moins: r = p - q; break;
-            case OpBinaire::Fois: r = p * q; break;
-            default: {
-                bool fait;
-                Valeur c = Comparaison(op, p, q, fait);
-                if (fait && !std::isnan(p) && !std::isnan(q)) return c;
-                r = NAN;
-            }
-        }
-        if (std::isfinite(r)) return Valeur::Double(r);
+    Nombre p, q, r;
+    if (LireNombre(x, p) && LireNombre(y, q)) {
+        bool c;
+        if (ComparerNombres(op, p, q, c)) return Valeur::Boolean(c);
+        if (Calculer(op, p, q, r)) return ValeurDe(r);
     }
     return Operer(m, op, x, y);
 }
@@ -997,105 +1074,32 @@ bool AjouterSurPlace(Machine& m, Valeur& x, const Valeur& y) {
 }  // namespace
 
 namespace {
-// An operand of the integer path: false when it does not hold an Integer or a Long.
-OSTRA_VITE inline bool LireEntier(Machine& m, Pur_ k, int slot, const Expr& e, int64_t& v, bool& lng) {
-    const Valeur* x;
-    switch (k) {
-        case Pur_::Local: x = m.cadre()->vars[slot]; break;
-        case Pur_::Litteral: x = &static_cast<const Litteral&>(e).v; break;
-        case Pur_::Element: {
-            const Nom& n = static_cast<const Nom&>(e);
-            Tableau* t = m.cadre()->vars[n.l.index]->a();
-            const Valeur& iv = n.kIndice == Operande_::Local ? *m.cadre()->vars[n.slotIndice]
-                                                              : static_cast<const Litteral&>(*n.args[0]).v;
-            if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
-            int32_t i = iv.i();
-            if (i < 0 || i > t->hauts[0]) return false;
-            x = &t->elems[static_cast<size_t>(i)];
-            break;
-        }
-        case Pur_::Calcul: {
-            int32_t r;
-            if (!static_cast<const Binaire&>(e).EvalEntier(m, r, lng)) return false;
-            v = r;
-            return true;
-        }
-        default: return false;
-    }
-    if (!EntierRapide(*x)) return false;
-    v = x->i();
-    lng = x->type() == Type::Long;
-    return true;
-}
-
-OSTRA_VITE inline Valeur NombreEntier(int32_t r, bool lng) {
-    return lng ? Valeur::Long(r) : Valeur::Integer(static_cast<int16_t>(r));
-}
-
-// The integer result typed as the general rules type it, when it is an Integer or a Long.
-OSTRA_VITE inline bool Typer(int64_t n, bool lng, int32_t& r, bool& lngR) {
-    if (!lng && n >= INT16_MIN && n <= INT16_MAX) {
-        r = static_cast<int32_t>(n);
-        lngR = false;
-        return true;
-    }
-    if (n < INT32_MIN || n > INT32_MAX) return false;
-    r = static_cast<int32_t>(n);
-    lngR = true;
-    return true;
-}
-}  // namespace
-
-namespace {
-OSTRA_VITE inline bool CalculerEntier(const Binaire& b, Machine& m, int32_t& r, bool& lng) {
-    int64_t p, q;
-    bool lp, lq;
+OSTRA_VITE inline bool CalculerNombre(const Binaire& b, Machine& m, Nombre& r) {
+    Nombre p, q;
     if (b.pa == Pur_::Local && b.pb == Pur_::Local) {
         // The usual case, read directly.
-        const Valeur& x = *m.cadre()->vars[b.sa];
-        const Valeur& y = *m.cadre()->vars[b.sb];
-        if (!EntierRapide(x) || !EntierRapide(y)) return false;
-        p = x.i();
-        q = y.i();
-        lp = x.type() == Type::Long;
-        lq = y.type() == Type::Long;
-    } else if (!LireEntier(m, b.pa, b.sa, *b.xa, p, lp) || !LireEntier(m, b.pb, b.sb, *b.xb, q, lq)) {
+        if (!LireNombre(*m.cadre()->vars[b.sa], p) || !LireNombre(*m.cadre()->vars[b.sb], q)) return false;
+    } else if (!LireOperande(m, b.pa, b.sa, *b.xa, p) || !LireOperande(m, b.pb, b.sb, *b.xb, q)) {
         return false;
     }
-    bool l = lp || lq;
-    switch (b.op) {
-        case OpBinaire::Plus: return Typer(p + q, l, r, lng);
-        case OpBinaire::Moins: return Typer(p - q, l, r, lng);
-        case OpBinaire::Fois: return Typer(p * q, l, r, lng);
-        case OpBinaire::Mod:
-            if (q == 0) return false;
-            return Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
-        case OpBinaire::DiviseEntier:
-            if (q == 0 || q == -1) return false;
-            return Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
-        default: return false;
-    }
+    return Calculer(b.op, p, q, r);
 }
 }  // namespace
 
-bool Binaire::EvalEntier(Machine& m, int32_t& r, bool& lng) const { return CalculerEntier(*this, m, r, lng); }
+bool Binaire::EvalNombre(Machine& m, Nombre& r) const { return CalculerNombre(*this, m, r); }
 
 Flux CalculLocal::Exec(Machine& m) const {
-    int32_t r;
-    bool lng;
-    if (CalculerEntier(*calcul, m, r, lng)) {
-        Valeur* v = m.cadre()->vars[slot];
-        if (v->bloc()) *v = NombreEntier(r, lng);  // a release may run code: assigned as a value
-        else v->PoserNombre(lng ? Type::Long : Type::Integer, r);
+    Nombre r;
+    if (CalculerNombre(*calcul, m, r)) {
+        Stocker(*m.cadre()->vars[slot], r);
         return Flux::Suite;
     }
     return general->Exec(m);
 }
 
 Flux CalculElement::Exec(Machine& m) const {
-    int32_t r;
-    bool lng;
-    if (CalculerEntier(*calcul, m, r, lng)) {
+    Nombre r;
+    if (CalculerNombre(*calcul, m, r)) {
         Valeur* var = m.cadre()->vars[element->l.index];
         Tableau* tab = var->a();
         const Valeur& iv = element->kIndice == Operande_::Local
@@ -1103,9 +1107,7 @@ Flux CalculElement::Exec(Machine& m) const {
                                : static_cast<const Litteral&>(*element->args[0]).v;
         if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
             if (tab->refs > 1 + tab->tenues) tab = Propre(var);
-            Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
-            if (e.bloc()) e = NombreEntier(r, lng);
-            else e.PoserNombre(lng ? Type::Long : Type::Integer, r);
+            Stocker(tab->elems[static_cast<size_t>(iv.i())], r);
             return Flux::Suite;
         }
         // Out of range, or not an array: the general assignment raises the error (the calculation
@@ -1115,34 +1117,18 @@ Flux CalculElement::Exec(Machine& m) const {
 }
 
 namespace {
-// The integer path of a comparison or a calculation; false when it does not apply.
-OSTRA_VITE inline bool EvalEntiere(Machine& m, const Binaire& b, Valeur& res) {
-    int64_t p, q;
-    bool lp, lq;
-    if (!LireEntier(m, b.pa, b.sa, *b.xa, p, lp) || !LireEntier(m, b.pb, b.sb, *b.xb, q, lq)) return false;
-    bool l = lp || lq, lng;
-    int32_t r;
-    bool fait;
-    switch (b.op) {
-        case OpBinaire::Plus: fait = Typer(p + q, l, r, lng); break;
-        case OpBinaire::Moins: fait = Typer(p - q, l, r, lng); break;
-        case OpBinaire::Fois: fait = Typer(p * q, l, r, lng); break;
-        case OpBinaire::Mod:
-            fait = q != 0 && Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
-            break;
-        case OpBinaire::DiviseEntier:
-            fait = q != 0 && q != -1 && Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
-            break;
-        case OpBinaire::Egal: res = Valeur::Boolean(p == q); return true;
-        case OpBinaire::Different: res = Valeur::Boolean(p != q); return true;
-        case OpBinaire::Inferieur: res = Valeur::Boolean(p < q); return true;
-        case OpBinaire::Superieur: res = Valeur::Boolean(p > q); return true;
-        case OpBinaire::InferieurEgal: res = Valeur::Boolean(p <= q); return true;
-        case OpBinaire::SuperieurEgal: res = Valeur::Boolean(p >= q); return true;
-        default: fait = false;
+// The number path of a comparison or a calculation; false when it does not apply.
+OSTRA_VITE inline bool EvalNumerique(Machine& m, const Binaire& b, Valeur& res) {
+    Nombre p, q;
+    if (!LireOperande(m, b.pa, b.sa, *b.xa, p) || !LireOperande(m, b.pb, b.sb, *b.xb, q)) return false;
+    bool c;
+    if (ComparerNombres(b.op, p, q, c)) {
+        res = Valeur::Boolean(c);
+        return true;
     }
-    if (!fait) return false;
-    res = NombreEntier(r, lng);
+    Nombre r;
+    if (!Calculer(b.op, p, q, r)) return false;
+    res = ValeurDe(r);
     return true;
 }
 }  // namespace
@@ -1170,7 +1156,7 @@ OSTRA_VITE inline Valeur EvalGenerale(Machine& m, const Binaire& e) {
 
 OSTRA_VITE inline Valeur EvalAvecEntier(Machine& m, const Binaire& e) {
     Valeur res;
-    if (EvalEntiere(m, e, res)) return res;
+    if (EvalNumerique(m, e, res)) return res;
     return EvalGenerale(m, e);
 }
 }  // namespace
@@ -1397,18 +1383,14 @@ void Indexer::Executer(Machine& m) const { Eval(m); }
 // Statements
 
 namespace {
-// An integer calculation stored in a variable, or in an element of an array of one dimension in range:
+// A number calculation stored in a variable, or in an element of an array of one dimension in range:
 // no value is built. False when the calculation or the target is anything else (the general assignment
 // then runs; the calculation only reads, so running it again is harmless).
 OSTRA_VITE inline bool StockerCalcul(Machine& m, const Binaire& calcul, const Nom* simple, const Nom* element) {
-    int32_t r;
-    bool lng;
-    if (!calcul.EvalEntier(m, r, lng)) return false;
-    Type t = lng ? Type::Long : Type::Integer;
+    Nombre r;
+    if (!calcul.EvalNombre(m, r)) return false;
     if (simple) {
-        Valeur* var = m.Variable(simple->l);
-        if (var->bloc()) *var = NombreEntier(r, lng);  // a release may run code: assigned as a value
-        else var->PoserNombre(t, r);
+        Stocker(*m.Variable(simple->l), r);
         return true;
     }
     if (!element || element->kIndice == Operande_::Autre) return false;
@@ -1418,9 +1400,7 @@ OSTRA_VITE inline bool StockerCalcul(Machine& m, const Binaire& calcul, const No
                                                            : static_cast<const Litteral&>(*element->args[0]).v;
     if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv) || iv.i() < 0 || iv.i() > tab->hauts[0]) return false;
     if (tab->refs > 1 + tab->tenues) tab = Propre(var);
-    Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
-    if (e.bloc()) e = NombreEntier(r, lng);
-    else e.PoserNombre(t, r);
+    Stocker(tab->elems[static_cast<size_t>(iv.i())], r);
     return true;
 }
 }  // namespace

@@ -164,7 +164,7 @@ void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
 namespace {
 bool OpCalcul(OpBinaire op) {
     return op == OpBinaire::Plus || op == OpBinaire::Moins || op == OpBinaire::Fois || op == OpBinaire::Mod ||
-           op == OpBinaire::DiviseEntier;
+           op == OpBinaire::DiviseEntier || op == OpBinaire::Divise;
 }
 bool OpComparaison(OpBinaire op) {
     return op == OpBinaire::Egal || op == OpBinaire::Different || op == OpBinaire::Inferieur ||
