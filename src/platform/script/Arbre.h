@@ -239,6 +239,7 @@ struct CasSelon {
     enum class Forme : uint8_t { Valeur, Intervalle, Is } forme = Forme::Valeur;
     Comparaison op = Comparaison::Egal;
     ExprP a, b;
+    const Litteral* litteral = nullptr;  // a is a literal
 };
 struct Selon final : Instr {
     ExprP test;

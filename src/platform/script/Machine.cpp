@@ -495,14 +495,22 @@ class Tenus {
 public:
     Tenus() = default;
     ~Tenus() {
+        for (size_t i = 0; i < n_ && i < kPlaces; ++i) --places_[i].a()->tenues;
         for (auto& v : t_) --v.a()->tenues;
     }
     Tenus(const Tenus&) = delete;
     Tenus& operator=(const Tenus&) = delete;
     // `v` holds an array Adresse locked.
-    void Tenir(Valeur v) { t_.push_back(std::move(v)); }
+    void Tenir(Valeur v) {
+        if (n_ < kPlaces) places_[n_] = std::move(v);
+        else t_.push_back(std::move(v));
+        ++n_;
+    }
 
 private:
+    static constexpr size_t kPlaces = 4;
+    Valeur places_[kPlaces];
+    size_t n_ = 0;
     std::vector<Valeur> t_;
 };
 }  // namespace
@@ -1234,6 +1242,25 @@ Valeur* Nom::Adresse(Machine& m, Valeur* tenu) const {
     if (!tenu || args.empty()) return nullptr;
     Valeur* var = m.Variable(l);
     if (!var || !var->EstTableau()) return nullptr;
+    if (args.size() == 1) {
+        // One index of a one-dimension array, in range: the element straight away.
+        Valeur iv = m.Scalaire(args[0]->Eval(m));
+        var = m.Variable(l);
+        if (!var->EstTableau()) Lever(err::TypeMismatch);
+        Tableau* t = var->a();
+        if (EntierRapide(iv) && t->hauts.size() == 1 && iv.i() >= 0 && iv.i() <= t->hauts[0]) {
+            t = Propre(var);
+            *tenu = *var;
+            ++t->tenues;
+            return &t->elems[static_cast<size_t>(iv.i())];
+        }
+        ElementValeurs(t, &iv, 1);  // bounds first
+        t = Propre(var);
+        Valeur* e = &ElementValeurs(t, &iv, 1);
+        *tenu = *var;
+        ++t->tenues;
+        return e;
+    }
     Valeurs idx(args.size());
     for (size_t i = 0; i < args.size(); ++i) idx[i] = m.Scalaire(args[i]->Eval(m));
     var = m.Variable(l);
@@ -1454,7 +1481,11 @@ Flux AppelInstr::Exec(Machine& m) const {
 }
 
 namespace {
-bool Vrai(Machine& m, const Expr& e) { return Condition(m.Scalaire(e.Eval(m))); }
+bool Vrai(Machine& m, const Expr& e) {
+    Valeur v = e.Eval(m);
+    if (v.type() == Type::Boolean) return v.i() != 0;
+    return Condition(m.Scalaire(v));
+}
 }  // namespace
 
 Flux Si::Exec(Machine& m) const {
@@ -1463,14 +1494,31 @@ Flux Si::Exec(Machine& m) const {
     return m.ExecBloc(sinon);
 }
 
+namespace {
+// t = a for two numbers or two texts, as the general rules find it; false when they do not apply.
+OSTRA_VITE inline bool EgauxVite(const Valeur& t, const Valeur& a, bool& r) {
+    if (t.EstTexte() && a.EstTexte()) {
+        r = t.s() == a.s();
+        return true;
+    }
+    Nombre p, q;
+    return LireNombre(t, p) && LireNombre(a, q) && ComparerNombres(OpBinaire::Egal, p, q, r);
+}
+}  // namespace
+
 Flux Selon::Exec(Machine& m) const {
-    Valeur t = m.Scalaire(test->Eval(m));
+    Valeur t = test->Eval(m);
+    if (t.EstObjet()) t = m.Scalaire(t);
     for (const auto& [items, b] : cas) {
         for (const auto& c : items) {
-            Valeur a = m.Scalaire(c.a->Eval(m));
+            // A literal case is compared where it stands.
+            Valeur ta;
+            const Valeur& a = c.litteral ? c.litteral->v : (ta = m.Scalaire(c.a->Eval(m)));
             bool ok;
             switch (c.forme) {
-                case CasSelon::Forme::Valeur: ok = Condition(Comparer(Comparaison::Egal, t, a)); break;
+                case CasSelon::Forme::Valeur:
+                    if (!EgauxVite(t, a, ok)) ok = Condition(Comparer(Comparaison::Egal, t, a));
+                    break;
                 case CasSelon::Forme::Is: ok = Condition(Comparer(c.op, t, a)); break;
                 default: {
                     Valeur z = m.Scalaire(c.b->Eval(m));

@@ -277,6 +277,7 @@ void Selon::Resoudre(Resolveur& r) {
     for (auto& [items, b] : cas) {
         for (auto& c : items) {
             c.a->Resoudre(r);
+            c.litteral = dynamic_cast<const Litteral*>(c.a.get());
             if (c.b) c.b->Resoudre(r);
         }
         r.Bloc_(b);
