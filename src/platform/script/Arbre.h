@@ -117,9 +117,15 @@ struct Binaire final : Expr {
     // + - * / Mod \ of Integer, Long and Double operands giving an Integer, a Long or a Double; false
     // when an operand or the result is anything else (the general path then runs: the operands only read).
     bool EvalNombre(Machine& m, Nombre& r) const;
+    // EvalNombre made for this operator and these operands' kinds (see PreparerCalcul).
+    bool (*nombre)(const Binaire&, Machine&, Nombre&) = nullptr;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };
+
+using CalculNombre = bool (*)(const Binaire&, Machine&, Nombre&);
+// Chooses b.nombre once its operands are resolved.
+void PreparerCalcul(Binaire& b);
 
 // a op b op c ... of one precedence level, left to right, without recursion.
 struct SuiteBinaire final : Expr {

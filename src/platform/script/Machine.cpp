@@ -1082,19 +1082,74 @@ bool AjouterSurPlace(Machine& m, Valeur& x, const Valeur& y) {
 }  // namespace
 
 namespace {
-OSTRA_VITE inline bool CalculerNombre(const Binaire& b, Machine& m, Nombre& r) {
-    Nombre p, q;
-    if (b.pa == Pur_::Local && b.pb == Pur_::Local) {
-        // The usual case, read directly.
-        if (!LireNombre(*m.cadre()->vars[b.sa], p) || !LireNombre(*m.cadre()->vars[b.sb], q)) return false;
-    } else if (!LireOperande(m, b.pa, b.sa, *b.xa, p) || !LireOperande(m, b.pb, b.sb, *b.xb, q)) {
-        return false;
+// One operand of a kind known when the code was compiled.
+template <Pur_ K>
+OSTRA_VITE inline bool LireSorte(Machine& m, int slot, const Expr& e, Nombre& n) {
+    if constexpr (K == Pur_::Local) {
+        return LireNombre(*m.cadre()->vars[slot], n);
+    } else if constexpr (K == Pur_::Litteral) {
+        return LireNombre(static_cast<const Litteral&>(e).v, n);
+    } else if constexpr (K == Pur_::Calcul) {
+        const auto& b = static_cast<const Binaire&>(e);
+        return b.nombre(b, m, n);
+    } else {
+        return LireOperande(m, K, slot, e, n);
     }
-    return Calculer(b.op, p, q, r);
 }
+
+// The number path of one calculation, made for its operator and the kinds of its operands, so that
+// running it decides nothing the compiler already knew.
+template <Pur_ A, Pur_ B, OpBinaire Op>
+bool CalculerSorte(const Binaire& b, Machine& m, Nombre& r) {
+    Nombre p, q;
+    if (!LireSorte<A>(m, b.sa, *b.xa, p) || !LireSorte<B>(m, b.sb, *b.xb, q)) return false;
+    return Calculer(Op, p, q, r);
+}
+
+template <Pur_ A, Pur_ B>
+CalculNombre ChoisirOp(OpBinaire op) {
+    switch (op) {
+        case OpBinaire::Plus: return &CalculerSorte<A, B, OpBinaire::Plus>;
+        case OpBinaire::Moins: return &CalculerSorte<A, B, OpBinaire::Moins>;
+        case OpBinaire::Fois: return &CalculerSorte<A, B, OpBinaire::Fois>;
+        case OpBinaire::Divise: return &CalculerSorte<A, B, OpBinaire::Divise>;
+        case OpBinaire::Mod: return &CalculerSorte<A, B, OpBinaire::Mod>;
+        case OpBinaire::DiviseEntier: return &CalculerSorte<A, B, OpBinaire::DiviseEntier>;
+        default: return nullptr;
+    }
+}
+
+template <Pur_ A>
+CalculNombre ChoisirB(Pur_ b, OpBinaire op) {
+    switch (b) {
+        case Pur_::Local: return ChoisirOp<A, Pur_::Local>(op);
+        case Pur_::Litteral: return ChoisirOp<A, Pur_::Litteral>(op);
+        case Pur_::Element: return ChoisirOp<A, Pur_::Element>(op);
+        case Pur_::Calcul: return ChoisirOp<A, Pur_::Calcul>(op);
+        default: return nullptr;
+    }
+}
+
+bool PasDeCalcul(const Binaire&, Machine&, Nombre&) { return false; }
 }  // namespace
 
-bool Binaire::EvalNombre(Machine& m, Nombre& r) const { return CalculerNombre(*this, m, r); }
+void PreparerCalcul(Binaire& b) {
+    CalculNombre f = nullptr;
+    switch (b.pa) {
+        case Pur_::Local: f = ChoisirB<Pur_::Local>(b.pb, b.op); break;
+        case Pur_::Litteral: f = ChoisirB<Pur_::Litteral>(b.pb, b.op); break;
+        case Pur_::Element: f = ChoisirB<Pur_::Element>(b.pb, b.op); break;
+        case Pur_::Calcul: f = ChoisirB<Pur_::Calcul>(b.pb, b.op); break;
+        default: break;
+    }
+    b.nombre = f ? f : &PasDeCalcul;
+}
+
+namespace {
+OSTRA_VITE inline bool CalculerNombre(const Binaire& b, Machine& m, Nombre& r) { return b.nombre(b, m, r); }
+}  // namespace
+
+bool Binaire::EvalNombre(Machine& m, Nombre& r) const { return nombre(*this, m, r); }
 
 Flux CalculLocal::Exec(Machine& m) const {
     Nombre r;

@@ -197,6 +197,7 @@ void Binaire::Resoudre(Resolveur& r) {
     pa = GenrePur(*xa, sa);
     pb = GenrePur(*xb, sb);
     entier = pa != Pur_::Non && pb != Pur_::Non && (OpCalcul(op) || OpComparaison(op));
+    PreparerCalcul(*this);
 }
 void SuiteBinaire::Resoudre(Resolveur& r) {
     premier->Resoudre(r);
