@@ -135,6 +135,12 @@ struct SuiteBinaire final : Expr {
     void Resoudre(Resolveur& r) override;
 };
 
+// An argument that is a local variable (slot) or a literal, reached in place; Autre otherwise.
+struct ArgRapide {
+    Operande_ k = Operande_::Autre;
+    int slot = 0;
+};
+
 // A name, with or without an argument list: variable, array element, procedure or function call, host
 // object or member.
 struct Nom final : Expr {
@@ -148,6 +154,7 @@ struct Nom final : Expr {
     Liaison l;
     Operande_ kIndice = Operande_::Autre;  // one argument that is a local variable or a literal
     int slotIndice = 0;
+    std::vector<ArgRapide> rapides;  // one per argument
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
     Valeur* Adresse(Machine& m, Valeur* tenu = nullptr) const override;

@@ -213,8 +213,13 @@ struct Cadre {
     std::unique_ptr<Valeur*[]> grandsVars;
 };
 
+inline void Machine::PoserCadre(Cadre* c) {
+    cadre_ = c;
+    vars_ = c ? c->vars : nullptr;
+}
+
 OSTRA_VITE inline Valeur* Machine::Variable(const Liaison& l) {
-    if (l.genre == Genre::Local) return cadre_->vars[l.index];
+    if (l.genre == Genre::Local) return vars_[l.index];
     if (l.genre == Genre::Champ) return &cadre_->moi->champs[static_cast<size_t>(l.index)];
     if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
     return nullptr;
@@ -254,7 +259,7 @@ void Machine::Fermer(Etat& e) {
         budget_ = budgetInitial_;
     }
     courant_ = &e;
-    cadre_ = nullptr;
+    PoserCadre(nullptr);
     // The modules' variables go first, latest module first: Class_Terminate runs for what they held.
     for (auto m = e.modules.rbegin(); m != e.modules.rend(); ++m)
         for (auto& g : m->globaux) {
@@ -273,7 +278,7 @@ void Machine::Fermer(Etat& e) {
     contenus.clear();
     gardes.clear();
     courant_ = courant;
-    cadre_ = cadre;
+    PoserCadre(cadre);
     --profondeur_;
     Memoire::courante = memoire;
 }
@@ -290,12 +295,12 @@ public:
             m.budget_ = m.budgetInitial_;
         }
         m.courant_ = garde_.get();
-        m.cadre_ = nullptr;
+        m.PoserCadre(nullptr);
     }
     ~Entree() {
         --m_.profondeur_;
         m_.courant_ = precedent_;
-        m_.cadre_ = cadre_;
+        m_.PoserCadre(cadre_);
         Memoire::courante = memoire_;
     }
     Entree(const Entree&) = delete;
@@ -445,7 +450,7 @@ void Machine::AjouterModule(std::shared_ptr<const Programme> prog) {
     int index = static_cast<int>(courant_->modules.size()) - 1;
     ModuleVivant& mod = courant_->modules.back();
     Cadre c(0, nullptr, index);
-    cadre_ = &c;
+    PoserCadre(&c);
     try {
         Proteger([&] {
             for (const auto& d : p.globaux.tableaux)
@@ -495,33 +500,51 @@ class Tenus {
 public:
     Tenus() = default;
     ~Tenus() {
-        for (size_t i = 0; i < n_ && i < kPlaces; ++i) --places_[i].a()->tenues;
+        for (size_t i = 0; i < n_ && i < kPlaces; ++i) {
+            Valeur* v = std::launder(reinterpret_cast<Valeur*>(places_[i]));
+            --v->a()->tenues;
+            v->~Valeur();
+        }
         for (auto& v : t_) --v.a()->tenues;
     }
     Tenus(const Tenus&) = delete;
     Tenus& operator=(const Tenus&) = delete;
     // `v` holds an array Adresse locked.
     void Tenir(Valeur v) {
-        if (n_ < kPlaces) places_[n_] = std::move(v);
+        if (n_ < kPlaces) new (places_[n_]) Valeur(std::move(v));
         else t_.push_back(std::move(v));
         ++n_;
     }
 
 private:
+    // The first few in place: most calls hold none, and building nothing costs nothing.
     static constexpr size_t kPlaces = 4;
-    Valeur places_[kPlaces];
+    alignas(Valeur) unsigned char places_[kPlaces][sizeof(Valeur)];
     size_t n_ = 0;
     std::vector<Valeur> t_;
 };
 }  // namespace
 
-Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse* moi) {
+Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse* moi, const ArgRapide* rapides) {
     const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
     if (args.size() != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
     c.moi = moi;
     Tenus tenus;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (rapides) {
+            // A local variable or a literal, taken where it stands.
+            const ArgRapide& r = rapides[i];
+            if (r.k == Operande_::Local) {
+                if (p.params[i].parValeur) c.vals[i + 1] = *vars_[r.slot];
+                else c.vars[i + 1] = vars_[r.slot];
+                continue;
+            }
+            if (r.k == Operande_::Litteral) {
+                c.vals[i + 1] = static_cast<const Litteral&>(*args[i]).v;
+                continue;
+            }
+        }
         Valeur tenu;
         Valeur* ref = p.params[i].parValeur ? nullptr : args[i]->Adresse(*this, &tenu);
         if (ref) {
@@ -575,7 +598,7 @@ void Machine::Terminer(ObjetClasse& o) {
     errDescription = std::move(description);
     errSource = std::move(source);
     courant_ = courant;
-    cadre_ = cadre;
+    PoserCadre(cadre);
     --profondeur_;
     Memoire::courante = memoire;
 }
@@ -607,15 +630,15 @@ Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
     VerifierPile();
     if (!p.portee.tableaux.empty()) InitialiserTableaux(p.portee, c.vars);
     c.parent = cadre_;
-    cadre_ = &c;
+    PoserCadre(&c);
     try {
         ExecBlocVite(*this, &c, p.corps);
     } catch (ExceptionScript& e) {
         Placer(e, &c);
-        cadre_ = c.parent;
+        PoserCadre(c.parent);
         throw;
     }
-    cadre_ = c.parent;
+    PoserCadre(c.parent);
     return std::move(c.vals[0]);
 }
 
@@ -685,7 +708,7 @@ OSTRA_VITE inline int32_t Indice(Machine& m, const Expr& e) {
 }
 OSTRA_VITE inline int32_t Indice(Machine& m, const Nom& n) {
     if (n.kIndice == Operande_::Local) {
-        const Valeur& v = *m.cadre()->vars[n.slotIndice];
+        const Valeur& v = *m.vars()[n.slotIndice];
         if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
     }
     return Indice(m, *n.args[0]);
@@ -933,12 +956,12 @@ OSTRA_VITE inline bool LireNombre(const Valeur& x, Nombre& n) {
 OSTRA_VITE inline bool LireOperande(Machine& m, Pur_ k, int slot, const Expr& e, Nombre& n) {
     const Valeur* x;
     switch (k) {
-        case Pur_::Local: x = m.cadre()->vars[slot]; break;
+        case Pur_::Local: x = m.vars()[slot]; break;
         case Pur_::Litteral: x = &static_cast<const Litteral&>(e).v; break;
         case Pur_::Element: {
             const Nom& nm = static_cast<const Nom&>(e);
-            Tableau* t = m.cadre()->vars[nm.l.index]->a();
-            const Valeur& iv = nm.kIndice == Operande_::Local ? *m.cadre()->vars[nm.slotIndice]
+            Tableau* t = m.vars()[nm.l.index]->a();
+            const Valeur& iv = nm.kIndice == Operande_::Local ? *m.vars()[nm.slotIndice]
                                                                : static_cast<const Litteral&>(*nm.args[0]).v;
             if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
             int32_t i = iv.i();
@@ -1056,7 +1079,7 @@ OSTRA_VITE inline Valeur OpererVite(Machine& m, OpBinaire op, const Valeur& x, c
 // An operand read in place when it is a local variable or a literal, else evaluated into `tmp`.
 OSTRA_VITE inline const Valeur& Operande(Machine& m, Operande_ k, int slot, const Expr& e, Valeur& tmp) {
     switch (k) {
-        case Operande_::Local: return *m.cadre()->vars[slot];
+        case Operande_::Local: return *m.vars()[slot];
         case Operande_::Litteral: return static_cast<const Litteral&>(e).v;
         default: tmp = e.Eval(m); return tmp;
     }
@@ -1086,7 +1109,7 @@ namespace {
 template <Pur_ K>
 OSTRA_VITE inline bool LireSorte(Machine& m, int slot, const Expr& e, Nombre& n) {
     if constexpr (K == Pur_::Local) {
-        return LireNombre(*m.cadre()->vars[slot], n);
+        return LireNombre(*m.vars()[slot], n);
     } else if constexpr (K == Pur_::Litteral) {
         return LireNombre(static_cast<const Litteral&>(e).v, n);
     } else if constexpr (K == Pur_::Calcul) {
@@ -1154,7 +1177,7 @@ bool Binaire::EvalNombre(Machine& m, Nombre& r) const { return nombre(*this, m, 
 Flux CalculLocal::Exec(Machine& m) const {
     Nombre r;
     if (CalculerNombre(*calcul, m, r)) {
-        Stocker(*m.cadre()->vars[slot], r);
+        Stocker(*m.vars()[slot], r);
         return Flux::Suite;
     }
     return general->Exec(m);
@@ -1163,10 +1186,10 @@ Flux CalculLocal::Exec(Machine& m) const {
 Flux CalculElement::Exec(Machine& m) const {
     Nombre r;
     if (CalculerNombre(*calcul, m, r)) {
-        Valeur* var = m.cadre()->vars[element->l.index];
+        Valeur* var = m.vars()[element->l.index];
         Tableau* tab = var->a();
         const Valeur& iv = element->kIndice == Operande_::Local
-                               ? *m.cadre()->vars[element->slotIndice]
+                               ? *m.vars()[element->slotIndice]
                                : static_cast<const Litteral&>(*element->args[0]).v;
         if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
             if (tab->refs > 1 + tab->tenues) tab = Propre(var);
@@ -1208,7 +1231,7 @@ OSTRA_VITE inline Valeur EvalGenerale(Machine& m, const Binaire& e) {
     Valeur ta, tb;
     if (kb == Operande_::Autre && ka != Operande_::Autre) {
         // The right side may change the left one's variable: the left is read first.
-        ta = ka == Operande_::Local ? *m.cadre()->vars[ia] : static_cast<const Litteral&>(*a).v;
+        ta = ka == Operande_::Local ? *m.vars()[ia] : static_cast<const Litteral&>(*a).v;
         tb = b->Eval(m);
         return OpererVite(m, op, ta, tb);
     }
@@ -1246,7 +1269,7 @@ Valeur Nouveau::Eval(Machine& m) const {
 
 Valeur Nom::Eval(Machine& m) const {
     if (l.genre == Genre::Local) {
-        Valeur* v = m.cadre()->vars[l.index];
+        Valeur* v = m.vars()[l.index];
         if (!parens) return *v;
         if (args.size() == 1 && v->EstTableau()) {
             int32_t i = Indice(m, *this);
@@ -1266,7 +1289,7 @@ Valeur Nom::Eval(Machine& m) const {
         case Genre::Constante:
             if (parens) LeverNom(err::TypeMismatch, nom);
             return l.constante;
-        case Genre::Proc: return m.AppelerProc(l.module, l.index, args);
+        case Genre::Proc: return m.AppelerProc(l.module, l.index, args, nullptr, rapides.data());
         case Genre::Fonction:
             if (FonctionInstruction(l.index)) LeverNom(err::TypeMismatch, nom);  // Randomize has no value
             return AppelerFonction(m, l.index, args, nom);
@@ -1478,7 +1501,7 @@ OSTRA_VITE inline bool StockerCalcul(Machine& m, const Binaire& calcul, const No
     if (!element || element->kIndice == Operande_::Autre) return false;
     Valeur* var = m.Variable(element->l);
     Tableau* tab = var->a();
-    const Valeur& iv = element->kIndice == Operande_::Local ? *m.cadre()->vars[element->slotIndice]
+    const Valeur& iv = element->kIndice == Operande_::Local ? *m.vars()[element->slotIndice]
                                                            : static_cast<const Litteral&>(*element->args[0]).v;
     if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv) || iv.i() < 0 || iv.i() > tab->hauts[0]) return false;
     if (tab->refs > 1 + tab->tenues) tab = Propre(var);

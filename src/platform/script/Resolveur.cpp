@@ -210,6 +210,9 @@ void Nom::Resoudre(Resolveur& r) {
         Nom& n;
         ~Apres() {
             if (n.args.size() == 1) n.kIndice = GenreOperande(*n.args[0], n.slotIndice);
+            n.rapides.resize(n.args.size());
+            for (size_t i = 0; i < n.args.size(); ++i)
+                n.rapides[i].k = GenreOperande(*n.args[i], n.rapides[i].slot);
         }
     } apres{*this};
     if (cibleFor && l.genre != Genre::Local && l.genre != Genre::Global && l.genre != Genre::Champ &&
