@@ -24,7 +24,7 @@ enum class Operande_ : uint8_t { Autre, Local, Litteral };
 // local array by a local or a literal index, or a calculation of such operands.
 enum class Pur_ : uint8_t { Non, Local, Litteral, Element, Calcul };
 
-// A number of the fast path: an Integer or a Long in i, a Double in d.
+// A number of the fast path: an Integer or a Long in i, a Double in d; a comparison's Boolean in i.
 struct Nombre {
     Type t = Type::Integer;
     int32_t i = 0;
@@ -117,7 +117,8 @@ struct Binaire final : Expr {
     // + - * / Mod \ of Integer, Long and Double operands giving an Integer, a Long or a Double; false
     // when an operand or the result is anything else (the general path then runs: the operands only read).
     bool EvalNombre(Machine& m, Nombre& r) const;
-    // EvalNombre made for this operator and these operands' kinds (see PreparerCalcul).
+    // EvalNombre made for this operator and these operands' kinds (see PreparerCalcul); a comparison
+    // gives a Boolean.
     bool (*nombre)(const Binaire&, Machine&, Nombre&) = nullptr;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;

@@ -1055,6 +1055,7 @@ OSTRA_VITE inline bool ComparerNombres(OpBinaire op, const Nombre& p, const Nomb
 
 OSTRA_VITE inline Valeur ValeurDe(const Nombre& n) {
     if (n.t == Type::Double) return Valeur::Double(n.d);
+    if (n.t == Type::Boolean) return Valeur::Boolean(n.i != 0);
     return n.t == Type::Long ? Valeur::Long(n.i) : Valeur::Integer(static_cast<int16_t>(n.i));
 }
 
@@ -1129,9 +1130,27 @@ bool CalculerSorte(const Binaire& b, Machine& m, Nombre& r) {
     return Calculer(Op, p, q, r);
 }
 
+// A comparison of the number path, its result a Boolean.
+template <Pur_ A, Pur_ B, OpBinaire Op>
+bool ComparerSorte(const Binaire& b, Machine& m, Nombre& r) {
+    Nombre p, q;
+    bool c;
+    if (!LireSorte<A>(m, b.sa, *b.xa, p) || !LireSorte<B>(m, b.sb, *b.xb, q) || !ComparerNombres(Op, p, q, c))
+        return false;
+    r.t = Type::Boolean;
+    r.i = c ? -1 : 0;
+    return true;
+}
+
 template <Pur_ A, Pur_ B>
 CalculNombre ChoisirOp(OpBinaire op) {
     switch (op) {
+        case OpBinaire::Egal: return &ComparerSorte<A, B, OpBinaire::Egal>;
+        case OpBinaire::Different: return &ComparerSorte<A, B, OpBinaire::Different>;
+        case OpBinaire::Inferieur: return &ComparerSorte<A, B, OpBinaire::Inferieur>;
+        case OpBinaire::Superieur: return &ComparerSorte<A, B, OpBinaire::Superieur>;
+        case OpBinaire::InferieurEgal: return &ComparerSorte<A, B, OpBinaire::InferieurEgal>;
+        case OpBinaire::SuperieurEgal: return &ComparerSorte<A, B, OpBinaire::SuperieurEgal>;
         case OpBinaire::Plus: return &CalculerSorte<A, B, OpBinaire::Plus>;
         case OpBinaire::Moins: return &CalculerSorte<A, B, OpBinaire::Moins>;
         case OpBinaire::Fois: return &CalculerSorte<A, B, OpBinaire::Fois>;
@@ -1202,22 +1221,6 @@ Flux CalculElement::Exec(Machine& m) const {
     return general->Exec(m);
 }
 
-namespace {
-// The number path of a comparison or a calculation; false when it does not apply.
-OSTRA_VITE inline bool EvalNumerique(Machine& m, const Binaire& b, Valeur& res) {
-    Nombre p, q;
-    if (!LireOperande(m, b.pa, b.sa, *b.xa, p) || !LireOperande(m, b.pb, b.sb, *b.xb, q)) return false;
-    bool c;
-    if (ComparerNombres(b.op, p, q, c)) {
-        res = Valeur::Boolean(c);
-        return true;
-    }
-    Nombre r;
-    if (!Calculer(b.op, p, q, r)) return false;
-    res = ValeurDe(r);
-    return true;
-}
-}  // namespace
 
 namespace {
 // Every operand and operator; the body of Binaire::Eval, apart so that unoptimised builds give the
@@ -1241,8 +1244,8 @@ OSTRA_VITE inline Valeur EvalGenerale(Machine& m, const Binaire& e) {
 }
 
 OSTRA_VITE inline Valeur EvalAvecEntier(Machine& m, const Binaire& e) {
-    Valeur res;
-    if (EvalNumerique(m, e, res)) return res;
+    Nombre r;
+    if (e.nombre(e, m, r)) return ValeurDe(r);
     return EvalGenerale(m, e);
 }
 }  // namespace
