@@ -142,6 +142,13 @@ struct ArgRapide {
     int slot = 0;
 };
 
+struct Procedure;
+// The procedure a call site reached last, and in which of the host's states.
+struct CacheProc {
+    uint64_t etat = 0;
+    const Procedure* proc = nullptr;
+};
+
 // A name, with or without an argument list: variable, array element, procedure or function call, host
 // object or member.
 struct Nom final : Expr {
@@ -156,6 +163,7 @@ struct Nom final : Expr {
     Operande_ kIndice = Operande_::Autre;  // one argument that is a local variable or a literal
     int slotIndice = 0;
     std::vector<ArgRapide> rapides;  // one per argument
+    mutable CacheProc cacheProc;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
     Valeur* Adresse(Machine& m, Valeur* tenu = nullptr) const override;

@@ -525,8 +525,16 @@ private:
 };
 }  // namespace
 
-Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse* moi, const ArgRapide* rapides) {
-    const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
+Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse* moi, const ArgRapide* rapides,
+                           CacheProc* cache) {
+    const Procedure* pp;
+    if (cache && cache->etat == courant_->numero) {
+        pp = cache->proc;
+    } else {
+        pp = courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)].get();
+        if (cache) *cache = {courant_->numero, pp};
+    }
+    const Procedure& p = *pp;
     if (args.size() != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
     c.moi = moi;
@@ -1292,7 +1300,7 @@ Valeur Nom::Eval(Machine& m) const {
         case Genre::Constante:
             if (parens) LeverNom(err::TypeMismatch, nom);
             return l.constante;
-        case Genre::Proc: return m.AppelerProc(l.module, l.index, args, nullptr, rapides.data());
+        case Genre::Proc: return m.AppelerProc(l.module, l.index, args, nullptr, rapides.data(), &cacheProc);
         case Genre::Fonction:
             if (FonctionInstruction(l.index)) LeverNom(err::TypeMismatch, nom);  // Randomize has no value
             return AppelerFonction(m, l.index, args, nom);

@@ -63,7 +63,7 @@ public:
     Valeur* Variable(const Liaison& l);
     // `rapides`, when given, says which arguments are local variables or literals (one per argument).
     Valeur AppelerProc(int module, int index, const Args& args, ObjetClasse* moi = nullptr,
-                       const ArgRapide* rapides = nullptr);
+                       const ArgRapide* rapides = nullptr, CacheProc* cache = nullptr);
     Valeur AppelerProcValeurs(int module, int index, Valeur* args, size_t n, ObjetClasse* moi = nullptr);
     Flux ExecBloc(const Bloc& b);
     void Compter() {
@@ -121,6 +121,10 @@ private:
         Etat(const Etat&) = delete;
         Etat& operator=(const Etat&) = delete;
         std::deque<ModuleVivant> modules;  // a deque: adding never moves what running code points to
+        // Tells states apart, even one made where a dead one was: what a call site found in one state
+        // holds only there.
+        uint64_t numero = ++compteur;
+        static inline uint64_t compteur = 0;
         std::deque<ObjetHote> objets;
         ObjetClasse::Registre registre;    // instances of the scripts' classes
     };
