@@ -118,13 +118,13 @@ struct Binaire final : Expr {
     // when an operand or the result is anything else (the general path then runs: the operands only read).
     bool EvalNombre(Machine& m, Nombre& r) const;
     // EvalNombre made for this operator and these operands' kinds (see PreparerCalcul); a comparison
-    // gives a Boolean.
-    bool (*nombre)(const Binaire&, Machine&, Nombre&) = nullptr;
+    // gives a Boolean, a case it does not take Empty (the number comes back in registers).
+    Nombre (*nombre)(const Binaire&, Machine&) = nullptr;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };
 
-using CalculNombre = bool (*)(const Binaire&, Machine&, Nombre&);
+using CalculNombre = Nombre (*)(const Binaire&, Machine&);
 // Chooses b.nombre once its operands are resolved.
 void PreparerCalcul(Binaire& b);
 

@@ -1123,7 +1123,8 @@ OSTRA_VITE inline bool LireSorte(Machine& m, int slot, const Expr& e, Nombre& n)
         return LireNombre(static_cast<const Litteral&>(e).v, n);
     } else if constexpr (K == Pur_::Calcul) {
         const auto& b = static_cast<const Binaire&>(e);
-        return b.nombre(b, m, n);
+        n = b.nombre(b, m);
+        return n.t != Type::Empty;
     } else {
         return LireOperande(m, K, slot, e, n);
     }
@@ -1132,22 +1133,25 @@ OSTRA_VITE inline bool LireSorte(Machine& m, int slot, const Expr& e, Nombre& n)
 // The number path of one calculation, made for its operator and the kinds of its operands, so that
 // running it decides nothing the compiler already knew.
 template <Pur_ A, Pur_ B, OpBinaire Op>
-bool CalculerSorte(const Binaire& b, Machine& m, Nombre& r) {
-    Nombre p, q;
-    if (!LireSorte<A>(m, b.sa, *b.xa, p) || !LireSorte<B>(m, b.sb, *b.xb, q)) return false;
-    return Calculer(Op, p, q, r);
+Nombre CalculerSorte(const Binaire& b, Machine& m) {
+    Nombre p, q, r;
+    if (!LireSorte<A>(m, b.sa, *b.xa, p) || !LireSorte<B>(m, b.sb, *b.xb, q) || !Calculer(Op, p, q, r))
+        r.t = Type::Empty;
+    return r;
 }
 
 // A comparison of the number path, its result a Boolean.
 template <Pur_ A, Pur_ B, OpBinaire Op>
-bool ComparerSorte(const Binaire& b, Machine& m, Nombre& r) {
-    Nombre p, q;
+Nombre ComparerSorte(const Binaire& b, Machine& m) {
+    Nombre p, q, r;
     bool c;
-    if (!LireSorte<A>(m, b.sa, *b.xa, p) || !LireSorte<B>(m, b.sb, *b.xb, q) || !ComparerNombres(Op, p, q, c))
-        return false;
-    r.t = Type::Boolean;
-    r.i = c ? -1 : 0;
-    return true;
+    if (!LireSorte<A>(m, b.sa, *b.xa, p) || !LireSorte<B>(m, b.sb, *b.xb, q) || !ComparerNombres(Op, p, q, c)) {
+        r.t = Type::Empty;
+    } else {
+        r.t = Type::Boolean;
+        r.i = c ? -1 : 0;
+    }
+    return r;
 }
 
 template <Pur_ A, Pur_ B>
@@ -1180,7 +1184,7 @@ CalculNombre ChoisirB(Pur_ b, OpBinaire op) {
     }
 }
 
-bool PasDeCalcul(const Binaire&, Machine&, Nombre&) { return false; }
+Nombre PasDeCalcul(const Binaire&, Machine&) { return {Type::Empty, 0, 0}; }
 }  // namespace
 
 void PreparerCalcul(Binaire& b) {
@@ -1196,10 +1200,13 @@ void PreparerCalcul(Binaire& b) {
 }
 
 namespace {
-OSTRA_VITE inline bool CalculerNombre(const Binaire& b, Machine& m, Nombre& r) { return b.nombre(b, m, r); }
+OSTRA_VITE inline bool CalculerNombre(const Binaire& b, Machine& m, Nombre& r) {
+    r = b.nombre(b, m);
+    return r.t != Type::Empty;
+}
 }  // namespace
 
-bool Binaire::EvalNombre(Machine& m, Nombre& r) const { return nombre(*this, m, r); }
+bool Binaire::EvalNombre(Machine& m, Nombre& r) const { return CalculerNombre(*this, m, r); }
 
 Flux CalculLocal::Exec(Machine& m) const {
     Nombre r;
@@ -1252,8 +1259,8 @@ OSTRA_VITE inline Valeur EvalGenerale(Machine& m, const Binaire& e) {
 }
 
 OSTRA_VITE inline Valeur EvalAvecEntier(Machine& m, const Binaire& e) {
-    Nombre r;
-    if (e.nombre(e, m, r)) return ValeurDe(r);
+    Nombre r = e.nombre(e, m);
+    if (r.t != Type::Empty) return ValeurDe(r);
     return EvalGenerale(m, e);
 }
 }  // namespace
