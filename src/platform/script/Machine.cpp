@@ -1201,6 +1201,11 @@ void PreparerCalcul(Binaire& b) {
 
 namespace {
 OSTRA_VITE inline bool CalculerNombre(const Binaire& b, Machine& m, Nombre& r) {
+    if (b.pa == Pur_::Local && b.pb == Pur_::Local) {
+        // The usual case, read directly.
+        Nombre p, q;
+        return LireNombre(*m.vars()[b.sa], p) && LireNombre(*m.vars()[b.sb], q) && Calculer(b.op, p, q, r);
+    }
     r = b.nombre(b, m);
     return r.t != Type::Empty;
 }
