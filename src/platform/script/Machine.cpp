@@ -1206,6 +1206,14 @@ OSTRA_VITE inline bool CalculerNombre(const Binaire& b, Machine& m, Nombre& r) {
         Nombre p, q;
         return LireNombre(*m.vars()[b.sa], p) && LireNombre(*m.vars()[b.sb], q) && Calculer(b.op, p, q, r);
     }
+    if (b.pa == Pur_::Local && b.pb == Pur_::Calcul) {
+        // v + calculation: the calculation called directly.
+        Nombre p, q;
+        const auto& c = static_cast<const Binaire&>(*b.xb);
+        if (!LireNombre(*m.vars()[b.sa], p)) return false;
+        q = c.nombre(c, m);
+        return q.t != Type::Empty && Calculer(b.op, p, q, r);
+    }
     r = b.nombre(b, m);
     return r.t != Type::Empty;
 }
