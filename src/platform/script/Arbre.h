@@ -20,9 +20,16 @@ enum class Flux : uint8_t { Suite, SortieFor, SortieDo, SortieProc };
 
 // How an operand is reached: in place (a local variable, a literal) or by evaluating it.
 enum class Operande_ : uint8_t { Autre, Local, Litteral };
-// An operand the integer path reads without side effects: a local variable, a literal, an element of a
-// local array by a local or a literal index, or an integer calculation of such operands.
+// An operand the number path reads without side effects: a local variable, a literal, an element of a
+// local array by a local or a literal index, or a calculation of such operands.
 enum class Pur_ : uint8_t { Non, Local, Litteral, Element, Calcul };
+
+// A number of the fast path: an Integer or a Long in i, a Double in d; a comparison's Boolean in i.
+struct Nombre {
+    Type t = Type::Integer;
+    int32_t i = 0;
+    double d = 0;
+};
 
 enum class Genre : uint8_t {
     NonResolu,
@@ -100,19 +107,26 @@ struct Binaire final : Expr {
     ExprP a, b;
     Operande_ ka = Operande_::Autre, kb = Operande_::Autre;
     int ia = 0, ib = 0;  // slots of local operands
-    // Integer path: when both operands are Pur_ and hold Integer or Long values, computed without
+    // Number path: when both operands are Pur_ and hold Integer, Long or Double values, computed without
     // building a value. xa, xb: the operands with their parentheses taken off.
     Pur_ pa = Pur_::Non, pb = Pur_::Non;
     int sa = 0, sb = 0;  // slots of local operands
     const Expr* xa = nullptr;
     const Expr* xb = nullptr;
     bool entier = false;
-    // + - * Mod \ of Integer and Long operands giving an Integer or Long (Long when lng); false when an
-    // operand or the result is anything else (the general path then runs: the operands only read).
-    bool EvalEntier(Machine& m, int32_t& r, bool& lng) const;
+    // + - * / Mod \ of Integer, Long and Double operands giving an Integer, a Long or a Double; false
+    // when an operand or the result is anything else (the general path then runs: the operands only read).
+    bool EvalNombre(Machine& m, Nombre& r) const;
+    // EvalNombre made for this operator and these operands' kinds (see PreparerCalcul); a comparison
+    // gives a Boolean, a case it does not take Empty (the number comes back in registers).
+    Nombre (*nombre)(const Binaire&, Machine&) = nullptr;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
 };
+
+using CalculNombre = Nombre (*)(const Binaire&, Machine&);
+// Chooses b.nombre once its operands are resolved.
+void PreparerCalcul(Binaire& b);
 
 // a op b op c ... of one precedence level, left to right, without recursion.
 struct SuiteBinaire final : Expr {
@@ -120,6 +134,19 @@ struct SuiteBinaire final : Expr {
     std::vector<std::pair<OpBinaire, ExprP>> reste;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
+};
+
+// An argument that is a local variable (slot) or a literal, reached in place; Autre otherwise.
+struct ArgRapide {
+    Operande_ k = Operande_::Autre;
+    int slot = 0;
+};
+
+struct Procedure;
+// The procedure a call site reached last, and in which of the host's states.
+struct CacheProc {
+    uint64_t etat = 0;
+    const Procedure* proc = nullptr;
 };
 
 // A name, with or without an argument list: variable, array element, procedure or function call, host
@@ -135,6 +162,8 @@ struct Nom final : Expr {
     Liaison l;
     Operande_ kIndice = Operande_::Autre;  // one argument that is a local variable or a literal
     int slotIndice = 0;
+    std::vector<ArgRapide> rapides;  // one per argument
+    mutable CacheProc cacheProc;
     Valeur Eval(Machine& m) const override;
     void Resoudre(Resolveur& r) override;
     Valeur* Adresse(Machine& m, Valeur* tenu = nullptr) const override;
@@ -232,6 +261,7 @@ struct CasSelon {
     enum class Forme : uint8_t { Valeur, Intervalle, Is } forme = Forme::Valeur;
     Comparaison op = Comparaison::Egal;
     ExprP a, b;
+    const Litteral* litteral = nullptr;  // a is a literal
 };
 struct Selon final : Instr {
     ExprP test;

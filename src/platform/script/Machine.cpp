@@ -213,8 +213,13 @@ struct Cadre {
     std::unique_ptr<Valeur*[]> grandsVars;
 };
 
+inline void Machine::PoserCadre(Cadre* c) {
+    cadre_ = c;
+    vars_ = c ? c->vars : nullptr;
+}
+
 OSTRA_VITE inline Valeur* Machine::Variable(const Liaison& l) {
-    if (l.genre == Genre::Local) return cadre_->vars[l.index];
+    if (l.genre == Genre::Local) return vars_[l.index];
     if (l.genre == Genre::Champ) return &cadre_->moi->champs[static_cast<size_t>(l.index)];
     if (l.genre == Genre::Global) return &courant_->modules[static_cast<size_t>(l.module)].globaux[static_cast<size_t>(l.index)];
     return nullptr;
@@ -254,7 +259,7 @@ void Machine::Fermer(Etat& e) {
         budget_ = budgetInitial_;
     }
     courant_ = &e;
-    cadre_ = nullptr;
+    PoserCadre(nullptr);
     // The modules' variables go first, latest module first: Class_Terminate runs for what they held.
     for (auto m = e.modules.rbegin(); m != e.modules.rend(); ++m)
         for (auto& g : m->globaux) {
@@ -273,7 +278,7 @@ void Machine::Fermer(Etat& e) {
     contenus.clear();
     gardes.clear();
     courant_ = courant;
-    cadre_ = cadre;
+    PoserCadre(cadre);
     --profondeur_;
     Memoire::courante = memoire;
 }
@@ -290,12 +295,12 @@ public:
             m.budget_ = m.budgetInitial_;
         }
         m.courant_ = garde_.get();
-        m.cadre_ = nullptr;
+        m.PoserCadre(nullptr);
     }
     ~Entree() {
         --m_.profondeur_;
         m_.courant_ = precedent_;
-        m_.cadre_ = cadre_;
+        m_.PoserCadre(cadre_);
         Memoire::courante = memoire_;
     }
     Entree(const Entree&) = delete;
@@ -445,7 +450,7 @@ void Machine::AjouterModule(std::shared_ptr<const Programme> prog) {
     int index = static_cast<int>(courant_->modules.size()) - 1;
     ModuleVivant& mod = courant_->modules.back();
     Cadre c(0, nullptr, index);
-    cadre_ = &c;
+    PoserCadre(&c);
     try {
         Proteger([&] {
             for (const auto& d : p.globaux.tableaux)
@@ -495,25 +500,59 @@ class Tenus {
 public:
     Tenus() = default;
     ~Tenus() {
+        for (size_t i = 0; i < n_ && i < kPlaces; ++i) {
+            Valeur* v = std::launder(reinterpret_cast<Valeur*>(places_[i]));
+            --v->a()->tenues;
+            v->~Valeur();
+        }
         for (auto& v : t_) --v.a()->tenues;
     }
     Tenus(const Tenus&) = delete;
     Tenus& operator=(const Tenus&) = delete;
     // `v` holds an array Adresse locked.
-    void Tenir(Valeur v) { t_.push_back(std::move(v)); }
+    void Tenir(Valeur v) {
+        if (n_ < kPlaces) new (places_[n_]) Valeur(std::move(v));
+        else t_.push_back(std::move(v));
+        ++n_;
+    }
 
 private:
+    // The first few in place: most calls hold none, and building nothing costs nothing.
+    static constexpr size_t kPlaces = 4;
+    alignas(Valeur) unsigned char places_[kPlaces][sizeof(Valeur)];
+    size_t n_ = 0;
     std::vector<Valeur> t_;
 };
 }  // namespace
 
-Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse* moi) {
-    const Procedure& p = *courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)];
+Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse* moi, const ArgRapide* rapides,
+                           CacheProc* cache) {
+    const Procedure* pp;
+    if (cache && cache->etat == courant_->numero) {
+        pp = cache->proc;
+    } else {
+        pp = courant_->modules[static_cast<size_t>(module)].prog->procs[static_cast<size_t>(index)].get();
+        if (cache) *cache = {courant_->numero, pp};
+    }
+    const Procedure& p = *pp;
     if (args.size() != p.params.size()) LeverNom(err::WrongArgCount, p.nom);
     Cadre c(p.portee.n, &p, module);
     c.moi = moi;
     Tenus tenus;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (rapides) {
+            // A local variable or a literal, taken where it stands.
+            const ArgRapide& r = rapides[i];
+            if (r.k == Operande_::Local) {
+                if (p.params[i].parValeur) c.vals[i + 1] = *vars_[r.slot];
+                else c.vars[i + 1] = vars_[r.slot];
+                continue;
+            }
+            if (r.k == Operande_::Litteral) {
+                c.vals[i + 1] = static_cast<const Litteral&>(*args[i]).v;
+                continue;
+            }
+        }
         Valeur tenu;
         Valeur* ref = p.params[i].parValeur ? nullptr : args[i]->Adresse(*this, &tenu);
         if (ref) {
@@ -567,7 +606,7 @@ void Machine::Terminer(ObjetClasse& o) {
     errDescription = std::move(description);
     errSource = std::move(source);
     courant_ = courant;
-    cadre_ = cadre;
+    PoserCadre(cadre);
     --profondeur_;
     Memoire::courante = memoire;
 }
@@ -599,15 +638,15 @@ Valeur Machine::Appeler(const Procedure& p, Cadre& c) {
     VerifierPile();
     if (!p.portee.tableaux.empty()) InitialiserTableaux(p.portee, c.vars);
     c.parent = cadre_;
-    cadre_ = &c;
+    PoserCadre(&c);
     try {
         ExecBlocVite(*this, &c, p.corps);
     } catch (ExceptionScript& e) {
         Placer(e, &c);
-        cadre_ = c.parent;
+        PoserCadre(c.parent);
         throw;
     }
-    cadre_ = c.parent;
+    PoserCadre(c.parent);
     return std::move(c.vals[0]);
 }
 
@@ -677,7 +716,7 @@ OSTRA_VITE inline int32_t Indice(Machine& m, const Expr& e) {
 }
 OSTRA_VITE inline int32_t Indice(Machine& m, const Nom& n) {
     if (n.kIndice == Operande_::Local) {
-        const Valeur& v = *m.cadre()->vars[n.slotIndice];
+        const Valeur& v = *m.vars()[n.slotIndice];
         if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
     }
     return Indice(m, *n.args[0]);
@@ -904,66 +943,144 @@ namespace {
 OSTRA_VITE inline bool EntierRapide(const Valeur& v) {
     return v.type() == Type::Integer || v.type() == Type::Long;
 }
+// A number of the fast path read from a value: false when it holds anything but an Integer, a Long or a
+// Double.
+OSTRA_VITE inline bool LireNombre(const Valeur& x, Nombre& n) {
+    switch (x.type()) {
+        case Type::Integer:
+        case Type::Long:
+            n.t = x.type();
+            n.i = x.i();
+            return true;
+        case Type::Double:
+            n.t = Type::Double;
+            n.d = x.d();
+            return true;
+        default: return false;
+    }
+}
 
-// An integer result typed as + - * give it: Integer while both sides are and it fits, else Long,
-// else Double.
-OSTRA_VITE inline Valeur Entier(int64_t n, bool lng) {
-    if (!lng && n >= INT16_MIN && n <= INT16_MAX) return Valeur::Integer(static_cast<int16_t>(n));
-    if (n >= INT32_MIN && n <= INT32_MAX) return Valeur::Long(static_cast<int32_t>(n));
-    return Valeur::Double(static_cast<double>(n));
+// An operand of the number path: false when it does not hold an Integer, a Long or a Double.
+OSTRA_VITE inline bool LireOperande(Machine& m, Pur_ k, int slot, const Expr& e, Nombre& n) {
+    const Valeur* x;
+    switch (k) {
+        case Pur_::Local: x = m.vars()[slot]; break;
+        case Pur_::Litteral: x = &static_cast<const Litteral&>(e).v; break;
+        case Pur_::Element: {
+            const Nom& nm = static_cast<const Nom&>(e);
+            Tableau* t = m.vars()[nm.l.index]->a();
+            const Valeur& iv = nm.kIndice == Operande_::Local ? *m.vars()[nm.slotIndice]
+                                                               : static_cast<const Litteral&>(*nm.args[0]).v;
+            if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
+            int32_t i = iv.i();
+            if (i < 0 || i > t->hauts[0]) return false;
+            x = &t->elems[static_cast<size_t>(i)];
+            break;
+        }
+        case Pur_::Calcul: return static_cast<const Binaire&>(e).EvalNombre(m, n);
+        default: return false;
+    }
+    return LireNombre(*x, n);
+}
+
+OSTRA_VITE inline double EnReel(const Nombre& n) { return n.t == Type::Double ? n.d : n.i; }
+
+// An integer result typed as the general rules type it, when it is an Integer or a Long.
+OSTRA_VITE inline bool PoserEntier(int64_t v, bool lng, Nombre& r) {
+    if (!lng && v >= INT16_MIN && v <= INT16_MAX) {
+        r.t = Type::Integer;
+        r.i = static_cast<int32_t>(v);
+        return true;
+    }
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    r.t = Type::Long;
+    r.i = static_cast<int32_t>(v);
+    return true;
+}
+// A Double result; an overflow is left to the general rules, which raise it.
+OSTRA_VITE inline bool PoserReel(double d, Nombre& r) {
+    if (!std::isfinite(d)) return false;
+    r.t = Type::Double;
+    r.d = d;
+    return true;
+}
+
+// + - * / Mod \ as the general rules compute them for Integer, Long and Double operands; false where
+// they would raise an error or give another type (the general path then runs).
+OSTRA_VITE inline bool Calculer(OpBinaire op, const Nombre& p, const Nombre& q, Nombre& r) {
+    if (p.t != Type::Double && q.t != Type::Double) {
+        int64_t x = p.i, y = q.i;
+        bool l = p.t == Type::Long || q.t == Type::Long;
+        switch (op) {
+            case OpBinaire::Plus: return PoserEntier(x + y, l, r);
+            case OpBinaire::Moins: return PoserEntier(x - y, l, r);
+            case OpBinaire::Fois: return PoserEntier(x * y, l, r);
+            // Both sides hold in 32 bits: a 32-bit division is much quicker (-1 apart, which would trap).
+            case OpBinaire::Mod:
+                if (y == 0) return false;
+                return PoserEntier(y == -1 ? 0 : static_cast<int32_t>(x) % static_cast<int32_t>(y), l, r);
+            case OpBinaire::DiviseEntier:
+                if (y == 0 || y == -1) return false;
+                return PoserEntier(static_cast<int32_t>(x) / static_cast<int32_t>(y), l, r);
+            case OpBinaire::Divise:
+                if (y == 0) return false;
+                return PoserReel(static_cast<double>(x) / static_cast<double>(y), r);
+            default: return false;
+        }
+    }
+    double x = EnReel(p), y = EnReel(q);
+    switch (op) {
+        case OpBinaire::Plus: return PoserReel(x + y, r);
+        case OpBinaire::Moins: return PoserReel(x - y, r);
+        case OpBinaire::Fois: return PoserReel(x * y, r);
+        case OpBinaire::Divise:
+            if (y == 0) return false;
+            return PoserReel(x / y, r);
+        default: return false;  // Mod and \ round their Double operands: the general rules
+    }
 }
 
 template <typename T>
-OSTRA_VITE inline Valeur Comparaison(OpBinaire op, T x, T y, bool& fait) {
-    fait = true;
+OSTRA_VITE inline bool Compare(OpBinaire op, T x, T y, bool& r) {
     switch (op) {
-        case OpBinaire::Egal: return Valeur::Boolean(x == y);
-        case OpBinaire::Different: return Valeur::Boolean(x != y);
-        case OpBinaire::Inferieur: return Valeur::Boolean(x < y);
-        case OpBinaire::Superieur: return Valeur::Boolean(x > y);
-        case OpBinaire::InferieurEgal: return Valeur::Boolean(x <= y);
-        case OpBinaire::SuperieurEgal: return Valeur::Boolean(x >= y);
-        default: fait = false; return {};
+        case OpBinaire::Egal: r = x == y; return true;
+        case OpBinaire::Different: r = x != y; return true;
+        case OpBinaire::Inferieur: r = x < y; return true;
+        case OpBinaire::Superieur: r = x > y; return true;
+        case OpBinaire::InferieurEgal: r = x <= y; return true;
+        case OpBinaire::SuperieurEgal: r = x >= y; return true;
+        default: return false;
     }
+}
+
+// A comparison of two numbers; a NaN is left to the general rules.
+OSTRA_VITE inline bool ComparerNombres(OpBinaire op, const Nombre& p, const Nombre& q, bool& r) {
+    if (p.t != Type::Double && q.t != Type::Double) return Compare<int32_t>(op, p.i, q.i, r);
+    double x = EnReel(p), y = EnReel(q);
+    if (std::isnan(x) || std::isnan(y)) return false;
+    return Compare<double>(op, x, y, r);
+}
+
+OSTRA_VITE inline Valeur ValeurDe(const Nombre& n) {
+    if (n.t == Type::Double) return Valeur::Double(n.d);
+    if (n.t == Type::Boolean) return Valeur::Boolean(n.i != 0);
+    return n.t == Type::Long ? Valeur::Long(n.i) : Valeur::Integer(static_cast<int16_t>(n.i));
+}
+
+// Stores a number in place when the value holds no block.
+OSTRA_VITE inline void Stocker(Valeur& v, const Nombre& n) {
+    if (v.bloc()) v = ValeurDe(n);  // a release may run code: assigned as a value
+    else if (n.t == Type::Double) v.PoserReel(n.d);
+    else v.PoserNombre(n.t, n.i);
 }
 
 // Integer, Long and Double operands computed in place; everything else by the general rules.
 OSTRA_VITE inline Valeur OpererVite(Machine& m, OpBinaire op, const Valeur& x, const Valeur& y) {
-    if (EntierRapide(x) && EntierRapide(y)) {
-        int64_t p = x.i(), q = y.i();
-        bool lng = x.type() == Type::Long || y.type() == Type::Long;
-        switch (op) {
-            case OpBinaire::Plus: return Entier(p + q, lng);
-            case OpBinaire::Moins: return Entier(p - q, lng);
-            case OpBinaire::Fois: return Entier(p * q, lng);
-            // Both sides hold in 32 bits: a 32-bit division is much quicker (-1 apart, which would trap).
-            case OpBinaire::Mod:
-                if (q == -1) return Entier(0, lng);
-                if (q != 0) return Entier(static_cast<int32_t>(p) % static_cast<int32_t>(q), lng);
-                break;
-            case OpBinaire::DiviseEntier:
-                if (q != 0 && q != -1) return Entier(static_cast<int32_t>(p) / static_cast<int32_t>(q), lng);
-                break;
-            default: {
-                bool fait;
-                Valeur r = Comparaison(op, p, q, fait);
-                if (fait) return r;
-            }
-        }
-    } else if (x.type() == Type::Double && y.type() == Type::Double) {
-        double p = x.d(), q = y.d(), r;
-        switch (op) {
-            case OpBinaire::Plus: r = p + q; break;
-            case OpBinaire::Moins: r = p - q; break;
-            case OpBinaire::Fois: r = p * q; break;
-            default: {
-                bool fait;
-                Valeur c = Comparaison(op, p, q, fait);
-                if (fait && !std::isnan(p) && !std::isnan(q)) return c;
-                r = NAN;
-            }
-        }
-        if (std::isfinite(r)) return Valeur::Double(r);
+    Nombre p, q, r;
+    if (LireNombre(x, p) && LireNombre(y, q)) {
+        bool c;
+        if (ComparerNombres(op, p, q, c)) return Valeur::Boolean(c);
+        if (Calculer(op, p, q, r)) return ValeurDe(r);
     }
     return Operer(m, op, x, y);
 }
@@ -971,7 +1088,7 @@ OSTRA_VITE inline Valeur OpererVite(Machine& m, OpBinaire op, const Valeur& x, c
 // An operand read in place when it is a local variable or a literal, else evaluated into `tmp`.
 OSTRA_VITE inline const Valeur& Operande(Machine& m, Operande_ k, int slot, const Expr& e, Valeur& tmp) {
     switch (k) {
-        case Operande_::Local: return *m.cadre()->vars[slot];
+        case Operande_::Local: return *m.vars()[slot];
         case Operande_::Litteral: return static_cast<const Litteral&>(e).v;
         default: tmp = e.Eval(m); return tmp;
     }
@@ -997,115 +1114,133 @@ bool AjouterSurPlace(Machine& m, Valeur& x, const Valeur& y) {
 }  // namespace
 
 namespace {
-// An operand of the integer path: false when it does not hold an Integer or a Long.
-OSTRA_VITE inline bool LireEntier(Machine& m, Pur_ k, int slot, const Expr& e, int64_t& v, bool& lng) {
-    const Valeur* x;
-    switch (k) {
-        case Pur_::Local: x = m.cadre()->vars[slot]; break;
-        case Pur_::Litteral: x = &static_cast<const Litteral&>(e).v; break;
-        case Pur_::Element: {
-            const Nom& n = static_cast<const Nom&>(e);
-            Tableau* t = m.cadre()->vars[n.l.index]->a();
-            const Valeur& iv = n.kIndice == Operande_::Local ? *m.cadre()->vars[n.slotIndice]
-                                                              : static_cast<const Litteral&>(*n.args[0]).v;
-            if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
-            int32_t i = iv.i();
-            if (i < 0 || i > t->hauts[0]) return false;
-            x = &t->elems[static_cast<size_t>(i)];
-            break;
-        }
-        case Pur_::Calcul: {
-            int32_t r;
-            if (!static_cast<const Binaire&>(e).EvalEntier(m, r, lng)) return false;
-            v = r;
-            return true;
-        }
-        default: return false;
+// One operand of a kind known when the code was compiled.
+template <Pur_ K>
+OSTRA_VITE inline bool LireSorte(Machine& m, int slot, const Expr& e, Nombre& n) {
+    if constexpr (K == Pur_::Local) {
+        return LireNombre(*m.vars()[slot], n);
+    } else if constexpr (K == Pur_::Litteral) {
+        return LireNombre(static_cast<const Litteral&>(e).v, n);
+    } else if constexpr (K == Pur_::Calcul) {
+        const auto& b = static_cast<const Binaire&>(e);
+        n = b.nombre(b, m);
+        return n.t != Type::Empty;
+    } else {
+        return LireOperande(m, K, slot, e, n);
     }
-    if (!EntierRapide(*x)) return false;
-    v = x->i();
-    lng = x->type() == Type::Long;
-    return true;
 }
 
-OSTRA_VITE inline Valeur NombreEntier(int32_t r, bool lng) {
-    return lng ? Valeur::Long(r) : Valeur::Integer(static_cast<int16_t>(r));
+// The number path of one calculation, made for its operator and the kinds of its operands, so that
+// running it decides nothing the compiler already knew.
+template <Pur_ A, Pur_ B, OpBinaire Op>
+Nombre CalculerSorte(const Binaire& b, Machine& m) {
+    Nombre p, q, r;
+    if (!LireSorte<A>(m, b.sa, *b.xa, p) || !LireSorte<B>(m, b.sb, *b.xb, q) || !Calculer(Op, p, q, r))
+        r.t = Type::Empty;
+    return r;
 }
 
-// The integer result typed as the general rules type it, when it is an Integer or a Long.
-OSTRA_VITE inline bool Typer(int64_t n, bool lng, int32_t& r, bool& lngR) {
-    if (!lng && n >= INT16_MIN && n <= INT16_MAX) {
-        r = static_cast<int32_t>(n);
-        lngR = false;
-        return true;
+// A comparison of the number path, its result a Boolean.
+template <Pur_ A, Pur_ B, OpBinaire Op>
+Nombre ComparerSorte(const Binaire& b, Machine& m) {
+    Nombre p, q, r;
+    bool c;
+    if (!LireSorte<A>(m, b.sa, *b.xa, p) || !LireSorte<B>(m, b.sb, *b.xb, q) || !ComparerNombres(Op, p, q, c)) {
+        r.t = Type::Empty;
+    } else {
+        r.t = Type::Boolean;
+        r.i = c ? -1 : 0;
     }
-    if (n < INT32_MIN || n > INT32_MAX) return false;
-    r = static_cast<int32_t>(n);
-    lngR = true;
-    return true;
+    return r;
 }
+
+template <Pur_ A, Pur_ B>
+CalculNombre ChoisirOp(OpBinaire op) {
+    switch (op) {
+        case OpBinaire::Egal: return &ComparerSorte<A, B, OpBinaire::Egal>;
+        case OpBinaire::Different: return &ComparerSorte<A, B, OpBinaire::Different>;
+        case OpBinaire::Inferieur: return &ComparerSorte<A, B, OpBinaire::Inferieur>;
+        case OpBinaire::Superieur: return &ComparerSorte<A, B, OpBinaire::Superieur>;
+        case OpBinaire::InferieurEgal: return &ComparerSorte<A, B, OpBinaire::InferieurEgal>;
+        case OpBinaire::SuperieurEgal: return &ComparerSorte<A, B, OpBinaire::SuperieurEgal>;
+        case OpBinaire::Plus: return &CalculerSorte<A, B, OpBinaire::Plus>;
+        case OpBinaire::Moins: return &CalculerSorte<A, B, OpBinaire::Moins>;
+        case OpBinaire::Fois: return &CalculerSorte<A, B, OpBinaire::Fois>;
+        case OpBinaire::Divise: return &CalculerSorte<A, B, OpBinaire::Divise>;
+        case OpBinaire::Mod: return &CalculerSorte<A, B, OpBinaire::Mod>;
+        case OpBinaire::DiviseEntier: return &CalculerSorte<A, B, OpBinaire::DiviseEntier>;
+        default: return nullptr;
+    }
+}
+
+template <Pur_ A>
+CalculNombre ChoisirB(Pur_ b, OpBinaire op) {
+    switch (b) {
+        case Pur_::Local: return ChoisirOp<A, Pur_::Local>(op);
+        case Pur_::Litteral: return ChoisirOp<A, Pur_::Litteral>(op);
+        case Pur_::Element: return ChoisirOp<A, Pur_::Element>(op);
+        case Pur_::Calcul: return ChoisirOp<A, Pur_::Calcul>(op);
+        default: return nullptr;
+    }
+}
+
+Nombre PasDeCalcul(const Binaire&, Machine&) { return {Type::Empty, 0, 0}; }
 }  // namespace
+
+void PreparerCalcul(Binaire& b) {
+    CalculNombre f = nullptr;
+    switch (b.pa) {
+        case Pur_::Local: f = ChoisirB<Pur_::Local>(b.pb, b.op); break;
+        case Pur_::Litteral: f = ChoisirB<Pur_::Litteral>(b.pb, b.op); break;
+        case Pur_::Element: f = ChoisirB<Pur_::Element>(b.pb, b.op); break;
+        case Pur_::Calcul: f = ChoisirB<Pur_::Calcul>(b.pb, b.op); break;
+        default: break;
+    }
+    b.nombre = f ? f : &PasDeCalcul;
+}
 
 namespace {
-OSTRA_VITE inline bool CalculerEntier(const Binaire& b, Machine& m, int32_t& r, bool& lng) {
-    int64_t p, q;
-    bool lp, lq;
+OSTRA_VITE inline bool CalculerNombre(const Binaire& b, Machine& m, Nombre& r) {
     if (b.pa == Pur_::Local && b.pb == Pur_::Local) {
         // The usual case, read directly.
-        const Valeur& x = *m.cadre()->vars[b.sa];
-        const Valeur& y = *m.cadre()->vars[b.sb];
-        if (!EntierRapide(x) || !EntierRapide(y)) return false;
-        p = x.i();
-        q = y.i();
-        lp = x.type() == Type::Long;
-        lq = y.type() == Type::Long;
-    } else if (!LireEntier(m, b.pa, b.sa, *b.xa, p, lp) || !LireEntier(m, b.pb, b.sb, *b.xb, q, lq)) {
-        return false;
+        Nombre p, q;
+        return LireNombre(*m.vars()[b.sa], p) && LireNombre(*m.vars()[b.sb], q) && Calculer(b.op, p, q, r);
     }
-    bool l = lp || lq;
-    switch (b.op) {
-        case OpBinaire::Plus: return Typer(p + q, l, r, lng);
-        case OpBinaire::Moins: return Typer(p - q, l, r, lng);
-        case OpBinaire::Fois: return Typer(p * q, l, r, lng);
-        case OpBinaire::Mod:
-            if (q == 0) return false;
-            return Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
-        case OpBinaire::DiviseEntier:
-            if (q == 0 || q == -1) return false;
-            return Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
-        default: return false;
+    if (b.pa == Pur_::Local && b.pb == Pur_::Calcul) {
+        // v + calculation: the calculation called directly.
+        Nombre p, q;
+        const auto& c = static_cast<const Binaire&>(*b.xb);
+        if (!LireNombre(*m.vars()[b.sa], p)) return false;
+        q = c.nombre(c, m);
+        return q.t != Type::Empty && Calculer(b.op, p, q, r);
     }
+    r = b.nombre(b, m);
+    return r.t != Type::Empty;
 }
 }  // namespace
 
-bool Binaire::EvalEntier(Machine& m, int32_t& r, bool& lng) const { return CalculerEntier(*this, m, r, lng); }
+bool Binaire::EvalNombre(Machine& m, Nombre& r) const { return CalculerNombre(*this, m, r); }
 
 Flux CalculLocal::Exec(Machine& m) const {
-    int32_t r;
-    bool lng;
-    if (CalculerEntier(*calcul, m, r, lng)) {
-        Valeur* v = m.cadre()->vars[slot];
-        if (v->bloc()) *v = NombreEntier(r, lng);  // a release may run code: assigned as a value
-        else v->PoserNombre(lng ? Type::Long : Type::Integer, r);
+    Nombre r;
+    if (CalculerNombre(*calcul, m, r)) {
+        Stocker(*m.vars()[slot], r);
         return Flux::Suite;
     }
     return general->Exec(m);
 }
 
 Flux CalculElement::Exec(Machine& m) const {
-    int32_t r;
-    bool lng;
-    if (CalculerEntier(*calcul, m, r, lng)) {
-        Valeur* var = m.cadre()->vars[element->l.index];
+    Nombre r;
+    if (CalculerNombre(*calcul, m, r)) {
+        Valeur* var = m.vars()[element->l.index];
         Tableau* tab = var->a();
         const Valeur& iv = element->kIndice == Operande_::Local
-                               ? *m.cadre()->vars[element->slotIndice]
+                               ? *m.vars()[element->slotIndice]
                                : static_cast<const Litteral&>(*element->args[0]).v;
         if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
             if (tab->refs > 1 + tab->tenues) tab = Propre(var);
-            Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
-            if (e.bloc()) e = NombreEntier(r, lng);
-            else e.PoserNombre(lng ? Type::Long : Type::Integer, r);
+            Stocker(tab->elems[static_cast<size_t>(iv.i())], r);
             return Flux::Suite;
         }
         // Out of range, or not an array: the general assignment raises the error (the calculation
@@ -1114,38 +1249,6 @@ Flux CalculElement::Exec(Machine& m) const {
     return general->Exec(m);
 }
 
-namespace {
-// The integer path of a comparison or a calculation; false when it does not apply.
-OSTRA_VITE inline bool EvalEntiere(Machine& m, const Binaire& b, Valeur& res) {
-    int64_t p, q;
-    bool lp, lq;
-    if (!LireEntier(m, b.pa, b.sa, *b.xa, p, lp) || !LireEntier(m, b.pb, b.sb, *b.xb, q, lq)) return false;
-    bool l = lp || lq, lng;
-    int32_t r;
-    bool fait;
-    switch (b.op) {
-        case OpBinaire::Plus: fait = Typer(p + q, l, r, lng); break;
-        case OpBinaire::Moins: fait = Typer(p - q, l, r, lng); break;
-        case OpBinaire::Fois: fait = Typer(p * q, l, r, lng); break;
-        case OpBinaire::Mod:
-            fait = q != 0 && Typer(q == -1 ? 0 : static_cast<int32_t>(p) % static_cast<int32_t>(q), l, r, lng);
-            break;
-        case OpBinaire::DiviseEntier:
-            fait = q != 0 && q != -1 && Typer(static_cast<int32_t>(p) / static_cast<int32_t>(q), l, r, lng);
-            break;
-        case OpBinaire::Egal: res = Valeur::Boolean(p == q); return true;
-        case OpBinaire::Different: res = Valeur::Boolean(p != q); return true;
-        case OpBinaire::Inferieur: res = Valeur::Boolean(p < q); return true;
-        case OpBinaire::Superieur: res = Valeur::Boolean(p > q); return true;
-        case OpBinaire::InferieurEgal: res = Valeur::Boolean(p <= q); return true;
-        case OpBinaire::SuperieurEgal: res = Valeur::Boolean(p >= q); return true;
-        default: fait = false;
-    }
-    if (!fait) return false;
-    res = NombreEntier(r, lng);
-    return true;
-}
-}  // namespace
 
 namespace {
 // Every operand and operator; the body of Binaire::Eval, apart so that unoptimised builds give the
@@ -1159,7 +1262,7 @@ OSTRA_VITE inline Valeur EvalGenerale(Machine& m, const Binaire& e) {
     Valeur ta, tb;
     if (kb == Operande_::Autre && ka != Operande_::Autre) {
         // The right side may change the left one's variable: the left is read first.
-        ta = ka == Operande_::Local ? *m.cadre()->vars[ia] : static_cast<const Litteral&>(*a).v;
+        ta = ka == Operande_::Local ? *m.vars()[ia] : static_cast<const Litteral&>(*a).v;
         tb = b->Eval(m);
         return OpererVite(m, op, ta, tb);
     }
@@ -1169,8 +1272,8 @@ OSTRA_VITE inline Valeur EvalGenerale(Machine& m, const Binaire& e) {
 }
 
 OSTRA_VITE inline Valeur EvalAvecEntier(Machine& m, const Binaire& e) {
-    Valeur res;
-    if (EvalEntiere(m, e, res)) return res;
+    Nombre r = e.nombre(e, m);
+    if (r.t != Type::Empty) return ValeurDe(r);
     return EvalGenerale(m, e);
 }
 }  // namespace
@@ -1197,7 +1300,7 @@ Valeur Nouveau::Eval(Machine& m) const {
 
 Valeur Nom::Eval(Machine& m) const {
     if (l.genre == Genre::Local) {
-        Valeur* v = m.cadre()->vars[l.index];
+        Valeur* v = m.vars()[l.index];
         if (!parens) return *v;
         if (args.size() == 1 && v->EstTableau()) {
             int32_t i = Indice(m, *this);
@@ -1217,7 +1320,7 @@ Valeur Nom::Eval(Machine& m) const {
         case Genre::Constante:
             if (parens) LeverNom(err::TypeMismatch, nom);
             return l.constante;
-        case Genre::Proc: return m.AppelerProc(l.module, l.index, args);
+        case Genre::Proc: return m.AppelerProc(l.module, l.index, args, nullptr, rapides.data(), &cacheProc);
         case Genre::Fonction:
             if (FonctionInstruction(l.index)) LeverNom(err::TypeMismatch, nom);  // Randomize has no value
             return AppelerFonction(m, l.index, args, nom);
@@ -1248,6 +1351,25 @@ Valeur* Nom::Adresse(Machine& m, Valeur* tenu) const {
     if (!tenu || args.empty()) return nullptr;
     Valeur* var = m.Variable(l);
     if (!var || !var->EstTableau()) return nullptr;
+    if (args.size() == 1) {
+        // One index of a one-dimension array, in range: the element straight away.
+        Valeur iv = m.Scalaire(args[0]->Eval(m));
+        var = m.Variable(l);
+        if (!var->EstTableau()) Lever(err::TypeMismatch);
+        Tableau* t = var->a();
+        if (EntierRapide(iv) && t->hauts.size() == 1 && iv.i() >= 0 && iv.i() <= t->hauts[0]) {
+            t = Propre(var);
+            *tenu = *var;
+            ++t->tenues;
+            return &t->elems[static_cast<size_t>(iv.i())];
+        }
+        ElementValeurs(t, &iv, 1);  // bounds first
+        t = Propre(var);
+        Valeur* e = &ElementValeurs(t, &iv, 1);
+        *tenu = *var;
+        ++t->tenues;
+        return e;
+    }
     Valeurs idx(args.size());
     for (size_t i = 0; i < args.size(); ++i) idx[i] = m.Scalaire(args[i]->Eval(m));
     var = m.Variable(l);
@@ -1397,30 +1519,24 @@ void Indexer::Executer(Machine& m) const { Eval(m); }
 // Statements
 
 namespace {
-// An integer calculation stored in a variable, or in an element of an array of one dimension in range:
+// A number calculation stored in a variable, or in an element of an array of one dimension in range:
 // no value is built. False when the calculation or the target is anything else (the general assignment
 // then runs; the calculation only reads, so running it again is harmless).
 OSTRA_VITE inline bool StockerCalcul(Machine& m, const Binaire& calcul, const Nom* simple, const Nom* element) {
-    int32_t r;
-    bool lng;
-    if (!calcul.EvalEntier(m, r, lng)) return false;
-    Type t = lng ? Type::Long : Type::Integer;
+    Nombre r;
+    if (!calcul.EvalNombre(m, r)) return false;
     if (simple) {
-        Valeur* var = m.Variable(simple->l);
-        if (var->bloc()) *var = NombreEntier(r, lng);  // a release may run code: assigned as a value
-        else var->PoserNombre(t, r);
+        Stocker(*m.Variable(simple->l), r);
         return true;
     }
     if (!element || element->kIndice == Operande_::Autre) return false;
     Valeur* var = m.Variable(element->l);
     Tableau* tab = var->a();
-    const Valeur& iv = element->kIndice == Operande_::Local ? *m.cadre()->vars[element->slotIndice]
+    const Valeur& iv = element->kIndice == Operande_::Local ? *m.vars()[element->slotIndice]
                                                            : static_cast<const Litteral&>(*element->args[0]).v;
     if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv) || iv.i() < 0 || iv.i() > tab->hauts[0]) return false;
     if (tab->refs > 1 + tab->tenues) tab = Propre(var);
-    Valeur& e = tab->elems[static_cast<size_t>(iv.i())];
-    if (e.bloc()) e = NombreEntier(r, lng);
-    else e.PoserNombre(t, r);
+    Stocker(tab->elems[static_cast<size_t>(iv.i())], r);
     return true;
 }
 }  // namespace
@@ -1474,7 +1590,11 @@ Flux AppelInstr::Exec(Machine& m) const {
 }
 
 namespace {
-bool Vrai(Machine& m, const Expr& e) { return Condition(m.Scalaire(e.Eval(m))); }
+bool Vrai(Machine& m, const Expr& e) {
+    Valeur v = e.Eval(m);
+    if (v.type() == Type::Boolean) return v.i() != 0;
+    return Condition(m.Scalaire(v));
+}
 }  // namespace
 
 Flux Si::Exec(Machine& m) const {
@@ -1483,14 +1603,31 @@ Flux Si::Exec(Machine& m) const {
     return m.ExecBloc(sinon);
 }
 
+namespace {
+// t = a for two numbers or two texts, as the general rules find it; false when they do not apply.
+OSTRA_VITE inline bool EgauxVite(const Valeur& t, const Valeur& a, bool& r) {
+    if (t.EstTexte() && a.EstTexte()) {
+        r = t.s() == a.s();
+        return true;
+    }
+    Nombre p, q;
+    return LireNombre(t, p) && LireNombre(a, q) && ComparerNombres(OpBinaire::Egal, p, q, r);
+}
+}  // namespace
+
 Flux Selon::Exec(Machine& m) const {
-    Valeur t = m.Scalaire(test->Eval(m));
+    Valeur t = test->Eval(m);
+    if (t.EstObjet()) t = m.Scalaire(t);
     for (const auto& [items, b] : cas) {
         for (const auto& c : items) {
-            Valeur a = m.Scalaire(c.a->Eval(m));
+            // A literal case is compared where it stands.
+            Valeur ta;
+            const Valeur& a = c.litteral ? c.litteral->v : (ta = m.Scalaire(c.a->Eval(m)));
             bool ok;
             switch (c.forme) {
-                case CasSelon::Forme::Valeur: ok = Condition(Comparer(Comparaison::Egal, t, a)); break;
+                case CasSelon::Forme::Valeur:
+                    if (!EgauxVite(t, a, ok)) ok = Condition(Comparer(Comparaison::Egal, t, a));
+                    break;
                 case CasSelon::Forme::Is: ok = Condition(Comparer(c.op, t, a)); break;
                 default: {
                     Valeur z = m.Scalaire(c.b->Eval(m));

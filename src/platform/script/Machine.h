@@ -61,7 +61,9 @@ public:
     Valeur Scalaire(const Valeur& v);
     Valeur LireMembre(const Valeur& objet, int membre, Acces acces, Valeur* args, size_t n);
     Valeur* Variable(const Liaison& l);
-    Valeur AppelerProc(int module, int index, const Args& args, ObjetClasse* moi = nullptr);
+    // `rapides`, when given, says which arguments are local variables or literals (one per argument).
+    Valeur AppelerProc(int module, int index, const Args& args, ObjetClasse* moi = nullptr,
+                       const ArgRapide* rapides = nullptr, CacheProc* cache = nullptr);
     Valeur AppelerProcValeurs(int module, int index, Valeur* args, size_t n, ObjetClasse* moi = nullptr);
     Flux ExecBloc(const Bloc& b);
     void Compter() {
@@ -83,6 +85,8 @@ public:
     void EffacerErr();
     ObjetScript* Err() const { return err_; }
     Cadre* cadre() const { return cadre_; }
+    // The running procedure's variables (its frame's slots).
+    Valeur** vars() const { return vars_; }
     // Line of the statement running (0 outside a run).
     int LigneCourante() const;
     void DefinirReprise(bool reprendre);
@@ -117,6 +121,10 @@ private:
         Etat(const Etat&) = delete;
         Etat& operator=(const Etat&) = delete;
         std::deque<ModuleVivant> modules;  // a deque: adding never moves what running code points to
+        // Tells states apart, even one made where a dead one was: what a call site found in one state
+        // holds only there.
+        uint64_t numero = ++compteur;
+        static inline uint64_t compteur = 0;
         std::deque<ObjetHote> objets;
         ObjetClasse::Registre registre;    // instances of the scripts' classes
     };
@@ -134,6 +142,8 @@ private:
     int profondeur_ = 0;                                      // runs inside runs
     ObjetScript* err_ = nullptr;
     Cadre* cadre_ = nullptr;
+    Valeur** vars_ = nullptr;  // cadre_->vars
+    void PoserCadre(Cadre* c);
     uint64_t budgetInitial_ = 0;
     uint64_t budget_ = 0;
     uintptr_t basePile_ = 0;

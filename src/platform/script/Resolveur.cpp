@@ -164,7 +164,7 @@ void Unaire::Resoudre(Resolveur& r) { e->Resoudre(r); }
 namespace {
 bool OpCalcul(OpBinaire op) {
     return op == OpBinaire::Plus || op == OpBinaire::Moins || op == OpBinaire::Fois || op == OpBinaire::Mod ||
-           op == OpBinaire::DiviseEntier;
+           op == OpBinaire::DiviseEntier || op == OpBinaire::Divise;
 }
 bool OpComparaison(OpBinaire op) {
     return op == OpBinaire::Egal || op == OpBinaire::Different || op == OpBinaire::Inferieur ||
@@ -197,6 +197,7 @@ void Binaire::Resoudre(Resolveur& r) {
     pa = GenrePur(*xa, sa);
     pb = GenrePur(*xb, sb);
     entier = pa != Pur_::Non && pb != Pur_::Non && (OpCalcul(op) || OpComparaison(op));
+    PreparerCalcul(*this);
 }
 void SuiteBinaire::Resoudre(Resolveur& r) {
     premier->Resoudre(r);
@@ -209,6 +210,9 @@ void Nom::Resoudre(Resolveur& r) {
         Nom& n;
         ~Apres() {
             if (n.args.size() == 1) n.kIndice = GenreOperande(*n.args[0], n.slotIndice);
+            n.rapides.resize(n.args.size());
+            for (size_t i = 0; i < n.args.size(); ++i)
+                n.rapides[i].k = GenreOperande(*n.args[i], n.rapides[i].slot);
         }
     } apres{*this};
     if (cibleFor && l.genre != Genre::Local && l.genre != Genre::Global && l.genre != Genre::Champ &&
@@ -277,6 +281,7 @@ void Selon::Resoudre(Resolveur& r) {
     for (auto& [items, b] : cas) {
         for (auto& c : items) {
             c.a->Resoudre(r);
+            c.litteral = dynamic_cast<const Litteral*>(c.a.get());
             if (c.b) c.b->Resoudre(r);
         }
         r.Bloc_(b);

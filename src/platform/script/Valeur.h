@@ -137,6 +137,10 @@ public:
         t_ = t;
         u_.i = i;
     }
+    void PoserReel(double d) {
+        t_ = Type::Double;
+        u_.d = d;
+    }
     // The text, when this value is its only holder (it may then be changed in place).
     Chaine* ChaineUnique() const {
         return t_ == Type::String && u_.p->refs == 1 ? static_cast<Chaine*>(u_.p) : nullptr;
