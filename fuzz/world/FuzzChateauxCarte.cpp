@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DossierFuzz.h"
+#include "ReglesFuzz.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/JournalMuet.h"
@@ -18,17 +19,12 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "config/DossiersImages.h"
 #include "engine/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuCartes.h"
 #include "world/ClsJeuMonde.h"
 
 namespace {
-
-struct DossiersIgnores : ostra::DossiersImages {
-    void Ajouter_Dossier(const std::string&) override {}
-};
 
 // An 8 × 4 picture of 24 bits, white at three pixels.
 std::string ImageChateaux() {
@@ -59,15 +55,9 @@ void Preparer() {
         std::filesystem::create_directories(dossierCarte);
         EcrireFichierFuzz(dossierCarte / "Chateaux.bmp", ImageChateaux());
         auto& e = ostra::Etat();
-        e.FichierIni = std::make_unique<ClsFicINI>();
-        e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);
-        e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
-        static DossiersIgnores persos, apparences;
-        e.Parametres->Definir_DossiersImages(&persos, &apparences);
-        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
+        ChargerReglesFuzz(e);
         const std::string dossierLangue = e.FichierIni->Chemin + e.Langue->Dossier();
         e.Monde = std::make_unique<ClsJeuMonde>(*e.FichierIni, dossierLangue + "Terrain");
-        for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
         e.Cartes = std::make_unique<ClsJeuCartes>(e.FichierIni->Chemin);
         e.Cartes->DerniereCarte = "Fuzz";
         ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
