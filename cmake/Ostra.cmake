@@ -23,7 +23,8 @@ function(ostra_fuzzer NAME)
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/ReglagesSanitizer.cpp)
   target_link_libraries(${NAME} PRIVATE ${F_LIBS})
-  target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  # The tests' support headers and the fuzz targets' own shared ones.
+  target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/fuzz)
   target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
   set(_work ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_corpus)
   add_test(NAME fuzz.${NAME}

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "DossierFuzz.h"
-#include "ReglesTest.h"
+#include "ReglesFuzz.h"
 #include "ai/ClsJeuIA2.h"
 #include "base/Encodage.h"
 #include "base/Erreurs.h"
@@ -24,8 +24,7 @@ namespace {
 
 struct Regles {
     Regles() : dossier(CreerDossierFuzz("plans", "")), langue(ini), param(ini, langue) {
-        PreparerPourLesTests(param);
-        for (int16_t e = 0; e <= 8; ++e) param.Init(e);
+        ChargerReglesFuzz(param);
         fs::create_directories(dossier / "IAs");
     }
     fs::path dossier;

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "DossierFuzz.h"
+#include "ReglesFuzz.h"
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "config/DossiersImages.h"
 #include "engine/EtatJeu.h"
 #include "hud/ClsInterface.h"
 #include "hud/IconesObjets.h"
@@ -25,9 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct DossiersIgnores : ostra::DossiersImages {
-    void Ajouter_Dossier(const std::string&) override {}
-};
 struct IconesAbsentes : ostra::IconesObjets {
     void Charger(const ClsJeuParam&, bool) override {}
 };
@@ -50,13 +47,7 @@ struct Jeu {
         }
         ostra::Surface::GarderImagesLues(true);
         auto etat = std::make_unique<EtatJeu>();
-        etat->FichierIni = std::make_unique<ClsFicINI>();
-        etat->Langue = std::make_unique<ClsLangues>(*etat->FichierIni);
-        etat->Parametres = std::make_unique<ClsJeuParam>(*etat->FichierIni, *etat->Langue);
-        static DossiersIgnores persos, apparences;
-        etat->Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
-        etat->Parametres->Definir_DossiersImages(&persos, &apparences);
-        for (int16_t e = 0; e <= 8; ++e) etat->Parametres->Init(e);
+        ChargerReglesFuzz(*etat);
         etat->LargeurVue = 1024, etat->HauteurVue = 768;
         ostra::InstallerEtat(std::move(etat));
         ostra::FabriqueIconesObjets() = [] { return std::make_unique<IconesAbsentes>(); };

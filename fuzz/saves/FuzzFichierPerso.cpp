@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "DossierFuzz.h"
+#include "ReglesFuzz.h"
 #include "ai/ClsJeuIA3.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
@@ -18,15 +19,10 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "config/DossiersImages.h"
 #include "engine/EtatJeu.h"
 #include "saves/ModSavPerso.h"
 
 namespace {
-
-struct DossiersIgnores : ostra::DossiersImages {
-    void Ajouter_Dossier(const std::string&) override {}
-};
 
 // A new character as the game makes one, for player 1.
 const ClsJeuPerso& Nouveau() {
@@ -54,13 +50,7 @@ const std::filesystem::path& Preparer() {
         auto d = CreerDossierFuzz("fichier-perso", "");
         ostra::RendreJournalMuet(true);
         auto& e = ostra::Etat();
-        e.FichierIni = std::make_unique<ClsFicINI>();
-        e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);
-        e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
-        static DossiersIgnores persos, apparences;
-        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
-        e.Parametres->Definir_DossiersImages(&persos, &apparences);
-        for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
+        ChargerReglesFuzz(e);
         e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
         ModSavPerso::Charger_Parametres();
         Nouveau();

@@ -2,14 +2,17 @@
 // beside a map), read by the castle load of a map whose castle picture holds three castles. The load
 // must give castles within the game's limits, from the file when it names every position, else from
 // the picture, and never crash nor reach outside a table. The rules are loaded once per process and
-// the castles made by a run go at its end.
+// stay parsed in the settings cache, which hears of each rewrite of the file; the castles made by a
+// run and the file's parsed copy go at its end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "DossierFuzz.h"
+#include "ReglesFuzz.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/JournalMuet.h"
@@ -18,17 +21,12 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "config/DossiersImages.h"
 #include "engine/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuCartes.h"
 #include "world/ClsJeuMonde.h"
 
 namespace {
-
-struct DossiersIgnores : ostra::DossiersImages {
-    void Ajouter_Dossier(const std::string&) override {}
-};
 
 // An 8 × 4 picture of 24 bits, white at three pixels.
 std::string ImageChateaux() {
@@ -59,15 +57,9 @@ void Preparer() {
         std::filesystem::create_directories(dossierCarte);
         EcrireFichierFuzz(dossierCarte / "Chateaux.bmp", ImageChateaux());
         auto& e = ostra::Etat();
-        e.FichierIni = std::make_unique<ClsFicINI>();
-        e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);
-        e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
-        static DossiersIgnores persos, apparences;
-        e.Parametres->Definir_DossiersImages(&persos, &apparences);
-        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
+        ChargerReglesFuzz(e);
         const std::string dossierLangue = e.FichierIni->Chemin + e.Langue->Dossier();
         e.Monde = std::make_unique<ClsJeuMonde>(*e.FichierIni, dossierLangue + "Terrain");
-        for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
         e.Cartes = std::make_unique<ClsJeuCartes>(e.FichierIni->Chemin);
         e.Cartes->DerniereCarte = "Fuzz";
         ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
@@ -77,18 +69,30 @@ void Preparer() {
     (void)fait;
 }
 
+// Empties the information file and has the settings cache read it so: what an input leaves parsed is
+// released by the same run (libFuzzer takes a run that ends with more blocks than it found for a leak,
+// and runs it again with a scan of the whole heap), where emptying the whole cache made every run
+// find, watch and parse the rules' own files again.
+void Vider() {
+    auto& e = ostra::Etat();
+    EcrireFichierFuzz(dossierCarte / "Informations.ini", "");
+    ClsFicINI ini(ClsFicINI::Journal::Garder);
+    ini.Fichier = e.Cartes->Chemin + e.Cartes->DerniereCarte + "\\Informations";
+    ini.Section = "Chateaux";
+    (void)ini.Parametre("NombreChateaux");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     Preparer();
     auto& e = ostra::Etat();
-    EcrireFichierFuzz(dossierCarte / "Informations.ini", std::string(reinterpret_cast<const char*>(donnees), taille));
-    ClsFicINI::ViderCache();
+    EcrireFichierFuzz(dossierCarte / "Informations.ini", std::string_view(reinterpret_cast<const char*>(donnees), taille));
     ostra::Hasard::Reinitialiser();
     const bool lu = e.Cartes->Charger_Chateaux(*e.Monde, e.Chateaux);
     if (!lu || e.Chateaux.Nombre() < 1 || e.Chateaux.Nombre() > ostra::NombreMaxElements) std::abort();
     (void)e.Cartes->Definir_Nombre_Chateaux();
     e.Chateaux.Effacer();
-    ClsFicINI::ViderCache();
+    Vider();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "DossierFuzz.h"
+#include "ReglesFuzz.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/JournalMuet.h"
@@ -24,7 +25,6 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "config/DossiersImages.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
@@ -32,9 +32,6 @@
 
 namespace {
 
-struct DossiersIgnores : ostra::DossiersImages {
-    void Ajouter_Dossier(const std::string&) override {}
-};
 struct ChargementMuet : ostra::EcranChargement {
     void Afficher_Image_Chargement(int16_t, const std::string&) override {}
 };
@@ -48,17 +45,11 @@ void Preparer() {
     static const bool fait = [] {
         CreerDossierFuzz("scenario", "");
         auto& e = ostra::Etat();
-        e.FichierIni = std::make_unique<ClsFicINI>();
-        e.Langue = std::make_unique<ClsLangues>(*e.FichierIni);
-        e.Parametres = std::make_unique<ClsJeuParam>(*e.FichierIni, *e.Langue);
-        static DossiersIgnores persos, apparences;
-        e.Parametres->Definir_DossiersImages(&persos, &apparences);
-        e.Parametres->Definir_ReglagesObjets({[] { return true; }, [] { return true; }});
+        ChargerReglesFuzz(e);
         const std::string dossierLangue = e.FichierIni->Chemin + e.Langue->Dossier();
         e.Partie = std::make_unique<ClsJeuPartie>(*e.FichierIni, dossierLangue + "Partie");
         e.Monde = std::make_unique<ClsJeuMonde>(*e.FichierIni, dossierLangue + "Terrain");
         e.Jeu = std::make_unique<ClsJeu>(*e.FichierIni);
-        for (int16_t etape = 0; etape <= 8; ++etape) e.Parametres->Init(etape);
         e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
         e.Commentaires = std::make_unique<ClsJeuCommentaires>(e.FichierIni->Chemin, e.Langue->Dossier());
         ModCombat::Charger_Parametres_Combat();

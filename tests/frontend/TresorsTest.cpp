@@ -144,4 +144,52 @@ TEST(Tresors, APurchaseBeyondTheFortuneIsRefusedWithOneMessagePerWalk) {
     EXPECT_NE(r.d.Dossier().Lire(kElwen).find("Tresor1=0\n"), std::string::npos);
 }
 
+TEST(Tresors, TheScoreBuysTheTickedTalentsInListOrderWhileItLasts) {
+    // Elwen's file ticks all three talents: the free one, Robustesse (4), then Sens du commerce (3).
+    // Her score is the whole part of her skill levels over 12; the levels come from the experience of
+    // her first special skill and her first service skill (level n from 20 × n × (n + 1) / 2 on).
+    struct Cas {
+        int speciale, service;  // levels
+        std::string total, reste;
+        bool robustesse, commerce;
+        std::string refuse;  // the talent named by the one message, if any
+    };
+    const Cas cas[] = {
+        // 84 levels, 7: both paid to the last point.
+        {42, 42, "7", "0", true, true, ""},
+        // 83 levels, 6 and not 7: Robustesse leaves 2, short of Sens du commerce.
+        {41, 42, "6", "2", true, false, "Sens du commerce"},
+        // 48 levels, 4: exactly Robustesse.
+        {24, 24, "4", "0", true, false, "Sens du commerce"},
+        // 47 levels, 3: Robustesse refused, Sens du commerce bought with what it did not take.
+        {23, 24, "3", "0", false, true, "Robustesse"},
+    };
+    auto experience = [](int n) { return std::to_string(20 * n * (n + 1) / 2); };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.total + " " + c.reste);
+        Roster r(Elwen("CompétenceSpéciale1=" + experience(c.speciale) + "\nCompétenceService1=" +
+                           experience(c.service) + "\n",
+                       "Tresor1=1\nTresor2=1\nTresor3=1\n"));
+        ostra::forms::Choisir("FrmParam.LstPerso", 1);
+        ostra::forms::Choisir("FrmParam.TabStripCompBest", 3);
+        auto& f = r.F();
+        ASSERT_EQ(f.LstTalents.ListCount(), 3);
+        EXPECT_TRUE(f.LstTalents.Selected(0));
+        EXPECT_EQ(f.LstTalents.Selected(1), c.robustesse);
+        EXPECT_EQ(f.LstTalents.Selected(2), c.commerce);
+        EXPECT_EQ(r.Lignes(f.LstPointsTalents),
+                  (std::vector<std::string>{"Fortune totale : " + c.total, "Fortune restante : " + c.reste}));
+        if (c.refuse.empty()) {
+            EXPECT_TRUE(r.Messages().empty());
+        } else {
+            EXPECT_EQ(r.Messages(), std::vector<std::string>{"Fortune insuffisante pour ce choix." + c.refuse});
+        }
+        // What was refused is stored as refused; what was bought stays ticked in the file.
+        ClsFicINI::ViderCache();
+        const std::string attendu = std::string("Tresor1=1\nTresor2=") + (c.robustesse ? "1" : "0") +
+                                    "\nTresor3=" + (c.commerce ? "1" : "0") + "\n";
+        EXPECT_NE(r.d.Dossier().Lire(kElwen).find(attendu), std::string::npos);
+    }
+}
+
 }  // namespace

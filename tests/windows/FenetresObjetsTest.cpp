@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +42,8 @@ int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
 }
 
 struct Commerce : testing::Test {
-    Commerce() {
+    // `preparer` may change the program folder's copy before the rules are read.
+    explicit Commerce(const std::function<void(DossierTest&)>& preparer = {}) : m(20, 15, preparer) {
         ApplicationGraphique();
         FabriqueIconesObjets() = [] { return std::make_unique<IconesMuettes>(); };
         e.LargeurVue = 1024, e.HauteurVue = 768;
@@ -105,6 +107,26 @@ struct Commerce : testing::Test {
         std::vector<int32_t> selection;
         EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, maison, maison, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
                                            ctrl, false, false, armee, selection, true, 0, 0, 1024, 768));
+    }
+    // A click through the HUD's dispatcher on column `colonne` of the resources window's row of every
+    // resource, outside any building: the resource and quantity of each selection order (55) queued.
+    std::vector<std::pair<int, double>> ClicLigneRessources(int32_t colonne) {
+        Dessiner(dehors, dehors, s);
+        const int32_t b = 3 * P().NombreRessources + colonne;
+        float X = static_cast<float>(W(1).BoutonCommercePositionX(b) + 3), Y = static_cast<float>(W(1).BoutonCommercePositionY(b) + 3), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = true, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        e.Commandes.clear();
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        std::vector<std::pair<int, double>> v;
+        for (const ClsCommande& c : e.Commandes) {
+            EXPECT_EQ(c.Categorie, 55);
+            v.emplace_back(std::stoi(c.Var1), std::stod(c.Var2));
+        }
+        return v;
     }
     // Objects of type t the character has, carried or worn.
     int32_t Possedes(int16_t t) const { return A.Objet_NombreType(t) + A.Objet_EquipeNombreType(t); }
@@ -238,25 +260,7 @@ TEST_F(Commerce, LaLigneDeToutesLesRessources) {
     W(1).Visible = true;
     hud->BoutonsInfos[1].Enabled = true;
     for (int16_t r = 0; r < R; ++r) A.Definir_MaxRessources(r, 100);
-    const auto cliquer = [&](int32_t colonne) {
-        Dessiner(dehors, dehors, s);
-        const int32_t b = 3 * R + colonne;
-        float X = static_cast<float>(W(1).BoutonCommercePositionX(b) + 3), Y = static_cast<float>(W(1).BoutonCommercePositionY(b) + 3), Z = 0;
-        int32_t bouton = 0;
-        int16_t bat = -1, touche = 0;
-        bool g = true, d = false, eg = false, ed = false, armee = false;
-        std::vector<int32_t> selection;
-        e.Commandes.clear();
-        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
-                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
-        // The orders queued: resource and quantity of each selection order (55).
-        std::vector<std::pair<int, double>> v;
-        for (const ClsCommande& c : e.Commandes) {
-            EXPECT_EQ(c.Categorie, 55);
-            v.emplace_back(std::stoi(c.Var1), std::stod(c.Var2));
-        }
-        return v;
-    };
+    const auto cliquer = [&](int32_t colonne) { return ClicLigneRessources(colonne); };
     // Carried and selected: wood 20; stone 30 with 10 selected; food 30 with 15; ore 21; herbs 25.5.
     const double portes[] = {20, 30, 30, 21, 25.5, 0, 0};
     const double choisis[] = {0, 10, 15, 0, 0, 0, 0};
@@ -278,6 +282,30 @@ TEST_F(Commerce, LaLigneDeToutesLesRessources) {
         A.Definir_RessourcesSelectionnes(r, 0);
     }
     EXPECT_EQ(cliquer(1), (std::vector<std::pair<int, double>>{{3, 30}, {6, 30}}));
+}
+
+// The same rules with a bow that spends one ore a shot: the second column leaves the ore too, as a
+// resource needed to attack.
+struct CommerceArcAMinerai : Commerce {
+    CommerceArcAMinerai()
+        : Commerce([](DossierTest& d) {
+              std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+              objets.replace(objets.find("Nom=Arc\n"), 8, "Nom=Arc\nPerteRessourceIndice=4\nPerteRessourceQuantite=1\n");
+              d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+          }) {}
+};
+
+TEST_F(CommerceArcAMinerai, LaSecondeColonneLaisseAussiCeQuiSertAAttaquer) {
+    ASSERT_EQ(P().NombreRessources, 7);
+    ASSERT_EQ(P().Ressources_Nom(3), "Minerai");
+    W(1).Visible = true;
+    hud->BoutonsInfos[1].Enabled = true;
+    for (int16_t r = 0; r < P().NombreRessources; ++r) {
+        A.Definir_MaxRessources(r, 100);
+        A.Definir_ressources(r, 30);
+        A.Definir_RessourcesSelectionnes(r, 0);
+    }
+    EXPECT_EQ(ClicLigneRessources(1), (std::vector<std::pair<int, double>>{{6, 30}}));
 }
 
 // The three restoration buttons of the castle page give the fief 5, 50, then all the money carried.
