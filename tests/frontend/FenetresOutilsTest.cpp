@@ -422,3 +422,14 @@ TEST(MenusPrincipaux, AnOpenerThatEndsInFailureNamesTheDocument) {
     }
     EXPECT_EQ(lanceur.Lancements()[0].arguments[0], ModMain::kOuvreurDocuments);
 }
+
+// The game help the "?" menu opens describes the game modes as playable.
+TEST(MenusPrincipaux, TheGameHelpNamesEveryModeAsPlayable) {
+    Demarrage d;
+    const std::string aide = d.Dossier().Lire("Donnees/Francais/Aide.txt");
+    for (const char* mode : {"Initiation", "Monde personnalisé", "Champs de bataille", "Charger un scénario",
+                             "Charger partie", "deux sur un même écran", "réseau"}) {
+        EXPECT_NE(aide.find(mode), std::string::npos) << mode;
+    }
+    for (const char* refus : {"disponible", "pas encore"}) EXPECT_EQ(aide.find(refus), std::string::npos) << refus;
+}
