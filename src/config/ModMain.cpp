@@ -1,10 +1,10 @@
 #include "config/ModMain.h"
 
-#include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/Erreurs.h"
-#include "platform/process/Processus.h"
+#include "platform/process/LanceurProgrammes.h"
 
 namespace ModMain {
 
@@ -23,28 +23,32 @@ std::string Argument(std::string_view chemin) {
     return a;
 }
 
-void Lancer(const std::string& programme, std::string_view fichier, const std::string& messageEchec) {
-    const int erreur = ostra::LancerProgramme({programme, Argument(fichier)});
-    if (erreur != 0) {
-        ostra::Journaliser("cannot start \"" + programme + "\": " + std::strerror(erreur));
-        ostra::Dialogues().Message(messageEchec + "\n" + std::string(fichier), ostra::TitreJeu, ostra::Icone::Critique);
-    }
+// Starts the program on the file without waiting; when it cannot start or ends with a failure (a
+// document opener without a browser), the player is told with the message and the file's path, so
+// that it can be opened by hand.
+void Lancer(const std::string& programme, std::string_view fichier, const std::string& messageEchec,
+            ostra::Icone icone) {
+    const std::string chemin(fichier);
+    ostra::Lanceur().Lancer({programme, Argument(fichier)}, [programme, chemin, messageEchec, icone](int resultat) {
+        if (resultat == 0) return;
+        ostra::Journaliser("\"" + programme + "\" did not open \"" + chemin + "\" (result " +
+                           std::to_string(resultat) + ")");
+        ostra::Dialogues().Message(messageEchec + "\n" + chemin, ostra::TitreJeu, icone);
+    });
 }
 
 }  // namespace
 
-void Ouvrir_Editeur_Texte(std::string_view fichier) { Lancer(CheminNotePad, fichier, CheminNotePadIntrouvable); }
+void Ouvrir_Editeur_Texte(std::string_view fichier) {
+    Lancer(CheminNotePad, fichier, CheminNotePadIntrouvable, ostra::Icone::Critique);
+}
 
-void Ouvrir_Explorateur(std::string_view dossier) { Lancer(CheminExplorer, dossier, CheminExplorerIntrouvable); }
+void Ouvrir_Explorateur(std::string_view dossier) {
+    Lancer(CheminExplorer, dossier, CheminExplorerIntrouvable, ostra::Icone::Critique);
+}
 
 void Ouvrir_Document(std::string_view fichier) {
-    const int erreur = ostra::LancerProgramme({kOuvreurDocuments, Argument(fichier)});
-    if (erreur != 0) {
-        ostra::Journaliser(std::string("cannot open \"") + std::string(fichier) + "\" with " + kOuvreurDocuments +
-                           ": " + std::strerror(erreur));
-        ostra::Dialogues().Message(CheminNavigateurIntrouvable + "\n" + std::string(fichier), ostra::TitreJeu,
-                                   ostra::Icone::Exclamation);
-    }
+    Lancer(kOuvreurDocuments, fichier, CheminNavigateurIntrouvable, ostra::Icone::Exclamation);
 }
 
 }  // namespace ModMain

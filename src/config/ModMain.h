@@ -28,12 +28,14 @@ inline constexpr const char* kOuvreurDocuments = "xdg-open";
 
 // Starts the text editor on the file: the editor is CheminNotePad (one program, found in PATH when it
 // has no '/'), the file its one argument, however many blanks it holds. Does not wait. When the editor
-// cannot be started, tells the player with CheminNotePadIntrouvable and the file's path.
+// cannot be started or ends with a failure (reported later by the launcher in use), tells the player
+// with CheminNotePadIntrouvable and the file's path.
 void Ouvrir_Editeur_Texte(std::string_view fichier);
 // The same with the file manager CheminExplorer, a folder and CheminExplorerIntrouvable.
 void Ouvrir_Explorateur(std::string_view dossier);
-// Opens a file or a link with the desktop's opener; when it cannot be started, tells the player with
-// CheminNavigateurIntrouvable and where the file lies, so that it can be opened by hand.
+// Opens a file or a link with the desktop's opener; when it cannot be started or ends with a failure
+// (no browser), tells the player with CheminNavigateurIntrouvable and where the file lies, so that it
+// can be opened by hand.
 void Ouvrir_Document(std::string_view fichier);
 
 // Erases the houses, castles, fiefs and deposits of the world (the engine window does it when it

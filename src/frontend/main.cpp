@@ -16,6 +16,7 @@
 #include "platform/audio/SortieAudioSdl.h"
 #include "platform/forms/DialogueQt.h"
 #include "platform/forms/Formulaires.h"
+#include "platform/forms/LanceurQt.h"
 #include "platform/forms/SignauxFin.h"
 
 namespace {
@@ -41,6 +42,8 @@ int main(int, char** argv) {
     ostra::DefinirDossierProgramme(ec ? std::filesystem::path(argv[0]).parent_path() : exe.parent_path());
     ostra::forms::AssurerApplication();
     ostra::InstallerDialogue(std::make_unique<ostra::forms::DialogueQt>());
+    // Documents and editors are watched until they end, so that a failed opening is told to the player.
+    ostra::InstallerLanceur(std::make_unique<ostra::forms::LanceurQt>());
     ostra::forms::DefinirGestionFatale([](const std::exception& e) {
         FinFatale(e);
         ostra::forms::TerminerProgramme(1);

@@ -12,6 +12,7 @@
 
 #include "Demarrage.h"
 #include "FauxProgramme.h"
+#include "LanceurFaux.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
 #include "engine/EtatJeu.h"
@@ -369,4 +370,66 @@ TEST(MenusPrincipaux, WithoutAnOpenerTheDocumentsAreNamed) {
     EXPECT_EQ(d.Dialogues().appels[0].texte, "Le navigateur web n'a pas pu être lancé.\n" + chemin.string());
     EXPECT_EQ(d.Dialogues().appels[1].texte.rfind("L'éditeur de texte n'a pas pu être lancé.\n", 0), 0u);
     EXPECT_NE(d.Dialogues().appels[1].texte.find("Aide.txt"), std::string::npos);
+}
+
+// The opener may start and fail later (a desktop without a browser): its end is reported afterwards,
+// and only a failed end names the file for the player; an opened document shows nothing more.
+TEST(MenusPrincipaux, AnOpenerThatEndsInFailureNamesTheDocument) {
+    Demarrage d;
+    LanceurFaux lanceur;
+    FenetresForms f;
+    ModMain::Main(f);
+    const std::string navigateur = "Le navigateur web n'a pas pu être lancé.\n";
+    const std::string editeur = "L'éditeur de texte n'a pas pu être lancé.\n";
+    struct Cas {
+        const char* entree;
+        const char* fichier;  // the end of the document's path
+        const std::string& message;
+    };
+    const Cas cas[] = {
+        {"MenuAideBatiments", "/Liste_Batiments.html", navigateur},
+        {"MenuAideBestiaire", "/Liste_Bestiaire.html", navigateur},
+        {"MenuAidePeuples", "/Liste_Peuples.html", navigateur},
+        {"MenuAideResume", "/Resume.html", navigateur},
+        {"MenuAideManuel", "/Aide.txt", editeur},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree);
+        for (const int resultat : {3, 0}) {
+            SCOPED_TRACE(resultat);
+            const size_t messages = d.Dialogues().appels.size();
+            const size_t n = lanceur.Lancements().size();
+            Clic(std::string("MDIFrmMain.") + c.entree);
+            ASSERT_EQ(lanceur.Lancements().size(), n + 1);
+            const auto& args = lanceur.Lancements()[n].arguments;
+            ASSERT_EQ(args.size(), 2u);
+            const std::string& chemin = args[1];
+            // The full path of a file that was written.
+            EXPECT_TRUE(fs::path(chemin).is_absolute()) << chemin;
+            EXPECT_TRUE(fs::exists(chemin)) << chemin;
+            EXPECT_EQ(chemin.rfind(d.Dossier().Racine().string(), 0), 0u) << chemin;
+            EXPECT_EQ(chemin.substr(chemin.size() - std::string(c.fichier).size()), c.fichier);
+            // Nothing is shown while the opener runs.
+            EXPECT_EQ(d.Dialogues().appels.size(), messages);
+            lanceur.Terminer(n, resultat);
+            if (resultat == 0) {
+                EXPECT_EQ(d.Dialogues().appels.size(), messages);
+            } else {
+                ASSERT_EQ(d.Dialogues().appels.size(), messages + 1);
+                EXPECT_EQ(d.Dialogues().appels.back().texte, c.message + chemin);
+            }
+        }
+    }
+    EXPECT_EQ(lanceur.Lancements()[0].arguments[0], ModMain::kOuvreurDocuments);
+}
+
+// The game help the "?" menu opens describes the game modes as playable.
+TEST(MenusPrincipaux, TheGameHelpNamesEveryModeAsPlayable) {
+    Demarrage d;
+    const std::string aide = d.Dossier().Lire("Donnees/Francais/Aide.txt");
+    for (const char* mode : {"Initiation", "Monde personnalisé", "Champs de bataille", "Charger un scénario",
+                             "Charger partie", "deux sur un même écran", "réseau"}) {
+        EXPECT_NE(aide.find(mode), std::string::npos) << mode;
+    }
+    for (const char* refus : {"disponible", "pas encore"}) EXPECT_EQ(aide.find(refus), std::string::npos) << refus;
 }
