@@ -133,7 +133,18 @@ void PartieBoucle::Avec(Pair& p, const std::function<void()>& f) {
 
 bool PartieBoucle::Rejoindre(Pair& client) {
     bool reussi = false;
-    client.liensMessages.pendantAttente = [this] { Avec(Serveur(), [this] { Serveur().Etat().Reseau->Message_Lire(false); }); };
+    // Each step of the client's waits is a step of the server: it reads, and sends the next part of the
+    // world (or, with pendantRejoindre, whatever the test makes of it).
+    client.liensMessages.pendantAttente = [this] {
+        if (pendantRejoindre) {
+            pendantRejoindre();
+            return;
+        }
+        Avec(Serveur(), [this] {
+            Serveur().Etat().Reseau->Message_Lire(false);
+            Serveur().Etat().ComMessages->Poursuivre_Transferts();
+        });
+    };
     Avec(client, [&] {
         EtatJeu& e = client.Etat();
         e.Partie->EnCours = ClsJeuPartie::EnJeu;

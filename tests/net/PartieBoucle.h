@@ -8,7 +8,7 @@
 //     PartieBoucle partie;
 //     auto& s = partie.Serveur();                 // its world: partie.monde
 //     auto& a = partie.NouveauClient("Anne");     // in the lobby
-//     ASSERT_TRUE(partie.Rejoindre(a));           // the server reads during the client's waits
+//     ASSERT_TRUE(partie.Rejoindre(a));           // the server reads and sends during the client's waits
 //     partie.Tick();                              // one tick of the server, then of each client
 #include <cstdint>
 #include <functional>
@@ -87,8 +87,11 @@ public:
     // A client that joined the server's session and waits in the lobby with a character of race 0
     // named `nom`.
     Pair& NouveauClient(const std::string& nom);
-    // Runs the client's join (its world building); the server reads during the client's waits.
+    // Runs the client's join (its world building); at each step of the client's waits the server reads
+    // and sends the next part of the world, or pendantRejoindre runs when it is set (whole ticks of
+    // the game, say).
     bool Rejoindre(Pair& client);
+    std::function<void()> pendantRejoindre;
     // Runs f as peer p (its state current).
     void Avec(Pair& p, const std::function<void()>& f);
     // One logic tick of the server, then of each client in the game.
