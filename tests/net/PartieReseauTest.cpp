@@ -119,8 +119,8 @@ TEST_F(PartieReseau, AThirdPeerJoinsARunningGameAndEndsWithTheSameWorld) {
 
 // The whole world goes over several server ticks, none sending the joining player more than the
 // budget, while the game goes on: the other client keeps its updates at every tick, and the lists that
-// change meanwhile (a pile added, one removed, a decor, a character's effect) reach the joining player
-// once each.
+// change meanwhile (piles taken and added, decors added, a character's effects) reach the joining
+// player once each, in the server's order.
 TEST_F(PartieReseau, TheWholeWorldGoesOverSeveralTicksWithinTheirBudgetWhileTheOthersPlayOn) {
     auto& anne = partie.NouveauClient("Anne");
     ASSERT_TRUE(partie.Rejoindre(anne));
@@ -139,13 +139,19 @@ TEST_F(PartieReseau, TheWholeWorldGoesOverSeveralTicksWithinTheirBudgetWhileTheO
     std::vector<int64_t> aAnne;
     int32_t t = 0;
     const int32_t dernier = e.Persos.Dernier();
+    // Lists long enough to go over several ticks, changing at every tick: the first pile taken, a
+    // pile and a decor added.
+    for (int k = 0; k < 120; ++k) {
+        ModTresors::Ajouter_Tresor(40 + 7 * k, 600);
+        ModDecors::Ajouter_Decor(0, 40 + 7 * k, 700, "Souche");
+    }
     partie.pendantRejoindre = [&] {
         const int64_t avant = anne.liensSession.messagesRecus;
         partie.Avec(s, [&] {
             auto& x = ostra::Etat();
-            if (t == 1) ModTresors::Ajouter_Tresor(200, 300);
-            if (t == 2) ModTresors::Retirer_Tresor(1);
-            if (t == 3) ModDecors::Ajouter_Decor(0, 400, 60, "Rocher");
+            ModTresors::Retirer_Tresor(1);
+            ModTresors::Ajouter_Tresor(30 + 5 * t, 650);
+            ModDecors::Ajouter_Decor(0, 30 + 5 * t, 720, "Rocher");
             if (t == 4) {
                 int32_t proprietaire = -1;
                 x.Persos(dernier).EffetTemp_Ajouter(1, 5000, -1, proprietaire);
@@ -167,9 +173,10 @@ TEST_F(PartieReseau, TheWholeWorldGoesOverSeveralTicksWithinTheirBudgetWhileTheO
         EXPECT_LE(n, kBudget);
         if (n > 0) ++ticks;
     }
-    // Some 770 cells, eight characters and their houses, two fiefs: at least six ticks.
-    EXPECT_GE(ticks, 6);
-    ASSERT_GE(aAnne.size(), 6U);
+    // Some 770 cells, eight characters and their houses, two fiefs, 120 piles and decors: at least ten
+    // ticks.
+    EXPECT_GE(ticks, 10);
+    ASSERT_GE(aAnne.size(), 10U);
     for (size_t k = 0; k < aAnne.size(); ++k) EXPECT_GT(aAnne[k], 0) << "Anne got nothing at tick " << k;
     EXPECT_EQ(e.ComMessages->ClientsEnJeu().count(b), 1U);
 
