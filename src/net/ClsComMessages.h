@@ -345,7 +345,7 @@ public:
     void Monde_Debut(int32_t IDJoueur);
     // Records the world transfers send in one server tick, every joining player together. A character
     // (with its house) or a fief goes whole within one tick: one larger than the budget goes alone.
-    static constexpr int32_t kTransfertParTick = 8192;
+    static constexpr int32_t kTransfertParTick = 16384;
     int32_t TransfertParTick = kTransfertParTick;
     // Sends the next part of every world transfer in progress (the server, once per tick, after its
     // broadcast); the next tick's budget then starts afresh.

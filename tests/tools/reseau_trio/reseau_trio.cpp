@@ -189,10 +189,13 @@ int Serveur(int32_t port) {
     Dire("partie commencée sur le port " + std::to_string(port));
     double plusLong = 0;
     double plusLongTout = 0;
+    double plusLongTransfert = 0;
+    int32_t ticksTransfert = 0;
     double quand = 0;
     int64_t tick = 0;
     while (Depuis() < kDuree) {
         const double debut = Depuis();
+        const bool transfert = !e.ComMessages->TransfertsEnCours().empty();
         ModPartieReseau::Echanges_Tick();
         // The server's own characters walk to and fro until the calm at the end.
         if (Depuis() < kDuree - kCalme) {
@@ -206,12 +209,20 @@ int Serveur(int32_t port) {
             quand = debut;
         }
         plusLongTout = std::max(plusLongTout, duree);
+        // The ticks that send a part of a world (the first part goes with the request, the others with
+        // the ticks that follow).
+        if (transfert || !e.ComMessages->TransfertsEnCours().empty()) {
+            plusLongTransfert = std::max(plusLongTransfert, duree);
+            ++ticksTransfert;
+        }
         if (duree < kPeriode) std::this_thread::sleep_for(std::chrono::duration<double>(kPeriode - duree));
     }
     Dire("empreinte " + Empreinte(e));
     Dire("tick le plus long " + std::to_string(static_cast<int>(plusLong * 1000)) + " ms, à " +
          std::to_string(quand).substr(0, 5) + " s");
     Dire("tick le plus long de toute la partie " + std::to_string(static_cast<int>(plusLongTout * 1000)) + " ms");
+    Dire("tick le plus long pendant l'envoi d'un monde " + std::to_string(static_cast<int>(plusLongTransfert * 1000)) +
+         " ms (" + std::to_string(ticksTransfert) + " ticks)");
     Dire("refus " + std::to_string(e.ComMessages->Refuses()));
     r.Session_Fermer(true);
     return plusLong <= 0.1 ? 0 : 1;
