@@ -80,7 +80,8 @@ public:
 };
 
 // A server's announcements, sent at once to every player through the catalogue (the game state's
-// ComMessages; nothing when there is none or no session is open).
+// ComMessages; nothing when there is none or no session is open), but to a joining player only once
+// its world transfer has carried that list so far (ClsComMessages::Annoncer).
 class AnnoncesReseau : public AnnoncesPairs {
 public:
     void Decor_Ajouter(int16_t Categorie, int32_t X, int32_t Y, const std::string& Nom) override;

@@ -575,6 +575,7 @@ std::set<int32_t> ClsComMessages::JoueursConnus() const {
     for (const auto& [cle, r] : journalRefus_) ids.insert(cle.first);
     ids.insert(clientsEnJeu_.begin(), clientsEnJeu_.end());
     ids.insert(mondesDus_.begin(), mondesDus_.end());
+    for (const auto& [id, t] : transferts_) ids.insert(id);
     ids.insert(silencieux_.begin(), silencieux_.end());
     ids.insert(textesTropLongs_.begin(), textesTropLongs_.end());
     return ids;
@@ -585,6 +586,7 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
     objetsDonnes_.erase(IDJoueur);
     joueursArrives_.erase(IDJoueur);
     mondesDus_.erase(IDJoueur);
+    transferts_.erase(IDJoueur);
     clientsEnJeu_.erase(IDJoueur);
     memoiresClients_.erase(IDJoueur);
     finsDeTick_.erase(IDJoueur);

@@ -327,6 +327,9 @@ public:
     // waited for again from its next end of tick).
     static constexpr double kRetardMax = 0.25;
     static constexpr double kSilenceMax = 5.0;
+    // A client in the game that has not ended a tick for kSilenceDeconnexion is dropped from the
+    // session, and leaves the game as if it had cut its connection.
+    static constexpr double kSilenceDeconnexion = 15.0;
     // Refusals are logged once per peer and reason in each kDureeJournalRefus seconds, with a count.
     static constexpr double kDureeJournalRefus = 1.0;
     // Writes the counts of the refusals held back whose second has passed (each server tick does).
@@ -335,8 +338,29 @@ public:
     int32_t Refuses() const { return refuses_; }
 
     // ---- Joining a running game, replication memory, per-tick broadcast and window data.
-    // The whole world to a joining player, in the fixed order its receivers rebuild it from (1/2).
+    // The whole world to a joining player, in the fixed order its receivers rebuild it from (1/2). It
+    // is spread over the server's ticks: this sends what the tick's budget still allows, and each
+    // tick's Poursuivre_Transferts the next part, until the last record (3/3). The player takes part
+    // in the broadcast's gate from then on.
     void Monde_Debut(int32_t IDJoueur);
+    // Records the world transfers send in one server tick, every joining player together. A character
+    // (with its house) or a fief goes whole within one tick: one larger than the budget goes alone.
+    static constexpr int32_t kTransfertParTick = 16384;
+    int32_t TransfertParTick = kTransfertParTick;
+    // Sends the next part of every world transfer in progress (the server, once per tick, after its
+    // broadcast); the next tick's budget then starts afresh.
+    void Poursuivre_Transferts();
+    // The players whose whole world is on its way.
+    std::set<int32_t> TransfertsEnCours() const;
+    // A change of a list the server announces as it happens (a character's effects, the treasure
+    // piles, the decors) goes to every player, but not to a joining player whose transfer has not
+    // carried that list so far: the transfer carries the element as it is when it gets there.
+    // `position`: the character's index, or the pile's or decor's position from 1 (for an addition,
+    // its new position); `retrait`: the pile or decor at `position` was removed. `envoi` sends the
+    // announcement to (IDJoueur, ToutJoueurs).
+    enum class ListeAnnoncee { Persos, Tresors, Decors };
+    void Annoncer(ListeAnnoncee liste, int32_t position, bool retrait,
+                  const std::function<void(int32_t IDJoueur, bool ToutJoueurs)>& envoi);
     // The local character held at Indice, sent to the server as character NumeroPerso (a joining client).
     void Perso_Envoyer(int32_t Indice, int32_t NumeroPerso, int32_t IDJoueur);
 
@@ -447,6 +471,18 @@ private:
     ClsComFief* MemoireFenetreFief(int32_t IDJoueur, int32_t f);
     // Whether every client in the game that is not silent has ended its tick (at `maintenant`).
     bool GateOuverte(double maintenant);
+    // A world transfer: the step it is at and, within the step, the next element (for the piles and
+    // decors: how many were sent).
+    enum EtapeTransfert : int16_t {
+        TransfertOuverture, TransfertRessources, TransfertPersos, TransfertFiefs, TransfertTresorsVides,
+        TransfertTresors, TransfertDecorsVides, TransfertDecors, TransfertTerrain, TransfertFin, TransfertTermine
+    };
+    struct Transfert {
+        int16_t etape = TransfertOuverture;
+        int32_t indice = 0;
+    };
+    // Sends what this tick's budget allows of player IDJoueur's transfer; true when it is complete.
+    bool Avancer_Transfert(int32_t IDJoueur, Transfert& t);
     // The players gone from the session since the last look leave the game (a drop is a leave).
     void Constater_Departs();
     // Whether the player's own interface may show the character, house or castle of a window request.
@@ -478,6 +514,9 @@ private:
     double attenteDepuis_ = -1;
     // The session's players at the last look.
     std::set<int32_t> joueursSession_;
+    // The world transfers in progress, and the records they sent in this tick.
+    std::map<int32_t, Transfert> transferts_;
+    int32_t transfertsCeTick_ = 0;
     // A client that asked for the whole world drops the world records sent before it (the server's
     // broadcasts about what it does not hold yet) until the world's first record (3/0).
     bool mondeDemande_ = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -41,6 +42,15 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
     Vider_Journal_Refus(maintenant);
     // A player gone from the session without its leave request leaves all the same.
     Constater_Departs();
+    // One silent for far longer than a late client is dropped: it holds a place, characters and memory.
+    for (const int32_t id : std::vector<int32_t>(clientsEnJeu_.begin(), clientsEnJeu_.end())) {
+        const auto fin = finsDeTick_.find(id);
+        if (fin == finsDeTick_.end() || reseau_.Joueur_InfosAJour(id) || maintenant - fin->second < kSilenceDeconnexion) continue;
+        ostra::Journaliser("réseau : le joueur " + std::to_string(id) + " n'a pas fini de tour depuis " +
+                           std::to_string(static_cast<int>(kSilenceDeconnexion)) + " s ; il est déconnecté et quitte la partie");
+        reseau_.Joueur_Deconnecter(id);
+        Quitter(id);
+    }
     // Clients gone from the session are no longer waited for.
     for (auto it = clientsEnJeu_.begin(); it != clientsEnJeu_.end();) {
         bool present = false;

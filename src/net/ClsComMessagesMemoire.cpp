@@ -14,6 +14,8 @@ void ClsComMessages::Reinitialiser_Memoire() {
     clientsEnJeu_.clear();
     joueursArrives_.clear();
     mondesDus_.clear();
+    transferts_.clear();
+    transfertsCeTick_ = 0;
     finsDeTick_.clear();
     silencieux_.clear();
     attenteDepuis_ = -1;

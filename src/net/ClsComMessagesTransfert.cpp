@@ -1,6 +1,8 @@
 // Joining a running game: the whole world the server sends a joining player, and the joining character
 // a client hands to the server.
 #include <algorithm>
+#include <iterator>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,69 +21,199 @@
 using ostra::net::MessageReseau;
 
 
-// ---- The whole world, to a joining player.
+// ---- The whole world, to a joining player, spread over the server's ticks.
+//
+// Each part goes with the values of the tick it leaves in, after that tick's broadcast: what the client
+// holds of an element is then what the broadcast's memory holds, and the broadcasts that follow bring
+// it up to date. The character and fief arrays (5/0, 8/0) are made with the first part, so that every
+// broadcast record the client gets meanwhile finds its character, house, castle or fief; the
+// announcements of the lists still to come skip the client (Annoncer). The terrain, which no broadcast
+// changes, comes last as the bulk of the transfer.
 
 void ClsComMessages::Monde_Debut(int32_t IDJoueur) {
     auto& e = ostra::Etat();
     if (!e.Monde || !e.Parametres) return;
-    // From now on this player has the world: the broadcast waits for its end of tick, and its window
-    // answers start afresh.
-    clientsEnJeu_.insert(IDJoueur);
+    // Its window answers start afresh; it joins the broadcast's gate once the whole world has gone.
     memoiresClients_.erase(IDJoueur);
+    clientsEnJeu_.erase(IDJoueur);
+    Transfert& t = transferts_[IDJoueur];
+    t = {};
+    if (Avancer_Transfert(IDJoueur, t)) transferts_.erase(IDJoueur);
+}
+
+void ClsComMessages::Poursuivre_Transferts() {
+    for (auto it = transferts_.begin(); it != transferts_.end();) {
+        it = Avancer_Transfert(it->first, it->second) ? transferts_.erase(it) : std::next(it);
+    }
+    transfertsCeTick_ = 0;
+}
+
+std::set<int32_t> ClsComMessages::TransfertsEnCours() const {
+    std::set<int32_t> ids;
+    for (const auto& [id, t] : transferts_) ids.insert(id);
+    return ids;
+}
+
+bool ClsComMessages::Avancer_Transfert(int32_t IDJoueur, Transfert& t) {
+    auto& e = ostra::Etat();
+    if (!e.Monde || !e.Parametres) return true;
+    std::vector<Emission> unite;
+    const auto ajouter = [&](int16_t genre, int16_t code, int32_t i = 0, int32_t position = 0) {
+        unite.push_back({genre, code, i, position, IDJoueur, false});
+    };
+    while (t.etape != TransfertTermine) {
+        unite.clear();
+        const int32_t place = TransfertParTick - transfertsCeTick_;
+        Transfert suite = t;
+        switch (t.etape) {
+            case TransfertOuverture: {
+                ajouter(Monde, 0);
+                ajouter(Ressource, 0);
+                ajouter(Perso, 0, e.Persos.Dernier());
+                ajouter(Fief, 0, std::min(e.Fiefs.Nombre(), e.Chateaux.Nombre()) - 1);
+                suite = {TransfertRessources, 0};
+                break;
+            }
+            case TransfertRessources:
+                if (t.indice >= e.Ressources.Nombre()) {
+                    suite = {TransfertPersos, 0};
+                    break;
+                }
+                ajouter(Ressource, 1, t.indice);
+                ++suite.indice;
+                break;
+            case TransfertPersos: {
+                const int32_t i = t.indice;
+                if (i >= e.Persos.Nombre()) {
+                    suite = {TransfertFiefs, 0};
+                    break;
+                }
+                const ClsJeuPerso& c = e.Persos(i);
+                for (const int16_t code : {2, 3, 95, 11, 4, 1, 12, 5, 44, 9, 96, 10, 14, 15, 17, 18, 80, 19}) ajouter(Perso, code, i);
+                for (int16_t k = 0; k < c.Nombre_ApparenceBase(); ++k) ajouter(Perso, 20, i, k);
+                for (int16_t d = 0; d <= 4; ++d) {
+                    ajouter(Perso, 93, i, d);
+                    ajouter(Perso, 94, i, d);
+                }
+                ajouter(Perso, 21, i);
+                ajouter(Perso, 22, i, c.Nombre_ApparenceObjet());
+                for (int16_t j = 1; j <= c.Nombre_ApparenceObjet(); ++j) ajouter(Perso, 23, i, j);
+                ajouter(Perso, 24, i);
+                ajouter(Perso, 25, i);
+                // The house's place goes too: the broadcast sends it only when it changes, so a house
+                // laid before this player joined would otherwise stand at the corner of its world.
+                if (e.Maisons.Contient(i)) {
+                    for (const int16_t code : {3, 0, 1, 4, 2}) ajouter(Maison, code, i);
+                }
+                for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k) ajouter(Perso, 86, i, k);
+                for (int16_t k = 1; k <= c.Nombre_EffetsRecharge(); ++k) ajouter(Perso, 91, i, k);
+                ++suite.indice;
+                break;
+            }
+            case TransfertFiefs: {
+                const int32_t f = t.indice;
+                if (f >= std::min(e.Fiefs.Nombre(), e.Chateaux.Nombre())) {
+                    suite = {TransfertTresorsVides, 0};
+                    break;
+                }
+                ajouter(Chateau, 0, f);
+                ajouter(Fief, 1, f);
+                ajouter(Chateau, 1, f);
+                ajouter(Chateau, 2, f);
+                for (const int16_t code : {5, 6, 2, 3, 4}) ajouter(Fief, code, f);
+                ++suite.indice;
+                break;
+            }
+            // The piles and decors the joining player may already hold (announced to everybody while
+            // it was arriving) go first, so that nothing is doubled.
+            case TransfertTresorsVides:
+                ajouter(Tresor, 0);
+                suite = {TransfertTresors, 0};
+                break;
+            case TransfertTresors:
+                if (t.indice >= e.Tresors.Count()) {
+                    suite = {TransfertDecorsVides, 0};
+                    break;
+                }
+                ajouter(Tresor, 3, t.indice + 1);
+                ajouter(Tresor, 1, t.indice + 1);
+                ++suite.indice;
+                break;
+            case TransfertDecorsVides:
+                ajouter(Decor, 0);
+                suite = {TransfertDecors, 0};
+                break;
+            case TransfertDecors:
+                if (t.indice >= e.Decors.Count()) {
+                    suite = {TransfertTerrain, 0};
+                    break;
+                }
+                ajouter(Decor, 4, t.indice + 1);
+                ++suite.indice;
+                break;
+            case TransfertTerrain: {
+                const int32_t cases = e.Monde->NombreCases();
+                if (t.indice >= cases) {
+                    suite = {TransfertFin, 0};
+                    break;
+                }
+                // Cells one by one, as many as the tick still takes.
+                const int32_t n = std::min(cases - t.indice, place);
+                if (n <= 0) return false;
+                for (int32_t k = 0; k < n; ++k) Emettre(Monde, 2, t.indice + k, 0, IDJoueur, false);
+                transfertsCeTick_ += n;
+                t.indice += n;
+                continue;
+            }
+            case TransfertFin:
+                ajouter(Monde, 4);
+                ajouter(Monde, 3);
+                suite = {TransfertTermine, 0};
+                break;
+            default:
+                return true;
+        }
+        const auto taille = static_cast<int32_t>(unite.size());
+        // Nothing of an element is left for the next tick: it goes whole, alone when it is larger than
+        // a tick's budget.
+        if (taille > place && transfertsCeTick_ > 0) return false;
+        for (const Emission& x : unite) Emettre(x.Genre, x.Code, x.Indice, x.Position, IDJoueur, false);
+        transfertsCeTick_ += taille;
+        t = suite;
+    }
+    // From now on this player has the world: the broadcast waits for its end of tick.
+    clientsEnJeu_.insert(IDJoueur);
     finsDeTick_[IDJoueur] = liens_->Secondes();
     silencieux_.erase(IDJoueur);
-    const auto perso = [&](int16_t code, int32_t i, int32_t position = 0) { Emettre(Perso, code, i, position, IDJoueur, false); };
+    return true;
+}
 
-    Emettre(Monde, 0, 0, 0, IDJoueur, false);
-    Emettre(Ressource, 0, 0, 0, IDJoueur, false);
-    for (int32_t r = 0; r < e.Ressources.Nombre(); ++r) Emettre(Ressource, 1, r, 0, IDJoueur, false);
-
-    Emettre(Perso, 0, e.Persos.Dernier(), 0, IDJoueur, false);
-    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
-        const ClsJeuPerso& c = e.Persos(i);
-        for (const int16_t code : {2, 3, 95, 11, 4, 1, 12, 5, 44, 9, 96, 10, 14, 15, 17, 18, 80, 19}) perso(code, i);
-        for (int16_t k = 0; k < c.Nombre_ApparenceBase(); ++k) perso(20, i, k);
-        for (int16_t d = 0; d <= 4; ++d) {
-            perso(93, i, d);
-            perso(94, i, d);
+void ClsComMessages::Annoncer(ListeAnnoncee liste, int32_t position, bool retrait,
+                              const std::function<void(int32_t, bool)>& envoi) {
+    const int16_t etape = liste == ListeAnnoncee::Persos    ? TransfertPersos
+                          : liste == ListeAnnoncee::Tresors ? TransfertTresors
+                                                            : TransfertDecors;
+    std::set<int32_t> sautes;
+    for (auto& [id, t] : transferts_) {
+        // Characters: those before the transfer's next one have gone. Piles and decors: the first
+        // `indice` of the list have gone; a removal among them moves the ones to come down by one.
+        const bool parti = t.etape > etape || (t.etape == etape && (liste == ListeAnnoncee::Persos
+                                                                        ? position < t.indice
+                                                                        : position >= 1 && position <= t.indice));
+        if (!parti) {
+            sautes.insert(id);
+        } else if (retrait && t.etape == etape) {
+            --t.indice;
         }
-        perso(21, i);
-        perso(22, i, c.Nombre_ApparenceObjet());
-        for (int16_t j = 1; j <= c.Nombre_ApparenceObjet(); ++j) perso(23, i, j);
-        perso(24, i);
-        perso(25, i);
-        // The house's place goes too: the broadcast sends it only when it changes, so a house laid
-        // before this player joined would otherwise stand at the corner of its world.
-        if (e.Maisons.Contient(i)) {
-            for (const int16_t code : {3, 0, 1, 4, 2}) Emettre(Maison, code, i, 0, IDJoueur, false);
-        }
-        for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k) perso(86, i, k);
-        for (int16_t k = 1; k <= c.Nombre_EffetsRecharge(); ++k) perso(91, i, k);
     }
-
-    const int32_t fiefs = std::min(e.Fiefs.Nombre(), e.Chateaux.Nombre());
-    Emettre(Fief, 0, fiefs - 1, 0, IDJoueur, false);
-    for (int32_t f = 0; f < fiefs; ++f) {
-        Emettre(Chateau, 0, f, 0, IDJoueur, false);
-        Emettre(Fief, 1, f, 0, IDJoueur, false);
-        Emettre(Chateau, 1, f, 0, IDJoueur, false);
-        Emettre(Chateau, 2, f, 0, IDJoueur, false);
-        for (const int16_t code : {5, 6, 2, 3, 4}) Emettre(Fief, code, f, 0, IDJoueur, false);
+    if (sautes.empty()) {
+        envoi(reseau_.PlayerID, true);
+        return;
     }
-
-    // The piles and decors the joining player may already hold (announced to everybody while it was
-    // arriving) go first, so that nothing is doubled.
-    Emettre(Tresor, 0, 0, 0, IDJoueur, false);  // the list emptied
-    for (int32_t t = 1; t <= e.Tresors.Count(); ++t) {
-        Emettre(Tresor, 3, t, 0, IDJoueur, false);
-        Emettre(Tresor, 1, t, 0, IDJoueur, false);
+    for (int16_t j = 1; j <= reseau_.lngNumJoueurs; ++j) {
+        const int32_t id = reseau_.Joueur_ID(j);
+        if (id != reseau_.PlayerID && sautes.count(id) == 0) envoi(id, false);
     }
-    Emettre(Decor, 0, 0, 0, IDJoueur, false);  // the list emptied
-    for (int32_t d = 1; d <= e.Decors.Count(); ++d) Emettre(Decor, 4, d, 0, IDJoueur, false);
-
-    for (int32_t i = 0; i < e.Monde->NombreCases(); ++i) Emettre(Monde, 2, i, 0, IDJoueur, false);
-    Emettre(Monde, 4, 0, 0, IDJoueur, false);
-    Emettre(Monde, 3, 0, 0, IDJoueur, false);
 }
 
 // ---- The joining character, from a client to the server.

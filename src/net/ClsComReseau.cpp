@@ -62,6 +62,10 @@ void ClsComReseau::Liens::TraiterEvenements() { Absent("Rafraichir_Parties", "th
 void ClsComReseau::Liens::Pause(int32_t millisecondes) {
     std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, millisecondes)));
 }
+double ClsComReseau::Liens::Secondes() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 
 ClsComReseau::ClsComReseau(ClsFicINI& fichierIni, const ClsLangues& langues, FabriqueTransport fabrique, Liens& liens,
                            uint64_t empreinteRegles)
@@ -235,6 +239,7 @@ void ClsComReseau::Session_Fermer(bool Volontaire) {
         liens_->DefinirFinPartie();
         Boite(textes_.MessageServeurDeconnecte, nullptr);
     }
+    Vider_Journal_Joueurs(true);
     if (transport_) transport_->Fermer();
     Connecte = false;
     Serveur = false;
@@ -243,6 +248,11 @@ void ClsComReseau::Session_Fermer(bool Volontaire) {
     ServeurID = 0;
     joueurs_.clear();
     enumerationJoueurs_.clear();
+}
+
+bool ClsComReseau::Joueur_Deconnecter(int32_t ID) {
+    if (!Serveur || !transport_ || ID == PlayerID) return false;
+    return transport_->Deconnecter(ID);
 }
 
 void ClsComReseau::Message_Envoyer(int16_t Categorie1, int16_t Categorie2, int32_t Indice1, int32_t Indice2,
@@ -272,8 +282,44 @@ void ClsComReseau::Message_Envoyer(int16_t Categorie1, int16_t Categorie2, int32
     Ajouter(emis_, 1);
 }
 
+void ClsComReseau::Journal_Joueur(int32_t ID, const std::string& ligne) {
+    // A peer sending garbage by the thousand must not fill the log.
+    const double maintenant = liens_->Secondes();
+    auto [it, nouveau] = journalJoueurs_.try_emplace(ID);
+    JournalJoueur& j = it->second;
+    if (nouveau || maintenant - j.depuis >= 1 || maintenant < j.depuis) {
+        if (j.retenues > 0) {
+            Journaliser("réseau : " + std::to_string(j.retenues) + " ligne(s) de plus sur le joueur " + std::to_string(ID) +
+                        " en 1 s, dont la dernière : " + j.derniere);
+        }
+        Journaliser(ligne);
+        j = {maintenant, 0, {}};
+        return;
+    }
+    ++j.retenues;
+    j.derniere = ligne;
+}
+
+void ClsComReseau::Vider_Journal_Joueurs(bool toujours) {
+    const double maintenant = liens_->Secondes();
+    for (auto it = journalJoueurs_.begin(); it != journalJoueurs_.end();) {
+        JournalJoueur& j = it->second;
+        const bool fini = toujours || maintenant - j.depuis >= 1 || maintenant < j.depuis;
+        if (!fini) {
+            ++it;
+            continue;
+        }
+        if (j.retenues > 0) {
+            Journaliser("réseau : " + std::to_string(j.retenues) + " ligne(s) de plus sur le joueur " +
+                        std::to_string(it->first) + " en 1 s, dont la dernière : " + j.derniere);
+        }
+        it = journalJoueurs_.erase(it);
+    }
+}
+
 void ClsComReseau::Message_Lire(bool ChatSeulement) {
     if (!transport_) return;
+    Vider_Journal_Joueurs(false);
     const int32_t n = transport_->NombreMessages();
     Ajouter(recus_, n);
     for (int32_t i = 0; i < n; ++i) {
@@ -283,17 +329,17 @@ void ClsComReseau::Message_Lire(bool ChatSeulement) {
         if (recu.expediteur == 0) continue;
         auto message = net::DecoderMessage(recu.octets);
         if (!message) {
-            Journaliser("réseau : message illisible du joueur " + std::to_string(recu.expediteur) + " (" +
-                        std::to_string(recu.octets.size()) + " octets), abandonné");
+            Journal_Joueur(recu.expediteur, "réseau : message illisible du joueur " + std::to_string(recu.expediteur) +
+                                                " (" + std::to_string(recu.octets.size()) + " octets), abandonné");
             continue;
         }
         // A record that makes its receiver fail is dropped alone: the others are still read.
         try {
             liens_->Analyser(*message, ChatSeulement, recu.expediteur);
         } catch (const std::exception& e) {
-            Journaliser("réseau : message " + std::to_string(message->Categorie1) + "/" +
-                        std::to_string(message->Categorie2) + " du joueur " + std::to_string(recu.expediteur) +
-                        " abandonné : " + e.what());
+            Journal_Joueur(recu.expediteur, "réseau : message " + std::to_string(message->Categorie1) + "/" +
+                                                std::to_string(message->Categorie2) + " du joueur " +
+                                                std::to_string(recu.expediteur) + " abandonné : " + e.what());
         }
         if (!Connecte) return;  // a receiver closed the session
     }

@@ -11,6 +11,7 @@
 // flag, the set-up screen's notice list, the message log, the message catalogue) goes through Liens.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ public:
         virtual void TraiterEvenements();
         // Waits that many milliseconds (the pause of a listing); this one really sleeps.
         virtual void Pause(int32_t millisecondes);
+        // Seconds on a clock that only goes forward (the limit of the log's lines about a player).
+        virtual double Secondes();
     };
 
     // Makes the transport; nothing (with the failure filled) when it cannot be made.
@@ -92,6 +95,9 @@ public:
     // client is then told it left, not that the server is gone.
     void Session_Fermer(bool Volontaire = false);
     void Joueur_Creer(bool EstServeur);
+    // The server drops a player's connection (one silent for too long): it leaves the session as if it
+    // had cut it. False when this is not the server or the player is not connected.
+    bool Joueur_Deconnecter(int32_t ID);
     // Sets ServeurID from the session's players (a client that joined before the player list came).
     void Identifier_Serveur();
     void Message_Envoyer(int16_t Categorie1, int16_t Categorie2, int32_t Indice1, int32_t Indice2,
@@ -168,6 +174,11 @@ private:
     void Afficher_Information_Reseau(const std::string& texte);
     void Enregistrer_Parametre(std::string_view cle, std::string_view valeur);
     void Boite(const std::string& message, const ostra::ErreurTransport* erreur);
+    // A line of the log about a record of player ID that could not be read or handled: one line per
+    // player a second, the others counted; their count is written once the second is over (at the
+    // next read), or at once with `toujours`.
+    void Journal_Joueur(int32_t ID, const std::string& ligne);
+    void Vider_Journal_Joueurs(bool toujours);
 
     ClsFicINI& ini_;
     std::string chemin_;
@@ -180,6 +191,12 @@ private:
     std::vector<ostra::SessionListee> sessions_;
     std::vector<ostra::JoueurSession> enumerationJoueurs_;
     std::vector<JoueurReseau> joueurs_;
+    struct JournalJoueur {
+        double depuis = 0;
+        int32_t retenues = 0;
+        std::string derniere;
+    };
+    std::map<int32_t, JournalJoueur> journalJoueurs_;
     int32_t recus_ = 0;
     int32_t emis_ = 0;
     bool actif_ = false;

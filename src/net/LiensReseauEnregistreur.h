@@ -26,10 +26,13 @@ public:
     void TraiterEvenements() override { ++evenementsTraites; }
     // Records the pause; sleeps only when dormir is set (a transport that needs the time to answer).
     void Pause(int32_t millisecondes) override;
+    // The test's clock when set (0 or more), else the steady clock.
+    double Secondes() override { return horloge >= 0 ? horloge : ClsComReseau::Liens::Secondes(); }
 
     int16_t etatPartie = 0;
     bool finPartie = false;
     bool dormir = false;
+    double horloge = -1;
     std::vector<std::string> informations;
     std::vector<std::string> messagesJoueur0;
     std::vector<Recu> recus;

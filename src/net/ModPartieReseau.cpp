@@ -157,6 +157,7 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
         ModCommandes::Executer_Commandes();
         messages.Actualiser_Memoire();
         messages.Monde_EnCours(0, true);
+        messages.Poursuivre_Transferts();
         return;
     }
     if (!reseau.Connecte) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -471,6 +472,53 @@ TEST_F(Session, MalformedMessageIsDroppedAndTheNextOneRead) {
     (*s)->Message_Lire(false);
     ASSERT_EQ(s->liens.recus.size(), 1u);
     EXPECT_EQ(s->liens.recus[0].message.Var1, "ok");
+}
+
+// A peer sending by the thousand records that cannot be read, or that make their receiver fail, does
+// not fill the log: one line per peer a second, the others counted, their count written once that
+// second is over.
+TEST_F(Session, UnreadableOrFailingRecordsAreLoggedOncePerPeerASecondWithTheirCount) {
+    auto s = Serveur();
+    auto a = Client("Anne");
+    auto b = Client("Bruno");
+    struct Echecs : LiensReseauEnregistreur {
+        void Analyser(const ostra::net::MessageReseau& m, bool ChatSeulement, int32_t expediteur) override {
+            if (m.Var1 == "boum") throw std::runtime_error("le receveur échoue");
+            LiensReseauEnregistreur::Analyser(m, ChatSeulement, expediteur);
+        }
+    } liens;
+    liens.horloge = 10;
+    (*s)->Brancher(liens);
+    const int32_t A = (*a)->PlayerID, B = (*b)->PlayerID;
+    const auto lignes = [](const std::string& journal, const std::string& quoi) {
+        int n = 0;
+        for (size_t i = journal.find(quoi); i != std::string::npos; i = journal.find(quoi, i + 1)) ++n;
+        return n;
+    };
+    ostra::ErreurTransport e;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(a->transport->Envoyer(0, (*s)->PlayerID, "\x01\x02", e));
+    for (int i = 0; i < 500; ++i) (*a)->Message_Envoyer(0, 0, 0, 0, "boum", "", -1);
+    ASSERT_TRUE(b->transport->Envoyer(0, (*s)->PlayerID, "xyz", e));
+    (*a)->Message_Envoyer(0, 0, 0, 0, "ok", "", -1);
+    (*s)->Message_Lire(false);
+    liens.horloge = 10.9;
+    (*s)->Message_Lire(false);  // the second is not over: nothing more
+    const std::string pendant = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    liens.horloge = 11;
+    (*s)->Message_Lire(false);
+    (*s)->Message_Lire(false);
+    const std::string apres = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lignes(pendant, "\n"), 2) << pendant;
+    EXPECT_EQ(lignes(pendant, "illisible du joueur " + std::to_string(A)), 1) << pendant;
+    EXPECT_EQ(lignes(pendant, "illisible du joueur " + std::to_string(B)), 1) << pendant;
+    EXPECT_EQ(lignes(apres, "\n"), 1) << apres;
+    EXPECT_EQ(lignes(apres, "1499 ligne(s) de plus sur le joueur " + std::to_string(A)), 1) << apres;
+    EXPECT_EQ(lignes(apres, "le receveur échoue"), 1) << apres;  // the last one held back
+    ASSERT_EQ(liens.recus.size(), 1u);
+    EXPECT_EQ(liens.recus[0].message.Var1, "ok");
+    (*s)->Brancher(s->liens);
 }
 
 TEST_F(Session, SenderIsTheConnectionNotWhatTheCallerClaims) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,62 @@ TEST_F(Diffusion, ALateClientHoldsTheBroadcastBackAQuarterSecondAtMostAndASilent
     EXPECT_FALSE(tick(106.1));
 }
 
+// A client that ends no tick for fifteen seconds is dropped from the session by the server and leaves
+// the game (its characters retired, its memories gone); one that ends its ticks is never dropped.
+TEST_F(Diffusion, AClientSilentForFifteenSecondsIsDroppedFromTheSessionAndLeavesTheGame) {
+    auto& e = monde.Etat();
+    const int f = monde.Fief();
+    monde.Perso(0, 64, 64, f);
+    auto anne = Client("Anne");
+    auto bruno = Client("Bruno");
+    const int32_t A = anne->Id(), B = bruno->Id();
+    const int kb = monde.Perso(0, 96, 64, f);
+    e.Persos(kb).Joueur = B;
+    double& horloge = s->lc.horloge;
+    horloge = 100;
+    s->messages->Monde_Debut(A);
+    s->messages->Monde_Debut(B);
+    const auto fin = [&](PairCatalogue& c) {
+        c.messages->Infos_Monde_Encours(c.Id());
+        (*s)->Message_Lire(false);
+    };
+    const auto tick = [&](double t) {
+        horloge = t;
+        fin(*anne);  // Anne ends every tick
+        Tick();
+        (*s)->Rafraichir_Joueurs();
+        (*s)->Joueur_Tous_InfosAJour(false);
+    };
+    const auto liste = [&] {
+        std::vector<ostra::JoueurSession> j;
+        ostra::ErreurTransport x;
+        s->transport->ListerJoueurs(j, x);
+        std::set<int32_t> ids;
+        for (const auto& k : j) ids.insert(k.id);
+        return ids;
+    };
+    fin(*bruno);
+    tick(100);
+    for (const double t : {105.0, 110.0, 114.9}) tick(t);
+    EXPECT_EQ(liste().count(B), 1U);
+    EXPECT_EQ(s->messages->ClientsEnJeu().count(B), 1U);
+    testing::internal::CaptureStderr();
+    tick(115.1);
+    const std::string journal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(journal.find("le joueur " + std::to_string(B) + " n'a pas fini de tour depuis 15 s"), std::string::npos) << journal;
+    EXPECT_EQ(liste().count(B), 0U);
+    EXPECT_EQ(s->messages->JoueursConnus().count(B), 0U);
+    EXPECT_EQ(e.Persos(kb).Joueur, 0);
+    EXPECT_FALSE(e.Persos(kb).Vivant());
+    // Bruno finds his session gone; Anne plays on, and is never dropped.
+    (*bruno)->Rafraichir_Joueurs();
+    EXPECT_FALSE((*bruno)->Connecte);
+    for (double t = 116; t < 140; t += 1) tick(t);
+    EXPECT_EQ(liste().count(A), 1U);
+    EXPECT_EQ(s->messages->ClientsEnJeu().count(A), 1U);
+    EXPECT_TRUE((*anne)->Connecte);
+}
+
 TEST_F(Diffusion, EachClientsWindowAnswersHaveTheirOwnMemory) {
     auto& e = monde.Etat();
     const int f = monde.Fief();
@@ -321,10 +378,14 @@ TEST_F(Diffusion, TheWholeWorldGoesInItsFixedOrderAndEmptiesThePilesAndDecorsFir
     s->messages->Monde_Debut(1002);
     const auto& l = envois;
     const auto position = [&](const std::string& m) { return std::find(l.begin(), l.end(), m) - l.begin(); };
-    // Dimensions, deposits, the character array, then the character in the order its receivers need.
-    ASSERT_GE(l.size(), 6U);
-    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 6),
-              (std::vector<std::string>{"3/0 0", "4/0 0", "4/1 0", "5/0 0", "5/2 0", "5/3 0"}));
+    // Dimensions and the deposit, character and fief arrays first (every broadcast record that reaches
+    // the joining player while the rest is on its way finds its element), then the deposits, then the
+    // character in the order its receivers need.
+    ASSERT_GE(l.size(), 7U);
+    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 7),
+              (std::vector<std::string>{"3/0 0", "4/0 0", "5/0 0", "8/0 0", "4/1 0", "5/2 0", "5/3 0"}));
+    EXPECT_EQ(std::count(l.begin(), l.end(), "8/0 0"), 1);
+    EXPECT_LT(position("5/25 0"), position("7/0 0"));  // the fiefs after the characters
     // Five pairs of offsets and foreground flags whatever the layers; two object layers from 1.
     int paires = 0;
     for (int d = 0; d <= 4; ++d) {

@@ -45,7 +45,10 @@ void PartieBoucle::LiensSession::Analyser(const ostra::net::MessageReseau& m, bo
     catalogue->Analyser(m, ChatSeulement, expediteur);
 }
 
-PartieBoucle::PartieBoucle(int32_t largeur, int32_t hauteur) : monde(largeur, hauteur) {
+PartieBoucle::PartieBoucle(int32_t largeur, int32_t hauteur) : PartieBoucle(largeur, hauteur, {}, {}) {}
+
+PartieBoucle::PartieBoucle(int32_t largeur, int32_t hauteur, FabriqueTransport fabrique, ReglageSession regler)
+    : monde(largeur, hauteur), fabrique_(std::move(fabrique)), regler_(std::move(regler)) {
     NouveauxDialogues();
     auto s = std::make_unique<Pair>();
     s->nom = "Serveur";
@@ -71,23 +74,27 @@ PartieBoucle::~PartieBoucle() {
 
 void PartieBoucle::Brancher(Pair& p, EtatJeu& e, bool serveur) {
     p.etatBrut = &e;
+    // A transport of real sockets answers a listing during its pause.
+    p.liensSession.dormir = fabrique_ != nullptr;
     e.Reseau = std::make_unique<ClsComReseau>(
         p.ini, p.langues,
         [this, &p](ostra::ErreurTransport&) {
-            auto t = std::make_unique<ostra::TransportBoucle>(reseau);
+            auto t = fabrique_ ? fabrique_() : std::make_unique<ostra::TransportBoucle>(reseau);
             p.transport = t.get();
-            return std::unique_ptr<ostra::Transport>(std::move(t));
+            return t;
         },
         p.liensSession, 7);
     e.Reseau->NomJoueur = p.nom;
     e.ComMessages = std::make_unique<ClsComMessages>(*e.Reseau, p.liensMessages);
     p.liensSession.catalogue = e.ComMessages.get();
     p.tick = std::make_unique<TickJeu>(e, p.services);
+    if (regler_) regler_(*e.Reseau, serveur);
     if (serveur) {
         e.Reseau->NombreJoueurs = 16;  // room for every client a test or benchmark makes
         e.Reseau->Session_Creer();
     } else {
         e.Reseau->Rafraichir_Parties();
+        for (int essai = 0; essai < 5 && fabrique_ && e.Reseau->lngNumSession == 0; ++essai) e.Reseau->Rafraichir_Parties();
         e.Reseau->Session_Rejoindre(0);
     }
 }
@@ -133,7 +140,18 @@ void PartieBoucle::Avec(Pair& p, const std::function<void()>& f) {
 
 bool PartieBoucle::Rejoindre(Pair& client) {
     bool reussi = false;
-    client.liensMessages.pendantAttente = [this] { Avec(Serveur(), [this] { Serveur().Etat().Reseau->Message_Lire(false); }); };
+    // Each step of the client's waits is a step of the server: it reads, and sends the next part of the
+    // world (or, with pendantRejoindre, whatever the test makes of it).
+    client.liensMessages.pendantAttente = [this] {
+        if (pendantRejoindre) {
+            pendantRejoindre();
+            return;
+        }
+        Avec(Serveur(), [this] {
+            Serveur().Etat().Reseau->Message_Lire(false);
+            Serveur().Etat().ComMessages->Poursuivre_Transferts();
+        });
+    };
     Avec(client, [&] {
         EtatJeu& e = client.Etat();
         e.Partie->EnCours = ClsJeuPartie::EnJeu;

@@ -8,12 +8,14 @@
 //     PartieBoucle partie;
 //     auto& s = partie.Serveur();                 // its world: partie.monde
 //     auto& a = partie.NouveauClient("Anne");     // in the lobby
-//     ASSERT_TRUE(partie.Rejoindre(a));           // the server reads during the client's waits
+//     ASSERT_TRUE(partie.Rejoindre(a));           // the server reads and sends during the client's waits
 //     partie.Tick();                              // one tick of the server, then of each client
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MondeTest.h"
@@ -47,7 +49,10 @@ public:
         void AjouterInformation(const std::string& texte) override { informations.push_back(texte); }
         void AjouterMessageJoueur0(const std::string& texte) override { informations.push_back(texte); }
         void TraiterEvenements() override {}
-        void Pause(int32_t) override {}
+        void Pause(int32_t millisecondes) override {
+            if (dormir) std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes));
+        }
+        bool dormir = false;
         void Analyser(const ostra::net::MessageReseau& m, bool ChatSeulement, int32_t expediteur) override;
     };
     // The engine's services of a peer: no AI, no fief upkeep, no scenario script; the information
@@ -67,7 +72,7 @@ public:
         LiensSession liensSession;
         LiensPair liensMessages;
         Services services;
-        ostra::TransportBoucle* transport = nullptr;
+        ostra::Transport* transport = nullptr;
         std::unique_ptr<TickJeu> tick;
         EtatJeu* etatBrut = nullptr;
         std::unique_ptr<EtatJeu> etat;  // held here while another peer is current
@@ -76,6 +81,12 @@ public:
     };
 
     explicit PartieBoucle(int32_t largeur = 32, int32_t hauteur = 24);
+    // The same game over another transport (ENet on 127.0.0.1 in the benchmarks): `fabrique` makes each
+    // peer's transport, `regler` sets a peer's session (its port, the server's address) before the
+    // server creates it or a client lists it; a client lists again until it finds the session.
+    using FabriqueTransport = std::function<std::unique_ptr<ostra::Transport>()>;
+    using ReglageSession = std::function<void(ClsComReseau&, bool serveur)>;
+    PartieBoucle(int32_t largeur, int32_t hauteur, FabriqueTransport fabrique, ReglageSession regler);
     ~PartieBoucle();
     PartieBoucle(const PartieBoucle&) = delete;
     PartieBoucle& operator=(const PartieBoucle&) = delete;
@@ -87,8 +98,11 @@ public:
     // A client that joined the server's session and waits in the lobby with a character of race 0
     // named `nom`.
     Pair& NouveauClient(const std::string& nom);
-    // Runs the client's join (its world building); the server reads during the client's waits.
+    // Runs the client's join (its world building); at each step of the client's waits the server reads
+    // and sends the next part of the world, or pendantRejoindre runs when it is set (whole ticks of
+    // the game, say).
     bool Rejoindre(Pair& client);
+    std::function<void()> pendantRejoindre;
     // Runs f as peer p (its state current).
     void Avec(Pair& p, const std::function<void()>& f);
     // One logic tick of the server, then of each client in the game.
@@ -98,6 +112,8 @@ public:
 private:
     void Brancher(Pair& p, EtatJeu& e, bool serveur);
 
+    FabriqueTransport fabrique_;
+    ReglageSession regler_;
     std::vector<std::unique_ptr<Pair>> pairs_;
     Pair* courant_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,89 @@ TEST_F(PartieReseau, AThirdPeerJoinsARunningGameAndEndsWithTheSameWorld) {
     EXPECT_EQ(Differences(bruno), std::vector<std::string>{});
     // Each client sees its own character as its own.
     EXPECT_EQ(bruno.Etat().Persos(kb).Nom, "Bruno");
+}
+
+// The whole world goes over several server ticks, none sending the joining player more than the
+// budget, while the game goes on: the other client keeps its updates at every tick, and the lists that
+// change meanwhile (piles taken and added, decors added, a character's effects) reach the joining
+// player once each, in the server's order.
+TEST_F(PartieReseau, TheWholeWorldGoesOverSeveralTicksWithinTheirBudgetWhileTheOthersPlayOn) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    auto& bruno = partie.NouveauClient("Bruno");
+    auto& s = partie.Serveur();
+    auto& e = s.Etat();
+    constexpr int32_t kBudget = 150;
+    e.ComMessages->TransfertParTick = kBudget;
+    const int32_t serveur = s.Id();
+    const int32_t b = bruno.Id();
+    // What the server sends Bruno alone, tick by tick; Anne's updates, tick by tick.
+    std::vector<int32_t> aBruno(1, 0);
+    partie.reseau.espion = [&](int32_t de, int32_t a, std::string_view) {
+        if (de == serveur && a == b) ++aBruno.back();
+    };
+    std::vector<int64_t> aAnne;
+    int32_t t = 0;
+    const int32_t dernier = e.Persos.Dernier();
+    // Lists long enough to go over several ticks, changing at every tick: the first pile taken, a
+    // pile and a decor added.
+    for (int k = 0; k < 120; ++k) {
+        ModTresors::Ajouter_Tresor(40 + 7 * k, 600);
+        ModDecors::Ajouter_Decor(0, 40 + 7 * k, 700, "Souche");
+    }
+    partie.pendantRejoindre = [&] {
+        const int64_t avant = anne.liensSession.messagesRecus;
+        partie.Avec(s, [&] {
+            auto& x = ostra::Etat();
+            ModTresors::Retirer_Tresor(1);
+            ModTresors::Ajouter_Tresor(30 + 5 * t, 650);
+            ModDecors::Ajouter_Decor(0, 30 + 5 * t, 720, "Rocher");
+            if (t == 4) {
+                int32_t proprietaire = -1;
+                x.Persos(dernier).EffetTemp_Ajouter(1, 5000, -1, proprietaire);
+                x.Persos(dernier).EffetRecharge_Ajouter(2, 3000);
+            }
+        });
+        Script(t++);
+        partie.Tick();
+        aAnne.push_back(anne.liensSession.messagesRecus - avant);
+        aBruno.push_back(0);
+    };
+    ASSERT_TRUE(partie.Rejoindre(bruno));
+    partie.pendantRejoindre = nullptr;
+    partie.reseau.espion = nullptr;
+
+    EXPECT_TRUE(e.ComMessages->TransfertsEnCours().empty());
+    int32_t ticks = 0;
+    for (const int32_t n : aBruno) {
+        EXPECT_LE(n, kBudget);
+        if (n > 0) ++ticks;
+    }
+    // Some 770 cells, eight characters and their houses, two fiefs, 120 piles and decors: at least ten
+    // ticks.
+    EXPECT_GE(ticks, 10);
+    ASSERT_GE(aAnne.size(), 10U);
+    for (size_t k = 0; k < aAnne.size(); ++k) EXPECT_GT(aAnne[k], 0) << "Anne got nothing at tick " << k;
+    EXPECT_EQ(e.ComMessages->ClientsEnJeu().count(b), 1U);
+
+    for (; t < 60; ++t) {
+        Script(t);
+        partie.Tick();
+    }
+    Aligner();
+    EXPECT_EQ(Differences(anne), std::vector<std::string>{});
+    EXPECT_EQ(Differences(bruno), std::vector<std::string>{});
+    // The pile and decor lists, as the server's; the effects once, not twice.
+    EXPECT_EQ(bruno.Etat().Tresors.Count(), e.Tresors.Count());
+    EXPECT_EQ(bruno.Etat().Decors.Count(), e.Decors.Count());
+    for (auto* c : {&anne, &bruno}) {
+        const ClsJeuPerso& p = c->Etat().Persos(dernier);
+        const ClsJeuPerso& q = e.Persos(dernier);
+        ASSERT_EQ(p.Nombre_EffetsTemp(), q.Nombre_EffetsTemp()) << c->nom;
+        ASSERT_EQ(p.Nombre_EffetsRecharge(), q.Nombre_EffetsRecharge()) << c->nom;
+        EXPECT_NEAR(p.Definir_EffetTemp_Duree(1), q.Definir_EffetTemp_Duree(1), 100) << c->nom;
+        EXPECT_NEAR(p.Definir_EffetsRecharge_Duree(1), q.Definir_EffetsRecharge_Duree(1), 100) << c->nom;
+    }
 }
 
 TEST_F(PartieReseau, ClientsStayInStepThroughTenScriptedMinutesAndTheirBandwidthIsCounted) {

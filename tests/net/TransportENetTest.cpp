@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Session.h"
 #include <enet/enet.h>
@@ -430,4 +431,108 @@ TEST(TransportENetSeul, TheServerRelaysChatLinesOnlyCappedInSizeAndRate) {
     vague(40, auServeur, aLHonnete);
     EXPECT_EQ(aLHonnete, 15);
     EXPECT_EQ(auServeur, 15);
+}
+
+// The server drops one of its players: out of every list at once, the dropped peer finds its session
+// gone, the others play on; only a connected player of a server can be dropped.
+TEST(TransportENetSeul, TheServerDropsAPlayerWhoseSessionThenEnds) {
+    const int32_t port = PortDuTest();
+    const ostra::IdentiteJeu id{"jeu", 1, 7};
+    TransportENet serveur(kOptions);
+    ErreurTransport e;
+    ASSERT_TRUE(serveur.Initialiser("", port, e));
+    ASSERT_TRUE(serveur.Creer("s", 4, id, e)) << e.description;
+    int32_t idServeur = 0;
+    ASSERT_TRUE(serveur.CreerJoueur("S", true, idServeur, e));
+    const ostra::SessionListee ici{"s", 1, 4, "127.0.0.1:" + std::to_string(port)};
+    TransportENet muet(kOptions), autre(kOptions);
+    int32_t idMuet = 0, idAutre = 0;
+    ASSERT_TRUE(muet.Rejoindre(ici, id, e)) << e.description;
+    ASSERT_TRUE(muet.CreerJoueur("M", false, idMuet, e));
+    ASSERT_TRUE(autre.Rejoindre(ici, id, e)) << e.description;
+    ASSERT_TRUE(autre.CreerJoueur("A", false, idAutre, e));
+    const auto ids = [&](TransportENet& t) {
+        std::vector<ostra::JoueurSession> j;
+        t.ListerJoueurs(j, e);
+        std::vector<int32_t> v;
+        for (const auto& k : j) v.push_back(k.id);
+        return v;
+    };
+    ASSERT_TRUE(Attendre([&] { return ids(autre).size() == 3; }));
+
+    EXPECT_FALSE(autre.Deconnecter(idMuet)) << "a client drops nobody";
+    EXPECT_FALSE(serveur.Deconnecter(idServeur)) << "nor the server itself";
+    EXPECT_FALSE(serveur.Deconnecter(9999));
+    EXPECT_TRUE(serveur.Deconnecter(idMuet));
+    EXPECT_EQ(ids(serveur), (std::vector<int32_t>{idServeur, idAutre}));
+    EXPECT_FALSE(serveur.Deconnecter(idMuet)) << "once";
+    EXPECT_TRUE(Attendre([&] { return ids(muet).empty(); })) << "the dropped peer's session is gone";
+    EXPECT_TRUE(Attendre([&] { return ids(autre) == std::vector<int32_t>{idServeur, idAutre}; }));
+    EXPECT_FALSE(muet.Envoyer(idMuet, idServeur, "x", e));
+    // The others still reach the server.
+    ASSERT_TRUE(autre.Envoyer(idAutre, idServeur, "encore", e));
+    EXPECT_TRUE(Attendre([&] {
+        ostra::MessageTransport r;
+        ErreurTransport x;
+        while (serveur.Recevoir(r, x)) {
+            if (r.expediteur == idAutre && r.octets == "encore") return true;
+        }
+        return false;
+    }));
+}
+
+// The refusals of a client that stops refusing are not lost: the first is written at once, the others
+// of its second counted, and their count written when the second is over, though nothing more comes.
+TEST(TransportENetSeul, TheCountOfTheLastRefusedRelaysIsWrittenThoughNothingMoreComes) {
+    const int32_t port = PortDuTest();
+    const ostra::IdentiteJeu id{"jeu", 1, 7};
+    std::mutex m;
+    auto instant = std::chrono::steady_clock::now();
+    std::vector<std::string> journal;
+    ostra::OptionsENet options = kOptions;
+    options.horloge = [&] {
+        std::lock_guard v(m);
+        return instant;
+    };
+    options.journal = [&](const std::string& ligne) {
+        std::lock_guard v(m);
+        journal.push_back(ligne);
+    };
+    const auto lignes = [&] {
+        std::lock_guard v(m);
+        return journal;
+    };
+    TransportENet serveur(options);
+    ErreurTransport e;
+    ASSERT_TRUE(serveur.Initialiser("", port, e));
+    ASSERT_TRUE(serveur.Creer("s", 4, id, e)) << e.description;
+    int32_t idServeur = 0;
+    ASSERT_TRUE(serveur.CreerJoueur("S", true, idServeur, e));
+    const ostra::SessionListee ici{"s", 1, 4, "127.0.0.1:" + std::to_string(port)};
+    TransportENet hostile(kOptions);
+    int32_t idHostile = 0;
+    ASSERT_TRUE(hostile.Rejoindre(ici, id, e)) << e.description;
+    ASSERT_TRUE(hostile.CreerJoueur("H", false, idHostile, e));
+    // Orders to everybody, which peers never send each other: each refused; the last one marks the end.
+    const std::string ordre = *ostra::net::EncoderMessage({13, 4, 1, 2, "x", "y"});
+    const std::string fin = *ostra::net::EncoderMessage({13, 4, 1, 2, "fin", "y"});
+    for (int i = 0; i < 299; ++i) ASSERT_TRUE(hostile.Envoyer(idHostile, 0, ordre, e));
+    ASSERT_TRUE(hostile.Envoyer(idHostile, 0, fin, e));
+    ASSERT_TRUE(Attendre([&] {
+        ostra::MessageTransport r;
+        ErreurTransport x;
+        while (serveur.Recevoir(r, x)) {
+            if (r.octets == fin) return true;
+        }
+        return false;
+    }));
+    const auto avant = lignes();
+    ASSERT_EQ(avant.size(), 1u) << "one line in the second";
+    EXPECT_NE(avant[0].find("relais refusé au joueur " + std::to_string(idHostile)), std::string::npos) << avant[0];
+    {
+        std::lock_guard v(m);
+        instant += std::chrono::milliseconds(1001);
+    }
+    ASSERT_TRUE(Attendre([&] { return lignes().size() == 2; }));
+    EXPECT_NE(lignes()[1].find("299 ligne(s) de plus sur le même client"), std::string::npos) << lignes()[1];
 }

@@ -98,6 +98,10 @@ public:
     // Messages waiting to be read, notices included.
     virtual int32_t NombreMessages() = 0;
     virtual bool Recevoir(MessageTransport& message, ErreurTransport& erreur) = 0;
+    // The server drops the connection of one of its players (one that no longer plays): it leaves the
+    // session as if it had cut it, and the other players are told. False when this is not a server or
+    // no such player is connected to it.
+    virtual bool Deconnecter(int32_t joueur) = 0;
     // Leaves the open session (a server ends it); never fails.
     virtual void Fermer() = 0;
 };

@@ -150,6 +150,7 @@ bool TransportBoucle::Envoyer(int32_t de, int32_t a, std::string_view octets, Er
         return false;
     }
     (void)de;  // the sender is the connection's own player, whatever the caller says
+    if (reseau_.espion) reseau_.espion(moi->joueur.id, a, octets);
     bool remis = false;
     for (auto& m : session_->membres) {
         if (m.transport == this || m.joueur.id == 0) continue;
@@ -170,6 +171,20 @@ bool TransportBoucle::Recevoir(MessageTransport& message, ErreurTransport& erreu
         erreur = {kErreurTransportGenerale, "aucun message"};
         return false;
     }
+    return true;
+}
+
+bool TransportBoucle::Deconnecter(int32_t joueur) {
+    if (!session_ || session_->membres.empty() || session_->membres.front().transport != this || joueur == 0) return false;
+    auto& m = session_->membres;
+    const auto it = std::find_if(m.begin() + 1, m.end(), [&](const auto& x) { return x.joueur.id == joueur; });
+    if (it == m.end()) return false;
+    // The dropped peer finds its session gone, as after a cut.
+    TransportBoucle* parti = it->transport;
+    m.erase(it);
+    parti->session_.reset();
+    parti->Deposer({0, {}});
+    Annoncer(*session_, nullptr);
     return true;
 }
 

@@ -3,8 +3,10 @@
 // peer on it. Messages are delivered at once into the addressee's queue. Each operation can be made to
 // fail on purpose, so that tests reach every failure of the session above it.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/network/FileMessages.h"
@@ -19,6 +21,10 @@ public:
     ReseauBoucle() = default;
     ReseauBoucle(const ReseauBoucle&) = delete;
     ReseauBoucle& operator=(const ReseauBoucle&) = delete;
+
+    // Sees every message sent on this network, with its sender and addressee (kIdTous: everybody),
+    // before it is delivered (tests).
+    std::function<void(int32_t de, int32_t a, std::string_view octets)> espion;
 
 private:
     friend class TransportBoucle;
@@ -66,6 +72,7 @@ public:
     bool Envoyer(int32_t de, int32_t a, std::string_view octets, ErreurTransport& erreur) override;
     int32_t NombreMessages() override;
     bool Recevoir(MessageTransport& message, ErreurTransport& erreur) override;
+    bool Deconnecter(int32_t joueur) override;
     void Fermer() override;
 
     // The last Initialiser's arguments (tests of when the address is built).

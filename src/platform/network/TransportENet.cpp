@@ -177,7 +177,7 @@ bool TransportENet::SessionsTrouvees(std::vector<SessionListee>& sessions, Erreu
             uint64_t jeton = 0;
             auto s = trames::LireReponse(std::string_view(tampon, static_cast<size_t>(n)), applicationListee_, &jeton);
             if (!s) {
-                Journaliser("réseau : réponse de session illisible de " + Adresse(de) + ", ignorée");
+                Journal("réseau : réponse de session illisible de " + Adresse(de) + ", ignorée");
                 continue;
             }
             s->adresse = Adresse(de);
@@ -214,7 +214,13 @@ void TransportENet::Boucle() {
             reveille_ = false;
             ENetEvent ev;
             while (enet_host_service(hote_, &ev, 0) > 0) Traiter(ev);
-            if (role_ == Role::Serveur) RenvoyerRetardataires();
+            if (role_ == Role::Serveur) {
+                RenvoyerRetardataires();
+                // The lines held back about a client that has stopped are counted all the same, a
+                // second after the last line about it.
+                const auto maintenant = Maintenant();
+                for (auto& p : pairs_) ViderJournalPair(p, maintenant, false);
+            }
         }
         // Until a datagram comes, the game has something to send, or a millisecond has passed (ENet's
         // resends and pings run on time).
@@ -273,6 +279,18 @@ void TransportENet::EnvoyerTrame(ENetPeer* pair, const std::string& octets) {
     if (p && enet_peer_send(pair, 0, p) != 0) enet_packet_destroy(p);
 }
 
+void TransportENet::Journal(const std::string& ligne) const {
+    if (options_.journal) {
+        options_.journal(ligne);
+    } else {
+        Journaliser(ligne);
+    }
+}
+
+std::chrono::steady_clock::time_point TransportENet::Maintenant() const {
+    return options_.horloge ? options_.horloge() : std::chrono::steady_clock::now();
+}
+
 void TransportENet::Deposer(MessageTransport message) {
     if (file_.Deposer(std::move(message))) cv_.notify_all();
 }
@@ -302,7 +320,8 @@ void TransportENet::RenvoyerRetardataires() {
     const auto limite = std::chrono::steady_clock::now() - std::chrono::milliseconds(options_.delaiReponseMs);
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->joueur.id == 0 && it->arrivee < limite) {
-            Journaliser("réseau : " + Adresse(it->pair->address) + " ne s'est pas présenté à temps, déconnecté");
+            ViderJournalPair(*it, Maintenant(), true);
+            Journal("réseau : " + Adresse(it->pair->address) + " ne s'est pas présenté à temps, déconnecté");
             enet_peer_disconnect_now(it->pair, 0);
             it = pairs_.erase(it);
         } else {
@@ -327,6 +346,7 @@ void TransportENet::TraiterServeur(ENetEvent& ev) {
             auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const auto& p) { return p.pair == ev.peer; });
             if (it == pairs_.end()) return;
             const bool joueur = it->joueur.id != 0;
+            ViderJournalPair(*it, Maintenant(), true);
             pairs_.erase(it);
             if (joueur) {
                 DiffuserListe();
@@ -349,12 +369,12 @@ void TransportENet::RecevoirServeur(PairServeur& pair, std::string_view octets) 
     const std::string origine = Adresse(pair.pair->address);
     auto t = trames::Decoder(octets);
     if (!t) {
-        Journaliser("réseau : trame illisible de " + origine + ", abandonnée");
+        JournalPair(pair, "réseau : trame illisible de " + origine + ", abandonnée");
         return;
     }
     if (!pair.accepte) {
         if (t->type != Type::Bonjour) {
-            Journaliser("réseau : trame de " + origine + " avant sa présentation, abandonnée");
+            JournalPair(pair, "réseau : trame de " + origine + " avant sa présentation, abandonnée");
             return;
         }
         int32_t refus = 0;
@@ -370,7 +390,7 @@ void TransportENet::RecevoirServeur(PairServeur& pair, std::string_view octets) 
         }
         Trame r;
         if (refus != 0) {
-            Journaliser("réseau : " + origine + " refusé : " + TexteRefus(refus));
+            Journal("réseau : " + origine + " refusé : " + TexteRefus(refus));
             r.type = Type::Refus;
             r.nombre = refus;
             EnvoyerTrame(pair.pair, trames::Encoder(r));
@@ -384,7 +404,7 @@ void TransportENet::RecevoirServeur(PairServeur& pair, std::string_view octets) 
     }
     if (pair.joueur.id == 0) {
         if (t->type != Type::Joueur) {
-            Journaliser("réseau : trame de " + origine + " avant la création de son joueur, abandonnée");
+            JournalPair(pair, "réseau : trame de " + origine + " avant la création de son joueur, abandonnée");
             return;
         }
         pair.joueur = {prochainId_++, t->texte, 0};
@@ -397,7 +417,7 @@ void TransportENet::RecevoirServeur(PairServeur& pair, std::string_view octets) 
         return;
     }
     if (t->type != Type::Donnees) {
-        Journaliser("réseau : trame inattendue de " + origine + ", abandonnée");
+        JournalPair(pair, "réseau : trame inattendue de " + origine + ", abandonnée");
         return;
     }
     const int32_t de = pair.joueur.id;  // the connection says who sent it, not the message
@@ -427,12 +447,12 @@ void TransportENet::RecevoirServeur(PairServeur& pair, std::string_view octets) 
         }
     }
     if (!envoye) enet_packet_destroy(p);
-    if (!remis) Journaliser("réseau : message de " + std::to_string(de) + " pour le joueur absent " + std::to_string(a) + ", abandonné");
+    if (!remis) JournalPair(pair, "réseau : message de " + std::to_string(de) + " pour le joueur absent " + std::to_string(a) + ", abandonné");
 }
 
 TransportENet::Relais TransportENet::RelaisPermis(PairServeur& pair, std::string_view octets) {
     using namespace std::chrono;
-    const auto maintenant = options_.horloge ? options_.horloge() : steady_clock::now();
+    const auto maintenant = Maintenant();
     const char* raison = nullptr;
     Relais r = Relais::Refuse;
     if (!options_.relayable || !options_.relayable(octets)) {
@@ -454,15 +474,30 @@ TransportENet::Relais TransportENet::RelaisPermis(PairServeur& pair, std::string
         }
         raison = "trop de messages";
     }
-    const bool premier = pair.relaisRefuses == 0 && pair.journalRelais == steady_clock::time_point{};
-    ++pair.relaisRefuses;
-    if (premier || maintenant - pair.journalRelais >= seconds(1) || maintenant < pair.journalRelais) {
-        Journaliser("réseau : relais refusé au joueur " + std::to_string(pair.joueur.id) + " : " + raison + " (" +
-                    std::to_string(pair.relaisRefuses) + " refus depuis la dernière ligne)");
-        pair.journalRelais = maintenant;
-        pair.relaisRefuses = 0;
-    }
+    JournalPair(pair, "réseau : relais refusé au joueur " + std::to_string(pair.joueur.id) + " : " + raison);
     return r;
+}
+
+void TransportENet::JournalPair(PairServeur& pair, const std::string& ligne) {
+    const auto maintenant = Maintenant();
+    if (!pair.journalEcrit || maintenant - pair.journalDepuis >= std::chrono::seconds(1) || maintenant < pair.journalDepuis) {
+        ViderJournalPair(pair, maintenant, true);
+        Journal(ligne);
+        pair.journalEcrit = true;
+        pair.journalDepuis = maintenant;
+        return;
+    }
+    ++pair.journalRetenues;
+    pair.journalDerniere = ligne;
+}
+
+void TransportENet::ViderJournalPair(PairServeur& pair, std::chrono::steady_clock::time_point maintenant, bool toujours) {
+    if (pair.journalRetenues == 0) return;
+    if (!toujours && maintenant - pair.journalDepuis < std::chrono::seconds(1) && maintenant >= pair.journalDepuis) return;
+    Journal("réseau : " + std::to_string(pair.journalRetenues) + " ligne(s) de plus sur le même client en 1 s, dont la dernière : " +
+            pair.journalDerniere);
+    pair.journalRetenues = 0;
+    pair.journalDepuis = maintenant;
 }
 
 void TransportENet::TraiterClient(ENetEvent& ev) {
@@ -486,7 +521,7 @@ void TransportENet::TraiterClient(ENetEvent& ev) {
         case ENET_EVENT_TYPE_RECEIVE: {
             auto t = trames::Decoder(std::string_view(reinterpret_cast<const char*>(ev.packet->data), ev.packet->dataLength));
             if (!t) {
-                Journaliser("réseau : trame illisible du serveur, abandonnée");
+                Journal("réseau : trame illisible du serveur, abandonnée");
                 return;
             }
             switch (t->type) {
@@ -506,13 +541,13 @@ void TransportENet::TraiterClient(ENetEvent& ev) {
                     break;
                 case Type::DonneesDe:
                     if (t->nombre == 0) {
-                        Journaliser("réseau : message du serveur sans expéditeur, abandonné");
+                        Journal("réseau : message du serveur sans expéditeur, abandonné");
                         break;
                     }
                     Deposer({t->nombre, std::move(t->octets)});
                     break;
                 default:
-                    Journaliser("réseau : trame inattendue du serveur, abandonnée");
+                    Journal("réseau : trame inattendue du serveur, abandonnée");
                     break;
             }
             cv_.notify_all();
@@ -655,7 +690,7 @@ bool TransportENet::Envoyer(int32_t, int32_t a, std::string_view octets, ErreurT
             }
         }
         if (!envoye) enet_packet_destroy(p);
-        if (!remis) Journaliser("réseau : message pour le joueur absent " + std::to_string(a) + ", abandonné");
+        if (!remis) Journal("réseau : message pour le joueur absent " + std::to_string(a) + ", abandonné");
         Reveiller();
         return true;
     }
@@ -681,6 +716,22 @@ bool TransportENet::Recevoir(MessageTransport& message, ErreurTransport& erreur)
         erreur = Erreur(kErreurTransportGenerale, "aucun message");
         return false;
     }
+    return true;
+}
+
+bool TransportENet::Deconnecter(int32_t joueur) {
+    std::lock_guard verrou(m_);
+    if (role_ != Role::Serveur || joueur == 0) return false;
+    const auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const auto& p) { return p.joueur.id == joueur; });
+    if (it == pairs_.end()) return false;
+    Journal("réseau : le joueur " + std::to_string(joueur) + " (" + Adresse(it->pair->address) + ") est déconnecté par le serveur");
+    ViderJournalPair(*it, Maintenant(), true);
+    // At once: no event of ENet's follows, the player is out of the list now.
+    enet_peer_disconnect_now(it->pair, 0);
+    pairs_.erase(it);
+    DiffuserListe();
+    Deposer({0, {}});
+    Reveiller();
     return true;
 }
 

@@ -40,6 +40,9 @@ struct OptionsENet {
     double relaisRafale = 20;
     // The clock of the relay caps (tests); the steady clock when empty.
     std::function<std::chrono::steady_clock::time_point()> horloge;
+    // Where the transport's lines of the log go (tests); the program's log when empty. Called from the
+    // transport's service thread too.
+    std::function<void(const std::string& ligne)> journal;
 };
 
 class TransportENet : public Transport {
@@ -62,6 +65,7 @@ public:
     bool Envoyer(int32_t de, int32_t a, std::string_view octets, ErreurTransport& erreur) override;
     int32_t NombreMessages() override;
     bool Recevoir(MessageTransport& message, ErreurTransport& erreur) override;
+    bool Deconnecter(int32_t joueur) override;
     void Fermer() override;
 
     // Drops the connection without a word to the other peers, as a crash or a cut cable would.
@@ -75,12 +79,15 @@ private:
         bool accepte = false;
         JoueurSession joueur;  // id 0 until its player is created
         std::chrono::steady_clock::time_point arrivee;
-        // The relay caps: the messages it may still have relayed at once, as of `instantRelais`; the
-        // relays refused since the last line of the log about it.
+        // The relay caps: the messages it may still have relayed at once, as of `instantRelais`.
         double jetons = -1;
         std::chrono::steady_clock::time_point instantRelais;
-        std::chrono::steady_clock::time_point journalRelais;
-        int32_t relaisRefuses = 0;
+        // Its lines of the log (refused relays, unreadable or unexpected frames): one a second, the
+        // others of that second counted, and the last of them kept to be written with the count.
+        bool journalEcrit = false;
+        std::chrono::steady_clock::time_point journalDepuis;
+        int32_t journalRetenues = 0;
+        std::string journalDerniere;
     };
 
     bool Demarrer(_ENetHost* hote, Role role);
@@ -94,12 +101,19 @@ private:
     // Whether a client's message may go on to other clients (logs a refusal once a second per client).
     enum class Relais { Permis, Interdit, Refuse };
     Relais RelaisPermis(PairServeur& pair, std::string_view octets);
+    // A line of the log about a client, within its limit of one a second.
+    void JournalPair(PairServeur& pair, const std::string& ligne);
+    // Writes the count of a client's lines held back, once their second is over (`toujours`: whatever
+    // the time, the client is leaving).
+    void ViderJournalPair(PairServeur& pair, std::chrono::steady_clock::time_point maintenant, bool toujours);
+    std::chrono::steady_clock::time_point Maintenant() const;
     bool Repondre(std::string_view datagramme);
     void EnvoyerTrame(_ENetPeer* pair, const std::string& octets);
     void Reveiller();
     void DiffuserListe();
     std::vector<JoueurSession> JoueursServeur() const;
     void Deposer(MessageTransport message);
+    void Journal(const std::string& ligne) const;
     static int Intercepter(_ENetHost* hote, _ENetEvent* evenement);
 
     OptionsENet options_;
