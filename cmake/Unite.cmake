@@ -16,6 +16,12 @@ function(ostra_unite CIBLE TAILLE)
     return()
   endif()
   set_target_properties(${CIBLE} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAILLE})
+  # GCC takes every source of a batch but the batch's own file for a header, and warns of a class
+  # there (a test fixture's test) whose base is in an unnamed namespace: within one source, as here,
+  # that is sound.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${CIBLE} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(U_SEULS)
     list(TRANSFORM U_SEULS PREPEND ${CMAKE_SOURCE_DIR}/)
     set_source_files_properties(${U_SEULS} TARGET_DIRECTORY ${CIBLE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
