@@ -1,13 +1,14 @@
 # Helpers shared by the folder CMakeLists files.
 
-# ostra_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# ostra_test(NAME [UN_PROCESSUS_PAR_TEST] SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable, run headless. Its tests are registered with CTest one by one; with
-# OSTRA_TESTS_EN_PARTS (a sanitizer tree's default) the program is registered as a few parts instead.
+# OSTRA_TESTS_EN_PARTS (a sanitizer tree's default) the program is registered as a few parts instead,
+# unless UN_PROCESSUS_PAR_TEST says that its tests need a process each.
 function(ostra_test NAME)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "UN_PROCESSUS_PAR_TEST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${T_SOURCES})
   target_link_libraries(${NAME} PRIVATE ostra_testsupport ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  if(OSTRA_TESTS_EN_PARTS)
+  if(OSTRA_TESTS_EN_PARTS AND NOT T_UN_PROCESSUS_PAR_TEST)
     # Under the sanitizers, starting a test program costs a quarter to two thirds of a second (the
     # sanitizers' set-up, the Qt libraries, the leak check at the end), often more than the test it
     # runs: one start per test was about half of that tree's test time. Each part runs its share of the
