@@ -1,12 +1,33 @@
 # Helpers shared by the folder CMakeLists files.
 
-# ostra_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
-# One GoogleTest executable; its tests are registered with CTest one by one and run headless.
+# ostra_test(NAME [UN_PROCESSUS_PAR_TEST] SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One GoogleTest executable, run headless. Its tests are registered with CTest one by one; with
+# OSTRA_TESTS_EN_PARTS (a sanitizer tree's default) the program is registered as a few parts instead,
+# unless UN_PROCESSUS_PAR_TEST says that its tests need a process each.
 function(ostra_test NAME)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "UN_PROCESSUS_PAR_TEST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${T_SOURCES})
   target_link_libraries(${NAME} PRIVATE ostra_testsupport ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
+  if(OSTRA_TESTS_EN_PARTS AND NOT T_UN_PROCESSUS_PAR_TEST)
+    # Under the sanitizers, starting a test program costs a quarter to two thirds of a second (the
+    # sanitizers' set-up, the Qt libraries, the leak check at the end), often more than the test it
+    # runs: one start per test was about half of that tree's test time. Each part runs its share of the
+    # program's tests through GoogleTest's sharding (test i in part i mod N), one part per source file
+    # on average; every test still runs, and a failing one is named in its part's output.
+    list(LENGTH T_SOURCES _parts)
+    foreach(_partie RANGE 1 ${_parts})
+      math(EXPR _indice "${_partie} - 1")
+      add_test(NAME ${NAME}.partie${_partie}sur${_parts} COMMAND ${NAME} --gtest_color=no)
+      set_tests_properties(${NAME}.partie${_partie}sur${_parts} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${_parts};GTEST_SHARD_INDEX=${_indice}"
+        # The larger programs' parts first, so that the last ones to finish are short.
+        COST ${_parts})
+    endforeach()
+  else()
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
+  endif()
+  # A few test sources compiled as one (cmake/Unite.cmake).
+  ostra_unite(${NAME} 8)
   add_dependencies(${NAME} program_folder)
   # A test program's own sources are compiled without optimisation in every tree: optimising their
   # expanded assertions takes about half of an optimised build's time, and the code they test keeps
@@ -54,6 +75,9 @@ function(ostra_copie_sans_couverture NAME LIB)
     target_compile_definitions(${NAME} PRIVATE ${_definitions})
   endif()
   target_compile_options(${NAME} PRIVATE -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/SansCouverture.txt)
+  # LIB compiles its own copies of these files on their own, not in a unity batch: a batch object
+  # linked for one of its other files would bring a second copy of their symbols.
+  set_source_files_properties(${C_SOURCES} TARGET_DIRECTORY ${LIB} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   get_target_property(_entetes ${LIB} PRECOMPILE_HEADERS)
   if(_entetes)
     target_precompile_headers(${NAME} REUSE_FROM ${LIB})
