@@ -208,7 +208,7 @@ void Partie(std::ostringstream& o) {
         if (!e.Persos.Contient(n)) continue;
         const ClsJeuPerso& c = e.Persos(n);
         double porte = 0;
-        for (int32_t r = 0; r < nombreRessources; ++r) porte += c.Definir_Carac_Ressources(r);
+        for (int32_t r = 0; r < nombreRessources; ++r) porte += c.Definir_ressources(r);
         const Point s = carte(p, c.PositionX, c.PositionY);
         const bool victoire = static_cast<size_t>(p) < e.VictoiresJoueurs.size() && e.VictoiresJoueurs[static_cast<size_t>(p)];
         const bool defaite = static_cast<size_t>(p) < e.DefaitesJoueurs.size() && e.DefaitesJoueurs[static_cast<size_t>(p)];
@@ -240,7 +240,7 @@ void Partie(std::ostringstream& o) {
                                   proche->PositionY + ClsJeuRessources::Hauteur / 2.0);
             o << "gisement " << p << " type=" << type << " x=" << proche->PositionX << " y=" << proche->PositionY
               << " ecran=" << g.x << ',' << g.y << " quantite=" << proche->Quantite
-              << " porte=" << c.Definir_Carac_Ressources(type) << " nom=" << Ligne(proche->Nom) << '\n';
+              << " porte=" << c.Definir_ressources(type) << " nom=" << Ligne(proche->Nom) << '\n';
         }
         {
             const bool divise = moteur != nullptr && moteur->EcranDivise();

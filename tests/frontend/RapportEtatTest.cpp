@@ -113,6 +113,32 @@ TEST(RapportEtat, FreePlacesForEachBuildingTheCharacterCanPayForLieOnFreeLandNea
     }
 }
 
+TEST(RapportEtat, TheNearestDepositOfEachResourceAndWhatTheCharacterCarriesOfIt) {
+    Ile ile;
+    // Two deposits of wood (terrain-resource 0): the nearer one is reported; a deposit of stone (1).
+    ile.m.Gisement(0, 500, 400);
+    ile.m.Gisement(0, 260, 60);
+    ile.m.Gisement(1, 580, 20);
+    ile.Perso().Definir_ressources(1, 3);
+    const std::string rapport = RapportEtat::Texte();
+    std::string bois, pierre;
+    std::istringstream in(rapport);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("gisement 0 type=0 ", 0) == 0) bois = l;
+        if (l.rfind("gisement 0 type=1 ", 0) == 0) pierre = l;
+    }
+    ASSERT_FALSE(bois.empty()) << rapport;
+    ASSERT_FALSE(pierre.empty()) << rapport;
+    EXPECT_EQ(Champ(bois, "x"), 260);
+    EXPECT_EQ(Champ(bois, "y"), 60);
+    // The deposit's middle on the screen (the view at the map's corner).
+    EXPECT_NE(bois.find(" ecran=276,76 "), std::string::npos) << bois;
+    // What the character carries: 10 wood, 3 stone.
+    EXPECT_EQ(Champ(bois, "porte"), 10);
+    EXPECT_EQ(Champ(pierre, "porte"), 3);
+    EXPECT_NE(rapport.find(" ressources=13 "), std::string::npos) << rapport;
+}
+
 TEST(RapportEtat, AFreePlaceKeepsClearOfWhatStandsOnTheLand) {
     Ile ile;
     // A deposit and another fief's character's finished house on the land.
