@@ -1,11 +1,16 @@
 #include "frontend/RapportEtat.h"
 
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <vector>
 
+#include "ai/ModIA.h"
 #include "base/Fichiers.h"
+#include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuMonde.h"
@@ -14,6 +19,7 @@
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "hud/ClsAffSouris.h"
 #include "hud/ClsInterface.h"
 #include "hud/ServicesInterface.h"
 #include "moteur/FrmMoteur2D.h"
@@ -63,6 +69,71 @@ void Boutons(std::ostringstream& o, const Projection& ecran, int p, const char* 
     }
 }
 
+// Where player p's character could lay a building of each type it can pay for: up to three places,
+// nearest to the character first, each apart from the others. A place is the building's top-left
+// corner on the map; it takes the rule of the build mode's outline (nothing of the world under the
+// building, ModIA::Detecter_Collision, and the whole building on the map), also a few pixels off in
+// every direction, so that a click rounded to the screen's pixels still lands on a free place. Only
+// places whose centre lies in the middle of the player's view are given (the status bars above and
+// the button bars below take the view's edges). `vue` is the view's size on the engine's back surface
+// and (dx, dy) the map point at its top-left corner; `carte` turns a map point into a screen
+// point; the screen point given is where the build mode's cursor must be clicked (the building is
+// laid centred on the cursor's middle, the cursor being cw × ch).
+struct Vue {
+    double largeur = 0, hauteur = 0, dx = 0, dy = 0;
+};
+template <class Carte>
+void Emplacements(std::ostringstream& o, int p, int32_t n, const ClsJeuPerso& c, const Vue& vue, double cw, double ch,
+                  Carte&& carte) {
+    const auto& e = ostra::Etat();
+    if (!e.Parametres || !e.Monde || vue.largeur <= 0 || vue.hauteur <= 0) return;
+    const ClsJeuParam& P = *e.Parametres;
+    const ClsJeuMonde& monde = *e.Monde;
+    const double largeurCarte = static_cast<double>(monde.Largeur) * monde.LargeurCase;
+    const double hauteurCarte = static_cast<double>(monde.Hauteur) * monde.HauteurCase;
+    constexpr int32_t kPas = 16, kMarge = 4;
+    constexpr int kPlaces = 3;
+    const double cx = c.PositionX + c.Largeur / 2.0, cy = c.PositionY + c.Hauteur / 2.0;
+    // The middle of the view, as map points of the building's centre.
+    const double gauche = vue.dx + 40, droite = vue.dx + vue.largeur - 40;
+    const double haut = vue.dy + vue.hauteur * 0.15, bas = vue.dy + vue.hauteur * 0.72;
+    struct Candidat {
+        double x, y, d;
+    };
+    std::vector<Candidat> centres;
+    for (double y = cy - std::floor((cy - haut) / kPas) * kPas; y <= bas; y += kPas)
+        for (double x = cx - std::floor((cx - gauche) / kPas) * kPas; x <= droite; x += kPas)
+            centres.push_back({x, y, (x - cx) * (x - cx) + (y - cy) * (y - cy)});
+    std::stable_sort(centres.begin(), centres.end(), [](const Candidat& a, const Candidat& b) { return a.d < b.d; });
+
+    for (int16_t type = 0; type < P.NombreTypeBatiments; ++type) {
+        if (!c.PeutConstruire_Maison(type, P)) continue;
+        const int32_t bw = P.Batiment_Largeur(type), bh = P.Batiment_Hauteur(type);
+        const auto libre = [&](int32_t x, int32_t y) {
+            if (x < 0 || y < 0 || x + bw > largeurCarte || y + bh > hauteurCarte) return false;
+            // The ground first: it answers most places at the cost of a few cells.
+            if (!monde.Constructible(x, y, ostra::Borner16(bw), ostra::Borner16(bh))) return false;
+            return ModIA::Detecter_Collision(n, x, y, bw, bh, false) == 0;
+        };
+        std::vector<Candidat> pris;
+        for (const Candidat& k : centres) {
+            const int32_t x = ostra::VersEntier32(k.x - bw / 2.0), y = ostra::VersEntier32(k.y - bh / 2.0);
+            bool loin = true;
+            for (const Candidat& q : pris)
+                if (std::abs(q.x - x) < bw + kPas && std::abs(q.y - y) < bh + kPas) loin = false;
+            if (!loin) continue;
+            if (!libre(x, y) || !libre(x - kMarge, y - kMarge) || !libre(x + kMarge, y - kMarge) ||
+                !libre(x - kMarge, y + kMarge) || !libre(x + kMarge, y + kMarge))
+                continue;
+            pris.push_back({static_cast<double>(x), static_cast<double>(y), 0});
+            const auto s = carte(p, x + bw / 2.0 - cw / 2.0, y + bh / 2.0 - ch / 2.0);
+            o << "emplacement " << p << " type=" << type << " x=" << x << " y=" << y << " largeur=" << bw
+              << " hauteur=" << bh << " ecran=" << s.x << ',' << s.y << '\n';
+            if (static_cast<int>(pris.size()) == kPlaces) break;
+        }
+    }
+}
+
 void Partie(std::ostringstream& o) {
     auto& e = ostra::Etat();
     auto& objets = Objets();
@@ -76,15 +147,19 @@ void Partie(std::ostringstream& o) {
     }
     FrmMoteur2D* moteur = objets.Moteur.get();
     const int joueurs = static_cast<int>(e.NumerosPersosJoueurs.size());
-    o << "partie encours=" << e.Partie->EnCours << " fin=" << e.FinPartie << " joueurs=" << joueurs
-      << " images=" << (moteur ? moteur->ImagesDessinees() : 0) << " mode=" << e.ParametresPartie.ModePartie << '\n';
-    if (e.Monde) o << "monde largeur=" << e.Monde->Largeur << " hauteur=" << e.Monde->Hauteur << '\n';
-
+    // The engine's picture on the screen. (A network client in its lobby holds the server's game
+    // state, 2 once that game runs, long before its own engine shows anything: moteur=1 tells that
+    // this program plays.)
     Projection ecran;
     auto* qt = dynamic_cast<ostra::FenetreMoteurQt*>(objets.FenetreMoteur.get());
     int largeur = 0, hauteur = 0;
-    if (qt != nullptr && objets.Ecran && objets.Ecran->Width() > 0 && objets.Ecran->Height() > 0 &&
-        ostra::forms::RapportEcran::RectangleEcran(qt->Picture1(), ecran.x, ecran.y, largeur, hauteur)) {
+    const bool montre = qt != nullptr && objets.Ecran && objets.Ecran->Width() > 0 && objets.Ecran->Height() > 0 &&
+                        ostra::forms::RapportEcran::RectangleEcran(qt->Picture1(), ecran.x, ecran.y, largeur, hauteur);
+    o << "partie encours=" << e.Partie->EnCours << " fin=" << e.FinPartie << " joueurs=" << joueurs
+      << " images=" << (moteur ? moteur->ImagesDessinees() : 0) << " moteur=" << (montre ? 1 : 0)
+      << " mode=" << e.ParametresPartie.ModePartie << '\n';
+    if (e.Monde) o << "monde largeur=" << e.Monde->Largeur << " hauteur=" << e.Monde->Hauteur << '\n';
+    if (montre) {
         ecran.kx = static_cast<double>(largeur) / objets.Ecran->Width();
         ecran.ky = static_cast<double>(hauteur) / objets.Ecran->Height();
         o << "moteur " << ecran.x << ' ' << ecran.y << ' ' << largeur << ' ' << hauteur
@@ -133,7 +208,7 @@ void Partie(std::ostringstream& o) {
         if (!e.Persos.Contient(n)) continue;
         const ClsJeuPerso& c = e.Persos(n);
         double porte = 0;
-        for (int32_t r = 0; r < nombreRessources; ++r) porte += c.Definir_Carac_Ressources(r);
+        for (int32_t r = 0; r < nombreRessources; ++r) porte += c.Definir_ressources(r);
         const Point s = carte(p, c.PositionX, c.PositionY);
         const bool victoire = static_cast<size_t>(p) < e.VictoiresJoueurs.size() && e.VictoiresJoueurs[static_cast<size_t>(p)];
         const bool defaite = static_cast<size_t>(p) < e.DefaitesJoueurs.size() && e.DefaitesJoueurs[static_cast<size_t>(p)];
@@ -165,7 +240,20 @@ void Partie(std::ostringstream& o) {
                                   proche->PositionY + ClsJeuRessources::Hauteur / 2.0);
             o << "gisement " << p << " type=" << type << " x=" << proche->PositionX << " y=" << proche->PositionY
               << " ecran=" << g.x << ',' << g.y << " quantite=" << proche->Quantite
-              << " porte=" << c.Definir_Carac_Ressources(type) << " nom=" << Ligne(proche->Nom) << '\n';
+              << " porte=" << c.Definir_ressources(type) << " nom=" << Ligne(proche->Nom) << '\n';
+        }
+        {
+            const bool divise = moteur != nullptr && moteur->EcranDivise();
+            Vue vue;
+            vue.largeur = divise ? e.LargeurVue / 2.0 : e.LargeurVue;
+            vue.hauteur = e.HauteurVue;
+            if (moteur != nullptr) {
+                vue.dx = moteur->Definir_DecalageX(static_cast<int16_t>(p));
+                vue.dy = moteur->Definir_DecalageY(static_cast<int16_t>(p));
+            }
+            const double cw = objets.AffSouris ? objets.AffSouris->Largeur() : 0;
+            const double ch = objets.AffSouris ? objets.AffSouris->Hauteur() : 0;
+            Emplacements(o, p, n, c, vue, cw, ch, carte);
         }
         ClsInterface* hud = services ? services->Interface(static_cast<int16_t>(p)) : nullptr;
         if (hud == nullptr) continue;

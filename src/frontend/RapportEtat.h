@@ -25,7 +25,7 @@ public:
 
     // The game's part of the report as it stands now (after the forms' part):
     //   reseau connecte=0|1 serveur=0|1 client=0|1
-    //   partie encours=E [fin=F joueurs=N images=I mode=M]
+    //   partie encours=E [fin=F joueurs=N images=I moteur=0|1 mode=M]   (moteur=1: the engine's picture is shown)
     //   moteur X Y L H surface=WxH           (the engine window's picture on the screen)
     //   persos total=N vivants=N / maisons debout=N construites=N / chateaux debout=N fiefs=N
     //   chateau F x=.. y=.. vie=.. / ressources visibles=N total=N
@@ -33,6 +33,9 @@ public:
     //   maison P vie=.. max=.. construit=.. enconstruction=.. type=.. x=.. y=.. ecran=X,Y
     //   gisement P type=R x=.. y=.. ecran=X,Y quantite=.. porte=.. nom=..
     //        (for each resource R, the deposit nearest to player P's character, and what it carries of R)
+    //   emplacement P type=T x=.. y=.. largeur=.. hauteur=.. ecran=X,Y
+    //        (for each building type T the character can pay for, up to three free places nearest to it
+    //        in the middle of its view, by the build mode's rule; ecran: where to click in build mode)
     //   hud P fenetres=i,j|- objectifs=N confirmation=0|1 discussion=0|1
     //   bouton P construire|infos|menu|deplacement K X Y L H visible=.. actif=.. [type=.. abordable=..] texte=..
     // Positions "ecran" and rectangles are in screen pixels.
