@@ -44,6 +44,31 @@ std::string Nombre(double v) {
     return s;
 }
 
+double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
+
+namespace {
+const ClsJeuParam& P() { return *ostra::Etat().Parametres; }
+}  // namespace
+
+bool TypeValide(int32_t t) { return t >= 0 && t < P().NombreTypeBatiments; }
+bool RessourceValide(int32_t r) { return r >= 0 && r < P().NombreRessources; }
+bool ObjetValide(int32_t o) { return o >= 0 && o < P().NombreObjets; }
+bool Recoltable(int32_t r) { return RessourceValide(r) && P().Ressources_Recoltable(static_cast<int16_t>(r)); }
+
+int32_t Produit(int32_t t) { return TypeValide(t) ? P().Batiment_RessourceFabrique(t) : -1; }
+int32_t MatierePremiere(int32_t t) { return TypeValide(t) ? P().Batiment_TypeMatierePremiere(t) : -1; }
+int32_t NombreObjetsFabriques(int32_t t) { return TypeValide(t) ? P().Batiment_NombreObjetsFabriques(t) : 0; }
+int16_t ObjetFabrique(int32_t t, int32_t k) {
+    if (k < 0 || k >= NombreObjetsFabriques(t)) return -1;
+    return P().Batiment_ObjetFabrique(static_cast<int16_t>(t), static_cast<int16_t>(k));
+}
+int32_t NiveauDuType(int32_t t) { return TypeValide(t) ? P().Batiment_Niveau(t) : 0; }
+
+ClsJeuPerso* Chef(const ClsJeuPerso& p) {
+    auto& e = ostra::Etat();
+    return e.Persos.Contient(p.NumeroChef) ? &e.Persos(p.NumeroChef) : nullptr;
+}
+
 }  // namespace interne
 
 using namespace interne;

@@ -25,6 +25,16 @@
 
 using ModIA::Tracer;
 using ModIA::TraceVoulue;
+using ModIA::interne::MatierePremiere;
+using ModIA::interne::NiveauDuType;
+using ModIA::interne::NombreObjetsFabriques;
+using ModIA::interne::ObjetFabrique;
+using ModIA::interne::ObjetValide;
+using ModIA::interne::Produit;
+using ModIA::interne::Recoltable;
+using ModIA::interne::RessourceValide;
+using ModIA::interne::Tirage;
+using ModIA::interne::TypeValide;
 
 namespace {
 
@@ -35,23 +45,7 @@ EtatJeu& E() { return ostra::Etat(); }
 ostra::EtatIA& IA() { return ostra::Etat().IA; }
 const ClsJeuParam& P() { return *ostra::Etat().Parametres; }
 
-double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
-
-bool TypeValide(int32_t t) { return t >= 0 && t < P().NombreTypeBatiments; }
-bool RessourceValide(int32_t r) { return r >= 0 && r < P().NombreRessources; }
-bool ObjetValide(int32_t o) { return o >= 0 && o < P().NombreObjets; }
-bool Recoltable(int32_t r) { return RessourceValide(r) && P().Ressources_Recoltable(static_cast<int16_t>(r)); }
-
-int32_t Produit(int32_t t) { return TypeValide(t) ? P().Batiment_RessourceFabrique(t) : -1; }
-// A workshop's raw material is drawn anew at each query.
-int32_t MatierePremiere(int32_t t) { return TypeValide(t) ? P().Batiment_TypeMatierePremiere(t) : -1; }
-int32_t NombreObjetsFabriques(int32_t t) { return TypeValide(t) ? P().Batiment_NombreObjetsFabriques(t) : 0; }
-int16_t ObjetFabrique(int32_t t, int32_t k) {
-    if (k < 0 || k >= NombreObjetsFabriques(t)) return -1;
-    return P().Batiment_ObjetFabrique(static_cast<int16_t>(t), static_cast<int16_t>(k));
-}
 int32_t MatiereRessource(int32_t r) { return RessourceValide(r) ? P().Ressources_TypeMatierePremiere(r) : -1; }
-int32_t NiveauDuType(int32_t t) { return TypeValide(t) ? P().Batiment_Niveau(t) : 0; }
 
 size_t K(int32_t i) { return static_cast<size_t>(i); }
 

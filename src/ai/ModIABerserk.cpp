@@ -22,13 +22,6 @@ namespace {
 constexpr int32_t kRayonGarde = 128;
 constexpr double kPorteeGardeDuCorps = 384;
 
-double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
-
-ClsJeuPerso* Chef(const ClsJeuPerso& p) {
-    auto& e = ostra::Etat();
-    return e.Persos.Contient(p.NumeroChef) ? &e.Persos(p.NumeroChef) : nullptr;
-}
-
 // Modes 0 and 1: the nearest enemy character, else castle, else house. A kamikaze that finds nothing
 // vanishes. `finCombat` is the house guard's variant, whose last step tests combat rather than walking.
 void Chaine_Agressive(int32_t i, ClsJeuPerso& p, bool finCombat) {

@@ -24,14 +24,6 @@ constexpr int32_t kLargeurTresor = 26, kHauteurTresor = 26;
 constexpr double kPorteeGarde = 384, kPorteeChasse = 640;
 constexpr int32_t kRayonEscorte = 128;
 
-double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
-
-// The character's chief, or null when it has none (or names no character).
-ClsJeuPerso* Chef(const ClsJeuPerso& p) {
-    auto& e = ostra::Etat();
-    return e.Persos.Contient(p.NumeroChef) ? &e.Persos(p.NumeroChef) : nullptr;
-}
-
 // Back to the chief's destination and its own place in the formation, or to the castle.
 void Revenir(int32_t i, ClsJeuPerso& p) {
     if (const ClsJeuPerso* chef = Chef(p)) {

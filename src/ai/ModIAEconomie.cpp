@@ -22,35 +22,6 @@ using namespace interne;
 
 namespace {
 
-// A draw of [0, 1) from the one generator.
-double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
-
-bool TypeValide(int32_t t) { return t >= 0 && t < ostra::Etat().Parametres->NombreTypeBatiments; }
-
-bool RessourceValide(int32_t r) { return r >= 0 && r < ostra::Etat().Parametres->NombreRessources; }
-
-bool ObjetValide(int32_t o) { return o >= 0 && o < ostra::Etat().Parametres->NombreObjets; }
-
-// The resource a building type makes, −1 for none or an unknown type.
-int32_t Produit(int32_t t) { return TypeValide(t) ? ostra::Etat().Parametres->Batiment_RessourceFabrique(t) : -1; }
-
-// The raw material of a building type, −1 for none or an unknown type (a workshop's is drawn).
-int32_t MatierePremiere(int32_t t) {
-    return TypeValide(t) ? ostra::Etat().Parametres->Batiment_TypeMatierePremiere(t) : -1;
-}
-
-int32_t NombreObjetsFabriques(int32_t t) {
-    return TypeValide(t) ? ostra::Etat().Parametres->Batiment_NombreObjetsFabriques(t) : 0;
-}
-
-// The object type at place k of the objects type t makes, −1 outside the list.
-int16_t ObjetFabrique(int32_t t, int32_t k) {
-    if (k < 0 || k >= NombreObjetsFabriques(t)) return -1;
-    return ostra::Etat().Parametres->Batiment_ObjetFabrique(static_cast<int16_t>(t), static_cast<int16_t>(k));
-}
-
-bool Recoltable(int32_t r) { return RessourceValide(r) && ostra::Etat().Parametres->Ressources_Recoltable(static_cast<int16_t>(r)); }
-
 // Whether the object at place k of the workshop type's list can be made at the fief's epoch (objects
 // count their epochs from 1, fiefs from 0).
 bool Disponible(int32_t t, int32_t k, int32_t epoque) {
