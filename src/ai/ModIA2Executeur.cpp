@@ -102,46 +102,42 @@ const ClsJeuIA2* ModIA2::Plan_Perso(int32_t i) {
     return indexe;
 }
 
-void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
-    auto& e = E();
-    auto& ia = IA();
-    const ClsJeuParam& Pr = P();
-    if (!e.Persos.Contient(i) || !e.Maisons.Contient(i)) return;
-    ModIA::interne::Assurer(i);
-    ClsJeuPerso& c = e.Persos(i);
-    ClsJeuBatiment& H = e.Maisons(i);
-    const size_t k = K(i);
+namespace {
 
-    // 1. to 4.: retaliation, needs, busy states, the surplus sale.
-    ModIA::Riposter(i);
-    if (c.Action != ActionsPerso::FabriquerObjet && c.Action != ActionsPerso::AllerRessource) ModIA::Besoins_Plan(i);
-    const int16_t a = c.Action;
-    if (c.EnCombat() || a == ActionsPerso::Recolter || a == ActionsPerso::AllerRessource || a == ActionsPerso::Produire ||
-        a == ActionsPerso::FabriquerObjet || a == ActionsPerso::PreparerService) {
-        Tracer(i, "plan.occupe", "action=" + std::to_string(a));
-        return;
-    }
-    ModIA::Vendre_Surplus(i);
+// What every step of a decision reads: the character c = Persos(i), its house H and its AI slot k, the
+// type T of its house for the plans and what that type makes.
+struct Tour {
+    int32_t i;
+    EtatJeu& e;
+    ostra::EtatIA& ia;
+    const ClsJeuParam& Pr;
+    ClsJeuPerso& c;
+    ClsJeuBatiment& H;
+    size_t k;
+    int32_t T;
+    int32_t produit;
+};
 
-    // 5. Its house to build up or repair.
-    if (H.Visible() && H.MaxVie > H.Vie) {
-        Tracer(i, "plan.maison.reparer", "vie=" + N(H.Vie) + " max=" + std::to_string(H.MaxVie));
-        ModIA::Rentrer_Maison(i);
-        return;
-    }
-
-    // 6. The building goal.
+// 6. The building goal.
+// True when the step decided the turn (as every step below).
+bool Viser_Batiment(const Tour& t, bool SansConstruction) {
+    const int32_t i = t.i;
+    ostra::EtatIA& ia = t.ia;
+    const ClsJeuParam& Pr = t.Pr;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const size_t k = t.k;
     int16_t& b = ia.BatimentVise[k];
     if (b >= 0 && !TypeValide(b)) b = -1;
     if (b >= 0 && !(H.Visible() && ModIA::interne::TypeMaison(H) == b)) {
         if (c.PeutConstruire_Maison(b, Pr)) {
-            if (!Vider_Maison(i)) {
+            if (!ModIA2::Vider_Maison(i)) {
                 Tracer(i, "plan.batiment.vider", "type=" + std::to_string(b));
-                return;
+                return true;
             }
             if (SansConstruction) {
                 Tracer(i, "plan.batiment.attendre", "type=" + std::to_string(b));
-                return;
+                return true;
             }
             int32_t x = 0, y = 0;
             if (ModIA::Placer_Maison(i, x, y, b)) {
@@ -152,47 +148,62 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
             } else {
                 Tracer(i, "plan.batiment.sans_site", "type=" + std::to_string(b));
             }
-            return;
+            return true;
         }
         for (int32_t r = 0; r < Pr.NombreRessources; ++r) {
             const int32_t prix = Pr.Batiment_PrixRessource(b, r);
             if (prix > c.Definir_ressources(r)) {
                 Tracer(i, "plan.batiment.ressource", "type=" + std::to_string(b) + " ressource=" + std::to_string(r) +
                                                          " prix=" + std::to_string(prix));
-                Obtenir_Ressource(i, static_cast<int16_t>(r), prix);
-                return;
+                ModIA2::Obtenir_Ressource(i, static_cast<int16_t>(r), prix);
+                return true;
             }
         }
         Tracer(i, "plan.batiment.argent", "type=" + std::to_string(b) + " argent=" + N(c.Definir_Argent()));
-        return;
+        return true;
     }
+    return false;
+}
 
-    // 7. Its house's production: fetch a gatherable raw material, then take it home.
-    const int32_t T = ModIA::interne::TypeMaison(H);
-    const int32_t produit = Produit(T);
-    {
-        const int32_t m = MatierePremiere(T);
-        if (m != -1 && Recoltable(m) && produit >= 0 && c.Definir_ressources(produit) < c.Definir_MaxRessources(produit) &&
-            H.Visible()) {
-            if (c.Definir_ressources(m) <= 1) {
-                Tracer(i, "plan.production.recolter", "ressource=" + std::to_string(m));
-                ModIA::Aller_Recolter(i, static_cast<int16_t>(m));
-            } else {
-                Tracer(i, "plan.production.rentrer", "ressource=" + std::to_string(m));
-                ModIA::Rentrer_Maison(i);
-            }
-            return;
+// 7. Its house's production: fetch a gatherable raw material, then take it home.
+bool Produire_Maison(const Tour& t) {
+    const int32_t i = t.i;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const int32_t T = t.T;
+    const int32_t produit = t.produit;
+    const int32_t m = MatierePremiere(T);
+    if (m != -1 && Recoltable(m) && produit >= 0 && c.Definir_ressources(produit) < c.Definir_MaxRessources(produit) &&
+        H.Visible()) {
+        if (c.Definir_ressources(m) <= 1) {
+            Tracer(i, "plan.production.recolter", "ressource=" + std::to_string(m));
+            ModIA::Aller_Recolter(i, static_cast<int16_t>(m));
+        } else {
+            Tracer(i, "plan.production.rentrer", "ressource=" + std::to_string(m));
+            ModIA::Rentrer_Maison(i);
         }
+        return true;
     }
+    return false;
+}
 
-    // 8. The resource goal.
+// 8. The resource goal.
+bool Viser_Ressource(const Tour& t) {
+    const int32_t i = t.i;
+    ostra::EtatIA& ia = t.ia;
+    const ClsJeuParam& Pr = t.Pr;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const size_t k = t.k;
+    const int32_t T = t.T;
+    const int32_t produit = t.produit;
     const int16_t R = ia.RessourceVisee[k];
     if (R >= 0) {
         const int16_t q = ia.QuantiteVisee[k];
         if (!RessourceValide(R) || q <= c.Definir_ressources(R)) {
             Tracer(i, "plan.ressource.atteinte", "ressource=" + std::to_string(R));
             ia.RessourceVisee[k] = -1;
-            return;
+            return true;
         }
         if (Recoltable(R)) {
             Tracer(i, "plan.ressource.recolter", "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q));
@@ -200,10 +211,10 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
         } else if (!(produit == R && H.Visible())) {
             if (c.Action == ActionsPerso::RentrerChateau || c.Action == ActionsPerso::AllerChateau) {
                 Tracer(i, "plan.ressource.en_route", "action=" + std::to_string(c.Action));
-                return;
+                return true;
             }
             Tracer(i, "plan.ressource.obtenir", "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q));
-            Obtenir_Ressource(i, R, q);
+            ModIA2::Obtenir_Ressource(i, R, q);
         } else if (!c.DansSaMaison) {
             Tracer(i, "plan.ressource.rentrer", "ressource=" + std::to_string(R));
             ModIA::Rentrer_Maison(i);
@@ -211,37 +222,47 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
             const int32_t m = MatierePremiere(T);
             if (m < 0 || c.Definir_ressources(m) >= 1) {
                 Tracer(i, "plan.ressource.produire", "ressource=" + std::to_string(R));
-                return;
+                return true;
             }
             Tracer(i, "plan.ressource.matiere", "ressource=" + std::to_string(m));
-            Obtenir_Ressource(i, static_cast<int16_t>(m), Pr.PersosMaxRessources);
+            ModIA2::Obtenir_Ressource(i, static_cast<int16_t>(m), Pr.PersosMaxRessources);
         }
-        return;
+        return true;
     }
+    return false;
+}
 
-    // 9. The object goal.
+// 9. The object goal.
+bool Viser_Objet(const Tour& t) {
+    const int32_t i = t.i;
+    ostra::EtatIA& ia = t.ia;
+    const ClsJeuParam& Pr = t.Pr;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const size_t k = t.k;
+    const int32_t T = t.T;
     const int16_t O = ia.ObjetVise[k];
     if (O >= 0) {
         const int16_t Q = ia.QuantiteVisee[k];
-        if (c.Action == ActionsPerso::FabriquerObjet) return;
+        if (c.Action == ActionsPerso::FabriquerObjet) return true;
         if (!ObjetValide(O) || c.Objet_NombreType(O) >= Q) {
             // The goal is met (or names nothing): it is cleared, so the next decision reaches the plan.
             Tracer(i, "plan.objet.atteint", "objet=" + std::to_string(O));
             ia.ObjetVise[k] = -1;
-            return;
+            return true;
         }
         if (!H.Visible()) {
             Tracer(i, "plan.objet.fabriquer", "objet=" + std::to_string(O));
-            Fabriquer_Objet(i, O, Q);
+            ModIA2::Fabriquer_Objet(i, O, Q);
         } else if (!c.DansSaMaison) {
             Tracer(i, "plan.objet.fabriquer", "objet=" + std::to_string(O));
-            Fabriquer_Objet(i, O, Q);
+            ModIA2::Fabriquer_Objet(i, O, Q);
             if (c.Inactif()) ModIA::Rentrer_Maison(i);
         } else if (!H.Fabrique) {
-            if (!Vider_Maison(i)) return;
+            if (!ModIA2::Vider_Maison(i)) return true;
             Tracer(i, "plan.objet.demolir", "objet=" + std::to_string(O));
             H.Demolir(c, Pr, true);
-            Executer_Plan(i, false);
+            ModIA2::Executer_Plan(i, false);
             ia.BatimentVise[k] = -1;
         } else {
             for (int32_t n = 0; n < NombreObjetsFabriques(T); ++n) {
@@ -256,16 +277,27 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
                     c.Creer_Objet(kn);
                 } else {
                     Tracer(i, "plan.objet.fabriquer", "objet=" + std::to_string(O));
-                    Fabriquer_Objet(i, O, Q);
+                    ModIA2::Fabriquer_Objet(i, O, Q);
                 }
                 break;
             }
         }
-        return;
+        return true;
     }
+    return false;
+}
 
-    // 10. The plan's steps for the fief's epoch.
-    const ClsJeuIA2* plan = Plan_Perso(i);
+// 10. The plan's steps for the fief's epoch.
+void Suivre_Etapes(const Tour& t) {
+    const int32_t i = t.i;
+    EtatJeu& e = t.e;
+    ostra::EtatIA& ia = t.ia;
+    const ClsJeuParam& Pr = t.Pr;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const size_t k = t.k;
+    const int32_t T = t.T;
+    const ClsJeuIA2* plan = ModIA2::Plan_Perso(i);
     ClsJeuFief* fief = Fief(c);
     ia.EpoquePlan = fief != nullptr ? fief->Epoque : 0;
     if (plan == nullptr) {
@@ -282,17 +314,17 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
             case ClsJeuIA2::CategorieRessource:
                 if (!RessourceValide(v) || c.Definir_ressources(v) >= q) continue;
                 Tracer(i, "plan.etape.ressource", etape + " ressource=" + std::to_string(v) + " quantite=" + std::to_string(q));
-                Obtenir_Ressource(i, v, q);
+                ModIA2::Obtenir_Ressource(i, v, q);
                 return;
             case ClsJeuIA2::CategorieBatiment:
                 if (!TypeValide(v) || T == v || ia.BatimentVise[k] == v) continue;
                 Tracer(i, "plan.etape.batiment", etape + " type=" + std::to_string(v));
-                Preparer_Batiment(i, v);
+                ModIA2::Preparer_Batiment(i, v);
                 return;
             case ClsJeuIA2::CategorieObjet:
                 if (!ObjetValide(v) || c.Objet_NombreType(v) >= q) continue;
                 Tracer(i, "plan.etape.objet", etape + " objet=" + std::to_string(v) + " quantite=" + std::to_string(q));
-                Fabriquer_Objet(i, v, q);
+                ModIA2::Fabriquer_Objet(i, v, q);
                 return;
             case ClsJeuIA2::CategorieTravailler: {
                 const int32_t f = c.NumeroFief;
@@ -347,11 +379,11 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
                 switch (v) {
                     case 0: c.IA_Pacifique = true; break;
                     case 1: c.IA_Pacifique = false; break;
-                    case 2: fin = Donner_Chef(i, true, true, true); break;
-                    case 3: fin = Donner_Chef(i, true, false, false); break;
-                    case 4: fin = Donner_Chef(i, false, true, false); break;
-                    case 5: fin = Donner_Chef(i, false, false, true); break;
-                    case 6: fin = Utiliser_Invocation(i); break;
+                    case 2: fin = ModIA2::Donner_Chef(i, true, true, true); break;
+                    case 3: fin = ModIA2::Donner_Chef(i, true, false, false); break;
+                    case 4: fin = ModIA2::Donner_Chef(i, false, true, false); break;
+                    case 5: fin = ModIA2::Donner_Chef(i, false, false, true); break;
+                    case 6: fin = ModIA2::Utiliser_Invocation(i); break;
                     case 7: c.IA_Protecteur = true; break;
                     case 8: c.IA_Protecteur = false; break;
                     case 9: c.IA_Egoiste = true; break;
@@ -376,7 +408,7 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
                     }
                 } else if (TypeValide(v)) {
                     Tracer(i, "plan.argent.batiment", etape + " type=" + std::to_string(v));
-                    Preparer_Batiment(i, v);
+                    ModIA2::Preparer_Batiment(i, v);
                 } else {
                     continue;
                 }
@@ -386,6 +418,42 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
         }
     }
     Tracer(i, "plan.fini");
+}
+
+}  // namespace
+
+void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
+    auto& e = E();
+    auto& ia = IA();
+    const ClsJeuParam& Pr = P();
+    if (!e.Persos.Contient(i) || !e.Maisons.Contient(i)) return;
+    ModIA::interne::Assurer(i);
+    ClsJeuPerso& c = e.Persos(i);
+    ClsJeuBatiment& H = e.Maisons(i);
+    const size_t k = K(i);
+
+    // 1. to 4.: retaliation, needs, busy states, the surplus sale.
+    ModIA::Riposter(i);
+    if (c.Action != ActionsPerso::FabriquerObjet && c.Action != ActionsPerso::AllerRessource) ModIA::Besoins_Plan(i);
+    const int16_t a = c.Action;
+    if (c.EnCombat() || a == ActionsPerso::Recolter || a == ActionsPerso::AllerRessource || a == ActionsPerso::Produire ||
+        a == ActionsPerso::FabriquerObjet || a == ActionsPerso::PreparerService) {
+        Tracer(i, "plan.occupe", "action=" + std::to_string(a));
+        return;
+    }
+    ModIA::Vendre_Surplus(i);
+
+    // 5. Its house to build up or repair.
+    if (H.Visible() && H.MaxVie > H.Vie) {
+        Tracer(i, "plan.maison.reparer", "vie=" + N(H.Vie) + " max=" + std::to_string(H.MaxVie));
+        ModIA::Rentrer_Maison(i);
+        return;
+    }
+
+    const int32_t T = ModIA::interne::TypeMaison(H);
+    const Tour t{i, e, ia, Pr, c, H, k, T, Produit(T)};
+    if (Viser_Batiment(t, SansConstruction) || Produire_Maison(t) || Viser_Ressource(t) || Viser_Objet(t)) return;
+    Suivre_Etapes(t);
 }
 
 void ModIA2::Obtenir_Ressource(int32_t i, int16_t r, double q) {
