@@ -132,34 +132,34 @@ bool Viser_Batiment(const Tour& t, bool SansConstruction) {
     if (b >= 0 && !(H.Visible() && ModIA::interne::TypeMaison(H) == b)) {
         if (c.PeutConstruire_Maison(b, Pr)) {
             if (!ModIA2::Vider_Maison(i)) {
-                Tracer(i, "plan.batiment.vider", "type=" + std::to_string(b));
+                Tracer(i, "plan.batiment.vider", [&] { return "type=" + std::to_string(b); });
                 return true;
             }
             if (SansConstruction) {
-                Tracer(i, "plan.batiment.attendre", "type=" + std::to_string(b));
+                Tracer(i, "plan.batiment.attendre", [&] { return "type=" + std::to_string(b); });
                 return true;
             }
             int32_t x = 0, y = 0;
             if (ModIA::Placer_Maison(i, x, y, b)) {
                 ia.PositionNouvelleMaisonX = x;
                 ia.PositionNouvelleMaisonY = y;
-                Tracer(i, "plan.batiment.fonder", "type=" + std::to_string(b) + " x=" + std::to_string(x) + " y=" + std::to_string(y));
+                Tracer(i, "plan.batiment.fonder", [&] { return "type=" + std::to_string(b) + " x=" + std::to_string(x) + " y=" + std::to_string(y); });
                 H.Creer(x, y, b, i, Pr);
             } else {
-                Tracer(i, "plan.batiment.sans_site", "type=" + std::to_string(b));
+                Tracer(i, "plan.batiment.sans_site", [&] { return "type=" + std::to_string(b); });
             }
             return true;
         }
         for (int32_t r = 0; r < Pr.NombreRessources; ++r) {
             const int32_t prix = Pr.Batiment_PrixRessource(b, r);
             if (prix > c.Definir_ressources(r)) {
-                Tracer(i, "plan.batiment.ressource", "type=" + std::to_string(b) + " ressource=" + std::to_string(r) +
-                                                         " prix=" + std::to_string(prix));
+                Tracer(i, "plan.batiment.ressource", [&] { return "type=" + std::to_string(b) + " ressource=" + std::to_string(r) +
+                                                         " prix=" + std::to_string(prix); });
                 ModIA2::Obtenir_Ressource(i, static_cast<int16_t>(r), prix);
                 return true;
             }
         }
-        Tracer(i, "plan.batiment.argent", "type=" + std::to_string(b) + " argent=" + N(c.Definir_Argent()));
+        Tracer(i, "plan.batiment.argent", [&] { return "type=" + std::to_string(b) + " argent=" + N(c.Definir_Argent()); });
         return true;
     }
     return false;
@@ -176,10 +176,10 @@ bool Produire_Maison(const Tour& t) {
     if (m != -1 && Recoltable(m) && produit >= 0 && c.Definir_ressources(produit) < c.Definir_MaxRessources(produit) &&
         H.Visible()) {
         if (c.Definir_ressources(m) <= 1) {
-            Tracer(i, "plan.production.recolter", "ressource=" + std::to_string(m));
+            Tracer(i, "plan.production.recolter", [&] { return "ressource=" + std::to_string(m); });
             ModIA::Aller_Recolter(i, static_cast<int16_t>(m));
         } else {
-            Tracer(i, "plan.production.rentrer", "ressource=" + std::to_string(m));
+            Tracer(i, "plan.production.rentrer", [&] { return "ressource=" + std::to_string(m); });
             ModIA::Rentrer_Maison(i);
         }
         return true;
@@ -201,30 +201,30 @@ bool Viser_Ressource(const Tour& t) {
     if (R >= 0) {
         const int16_t q = ia.QuantiteVisee[k];
         if (!RessourceValide(R) || q <= c.Definir_ressources(R)) {
-            Tracer(i, "plan.ressource.atteinte", "ressource=" + std::to_string(R));
+            Tracer(i, "plan.ressource.atteinte", [&] { return "ressource=" + std::to_string(R); });
             ia.RessourceVisee[k] = -1;
             return true;
         }
         if (Recoltable(R)) {
-            Tracer(i, "plan.ressource.recolter", "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q));
+            Tracer(i, "plan.ressource.recolter", [&] { return "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q); });
             ModIA::Aller_Recolter(i, R);
         } else if (!(produit == R && H.Visible())) {
             if (c.Action == ActionsPerso::RentrerChateau || c.Action == ActionsPerso::AllerChateau) {
-                Tracer(i, "plan.ressource.en_route", "action=" + std::to_string(c.Action));
+                Tracer(i, "plan.ressource.en_route", [&] { return "action=" + std::to_string(c.Action); });
                 return true;
             }
-            Tracer(i, "plan.ressource.obtenir", "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q));
+            Tracer(i, "plan.ressource.obtenir", [&] { return "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q); });
             ModIA2::Obtenir_Ressource(i, R, q);
         } else if (!c.DansSaMaison) {
-            Tracer(i, "plan.ressource.rentrer", "ressource=" + std::to_string(R));
+            Tracer(i, "plan.ressource.rentrer", [&] { return "ressource=" + std::to_string(R); });
             ModIA::Rentrer_Maison(i);
         } else {
             const int32_t m = MatierePremiere(T);
             if (m < 0 || c.Definir_ressources(m) >= 1) {
-                Tracer(i, "plan.ressource.produire", "ressource=" + std::to_string(R));
+                Tracer(i, "plan.ressource.produire", [&] { return "ressource=" + std::to_string(R); });
                 return true;
             }
-            Tracer(i, "plan.ressource.matiere", "ressource=" + std::to_string(m));
+            Tracer(i, "plan.ressource.matiere", [&] { return "ressource=" + std::to_string(m); });
             ModIA2::Obtenir_Ressource(i, static_cast<int16_t>(m), Pr.PersosMaxRessources);
         }
         return true;
@@ -247,20 +247,20 @@ bool Viser_Objet(const Tour& t) {
         if (c.Action == ActionsPerso::FabriquerObjet) return true;
         if (!ObjetValide(O) || c.Objet_NombreType(O) >= Q) {
             // The goal is met (or names nothing): it is cleared, so the next decision reaches the plan.
-            Tracer(i, "plan.objet.atteint", "objet=" + std::to_string(O));
+            Tracer(i, "plan.objet.atteint", [&] { return "objet=" + std::to_string(O); });
             ia.ObjetVise[k] = -1;
             return true;
         }
         if (!H.Visible()) {
-            Tracer(i, "plan.objet.fabriquer", "objet=" + std::to_string(O));
+            Tracer(i, "plan.objet.fabriquer", [&] { return "objet=" + std::to_string(O); });
             ModIA2::Fabriquer_Objet(i, O, Q);
         } else if (!c.DansSaMaison) {
-            Tracer(i, "plan.objet.fabriquer", "objet=" + std::to_string(O));
+            Tracer(i, "plan.objet.fabriquer", [&] { return "objet=" + std::to_string(O); });
             ModIA2::Fabriquer_Objet(i, O, Q);
             if (c.Inactif()) ModIA::Rentrer_Maison(i);
         } else if (!H.Fabrique) {
             if (!ModIA2::Vider_Maison(i)) return true;
-            Tracer(i, "plan.objet.demolir", "objet=" + std::to_string(O));
+            Tracer(i, "plan.objet.demolir", [&] { return "objet=" + std::to_string(O); });
             H.Demolir(c, Pr, true);
             ModIA2::Executer_Plan(i, false);
             ia.BatimentVise[k] = -1;
@@ -269,14 +269,14 @@ bool Viser_Objet(const Tour& t) {
                 if (ObjetFabrique(T, n) != O) continue;
                 const auto kn = static_cast<int16_t>(n);
                 if (H.Stock_Objets(n) != 0) {
-                    Tracer(i, "plan.objet.prendre", "objet=" + std::to_string(O));
+                    Tracer(i, "plan.objet.prendre", [&] { return "objet=" + std::to_string(O); });
                     c.Objet_Ramasser_Maison(kn, H, Pr, 1);
                     ia.ObjetVise[k] = -1;
                 } else if (c.PeutConstruire_Objet(kn, H, Pr)) {
-                    Tracer(i, "plan.objet.creer", "objet=" + std::to_string(O));
+                    Tracer(i, "plan.objet.creer", [&] { return "objet=" + std::to_string(O); });
                     c.Creer_Objet(kn);
                 } else {
-                    Tracer(i, "plan.objet.fabriquer", "objet=" + std::to_string(O));
+                    Tracer(i, "plan.objet.fabriquer", [&] { return "objet=" + std::to_string(O); });
                     ModIA2::Fabriquer_Objet(i, O, Q);
                 }
                 break;
@@ -301,7 +301,7 @@ void Suivre_Etapes(const Tour& t) {
     ClsJeuFief* fief = Fief(c);
     ia.EpoquePlan = fief != nullptr ? fief->Epoque : 0;
     if (plan == nullptr) {
-        Tracer(i, "plan.aucun", c.FichierIA);
+        Tracer(i, "plan.aucun", [&] { return c.FichierIA; });
         return;
     }
     const int16_t ep = ia.EpoquePlan;
@@ -309,32 +309,32 @@ void Suivre_Etapes(const Tour& t) {
     for (int16_t s = 0; s < n; ++s) {
         const int16_t v = plan->Definir_Valeur(ep, s);
         const int16_t q = plan->Definir_Quantite(ep, s);
-        const std::string etape = "etape=" + std::to_string(s);
+        const auto etape = [s] { return "etape=" + std::to_string(s); };
         switch (plan->Definir_Categorie(ep, s)) {
             case ClsJeuIA2::CategorieRessource:
                 if (!RessourceValide(v) || c.Definir_ressources(v) >= q) continue;
-                Tracer(i, "plan.etape.ressource", etape + " ressource=" + std::to_string(v) + " quantite=" + std::to_string(q));
+                Tracer(i, "plan.etape.ressource", [&] { return etape() + " ressource=" + std::to_string(v) + " quantite=" + std::to_string(q); });
                 ModIA2::Obtenir_Ressource(i, v, q);
                 return;
             case ClsJeuIA2::CategorieBatiment:
                 if (!TypeValide(v) || T == v || ia.BatimentVise[k] == v) continue;
-                Tracer(i, "plan.etape.batiment", etape + " type=" + std::to_string(v));
+                Tracer(i, "plan.etape.batiment", [&] { return etape() + " type=" + std::to_string(v); });
                 ModIA2::Preparer_Batiment(i, v);
                 return;
             case ClsJeuIA2::CategorieObjet:
                 if (!ObjetValide(v) || c.Objet_NombreType(v) >= q) continue;
-                Tracer(i, "plan.etape.objet", etape + " objet=" + std::to_string(v) + " quantite=" + std::to_string(q));
+                Tracer(i, "plan.etape.objet", [&] { return etape() + " objet=" + std::to_string(v) + " quantite=" + std::to_string(q); });
                 ModIA2::Fabriquer_Objet(i, v, q);
                 return;
             case ClsJeuIA2::CategorieTravailler: {
                 const int32_t f = c.NumeroFief;
                 if (!H.Visible()) {
                     ia.BatimentVise[k] = ModIA::Choisir_TypeBatiment(i, f, -1);
-                    Tracer(i, "plan.travailler.batir", etape + " type=" + std::to_string(ia.BatimentVise[k]));
+                    Tracer(i, "plan.travailler.batir", [&] { return etape() + " type=" + std::to_string(ia.BatimentVise[k]); });
                     return;
                 }
                 if (!MarcheOuChateau(c)) {
-                    Tracer(i, "plan.travailler.sans_marche", etape);
+                    Tracer(i, "plan.travailler.sans_marche", [&] { return etape(); });
                     ModIA::Comportement_Agressif(i);
                     return;
                 }
@@ -343,31 +343,31 @@ void Suivre_Etapes(const Tour& t) {
                     ia.BatimentVise[k] = choix;
                     if (choix >= 0) {
                         if (Pr.Batiment_NoEpoque(choix) - 1 <= ia.EpoquePlan) {
-                            Tracer(i, "plan.travailler.agrandir", etape + " type=" + std::to_string(choix));
+                            Tracer(i, "plan.travailler.agrandir", [&] { return etape() + " type=" + std::to_string(choix); });
                             return;
                         }
                         ia.BatimentVise[k] = static_cast<int16_t>(T);
                     }
                 }
-                Tracer(i, "plan.travailler", etape);
+                Tracer(i, "plan.travailler", [&] { return etape(); });
                 ModIA::Approvisionner_Atelier(i);
                 ModIA::Routine_Ouvrier(i);
                 return;
             }
             case ClsJeuIA2::CategoriePatrouiller:
-                Tracer(i, "plan.patrouiller", etape);
+                Tracer(i, "plan.patrouiller", [&] { return etape(); });
                 for (int fois = 0; fois < 3; ++fois) ModIA::Comportement_Agressif(i);
                 return;
             case ClsJeuIA2::CategorieAttaquerEnnemi:
             case ClsJeuIA2::CategorieAttaquerDonjon: {
                 const bool donjon = plan->Definir_Categorie(ep, s) == ClsJeuIA2::CategorieAttaquerDonjon;
                 if (!e.VictoiresJoueurs.empty() && e.VictoiresJoueurs[0]) {
-                    Tracer(i, "plan.attaquer.victoire", etape);
+                    Tracer(i, "plan.attaquer.victoire", [&] { return etape(); });
                     ModIA::Comportement_Agressif(i);
                     return;
                 }
                 if (donjon && c.Definir_Attaque() == c.Definir_MaxAttaque() && !c.EnCombat()) {
-                    Tracer(i, "plan.attaquer.donjon", etape);
+                    Tracer(i, "plan.attaquer.donjon", [&] { return etape(); });
                     ModIA::Attaquer_Chateau_Proche(i, false, false, false, false);
                     if (c.NombreSoldats > 0) ModDialogue::Ordonner_Soldats(i, -1, -1, false, false, false, false);
                 }
@@ -391,7 +391,7 @@ void Suivre_Etapes(const Tour& t) {
                     default: break;
                 }
                 if (fin) {
-                    Tracer(i, "plan.mode.fin", etape + " mode=" + std::to_string(v));
+                    Tracer(i, "plan.mode.fin", [&] { return etape() + " mode=" + std::to_string(v); });
                     return;
                 }
                 continue;
@@ -400,14 +400,14 @@ void Suivre_Etapes(const Tour& t) {
                 if (c.Definir_Argent() >= q) continue;
                 if (H.Visible() && T == v) {
                     if (MarcheOuChateau(c)) {
-                        Tracer(i, "plan.argent.travailler", etape);
+                        Tracer(i, "plan.argent.travailler", [&] { return etape(); });
                         ModIA::Routine_Ouvrier(i);
                     } else {
-                        Tracer(i, "plan.argent.sans_marche", etape);
+                        Tracer(i, "plan.argent.sans_marche", [&] { return etape(); });
                         ModIA::Comportement_Agressif(i);
                     }
                 } else if (TypeValide(v)) {
-                    Tracer(i, "plan.argent.batiment", etape + " type=" + std::to_string(v));
+                    Tracer(i, "plan.argent.batiment", [&] { return etape() + " type=" + std::to_string(v); });
                     ModIA2::Preparer_Batiment(i, v);
                 } else {
                     continue;
@@ -438,14 +438,14 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
     const int16_t a = c.Action;
     if (c.EnCombat() || a == ActionsPerso::Recolter || a == ActionsPerso::AllerRessource || a == ActionsPerso::Produire ||
         a == ActionsPerso::FabriquerObjet || a == ActionsPerso::PreparerService) {
-        Tracer(i, "plan.occupe", "action=" + std::to_string(a));
+        Tracer(i, "plan.occupe", [&] { return "action=" + std::to_string(a); });
         return;
     }
     ModIA::Vendre_Surplus(i);
 
     // 5. Its house to build up or repair.
     if (H.Visible() && H.MaxVie > H.Vie) {
-        Tracer(i, "plan.maison.reparer", "vie=" + N(H.Vie) + " max=" + std::to_string(H.MaxVie));
+        Tracer(i, "plan.maison.reparer", [&] { return "vie=" + N(H.Vie) + " max=" + std::to_string(H.MaxVie); });
         ModIA::Rentrer_Maison(i);
         return;
     }
@@ -484,13 +484,13 @@ void ModIA2::Obtenir_Ressource(int32_t i, int16_t r, double q) {
                     c.DansUneMaison = false;
                     continue;
                 }
-                Tracer(i, "obtenir.acheter_magasin", "maison=" + std::to_string(c.IndiceMaison));
+                Tracer(i, "obtenir.acheter_magasin", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
                 ici->Acheter(q - c.Definir_ressources(r), c, Pr, false);
             } else {
                 ClsJeuFief* f = Fief(c);
                 const bool marche = ici != nullptr && ici->Marche != 0;
                 if (f != nullptr && f->Definir_ressources(r) >= q && (c.DansSonChateau || marche || c.DansUnChateau)) {
-                    Tracer(i, "obtenir.acheter_fief", "ressource=" + std::to_string(r));
+                    Tracer(i, "obtenir.acheter_fief", [&] { return "ressource=" + std::to_string(r); });
                     f->Acheter(r, q - c.Definir_ressources(r), c, Pr, false);
                 } else {
                     Fabriquer_Ressource(i, r, q);
@@ -506,14 +506,14 @@ void ModIA2::Obtenir_Ressource(int32_t i, int16_t r, double q) {
     if (ModIA::Chercher_Fournisseur(c, i, r, 0, 0, trouve)) {
         ia.PositionNouvelleMaisonX = trouve;
         if (trouve >= 0) {
-            Tracer(i, "obtenir.fournisseur", "maison=" + std::to_string(trouve));
+            Tracer(i, "obtenir.fournisseur", [&] { return "maison=" + std::to_string(trouve); });
             ModIA::Aller_Maison(i, trouve);
         }
     } else {
         ia.PositionNouvelleMaisonX = trouve;
         const ClsJeuFief* f = Fief(c);
         if (f != nullptr && f->Definir_ressources(r) > q && MarcheOuChateau(c)) {
-            Tracer(i, "obtenir.marche", "ressource=" + std::to_string(r));
+            Tracer(i, "obtenir.marche", [&] { return "ressource=" + std::to_string(r); });
             ModIA::Aller_Marche_Ou_Chateau(i, true);
         } else {
             Fabriquer_Ressource(i, r, q);
@@ -537,12 +537,12 @@ void ModIA2::Fabriquer_Ressource(int32_t i, int16_t r, double q) {
         x = m;
     }
     if (Recoltable(x)) {
-        Tracer(i, "fabriquer.recolter", "ressource=" + std::to_string(x));
+        Tracer(i, "fabriquer.recolter", [&] { return "ressource=" + std::to_string(x); });
         ModIA::Aller_Recolter(i, static_cast<int16_t>(x));
     } else {
         for (int16_t t = 0; t < Pr.NombreTypeBatiments; ++t) {
             if (Produit(t) == x) {
-                Tracer(i, "fabriquer.batiment", "ressource=" + std::to_string(x) + " type=" + std::to_string(t));
+                Tracer(i, "fabriquer.batiment", [&] { return "ressource=" + std::to_string(x) + " type=" + std::to_string(t); });
                 ia.BatimentVise[K(i)] = t;
                 break;
             }
@@ -573,15 +573,15 @@ void ModIA2::Fabriquer_Objet(int32_t i, int16_t o, double q) {
             }
             if (stock < q || premier < 0) continue;
             if (h == i && c.DansSaMaison) {
-                Tracer(i, "objet.prendre", "maison=" + std::to_string(h));
+                Tracer(i, "objet.prendre", [&] { return "maison=" + std::to_string(h); });
                 c.Objet_Ramasser_Maison(static_cast<int16_t>(premier), B, Pr, 1);
                 ia.ObjetVise[k] = -1;
             } else if (c.DansUneMaison && c.IndiceMaison == h) {
-                Tracer(i, "objet.acheter", "maison=" + std::to_string(h));
+                Tracer(i, "objet.acheter", [&] { return "maison=" + std::to_string(h); });
                 c.Objet_Acheter_Maison(static_cast<int16_t>(premier), B, Pr, 1);
                 ia.ObjetVise[k] = -1;
             } else {
-                Tracer(i, "objet.aller", "maison=" + std::to_string(h));
+                Tracer(i, "objet.aller", [&] { return "maison=" + std::to_string(h); });
                 ModIA::Aller_Maison(i, h);
             }
             return;
@@ -604,7 +604,7 @@ void ModIA2::Fabriquer_Objet(int32_t i, int16_t o, double q) {
     for (int32_t r = 0; r < Pr.NombreRessources; ++r) {
         const int16_t prix = Pr.Objet_PrixRessources(o, static_cast<int16_t>(r));
         if (prix > c.Definir_ressources(r)) {
-            Tracer(i, "objet.ressource", "ressource=" + std::to_string(r) + " prix=" + std::to_string(prix));
+            Tracer(i, "objet.ressource", [&] { return "ressource=" + std::to_string(r) + " prix=" + std::to_string(prix); });
             Obtenir_Ressource(i, static_cast<int16_t>(r), prix);
             return;
         }
@@ -613,7 +613,7 @@ void ModIA2::Fabriquer_Objet(int32_t i, int16_t o, double q) {
         if (!Pr.Batiment_Fabrique(t)) continue;
         for (int32_t n = 0; n < NombreObjetsFabriques(t); ++n) {
             if (ObjetFabrique(t, n) == o) {
-                Tracer(i, "objet.atelier", "type=" + std::to_string(t));
+                Tracer(i, "objet.atelier", [&] { return "type=" + std::to_string(t); });
                 ia.BatimentVise[k] = t;
                 return;
             }
@@ -638,7 +638,7 @@ void ModIA2::Preparer_Batiment(int32_t i, int16_t t) {
                 const int16_t o = ObjetFabrique(t, n);
                 if (ObjetValide(o) && Pr.Objet_PrixRessources(o, static_cast<int16_t>(r)) > 0 &&
                     c.Definir_ressources(r) < Pr.PersosMaxRessources) {
-                    Tracer(i, "batiment.preparer.matiere", "ressource=" + std::to_string(r));
+                    Tracer(i, "batiment.preparer.matiere", [&] { return "ressource=" + std::to_string(r); });
                     Fabriquer_Ressource(i, static_cast<int16_t>(r), Pr.PersosMaxRessources);
                     fait = true;
                     break;
@@ -653,7 +653,7 @@ void ModIA2::Preparer_Batiment(int32_t i, int16_t t) {
             d = MatiereRessource(Produit(t));
         }
         if (RessourceValide(d) && c.Definir_ressources(d) < c.Definir_MaxRessources(d)) {
-            Tracer(i, "batiment.preparer.matiere", "ressource=" + std::to_string(d));
+            Tracer(i, "batiment.preparer.matiere", [&] { return "ressource=" + std::to_string(d); });
             Fabriquer_Ressource(i, static_cast<int16_t>(d), c.Definir_MaxRessources(d));
         }
     }
@@ -673,7 +673,7 @@ bool ModIA2::Vider_Maison(int32_t i) {
         ModIA::Rentrer_Maison(i);
         return false;
     }
-    Tracer(i, "vider", "argent=" + N(H.Argent) + " stock=" + N(H.Definir_Stock()));
+    Tracer(i, "vider", [&] { return "argent=" + N(H.Argent) + " stock=" + N(H.Definir_Stock()); });
     H.Transfert_Argent_Prendre(0, c, true);
     if (H.Magasin) {
         H.Transfert_Stock_Prendre(0, c, Pr, true);
@@ -732,7 +732,7 @@ bool ModIA2::Donner_Chef(int32_t i, bool Argent, bool Ressources, bool Objets) {
         }
     }
     if (!choisi) return false;
-    Tracer(i, "donner", "a=" + std::to_string(dest));
+    Tracer(i, "donner", [&] { return "a=" + std::to_string(dest); });
     c.Aller_Donner(dest);
     return true;
 }
@@ -746,7 +746,7 @@ bool ModIA2::Utiliser_Invocation(int32_t i) {
         if (!ObjetValide(o) || Pr.Objet_Invocation(o) < 0) continue;
         c.Objet_Equiper(s, Pr, true, false);
         if (c.NumeroObjetUtilise >= 0) {
-            Tracer(i, "invocation", "objet=" + std::to_string(o));
+            Tracer(i, "invocation", [&] { return "objet=" + std::to_string(o); });
             return true;
         }
     }

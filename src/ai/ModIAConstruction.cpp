@@ -190,8 +190,8 @@ bool Placer_Maison(int32_t i, int32_t& x, int32_t& y, int16_t t) {
         }
         if (!trouve) {
             if (TraceVoulue(i))
-                Tracer(i, "site.aucun", "x=" + std::to_string(x) + " y=" + std::to_string(y) + " marge=" +
-                                            std::to_string(f >= 0 ? ia.RayonConstructionFief[static_cast<size_t>(f)] : 0));
+                Tracer(i, "site.aucun", [&] { return "x=" + std::to_string(x) + " y=" + std::to_string(y) + " marge=" +
+                                            std::to_string(f >= 0 ? ia.RayonConstructionFief[static_cast<size_t>(f)] : 0); });
             return false;
         }
         if (TraceVoulue(i)) Tracer(i, "site.trouve", "x=" + std::to_string(x) + " y=" + std::to_string(y));

@@ -2,8 +2,10 @@
 // Helpers shared by the files of the AI module.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "ai/EtatIA.h"
+#include "ai/ModIA.h"
 
 class ClsJeuBatiment;
 class ClsJeuPerso;
@@ -40,3 +42,15 @@ int32_t NiveauDuType(int32_t t);
 ClsJeuPerso* Chef(const ClsJeuPerso& p);
 
 }  // namespace ModIA::interne
+
+namespace ModIA {
+
+// The trace of a rule whose details are written only when the character is traced: `details` builds
+// the text, and is not called at all otherwise.
+template <class Details>
+    requires std::is_invocable_r_v<std::string, Details>
+void Tracer(int32_t i, const char* regle, Details&& details) {
+    if (TraceVoulue(i)) Tracer(i, regle, std::string(details()));
+}
+
+}  // namespace ModIA
