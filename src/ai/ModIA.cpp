@@ -44,6 +44,31 @@ std::string Nombre(double v) {
     return s;
 }
 
+double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
+
+namespace {
+const ClsJeuParam& P() { return *ostra::Etat().Parametres; }
+}  // namespace
+
+bool TypeValide(int32_t t) { return t >= 0 && t < P().NombreTypeBatiments; }
+bool RessourceValide(int32_t r) { return r >= 0 && r < P().NombreRessources; }
+bool ObjetValide(int32_t o) { return o >= 0 && o < P().NombreObjets; }
+bool Recoltable(int32_t r) { return RessourceValide(r) && P().Ressources_Recoltable(static_cast<int16_t>(r)); }
+
+int32_t Produit(int32_t t) { return TypeValide(t) ? P().Batiment_RessourceFabrique(t) : -1; }
+int32_t MatierePremiere(int32_t t) { return TypeValide(t) ? P().Batiment_TypeMatierePremiere(t) : -1; }
+int32_t NombreObjetsFabriques(int32_t t) { return TypeValide(t) ? P().Batiment_NombreObjetsFabriques(t) : 0; }
+int16_t ObjetFabrique(int32_t t, int32_t k) {
+    if (k < 0 || k >= NombreObjetsFabriques(t)) return -1;
+    return P().Batiment_ObjetFabrique(static_cast<int16_t>(t), static_cast<int16_t>(k));
+}
+int32_t NiveauDuType(int32_t t) { return TypeValide(t) ? P().Batiment_Niveau(t) : 0; }
+
+ClsJeuPerso* Chef(const ClsJeuPerso& p) {
+    auto& e = ostra::Etat();
+    return e.Persos.Contient(p.NumeroChef) ? &e.Persos(p.NumeroChef) : nullptr;
+}
+
 }  // namespace interne
 
 using namespace interne;
@@ -188,7 +213,7 @@ bool Executer_Script(int32_t i) {
     } catch (const std::logic_error&) {
         throw;  // a fault of this build, never a script's
     } catch (const std::exception& x) {
-        Tracer(i, "script.erreur", x.what());
+        Tracer(i, "script.erreur", [&] { return x.what(); });
         ostra::JournaliserUneFois(std::string("Erreur du script d'IA : ") + x.what());
     }
     return true;
@@ -201,41 +226,41 @@ void Ordre_Permanent(int32_t i, ClsJeuPerso& p) {
         case 1:
             if (p.EnCombat()) return;
             if (e.Persos.Contient(c) && e.Persos(c).Attaquable()) {
-                Tracer(i, "chef.ordre.attaquer_perso", "cible=" + std::to_string(c));
+                Tracer(i, "chef.ordre.attaquer_perso", [&] { return "cible=" + std::to_string(c); });
                 p.Attaquer_Perso(c);
             } else {
-                Tracer(i, "chef.ordre.fini", "cible=" + std::to_string(c));
+                Tracer(i, "chef.ordre.fini", [&] { return "cible=" + std::to_string(c); });
                 p.IA_Ordre = 0;
             }
             return;
         case 2:
             if (p.EnCombat()) return;
             if (e.Maisons.Contient(c) && e.Maisons(c).Visible()) {
-                Tracer(i, "chef.ordre.attaquer_maison", "cible=" + std::to_string(c));
+                Tracer(i, "chef.ordre.attaquer_maison", [&] { return "cible=" + std::to_string(c); });
                 p.Attaquer_Maison(c);
             } else {
-                Tracer(i, "chef.ordre.fini", "cible=" + std::to_string(c));
+                Tracer(i, "chef.ordre.fini", [&] { return "cible=" + std::to_string(c); });
                 p.IA_Ordre = 0;
             }
             return;
         case 3:
             if (p.EnCombat()) return;
             if (e.Chateaux.Contient(c) && e.Chateaux(c).Visible()) {
-                Tracer(i, "chef.ordre.attaquer_chateau", "cible=" + std::to_string(c));
+                Tracer(i, "chef.ordre.attaquer_chateau", [&] { return "cible=" + std::to_string(c); });
                 p.Attaquer_Chateau(c);
             } else {
-                Tracer(i, "chef.ordre.fini", "cible=" + std::to_string(c));
+                Tracer(i, "chef.ordre.fini", [&] { return "cible=" + std::to_string(c); });
                 p.IA_Ordre = 0;
             }
             return;
         case 4:
             if (p.EnCombat()) return;
-            Tracer(i, "chef.ordre.escorter", "cible=" + std::to_string(c));
+            Tracer(i, "chef.ordre.escorter", [&] { return "cible=" + std::to_string(c); });
             Escorter(i);
             return;
         default:
             if (p.IA_Ordre <= 0) {
-                Tracer(i, "chef.attitude", "attitude=" + std::to_string(p.Attitude));
+                Tracer(i, "chef.attitude", [&] { return "attitude=" + std::to_string(p.Attitude); });
                 Comportement_Soldat(i);
             }
             return;
@@ -259,14 +284,14 @@ void Decision_Mort(int32_t i, ClsJeuPerso& p) {
     if (e.Maisons.Contient(p.IndiceMaison)) {
         ClsJeuBatiment& m = e.Maisons(p.IndiceMaison);
         if (m.Construit && m.Service_Utilisable(p, P) && (p.DansSaMaison || p.DansUneMaison)) {
-            Tracer(i, "mort.service", "maison=" + std::to_string(p.IndiceMaison));
+            Tracer(i, "mort.service", [&] { return "maison=" + std::to_string(p.IndiceMaison); });
             m.Service_Utiliser(p, P, 0, false);
             Marquer_Chateau(i);
             return;
         }
     }
     if (p.Action == ActionsPerso::VisiterMaison || p.Action == ActionsPerso::AllerA) {
-        Tracer(i, "mort.en_route", "action=" + std::to_string(p.Action));
+        Tracer(i, "mort.en_route", [&] { return "action=" + std::to_string(p.Action); });
         return;
     }
     auto& ia = IA();
@@ -275,13 +300,13 @@ void Decision_Mort(int32_t i, ClsJeuPerso& p) {
     if (pauvre || !trouve) {
         const bool chateau = e.Chateaux.Contient(p.NumeroFief) && e.Chateaux(p.NumeroFief).Visible();
         if (chateau && !p.DansSonChateau) {
-            Tracer(i, "mort.chateau", std::string("pauvre=") + (pauvre ? "1" : "0") + " trouve=" + (trouve ? "1" : "0"));
+            Tracer(i, "mort.chateau", [&] { return std::string("pauvre=") + (pauvre ? "1" : "0") + " trouve=" + (trouve ? "1" : "0"); });
             Aller_Marche_Ou_Chateau(i, false);
         } else {
-            Tracer(i, "mort.rien", std::string("pauvre=") + (pauvre ? "1" : "0") + " chateau=" + (chateau ? "1" : "0"));
+            Tracer(i, "mort.rien", [&] { return std::string("pauvre=") + (pauvre ? "1" : "0") + " chateau=" + (chateau ? "1" : "0"); });
         }
     } else if (ia.Indice >= 0) {
-        Tracer(i, "mort.temple", "maison=" + std::to_string(ia.Indice));
+        Tracer(i, "mort.temple", [&] { return "maison=" + std::to_string(ia.Indice); });
         Aller_Maison(i, ia.Indice);
     }
 }
@@ -301,24 +326,24 @@ void Executer_IA_Perso(int32_t Numero, bool DepuisArret) {
     }
     Equiper_Meilleurs_Objets(i);
     if (p.IA_Berserk() > 0) {
-        Tracer(i, "berserk", "mode=" + std::to_string(p.IA_Berserk()));
+        Tracer(i, "berserk", [&] { return "mode=" + std::to_string(p.IA_Berserk()); });
         return;
     }
     if (p.ChoisirIA) {
         auto& ia = IA();
         // A test may put its own executor in place of the game's.
         if (ia.ExecuteurPlan) {
-            Tracer(i, "plan", p.FichierIA);
+            Tracer(i, "plan", [&] { return p.FichierIA; });
             ia.ExecuteurPlan(i, DepuisArret);
             return;
         }
         if (ModIA2::Plan_Perso(i) != nullptr) {
-            Tracer(i, "plan", p.FichierIA);
+            Tracer(i, "plan", [&] { return p.FichierIA; });
             ModIA2::Executer_Plan(i, DepuisArret);
             return;
         }
         // A plan that is not loaded: the character behaves as one without.
-        Tracer(i, "plan.introuvable", p.FichierIA);
+        Tracer(i, "plan.introuvable", [&] { return p.FichierIA; });
         ostra::JournaliserUneFois("Plan d'IA introuvable : « " + p.FichierIA +
                                   " » ; les personnages qui le suivent se conduisent sans plan");
     }
@@ -327,7 +352,7 @@ void Executer_IA_Perso(int32_t Numero, bool DepuisArret) {
         if (p.Inactif())
             Ordre_Permanent(i, p);
         else
-            Tracer(i, "chef.occupe", "action=" + std::to_string(p.Action));
+            Tracer(i, "chef.occupe", [&] { return "action=" + std::to_string(p.Action); });
         return;
     }
     Visite_Chateau(i);

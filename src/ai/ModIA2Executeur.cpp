@@ -25,6 +25,16 @@
 
 using ModIA::Tracer;
 using ModIA::TraceVoulue;
+using ModIA::interne::MatierePremiere;
+using ModIA::interne::NiveauDuType;
+using ModIA::interne::NombreObjetsFabriques;
+using ModIA::interne::ObjetFabrique;
+using ModIA::interne::ObjetValide;
+using ModIA::interne::Produit;
+using ModIA::interne::Recoltable;
+using ModIA::interne::RessourceValide;
+using ModIA::interne::Tirage;
+using ModIA::interne::TypeValide;
 
 namespace {
 
@@ -35,23 +45,7 @@ EtatJeu& E() { return ostra::Etat(); }
 ostra::EtatIA& IA() { return ostra::Etat().IA; }
 const ClsJeuParam& P() { return *ostra::Etat().Parametres; }
 
-double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
-
-bool TypeValide(int32_t t) { return t >= 0 && t < P().NombreTypeBatiments; }
-bool RessourceValide(int32_t r) { return r >= 0 && r < P().NombreRessources; }
-bool ObjetValide(int32_t o) { return o >= 0 && o < P().NombreObjets; }
-bool Recoltable(int32_t r) { return RessourceValide(r) && P().Ressources_Recoltable(static_cast<int16_t>(r)); }
-
-int32_t Produit(int32_t t) { return TypeValide(t) ? P().Batiment_RessourceFabrique(t) : -1; }
-// A workshop's raw material is drawn anew at each query.
-int32_t MatierePremiere(int32_t t) { return TypeValide(t) ? P().Batiment_TypeMatierePremiere(t) : -1; }
-int32_t NombreObjetsFabriques(int32_t t) { return TypeValide(t) ? P().Batiment_NombreObjetsFabriques(t) : 0; }
-int16_t ObjetFabrique(int32_t t, int32_t k) {
-    if (k < 0 || k >= NombreObjetsFabriques(t)) return -1;
-    return P().Batiment_ObjetFabrique(static_cast<int16_t>(t), static_cast<int16_t>(k));
-}
 int32_t MatiereRessource(int32_t r) { return RessourceValide(r) ? P().Ressources_TypeMatierePremiere(r) : -1; }
-int32_t NiveauDuType(int32_t t) { return TypeValide(t) ? P().Batiment_Niveau(t) : 0; }
 
 size_t K(int32_t i) { return static_cast<size_t>(i); }
 
@@ -108,6 +102,326 @@ const ClsJeuIA2* ModIA2::Plan_Perso(int32_t i) {
     return indexe;
 }
 
+namespace {
+
+// What every step of a decision reads: the character c = Persos(i), its house H and its AI slot k, the
+// type T of its house for the plans and what that type makes.
+struct Tour {
+    int32_t i;
+    EtatJeu& e;
+    ostra::EtatIA& ia;
+    const ClsJeuParam& Pr;
+    ClsJeuPerso& c;
+    ClsJeuBatiment& H;
+    size_t k;
+    int32_t T;
+    int32_t produit;
+};
+
+// 6. The building goal.
+// True when the step decided the turn (as every step below).
+bool Viser_Batiment(const Tour& t, bool SansConstruction) {
+    const int32_t i = t.i;
+    ostra::EtatIA& ia = t.ia;
+    const ClsJeuParam& Pr = t.Pr;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const size_t k = t.k;
+    int16_t& b = ia.BatimentVise[k];
+    if (b >= 0 && !TypeValide(b)) b = -1;
+    if (b >= 0 && !(H.Visible() && ModIA::interne::TypeMaison(H) == b)) {
+        if (c.PeutConstruire_Maison(b, Pr)) {
+            if (!ModIA2::Vider_Maison(i)) {
+                Tracer(i, "plan.batiment.vider", [&] { return "type=" + std::to_string(b); });
+                return true;
+            }
+            if (SansConstruction) {
+                Tracer(i, "plan.batiment.attendre", [&] { return "type=" + std::to_string(b); });
+                return true;
+            }
+            int32_t x = 0, y = 0;
+            if (ModIA::Placer_Maison(i, x, y, b)) {
+                ia.PositionNouvelleMaisonX = x;
+                ia.PositionNouvelleMaisonY = y;
+                Tracer(i, "plan.batiment.fonder", [&] { return "type=" + std::to_string(b) + " x=" + std::to_string(x) + " y=" + std::to_string(y); });
+                H.Creer(x, y, b, i, Pr);
+            } else {
+                Tracer(i, "plan.batiment.sans_site", [&] { return "type=" + std::to_string(b); });
+            }
+            return true;
+        }
+        for (int32_t r = 0; r < Pr.NombreRessources; ++r) {
+            const int32_t prix = Pr.Batiment_PrixRessource(b, r);
+            if (prix > c.Definir_ressources(r)) {
+                Tracer(i, "plan.batiment.ressource", [&] { return "type=" + std::to_string(b) + " ressource=" + std::to_string(r) +
+                                                         " prix=" + std::to_string(prix); });
+                ModIA2::Obtenir_Ressource(i, static_cast<int16_t>(r), prix);
+                return true;
+            }
+        }
+        Tracer(i, "plan.batiment.argent", [&] { return "type=" + std::to_string(b) + " argent=" + N(c.Definir_Argent()); });
+        return true;
+    }
+    return false;
+}
+
+// 7. Its house's production: fetch a gatherable raw material, then take it home.
+bool Produire_Maison(const Tour& t) {
+    const int32_t i = t.i;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const int32_t T = t.T;
+    const int32_t produit = t.produit;
+    const int32_t m = MatierePremiere(T);
+    if (m != -1 && Recoltable(m) && produit >= 0 && c.Definir_ressources(produit) < c.Definir_MaxRessources(produit) &&
+        H.Visible()) {
+        if (c.Definir_ressources(m) <= 1) {
+            Tracer(i, "plan.production.recolter", [&] { return "ressource=" + std::to_string(m); });
+            ModIA::Aller_Recolter(i, static_cast<int16_t>(m));
+        } else {
+            Tracer(i, "plan.production.rentrer", [&] { return "ressource=" + std::to_string(m); });
+            ModIA::Rentrer_Maison(i);
+        }
+        return true;
+    }
+    return false;
+}
+
+// 8. The resource goal.
+bool Viser_Ressource(const Tour& t) {
+    const int32_t i = t.i;
+    ostra::EtatIA& ia = t.ia;
+    const ClsJeuParam& Pr = t.Pr;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const size_t k = t.k;
+    const int32_t T = t.T;
+    const int32_t produit = t.produit;
+    const int16_t R = ia.RessourceVisee[k];
+    if (R >= 0) {
+        const int16_t q = ia.QuantiteVisee[k];
+        if (!RessourceValide(R) || q <= c.Definir_ressources(R)) {
+            Tracer(i, "plan.ressource.atteinte", [&] { return "ressource=" + std::to_string(R); });
+            ia.RessourceVisee[k] = -1;
+            return true;
+        }
+        if (Recoltable(R)) {
+            Tracer(i, "plan.ressource.recolter", [&] { return "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q); });
+            ModIA::Aller_Recolter(i, R);
+        } else if (!(produit == R && H.Visible())) {
+            if (c.Action == ActionsPerso::RentrerChateau || c.Action == ActionsPerso::AllerChateau) {
+                Tracer(i, "plan.ressource.en_route", [&] { return "action=" + std::to_string(c.Action); });
+                return true;
+            }
+            Tracer(i, "plan.ressource.obtenir", [&] { return "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q); });
+            ModIA2::Obtenir_Ressource(i, R, q);
+        } else if (!c.DansSaMaison) {
+            Tracer(i, "plan.ressource.rentrer", [&] { return "ressource=" + std::to_string(R); });
+            ModIA::Rentrer_Maison(i);
+        } else {
+            const int32_t m = MatierePremiere(T);
+            if (m < 0 || c.Definir_ressources(m) >= 1) {
+                Tracer(i, "plan.ressource.produire", [&] { return "ressource=" + std::to_string(R); });
+                return true;
+            }
+            Tracer(i, "plan.ressource.matiere", [&] { return "ressource=" + std::to_string(m); });
+            ModIA2::Obtenir_Ressource(i, static_cast<int16_t>(m), Pr.PersosMaxRessources);
+        }
+        return true;
+    }
+    return false;
+}
+
+// 9. The object goal.
+bool Viser_Objet(const Tour& t) {
+    const int32_t i = t.i;
+    ostra::EtatIA& ia = t.ia;
+    const ClsJeuParam& Pr = t.Pr;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const size_t k = t.k;
+    const int32_t T = t.T;
+    const int16_t O = ia.ObjetVise[k];
+    if (O >= 0) {
+        const int16_t Q = ia.QuantiteVisee[k];
+        if (c.Action == ActionsPerso::FabriquerObjet) return true;
+        if (!ObjetValide(O) || c.Objet_NombreType(O) >= Q) {
+            // The goal is met (or names nothing): it is cleared, so the next decision reaches the plan.
+            Tracer(i, "plan.objet.atteint", [&] { return "objet=" + std::to_string(O); });
+            ia.ObjetVise[k] = -1;
+            return true;
+        }
+        if (!H.Visible()) {
+            Tracer(i, "plan.objet.fabriquer", [&] { return "objet=" + std::to_string(O); });
+            ModIA2::Fabriquer_Objet(i, O, Q);
+        } else if (!c.DansSaMaison) {
+            Tracer(i, "plan.objet.fabriquer", [&] { return "objet=" + std::to_string(O); });
+            ModIA2::Fabriquer_Objet(i, O, Q);
+            if (c.Inactif()) ModIA::Rentrer_Maison(i);
+        } else if (!H.Fabrique) {
+            if (!ModIA2::Vider_Maison(i)) return true;
+            Tracer(i, "plan.objet.demolir", [&] { return "objet=" + std::to_string(O); });
+            H.Demolir(c, Pr, true);
+            ModIA2::Executer_Plan(i, false);
+            ia.BatimentVise[k] = -1;
+        } else {
+            for (int32_t n = 0; n < NombreObjetsFabriques(T); ++n) {
+                if (ObjetFabrique(T, n) != O) continue;
+                const auto kn = static_cast<int16_t>(n);
+                if (H.Stock_Objets(n) != 0) {
+                    Tracer(i, "plan.objet.prendre", [&] { return "objet=" + std::to_string(O); });
+                    c.Objet_Ramasser_Maison(kn, H, Pr, 1);
+                    ia.ObjetVise[k] = -1;
+                } else if (c.PeutConstruire_Objet(kn, H, Pr)) {
+                    Tracer(i, "plan.objet.creer", [&] { return "objet=" + std::to_string(O); });
+                    c.Creer_Objet(kn);
+                } else {
+                    Tracer(i, "plan.objet.fabriquer", [&] { return "objet=" + std::to_string(O); });
+                    ModIA2::Fabriquer_Objet(i, O, Q);
+                }
+                break;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// 10. The plan's steps for the fief's epoch.
+void Suivre_Etapes(const Tour& t) {
+    const int32_t i = t.i;
+    EtatJeu& e = t.e;
+    ostra::EtatIA& ia = t.ia;
+    const ClsJeuParam& Pr = t.Pr;
+    ClsJeuPerso& c = t.c;
+    ClsJeuBatiment& H = t.H;
+    const size_t k = t.k;
+    const int32_t T = t.T;
+    const ClsJeuIA2* plan = ModIA2::Plan_Perso(i);
+    ClsJeuFief* fief = Fief(c);
+    ia.EpoquePlan = fief != nullptr ? fief->Epoque : 0;
+    if (plan == nullptr) {
+        Tracer(i, "plan.aucun", [&] { return c.FichierIA; });
+        return;
+    }
+    const int16_t ep = ia.EpoquePlan;
+    const int16_t n = plan->Definir_NombreEtapes(ep);
+    for (int16_t s = 0; s < n; ++s) {
+        const int16_t v = plan->Definir_Valeur(ep, s);
+        const int16_t q = plan->Definir_Quantite(ep, s);
+        const auto etape = [s] { return "etape=" + std::to_string(s); };
+        switch (plan->Definir_Categorie(ep, s)) {
+            case ClsJeuIA2::CategorieRessource:
+                if (!RessourceValide(v) || c.Definir_ressources(v) >= q) continue;
+                Tracer(i, "plan.etape.ressource", [&] { return etape() + " ressource=" + std::to_string(v) + " quantite=" + std::to_string(q); });
+                ModIA2::Obtenir_Ressource(i, v, q);
+                return;
+            case ClsJeuIA2::CategorieBatiment:
+                if (!TypeValide(v) || T == v || ia.BatimentVise[k] == v) continue;
+                Tracer(i, "plan.etape.batiment", [&] { return etape() + " type=" + std::to_string(v); });
+                ModIA2::Preparer_Batiment(i, v);
+                return;
+            case ClsJeuIA2::CategorieObjet:
+                if (!ObjetValide(v) || c.Objet_NombreType(v) >= q) continue;
+                Tracer(i, "plan.etape.objet", [&] { return etape() + " objet=" + std::to_string(v) + " quantite=" + std::to_string(q); });
+                ModIA2::Fabriquer_Objet(i, v, q);
+                return;
+            case ClsJeuIA2::CategorieTravailler: {
+                const int32_t f = c.NumeroFief;
+                if (!H.Visible()) {
+                    ia.BatimentVise[k] = ModIA::Choisir_TypeBatiment(i, f, -1);
+                    Tracer(i, "plan.travailler.batir", [&] { return etape() + " type=" + std::to_string(ia.BatimentVise[k]); });
+                    return;
+                }
+                if (!MarcheOuChateau(c)) {
+                    Tracer(i, "plan.travailler.sans_marche", [&] { return etape(); });
+                    ModIA::Comportement_Agressif(i);
+                    return;
+                }
+                if (!plan->Definir_BatimentDefini(ep)) {
+                    const int16_t choix = ModIA::Choisir_TypeBatiment(i, f, NiveauDuType(T) + 1);
+                    ia.BatimentVise[k] = choix;
+                    if (choix >= 0) {
+                        if (Pr.Batiment_NoEpoque(choix) - 1 <= ia.EpoquePlan) {
+                            Tracer(i, "plan.travailler.agrandir", [&] { return etape() + " type=" + std::to_string(choix); });
+                            return;
+                        }
+                        ia.BatimentVise[k] = static_cast<int16_t>(T);
+                    }
+                }
+                Tracer(i, "plan.travailler", [&] { return etape(); });
+                ModIA::Approvisionner_Atelier(i);
+                ModIA::Routine_Ouvrier(i);
+                return;
+            }
+            case ClsJeuIA2::CategoriePatrouiller:
+                Tracer(i, "plan.patrouiller", [&] { return etape(); });
+                for (int fois = 0; fois < 3; ++fois) ModIA::Comportement_Agressif(i);
+                return;
+            case ClsJeuIA2::CategorieAttaquerEnnemi:
+            case ClsJeuIA2::CategorieAttaquerDonjon: {
+                const bool donjon = plan->Definir_Categorie(ep, s) == ClsJeuIA2::CategorieAttaquerDonjon;
+                if (!e.VictoiresJoueurs.empty() && e.VictoiresJoueurs[0]) {
+                    Tracer(i, "plan.attaquer.victoire", [&] { return etape(); });
+                    ModIA::Comportement_Agressif(i);
+                    return;
+                }
+                if (donjon && c.Definir_Attaque() == c.Definir_MaxAttaque() && !c.EnCombat()) {
+                    Tracer(i, "plan.attaquer.donjon", [&] { return etape(); });
+                    ModIA::Attaquer_Chateau_Proche(i, false, false, false, false);
+                    if (c.NombreSoldats > 0) ModDialogue::Ordonner_Soldats(i, -1, -1, false, false, false, false);
+                }
+                Attaquer_Ennemi(i, c);
+                return;
+            }
+            case ClsJeuIA2::CategorieChangerMode: {
+                bool fin = false;
+                switch (v) {
+                    case 0: c.IA_Pacifique = true; break;
+                    case 1: c.IA_Pacifique = false; break;
+                    case 2: fin = ModIA2::Donner_Chef(i, true, true, true); break;
+                    case 3: fin = ModIA2::Donner_Chef(i, true, false, false); break;
+                    case 4: fin = ModIA2::Donner_Chef(i, false, true, false); break;
+                    case 5: fin = ModIA2::Donner_Chef(i, false, false, true); break;
+                    case 6: fin = ModIA2::Utiliser_Invocation(i); break;
+                    case 7: c.IA_Protecteur = true; break;
+                    case 8: c.IA_Protecteur = false; break;
+                    case 9: c.IA_Egoiste = true; break;
+                    case 10: c.IA_Egoiste = false; break;
+                    default: break;
+                }
+                if (fin) {
+                    Tracer(i, "plan.mode.fin", [&] { return etape() + " mode=" + std::to_string(v); });
+                    return;
+                }
+                continue;
+            }
+            case ClsJeuIA2::CategorieGagnerArgent:
+                if (c.Definir_Argent() >= q) continue;
+                if (H.Visible() && T == v) {
+                    if (MarcheOuChateau(c)) {
+                        Tracer(i, "plan.argent.travailler", [&] { return etape(); });
+                        ModIA::Routine_Ouvrier(i);
+                    } else {
+                        Tracer(i, "plan.argent.sans_marche", [&] { return etape(); });
+                        ModIA::Comportement_Agressif(i);
+                    }
+                } else if (TypeValide(v)) {
+                    Tracer(i, "plan.argent.batiment", [&] { return etape() + " type=" + std::to_string(v); });
+                    ModIA2::Preparer_Batiment(i, v);
+                } else {
+                    continue;
+                }
+                return;
+            default:
+                continue;
+        }
+    }
+    Tracer(i, "plan.fini");
+}
+
+}  // namespace
+
 void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
     auto& e = E();
     auto& ia = IA();
@@ -124,274 +438,22 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
     const int16_t a = c.Action;
     if (c.EnCombat() || a == ActionsPerso::Recolter || a == ActionsPerso::AllerRessource || a == ActionsPerso::Produire ||
         a == ActionsPerso::FabriquerObjet || a == ActionsPerso::PreparerService) {
-        Tracer(i, "plan.occupe", "action=" + std::to_string(a));
+        Tracer(i, "plan.occupe", [&] { return "action=" + std::to_string(a); });
         return;
     }
     ModIA::Vendre_Surplus(i);
 
     // 5. Its house to build up or repair.
     if (H.Visible() && H.MaxVie > H.Vie) {
-        Tracer(i, "plan.maison.reparer", "vie=" + N(H.Vie) + " max=" + std::to_string(H.MaxVie));
+        Tracer(i, "plan.maison.reparer", [&] { return "vie=" + N(H.Vie) + " max=" + std::to_string(H.MaxVie); });
         ModIA::Rentrer_Maison(i);
         return;
     }
 
-    // 6. The building goal.
-    int16_t& b = ia.BatimentVise[k];
-    if (b >= 0 && !TypeValide(b)) b = -1;
-    if (b >= 0 && !(H.Visible() && ModIA::interne::TypeMaison(H) == b)) {
-        if (c.PeutConstruire_Maison(b, Pr)) {
-            if (!Vider_Maison(i)) {
-                Tracer(i, "plan.batiment.vider", "type=" + std::to_string(b));
-                return;
-            }
-            if (SansConstruction) {
-                Tracer(i, "plan.batiment.attendre", "type=" + std::to_string(b));
-                return;
-            }
-            int32_t x = 0, y = 0;
-            if (ModIA::Placer_Maison(i, x, y, b)) {
-                ia.PositionNouvelleMaisonX = x;
-                ia.PositionNouvelleMaisonY = y;
-                Tracer(i, "plan.batiment.fonder", "type=" + std::to_string(b) + " x=" + std::to_string(x) + " y=" + std::to_string(y));
-                H.Creer(x, y, b, i, Pr);
-            } else {
-                Tracer(i, "plan.batiment.sans_site", "type=" + std::to_string(b));
-            }
-            return;
-        }
-        for (int32_t r = 0; r < Pr.NombreRessources; ++r) {
-            const int32_t prix = Pr.Batiment_PrixRessource(b, r);
-            if (prix > c.Definir_ressources(r)) {
-                Tracer(i, "plan.batiment.ressource", "type=" + std::to_string(b) + " ressource=" + std::to_string(r) +
-                                                         " prix=" + std::to_string(prix));
-                Obtenir_Ressource(i, static_cast<int16_t>(r), prix);
-                return;
-            }
-        }
-        Tracer(i, "plan.batiment.argent", "type=" + std::to_string(b) + " argent=" + N(c.Definir_Argent()));
-        return;
-    }
-
-    // 7. Its house's production: fetch a gatherable raw material, then take it home.
     const int32_t T = ModIA::interne::TypeMaison(H);
-    const int32_t produit = Produit(T);
-    {
-        const int32_t m = MatierePremiere(T);
-        if (m != -1 && Recoltable(m) && produit >= 0 && c.Definir_ressources(produit) < c.Definir_MaxRessources(produit) &&
-            H.Visible()) {
-            if (c.Definir_ressources(m) <= 1) {
-                Tracer(i, "plan.production.recolter", "ressource=" + std::to_string(m));
-                ModIA::Aller_Recolter(i, static_cast<int16_t>(m));
-            } else {
-                Tracer(i, "plan.production.rentrer", "ressource=" + std::to_string(m));
-                ModIA::Rentrer_Maison(i);
-            }
-            return;
-        }
-    }
-
-    // 8. The resource goal.
-    const int16_t R = ia.RessourceVisee[k];
-    if (R >= 0) {
-        const int16_t q = ia.QuantiteVisee[k];
-        if (!RessourceValide(R) || q <= c.Definir_ressources(R)) {
-            Tracer(i, "plan.ressource.atteinte", "ressource=" + std::to_string(R));
-            ia.RessourceVisee[k] = -1;
-            return;
-        }
-        if (Recoltable(R)) {
-            Tracer(i, "plan.ressource.recolter", "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q));
-            ModIA::Aller_Recolter(i, R);
-        } else if (!(produit == R && H.Visible())) {
-            if (c.Action == ActionsPerso::RentrerChateau || c.Action == ActionsPerso::AllerChateau) {
-                Tracer(i, "plan.ressource.en_route", "action=" + std::to_string(c.Action));
-                return;
-            }
-            Tracer(i, "plan.ressource.obtenir", "ressource=" + std::to_string(R) + " quantite=" + std::to_string(q));
-            Obtenir_Ressource(i, R, q);
-        } else if (!c.DansSaMaison) {
-            Tracer(i, "plan.ressource.rentrer", "ressource=" + std::to_string(R));
-            ModIA::Rentrer_Maison(i);
-        } else {
-            const int32_t m = MatierePremiere(T);
-            if (m < 0 || c.Definir_ressources(m) >= 1) {
-                Tracer(i, "plan.ressource.produire", "ressource=" + std::to_string(R));
-                return;
-            }
-            Tracer(i, "plan.ressource.matiere", "ressource=" + std::to_string(m));
-            Obtenir_Ressource(i, static_cast<int16_t>(m), Pr.PersosMaxRessources);
-        }
-        return;
-    }
-
-    // 9. The object goal.
-    const int16_t O = ia.ObjetVise[k];
-    if (O >= 0) {
-        const int16_t Q = ia.QuantiteVisee[k];
-        if (c.Action == ActionsPerso::FabriquerObjet) return;
-        if (!ObjetValide(O) || c.Objet_NombreType(O) >= Q) {
-            // The goal is met (or names nothing): it is cleared, so the next decision reaches the plan.
-            Tracer(i, "plan.objet.atteint", "objet=" + std::to_string(O));
-            ia.ObjetVise[k] = -1;
-            return;
-        }
-        if (!H.Visible()) {
-            Tracer(i, "plan.objet.fabriquer", "objet=" + std::to_string(O));
-            Fabriquer_Objet(i, O, Q);
-        } else if (!c.DansSaMaison) {
-            Tracer(i, "plan.objet.fabriquer", "objet=" + std::to_string(O));
-            Fabriquer_Objet(i, O, Q);
-            if (c.Inactif()) ModIA::Rentrer_Maison(i);
-        } else if (!H.Fabrique) {
-            if (!Vider_Maison(i)) return;
-            Tracer(i, "plan.objet.demolir", "objet=" + std::to_string(O));
-            H.Demolir(c, Pr, true);
-            Executer_Plan(i, false);
-            ia.BatimentVise[k] = -1;
-        } else {
-            for (int32_t n = 0; n < NombreObjetsFabriques(T); ++n) {
-                if (ObjetFabrique(T, n) != O) continue;
-                const auto kn = static_cast<int16_t>(n);
-                if (H.Stock_Objets(n) != 0) {
-                    Tracer(i, "plan.objet.prendre", "objet=" + std::to_string(O));
-                    c.Objet_Ramasser_Maison(kn, H, Pr, 1);
-                    ia.ObjetVise[k] = -1;
-                } else if (c.PeutConstruire_Objet(kn, H, Pr)) {
-                    Tracer(i, "plan.objet.creer", "objet=" + std::to_string(O));
-                    c.Creer_Objet(kn);
-                } else {
-                    Tracer(i, "plan.objet.fabriquer", "objet=" + std::to_string(O));
-                    Fabriquer_Objet(i, O, Q);
-                }
-                break;
-            }
-        }
-        return;
-    }
-
-    // 10. The plan's steps for the fief's epoch.
-    const ClsJeuIA2* plan = Plan_Perso(i);
-    ClsJeuFief* fief = Fief(c);
-    ia.EpoquePlan = fief != nullptr ? fief->Epoque : 0;
-    if (plan == nullptr) {
-        Tracer(i, "plan.aucun", c.FichierIA);
-        return;
-    }
-    const int16_t ep = ia.EpoquePlan;
-    const int16_t n = plan->Definir_NombreEtapes(ep);
-    for (int16_t s = 0; s < n; ++s) {
-        const int16_t v = plan->Definir_Valeur(ep, s);
-        const int16_t q = plan->Definir_Quantite(ep, s);
-        const std::string etape = "etape=" + std::to_string(s);
-        switch (plan->Definir_Categorie(ep, s)) {
-            case ClsJeuIA2::CategorieRessource:
-                if (!RessourceValide(v) || c.Definir_ressources(v) >= q) continue;
-                Tracer(i, "plan.etape.ressource", etape + " ressource=" + std::to_string(v) + " quantite=" + std::to_string(q));
-                Obtenir_Ressource(i, v, q);
-                return;
-            case ClsJeuIA2::CategorieBatiment:
-                if (!TypeValide(v) || T == v || ia.BatimentVise[k] == v) continue;
-                Tracer(i, "plan.etape.batiment", etape + " type=" + std::to_string(v));
-                Preparer_Batiment(i, v);
-                return;
-            case ClsJeuIA2::CategorieObjet:
-                if (!ObjetValide(v) || c.Objet_NombreType(v) >= q) continue;
-                Tracer(i, "plan.etape.objet", etape + " objet=" + std::to_string(v) + " quantite=" + std::to_string(q));
-                Fabriquer_Objet(i, v, q);
-                return;
-            case ClsJeuIA2::CategorieTravailler: {
-                const int32_t f = c.NumeroFief;
-                if (!H.Visible()) {
-                    ia.BatimentVise[k] = ModIA::Choisir_TypeBatiment(i, f, -1);
-                    Tracer(i, "plan.travailler.batir", etape + " type=" + std::to_string(ia.BatimentVise[k]));
-                    return;
-                }
-                if (!MarcheOuChateau(c)) {
-                    Tracer(i, "plan.travailler.sans_marche", etape);
-                    ModIA::Comportement_Agressif(i);
-                    return;
-                }
-                if (!plan->Definir_BatimentDefini(ep)) {
-                    const int16_t choix = ModIA::Choisir_TypeBatiment(i, f, NiveauDuType(T) + 1);
-                    ia.BatimentVise[k] = choix;
-                    if (choix >= 0) {
-                        if (Pr.Batiment_NoEpoque(choix) - 1 <= ia.EpoquePlan) {
-                            Tracer(i, "plan.travailler.agrandir", etape + " type=" + std::to_string(choix));
-                            return;
-                        }
-                        ia.BatimentVise[k] = static_cast<int16_t>(T);
-                    }
-                }
-                Tracer(i, "plan.travailler", etape);
-                ModIA::Approvisionner_Atelier(i);
-                ModIA::Routine_Ouvrier(i);
-                return;
-            }
-            case ClsJeuIA2::CategoriePatrouiller:
-                Tracer(i, "plan.patrouiller", etape);
-                for (int fois = 0; fois < 3; ++fois) ModIA::Comportement_Agressif(i);
-                return;
-            case ClsJeuIA2::CategorieAttaquerEnnemi:
-            case ClsJeuIA2::CategorieAttaquerDonjon: {
-                const bool donjon = plan->Definir_Categorie(ep, s) == ClsJeuIA2::CategorieAttaquerDonjon;
-                if (!e.VictoiresJoueurs.empty() && e.VictoiresJoueurs[0]) {
-                    Tracer(i, "plan.attaquer.victoire", etape);
-                    ModIA::Comportement_Agressif(i);
-                    return;
-                }
-                if (donjon && c.Definir_Attaque() == c.Definir_MaxAttaque() && !c.EnCombat()) {
-                    Tracer(i, "plan.attaquer.donjon", etape);
-                    ModIA::Attaquer_Chateau_Proche(i, false, false, false, false);
-                    if (c.NombreSoldats > 0) ModDialogue::Ordonner_Soldats(i, -1, -1, false, false, false, false);
-                }
-                Attaquer_Ennemi(i, c);
-                return;
-            }
-            case ClsJeuIA2::CategorieChangerMode: {
-                bool fin = false;
-                switch (v) {
-                    case 0: c.IA_Pacifique = true; break;
-                    case 1: c.IA_Pacifique = false; break;
-                    case 2: fin = Donner_Chef(i, true, true, true); break;
-                    case 3: fin = Donner_Chef(i, true, false, false); break;
-                    case 4: fin = Donner_Chef(i, false, true, false); break;
-                    case 5: fin = Donner_Chef(i, false, false, true); break;
-                    case 6: fin = Utiliser_Invocation(i); break;
-                    case 7: c.IA_Protecteur = true; break;
-                    case 8: c.IA_Protecteur = false; break;
-                    case 9: c.IA_Egoiste = true; break;
-                    case 10: c.IA_Egoiste = false; break;
-                    default: break;
-                }
-                if (fin) {
-                    Tracer(i, "plan.mode.fin", etape + " mode=" + std::to_string(v));
-                    return;
-                }
-                continue;
-            }
-            case ClsJeuIA2::CategorieGagnerArgent:
-                if (c.Definir_Argent() >= q) continue;
-                if (H.Visible() && T == v) {
-                    if (MarcheOuChateau(c)) {
-                        Tracer(i, "plan.argent.travailler", etape);
-                        ModIA::Routine_Ouvrier(i);
-                    } else {
-                        Tracer(i, "plan.argent.sans_marche", etape);
-                        ModIA::Comportement_Agressif(i);
-                    }
-                } else if (TypeValide(v)) {
-                    Tracer(i, "plan.argent.batiment", etape + " type=" + std::to_string(v));
-                    Preparer_Batiment(i, v);
-                } else {
-                    continue;
-                }
-                return;
-            default:
-                continue;
-        }
-    }
-    Tracer(i, "plan.fini");
+    const Tour t{i, e, ia, Pr, c, H, k, T, Produit(T)};
+    if (Viser_Batiment(t, SansConstruction) || Produire_Maison(t) || Viser_Ressource(t) || Viser_Objet(t)) return;
+    Suivre_Etapes(t);
 }
 
 void ModIA2::Obtenir_Ressource(int32_t i, int16_t r, double q) {
@@ -422,13 +484,13 @@ void ModIA2::Obtenir_Ressource(int32_t i, int16_t r, double q) {
                     c.DansUneMaison = false;
                     continue;
                 }
-                Tracer(i, "obtenir.acheter_magasin", "maison=" + std::to_string(c.IndiceMaison));
+                Tracer(i, "obtenir.acheter_magasin", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
                 ici->Acheter(q - c.Definir_ressources(r), c, Pr, false);
             } else {
                 ClsJeuFief* f = Fief(c);
                 const bool marche = ici != nullptr && ici->Marche != 0;
                 if (f != nullptr && f->Definir_ressources(r) >= q && (c.DansSonChateau || marche || c.DansUnChateau)) {
-                    Tracer(i, "obtenir.acheter_fief", "ressource=" + std::to_string(r));
+                    Tracer(i, "obtenir.acheter_fief", [&] { return "ressource=" + std::to_string(r); });
                     f->Acheter(r, q - c.Definir_ressources(r), c, Pr, false);
                 } else {
                     Fabriquer_Ressource(i, r, q);
@@ -444,14 +506,14 @@ void ModIA2::Obtenir_Ressource(int32_t i, int16_t r, double q) {
     if (ModIA::Chercher_Fournisseur(c, i, r, 0, 0, trouve)) {
         ia.PositionNouvelleMaisonX = trouve;
         if (trouve >= 0) {
-            Tracer(i, "obtenir.fournisseur", "maison=" + std::to_string(trouve));
+            Tracer(i, "obtenir.fournisseur", [&] { return "maison=" + std::to_string(trouve); });
             ModIA::Aller_Maison(i, trouve);
         }
     } else {
         ia.PositionNouvelleMaisonX = trouve;
         const ClsJeuFief* f = Fief(c);
         if (f != nullptr && f->Definir_ressources(r) > q && MarcheOuChateau(c)) {
-            Tracer(i, "obtenir.marche", "ressource=" + std::to_string(r));
+            Tracer(i, "obtenir.marche", [&] { return "ressource=" + std::to_string(r); });
             ModIA::Aller_Marche_Ou_Chateau(i, true);
         } else {
             Fabriquer_Ressource(i, r, q);
@@ -475,12 +537,12 @@ void ModIA2::Fabriquer_Ressource(int32_t i, int16_t r, double q) {
         x = m;
     }
     if (Recoltable(x)) {
-        Tracer(i, "fabriquer.recolter", "ressource=" + std::to_string(x));
+        Tracer(i, "fabriquer.recolter", [&] { return "ressource=" + std::to_string(x); });
         ModIA::Aller_Recolter(i, static_cast<int16_t>(x));
     } else {
         for (int16_t t = 0; t < Pr.NombreTypeBatiments; ++t) {
             if (Produit(t) == x) {
-                Tracer(i, "fabriquer.batiment", "ressource=" + std::to_string(x) + " type=" + std::to_string(t));
+                Tracer(i, "fabriquer.batiment", [&] { return "ressource=" + std::to_string(x) + " type=" + std::to_string(t); });
                 ia.BatimentVise[K(i)] = t;
                 break;
             }
@@ -511,15 +573,15 @@ void ModIA2::Fabriquer_Objet(int32_t i, int16_t o, double q) {
             }
             if (stock < q || premier < 0) continue;
             if (h == i && c.DansSaMaison) {
-                Tracer(i, "objet.prendre", "maison=" + std::to_string(h));
+                Tracer(i, "objet.prendre", [&] { return "maison=" + std::to_string(h); });
                 c.Objet_Ramasser_Maison(static_cast<int16_t>(premier), B, Pr, 1);
                 ia.ObjetVise[k] = -1;
             } else if (c.DansUneMaison && c.IndiceMaison == h) {
-                Tracer(i, "objet.acheter", "maison=" + std::to_string(h));
+                Tracer(i, "objet.acheter", [&] { return "maison=" + std::to_string(h); });
                 c.Objet_Acheter_Maison(static_cast<int16_t>(premier), B, Pr, 1);
                 ia.ObjetVise[k] = -1;
             } else {
-                Tracer(i, "objet.aller", "maison=" + std::to_string(h));
+                Tracer(i, "objet.aller", [&] { return "maison=" + std::to_string(h); });
                 ModIA::Aller_Maison(i, h);
             }
             return;
@@ -542,7 +604,7 @@ void ModIA2::Fabriquer_Objet(int32_t i, int16_t o, double q) {
     for (int32_t r = 0; r < Pr.NombreRessources; ++r) {
         const int16_t prix = Pr.Objet_PrixRessources(o, static_cast<int16_t>(r));
         if (prix > c.Definir_ressources(r)) {
-            Tracer(i, "objet.ressource", "ressource=" + std::to_string(r) + " prix=" + std::to_string(prix));
+            Tracer(i, "objet.ressource", [&] { return "ressource=" + std::to_string(r) + " prix=" + std::to_string(prix); });
             Obtenir_Ressource(i, static_cast<int16_t>(r), prix);
             return;
         }
@@ -551,7 +613,7 @@ void ModIA2::Fabriquer_Objet(int32_t i, int16_t o, double q) {
         if (!Pr.Batiment_Fabrique(t)) continue;
         for (int32_t n = 0; n < NombreObjetsFabriques(t); ++n) {
             if (ObjetFabrique(t, n) == o) {
-                Tracer(i, "objet.atelier", "type=" + std::to_string(t));
+                Tracer(i, "objet.atelier", [&] { return "type=" + std::to_string(t); });
                 ia.BatimentVise[k] = t;
                 return;
             }
@@ -576,7 +638,7 @@ void ModIA2::Preparer_Batiment(int32_t i, int16_t t) {
                 const int16_t o = ObjetFabrique(t, n);
                 if (ObjetValide(o) && Pr.Objet_PrixRessources(o, static_cast<int16_t>(r)) > 0 &&
                     c.Definir_ressources(r) < Pr.PersosMaxRessources) {
-                    Tracer(i, "batiment.preparer.matiere", "ressource=" + std::to_string(r));
+                    Tracer(i, "batiment.preparer.matiere", [&] { return "ressource=" + std::to_string(r); });
                     Fabriquer_Ressource(i, static_cast<int16_t>(r), Pr.PersosMaxRessources);
                     fait = true;
                     break;
@@ -591,7 +653,7 @@ void ModIA2::Preparer_Batiment(int32_t i, int16_t t) {
             d = MatiereRessource(Produit(t));
         }
         if (RessourceValide(d) && c.Definir_ressources(d) < c.Definir_MaxRessources(d)) {
-            Tracer(i, "batiment.preparer.matiere", "ressource=" + std::to_string(d));
+            Tracer(i, "batiment.preparer.matiere", [&] { return "ressource=" + std::to_string(d); });
             Fabriquer_Ressource(i, static_cast<int16_t>(d), c.Definir_MaxRessources(d));
         }
     }
@@ -611,7 +673,7 @@ bool ModIA2::Vider_Maison(int32_t i) {
         ModIA::Rentrer_Maison(i);
         return false;
     }
-    Tracer(i, "vider", "argent=" + N(H.Argent) + " stock=" + N(H.Definir_Stock()));
+    Tracer(i, "vider", [&] { return "argent=" + N(H.Argent) + " stock=" + N(H.Definir_Stock()); });
     H.Transfert_Argent_Prendre(0, c, true);
     if (H.Magasin) {
         H.Transfert_Stock_Prendre(0, c, Pr, true);
@@ -670,7 +732,7 @@ bool ModIA2::Donner_Chef(int32_t i, bool Argent, bool Ressources, bool Objets) {
         }
     }
     if (!choisi) return false;
-    Tracer(i, "donner", "a=" + std::to_string(dest));
+    Tracer(i, "donner", [&] { return "a=" + std::to_string(dest); });
     c.Aller_Donner(dest);
     return true;
 }
@@ -684,7 +746,7 @@ bool ModIA2::Utiliser_Invocation(int32_t i) {
         if (!ObjetValide(o) || Pr.Objet_Invocation(o) < 0) continue;
         c.Objet_Equiper(s, Pr, true, false);
         if (c.NumeroObjetUtilise >= 0) {
-            Tracer(i, "invocation", "objet=" + std::to_string(o));
+            Tracer(i, "invocation", [&] { return "objet=" + std::to_string(o); });
             return true;
         }
     }

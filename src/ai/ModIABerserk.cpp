@@ -22,13 +22,6 @@ namespace {
 constexpr int32_t kRayonGarde = 128;
 constexpr double kPorteeGardeDuCorps = 384;
 
-double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
-
-ClsJeuPerso* Chef(const ClsJeuPerso& p) {
-    auto& e = ostra::Etat();
-    return e.Persos.Contient(p.NumeroChef) ? &e.Persos(p.NumeroChef) : nullptr;
-}
-
 // Modes 0 and 1: the nearest enemy character, else castle, else house. A kamikaze that finds nothing
 // vanishes. `finCombat` is the house guard's variant, whose last step tests combat rather than walking.
 void Chaine_Agressive(int32_t i, ClsJeuPerso& p, bool finCombat) {
@@ -56,7 +49,7 @@ void Garde_Du_Corps(int32_t i, ClsJeuPerso& p) {
     const int32_t c = Chercher_Perso_Proche(i, -1, -1);
     auto& e = ostra::Etat();
     if (c >= 0 && ModCombat::Distance_Persos(*chef, e.Persos(c)) < kPorteeGardeDuCorps) {
-        Tracer(i, "berserk.garde.attaque", "cible=" + std::to_string(c));
+        Tracer(i, "berserk.garde.attaque", [&] { return "cible=" + std::to_string(c); });
         p.Attaquer_Perso(c);
     } else {
         Tourner_Autour(i, *chef, kRayonGarde);
@@ -69,7 +62,7 @@ void Ressusciteur(int32_t i, ClsJeuPerso& p) {
     if (trouve) {
         if (p.EnDeplacement) return;
         if (e.Parametres->Race_AutoResurrection(p.Race)) {
-            Tracer(i, "berserk.resurrection", "allie=" + std::to_string(p.IndicePerso));
+            Tracer(i, "berserk.resurrection", [&] { return "allie=" + std::to_string(p.IndicePerso); });
             ModCapacitesSpe::Ressusciter_Perso(p.IndicePerso, p.Effet_Attaque());
         }
         if (p.Kamikaze) p.Vivant(false);
@@ -84,7 +77,7 @@ void Ressusciteur(int32_t i, ClsJeuPerso& p) {
 void Collecteur(int32_t i, ClsJeuPerso& p) {
     ClsJeuPerso* chef = Chef(p);
     if (chef != nullptr && chef->Vivant() && p.Definir_Argent() > 0) {
-        Tracer(i, "berserk.collecteur.donne", "argent=" + Nombre(p.Definir_Argent()));
+        Tracer(i, "berserk.collecteur.donne", [&] { return "argent=" + Nombre(p.Definir_Argent()); });
         p.ArgentSelectionne = p.Definir_Argent();
         p.Ressources_Prendre_Tout();
         p.Objet_Prendre_Premier();
@@ -163,7 +156,7 @@ void Marchand(int32_t i, ClsJeuPerso& p) {
         const double gain =
             ostra::Int(ModCombat::Distance_Points(maison.PositionX, maison.PositionY, p.PositionX, p.PositionY) / 12);
         const std::string texte = std::to_string(static_cast<int64_t>(gain));
-        Tracer(i, "berserk.marchand.paye", "gain=" + texte);
+        Tracer(i, "berserk.marchand.paye", [&] { return "gain=" + texte; });
         p.Definir_Argent(p.Definir_Argent() + gain);
         e.AffDegats->Ajouter_Degat(ostra::VersEntier32(p.PositionX + p.Largeur / 2.0), p.PositionY, texte, false, 2);
         if (ClsJeuPerso* chef = Chef(p); chef != nullptr && chef->Vivant()) {
@@ -189,7 +182,7 @@ void Marchand(int32_t i, ClsJeuPerso& p) {
         const int32_t k = static_cast<int32_t>(ostra::Int(Tirage() * m)) + 1;
         const int32_t h = e.Fiefs(p.NumeroFief).Marches(std::min(k, m));
         if (h == i || !e.Maisons.Contient(h)) return;
-        Tracer(i, "berserk.marchand.marche", "maison=" + std::to_string(h));
+        Tracer(i, "berserk.marchand.marche", [&] { return "maison=" + std::to_string(h); });
         p.Aller_Maison(e.Maisons(h), Tirage() < 0.1);
         return;
     }

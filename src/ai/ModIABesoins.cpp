@@ -40,19 +40,19 @@ void Besoins_Independant(int32_t i) {
     p.Recuperer_AutoMoral();
     if (p.Inactif()) {
         if (p.Definir_Vie() < p.Definir_MaxVie()) {
-            Tracer(i, "besoin.vie", "vie=" + Nombre(p.Definir_Vie()) + " max=" + Nombre(p.Definir_MaxVie()));
+            Tracer(i, "besoin.vie", [&] { return "vie=" + Nombre(p.Definir_Vie()) + " max=" + Nombre(p.Definir_MaxVie()); });
             Recolter_Pour_Vie(i);
             return;
         }
         if (0.5 * p.Definir_MaxEnergie() > p.Definir_Energie()) {
-            Tracer(i, "besoin.energie", "energie=" + Nombre(p.Definir_Energie()));
+            Tracer(i, "besoin.energie", [&] { return "energie=" + Nombre(p.Definir_Energie()); });
             Recolter_Pour_Energie(i);
             return;
         }
     }
     const int16_t r = p.PerteRessourceIndice;
     if (r >= 0 && p.Definir_ressources(r) < p.PerteRessourceQuantite) {
-        Tracer(i, "besoin.munitions", "ressource=" + std::to_string(r));
+        Tracer(i, "besoin.munitions", [&] { return "ressource=" + std::to_string(r); });
         Aller_Recolter(i, r);
     }
 }
@@ -74,7 +74,7 @@ void Besoins_Plan(int32_t i) {
                                         : -1;
             if (h.Magasin && produit >= 0 && produit < P.NombreRessources &&
                 P.Ressources_Mangeable(static_cast<int16_t>(produit))) {
-                Tracer(i, "besoin.plan.acheter_nourriture", "maison=" + std::to_string(p.IndiceMaison));
+                Tracer(i, "besoin.plan.acheter_nourriture", [&] { return "maison=" + std::to_string(p.IndiceMaison); });
                 h.Acheter(5, p, P, false);
                 return;
             }
@@ -89,7 +89,7 @@ void Besoins_Plan(int32_t i) {
                         return;
                     }
                     if (Chercher_Fournisseur(p, i, 0, 1, 0, ia.Indice)) {
-                        Tracer(i, "besoin.plan.vie.fournisseur", "maison=" + std::to_string(ia.Indice));
+                        Tracer(i, "besoin.plan.vie.fournisseur", [&] { return "maison=" + std::to_string(ia.Indice); });
                         Aller_Maison(i, ia.Indice);
                         return;
                     }
@@ -99,20 +99,20 @@ void Besoins_Plan(int32_t i) {
                         Tracer(i, "besoin.plan.energie.recolter");
                         Recolter_Pour_Energie(i);
                     } else {
-                        Tracer(i, "besoin.plan.energie.fournisseur", "maison=" + std::to_string(ia.Indice));
+                        Tracer(i, "besoin.plan.energie.fournisseur", [&] { return "maison=" + std::to_string(ia.Indice); });
                         Aller_Maison(i, ia.Indice);
                     }
                     return;
                 }
                 if (0.5 * p.Definir_MaxMagie() > p.Definir_Magie() && !pauvre &&
                     Chercher_Fournisseur(p, i, 0, 3, 0, ia.Indice)) {
-                    Tracer(i, "besoin.plan.magie.fournisseur", "maison=" + std::to_string(ia.Indice));
+                    Tracer(i, "besoin.plan.magie.fournisseur", [&] { return "maison=" + std::to_string(ia.Indice); });
                     Aller_Maison(i, ia.Indice);
                     return;
                 }
                 if (0.5 * p.Definir_MaxMoral() > p.Definir_Moral() && !pauvre &&
                     Chercher_Fournisseur(p, i, 0, 4, 0, ia.Indice)) {
-                    Tracer(i, "besoin.plan.moral.fournisseur", "maison=" + std::to_string(ia.Indice));
+                    Tracer(i, "besoin.plan.moral.fournisseur", [&] { return "maison=" + std::to_string(ia.Indice); });
                     Aller_Maison(i, ia.Indice);
                     return;
                 }
@@ -120,10 +120,10 @@ void Besoins_Plan(int32_t i) {
             const int16_t r = p.PerteRessourceIndice;
             if (r >= 0 && p.Definir_ressources(r) < p.PerteRessourceQuantite) {
                 if (Est_Pauvre(i) || !Chercher_Fournisseur(p, i, r, 0, 0, ia.Indice)) {
-                    Tracer(i, "besoin.plan.munitions.recolter", "ressource=" + std::to_string(r));
+                    Tracer(i, "besoin.plan.munitions.recolter", [&] { return "ressource=" + std::to_string(r); });
                     Aller_Recolter(i, r);
                 } else {
-                    Tracer(i, "besoin.plan.munitions.fournisseur", "maison=" + std::to_string(ia.Indice));
+                    Tracer(i, "besoin.plan.munitions.fournisseur", [&] { return "maison=" + std::to_string(ia.Indice); });
                     Aller_Maison(i, ia.Indice);
                 }
                 return;
@@ -131,7 +131,7 @@ void Besoins_Plan(int32_t i) {
         }
     }
     if (p.IA_Equiper && p.Inactif() && Chercher_Tresor(p, i, ia.Indice)) {
-        Tracer(i, "besoin.plan.tresor", "tresor=" + std::to_string(ia.Indice));
+        Tracer(i, "besoin.plan.tresor", [&] { return "tresor=" + std::to_string(ia.Indice); });
         Aller_Tresor(i, ia.Indice);
     }
 }
@@ -261,7 +261,7 @@ void Equiper_Meilleurs_Objets(int32_t i) {
                 }
             }
             if (equiper) {
-                Tracer(i, "equiper", "emplacement=" + std::to_string(s) + " objet=" + std::to_string(o));
+                Tracer(i, "equiper", [&] { return "emplacement=" + std::to_string(s) + " objet=" + std::to_string(o); });
                 p.Objet_Equiper(s, P, true, false);
             }
         }
@@ -279,7 +279,7 @@ void Utiliser_Objets_Mort(int32_t i) {
         if (p.Objet_Inventaire_Actif(s)) {
             const int16_t o = p.Objet_Inventaire_Type(s);
             if (o >= 0 && o < P.NombreObjets && P.Objet_UtilisationMort(o)) {
-                Tracer(i, "mort.objet", "emplacement=" + std::to_string(s) + " objet=" + std::to_string(o));
+                Tracer(i, "mort.objet", [&] { return "emplacement=" + std::to_string(s) + " objet=" + std::to_string(o); });
                 p.Objet_Equiper(s, P, true, false);
             }
         }

@@ -24,14 +24,6 @@ constexpr int32_t kLargeurTresor = 26, kHauteurTresor = 26;
 constexpr double kPorteeGarde = 384, kPorteeChasse = 640;
 constexpr int32_t kRayonEscorte = 128;
 
-double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
-
-// The character's chief, or null when it has none (or names no character).
-ClsJeuPerso* Chef(const ClsJeuPerso& p) {
-    auto& e = ostra::Etat();
-    return e.Persos.Contient(p.NumeroChef) ? &e.Persos(p.NumeroChef) : nullptr;
-}
-
 // Back to the chief's destination and its own place in the formation, or to the castle.
 void Revenir(int32_t i, ClsJeuPerso& p) {
     if (const ClsJeuPerso* chef = Chef(p)) {
@@ -54,16 +46,16 @@ void Comportement_Independant(int32_t i) {
         if (p.Inactif())
             Comportement_Agressif(i);
         else
-            Tracer(i, "independant.besoin", "action=" + std::to_string(p.Action));
+            Tracer(i, "independant.besoin", [&] { return "action=" + std::to_string(p.Action); });
         return;
     }
     // Now and then a busy character drops what it does and decides afresh (Arreter runs the decision).
     const double r = Tirage();
     if (r > 0.99) {
-        Tracer(i, "independant.arret", "r=" + Nombre(r) + " action=" + std::to_string(p.Action));
+        Tracer(i, "independant.arret", [&] { return "r=" + Nombre(r) + " action=" + std::to_string(p.Action); });
         p.Arreter();
     } else if (TraceVoulue(i)) {
-        Tracer(i, "independant.occupe", "r=" + Nombre(r) + " action=" + std::to_string(p.Action));
+        Tracer(i, "independant.occupe", [&] { return "r=" + Nombre(r) + " action=" + std::to_string(p.Action); });
     }
 }
 
@@ -76,39 +68,39 @@ void Comportement_Agressif(int32_t i) {
         if (r < 0.1) {
             Revenir(i, p);
         } else if (r < 0.2) {
-            Tracer(i, "agressif.marche", tirage);
+            Tracer(i, "agressif.marche", [&] { return tirage; });
             Deplacement_Aleatoire(i);
         } else {
-            Tracer(i, "agressif.pacifique.rien", tirage);
+            Tracer(i, "agressif.pacifique.rien", [&] { return tirage; });
         }
         return;
     }
     int32_t cible = -1;
     if (r < 0.05) {
         if (Chercher_Chateau_Ennemi(i, cible)) {
-            Tracer(i, "agressif.chateau", tirage + " cible=" + std::to_string(cible));
+            Tracer(i, "agressif.chateau", [&] { return tirage + " cible=" + std::to_string(cible); });
             p.Attaquer_Chateau(cible);
         } else {
-            Tracer(i, "agressif.chateau.aucun", tirage + " rayon=" + std::to_string(IA().RayonChateaux[i]));
+            Tracer(i, "agressif.chateau.aucun", [&] { return tirage + " rayon=" + std::to_string(IA().RayonChateaux[i]); });
         }
     } else if (r < 0.1) {
         Revenir(i, p);
     } else if (r < 0.2) {
-        Tracer(i, "agressif.marche", tirage);
+        Tracer(i, "agressif.marche", [&] { return tirage; });
         Deplacement_Aleatoire(i);
     } else if (r < 0.4) {
         if (Chercher_Maison_Ennemie(i, cible)) {
-            Tracer(i, "agressif.maison", tirage + " cible=" + std::to_string(cible));
+            Tracer(i, "agressif.maison", [&] { return tirage + " cible=" + std::to_string(cible); });
             p.Attaquer_Maison(cible);
         } else {
-            Tracer(i, "agressif.maison.aucune", tirage + " rayon=" + std::to_string(IA().RayonMaisons[i]));
+            Tracer(i, "agressif.maison.aucune", [&] { return tirage + " rayon=" + std::to_string(IA().RayonMaisons[i]); });
         }
     } else {
         if (Chercher_Ennemi(i, cible)) {
-            Tracer(i, "agressif.ennemi", tirage + " cible=" + std::to_string(cible));
+            Tracer(i, "agressif.ennemi", [&] { return tirage + " cible=" + std::to_string(cible); });
             p.Attaquer_Perso(cible);
         } else {
-            Tracer(i, "agressif.ennemi.aucun", tirage + " rayon=" + std::to_string(IA().RayonPersos[i]));
+            Tracer(i, "agressif.ennemi.aucun", [&] { return tirage + " rayon=" + std::to_string(IA().RayonPersos[i]); });
         }
     }
 }
@@ -153,7 +145,7 @@ void Comportement_Soldat(int32_t i) {
             const int32_t c = Chercher_Perso_Proche(i, p.ChefPositionX, p.ChefPositionY);
             if (c >= 0 && ModCombat::Distance_Points(p.ChefPositionX, p.ChefPositionY, e.Persos(c).PositionX,
                                                      e.Persos(c).PositionY) <= kPorteeGarde) {
-                Tracer(i, "soldat.garde.attaque", "cible=" + std::to_string(c));
+                Tracer(i, "soldat.garde.attaque", [&] { return "cible=" + std::to_string(c); });
                 p.Attaquer_Perso(c);
             } else {
                 p.Aller_A(p.ChefPositionX, p.ChefPositionY, false);
@@ -164,7 +156,7 @@ void Comportement_Soldat(int32_t i) {
             if (p.EnCombat()) return;
             const int32_t c = Chercher_Perso_Proche(i, -1, -1);
             if (c >= 0 && ModCombat::Distance_Persos(p, e.Persos(c)) <= kPorteeChasse) {
-                Tracer(i, "soldat.chasse.attaque", "cible=" + std::to_string(c));
+                Tracer(i, "soldat.chasse.attaque", [&] { return "cible=" + std::to_string(c); });
                 p.Attaquer_Perso(c);
             }
             return;
@@ -183,13 +175,13 @@ void Escorter(int32_t i) {
     if (p.EnCombat()) return;
     const int32_t protege = p.IA_Cible;
     if (!e.Persos.Contient(protege) || !e.Persos(protege).Vivant()) {
-        Tracer(i, "escorte.fin", "protege=" + std::to_string(protege));
+        Tracer(i, "escorte.fin", [&] { return "protege=" + std::to_string(protege); });
         p.IA_Ordre = 0;
         return;
     }
     int32_t agresseur = -1;
     if (Chercher_Agresseur(i, protege, agresseur)) {
-        Tracer(i, "escorte.attaque", "agresseur=" + std::to_string(agresseur));
+        Tracer(i, "escorte.attaque", [&] { return "agresseur=" + std::to_string(agresseur); });
         p.Attaquer_Perso(agresseur);
     } else {
         Tourner_Autour(i, e.Persos(protege), kRayonEscorte);

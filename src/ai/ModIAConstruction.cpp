@@ -20,12 +20,6 @@ using namespace interne;
 
 namespace {
 
-double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
-
-bool TypeValide(int32_t t) { return t >= 0 && t < ostra::Etat().Parametres->NombreTypeBatiments; }
-
-int32_t Niveau(int32_t t) { return TypeValide(t) ? ostra::Etat().Parametres->Batiment_Niveau(t) : 0; }
-
 int32_t EpoqueFief(int32_t f) {
     auto& e = ostra::Etat();
     return e.Fiefs.Contient(f) ? e.Fiefs(f).Epoque : 0;
@@ -62,7 +56,7 @@ int16_t Choisir(int32_t i, int32_t f, int32_t niveau, bool reprise) {
     ClsJeuPerso& c = e.Persos(Assurer(i));
     const ClsJeuBatiment* H = e.Maisons.Contient(i) ? &e.Maisons(i) : nullptr;
     const int32_t T = H != nullptr ? TypeMaison(*H) : -1;
-    const int32_t L = Niveau(T);
+    const int32_t L = NiveauDuType(T);
     const bool debout = H != nullptr && H->Visible();
     const auto payable = [&](int32_t t) { return TypeValide(t) && c.PeutConstruire_Maison(static_cast<int16_t>(t), P); };
     // A building only the emperor may own is never a goal for anyone else: pursued, it would hold the
@@ -196,8 +190,8 @@ bool Placer_Maison(int32_t i, int32_t& x, int32_t& y, int16_t t) {
         }
         if (!trouve) {
             if (TraceVoulue(i))
-                Tracer(i, "site.aucun", "x=" + std::to_string(x) + " y=" + std::to_string(y) + " marge=" +
-                                            std::to_string(f >= 0 ? ia.RayonConstructionFief[static_cast<size_t>(f)] : 0));
+                Tracer(i, "site.aucun", [&] { return "x=" + std::to_string(x) + " y=" + std::to_string(y) + " marge=" +
+                                            std::to_string(f >= 0 ? ia.RayonConstructionFief[static_cast<size_t>(f)] : 0); });
             return false;
         }
         if (TraceVoulue(i)) Tracer(i, "site.trouve", "x=" + std::to_string(x) + " y=" + std::to_string(y));

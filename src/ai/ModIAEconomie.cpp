@@ -22,35 +22,6 @@ using namespace interne;
 
 namespace {
 
-// A draw of [0, 1) from the one generator.
-double Tirage() { return static_cast<double>(ostra::Hasard::Rnd()); }
-
-bool TypeValide(int32_t t) { return t >= 0 && t < ostra::Etat().Parametres->NombreTypeBatiments; }
-
-bool RessourceValide(int32_t r) { return r >= 0 && r < ostra::Etat().Parametres->NombreRessources; }
-
-bool ObjetValide(int32_t o) { return o >= 0 && o < ostra::Etat().Parametres->NombreObjets; }
-
-// The resource a building type makes, −1 for none or an unknown type.
-int32_t Produit(int32_t t) { return TypeValide(t) ? ostra::Etat().Parametres->Batiment_RessourceFabrique(t) : -1; }
-
-// The raw material of a building type, −1 for none or an unknown type (a workshop's is drawn).
-int32_t MatierePremiere(int32_t t) {
-    return TypeValide(t) ? ostra::Etat().Parametres->Batiment_TypeMatierePremiere(t) : -1;
-}
-
-int32_t NombreObjetsFabriques(int32_t t) {
-    return TypeValide(t) ? ostra::Etat().Parametres->Batiment_NombreObjetsFabriques(t) : 0;
-}
-
-// The object type at place k of the objects type t makes, −1 outside the list.
-int16_t ObjetFabrique(int32_t t, int32_t k) {
-    if (k < 0 || k >= NombreObjetsFabriques(t)) return -1;
-    return ostra::Etat().Parametres->Batiment_ObjetFabrique(static_cast<int16_t>(t), static_cast<int16_t>(k));
-}
-
-bool Recoltable(int32_t r) { return RessourceValide(r) && ostra::Etat().Parametres->Ressources_Recoltable(static_cast<int16_t>(r)); }
-
 // Whether the object at place k of the workshop type's list can be made at the fief's epoch (objects
 // count their epochs from 1, fiefs from 0).
 bool Disponible(int32_t t, int32_t k, int32_t epoque) {
@@ -93,7 +64,7 @@ int32_t Vendre_Objets_Fabriques(int32_t i, ClsJeuPerso& c, int32_t t) {
         for (ia.Indice2 = 0; ia.Indice2 < n; ++ia.Indice2) {
             if (!c.Objet_Inventaire_Actif(s)) break;
             if (ObjetFabrique(t, ia.Indice2) == c.Objet_Inventaire_Type(s)) {
-                Tracer(i, "commerce.vendre_objet", "emplacement=" + std::to_string(s));
+                Tracer(i, "commerce.vendre_objet", [&] { return "emplacement=" + std::to_string(s); });
                 c.Objet_Vendre_Chateau(s, fief, P, true);
                 ++ventes;
             }
@@ -125,8 +96,8 @@ void Commercer_Chateau(int32_t i) {
             const int32_t p = Produit(H.TypeBatiment);
             ClsJeuFief* f = Fief(c);
             if (p >= 0 && f != nullptr) {
-                Tracer(i, "commerce.vendre_produit", "ressource=" + std::to_string(p) +
-                                                         " quantite=" + Nombre(c.Definir_ressources(p)));
+                Tracer(i, "commerce.vendre_produit", [&] { return "ressource=" + std::to_string(p) +
+                                                         " quantite=" + Nombre(c.Definir_ressources(p)); });
                 f->Vendre(p, 0, c, P, true);
             }
         }
@@ -168,7 +139,7 @@ void Acheter_Besoins(int32_t i) {
                 default: gain = P.Ressources_GainMagie(k); break;
             }
             if (gain > 0 && !P.Ressources_Recoltable(k)) {
-                Tracer(i, "commerce.besoin", std::string(besoins[b].nom) + " ressource=" + std::to_string(r));
+                Tracer(i, "commerce.besoin", [&] { return std::string(besoins[b].nom) + " ressource=" + std::to_string(r); });
                 f->Acheter(r, 0, c, P, true);
                 return;
             }
@@ -192,7 +163,7 @@ void Acheter_Matieres_Premieres(int32_t i) {
             for (int32_t k = 0; k < n; ++k) {
                 const int16_t o = ObjetFabrique(t, k);
                 if (ObjetValide(o) && P.Objet_PrixRessources(o, static_cast<int16_t>(r)) > 0) {
-                    Tracer(i, "commerce.matiere", "ressource=" + std::to_string(r));
+                    Tracer(i, "commerce.matiere", [&] { return "ressource=" + std::to_string(r); });
                     f->Acheter(r, 0, c, P, true);
                     break;
                 }
@@ -202,7 +173,7 @@ void Acheter_Matieres_Premieres(int32_t i) {
     }
     const int32_t m = MatierePremiere(t);
     if (m >= 0 && !Recoltable(m)) {
-        Tracer(i, "commerce.matiere", "ressource=" + std::to_string(m));
+        Tracer(i, "commerce.matiere", [&] { return "ressource=" + std::to_string(m); });
         f->Acheter(m, 0, c, P, true);
     }
 }
@@ -219,7 +190,7 @@ void Acheter_Ressources_Batiment(int32_t i) {
     for (int32_t r = 0; r < P.NombreRessources; ++r) {
         if (P.Batiment_PrixRessource(b, r) > c.Definir_ressources(r) && r != produit && !Recoltable(r)) {
             const double q = Tirage() * 10;
-            Tracer(i, "commerce.batiment_vise", "ressource=" + std::to_string(r) + " quantite=" + Nombre(q));
+            Tracer(i, "commerce.batiment_vise", [&] { return "ressource=" + std::to_string(r) + " quantite=" + Nombre(q); });
             f->Acheter(r, q, c, P, false);
         }
     }
@@ -235,7 +206,7 @@ void Acheter_Titre_Empereur(int32_t i) {
     if (prix > c.Definir_Argent()) {
         const double tout = static_cast<double>(c.Ressources_TotalPrix()) + c.Definir_Argent() + c.Objets_TotalPrix();
         if (prix > tout) return;
-        Tracer(i, "commerce.empereur.vendre", "prix=" + Nombre(prix) + " argent=" + Nombre(c.Definir_Argent()));
+        Tracer(i, "commerce.empereur.vendre", [&] { return "prix=" + Nombre(prix) + " argent=" + Nombre(c.Definir_Argent()); });
         // Resources from the first on, then the inventory, then the equipment, until the price is reached.
         const int32_t nr = std::min<int32_t>(c.Nombre_CompetencesRessources(), P.NombreRessources);
         for (int32_t r = 0;; ++r) {
@@ -260,7 +231,7 @@ void Acheter_Titre_Empereur(int32_t i) {
             return;
         }
     }
-    Tracer(i, "commerce.empereur", "prix=" + Nombre(prix));
+    Tracer(i, "commerce.empereur", [&] { return "prix=" + Nombre(prix); });
     f->Empereur_Changer(i, true);
 }
 
@@ -277,7 +248,7 @@ void Vendre_Surplus(int32_t i) {
         if (!ObjetValide(o) || P.Objet_UtilisationUnique(o)) continue;
         const int32_t garde = P.Objet_Categorie(o) == 0 ? 2 : 1;
         if (c.Objet_NombreType(o) > garde) {
-            Tracer(i, "surplus.vendre", "emplacement=" + std::to_string(s) + " objet=" + std::to_string(o));
+            Tracer(i, "surplus.vendre", [&] { return "emplacement=" + std::to_string(s) + " objet=" + std::to_string(o); });
             c.Objet_Vendre_Chateau(k, *f, P, true);
         }
     }
@@ -299,12 +270,12 @@ void Routine_Ouvrier(int32_t i) {
         ClsJeuBatiment& B = e.Maisons(c.IndiceMaison);
         if (B.Magasin) {
             if (Produit(B.TypeBatiment) == MatierePremiere(H.TypeBatiment)) {
-                Tracer(i, "ouvrier.course.matiere", "maison=" + std::to_string(c.IndiceMaison));
+                Tracer(i, "ouvrier.course.matiere", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
                 B.Acheter(0, c, P, true);
             } else {
                 const int32_t q = static_cast<int32_t>(ostra::Int(Tirage() * 10));
-                Tracer(i, "ouvrier.course.magasin", "maison=" + std::to_string(c.IndiceMaison) + " quantite=" +
-                                                        std::to_string(q));
+                Tracer(i, "ouvrier.course.magasin", [&] { return "maison=" + std::to_string(c.IndiceMaison) + " quantite=" +
+                                                        std::to_string(q); });
                 B.Acheter(q, c, P, false);
             }
         } else if (B.Fabrique) {
@@ -312,17 +283,17 @@ void Routine_Ouvrier(int32_t i) {
             ia.NumeroObjet = static_cast<int16_t>(ostra::Int(Tirage() * n));
             const int16_t o = ObjetFabrique(B.TypeBatiment, ia.NumeroObjet);
             if (o >= 0 && B.Stock_Objets(ia.NumeroObjet) > 0 && !c.Objet_Posseder(o)) {
-                Tracer(i, "ouvrier.course.atelier", "maison=" + std::to_string(c.IndiceMaison) + " objet=" +
-                                                        std::to_string(o));
+                Tracer(i, "ouvrier.course.atelier", [&] { return "maison=" + std::to_string(c.IndiceMaison) + " objet=" +
+                                                        std::to_string(o); });
                 c.Objet_Acheter_Maison(ia.NumeroObjet, B, P, 1);
             } else {
-                Tracer(i, "ouvrier.course.atelier.rien", "maison=" + std::to_string(c.IndiceMaison));
+                Tracer(i, "ouvrier.course.atelier.rien", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
             }
         } else if (B.Service_Utilisable(c, P)) {
-            Tracer(i, "ouvrier.course.service", "maison=" + std::to_string(c.IndiceMaison));
+            Tracer(i, "ouvrier.course.service", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
             B.Service_Utiliser(c, P, 0, false);
         } else {
-            Tracer(i, "ouvrier.course.rien", "maison=" + std::to_string(c.IndiceMaison));
+            Tracer(i, "ouvrier.course.rien", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
         }
         Marquer_Chateau(i);
         return;
@@ -335,7 +306,7 @@ void Routine_Ouvrier(int32_t i) {
     }
     // 3. Trade at a castle, or again and again while it stays in a market.
     if ((!fait && (c.DansSonChateau || c.DansUnChateau)) || (fait && DansUnMarche(c))) {
-        Tracer(i, "ouvrier.commerce", std::string("chateau=") + Oui(c.DansSonChateau || c.DansUnChateau));
+        Tracer(i, "ouvrier.commerce", [&] { return std::string("chateau=") + Oui(c.DansSonChateau || c.DansUnChateau); });
         Commercer_Chateau(i);
         Marquer_Chateau(i);
         return;
@@ -343,7 +314,7 @@ void Routine_Ouvrier(int32_t i) {
     const bool pauvre = Est_Pauvre(i);
     // 4. Poor with money waiting at home.
     if (pauvre && H.Argent >= 1) {
-        Tracer(i, "ouvrier.pauvre.rentrer", "caisse=" + Nombre(H.Argent));
+        Tracer(i, "ouvrier.pauvre.rentrer", [&] { return "caisse=" + Nombre(H.Argent); });
         Rentrer_Maison(i);
         return;
     }
@@ -361,7 +332,7 @@ void Routine_Ouvrier(int32_t i) {
     // 6. Its product in hand and room at home.
     const int32_t p = Produit(H.TypeBatiment);
     if (c.Definir_ressources(p) > 1 && H.Definir_Stock() < H.MaxStock && (p >= 0 || H.Service > 0 || H.Fabrique)) {
-        Tracer(i, "ouvrier.produit.rentrer", "ressource=" + std::to_string(p));
+        Tracer(i, "ouvrier.produit.rentrer", [&] { return "ressource=" + std::to_string(p); });
         Rentrer_Maison(i);
         return;
     }
@@ -375,7 +346,7 @@ void Routine_Ouvrier(int32_t i) {
             Tracer(i, "ouvrier.voyage.rentrer");
             Rentrer_Maison(i);
         } else {
-            Tracer(i, "ouvrier.voyage.marche", "matiere=" + std::to_string(m));
+            Tracer(i, "ouvrier.voyage.marche", [&] { return "matiere=" + std::to_string(m); });
             Aller_Marche_Ou_Chateau(i, true);
         }
         return;
@@ -421,14 +392,14 @@ void Produire_Maison(int32_t i) {
         }
         ia.NumeroObjet = static_cast<int16_t>(k);
         if (k >= 0 && H.Definir_Stock() < H.MaxStock && c.PeutConstruire_Objet(static_cast<int16_t>(k), H, P)) {
-            Tracer(i, "travail.fabriquer", "objet=" + std::to_string(k));
+            Tracer(i, "travail.fabriquer", [&] { return "objet=" + std::to_string(k); });
             c.Creer_Objet(static_cast<int16_t>(k));
             return;
         }
         if (H.Definir_Stock() == H.MaxStock || Est_Pauvre(i)) {
             for (int32_t j = 0; j < n; ++j) {
                 if (H.Stock_Objets(j) >= 1) {
-                    Tracer(i, "travail.sortir_objet", "objet=" + std::to_string(j));
+                    Tracer(i, "travail.sortir_objet", [&] { return "objet=" + std::to_string(j); });
                     c.Objet_Ramasser_Maison(static_cast<int16_t>(j), H, P, 1);
                     break;
                 }
@@ -436,7 +407,7 @@ void Produire_Maison(int32_t i) {
         }
     } else if (H.Magasin && H.Definir_Stock() != H.MaxStock && !(H.Definir_Stock() > 1 && Est_Pauvre(i))) {
         const int32_t p = Produit(H.TypeBatiment);
-        Tracer(i, "travail.deposer", "ressource=" + std::to_string(p) + " quantite=" + Nombre(0.5 * c.Definir_ressources(p)));
+        Tracer(i, "travail.deposer", [&] { return "ressource=" + std::to_string(p) + " quantite=" + Nombre(0.5 * c.Definir_ressources(p)); });
         H.Transfert_Stock_Deposer(0.5 * c.Definir_ressources(p), c, P, false);
     }
     Tracer(i, "travail.partir");
@@ -453,13 +424,13 @@ void Approvisionner_Atelier(int32_t i) {
     if (!RessourceValide(m) || c.Definir_ressources(m) >= 1 || !H.Construit) return;
     if (!(c.Inactif() || c.Action == ActionsPerso::RentrerChateau) || c.DansUneMaison) return;
     if (Recoltable(m)) {
-        Tracer(i, "atelier.recolter", "ressource=" + std::to_string(m));
+        Tracer(i, "atelier.recolter", [&] { return "ressource=" + std::to_string(m); });
         Aller_Recolter(i, static_cast<int16_t>(m));
         return;
     }
     if (c.Definir_Argent() <= 1) return;
     if (Chercher_Fournisseur(c, i, static_cast<int16_t>(m), 0, 0, ia.Indice)) {
-        Tracer(i, "atelier.fournisseur", "maison=" + std::to_string(ia.Indice));
+        Tracer(i, "atelier.fournisseur", [&] { return "maison=" + std::to_string(ia.Indice); });
         Aller_Maison(i, ia.Indice);
         return;
     }
@@ -468,7 +439,7 @@ void Approvisionner_Atelier(int32_t i) {
     if (f->Marches.Count() >= 1 ||
         (f->Definir_ressources(m) > 1 && c.Action != ActionsPerso::VisiterMaison && ChateauDebout(c.NumeroFief) &&
          ia.TacheFaite[static_cast<size_t>(i)] != 0)) {
-        Tracer(i, "atelier.marche", "ressource=" + std::to_string(m));
+        Tracer(i, "atelier.marche", [&] { return "ressource=" + std::to_string(m); });
         Aller_Marche_Ou_Chateau(i, true);
     }
 }

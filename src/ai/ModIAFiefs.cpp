@@ -4,18 +4,13 @@
 #include <stdexcept>
 
 #include "base/Erreurs.h"
+#include "base/Rectangles.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 
 bool ModIA::Collision_Rectangles(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t Largeur1,
                                  int32_t Hauteur1, int32_t Largeur2, int32_t Hauteur2) {
-    // In 64 bits: a rectangle reaching past the 32-bit range still meets what it covers.
-    const int64_t gauche1 = x1, haut1 = y1, gauche2 = x2, haut2 = y2;
-    const int64_t droite1 = gauche1 + Largeur1, bas1 = haut1 + Hauteur1;
-    const int64_t droite2 = gauche2 + Largeur2, bas2 = haut2 + Hauteur2;
-    if (Largeur1 == 0 && Hauteur1 == 0)
-        return gauche2 <= gauche1 && gauche1 <= droite2 && haut2 <= haut1 && haut1 <= bas2;
-    return gauche1 <= droite2 && gauche2 <= droite1 && haut1 <= bas2 && haut2 <= bas1;
+    return ostra::Rectangles_Se_Touchent(x1, y1, Largeur1, Hauteur1, x2, y2, Largeur2, Hauteur2);
 }
 
 void ModIA::Actualiser_Fiefs() {

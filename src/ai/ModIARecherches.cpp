@@ -321,7 +321,7 @@ void Riposter(int32_t i) {
     if (!etat.Persos.Contient(t)) return;
     const ClsJeuPerso& cible = etat.Persos(t);
     if (!cible.Attaquable() || cible.NumeroEquipe == moi.NumeroEquipe) return;
-    Tracer(i, "riposte", "cible=" + std::to_string(t));
+    Tracer(i, "riposte", [&] { return "cible=" + std::to_string(t); });
     moi.Attaquer_Perso(t);
     if (etat.Commentaires != nullptr) moi.Definir_Commentaires(etat.Commentaires->Message(16, moi));
 }

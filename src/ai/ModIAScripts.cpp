@@ -27,7 +27,7 @@ ClsJeuIA3& Script(ClsJeuPerso& p) {
 void Ecarter(int32_t i, const std::string& raison) {
     ClsJeuPerso& p = ostra::Etat().Persos(i);
     Script(p).Erreur(raison);
-    Tracer(i, "script.erreur", raison);
+    Tracer(i, "script.erreur", [&] { return raison; });
     ostra::Journaliser("Script d'IA « " + p.FichierIAScript + " » de " + p.Nom + " (personnage " + std::to_string(i) +
                        ") : " + raison + " ; ce personnage suit désormais son plan ou son comportement");
 }
@@ -90,7 +90,7 @@ bool Jouer_Script(int32_t i) {
     auto& ia = Hote();
     // A decision asked from inside a running script (its character stopped): the script decides.
     if (ia.ScriptEnCours >= 0) {
-        Tracer(i, "script.pendant_script", "script=" + std::to_string(ia.ScriptEnCours));
+        Tracer(i, "script.pendant_script", [&] { return "script=" + std::to_string(ia.ScriptEnCours); });
         return true;
     }
     const int32_t cible = Cible_Script(i);

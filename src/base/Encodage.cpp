@@ -90,6 +90,13 @@ int64_t NombreCaracteres(std::string_view texte) {
     return n;
 }
 
+size_t OctetsPremierCaractere(std::string_view texte) {
+    if (texte.empty()) return 0;
+    size_t n = 1;
+    while (n < texte.size() && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
 bool EstUtf8Valide(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {

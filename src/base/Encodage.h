@@ -29,6 +29,9 @@ std::string Encoder(std::string_view texte, Encodage encodage, bool bom = false)
 // Characters of a UTF-8 text, as the screen shows and measures them: every byte that does not
 // continue a character counts one (an accented letter is one character, a stray byte one too).
 int64_t NombreCaracteres(std::string_view texte);
+// Bytes of the first character of a UTF-8 text: its first byte and the continuation bytes after it
+// (a stray byte counts as a character of its own); 0 for an empty text.
+size_t OctetsPremierCaractere(std::string_view texte);
 
 // Splits at LF, CR LF or a lone CR. A final line ending does not make an extra empty line.
 std::vector<std::string> DecouperLignes(std::string_view texte);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "ai/ModIA.h"
 #include "base/Hasard.h"
+#include "base/Rectangles.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCapacitesSpe.h"
@@ -178,7 +178,7 @@ void Pietiner(ClsJeuPerso& S) {
         if (S.Pietinement > S.Attaque) S.Definir_Attaque(S.Pietinement);
         auto& c = e.Persos(i);
         if (c.NumeroEquipe != equipe && c.Attaquable() &&
-            ModIA::Collision_Rectangles(x, y, c.PositionX, c.PositionY, l, h, c.Largeur, c.Hauteur) &&
+            ostra::Rectangles_Se_Touchent(x, y, l, h, c.PositionX, c.PositionY, c.Largeur, c.Hauteur) &&
             c.Pietinement < S.Pietinement)
             Frapper_Perso(S, c, false);
     }

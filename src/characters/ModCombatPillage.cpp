@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Hasard.h"
+#include "base/Rectangles.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCombat.h"
@@ -53,11 +54,6 @@ private:
     int32_t y_;
     int32_t indice_ = 0;
 };
-
-// Two rectangles overlap or share an edge.
-bool Touchent(int64_t x1, int64_t y1, int64_t l1, int64_t h1, int64_t x2, int64_t y2, int64_t l2, int64_t h2) {
-    return y2 <= y1 + h1 && x2 <= x1 + l1 && y2 + h2 >= y1 && x2 + l2 >= x1;
-}
 
 // Money to Perso, what its purse cannot hold to the pile.
 void Donner_Argent(ClsJeuPerso& Perso, double Montant, Tas& tas) {
@@ -116,7 +112,7 @@ void Piller_Perso_Mort(ClsJeuPerso& K, ClsJeuPerso& V) {
 
     // A victim that is its own killer (a poison with no poisoner left) takes nothing from itself: its
     // loot goes into the pile, as any death far from its killer.
-    const bool touche = &K != &V && Touchent(K.PositionX, K.PositionY, K.Largeur, K.Hauteur, V.PositionX, V.PositionY,
+    const bool touche = &K != &V && ostra::Rectangles_Se_Touchent(K.PositionX, K.PositionY, K.Largeur, K.Hauteur, V.PositionX, V.PositionY,
                                              V.Largeur, V.Hauteur);
     Tas tas(V.PositionX, V.PositionY, V.Largeur, V.Hauteur);
     if (!touche) tas.Pile();
@@ -179,7 +175,7 @@ void Piller_Maison(ClsJeuBatiment& B) {
 
 void Vider_Maison_Demolie(ClsJeuPerso& O, ClsJeuBatiment& B) {
     const ClsJeuParam& p = *ostra::Etat().Parametres;
-    const bool touche = Touchent(O.PositionX, O.PositionY, O.Largeur, O.Hauteur, B.PositionX, B.PositionY, B.Largeur,
+    const bool touche = ostra::Rectangles_Se_Touchent(O.PositionX, O.PositionY, O.Largeur, O.Hauteur, B.PositionX, B.PositionY, B.Largeur,
                                  B.Hauteur);
     Tas tas(B.PositionX, B.PositionY, B.Largeur, B.Hauteur);
     if (!touche) tas.Pile();

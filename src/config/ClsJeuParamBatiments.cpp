@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
@@ -34,9 +35,7 @@ enum Champ : int32_t {
 // The text without its first character (a whole UTF-8 character); nothing when it is empty.
 std::optional<std::string> SansPremierCaractere(const std::string& texte) {
     if (texte.empty()) return std::nullopt;
-    size_t n = 1;
-    while (n < texte.size() && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80) ++n;
-    return texte.substr(n);
+    return texte.substr(ostra::OctetsPremierCaractere(texte));
 }
 }  // namespace
 

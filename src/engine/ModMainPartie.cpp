@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/ModIA2.h"
+#include "base/Chiffres.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
@@ -22,12 +23,6 @@
 #include "world/ModTresors.h"
 
 namespace {
-
-std::string DeuxChiffres(double pourcent) {
-    std::string texte = std::to_string(ostra::VersEntier32(pourcent));
-    if (texte.size() < 2) texte.insert(0, "0");
-    return texte;
-}
 
 // Loads the chosen roster characters into the computer characters of their teams and binds the local
 // players to theirs.
@@ -104,7 +99,7 @@ void Appliquer_Difficulte(const ParametresPartie& Choix) {
         // A world of one character is all done at its first.
         const double pourcent = dernier > 0 ? static_cast<double>(i) / dernier * 100.0 : 100.0;
         etat.Chargement->Afficher_Image_Chargement(
-            40, p.Etiquette_Chargement(4) + DeuxChiffres(pourcent) + " " + p.EtiquettePourcent);
+            40, p.Etiquette_Chargement(4) + ostra::DeuxChiffres(ostra::VersEntier32(pourcent)) + " " + p.EtiquettePourcent);
     }
 }
 

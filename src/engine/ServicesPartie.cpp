@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
+#include "base/Valeurs.h"
 #include "characters/ClsJeuStastistiques.h"
 #include "config/ClsJeuParam.h"
 #include "ai/ModIA.h"
@@ -92,7 +94,7 @@ void ServicesPartie::Dessiner_Curseur(int16_t, Surface&, int32_t, int32_t) {}
 void ServicesPartie::Dessiner_Info_Bulle(Surface& surface, int32_t x, int32_t y, const std::string& texte) {
     if (texte.empty()) return;
     // About 7 pixels a character in the default font; the box stays on the surface.
-    const int32_t l = static_cast<int32_t>(texte.size()) * 7 + 8, h = 20;
+    const int32_t l = ostra::Borner32(ostra::NombreCaracteres(texte) * 7 + 8), h = 20;
     x = std::clamp(x, 0, std::max(0, surface.Largeur() - l));
     y = std::clamp(y + 20, 0, std::max(0, surface.Hauteur() - h));
     surface.SetFillStyle(RemplissagePlein);

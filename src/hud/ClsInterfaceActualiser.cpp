@@ -2,6 +2,7 @@
 // bar, the fief statistics, the shortcuts, the chat cursor) and the orders the player automated.
 #include <cmath>
 
+#include "base/Chiffres.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -94,9 +95,7 @@ void ClsInterface::Actualiser_Stastistiques() {
         // A castle of maximum 0 has no percentage to show.
         if (chateau && chateau->Visible() && chateau->MaxVie > 0) {
             const int64_t pc = ostra::VersEntier32(chateau->Vie / chateau->MaxVie * 100);
-            std::string t = std::to_string(pc);
-            if (pc >= 0 && t.size() < 2) t = "0" + t;
-            ligne += " - " + t + "%";
+            ligne += " - " + ostra::DeuxChiffres(pc) + "%";
         }
         StastistiquesTexte += ligne;
         ++lignes;

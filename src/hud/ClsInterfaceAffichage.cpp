@@ -14,6 +14,7 @@
 #include "engine/EtatJeu.h"
 #include "hud/ClsInterface.h"
 #include "hud/ClsIntMessage.h"
+#include "render/BarreStatut.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 
@@ -43,41 +44,7 @@ std::string Nombre(double v) {
 void ClsInterface::Afficher_Barre_Statut(double Min1, double Min2, double Max, int32_t PositionX, int32_t PositionY,
                                          ostra::Surface& SurfBack, int32_t Largeur, int32_t Hauteur, int32_t Couleur,
                                          bool Vertical) const {
-    // A full scale of 0 or less (a maximum magic of 0) has nothing to show.
-    if (!(Max > 0)) return;
-    const EtatJeu& etat = ostra::Etat();
-    int64_t x = PositionX, y = PositionY, l = Largeur, h = Hauteur;
-    if (x < 0) l += x, x = 0;
-    if (x + l > etat.LargeurVue) l = int64_t{etat.LargeurVue} - x;
-    if (y < 0) h += y, y = 0;
-    if (y + h > etat.HauteurVue) h = int64_t{etat.HauteurVue} - y;
-    if (l <= 0 || h <= 0) return;
-    x += etat.OrigineVueX;
-    y += etat.OrigineVueY;
-    const int32_t X1 = ostra::Borner32(x), Y1 = ostra::Borner32(y);
-    const int32_t X2 = ostra::Borner32(x + l), Y2 = ostra::Borner32(y + h);
-    const double L = static_cast<double>(l), H = static_cast<double>(h);
-
-    SurfBack.SetFillStyle(ostra::RemplissagePlein);
-    SurfBack.SetFillColor(Noir);
-    SurfBack.SetDrawStyle(ostra::TraitPlein);
-    SurfBack.DrawBox(X1, Y1, X2, Y2);
-    SurfBack.SetDrawStyle(ostra::TraitAucun);
-    SurfBack.SetFillColor(Blanc);
-    if (Min2 > 0) {
-        if (Vertical) SurfBack.DrawBox(X1, Y2, X2, Arrondi(Y1 + H - H * Min2 / Max));
-        else SurfBack.DrawBox(X1 + 1, Y1 + 1, Arrondi(X1 + L * Min2 / Max), Y2);
-    }
-    uint32_t couleur = C(Couleur);
-    if (Couleur == 0) {
-        const double r = Min1 / Max;
-        couleur = r < 0.1 ? 0x000080 : r < 0.25 ? 0x0000FF : r < 0.5 ? 0x0080FF : 0x00C000;
-    }
-    SurfBack.SetFillColor(couleur);
-    if (Vertical) SurfBack.DrawBox(X1 + 1, Y2, X2, Arrondi(Y1 + H - H * Min1 / Max));
-    else SurfBack.DrawBox(X1 + 1, Y1 + 1, Arrondi(X1 + L * Min1 / Max), Y2);
-    SurfBack.SetFillStyle(ostra::RemplissageTransparent);
-    SurfBack.SetDrawStyle(ostra::TraitPlein);
+    ostra::Afficher_Barre_Statut(Min1, Min2, Max, PositionX, PositionY, SurfBack, Largeur, Hauteur, Couleur, Vertical);
 }
 
 void ClsInterface::Afficher_Contour_Barre_Statut(int32_t PositionX, int32_t PositionY, int32_t Largeur, int32_t Hauteur,

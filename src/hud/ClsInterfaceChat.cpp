@@ -33,13 +33,6 @@ constexpr std::string_view MotRichesse = "_mubo";
 
 bool Suite(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// The number of bytes of the first character of t (1 for a stray byte).
-size_t Premier(const std::string& t) {
-    size_t n = 1;
-    while (n < t.size() && Suite(static_cast<unsigned char>(t[n]))) ++n;
-    return n;
-}
-
 // The number of bytes of the last character of t.
 size_t Dernier(const std::string& t) {
     size_t debut = t.size() - 1;
@@ -156,7 +149,7 @@ void ClsInterface::Dialogue_Message(bool Suivant) {
 
 void ClsInterface::Dialogue_Effacer(bool Suivant) {
     if (Suivant) {
-        if (!DialogueTexte2.empty()) DialogueTexte2.erase(0, Premier(DialogueTexte2));
+        if (!DialogueTexte2.empty()) DialogueTexte2.erase(0, ostra::OctetsPremierCaractere(DialogueTexte2));
     } else if (!DialogueTexte1.empty()) {
         DialogueTexte1.erase(DialogueTexte1.size() - Dernier(DialogueTexte1));
     }
@@ -177,7 +170,7 @@ void ClsInterface::Dialogue_Curseur(int16_t Position) {
             break;
         case 2:
             if (!DialogueTexte2.empty()) {
-                const size_t l = Premier(DialogueTexte2);
+                const size_t l = ostra::OctetsPremierCaractere(DialogueTexte2);
                 DialogueTexte1.append(DialogueTexte2, 0, l);
                 DialogueTexte2.erase(0, l);
             }

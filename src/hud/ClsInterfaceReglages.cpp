@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Chiffres.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -196,9 +197,7 @@ void ClsInterface::Actualiser_RaccourciObjets(const ClsJeuPerso& Perso) {
     const auto munitions = [&](int16_t t) {
         const double q = Perso.Definir_ressources(p.Objet_PerteRessourceIndice(t)) / p.Objet_PerteRessourceQuantite(t);
         const int64_t e = static_cast<int64_t>(std::floor(q));
-        std::string chiffres = std::to_string(e);
-        if (chiffres.size() < 2) chiffres = "0" + chiffres;
-        return std::string(q == 0 ? "&" : "") + "(" + chiffres + ")";
+        return std::string(q == 0 ? "&" : "") + "(" + ostra::DeuxChiffres(e) + ")";
     };
     for (size_t k = 0; k < BoutonsRaccourciObjets.size(); ++k) {
         ClsIntBouton& b = BoutonsRaccourciObjets[k];

@@ -7,6 +7,7 @@
 
 #include "ai/CodesCollision.h"
 #include "ai/ModIA.h"
+#include "base/Rectangles.h"
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
@@ -218,7 +219,7 @@ void FrmMoteur2D::Fermer_Selection(int16_t p) {
         for (int32_t i = 0; i < e.Persos.Nombre() && !soldat; ++i) {
             const ClsJeuPerso& s = e.Persos(i);
             if ((i == own || (s.NumeroChef == own && s.Vivant() && !s.Incommandable)) && s.Visible() &&
-                ModIA::Collision_Rectangles(x, y, s.PositionX, s.PositionY, 0, 0, s.Largeur, s.Hauteur))
+                Rectangles_Se_Touchent(x, y, 0, 0, s.PositionX, s.PositionY, s.Largeur, s.Hauteur))
                 soldat = true;
         }
         if (!soldat) {
@@ -545,7 +546,7 @@ bool FrmMoteur2D::Selectionner_Soldats(int16_t NoJoueur, bool Ajout, bool Suppre
     const int32_t gy = Borner32(int64_t{tick_.Definir_DecalageY(NoJoueur)} + y1 - e.OrigineVueY);
     const int32_t gw = x2 - x1, gh = y2 - y1;
     auto dedans = [&](const ClsJeuPerso& c) {
-        return ModIA::Collision_Rectangles(gx, gy, c.PositionX, c.PositionY, gw, gh, c.Largeur, c.Hauteur);
+        return Rectangles_Se_Touchent(gx, gy, gw, gh, c.PositionX, c.PositionY, c.Largeur, c.Hauteur);
     };
 
     bool resultat = false;

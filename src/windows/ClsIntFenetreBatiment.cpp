@@ -164,13 +164,7 @@ void ClsIntFenetre::Afficher_Etat_Batiment(const ClsJeuBatiment& Batiment, const
 
 void ClsIntFenetre::Afficher_Argent_Maison(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
                                            const ClsIntMessage& Message, ostra::Surface& SurfBack) {
-    std::string etiquette = Parametres.EtiquetteArgent;
-    if (!etiquette.empty()) {
-        // The first letter in capitals (one UTF-8 character).
-        size_t n = 1;
-        while (n < etiquette.size() && (static_cast<unsigned char>(etiquette[n]) & 0xC0) == 0x80) ++n;
-        etiquette = ostra::fenetres::Majuscules(etiquette.substr(0, n)) + etiquette.substr(n);
-    }
+    const std::string etiquette = ostra::fenetres::Initiale(Parametres.EtiquetteArgent);
     Message.Afficher(Ecran(32, true), Ecran(96, false), etiquette + " : " + Ent(Maison.Argent), SurfBack, 0, false);
     for (int16_t i = 0; i < 3; ++i) {
         ClsIntBouton* b = Element(boutonsTransfertArgentMaison_, i);

@@ -147,12 +147,7 @@ void ClsIntFenetre::Afficher_Ressources_Perso(const ClsJeuPerso& Perso, const Cl
 
 void ClsIntFenetre::Afficher_Argent(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres, const ClsIntMessage& Message,
                                     ostra::Surface& SurfBack) {
-    std::string etiquette = Parametres.EtiquetteArgent;
-    if (!etiquette.empty()) {
-        size_t n = 1;
-        while (n < etiquette.size() && (static_cast<unsigned char>(etiquette[n]) & 0xC0) == 0x80) ++n;
-        etiquette = ostra::fenetres::Majuscules(etiquette.substr(0, n)) + etiquette.substr(n);
-    }
+    const std::string etiquette = ostra::fenetres::Initiale(Parametres.EtiquetteArgent);
     Message.Afficher(Ecran(32, true), Ecran(54, false), etiquette + " : " + Ent(Perso.Definir_Argent()), SurfBack, 0, false);
     if (!Perso.DansSaMaison) return;
     for (int16_t k = 0; k < 3; ++k) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Encodage.h"
 #include "base/Valeurs.h"
 
 namespace ostra::fenetres {
@@ -40,6 +41,11 @@ std::string Majuscules(const std::string& texte) {
         }
     }
     return r;
+}
+
+std::string Initiale(const std::string& texte) {
+    const size_t n = OctetsPremierCaractere(texte);
+    return Majuscules(texte.substr(0, n)) + texte.substr(n);
 }
 
 }  // namespace ostra::fenetres

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/Chiffres.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
@@ -34,13 +35,6 @@ constexpr std::array<int16_t, 16> kApparences = {
     11,  // north, south, west
     1,   // all four
 };
-
-std::string DeuxChiffres(double pourcent) {
-    const int32_t n = ostra::VersEntier32(pourcent);
-    std::string texte = std::to_string(n);
-    if (n >= 0 && texte.size() < 2) texte.insert(0, "0");
-    return texte;
-}
 
 }  // namespace
 
@@ -82,7 +76,7 @@ void ClsJeuMonde::Generer_Monde(int16_t TypeMonde) {
                 // The share of the passes done, every type counted alike, from 0 to 100.
                 const double pourcent =
                     (t + static_cast<double>(k) / passes) / (static_cast<double>(nombreTypes) + 1) * 100.0;
-                chargement.Afficher_Image_Chargement(30, etiquette + DeuxChiffres(pourcent) + " %");
+                chargement.Afficher_Image_Chargement(30, etiquette + ostra::DeuxChiffres(ostra::VersEntier32(pourcent)) + " %");
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
+#include "base/Rectangles.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -20,14 +21,13 @@ namespace {
 // The size of a deposit's picture.
 constexpr int32_t kTailleRessource = 32;
 
-// A rectangle of the world as the hit test reads it, its far edges in 64 bits.
+// A rectangle of the world as the hit test reads it.
 struct Rect64 {
-    int64_t gauche, haut, droite, bas;
-    static Rect64 De(int32_t x, int32_t y, int32_t largeur, int32_t hauteur) {
-        return {x, y, int64_t{x} + largeur, int64_t{y} + hauteur};
+    int64_t x, y, largeur, hauteur;
+    static Rect64 De(int32_t x, int32_t y, int32_t largeur, int32_t hauteur) { return {x, y, largeur, hauteur}; }
+    bool Touche(const Rect64& o) const {
+        return ostra::Rectangles_Se_Touchent(x, y, largeur, hauteur, o.x, o.y, o.largeur, o.hauteur);
     }
-    // ModIA::Collision_Rectangles with this rectangle as the probe, of a size other than 0 × 0.
-    bool Touche(const Rect64& o) const { return gauche <= o.droite && o.gauche <= droite && haut <= o.bas && o.haut <= bas; }
 };
 
 // What a deposit may not be placed on, as character 0's hit test sees it: the attackable characters of

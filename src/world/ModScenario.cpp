@@ -112,6 +112,17 @@ private:
     void Decor();
     void Fief();
     void Perso();
+    // Values carried from one character of a range to the next: the place of the next one in the
+    // block ("position") and the next target ("attaquerpersos").
+    struct SuitePersos {
+        double a = 0, b = 0;
+        int32_t cible = 0;
+    };
+    // Each applies the attribute to one character when it is one of its own, and says whether it was.
+    bool Perso_Conduite(ClsJeuPerso& perso, bool joueur);
+    bool Perso_Ordres(int32_t c, ClsJeuPerso& perso, SuitePersos& suite);
+    bool Perso_Caracteristiques(int32_t c, ClsJeuPerso& perso, bool joueur);
+    bool Perso_Biens(int32_t c, ClsJeuPerso& perso);
     void Maison();
     void Ressource();
     void Replacer_Ressources() { ModGenererMonde::Placer_Ressources(); }
@@ -295,182 +306,217 @@ void Lecteur::Fief() {
 void Lecteur::Perso() {
     VerifierPlage(e_.Persos, "la liste des personnages");
     const std::string& at = attribut_;
-    // Values carried from one character of the range to the next.
-    double a = 0, b = 0;
-    int32_t ciblePersos = 0;
+    SuitePersos suite;
     if (at == "position") {
-        a = A();
-        b = B();
+        suite.a = A();
+        suite.b = B();
     } else if (at == "attaquerpersos") {
-        ciblePersos = Indice(e_.Persos.Nombre(), "la liste des personnages");
+        suite.cible = Indice(e_.Persos.Nombre(), "la liste des personnages");
     }
     for (int32_t c = debut_; c <= fin_; ++c) {
         ClsJeuPerso& perso = e_.Persos(c);
         const bool joueur = c == e_.NumeroPersoJoueur;
-        if (at == "ia") {
-            perso.IA = ABool();
-        } else if (at == "ia_equiper" || at == "ia_manger" || at == "ia_pacifique" || at == "ia_temeraire") {
-            if (joueur) continue;
-            const bool v = ABool();
-            if (at == "ia_equiper") perso.IA_Equiper = v;
-            else if (at == "ia_manger") perso.IA_Manger = v;
-            else if (at == "ia_pacifique") perso.IA_Pacifique = v;
-            else perso.IA_Temeraire = v;
-        } else if (at == "fichier_ia") {
-            if (joueur) continue;
-            perso.FichierIA = a_;
-            perso.ChoisirIA = true;
-        } else if (at == "fichier_iascript") {
-            if (joueur) continue;
-            perso.FichierIAScript = a_;
-            perso.ChoisirIAScript = true;
-        } else if (at == "position") {
-            const int32_t x = static_cast<int32_t>(Entier(a, INT32_MIN, INT32_MAX, "La position"));
-            const int32_t y = static_cast<int32_t>(Entier(b, INT32_MIN, INT32_MAX, "La position"));
-            perso.PositionX = x;
-            perso.PositionY = y;
-            perso.DirectionX = x;
-            perso.DirectionY = y;
-            b += 24;
-            if ((static_cast<int64_t>(c) - debut_ + 1) % rangees_ == 0) {
-                b -= static_cast<double>(rangees_) * 24;
-                a += 24;
-            }
-        } else if (at == "direction") {
-            perso.Aller_A(static_cast<int32_t>(Entier(perso.PositionX + A(), INT32_MIN, INT32_MAX, "La direction")),
-                          static_cast<int32_t>(Entier(perso.PositionY + B(), INT32_MIN, INT32_MAX, "La direction")),
-                          false);
-        } else if (at == "allerchateau") {
-            const int32_t k = Indice(e_.Chateaux.Nombre(), "la liste des châteaux");
-            perso.Aller_Chateau(e_.Chateaux(k), k);
-        } else if (at == "allermaison") {
-            perso.Aller_Maison(e_.Maisons(Indice(e_.Maisons.Nombre(), "la liste des maisons")), false);
-        } else if (at == "attaquerperso") {
-            perso.Attaquer_Perso(Indice(e_.Persos.Nombre(), "la liste des personnages"));
-        } else if (at == "attaquerpersos") {
-            if (!e_.Persos.Contient(ciblePersos)) Refuser("la cible dépasse la liste des personnages");
-            perso.Attaquer_Perso(ciblePersos);
-            ++ciblePersos;
-        } else if (at == "attaquermaison") {
-            perso.Attaquer_Maison(Indice(e_.Maisons.Nombre(), "la liste des maisons"));
-        } else if (at == "attaquerchateau") {
-            perso.Attaquer_Chateau(Indice(e_.Chateaux.Nombre(), "la liste des châteaux"));
-        } else if (at == "nom") {
-            if (joueur) continue;
-            if (a_.empty()) Refuser("le nom est vide");
-            std::string nom = a_;
-            if (static_cast<unsigned char>(nom[0]) < 0x80) nom[0] = static_cast<char>(std::toupper(nom[0]));
-            else if (nom.size() >= 2 && static_cast<unsigned char>(nom[0]) == 0xC3 &&
-                     static_cast<unsigned char>(nom[1]) >= 0xA0 && static_cast<unsigned char>(nom[1]) <= 0xBE &&
-                     static_cast<unsigned char>(nom[1]) != 0xB7)
-                nom[1] = static_cast<char>(static_cast<unsigned char>(nom[1]) - 0x20);  // é → É and kin
-            perso.Nom = nom;
-        } else if (at == "chef") {
-            const int64_t k = Entier(A(), INT32_MIN, INT32_MAX, "Le chef") - 1;
-            if (k == -1) {
-                perso.NumeroChef = -1;
-                continue;
-            }
-            if (!e_.Persos.Contient(k)) Refuser("le chef " + a_ + " n'existe pas");
-            perso.NumeroChef = static_cast<int32_t>(k);
-            perso.ChefDecalageX = perso.PositionX - e_.Persos(k).PositionX;
-            perso.ChefDecalageY = perso.PositionY - e_.Persos(k).PositionY;
-        } else if (at == "maxvie" || at == "maxenergie" || at == "maxmagie" || at == "maxmoral" ||
-                   at == "maxattaque" || at == "maxdefense") {
-            const double v = A();
-            if (at == "maxvie") perso.Definir_MaxVie(v);
-            else if (at == "maxenergie") perso.Definir_MaxEnergie(v);
-            else if (at == "maxmagie") perso.Definir_MaxMagie(v);
-            else if (at == "maxmoral") perso.Definir_MaxMoral(v);
-            else if (at == "maxattaque") perso.Definir_MaxAttaque(v);
-            else perso.Definir_MaxDefense(v);
-            perso.Ajuster_Bonus();
-            if (at == "maxvie") perso.Vie = v;
-            else if (at == "maxenergie") perso.Energie = v;
-            else if (at == "maxmagie") perso.Magie = v;
-            else if (at == "maxmoral") perso.Moral = v;
-            else if (at == "maxattaque") perso.Attaque = v;
-            else perso.Defense = v;
-        } else if (at == "vie") {
-            perso.Vie = A();
-        } else if (at == "energie") {
-            perso.Energie = A();
-        } else if (at == "magie") {
-            perso.Magie = A();
-        } else if (at == "moral") {
-            perso.Moral = A();
-        } else if (at == "attaque") {
-            perso.Attaque = A();
-        } else if (at == "defense") {
-            perso.Defense = A();
-        } else if (at == "vitesse") {
-            perso.LongueurPas = A32();
-            perso.Ajuster_Bonus();
-        } else if (at == "effetattaque") {
-            perso.EffetAttaque = static_cast<int16_t>(Entier(A() - 1, INT16_MIN, INT16_MAX, "L'effet d'attaque"));
-        } else if (at == "parole") {
-            perso.Parole = ABool();
-        } else if (at == "grade") {
-            if (!e_.Fiefs.Contient(perso.NumeroFief)) Refuser("le personnage n'a pas de fief");
-            const int16_t peuple = e_.Fiefs(perso.NumeroFief).Definir_TypePeuple();
-            const int16_t monstres = p_.Peuples_NombreMonstres(peuple);
-            const int32_t k = monstres > 0 ? Indice(monstres, "les monstres du peuple") : -1;
-            ModGenererMonde::Choisir_Race(c, peuple, static_cast<int16_t>(k), false);
-            perso.Actualiser_Bonus();
-        } else if (at == "race") {
-            perso.Changer_Race_Personnage(static_cast<int16_t>(Indice(p_.NombreRaces, "les races")), p_, false);
-            perso.Actualiser_Bonus();
-        } else if (at == "sexe") {
-            if (joueur) continue;
-            perso.Feminin = ABool();
-        } else if (at == "fief") {
-            const int32_t f = Indice(e_.Fiefs.Nombre(), "la liste des fiefs");
-            perso.NumeroFief = f;
-            perso.NumeroEquipe = e_.Fiefs(f).NumeroEquipe;
-            if (!joueur) ModGenererMonde::Choisir_Race(c, e_.Fiefs(f).Definir_TypePeuple(), -1, false);
-            perso.Actualiser_Bonus();
-            perso.Definir_Attaque(perso.Definir_MaxAttaque());
-            perso.Definir_Defense(perso.Definir_MaxDefense());
-        } else if (at == "dansunchateau") {
-            const int32_t k = Indice(e_.Chateaux.Nombre(), "la liste des châteaux");
-            const ClsJeuBatiment& ch = e_.Chateaux(k);
-            perso.PositionX = ostra::VersEntier32(ch.PositionX + ch.Largeur / 2.0 - perso.Largeur / 2.0 + ch.EntreePositionX);
-            perso.PositionY = ostra::VersEntier32(ch.PositionY + ch.Hauteur / 2.0 - perso.Hauteur / 2.0 + ch.EntreePositionY);
-            if (perso.NumeroFief != k) perso.DansUnChateau = true;
-            else perso.DansSonChateau = true;
-            perso.Arreter();
-        } else if (at == "argent") {
-            const double somme = A();
-            const double part = B();
-            if (part == 0) perso.Definir_Argent(somme);
-            else perso.Definir_Argent(somme - (somme * part / 100) * (1 - ostra::Hasard::Rnd()));
-        } else if (at == "ressource") {
-            const int64_t type = Entier(A(), INT32_MIN, INT32_MAX, "Le type de ressource");
-            if (type != 0) {
-                if (type < 1 || type > p_.NombreRessources) Refuser("la ressource " + a_ + " n'existe pas");
-                perso.Definir_ressources(static_cast<int32_t>(type - 1), B());
-            } else {
-                const double q = B();
-                const int16_t epoque = e_.Fiefs.Contient(perso.NumeroFief) ? e_.Fiefs(perso.NumeroFief).Epoque : 0;
-                const int16_t typeMaison = e_.Maisons(c).TypeBatiment;
-                const bool maisonConnue = typeMaison >= 0 && typeMaison < p_.NombreTypeBatiments;
-                const int16_t matiere = maisonConnue ? p_.Batiment_TypeMatierePremiere(typeMaison) : int16_t{-1};
-                for (int16_t r = 0; r < p_.NombreRessources; ++r) {
-                    if (p_.Ressources_Epoque(r) > epoque) continue;
-                    if (r == matiere || p_.Ressources_NecessairePourConstruire(r) || p_.Ressources_Mangeable(r))
-                        perso.Definir_ressources(r, perso.Definir_ressources(r) + q * ostra::Hasard::Rnd());
-                }
-            }
-        } else if (at == "objet") {
-            const int32_t objet = Indice(p_.NombreObjets, "les objets");
-            const int64_t copies = Entier(B(), 0, limites_.Objets, "Le nombre d'objets");
-            for (int64_t k = 0; k < std::max<int64_t>(copies, 1); ++k)
-                perso.Objet_Ajouter_Inventaire(static_cast<int16_t>(objet), p_, true);
-        } else if (at == "equipement") {
-            const int64_t tirages = Entier(A(), 0, limites_.Objets, "Le nombre de tirages");
-            for (int64_t k = 0; k < tirages + 1; ++k) Donner_Objet_Aleatoire(c, B());
-        }
+        // An attribute none of them knows is passed over.
+        Perso_Conduite(perso, joueur) || Perso_Ordres(c, perso, suite) ||
+            Perso_Caracteristiques(c, perso, joueur) || Perso_Biens(c, perso);
     }
+}
+
+// How the character is driven and who it is: its AI switches and files, its name, speech and sex.
+bool Lecteur::Perso_Conduite(ClsJeuPerso& perso, bool joueur) {
+    const std::string& at = attribut_;
+    if (at == "ia") {
+        perso.IA = ABool();
+    } else if (at == "ia_equiper" || at == "ia_manger" || at == "ia_pacifique" || at == "ia_temeraire") {
+        if (joueur) return true;
+        const bool v = ABool();
+        if (at == "ia_equiper") perso.IA_Equiper = v;
+        else if (at == "ia_manger") perso.IA_Manger = v;
+        else if (at == "ia_pacifique") perso.IA_Pacifique = v;
+        else perso.IA_Temeraire = v;
+    } else if (at == "fichier_ia") {
+        if (joueur) return true;
+        perso.FichierIA = a_;
+        perso.ChoisirIA = true;
+    } else if (at == "fichier_iascript") {
+        if (joueur) return true;
+        perso.FichierIAScript = a_;
+        perso.ChoisirIAScript = true;
+    } else if (at == "nom") {
+        if (joueur) return true;
+        if (a_.empty()) Refuser("le nom est vide");
+        std::string nom = a_;
+        if (static_cast<unsigned char>(nom[0]) < 0x80) nom[0] = static_cast<char>(std::toupper(nom[0]));
+        else if (nom.size() >= 2 && static_cast<unsigned char>(nom[0]) == 0xC3 &&
+                 static_cast<unsigned char>(nom[1]) >= 0xA0 && static_cast<unsigned char>(nom[1]) <= 0xBE &&
+                 static_cast<unsigned char>(nom[1]) != 0xB7)
+            nom[1] = static_cast<char>(static_cast<unsigned char>(nom[1]) - 0x20);  // é → É and kin
+        perso.Nom = nom;
+    } else if (at == "parole") {
+        perso.Parole = ABool();
+    } else if (at == "sexe") {
+        if (joueur) return true;
+        perso.Feminin = ABool();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Where it stands and what it is told to do: place, direction, walks, attacks, its leader.
+bool Lecteur::Perso_Ordres(int32_t c, ClsJeuPerso& perso, SuitePersos& suite) {
+    const std::string& at = attribut_;
+    if (at == "position") {
+        const int32_t x = static_cast<int32_t>(Entier(suite.a, INT32_MIN, INT32_MAX, "La position"));
+        const int32_t y = static_cast<int32_t>(Entier(suite.b, INT32_MIN, INT32_MAX, "La position"));
+        perso.PositionX = x;
+        perso.PositionY = y;
+        perso.DirectionX = x;
+        perso.DirectionY = y;
+        suite.b += 24;
+        if ((static_cast<int64_t>(c) - debut_ + 1) % rangees_ == 0) {
+            suite.b -= static_cast<double>(rangees_) * 24;
+            suite.a += 24;
+        }
+    } else if (at == "direction") {
+        perso.Aller_A(static_cast<int32_t>(Entier(perso.PositionX + A(), INT32_MIN, INT32_MAX, "La direction")),
+                      static_cast<int32_t>(Entier(perso.PositionY + B(), INT32_MIN, INT32_MAX, "La direction")),
+                      false);
+    } else if (at == "allerchateau") {
+        const int32_t k = Indice(e_.Chateaux.Nombre(), "la liste des châteaux");
+        perso.Aller_Chateau(e_.Chateaux(k), k);
+    } else if (at == "allermaison") {
+        perso.Aller_Maison(e_.Maisons(Indice(e_.Maisons.Nombre(), "la liste des maisons")), false);
+    } else if (at == "attaquerperso") {
+        perso.Attaquer_Perso(Indice(e_.Persos.Nombre(), "la liste des personnages"));
+    } else if (at == "attaquerpersos") {
+        if (!e_.Persos.Contient(suite.cible)) Refuser("la cible dépasse la liste des personnages");
+        perso.Attaquer_Perso(suite.cible);
+        ++suite.cible;
+    } else if (at == "attaquermaison") {
+        perso.Attaquer_Maison(Indice(e_.Maisons.Nombre(), "la liste des maisons"));
+    } else if (at == "attaquerchateau") {
+        perso.Attaquer_Chateau(Indice(e_.Chateaux.Nombre(), "la liste des châteaux"));
+    } else if (at == "chef") {
+        const int64_t k = Entier(A(), INT32_MIN, INT32_MAX, "Le chef") - 1;
+        if (k == -1) {
+            perso.NumeroChef = -1;
+            return true;
+        }
+        if (!e_.Persos.Contient(k)) Refuser("le chef " + a_ + " n'existe pas");
+        perso.NumeroChef = static_cast<int32_t>(k);
+        perso.ChefDecalageX = perso.PositionX - e_.Persos(k).PositionX;
+        perso.ChefDecalageY = perso.PositionY - e_.Persos(k).PositionY;
+    } else if (at == "dansunchateau") {
+        const int32_t k = Indice(e_.Chateaux.Nombre(), "la liste des châteaux");
+        const ClsJeuBatiment& ch = e_.Chateaux(k);
+        perso.PositionX = ostra::VersEntier32(ch.PositionX + ch.Largeur / 2.0 - perso.Largeur / 2.0 + ch.EntreePositionX);
+        perso.PositionY = ostra::VersEntier32(ch.PositionY + ch.Hauteur / 2.0 - perso.Hauteur / 2.0 + ch.EntreePositionY);
+        if (perso.NumeroFief != k) perso.DansUnChateau = true;
+        else perso.DansSonChateau = true;
+        perso.Arreter();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Its characteristics, race and fief.
+bool Lecteur::Perso_Caracteristiques(int32_t c, ClsJeuPerso& perso, bool joueur) {
+    const std::string& at = attribut_;
+    if (at == "maxvie" || at == "maxenergie" || at == "maxmagie" || at == "maxmoral" || at == "maxattaque" || at == "maxdefense") {
+        const double v = A();
+        if (at == "maxvie") perso.Definir_MaxVie(v);
+        else if (at == "maxenergie") perso.Definir_MaxEnergie(v);
+        else if (at == "maxmagie") perso.Definir_MaxMagie(v);
+        else if (at == "maxmoral") perso.Definir_MaxMoral(v);
+        else if (at == "maxattaque") perso.Definir_MaxAttaque(v);
+        else perso.Definir_MaxDefense(v);
+        perso.Ajuster_Bonus();
+        if (at == "maxvie") perso.Vie = v;
+        else if (at == "maxenergie") perso.Energie = v;
+        else if (at == "maxmagie") perso.Magie = v;
+        else if (at == "maxmoral") perso.Moral = v;
+        else if (at == "maxattaque") perso.Attaque = v;
+        else perso.Defense = v;
+    } else if (at == "vie") {
+        perso.Vie = A();
+    } else if (at == "energie") {
+        perso.Energie = A();
+    } else if (at == "magie") {
+        perso.Magie = A();
+    } else if (at == "moral") {
+        perso.Moral = A();
+    } else if (at == "attaque") {
+        perso.Attaque = A();
+    } else if (at == "defense") {
+        perso.Defense = A();
+    } else if (at == "vitesse") {
+        perso.LongueurPas = A32();
+        perso.Ajuster_Bonus();
+    } else if (at == "effetattaque") {
+        perso.EffetAttaque = static_cast<int16_t>(Entier(A() - 1, INT16_MIN, INT16_MAX, "L'effet d'attaque"));
+    } else if (at == "grade") {
+        if (!e_.Fiefs.Contient(perso.NumeroFief)) Refuser("le personnage n'a pas de fief");
+        const int16_t peuple = e_.Fiefs(perso.NumeroFief).Definir_TypePeuple();
+        const int16_t monstres = p_.Peuples_NombreMonstres(peuple);
+        const int32_t k = monstres > 0 ? Indice(monstres, "les monstres du peuple") : -1;
+        ModGenererMonde::Choisir_Race(c, peuple, static_cast<int16_t>(k), false);
+        perso.Actualiser_Bonus();
+    } else if (at == "race") {
+        perso.Changer_Race_Personnage(static_cast<int16_t>(Indice(p_.NombreRaces, "les races")), p_, false);
+        perso.Actualiser_Bonus();
+    } else if (at == "fief") {
+        const int32_t f = Indice(e_.Fiefs.Nombre(), "la liste des fiefs");
+        perso.NumeroFief = f;
+        perso.NumeroEquipe = e_.Fiefs(f).NumeroEquipe;
+        if (!joueur) ModGenererMonde::Choisir_Race(c, e_.Fiefs(f).Definir_TypePeuple(), -1, false);
+        perso.Actualiser_Bonus();
+        perso.Definir_Attaque(perso.Definir_MaxAttaque());
+        perso.Definir_Defense(perso.Definir_MaxDefense());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// What it owns: money, resources, objects.
+bool Lecteur::Perso_Biens(int32_t c, ClsJeuPerso& perso) {
+    const std::string& at = attribut_;
+    if (at == "argent") {
+        const double somme = A();
+        const double part = B();
+        if (part == 0) perso.Definir_Argent(somme);
+        else perso.Definir_Argent(somme - (somme * part / 100) * (1 - ostra::Hasard::Rnd()));
+    } else if (at == "ressource") {
+        const int64_t type = Entier(A(), INT32_MIN, INT32_MAX, "Le type de ressource");
+        if (type != 0) {
+            if (type < 1 || type > p_.NombreRessources) Refuser("la ressource " + a_ + " n'existe pas");
+            perso.Definir_ressources(static_cast<int32_t>(type - 1), B());
+        } else {
+            const double q = B();
+            const int16_t epoque = e_.Fiefs.Contient(perso.NumeroFief) ? e_.Fiefs(perso.NumeroFief).Epoque : 0;
+            const int16_t typeMaison = e_.Maisons(c).TypeBatiment;
+            const bool maisonConnue = typeMaison >= 0 && typeMaison < p_.NombreTypeBatiments;
+            const int16_t matiere = maisonConnue ? p_.Batiment_TypeMatierePremiere(typeMaison) : int16_t{-1};
+            for (int16_t r = 0; r < p_.NombreRessources; ++r) {
+                if (p_.Ressources_Epoque(r) > epoque) return true;
+                if (r == matiere || p_.Ressources_NecessairePourConstruire(r) || p_.Ressources_Mangeable(r))
+                    perso.Definir_ressources(r, perso.Definir_ressources(r) + q * ostra::Hasard::Rnd());
+            }
+        }
+    } else if (at == "objet") {
+        const int32_t objet = Indice(p_.NombreObjets, "les objets");
+        const int64_t copies = Entier(B(), 0, limites_.Objets, "Le nombre d'objets");
+        for (int64_t k = 0; k < std::max<int64_t>(copies, 1); ++k)
+            perso.Objet_Ajouter_Inventaire(static_cast<int16_t>(objet), p_, true);
+    } else if (at == "equipement") {
+        const int64_t tirages = Entier(A(), 0, limites_.Objets, "Le nombre de tirages");
+        for (int64_t k = 0; k < tirages + 1; ++k) Donner_Objet_Aleatoire(c, B());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void Lecteur::Maison() {

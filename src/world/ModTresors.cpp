@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/Hasard.h"
+#include "base/Rectangles.h"
 #include "base/Valeurs.h"
 #include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
@@ -30,7 +31,7 @@ std::unique_ptr<ClsJeuTresors> NouveauTresor(int32_t X, int32_t Y) {
 bool Chevauchent(const ClsJeuTresors& a, const ClsJeuTresors& b) {
     const int64_t l = ClsJeuTresors::Largeur;
     const int64_t h = ClsJeuTresors::Hauteur;
-    return a.X <= b.X + l && b.X <= a.X + l && a.Y <= b.Y + h && b.Y <= a.Y + h;
+    return ostra::Rectangles_Se_Touchent(a.X, a.Y, l, h, b.X, b.Y, l, h);
 }
 
 }  // namespace

@@ -18,6 +18,30 @@ TEST(Encodage, Utf8Validation) {
     for (const auto& c : cas) EXPECT_EQ(EstUtf8Valide(c.octets), c.valide) << c.octets;
 }
 
+// Names with letters of two, three and four bytes: each is one character on the screen.
+TEST(Encodage, CharactersOfMultiByteNames) {
+    struct Cas {
+        std::string texte;
+        int64_t caracteres;
+        size_t premier;  // bytes of the first character
+    } cas[] = {
+        {"", 0, 0},
+        {"Ana", 3, 1},
+        {"\xC3\x89lo\xC3\xAFse", 6, 2},              // Éloïse
+        {"\xE2\x82\xAC" "5", 2, 3},                  // €5
+        {"\xF0\x9F\x90\x89 Vex", 5, 4},              // a dragon, a space, Vex
+        {"\xC3\xA9", 1, 2},                             // é alone: the character ends the text
+        {"\xE2\x82\xAC", 1, 3},                         // € alone
+        {"\xC3", 1, 1},                                 // a lead byte cut short
+        {"\x80\x80" "a", 1, 2},                         // stray continuation bytes: the first takes the next
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(NombreCaracteres(c.texte), c.caracteres);
+        EXPECT_EQ(OctetsPremierCaractere(c.texte), c.premier);
+    }
+}
+
 TEST(Encodage, Windows1252RoundTrip) {
     EXPECT_EQ(Cp1252VersUtf8("\xE9t\xE9 \x80 \x9C"), "été € œ");
     EXPECT_EQ(Utf8VersCp1252("été € œ"), "\xE9t\xE9 \x80 \x9C");

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Chiffres.h"
 #include "base/Valeurs.h"
 
 using namespace ostra;
@@ -144,6 +145,14 @@ std::string ReplierOctetParOctet(std::string_view texte) {
 
 // Texts of every length to 40 from the bytes that matter at each rule's edges, in every position of
 // an eight-byte word (runs of ASCII fold a word at a time): the same as the byte-by-byte rule.
+TEST(Ecriture, DeuxChiffresPadsALoneDigitOnly) {
+    struct Cas {
+        int64_t n;
+        const char* attendu;
+    } cas[] = {{0, "00"}, {7, "07"}, {9, "09"}, {10, "10"}, {99, "99"}, {100, "100"}, {-5, "-5"}, {-12, "-12"}};
+    for (const Cas& c : cas) EXPECT_EQ(DeuxChiffres(c.n), c.attendu) << c.n;
+}
+
 TEST(Replier, AnyTextFoldsAsByteByByte) {
     const unsigned char octets[] = {'@', 'A', 'M', 'Z', '[', '`', 'a', 'z', '{', 0x00, 0x7F, 0x80, 0x97, 0x9E,
                                     0x9F, 0xA9, 0xC3, 0xC3, 0xC3, 0xFF, 'e', ' ', '=', '0'};
