@@ -252,6 +252,12 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) 
     for (int16_t i = 0; i < O; ++i) perso.Definir_CoefRaceCompObjets(i, f.Reel32("CoefRaceCompObjets"));
     perso.BonusMaxRessourcesRace = f.Entier32("BonusMaxRessourcesRace");
 
+    // The pending recoveries are stored as they stand: every refresh of the bonuses below (levels,
+    // objects, effects) rescales them to the maximum of the moment, so they are put back at the end.
+    const double recuperations[4] = {perso.RecuperationVie, perso.RecuperationEnergie, perso.RecuperationMagie,
+                                     perso.RecuperationMoral};
+    const double valeurs[6] = {perso.Vie, perso.Energie, perso.Magie, perso.Moral, perso.Attaque, perso.Defense};
+
     perso.Gestion_Tous_Niveaux();
     perso.Ajuster_Bonus();
 
@@ -306,13 +312,22 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) 
     }
     // A share is between none and the whole maximum, as the writer writes it: a file saying more never
     // makes a value above its maximum (which the next save would write differently).
-    const auto part = [&f](const char* champ) { return std::clamp(f.Reel64(champ), 0.0, 1.0); };
-    perso.Vie = part("PartVie") * perso.Definir_MaxVie();
-    perso.Energie = part("PartEnergie") * perso.Definir_MaxEnergie();
-    perso.Magie = part("PartMagie") * perso.Definir_MaxMagie();
-    perso.Moral = part("PartMoral") * perso.Definir_MaxMoral();
-    perso.Attaque = part("PartAttaque") * perso.Definir_MaxAttaque();
-    perso.Defense = part("PartDefense") * perso.Definir_MaxDefense();
+    // The value of the fixed part is kept when it is the one the share was taken from: the share times
+    // the maximum can differ from it in the last digit, and the next save would write another line.
+    const auto part = [&f](const char* champ, double valeur, double max) {
+        const double p = std::clamp(f.Reel64(champ), 0.0, 1.0);
+        return Part(valeur, max) == p && valeur >= 0 && valeur <= max ? valeur : p * max;
+    };
+    perso.Vie = part("PartVie", valeurs[0], perso.Definir_MaxVie());
+    perso.Energie = part("PartEnergie", valeurs[1], perso.Definir_MaxEnergie());
+    perso.Magie = part("PartMagie", valeurs[2], perso.Definir_MaxMagie());
+    perso.Moral = part("PartMoral", valeurs[3], perso.Definir_MaxMoral());
+    perso.Attaque = part("PartAttaque", valeurs[4], perso.Definir_MaxAttaque());
+    perso.Defense = part("PartDefense", valeurs[5], perso.Definir_MaxDefense());
+    perso.RecuperationVie = recuperations[0];
+    perso.RecuperationEnergie = recuperations[1];
+    perso.RecuperationMagie = recuperations[2];
+    perso.RecuperationMoral = recuperations[3];
 }
 
 }  // namespace ModSAVMonde

@@ -495,6 +495,53 @@ TEST(FichierMonde, ParoleMuetteEtEffetsFusionnes) {
     EXPECT_EQ(p.Definir_EffetTemp_Proprietaire(1), 5);
 }
 
+// A character with recoveries pending, under an effect that raises its maxima and with an attack whose
+// share of the maximum does not give it back exactly, reads back the same after a refused damaged file:
+// the refreshes of the load leave the recoveries as stored and the values keep their last digit.
+TEST(FichierMonde, RecuperationsEtValeursRelues) {
+    MondeTest m(0, 0);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    auto& e = m.Etat();
+    const auto& P = m.Parametres();
+    const int f = m.Fief();
+    const int a = m.Perso(0, 64, 64, f);
+    m.Perso(0, 96, 64, f);
+    ClsJeuPerso& p = e.Persos(a);
+    int16_t objet = -1;
+    for (int16_t n = 0; n < P.NombreObjets && objet < 0; ++n)
+        if (P.Objet_BonusVie(n) > 0 && P.Objet_BonusEnergie(n) >= 0 && !P.Objet_Unique(n)) objet = n;
+    ASSERT_GE(objet, 0);
+    int32_t autre = 1;
+    p.EffetTemp_Ajouter(objet, 500, 500, autre);
+    ASSERT_GT(p.Definir_MaxVie(), P.PersosMaxVie);
+    p.RecuperationVie = 37.5;
+    p.RecuperationEnergie = 11.25;
+    p.RecuperationMagie = 3.125;
+    p.RecuperationMoral = 0.5;
+    // An attack below its maximum whose share times the maximum lands one digit away.
+    const double max = p.Definir_MaxAttaque();
+    double attaque = 0;
+    for (int k = 1; k < 1000 && attaque == 0; ++k) {
+        const double v = max * k / 1000.0 + 1.0 / 3.0;
+        if (v < max && v / max * max != v) attaque = v;
+    }
+    ASSERT_GT(attaque, 0);
+    p.Attaque = attaque;
+
+    const std::string ecrit = ModSAVMonde::Ecrire_Donnees_Monde();
+    EXPECT_FALSE(ModSAVMonde::Lire_Donnees_Monde(ecrit.substr(0, ecrit.size() / 2), "Abime"));
+    ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(ecrit, "Essai"));
+    const ClsJeuPerso& q = e.Persos(a);
+    EXPECT_EQ(q.RecuperationVie, 37.5);
+    EXPECT_EQ(q.RecuperationEnergie, 11.25);
+    EXPECT_EQ(q.RecuperationMagie, 3.125);
+    EXPECT_EQ(q.RecuperationMoral, 0.5);
+    EXPECT_EQ(q.Attaque, attaque);
+    const std::string relu = ModSAVMonde::Ecrire_Donnees_Monde();
+    EXPECT_TRUE(MemesLignes(relu, ecrit));
+    EXPECT_TRUE(relu == ecrit);
+}
+
 }  // namespace
 
 namespace {
