@@ -58,11 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     MondeTest& m = Monde();
     static const std::filesystem::path fichier = m.Dossier().Racine() / "IAScripts" / "fuzz.vbs";
     EcrireFichierFuzz(fichier, std::string_view(reinterpret_cast<const char*>(donnees), taille));
-    try {
-        ModIA::Initialiser_IA_Perso(0);
-        ModIA::Executer_IA_Perso(0, false);
-    } catch (const ostra::NonConstruit&) {
-    }
+    ModIA::Initialiser_IA_Perso(0);
+    ModIA::Executer_IA_Perso(0, false);
     if (m.Etat().IA.ScriptEnCours != -1) std::abort();
     return 0;
 }

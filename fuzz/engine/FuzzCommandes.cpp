@@ -51,11 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         ModCommandes::Ajouter_Commande_Distante(ostra::ValEntier(champs[0]), ostra::Borner16(ostra::ValEntier(champs[1])),
                                                ostra::ValEntier(champs[2]), champs[3], champs[4]);
     }
-    try {
-        ModCommandes::Executer_Commandes();
-        static SimulationTest simulation(m.Etat());
-        simulation.Executer(2);
-    } catch (const ostra::NonConstruit&) {
-    }
+    ModCommandes::Executer_Commandes();
+    static SimulationTest simulation(m.Etat());
+    simulation.Executer(2);
     return 0;
 }

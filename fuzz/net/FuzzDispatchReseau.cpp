@@ -106,10 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         if (e.Persos.Nombre() > 40 && a == &s.s) continue;
         ostra::ErreurTransport erreur;
         if (!de->transport->Envoyer(de->reseau->PlayerID, a->reseau->PlayerID, octets, erreur)) continue;
-        try {
-            a->reseau->Message_Lire((qui & 4) != 0);
-        } catch (const ostra::NonConstruit&) {
-        }
+        a->reseau->Message_Lire((qui & 4) != 0);
     }
     e.Commandes.clear();
     e.CommandesEnAttente.clear();
