@@ -136,7 +136,10 @@ void ClsAffTerrain::AfficheFast(int32_t PositionX, int32_t PositionY, int32_t De
 
 void ClsAffTerrain::Modeliser_Carte(ClsJeuMonde& Monde, const Progression& progression) {
     morceaux_.clear();
+    cases_.clear();
     largeurMorceau_ = hauteurMorceau_ = colonnesMorceaux_ = lignesMorceaux_ = 0;
+    colonnesCarte_ = lignesCarte_ = 0;
+    carteAnimee_ = false;
     const int64_t mapL = int64_t{Monde.LargeurCase} * Monde.Largeur, mapH = int64_t{Monde.HauteurCase} * Monde.Hauteur;
     const int32_t cw = TailleMorceau(mapL, Monde.LargeurCase), ch = TailleMorceau(mapH, Monde.HauteurCase);
     if (!feuille_ || cw == 0 || ch == 0 || Largeur <= 0 || Hauteur <= 0) {
@@ -146,62 +149,85 @@ void ClsAffTerrain::Modeliser_Carte(ClsJeuMonde& Monde, const Progression& progr
     }
     const int32_t etapes = Monde.TerrainAnime && Monde.NombreEtapesAnimation > 0 ? Monde.NombreEtapesAnimation : 1;
     const int32_t nc = static_cast<int32_t>(mapL / cw), nr = static_cast<int32_t>(mapH / ch);
+    const int64_t parEtape = int64_t{nc + 1} * (nr + 1);
+
+    // The progression is told of every chunk place, and may give up at any.
+    const int32_t dernier = static_cast<int32_t>(parEtape * etapes) - 1;
+    if (progression) {
+        for (int32_t i = 0; i <= dernier; ++i) {
+            if (!progression(i, dernier)) {
+                Monde.TerrainOptimise = false;
+                return;
+            }
+        }
+    }
+
     largeurMorceau_ = cw;
     hauteurMorceau_ = ch;
     colonnesMorceaux_ = nc + 1;
     lignesMorceaux_ = nr + 1;
-    const int64_t parEtape = int64_t{colonnesMorceaux_} * lignesMorceaux_;
-    morceaux_.assign(static_cast<size_t>(parEtape * etapes), nullptr);
-
-    bool anime = false;
+    colonnesCarte_ = Monde.Largeur;
+    lignesCarte_ = Monde.Hauteur;
     const int64_t cases = int64_t{Monde.Largeur} * Monde.Hauteur;
-    for (int64_t k = 0; k < cases && !anime; ++k) anime = Monde.Param_TerrainAnimation(static_cast<int32_t>(k));
+    cases_.resize(static_cast<size_t>(cases));
+    for (int64_t k = 0; k < cases; ++k) {
+        const auto index = static_cast<int32_t>(k);
+        CaseModelee& c = cases_[static_cast<size_t>(k)];
+        c.categorie = Monde.Param_TerrainCategorie(index);
+        c.apparence = Monde.Param_TerrainApparence(index);
+        c.anime = Monde.Param_TerrainAnimation(index);
+        carteAnimee_ = carteAnimee_ || c.anime;
+    }
+    morceaux_.assign(static_cast<size_t>(parEtape * etapes), nullptr);
+    Monde.TerrainOptimise = true;
+}
 
-    const int32_t dernier = static_cast<int32_t>(morceaux_.size()) - 1;
+const Surface* ClsAffTerrain::Morceau(int64_t index) {
+    if (index < 0 || index >= static_cast<int64_t>(morceaux_.size()) || !feuille_) return nullptr;
+    auto& place = morceaux_[static_cast<size_t>(index)];
+    if (place) return place.get();
+    const int64_t parEtape = int64_t{colonnesMorceaux_} * lignesMorceaux_;
+    const int64_t s = index / parEtape, reste = index % parEtape;
+    const int64_t r = reste / colonnesMorceaux_, c = reste % colonnesMorceaux_;
+    if (r == lignesMorceaux_ - 1 || c == colonnesMorceaux_ - 1) return nullptr;  // wholly outside the map
+    if (s > 0 && !carteAnimee_) {
+        // No cell moves: every step shows the first step's chunk.
+        const Surface* premier = Morceau(reste);
+        place = morceaux_[static_cast<size_t>(reste)];
+        return premier;
+    }
+    const int64_t cw = largeurMorceau_, ch = hauteurMorceau_;
     const int64_t tuilesY = ostra::VersEntier64(static_cast<double>(ch) / Hauteur);
     const int64_t tuilesX = ostra::VersEntier64(static_cast<double>(cw) / Largeur);
-    int32_t i = 0;
-    for (int32_t s = 0; s < etapes; ++s) {
-        for (int32_t r = 0; r <= nr; ++r) {
-            for (int32_t c = 0; c <= nc; ++c, ++i) {
-                if (progression && !progression(i, dernier)) {
-                    morceaux_.clear();
-                    largeurMorceau_ = hauteurMorceau_ = colonnesMorceaux_ = lignesMorceaux_ = 0;
-                    Monde.TerrainOptimise = false;
-                    return;
-                }
-                if (s > 0 && !anime) {
-                    morceaux_[static_cast<size_t>(i)] = morceaux_[static_cast<size_t>(i - s * parEtape)];
-                    continue;
-                }
-                if (r == nr || c == nc) continue;  // wholly outside the map: nothing to draw
-                auto morceau = std::make_shared<Surface>(cw, ch);
-                morceau->DefinirNom("terrains\\Carte" + std::to_string(i + 1));
-                for (int64_t m = 0; m <= tuilesY; ++m) {
-                    const int64_t ligne = int64_t{r} * ch / Hauteur + m;
-                    if (ligne >= Monde.Hauteur) continue;
-                    for (int64_t e = 0; e <= tuilesX; ++e) {
-                        const int64_t colonne = int64_t{c} * cw / Largeur + e;
-                        if (colonne >= Monde.Largeur) continue;
-                        const int32_t index = static_cast<int32_t>(ligne * Monde.Largeur + colonne);
-                        int64_t rangee = Monde.Param_TerrainCategorie(index);
-                        if (Monde.Param_TerrainAnimation(index)) rangee += s;
-                        const int64_t g = int64_t{Monde.Param_TerrainApparence(index)} * Largeur, h = rangee * Hauteur;
-                        // Tiles past the chunk's edge are cut to it.
-                        const int64_t x = Largeur * e, y = Hauteur * m;
-                        const int64_t l = std::min<int64_t>(Largeur, cw - x), hh = std::min<int64_t>(Hauteur, ch - y);
-                        if (l <= 0 || hh <= 0) continue;
-                        morceau->BltFast(static_cast<int32_t>(x), static_cast<int32_t>(y), *feuille_,
-                                         Rect{ostra::Borner32(g), ostra::Borner32(h), ostra::Borner32(g + l),
-                                              ostra::Borner32(h + hh)},
-                                         false);
-                    }
-                }
-                morceaux_[static_cast<size_t>(i)] = std::move(morceau);
-            }
+    auto morceau = std::make_shared<Surface>(static_cast<int32_t>(cw), static_cast<int32_t>(ch));
+    morceau->DefinirNom("terrains\\Carte" + std::to_string(index + 1));
+    for (int64_t m = 0; m <= tuilesY; ++m) {
+        const int64_t ligne = r * ch / Hauteur + m;
+        if (ligne >= lignesCarte_) continue;
+        for (int64_t e = 0; e <= tuilesX; ++e) {
+            const int64_t colonne = c * cw / Largeur + e;
+            if (colonne >= colonnesCarte_) continue;
+            const CaseModelee& cellule = cases_[static_cast<size_t>(ligne * colonnesCarte_ + colonne)];
+            int64_t rangee = cellule.categorie;
+            if (cellule.anime) rangee += s;
+            const int64_t g = int64_t{cellule.apparence} * Largeur, h = rangee * Hauteur;
+            // Tiles past the chunk's edge are cut to it.
+            const int64_t x = Largeur * e, y = Hauteur * m;
+            const int64_t l = std::min<int64_t>(Largeur, cw - x), hh = std::min<int64_t>(Hauteur, ch - y);
+            if (l <= 0 || hh <= 0) continue;
+            morceau->BltFast(static_cast<int32_t>(x), static_cast<int32_t>(y), *feuille_,
+                             Rect{ostra::Borner32(g), ostra::Borner32(h), ostra::Borner32(g + l), ostra::Borner32(h + hh)},
+                             false);
         }
     }
-    Monde.TerrainOptimise = true;
+    place = std::move(morceau);
+    return place.get();
+}
+
+int32_t ClsAffTerrain::MorceauxDessines() const {
+    int32_t n = 0;
+    for (const auto& m : morceaux_) n += m != nullptr;
+    return n;
 }
 
 std::string ClsAffTerrain::TexteModelisation(int32_t i, int32_t dernier, const ClsJeuParam& Parametres) {
@@ -232,7 +258,7 @@ void ClsAffTerrain::AfficheVeryFast(int32_t PositionX, int32_t PositionY, int32_
             if (r < 0 || r >= lignesMorceaux_) continue;
             const int64_t index = etape_ * parEtape + r * colonnesMorceaux_ + c;
             if (index < 0 || index >= static_cast<int64_t>(morceaux_.size())) continue;
-            const Surface* morceau = morceaux_[static_cast<size_t>(index)].get();
+            const Surface* morceau = Morceau(index);
             if (morceau == nullptr) continue;
             int64_t gauche = 0, haut = 0, droite = cw, bas = ch;
             int64_t x = i * cw + PositionX - DecalageX % cw, y = j * ch + PositionY - DecalageY % ch;

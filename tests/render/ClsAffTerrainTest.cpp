@@ -191,6 +191,50 @@ TEST(ClsAffTerrain, LesMorceauxDonnentLaMemeImageQueLesCellules) {
     }
 }
 
+// A chunk is drawn the first time a view shows it, from the cells as the pre-rendering found them.
+TEST(ClsAffTerrain, UnMorceauSeDessineALaPremiereVueQuiLeMontreAvecLesCasesDeLaModelisation) {
+    MondeTest m(128, 96, EauAnimee);
+    std::mt19937 tirage(11);
+    for (int32_t i = 0; i < 128 * 96; ++i) {
+        m.Monde().Param_TerrainCategorie(i, static_cast<int16_t>(tirage() % 6));
+        m.Monde().Param_TerrainApparence(i, static_cast<int16_t>(tirage() % 16));
+    }
+    m.Monde().TerrainAnime = true;
+    m.Monde().NombreEtapesAnimation = 3;
+    m.Etat().Jeu->Definir_Vitesse(1);
+    ClsAffTerrain t = Terrain(m);
+    t.Modeliser_Carte(m.Monde());
+    // 4,096 × 3,072 pixels: 8 × 6 chunks of 512, the outer column and row, three steps.
+    EXPECT_EQ(t.NombreMorceaux(), 9 * 7 * 3);
+    EXPECT_EQ(t.MorceauxDessines(), 0);
+
+    Vue(1024, 768);
+    Surface avant(1024, 768);
+    t.AfficheFast(0, 0, 0, 0, 1024, 768, avant);
+    // Cells changed after the pre-rendering (the top-left one and one of the second chunk) are not seen.
+    m.Monde().Param_TerrainCategorie(0, static_cast<int16_t>((m.Monde().Param_TerrainCategorie(0) + 1) % 6));
+    m.Monde().Param_TerrainApparence(20, static_cast<int16_t>((m.Monde().Param_TerrainApparence(20) + 1) % 16));
+    Surface morceaux(1024, 768);
+    t.AfficheVeryFast(0, 0, 0, 0, 1024, 768, morceaux);
+    int differences = 0;
+    for (int32_t y = 0; y < 768; ++y) {
+        for (int32_t x = 0; x < 1024; ++x) differences += avant.GetLockedPixel(x, y) != morceaux.GetLockedPixel(x, y);
+    }
+    EXPECT_EQ(differences, 0);
+    // The view needs the 2 × 2 chunks at the top left; a few beside it at most, never the map's 48.
+    const int32_t premiers = t.MorceauxDessines();
+    EXPECT_GE(premiers, 4);
+    EXPECT_LE(premiers, 16);
+    // The same view again draws no chunk; the next animation step draws its own.
+    t.AfficheVeryFast(0, 0, 0, 0, 1024, 768, morceaux);
+    EXPECT_EQ(t.MorceauxDessines(), premiers);
+    t.Animation_Suivante();
+    t.Animation_Suivante();
+    ASSERT_EQ(t.EtapeAnimation(), 1);
+    t.AfficheVeryFast(0, 0, 0, 0, 1024, 768, morceaux);
+    EXPECT_EQ(t.MorceauxDessines(), 2 * premiers);
+}
+
 TEST(ClsAffTerrain, TailleDesMorceauxEtAbandon) {
     MondeTest m(100, 10, EauAnimee);
     m.Monde().TerrainAnime = false;
