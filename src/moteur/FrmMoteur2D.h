@@ -75,7 +75,11 @@ public:
     void Actions_Persos() { tick_.Actions_Persos(); }
     void Actions_Tresors() { tick_.Actions_Tresors(); }
     // The loading screen: the picture, a bar of the percentage, the cursor and the message; presented.
+    // Within one step (the same percentage again) a screen is drawn only when 1/25 s of the clock has
+    // passed since the last one: the world building reports every pass and every character, and
+    // drawing each report cost more than the work it reported.
     void Afficher_Image_Chargement(int16_t Pourcentage, const std::string& Message);
+    static constexpr float IntervalleChargement = 0.04f;
 
     bool Definir_ScrollingAuto(int16_t NoJoueur) const { return tick_.Definir_ScrollingAuto(NoJoueur); }
     void Definir_ScrollingAuto(int16_t NoJoueur, bool Valeur) { tick_.Definir_ScrollingAuto(NoJoueur, Valeur); }
@@ -113,7 +117,7 @@ public:
     std::function<void(double)> Attendre;
     // Called after each frame (tools take pictures there); a frame counter is given.
     std::function<void(int64_t)> ApresImage;
-    // Called after each loading screen with its percentage.
+    // Called after each loading screen drawn, with its percentage.
     std::function<void(int16_t, const std::string&)> ApresChargement;
     TickJeu& Tick() { return tick_; }
     const PortesBoucle& Portes() const { return portes_; }
@@ -233,6 +237,9 @@ private:
     // The loading picture, loaded at every game's 0 %.
     ClsAffSprite imageChargement_;
     bool imageChargementChargee_ = false;
+    // The last loading screen drawn: its percentage (-1: none this game) and the clock then.
+    int16_t pourcentageChargement_ = -1;
+    float heureChargement_ = 0;
 
     // The frame counter of the last published second.
     int32_t compteurImages_ = 0;

@@ -3,6 +3,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "base/Horloge.h"
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
 #include "hud/ClsAffSouris.h"
@@ -13,6 +14,15 @@
 using namespace ostra;
 
 void FrmMoteur2D::Afficher_Image_Chargement(int16_t Pourcentage, const std::string& Message) {
+    // A report within the step of the last screen drawn waits for the next 1/25 s (a clock gone back,
+    // past midnight, draws at once).
+    const float maintenant = Horloge::Timer();
+    if (Pourcentage != 0 && Pourcentage == pourcentageChargement_ && maintenant >= heureChargement_ &&
+        maintenant - heureChargement_ < IntervalleChargement)
+        return;
+    pourcentageChargement_ = Pourcentage;
+    heureChargement_ = maintenant;
+
     auto& e = etat_;
     auto& surface = ecran_.SurfBack;
     const int32_t largeur = p_.Ecran->Width(), hauteur = p_.Ecran->Height();

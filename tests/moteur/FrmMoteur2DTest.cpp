@@ -163,6 +163,40 @@ TEST(Chargement, PercentagesAndLabelsComeInOrderWithTheBuildingsOwnSteps) {
     EXPECT_NE(dynamic_cast<ostra::EcranChargementMemoire*>(partie.e.Chargement.get()), nullptr);
 }
 
+TEST(Chargement, ReportsWithinAStepAreDrawnAtMostEveryTwentyFifthOfASecond) {
+    PartieMoteur partie;
+    partie.horloge = 100;
+    std::vector<std::pair<int16_t, std::string>> vus;
+    partie.moteur->ApresChargement = [&](int16_t pct, const std::string& texte) {
+        if (pct >= 30 && pct <= 40) vus.emplace_back(pct, texte);
+    };
+    partie.services.preparer = [&] {
+        auto& ecran = *partie.e.Chargement;
+        // Ten passes 15 ms apart: drawn at 0, 45, 90 and 135 ms.
+        for (int k = 0; k < 10; ++k) {
+            ecran.Afficher_Image_Chargement(30, "passe " + std::to_string(k));
+            partie.horloge += 0.015;
+        }
+        // A new step is drawn at once; its next report within 1/25 s is not.
+        ecran.Afficher_Image_Chargement(40, "peupler 0");
+        ecran.Afficher_Image_Chargement(40, "peupler 1");
+        partie.horloge += 0.03;
+        ecran.Afficher_Image_Chargement(40, "peupler 2");
+        partie.horloge += 0.015;
+        ecran.Afficher_Image_Chargement(40, "peupler 3");
+        // The clock past midnight (back to 0) draws at once.
+        partie.horloge = 0.01;
+        ecran.Afficher_Image_Chargement(40, "minuit");
+    };
+    partie.FinApresImages(1);
+    partie.Jouer();
+    const std::vector<std::pair<int16_t, std::string>> attendu = {
+        {30, "passe 0"}, {30, "passe 3"}, {30, "passe 6"}, {30, "passe 9"},
+        {40, "peupler 0"}, {40, "peupler 3"}, {40, "minuit"},
+    };
+    EXPECT_EQ(vus, attendu);
+}
+
 TEST(Chargement, TheSetUpStepsComeInOrder) {
     PartieMoteur partie;
     const int f = partie.monde.Fief();

@@ -1,7 +1,8 @@
 // Times the start of a game as the player gets it: from the click on the set-up screen's "Jouer" to
 // the first frame of play drawn in the engine window. The program runs in this process, offscreen on a
 // 1024 x 768 screen, on a copy of the program folder; the frame-rate waits are left out (the engine's
-// wait is a no-op and the injected clock moves 1/50 s a frame), nothing else is changed.
+// wait is a no-op and the injected clock, which runs with real time, moves 1/50 s more a frame),
+// nothing else is changed.
 //   demarrage [--fois N] monde|sauvegarde
 // monde: a new world of 256 x 256 cells from "Monde personnalisé" with the screen's other defaults.
 // sauvegarde: a world of at least 500 characters (8 fiefs of 63 villagers, made by a first new world
@@ -50,8 +51,13 @@ using ostra::forms::Formulaires;
 
 namespace {
 
-// Kept in double: single-precision steps of 1/50 s are lost at this hour.
+// The game's clock: real time from 10 o'clock (so that the loading screen's pacing runs as in the
+// game), moved on 1/50 s more at each frame in place of the frame-rate waits.
+const auto g_depart = std::chrono::steady_clock::now();
 double g_horloge = 36000.0;
+float Horloge() {
+    return static_cast<float>(g_horloge + std::chrono::duration<double>(std::chrono::steady_clock::now() - g_depart).count());
+}
 
 double CpuMs() {
     rusage u{};
@@ -144,7 +150,7 @@ int main(int argc, char** argv) {
                          << R"( "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})";
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran.string()).c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ostra::Horloge::Injecter([] { return static_cast<float>(g_horloge); });
+    ostra::Horloge::Injecter(Horloge);
     ostra::forms::AssurerApplication();
     ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
 
