@@ -60,9 +60,9 @@ bool Exporter_Perso() {
         ostra::Journaliser("character sheet: the set-up screen shows no character");
         return false;
     }
-    return ostra::Etat().Documents->Creer_Document_Perso(*fiche);
+    return ModDocuments::Du_Jeu()->Creer_Document_Perso(*fiche);
 }
 
-bool Creer_Resume() { return ostra::Etat().Documents->Creer_Document_Resume(); }
+bool Creer_Resume() { return ModDocuments::Du_Jeu()->Creer_Document_Resume(); }
 
 }  // namespace OutilsMenus

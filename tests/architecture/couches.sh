@@ -30,17 +30,10 @@ tools
 exceptions='
 characters -> world
 characters -> engine
-characters -> ai
-characters -> saves
-characters -> net
 world -> engine
-world -> ai
-world -> net
 engine -> ai
 engine -> saves
 engine -> net
-engine -> tools
-saves -> net
 hud -> windows
 frontend -> tools
 '
