@@ -4,10 +4,10 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
-#include "frontend/FrmAPropos2.h"
-#include "frontend/FrmInfoRaces.h"
+#include "tools/FrmAPropos2.h"
+#include "tools/FrmInfoRaces.h"
 #include "frontend/FrmParam.h"
-#include "frontend/frmOptions.h"
+#include "tools/frmOptions.h"
 #include "platform/forms/Formulaires.h"
 
 using ostra::forms::Formulaires;

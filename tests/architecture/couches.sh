@@ -20,11 +20,9 @@ render
 hud
 windows
 engine/window
-moteur
 frontend
 tools
 '
-# moteur is the engine window's folder before it moves to engine/window; same layer.
 
 # Known upward includes, "from -> to" folder pairs, to remove one by one.
 exceptions='

@@ -16,7 +16,7 @@
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"
 #include "frontend/LancementPartie.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "tools/ModDocuments.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"

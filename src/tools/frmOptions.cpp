@@ -1,4 +1,4 @@
-#include "frontend/frmOptions.h"
+#include "tools/frmOptions.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,7 +14,7 @@
 #include "engine/EtatJeu.h"
 #include "engine/ServicesPartie.h"
 #include "frontend/FrmChargement.h"
-#include "frontend/FrmInfoRaces.h"
+#include "tools/FrmInfoRaces.h"
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ObjetsDemarrage.h"
