@@ -9,7 +9,7 @@ foreach(_dossier IN LISTS OSTRA_MODELE_DOSSIERS)
 endforeach()
 add_library(ostra_modele STATIC ${OSTRA_MODELE_SOURCES})
 target_include_directories(ostra_modele PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(ostra_modele PUBLIC ostra_base ostra_config ostra_script ostra_network ostra_tools)
+target_link_libraries(ostra_modele PUBLIC ostra_base ostra_config ostra_script ostra_network)
 
 # The names the folders had as libraries of their own, kept for the programs that link them.
 foreach(_nom characters world engine ai saves net commentaires)

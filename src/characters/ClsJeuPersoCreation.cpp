@@ -1,12 +1,11 @@
 // Creation of a character: its defaults, its initial characteristics, and the stop order it ends with.
 #include <cmath>
 
-#include "ai/ClsJeuIA3.h"
-#include "ai/ModIA.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
+#include "engine/EtatJeu.h"
 
 void ClsJeuPerso::Init(int32_t Indice, ClsJeuParam& Parametres) {
     Numero = Indice;
@@ -60,7 +59,7 @@ void ClsJeuPerso::Init(int32_t Indice, ClsJeuParam& Parametres) {
     Ajuster_Bonus();
     Calculer_Vitalite();
     Arreter();
-    JeuIA3 = std::make_shared<ClsJeuIA3>();
+    JeuIA3 = ostra::Etat().LiensIA->Nouveau_Script_Perso();
     IA = false;
     ChoisirIA = false;
     ChoisirIAScript = false;
@@ -118,7 +117,7 @@ void ClsJeuPerso::Arreter() {
     Longueur_PasTemp = 0;
     Action = DansSaMaison ? ActionsPerso::ChezSoi : ActionsPerso::Inactif;
     RessourceCourante = -1;
-    if (Visible() && IA) ModIA::Executer_IA_Perso(Numero, true);
+    if (Visible() && IA) ostra::Etat().LiensIA->Executer_IA_Perso(Numero, true);
 }
 
 void ClsJeuPerso::Calculer_Vitalite() {

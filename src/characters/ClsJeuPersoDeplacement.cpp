@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -328,7 +327,7 @@ void ClsJeuPerso::Changer_Pas() {
 
 void ClsJeuPerso::Impact_Projectile() {
     auto& etat = ostra::Etat();
-    const int16_t touche = ModIA::Detecter_Collision(Numero, PositionX, PositionY, Largeur, Hauteur, true);
+    const int16_t touche = ostra::Etat().LiensIA->Detecter_Collision(Numero, PositionX, PositionY, Largeur, Hauteur, true);
     const bool attendu = (touche == 9 && ProjectileCible == 0) || (touche == 10 && ProjectileCible == 1) ||
                          (touche == 11 && ProjectileCible == 2);
     if (!attendu) return;

@@ -9,7 +9,6 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
-#include "net/ClsComReseau.h"
 #include "world/ModTresors.h"
 
 namespace {
@@ -17,16 +16,10 @@ namespace {
 constexpr int32_t kDureeMaximale = 1000000;
 constexpr int32_t kPermanent = -1;
 
-bool SurServeur() {
-    const auto& reseau = ostra::Etat().Reseau;
-    return reseau != nullptr && reseau->Serveur;
-}
+bool SurServeur() { return ostra::Etat().ReseauServeur(); }
 
 // A network client follows the server's treasure piles: it places none of its own.
-bool SurClient() {
-    const auto& reseau = ostra::Etat().Reseau;
-    return reseau != nullptr && reseau->Connecte && reseau->Client;
-}
+bool SurClient() { return ostra::Etat().ReseauConnecte() && ostra::Etat().ReseauClient(); }
 
 // Record i (from 1) of a list, or none.
 ClsJeuEffetTemp* Enregistrement(std::vector<ClsJeuEffetTemp>& liste, int16_t i) {

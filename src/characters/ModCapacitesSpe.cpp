@@ -1,6 +1,5 @@
 #include "characters/ModCapacitesSpe.h"
 
-#include "ai/ModIA.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
@@ -12,7 +11,7 @@ int32_t ModCapacitesSpe::Ajouter_Perso(int32_t Joueur) {
     const int32_t n = etat.AjouterEmplacementPerso();
     auto& perso = etat.Persos(n);
     perso.Init(n, *etat.Parametres);
-    ModIA::Redimensionner_IA(etat.Persos.Nombre());
+    etat.LiensIA->Redimensionner_IA(etat.Persos.Nombre());
     perso.Joueur = Joueur;
     if (etat.Jeu != nullptr && etat.Jeu->Confrontation && Joueur > 0) {
         const auto& monde = *etat.Monde;

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ai/ModIA.h"
-#include "ai/ModIA2.h"
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -100,8 +98,8 @@ int32_t ModCapacitesSpe::Creer_Invocations(int16_t Race, int32_t Nombre, int32_t
             C.ChoisirIA = true;
             C.FichierIA = FichierIA;
             if (e.PlansIA == nullptr) throw std::logic_error("Creer_Invocations: the AI plans are not loaded");
-            C.NumeroIA = e.PlansIA->Chercher_IA(C.FichierIA);
-            ModIA::Initialiser_IA_Perso(j);
+            C.NumeroIA = e.LiensIA->Chercher_IA(C.FichierIA);
+            e.LiensIA->Initialiser_IA_Perso(j);
         } else {
             C.ChoisirIA = false;
         }

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
@@ -45,7 +44,7 @@ void Ordonner_Soldats(int32_t Chef, int32_t Cible, bool Ctrl, bool Shift) {
     ModDialogue::Ordonner_Soldats(Chef, 0, Cible, Ctrl, Shift, false, false);
 }
 
-void Deplacement_Aleatoire(int32_t Numero) { ModIA::Deplacement_Aleatoire(Numero); }
+void Deplacement_Aleatoire(int32_t Numero) { ostra::Etat().LiensIA->Deplacement_Aleatoire(Numero); }
 
 void Payer_Coup(ClsJeuPerso& Payeur, double Cout, bool CoupDirect) {
     if (CoupDirect) {

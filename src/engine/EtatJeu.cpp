@@ -6,6 +6,7 @@
 
 #include "characters/ClsJeuNoms.h"
 #include "characters/ClsJeuCommentaires.h"
+#include "ai/LiensIAJeu.h"
 #include "ai/ModIA2.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
@@ -13,7 +14,6 @@
 #include "config/ReglagesPartie.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
-#include "tools/ModDocuments.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "characters/ClsJeuStastistiques.h"
@@ -22,8 +22,12 @@
 // Scenario script host.
 #include "platform/script/ClsScriptControl.h"
 
-EtatJeu::EtatJeu() = default;
+EtatJeu::EtatJeu() : LiensIA(std::make_unique<ostra::LiensIAJeu>()) {}
 EtatJeu::~EtatJeu() = default;
+
+bool EtatJeu::ReseauConnecte() const { return Reseau != nullptr && Reseau->Connecte; }
+bool EtatJeu::ReseauServeur() const { return Reseau != nullptr && Reseau->Serveur; }
+bool EtatJeu::ReseauClient() const { return Reseau != nullptr && Reseau->Client; }
 
 std::unique_ptr<ClsJeuBatiment> EtatJeu::NouveauBatiment() const {
     const int16_t places = Parametres != nullptr ? Parametres->PersosNombreObjetsInventaireMaison : 0;

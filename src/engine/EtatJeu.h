@@ -19,6 +19,8 @@
 #include "characters/ClsJeuPerso.h"
 #include "engine/ApparencesPersos.h"
 #include "engine/ClsCommande.h"
+#include "engine/DocumentsPartie.h"
+#include "characters/LiensIA.h"
 #include "characters/ModCombat.h"
 #include "engine/EcranChargement.h"
 #include "engine/JournalMessages.h"
@@ -41,7 +43,6 @@ class ClsLangues;
 class ClsJeuParam;
 class ClsJeu;
 class ClsJeuPartie;
-class ModDocuments;
 class ModIA2;
 class ClsComReseau;
 class ClsComMessages;
@@ -82,8 +83,9 @@ public:
     std::unique_ptr<ClsJeu> Jeu;
     std::unique_ptr<ClsJeuNoms> Noms;
     std::unique_ptr<ClsJeuCommentaires> Commentaires;  // the characters' comment catalogue
-    // The document settings and writer; the AI plan store with its list IAs.
-    std::unique_ptr<ModDocuments> Documents;
+    // The document settings and writer (ModDocuments, made by start-up; ModDocuments::De reads it as
+    // such); the AI plan store with its list IAs.
+    std::unique_ptr<ostra::DocumentsPartie> Documents;
     std::unique_ptr<ModIA2> PlansIA;
     // The network session (Connecte, Serveur, Client tell a local game from a server or a client).
     std::unique_ptr<ClsComReseau> Reseau;
@@ -117,6 +119,9 @@ public:
     ::ParametresPartie ParametresPartie;
     // The loading screen of the game being built (the engine window plugs its own in).
     std::unique_ptr<ostra::EcranChargement> Chargement = std::make_unique<ostra::EcranChargementMemoire>();
+    // What the characters and the world ask of the AI (see characters/LiensIA.h): the AI's own, from
+    // the making of the state.
+    std::unique_ptr<ostra::LiensIA> LiensIA;
     // What the building of a new game reaches outside the game model (see LiensPartie.h).
     std::unique_ptr<ostra::LiensPartie> LiensPartie = std::make_unique<ostra::LiensPartie>();
     // The scenario script of the current game: empty when the game has none.
@@ -184,6 +189,11 @@ public:
     int32_t AjouterEmplacementFief();
     // A new building, with the house inventory size of the rules when they are loaded.
     std::unique_ptr<ClsJeuBatiment> NouveauBatiment() const;
+    // The network session's flags, for the model's folders below the network (all false without a
+    // session object): a session is open; this program is its server; this program is a client.
+    bool ReseauConnecte() const;
+    bool ReseauServeur() const;
+    bool ReseauClient() const;
 };
 
 namespace ostra {

@@ -6,10 +6,10 @@
 
 namespace ostra {
 
-std::vector<ModDocuments::ResultatsPerso> Resultats_Statistiques(const ClsJeuStastistiques& s, const ClsJeuParam& p) {
-    std::vector<ModDocuments::ResultatsPerso> resultats;
+std::vector<ResultatsPerso> Resultats_Statistiques(const ClsJeuStastistiques& s, const ClsJeuParam& p) {
+    std::vector<ResultatsPerso> resultats;
     for (int16_t i = 0; i < s.NombrePersos; ++i) {
-        ModDocuments::ResultatsPerso r;
+        ResultatsPerso r;
         r.Nom = s.Nom(i);
         for (int16_t k = 0; k < 3; ++k) r.Frags[k] = s.Frags(i, k);
         r.Morts = s.Morts(i);

@@ -458,8 +458,8 @@ void FrmParam::CmdCommencer_Click() {
         mdi->SetCaption(ModMain::TitreBase());
         mdi->SetMousePointer(PointeurDefaut);
     }
-    if (e.Documents && e.Documents->Definir_AfficherStastistiquesEnQuittant()) {
-        e.Documents->Ouvrir_Document_Stastistiques();
+    if (e.Documents && ModDocuments::Du_Jeu()->Definir_AfficherStastistiquesEnQuittant()) {
+        ModDocuments::Du_Jeu()->Ouvrir_Document_Stastistiques();
     }
 }
 

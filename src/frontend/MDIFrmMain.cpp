@@ -11,8 +11,8 @@
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "frontend/FrmChargement.h"
-#include "frontend/FrmEditeurCarte.h"
-#include "frontend/FrmEditeurIA.h"
+#include "tools/FrmEditeurCarte.h"
+#include "tools/FrmEditeurIA.h"
 #include "frontend/FrmParam.h"
 #include "world/ModScenario.h"
 #include "frontend/ModMainDemarrage.h"
@@ -167,12 +167,12 @@ void MDIFrmMain::Lier() {
         if (param && param->LstMonde.ListIndex() >= 0) ModScenario::Editer_Scenario(param->LstMonde.Text());
     });
     // The documents of the game's lists are written anew from the rules, then opened.
-    lier("MenuAideBatiments", [](int) { ostra::Etat().Documents->Creer_Document_Batiments(); });
-    lier("MenuAideBestiaire", [](int) { ostra::Etat().Documents->Creer_Document_Bestiaire(); });
-    lier("MenuAideObjets", [](int) { ostra::Etat().Documents->Creer_Document_Objets(); });
-    lier("MenuAideRessources", [](int) { ostra::Etat().Documents->Creer_Document_Ressources(); });
-    lier("MenuAidePeuples", [](int) { ostra::Etat().Documents->Creer_Document_Peuples(); });
-    lier("MenuAideStastistiques", [](int) { ostra::Etat().Documents->Ouvrir_Document_Stastistiques(); });
+    lier("MenuAideBatiments", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Batiments(); });
+    lier("MenuAideBestiaire", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Bestiaire(); });
+    lier("MenuAideObjets", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Objets(); });
+    lier("MenuAideRessources", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Ressources(); });
+    lier("MenuAidePeuples", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Peuples(); });
+    lier("MenuAideStastistiques", [](int) { ModDocuments::Du_Jeu()->Ouvrir_Document_Stastistiques(); });
     // The options, the race reference, the about box, the character sheet and the summary.
     lier("MenuOptionParametres", [](int) { OutilsMenus::Ouvrir_Options(); });
     lier("MenuAideRaces", [](int) { OutilsMenus::Ouvrir_Races(); });

@@ -165,7 +165,7 @@ std::vector<ElementDemarrage> Construire() {
     ajouter(7, "réglages des documents", {"ReglagesDocuments"}, {"FichierIni", "Parametres", "Langue"},
             [](FenetresDemarrage&) {
                 E().Documents = std::make_unique<ModDocuments>(*E().FichierIni, *E().Parametres, *E().Langue);
-                E().Documents->Charger_Parametres();
+                ModDocuments::Du_Jeu()->Charger_Parametres();
             });
     ajouter(8, "règles, étape 0, et noms", {"Regles(0)", "Noms"}, {"Parametres", "Jeu"}, [](FenetresDemarrage&) {
         EtapeRegles(0);

@@ -2,7 +2,7 @@
 
 #include "ai/ModIA2.h"
 #include "engine/ServicesPartie.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"

@@ -4,10 +4,10 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
-#include "frontend/FrmAPropos2.h"
-#include "frontend/FrmInfoRaces.h"
+#include "tools/FrmAPropos2.h"
+#include "tools/FrmInfoRaces.h"
 #include "frontend/FrmParam.h"
-#include "frontend/frmOptions.h"
+#include "tools/frmOptions.h"
 #include "platform/forms/Formulaires.h"
 
 using ostra::forms::Formulaires;
@@ -60,9 +60,9 @@ bool Exporter_Perso() {
         ostra::Journaliser("character sheet: the set-up screen shows no character");
         return false;
     }
-    return ostra::Etat().Documents->Creer_Document_Perso(*fiche);
+    return ModDocuments::Du_Jeu()->Creer_Document_Perso(*fiche);
 }
 
-bool Creer_Resume() { return ostra::Etat().Documents->Creer_Document_Resume(); }
+bool Creer_Resume() { return ModDocuments::Du_Jeu()->Creer_Document_Resume(); }
 
 }  // namespace OutilsMenus

@@ -22,7 +22,7 @@
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsInterface.h"
 #include "hud/ServicesInterface.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "net/ClsComReseau.h"
 #include "platform/enginewindow/FenetreMoteurQt.h"
 #include "platform/forms/RapportEcran.h"

@@ -15,7 +15,6 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
-#include "net/ClsComReseau.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "world/ClsJeuMonde.h"
@@ -152,7 +151,7 @@ bool Sauvegarder_Apercu(const std::string& Nom) {
 
 bool Sauvegarder_Monde(const std::string& NomDemande) {
     auto& e = ostra::Etat();
-    if (e.Reseau && e.Reseau->Client) return false;
+    if (e.ReseauClient()) return false;
     const int32_t jour = ostra::Horloge::Jour();
     const double secondes = ostra::Horloge::Timer();
     const std::string nom = NomDemande.empty() ? Nom_Par_Defaut(jour, secondes) : NomDemande;

@@ -16,6 +16,7 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "config/ModMain.h"
+#include "engine/EtatJeu.h"
 #include "tools/DocumentsOutils.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +103,8 @@ bool EstPageWeb(const fs::path& chemin) {
 }
 
 }  // namespace
+
+ModDocuments* ModDocuments::Du_Jeu() { return dynamic_cast<ModDocuments*>(ostra::Etat().Documents.get()); }
 
 ModDocuments::ModDocuments(ClsFicINI& FichierIni, const ClsJeuParam& Parametres, const ClsLangues& Langue)
     : ini_(FichierIni), p_(Parametres), langue_(Langue) {}

@@ -18,14 +18,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/DocumentsPartie.h"
+
 class ClsFicINI;
 class ClsJeuParam;
 class ClsLangues;
 
-class ModDocuments {
+class ModDocuments : public ostra::DocumentsPartie {
 public:
     // The settings reader, the rules database and the language table must outlive the module.
     ModDocuments(ClsFicINI& FichierIni, const ClsJeuParam& Parametres, const ClsLangues& Langue);
+    // The game state's document writer as such (none when the state has none).
+    static ModDocuments* Du_Jeu();
 
     // ---- Settings, read by Charger_Parametres. A missing key reads as an empty text, false, or -1.
     bool EnregistrerStastistiques = false;
@@ -73,7 +77,7 @@ public:
     void Charger_Parametres();
 
     // The three settings the options dialog changes: each setter writes its key at once.
-    bool Definir_EnregistrerStastistiques() const { return EnregistrerStastistiques; }
+    bool Definir_EnregistrerStastistiques() const override { return EnregistrerStastistiques; }
     void Definir_EnregistrerStastistiques(bool Valeur);
     bool Definir_AfficherStastistiquesEnQuittant() const { return AfficherStastistiquesEnQuittant; }
     void Definir_AfficherStastistiquesEnQuittant(bool Valeur);
@@ -124,19 +128,8 @@ public:
     // ---- Documents of play (ModDocumentsParties.cpp): the end-of-game statistics, a character sheet
     // and the summary of the rules. Their inputs are plain records, filled by the game.
 
-    // One recorded character's results over a game (gains are end minus start). The skill lists are
-    // indexed like the rules' families: special skills, resources, service skills (service j + 1),
-    // object skills (by object-skill number); the bestiary by race.
-    struct ResultatsPerso {
-        std::string Nom;
-        int32_t Frags[3] = {0, 0, 0};  // characters, houses, castles
-        int32_t Morts = 0;
-        double GainNiveau = 0;
-        int16_t GainTresor = 0;
-        int16_t GainCaracs[6] = {0, 0, 0, 0, 0, 0};  // life, energy, magic, morale, attack, defence
-        std::vector<int16_t> GainSpeciales, GainRessources, GainServices, GainObjets;
-        std::vector<int32_t> GainBestiaire;
-    };
+    // One recorded character's results over a game (see DocumentsPartie.h).
+    using ResultatsPerso = ostra::ResultatsPerso;
     // One character as the set-up screen shows it: the caption of its level label and the lines of
     // its skills list, as displayed.
     struct FichePerso {
@@ -162,7 +155,7 @@ public:
 
     // Writes the statistics of the game just ended, only when EnregistrerStastistiques is on; never
     // opens it. False when nothing was written.
-    bool Creer_Document_Stastistiques(const std::vector<ResultatsPerso>& Resultats);
+    bool Creer_Document_Stastistiques(const std::vector<ResultatsPerso>& Resultats) override;
     // The character sheet, named FichierDocumentPerso + the character's name made a plain file name;
     // opened once written.
     bool Creer_Document_Perso(const FichePerso& Perso);

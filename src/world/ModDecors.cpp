@@ -7,15 +7,11 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
-#include "net/ClsComReseau.h"
 #include "world/ClsJeuDecors.h"
 
 namespace {
 
-bool Client() {
-    const auto& reseau = ostra::Etat().Reseau;
-    return reseau != nullptr && reseau->Connecte && reseau->Client;
-}
+bool Client() { return ostra::Etat().ReseauConnecte() && ostra::Etat().ReseauClient(); }
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Rectangles.h"
@@ -13,7 +12,6 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
-#include "net/ClsComReseau.h"
 #include "world/ClsPlaceObject.h"
 
 namespace {
@@ -187,7 +185,7 @@ bool ModGenererMonde::Chateaux_En_Place() {
 int32_t ModGenererMonde::Placer_Ressources() {
     auto& etat = ostra::Etat();
     const ClsJeuMonde& monde = *etat.Monde;
-    const bool reseau = etat.Reseau && etat.Reseau->Connecte;
+    const bool reseau = etat.ReseauConnecte();
     // The hit test asks what character 0 would meet; without characters the same obstacles are read.
     const bool avecPerso = etat.Persos.Contient(0);
     const double etendueX = static_cast<double>(monde.Largeur) * monde.LargeurCase - kTailleRessource;
@@ -196,7 +194,7 @@ int32_t ModGenererMonde::Placer_Ressources() {
     if (!reseau && Obstacles::Applicable(etat)) obstacles.emplace(etat);
     const auto libre = [&](int32_t x, int32_t y) {
         if (obstacles) return obstacles->Libre(x, y);
-        if (avecPerso) return ModIA::Detecter_Collision(0, x, y, kTailleRessource, kTailleRessource, false) == 0;
+        if (avecPerso) return ostra::Etat().LiensIA->Detecter_Collision(0, x, y, kTailleRessource, kTailleRessource, false) == 0;
         return monde.Constructible(x, y, kTailleRessource, kTailleRessource);
     };
     std::vector<bool> places(static_cast<size_t>(etat.Ressources.Nombre()), false);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "ai/ModIA.h"
 #include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
@@ -234,7 +233,7 @@ void Lecteur::Debut() {
     monde.Generer_Monde(choixTerrain_);
     ModGenererMonde::Placer_Chateaux(true);
     ModGenererMonde::Placer_Ressources();
-    ModIA::Initialiser_IA();
+    ostra::Etat().LiensIA->Initialiser_IA();
     const int32_t largeur = e_.Chateaux.Contient(0) ? e_.Chateaux(0).Largeur : 0;
     const int32_t hauteur = e_.Chateaux.Contient(0) ? e_.Chateaux(0).Hauteur : 0;
     for (auto& perso : e_.Persos) {
@@ -558,7 +557,7 @@ void Lecteur::Maison() {
             // The AI's siting search widens its margin around the fief at each failure: asked again a
             // bounded number of times, it has looked over the whole world when it gives up.
             bool place = false;
-            for (int demande = 0; demande < kDemandesSiteMax && !place; ++demande) place = ModIA::Placer_Maison(h, x, y, t);
+            for (int demande = 0; demande < kDemandesSiteMax && !place; ++demande) place = ostra::Etat().LiensIA->Placer_Maison(h, x, y, t);
             if (!place) Refuser("aucune place pour la maison du personnage " + std::to_string(h + 1));
             maison.Creer(x, y, t, h, p_);
             proprietaire.Arreter();

@@ -8,7 +8,6 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "engine/EtatJeu.h"
-#include "net/ClsComReseau.h"
 #include "platform/script/ClsScriptControl.h"
 #include "world/ModScenario.h"
 #include "world/ObjetsScenario.h"
@@ -79,7 +78,7 @@ void Executer_Script(const std::string& Procedure) { Executer_Script(Procedure, 
 
 void Executer_Script(const std::string& Procedure, ClsInterface* Interface) {
     auto& e = ostra::Etat();
-    if (e.Reseau && e.Reseau->Client) return;
+    if (e.ReseauClient()) return;
     if (e.TexteScriptScenario.empty() || e.ScriptScenarioArrete) return;
     if (!e.ScriptScenario) Nouvel_Hote();
     auto& hote = *e.ScriptScenario;

@@ -9,7 +9,7 @@
 #include "Demarrage.h"
 #include "config/ModMain.h"
 #include "frontend/FenetresForms.h"
-#include "frontend/FrmEditeurCarte.h"
+#include "tools/FrmEditeurCarte.h"
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"

@@ -23,7 +23,7 @@
 #include "base/Fichiers.h"
 #include "engine/EtatJeu.h"
 #include "frontend/FenetresForms.h"
-#include "frontend/FrmEditeurIA.h"
+#include "tools/FrmEditeurIA.h"
 #include "frontend/FrmParam.h"
 #include "platform/forms/Pilote.h"
 

@@ -16,7 +16,7 @@
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"
 #include "frontend/LancementPartie.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "tools/ModDocuments.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
@@ -743,13 +743,13 @@ TEST(GameStart, TheStatisticsDocumentOpensAfterAGameOnlyWhenItsSettingSaysSo) {
         p.Demarrer();
         auto& e = ostra::Etat();
         ASSERT_NE(e.Documents, nullptr);
-        e.Documents->Definir_AfficherStastistiquesEnQuittant(afficher);
+        ModDocuments::Du_Jeu()->Definir_AfficherStastistiquesEnQuittant(afficher);
         p.D().Dialogues().appels.clear();
         MoteurFactice moteur([] {});
         p.Param().CmdCommencer_Click();
         int manquants = 0;
         for (const auto& a : p.D().Dialogues().appels)
-            if (a.texte == e.Documents->MessageFichierManquantTexte && a.titre == e.Documents->MessageFichierManquantTitre) ++manquants;
+            if (a.texte == ModDocuments::Du_Jeu()->MessageFichierManquantTexte && a.titre == ModDocuments::Du_Jeu()->MessageFichierManquantTitre) ++manquants;
         EXPECT_EQ(manquants, afficher ? 1 : 0);
     }
 }

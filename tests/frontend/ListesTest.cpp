@@ -20,7 +20,7 @@
 #include "frontend/ObjetsScenarioProgramme.h"
 #include "hud/ClsInterface.h"
 #include "frontend/ObjetsDemarrage.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"

@@ -15,7 +15,7 @@
 #include "frontend/FrmChargement.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
-#include "frontend/frmOptions.h"
+#include "tools/frmOptions.h"
 #include "hud/ClsJeuMessages.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"

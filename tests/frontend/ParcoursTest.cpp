@@ -20,7 +20,7 @@
 #include "frontend/LancementMoteur.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
-#include "frontend/frmOptions.h"
+#include "tools/frmOptions.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"

@@ -24,7 +24,7 @@ struct DocumentStatistiques : testing::Test, FichiersPerso {
         auto& e = m.Etat();
         e.Statistiques = std::make_unique<ClsJeuStastistiques>();
         e.Documents = std::make_unique<ModDocuments>(*e.FichierIni, P(), *e.Langue);
-        e.Documents->Charger_Parametres();
+        ModDocuments::Du_Jeu()->Charger_Parametres();
         ostra::Horloge::InjecterJour([] { return 45000; });
     }
     void TearDown() override { ostra::Horloge::InjecterJour({}); }
@@ -57,7 +57,7 @@ TEST_F(DocumentStatistiques, ATinyFinishedGame) {
     ostra::Ecrire_Document_Statistiques();
     EXPECT_FALSE(m.Dossier().Existe("Statistiques.html"));
 
-    e.Documents->EnregistrerStastistiques = true;
+    ModDocuments::Du_Jeu()->EnregistrerStastistiques = true;
     ostra::Ecrire_Document_Statistiques();
     const std::string page = Page();
     EXPECT_NE(page.find("<b>mercredi 15 mars 2023</b>"), std::string::npos);

@@ -19,7 +19,7 @@
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ClsIntConfirmation.h"
 #include "hud/ServicesInterface.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurQt.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/devices/ClsPerClavier.h"

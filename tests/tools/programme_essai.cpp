@@ -64,7 +64,7 @@
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurQt.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
@@ -95,7 +95,7 @@
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuRessources.h"
 #include <functional>
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "render/devices/ClsPerClavier.h"
 
 namespace fs = std::filesystem;

@@ -24,7 +24,7 @@
 #include "engine/ClsJeuPartie.h"
 #include "hud/InterfacePerso.h"
 #include "hud/ServicesInterface.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/AffichageMonde.h"
 #include "render/devices/ClsPerClavier.h"

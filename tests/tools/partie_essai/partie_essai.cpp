@@ -20,7 +20,7 @@
 #include "config/ClsFicINI.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "render/AffichageMonde.h"
 #include "render/LiensMondeAffichage.h"
 #include "render/ServicesAffichage.h"

@@ -26,7 +26,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "hud/ClsAffSouris.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"

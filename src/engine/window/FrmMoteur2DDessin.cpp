@@ -19,7 +19,7 @@
 #include "engine/EtatJeu.h"
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsInterface.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "net/ClsComReseau.h"
 #include "render/BarreStatut.h"
 #include "render/audio/ClsPerSon.h"

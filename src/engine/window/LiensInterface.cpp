@@ -1,7 +1,7 @@
-#include "moteur/LiensInterface.h"
+#include "engine/window/LiensInterface.h"
 
 #include "hud/ServicesInterface.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 
 void Brancher_Interface_Moteur(ServicesInterface& services, FrmMoteur2D& moteur, ClsPerMusique* musique, ClsPerSon* son) {
     FrmMoteur2D* m = &moteur;

@@ -29,7 +29,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "hud/ClsAffSouris.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/display/JournalDessin.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/AffichageMonde.h"

@@ -1,7 +1,7 @@
 // The engine window's own events.
 #include "config/ModMain.h"
 #include "engine/EtatJeu.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "render/devices/ClsPerEcran.h"
 
 bool FrmMoteur2D::QueryUnload() {

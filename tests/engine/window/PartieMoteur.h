@@ -11,7 +11,7 @@
 #include "MondeTest.h"
 #include "base/Horloge.h"
 #include "engine/ServicesPartie.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/audio/SortieAudioEnregistreur.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/audio/ClsPerMusique.h"

@@ -11,7 +11,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/ServicesPartie.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"

@@ -1,6 +1,6 @@
-#include "moteur/ObjetScriptMoteur.h"
+#include "engine/window/ObjetScriptMoteur.h"
 
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/script/ClasseScript.h"
 #include "platform/script/ErreurScript.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/FrmEditeurIA.h"
+#include "tools/FrmEditeurIA.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@
 #include "config/ClsLangues.h"
 #include "config/ModMain.h"
 #include "engine/EtatJeu.h"
-#include "frontend/FrmInfoRaces.h"
+#include "tools/FrmInfoRaces.h"
 #include "frontend/FrmParam.h"
 #include "frontend/OutilsMenus.h"
 #include "platform/forms/Formulaires.h"

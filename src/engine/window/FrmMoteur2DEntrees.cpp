@@ -15,7 +15,7 @@
 #include "engine/ModDialogue.h"
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsInterface.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"

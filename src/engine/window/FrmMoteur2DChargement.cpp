@@ -7,7 +7,7 @@
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
 #include "hud/ClsAffSouris.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
 

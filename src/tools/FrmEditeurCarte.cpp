@@ -1,4 +1,4 @@
-#include "frontend/FrmEditeurCarte.h"
+#include "tools/FrmEditeurCarte.h"
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"

@@ -8,7 +8,7 @@
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
-#include "frontend/FrmEditeurIA.h"
+#include "tools/FrmEditeurIA.h"
 
 using namespace ostra::forms;
 

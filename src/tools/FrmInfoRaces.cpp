@@ -1,4 +1,4 @@
-#include "frontend/FrmInfoRaces.h"
+#include "tools/FrmInfoRaces.h"
 
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"

@@ -8,7 +8,7 @@
 #include "PartieMoteur.h"
 #include "engine/EtatJeu.h"
 #include "world/ClsJeuMonde.h"
-#include "moteur/ObjetScriptMoteur.h"
+#include "engine/window/ObjetScriptMoteur.h"
 #include "world/ModScenario.h"
 #include "world/ObjetsScenario.h"
 

@@ -1,4 +1,4 @@
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "frontend/frmOptions.h"
+#include "tools/frmOptions.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,7 +14,7 @@
 #include "engine/EtatJeu.h"
 #include "engine/ServicesPartie.h"
 #include "frontend/FrmChargement.h"
-#include "frontend/FrmInfoRaces.h"
+#include "tools/FrmInfoRaces.h"
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ObjetsDemarrage.h"
@@ -290,7 +290,7 @@ frmOptions::frmOptions()
         }
     };
     C<CommandButton>("CommandConsulterStastistiques").Click = [](int) {
-        if (E().Documents) E().Documents->Ouvrir_Document_Stastistiques();
+        if (E().Documents) ModDocuments::Du_Jeu()->Ouvrir_Document_Stastistiques();
     };
 }
 
@@ -535,13 +535,13 @@ void frmOptions::Definir_Reglages() {
             [](int v) { ModSAVMonde::Definir_SavImageEnQuittant(v != 0); });
     auto documents = [] { return E().Documents != nullptr; };
     ajouter(53, "CheckEnregistrerStastistiques", -1, 'B', documents,
-            [=] { return bool_(E().Documents->Definir_EnregistrerStastistiques()); },
-            [](int v) { E().Documents->Definir_EnregistrerStastistiques(v != 0); });
+            [=] { return bool_(ModDocuments::Du_Jeu()->Definir_EnregistrerStastistiques()); },
+            [](int v) { ModDocuments::Du_Jeu()->Definir_EnregistrerStastistiques(v != 0); });
     ajouter(54, "CheckAfficherStastistiquesEnQuittant", -1, 'B', documents,
-            [=] { return bool_(E().Documents->Definir_AfficherStastistiquesEnQuittant()); },
-            [](int v) { E().Documents->Definir_AfficherStastistiquesEnQuittant(v != 0); });
-    ajouter(55, "ComboNavigateurWeb", -1, 'L', documents, [] { return E().Documents->Definir_NavigateurChoisi(); },
-            [](int v) { E().Documents->Definir_NavigateurChoisi(static_cast<int16_t>(v)); });
+            [=] { return bool_(ModDocuments::Du_Jeu()->Definir_AfficherStastistiquesEnQuittant()); },
+            [](int v) { ModDocuments::Du_Jeu()->Definir_AfficherStastistiquesEnQuittant(v != 0); });
+    ajouter(55, "ComboNavigateurWeb", -1, 'L', documents, [] { return ModDocuments::Du_Jeu()->Definir_NavigateurChoisi(); },
+            [](int v) { ModDocuments::Du_Jeu()->Definir_NavigateurChoisi(static_cast<int16_t>(v)); });
     (void)toujours;
 }
 
@@ -665,8 +665,8 @@ void frmOptions::Form_Load() {
     cmdCancel.SetCaption(texte("BoutonAnnuler"));
     if (E().Documents) {
         auto& nav = C<ComboBox>("ComboNavigateurWeb");
-        nav.AddItem(E().Documents->LogicielIExplorer);
-        nav.AddItem(E().Documents->LogicielFireFox);
+        nav.AddItem(ModDocuments::Du_Jeu()->LogicielIExplorer);
+        nav.AddItem(ModDocuments::Du_Jeu()->LogicielFireFox);
         Charger_Ligne(55);
     }
     if (E().Langue) {

@@ -1,4 +1,4 @@
-#include "frontend/FrmAPropos2.h"
+#include "tools/FrmAPropos2.h"
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
