@@ -39,7 +39,7 @@
 #include "frontend/LancementPartie.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
-#include "moteur/FrmMoteur2D.h"
+#include "engine/window/FrmMoteur2D.h"
 #include "platform/forms/FileListBox.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
