@@ -33,6 +33,33 @@ bool LieuCommerce(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const 
     return Perso.DansUnChateau || Perso.DansSonChateau || (Perso.DansUneMaison && Parametres.Batiment_Marche(Maison.TypeBatiment));
 }
 int16_t Repetitions(bool Ctrl, bool Shift) { return Ctrl && Shift ? 20 : Shift ? 10 : Ctrl ? 5 : 1; }
+// A row of three trade or transfer buttons acts, left to right, on 1 unit, 5 units and Tout (everything
+// available: what the row's own rule names).
+double QuantiteRangee(int32_t Colonne, double Tout) { return Colonne == 0 ? 1 : Colonne == 1 ? 5 : Tout; }
+using PositionBouton = int32_t (ClsIntFenetre::*)(int16_t) const;
+// The column (0 to 2) of a row of three transfer buttons (at X(i), Y(i), of the transfer buttons' size)
+// under the cursor, -1 for none. A button the window hides (Visible false) is never under it.
+int16_t ColonneTransfert(const ClsIntFenetre& W, const Souris& S, PositionBouton X, PositionBouton Y,
+                         bool (ClsIntFenetre::*Visible)(int16_t) const = nullptr) {
+    for (int16_t i = 0; i < 3; ++i)
+        if ((!Visible || (W.*Visible)(i)) &&
+            Dedans(S, (W.*X)(i), (W.*Y)(i), W.BoutonTransfertLargeur(), W.BoutonTransfertHauteur()))
+            return i;
+    return -1;
+}
+// The money deposit into the own house, the same row in the resources and inventory windows.
+bool Clic_Depot_Argent(const ClsIntFenetre& W, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso, ostra::Surface& SurfBack) {
+    if (!Perso.DansSaMaison) return false;
+    const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertArgentPersoPositionX, &ClsIntFenetre::BoutonTransfertArgentPersoPositionY);
+    if (i < 0) return false;
+    if (S.CliqueGauche && Perso.Vivant()) {
+        Effet(S.X, S.Y);
+        ModCommandes::Commande_Transfert_Argent_Deposer(Perso.Numero, QuantiteRangee(i, Perso.Definir_Argent()));
+    } else {
+        W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+    }
+    return Capture(NoBouton);
+}
 // The inventory has room for one more object of type t (a free slot, or a stack of t that is not
 // full), counting the objects that orders still in the queue move into it first. An object leaves
 // the house or the cursor only with the order that puts it into the inventory, so it must fit there.
@@ -78,7 +105,6 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
     const bool vivant = Perso.Vivant();
     const bool chateau = Perso.DansUnChateau || Perso.DansSonChateau;
     bool resultat = false;
-    const auto tableau = [&](int16_t i, double q1, double q2, double q3) { return i == 0 ? q1 : i == 1 ? q2 : q3; };
 
     if (chateau || Parametres.Batiment_Marche(Maison.TypeBatiment)) {
         // A. Emperor, restorations, purchases from the fief, the list's scroll.
@@ -109,7 +135,8 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                     continue;
                 if (S.CliqueGauche && vivant) {
                     Effet(S.X, S.Y);
-                    ModCommandes::Commande_Restaurer_Chateau(n, tableau(i, 5, 50, Perso.Definir_Argent()));
+                    // Not the 1, 5, all of the other rows: 5, 50 and all the money.
+                    ModCommandes::Commande_Restaurer_Chateau(n, i == 0 ? 5 : i == 1 ? 50 : Perso.Definir_Argent());
                 } else {
                     W.BoutonRestauration_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
                 }
@@ -126,8 +153,7 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                         continue;
                     if (S.CliqueGauche && vivant) {
                         Effet(S.X, S.Y);
-                        ModCommandes::Commande_Acheter_Fief(n, static_cast<int16_t>(r),
-                                                            c == 0 ? 1 : c == 1 ? 5 : Perso.Definir_MaxRessources(r));
+                        ModCommandes::Commande_Acheter_Fief(n, static_cast<int16_t>(r), QuantiteRangee(c, Perso.Definir_MaxRessources(r)));
                     } else {
                         W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, true);
                     }
@@ -140,26 +166,24 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                                                                SurfBack, false);
     } else if (Perso.DansSaMaison) {
         // B. Withdrawals from the own house and the manufacture buttons.
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!Dedans(S, W.BoutonTransfertArgentMaisonPositionX(i), W.BoutonTransfertArgentMaisonPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
+        if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertArgentMaisonPositionX,
+                                               &ClsIntFenetre::BoutonTransfertArgentMaisonPositionY);
+            i >= 0) {
             if (S.CliqueGauche && vivant) {
                 Effet(S.X, S.Y);
-                ModCommandes::Commande_Transfert_Argent_Prendre(n, tableau(i, 1, 5, Maison.Argent));
+                ModCommandes::Commande_Transfert_Argent_Prendre(n, QuantiteRangee(i, Maison.Argent));
             } else {
                 W.BoutonTransfertArgentMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
             }
             return Capture(NoBouton);
         }
         if (SaMaison.Magasin && !SaMaison.Fabrique) {
-            for (int16_t i = 0; i < 3; ++i) {
-                if (!Dedans(S, W.BoutonTransfertStockMaisonPositionX(i), W.BoutonTransfertStockMaisonPositionY(i), W.BoutonTransfertLargeur(),
-                            W.BoutonTransfertHauteur()))
-                    continue;
+            if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX,
+                                                   &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
+                i >= 0) {
                 if (S.CliqueGauche && vivant) {
                     Effet(S.X, S.Y);
-                    ModCommandes::Commande_Transfert_Stock_Prendre(n, tableau(i, 1, 5, SaMaison.Definir_Stock()));
+                    ModCommandes::Commande_Transfert_Stock_Prendre(n, QuantiteRangee(i, SaMaison.Definir_Stock()));
                 } else {
                     W.BoutonTransfertStockMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
                 }
@@ -189,13 +213,12 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
     } else if (Perso.DansUneMaison && Maison.Magasin) {
         // C. Purchases from another's shop.
         const int16_t rho = Parametres.Batiment_RessourceFabrique(Maison.TypeBatiment);
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!Dedans(S, W.BoutonTransfertStockMaisonPositionX(i), W.BoutonTransfertStockMaisonPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
+        if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX,
+                                               &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
+            i >= 0) {
             if (S.CliqueGauche && vivant) {
                 Effet(S.X, S.Y);
-                ModCommandes::Commande_Acheter_Batiment(n, Maison.Numero, tableau(i, 1, 5, Perso.Definir_MaxRessources(rho)));
+                ModCommandes::Commande_Acheter_Batiment(n, Maison.Numero, QuantiteRangee(i, Perso.Definir_MaxRessources(rho)));
             } else {
                 W.BoutonCommerce_Afficher_InfoBulle(i + 3 * rho, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, true);
             }
@@ -275,14 +298,13 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
     if (Interieur_Boutons_Defilement(Interface, S.X, S.Y, 1, NoBouton, S.CliqueGauche, S.CliqueEnfonceGauche, SurfBack, false)) return true;
     // 3. Stock deposit into the own shop.
     if (Perso.DansSaMaison && SaMaison.Magasin) {
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!W.BoutonTransfertStockPersoVisible(i) ||
-                !Dedans(S, W.BoutonTransfertStockPersoPositionX(i), W.BoutonTransfertStockPersoPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
+        if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockPersoPositionX,
+                                               &ClsIntFenetre::BoutonTransfertStockPersoPositionY, &ClsIntFenetre::BoutonTransfertStockPersoVisible);
+            i >= 0) {
             if (S.CliqueGauche && vivant) {
                 Effet(S.X, S.Y);
-                ModCommandes::Commande_Transfert_Stock_Deposer(n, i == 0 ? 1 : i == 1 ? 5 : 0, i == 2);
+                // Everything is the command's own flag; its quantity then is 0.
+                ModCommandes::Commande_Transfert_Stock_Deposer(n, QuantiteRangee(i, 0), i == 2);
             } else {
                 W.BoutonTransfertStockPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
             }
@@ -297,7 +319,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
             if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(), W.BoutonCommerceHauteur()))
                 continue;
             const int16_t r16 = static_cast<int16_t>(r);
-            const double q = c == 0 ? 1 : c == 1 ? 5 : Perso.Definir_ressources(r);
+            const double q = QuantiteRangee(c, Perso.Definir_ressources(r));
             if ((S.CliqueGauche || S.CliqueDroit) && vivant) {
                 Effet(S.X, S.Y);
                 if (commerce) ModCommandes::Commande_Vendre_Fief(n, r16, q);
@@ -310,20 +332,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
         }
     }
     // 5. Money deposit into the own house.
-    if (Perso.DansSaMaison) {
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!Dedans(S, W.BoutonTransfertArgentPersoPositionX(i), W.BoutonTransfertArgentPersoPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
-            if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
-                ModCommandes::Commande_Transfert_Argent_Deposer(n, i == 0 ? 1 : i == 1 ? 5 : Perso.Definir_Argent());
-            } else {
-                W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
-            }
-            return Capture(NoBouton);
-        }
-    }
+    if (Clic_Depot_Argent(W, S, NoBouton, Perso, SurfBack)) return true;
     // 6. The whole-list buttons.
     for (int32_t c = 0; c < 3; ++c) {
         const int32_t b = 3 * R + c;
@@ -379,20 +388,7 @@ bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
     const bool coteMaison = maison && W.Bascule == 1;
     const int16_t s = Perso.ObjetSelectionne;
     // 1. Money deposit in the own house.
-    if (Perso.DansSaMaison) {
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!Dedans(S, W.BoutonTransfertArgentPersoPositionX(i), W.BoutonTransfertArgentPersoPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
-            if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
-                ModCommandes::Commande_Transfert_Argent_Deposer(n, i == 0 ? 1 : i == 1 ? 5 : Perso.Definir_Argent());
-            } else {
-                W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
-            }
-            return Capture(NoBouton);
-        }
-    }
+    if (Clic_Depot_Argent(W, S, NoBouton, Perso, SurfBack)) return true;
     bool resultat = false;
     // 2. Object buttons: the shown tab's cells (or the house's first 32 slots), then the equipment places.
     const int32_t m = Perso.Nombre_Objets_Inventaire();
