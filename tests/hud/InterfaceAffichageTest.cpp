@@ -28,6 +28,13 @@ namespace {
 
 using essai::IconesVides;
 
+// The first object type of the first category (a weapon held in one hand), -1 for none.
+int16_t PremiereArme(const ClsJeuParam& p) {
+    for (int16_t t = 0; t < p.NombreObjets; ++t)
+        if (p.Objet_Categorie(t) == 0) return t;
+    return -1;
+}
+
 struct HudMondeBase : testing::Test {
     MondeTest m;
     EtatJeu& e = m.Etat();
@@ -568,9 +575,7 @@ TEST_F(HudMonde, ShortcutEquipsEveryObjectOfThePageChosen) {
     hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
     ClsJeuParam& p = m.Parametres();
     // Two objects of the first category, both bound to shortcut 13 (Alt page, key 3).
-    int16_t arme = -1;
-    for (int16_t t = 0; t < p.NombreObjets && arme < 0; ++t)
-        if (p.Objet_Categorie(t) == 0) arme = t;
+    const int16_t arme = PremiereArme(p);
     ASSERT_GE(arme, 0);
     ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
     ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
@@ -597,9 +602,7 @@ TEST_F(HudMonde, TwoHudsDoNotShareTheirLinks) {
     int16_t rendu = -1;
     hud->Liens.RetablirScrollingAuto = [&rendu](int16_t j) { rendu = j; };
     ClsJeuParam& p = m.Parametres();
-    int16_t arme = -1;
-    for (int16_t t = 0; t < p.NombreObjets && arme < 0; ++t)
-        if (p.Objet_Categorie(t) == 0) arme = t;
+    const int16_t arme = PremiereArme(p);
     ASSERT_GE(arme, 0);
     ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
     hud->Touches_Raccourci_Objets(arme, 3);
