@@ -116,17 +116,19 @@ struct Tour {
     size_t k;
     int32_t T;
     int32_t produit;
+
+    // The steps, in the order a decision takes them; each but the last answers true when it decided
+    // the turn.
+    bool Viser_Batiment(bool SansConstruction) const;
+    bool Produire_Maison() const;
+    bool Viser_Ressource() const;
+    bool Viser_Objet() const;
+    void Suivre_Etapes() const;
 };
 
 // 6. The building goal.
 // True when the step decided the turn (as every step below).
-bool Viser_Batiment(const Tour& t, bool SansConstruction) {
-    const int32_t i = t.i;
-    ostra::EtatIA& ia = t.ia;
-    const ClsJeuParam& Pr = t.Pr;
-    ClsJeuPerso& c = t.c;
-    ClsJeuBatiment& H = t.H;
-    const size_t k = t.k;
+bool Tour::Viser_Batiment(bool SansConstruction) const {
     int16_t& b = ia.BatimentVise[k];
     if (b >= 0 && !TypeValide(b)) b = -1;
     if (b >= 0 && !(H.Visible() && ModIA::interne::TypeMaison(H) == b)) {
@@ -166,12 +168,7 @@ bool Viser_Batiment(const Tour& t, bool SansConstruction) {
 }
 
 // 7. Its house's production: fetch a gatherable raw material, then take it home.
-bool Produire_Maison(const Tour& t) {
-    const int32_t i = t.i;
-    ClsJeuPerso& c = t.c;
-    ClsJeuBatiment& H = t.H;
-    const int32_t T = t.T;
-    const int32_t produit = t.produit;
+bool Tour::Produire_Maison() const {
     const int32_t m = MatierePremiere(T);
     if (m != -1 && Recoltable(m) && produit >= 0 && c.Definir_ressources(produit) < c.Definir_MaxRessources(produit) &&
         H.Visible()) {
@@ -188,15 +185,7 @@ bool Produire_Maison(const Tour& t) {
 }
 
 // 8. The resource goal.
-bool Viser_Ressource(const Tour& t) {
-    const int32_t i = t.i;
-    ostra::EtatIA& ia = t.ia;
-    const ClsJeuParam& Pr = t.Pr;
-    ClsJeuPerso& c = t.c;
-    ClsJeuBatiment& H = t.H;
-    const size_t k = t.k;
-    const int32_t T = t.T;
-    const int32_t produit = t.produit;
+bool Tour::Viser_Ressource() const {
     const int16_t R = ia.RessourceVisee[k];
     if (R >= 0) {
         const int16_t q = ia.QuantiteVisee[k];
@@ -233,14 +222,7 @@ bool Viser_Ressource(const Tour& t) {
 }
 
 // 9. The object goal.
-bool Viser_Objet(const Tour& t) {
-    const int32_t i = t.i;
-    ostra::EtatIA& ia = t.ia;
-    const ClsJeuParam& Pr = t.Pr;
-    ClsJeuPerso& c = t.c;
-    ClsJeuBatiment& H = t.H;
-    const size_t k = t.k;
-    const int32_t T = t.T;
+bool Tour::Viser_Objet() const {
     const int16_t O = ia.ObjetVise[k];
     if (O >= 0) {
         const int16_t Q = ia.QuantiteVisee[k];
@@ -288,15 +270,7 @@ bool Viser_Objet(const Tour& t) {
 }
 
 // 10. The plan's steps for the fief's epoch.
-void Suivre_Etapes(const Tour& t) {
-    const int32_t i = t.i;
-    EtatJeu& e = t.e;
-    ostra::EtatIA& ia = t.ia;
-    const ClsJeuParam& Pr = t.Pr;
-    ClsJeuPerso& c = t.c;
-    ClsJeuBatiment& H = t.H;
-    const size_t k = t.k;
-    const int32_t T = t.T;
+void Tour::Suivre_Etapes() const {
     const ClsJeuIA2* plan = ModIA2::Plan_Perso(i);
     ClsJeuFief* fief = Fief(c);
     ia.EpoquePlan = fief != nullptr ? fief->Epoque : 0;
@@ -452,8 +426,8 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
 
     const int32_t T = ModIA::interne::TypeMaison(H);
     const Tour t{i, e, ia, Pr, c, H, k, T, Produit(T)};
-    if (Viser_Batiment(t, SansConstruction) || Produire_Maison(t) || Viser_Ressource(t) || Viser_Objet(t)) return;
-    Suivre_Etapes(t);
+    if (t.Viser_Batiment(SansConstruction) || t.Produire_Maison() || t.Viser_Ressource() || t.Viser_Objet()) return;
+    t.Suivre_Etapes();
 }
 
 void ModIA2::Obtenir_Ressource(int32_t i, int16_t r, double q) {

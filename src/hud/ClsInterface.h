@@ -4,7 +4,7 @@
 // yes/no box. Init1 reads the window skins (Fenetres), the player's layout file (Interface + screen
 // width, "_J" + player number with two local players) and the language file Interface; Init2 builds
 // the buttons, sprite sets and windows from what was read. The layout values are fields named after
-// their keys.
+// their keys (DispositionInterface.h), the texts after theirs (TextesInterface.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +16,9 @@
 #include "hud/ClsIntBouton.h"
 #include "hud/ClsIntConfirmation.h"
 #include "hud/ClsJeuCompetences.h"
+#include "hud/DispositionInterface.h"
+#include "hud/LiensInterface.h"
+#include "hud/TextesInterface.h"
 #include "hud/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
 #include "world/ClsJeuEffet.h"
@@ -30,7 +33,7 @@ class ClsJeuParam;
 class ClsJeuPerso;
 class ClsPerEcran;
 
-class ClsInterface {
+class ClsInterface : public DispositionInterface, public TextesInterface {
 public:
     ClsInterface();
     ~ClsInterface();
@@ -79,82 +82,6 @@ public:
     std::string MessageConfirmationNon;
     int16_t CompetencesTri = 1;
     bool CompetencesAfficherToutes = false;
-
-    // --- Layout file: frame, borders, windows ---
-    int16_t BordureGauche = 0, BordureDroite = 0, BordureHaut = 0, BordureBas = 0;
-    // --- Epoch banner, frame counter, action message ---
-    bool AfficherEpoques = false;
-    int32_t EpoqueCouleur = 0;
-    int16_t EpoquePositionX = 0, EpoquePositionY = 0;
-    bool AfficherFPS = false;
-    int32_t FPSCouleur = 0;
-    int16_t FPSPositionX = 0, FPSPositionY = 0;
-    bool AfficherAction = false;
-    int16_t MessageActionPositionX = 0, MessageActionPositionY = 0;
-    int32_t MessageActionCouleur = 0;
-    // --- Status bars ---
-    int16_t ViePositionX = 0, ViePositionY = 0, EnergiePositionX = 0, EnergiePositionY = 0;
-    int16_t MagiePositionX = 0, MagiePositionY = 0, MoralPositionX = 0, MoralPositionY = 0;
-    bool AfficherBarresStatutScore = false;
-    int32_t BarresStatutScoreCouleur = 0;
-    int16_t BarresStatutScoreDecalageX = 0, BarresStatutScoreDecalageY = 0;
-    float BarresStatutScoreLargeurTexte = 0;
-    int16_t BarresStatutDecalageX = 0, BarresStatutDecalageY = 0;
-    int16_t BarresStatutLargeur = 0, BarresStatutHauteur = 0, BarresStatutContourEpaisseur = 0;
-    std::string BarresStatutFormatCarac;
-    // --- Build bar ---
-    int16_t BoutonConstruirePositionX = 0, BoutonConstruirePositionY = 0;
-    int16_t BoutonConstruireIntervalX = 0, BoutonConstruireIntervalY = 0;
-    int16_t BoutonConstruireNombreColonnes = 0;
-    int16_t BoutonConstruireColonneIntervalX = 0, BoutonConstruireColonneIntervalY = 0;
-    bool MasquerAutoBoutonsConstruire = false;
-    int16_t MasquerAutoBoutonsConstruireDecalageX = 0, MasquerAutoBoutonsConstruireDecalageY = 0;
-    int16_t MasquerAutoBoutonsConstruireDuree = 0;
-    // --- Info bar and menu bar ---
-    int16_t NombreBoutonsInfos = 0;
-    bool BoutonInfosTransparents = false;
-    int16_t BoutonInfosPositionX = 0, BoutonInfosPositionY = 0, BoutonInfosIntervalX = 0, BoutonInfosIntervalY = 0;
-    bool AfficherBoutonsMenu = false;
-    int16_t NombreBoutonsMenu = 0;
-    bool BoutonMenuTransparents = false;
-    int16_t BoutonMenuPositionX = 0, BoutonMenuPositionY = 0, BoutonMenuIntervalX = 0, BoutonMenuIntervalY = 0;
-    // --- Movement and order bar ---
-    int16_t NombreBoutonsDeplacement = 0;
-    int16_t BoutonDeplacementPositionX = 0, BoutonDeplacementPositionY = 0;
-    int16_t BoutonDeplacementIntervalX = 0, BoutonDeplacementIntervalY = 0;
-    int16_t BoutonDeplacementNombreColonnes = 0;
-    int16_t BoutonDeplacementColonneIntervalX = 0, BoutonDeplacementColonneIntervalY = 0;
-    bool MasquerAutoBoutonsDeplacement = false;
-    int16_t MasquerAutoBoutonsDeplacementDecalageX = 0, MasquerAutoBoutonsDeplacementDecalageY = 0;
-    int16_t MasquerAutoBoutonsDeplacementDuree = 0;
-    int16_t NombreBoutonsOrdre = 0;
-    int16_t BoutonOrdrePositionX = 0, BoutonOrdrePositionY = 0, BoutonOrdreIntervalX = 0, BoutonOrdreIntervalY = 0;
-    // --- Object shortcuts, temporary effects, notices, statistics ---
-    bool AfficherRaccourciObjets = false;
-    int16_t NombreRaccourciObjets = 0;
-    bool RaccourciObjetsTransparent = false;
-    bool AfficherEffetsTemporaires = false;
-    bool EffetTemporatireTransparent = false;
-    int16_t EffetTemporatireDureeEffacement = 0;
-    int16_t EffetTemporatirePositionX = 0, EffetTemporatirePositionY = 0;
-    int16_t EffetTemporatireIntervalX = 0, EffetTemporatireIntervalY = 0;
-    bool AfficherMessageModeAuto = false;
-    int32_t MessageModeAutoCouleur = 0;
-    int16_t MessageModeAutoPositionX = 0, MessageModeAutoPositionY = 0;
-    bool AfficherInfoBulleTerrain = false;
-    bool AfficherStastistiques = false;
-    int32_t CouleurStastistiques = 0;
-    int16_t StastistiquesPositionX = 0, StastistiquesPositionY = 0;
-
-    // --- Language file ---
-    std::string TitreFenetreInventaire, TitreFenetreAchat, TitreFenetreVente, TitreFenetreRessources,
-        TitreFenetreCaracteristiques, TitreFenetreCompetences, TitreFenetreBestiaire, TitreFenetreCarte,
-        TitreFenetreObjectifs;
-    std::string FPSMessage;
-    std::string BarresStatutSeuilMessage1, BarresStatutSeuilMessage2;
-    std::string BoutonDemolirEtiquette;
-    std::string BoutonRaccourciObjetEtiquette;
-    std::string MessageModeAutoMessage;
 
     // --- What Init1 reads besides the keys ---
     std::string FichierInterface;
@@ -313,11 +240,9 @@ public:
     int16_t Definir_BoutonInfoPositionX(int16_t Indice) const;
     int16_t Definir_BoutonInfoPositionY(int16_t Indice) const;
     std::string Definir_MessagesActions(int16_t Index) const;
-    // What the HUD asks of parts the game state does not hold yet: the number of object shortcut
-    // keys of the key bindings, and giving a player's view back to automatic scrolling. Until they
-    // are plugged in, the shortcuts are not refreshed and the scrolling is left as it is (logged once).
-    static std::function<int16_t()>& SourceNombreTouchesObjets();
-    static std::function<void(int16_t)>& RetablirScrollingAuto();
+    // What this HUD reaches outside itself: the key bindings' object keys, the player's view, the
+    // world saves, the effect sheets, the sound and the day clock (see LiensInterface.h).
+    LiensInterface Liens;
     void Actualiser_RaccourciObjets(const ClsJeuPerso& Perso);
     // One button per temporary effect of the character, continuing the shortcut row when it is shown.
     void Positionner_EffetsTemporaires(const ClsJeuPerso& Perso);
@@ -351,9 +276,6 @@ public:
     // The build slot whose tooltip is shown and the clock time the cursor came onto it.
     int16_t BoutonConstruireSurvole = 0;
     double TempsSurvolConstruire = 0;
-    // What the menu bar's save button and the save key do: save the running world under the date's
-    // name. Until the world saves are plugged in, the button says so and logs once.
-    static std::function<void()>& SauvegarderMondeMaintenant();
     // Click effects asked for at the cursor since the HUD was built.
     int32_t EffetsCliqueDemandes = 0;
 
@@ -397,13 +319,6 @@ public:
     void Activer_Effet_Visuel(int16_t TypeEffet, int32_t X, int32_t Y);
     // One logic tick: each effect steps; the first one finished is removed (one a tick).
     void Actualiser_Effets_Visuels();
-    // The effects' sheets and the sound effects the interface draws and plays with (the world drawing's,
-    // set by the game's services). Without sheets the effects run unseen; without sound, silent.
-    struct SortiesEffets {
-        ClsAffEffet* Effets = nullptr;
-        ClsPerSon* Son = nullptr;
-    };
-    static SortiesEffets& Sorties();
 
     // --- Object shortcuts, temporary effects, recharges and inventory marks drawn over the bars and
     // the inventory (ClsInterfaceObjets.cpp); the script queries of the windows' buttons
@@ -412,8 +327,6 @@ public:
     // object of several charges, the charges ready out of all ("1/3"); also drawn by the inventory page.
     void Afficher_Duree_Recharge(int32_t X, int32_t Y, int16_t NumeroObjet, const ClsJeuPerso& Perso,
                                  ostra::Surface& SurfBack) const;
-    // The day clock whose last period darkens the view behind the yes/no box (one local player only).
-    static ClsAffTemps*& HorlogeConfirmation();
     // Local players of the game this HUD was built for (read by Init1).
     int16_t NombreJoueursLocaux = 1;
     bool Definir_BoutonMangerVisible(int16_t Indice) const;
@@ -484,6 +397,10 @@ private:
     void Glisser(std::vector<ClsIntBouton>& Boutons, bool Sortir, int32_t PlaceX, int32_t PlaceY, int32_t DecalageX,
                  int32_t DecalageY, int32_t Duree);
     void LireDisposition(int16_t NombreFenetresLues);
+    // Init2's steps (ClsInterfaceConstruction.cpp).
+    void Construire_BoutonsConstruire(const ClsJeuParam& Parametres);
+    void Construire_BarresStatut();
+    void Construire_Barres();
     void LireLangue(const std::string& dossierLangue);
     void Positionner_Curseur_Recuperation(int16_t I);
 };

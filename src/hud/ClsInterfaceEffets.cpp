@@ -8,11 +8,6 @@
 #include "render/ClsAffEffet.h"
 #include "render/audio/ClsPerSon.h"
 
-ClsInterface::SortiesEffets& ClsInterface::Sorties() {
-    static SortiesEffets sorties;
-    return sorties;
-}
-
 void ClsInterface::Ajouter_Effet_Clique(int32_t X, int32_t Y) {
     ++EffetsCliqueDemandes;
     const EtatJeu& etat = ostra::Etat();
@@ -29,7 +24,7 @@ void ClsInterface::Activer_Effet_Visuel(int16_t TypeEffet, int32_t X, int32_t Y)
     // The frame size of the sheets, or of the rules while there are no sheets (they agree).
     const ClsJeuParam& p = *etat.Parametres;
     if (TypeEffet < 0 || TypeEffet >= p.NombreEffets) return;
-    const ClsAffEffet* feuilles = Sorties().Effets;
+    const ClsAffEffet* feuilles = Liens.Effets;
     const int32_t l = feuilles ? feuilles->Definir_Largeur(TypeEffet) : p.Effet_Largeur(TypeEffet);
     const int32_t h = feuilles ? feuilles->Definir_Hauteur(TypeEffet) : p.Effet_Hauteur(TypeEffet);
     for (const ClsJeuEffet& e : EffetsVisuels) {
@@ -56,11 +51,11 @@ void ClsInterface::Actualiser_Effets_Visuels() {
 void ClsInterface::Afficher_Effets_Visuels(ostra::Surface& SurfBack) {
     const EtatJeu& etat = ostra::Etat();
     const bool pause = etat.Jeu && etat.Jeu->EnPause;
-    ClsPerSon* son = Sorties().Son;
+    ClsPerSon* son = Liens.Son;
     for (size_t i = 0; i < EffetsVisuels.size(); ++i) {
         const ClsJeuEffet& e = EffetsVisuels[i];
         if (!e.Actif) continue;
-        if (Sorties().Effets) Sorties().Effets->Afficher(e.Indice, e.Etape_Effet(), e.PositionX, e.PositionY, SurfBack);
+        if (Liens.Effets) Liens.Effets->Afficher(e.Indice, e.Etape_Effet(), e.PositionX, e.PositionY, SurfBack);
         if (!son || !son->Definir_Jouer()) continue;
         if (e.Etape_Effet() == 1 && !pause) {
             son->Lire(e.Indice);

@@ -103,9 +103,9 @@ void ClsInterface::Afficher_Duree_Recharge(int32_t X, int32_t Y, int16_t NumeroO
     const int64_t F = static_cast<int64_t>(std::floor(static_cast<double>(C) - static_cast<double>(R) / D));
     if (R > 0) {
         const int16_t type = F > 0 && F < C ? p.EffetDureeRestante2 : p.EffetDureeRestante;
-        if (type >= 0 && type < p.NombreEffets && Sorties().Effets) {
+        if (type >= 0 && type < p.NombreEffets && Liens.Effets) {
             const double etape = std::floor(static_cast<double>(R % D) / D * p.Effet_NombreEtapes(type));
-            Sorties().Effets->Afficher(type, ostra::Borner16(static_cast<int64_t>(etape)), X, Y, SurfBack);
+            Liens.Effets->Afficher(type, ostra::Borner16(static_cast<int64_t>(etape)), X, Y, SurfBack);
         }
     }
     if (multiples > 0 && C > 1) {
@@ -177,14 +177,9 @@ void ClsInterface::Afficher_Marques_Inventaire(const ClsJeuPerso& Perso, ostra::
 
 // --- The yes/no box's night ---
 
-ClsAffTemps*& ClsInterface::HorlogeConfirmation() {
-    static ClsAffTemps* horloge = nullptr;
-    return horloge;
-}
-
 void ClsInterface::Afficher_Horloge_Confirmation(int32_t X, int32_t Y, int32_t Largeur, int32_t Hauteur,
                                                  ostra::Surface& SurfBack) const {
-    ClsAffTemps* horloge = HorlogeConfirmation();
+    ClsAffTemps* horloge = Liens.Horloge;
     if (!horloge || horloge->NombreTemps <= 0) return;
     // The last period's overlay, shown even when the player hides the day clock; the clock's own period
     // comes back at once.

@@ -24,16 +24,6 @@ bool Dans(const std::vector<T>& v, int64_t i) {
 
 }  // namespace
 
-std::function<int16_t()>& ClsInterface::SourceNombreTouchesObjets() {
-    static std::function<int16_t()> source;
-    return source;
-}
-
-std::function<void(int16_t)>& ClsInterface::RetablirScrollingAuto() {
-    static std::function<void(int16_t)> retablir;
-    return retablir;
-}
-
 void ClsInterface::Affichage_PleinEcran(bool Valeur) {
     PleinEcran = Valeur;
     bool* const drapeaux[] = {&AfficherCadre, &AfficherEpoques, &AfficherAction, &AfficherBarresStatut,
@@ -46,7 +36,7 @@ void ClsInterface::Affichage_PleinEcran(bool Valeur) {
 }
 
 void ClsInterface::Raccourcis_Objets_Equiper(int16_t Indice, const ClsJeuPerso& Perso, bool, bool Shift, bool Alt) {
-    const auto& source = SourceNombreTouchesObjets();
+    const auto& source = Liens.NombreTouchesObjets;
     if (!source) {
         ostra::JournaliserUneFois("Interface : les touches d'objets ne sont pas branchées, aucun objet n'est équipé par raccourci");
         return;
@@ -98,7 +88,7 @@ void ClsInterface::Actionner_Boutons_Infos(int16_t Index, int16_t NoJoueur) {
     if (Index <= 6) {
         Fenetres_Visible(Index, !bouton.Enabled);
         if (Index == 6 && bouton.Enabled) {
-            if (RetablirScrollingAuto()) RetablirScrollingAuto()(NoJoueur);
+            if (Liens.RetablirScrollingAuto) Liens.RetablirScrollingAuto(NoJoueur);
             else ostra::JournaliserUneFois("Interface : sans vue du moteur branchée, la fermeture de la carte ne rétablit pas le défilement automatique");
         }
     } else if (Index == 7) {
@@ -117,7 +107,7 @@ void ClsInterface::Fermer_Toutes_les_fenetres() {
         const size_t b = i == 7 ? 8 : i;
         if (b != 7 && b < BoutonsInfos.size()) BoutonsInfos[b].Enabled = false;
     }
-    if (RetablirScrollingAuto()) RetablirScrollingAuto()(0);
+    if (Liens.RetablirScrollingAuto) Liens.RetablirScrollingAuto(0);
     ActiverBoutonsRadiaux = false;
 }
 
@@ -185,7 +175,7 @@ std::string ClsInterface::Definir_MessagesActions(int16_t Index) const {
 // --- The object shortcut bar ---
 
 void ClsInterface::Actualiser_RaccourciObjets(const ClsJeuPerso& Perso) {
-    const auto& source = SourceNombreTouchesObjets();
+    const auto& source = Liens.NombreTouchesObjets;
     if (!source) {
         ostra::JournaliserUneFois("Interface : la barre des raccourcis d'objets attend les touches du jeu");
         return;

@@ -44,13 +44,8 @@ std::string Formater(double v, const std::string& format) {
 
 }  // namespace
 
-std::function<void()>& ClsInterface::SauvegarderMondeMaintenant() {
-    static std::function<void()> sauvegarder;
-    return sauvegarder;
-}
-
 int16_t ClsInterface::Nombre_Touches_Objets() const {
-    const auto& source = SourceNombreTouchesObjets();
+    const auto& source = Liens.NombreTouchesObjets;
     if (source) return source();
     ostra::JournaliserUneFois("Interface : les touches d'objets ne sont pas branchées, aucun raccourci n'a de numéro");
     return 0;
@@ -190,8 +185,8 @@ void ClsInterface::Section_Menu(AppelSouris& a) {
         if (a.Clic()) {
             Ajouter_Effet_Clique(a);
             if (k == 0) {
-                if (SauvegarderMondeMaintenant())
-                    SauvegarderMondeMaintenant()();
+                if (Liens.SauvegarderMonde)
+                    Liens.SauvegarderMonde();
                 else
                     ostra::JournaliserUneFois("Interface : aucune sauvegarde du monde n'est branchée dans cette partie");
             } else if (k == 1 && FenetreConfirmation) {

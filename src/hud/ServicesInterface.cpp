@@ -32,15 +32,10 @@ ServicesInterface::ServicesInterface(AffichageMonde& affichage, const ClsPerEcra
     : ServicesAffichage(affichage), affichageMonde_(affichage), ecran_(ecran) {}
 
 ServicesInterface::~ServicesInterface() {
-    if (touches_) ClsInterface::SourceNombreTouchesObjets() = nullptr;
-    ClsInterface::RetablirScrollingAuto() = nullptr;
-    ClsInterface::SauvegarderMondeMaintenant() = nullptr;
-    ClsInterface::Sorties() = {};
     if (annoncesBranchees_) {
         ostra::Etat().AnnonceSauvegardeMonde = annonceAvant_;
         ModScenario::Signaler_Erreur_Script() = erreurScriptAvant_;
     }
-    ClsInterface::HorlogeConfirmation() = nullptr;
     ClsInterface::AjouterMessageJoueurs() = nullptr;
 }
 
@@ -94,8 +89,10 @@ void ServicesInterface::Brancher_Touches() {
     l.Selectionner_Soldats_Ecran = [this](int16_t p) {
         if (Moteur.Selectionner_Soldats_Ecran) Moteur.Selectionner_Soldats_Ecran(p);
     };
-    l.Sauvegarder_Monde = [] {
-        if (ClsInterface::SauvegarderMondeMaintenant()) ClsInterface::SauvegarderMondeMaintenant()();
+    // The save key does what player 0's save button does, once the first game built its HUD.
+    l.Sauvegarder_Monde = [this] {
+        ClsInterface* hud = Interface(0);
+        if (hud && hud->Liens.SauvegarderMonde) hud->Liens.SauvegarderMonde();
     };
     l.Effacer_Messages = [](int16_t p) {
         if (ClsJeuMessages* m = ClsJeuMessages::Joueur(p)) m->Effacer();
@@ -108,8 +105,6 @@ void ServicesInterface::Brancher_Touches() {
     l.Sauvegarder_Interface = [](const ClsJeuPerso& perso, ClsInterface& hud) {
         ModSavPerso::Sauvegarder_Interface(perso, hud);
     };
-    ClsIntTouches* touches = touches_.get();
-    ClsInterface::SourceNombreTouchesObjets() = [touches] { return touches->NombreTouchesObjets; };
 }
 
 void ServicesInterface::Brancher_Annonces() {
@@ -152,24 +147,28 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
             touches_ = std::make_unique<ClsIntTouches>();
             Brancher_Touches();
         }
-        ClsInterface::RetablirScrollingAuto() = [this](int16_t p) {
-            if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
-        };
         // The chat lines said on this machine go to the local players' message logs.
         ClsInterface::AjouterMessageJoueurs() = [this](const std::string& ligne) { Ajouter_Message_Joueurs(ligne); };
-        // The interface's effects draw with the world drawing's sheets.
-        ClsInterface::Sorties() = {&affichageMonde_.AffEffets, Moteur.Son};
-        ClsInterface::HorlogeConfirmation() = affichageMonde_.AffTemps.get();
-        // The save key and the menu's save button: the running world under the date's name.
-        ClsInterface::SauvegarderMondeMaintenant() = [this] {
-            if (Moteur.Sauvegarder_Monde)
-                Moteur.Sauvegarder_Monde();
-            else
-                ModSAVMonde::Sauvegarder_Partie_En_Cours();
-        };
     }
     if (interfaces_.size() <= static_cast<size_t>(joueur)) interfaces_.resize(static_cast<size_t>(joueur) + 1);
     auto hud = std::make_unique<ClsInterface>();
+    // What the HUD reaches of the engine, the key bindings and the world drawing, its own.
+    LiensInterface& liens = hud->Liens;
+    if (ClsIntTouches* touches = touches_.get()) liens.NombreTouchesObjets = [touches] { return touches->NombreTouchesObjets; };
+    liens.RetablirScrollingAuto = [this](int16_t p) {
+        if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
+    };
+    // The interface's effects draw with the world drawing's sheets.
+    liens.Effets = &affichageMonde_.AffEffets;
+    liens.Son = Moteur.Son;
+    liens.Horloge = affichageMonde_.AffTemps.get();
+    // The save key and the menu's save button: the running world under the date's name.
+    liens.SauvegarderMonde = [this] {
+        if (Moteur.Sauvegarder_Monde)
+            Moteur.Sauvegarder_Monde();
+        else
+            ModSAVMonde::Sauvegarder_Partie_En_Cours();
+    };
     hud->Init1(joueur, joueurs, ecran_);
     hud->Init2(ecran_, *ostra::Etat().Parametres);
     interfaces_[static_cast<size_t>(joueur)] = std::move(hud);

@@ -98,6 +98,141 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
     return true;
 }
 
+namespace {
+
+// A shown character's characteristics and looks, each sent when it differs from what was last sent.
+template <class Envoi>
+void Diffuser_Perso_Visible(ClsComPerso& m, const ClsJeuPerso& c, const Envoi& envoi) {
+    if (m.Vie.Differe(c.Vie) || m.BonusMaxVie.Differe(c.BonusMaxVie)) {
+        envoi(5);
+        m.Vie.Retenir(c.Vie);
+        m.BonusMaxVie.Retenir(c.BonusMaxVie);
+    }
+    if (m.RecuperationVie.Differe(c.RecuperationVie)) {
+        envoi(44);
+        m.RecuperationVie.Retenir(c.RecuperationVie);
+    }
+    if (m.Attaque.Differe(c.Attaque) || m.BonusMaxAttaque.Differe(c.BonusMaxAttaque)) {
+        envoi(9);
+        m.Attaque.Retenir(c.Attaque);
+        m.BonusMaxAttaque.Retenir(c.BonusMaxAttaque);
+    }
+    if (m.DureeRechargeAttaqueMax.Differe(c.DureeRechargeAttaqueMax) ||
+        m.DureeRechargeAttaque.Differe(c.DureeRechargeAttaque)) {
+        envoi(96);
+        m.DureeRechargeAttaqueMax.Retenir(c.DureeRechargeAttaqueMax);
+        m.DureeRechargeAttaque.Retenir(c.DureeRechargeAttaque);
+    }
+    if (m.Defense.Differe(c.Defense) || m.BonusMaxDefense.Differe(c.BonusMaxDefense)) {
+        envoi(10);
+        m.Defense.Retenir(c.Defense);
+        m.BonusMaxDefense.Retenir(c.BonusMaxDefense);
+    }
+    if (m.Direction.Differe(c.Direction)) {
+        envoi(14);
+        m.Direction.Retenir(c.Direction);
+    }
+    if (m.Feminin.Differe(c.Feminin)) {
+        envoi(15);
+        m.Feminin.Retenir(c.Feminin);
+    }
+    if (m.ChoisirApparence.Differe(c.ChoisirApparence)) {
+        envoi(17);
+        m.ChoisirApparence.Retenir(c.ChoisirApparence);
+    }
+    if (m.ApparenceChoisie.Differe(c.ApparenceChoisie)) {
+        envoi(18);
+        m.ApparenceChoisie.Retenir(c.ApparenceChoisie);
+    }
+    if (m.Commentaires.Differe(c.Definir_Commentaires())) {
+        envoi(84);
+        m.Commentaires.Retenir(c.Definir_Commentaires());
+    }
+    if (m.NumeroChef.Differe(c.NumeroChef)) {
+        envoi(80);
+        m.NumeroChef.Retenir(c.NumeroChef);
+    }
+}
+
+// A shown character's appearance: its base layers, their offsets and planes, the objects it shows.
+template <class Envoi>
+void Diffuser_Apparence_Perso(ClsComPerso& m, const ClsJeuPerso& c, const Envoi& envoi) {
+    const int16_t couches = c.Nombre_ApparenceBase();
+    if (m.Definir_NombreApparenceBase.Differe(couches)) {
+        envoi(19);
+        m.Definir_NombreApparenceBase_Retenir(couches);
+    }
+    for (int16_t k = 0; k < couches; ++k) {
+        auto& s = m.Definir_ApparenceBase(k);
+        if (s.Differe(c.Definir_ApparenceBase(k))) {
+            envoi(20, k);
+            s.Retenir(c.Definir_ApparenceBase(k));
+        }
+    }
+    for (int16_t d = 0; d <= 4; ++d) {
+        auto& y = m.Definir_ApparenceDecalageY(d);
+        auto& x = m.Definir_ApparenceDecalageX(d);
+        if (y.Differe(c.Definir_ApparenceDecalageYFixe(d)) || x.Differe(c.Definir_ApparenceDecalageX(d))) {
+            envoi(93, d);
+            y.Retenir(c.Definir_ApparenceDecalageYFixe(d));
+            x.Retenir(c.Definir_ApparenceDecalageX(d));
+        }
+        auto& a = m.Definir_ApparenceAvantPlan(d);
+        if (a.Differe(c.Definir_ApparenceAvantPlan(d))) {
+            envoi(94, d);
+            a.Retenir(c.Definir_ApparenceAvantPlan(d));
+        }
+    }
+    if (m.ApparenceObjetAfficher.Differe(c.ApparenceObjetAfficher)) {
+        envoi(21);
+        m.ApparenceObjetAfficher.Retenir(c.ApparenceObjetAfficher);
+    }
+    const int16_t objets = c.Nombre_ApparenceObjet();
+    if (!m.Nombre_ApparenceObjet_Connu() || m.Definir_Nombre_ApparenceObjet() != objets) {
+        envoi(22, objets);
+        m.Definir_Nombre_ApparenceObjet(objets);
+    }
+    for (int16_t j = 1; j <= objets; ++j) {
+        auto& s = m.Definir_ApparenceObjet(j);
+        if (s.Differe(c.Definir_ApparenceObjet(j))) {
+            envoi(23, j);
+            s.Retenir(c.Definir_ApparenceObjet(j));
+        }
+    }
+}
+
+// A character's house: its life, and when it stands, its type, building state, place and stock.
+template <class Envoi>
+void Diffuser_Maison_Perso(ClsComPerso& m, const ClsJeuBatiment& h, const ClsJeuParam& p, const Envoi& maison) {
+    if (m.MaisonVie.Differe(h.Vie) || m.MaisonMaxVie.Differe(h.MaxVie)) {
+        maison(3);
+        m.MaisonVie.Retenir(h.Vie);
+        m.MaisonMaxVie.Retenir(h.MaxVie);
+    }
+    if (!h.Visible()) return;
+    if (m.Maison_TypeBatiment.Differe(h.TypeBatiment)) {
+        maison(0);
+        m.Maison_TypeBatiment_Retenir(h.TypeBatiment, p);
+    }
+    if (m.MaisonEnConstruction.Differe(h.EnConstruction) || m.MaisonConstruit.Differe(h.Construit)) {
+        maison(1);
+        m.MaisonEnConstruction.Retenir(h.EnConstruction);
+        m.MaisonConstruit.Retenir(h.Construit);
+    }
+    if (m.MaisonPositionX.Differe(h.PositionX) || m.MaisonPositionY.Differe(h.PositionY)) {
+        maison(2);
+        m.MaisonPositionX.Retenir(h.PositionX);
+        m.MaisonPositionY.Retenir(h.PositionY);
+    }
+    if (m.MaisonStock.Differe(h.Definir_Stock()) || m.MaisonMaxStock.Differe(h.MaxStock)) {
+        maison(4);
+        m.MaisonStock.Retenir(ostra::net::EntierRetenu(h.Definir_Stock()));
+        m.MaisonMaxStock.Retenir(ostra::net::EntierRetenu(h.MaxStock));
+    }
+}
+
+}  // namespace
+
 void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
     auto& e = ostra::Etat();
     const ClsJeuPerso& c = e.Persos(i);
@@ -122,97 +257,8 @@ void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
         m.NumeroEquipe.Retenir(c.NumeroEquipe);
     }
     if (c.Visible()) {
-        if (m.Vie.Differe(c.Vie) || m.BonusMaxVie.Differe(c.BonusMaxVie)) {
-            envoi(5);
-            m.Vie.Retenir(c.Vie);
-            m.BonusMaxVie.Retenir(c.BonusMaxVie);
-        }
-        if (m.RecuperationVie.Differe(c.RecuperationVie)) {
-            envoi(44);
-            m.RecuperationVie.Retenir(c.RecuperationVie);
-        }
-        if (m.Attaque.Differe(c.Attaque) || m.BonusMaxAttaque.Differe(c.BonusMaxAttaque)) {
-            envoi(9);
-            m.Attaque.Retenir(c.Attaque);
-            m.BonusMaxAttaque.Retenir(c.BonusMaxAttaque);
-        }
-        if (m.DureeRechargeAttaqueMax.Differe(c.DureeRechargeAttaqueMax) ||
-            m.DureeRechargeAttaque.Differe(c.DureeRechargeAttaque)) {
-            envoi(96);
-            m.DureeRechargeAttaqueMax.Retenir(c.DureeRechargeAttaqueMax);
-            m.DureeRechargeAttaque.Retenir(c.DureeRechargeAttaque);
-        }
-        if (m.Defense.Differe(c.Defense) || m.BonusMaxDefense.Differe(c.BonusMaxDefense)) {
-            envoi(10);
-            m.Defense.Retenir(c.Defense);
-            m.BonusMaxDefense.Retenir(c.BonusMaxDefense);
-        }
-        if (m.Direction.Differe(c.Direction)) {
-            envoi(14);
-            m.Direction.Retenir(c.Direction);
-        }
-        if (m.Feminin.Differe(c.Feminin)) {
-            envoi(15);
-            m.Feminin.Retenir(c.Feminin);
-        }
-        if (m.ChoisirApparence.Differe(c.ChoisirApparence)) {
-            envoi(17);
-            m.ChoisirApparence.Retenir(c.ChoisirApparence);
-        }
-        if (m.ApparenceChoisie.Differe(c.ApparenceChoisie)) {
-            envoi(18);
-            m.ApparenceChoisie.Retenir(c.ApparenceChoisie);
-        }
-        if (m.Commentaires.Differe(c.Definir_Commentaires())) {
-            envoi(84);
-            m.Commentaires.Retenir(c.Definir_Commentaires());
-        }
-        if (m.NumeroChef.Differe(c.NumeroChef)) {
-            envoi(80);
-            m.NumeroChef.Retenir(c.NumeroChef);
-        }
-        const int16_t couches = c.Nombre_ApparenceBase();
-        if (m.Definir_NombreApparenceBase.Differe(couches)) {
-            envoi(19);
-            m.Definir_NombreApparenceBase_Retenir(couches);
-        }
-        for (int16_t k = 0; k < couches; ++k) {
-            auto& s = m.Definir_ApparenceBase(k);
-            if (s.Differe(c.Definir_ApparenceBase(k))) {
-                envoi(20, k);
-                s.Retenir(c.Definir_ApparenceBase(k));
-            }
-        }
-        for (int16_t d = 0; d <= 4; ++d) {
-            auto& y = m.Definir_ApparenceDecalageY(d);
-            auto& x = m.Definir_ApparenceDecalageX(d);
-            if (y.Differe(c.Definir_ApparenceDecalageYFixe(d)) || x.Differe(c.Definir_ApparenceDecalageX(d))) {
-                envoi(93, d);
-                y.Retenir(c.Definir_ApparenceDecalageYFixe(d));
-                x.Retenir(c.Definir_ApparenceDecalageX(d));
-            }
-            auto& a = m.Definir_ApparenceAvantPlan(d);
-            if (a.Differe(c.Definir_ApparenceAvantPlan(d))) {
-                envoi(94, d);
-                a.Retenir(c.Definir_ApparenceAvantPlan(d));
-            }
-        }
-        if (m.ApparenceObjetAfficher.Differe(c.ApparenceObjetAfficher)) {
-            envoi(21);
-            m.ApparenceObjetAfficher.Retenir(c.ApparenceObjetAfficher);
-        }
-        const int16_t objets = c.Nombre_ApparenceObjet();
-        if (!m.Nombre_ApparenceObjet_Connu() || m.Definir_Nombre_ApparenceObjet() != objets) {
-            envoi(22, objets);
-            m.Definir_Nombre_ApparenceObjet(objets);
-        }
-        for (int16_t j = 1; j <= objets; ++j) {
-            auto& s = m.Definir_ApparenceObjet(j);
-            if (s.Differe(c.Definir_ApparenceObjet(j))) {
-                envoi(23, j);
-                s.Retenir(c.Definir_ApparenceObjet(j));
-            }
-        }
+        Diffuser_Perso_Visible(m, c, envoi);
+        Diffuser_Apparence_Perso(m, c, envoi);
     }
     if (m.DansUneMaison.Differe(c.DansUneMaison) || m.DansSaMaison.Differe(c.DansSaMaison)) {
         envoi(24);
@@ -226,33 +272,7 @@ void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
     }
 
     if (!e.Maisons.Contient(i)) return;
-    const ClsJeuBatiment& h = e.Maisons(i);
-    const auto maison = [&](int16_t code) { Emettre(Maison, code, i, 0, id, tous); };
-    if (m.MaisonVie.Differe(h.Vie) || m.MaisonMaxVie.Differe(h.MaxVie)) {
-        maison(3);
-        m.MaisonVie.Retenir(h.Vie);
-        m.MaisonMaxVie.Retenir(h.MaxVie);
-    }
-    if (!h.Visible()) return;
-    if (m.Maison_TypeBatiment.Differe(h.TypeBatiment)) {
-        maison(0);
-        m.Maison_TypeBatiment_Retenir(h.TypeBatiment, *e.Parametres);
-    }
-    if (m.MaisonEnConstruction.Differe(h.EnConstruction) || m.MaisonConstruit.Differe(h.Construit)) {
-        maison(1);
-        m.MaisonEnConstruction.Retenir(h.EnConstruction);
-        m.MaisonConstruit.Retenir(h.Construit);
-    }
-    if (m.MaisonPositionX.Differe(h.PositionX) || m.MaisonPositionY.Differe(h.PositionY)) {
-        maison(2);
-        m.MaisonPositionX.Retenir(h.PositionX);
-        m.MaisonPositionY.Retenir(h.PositionY);
-    }
-    if (m.MaisonStock.Differe(h.Definir_Stock()) || m.MaisonMaxStock.Differe(h.MaxStock)) {
-        maison(4);
-        m.MaisonStock.Retenir(ostra::net::EntierRetenu(h.Definir_Stock()));
-        m.MaisonMaxStock.Retenir(ostra::net::EntierRetenu(h.MaxStock));
-    }
+    Diffuser_Maison_Perso(m, e.Maisons(i), *e.Parametres, [&](int16_t code) { Emettre(Maison, code, i, 0, id, tous); });
 }
 
 void ClsComMessages::Diffuser_Fief(int32_t f, int32_t id, bool tous) {

@@ -175,6 +175,8 @@ private:
     static std::string Reel(float Valeur);
     // The format "0.00": rounded to two decimals, halves away from zero.
     static std::string Deux_Decimales(double Valeur);
+    // The cells of an object's row in the objects document that take more than a line to write.
+    struct CellulesObjet;
 
     ClsFicINI& ini_;
     const ClsJeuParam& p_;

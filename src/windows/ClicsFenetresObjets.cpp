@@ -33,6 +33,33 @@ bool LieuCommerce(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const 
     return Perso.DansUnChateau || Perso.DansSonChateau || (Perso.DansUneMaison && Parametres.Batiment_Marche(Maison.TypeBatiment));
 }
 int16_t Repetitions(bool Ctrl, bool Shift) { return Ctrl && Shift ? 20 : Shift ? 10 : Ctrl ? 5 : 1; }
+// A row of three trade or transfer buttons acts, left to right, on 1 unit, 5 units and Tout (everything
+// available: what the row's own rule names).
+double QuantiteRangee(int32_t Colonne, double Tout) { return Colonne == 0 ? 1 : Colonne == 1 ? 5 : Tout; }
+using PositionBouton = int32_t (ClsIntFenetre::*)(int16_t) const;
+// The column (0 to 2) of a row of three transfer buttons (at X(i), Y(i), of the transfer buttons' size)
+// under the cursor, -1 for none. A button the window hides (Visible false) is never under it.
+int16_t ColonneTransfert(const ClsIntFenetre& W, const Souris& S, PositionBouton X, PositionBouton Y,
+                         bool (ClsIntFenetre::*Visible)(int16_t) const = nullptr) {
+    for (int16_t i = 0; i < 3; ++i)
+        if ((!Visible || (W.*Visible)(i)) &&
+            Dedans(S, (W.*X)(i), (W.*Y)(i), W.BoutonTransfertLargeur(), W.BoutonTransfertHauteur()))
+            return i;
+    return -1;
+}
+// The money deposit into the own house, the same row in the resources and inventory windows.
+bool Clic_Depot_Argent(const ClsIntFenetre& W, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso, ostra::Surface& SurfBack) {
+    if (!Perso.DansSaMaison) return false;
+    const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertArgentPersoPositionX, &ClsIntFenetre::BoutonTransfertArgentPersoPositionY);
+    if (i < 0) return false;
+    if (S.CliqueGauche && Perso.Vivant()) {
+        Effet(S.X, S.Y);
+        ModCommandes::Commande_Transfert_Argent_Deposer(Perso.Numero, QuantiteRangee(i, Perso.Definir_Argent()));
+    } else {
+        W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+    }
+    return Capture(NoBouton);
+}
 // The inventory has room for one more object of type t (a free slot, or a stack of t that is not
 // full), counting the objects that orders still in the queue move into it first. An object leaves
 // the house or the cursor only with the order that puts it into the inventory, so it must fit there.
@@ -69,183 +96,246 @@ void Cliquer_Bouton_Fabriquer(ClsInterface& Interface, int16_t i, const ClsJeuPe
 
 // --- Building window ---
 
+namespace {
+
+// What every step of the building window's section reads.
+struct EtapeBatiment {
+    ClsInterface& Interface;
+    const Souris& S;
+    int32_t& NoBouton;
+    const ClsJeuPerso& Perso;
+    const ClsJeuBatiment& Maison;
+    const ClsJeuBatiment& SaMaison;
+    const ClsJeuFief& Fief;
+    const ClsJeuParam& Parametres;
+    bool Ctrl, Shift;
+    ostra::Surface& SurfBack;
+    ClsIntFenetre& W;
+    int32_t n;
+    bool vivant;
+};
+
+// A.1 The emperor button of a castle: a click takes the title when the character may; the tooltip
+// names the price, or the emperor.
+bool Etape_Empereur(EtapeBatiment& c) {
+    const Souris& S = c.S;
+    ClsIntFenetre& W = c.W;
+    if (!Dedans(S, W.BoutonEmpereur_PositionX(), W.BoutonEmpereur_PositionY(), W.BoutonEmpereur_Largeur(), W.BoutonEmpereur_Hauteur()))
+        return false;
+    const ClsJeuPerso& Perso = c.Perso;
+    const ClsJeuFief& Fief = c.Fief;
+    const ClsJeuParam& Parametres = c.Parametres;
+    if (S.CliqueGauche || S.CliqueDroit) {
+        if (Perso.PeutDevenir_Empereur(Fief, Parametres)) ModCommandes::Commande_Empereur_Changer(c.n);
+    } else {
+        std::string texte;
+        const EtatJeu& etat = ostra::Etat();
+        if (Fief.Empereur < 0 || Fief.Empereur >= etat.Persos.Nombre()) {
+            texte = W.BoutonEmpereur_InfoBulle(0) + ostra::Replier(Parametres.Epoque_EmpereurNom(Fief.Epoque, Perso.Feminin)) +
+                    W.BoutonEmpereur_InfoBulle(1) + Ecrivain.Caractere_RetourLigne() +
+                    (Perso.PeutDevenir_Empereur(Fief, Parametres) ? "" : "&") + std::to_string(Fief.Empereur_Prix(Parametres)) + " " +
+                    Parametres.EtiquetteArgent;
+        } else {
+            const ClsJeuPerso& e = etat.Persos(Fief.Empereur);
+            texte = Parametres.Epoque_EmpereurNom(Fief.Epoque, e.Feminin) + " " + e.Nom;
+        }
+        Afficher_Bulle(c.Interface, S.X, S.Y, texte, c.SurfBack);
+    }
+    return Capture(c.NoBouton);
+}
+
+// A.2 The castle's restoration buttons.
+bool Etape_Restauration(EtapeBatiment& c) {
+    const Souris& S = c.S;
+    ClsIntFenetre& W = c.W;
+    for (int16_t i = 0; i < W.Nombre_BoutonsRestauration(); ++i) {
+        if (!Dedans(S, W.BoutonRestaurationPositionX(i), W.BoutonRestaurationPositionY(i), W.BoutonRestaurationLargeur(),
+                    W.BoutonRestaurationHauteur()))
+            continue;
+        if (S.CliqueGauche && c.vivant) {
+            Effet(S.X, S.Y);
+            // Not the 1, 5, all of the other rows: 5, 50 and all the money.
+            ModCommandes::Commande_Restaurer_Chateau(c.n, i == 0 ? 5 : i == 1 ? 50 : c.Perso.Definir_Argent());
+        } else {
+            W.BoutonRestauration_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, c.SurfBack);
+        }
+        return Capture(c.NoBouton);
+    }
+    return false;
+}
+
+// A.3 The rows of purchases from the fief. Every shown row is walked, as the page lists them.
+bool Etape_Achats_Fief(EtapeBatiment& c) {
+    const Souris& S = c.S;
+    ClsIntFenetre& W = c.W;
+    bool pris = false;
+    const int32_t r0 = static_cast<int32_t>(std::nearbyint(W.DefilementDecalageX));
+    for (int32_t r = std::max(r0, 0); r < r0 + W.Nombre_Lignes_Ressources() && r < c.Parametres.NombreRessources; ++r) {
+        for (int32_t col = 0; col < 3; ++col) {
+            const int32_t b = 3 * r + col;
+            if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(), W.BoutonCommerceHauteur()))
+                continue;
+            if (S.CliqueGauche && c.vivant) {
+                Effet(S.X, S.Y);
+                ModCommandes::Commande_Acheter_Fief(c.n, static_cast<int16_t>(r), QuantiteRangee(col, c.Perso.Definir_MaxRessources(r)));
+            } else {
+                W.BoutonCommerce_Afficher_InfoBulle(b, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, Ecrivain, c.SurfBack, true);
+            }
+            pris = Capture(c.NoBouton);
+            break;
+        }
+    }
+    return pris;
+}
+
+// A. In a castle or a market: emperor, restorations (a castle's only), purchases, the list's scroll.
+bool Etape_Commerce(EtapeBatiment& c) {
+    const bool chateau = c.Perso.DansUnChateau || c.Perso.DansSonChateau;
+    if (chateau && (Etape_Empereur(c) || Etape_Restauration(c))) return true;
+    if (Etape_Achats_Fief(c)) return true;
+    return Interieur_Boutons_Defilement(c.Interface, c.S.X, c.S.Y, 0, c.NoBouton, c.S.CliqueGauche, c.S.CliqueEnfonceGauche, c.SurfBack, false);
+}
+
+// B.3 The manufacture buttons of the own workshop, then its list's scroll.
+bool Etape_Fabrication(EtapeBatiment& c) {
+    const Souris& S = c.S;
+    ClsIntFenetre& W = c.W;
+    const int32_t nombre = c.Parametres.Batiment_NombreObjetsFabriques(c.SaMaison.TypeBatiment);
+    const int32_t f = std::max(static_cast<int32_t>(std::nearbyint(W.DefilementObjetDecalageX)), 0);
+    for (int32_t v = f; v < f + W.Nombre_Lignes_Objets() && v < nombre && v < W.Nombre_Boutons_Fabriquer(); ++v) {
+        if (!Dedans(S, W.BoutonsFabriquerPositionX(v), W.BoutonsFabriquerPositionY(v), W.BoutonsFabriquerLargeur(), W.BoutonsFabriquerHauteur()))
+            continue;
+        const int16_t v16 = static_cast<int16_t>(v);
+        if (S.CliqueGauche && c.vivant) {
+            Effet(S.X, S.Y);
+            if (W.BoutonsFabriquerActif(v)) Cliquer_Bouton_Fabriquer(c.Interface, v16, c.Perso, true, c.Ctrl, c.Shift);
+        } else if (S.CliqueDroit) {
+            if (c.Interface.FileFabricationObjets.empty()) ModCommandes::Commande_Arreter_Fabrication(c.n);
+            else Cliquer_Bouton_Fabriquer(c.Interface, v16, c.Perso, false, c.Ctrl, c.Shift);
+        } else {
+            W.BoutonFabriquer_Afficher_InfoBulle(v, S.X, S.Y, Ecrivain, c.SurfBack);
+        }
+        return Capture(c.NoBouton);
+    }
+    return Interieur_Boutons_Defilement(c.Interface, S.X, S.Y, 0, c.NoBouton, S.CliqueGauche, S.CliqueEnfonceGauche, c.SurfBack, true);
+}
+
+// B. In the own house: money and stock withdrawals, the manufacture buttons.
+bool Etape_SaMaison(EtapeBatiment& c) {
+    const Souris& S = c.S;
+    ClsIntFenetre& W = c.W;
+    if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertArgentMaisonPositionX,
+                                           &ClsIntFenetre::BoutonTransfertArgentMaisonPositionY);
+        i >= 0) {
+        if (S.CliqueGauche && c.vivant) {
+            Effet(S.X, S.Y);
+            ModCommandes::Commande_Transfert_Argent_Prendre(c.n, QuantiteRangee(i, c.Maison.Argent));
+        } else {
+            W.BoutonTransfertArgentMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, c.SurfBack);
+        }
+        return Capture(c.NoBouton);
+    }
+    if (c.SaMaison.Magasin && !c.SaMaison.Fabrique) {
+        if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX,
+                                               &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
+            i >= 0) {
+            if (S.CliqueGauche && c.vivant) {
+                Effet(S.X, S.Y);
+                ModCommandes::Commande_Transfert_Stock_Prendre(c.n, QuantiteRangee(i, c.SaMaison.Definir_Stock()));
+            } else {
+                W.BoutonTransfertStockMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, c.SurfBack);
+            }
+            return Capture(c.NoBouton);
+        }
+    }
+    return c.SaMaison.Fabrique && Etape_Fabrication(c);
+}
+
+// C. In another's shop: purchases of the resource it makes.
+bool Etape_Magasin(EtapeBatiment& c) {
+    const Souris& S = c.S;
+    ClsIntFenetre& W = c.W;
+    const int16_t rho = c.Parametres.Batiment_RessourceFabrique(c.Maison.TypeBatiment);
+    const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX, &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
+    if (i < 0) return false;
+    if (S.CliqueGauche && c.vivant) {
+        Effet(S.X, S.Y);
+        ModCommandes::Commande_Acheter_Batiment(c.n, c.Maison.Numero, QuantiteRangee(i, c.Perso.Definir_MaxRessources(rho)));
+    } else {
+        W.BoutonCommerce_Afficher_InfoBulle(i + 3 * rho, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, Ecrivain, c.SurfBack, true);
+    }
+    return Capture(c.NoBouton);
+}
+
+// D. The service of the house the character stands in.
+bool Etape_Service(EtapeBatiment& c) {
+    const Souris& S = c.S;
+    ClsIntFenetre& W = c.W;
+    if (c.Maison.Service == 0 || !(c.Perso.DansSaMaison || c.Perso.DansUneMaison) ||
+        !Dedans(S, W.BoutonServicePositionX(), W.BoutonServicePositionY(), W.BoutonServiceLargeur(), W.BoutonServiceHauteur()))
+        return false;
+    if (S.CliqueGauche && c.Maison.Service_Utilisable(c.Perso, c.Parametres)) {
+        Effet(S.X, S.Y);
+        ModCommandes::Commande_Service_Utiliser(c.n, c.Maison.Numero);
+    } else if (S.CliqueDroit) {
+        Effet(S.X, S.Y);
+        c.Interface.AutoBatimentService = !c.Interface.AutoBatimentService;
+    } else {
+        W.BoutonService_Afficher_InfoBulle(S.X, S.Y, Ecrivain, c.SurfBack);
+    }
+    return Capture(c.NoBouton);
+}
+
+// E. The objects a workshop makes: taken or queued in the own one, bought in another's; then the
+// list's scroll.
+bool Etape_Objets_Fabriques(EtapeBatiment& c) {
+    const Souris& S = c.S;
+    ClsIntFenetre& W = c.W;
+    const ClsJeuBatiment& Maison = c.Maison;
+    const ClsJeuParam& Parametres = c.Parametres;
+    if (!(c.Perso.DansUneMaison || c.Perso.DansSaMaison) || !Parametres.Batiment_Fabrique(Maison.TypeBatiment)) return false;
+    const int32_t nombre = Parametres.Batiment_NombreObjetsFabriques(Maison.TypeBatiment);
+    const int32_t i0 = std::max(static_cast<int32_t>(std::nearbyint(W.DefilementObjetDecalageX)), 0);
+    const int16_t q = Repetitions(c.Ctrl, c.Shift);
+    for (int32_t i = i0; i <= i0 + 7 && i < W.Nombre_Boutons_Objets() && i < nombre; ++i) {
+        if (!Dedans(S, W.BoutonsObjetsPositionX(i), W.BoutonsObjetsPositionY(i), W.BoutonsObjetsFabriquerLargeur(),
+                    W.BoutonsObjetsFabriquerHauteur()))
+            continue;
+        const int16_t i16 = static_cast<int16_t>(i);
+        if (S.CliqueGauche) {
+            Effet(S.X, S.Y);
+            if (c.Perso.DansSaMaison) {
+                if (W.BoutonsFabriquerActif(i) && Maison.Stock_Objets(i) == 0) Cliquer_Bouton_Fabriquer(c.Interface, i16, c.Perso, true, c.Ctrl, c.Shift);
+                else ModCommandes::Commande_Objet_Ramasser_Maison(c.n, i16, q);
+            } else if (Maison.Stock_Objets(i) > 0 && Parametres.Objet_PrixVente(Parametres.Batiment_ObjetFabrique(Maison.TypeBatiment, i16)) > 0) {
+                for (int16_t k = 0; k < q; ++k) ModCommandes::Commande_Objet_Acheter_Maison(c.n, Maison.Numero, i16, 1);
+            }
+        } else if (S.CliqueDroit && c.Perso.DansSaMaison) {
+            if (!c.Interface.FileFabricationObjets.empty()) Cliquer_Bouton_Fabriquer(c.Interface, i16, c.Perso, false, c.Ctrl, c.Shift);
+            else ModCommandes::Commande_Arreter_Fabrication(c.n);
+        } else {
+            W.BoutonObjets_Afficher_InfoBulle(i, c.Perso, Maison, Parametres, S.X, S.Y, Ecrivain, c.SurfBack, false, -1, 0, 0);
+        }
+        return Capture(c.NoBouton);
+    }
+    return Interieur_Boutons_Defilement(c.Interface, S.X, S.Y, 0, c.NoBouton, S.CliqueGauche, S.CliqueEnfonceGauche, c.SurfBack, true);
+}
+
+}  // namespace
+
 bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
                    const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison, const ClsJeuFief& Fief,
                    const ClsJeuParam& Parametres, bool Ctrl, bool Shift, ostra::Surface& SurfBack) {
     if (Interface.Fenetres.empty() || !Interface.Fenetres[0].Visible) return false;
-    ClsIntFenetre& W = Interface.Fenetres[0];
-    const int32_t n = Perso.Numero;
-    const bool vivant = Perso.Vivant();
-    const bool chateau = Perso.DansUnChateau || Perso.DansSonChateau;
+    EtapeBatiment c{Interface, S, NoBouton, Perso, Maison, SaMaison, Fief, Parametres, Ctrl, Shift, SurfBack,
+                    Interface.Fenetres[0], Perso.Numero, Perso.Vivant()};
+    // Where the character stands chooses the buttons; the service and the objects made come after,
+    // while nothing took the cursor.
     bool resultat = false;
-    const auto tableau = [&](int16_t i, double q1, double q2, double q3) { return i == 0 ? q1 : i == 1 ? q2 : q3; };
-
-    if (chateau || Parametres.Batiment_Marche(Maison.TypeBatiment)) {
-        // A. Emperor, restorations, purchases from the fief, the list's scroll.
-        if (chateau && Dedans(S, W.BoutonEmpereur_PositionX(), W.BoutonEmpereur_PositionY(), W.BoutonEmpereur_Largeur(),
-                              W.BoutonEmpereur_Hauteur())) {
-            if (S.CliqueGauche || S.CliqueDroit) {
-                if (Perso.PeutDevenir_Empereur(Fief, Parametres)) ModCommandes::Commande_Empereur_Changer(n);
-            } else {
-                std::string texte;
-                const EtatJeu& etat = ostra::Etat();
-                if (Fief.Empereur < 0 || Fief.Empereur >= etat.Persos.Nombre()) {
-                    texte = W.BoutonEmpereur_InfoBulle(0) + ostra::Replier(Parametres.Epoque_EmpereurNom(Fief.Epoque, Perso.Feminin)) +
-                            W.BoutonEmpereur_InfoBulle(1) + Ecrivain.Caractere_RetourLigne() +
-                            (Perso.PeutDevenir_Empereur(Fief, Parametres) ? "" : "&") + std::to_string(Fief.Empereur_Prix(Parametres)) +
-                            " " + Parametres.EtiquetteArgent;
-                } else {
-                    const ClsJeuPerso& e = etat.Persos(Fief.Empereur);
-                    texte = Parametres.Epoque_EmpereurNom(Fief.Epoque, e.Feminin) + " " + e.Nom;
-                }
-                Afficher_Bulle(Interface, S.X, S.Y, texte, SurfBack);
-            }
-            resultat = Capture(NoBouton);
-        }
-        if (!resultat && chateau) {
-            for (int16_t i = 0; i < W.Nombre_BoutonsRestauration(); ++i) {
-                if (!Dedans(S, W.BoutonRestaurationPositionX(i), W.BoutonRestaurationPositionY(i), W.BoutonRestaurationLargeur(),
-                            W.BoutonRestaurationHauteur()))
-                    continue;
-                if (S.CliqueGauche && vivant) {
-                    Effet(S.X, S.Y);
-                    ModCommandes::Commande_Restaurer_Chateau(n, tableau(i, 5, 50, Perso.Definir_Argent()));
-                } else {
-                    W.BoutonRestauration_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
-                }
-                return Capture(NoBouton);
-            }
-        }
-        if (!resultat) {
-            const int32_t r0 = static_cast<int32_t>(std::nearbyint(W.DefilementDecalageX));
-            for (int32_t r = std::max(r0, 0); r < r0 + W.Nombre_Lignes_Ressources() && r < Parametres.NombreRessources; ++r) {
-                for (int32_t c = 0; c < 3; ++c) {
-                    const int32_t b = 3 * r + c;
-                    if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(),
-                                W.BoutonCommerceHauteur()))
-                        continue;
-                    if (S.CliqueGauche && vivant) {
-                        Effet(S.X, S.Y);
-                        ModCommandes::Commande_Acheter_Fief(n, static_cast<int16_t>(r),
-                                                            c == 0 ? 1 : c == 1 ? 5 : Perso.Definir_MaxRessources(r));
-                    } else {
-                        W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, true);
-                    }
-                    resultat = Capture(NoBouton);
-                    break;
-                }
-            }
-        }
-        if (!resultat) resultat = Interieur_Boutons_Defilement(Interface, S.X, S.Y, 0, NoBouton, S.CliqueGauche, S.CliqueEnfonceGauche,
-                                                               SurfBack, false);
-    } else if (Perso.DansSaMaison) {
-        // B. Withdrawals from the own house and the manufacture buttons.
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!Dedans(S, W.BoutonTransfertArgentMaisonPositionX(i), W.BoutonTransfertArgentMaisonPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
-            if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
-                ModCommandes::Commande_Transfert_Argent_Prendre(n, tableau(i, 1, 5, Maison.Argent));
-            } else {
-                W.BoutonTransfertArgentMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
-            }
-            return Capture(NoBouton);
-        }
-        if (SaMaison.Magasin && !SaMaison.Fabrique) {
-            for (int16_t i = 0; i < 3; ++i) {
-                if (!Dedans(S, W.BoutonTransfertStockMaisonPositionX(i), W.BoutonTransfertStockMaisonPositionY(i), W.BoutonTransfertLargeur(),
-                            W.BoutonTransfertHauteur()))
-                    continue;
-                if (S.CliqueGauche && vivant) {
-                    Effet(S.X, S.Y);
-                    ModCommandes::Commande_Transfert_Stock_Prendre(n, tableau(i, 1, 5, SaMaison.Definir_Stock()));
-                } else {
-                    W.BoutonTransfertStockMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
-                }
-                return Capture(NoBouton);
-            }
-        }
-        if (SaMaison.Fabrique) {
-            const int32_t nombre = Parametres.Batiment_NombreObjetsFabriques(SaMaison.TypeBatiment);
-            const int32_t f = std::max(static_cast<int32_t>(std::nearbyint(W.DefilementObjetDecalageX)), 0);
-            for (int32_t v = f; v < f + W.Nombre_Lignes_Objets() && v < nombre && v < W.Nombre_Boutons_Fabriquer(); ++v) {
-                if (!Dedans(S, W.BoutonsFabriquerPositionX(v), W.BoutonsFabriquerPositionY(v), W.BoutonsFabriquerLargeur(),
-                            W.BoutonsFabriquerHauteur()))
-                    continue;
-                if (S.CliqueGauche && vivant) {
-                    Effet(S.X, S.Y);
-                    if (W.BoutonsFabriquerActif(v)) Cliquer_Bouton_Fabriquer(Interface, static_cast<int16_t>(v), Perso, true, Ctrl, Shift);
-                } else if (S.CliqueDroit) {
-                    if (Interface.FileFabricationObjets.empty()) ModCommandes::Commande_Arreter_Fabrication(n);
-                    else Cliquer_Bouton_Fabriquer(Interface, static_cast<int16_t>(v), Perso, false, Ctrl, Shift);
-                } else {
-                    W.BoutonFabriquer_Afficher_InfoBulle(v, S.X, S.Y, Ecrivain, SurfBack);
-                }
-                return Capture(NoBouton);
-            }
-            resultat = Interieur_Boutons_Defilement(Interface, S.X, S.Y, 0, NoBouton, S.CliqueGauche, S.CliqueEnfonceGauche, SurfBack, true);
-        }
-    } else if (Perso.DansUneMaison && Maison.Magasin) {
-        // C. Purchases from another's shop.
-        const int16_t rho = Parametres.Batiment_RessourceFabrique(Maison.TypeBatiment);
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!Dedans(S, W.BoutonTransfertStockMaisonPositionX(i), W.BoutonTransfertStockMaisonPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
-            if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
-                ModCommandes::Commande_Acheter_Batiment(n, Maison.Numero, tableau(i, 1, 5, Perso.Definir_MaxRessources(rho)));
-            } else {
-                W.BoutonCommerce_Afficher_InfoBulle(i + 3 * rho, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, true);
-            }
-            return Capture(NoBouton);
-        }
-    }
-    // D. The service.
-    if (!resultat && Maison.Service != 0 && (Perso.DansSaMaison || Perso.DansUneMaison) &&
-        Dedans(S, W.BoutonServicePositionX(), W.BoutonServicePositionY(), W.BoutonServiceLargeur(), W.BoutonServiceHauteur())) {
-        if (S.CliqueGauche && Maison.Service_Utilisable(Perso, Parametres)) {
-            Effet(S.X, S.Y);
-            ModCommandes::Commande_Service_Utiliser(n, Maison.Numero);
-        } else if (S.CliqueDroit) {
-            Effet(S.X, S.Y);
-            Interface.AutoBatimentService = !Interface.AutoBatimentService;
-        } else {
-            W.BoutonService_Afficher_InfoBulle(S.X, S.Y, Ecrivain, SurfBack);
-        }
-        resultat = Capture(NoBouton);
-    }
-    // E. The objects a workshop makes.
-    if (!resultat && (Perso.DansUneMaison || Perso.DansSaMaison) && Parametres.Batiment_Fabrique(Maison.TypeBatiment)) {
-        const int32_t nombre = Parametres.Batiment_NombreObjetsFabriques(Maison.TypeBatiment);
-        const int32_t i0 = std::max(static_cast<int32_t>(std::nearbyint(W.DefilementObjetDecalageX)), 0);
-        const int16_t q = Repetitions(Ctrl, Shift);
-        for (int32_t i = i0; i <= i0 + 7 && i < W.Nombre_Boutons_Objets() && i < nombre; ++i) {
-            if (!Dedans(S, W.BoutonsObjetsPositionX(i), W.BoutonsObjetsPositionY(i), W.BoutonsObjetsFabriquerLargeur(),
-                        W.BoutonsObjetsFabriquerHauteur()))
-                continue;
-            const int16_t i16 = static_cast<int16_t>(i);
-            if (S.CliqueGauche) {
-                Effet(S.X, S.Y);
-                if (Perso.DansSaMaison) {
-                    if (W.BoutonsFabriquerActif(i) && Maison.Stock_Objets(i) == 0) Cliquer_Bouton_Fabriquer(Interface, i16, Perso, true, Ctrl, Shift);
-                    else ModCommandes::Commande_Objet_Ramasser_Maison(n, i16, q);
-                } else if (Maison.Stock_Objets(i) > 0 &&
-                           Parametres.Objet_PrixVente(Parametres.Batiment_ObjetFabrique(Maison.TypeBatiment, i16)) > 0) {
-                    for (int16_t k = 0; k < q; ++k) ModCommandes::Commande_Objet_Acheter_Maison(n, Maison.Numero, i16, 1);
-                }
-            } else if (S.CliqueDroit && Perso.DansSaMaison) {
-                if (!Interface.FileFabricationObjets.empty()) Cliquer_Bouton_Fabriquer(Interface, i16, Perso, false, Ctrl, Shift);
-                else ModCommandes::Commande_Arreter_Fabrication(n);
-            } else {
-                W.BoutonObjets_Afficher_InfoBulle(i, Perso, Maison, Parametres, S.X, S.Y, Ecrivain, SurfBack, false, -1, 0, 0);
-            }
-            return Capture(NoBouton);
-        }
-        resultat = Interieur_Boutons_Defilement(Interface, S.X, S.Y, 0, NoBouton, S.CliqueGauche, S.CliqueEnfonceGauche, SurfBack, true);
-    }
-    return resultat;
+    if (Perso.DansUnChateau || Perso.DansSonChateau || Parametres.Batiment_Marche(Maison.TypeBatiment)) resultat = Etape_Commerce(c);
+    else if (Perso.DansSaMaison) resultat = Etape_SaMaison(c);
+    else if (Perso.DansUneMaison && Maison.Magasin) resultat = Etape_Magasin(c);
+    return resultat || Etape_Service(c) || Etape_Objets_Fabriques(c);
 }
 
 // --- Resources window ---
@@ -275,14 +365,13 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
     if (Interieur_Boutons_Defilement(Interface, S.X, S.Y, 1, NoBouton, S.CliqueGauche, S.CliqueEnfonceGauche, SurfBack, false)) return true;
     // 3. Stock deposit into the own shop.
     if (Perso.DansSaMaison && SaMaison.Magasin) {
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!W.BoutonTransfertStockPersoVisible(i) ||
-                !Dedans(S, W.BoutonTransfertStockPersoPositionX(i), W.BoutonTransfertStockPersoPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
+        if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockPersoPositionX,
+                                               &ClsIntFenetre::BoutonTransfertStockPersoPositionY, &ClsIntFenetre::BoutonTransfertStockPersoVisible);
+            i >= 0) {
             if (S.CliqueGauche && vivant) {
                 Effet(S.X, S.Y);
-                ModCommandes::Commande_Transfert_Stock_Deposer(n, i == 0 ? 1 : i == 1 ? 5 : 0, i == 2);
+                // Everything is the command's own flag; its quantity then is 0.
+                ModCommandes::Commande_Transfert_Stock_Deposer(n, QuantiteRangee(i, 0), i == 2);
             } else {
                 W.BoutonTransfertStockPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
             }
@@ -297,7 +386,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
             if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(), W.BoutonCommerceHauteur()))
                 continue;
             const int16_t r16 = static_cast<int16_t>(r);
-            const double q = c == 0 ? 1 : c == 1 ? 5 : Perso.Definir_ressources(r);
+            const double q = QuantiteRangee(c, Perso.Definir_ressources(r));
             if ((S.CliqueGauche || S.CliqueDroit) && vivant) {
                 Effet(S.X, S.Y);
                 if (commerce) ModCommandes::Commande_Vendre_Fief(n, r16, q);
@@ -310,20 +399,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
         }
     }
     // 5. Money deposit into the own house.
-    if (Perso.DansSaMaison) {
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!Dedans(S, W.BoutonTransfertArgentPersoPositionX(i), W.BoutonTransfertArgentPersoPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
-            if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
-                ModCommandes::Commande_Transfert_Argent_Deposer(n, i == 0 ? 1 : i == 1 ? 5 : Perso.Definir_Argent());
-            } else {
-                W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
-            }
-            return Capture(NoBouton);
-        }
-    }
+    if (Clic_Depot_Argent(W, S, NoBouton, Perso, SurfBack)) return true;
     // 6. The whole-list buttons.
     for (int32_t c = 0; c < 3; ++c) {
         const int32_t b = 3 * R + c;
@@ -368,178 +444,238 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
 
 // --- Inventory window ---
 
+namespace {
+
+// What every step of the inventory window's section reads.
+struct EtapeInventaire {
+    ClsInterface& Interface;
+    const Souris& S;
+    const ClsJeuPerso& Perso;
+    const ClsJeuBatiment& Maison;
+    const ClsJeuParam& Parametres;
+    bool Ctrl;
+    ostra::Surface& SurfBack;
+    ClsIntFenetre& W;
+    int32_t n;
+    bool vivant;
+    bool maison;      // alive in the own house: the house side counts
+    bool coteMaison;  // ... and the window shows the house's inventory
+    int16_t s;        // the object held at the cursor, -1 none
+    int32_t m;        // the inventory's slots; the equipment buttons follow
+};
+
+// With a two-handed weapon the second hand's button stands for the first hand.
+int16_t PlaceEquipement(const ClsJeuPerso& Perso, int16_t e) { return (e == 1 && Perso.Objet_Equipes_2_Mains()) ? int16_t{0} : e; }
+
+// Ctrl and a left click on a carried (or house) object t of slot i: it moves at once, into or out of
+// the house, to the counter of a castle or market, or onto the ground.
+void Inventaire_Deplacer_Aussitot(const EtapeInventaire& c, int16_t i, int16_t t) {
+    const ClsJeuPerso& Perso = c.Perso;
+    if (c.coteMaison) {
+        if (PlaceDansInventaire(Perso, t, c.Parametres)) {
+            ModCommandes::Commande_Objet_Ajouter_Inventaire(c.n, t);
+            ModCommandes::Commande_Vider_ObjetsInventaire_Maison(c.n, i);
+        }
+    } else if (c.maison) {
+        ModCommandes::Commande_Objet_Deposer_Maison(c.n, i, true);
+        ModCommandes::Commande_Objet_Inventaire_Detruire(c.n, i);
+    } else if (LieuCommerce(Perso, c.Maison, c.Parametres) ||
+               (Perso.DansUneMaison && Perso.IndiceMaison >= 0 && Perso.IndiceMaison < ostra::Etat().Maisons.Nombre() &&
+                ostra::Etat().Maisons(Perso.IndiceMaison).Marche != 0)) {
+        ModCommandes::Commande_Objet_Vendre_Chateau(c.n, i, true);
+    } else {
+        ModCommandes::Commande_Objet_Deposer_Sol(c.n, i, true);
+    }
+}
+
+// A left click with nothing held: the object of button i goes onto the cursor (or moves at once with Ctrl).
+void Inventaire_Prendre(const EtapeInventaire& c, int32_t i) {
+    const int16_t i16 = static_cast<int16_t>(i);
+    if (i >= c.m) {
+        const int16_t slot = PlaceEquipement(c.Perso, static_cast<int16_t>(i - c.m));
+        ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, c.Perso.Objet_Equipes_Type(slot));
+        ModCommandes::Commande_Objet_Equipes_Detruire(c.n, slot);
+        return;
+    }
+    const int16_t t = c.coteMaison ? c.Maison.Definir_ObjetsInventaire(i) : c.Perso.Objet_Inventaire_Type(i16);
+    // An empty slot gives nothing to pick up.
+    if (t < 0) return;
+    if (!c.Ctrl) {
+        ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, t);
+        if (c.coteMaison) ModCommandes::Commande_Vider_ObjetsInventaire_Maison(c.n, i16);
+        else ModCommandes::Commande_Objet_Inventaire_Detruire(c.n, i16);
+    } else if (!c.Parametres.Objet_Inseparable(t) && c.vivant) {
+        Inventaire_Deplacer_Aussitot(c, i16, t);
+    }
+}
+
+// A left click with object s held: it goes into the slot (an empty one, onto its own stack, or in
+// exchange for a lone object), or is equipped.
+void Inventaire_Poser(const EtapeInventaire& c, int32_t i) {
+    const int16_t i16 = static_cast<int16_t>(i);
+    const int16_t s = c.s;
+    const ClsJeuParam& Parametres = c.Parametres;
+    if (i < c.m && c.coteMaison) {
+        if (!Parametres.Objet_Inseparable(s)) {
+            const int16_t u = c.Maison.Definir_ObjetsInventaire(i);
+            ModCommandes::Commande_ObjetsInventaire_Maison(c.n, i16, s);
+            ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, u < 0 ? int16_t{-1} : u);
+        }
+    } else if (i < c.m) {
+        const int16_t t = c.Perso.Objet_Inventaire_Type(i16);
+        const int16_t nombre = c.Perso.Objet_Inventaire_Nombre(i16);
+        if (t < 0) {
+            ModCommandes::Commande_Objet_Inventaire_Charger(c.n, i16, s);
+            ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, -1);
+        } else if (t == s && nombre < Parametres.Objet_Superposable(t)) {
+            ModCommandes::Commande_Objet_Inventaire_Nombre(c.n, i16, static_cast<int16_t>(nombre + 1));
+            ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, -1);
+        } else if (nombre < 2) {
+            ModCommandes::Commande_Objet_Inventaire_Charger(c.n, i16, s);
+            ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, t);
+        }
+    } else if (Parametres.Objet_Utilisable(s)) {
+        ModCommandes::Commande_Objet_Equiper(c.n, s, false);
+    } else if (i == c.m + 1 || i == c.m + 7) {
+        ModCommandes::Commande_Objet_Equiper_Second(c.n, s, false);
+    } else {
+        ModCommandes::Commande_Objet_Equiper(c.n, s, false);
+    }
+}
+
+// A right click: a house object comes into the inventory, a carried one is equipped, an equipped one
+// is put away.
+void Inventaire_Clic_Droit(const EtapeInventaire& c, int32_t i) {
+    const int16_t i16 = static_cast<int16_t>(i);
+    if (i < c.m && c.coteMaison) {
+        const int16_t u = c.Maison.Definir_ObjetsInventaire(i);
+        if (u >= 0 && PlaceDansInventaire(c.Perso, u, c.Parametres)) {
+            ModCommandes::Commande_Objet_Ajouter_Inventaire(c.n, u);
+            ModCommandes::Commande_Vider_ObjetsInventaire_Maison(c.n, i16);
+        }
+    } else if (i < c.m) {
+        if (c.Perso.Objet_Inventaire_Actif(i16)) ModCommandes::Commande_Objet_Equiper(c.n, i16, true);
+    } else {
+        const int16_t slot = PlaceEquipement(c.Perso, static_cast<int16_t>(i - c.m));
+        if (c.Perso.Objet_Equipes_Actif(slot)) ModCommandes::Commande_Objet_Ranger_Fenetre(c.n, slot);
+    }
+}
+
+// The cursor resting on button i: its frame, and the object's tooltip when nothing is held.
+void Inventaire_Survol(const EtapeInventaire& c, int32_t i) {
+    const int16_t i16 = static_cast<int16_t>(i);
+    const ClsJeuPerso& Perso = c.Perso;
+    ClsIntFenetre& W = c.W;
+    if (i < c.m) {
+        W.Encadrer_Objet(i16, c.SurfBack, true);
+        if (c.s < 0 && !(Perso.DansSaMaison && W.Bascule == 1) && Perso.Objet_Inventaire_Actif(i16))
+            W.BoutonObjets_Afficher_InfoBulle(i, Perso, c.Maison, c.Parametres, c.S.X, c.S.Y, Ecrivain, c.SurfBack, true, -1, 0, 0);
+    } else if (c.s < 0 && Perso.Objet_Equipes_Actif(static_cast<int16_t>(i - c.m))) {
+        W.BoutonObjets_Afficher_InfoBulle(i, Perso, c.Maison, c.Parametres, c.S.X, c.S.Y, Ecrivain, c.SurfBack, true, -1, 0, 0);
+    } else {
+        W.Encadrer_Objet(i16, c.SurfBack, true);
+    }
+}
+
+// The object keys bind the object under the cursor (the key after the last one unbinds it); the key
+// is used up.
+void Inventaire_Lier_Touche(const EtapeInventaire& c, int32_t i, int16_t& Touche, bool TouchesRaccourciEquipement, int16_t ToucheObjets,
+                            int16_t NombreTouchesObjets) {
+    if (!TouchesRaccourciEquipement || Touche < ToucheObjets || Touche > ToucheObjets + NombreTouchesObjets) return;
+    const int16_t i16 = static_cast<int16_t>(i);
+    const int16_t e = static_cast<int16_t>(i - c.m);
+    int16_t t = -1;
+    if (i < c.m && !c.coteMaison && c.Perso.Objet_Inventaire_Actif(i16)) t = c.Perso.Objet_Inventaire_Type(i16);
+    else if (i >= c.m && c.Perso.Objet_Equipes_Actif(e)) t = c.Perso.Objet_Equipes_Type(e);
+    ClsInterface& Interface = c.Interface;
+    if (t < 0 || static_cast<size_t>(t) >= Interface.TouchesRaccourciObjets.size()) return;
+    Interface.TouchesRaccourciObjets[static_cast<size_t>(t)] =
+        Touche == ToucheObjets + NombreTouchesObjets ? int16_t{-1}
+                                                     : ostra::Borner16(int64_t{Interface.RaccourciObjetsPage} * NombreTouchesObjets + Touche - 1);
+    Touche = 0;
+    Interface.ActualiserRaccourciObjets = true;
+}
+
+// 3. The house-inventory switch: changes the side shown, or moves the held object to the other side.
+// The button holds the cursor even away from home.
+bool Inventaire_Bascule(EtapeInventaire& c, int32_t& NoBouton) {
+    const Souris& S = c.S;
+    ClsIntFenetre& W = c.W;
+    if (!Dedans(S, W.BoutonInventaireMaison_PositionX(), W.BoutonInventaireMaison_PositionY(), W.BoutonInventaireMaison_Largeur(),
+                W.BoutonInventaireMaison_Hauteur()))
+        return false;
+    const int16_t s = c.s;
+    if (c.maison) {
+        if (S.CliqueGauche || S.CliqueDroit) {
+            if (s < 0) {
+                W.Bascule = W.Bascule == 0 ? 1 : 0;
+            } else if (W.Bascule == 1) {
+                if (PlaceDansInventaire(c.Perso, s, c.Parametres)) {
+                    ModCommandes::Commande_Objet_Ajouter_Inventaire(c.n, s);
+                    ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, -1);
+                }
+            } else if (!c.Parametres.Objet_Inseparable(s)) {
+                ModCommandes::Commande_Objet_DeposerInventaire_Maison(c.n, s);
+                ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, -1);
+            }
+        } else {
+            W.BoutonInventaireMaison_Afficher_InfoBulle(s >= 0, c.Perso, S.X, S.Y, Ecrivain, c.SurfBack);
+        }
+    }
+    c.Interface.CurseurSurObjet = true;
+    return Capture(NoBouton);
+}
+
+// 4. The tabs, when there are several.
+bool Inventaire_Onglets(EtapeInventaire& c, int32_t& NoBouton) {
+    ClsIntFenetre& W = c.W;
+    if (W.Nombre_Boutons_InventaireOnglets() <= 1) return false;
+    for (int16_t k = 0; k < W.Nombre_Boutons_InventaireOnglets(); ++k) {
+        if (!Dedans(c.S, W.BoutonInventaireOnglet_PositionX(k), W.BoutonInventaireOnglet_PositionY(k), W.BoutonInventaireOnglet_Largeur(),
+                    W.BoutonInventaireOnglet_Hauteur()))
+            continue;
+        if (c.S.CliqueGauche || c.S.CliqueDroit) W.InventaireOngletsChoix = k;
+        return Capture(NoBouton);
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                      const ClsJeuParam& Parametres, bool Ctrl, int16_t& Touche, bool TouchesRaccourciEquipement, int16_t ToucheObjets,
                      int16_t NombreTouchesObjets, ostra::Surface& SurfBack) {
     if (Interface.Fenetres.size() < 5 || !Interface.Fenetres[4].Visible) return false;
     ClsIntFenetre& W = Interface.Fenetres[4];
-    const int32_t n = Perso.Numero;
     const bool vivant = Perso.Vivant();
     const bool maison = vivant && Perso.DansSaMaison;
-    const bool coteMaison = maison && W.Bascule == 1;
-    const int16_t s = Perso.ObjetSelectionne;
+    EtapeInventaire c{Interface, S, Perso, Maison, Parametres, Ctrl, SurfBack, W, Perso.Numero, vivant, maison,
+                      maison && W.Bascule == 1, Perso.ObjetSelectionne, Perso.Nombre_Objets_Inventaire()};
     // 1. Money deposit in the own house.
-    if (Perso.DansSaMaison) {
-        for (int16_t i = 0; i < 3; ++i) {
-            if (!Dedans(S, W.BoutonTransfertArgentPersoPositionX(i), W.BoutonTransfertArgentPersoPositionY(i), W.BoutonTransfertLargeur(),
-                        W.BoutonTransfertHauteur()))
-                continue;
-            if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
-                ModCommandes::Commande_Transfert_Argent_Deposer(n, i == 0 ? 1 : i == 1 ? 5 : Perso.Definir_Argent());
-            } else {
-                W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
-            }
-            return Capture(NoBouton);
-        }
-    }
-    bool resultat = false;
+    if (Clic_Depot_Argent(W, S, NoBouton, Perso, SurfBack)) return true;
     // 2. Object buttons: the shown tab's cells (or the house's first 32 slots), then the equipment places.
-    const int32_t m = Perso.Nombre_Objets_Inventaire();
-    const int32_t debut = coteMaison ? 0 : int32_t{ClsIntFenetre::CasesParOnglet} * W.InventaireOngletsChoix;
-    const int32_t fin = coteMaison ? std::min<int32_t>({m, ClsIntFenetre::CasesParOnglet, Maison.Definir_Nombre_Objet_Inventaire()})
-                                   : std::min<int32_t>(m, debut + ClsIntFenetre::CasesParOnglet);
+    // The first under the cursor is handled, then the object keys.
+    const int32_t m = c.m;
+    const int32_t debut = c.coteMaison ? 0 : int32_t{ClsIntFenetre::CasesParOnglet} * W.InventaireOngletsChoix;
+    const int32_t fin = c.coteMaison ? std::min<int32_t>({m, ClsIntFenetre::CasesParOnglet, Maison.Definir_Nombre_Objet_Inventaire()})
+                                     : std::min<int32_t>(m, debut + ClsIntFenetre::CasesParOnglet);
     const auto essayer = [&](int32_t i) {
         if (!Dedans(S, W.BoutonsObjetsPositionX(i), W.BoutonsObjetsPositionY(i), W.BoutonsObjetsLargeur(), W.BoutonsObjetsHauteur())) return false;
-        const bool inventaire = i < m;
-        const int16_t i16 = static_cast<int16_t>(i);
-        const int16_t e = static_cast<int16_t>(i - m);
-        if (S.CliqueGauche && s < 0) {
-            if (inventaire) {
-                const int16_t t = coteMaison ? Maison.Definir_ObjetsInventaire(i) : Perso.Objet_Inventaire_Type(i16);
-                // An empty slot gives nothing to pick up.
-                if (t < 0) {
-                } else if (!Ctrl) {
-                    ModCommandes::Commande_ObjetSelectionne_Fenetre(n, t);
-                    if (coteMaison) ModCommandes::Commande_Vider_ObjetsInventaire_Maison(n, i16);
-                    else ModCommandes::Commande_Objet_Inventaire_Detruire(n, i16);
-                } else if (!Parametres.Objet_Inseparable(t) && vivant) {
-                    if (coteMaison) {
-                        if (PlaceDansInventaire(Perso, t, Parametres)) {
-                            ModCommandes::Commande_Objet_Ajouter_Inventaire(n, t);
-                            ModCommandes::Commande_Vider_ObjetsInventaire_Maison(n, i16);
-                        }
-                    } else if (maison) {
-                        ModCommandes::Commande_Objet_Deposer_Maison(n, i16, true);
-                        ModCommandes::Commande_Objet_Inventaire_Detruire(n, i16);
-                    } else if (LieuCommerce(Perso, Maison, Parametres) ||
-                               (Perso.DansUneMaison && Perso.IndiceMaison >= 0 && Perso.IndiceMaison < ostra::Etat().Maisons.Nombre() &&
-                                ostra::Etat().Maisons(Perso.IndiceMaison).Marche != 0)) {
-                        ModCommandes::Commande_Objet_Vendre_Chateau(n, i16, true);
-                    } else {
-                        ModCommandes::Commande_Objet_Deposer_Sol(n, i16, true);
-                    }
-                }
-            } else {
-                // With a two-handed weapon the second hand stands for the first.
-                const int16_t slot = (e == 1 && Perso.Objet_Equipes_2_Mains()) ? int16_t{0} : e;
-                ModCommandes::Commande_ObjetSelectionne_Fenetre(n, Perso.Objet_Equipes_Type(slot));
-                ModCommandes::Commande_Objet_Equipes_Detruire(n, slot);
-            }
-        } else if (S.CliqueGauche) {
-            if (inventaire && coteMaison) {
-                if (!Parametres.Objet_Inseparable(s)) {
-                    const int16_t u = Maison.Definir_ObjetsInventaire(i);
-                    ModCommandes::Commande_ObjetsInventaire_Maison(n, i16, s);
-                    ModCommandes::Commande_ObjetSelectionne_Fenetre(n, u < 0 ? int16_t{-1} : u);
-                }
-            } else if (inventaire) {
-                const int16_t t = Perso.Objet_Inventaire_Type(i16);
-                const int16_t c = Perso.Objet_Inventaire_Nombre(i16);
-                if (t < 0) {
-                    ModCommandes::Commande_Objet_Inventaire_Charger(n, i16, s);
-                    ModCommandes::Commande_ObjetSelectionne_Fenetre(n, -1);
-                } else if (t == s && c < Parametres.Objet_Superposable(t)) {
-                    ModCommandes::Commande_Objet_Inventaire_Nombre(n, i16, static_cast<int16_t>(c + 1));
-                    ModCommandes::Commande_ObjetSelectionne_Fenetre(n, -1);
-                } else if (c < 2) {
-                    ModCommandes::Commande_Objet_Inventaire_Charger(n, i16, s);
-                    ModCommandes::Commande_ObjetSelectionne_Fenetre(n, t);
-                }
-            } else if (Parametres.Objet_Utilisable(s)) {
-                ModCommandes::Commande_Objet_Equiper(n, s, false);
-            } else if (i == m + 1 || i == m + 7) {
-                ModCommandes::Commande_Objet_Equiper_Second(n, s, false);
-            } else {
-                ModCommandes::Commande_Objet_Equiper(n, s, false);
-            }
-        } else if (S.CliqueDroit) {
-            if (inventaire && coteMaison) {
-                const int16_t u = Maison.Definir_ObjetsInventaire(i);
-                if (u >= 0 && PlaceDansInventaire(Perso, u, Parametres)) {
-                    ModCommandes::Commande_Objet_Ajouter_Inventaire(n, u);
-                    ModCommandes::Commande_Vider_ObjetsInventaire_Maison(n, i16);
-                }
-            } else if (inventaire) {
-                if (Perso.Objet_Inventaire_Actif(i16)) ModCommandes::Commande_Objet_Equiper(n, i16, true);
-            } else {
-                // With a two-handed weapon the second hand stands for the first here too.
-                const int16_t slot = (e == 1 && Perso.Objet_Equipes_2_Mains()) ? int16_t{0} : e;
-                if (Perso.Objet_Equipes_Actif(slot)) ModCommandes::Commande_Objet_Ranger_Fenetre(n, slot);
-            }
-        } else if (inventaire) {
-            W.Encadrer_Objet(i16, SurfBack, true);
-            if (s < 0 && !(Perso.DansSaMaison && W.Bascule == 1) && Perso.Objet_Inventaire_Actif(i16))
-                W.BoutonObjets_Afficher_InfoBulle(i, Perso, Maison, Parametres, S.X, S.Y, Ecrivain, SurfBack, true, -1, 0, 0);
-        } else if (s < 0 && Perso.Objet_Equipes_Actif(e)) {
-            W.BoutonObjets_Afficher_InfoBulle(i, Perso, Maison, Parametres, S.X, S.Y, Ecrivain, SurfBack, true, -1, 0, 0);
-        } else {
-            W.Encadrer_Objet(i16, SurfBack, true);
-        }
-        // The object keys bind the object under the cursor.
-        if (TouchesRaccourciEquipement && Touche >= ToucheObjets && Touche <= ToucheObjets + NombreTouchesObjets) {
-            int16_t t = -1;
-            if (inventaire && !coteMaison && Perso.Objet_Inventaire_Actif(i16)) t = Perso.Objet_Inventaire_Type(i16);
-            else if (!inventaire && Perso.Objet_Equipes_Actif(e)) t = Perso.Objet_Equipes_Type(e);
-            if (t >= 0 && static_cast<size_t>(t) < Interface.TouchesRaccourciObjets.size()) {
-                Interface.TouchesRaccourciObjets[static_cast<size_t>(t)] =
-                    Touche == ToucheObjets + NombreTouchesObjets
-                        ? int16_t{-1}
-                        : ostra::Borner16(int64_t{Interface.RaccourciObjetsPage} * NombreTouchesObjets + Touche - 1);
-                Touche = 0;
-                Interface.ActualiserRaccourciObjets = true;
-            }
-        }
+        if (S.CliqueGauche && c.s < 0) Inventaire_Prendre(c, i);
+        else if (S.CliqueGauche) Inventaire_Poser(c, i);
+        else if (S.CliqueDroit) Inventaire_Clic_Droit(c, i);
+        else Inventaire_Survol(c, i);
+        Inventaire_Lier_Touche(c, i, Touche, TouchesRaccourciEquipement, ToucheObjets, NombreTouchesObjets);
         Interface.CurseurSurObjet = true;
         return true;
     };
+    bool resultat = false;
     for (int32_t i = debut; i < fin && !resultat; ++i) resultat = essayer(i);
     for (int32_t i = m; i < W.Nombre_Boutons_Objets() && !resultat; ++i) resultat = essayer(i);
     if (resultat) Capture(NoBouton);
-    // 3. The house-inventory switch.
-    if (Dedans(S, W.BoutonInventaireMaison_PositionX(), W.BoutonInventaireMaison_PositionY(), W.BoutonInventaireMaison_Largeur(),
-               W.BoutonInventaireMaison_Hauteur())) {
-        if (maison) {
-            if (S.CliqueGauche || S.CliqueDroit) {
-                if (s < 0) {
-                    W.Bascule = W.Bascule == 0 ? 1 : 0;
-                } else if (W.Bascule == 1) {
-                    if (PlaceDansInventaire(Perso, s, Parametres)) {
-                        ModCommandes::Commande_Objet_Ajouter_Inventaire(n, s);
-                        ModCommandes::Commande_ObjetSelectionne_Fenetre(n, -1);
-                    }
-                } else if (!Parametres.Objet_Inseparable(s)) {
-                    ModCommandes::Commande_Objet_DeposerInventaire_Maison(n, s);
-                    ModCommandes::Commande_ObjetSelectionne_Fenetre(n, -1);
-                }
-            } else {
-                W.BoutonInventaireMaison_Afficher_InfoBulle(s >= 0, Perso, S.X, S.Y, Ecrivain, SurfBack);
-            }
-        }
-        Interface.CurseurSurObjet = true;
-        resultat = Capture(NoBouton);
-    }
-    // 4. Tabs.
-    if (!resultat && W.Nombre_Boutons_InventaireOnglets() > 1) {
-        for (int16_t k = 0; k < W.Nombre_Boutons_InventaireOnglets(); ++k) {
-            if (!Dedans(S, W.BoutonInventaireOnglet_PositionX(k), W.BoutonInventaireOnglet_PositionY(k), W.BoutonInventaireOnglet_Largeur(),
-                        W.BoutonInventaireOnglet_Hauteur()))
-                continue;
-            if (S.CliqueGauche || S.CliqueDroit) W.InventaireOngletsChoix = k;
-            return Capture(NoBouton);
-        }
-    }
-    return resultat;
+    // 3. The house-inventory switch, whatever the object buttons did; 4. the tabs.
+    if (Inventaire_Bascule(c, NoBouton)) resultat = true;
+    return resultat || Inventaire_Onglets(c, NoBouton);
 }
 
 }  // namespace ostra::fenetres

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Casse.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -164,7 +165,7 @@ void ClsIntFenetre::Afficher_Etat_Batiment(const ClsJeuBatiment& Batiment, const
 
 void ClsIntFenetre::Afficher_Argent_Maison(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
                                            const ClsIntMessage& Message, ostra::Surface& SurfBack) {
-    const std::string etiquette = ostra::fenetres::Initiale(Parametres.EtiquetteArgent);
+    const std::string etiquette = ostra::Initiale(Parametres.EtiquetteArgent);
     Message.Afficher(Ecran(32, true), Ecran(96, false), etiquette + " : " + Ent(Maison.Argent), SurfBack, 0, false);
     for (int16_t i = 0; i < 3; ++i) {
         ClsIntBouton* b = Element(boutonsTransfertArgentMaison_, i);

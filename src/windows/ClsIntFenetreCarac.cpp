@@ -2,6 +2,7 @@
 // resistances tooltip of its hot spot.
 #include <cmath>
 
+#include "base/Casse.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -87,7 +88,7 @@ void ClsIntFenetre::Afficher_InfosCaracPerso2(const ClsJeuPerso& Perso, const Cl
         {298, Parametres.EtiquetteVitalite, Ent(100.0 * Perso.Vitalite) + " %", {}},
         {322, Parametres.EtiquetteVitesse,
          Perso.Longueur_PasTemp == Perso.LongueurPasMax
-             ? ostra::fenetres::Majuscules(Parametres.EtiquetteMaximumAbr)
+             ? ostra::Majuscules(Parametres.EtiquetteMaximumAbr)
              : Perso.Vivant() ? std::to_string(Perso.Longueur_PasTemp) + " / " + Ent(static_cast<double>(Perso.BonusDeplacement) * Perso.Vitalite)
                               : std::to_string(Perso.Definir_VitesseDeplacementFantome()),
          {}},
@@ -130,9 +131,9 @@ std::string ClsIntFenetre::BoutonsCaracInfoBulle(int16_t Index, const ClsJeuPers
         if (r > Parametres.ResistanceDefaut) texte += "&";
         texte += Parametres.Resistance_NomComplet(i) + " : ";
         if (r == Parametres.ResistanceMinimum) {
-            texte += ostra::fenetres::Majuscules(Parametres.EtiquetteMaximumAbr);
+            texte += ostra::Majuscules(Parametres.EtiquetteMaximumAbr);
         } else if (r == Parametres.ResistanceMaximum) {
-            texte += ostra::fenetres::Majuscules(Parametres.EtiquetteMinimumAbr);
+            texte += ostra::Majuscules(Parametres.EtiquetteMinimumAbr);
         } else {
             if (r < Parametres.ResistanceDefaut) texte += "+";
             // Formatted "0": rounded to the nearest whole number, halves away from zero.

@@ -35,52 +35,50 @@ std::string Simple(float x) { return Court(static_cast<double>(x)); }
 std::string Signe(double b) { return b > 0 ? "#+" : "#&"; }
 int64_t Int(double x) { return ostra::VersEntier64(std::floor(x)); }
 
-}  // namespace
+// What every part of an object's description reads, and the text they add to in turn.
+struct PartiesDescription {
+    const ClsJeuPerso& Perso;
+    const ClsJeuParam& P;
+    int16_t Objet;
+    bool effet;   // the description of a running effect, not of an object
+    int16_t L;    // the user's level in the object's skill
+    std::string& t;
+    // A bonus and a gain raised by that skill.
+    int16_t S(double v) const { return Perso.Objet_Equipe_BonusSup(L, static_cast<float>(v)); }
+    float G(double v) const { return Perso.Objet_Equipe_GainSup(L, static_cast<float>(v)); }
 
-std::string ClsIntFenetre::Description_Objet(int16_t Objet, const ClsJeuPerso& Perso, const ClsJeuParam& P, bool Possede,
-                                             int32_t DureeEffet, int32_t NumeroEffet, int16_t Nombre) {
-    if (Objet < 0) return {};
-    const EtatJeu& etat = ostra::Etat();
-    const bool effet = DureeEffet != 0;
-    // The user: in effect mode, the character who caused the effect.
-    const ClsJeuPerso* utilisateur = &Perso;
-    if (effet) {
-        const int32_t o = Perso.Definir_EffetTemp_Proprietaire(static_cast<int16_t>(NumeroEffet));
-        if (o >= 0 && o < etat.Persos.Nombre()) utilisateur = &etat.Persos(o);
-    }
-    const int16_t K = P.Objet_Competence(Objet);
-    const int16_t L = static_cast<int16_t>(utilisateur->Definir_Niveau_CompetenceObjets(K));
-    const auto S = [&](double v) { return Perso.Objet_Equipe_BonusSup(L, static_cast<float>(v)); };
-    const auto G = [&](double v) { return Perso.Objet_Equipe_GainSup(L, static_cast<float>(v)); };
+    void Recharge() const;
+    void Portee() const;
+    void Attaque() const;
+    void Bonus() const;
+    void Effets() const;
+    void Utilisation(bool Possede) const;
+    void Notes() const;
+};
 
-    std::string t;
-    // 2, 3. The name, with the governing skill.
-    if (effet) {
-        t = P.Objet_NomEffet(Objet, Perso.Feminin);
-        if (utilisateur != &Perso && utilisateur->Numero != Perso.Numero) t += " (" + utilisateur->Nom + ")";
-    } else {
-        t = Nombre < 2 ? P.Objet_Nom(Objet) : std::to_string(Nombre) + " " + P.Objet_NomPluriel(Objet);
-        if (K > 0) t += " (" + P.CompetenceObjet_Nom(K) + " : " + std::to_string(L) + ")";
-    }
-    // 4. Recharge.
-    if (!effet && P.Objet_DureeRecharge(Objet) > 0) {
-        const int32_t D = P.Objet_DureeRecharge(Objet);
-        const int32_t T = Perso.EffetRecharge_TempRestant(Objet);
-        if (T < 1) t += "#" + P.EtiquetteDureeRecharge + " : " + std::to_string(D) + " " + P.EtiquetteUniteDuree;
-        else t += "#&" + P.EtiquetteDureeRecharge + " : " + std::to_string(T) + " " + P.EtiquetteUniteDuree;
-        const int32_t N = S(P.Objet_RechargesMultiples(Objet));
-        if (N > 1) t += "#" + std::to_string(Int(N - static_cast<double>(T) / D)) + "/" + std::to_string(N) + " " + P.EtiquetteRechargesMultiples;
-    }
-    // 5. Range.
-    {
-        int32_t v = 0;
-        if (P.Objet_BonusPorteeAttaque(Objet) >= 1) v = P.Objet_BonusPorteeAttaque(Objet);
-        else if (P.Objet_PorteeUtilisation(Objet) >= 1 && !effet) v = P.Objet_PorteeUtilisation(Objet);
-        if (v >= 1)
-            t += "#" + P.EtiquettePortee + " : " + std::to_string(Perso.Objet_Equipe_PorteeSup(L, static_cast<float>(v))) + " " +
-                 P.EtiquetteUniteDistance;
-    }
-    // 6. Attack.
+// 4. The recharge time: the whole delay, or in red what remains of it; the charges ready.
+void PartiesDescription::Recharge() const {
+    if (effet || P.Objet_DureeRecharge(Objet) <= 0) return;
+    const int32_t D = P.Objet_DureeRecharge(Objet);
+    const int32_t T = Perso.EffetRecharge_TempRestant(Objet);
+    if (T < 1) t += "#" + P.EtiquetteDureeRecharge + " : " + std::to_string(D) + " " + P.EtiquetteUniteDuree;
+    else t += "#&" + P.EtiquetteDureeRecharge + " : " + std::to_string(T) + " " + P.EtiquetteUniteDuree;
+    const int32_t N = S(P.Objet_RechargesMultiples(Objet));
+    if (N > 1) t += "#" + std::to_string(Int(N - static_cast<double>(T) / D)) + "/" + std::to_string(N) + " " + P.EtiquetteRechargesMultiples;
+}
+
+// 5. The range of its attacks, or of its use.
+void PartiesDescription::Portee() const {
+    int32_t v = 0;
+    if (P.Objet_BonusPorteeAttaque(Objet) >= 1) v = P.Objet_BonusPorteeAttaque(Objet);
+    else if (P.Objet_PorteeUtilisation(Objet) >= 1 && !effet) v = P.Objet_PorteeUtilisation(Objet);
+    if (v >= 1)
+        t += "#" + P.EtiquettePortee + " : " + std::to_string(Perso.Objet_Equipe_PorteeSup(L, static_cast<float>(v))) + " " +
+             P.EtiquetteUniteDistance;
+}
+
+// 6. The attack bonus, with the resistance it strikes and the effect it causes.
+void PartiesDescription::Attaque() const {
     if (const int32_t b = P.Objet_BonusAttaque(Objet); b != 0) {
         t += Signe(b) + std::to_string(Int(S(b) * Perso.CoefRaceAttaque)) + " " + P.EtiquetteAttaque;
         if (b > 0) {
@@ -98,7 +96,10 @@ std::string ClsIntFenetre::Description_Objet(int16_t Objet, const ClsJeuPerso& P
             }
         }
     }
-    // 7. The table of bonuses.
+}
+
+// 7. The bonuses, scaled by the skill and the race.
+void PartiesDescription::Bonus() const {
     if (const int32_t s = P.Objet_SurfaceAttaque(Objet); s > 0)
         t += "#" + P.EtiquetteSurfaceAttaque + " : " + std::to_string(Perso.Objet_Equipe_SurfaceSup(L, static_cast<float>(s)));
     if (const int32_t d = P.Objet_DureeRechargeAttaque(Objet); d > 0) t += "#" + P.EtiquetteDureeRechargeAttaque + " : " + std::to_string(d);
@@ -145,7 +146,11 @@ std::string ClsIntFenetre::Description_Objet(int16_t Objet, const ClsJeuPerso& P
     regen(P.Objet_BonusVitesseRegenerationEnergie(Objet), P.EtiquetteEnergie);
     regen(P.Objet_BonusVitesseRegenerationMagie(Objet), P.EtiquetteMagie);
     regen(P.Objet_BonusVitesseRegenerationMoral(Objet), P.EtiquetteMoral);
-    // 7a. Summoning.
+}
+
+// 7a. What it summons, raises, gives back, poisons, affects, makes and protects against.
+void PartiesDescription::Effets() const {
+    const EtatJeu& etat = ostra::Etat();
     if (const int16_t race = P.Objet_Invocation(Objet); race >= 0) {
         const bool multiples = etat.Jeu && etat.Jeu->Regle_Invocations_Multiples();
         const double Q = multiples ? static_cast<double>(S(P.Objet_Quantite(Objet))) : static_cast<double>(P.Objet_Quantite(Objet));
@@ -180,56 +185,95 @@ std::string ClsIntFenetre::Description_Objet(int16_t Objet, const ClsJeuPerso& P
         if (const float b = P.Objet_BonusResistance(Objet, i); b != 0)
             t += std::string(b > 0 ? "#$" : "#&") + P.Resistance_NomComplet(i) + " : " + (b > 0 ? "+" : "") + Simple(b * 100.0F) +
                  P.EtiquettePourcent;
-    // 8. Outside effect mode.
-    if (!effet) {
-        if (const int32_t d = P.Objet_Duree(Objet); d > 0)
-            t += "#" + P.EtiquetteDuree + " : " + std::to_string(Int(G(d))) + " " + P.EtiquetteUniteDuree;
-        const std::pair<double, const std::string*> pertes[4] = {{P.Objet_PerteVie(Objet), &P.EtiquetteVie},
-                                                                 {P.Objet_PerteEnergie(Objet), &P.EtiquetteEnergie},
-                                                                 {P.Objet_PerteMagie(Objet), &P.EtiquetteMagie},
-                                                                 {P.Objet_PerteMoral(Objet), &P.EtiquetteMoral}};
-        for (const auto& [v, e] : pertes)
-            if (v > 0) t += "#(- " + Long(v) + " " + *e + " " + P.EtiquetteParUtilisation + ")";
-        if (const int32_t c = P.Objet_PerteArgent(Objet); c > 0)
-            t += std::string("#") + (c > Perso.Definir_Argent() ? "&" : "") + "(- " + std::to_string(c) + " " + P.EtiquettePieces + " " +
-                 P.EtiquetteParUtilisation + ")";
-        if (const float q = P.Objet_PerteRessourceQuantite(Objet); q > 0) {
-            const int16_t r = P.Objet_PerteRessourceIndice(Objet);
-            const double h = Perso.Definir_ressources(r);
-            t += "#(" + P.EtiquetteUtilisation + " : " + Simple(q) + " " + P.Ressources_Nom(r) + ")";
-            const bool utilisable = P.Objet_Utilisable(Objet);
-            if (h < q) {
-                t += "#&" + (utilisable ? P.EtiquetteUtilisationsRessourcesInsuffisantes : P.EtiquetteUtilisationsMunitionsInsuffisantes);
-            } else {
-                const double n = h / q;
-                const std::string& e = n >= 2 ? (utilisable ? P.EtiquetteUtilisationsPossibles : P.EtiquetteUtilisationMunitions)
-                                              : (utilisable ? P.EtiquetteUtilisationPossible : P.EtiquetteUtilisationMunition);
-                t += "#(" + std::to_string(Int(n)) + " " + e + ")";
-            }
+}
+
+// 8. Outside effect mode: duration, costs of a use, extra projectiles, notes, price, description.
+void PartiesDescription::Utilisation(bool Possede) const {
+    if (effet) return;
+    if (const int32_t d = P.Objet_Duree(Objet); d > 0)
+        t += "#" + P.EtiquetteDuree + " : " + std::to_string(Int(G(d))) + " " + P.EtiquetteUniteDuree;
+    const std::pair<double, const std::string*> pertes[4] = {{P.Objet_PerteVie(Objet), &P.EtiquetteVie},
+                                                             {P.Objet_PerteEnergie(Objet), &P.EtiquetteEnergie},
+                                                             {P.Objet_PerteMagie(Objet), &P.EtiquetteMagie},
+                                                             {P.Objet_PerteMoral(Objet), &P.EtiquetteMoral}};
+    for (const auto& [v, e] : pertes)
+        if (v > 0) t += "#(- " + Long(v) + " " + *e + " " + P.EtiquetteParUtilisation + ")";
+    if (const int32_t c = P.Objet_PerteArgent(Objet); c > 0)
+        t += std::string("#") + (c > Perso.Definir_Argent() ? "&" : "") + "(- " + std::to_string(c) + " " + P.EtiquettePieces + " " +
+             P.EtiquetteParUtilisation + ")";
+    if (const float q = P.Objet_PerteRessourceQuantite(Objet); q > 0) {
+        const int16_t r = P.Objet_PerteRessourceIndice(Objet);
+        const double h = Perso.Definir_ressources(r);
+        t += "#(" + P.EtiquetteUtilisation + " : " + Simple(q) + " " + P.Ressources_Nom(r) + ")";
+        const bool utilisable = P.Objet_Utilisable(Objet);
+        if (h < q) {
+            t += "#&" + (utilisable ? P.EtiquetteUtilisationsRessourcesInsuffisantes : P.EtiquetteUtilisationsMunitionsInsuffisantes);
+        } else {
+            const double n = h / q;
+            const std::string& e = n >= 2 ? (utilisable ? P.EtiquetteUtilisationsPossibles : P.EtiquetteUtilisationMunitions)
+                                          : (utilisable ? P.EtiquetteUtilisationPossible : P.EtiquetteUtilisationMunition);
+            t += "#(" + std::to_string(Int(n)) + " " + e + ")";
         }
-        if (const float g = G(P.Objet_ProjectileSupplementaire(Objet)); g >= 1)
-            t += "#$" + std::to_string(Int(g) + 1) + " " + P.EtiquetteProjectilesSupplementaires;
-        if (P.Objet_Indestructible(Objet)) t += "#$" + P.EtiquetteIndestructible;
-        if (P.Objet_UtilisationUnique(Objet)) t += "#" + P.EtiquetteUtilisationUnique;
-        if (P.Objet_UtilisationMort(Objet)) t += "#$" + P.EtiquetteUtilisationMort;
-        if (const int32_t p = P.Objet_PrixVente(Objet); !P.Objet_Inseparable(Objet) && p > 0) {
-            const int64_t prix = Perso.DansSaMaison || Possede ? p : Perso.Prix_Marchandee(p * P.CoefficientAchat);
-            t += "#" + P.EtiquettePrix + " : " + std::to_string(prix);
-        }
-        if (!P.Objet_Description(Objet).empty()) t += "#" + P.Objet_Description(Objet);
     }
-    // 9. Notes on an owned object.
-    if (Possede) {
-        bool marche = false;
-        if (Perso.DansUneMaison && Perso.IndiceMaison >= 0 && Perso.IndiceMaison < etat.Maisons.Nombre())
-            marche = etat.Maisons(Perso.IndiceMaison).Marche != 0;
-        if (Perso.DansUnChateau || Perso.DansSonChateau || marche) {
-            t += P.Objet_Inseparable(Objet) ? "#&" + P.EtiquetteObjetInvendable : "#" + P.EtiquetteObjetVendre;
-        } else if (P.Objet_Inseparable(Objet)) {
-            t += "#&" + P.EtiquetteObjetIndeposable;
-        }
-        if (P.Objet_Monture(Objet) && !P.Race_UtilisationMonture(Perso.Race)) t += "#&" + P.EtiquetteUtilisationMontureImpossible2;
+    if (const float g = G(P.Objet_ProjectileSupplementaire(Objet)); g >= 1)
+        t += "#$" + std::to_string(Int(g) + 1) + " " + P.EtiquetteProjectilesSupplementaires;
+    if (P.Objet_Indestructible(Objet)) t += "#$" + P.EtiquetteIndestructible;
+    if (P.Objet_UtilisationUnique(Objet)) t += "#" + P.EtiquetteUtilisationUnique;
+    if (P.Objet_UtilisationMort(Objet)) t += "#$" + P.EtiquetteUtilisationMort;
+    if (const int32_t p = P.Objet_PrixVente(Objet); !P.Objet_Inseparable(Objet) && p > 0) {
+        const int64_t prix = Perso.DansSaMaison || Possede ? p : Perso.Prix_Marchandee(p * P.CoefficientAchat);
+        t += "#" + P.EtiquettePrix + " : " + std::to_string(prix);
     }
+    if (!P.Objet_Description(Objet).empty()) t += "#" + P.Objet_Description(Objet);
+}
+
+// 9. Notes on an owned object: whether it may be sold or put down here, a mount the race cannot ride.
+void PartiesDescription::Notes() const {
+    const EtatJeu& etat = ostra::Etat();
+    bool marche = false;
+    if (Perso.DansUneMaison && Perso.IndiceMaison >= 0 && Perso.IndiceMaison < etat.Maisons.Nombre())
+        marche = etat.Maisons(Perso.IndiceMaison).Marche != 0;
+    if (Perso.DansUnChateau || Perso.DansSonChateau || marche) {
+        t += P.Objet_Inseparable(Objet) ? "#&" + P.EtiquetteObjetInvendable : "#" + P.EtiquetteObjetVendre;
+    } else if (P.Objet_Inseparable(Objet)) {
+        t += "#&" + P.EtiquetteObjetIndeposable;
+    }
+    if (P.Objet_Monture(Objet) && !P.Race_UtilisationMonture(Perso.Race)) t += "#&" + P.EtiquetteUtilisationMontureImpossible2;
+}
+
+}  // namespace
+
+std::string ClsIntFenetre::Description_Objet(int16_t Objet, const ClsJeuPerso& Perso, const ClsJeuParam& P, bool Possede,
+                                             int32_t DureeEffet, int32_t NumeroEffet, int16_t Nombre) {
+    if (Objet < 0) return {};
+    const EtatJeu& etat = ostra::Etat();
+    const bool effet = DureeEffet != 0;
+    // The user: in effect mode, the character who caused the effect.
+    const ClsJeuPerso* utilisateur = &Perso;
+    if (effet) {
+        const int32_t o = Perso.Definir_EffetTemp_Proprietaire(static_cast<int16_t>(NumeroEffet));
+        if (o >= 0 && o < etat.Persos.Nombre()) utilisateur = &etat.Persos(o);
+    }
+    const int16_t K = P.Objet_Competence(Objet);
+    const int16_t L = static_cast<int16_t>(utilisateur->Definir_Niveau_CompetenceObjets(K));
+
+    std::string t;
+    // 2, 3. The name, with the governing skill.
+    if (effet) {
+        t = P.Objet_NomEffet(Objet, Perso.Feminin);
+        if (utilisateur != &Perso && utilisateur->Numero != Perso.Numero) t += " (" + utilisateur->Nom + ")";
+    } else {
+        t = Nombre < 2 ? P.Objet_Nom(Objet) : std::to_string(Nombre) + " " + P.Objet_NomPluriel(Objet);
+        if (K > 0) t += " (" + P.CompetenceObjet_Nom(K) + " : " + std::to_string(L) + ")";
+    }
+    const PartiesDescription d{Perso, P, Objet, effet, L, t};
+    d.Recharge();
+    d.Portee();
+    d.Attaque();
+    d.Bonus();
+    d.Effets();
+    d.Utilisation(Possede);
+    if (Possede) d.Notes();
     // 10. Effect mode.
     if (effet) {
         if (DureeEffet != -1) t += "#" + P.EtiquetteDureeRestant + " : " + std::to_string(DureeEffet) + " " + P.EtiquetteUniteDuree;

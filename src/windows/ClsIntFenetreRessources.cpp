@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Casse.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -147,7 +148,7 @@ void ClsIntFenetre::Afficher_Ressources_Perso(const ClsJeuPerso& Perso, const Cl
 
 void ClsIntFenetre::Afficher_Argent(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres, const ClsIntMessage& Message,
                                     ostra::Surface& SurfBack) {
-    const std::string etiquette = ostra::fenetres::Initiale(Parametres.EtiquetteArgent);
+    const std::string etiquette = ostra::Initiale(Parametres.EtiquetteArgent);
     Message.Afficher(Ecran(32, true), Ecran(54, false), etiquette + " : " + Ent(Perso.Definir_Argent()), SurfBack, 0, false);
     if (!Perso.DansSaMaison) return;
     for (int16_t k = 0; k < 3; ++k) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/Encodage.h"
 #include "base/Valeurs.h"
 
 namespace ostra::fenetres {
@@ -25,27 +24,6 @@ std::string Court(double x) {
     for (char& c : texte)
         if (c == '.') c = separateur;
     return texte;
-}
-
-std::string Majuscules(const std::string& texte) {
-    std::string r = texte;
-    for (size_t i = 0; i < r.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(r[i]);
-        if (c >= 'a' && c <= 'z') {
-            r[i] = static_cast<char>(c - 32);
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            // U+00E0 to U+00FE (but the division sign) -> U+00C0 to U+00DE.
-            const unsigned char d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
-            ++i;
-        }
-    }
-    return r;
-}
-
-std::string Initiale(const std::string& texte) {
-    const size_t n = OctetsPremierCaractere(texte);
-    return Majuscules(texte.substr(0, n)) + texte.substr(n);
 }
 
 }  // namespace ostra::fenetres

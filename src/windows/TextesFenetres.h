@@ -10,9 +10,5 @@ std::string Ent(double x);
 // A number in its shortest form: a whole value as digits, another with at most 7 significant digits
 // (single precision) and the decimal separator of the system's settings.
 std::string Court(double x);
-// The text in capitals (ASCII and the accented letters of Latin-1, written in UTF-8).
-std::string Majuscules(const std::string& texte);
-// The text with its first character (one UTF-8 character) in capitals.
-std::string Initiale(const std::string& texte);
 
 }  // namespace ostra::fenetres

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Casse.h"
 #include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
@@ -344,13 +345,7 @@ bool Lecteur::Perso_Conduite(ClsJeuPerso& perso, bool joueur) {
     } else if (at == "nom") {
         if (joueur) return true;
         if (a_.empty()) Refuser("le nom est vide");
-        std::string nom = a_;
-        if (static_cast<unsigned char>(nom[0]) < 0x80) nom[0] = static_cast<char>(std::toupper(nom[0]));
-        else if (nom.size() >= 2 && static_cast<unsigned char>(nom[0]) == 0xC3 &&
-                 static_cast<unsigned char>(nom[1]) >= 0xA0 && static_cast<unsigned char>(nom[1]) <= 0xBE &&
-                 static_cast<unsigned char>(nom[1]) != 0xB7)
-            nom[1] = static_cast<char>(static_cast<unsigned char>(nom[1]) - 0x20);  // é → É and kin
-        perso.Nom = nom;
+        perso.Nom = ostra::Initiale(a_);  // é → É and kin
     } else if (at == "parole") {
         perso.Parole = ABool();
     } else if (at == "sexe") {

@@ -295,7 +295,7 @@ TEST_F(Touches, CtrlSoldierKeysSelectTheLeadersSoldiers) {
 }
 
 TEST_F(Touches, AnObjectKeyOverAnObjectButtonEquipsNothing) {
-    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
     hud->CurseurSurObjet = true;
     hud->ActualiserRaccourciObjets = false;
     Presser(t.ToucheObjets);
@@ -303,7 +303,6 @@ TEST_F(Touches, AnObjectKeyOverAnObjectButtonEquipsNothing) {
     hud->CurseurSurObjet = false;
     Presser(t.ToucheObjets);
     EXPECT_TRUE(hud->ActualiserRaccourciObjets);
-    ClsInterface::SourceNombreTouchesObjets() = nullptr;
 }
 
 TEST_F(Touches, SwitchingCharacterWithASingleOneSavesAndLoadsItsLayout) {

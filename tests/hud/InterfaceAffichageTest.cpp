@@ -28,6 +28,13 @@ namespace {
 
 using essai::IconesVides;
 
+// The first object type of the first category (a weapon held in one hand), -1 for none.
+int16_t PremiereArme(const ClsJeuParam& p) {
+    for (int16_t t = 0; t < p.NombreObjets; ++t)
+        if (p.Objet_Categorie(t) == 0) return t;
+    return -1;
+}
+
 struct HudMondeBase : testing::Test {
     MondeTest m;
     EtatJeu& e = m.Etat();
@@ -545,7 +552,7 @@ TEST_F(HudMonde, FullViewHidesTheBarsAndGivesBackThePlayersChoice) {
 
 TEST_F(HudMonde, InfoButtonsOpenWindowsAndPause) {
     int16_t rendu = -1;
-    ClsInterface::RetablirScrollingAuto() = [&rendu](int16_t j) { rendu = j; };
+    hud->Liens.RetablirScrollingAuto = [&rendu](int16_t j) { rendu = j; };
     hud->Actionner_Boutons_Infos(6, 1);
     EXPECT_TRUE(hud->Fenetres_Visible(6));
     EXPECT_EQ(rendu, -1) << "opening the map leaves the scrolling alone";
@@ -562,16 +569,13 @@ TEST_F(HudMonde, InfoButtonsOpenWindowsAndPause) {
     EXPECT_TRUE(hud->BoutonsInfos[7].Enabled) << "the pause button keeps its state";
     hud->Actionner_Boutons_Infos(8, 0);
     EXPECT_TRUE(hud->Fenetres_Visible(7)) << "objectives open at the first press";
-    ClsInterface::RetablirScrollingAuto() = nullptr;
 }
 
 TEST_F(HudMonde, ShortcutEquipsEveryObjectOfThePageChosen) {
-    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
     ClsJeuParam& p = m.Parametres();
     // Two objects of the first category, both bound to shortcut 13 (Alt page, key 3).
-    int16_t arme = -1;
-    for (int16_t t = 0; t < p.NombreObjets && arme < 0; ++t)
-        if (p.Objet_Categorie(t) == 0) arme = t;
+    const int16_t arme = PremiereArme(p);
     ASSERT_GE(arme, 0);
     ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
     ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
@@ -582,7 +586,37 @@ TEST_F(HudMonde, ShortcutEquipsEveryObjectOfThePageChosen) {
     e.Commandes.clear();
     hud->Raccourcis_Objets_Equiper(3, A, false, false, false);
     EXPECT_TRUE(Commandes().empty()) << "shortcut 3 binds nothing";
-    ClsInterface::SourceNombreTouchesObjets() = nullptr;
+}
+
+// Each HUD reaches the key bindings and the view through links of its own: while the first
+// player's HUD is plugged in, a second HUD, not plugged in, equips nothing by shortcut and leaves the
+// view's scrolling alone.
+TEST_F(HudMonde, TwoHudsDoNotShareTheirLinks) {
+    ClsPerEcran ecran;
+    ecran.Width(1024);
+    ecran.Height(768);
+    ClsInterface second;
+    second.Init1(0, 1, ecran);
+    second.Init2(ecran, m.Parametres());
+    hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
+    int16_t rendu = -1;
+    hud->Liens.RetablirScrollingAuto = [&rendu](int16_t j) { rendu = j; };
+    ClsJeuParam& p = m.Parametres();
+    const int16_t arme = PremiereArme(p);
+    ASSERT_GE(arme, 0);
+    ASSERT_TRUE(A.Objet_Ajouter_Inventaire(arme, p, false));
+    hud->Touches_Raccourci_Objets(arme, 3);
+    second.Touches_Raccourci_Objets(arme, 3);
+    second.Raccourcis_Objets_Equiper(3, A, false, false, false);
+    EXPECT_TRUE(Commandes().empty()) << "the second HUD has no key bindings";
+    second.Actionner_Boutons_Infos(6, 1);
+    second.Actionner_Boutons_Infos(6, 1);
+    EXPECT_EQ(rendu, -1) << "closing the second HUD's map reaches no view";
+    hud->Raccourcis_Objets_Equiper(3, A, false, false, false);
+    EXPECT_FALSE(Commandes().empty());
+    hud->Actionner_Boutons_Infos(6, 1);
+    hud->Actionner_Boutons_Infos(6, 1);
+    EXPECT_EQ(rendu, 1);
 }
 
 }  // namespace
@@ -628,7 +662,7 @@ TEST_F(HudMonde, EffectButtonsContinueTheShortcutRow) {
 }
 
 TEST_F(HudMondeArc, ShortcutBarShowsAmmunitionLeft) {
-    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
     ClsJeuParam& p = m.Parametres();
     int16_t arc = -1;
     for (int16_t t = 0; t < p.NombreObjets && arc < 0; ++t)
@@ -653,7 +687,6 @@ TEST_F(HudMondeArc, ShortcutBarShowsAmmunitionLeft) {
     hud->Actualiser_RaccourciObjets(A);
     EXPECT_FALSE(hud->BoutonsRaccourciObjets[1].Enabled);
     EXPECT_EQ(hud->RaccourciObjetsEtiquettes[1], "");
-    ClsInterface::SourceNombreTouchesObjets() = nullptr;
 }
 
 }  // namespace

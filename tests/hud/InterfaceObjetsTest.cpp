@@ -54,19 +54,14 @@ struct HudObjets : testing::Test {
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, p);  // the game's own icon sheets
         effets.Charger(p);
-        ClsInterface::Sorties() = {&effets, nullptr};
-        ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+        hud->Liens.Effets = &effets;
+        hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
         ModCommandes::Initialiser_Commandes();
         // Only what a test switches on is drawn.
         hud->AfficherCadre = hud->AfficherBarresStatut = hud->AfficherStastistiques = hud->AfficherEpoques = false;
         hud->AfficherRaccourciObjets = hud->AfficherEffetsTemporaires = hud->AfficherBoutonsDeplacement = false;
         hud->AfficherBoutonsConstruire = hud->AfficherMessageModeAuto = hud->AfficherAction = false;
         hud->AfficherBoutonsInfos = hud->AfficherBoutonsMenu = false;
-    }
-    ~HudObjets() override {
-        ClsInterface::Sorties() = {};
-        ClsInterface::SourceNombreTouchesObjets() = nullptr;
-        ClsInterface::HorlogeConfirmation() = nullptr;
     }
 
     void Dessiner(SurfaceEnregistreuse& s) {
@@ -323,7 +318,7 @@ TEST_F(HudObjets, TheYesNoBoxDarkensTheViewWithTheLastPeriodForOnePlayerOnly) {
     horloge.Init();
     const int16_t avant = horloge.TempEnCours;
     ASSERT_NE(avant, horloge.NombreTemps - 1) << "a new game starts in the day";
-    ClsInterface::HorlogeConfirmation() = &horloge;
+    hud->Liens.Horloge = &horloge;
     hud->FenetreConfirmation->Affiche = true;
     SurfaceEnregistreuse s(1024, 768, false);
     Dessiner(s);

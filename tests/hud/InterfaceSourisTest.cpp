@@ -335,7 +335,7 @@ TEST_F(HudSouris, InACampaignTheMenuBarMovesOnePlaceLeft) {
         int sauvegardes;
         bool quitter;
     } cas[] = {{false, 0, 1, false}, {false, 1, 0, true}, {true, 0, 0, true}, {true, 1, 0, false}};
-    auto& sauver = ClsInterface::SauvegarderMondeMaintenant();
+    auto& sauver = hud->Liens.SauvegarderMonde;
     const auto avant = sauver;
     for (const auto& c : cas) {
         SCOPED_TRACE(std::to_string(c.campagne) + " " + std::to_string(c.place));
@@ -454,7 +454,7 @@ TEST_F(HudSouris, WheelOverALifeBarMovesItsThresholdByNotches) {
 // ---- Shortcuts: the page, and Ctrl with a digit key binding the equipment.
 
 TEST_F(HudSouris, ModifiersChooseTheShortcutPage) {
-    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
     struct Cas {
         bool alt, shift;
         int16_t page;
@@ -470,11 +470,10 @@ TEST_F(HudSouris, ModifiersChooseTheShortcutPage) {
     hud->ActualiserRaccourciObjets = false;
     Appeler({VideX, VideY});
     EXPECT_FALSE(hud->ActualiserRaccourciObjets) << "the same page: nothing to rebuild";
-    ClsInterface::SourceNombreTouchesObjets() = nullptr;
 }
 
 TEST_F(HudSouris, CtrlAndADigitKeyBindTheEquipment) {
-    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
     ASSERT_GE(A.Nombre_Objets_Equipes(), 1);
     const int16_t type = 1;
     A.Objet_Equipes_Type(0, type);
@@ -487,11 +486,10 @@ TEST_F(HudSouris, CtrlAndADigitKeyBindTheEquipment) {
     s.touche = 5;
     Appeler(s);
     EXPECT_EQ(hud->Touches_Raccourci_Objets(type), 3) << "without Ctrl the key binds nothing";
-    ClsInterface::SourceNombreTouchesObjets() = nullptr;
 }
 
 TEST_F(HudSouris, ShortcutButtonTooltipAndRightClickOnTheCurrentPageOnly) {
-    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
     ASSERT_TRUE(hud->AfficherRaccourciObjets);
     ASSERT_GT(hud->BoutonsRaccourciObjets.size(), 2u);
     ASSERT_GT(hud->TouchesRaccourciObjets.size(), 2u);
@@ -514,7 +512,6 @@ TEST_F(HudSouris, ShortcutButtonTooltipAndRightClickOnTheCurrentPageOnly) {
     Appeler(s);
     EXPECT_EQ(hud->Touches_Raccourci_Objets(1), 0) << "cleared";
     EXPECT_EQ(hud->Touches_Raccourci_Objets(2), 13) << "another page's binding stays";
-    ClsInterface::SourceNombreTouchesObjets() = nullptr;
 }
 
 TEST_F(HudSouris, InfoBarLeavesObjectivesButtonAloneUntilThereAreObjectives) {

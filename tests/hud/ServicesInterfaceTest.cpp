@@ -74,7 +74,7 @@ TEST_F(Services, OneInterfacePerLocalPlayerWithItsLayout) {
     EXPECT_EQ(s->Interface(0)->FichierInterface, "Interface1024_J1");
     EXPECT_EQ(s->Interface(1)->FichierInterface, "Interface1024_J2");
     ASSERT_NE(s->Touches(), nullptr);
-    EXPECT_EQ(ClsInterface::SourceNombreTouchesObjets()(), s->Touches()->NombreTouchesObjets)
+    EXPECT_EQ(s->Interface(1)->Liens.NombreTouchesObjets(), s->Touches()->NombreTouchesObjets)
         << "the shortcuts number their keys from the bindings";
 
     // A new game makes them again; the bindings stay those read the first time.
@@ -125,7 +125,7 @@ TEST_F(Services, SaveKeyAndMenuButtonSaveTheRunningWorldOutsideACampaign) {
     const int16_t touche = s->Touches()->ToucheSauvegarderMonde;
     s->Presser_Touche(touche, false, false, false, false);
     EXPECT_EQ(sauvegardes, 1);
-    ClsInterface::SauvegarderMondeMaintenant()();  // the menu's save button
+    s->Interface(0)->Liens.SauvegarderMonde();  // the menu's save button
     EXPECT_EQ(sauvegardes, 2);
     e.Jeu->Campagne = true;
     s->Presser_Touche(touche, false, false, false, false);

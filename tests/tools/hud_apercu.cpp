@@ -90,8 +90,6 @@ int main(int argc, char** argv) {
         ostra::Etat().AffDegats = std::make_unique<ClsAffDegats>();
         ClsAffEffet effets;
         effets.Charger(p);
-        ClsInterface::Sorties() = {&effets, nullptr};
-        ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
 
         ClsPerEcran ecran;
         ecran.Width(largeur);
@@ -99,6 +97,8 @@ int main(int argc, char** argv) {
         ClsInterface hud;
         hud.Init1(0, 1, ecran);
         hud.Init2(ecran, p);
+        hud.Liens.Effets = &effets;
+        hud.Liens.NombreTouchesObjets = [] { return int16_t{10}; };
         ClsAffSouris souris;
         souris.Charger();
         ClsIntMessage texte;

@@ -385,6 +385,86 @@ TEST_F(Commerce, AchatDansLeMagasinDUnAutre) {
     EXPECT_DOUBLE_EQ(boutique.Argent - caisse, 100 - A.Definir_Argent());
 }
 
+// Every row of three trade or transfer buttons, clicked through the HUD's dispatcher: left to right 1
+// unit, 5 units and everything, where "everything" is each row's own amount. Each amount differs
+// (money 37, the house's money 23, its stock 17, the carrying room 41, the wood carried 13), so a row
+// that takes another row's amount fails.
+TEST_F(Commerce, LesRangeesDeTroisBoutonsDonnentUnCinqEtTout) {
+    ClsJeuBatiment& maison = m.Maison(a, TypeNomme(P(), "Cabane de bûcheron"), 96, 96);
+    const int32_t b = m.Perso(0, 200, 200, f);
+    ClsJeuBatiment& boutique = m.Maison(b, TypeNomme(P(), "Cabane de bûcheron"), 160, 160);
+    // The windows are drawn (their buttons placed) only with their info buttons enabled.
+    for (int k : {1, 4}) hud->BoutonsInfos[static_cast<size_t>(k)].Enabled = true;
+    enum Lieu { Chateau, SaMaison, Boutique, Dehors };
+    using Getter = int32_t (ClsIntFenetre::*)(int16_t) const;
+    struct Cas {
+        const char* nom;
+        Lieu lieu;
+        int fenetre;
+        Getter x, y;  // a transfer row; null: trade row 0 of the window (BoutonCommerce)
+        bool gauche;
+        int16_t categorie;
+        int var;  // which of Var1 and Var2 holds the quantity
+        double quantites[3];
+    } cas[] = {
+        {"castle purchase", Chateau, 0, nullptr, nullptr, true, 57, 2, {1, 5, 41}},
+        {"castle sale", Chateau, 1, nullptr, nullptr, true, 35, 2, {1, 5, 13}},
+        {"castle sale, right button", Chateau, 1, nullptr, nullptr, false, 35, 2, {1, 5, 13}},
+        {"take along", Dehors, 1, nullptr, nullptr, true, 45, 2, {1, 5, 13}},
+        {"leave behind", Dehors, 1, nullptr, nullptr, false, 46, 2, {1, 5, 13}},
+        {"house money out", SaMaison, 0, &ClsIntFenetre::BoutonTransfertArgentMaisonPositionX,
+         &ClsIntFenetre::BoutonTransfertArgentMaisonPositionY, true, 47, 1, {1, 5, 23}},
+        {"house stock out", SaMaison, 0, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX,
+         &ClsIntFenetre::BoutonTransfertStockMaisonPositionY, true, 58, 1, {1, 5, 17}},
+        {"money in, resources window", SaMaison, 1, &ClsIntFenetre::BoutonTransfertArgentPersoPositionX,
+         &ClsIntFenetre::BoutonTransfertArgentPersoPositionY, true, 48, 1, {1, 5, 37}},
+        {"money in, inventory window", SaMaison, 4, &ClsIntFenetre::BoutonTransfertArgentPersoPositionX,
+         &ClsIntFenetre::BoutonTransfertArgentPersoPositionY, true, 48, 1, {1, 5, 37}},
+        // Everything is the command's flag here: quantity 0 and Var2 True.
+        {"stock in", SaMaison, 1, &ClsIntFenetre::BoutonTransfertStockPersoPositionX,
+         &ClsIntFenetre::BoutonTransfertStockPersoPositionY, true, 34, 1, {1, 5, 0}},
+        {"shop purchase", Boutique, 0, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX,
+         &ClsIntFenetre::BoutonTransfertStockMaisonPositionY, true, 62, 2, {1, 5, 41}},
+    };
+    for (const Cas& c : cas) {
+        A.DansSonChateau = c.lieu == Chateau;
+        A.DansSaMaison = c.lieu == SaMaison;
+        A.DansUneMaison = c.lieu == Boutique;
+        const ClsJeuBatiment& ici = c.lieu == SaMaison ? maison : c.lieu == Boutique ? boutique : dehors;
+        const ClsJeuBatiment& sienne = c.lieu == SaMaison ? maison : dehors;
+        A.IndiceMaison = ici.Numero;
+        for (int k = 0; k < 8; ++k) W(k).Visible = k == c.fenetre;
+        // Inside a house the building window opens by itself, over the others at the same place.
+        hud->BoutonsInfos[0].Enabled = c.fenetre == 0;
+        for (int16_t colonne = 0; colonne < 3; ++colonne) {
+            SCOPED_TRACE(std::string(c.nom) + ", column " + std::to_string(colonne));
+            A.Definir_Argent(37);
+            A.Definir_MaxRessources(0, 41);
+            A.Definir_ressources(0, 13);
+            maison.Argent = 23;
+            maison.Definir_Stock(17);
+            boutique.Definir_Stock(60);
+            Dessiner(ici, sienne, s);
+            const int32_t x = c.x ? (W(c.fenetre).*c.x)(colonne) : W(c.fenetre).BoutonCommercePositionX(colonne);
+            const int32_t y = c.y ? (W(c.fenetre).*c.y)(colonne) : W(c.fenetre).BoutonCommercePositionY(colonne);
+            float X = static_cast<float>(x + 3), Y = static_cast<float>(y + 3), Z = 0;
+            int32_t bouton = 0;
+            int16_t bat = -1, touche = 0;
+            bool g = c.gauche, d = !c.gauche, eg = false, ed = false, armee = false;
+            std::vector<int32_t> selection;
+            e.Commandes.clear();
+            EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, ici, sienne, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                               false, false, false, armee, selection, true, 0, 0, 1024, 768));
+            ASSERT_EQ(Commandes(), (std::vector<int16_t>{c.categorie}));
+            const ClsCommande& commande = e.Commandes.front();
+            EXPECT_DOUBLE_EQ(std::stod(c.var == 1 ? commande.Var1 : commande.Var2), c.quantites[colonne]);
+            if (c.categorie == 34) {
+                EXPECT_EQ(commande.Var2, colonne == 2 ? "True" : "False");
+            }
+        }
+    }
+}
+
 // ---- The manufacture queue.
 
 TEST_F(Commerce, FileDeFabrication) {

@@ -881,18 +881,3 @@ TEST_F(ListeCompetences, AValeurEgaleLaProgressionPasseAvantLOrdreDesFamilles) {
 }
 
 }  // namespace
-
-// The money label's first letter in capitals: one whole UTF-8 character, whatever its length.
-TEST(TextesFenetres, InitialeEnMajuscule) {
-    struct Cas {
-        std::string texte, attendu;
-    } cas[] = {
-        {"", ""},
-        {"or", "Or"},
-        {"\xC3\xA9" "cus", "\xC3\x89" "cus"},  // écus -> Écus
-        {"\xC3\xA9", "\xC3\x89"},              // é alone
-        {"\xE2\x82\xAC" "uros", "\xE2\x82\xAC" "uros"},  // € has no capital
-        {"\xC3\xA9" "\xC3\xA9", "\xC3\x89" "\xC3\xA9"},  // only the first
-    };
-    for (const Cas& c : cas) EXPECT_EQ(ostra::fenetres::Initiale(c.texte), c.attendu) << c.texte;
-}

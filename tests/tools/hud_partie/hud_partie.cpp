@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
     aff.AffApparence = &catalogues.apparence;
     aff.Charger_Terrain(m.Monde(), P);
     aff.Charger_Graphismes(P);
-    ClsInterface::Sorties() = {&aff.AffEffets, nullptr};
-    ClsInterface::SourceNombreTouchesObjets() = [] { return int16_t{10}; };
+    hud.Liens.Effets = &aff.AffEffets;
+    hud.Liens.NombreTouchesObjets = [] { return int16_t{10}; };
     ClsAffSouris souris;
     souris.Charger();
 
