@@ -265,6 +265,8 @@ void ClsJeuPerso::Avancer(ClsJeuRessources&, ClsJeuPerso&, ClsJeuBatiment& Maiso
 
 void ClsJeuPerso::Precharger_Fiche() const {
     ostra::Precharger(this, static_cast<size_t>(reinterpret_cast<const char*>(&ressources_ + 1) - reinterpret_cast<const char*>(this)));
+    // A fighter's blow looks at its weapons.
+    ostra::Precharger(&equipes_, sizeof(equipes_));
 }
 
 void ClsJeuPerso::Precharger_Donnees() const {

@@ -142,13 +142,19 @@ void TickJeu::Precharger_Perso(int32_t i) const {
     // steps, the record of the one four places ahead is fetched, and for the one two places ahead
     // (its record at hand by then) what it points to and the objects its steps read (its target,
     // deposit and house). Nothing is changed.
-    constexpr int32_t kAvanceFiche = 4, kAvanceDonnees = 2;
+    constexpr int32_t kAvanceFiche = 8, kAvanceDonnees = 4;
     const auto& e = etat_;
     if (e.Persos.Contient(i + kAvanceFiche)) e.Persos(i + kAvanceFiche).Precharger_Fiche();
     if (!e.Persos.Contient(i + kAvanceDonnees)) return;
     const ClsJeuPerso& p = e.Persos(i + kAvanceDonnees);
     p.Precharger_Donnees();
-    if (e.Persos.Contient(p.IndicePerso)) Precharger(&e.Persos(p.IndicePerso), 256);
+    if (e.Persos.Contient(p.IndicePerso)) {
+        // Where the target stands, and what a blow would leave of it.
+        const ClsJeuPerso& cible = e.Persos(p.IndicePerso);
+        Precharger(&cible, 256);
+        Precharger(&cible.Vie);
+        Precharger(&cible.Defense);
+    }
     if (e.Ressources.Contient(p.IndiceRessource)) Precharger(&e.Ressources(p.IndiceRessource), sizeof(ClsJeuRessources));
     if (e.Maisons.Contient(p.IndiceMaison)) Precharger(&e.Maisons(p.IndiceMaison), sizeof(ClsJeuBatiment));
 }
