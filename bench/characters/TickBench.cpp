@@ -1,7 +1,7 @@
 // One logic tick of the character passes (the simulation driver's order: RecuperationRapide,
 // Deplacement1, Deplacement2, Travailler per character, the slow pass every tenth tick). The world is
-// made of districts of 256 × 256 cells side by side, each holding 1,000 characters shared the way a
-// game in full swing shares them:
+// made of districts of 256 × 256 cells, each holding 1,000 characters shared the way a game in full
+// swing shares them:
 // - 4 in 10 walk: each one that stands is sent to a random point of its district up to 20 cells away,
 //   the way the AI keeps its characters busy, and plans its path with the game's default rule (search
 //   and smoothing);
@@ -13,7 +13,10 @@
 //   the dead and the worn out, as recruits would.
 // Every district is laid out alike (terrain, places, houses, deposits), so that 2,000 characters are
 // two 1,000-character worlds side by side: the same work per character on a map of the same density,
-// and a bigger game measured as a bigger map rather than a more crowded one. Houses are built with
+// and a bigger game measured as a bigger map rather than a more crowded one. The districts lie on a
+// square grid of ⌈√n⌉ columns, row by row, so that the map's sides grow like the square root of the
+// count (1,000: 256 × 256 cells; 2,000: 512 × 256; 5,000: 768 × 512; 10,000: 1,024 × 768); the places
+// of the last row that no district fills are wild land, with the same terrain and nobody on it. Houses are built with
 // their type's roles and stock room. The terrain holds one cell in ten of forest and one in ten of
 // swamp. Both sizes run the same number of ticks from the same start, so that the smaller world is
 // not measured over a longer stretch of the game (the battles take some hundreds of ticks to reach
@@ -53,7 +56,7 @@ public:
 
 struct Marcheur {
     int32_t perso;
-    int32_t quartier;  // it walks within its district
+    int32_t x0, y0;  // it walks within its district, whose top-left cell this is
 };
 
 struct Cueilleur {
@@ -82,7 +85,16 @@ struct Monde {
     // What happens in the game (orders, targets, newcomers' places).
     std::mt19937 hasard{4242};
 
-    explicit Monde(int32_t quartiers) : m(Cote * quartiers, Cote) {
+    // The grid of districts: ⌈√quartiers⌉ columns, as many rows as it takes.
+    static int32_t Colonnes(int32_t quartiers) {
+        int32_t c = 1;
+        while (c * c < quartiers) ++c;
+        return c;
+    }
+    static int32_t Rangees(int32_t quartiers) { return (quartiers + Colonnes(quartiers) - 1) / Colonnes(quartiers); }
+
+    explicit Monde(int32_t quartiers)
+        : m(Cote * Colonnes(quartiers), Cote * Rangees(quartiers)), colonnes(Colonnes(quartiers)) {
         ostra::Hasard::Reinitialiser();
         m.Etat().AffDegats = std::make_unique<SansNombres>();
         ModCombat::ReglagesCombat r;
@@ -100,25 +112,39 @@ struct Monde {
         m.Etat().ReglagesCombat = r;
         fiefs[0] = m.Fief();
         fiefs[1] = m.Fief();
-        for (int32_t q = 0; q < quartiers; ++q) Peupler(q);
+        for (int32_t q = 0; q < colonnes * Rangees(quartiers); ++q) {
+            if (q < quartiers) Peupler(q);
+            else Paysage(q);
+        }
         sim = std::make_unique<SimulationTest>(m.Etat());
         sim->PassesLentes = true;
     }
 
-    // Lays out district q: every district draws its terrain and places from the same seed.
-    void Peupler(int32_t q) {
+    int32_t colonnes;
+    int32_t C0(int32_t q) const { return q % colonnes * Cote; }
+    int32_t L0(int32_t q) const { return q / colonnes * Cote; }
+
+    // Paints the terrain of grid place q; every place draws it from the same seed.
+    std::mt19937 Paysage(int32_t q) {
         std::mt19937 plan{4242};
-        const int32_t c0 = q * Cote;
+        const int32_t c0 = C0(q), l0 = L0(q);
         std::uniform_int_distribution<int32_t> tirage(0, 99);
-        for (int32_t l = 0; l < Cote; ++l)
+        for (int32_t l = l0; l < l0 + Cote; ++l)
             for (int32_t c = c0; c < c0 + Cote; ++c) {
                 const int32_t t = tirage(plan);
                 if (t < 10) m.Terrain(2, c, l, c, l);
                 else if (t < 20) m.Terrain(3, c, l, c, l);
             }
-        batailles.push_back({{}, c0 + Cote / 2, Cote / 2});
+        return plan;
+    }
+
+    // Lays out district q: every district draws its places from the same seed, after its terrain.
+    void Peupler(int32_t q) {
+        std::mt19937 plan = Paysage(q);
+        const int32_t c0 = C0(q), l0 = L0(q);
+        batailles.push_back({{}, c0 + Cote / 2, l0 + Cote / 2});
         std::uniform_int_distribution<int32_t> pointX((c0 + 2) * Case, (c0 + Cote - 3) * Case);
-        std::uniform_int_distribution<int32_t> pointY(2 * Case, (Cote - 3) * Case);
+        std::uniform_int_distribution<int32_t> pointY((l0 + 2) * Case, (l0 + Cote - 3) * Case);
         for (int32_t k = 0; k < ParQuartier; ++k) {
             const int32_t role = k % 10;
             if (role >= 8) {
@@ -129,7 +155,7 @@ struct Monde {
             const int32_t i = m.Perso(0, x, y, fiefs[k % 2]);
             auto& p = m.Etat().Persos(i);
             if (role < 4) {
-                marcheurs.push_back({i, q});
+                marcheurs.push_back({i, c0 * Case, l0 * Case});
             } else if (role < 7) {
                 const int32_t maison = m.Maison(i, kBucheron, x - 4 * Case, y + 3 * Case).Numero;
                 cueilleurs.push_back({i, m.Gisement(0, x + 3 * Case, y), maison});
@@ -177,9 +203,8 @@ struct Monde {
         for (const auto& w : marcheurs) {
             auto& p = m.Etat().Persos(w.perso);
             if (p.EnDeplacement) continue;
-            const int32_t x0 = w.quartier * Cote * Case;
-            const int32_t x = std::clamp(p.PositionX + ecart(hasard), x0 + Case, x0 + (Cote - 2) * Case);
-            const int32_t y = std::clamp(p.PositionY + ecart(hasard), Case, (Cote - 2) * Case);
+            const int32_t x = std::clamp(p.PositionX + ecart(hasard), w.x0 + Case, w.x0 + (Cote - 2) * Case);
+            const int32_t y = std::clamp(p.PositionY + ecart(hasard), w.y0 + Case, w.y0 + (Cote - 2) * Case);
             p.Aller_A(x, y);
         }
         // A gatherer that stopped with full pockets walks home; at home it unloads into the stock room
@@ -244,6 +269,8 @@ void Tick(benchmark::State& state) {
     for (auto _ : state) {
         monde.Occuper();
         monde.sim->Tick();
+        // The tally reads every character once more: outside the measure.
+        state.PauseTiming();
         for (const auto& w : monde.marcheurs) enMarche += monde.m.Etat().Persos(w.perso).EnDeplacement;
         for (const auto& c : monde.cueilleurs) auTravail += monde.m.Etat().Persos(c.perso).Action == ActionsPerso::Recolter;
         for (int32_t i : monde.producteurs) auTravail += monde.m.Etat().Persos(i).Action == ActionsPerso::Produire;
@@ -251,6 +278,7 @@ void Tick(benchmark::State& state) {
             for (const auto& camp : bataille.camps)
                 for (int32_t i : camp) auCombat += monde.m.Etat().Persos(i).EnCombat();
         ++ticks;
+        state.ResumeTiming();
     }
     const auto parTick = [&](int64_t n) { return benchmark::Counter(static_cast<double>(n) / static_cast<double>(ticks)); };
     state.counters["walking"] = parTick(enMarche);

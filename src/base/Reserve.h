@@ -131,6 +131,14 @@ private:
     }
 };
 
+// Asks the processor to fetch the cache lines of [debut, debut + octets) ahead of their use, so that a
+// pass over thousands of objects does not wait for each one in turn once they no longer fit in its
+// cache. Nothing is read: any address will do.
+inline void Precharger(const void* debut, size_t octets = 1) {
+    const char* p = static_cast<const char*>(debut);
+    for (size_t k = 0; k < octets; k += 64) __builtin_prefetch(p + k);
+}
+
 }  // namespace ostra
 
 // The class's own allocation through a Reserve of its size, ParBloc objects per block (the class is

@@ -271,6 +271,12 @@ public:
     bool Marcher2();
     // This tick's step Longueur_Pas: speed, vitality, terrain, bounds, then the acceleration.
     void Calculer_Longueur_Pas();
+    // Ask the processor to fetch, ahead of the character's steps, the part of its record the tick reads
+    // (Precharger_Fiche), then what that part points to: its path, its gathering skills, what it
+    // carries and the terrain cell under its feet (Precharger_Donnees, once the record is at hand).
+    // Neither changes anything.
+    void Precharger_Fiche() const;
+    void Precharger_Donnees() const;
     // The step of a dead character.
     int32_t Definir_VitesseDeplacementFantome() const { return 6; }
     double Definir_DureeImmobilisation() const { return DureeImmobilisation; }

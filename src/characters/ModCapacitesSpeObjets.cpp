@@ -103,7 +103,14 @@ void ModCapacitesSpe::Gerer_Capacites_Speciales() {
     ClsJeuParam& P = Regles();
     // Characters appended during the pass wait for the next one.
     const int32_t dernier = e.Persos.Dernier();
+    constexpr int32_t kAvance = 8;  // characters ahead whose fields are fetched (no effect otherwise)
     for (int32_t i = 0; i <= dernier; ++i) {
+        if (i + kAvance <= dernier) {
+            const ClsJeuPerso& suivant = e.Persos(i + kAvance);
+            ostra::Precharger(&suivant.NumeroProjectileLance);
+            ostra::Precharger(&suivant.ProjectileEnCours);
+            ostra::Precharger(&suivant.NumeroObjetUtilise);
+        }
         ClsJeuPerso& perso = e.Persos(i);
         // A volley waits until the launcher's last projectiles have landed.
         if (perso.NumeroProjectileLance >= 0 && perso.ProjectileEnCours == 0) {

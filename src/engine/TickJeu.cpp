@@ -20,6 +20,11 @@
 
 using namespace ostra;
 
+namespace {
+// How many objects ahead a pass over the houses or the effects fetches the next ones.
+constexpr int32_t kAvancePasse = 8;
+}  // namespace
+
 // ---- Services of a game without display.
 
 TickJeu::Role TickJeu::Services::Pair(const EtatJeu& etat) const {
@@ -115,6 +120,7 @@ void TickJeu::Allumer_Feux() {
     if (!e.Parametres) return;
     const ClsJeuParam& p = *e.Parametres;
     for (int32_t i = 0; i < e.Maisons.Nombre() && i < e.EffetsMaisons.Nombre(); ++i) {
+        if (e.Maisons.Contient(i + kAvancePasse)) Precharger(&e.Maisons(i + kAvancePasse), sizeof(ClsJeuBatiment));
         const ClsJeuBatiment& m = e.Maisons(i);
         if (m.Construit && m.Definir_Vie() < m.MaxVie * 0.5)
             e.EffetsMaisons(i).Activer_Effet(p.EffetMaisonEnFeu, m.PositionX, m.PositionY, m.Largeur, m.Hauteur, p, false);
@@ -125,7 +131,32 @@ void TickJeu::Allumer_Feux() {
 
 void TickJeu::Deplacer_Persos() {
     const int32_t dernier = etat_.Persos.Dernier();
-    for (int32_t i = 0; i <= dernier && i < etat_.Persos.Nombre(); ++i) Deplacer_Perso(i);
+    for (int32_t i = 0; i <= dernier && i < etat_.Persos.Nombre(); ++i) {
+        Precharger_Perso(i);
+        Deplacer_Perso(i);
+    }
+}
+
+void TickJeu::Precharger_Perso(int32_t i) const {
+    // The records lie side by side but what they point to does not: while character i takes its
+    // steps, the record of the one four places ahead is fetched, and for the one two places ahead
+    // (its record at hand by then) what it points to and the objects its steps read (its target,
+    // deposit and house). Nothing is changed.
+    constexpr int32_t kAvanceFiche = 8, kAvanceDonnees = 4;
+    const auto& e = etat_;
+    if (e.Persos.Contient(i + kAvanceFiche)) e.Persos(i + kAvanceFiche).Precharger_Fiche();
+    if (!e.Persos.Contient(i + kAvanceDonnees)) return;
+    const ClsJeuPerso& p = e.Persos(i + kAvanceDonnees);
+    p.Precharger_Donnees();
+    if (e.Persos.Contient(p.IndicePerso)) {
+        // Where the target stands, and what a blow would leave of it.
+        const ClsJeuPerso& cible = e.Persos(p.IndicePerso);
+        Precharger(&cible, 256);
+        Precharger(&cible.Vie);
+        Precharger(&cible.Defense);
+    }
+    if (e.Ressources.Contient(p.IndiceRessource)) Precharger(&e.Ressources(p.IndiceRessource), sizeof(ClsJeuRessources));
+    if (e.Maisons.Contient(p.IndiceMaison)) Precharger(&e.Maisons(p.IndiceMaison), sizeof(ClsJeuBatiment));
 }
 
 void TickJeu::Deplacer_Perso(int32_t i) {
@@ -185,6 +216,7 @@ void TickJeu::Gerer_Effets_Persos() {
 
 void TickJeu::Animer_Maisons() {
     for (int32_t i = 0; i < etat_.Maisons.Nombre(); ++i) {
+        if (etat_.Maisons.Contient(i + kAvancePasse)) Precharger(&etat_.Maisons(i + kAvancePasse), sizeof(ClsJeuBatiment));
         ClsJeuBatiment& m = etat_.Maisons(i);
         if (m.Visible()) m.Actualiser_NumeroAnimation();
     }
@@ -196,6 +228,8 @@ void TickJeu::Avancer_Effets() {
     // index, made side by side, are stepped together.
     const int32_t maisons = e.EffetsMaisons.Nombre(), persos = e.EffetsPersos.Nombre();
     for (int32_t i = 0; i < maisons || i < persos; ++i) {
+        if (i + kAvancePasse < maisons) Precharger(&e.EffetsMaisons(i + kAvancePasse), sizeof(ClsJeuEffet));
+        if (i + kAvancePasse < persos) Precharger(&e.EffetsPersos(i + kAvancePasse), sizeof(ClsJeuEffet));
         if (i < maisons) e.EffetsMaisons(i).Etape_Suivante();
         if (i < persos) e.EffetsPersos(i).Etape_Suivante();
     }

@@ -99,6 +99,8 @@ public:
     void Deplacer_Persos();
     // The steps of one character, as Deplacer_Persos runs them.
     void Deplacer_Perso(int32_t i);
+    // Fetches ahead what the steps of the characters after i will read (no effect otherwise).
+    void Precharger_Perso(int32_t i) const;
     void Actions_Persos();
     void Actions_Tresors();
     void Changer_Pas_Persos();

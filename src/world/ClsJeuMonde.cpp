@@ -136,6 +136,11 @@ float ClsJeuMonde::CoefVitesse(ClsJeuPerso& Perso, int32_t X, int32_t Y) const {
     return terrain->CoefVitesse;
 }
 
+void ClsJeuMonde::Precharger_Case(int32_t X, int32_t Y) const {
+    const int32_t indice = TerrainIndice(X, Y);
+    if (indice > 0 && static_cast<size_t>(indice) < categories_.size()) ostra::Precharger(&categories_[static_cast<size_t>(indice)]);
+}
+
 float ClsJeuMonde::CoefVitesseSimple(int32_t X, int32_t Y) const {
     const auto* terrain = TerrainSous(X, Y);
     return terrain == nullptr ? 1.0f : terrain->CoefVitesse;

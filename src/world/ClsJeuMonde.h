@@ -61,6 +61,8 @@ public:
     // character unless the character resists it.
     float CoefVitesse(ClsJeuPerso& Perso, int32_t X, int32_t Y) const;
     float CoefVitesseSimple(int32_t X, int32_t Y) const;
+    // Asks the processor to fetch the cell under the point ahead of its use (no effect otherwise).
+    void Precharger_Case(int32_t X, int32_t Y) const;
     int16_t ImgDecalageX(int32_t X, int32_t Y) const;
     int16_t ImgDecalageY(int32_t X, int32_t Y) const;
 

@@ -195,6 +195,43 @@ TEST_F(Tick, FinishedEffectsLeaveTheListInOrderTheLastOneToo) {
     }
 }
 
+// The character pass fetches ahead what the next characters' steps will read, by their indices: an
+// index outside its array, a character at the end of the array, a point off the map, must neither
+// stop the tick nor reach outside the arrays.
+TEST_F(Tick, TheCharacterPassLooksAheadOnlyAtWhatExists) {
+    struct Cas {
+        int32_t indicePerso, indiceRessource, indiceMaison, x, y;
+    };
+    const Cas cas[] = {
+        {-1, -1, -1, 64, 64},
+        {12, 1, 12, 64, 64},        // one past the last character, deposit and house
+        {-7, 500, 99999, 64, 64},
+        {3, 0, 3, 64, 64},          // existing ones
+        {5, 0, 5, -4000, 64},       // far off the map's edges
+        {5, 0, 5, 64, 1000000},
+        {5, 0, 5, 20 * 32, 15 * 32},  // on the last column and row
+    };
+    const int f = m.Fief();
+    m.Gisement(0, 200, 200);
+    for (int k = 0; k < 12; ++k) {
+        const int i = m.Perso(0, 64 + 8 * k, 64, f);
+        m.Maison(i, 0, 64 + 8 * k, 160);
+    }
+    auto& e = m.Etat();
+    for (const auto& c : cas) {
+        for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+            auto& p = e.Persos(i);
+            p.IndicePerso = c.indicePerso;
+            p.IndiceRessource = c.indiceRessource;
+            p.IndiceMaison = c.indiceMaison;
+            p.PositionX = p.DirectionX = c.x;
+            p.PositionY = p.DirectionY = c.y;
+        }
+        EXPECT_NO_THROW(tick.Executer()) << c.indicePerso << " " << c.indiceRessource << " " << c.indiceMaison
+                                         << " (" << c.x << ", " << c.y << ")";
+    }
+}
+
 class Fins : public Tick {
 protected:
     int f0 = 0, f1 = 0, a = 0;
