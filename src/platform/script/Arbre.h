@@ -275,6 +275,8 @@ struct Selon final : Instr {
     // The test is a local variable and every case a literal value (no range): nothing runs between
     // reading the variable and comparing it, so it is compared where it stands. -1 otherwise.
     int slotEnPlace = -1;
+    // The test is a calculation of the number path: its number is taken without building a value first.
+    const Binaire* calculTest = nullptr;
     std::vector<std::pair<std::vector<CasSelon>, Bloc>> cas;
     Bloc sinon;
     Flux Exec(Machine& m) const override;

@@ -539,17 +539,18 @@ Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse
     Cadre c(p.portee.n, &p, module);
     c.moi = moi;
     Tenus tenus;
-    for (size_t i = 0; i < args.size(); ++i) {
+    const size_t n = args.size();
+    for (size_t i = 0; i < n; ++i) {
         if (rapides) {
-            // A local variable or a literal, taken where it stands.
+            // A local variable or a literal, taken where it stands (the slot holds Empty yet).
             const ArgRapide& r = rapides[i];
             if (r.k == Operande_::Local) {
-                if (p.params[i].parValeur) c.vals[i + 1] = *vars_[r.slot];
+                if (p.params[i].parValeur) new (&c.vals[i + 1]) Valeur(*vars_[r.slot]);
                 else c.vars[i + 1] = vars_[r.slot];
                 continue;
             }
             if (r.k == Operande_::Litteral) {
-                c.vals[i + 1] = static_cast<const Litteral&>(*args[i]).v;
+                new (&c.vals[i + 1]) Valeur(static_cast<const Litteral&>(*args[i]).v);
                 continue;
             }
         }
@@ -1693,8 +1694,12 @@ OSTRA_VITE inline bool EgauxVite(const Valeur& t, const Valeur& a, bool& r) {
 Flux Selon::Exec(Machine& m) const {
     Valeur tv;
     const Valeur* tp;
+    Nombre tr;
     if (slotEnPlace >= 0 && !m.vars()[slotEnPlace]->EstObjet()) {
         tp = m.vars()[slotEnPlace];
+    } else if (calculTest && (tr = calculTest->nombre(*calculTest, m)).t != Type::Empty) {
+        tv = ValeurDe(tr);
+        tp = &tv;
     } else {
         tv = test->Eval(m);
         if (tv.EstObjet()) tv = m.Scalaire(tv);

@@ -291,6 +291,8 @@ void Selon::Resoudre(Resolveur& r) {
     r.Bloc_(sinon);
     int slot = 0;
     slotEnPlace = litteraux && GenreOperande(*test, slot) == Operande_::Local ? slot : -1;
+    auto* calcul = dynamic_cast<const Binaire*>(SansParentheses(test.get()));
+    calculTest = calcul && calcul->entier ? calcul : nullptr;
 }
 void Pour::Resoudre(Resolveur& r) {
     var->Resoudre(r);
