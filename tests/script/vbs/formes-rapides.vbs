@@ -98,3 +98,25 @@ End Function
 Ok Choix(1) & "/" & Choix(CLng(1)) & "/" & Choix(1.0) & "/" & Choix("1") & "/" & Choix("b") & "/" & Choix(2.5) & "/" & _
     Choix(Empty) & "/" & Choix(Null) & "/" & Choix(500) & "/" & Choix(3) = _
     "un/un/un/texte un/b/b/autre/autre/grand/autre", "Select Case on a local variable"
+
+Function Calcule(a)
+    Dim b
+    b = a
+    Select Case b * 2
+        Case 4: Calcule = "quatre"
+        Case 5: Calcule = "cinq"
+        Case "6": Calcule = "texte six"
+        Case Else: Calcule = "autre " & TypeName(b * 2)
+    End Select
+End Function
+Function Compare(a, c)
+    Dim x, y
+    x = a : y = c
+    Select Case x < y
+        Case True: Compare = "vrai"
+        Case Else: Compare = "faux"
+    End Select
+End Function
+Ok Calcule(2) & "/" & Calcule(2.5) & "/" & Calcule("2") & "/" & Calcule(3) & "/" & Calcule(16384) & "/" & _
+    Calcule(Empty) & "/" & Compare(1, 2) & "/" & Compare(2, 1) & "/" & Compare(1.5, 2) = _
+    "quatre/cinq/quatre/autre Integer/autre Long/autre Integer/vrai/faux/vrai", "Select Case on a calculation"
