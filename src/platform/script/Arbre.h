@@ -226,21 +226,28 @@ struct Affectation final : Instr {
 };
 
 // The compact forms of `v = calculation` and `t(i) = calculation` on local variables, i a local variable
-// or a literal: an integer result is stored in place; every other case goes to the general assignment.
-struct CalculLocal final : Instr {
+// or a literal: a number result is stored in place; every other case goes to the general assignment.
+// For + - * / Mod \ the form is made for the operator and its operands' kinds (see NouveauCalculLocal).
+struct CalculLocal : Instr {
     std::unique_ptr<Affectation> general;
     const Binaire* calcul = nullptr;
     int slot = 0;
     Flux Exec(Machine& m) const override;
     void Resoudre(Resolveur&) override {}
+    // The general assignment, kept out of the fast forms' code.
+    Flux Lent(Machine& m) const;
 };
-struct CalculElement final : Instr {
+struct CalculElement : Instr {
     std::unique_ptr<Affectation> general;
     const Binaire* calcul = nullptr;
     const Nom* element = nullptr;
     Flux Exec(Machine& m) const override;
     void Resoudre(Resolveur&) override {}
+    Flux Lent(Machine& m) const;
 };
+// The compact form made for this calculation's operator and operand kinds, or the plain one.
+std::unique_ptr<CalculLocal> NouveauCalculLocal(const Binaire& b);
+std::unique_ptr<CalculElement> NouveauCalculElement(const Binaire& b);
 // The compact form of an assignment when it has one, else the assignment itself.
 InstrP Compacter(InstrP i);
 
@@ -265,6 +272,11 @@ struct CasSelon {
 };
 struct Selon final : Instr {
     ExprP test;
+    // The test is a local variable and every case a literal value (no range): nothing runs between
+    // reading the variable and comparing it, so it is compared where it stands. -1 otherwise.
+    int slotEnPlace = -1;
+    // The test is a calculation of the number path: its number is taken without building a value first.
+    const Binaire* calculTest = nullptr;
     std::vector<std::pair<std::vector<CasSelon>, Bloc>> cas;
     Bloc sinon;
     Flux Exec(Machine& m) const override;

@@ -182,15 +182,15 @@ struct Cadre {
         if (static_cast<size_t>(n) <= kPetit) {
             // Only the slots the procedure has are made.
             vals = reinterpret_cast<Valeur*>(petitsVals);
-            for (int i = 0; i < n; ++i) new (&vals[i]) Valeur();
-            petits = n;
             vars = petitsVars;
-        } else {
-            grandsVals = std::make_unique<Valeur[]>(static_cast<size_t>(n));
-            grandsVars = std::make_unique<Valeur*[]>(static_cast<size_t>(n));
-            vals = grandsVals.get();
-            vars = grandsVars.get();
+            petits = n;
+            for (int i = 0; i < n; ++i) vars[i] = new (&vals[i]) Valeur();
+            return;
         }
+        grandsVals = std::make_unique<Valeur[]>(static_cast<size_t>(n));
+        grandsVars = std::make_unique<Valeur*[]>(static_cast<size_t>(n));
+        vals = grandsVals.get();
+        vars = grandsVars.get();
         for (int i = 0; i < n; ++i) vars[i] = &vals[i];
     }
     Valeur* vals;
@@ -539,17 +539,18 @@ Valeur Machine::AppelerProc(int module, int index, const Args& args, ObjetClasse
     Cadre c(p.portee.n, &p, module);
     c.moi = moi;
     Tenus tenus;
-    for (size_t i = 0; i < args.size(); ++i) {
+    const size_t n = args.size();
+    for (size_t i = 0; i < n; ++i) {
         if (rapides) {
-            // A local variable or a literal, taken where it stands.
+            // A local variable or a literal, taken where it stands (the slot holds Empty yet).
             const ArgRapide& r = rapides[i];
             if (r.k == Operande_::Local) {
-                if (p.params[i].parValeur) c.vals[i + 1] = *vars_[r.slot];
+                if (p.params[i].parValeur) new (&c.vals[i + 1]) Valeur(*vars_[r.slot]);
                 else c.vars[i + 1] = vars_[r.slot];
                 continue;
             }
             if (r.k == Operande_::Litteral) {
-                c.vals[i + 1] = static_cast<const Litteral&>(*args[i]).v;
+                new (&c.vals[i + 1]) Valeur(static_cast<const Litteral&>(*args[i]).v);
                 continue;
             }
         }
@@ -711,13 +712,13 @@ void EvaluerArgs(Machine& m, const Args& args, Valeurs& v) {
 // The index of a one-dimension access, evaluated.
 OSTRA_VITE inline int32_t Indice(Machine& m, const Expr& e) {
     Valeur v = e.Eval(m);
-    if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
+    if (v.type() == Type::Integer || v.type() == Type::Long) return v.entier();
     return VersLong(m.Scalaire(v));
 }
 OSTRA_VITE inline int32_t Indice(Machine& m, const Nom& n) {
     if (n.kIndice == Operande_::Local) {
         const Valeur& v = *m.vars()[n.slotIndice];
-        if (v.type() == Type::Integer || v.type() == Type::Long) return v.i();
+        if (v.type() == Type::Integer || v.type() == Type::Long) return v.entier();
     }
     return Indice(m, *n.args[0]);
 }
@@ -950,7 +951,7 @@ OSTRA_VITE inline bool LireNombre(const Valeur& x, Nombre& n) {
         case Type::Integer:
         case Type::Long:
             n.t = x.type();
-            n.i = x.i();
+            n.i = x.entier();
             return true;
         case Type::Double:
             n.t = Type::Double;
@@ -972,7 +973,7 @@ OSTRA_VITE inline bool LireOperande(Machine& m, Pur_ k, int slot, const Expr& e,
             const Valeur& iv = nm.kIndice == Operande_::Local ? *m.vars()[nm.slotIndice]
                                                                : static_cast<const Litteral&>(*nm.args[0]).v;
             if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
-            int32_t i = iv.i();
+            int32_t i = iv.entier();
             if (i < 0 || i > t->hauts[0]) return false;
             x = &t->elems[static_cast<size_t>(i)];
             break;
@@ -1069,7 +1070,8 @@ OSTRA_VITE inline Valeur ValeurDe(const Nombre& n) {
 
 // Stores a number in place when the value holds no block.
 OSTRA_VITE inline void Stocker(Valeur& v, const Nombre& n) {
-    if (v.bloc()) v = ValeurDe(n);  // a release may run code: assigned as a value
+    if (v.bloc()) [[unlikely]]
+        v = ValeurDe(n);  // a release may run code: assigned as a value
     else if (n.t == Type::Double) v.PoserReel(n.d);
     else v.PoserNombre(n.t, n.i);
 }
@@ -1221,6 +1223,93 @@ OSTRA_VITE inline bool CalculerNombre(const Binaire& b, Machine& m, Nombre& r) {
 
 bool Binaire::EvalNombre(Machine& m, Nombre& r) const { return CalculerNombre(*this, m, r); }
 
+Flux CalculLocal::Lent(Machine& m) const { return general->Exec(m); }
+Flux CalculElement::Lent(Machine& m) const { return general->Exec(m); }
+
+namespace {
+// Stores r in t(i) when the element is in range of a one-dimension array; false otherwise (the general
+// assignment then raises the error: the calculation only reads, so running it again is harmless).
+OSTRA_VITE inline bool StockerElement(Machine& m, const Nom& element, const Nombre& r) {
+    Valeur* var = m.vars()[element.l.index];
+    Tableau* tab = var->a();
+    const Valeur& iv = element.kIndice == Operande_::Local ? *m.vars()[element.slotIndice]
+                                                           : static_cast<const Litteral&>(*element.args[0]).v;
+    if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv)) [[unlikely]]
+        return false;
+    int32_t i = iv.entier();
+    if (i < 0 || i > tab->hauts[0]) [[unlikely]]
+        return false;
+    if (tab->refs > 1 + tab->tenues) [[unlikely]]
+        tab = Propre(var);
+    Stocker(tab->elems[static_cast<size_t>(i)], r);
+    return true;
+}
+
+// The compact forms made for one operator and its operands' kinds.
+template <Pur_ A, Pur_ B, OpBinaire Op>
+struct CalculLocalSorte final : CalculLocal {
+    Flux Exec(Machine& m) const override {
+        const Binaire& b = *calcul;
+        Nombre p, q, r;
+        if (LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r))
+            [[likely]] {
+            Stocker(*m.vars()[slot], r);
+            return Flux::Suite;
+        }
+        return Lent(m);
+    }
+};
+template <Pur_ A, Pur_ B, OpBinaire Op>
+struct CalculElementSorte final : CalculElement {
+    Flux Exec(Machine& m) const override {
+        const Binaire& b = *calcul;
+        Nombre p, q, r;
+        if (LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r) &&
+            StockerElement(m, *element, r)) [[likely]]
+            return Flux::Suite;
+        return Lent(m);
+    }
+};
+
+template <template <Pur_, Pur_, OpBinaire> class F, typename Base, Pur_ A, Pur_ B>
+std::unique_ptr<Base> FaireOp(OpBinaire op) {
+    switch (op) {
+        case OpBinaire::Plus: return std::make_unique<F<A, B, OpBinaire::Plus>>();
+        case OpBinaire::Moins: return std::make_unique<F<A, B, OpBinaire::Moins>>();
+        case OpBinaire::Fois: return std::make_unique<F<A, B, OpBinaire::Fois>>();
+        case OpBinaire::Divise: return std::make_unique<F<A, B, OpBinaire::Divise>>();
+        case OpBinaire::Mod: return std::make_unique<F<A, B, OpBinaire::Mod>>();
+        case OpBinaire::DiviseEntier: return std::make_unique<F<A, B, OpBinaire::DiviseEntier>>();
+        default: return std::make_unique<Base>();
+    }
+}
+template <template <Pur_, Pur_, OpBinaire> class F, typename Base, Pur_ A>
+std::unique_ptr<Base> FaireB(Pur_ b, OpBinaire op) {
+    switch (b) {
+        case Pur_::Local: return FaireOp<F, Base, A, Pur_::Local>(op);
+        case Pur_::Litteral: return FaireOp<F, Base, A, Pur_::Litteral>(op);
+        case Pur_::Element: return FaireOp<F, Base, A, Pur_::Element>(op);
+        case Pur_::Calcul: return FaireOp<F, Base, A, Pur_::Calcul>(op);
+        default: return std::make_unique<Base>();
+    }
+}
+template <template <Pur_, Pur_, OpBinaire> class F, typename Base>
+std::unique_ptr<Base> Faire(const Binaire& b) {
+    switch (b.pa) {
+        case Pur_::Local: return FaireB<F, Base, Pur_::Local>(b.pb, b.op);
+        case Pur_::Litteral: return FaireB<F, Base, Pur_::Litteral>(b.pb, b.op);
+        case Pur_::Element: return FaireB<F, Base, Pur_::Element>(b.pb, b.op);
+        case Pur_::Calcul: return FaireB<F, Base, Pur_::Calcul>(b.pb, b.op);
+        default: return std::make_unique<Base>();
+    }
+}
+}  // namespace
+
+std::unique_ptr<CalculLocal> NouveauCalculLocal(const Binaire& b) { return Faire<CalculLocalSorte, CalculLocal>(b); }
+std::unique_ptr<CalculElement> NouveauCalculElement(const Binaire& b) {
+    return Faire<CalculElementSorte, CalculElement>(b);
+}
+
 Flux CalculLocal::Exec(Machine& m) const {
     Nombre r;
     if (CalculerNombre(*calcul, m, r)) {
@@ -1232,20 +1321,7 @@ Flux CalculLocal::Exec(Machine& m) const {
 
 Flux CalculElement::Exec(Machine& m) const {
     Nombre r;
-    if (CalculerNombre(*calcul, m, r)) {
-        Valeur* var = m.vars()[element->l.index];
-        Tableau* tab = var->a();
-        const Valeur& iv = element->kIndice == Operande_::Local
-                               ? *m.vars()[element->slotIndice]
-                               : static_cast<const Litteral&>(*element->args[0]).v;
-        if (tab && tab->hauts.size() == 1 && EntierRapide(iv) && iv.i() >= 0 && iv.i() <= tab->hauts[0]) {
-            if (tab->refs > 1 + tab->tenues) tab = Propre(var);
-            Stocker(tab->elems[static_cast<size_t>(iv.i())], r);
-            return Flux::Suite;
-        }
-        // Out of range, or not an array: the general assignment raises the error (the calculation
-        // only reads, so running it again is harmless).
-    }
+    if (CalculerNombre(*calcul, m, r) && StockerElement(m, *element, r)) return Flux::Suite;
     return general->Exec(m);
 }
 
@@ -1357,11 +1433,11 @@ Valeur* Nom::Adresse(Machine& m, Valeur* tenu) const {
         var = m.Variable(l);
         if (!var->EstTableau()) Lever(err::TypeMismatch);
         Tableau* t = var->a();
-        if (EntierRapide(iv) && t->hauts.size() == 1 && iv.i() >= 0 && iv.i() <= t->hauts[0]) {
+        if (EntierRapide(iv) && t->hauts.size() == 1 && iv.entier() >= 0 && iv.entier() <= t->hauts[0]) {
             t = Propre(var);
             *tenu = *var;
             ++t->tenues;
-            return &t->elems[static_cast<size_t>(iv.i())];
+            return &t->elems[static_cast<size_t>(iv.entier())];
         }
         ElementValeurs(t, &iv, 1);  // bounds first
         t = Propre(var);
@@ -1534,9 +1610,9 @@ OSTRA_VITE inline bool StockerCalcul(Machine& m, const Binaire& calcul, const No
     Tableau* tab = var->a();
     const Valeur& iv = element->kIndice == Operande_::Local ? *m.vars()[element->slotIndice]
                                                            : static_cast<const Litteral&>(*element->args[0]).v;
-    if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv) || iv.i() < 0 || iv.i() > tab->hauts[0]) return false;
+    if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv) || iv.entier() < 0 || iv.entier() > tab->hauts[0]) return false;
     if (tab->refs > 1 + tab->tenues) tab = Propre(var);
-    Stocker(tab->elems[static_cast<size_t>(iv.i())], r);
+    Stocker(tab->elems[static_cast<size_t>(iv.entier())], r);
     return true;
 }
 }  // namespace
@@ -1592,7 +1668,7 @@ Flux AppelInstr::Exec(Machine& m) const {
 namespace {
 bool Vrai(Machine& m, const Expr& e) {
     Valeur v = e.Eval(m);
-    if (v.type() == Type::Boolean) return v.i() != 0;
+    if (v.type() == Type::Boolean) return v.entier() != 0;
     return Condition(m.Scalaire(v));
 }
 }  // namespace
@@ -1616,14 +1692,39 @@ OSTRA_VITE inline bool EgauxVite(const Valeur& t, const Valeur& a, bool& r) {
 }  // namespace
 
 Flux Selon::Exec(Machine& m) const {
-    Valeur t = test->Eval(m);
-    if (t.EstObjet()) t = m.Scalaire(t);
+    Valeur tv;
+    const Valeur* tp;
+    Nombre tr;
+    if (slotEnPlace >= 0 && !m.vars()[slotEnPlace]->EstObjet()) {
+        tp = m.vars()[slotEnPlace];
+    } else if (calculTest && (tr = calculTest->nombre(*calculTest, m)).t != Type::Empty) {
+        tv = ValeurDe(tr);
+        tp = &tv;
+    } else {
+        tv = test->Eval(m);
+        if (tv.EstObjet()) tv = m.Scalaire(tv);
+        tp = &tv;
+    }
+    const Valeur& t = *tp;
+    // The test's number or text, read once.
+    Nombre tn;
+    const bool nombre = LireNombre(t, tn);
+    const std::string* ts = t.EstTexte() ? &t.s() : nullptr;
     for (const auto& [items, b] : cas) {
         for (const auto& c : items) {
-            // A literal case is compared where it stands.
+            bool ok;
+            if (c.litteral && c.forme == CasSelon::Forme::Valeur) {
+                // A literal value, compared where it stands.
+                const Valeur& a = c.litteral->v;
+                Nombre q;
+                if (ts && a.EstTexte()) ok = *ts == a.s();
+                else if (!nombre || !LireNombre(a, q) || !ComparerNombres(OpBinaire::Egal, tn, q, ok))
+                    ok = Condition(Comparer(Comparaison::Egal, t, a));
+                if (ok) return m.ExecBloc(b);
+                continue;
+            }
             Valeur ta;
             const Valeur& a = c.litteral ? c.litteral->v : (ta = m.Scalaire(c.a->Eval(m)));
-            bool ok;
             switch (c.forme) {
                 case CasSelon::Forme::Valeur:
                     if (!EgauxVite(t, a, ok)) ok = Condition(Comparer(Comparaison::Egal, t, a));
@@ -1651,19 +1752,28 @@ Flux Pour::Exec(Machine& m) const {
     bool descend = Ordre(s, Valeur::Integer(0)) < 0;
     bool fixe = var->l.genre == Genre::Local || var->l.genre == Genre::Global;  // v stays valid
     bool entiers = EntierRapide(f) && EntierRapide(s);
+    const int32_t fe = entiers ? f.entier() : 0, se = entiers ? s.entier() : 0;
+    const bool pasLong = s.type() == Type::Long;
+    Cadre* cadre = m.cadre();
     while (true) {
         m.Compter();
         int c;
-        if (entiers && EntierRapide(*v)) c = v->i() < f.i() ? -1 : v->i() > f.i() ? 1 : 0;
-        else c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
+        if (entiers && EntierRapide(*v)) [[likely]] {
+            int32_t x = v->entier();
+            c = x < fe ? -1 : x > fe ? 1 : 0;
+        } else {
+            c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
+        }
         if (descend ? c < 0 : c > 0) break;
-        Flux fl = ExecBlocVite(m, m.cadre(), corps);
-        if (fl == Flux::SortieFor) break;
-        if (fl != Flux::Suite) return fl;
+        Flux fl = ExecBlocVite(m, cadre, corps);
+        if (fl != Flux::Suite) [[unlikely]] {
+            if (fl == Flux::SortieFor) break;
+            return fl;
+        }
         if (!fixe) v = var->Adresse(m);
-        if (entiers && EntierRapide(*v)) {
-            int64_t n = int64_t{v->i()} + s.i();
-            bool lng = v->type() == Type::Long || s.type() == Type::Long;
+        if (entiers && EntierRapide(*v)) [[likely]] {
+            int64_t n = int64_t{v->entier()} + se;
+            bool lng = pasLong || v->type() == Type::Long;
             if (!lng && n >= INT16_MIN && n <= INT16_MAX) v->PoserNombre(Type::Integer, static_cast<int32_t>(n));
             else if (n >= INT32_MIN && n <= INT32_MAX) v->PoserNombre(Type::Long, static_cast<int32_t>(n));
             else *v = Valeur::Double(static_cast<double>(n));

@@ -66,8 +66,9 @@ public:
                        const ArgRapide* rapides = nullptr, CacheProc* cache = nullptr);
     Valeur AppelerProcValeurs(int module, int index, Valeur* args, size_t n, ObjetClasse* moi = nullptr);
     Flux ExecBloc(const Bloc& b);
+    // budget_ 0 means no limit: counting down from it wraps to a count no run reaches.
     void Compter() {
-        if (budget_ != 0 && --budget_ == 0) DepasserBudget();
+        if (--budget_ == 0) DepasserBudget();
     }
     // Big texts and arrays cost instructions too: one per 4 KiB built, so that a short loop of huge
     // strings is stopped like a long loop.

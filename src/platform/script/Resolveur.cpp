@@ -247,7 +247,7 @@ InstrP Compacter(InstrP i) {
     auto* a = dynamic_cast<Affectation*>(i.get());
     if (!a || !a->calcul) return i;
     if (a->simple && a->simple->l.genre == Genre::Local) {
-        auto c = std::make_unique<CalculLocal>();
+        auto c = NouveauCalculLocal(*a->calcul);
         c->calcul = a->calcul;
         c->slot = a->simple->l.index;
         c->ligne = a->ligne;
@@ -257,7 +257,7 @@ InstrP Compacter(InstrP i) {
         return c;
     }
     if (a->element && a->element->l.genre == Genre::Local && a->element->kIndice != Operande_::Autre) {
-        auto c = std::make_unique<CalculElement>();
+        auto c = NouveauCalculElement(*a->calcul);
         c->calcul = a->calcul;
         c->element = a->element;
         c->ligne = a->ligne;
@@ -278,15 +278,21 @@ void Si::Resoudre(Resolveur& r) {
 }
 void Selon::Resoudre(Resolveur& r) {
     test->Resoudre(r);
+    bool litteraux = true;
     for (auto& [items, b] : cas) {
         for (auto& c : items) {
             c.a->Resoudre(r);
             c.litteral = dynamic_cast<const Litteral*>(c.a.get());
             if (c.b) c.b->Resoudre(r);
+            if (!c.litteral || c.forme == CasSelon::Forme::Intervalle) litteraux = false;
         }
         r.Bloc_(b);
     }
     r.Bloc_(sinon);
+    int slot = 0;
+    slotEnPlace = litteraux && GenreOperande(*test, slot) == Operande_::Local ? slot : -1;
+    auto* calcul = dynamic_cast<const Binaire*>(SansParentheses(test.get()));
+    calculTest = calcul && calcul->entier ? calcul : nullptr;
 }
 void Pour::Resoudre(Resolveur& r) {
     var->Resoudre(r);

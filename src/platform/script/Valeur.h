@@ -125,6 +125,8 @@ public:
 
     // Raw access; valid only for the matching type.
     int32_t i() const { return t_ == Type::Empty ? 0 : u_.i; }
+    // The number of a value known to hold an Integer, a Long, a Byte or a Boolean.
+    int32_t entier() const { return u_.i; }
     float f() const { return u_.f; }
     double d() const { return u_.d; }
     int64_t c() const { return u_.c; }

@@ -1,0 +1,122 @@
+' Statements the interpreter runs in place: `v = calculation` and `t(i) = calculation` on local
+' variables, For on whole numbers, and Select Case on a local variable with literal cases. Each check
+' covers where the quick form must hand over to the general rules: types, overflow, errors, shared arrays.
+Function Locaux()
+    Dim a, b, c, s
+    a = 32767 : b = 1
+    c = a + b
+    s = TypeName(c) & " " & c
+    a = 2147483647
+    c = a + b
+    s = s & " " & TypeName(c) & " " & c
+    a = -32768 : b = -1
+    c = a \ b
+    s = s & " " & TypeName(c) & " " & c
+    c = a Mod b
+    s = s & " " & TypeName(c) & " " & c
+    a = 7 : b = 2
+    c = a / b
+    s = s & " " & TypeName(c) & " " & c
+    c = 7 Mod 3
+    s = s & " " & TypeName(c) & " " & c
+    c = "x"
+    c = a * 3
+    s = s & " " & TypeName(c) & " " & c
+    a = "4"
+    c = a - b
+    s = s & " " & TypeName(c) & " " & c
+    a = True
+    c = a + b
+    s = s & " " & TypeName(c) & " " & c
+    Locaux = s
+End Function
+Ok Locaux() = "Long 32768 Double 2147483648 Long 32768 Long 0 Double 3.5 Integer 1 Integer 21 Double 2 Integer 1", Locaux()
+
+Function Elements()
+    Dim t(2), u, i, s
+    i = 1
+    t(i) = 5 * 2
+    u = t
+    t(i) = t(i) * 3
+    s = t(1) & " " & u(1) & " " & TypeName(t(1))
+    t(0) = "texte"
+    t(0) = i + 0.5
+    s = s & " " & TypeName(t(0)) & " " & t(0)
+    t(2) = 40000
+    t(2) = t(2) * 2
+    s = s & " " & TypeName(t(2)) & " " & t(2)
+    On Error Resume Next
+    i = 3
+    t(i) = 1 + 1
+    s = s & " " & Err.Number
+    Err.Clear
+    i = 1
+    t(i) = 7 \ 0
+    s = s & " " & Err.Number & " " & t(1)
+    Err.Clear
+    u = 5
+    u(i) = 2 * 2
+    s = s & " " & Err.Number & " " & u
+    Elements = s
+End Function
+Ok Elements() = "30 10 Integer Double 1.5 Long 80000 9 11 30 13 5", Elements()
+
+Function Boucles()
+    Dim i, n, s
+    For i = 32766 To 32768
+        n = n + 1
+    Next
+    s = TypeName(i) & " " & i & " " & n
+    n = 0
+    For i = 10 To 1 Step -3
+        n = n + i
+    Next
+    s = s & " " & i & " " & n
+    For i = 1 To 10
+        If i = 3 Then i = "8"
+    Next
+    s = s & " " & TypeName(i) & " " & i
+    For i = 1 To 5
+        If i = 2 Then Exit For
+    Next
+    s = s & " " & i
+    Boucles = s
+End Function
+Ok Boucles() = "Long 32769 3 -2 22 Double 11 2", Boucles()
+
+Function Choix(v)
+    Dim x
+    x = v
+    Select Case x
+        Case 1: Choix = "un"
+        Case "1": Choix = "texte un"
+        Case 2.5, "b": Choix = "b"
+        Case Is > 100: Choix = "grand"
+        Case Else: Choix = "autre"
+    End Select
+End Function
+Ok Choix(1) & "/" & Choix(CLng(1)) & "/" & Choix(1.0) & "/" & Choix("1") & "/" & Choix("b") & "/" & Choix(2.5) & "/" & _
+    Choix(Empty) & "/" & Choix(Null) & "/" & Choix(500) & "/" & Choix(3) = _
+    "un/un/un/texte un/b/b/autre/autre/grand/autre", "Select Case on a local variable"
+
+Function Calcule(a)
+    Dim b
+    b = a
+    Select Case b * 2
+        Case 4: Calcule = "quatre"
+        Case 5: Calcule = "cinq"
+        Case "6": Calcule = "texte six"
+        Case Else: Calcule = "autre " & TypeName(b * 2)
+    End Select
+End Function
+Function Compare(a, c)
+    Dim x, y
+    x = a : y = c
+    Select Case x < y
+        Case True: Compare = "vrai"
+        Case Else: Compare = "faux"
+    End Select
+End Function
+Ok Calcule(2) & "/" & Calcule(2.5) & "/" & Calcule("2") & "/" & Calcule(3) & "/" & Calcule(16384) & "/" & _
+    Calcule(Empty) & "/" & Compare(1, 2) & "/" & Compare(2, 1) & "/" & Compare(1.5, 2) = _
+    "quatre/cinq/quatre/autre Integer/autre Long/autre Integer/vrai/faux/vrai", "Select Case on a calculation"
