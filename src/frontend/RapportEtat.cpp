@@ -81,6 +81,12 @@ void Boutons(std::ostringstream& o, const Projection& ecran, int p, const char* 
 // laid centred on the cursor's middle, the cursor being cw × ch).
 struct Vue {
     double largeur = 0, hauteur = 0, dx = 0, dy = 0;
+    // The middle of the view as map points: 40 px in from the sides, 15 % to 72 % of the height.
+    double Gauche() const { return dx + 40; }
+    double Droite() const { return dx + largeur - 40; }
+    double Haut() const { return dy + hauteur * 0.15; }
+    double Bas() const { return dy + hauteur * 0.72; }
+    bool AuMilieu(double x, double y) const { return x >= Gauche() && x <= Droite() && y >= Haut() && y <= Bas(); }
 };
 template <class Carte>
 void Emplacements(std::ostringstream& o, int p, int32_t n, const ClsJeuPerso& c, const Vue& vue, double cw, double ch,
@@ -95,8 +101,7 @@ void Emplacements(std::ostringstream& o, int p, int32_t n, const ClsJeuPerso& c,
     constexpr int kPlaces = 3;
     const double cx = c.PositionX + c.Largeur / 2.0, cy = c.PositionY + c.Hauteur / 2.0;
     // The middle of the view, as map points of the building's centre.
-    const double gauche = vue.dx + 40, droite = vue.dx + vue.largeur - 40;
-    const double haut = vue.dy + vue.hauteur * 0.15, bas = vue.dy + vue.hauteur * 0.72;
+    const double gauche = vue.Gauche(), droite = vue.Droite(), haut = vue.Haut(), bas = vue.Bas();
     struct Candidat {
         double x, y, d;
     };
@@ -223,6 +228,17 @@ void Partie(std::ostringstream& o) {
               << " enconstruction=" << m.EnConstruction << " type=" << m.TypeBatiment << " x=" << m.PositionX
               << " y=" << m.PositionY << " ecran=" << a.x << ',' << a.y << '\n';
         }
+        // Player p's view on the map.
+        Vue vue;
+        {
+            const bool divise = moteur != nullptr && moteur->EcranDivise();
+            vue.largeur = divise ? e.LargeurVue / 2.0 : e.LargeurVue;
+            vue.hauteur = e.HauteurVue;
+            if (moteur != nullptr) {
+                vue.dx = moteur->Definir_DecalageX(static_cast<int16_t>(p));
+                vue.dy = moteur->Definir_DecalageY(static_cast<int16_t>(p));
+            }
+        }
         // For each resource, the deposit nearest to the character that something is left in.
         for (int32_t type = 0; type < nombreRessources; ++type) {
             double meilleure = std::numeric_limits<double>::max();
@@ -242,15 +258,36 @@ void Partie(std::ostringstream& o) {
               << " ecran=" << g.x << ',' << g.y << " quantite=" << proche->Quantite
               << " porte=" << c.Definir_ressources(type) << " nom=" << Ligne(proche->Nom) << '\n';
         }
-        {
-            const bool divise = moteur != nullptr && moteur->EcranDivise();
-            Vue vue;
-            vue.largeur = divise ? e.LargeurVue / 2.0 : e.LargeurVue;
-            vue.hauteur = e.HauteurVue;
-            if (moteur != nullptr) {
-                vue.dx = moteur->Definir_DecalageX(static_cast<int16_t>(p));
-                vue.dy = moteur->Definir_DecalageY(static_cast<int16_t>(p));
+        // For each resource the character can still carry more of (gathering stops at its maximum),
+        // the deposit to gather it from: the nearest whose middle is shown in the middle of the view
+        // (vue=1, where a click reaches it), else the nearest anywhere (vue=0).
+        for (int32_t type = 0; type < nombreRessources; ++type) {
+            const double porte = c.Definir_ressources(type), max = c.Definir_MaxRessources(type);
+            if (porte >= max) continue;
+            double meilleure = std::numeric_limits<double>::max();
+            bool montree = false;
+            const ClsJeuRessources* choisi = nullptr;
+            for (const auto& r : e.Ressources) {
+                if (!r.Visible() || r.TypeRessource != type) continue;
+                const double mx = r.PositionX + ClsJeuRessources::Largeur / 2.0;
+                const double my = r.PositionY + ClsJeuRessources::Hauteur / 2.0;
+                const bool milieu = vue.largeur > 0 && vue.hauteur > 0 && vue.AuMilieu(mx, my);
+                if (montree && !milieu) continue;
+                const double dx = r.PositionX - c.PositionX, dy = r.PositionY - c.PositionY;
+                if ((milieu && !montree) || dx * dx + dy * dy < meilleure) {
+                    meilleure = dx * dx + dy * dy;
+                    montree = milieu;
+                    choisi = &r;
+                }
             }
+            if (choisi == nullptr) continue;
+            const Point g = carte(p, choisi->PositionX + ClsJeuRessources::Largeur / 2.0,
+                                  choisi->PositionY + ClsJeuRessources::Hauteur / 2.0);
+            o << "recoltable " << p << " type=" << type << " x=" << choisi->PositionX << " y=" << choisi->PositionY
+              << " ecran=" << g.x << ',' << g.y << " vue=" << montree << " quantite=" << choisi->Quantite
+              << " porte=" << porte << " max=" << max << " nom=" << Ligne(choisi->Nom) << '\n';
+        }
+        {
             const double cw = objets.AffSouris ? objets.AffSouris->Largeur() : 0;
             const double ch = objets.AffSouris ? objets.AffSouris->Hauteur() : 0;
             Emplacements(o, p, n, c, vue, cw, ch, carte);

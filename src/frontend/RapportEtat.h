@@ -33,6 +33,9 @@ public:
     //   maison P vie=.. max=.. construit=.. enconstruction=.. type=.. x=.. y=.. ecran=X,Y
     //   gisement P type=R x=.. y=.. ecran=X,Y quantite=.. porte=.. nom=..
     //        (for each resource R, the deposit nearest to player P's character, and what it carries of R)
+    //   recoltable P type=R x=.. y=.. ecran=X,Y vue=0|1 quantite=.. porte=.. max=.. nom=..
+    //        (for each resource R the character carries less than its maximum of, the deposit to gather
+    //        it from: the nearest in the middle of its view, vue=1, else the nearest anywhere, vue=0)
     //   emplacement P type=T x=.. y=.. largeur=.. hauteur=.. ecran=X,Y
     //        (for each building type T the character can pay for, up to three free places nearest to it
     //        in the middle of its view, by the build mode's rule; ecran: where to click in build mode)

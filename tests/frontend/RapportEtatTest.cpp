@@ -1,5 +1,5 @@
-// The state report's free building places: where the character of a local player could lay each
-// building it can pay for, by the build mode's rule, nearest first.
+// The state report's free building places (where the character of a local player could lay each
+// building it can pay for, by the build mode's rule, nearest first) and its deposits.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -165,4 +165,43 @@ TEST(RapportEtat, NoPlaceWithoutTheMeansOrWithoutFreeLand) {
         ile.m.Terrain(3, 0, 0, 19, 14);
         EXPECT_TRUE(Places(RapportEtat::Texte()).empty());
     }
+}
+
+TEST(RapportEtat, TheDepositToGatherFromIsOfAResourceTheCharacterIsNotFullOfShownInTheMiddleOfItsView) {
+    Ile ile;
+    // The view shows the map from its corner: its middle is x 40..600, y 72..345.6 (40 px in from the
+    // sides, 15 % to 72 % of the 480 height).
+    ile.Perso().Definir_MaxRessources(0, 10);
+    ile.Perso().Definir_ressources(0, 10);  // wood: full
+    ile.Perso().Definir_MaxRessources(1, 12);
+    ile.Perso().Definir_ressources(1, 3);  // stone: 3 of 12
+    ile.Perso().Definir_MaxRessources(2, 10);
+    ile.Perso().Definir_ressources(2, 0);  // food: none
+    ile.m.Gisement(0, 220, 120);           // wood beside the character, in the middle
+    ile.m.Gisement(1, 250, 420);           // stone, near but under the middle (its middle at y 436)
+    ile.m.Gisement(1, 560, 300);           // stone, farther, in the middle
+    ile.m.Gisement(1, 580, 320);           // stone, farther still, in the middle
+    ile.m.Gisement(2, 600, 440);           // food, only out of the middle
+    const std::string rapport = RapportEtat::Texte();
+    std::map<int, std::string> lignes;
+    std::istringstream in(rapport);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("recoltable 0 ", 0) == 0) lignes[Champ(l, "type")] = l;
+    EXPECT_EQ(lignes.count(0), 0u) << rapport;
+    ASSERT_EQ(lignes.count(1), 1u) << rapport;
+    ASSERT_EQ(lignes.count(2), 1u) << rapport;
+    const std::string& pierre = lignes[1];
+    EXPECT_EQ(Champ(pierre, "x"), 560);
+    EXPECT_EQ(Champ(pierre, "y"), 300);
+    EXPECT_NE(pierre.find(" ecran=576,316 "), std::string::npos) << pierre;
+    EXPECT_EQ(Champ(pierre, "vue"), 1);
+    EXPECT_EQ(Champ(pierre, "porte"), 3);
+    EXPECT_EQ(Champ(pierre, "max"), 12);
+    const std::string& nourriture = lignes[2];
+    EXPECT_EQ(Champ(nourriture, "x"), 600);
+    EXPECT_EQ(Champ(nourriture, "vue"), 0);
+    EXPECT_EQ(Champ(nourriture, "porte"), 0);
+    // The deposit lines stay as they were: the nearest deposit of each resource, full or not.
+    EXPECT_NE(rapport.find("gisement 0 type=0 x=220 y=120 "), std::string::npos) << rapport;
+    EXPECT_NE(rapport.find("gisement 0 type=1 x=250 y=420 "), std::string::npos) << rapport;
 }
