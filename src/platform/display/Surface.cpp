@@ -100,11 +100,18 @@ void CopierLigneCle(uint16_t* d, const uint16_t* s, int32_t n) {
 
 }  // namespace
 
-ResultatBlit Surface::BltFast(int32_t x, int32_t y, const Surface& source, Rect rs, bool cleSource) {
-    const Rect donne = rs;
+std::optional<Rect> Surface::ZoneBltFast(int32_t x, int32_t y, const Surface& source, Rect rs) const {
     rs = Entier(source, rs);
     const int64_t l = int64_t{rs.Right} - rs.Left, h = int64_t{rs.Bottom} - rs.Top;
-    const bool refus = !source.Contient(rs) || x < 0 || y < 0 || x + l > largeur_ || y + h > hauteur_;
+    if (!source.Contient(rs) || x < 0 || y < 0 || x + l > largeur_ || y + h > hauteur_) return std::nullopt;
+    return Rect{x, y, static_cast<int32_t>(x + l), static_cast<int32_t>(y + h)};
+}
+
+ResultatBlit Surface::BltFast(int32_t x, int32_t y, const Surface& source, Rect rs, bool cleSource) {
+    const Rect donne = rs;
+    const bool refus = !ZoneBltFast(x, y, source, rs).has_value();
+    rs = Entier(source, rs);
+    const int64_t l = int64_t{rs.Right} - rs.Left, h = int64_t{rs.Bottom} - rs.Top;
     const ResultatBlit r = refus ? ResultatBlit::RectangleInvalide : ResultatBlit::Ok;
     if (journal_.p != nullptr &&
         !Noter(static_cast<int>(GenreTrace::BltFast), &source, donne, x, y,
