@@ -9,7 +9,7 @@
 // (BM_RejeuSDL2): the pass beside a plain blitter doing the same copies. BM_PasseDessin also times,
 // round by round, the pass and SDL2's replay of its blits one after the other (counter rapport_sdl2:
 // the median pass over the median replay, so that a loaded machine weighs on both alike) and gives a
-// checksum of the presented picture (empreinte), which changes with any pixel of it.
+// checksum of the first presented picture (empreinte), which changes with any pixel of it.
 //
 // BM_LatenceClic: from a mouse button's release posted to the engine window until the order is queued
 // (counter us_ordre, frames_ordre) and until a presented frame shows it carried out (the iteration's
@@ -279,11 +279,20 @@ double Mediane(std::vector<double> v) {
 void BM_PasseDessin(benchmark::State& state) {
     Partie partie;
     partie.Jouer([&] {
-        for (auto _ : state) partie.moteur->Dessiner_Image();
+        // The picture changes from frame to frame (speech, floating numbers): the first one is summed.
+        bool premiere = true;
         uint32_t empreinte = 2166136261u;
-        const ostra::Surface& image = partie.fenetre.Image();
-        for (int32_t y = 0; y < image.Hauteur(); ++y) {
-            for (int32_t x = 0; x < image.Largeur(); ++x) empreinte = (empreinte ^ image.Ligne(y)[x]) * 16777619u;
+        for (auto _ : state) {
+            partie.moteur->Dessiner_Image();
+            if (premiere) {
+                state.PauseTiming();
+                premiere = false;
+                const ostra::Surface& image = partie.fenetre.Image();
+                for (int32_t y = 0; y < image.Hauteur(); ++y) {
+                    for (int32_t x = 0; x < image.Largeur(); ++x) empreinte = (empreinte ^ image.Ligne(y)[x]) * 16777619u;
+                }
+                state.ResumeTiming();
+            }
         }
         state.counters["empreinte"] = static_cast<double>(empreinte);
         {
