@@ -82,6 +82,7 @@ void ServicesPartie::Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*
 void ServicesPartie::ActualiserLent(int16_t, ClsJeuPerso&) {}
 
 void ServicesPartie::Dessiner_Passe(PasseVue, const VueMonde&, Surface&) {}
+bool ServicesPartie::Dessiner_Fond_Et_Terrain(const VueMonde&, Surface&) { return false; }
 void ServicesPartie::Dessiner_Messages(int16_t, Surface&) {}
 void ServicesPartie::Info_Bulle_Curseur(int16_t, int16_t, int32_t, int32_t, int32_t, Surface&) {}
 

@@ -96,6 +96,10 @@ public:
         int32_t Largeur = 0, Hauteur = 0;
     };
     virtual void Dessiner_Passe(PasseVue passe, const VueMonde& vue, ostra::Surface& surface);
+    // The frame's clear to 0 and the terrain pass in one: leaves the pixels of
+    // `surface.BltColorFill({}, 0)` then `Dessiner_Passe(PasseVue::Terrain, vue, surface)` without
+    // clearing what the terrain covers anyway. False when it does not draw them (the caller does).
+    virtual bool Dessiner_Fond_Et_Terrain(const VueMonde& vue, ostra::Surface& surface);
     // Player p's message log.
     virtual void Dessiner_Messages(int16_t joueur, ostra::Surface& surface);
     // The tooltip of what lies under player p's cursor (kind `genre`, target `cible`) at (x, y).

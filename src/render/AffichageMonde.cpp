@@ -58,12 +58,14 @@ void AffichageMonde::Charger_Graphismes(const ClsJeuParam& Parametres) {
 }
 
 void AffichageMonde::Afficher_Terrain(int32_t PositionX, int32_t DX, int32_t DY, int32_t Largeur, int32_t Hauteur,
-                                      Surface& SurfBack) {
-    if (!AffTerrain) return;
+                                      Surface& SurfBack, bool fondAEffacer) {
     const EtatJeu& e = ostra::Etat();
-    if (e.Monde && e.Monde->TerrainOptimise && AffTerrain->NombreMorceaux() > 0) {
-        AffTerrain->AfficheVeryFast(PositionX, 0, DX, DY, Largeur, Hauteur, SurfBack);
-    } else {
+    if (AffTerrain && e.Monde && e.Monde->TerrainOptimise && AffTerrain->NombreMorceaux() > 0) {
+        AffTerrain->AfficheVeryFast(PositionX, 0, DX, DY, Largeur, Hauteur, SurfBack, fondAEffacer);
+        return;
+    }
+    if (fondAEffacer) SurfBack.BltColorFill(ostra::Rect{}, 0);
+    if (AffTerrain) {
         AffTerrain->AfficheFast(PositionX, 0, DX, DY, Largeur, Hauteur, SurfBack);
     }
 }

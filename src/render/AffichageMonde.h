@@ -64,9 +64,10 @@ public:
     void Liberer_Terrain() { AffTerrain.reset(); }
 
     // The terrain of a view whose top-left corner is at (PositionX, 0) of the back surface, scrolled by
-    // (DX, DY): from the chunks when the world's terrain is pre-rendered, else cell by cell.
+    // (DX, DY): from the chunks when the world's terrain is pre-rendered, else cell by cell. With
+    // fondAEffacer, the whole back surface is cleared to 0 first (the chunks skip what they cover).
     void Afficher_Terrain(int32_t PositionX, int32_t DX, int32_t DY, int32_t Largeur, int32_t Hauteur,
-                          ostra::Surface& SurfBack);
+                          ostra::Surface& SurfBack, bool fondAEffacer = false);
     // The four passes of the static things, for a view scrolled by (DX, DY) map pixels. No culling:
     // the sprite routine's clipping alone drops what lies outside the view.
     void Afficher_Ressources(int32_t DX, int32_t DY, ostra::Surface& SurfBack);

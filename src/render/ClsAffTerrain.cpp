@@ -239,16 +239,23 @@ std::string ClsAffTerrain::TexteModelisation(int32_t i, int32_t dernier, const C
 }
 
 void ClsAffTerrain::AfficheVeryFast(int32_t PositionX, int32_t PositionY, int32_t DecalageX, int32_t DecalageY,
-                                    int32_t EcranWidth, int32_t EcranHeight, Surface& SurfBack) {
+                                    int32_t EcranWidth, int32_t EcranHeight, Surface& SurfBack, bool fondAEffacer) {
     const EtatJeu& e = ostra::Etat();
-    if (morceaux_.empty() || largeurMorceau_ <= 0 || hauteurMorceau_ <= 0 || !e.Monde) return;
+    if (morceaux_.empty() || largeurMorceau_ <= 0 || hauteurMorceau_ <= 0 || !e.Monde) {
+        if (fondAEffacer) SurfBack.BltColorFill(Rect{}, 0);
+        return;
+    }
     const int64_t cw = largeurMorceau_, ch = hauteurMorceau_;
     const int64_t LargeurVue = e.LargeurVue, HauteurVue = e.HauteurVue;
-    EffacerHorsCarte(PositionX, PositionY, DecalageX, DecalageY, int64_t{e.Monde->LargeurCase} * e.Monde->Largeur,
-                     int64_t{e.Monde->HauteurCase} * e.Monde->Hauteur, SurfBack);
     const int64_t lignes = ostra::VersEntier64(static_cast<double>(EcranHeight) / ch) + 1;
     const int64_t colonnes = ostra::VersEntier64(static_cast<double>(EcranWidth) / cw) + 1;
     const int64_t parEtape = int64_t{colonnesMorceaux_} * lignesMorceaux_;
+    struct Copie {
+        const Surface* morceau;
+        int32_t x, y;
+        Rect source;
+    };
+    std::vector<Copie> copies;
     for (int64_t i = 0; i <= colonnes; ++i) {
         const int64_t c = DecalageX / cw + i;
         // A chunk column beyond the last would be the next row's first: not drawn.
@@ -273,10 +280,56 @@ void ClsAffTerrain::AfficheVeryFast(int32_t PositionX, int32_t PositionY, int32_
                 gauche += PositionX - x;
                 x = PositionX;
             }
-            SurfBack.BltFast(ostra::Borner32(x), ostra::Borner32(y), *morceau,
-                             Rect{ostra::Borner32(gauche), ostra::Borner32(haut), ostra::Borner32(droite),
-                                  ostra::Borner32(bas)},
-                             true);
+            copies.push_back({morceau, ostra::Borner32(x), ostra::Borner32(y),
+                              Rect{ostra::Borner32(gauche), ostra::Borner32(haut), ostra::Borner32(droite),
+                                   ostra::Borner32(bas)}});
         }
+    }
+    if (fondAEffacer) {
+        // Only where no chunk lands is cleared. Overlapping chunks would need the key: clear all then.
+        std::vector<Rect> zones;
+        for (const Copie& k : copies) {
+            if (auto z = SurfBack.ZoneBltFast(k.x, k.y, *k.morceau, k.source)) zones.push_back(*z);
+        }
+        bool disjointes = true;
+        for (size_t a = 0; a < zones.size() && disjointes; ++a) {
+            for (size_t b = a + 1; b < zones.size() && disjointes; ++b) {
+                disjointes = zones[a].Right <= zones[b].Left || zones[b].Right <= zones[a].Left ||
+                             zones[a].Bottom <= zones[b].Top || zones[b].Bottom <= zones[a].Top;
+            }
+        }
+        if (disjointes) {
+            EffacerHorsZones(zones, SurfBack);
+        } else {
+            SurfBack.BltColorFill(Rect{}, 0);
+            fondAEffacer = false;
+        }
+    }
+    EffacerHorsCarte(PositionX, PositionY, DecalageX, DecalageY, int64_t{e.Monde->LargeurCase} * e.Monde->Largeur,
+                     int64_t{e.Monde->HauteurCase} * e.Monde->Hauteur, SurfBack);
+    for (const Copie& k : copies) SurfBack.BltFast(k.x, k.y, *k.morceau, k.source, !fondAEffacer);
+}
+
+void ClsAffTerrain::EffacerHorsZones(const std::vector<Rect>& zones, Surface& SurfBack) {
+    if (SurfBack.Vide()) return;
+    // Bands of rows between the zones' top and bottom edges: each zone covers a band wholly or not at all.
+    std::vector<int32_t> bords{0, SurfBack.Hauteur()};
+    for (const Rect& z : zones) bords.insert(bords.end(), {z.Top, z.Bottom});
+    std::sort(bords.begin(), bords.end());
+    bords.erase(std::unique(bords.begin(), bords.end()), bords.end());
+    std::vector<std::pair<int32_t, int32_t>> pleins;
+    for (size_t b = 0; b + 1 < bords.size(); ++b) {
+        const int32_t haut = bords[b], bas = bords[b + 1];
+        pleins.clear();
+        for (const Rect& z : zones) {
+            if (z.Top <= haut && z.Bottom >= bas) pleins.emplace_back(z.Left, z.Right);
+        }
+        std::sort(pleins.begin(), pleins.end());
+        int32_t x = 0;
+        for (const auto& [g, d] : pleins) {
+            if (g > x) SurfBack.BltColorFill(Rect{x, haut, g, bas}, 0);
+            x = std::max(x, d);
+        }
+        if (x < SurfBack.Largeur()) SurfBack.BltColorFill(Rect{x, haut, SurfBack.Largeur(), bas}, 0);
     }
 }

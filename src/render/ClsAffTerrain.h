@@ -45,8 +45,11 @@ public:
     // Draws a view from the chunks. (PositionX, PositionY): the view's top-left corner on the back
     // surface; (DecalageX, DecalageY): its scroll in map pixels; EcranWidth × EcranHeight: its size.
     // The view globals LargeurVue and HauteurVue hold the right and bottom edges that may be drawn.
+    // With fondAEffacer, the back surface has not been cleared for this frame yet: the pixels left are
+    // those of a clear to 0 followed by the view, but the chunks' own rectangles are copied whole
+    // instead of cleared and then drawn with the colour key (the same pixels: the key skips 0 only).
     void AfficheVeryFast(int32_t PositionX, int32_t PositionY, int32_t DecalageX, int32_t DecalageY,
-                         int32_t EcranWidth, int32_t EcranHeight, ostra::Surface& SurfBack);
+                         int32_t EcranWidth, int32_t EcranHeight, ostra::Surface& SurfBack, bool fondAEffacer = false);
     // Draws a view cell by cell; same arguments.
     void AfficheFast(int32_t PositionX, int32_t PositionY, int32_t DecalageX, int32_t DecalageY, int32_t EcranWidth,
                      int32_t EcranHeight, ostra::Surface& SurfBack);
@@ -61,6 +64,8 @@ public:
     const ostra::Surface* Feuille() const { return feuille_ ? feuille_.get() : nullptr; }
 
 private:
+    // Clears the whole surface but the given rectangles (disjoint, inside the surface).
+    static void EffacerHorsZones(const std::vector<ostra::Rect>& zones, ostra::Surface& SurfBack);
     // Clears what lies beyond the map in the view (map of mapL × mapH pixels).
     void EffacerHorsCarte(int32_t PositionX, int32_t PositionY, int32_t DecalageX, int32_t DecalageY,
                           int64_t mapL, int64_t mapH, ostra::Surface& SurfBack) const;

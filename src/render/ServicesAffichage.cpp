@@ -18,6 +18,11 @@ void ServicesAffichage::Charger_Affichage(int16_t pourcentage) {
 
 void ServicesAffichage::Animations_Affichage() { affichage_.Actualiser(); }
 
+bool ServicesAffichage::Dessiner_Fond_Et_Terrain(const VueMonde& v, ostra::Surface& surface) {
+    affichage_.Afficher_Terrain(v.X, v.DecalageX, v.DecalageY, v.Largeur, v.Hauteur, surface, true);
+    return true;
+}
+
 void ServicesAffichage::Dessiner_Passe(PasseVue passe, const VueMonde& v, ostra::Surface& surface) {
     auto& e = ostra::Etat();
     switch (passe) {

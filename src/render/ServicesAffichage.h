@@ -16,6 +16,7 @@ public:
     void Charger_Affichage(int16_t pourcentage) override;
     void Animations_Affichage() override;
     void Dessiner_Passe(PasseVue passe, const VueMonde& vue, ostra::Surface& surface) override;
+    bool Dessiner_Fond_Et_Terrain(const VueMonde& vue, ostra::Surface& surface) override;
 
 private:
     AffichageMonde& affichage_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <set>
 
 #include "ApplicationGraphique.h"
@@ -172,4 +175,78 @@ TEST(Dessin, TextIsDrawnInTheForeColourOnItsCell) {
     }
     EXPECT_GT(traces, 20);
     EXPECT_EQ(QFontInfo(QFont("Liberation Sans")).family(), "Liberation Sans") << "fonts-liberation2 missing";
+}
+
+// Texts come from a cache of their pixels per font and text: each must still give, wherever it is
+// drawn and clipped and in whatever colour, the pixels the painter draws for it straight onto the
+// surface (non-antialiased, the cell's top-left at (x, y)). The same texts come back in other colours,
+// fonts and places, so that anything kept from an earlier drawing shows.
+TEST(Dessin, TextsFromTheCacheAreThoseOfThePainter) {
+    ApplicationGraphique();
+    const int32_t L = 90, H = 40;
+    auto painter = [&](const Police& p, int32_t x, int32_t y, const std::string& texte, uint32_t couleur, uint16_t fond) {
+        QFont f("Liberation Sans");
+        f.setPixelSize(static_cast<int>(p.Taille * 96.0 / 72.0 + 0.5));
+        f.setBold(p.Gras);
+        f.setItalic(p.Italique);
+        f.setUnderline(p.Souligne);
+        f.setStyleStrategy(QFont::NoAntialias);
+        f.setHintingPreference(QFont::PreferFullHinting);
+        QImage calque(L, H, QImage::Format_ARGB32_Premultiplied);
+        calque.fill(Qt::transparent);
+        {
+            QPainter q(&calque);
+            q.setRenderHint(QPainter::Antialiasing, false);
+            q.setRenderHint(QPainter::TextAntialiasing, false);
+            q.setFont(f);
+            q.setPen(QColor(255, 0, 0));
+            q.drawText(x, y + QFontMetrics(f).ascent(), QString::fromUtf8(texte.c_str()));
+        }
+        Surface s(L, H);
+        s.BltColorFill({}, fond);
+        for (int32_t j = 0; j < H; ++j) {
+            for (int32_t i = 0; i < L; ++i) {
+                const QRgb c = calque.pixel(i, j);
+                if (qAlpha(c) >= 128 && qRed(c) >= 128) s.SetLockedPixel(i, j, Surface::VersPixel(couleur));
+            }
+        }
+        return s;
+    };
+    const Police normale{}, grande{"Arial", 12.0, true, false, false}, petite{"Arial", 8.0, false, false, false},
+        penchee{"Arial", 14.0, false, true, true};
+    struct Cas {
+        std::string texte;
+        Police police;
+        uint32_t couleur;
+        int32_t x, y;
+    };
+    const std::vector<Cas> cas = {
+        {"Hé#&$", normale, Blanc, 10, 12},      {"Hé#&$", normale, Rouge, 10, 12},    {"Hé#&$", petite, Vert, 3, 3},
+        {"Hé#&$", grande, Vert, 3, 3},
+        {"-37", normale, 0x123456, -6, 5},      {"-37", normale, Vert, 70, 30},       {"-37", penchee, Blanc, 20, -7},
+        {"Bonjour le monde", petite, Rouge, 0, 0}, {"Bonjour le monde", normale, Blanc, 40, 20},
+        {"gjpq ÀÉ", penchee, Vert, 5, 25},      {"gjpq ÀÉ", penchee, 0x808080, 5, 25}, {"W", normale, Rouge, 88, 10},
+        {"W", normale, Blanc, -1000, 10},       {"12", normale, Vert, 30, 30},
+    };
+    for (size_t k = 0; k < cas.size(); ++k) {
+        const Cas& c = cas[k];
+        const uint16_t fond = k % 2 == 0 ? 0 : 0x1234;
+        Surface s(L, H);
+        s.BltColorFill({}, fond);
+        s.SetFont(c.police);
+        s.SetForeColor(c.couleur);
+        s.DrawText(c.x, c.y, c.texte);
+        const Surface attendu = painter(c.police, c.x, c.y, c.texte, c.couleur, fond);
+        int differences = 0, traces = 0;
+        for (int32_t y = 0; y < H; ++y) {
+            for (int32_t x = 0; x < L; ++x) {
+                differences += s.GetLockedPixel(x, y) != attendu.GetLockedPixel(x, y);
+                traces += attendu.GetLockedPixel(x, y) != fond;
+            }
+        }
+        EXPECT_EQ(differences, 0) << "case " << k << ": \"" << c.texte << "\" at " << c.x << ", " << c.y;
+        if (c.x > -100) {
+            EXPECT_GT(traces, 0) << "case " << k;
+        }
+    }
 }

@@ -46,6 +46,30 @@ TEST(BltFast, ColourKeySkipsZeroPixelsOnly) {
                                       {A, 3, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0}}));
 }
 
+// Rows of every width up to a few vector lengths, at odd offsets in both surfaces: the keyed copy
+// takes the source's non-zero pixels only, and leaves the pixels on either side of the row alone.
+TEST(BltFast, ColourKeyOnRowsOfEveryWidth) {
+    Surface source(140, 2);
+    for (int32_t x = 0; x < 140; ++x) {
+        source.SetLockedPixel(x, 0, x % 3 == 0 || x % 7 == 0 ? 0 : static_cast<uint16_t>(0x100 + x));
+        source.SetLockedPixel(x, 1, x % 5 == 1 ? static_cast<uint16_t>(0xF000 + x) : 0);
+    }
+    for (int32_t largeur = 1; largeur <= 100; ++largeur) {
+        for (int32_t depart : {0, 3, 33}) {
+            Surface d = Remplie(140, 3, 0xAAAA);
+            ASSERT_EQ(d.BltFast(5, 1, source, Rect{depart, 0, depart + largeur, 2}, true), ResultatBlit::Ok);
+            for (int32_t y = 0; y < 3; ++y) {
+                for (int32_t x = 0; x < 140; ++x) {
+                    const bool dedans = y >= 1 && x >= 5 && x < 5 + largeur;
+                    const uint16_t s = dedans ? source.GetLockedPixel(depart + x - 5, y - 1) : 0;
+                    ASSERT_EQ(d.GetLockedPixel(x, y), s != 0 ? s : 0xAAAA)
+                        << "width " << largeur << " from " << depart << ", pixel " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(BltFast, RectangleExcludesRightAndBottom) {
     const Surface source = SurfaceDe({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
     Surface d(3, 3);

@@ -235,6 +235,54 @@ TEST(ClsAffTerrain, UnMorceauSeDessineALaPremiereVueQuiLeMontreAvecLesCasesDeLaM
     EXPECT_EQ(t.MorceauxDessines(), 2 * premiers);
 }
 
+// With the frame's clear left to it, the chunks leave the pixels of a clear to 0 followed by their
+// keyed blits, over whatever the previous frame left: the sheet's holes (pixels of value 0) show the
+// clear, in views inside the map, across its edges, narrower and shorter than the surface.
+TEST(ClsAffTerrain, LeFondLaisseAuxMorceauxDonneLaMemeImage) {
+    MondeTest m(64, 48, [](DossierTest& d) {
+        Surface feuille(512, 320);
+        for (int32_t y = 0; y < 320; ++y) {
+            for (int32_t x = 0; x < 512; ++x) feuille.SetLockedPixel(x, y, (x + 3 * y) % 7 == 0 ? 0 : ValeurFeuille(x, y));
+        }
+        d.Ecrire("Images/terrains/Plaine.bmp", feuille.EnBMP(16));
+    });
+    std::mt19937 tirage(11);
+    for (int32_t i = 0; i < 64 * 48; ++i) {
+        m.Monde().Param_TerrainCategorie(i, static_cast<int16_t>(tirage() % 6));
+        m.Monde().Param_TerrainApparence(i, static_cast<int16_t>(tirage() % 16));
+    }
+    ClsAffTerrain t = Terrain(m);
+    t.Modeliser_Carte(m.Monde());
+    ASSERT_TRUE(m.Monde().TerrainOptimise);
+    struct Cas {
+        int32_t largeurVue, hauteurVue, positionX, dx, dy;
+    };
+    for (const Cas& c : {Cas{1024, 768, 0, 300, 200}, Cas{1024, 768, 0, -100, -50}, Cas{1024, 768, 0, 1500, 900},
+                         Cas{700, 500, 0, 40, 10}, Cas{1024, 768, 512, 900, 0}, Cas{1024, 700, 300, -20, 1400}}) {
+        Vue(c.largeurVue, c.hauteurVue, c.positionX);
+        Surface attendu(1024, 768), obtenu(1024, 768);
+        attendu.BltColorFill({}, 0xFFFF);
+        obtenu.BltColorFill({}, 0xFFFF);  // the previous frame
+        obtenu.SetLockedPixel(1023, 767, 0x1234);
+        attendu.BltColorFill({}, 0);
+        t.AfficheVeryFast(c.positionX, 0, c.dx, c.dy, c.largeurVue - c.positionX, c.hauteurVue, attendu);
+        t.AfficheVeryFast(c.positionX, 0, c.dx, c.dy, c.largeurVue - c.positionX, c.hauteurVue, obtenu, true);
+        int differences = 0, trous = 0, terrain = 0;
+        for (int32_t y = 0; y < 768; ++y) {
+            for (int32_t x = 0; x < 1024; ++x) {
+                const uint16_t a = attendu.GetLockedPixel(x, y);
+                differences += a != obtenu.GetLockedPixel(x, y);
+                trous += a == 0;
+                terrain += a != 0;
+            }
+        }
+        EXPECT_EQ(differences, 0) << "view " << c.largeurVue << " x " << c.hauteurVue << " from " << c.positionX
+                                  << ", scroll " << c.dx << ", " << c.dy;
+        EXPECT_GT(trous, 0);
+        EXPECT_GT(terrain, 0);
+    }
+}
+
 TEST(ClsAffTerrain, TailleDesMorceauxEtAbandon) {
     MondeTest m(100, 10, EauAnimee);
     m.Monde().TerrainAnime = false;

@@ -6,7 +6,10 @@
 // world holding 500 characters (layered appearances with a worn object each), 50 houses, 8 castles,
 // 100 deposits and running effects. Its blits are recorded once and replayed, in order, through our own
 // blitter (BM_RejeuNotreBlitter) and through SDL2's SDL_BlitSurface on RGB565 surfaces
-// (BM_RejeuSDL2): the pass beside a plain blitter doing the same copies.
+// (BM_RejeuSDL2): the pass beside a plain blitter doing the same copies. BM_PasseDessin also times,
+// round by round, the pass and SDL2's replay of its blits one after the other (counter rapport_sdl2:
+// the median pass over the median replay, so that a loaded machine weighs on both alike) and gives a
+// checksum of the first presented picture (empreinte), which changes with any pixel of it.
 //
 // BM_LatenceClic: from a mouse button's release posted to the engine window until the order is queued
 // (counter us_ordre, frames_ordre) and until a presented frame shows it carried out (the iteration's
@@ -15,6 +18,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -196,32 +200,6 @@ struct Partie {
     }
 };
 
-void BM_PasseDessin(benchmark::State& state) {
-    Partie partie;
-    partie.Jouer([&] {
-        for (auto _ : state) partie.moteur->Dessiner_Image();
-        ostra::SurfaceEnregistreuse compte(1024, 768, false);
-        ostra::JournalDessin journal;
-        journal.Dessiner = false;
-        partie.moteur->Ecran().SurfBack.Enregistrer(&journal);
-        partie.moteur->Dessiner_Image();
-        partie.moteur->Ecran().SurfBack.Enregistrer(nullptr);
-        state.counters["blits"] = static_cast<double>(journal.Blits().size());
-        state.counters["blits_faits"] = static_cast<double>(journal.BlitsFaits().size());
-        state.counters["traces"] = static_cast<double>(journal.Traces.size());
-        int64_t couches = 0, vus = 0;
-        for (int32_t i = 0; i < partie.e.Persos.Nombre(); ++i) {
-            const auto& c = partie.e.Persos(i);
-            couches += static_cast<int64_t>(c.ApparencesObjets().size());
-            vus += c.PositionX >= Partie::VX - 32 && c.PositionX < Partie::VX + 1024 && c.PositionY >= Partie::VY - 48 &&
-                   c.PositionY < Partie::VY + 768;
-        }
-        state.counters["objets_portes"] = static_cast<double>(couches);
-        state.counters["persos_vus"] = static_cast<double>(vus);
-    });
-}
-BENCHMARK(BM_PasseDessin)->Unit(benchmark::kMicrosecond);
-
 // The blits of one pass, recorded with their sources.
 struct Rejeu {
     struct Blit {
@@ -246,6 +224,113 @@ Rejeu Enregistrer(Partie& partie) {
     return r;
 }
 
+// The recorded blits through SDL_BlitSurface, between RGB565 surfaces over the same pixels.
+class RejeuSDL {
+public:
+    explicit RejeuSDL(const Rejeu& r) : ecran_(1024, 768) {
+        for (const auto& b : r.blits) {
+            auto [it, nouveau] = sources_.try_emplace(b.source, nullptr);
+            if (nouveau) it->second = Sdl(*b.source);
+            blits_.push_back({it->second, SDL_Rect{b.de.Left, b.de.Top, b.de.Right - b.de.Left, b.de.Bottom - b.de.Top},
+                              SDL_Rect{b.x, b.y, b.de.Right - b.de.Left, b.de.Bottom - b.de.Top}, b.cle});
+        }
+        dest_ = Sdl(ecran_);
+    }
+    ~RejeuSDL() {
+        SDL_FreeSurface(dest_);
+        for (auto& [cle, s] : sources_) SDL_FreeSurface(s);
+    }
+    RejeuSDL(const RejeuSDL&) = delete;
+    RejeuSDL& operator=(const RejeuSDL&) = delete;
+    void Rejouer() {
+        for (auto& b : blits_) {
+            SDL_SetColorKey(b.s, b.cle ? SDL_TRUE : SDL_FALSE, 0);
+            SDL_Rect vers = b.vers;
+            SDL_BlitSurface(b.s, &b.de, dest_, &vers);
+        }
+        benchmark::ClobberMemory();
+    }
+    size_t Nombre() const { return blits_.size(); }
+
+private:
+    static SDL_Surface* Sdl(const ostra::Surface& surface) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(surface.Ligne(0)), surface.Largeur(),
+                                                            surface.Hauteur(), 16, surface.Pas() * 2,
+                                                            SDL_PIXELFORMAT_RGB565);
+        SDL_SetColorKey(s, SDL_TRUE, 0);
+        return s;
+    }
+    struct B {
+        SDL_Surface* s;
+        SDL_Rect de, vers;
+        bool cle;
+    };
+    ostra::Surface ecran_;
+    SDL_Surface* dest_ = nullptr;
+    std::map<const ostra::Surface*, SDL_Surface*> sources_;
+    std::vector<B> blits_;
+};
+
+double Mediane(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+void BM_PasseDessin(benchmark::State& state) {
+    Partie partie;
+    partie.Jouer([&] {
+        // The picture changes from frame to frame (speech, floating numbers): the first one is summed.
+        bool premiere = true;
+        uint32_t empreinte = 2166136261u;
+        for (auto _ : state) {
+            partie.moteur->Dessiner_Image();
+            if (premiere) {
+                state.PauseTiming();
+                premiere = false;
+                const ostra::Surface& image = partie.fenetre.Image();
+                for (int32_t y = 0; y < image.Hauteur(); ++y) {
+                    for (int32_t x = 0; x < image.Largeur(); ++x) empreinte = (empreinte ^ image.Ligne(y)[x]) * 16777619u;
+                }
+                state.ResumeTiming();
+            }
+        }
+        state.counters["empreinte"] = static_cast<double>(empreinte);
+        {
+            RejeuSDL sdl(Enregistrer(partie));
+            std::vector<double> passes, rejeux;
+            for (int tour = 0; tour < 200; ++tour) {
+                const auto t0 = Horloge::now();
+                partie.moteur->Dessiner_Image();
+                const auto t1 = Horloge::now();
+                sdl.Rejouer();
+                const auto t2 = Horloge::now();
+                passes.push_back(std::chrono::duration<double>(t1 - t0).count());
+                rejeux.push_back(std::chrono::duration<double>(t2 - t1).count());
+            }
+            state.counters["rapport_sdl2"] = Mediane(passes) / Mediane(rejeux);
+        }
+        ostra::SurfaceEnregistreuse compte(1024, 768, false);
+        ostra::JournalDessin journal;
+        journal.Dessiner = false;
+        partie.moteur->Ecran().SurfBack.Enregistrer(&journal);
+        partie.moteur->Dessiner_Image();
+        partie.moteur->Ecran().SurfBack.Enregistrer(nullptr);
+        state.counters["blits"] = static_cast<double>(journal.Blits().size());
+        state.counters["blits_faits"] = static_cast<double>(journal.BlitsFaits().size());
+        state.counters["traces"] = static_cast<double>(journal.Traces.size());
+        int64_t couches = 0, vus = 0;
+        for (int32_t i = 0; i < partie.e.Persos.Nombre(); ++i) {
+            const auto& c = partie.e.Persos(i);
+            couches += static_cast<int64_t>(c.ApparencesObjets().size());
+            vus += c.PositionX >= Partie::VX - 32 && c.PositionX < Partie::VX + 1024 && c.PositionY >= Partie::VY - 48 &&
+                   c.PositionY < Partie::VY + 768;
+        }
+        state.counters["objets_portes"] = static_cast<double>(couches);
+        state.counters["persos_vus"] = static_cast<double>(vus);
+    });
+}
+BENCHMARK(BM_PasseDessin)->Unit(benchmark::kMicrosecond);
+
 void BM_RejeuNotreBlitter(benchmark::State& state) {
     Partie partie;
     partie.Jouer([&] {
@@ -263,40 +348,9 @@ BENCHMARK(BM_RejeuNotreBlitter)->Unit(benchmark::kMicrosecond);
 void BM_RejeuSDL2(benchmark::State& state) {
     Partie partie;
     partie.Jouer([&] {
-        const Rejeu r = Enregistrer(partie);
-        auto sdl = [](const ostra::Surface& surface) {
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(surface.Ligne(0)), surface.Largeur(),
-                                                                surface.Hauteur(), 16, surface.Pas() * 2,
-                                                                SDL_PIXELFORMAT_RGB565);
-            SDL_SetColorKey(s, SDL_TRUE, 0);
-            return s;
-        };
-        std::map<const ostra::Surface*, SDL_Surface*> sources;
-        struct B {
-            SDL_Surface* s;
-            SDL_Rect de, vers;
-            bool cle;
-        };
-        std::vector<B> blits;
-        for (const auto& b : r.blits) {
-            auto [it, nouveau] = sources.try_emplace(b.source, nullptr);
-            if (nouveau) it->second = sdl(*b.source);
-            blits.push_back({it->second, SDL_Rect{b.de.Left, b.de.Top, b.de.Right - b.de.Left, b.de.Bottom - b.de.Top},
-                             SDL_Rect{b.x, b.y, b.de.Right - b.de.Left, b.de.Bottom - b.de.Top}, b.cle});
-        }
-        ostra::Surface ecran(1024, 768);
-        SDL_Surface* dest = sdl(ecran);
-        for (auto _ : state) {
-            for (auto& b : blits) {
-                SDL_SetColorKey(b.s, b.cle ? SDL_TRUE : SDL_FALSE, 0);
-                SDL_Rect vers = b.vers;
-                SDL_BlitSurface(b.s, &b.de, dest, &vers);
-            }
-            benchmark::ClobberMemory();
-        }
-        state.counters["blits"] = static_cast<double>(blits.size());
-        SDL_FreeSurface(dest);
-        for (auto& [cle, s] : sources) SDL_FreeSurface(s);
+        RejeuSDL sdl(Enregistrer(partie));
+        for (auto _ : state) sdl.Rejouer();
+        state.counters["blits"] = static_cast<double>(sdl.Nombre());
     });
 }
 BENCHMARK(BM_RejeuSDL2)->Unit(benchmark::kMicrosecond);

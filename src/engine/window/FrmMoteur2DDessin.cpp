@@ -61,9 +61,9 @@ void FrmMoteur2D::Dessiner() {
     auto& e = etat_;
     auto& surface = ecran_.SurfBack;
     const int32_t W = p_.Ecran->Width();
-    surface.BltColorFill(Rect{}, 0);
     e.OrigineVueY = 0;
     if (tick_.NombreJoueursMO == 2 && tick_.EcranDivise) {
+        surface.BltColorFill(Rect{}, 0);
         Afficher_Vues_Divisees();
     } else {
         e.OrigineVueX = 0;
@@ -99,7 +99,11 @@ void FrmMoteur2D::Afficher_Vue_Partagee() {
     const int16_t n = tick_.NombreJoueursMO;
     const int32_t W = p_.Ecran->Width();
     const auto vue = Vue(0, 0, W, n == 2 ? 1 : -1);
-    Passe(PV::Terrain, vue);
+    // The frame's clear goes with the terrain, which need not clear what it covers.
+    if (!services_.Dessiner_Fond_Et_Terrain(vue, ecran_.SurfBack)) {
+        ecran_.SurfBack.BltColorFill(Rect{}, 0);
+        Passe(PV::Terrain, vue);
+    }
     Passe(PV::Ressources, vue);
     Passe(PV::Batiments, vue);
     Passe(PV::Decors, vue);

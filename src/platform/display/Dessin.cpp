@@ -1,8 +1,9 @@
 // Primitives and text of the drawing state. Each shape is first reduced to a mask of its part of
 // the surface (outline, inside, nothing); the mask is then written in the fore colour (outline) and
-// the fill colour through the fill style's pattern (inside). Boxes and thin lines are computed here;
-// ellipses, rounded boxes, thick lines and text are rasterised by a non-antialiased QPainter on a
-// small 32-bit layer (the toolkit's own 16-bit text path draws broken glyphs), then read back.
+// the fill colour through the fill style's pattern (inside). Boxes are written row by row straight
+// away and thin lines computed here; ellipses, rounded boxes, thick lines and text are rasterised by a
+// non-antialiased QPainter on a small 32-bit layer (the toolkit's own 16-bit text path draws broken
+// glyphs), then read back. A text's pixels are kept per font and text, and drawn again from there.
 // Coordinates follow GDI: a box covers x1 .. x2 − 1, a line leaves out its end point.
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/display/Surface.h"
 
@@ -34,15 +36,15 @@ struct Masque {
     std::vector<uint8_t> codes;
 
     // The rectangle [x1, x2) × [y1, y2) cut to the surface.
-    Masque(const Surface& s, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    Masque(const Surface& s, int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool codesAussi = true) {
         x1 = std::max<int64_t>(x1, 0), y1 = std::max<int64_t>(y1, 0);
         x2 = std::min<int64_t>(x2, s.Largeur()), y2 = std::min<int64_t>(y2, s.Hauteur());
         if (x1 >= x2 || y1 >= y2) return;
         x0 = static_cast<int32_t>(x1), y0 = static_cast<int32_t>(y1);
         l = static_cast<int32_t>(x2 - x1), h = static_cast<int32_t>(y2 - y1);
-        codes.assign(static_cast<size_t>(l) * static_cast<size_t>(h), Rien);
+        if (codesAussi) codes.assign(static_cast<size_t>(l) * static_cast<size_t>(h), Rien);
     }
-    bool Vide() const { return codes.empty(); }
+    bool Vide() const { return l == 0; }
     uint8_t& operator()(int32_t x, int32_t y) { return codes[static_cast<size_t>(y - y0) * l + (x - x0)]; }
 };
 
@@ -116,18 +118,37 @@ void Surface::DessinerForme(Forme forme, int32_t x1, int32_t y1, int32_t x2, int
     const int64_t fx = trait ? x2 : int64_t{x2} - 1, fy = trait ? y2 : int64_t{y2} - 1;
     if (fx <= x1 || fy <= y1) return;
 
-    Masque m(*this, int64_t{x1} - dehors, int64_t{y1} - dehors, fx + dehors, fy + dehors);
-    if (m.Vide()) return;
+    const uint16_t pTrait = VersPixel(etat_.couleurTrait), pFond = VersPixel(etat_.couleurRemplissage);
     if (forme == Forme::Boite) {
+        // Straight to the rows: the outline's rows whole, then per row its two sides and the inside.
+        const Masque m(*this, int64_t{x1} - dehors, int64_t{y1} - dehors, fx + dehors, fy + dehors, false);
+        if (m.Vide()) return;
         const int64_t ox1 = int64_t{x1} - dehors, oy1 = int64_t{y1} - dehors, ox2 = fx + dehors, oy2 = fy + dehors;
         const int64_t ix1 = ox1 + w, iy1 = oy1 + w, ix2 = ox2 - w, iy2 = oy2 - w;
+        const int64_t xa = m.x0, xb = int64_t{m.x0} + m.l;
+        const int64_t ia = std::clamp(ix1, xa, xb), ib = std::max(ia, std::min(ix2, xb));
+        const int32_t style = etat_.styleRemplissage;
         for (int32_t y = m.y0; y < m.y0 + m.h; ++y) {
-            for (int32_t x = m.x0; x < m.x0 + m.l; ++x) {
-                const bool dedans = x >= ix1 && x < ix2 && y >= iy1 && y < iy2;
-                m(x, y) = dedans ? Interieur : Contour;
+            uint16_t* ligne = Ligne(y);
+            if (y < iy1 || y >= iy2) {
+                std::fill(ligne + xa, ligne + xb, pTrait);
+                continue;
+            }
+            std::fill(ligne + xa, ligne + ia, pTrait);
+            std::fill(ligne + ib, ligne + xb, pTrait);
+            if (style == RemplissagePlein) {
+                std::fill(ligne + ia, ligne + ib, pFond);
+            } else if (style != RemplissageTransparent) {
+                for (int64_t x = ia; x < ib; ++x) {
+                    if (DansMotif(style, static_cast<int32_t>(x), y)) ligne[x] = pFond;
+                }
             }
         }
-    } else {
+        return;
+    }
+    Masque m(*this, int64_t{x1} - dehors, int64_t{y1} - dehors, fx + dehors, fy + dehors);
+    if (m.Vide()) return;
+    {
         const int32_t ex1 = Borne(int64_t{x1} - dehors), ey1 = Borne(int64_t{y1} - dehors);
         const int32_t ex2 = Borne(fx + dehors), ey2 = Borne(fy + dehors);
         Rasteriser(m, [&](QPainter& p) {
@@ -153,7 +174,6 @@ void Surface::DessinerForme(Forme forme, int32_t x1, int32_t y1, int32_t x2, int
             if (!interieur.isEmpty()) p.fillPath(interieur, QColor(0, 0, 255));
         });
     }
-    const uint16_t pTrait = VersPixel(etat_.couleurTrait), pFond = VersPixel(etat_.couleurRemplissage);
     for (int32_t y = m.y0; y < m.y0 + m.h; ++y) {
         uint16_t* ligne = Ligne(y);
         for (int32_t x = m.x0; x < m.x0 + m.l; ++x) {
@@ -219,27 +239,86 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     }
 }
 
+namespace {
+
+// A text as the painter draws it in a font, kept as runs of pixels per row: (dx, dy) from the text's
+// cell top-left, [x1, x2) on row y. The colour is not part of it.
+struct TexteRendu {
+    struct Trait {
+        int32_t y, x1, x2;
+    };
+    std::vector<Trait> traits;
+};
+
+// The layer is the one the text was always drawn on: from a line height left of the cell to two line
+// heights beyond its advance, a line height and two pixels tall.
+TexteRendu RendreTexte(const Police& police, const std::string& texte) {
+    const QString q = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+    const QFont fonte = Fonte(police);
+    const QFontMetrics mesures(fonte);
+    const int32_t hauteurLigne = mesures.height();
+    const int64_t l = int64_t{mesures.horizontalAdvance(q)} + 3 * int64_t{hauteurLigne};
+    const int64_t h = int64_t{hauteurLigne} + 2;
+    TexteRendu r;
+    if (l <= 0 || h <= 0 || l > Limite || h > Limite) return r;
+    QImage calque(static_cast<int>(l), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+    calque.fill(Qt::transparent);
+    {
+        QPainter p(&calque);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(fonte);
+        p.setPen(QColor(255, 0, 0));
+        p.drawText(hauteurLigne, mesures.ascent(), q);
+    }
+    for (int32_t j = 0; j < h; ++j) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(calque.constScanLine(j));
+        for (int32_t i = 0; i < l;) {
+            if (qAlpha(ligne[i]) < 128 || qRed(ligne[i]) < 128) {
+                ++i;
+                continue;
+            }
+            const int32_t debut = i;
+            while (i < l && qAlpha(ligne[i]) >= 128 && qRed(ligne[i]) >= 128) ++i;
+            r.traits.push_back({j, debut - hauteurLigne, i - hauteurLigne});
+        }
+    }
+    return r;
+}
+
+// The texts drawn lately, per thread (the painter is asked once per font and text). Forgotten all at
+// once when full.
+const TexteRendu& TexteEnCache(const Police& police, const std::string& texte) {
+    constexpr size_t Capacite = 1024;
+    thread_local std::unordered_map<std::string, TexteRendu> cache;
+    std::string cle;
+    cle.reserve(police.Nom.size() + texte.size() + 16);
+    cle.append(police.Nom).push_back('\0');
+    const double taille = police.Taille;
+    cle.append(reinterpret_cast<const char*>(&taille), sizeof taille);
+    cle.push_back(static_cast<char>((police.Gras ? 1 : 0) | (police.Italique ? 2 : 0) | (police.Souligne ? 4 : 0)));
+    cle.append(texte);
+    auto it = cache.find(cle);
+    if (it != cache.end()) return it->second;
+    if (cache.size() >= Capacite) cache.clear();
+    return cache.emplace(std::move(cle), RendreTexte(police, texte)).first->second;
+}
+
+}  // namespace
+
 void Surface::DrawText(int32_t x, int32_t y, const std::string& texte) {
     if (journal_.p != nullptr && !Noter(static_cast<int>(GenreTrace::Texte), nullptr, {}, x, y, Rect{}, false, ResultatBlit::Ok, &texte)) return;
     if (Vide() || texte.empty()) return;
     if (QGuiApplication::instance() == nullptr) {
         throw std::logic_error("drawing text needs a running Qt GUI application");
     }
-    const QString q = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-    const QFont fonte = Fonte(etat_.police);
-    const QFontMetrics mesures(fonte);
-    const int64_t largeur = int64_t{mesures.horizontalAdvance(q)} + 2 * mesures.height();
-    Masque m(*this, int64_t{x} - mesures.height(), y, int64_t{x} + largeur, int64_t{y} + mesures.height() + 2);
-    Rasteriser(m, [&](QPainter& p) {
-        p.setFont(fonte);
-        p.setPen(QColor(255, 0, 0));
-        p.drawText(x, y + mesures.ascent(), q);
-    });
+    const TexteRendu& rendu = TexteEnCache(etat_.police, texte);
     const uint16_t v = VersPixel(etat_.couleurTrait);
-    for (int32_t yy = m.y0; yy < m.y0 + m.h; ++yy) {
-        for (int32_t xx = m.x0; xx < m.x0 + m.l; ++xx) {
-            if (m(xx, yy) == Contour) Ligne(yy)[xx] = v;
-        }
+    for (const TexteRendu::Trait& t : rendu.traits) {
+        const int64_t yy = int64_t{y} + t.y;
+        if (yy < 0 || yy >= hauteur_) continue;
+        const int64_t x1 = std::max<int64_t>(int64_t{x} + t.x1, 0), x2 = std::min<int64_t>(int64_t{x} + t.x2, largeur_);
+        if (x1 < x2) std::fill(Ligne(static_cast<int32_t>(yy)) + x1, Ligne(static_cast<int32_t>(yy)) + x2, v);
     }
 }
 

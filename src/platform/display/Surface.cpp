@@ -1,5 +1,6 @@
 // Surface memory, pixel access and the blits. The blits are plain loops over rows of 16-bit pixels;
-// the colour-keyed copy does eight pixels at a time where SSE2 exists.
+// the colour-keyed copy does eight pixels at a time where SSE2 exists, and 16 or 32 on processors
+// with AVX2 or AVX-512 (chosen once, when first needed: the pixels are the same).
 #include "platform/display/Surface.h"
 
 #include "platform/display/JournalDessin.h"
@@ -11,6 +12,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define OSTRA_COPIE_CLE_LARGE 1
 #endif
 
 namespace ostra {
@@ -98,13 +103,61 @@ void CopierLigneCle(uint16_t* d, const uint16_t* s, int32_t n) {
     }
 }
 
+#if defined(OSTRA_COPIE_CLE_LARGE)
+__attribute__((target("avx2"))) void CopierLigneCleAVX2(uint16_t* d, const uint16_t* s, int32_t n) {
+    int32_t i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    for (; i + 16 <= n; i += 16) {
+        const __m256i vs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i vd = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i transparent = _mm256_cmpeq_epi16(vs, zero);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(vs, vd, transparent));
+    }
+    for (; i < n; ++i) {
+        if (s[i] != 0) d[i] = s[i];
+    }
+}
+
+// The destination is not read: only the opaque pixels are stored, the row's end through a mask too.
+__attribute__((target("avx512f,avx512bw"))) void CopierLigneCleAVX512(uint16_t* d, const uint16_t* s, int32_t n) {
+    int32_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m512i v = _mm512_loadu_si512(s + i);
+        _mm512_mask_storeu_epi16(d + i, _mm512_test_epi16_mask(v, v), v);
+    }
+    if (i < n) {
+        const __mmask32 reste = static_cast<__mmask32>((uint64_t{1} << (n - i)) - 1);
+        const __m512i v = _mm512_maskz_loadu_epi16(reste, s + i);
+        _mm512_mask_storeu_epi16(d + i, _mm512_mask_test_epi16_mask(reste, v, v), v);
+    }
+}
+#endif
+
+using CopieCle = void (*)(uint16_t*, const uint16_t*, int32_t);
+
+CopieCle CopieCleDuProcesseur() {
+#if defined(OSTRA_COPIE_CLE_LARGE)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw")) return CopierLigneCleAVX512;
+    if (__builtin_cpu_supports("avx2")) return CopierLigneCleAVX2;
+#endif
+    return CopierLigneCle;
+}
+
 }  // namespace
+
+std::optional<Rect> Surface::ZoneBltFast(int32_t x, int32_t y, const Surface& source, Rect rs) const {
+    rs = Entier(source, rs);
+    const int64_t l = int64_t{rs.Right} - rs.Left, h = int64_t{rs.Bottom} - rs.Top;
+    if (!source.Contient(rs) || x < 0 || y < 0 || x + l > largeur_ || y + h > hauteur_) return std::nullopt;
+    return Rect{x, y, static_cast<int32_t>(x + l), static_cast<int32_t>(y + h)};
+}
 
 ResultatBlit Surface::BltFast(int32_t x, int32_t y, const Surface& source, Rect rs, bool cleSource) {
     const Rect donne = rs;
+    const bool refus = !ZoneBltFast(x, y, source, rs).has_value();
     rs = Entier(source, rs);
     const int64_t l = int64_t{rs.Right} - rs.Left, h = int64_t{rs.Bottom} - rs.Top;
-    const bool refus = !source.Contient(rs) || x < 0 || y < 0 || x + l > largeur_ || y + h > hauteur_;
     const ResultatBlit r = refus ? ResultatBlit::RectangleInvalide : ResultatBlit::Ok;
     if (journal_.p != nullptr &&
         !Noter(static_cast<int>(GenreTrace::BltFast), &source, donne, x, y,
@@ -125,11 +178,12 @@ ResultatBlit Surface::BltFast(int32_t x, int32_t y, const Surface& source, Rect 
         src = &copie;
         rs = Rect{0, 0, n, static_cast<int32_t>(h)};
     }
+    static const CopieCle copierCle = CopieCleDuProcesseur();
     for (int32_t j = 0; j < h; ++j) {
         uint16_t* d = Ligne(y + j) + x;
         const uint16_t* s = src->Ligne(rs.Top + j) + rs.Left;
         if (cleSource) {
-            CopierLigneCle(d, s, n);
+            copierCle(d, s, n);
         } else {
             std::memcpy(d, s, n * 2u);
         }

@@ -122,6 +122,9 @@ public:
     // skipped. Refused (nothing drawn) for an empty or inverted rectangle, a rectangle reaching outside
     // the source, or a destination reaching outside this surface; BltFast does not clip.
     ResultatBlit BltFast(int32_t x, int32_t y, const Surface& source, Rect rectSource, bool cleSource);
+    // The rectangle of this surface that BltFast(x, y, source, rectSource, …) would draw, or nothing
+    // when it would refuse.
+    std::optional<Rect> ZoneBltFast(int32_t x, int32_t y, const Surface& source, Rect rectSource) const;
     // Blt: stretched copy (nearest neighbour) of the source rectangle to the destination rectangle,
     // with or without the source colour key. Same refusals as BltFast, on both rectangles.
     ResultatBlit Blt(Rect rectDestination, const Surface& source, Rect rectSource, bool cleSource);
