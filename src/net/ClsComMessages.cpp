@@ -366,6 +366,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
             reseau_.Joueur_InfosAJour(expediteur, true);
             if (clientsEnJeu_.count(expediteur) != 0) {
                 finsDeTick_[expediteur] = liens_->Secondes();
+                chargent_.erase(expediteur);
                 silencieux_.erase(expediteur);
             }
             return;
@@ -590,6 +591,7 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
     clientsEnJeu_.erase(IDJoueur);
     memoiresClients_.erase(IDJoueur);
     finsDeTick_.erase(IDJoueur);
+    chargent_.erase(IDJoueur);
     silencieux_.erase(IDJoueur);
     textesTropLongs_.erase(IDJoueur);
     // Its refusals held back are written now: the player will send no more.

@@ -330,6 +330,9 @@ public:
     // A client in the game that has not ended a tick for kSilenceDeconnexion is dropped from the
     // session, and leaves the game as if it had cut its connection.
     static constexpr double kSilenceDeconnexion = 15.0;
+    // Until a client ends its first tick after the world reached it, it is loading that world, which
+    // takes longer than a tick on a slow or busy machine: it is dropped only after kChargementMax.
+    static constexpr double kChargementMax = 120.0;
     // Refusals are logged once per peer and reason in each kDureeJournalRefus seconds, with a count.
     static constexpr double kDureeJournalRefus = 1.0;
     // Writes the counts of the refusals held back whose second has passed (each server tick does).
@@ -509,6 +512,8 @@ private:
     std::set<int32_t> mondesDus_;
     // When each client in the game last ended its tick (1/3); the silent ones already named.
     std::map<int32_t, double> finsDeTick_;
+    // The clients in the game that have not yet ended a tick since the world reached them.
+    std::set<int32_t> chargent_;
     std::set<int32_t> silencieux_;
     // Since when the broadcast waits (−1: it does not).
     double attenteDepuis_ = -1;

@@ -43,11 +43,15 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
     // A player gone from the session without its leave request leaves all the same.
     Constater_Departs();
     // One silent for far longer than a late client is dropped: it holds a place, characters and memory.
+    // A client still loading the world it was sent is given the longer kChargementMax.
     for (const int32_t id : std::vector<int32_t>(clientsEnJeu_.begin(), clientsEnJeu_.end())) {
         const auto fin = finsDeTick_.find(id);
-        if (fin == finsDeTick_.end() || reseau_.Joueur_InfosAJour(id) || maintenant - fin->second < kSilenceDeconnexion) continue;
-        ostra::Journaliser("réseau : le joueur " + std::to_string(id) + " n'a pas fini de tour depuis " +
-                           std::to_string(static_cast<int>(kSilenceDeconnexion)) + " s ; il est déconnecté et quitte la partie");
+        const bool charge = chargent_.count(id) != 0;
+        const double limite = charge ? kChargementMax : kSilenceDeconnexion;
+        if (fin == finsDeTick_.end() || reseau_.Joueur_InfosAJour(id) || maintenant - fin->second < limite) continue;
+        ostra::Journaliser("réseau : le joueur " + std::to_string(id) +
+                           (charge ? " n'a pas fini de charger le monde depuis " : " n'a pas fini de tour depuis ") +
+                           std::to_string(static_cast<int>(limite)) + " s ; il est déconnecté et quitte la partie");
         reseau_.Joueur_Deconnecter(id);
         Quitter(id);
     }

@@ -17,6 +17,7 @@ void ClsComMessages::Reinitialiser_Memoire() {
     transferts_.clear();
     transfertsCeTick_ = 0;
     finsDeTick_.clear();
+    chargent_.clear();
     silencieux_.clear();
     attenteDepuis_ = -1;
     mondeDemande_ = false;

@@ -184,6 +184,7 @@ bool ClsComMessages::Avancer_Transfert(int32_t IDJoueur, Transfert& t) {
     // From now on this player has the world: the broadcast waits for its end of tick.
     clientsEnJeu_.insert(IDJoueur);
     finsDeTick_[IDJoueur] = liens_->Secondes();
+    chargent_.insert(IDJoueur);
     silencieux_.erase(IDJoueur);
     return true;
 }

@@ -325,6 +325,52 @@ TEST_F(Diffusion, AClientSilentForFifteenSecondsIsDroppedFromTheSessionAndLeaves
     EXPECT_TRUE((*anne)->Connecte);
 }
 
+// A client that has the world but has not yet ended a tick is loading it: a slow machine takes far
+// more than fifteen seconds, so it is dropped only after two minutes; its first end of tick brings the
+// fifteen-second rule back.
+TEST_F(Diffusion, AClientStillLoadingTheWorldIsGivenTwoMinutesBeforeItIsDropped) {
+    auto& e = monde.Etat();
+    const int f = monde.Fief();
+    monde.Perso(0, 64, 64, f);
+    auto anne = Client("Anne");
+    auto bruno = Client("Bruno");
+    auto claire = Client("Claire");
+    const int32_t B = bruno->Id(), C = claire->Id();
+    double& horloge = s->lc.horloge;
+    horloge = 100;
+    s->messages->Monde_Debut(anne->Id());
+    s->messages->Monde_Debut(B);
+    s->messages->Monde_Debut(C);
+    const auto fin = [&](PairCatalogue& c) {
+        c.messages->Infos_Monde_Encours(c.Id());
+        (*s)->Message_Lire(false);
+    };
+    const auto tick = [&](double t) {
+        horloge = t;
+        fin(*anne);
+        e.Persos(0).PositionX += 1;
+        Tick();
+        (*s)->Rafraichir_Joueurs();
+        (*s)->Joueur_Tous_InfosAJour(false);
+    };
+    const auto enJeu = [&](int32_t id) { return s->messages->ClientsEnJeu().count(id) == 1; };
+    // Bruno and Claire load; at 150 s Claire has loaded and ends one tick, then goes silent.
+    for (double t = 100; t < 150; t += 5) tick(t);
+    fin(*claire);
+    tick(150);
+    tick(165.1);
+    EXPECT_FALSE(enJeu(C)) << "silent fifteen seconds after her first tick";
+    for (const double t : {170.0, 200.0, 219.9}) tick(t);
+    EXPECT_TRUE(enJeu(B)) << "still loading at 119.9 s";
+    testing::internal::CaptureStderr();
+    tick(220.1);
+    const std::string journal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(journal.find("le joueur " + std::to_string(B) + " n'a pas fini de charger le monde depuis 120 s"), std::string::npos)
+        << journal;
+    EXPECT_FALSE(enJeu(B));
+    EXPECT_TRUE(enJeu(anne->Id()));
+}
+
 TEST_F(Diffusion, EachClientsWindowAnswersHaveTheirOwnMemory) {
     auto& e = monde.Etat();
     const int f = monde.Fief();
