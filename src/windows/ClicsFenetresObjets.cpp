@@ -18,9 +18,9 @@ namespace ostra::fenetres {
 
 namespace {
 
-const ClsIntMessage Ecrivain;
+const ClsIntMessage EcrivainClicsFenetresObjets;
 
-void Effet(int32_t X, int32_t Y) {
+void EffetClicsFenetresObjets(int32_t X, int32_t Y) {
     if (Services().EffetClique) Services().EffetClique(X, Y);
 }
 bool Dedans(const Souris& S, int32_t x, int32_t y, int32_t l, int32_t h) { return Interieur_Rectangle(S.X, S.Y, x, y, l, h); }
@@ -91,7 +91,7 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                 const EtatJeu& etat = ostra::Etat();
                 if (Fief.Empereur < 0 || Fief.Empereur >= etat.Persos.Nombre()) {
                     texte = W.BoutonEmpereur_InfoBulle(0) + ostra::Replier(Parametres.Epoque_EmpereurNom(Fief.Epoque, Perso.Feminin)) +
-                            W.BoutonEmpereur_InfoBulle(1) + Ecrivain.Caractere_RetourLigne() +
+                            W.BoutonEmpereur_InfoBulle(1) + EcrivainClicsFenetresObjets.Caractere_RetourLigne() +
                             (Perso.PeutDevenir_Empereur(Fief, Parametres) ? "" : "&") + std::to_string(Fief.Empereur_Prix(Parametres)) +
                             " " + Parametres.EtiquetteArgent;
                 } else {
@@ -108,10 +108,10 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                             W.BoutonRestaurationHauteur()))
                     continue;
                 if (S.CliqueGauche && vivant) {
-                    Effet(S.X, S.Y);
+                    EffetClicsFenetresObjets(S.X, S.Y);
                     ModCommandes::Commande_Restaurer_Chateau(n, tableau(i, 5, 50, Perso.Definir_Argent()));
                 } else {
-                    W.BoutonRestauration_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+                    W.BoutonRestauration_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
                 }
                 return Capture(NoBouton);
             }
@@ -125,11 +125,11 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                                 W.BoutonCommerceHauteur()))
                         continue;
                     if (S.CliqueGauche && vivant) {
-                        Effet(S.X, S.Y);
+                        EffetClicsFenetresObjets(S.X, S.Y);
                         ModCommandes::Commande_Acheter_Fief(n, static_cast<int16_t>(r),
                                                             c == 0 ? 1 : c == 1 ? 5 : Perso.Definir_MaxRessources(r));
                     } else {
-                        W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, true);
+                        W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, true);
                     }
                     resultat = Capture(NoBouton);
                     break;
@@ -145,10 +145,10 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                         W.BoutonTransfertHauteur()))
                 continue;
             if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 ModCommandes::Commande_Transfert_Argent_Prendre(n, tableau(i, 1, 5, Maison.Argent));
             } else {
-                W.BoutonTransfertArgentMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+                W.BoutonTransfertArgentMaison_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
             }
             return Capture(NoBouton);
         }
@@ -158,10 +158,10 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                             W.BoutonTransfertHauteur()))
                     continue;
                 if (S.CliqueGauche && vivant) {
-                    Effet(S.X, S.Y);
+                    EffetClicsFenetresObjets(S.X, S.Y);
                     ModCommandes::Commande_Transfert_Stock_Prendre(n, tableau(i, 1, 5, SaMaison.Definir_Stock()));
                 } else {
-                    W.BoutonTransfertStockMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+                    W.BoutonTransfertStockMaison_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
                 }
                 return Capture(NoBouton);
             }
@@ -174,13 +174,13 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                             W.BoutonsFabriquerHauteur()))
                     continue;
                 if (S.CliqueGauche && vivant) {
-                    Effet(S.X, S.Y);
+                    EffetClicsFenetresObjets(S.X, S.Y);
                     if (W.BoutonsFabriquerActif(v)) Cliquer_Bouton_Fabriquer(Interface, static_cast<int16_t>(v), Perso, true, Ctrl, Shift);
                 } else if (S.CliqueDroit) {
                     if (Interface.FileFabricationObjets.empty()) ModCommandes::Commande_Arreter_Fabrication(n);
                     else Cliquer_Bouton_Fabriquer(Interface, static_cast<int16_t>(v), Perso, false, Ctrl, Shift);
                 } else {
-                    W.BoutonFabriquer_Afficher_InfoBulle(v, S.X, S.Y, Ecrivain, SurfBack);
+                    W.BoutonFabriquer_Afficher_InfoBulle(v, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
                 }
                 return Capture(NoBouton);
             }
@@ -194,10 +194,10 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                         W.BoutonTransfertHauteur()))
                 continue;
             if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 ModCommandes::Commande_Acheter_Batiment(n, Maison.Numero, tableau(i, 1, 5, Perso.Definir_MaxRessources(rho)));
             } else {
-                W.BoutonCommerce_Afficher_InfoBulle(i + 3 * rho, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, true);
+                W.BoutonCommerce_Afficher_InfoBulle(i + 3 * rho, Perso, Maison, Fief, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, true);
             }
             return Capture(NoBouton);
         }
@@ -206,13 +206,13 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
     if (!resultat && Maison.Service != 0 && (Perso.DansSaMaison || Perso.DansUneMaison) &&
         Dedans(S, W.BoutonServicePositionX(), W.BoutonServicePositionY(), W.BoutonServiceLargeur(), W.BoutonServiceHauteur())) {
         if (S.CliqueGauche && Maison.Service_Utilisable(Perso, Parametres)) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             ModCommandes::Commande_Service_Utiliser(n, Maison.Numero);
         } else if (S.CliqueDroit) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             Interface.AutoBatimentService = !Interface.AutoBatimentService;
         } else {
-            W.BoutonService_Afficher_InfoBulle(S.X, S.Y, Ecrivain, SurfBack);
+            W.BoutonService_Afficher_InfoBulle(S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
         }
         resultat = Capture(NoBouton);
     }
@@ -227,7 +227,7 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                 continue;
             const int16_t i16 = static_cast<int16_t>(i);
             if (S.CliqueGauche) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 if (Perso.DansSaMaison) {
                     if (W.BoutonsFabriquerActif(i) && Maison.Stock_Objets(i) == 0) Cliquer_Bouton_Fabriquer(Interface, i16, Perso, true, Ctrl, Shift);
                     else ModCommandes::Commande_Objet_Ramasser_Maison(n, i16, q);
@@ -239,7 +239,7 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                 if (!Interface.FileFabricationObjets.empty()) Cliquer_Bouton_Fabriquer(Interface, i16, Perso, false, Ctrl, Shift);
                 else ModCommandes::Commande_Arreter_Fabrication(n);
             } else {
-                W.BoutonObjets_Afficher_InfoBulle(i, Perso, Maison, Parametres, S.X, S.Y, Ecrivain, SurfBack, false, -1, 0, 0);
+                W.BoutonObjets_Afficher_InfoBulle(i, Perso, Maison, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, false, -1, 0, 0);
             }
             return Capture(NoBouton);
         }
@@ -264,10 +264,10 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                                                  W.BoutonMangerHauteur()))
             continue;
         if (S.CliqueGauche && vivant) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             ModCommandes::Commande_Manger_Ressources(n, W.BoutonsMangerIndiceRessources(i));
         } else {
-            W.BoutonsManger_Afficher_InfoBulle(i, S.X, S.Y, Perso, Parametres, Ecrivain, SurfBack);
+            W.BoutonsManger_Afficher_InfoBulle(i, S.X, S.Y, Perso, Parametres, EcrivainClicsFenetresObjets, SurfBack);
         }
         return Capture(NoBouton);
     }
@@ -281,10 +281,10 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                         W.BoutonTransfertHauteur()))
                 continue;
             if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 ModCommandes::Commande_Transfert_Stock_Deposer(n, i == 0 ? 1 : i == 1 ? 5 : 0, i == 2);
             } else {
-                W.BoutonTransfertStockPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+                W.BoutonTransfertStockPerso_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
             }
             return Capture(NoBouton);
         }
@@ -299,12 +299,12 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
             const int16_t r16 = static_cast<int16_t>(r);
             const double q = c == 0 ? 1 : c == 1 ? 5 : Perso.Definir_ressources(r);
             if ((S.CliqueGauche || S.CliqueDroit) && vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 if (commerce) ModCommandes::Commande_Vendre_Fief(n, r16, q);
                 else if (S.CliqueGauche) ModCommandes::Commande_Ressources_Prendre(n, r16, q);
                 else ModCommandes::Commande_Ressources_Rendre(n, r16, q);
             } else {
-                W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, false);
+                W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, false);
             }
             return Capture(NoBouton);
         }
@@ -316,10 +316,10 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                         W.BoutonTransfertHauteur()))
                 continue;
             if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 ModCommandes::Commande_Transfert_Argent_Deposer(n, i == 0 ? 1 : i == 1 ? 5 : Perso.Definir_Argent());
             } else {
-                W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+                W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
             }
             return Capture(NoBouton);
         }
@@ -330,7 +330,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
         if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(), W.BoutonCommerceHauteur()))
             continue;
         if ((S.CliqueGauche || S.CliqueDroit) && vivant) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             for (int16_t r = 0; r < R; ++r) {
                 const double a = Perso.Definir_ressources(r);
                 const double s = Perso.Definir_RessourcesSelectionnes(r);
@@ -359,7 +359,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                 else ModCommandes::Commande_Ressources_Prendre_Commerce(n, r, a, !S.CliqueGauche);
             }
         } else {
-            W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, false);
+            W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, false);
         }
         return Capture(NoBouton);
     }
@@ -385,10 +385,10 @@ bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                         W.BoutonTransfertHauteur()))
                 continue;
             if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 ModCommandes::Commande_Transfert_Argent_Deposer(n, i == 0 ? 1 : i == 1 ? 5 : Perso.Definir_Argent());
             } else {
-                W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+                W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
             }
             return Capture(NoBouton);
         }
@@ -480,9 +480,9 @@ bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
         } else if (inventaire) {
             W.Encadrer_Objet(i16, SurfBack, true);
             if (s < 0 && !(Perso.DansSaMaison && W.Bascule == 1) && Perso.Objet_Inventaire_Actif(i16))
-                W.BoutonObjets_Afficher_InfoBulle(i, Perso, Maison, Parametres, S.X, S.Y, Ecrivain, SurfBack, true, -1, 0, 0);
+                W.BoutonObjets_Afficher_InfoBulle(i, Perso, Maison, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, true, -1, 0, 0);
         } else if (s < 0 && Perso.Objet_Equipes_Actif(e)) {
-            W.BoutonObjets_Afficher_InfoBulle(i, Perso, Maison, Parametres, S.X, S.Y, Ecrivain, SurfBack, true, -1, 0, 0);
+            W.BoutonObjets_Afficher_InfoBulle(i, Perso, Maison, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, true, -1, 0, 0);
         } else {
             W.Encadrer_Objet(i16, SurfBack, true);
         }
@@ -523,7 +523,7 @@ bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                     ModCommandes::Commande_ObjetSelectionne_Fenetre(n, -1);
                 }
             } else {
-                W.BoutonInventaireMaison_Afficher_InfoBulle(s >= 0, Perso, S.X, S.Y, Ecrivain, SurfBack);
+                W.BoutonInventaireMaison_Afficher_InfoBulle(s >= 0, Perso, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
             }
         }
         Interface.CurseurSurObjet = true;
