@@ -14,7 +14,7 @@ namespace datagen {
 namespace {
 
 // Terrain types and their colours, as Donnees\Cartes.ini gives them.
-enum Terrain : uint8_t { Terre, Herbe, Foret, Eau, Roche, Route };
+enum TerrainCartes : uint8_t { Terre, Herbe, Foret, Eau, Roche, Route };
 struct Rvb {
     uint8_t r, v, b;
 };
@@ -69,8 +69,8 @@ struct Carte {
     Image terrain, depots, chateaux;
     Carte(std::string n, int l, int h)
         : nom(std::move(n)), terrain(l, h, kTerrains[Herbe]), depots(l, h, {0, 0, 0}), chateaux(l, h, {0, 0, 0}) {}
-    void Sol(int x, int y, Terrain t) { terrain.Mettre(x, y, kTerrains[t]); }
-    void Tache(double cx, double cy, double rx, double ry, Terrain t) {
+    void Sol(int x, int y, TerrainCartes t) { terrain.Mettre(x, y, kTerrains[t]); }
+    void Tache(double cx, double cy, double rx, double ry, TerrainCartes t) {
         for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry) + 1; ++y)
             for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx) + 1; ++x) {
                 const double dx = (x - cx) / rx, dy = (y - cy) / ry;

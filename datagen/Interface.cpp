@@ -13,8 +13,8 @@ namespace datagen {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-const QColor Parchemin(226, 208, 164);
+constexpr double PiInterface = std::numbers::pi;
+const QColor ParcheminInterface(226, 208, 164);
 const QColor Cadre(110, 76, 40);
 const QColor Dore(214, 172, 70);
 
@@ -191,7 +191,7 @@ void IconeDeplacement(QPainter& q, int k, int ligne) {
         ModelerEllipse(q, {22, 22, 8, 8}, QColor(210, 40, 40), 0.8);
     } else if (k == 16) {
         std::vector<QPointF> pts;
-        for (int i = 0; i < 8; ++i) pts.push_back({16 + 12 * std::cos(Pi / 8 + i * Pi / 4), 16 + 12 * std::sin(Pi / 8 + i * Pi / 4)});
+        for (int i = 0; i < 8; ++i) pts.push_back({16 + 12 * std::cos(PiInterface / 8 + i * PiInterface / 4), 16 + 12 * std::sin(PiInterface / 8 + i * PiInterface / 4)});
         ModelerPolygone(q, pts, QColor(200, 40, 40), 1.2);
         ModelerRect(q, {9, 14, 14, 4}, QColor(250, 250, 250), 0);
     } else if (k == 17) {
@@ -231,8 +231,8 @@ void IconeDeplacement(QPainter& q, int k, int ligne) {
 
 void FondFenetre(QPainter& p, int w, int h) {
     QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, Nuance(Parchemin, 1.1));
-    g.setColorAt(1, Nuance(Parchemin, 0.88));
+    g.setColorAt(0, Nuance(ParcheminInterface, 1.1));
+    g.setColorAt(1, Nuance(ParcheminInterface, 0.88));
     QPainterPath f;
     f.addRoundedRect(QRectF(1, 1, w - 2, h - 2), 10, 10);
     p.save();
@@ -283,7 +283,7 @@ void Case(QPainter& p, QRectF r) {
     p.restore();
 }
 
-QImage Fenetre(int w, int h, const std::string& genre) {
+QImage FenetreInterface(int w, int h, const std::string& genre) {
     QImage image = Toile(w, h);
     Pinceau p(image);
     FondFenetre(p, w, h);
@@ -481,7 +481,7 @@ void Banniere(QPainter& p, double y0, bool victoire) {
         // A crown over a laurel wreath.
         for (double sens : {-1.0, 1.0})
             for (int i = 0; i < 6; ++i) {
-                const double a = Pi / 2 + sens * (0.5 + i * 0.32);
+                const double a = PiInterface / 2 + sens * (0.5 + i * 0.32);
                 const QPointF c(160 + 46 * std::cos(a), y0 + 110 + 40 * std::sin(a) * -1);
                 ModelerEllipse(p, {c.x() - 7, c.y() - 4, 14, 8}, QColor(120, 190, 80), 1);
             }
@@ -641,7 +641,7 @@ void GenererInterface(std::vector<FichierGenere>& f) {
     // Window skins (Fenetres.ini): every window 320 x 352.
     for (const char* nom : {"Batiment", "Ressources", "Caracteristiques", "Competences", "InventaireHomme", "InventaireFemme",
                             "InventaireMaisonHomme", "InventaireMaisonFemme", "Bestiaire", "Carte", "Objectifs"})
-        Ajouter(f, std::string("Images/Fenetres/") + nom + ".bmp", Fenetre(320, 352, nom));
+        Ajouter(f, std::string("Images/Fenetres/") + nom + ".bmp", FenetreInterface(320, 352, nom));
     {
         // The yes/no box, 320 x 160, its two buttons drawn over it at (64, 100) and (224, 100).
         QImage image = Toile(320, 160);

@@ -12,7 +12,7 @@ namespace datagen {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+constexpr double PiPersos = std::numbers::pi;
 
 
 struct Pose {
@@ -293,7 +293,7 @@ void Araignee(QPainter& p, const Silhouette& s, int w, int h, int facing, int pa
     p.rotate(facing * 90.0 - 90.0);
     for (int k = 0; k < 4; ++k)
         for (double sens : {-1.0, 1.0}) {
-            const double a = (-50 + k * 33) * Pi / 180 + ((k % 2 == 0) == (sens > 0) ? phi : -phi) * 0.18;
+            const double a = (-50 + k * 33) * PiPersos / 180 + ((k % 2 == 0) == (sens > 0) ? phi : -phi) * 0.18;
             const QPointF genou(std::cos(a) * 8 * u, sens * (6 + std::sin(a) * 2) * u);
             const QPointF pied(std::cos(a) * 13 * u, sens * 12 * u);
             Membre(p, {0, 0}, genou, s.peau, 1.6 * u, false);
@@ -329,7 +329,7 @@ void Spectre(QPainter& p, const Silhouette& s, int w, int h, int facing, int pas
     for (double sens : {-1.0, 1.0}) Membre(p, {cx + sens * 7 * u, haut + 16 * u}, {cx + sens * 10 * u, haut + 22 * u + flotte}, Nuance(s.peau, 0.9), 3 * u, false);
 }
 
-void Fleche(QPainter& p, int w, int h, int facing, int pas) {
+void FlechePersos(QPainter& p, int w, int h, int facing, int pas) {
     p.save();
     p.translate(w / 2.0, h / 2.0);
     p.rotate(facing * 90.0 - 90.0);  // drawn pointing right
@@ -383,7 +383,7 @@ void DessinerHumanoide(QPainter& p, const Silhouette& s, int w, int h, int facin
         case G::Fleche:
             p.restore();
             p.save();
-            Fleche(p, w, h, facing, pas);
+            FlechePersos(p, w, h, facing, pas);
             break;
         case G::BouleFeu:
             p.restore();

@@ -26,13 +26,13 @@ void Sol(QPainter& p, const QColor& couleur, uint32_t graine) {
     }
 }
 
-void Arbre(QPainter& p, double x, double y, double r) {
+void ArbreScenarios(QPainter& p, double x, double y, double r) {
     Ombre(p, QRectF(x - r, y + r * 0.4, 2 * r, r * 0.8));
     ModelerEllipse(p, QRectF(x - r, y - r, 2 * r, 2 * r), QColor(34, 110, 40), 0.8);
 }
 
 // A small figure seen from above: a body and a head, in the colours of its side.
-void Personnage(QPainter& p, double x, double y, const QColor& corps, const QColor& tete) {
+void PersonnageScenarios(QPainter& p, double x, double y, const QColor& corps, const QColor& tete) {
     Ombre(p, QRectF(x - 5, y + 3, 10, 4), 70);
     ModelerEllipse(p, QRectF(x - 4, y - 4, 8, 9), corps, 0.8);
     ModelerEllipse(p, QRectF(x - 2.5, y - 8, 5, 5), tete, 0.6);
@@ -70,8 +70,8 @@ QImage IleAuxTresors() {
     ModelerRect(p, QRectF(90, 58, 150, 12), QColor(214, 196, 130), 0, 5);
     ModelerRect(p, QRectF(226, 58, 14, 110), QColor(214, 196, 130), 0, 5);
     Hasard h(5);
-    for (int i = 0; i < 9; ++i) Arbre(p, h.Entre(30, 115), h.Entre(26, 105), h.Entre(5, 8));
-    for (int i = 0; i < 9; ++i) Arbre(p, h.Entre(205, 290), h.Entre(135, 212), h.Entre(5, 8));
+    for (int i = 0; i < 9; ++i) ArbreScenarios(p, h.Entre(30, 115), h.Entre(26, 105), h.Entre(5, 8));
+    for (int i = 0; i < 9; ++i) ArbreScenarios(p, h.Entre(205, 290), h.Entre(135, 212), h.Entre(5, 8));
     // The wreck on the shore.
     ModelerPolygone(p, {{22, 118}, {62, 110}, {70, 122}, {30, 132}}, QColor(110, 70, 35), 1.0);
     Trait(p, QPointF(46, 120), QPointF(40, 96), QColor(80, 50, 25), 2.0);
@@ -79,8 +79,8 @@ QImage IleAuxTresors() {
     // The chest and its guards.
     ModelerRect(p, QRectF(240, 166, 18, 12), QColor(150, 100, 30), 1.0, 2);
     ModelerRect(p, QRectF(240, 164, 18, 4), QColor(230, 190, 60), 0.8);
-    for (int i = 0; i < 5; ++i) Personnage(p, 226 + 12 * i, 196, QColor(225, 225, 215), QColor(245, 245, 235));
-    for (int i = 0; i < 3; ++i) Personnage(p, 96 + 12 * i, 82, QColor(40, 80, 200), QColor(230, 190, 150));
+    for (int i = 0; i < 5; ++i) PersonnageScenarios(p, 226 + 12 * i, 196, QColor(225, 225, 215), QColor(245, 245, 235));
+    for (int i = 0; i < 3; ++i) PersonnageScenarios(p, 96 + 12 * i, 82, QColor(40, 80, 200), QColor(230, 190, 150));
     return image;
 }
 
@@ -93,16 +93,16 @@ QImage SiegeDeLaNecropole() {
     ModelerEllipse(p, QRectF(224, 70, 90, 100), QColor(85, 110, 70), 0);
     ModelerRect(p, QRectF(60, 112, 200, 10), QColor(200, 180, 120), 0.6, 3);
     Hasard h(7);
-    for (int i = 0; i < 8; ++i) Arbre(p, h.Entre(10, 300), h.Entre(10, 55), h.Entre(5, 8));
-    for (int i = 0; i < 8; ++i) Arbre(p, h.Entre(10, 300), h.Entre(190, 232), h.Entre(5, 8));
+    for (int i = 0; i < 8; ++i) ArbreScenarios(p, h.Entre(10, 300), h.Entre(10, 55), h.Entre(5, 8));
+    for (int i = 0; i < 8; ++i) ArbreScenarios(p, h.Entre(10, 300), h.Entre(190, 232), h.Entre(5, 8));
     Chateau(p, 44, 116, QColor(175, 160, 130), QColor(40, 90, 220));
     Chateau(p, 276, 116, QColor(90, 85, 95), QColor(120, 30, 140));
     const QPointF tombes[] = {{236, 84}, {254, 152}, {300, 160}, {228, 150}};
     for (const QPointF& t : tombes) Tombe(p, t.x(), t.y());
     // The squad on the march, the skeletons at the gate.
-    Personnage(p, 100, 128, QColor(40, 80, 200), QColor(230, 190, 150));
-    for (int i = 0; i < 5; ++i) Personnage(p, 116 + 10 * (i % 3), 100 + 14 * (i / 3), QColor(50, 90, 190), QColor(230, 190, 150));
-    for (int i = 0; i < 6; ++i) Personnage(p, 232 + 10 * (i % 3), 126 + 14 * (i / 3), QColor(225, 225, 215), QColor(245, 245, 235));
+    PersonnageScenarios(p, 100, 128, QColor(40, 80, 200), QColor(230, 190, 150));
+    for (int i = 0; i < 5; ++i) PersonnageScenarios(p, 116 + 10 * (i % 3), 100 + 14 * (i / 3), QColor(50, 90, 190), QColor(230, 190, 150));
+    for (int i = 0; i < 6; ++i) PersonnageScenarios(p, 232 + 10 * (i % 3), 126 + 14 * (i / 3), QColor(225, 225, 215), QColor(245, 245, 235));
     return image;
 }
 

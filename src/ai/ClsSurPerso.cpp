@@ -30,7 +30,7 @@ const ClsJeuBatiment& MaisonVide() {
     return vide;
 }
 
-bool Dans(int64_t i, int64_t n) { return i >= 0 && i < n; }
+bool DansSurPerso(int64_t i, int64_t n) { return i >= 0 && i < n; }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ const ClsJeuBatiment& ClsSurPerso::Maison() const {
 std::string ClsSurPerso::Metier() const {
     const ClsJeuParam& P = *ostra::Etat().Parametres;
     const int16_t t = Maison().TypeBatiment;
-    return Valide() && Dans(t, P.NombreTypeBatiments) ? P.Batiment_Metier(t, Perso().Feminin) : std::string();
+    return Valide() && DansSurPerso(t, P.NombreTypeBatiments) ? P.Batiment_Metier(t, Perso().Feminin) : std::string();
 }
 
 int16_t ClsSurPerso::Epoque() const {
@@ -74,13 +74,13 @@ std::string ClsSurPerso::NomChef() const {
 std::string ClsSurPerso::NomRace() const {
     const ClsJeuParam& P = *ostra::Etat().Parametres;
     const ClsJeuPerso& p = Perso();
-    return Valide() && Dans(p.Race, P.NombreRaces) ? P.Race_Nom(p.Race, p.Feminin) : std::string();
+    return Valide() && DansSurPerso(p.Race, P.NombreRaces) ? P.Race_Nom(p.Race, p.Feminin) : std::string();
 }
 
 std::string ClsSurPerso::EffetAttaque() const {
     const ClsJeuParam& P = *ostra::Etat().Parametres;
     const int16_t f = Perso().EffetAttaque;
-    return Valide() && Dans(f, P.NombreEffets) ? P.Effet_Nom(f) : std::string();
+    return Valide() && DansSurPerso(f, P.NombreEffets) ? P.Effet_Nom(f) : std::string();
 }
 
 int16_t ClsSurPerso::PorteeAttaque() const { return ostra::Borner16(static_cast<int64_t>(ostra::Arrondir(Perso().Definir_PorteeAttaque()))); }
@@ -112,12 +112,12 @@ int16_t ClsSurPerso::Objet_Inventaire_Type(int16_t Emplacement) const {
 }
 
 int16_t ClsSurPerso::Objet_TotalQuantite(int16_t TypeObjet) const {
-    if (!Valide() || !Dans(TypeObjet - 1, ostra::Etat().Parametres->NombreObjets)) return 0;
+    if (!Valide() || !DansSurPerso(TypeObjet - 1, ostra::Etat().Parametres->NombreObjets)) return 0;
     return Perso().Objet_NombreType(static_cast<int16_t>(TypeObjet - 1));
 }
 
 int16_t ClsSurPerso::Objet_EquipeQuantite(int16_t TypeObjet) const {
-    if (!Valide() || !Dans(TypeObjet - 1, ostra::Etat().Parametres->NombreObjets)) return 0;
+    if (!Valide() || !DansSurPerso(TypeObjet - 1, ostra::Etat().Parametres->NombreObjets)) return 0;
     return Perso().Objet_EquipeNombreType(static_cast<int16_t>(TypeObjet - 1));
 }
 

@@ -14,14 +14,14 @@
 #include "world/ClsJeuMonde.h"
 
 namespace {
-bool Dans(int64_t i, int64_t n) { return i >= 0 && i < n; }
+bool DansSurPersoActions(int64_t i, int64_t n) { return i >= 0 && i < n; }
 }  // namespace
 
 bool ClsSurPerso::MaisonBatir(int32_t X, int32_t Y, int16_t TypeMaison) {
     auto& e = ostra::Etat();
     const ClsJeuParam& P = *e.Parametres;
     ClsJeuPerso* p = Agir();
-    if (!p || !p->Vivant() || !Dans(TypeMaison, P.NombreTypeBatiments) || !e.Maisons.Contient(numero_)) return false;
+    if (!p || !p->Vivant() || !DansSurPersoActions(TypeMaison, P.NombreTypeBatiments) || !e.Maisons.Contient(numero_)) return false;
     if (!p->PeutConstruire_Maison(TypeMaison, P)) return false;
     if (ModIA::Detecter_Collision(numero_, X, Y, P.Batiment_Largeur(TypeMaison), P.Batiment_Hauteur(TypeMaison), false) != 0)
         return false;
@@ -128,7 +128,7 @@ bool ClsSurPerso::Fabriquer_Ressource(int16_t TypeRessource, double Quantite) {
     auto& e = ostra::Etat();
     const ClsJeuParam& P = *e.Parametres;
     ClsJeuPerso* p = Agir();
-    if (!p || !p->Vivant() || !Dans(TypeRessource - 1, P.NombreRessources)) return false;
+    if (!p || !p->Vivant() || !DansSurPersoActions(TypeRessource - 1, P.NombreRessources)) return false;
     const auto r = static_cast<int16_t>(TypeRessource - 1);
     const int16_t epoque = e.Fiefs.Contient(p->NumeroFief) ? e.Fiefs(p->NumeroFief).Epoque : int16_t{0};
     if (epoque < P.Ressources_Epoque(r)) return false;
@@ -140,7 +140,7 @@ bool ClsSurPerso::Fabriquer_Objet(int16_t TypeObjet, int16_t Quantite) {
     auto& e = ostra::Etat();
     const ClsJeuParam& P = *e.Parametres;
     ClsJeuPerso* p = Agir();
-    if (!p || !p->Vivant() || !Dans(TypeObjet - 1, P.NombreObjets)) return false;
+    if (!p || !p->Vivant() || !DansSurPersoActions(TypeObjet - 1, P.NombreObjets)) return false;
     const auto o = static_cast<int16_t>(TypeObjet - 1);
     const int16_t epoque = e.Fiefs.Contient(p->NumeroFief) ? e.Fiefs(p->NumeroFief).Epoque : int16_t{0};
     // Objects count their epochs from 1, fiefs from 0.

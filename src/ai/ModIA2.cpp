@@ -38,15 +38,15 @@ bool EstFichier(const std::optional<fs::path>& f) {
     return f && fs::is_regular_file(*f, ec);
 }
 
-bool Refuser(const std::string& texte, const std::string& titre) {
+bool RefuserIA2(const std::string& texte, const std::string& titre) {
     ostra::Dialogues().Message(texte, titre, ostra::Icone::Critique);
     return false;
 }
 
-bool NomInvalide() { return Refuser(kNomInvalide, kTitreErreur); }
+bool NomInvalide() { return RefuserIA2(kNomInvalide, kTitreErreur); }
 
 bool ExisteDeja(std::string_view nom) {
-    return Refuser("Le fichier " + std::string(nom) + " existe déjà", "Création impossible");
+    return RefuserIA2("Le fichier " + std::string(nom) + " existe déjà", "Création impossible");
 }
 
 [[noreturn]] void Introuvables() { ostra::Fatale("Les fichiers d'IAs sont introuvables.", kTitreErreur); }

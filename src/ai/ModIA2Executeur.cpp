@@ -43,9 +43,9 @@ constexpr const char* kPlanEmpereur = "Empereur.ia";
 
 EtatJeu& E() { return ostra::Etat(); }
 ostra::EtatIA& IA() { return ostra::Etat().IA; }
-const ClsJeuParam& P() { return *ostra::Etat().Parametres; }
+const ClsJeuParam& PIA2Executeur() { return *ostra::Etat().Parametres; }
 
-int32_t MatiereRessource(int32_t r) { return RessourceValide(r) ? P().Ressources_TypeMatierePremiere(r) : -1; }
+int32_t MatiereRessource(int32_t r) { return RessourceValide(r) ? PIA2Executeur().Ressources_TypeMatierePremiere(r) : -1; }
 
 size_t K(int32_t i) { return static_cast<size_t>(i); }
 
@@ -399,7 +399,7 @@ void Tour::Suivre_Etapes() const {
 void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
     auto& e = E();
     auto& ia = IA();
-    const ClsJeuParam& Pr = P();
+    const ClsJeuParam& Pr = PIA2Executeur();
     if (!e.Persos.Contient(i) || !e.Maisons.Contient(i)) return;
     ModIA::interne::Assurer(i);
     ClsJeuPerso& c = e.Persos(i);
@@ -433,7 +433,7 @@ void ModIA2::Executer_Plan(int32_t i, bool SansConstruction) {
 void ModIA2::Obtenir_Ressource(int32_t i, int16_t r, double q) {
     auto& e = E();
     auto& ia = IA();
-    const ClsJeuParam& Pr = P();
+    const ClsJeuParam& Pr = PIA2Executeur();
     ClsJeuPerso& c = e.Persos(ModIA::interne::Assurer(i));
     const size_t k = K(i);
     if (!RessourceValide(r)) return;
@@ -500,7 +500,7 @@ void ModIA2::Obtenir_Ressource(int32_t i, int16_t r, double q) {
 
 void ModIA2::Fabriquer_Ressource(int32_t i, int16_t r, double q) {
     auto& ia = IA();
-    const ClsJeuParam& Pr = P();
+    const ClsJeuParam& Pr = PIA2Executeur();
     ClsJeuPerso& c = E().Persos(ModIA::interne::Assurer(i));
     if (!RessourceValide(r)) return;
     int32_t x = r;
@@ -529,7 +529,7 @@ void ModIA2::Fabriquer_Ressource(int32_t i, int16_t r, double q) {
 void ModIA2::Fabriquer_Objet(int32_t i, int16_t o, double q) {
     auto& e = E();
     auto& ia = IA();
-    const ClsJeuParam& Pr = P();
+    const ClsJeuParam& Pr = PIA2Executeur();
     ClsJeuPerso& c = e.Persos(ModIA::interne::Assurer(i));
     const size_t k = K(i);
     if (c.Action == ActionsPerso::VisiterMaison || !ObjetValide(o)) return;
@@ -598,7 +598,7 @@ void ModIA2::Fabriquer_Objet(int32_t i, int16_t o, double q) {
 void ModIA2::Preparer_Batiment(int32_t i, int16_t t) {
     auto& e = E();
     auto& ia = IA();
-    const ClsJeuParam& Pr = P();
+    const ClsJeuParam& Pr = PIA2Executeur();
     ClsJeuPerso& c = e.Persos(ModIA::interne::Assurer(i));
     const size_t k = K(i);
     ia.RessourceVisee[k] = -1;
@@ -636,7 +636,7 @@ void ModIA2::Preparer_Batiment(int32_t i, int16_t t) {
 
 bool ModIA2::Vider_Maison(int32_t i) {
     auto& e = E();
-    const ClsJeuParam& Pr = P();
+    const ClsJeuParam& Pr = PIA2Executeur();
     ClsJeuPerso& c = e.Persos(ModIA::interne::Assurer(i));
     if (!e.Maisons.Contient(i)) return true;
     ClsJeuBatiment& H = e.Maisons(i);
@@ -664,7 +664,7 @@ bool ModIA2::Vider_Maison(int32_t i) {
 
 bool ModIA2::Donner_Chef(int32_t i, bool Argent, bool Ressources, bool Objets) {
     auto& e = E();
-    const ClsJeuParam& Pr = P();
+    const ClsJeuParam& Pr = PIA2Executeur();
     ClsJeuPerso& c = e.Persos(ModIA::interne::Assurer(i));
     int32_t dest = -1;
     if (c.Invocation()) {
@@ -713,7 +713,7 @@ bool ModIA2::Donner_Chef(int32_t i, bool Argent, bool Ressources, bool Objets) {
 
 bool ModIA2::Utiliser_Invocation(int32_t i) {
     ClsJeuPerso& c = E().Persos(ModIA::interne::Assurer(i));
-    const ClsJeuParam& Pr = P();
+    const ClsJeuParam& Pr = PIA2Executeur();
     for (int16_t s = 0; s < c.Nombre_Objets_Inventaire(); ++s) {
         if (!c.Objet_Inventaire_Actif(s)) continue;
         const int16_t o = c.Objet_Inventaire_Type(s);

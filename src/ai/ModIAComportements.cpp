@@ -19,7 +19,7 @@ using namespace interne;
 
 namespace {
 
-constexpr int32_t kLargeurTresor = 26, kHauteurTresor = 26;
+constexpr int32_t kLargeurTresorIAComportements = 26, kHauteurTresor = 26;
 // How far a guard engages from its post, and a hunter from itself.
 constexpr double kPorteeGarde = 384, kPorteeChasse = 640;
 constexpr int32_t kRayonEscorte = 128;
@@ -244,7 +244,7 @@ void Aller_Tresor(int32_t i, int32_t n) {
     auto& e = ostra::Etat();
     ClsJeuPerso& p = e.Persos(Assurer(i));
     if (!e.Tresors.Contient(n)) return;
-    p.Aller_Tresor(e.Tresors(n), n, kLargeurTresor, kHauteurTresor);
+    p.Aller_Tresor(e.Tresors(n), n, kLargeurTresorIAComportements, kHauteurTresor);
     IA().TacheFaite[static_cast<size_t>(i)] = 1;
 }
 

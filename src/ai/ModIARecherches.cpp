@@ -25,11 +25,11 @@ namespace {
 
 // The drawn sizes of a deposit's icon and of a treasure chest: a walker aims at their centre.
 constexpr int32_t kLargeurRessource = 32, kHauteurRessource = 32;
-constexpr int32_t kLargeurTresor = 26, kHauteurTresor = 26;
+constexpr int32_t kLargeurTresorIARecherches = 26, kHauteurTresorIARecherches = 26;
 // A growing radius that passes this starts again from kRayonReprise.
 constexpr int32_t kRayonMax = 640, kRayonReprise = 64;
 
-double Distance(const ClsJeuPerso& p, int32_t x, int32_t y) {
+double DistanceIARecherches(const ClsJeuPerso& p, int32_t x, int32_t y) {
     return ModCombat::Distance_Points(p.PositionX, p.PositionY, x, y);
 }
 
@@ -78,7 +78,7 @@ bool Chercher_Ennemi(int32_t i, int32_t& e) {
                      [&](int32_t c, int32_t rayon) {
                          const ClsJeuPerso& p = etat.Persos(c);
                          return p.NumeroEquipe != moi.NumeroEquipe && p.Attaquable() &&
-                                rayon > Distance(moi, p.PositionX, p.PositionY);
+                                rayon > DistanceIARecherches(moi, p.PositionX, p.PositionY);
                      });
 }
 
@@ -107,7 +107,7 @@ bool Chercher_Maison_Ennemie(int32_t i, int32_t& h) {
     return Recherche(i, ia.CurseurMaisons, &ia.RayonMaisons, 96, dernier, false, h, [&](int32_t c, int32_t rayon) {
         const ClsJeuBatiment& m = etat.Maisons(c);
         return etat.Persos(c).NumeroEquipe != moi.NumeroEquipe && m.Visible() &&
-               rayon > Distance(moi, m.PositionX, m.PositionY);
+               rayon > DistanceIARecherches(moi, m.PositionX, m.PositionY);
     });
 }
 
@@ -123,7 +123,7 @@ bool Chercher_Chateau_Ennemi(int32_t i, int32_t& c) {
                          if (!etat.Fiefs.Contient(k)) return false;
                          const ClsJeuBatiment& ch = etat.Chateaux(k);
                          return etat.Fiefs(k).NumeroEquipe != moi.NumeroEquipe && ch.Visible() &&
-                                rayon > Distance(moi, ch.PositionX, ch.PositionY);
+                                rayon > DistanceIARecherches(moi, ch.PositionX, ch.PositionY);
                      });
 }
 
@@ -175,7 +175,7 @@ int32_t Chercher_Maison_Proche(int32_t i) {
     const int32_t n = std::min(etat.Maisons.Nombre(), etat.Persos.Nombre());
     for (int32_t h = 0; h < n; ++h) {
         const ClsJeuBatiment& m = etat.Maisons(h);
-        const double d = Distance(moi, m.PositionX, m.PositionY);
+        const double d = DistanceIARecherches(moi, m.PositionX, m.PositionY);
         if (borne > d && etat.Persos(h).NumeroEquipe != moi.NumeroEquipe && m.Visible()) {
             borne = ostra::Arrondir(d);
             resultat = h;
@@ -192,7 +192,7 @@ int32_t Chercher_Chateau_Proche(int32_t i) {
     const int32_t n = std::min(etat.Chateaux.Nombre(), etat.Fiefs.Nombre());
     for (int32_t c = 0; c < n; ++c) {
         const ClsJeuBatiment& ch = etat.Chateaux(c);
-        const double d = Distance(moi, ch.PositionX, ch.PositionY);
+        const double d = DistanceIARecherches(moi, ch.PositionX, ch.PositionY);
         if (borne > d && etat.Fiefs(c).NumeroEquipe != moi.NumeroEquipe && ch.Visible()) {
             borne = ostra::Arrondir(d);
             resultat = c;
@@ -238,7 +238,7 @@ void Aller_Ressource_Proche(int32_t i, int16_t Type) {
     int32_t meilleur = -1;
     for (int32_t r = 0; r < etat.Ressources.Nombre(); ++r) {
         const ClsJeuRessources& g = etat.Ressources(r);
-        const double d = Distance(moi, g.PositionX, g.PositionY);
+        const double d = DistanceIARecherches(moi, g.PositionX, g.PositionY);
         if (borne > d && g.Apparence == Type) {
             borne = ostra::Arrondir(d);
             meilleur = r;
@@ -256,13 +256,13 @@ void Ramasser_Tresor_Proche(int32_t i) {
     int32_t meilleur = -1;
     for (int32_t n = 1; n <= etat.Tresors.Count(); ++n) {
         const ClsJeuTresors& t = etat.Tresors(n);
-        const double d = Distance(moi, t.X, t.Y);
+        const double d = DistanceIARecherches(moi, t.X, t.Y);
         if (borne > d) {
             borne = ostra::Arrondir(d);
             meilleur = n;
         }
     }
-    if (meilleur >= 1) moi.Aller_Tresor(etat.Tresors(meilleur), meilleur, kLargeurTresor, kHauteurTresor);
+    if (meilleur >= 1) moi.Aller_Tresor(etat.Tresors(meilleur), meilleur, kLargeurTresorIARecherches, kHauteurTresorIARecherches);
 }
 
 bool Rejoindre_Allie_Proche(int32_t i, bool Vivants, bool Morts) {

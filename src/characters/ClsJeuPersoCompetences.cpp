@@ -9,7 +9,7 @@
 namespace {
 
 template <class T, class A>
-T Lire(const std::vector<T, A>& v, int64_t i) {
+T LireJeuPersoCompetences(const std::vector<T, A>& v, int64_t i) {
     if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return T{};
     return v[static_cast<size_t>(i)];
 }
@@ -22,7 +22,7 @@ void Ecrire(std::vector<T, A>& v, int64_t i, V valeur) {
 
 // One value of skill i of a family: the type's zero outside the family; a write outside does nothing.
 template <class S, class A, class T>
-T Lire(const std::vector<S, A>& v, int64_t i, T S::*champ) {
+T LireJeuPersoCompetences(const std::vector<S, A>& v, int64_t i, T S::*champ) {
     if (i < 0 || static_cast<uint64_t>(i) >= v.size()) return T{};
     return v[static_cast<size_t>(i)].*champ;
 }
@@ -64,33 +64,33 @@ void ClsJeuPerso::Init_Competences() {
 
 #define OSTRA_ACCES_FAMILLE(Famille, membre, Exp, ExpNiv, ExpNivPlus, Niveau, NiveauEffectif, CoefRace)                   \
     int16_t ClsJeuPerso::Nombre_Competences##Famille() const { return membre.Nombre(); }                              \
-    double ClsJeuPerso::Exp(int32_t Index) const { return Lire(membre.competences, Index, &Competence::exp); }         \
+    double ClsJeuPerso::Exp(int32_t Index) const { return LireJeuPersoCompetences(membre.competences, Index, &Competence::exp); }         \
     void ClsJeuPerso::Exp(int32_t Index, double Valeur) {                                                             \
         Ecrire(membre.competences, Index, &Competence::exp, Valeur);                                                  \
     }                                                                                                                 \
-    double ClsJeuPerso::ExpNiv(int32_t Index) const { return Lire(membre.competences, Index, &Competence::expNiv); }   \
+    double ClsJeuPerso::ExpNiv(int32_t Index) const { return LireJeuPersoCompetences(membre.competences, Index, &Competence::expNiv); }   \
     void ClsJeuPerso::ExpNiv(int32_t Index, double Valeur) {                                                          \
         Ecrire(membre.competences, Index, &Competence::expNiv, Valeur);                                               \
     }                                                                                                                 \
     double ClsJeuPerso::ExpNivPlus(int32_t Index) const {                                                             \
-        return Lire(membre.competences, Index, &Competence::expNivPlus);                                              \
+        return LireJeuPersoCompetences(membre.competences, Index, &Competence::expNivPlus);                                              \
     }                                                                                                                 \
     void ClsJeuPerso::ExpNivPlus(int32_t Index, double Valeur) {                                                      \
         Ecrire(membre.competences, Index, &Competence::expNivPlus, Valeur);                                           \
     }                                                                                                                 \
     int16_t ClsJeuPerso::NiveauEffectif(int32_t Index) const {                                                        \
-        return ostra::Borner16(Lire(membre.competences, Index, &Competence::effectif));                               \
+        return ostra::Borner16(LireJeuPersoCompetences(membre.competences, Index, &Competence::effectif));                               \
     }                                                                                                                 \
     void ClsJeuPerso::NiveauEffectif(int32_t Index, int16_t Valeur) {                                                 \
         Ecrire(membre.competences, Index, &Competence::effectif, Valeur);                                             \
     }                                                                                                                 \
     int16_t ClsJeuPerso::Niveau(int32_t Index) const {                                                                \
-        return ostra::Borner16(Lire(membre.competences, Index, &Competence::niveau));                                 \
+        return ostra::Borner16(LireJeuPersoCompetences(membre.competences, Index, &Competence::niveau));                                 \
     }                                                                                                                 \
     void ClsJeuPerso::Niveau(int32_t Index, int16_t Valeur) {                                                         \
         Ecrire(membre.competences, Index, &Competence::niveau, Valeur);                                               \
     }                                                                                                                 \
-    float ClsJeuPerso::CoefRace(int16_t Index) const { return Lire(membre.coefRace, Index); }                         \
+    float ClsJeuPerso::CoefRace(int16_t Index) const { return LireJeuPersoCompetences(membre.coefRace, Index); }                         \
     void ClsJeuPerso::CoefRace(int16_t Index, float Valeur) { Ecrire(membre.coefRace, Index, Valeur); }
 
 OSTRA_ACCES_FAMILLE(Speciales, speciales_, Definir_ExpSpeciales, Definir_ExpNivSpeciales, Definir_ExpNivPlusSpeciales,
@@ -105,25 +105,25 @@ OSTRA_ACCES_FAMILLE(Objets, objets_, Definir_ExpObjets, Definir_ExpNivObjets, De
 #undef OSTRA_ACCES_FAMILLE
 
 int16_t ClsJeuPerso::Definir_Carac_CompetenceSpeciales(int32_t Index) const {
-    return ostra::Borner16(Lire(speciales_.competences, Index, &Competence::carac));
+    return ostra::Borner16(LireJeuPersoCompetences(speciales_.competences, Index, &Competence::carac));
 }
 void ClsJeuPerso::Definir_Carac_CompetenceSpeciales(int32_t Index, int16_t Valeur) {
     Ecrire(speciales_.competences, Index, &Competence::carac, Valeur);
 }
 int32_t ClsJeuPerso::Definir_Carac_Ressources(int32_t Index) const {
-    return Lire(ressources_.competences, Index, &Competence::carac);
+    return LireJeuPersoCompetences(ressources_.competences, Index, &Competence::carac);
 }
 void ClsJeuPerso::Definir_Carac_Ressources(int32_t Index, int32_t Valeur) {
     Ecrire(ressources_.competences, Index, &Competence::carac, Valeur);
 }
 int16_t ClsJeuPerso::Definir_Carac_CompetenceServices(int32_t Index) const {
-    return ostra::Borner16(Lire(services_.competences, Index, &Competence::carac));
+    return ostra::Borner16(LireJeuPersoCompetences(services_.competences, Index, &Competence::carac));
 }
 void ClsJeuPerso::Definir_Carac_CompetenceServices(int32_t Index, int16_t Valeur) {
     Ecrire(services_.competences, Index, &Competence::carac, Valeur);
 }
 int16_t ClsJeuPerso::Definir_Carac_CompetenceObjets(int32_t Index) const {
-    return ostra::Borner16(Lire(objets_.competences, Index, &Competence::carac));
+    return ostra::Borner16(LireJeuPersoCompetences(objets_.competences, Index, &Competence::carac));
 }
 void ClsJeuPerso::Definir_Carac_CompetenceObjets(int32_t Index, int16_t Valeur) {
     Ecrire(objets_.competences, Index, &Competence::carac, Valeur);
@@ -139,21 +139,21 @@ bool Releve(int64_t base, float coef, int64_t effectif) {
 }  // namespace
 
 bool ClsJeuPerso::Bonus_CompetenceSpeciales(int32_t Index) const {
-    return Releve(Lire(speciales_.competences, Index, &Competence::carac), Lire(speciales_.coefRace, Index),
-                  Lire(speciales_.competences, Index, &Competence::effectif));
+    return Releve(LireJeuPersoCompetences(speciales_.competences, Index, &Competence::carac), LireJeuPersoCompetences(speciales_.coefRace, Index),
+                  LireJeuPersoCompetences(speciales_.competences, Index, &Competence::effectif));
 }
 bool ClsJeuPerso::Bonus_CompetenceServices(int32_t Index) const {
-    return Releve(Lire(services_.competences, Index, &Competence::carac), Lire(services_.coefRace, Index),
-                  Lire(services_.competences, Index, &Competence::effectif));
+    return Releve(LireJeuPersoCompetences(services_.competences, Index, &Competence::carac), LireJeuPersoCompetences(services_.coefRace, Index),
+                  LireJeuPersoCompetences(services_.competences, Index, &Competence::effectif));
 }
 bool ClsJeuPerso::Bonus_CompetenceObjets(int32_t Index) const {
-    return Releve(Lire(objets_.competences, Index, &Competence::carac), Lire(objets_.coefRace, Index),
-                  Lire(objets_.competences, Index, &Competence::effectif));
+    return Releve(LireJeuPersoCompetences(objets_.competences, Index, &Competence::carac), LireJeuPersoCompetences(objets_.coefRace, Index),
+                  LireJeuPersoCompetences(objets_.competences, Index, &Competence::effectif));
 }
 bool ClsJeuPerso::Bonus_CompetenceRessources(int32_t Index) const {
     const int64_t depart = ostra::Etat().Parametres->PersosMaxRessources;
-    return Releve(depart + Lire(ressources_.competences, Index, &Competence::niveau),
-                  Lire(ressources_.coefRace, Index), depart + Lire(ressources_.competences, Index, &Competence::effectif));
+    return Releve(depart + LireJeuPersoCompetences(ressources_.competences, Index, &Competence::niveau),
+                  LireJeuPersoCompetences(ressources_.coefRace, Index), depart + LireJeuPersoCompetences(ressources_.competences, Index, &Competence::effectif));
 }
 
 double ClsJeuPerso::Definir_MaxRessources(int32_t Index) const {

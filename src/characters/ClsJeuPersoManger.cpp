@@ -6,7 +6,7 @@
 
 namespace {
 
-const ClsJeuParam& Regles() { return *ostra::Etat().Parametres; }
+const ClsJeuParam& ReglesJeuPersoManger() { return *ostra::Etat().Parametres; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ double ClsJeuPerso::Manger_Ressources_Coef(int16_t NoCarac) const {
 
 void ClsJeuPerso::Manger_Ressources(int32_t Index) {
     if (Definir_ressources(Index) < 1) return;
-    const ClsJeuParam& p = Regles();
+    const ClsJeuParam& p = ReglesJeuPersoManger();
     Definir_ressources(Index, Definir_ressources(Index) - 1);
     RecuperationVie += p.Ressources_GainVie(Index) * Manger_Ressources_Coef(0);
     RecuperationEnergie += p.Ressources_GainEnergie(Index) * Manger_Ressources_Coef(1);
@@ -40,7 +40,7 @@ void ClsJeuPerso::Manger_Ressources(int32_t Index) {
 }
 
 void ClsJeuPerso::Recuperer(int16_t NoCarac) {
-    const ClsJeuParam& p = Regles();
+    const ClsJeuParam& p = ReglesJeuPersoManger();
     const auto gain = [&](int32_t r) {
         switch (NoCarac) {
             case 0: return p.Ressources_GainVie(r);

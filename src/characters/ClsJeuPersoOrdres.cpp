@@ -13,7 +13,7 @@
 
 namespace {
 
-int32_t Proche(double x) { return ostra::VersEntier32(x); }
+int32_t ProcheJeuPersoOrdres(double x) { return ostra::VersEntier32(x); }
 
 // Finished and at full life: nothing to build or repair.
 bool Intact(const ClsJeuBatiment& b) { return b.Construit && b.MaxVie == b.Definir_Vie(); }
@@ -21,11 +21,11 @@ bool Intact(const ClsJeuBatiment& b) { return b.Construit && b.MaxVie == b.Defin
 }  // namespace
 
 int32_t ClsJeuPerso::EntreeX(const ClsJeuBatiment& b) const {
-    return Proche(b.Largeur / 2.0 + b.PositionX - Largeur / 2.0 + b.EntreePositionX);
+    return ProcheJeuPersoOrdres(b.Largeur / 2.0 + b.PositionX - Largeur / 2.0 + b.EntreePositionX);
 }
 
 int32_t ClsJeuPerso::EntreeY(const ClsJeuBatiment& b) const {
-    return Proche(b.Hauteur / 2.0 + b.PositionY - Hauteur / 2.0 + b.EntreePositionY);
+    return ProcheJeuPersoOrdres(b.Hauteur / 2.0 + b.PositionY - Hauteur / 2.0 + b.EntreePositionY);
 }
 
 void ClsJeuPerso::Relayer_Ordre(bool SansCommentaire) {
@@ -91,8 +91,8 @@ void ClsJeuPerso::Aller_Chateau(const ClsJeuBatiment& Chateau, int32_t Indice) {
 
 void ClsJeuPerso::Aller_Ressource(const ClsJeuRessources& Ressource, int32_t Indice, int32_t LargeurRessource,
                                   int32_t HauteurRessource) {
-    DirectionX = Proche(LargeurRessource / 2.0 + Ressource.PositionX - Largeur / 2.0);
-    DirectionY = Proche(HauteurRessource / 2.0 + Ressource.PositionY - Hauteur / 2.0);
+    DirectionX = ProcheJeuPersoOrdres(LargeurRessource / 2.0 + Ressource.PositionX - Largeur / 2.0);
+    DirectionY = ProcheJeuPersoOrdres(HauteurRessource / 2.0 + Ressource.PositionY - Hauteur / 2.0);
     Orienter_Direction(DirectionX, DirectionY);
     IndiceRessource = Indice;
     Action = ActionsPerso::AllerRessource;
@@ -102,8 +102,8 @@ void ClsJeuPerso::Aller_Ressource(const ClsJeuRessources& Ressource, int32_t Ind
 
 void ClsJeuPerso::Aller_Tresor(const ClsJeuTresors& Tresor, int32_t Indice, int32_t LargeurTresor,
                                int32_t HauteurTresor) {
-    DirectionX = Proche(LargeurTresor / 2.0 + Tresor.X - Largeur / 2.0);
-    DirectionY = Proche(HauteurTresor / 2.0 + Tresor.Y - Hauteur / 2.0);
+    DirectionX = ProcheJeuPersoOrdres(LargeurTresor / 2.0 + Tresor.X - Largeur / 2.0);
+    DirectionY = ProcheJeuPersoOrdres(HauteurTresor / 2.0 + Tresor.Y - Hauteur / 2.0);
     Orienter_Direction(DirectionX, DirectionY);
     IndiceTresor = Indice;
     Action = ActionsPerso::AllerTresor;

@@ -153,27 +153,27 @@ void ClsJeuPerso::Nombre_ApparenceBase(int16_t Valeur) {
 namespace {
 
 template <class V>
-bool Dans(const V& v, int16_t i) {
+bool DansJeuPersoRace(const V& v, int16_t i) {
     return i >= 0 && static_cast<size_t>(i) < v.size();
 }
 
 }  // namespace
 
-int16_t ClsJeuPerso::Definir_ApparenceBase(int16_t i) const { return Dans(apparencesBase_, i) ? apparencesBase_[static_cast<size_t>(i)] : int16_t{0}; }
+int16_t ClsJeuPerso::Definir_ApparenceBase(int16_t i) const { return DansJeuPersoRace(apparencesBase_, i) ? apparencesBase_[static_cast<size_t>(i)] : int16_t{0}; }
 void ClsJeuPerso::Definir_ApparenceBase(int16_t i, int16_t Valeur) {
-    if (Dans(apparencesBase_, i)) apparencesBase_[static_cast<size_t>(i)] = Valeur;
+    if (DansJeuPersoRace(apparencesBase_, i)) apparencesBase_[static_cast<size_t>(i)] = Valeur;
 }
 bool ClsJeuPerso::Definir_ApparenceBaseAfficher(int16_t i) const {
-    return Dans(apparencesBaseAfficher_, i) && apparencesBaseAfficher_[static_cast<size_t>(i)];
+    return DansJeuPersoRace(apparencesBaseAfficher_, i) && apparencesBaseAfficher_[static_cast<size_t>(i)];
 }
 void ClsJeuPerso::Definir_ApparenceBaseAfficher(int16_t i, bool Valeur) {
-    if (Dans(apparencesBaseAfficher_, i)) apparencesBaseAfficher_[static_cast<size_t>(i)] = Valeur;
+    if (DansJeuPersoRace(apparencesBaseAfficher_, i)) apparencesBaseAfficher_[static_cast<size_t>(i)] = Valeur;
 }
 std::string ClsJeuPerso::Definir_FichierApparenceBase(int16_t i) const {
-    return Dans(fichiersApparenceBase_, i) ? fichiersApparenceBase_[static_cast<size_t>(i)] : std::string();
+    return DansJeuPersoRace(fichiersApparenceBase_, i) ? fichiersApparenceBase_[static_cast<size_t>(i)] : std::string();
 }
 void ClsJeuPerso::Definir_FichierApparenceBase(int16_t i, const std::string& Valeur) {
-    if (Dans(fichiersApparenceBase_, i)) fichiersApparenceBase_[static_cast<size_t>(i)] = Valeur;
+    if (DansJeuPersoRace(fichiersApparenceBase_, i)) fichiersApparenceBase_[static_cast<size_t>(i)] = Valeur;
 }
 
 void ClsJeuPerso::Nombre_ApparenceObjet(int16_t Valeur) {

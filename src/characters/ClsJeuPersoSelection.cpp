@@ -14,7 +14,7 @@
 namespace {
 
 
-bool ObjetExiste(int16_t n, const ClsJeuParam& p) { return n >= 0 && n < p.NombreObjets; }
+bool ObjetExisteJeuPersoSelection(int16_t n, const ClsJeuParam& p) { return n >= 0 && n < p.NombreObjets; }
 
 bool PileExiste(int32_t tresor) { return tresor >= 1 && tresor <= ostra::Etat().Tresors.Count(); }
 
@@ -25,7 +25,7 @@ void Rendre_ObjetSelectionne(ClsJeuPerso& perso, int32_t tresor) {
     const int16_t n = perso.ObjetSelectionne;
     if (n < 0) return;
     const auto& etat = ostra::Etat();
-    if (etat.Parametres == nullptr || !ObjetExiste(n, *etat.Parametres)) {
+    if (etat.Parametres == nullptr || !ObjetExisteJeuPersoSelection(n, *etat.Parametres)) {
         perso.ObjetSelectionne = -1;
         return;
     }

@@ -18,14 +18,14 @@
 
 namespace {
 
-ClsJeuParam& Regles() {
+ClsJeuParam& ReglesCapacitesSpeObjets() {
     auto& e = ostra::Etat();
     if (e.Parametres == nullptr) throw std::logic_error("ModCapacitesSpe: the rules are not loaded");
     return *e.Parametres;
 }
 
 // A floating number over a character: centred on it, at its top.
-void Nombre(const ClsJeuPerso& p, double Montant, bool Critique, int16_t Type) {
+void NombreCapacitesSpeObjets(const ClsJeuPerso& p, double Montant, bool Critique, int16_t Type) {
     ostra::Etat().AffDegats->Ajouter_Degat(ostra::VersEntier32(p.Largeur / 2.0 + p.PositionX), p.PositionY,
                                            ostra::EcrireEntier(ostra::VersEntier64(Montant)), Critique, Type);
 }
@@ -44,7 +44,7 @@ bool PasseResistance(const ClsJeuPerso& p, int16_t Resistance, const ClsJeuParam
     return r > P.ResistanceMinimum && ostra::Hasard::Rnd() < r;
 }
 
-double Distance(double x1, double y1, double x2, double y2) {
+double DistanceCapacitesSpeObjets(double x1, double y1, double x2, double y2) {
     const double dx = x1 - x2, dy = y1 - y2;
     return std::sqrt(dx * dx + dy * dy);
 }
@@ -80,7 +80,7 @@ void Appliquer_Objet_Utilise(ClsJeuPerso& perso, ClsJeuParam& P) {
         perso.RecuperationEnergie += gains[1];
         perso.RecuperationMagie += gains[2];
         perso.RecuperationMoral += gains[3];
-        if (gains[0] > 0) Nombre(perso, gains[0], false, kSoin);
+        if (gains[0] > 0) NombreCapacitesSpeObjets(perso, gains[0], false, kSoin);
         if (P.Objet_Invocation(U) < 0) Effet(effet, perso, P);
     } else {
         ModCapacitesSpe::Appliquer_Effet_Zone(perso, P.Objet_CreerObjetAllie(U), P.Objet_CreerObjetEnnemi(U), portee,
@@ -100,7 +100,7 @@ void Appliquer_Objet_Utilise(ClsJeuPerso& perso, ClsJeuParam& P) {
 
 void ModCapacitesSpe::Gerer_Capacites_Speciales() {
     auto& e = ostra::Etat();
-    ClsJeuParam& P = Regles();
+    ClsJeuParam& P = ReglesCapacitesSpeObjets();
     // Characters appended during the pass wait for the next one.
     const int32_t dernier = e.Persos.Dernier();
     constexpr int32_t kAvance = 8;  // characters ahead whose fields are fetched (no effect otherwise)
@@ -127,10 +127,10 @@ void ModCapacitesSpe::Appliquer_Effet_Zone(ClsJeuPerso& Perso, int16_t ObjetAlli
                                            int32_t Resurrection, int32_t NombreCibles, int16_t Effet_,
                                            int16_t Competence, int16_t Resistance) {
     auto& e = ostra::Etat();
-    ClsJeuParam& P = Regles();
+    ClsJeuParam& P = ReglesCapacitesSpeObjets();
     // The diagonal of the map bounds every distance on it.
     const auto& monde = *e.Monde;
-    const double diagonale = Distance(static_cast<double>(monde.Largeur) * monde.LargeurCase,
+    const double diagonale = DistanceCapacitesSpeObjets(static_cast<double>(monde.Largeur) * monde.LargeurCase,
                                       static_cast<double>(monde.Hauteur) * monde.HauteurCase, 0, 0);
     std::set<int32_t> choisis;
     const int32_t tirages = NombreCibles < 1 ? 1 : NombreCibles;
@@ -147,7 +147,7 @@ void ModCapacitesSpe::Appliquer_Effet_Zone(ClsJeuPerso& Perso, int16_t ObjetAlli
                 (equipe && ((Resurrection > 0 && !c.Vivant() && !c.Invocation()) ||
                             (Resurrection == 0 && c.Vivant() && c.Definir_Vie() < c.Definir_MaxVie())));
             if (!eligible) continue;
-            const double d = Distance(c.PositionX, c.PositionY, Perso.PositionX, Perso.PositionY);
+            const double d = DistanceCapacitesSpeObjets(c.PositionX, c.PositionY, Perso.PositionX, Perso.PositionY);
             if (!(d < dMeilleur)) continue;
             if (PasseResistance(c, Resistance, P) && choisis.count(k) == 0) {
                 meilleur = k;
@@ -164,7 +164,7 @@ void ModCapacitesSpe::Appliquer_Effet_Zone(ClsJeuPerso& Perso, int16_t ObjetAlli
             cible.RecuperationEnergie += GainEnergie;
             cible.RecuperationMagie += GainMagie;
             cible.RecuperationMoral += GainMoral;
-            if (GainVie > 0) Nombre(cible, GainVie, false, kSoin);
+            if (GainVie > 0) NombreCapacitesSpeObjets(cible, GainVie, false, kSoin);
         }
         if (allie) Appliquer_Effet_Objet(cible, ObjetAllie, Competence, 1, Perso.Numero);
         else Appliquer_Effet_Objet(cible, ObjetEnnemi, Competence, 2, Perso.Numero);
@@ -176,7 +176,7 @@ void ModCapacitesSpe::Appliquer_Effet_Zone(ClsJeuPerso& Perso, int16_t ObjetAlli
 void ModCapacitesSpe::Appliquer_Effet_Objet(ClsJeuPerso& Cible, int16_t Objet, int16_t Competence, int16_t Mode,
                                             int32_t Proprietaire) {
     if (Objet < 0) return;
-    ClsJeuParam& P = Regles();
+    ClsJeuParam& P = ReglesCapacitesSpeObjets();
     int16_t c = 0;
     switch (Mode) {
         case 0: c = P.Objet_CreerObjet(Objet); break;
@@ -200,7 +200,7 @@ void ModCapacitesSpe::Appliquer_Effet_Objet(ClsJeuPerso& Cible, int16_t Objet, i
 
 void ModCapacitesSpe::Prelever_Impot(ClsJeuPerso& Perso, float Taux, int16_t Effet_, int16_t Portee) {
     auto& e = ostra::Etat();
-    ClsJeuParam& P = Regles();
+    ClsJeuParam& P = ReglesCapacitesSpeObjets();
     // The rate as the data wrote it (0.1, not the single-precision number nearest to it), so that a
     // share falling on a half rounds as the players count it.
     const double taux = ostra::Val(ostra::EcrireReel(Taux));
@@ -214,13 +214,13 @@ void ModCapacitesSpe::Prelever_Impot(ClsJeuPerso& Perso, float Taux, int16_t Eff
             const double t = ostra::Arrondir(taux * c.Definir_Argent());
             c.Definir_Argent(c.Definir_Argent() - t);
             total += t;
-            Nombre(c, -t, false, kVente);
+            NombreCapacitesSpeObjets(c, -t, false, kVente);
         }
         if (!e.Maisons.Contient(i)) continue;
         ClsJeuBatiment& maison = e.Maisons(i);
         // A rate of 0 takes nothing from a house (and no house is worth the test).
         if (maison.Visible() && taux != 0 && maison.Argent >= 1.0 / taux &&
-            Distance(maison.PositionX, maison.PositionY, Perso.PositionX, Perso.PositionY) <= Portee) {
+            DistanceCapacitesSpeObjets(maison.PositionX, maison.PositionY, Perso.PositionX, Perso.PositionY) <= Portee) {
             const double t = ostra::Arrondir(taux * maison.Argent);
             maison.Argent -= t;
             total += t;
@@ -231,12 +231,12 @@ void ModCapacitesSpe::Prelever_Impot(ClsJeuPerso& Perso, float Taux, int16_t Eff
     }
     Perso.Definir_Argent(Perso.Definir_Argent() + total);
     Effet(Effet_, Perso, P);
-    Nombre(Perso, total, true, kVente);
+    NombreCapacitesSpeObjets(Perso, total, true, kVente);
 }
 
 void ModCapacitesSpe::Ressusciter_Perso(int32_t Indice, int16_t Effet_) {
     auto& e = ostra::Etat();
-    ClsJeuParam& P = Regles();
+    ClsJeuParam& P = ReglesCapacitesSpeObjets();
     ClsJeuPerso& p = e.Persos(Indice);
     p.Vivant(true);
     p.Vie = 0.05 * p.Definir_MaxVie();

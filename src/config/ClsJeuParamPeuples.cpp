@@ -20,7 +20,7 @@ enum Champ : int32_t {
     CleMonstreIndice,
     CleMonstreChance,
     CleMonstreFichierIA,
-    CleCheminImageDefaut,
+    CleCheminImageDefautJeuParamPeuples,
 };
 }
 namespace champs_effet {
@@ -72,7 +72,7 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Peuples() const {
                                                            ostra::FormeRelative::Table)));
         cles.push_back(CleListe(Cle("MonstreChance", ConversionCle::Nombre, C::CleMonstreChance)));
         cles.push_back(CleListe(Cle("MonstreFichierIA", ConversionCle::Texte, C::CleMonstreFichierIA)));
-        cles.push_back(CleTable(Cle("CheminImageDefaut", ConversionCle::Texte, C::CleCheminImageDefaut)));
+        cles.push_back(CleTable(Cle("CheminImageDefaut", ConversionCle::Texte, C::CleCheminImageDefautJeuParamPeuples)));
         return cles;
     }();
     return tout;
@@ -80,7 +80,7 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Peuples() const {
 
 ResultatAffectation ClsJeuParam::Affecter_Peuples(const ostra::Affectation& a) {
     namespace C = champs_peuple;
-    if (a.Cle.Champ == C::CleCheminImageDefaut) {
+    if (a.Cle.Champ == C::CleCheminImageDefautJeuParamPeuples) {
         ostra::monde::Stocker(PeuplesCheminImageDefaut, a.Valeur);
         return ResultatAffectation::Faite;
     }

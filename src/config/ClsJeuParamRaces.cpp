@@ -31,7 +31,7 @@ enum ChampRace : int32_t {
     kDossiersCategories,
     kDossiersCategoriesM,
     kDossiersCategoriesF,
-    kCheminApparence,
+    kCheminApparenceJeuParamRaces,
     kCheminApparenceM,
     kCheminApparenceF,
     kCoefCompSpeciale,
@@ -107,7 +107,7 @@ std::span<const DescripteurCle> ClsJeuParam::Cles_Races() const {
     c.push_back(CleListe(Cle("DossiersCategories", ConversionCle::Texte, kDossiersCategories)));
     c.push_back(CleListe(Cle("DossiersCategoriesM", ConversionCle::Texte, kDossiersCategoriesM)));
     c.push_back(CleListe(Cle("DossiersCategoriesF", ConversionCle::Texte, kDossiersCategoriesF)));
-    c.push_back(Cle("CheminApparence", ConversionCle::Texte, kCheminApparence));
+    c.push_back(Cle("CheminApparence", ConversionCle::Texte, kCheminApparenceJeuParamRaces));
     c.push_back(Cle("CheminApparenceM", ConversionCle::Texte, kCheminApparenceM));
     c.push_back(Cle("CheminApparenceF", ConversionCle::Texte, kCheminApparenceF));
     c.push_back(CleListe(Cle("CoefCompSpeciale", ConversionCle::Nombre, kCoefCompSpeciale)));
@@ -197,7 +197,7 @@ ResultatAffectation ClsJeuParam::Affecter_Races(const Affectation& a) {
             if (Absolu(*texte)) Dossiers_Images(true).Ajouter_Dossier(*texte);
             return R::Faite;
         }
-        case kCheminApparence:
+        case kCheminApparenceJeuParamRaces:
         case kCheminApparenceM:
         case kCheminApparenceF: {
             const bool absolu = Absolu(*texte);

@@ -53,12 +53,12 @@ bool LireReel(const std::string& t, double& x) {
 
 namespace {
 
-int32_t Entier(const std::string& t) {
+int32_t EntierCommandes(const std::string& t) {
     int32_t n = 0;
     LireEntier(t, n);
     return n;
 }
-int16_t Entier16(const std::string& t) { return ostra::Borner16(Entier(t)); }
+int16_t Entier16(const std::string& t) { return ostra::Borner16(EntierCommandes(t)); }
 bool Booleen(const std::string& t) {
     bool b = false;
     LireBooleen(t, b);
@@ -81,8 +81,8 @@ struct Execution {
     int32_t Indice;
     ClsJeuPerso& P;
 
-    int32_t I1() const { return Entier(c.Var1); }
-    int32_t I2() const { return Entier(c.Var2); }
+    int32_t I1() const { return EntierCommandes(c.Var1); }
+    int32_t I2() const { return EntierCommandes(c.Var2); }
     int16_t C1() const { return Entier16(c.Var1); }
     int16_t C2() const { return Entier16(c.Var2); }
     bool B1() const { return Booleen(c.Var1); }
@@ -123,64 +123,64 @@ struct Ligne {
     bool fiefPropre = false;
 };
 
-constexpr bool Oui = true;
-constexpr bool Non = false;
+constexpr bool OuiCommandes = true;
+constexpr bool NonCommandes = false;
 
 #define OSTRA_CMD(n, ecrivain, v1, v2, distant, ...) \
     Ligne { DefinitionCommande{n, ecrivain, A::v1, A::v2, -1, false, distant, [](X & x) __VA_ARGS__}, false }
 #define OSTRA_CMD_FIEF(n, ecrivain, v1, v2, distant, ...) \
     Ligne { DefinitionCommande{n, ecrivain, A::v1, A::v2, -1, false, distant, [](X & x) __VA_ARGS__}, true }
 #define OSTRA_CMD_DEUX(n, ecrivain, v1, v2, suite, ...) \
-    Ligne { DefinitionCommande{n, ecrivain, A::v1, A::v2, suite, false, Oui, [](X & x) __VA_ARGS__}, false }
+    Ligne { DefinitionCommande{n, ecrivain, A::v1, A::v2, suite, false, OuiCommandes, [](X & x) __VA_ARGS__}, false }
 #define OSTRA_SECONDE(n, v1, v2) \
-    Ligne { DefinitionCommande{n, nullptr, A::v1, A::v2, -1, true, Oui, nullptr}, false }
+    Ligne { DefinitionCommande{n, nullptr, A::v1, A::v2, -1, true, OuiCommandes, nullptr}, false }
 #define OSTRA_RIEN(n) \
-    Ligne { DefinitionCommande{n, nullptr, A::Vide, A::Vide, -1, false, Non, nullptr}, false }
+    Ligne { DefinitionCommande{n, nullptr, A::Vide, A::Vide, -1, false, NonCommandes, nullptr}, false }
 
 const std::array<Ligne, NombreCommandes> kLignes = {{
-    OSTRA_CMD(0, "Commande_Aller_A", PointX, PointY, Oui, { x.P.Aller_A(x.I1(), x.I2(), false); }),
-    OSTRA_CMD(1, "Commande_Aller_Ressource", Gisement, Vide, Oui, {
+    OSTRA_CMD(0, "Commande_Aller_A", PointX, PointY, OuiCommandes, { x.P.Aller_A(x.I1(), x.I2(), false); }),
+    OSTRA_CMD(1, "Commande_Aller_Ressource", Gisement, Vide, OuiCommandes, {
         x.P.Aller_Ressource(x.e.Ressources(x.I1()), x.I1(), ClsJeuRessources::Largeur, ClsJeuRessources::Hauteur);
     }),
-    OSTRA_CMD_FIEF(2, "Commande_Rentrer_Chateau", Vide, Vide, Oui, { x.P.Rentrer_Chateau(x.e.Chateaux(x.P.NumeroFief)); }),
-    OSTRA_CMD(3, "Commande_Rentrer_Maison", Booleen, Vide, Oui, { x.P.Rentrer_Maison(x.Maison(), x.B1()); }),
+    OSTRA_CMD_FIEF(2, "Commande_Rentrer_Chateau", Vide, Vide, OuiCommandes, { x.P.Rentrer_Chateau(x.e.Chateaux(x.P.NumeroFief)); }),
+    OSTRA_CMD(3, "Commande_Rentrer_Maison", Booleen, Vide, OuiCommandes, { x.P.Rentrer_Maison(x.Maison(), x.B1()); }),
     OSTRA_CMD_DEUX(4, "Commande_Creer_Maison", PointX, PointY, 5,
                    { x.Maison().Creer(x.I1(), x.I2(), x.SC1(), x.Indice, x.p); }),
     OSTRA_SECONDE(5, TypeBatiment, Vide),
-    OSTRA_CMD(6, "Commande_IA", Booleen, Vide, Oui, { x.P.IA = x.B1(); }),
+    OSTRA_CMD(6, "Commande_IA", Booleen, Vide, OuiCommandes, { x.P.IA = x.B1(); }),
     OSTRA_CMD_DEUX(7, "Commande_Attaquer_Terrain", PointX, PointY, 8, { x.P.Attaquer_Terrain(x.I1(), x.I2(), x.SC1()); }),
     OSTRA_SECONDE(8, Entier, Vide),
-    OSTRA_CMD(9, "Commande_Vendre_ObjetsSelectionnees", Fief, Vide, Oui,
+    OSTRA_CMD(9, "Commande_Vendre_ObjetsSelectionnees", Fief, Vide, OuiCommandes,
               { x.e.Fiefs(x.I1()).Vendre_ObjetsSelectionnees(x.P, x.p); }),
-    OSTRA_CMD(10, "Commande_Objet_DeposerInventaire_Maison", Objet, Vide, Oui,
+    OSTRA_CMD(10, "Commande_Objet_DeposerInventaire_Maison", Objet, Vide, OuiCommandes,
               { x.P.Objet_DeposerInventaire_Maison(x.C1(), x.Maison(), x.p); }),
-    OSTRA_CMD(11, "Commande_Objet_Deposer_Sol", ObjetPorte, Booleen, Oui, { x.P.Objet_Deposer_Sol(x.C1(), x.B2()); }),
-    OSTRA_CMD(12, "Commande_Ressources_Deposer_Sol", Vide, Vide, Oui, { x.P.Ressources_Deposer_Sol(-1); }),
-    OSTRA_CMD(13, "Commande_ObjetSelectionne", ObjetOuAucun, Vide, Oui, { x.P.ObjetSelectionne = x.C1(); }),
-    OSTRA_CMD(14, "Commande_ChefPosition", PointX, PointY, Oui, {
+    OSTRA_CMD(11, "Commande_Objet_Deposer_Sol", ObjetPorte, Booleen, OuiCommandes, { x.P.Objet_Deposer_Sol(x.C1(), x.B2()); }),
+    OSTRA_CMD(12, "Commande_Ressources_Deposer_Sol", Vide, Vide, OuiCommandes, { x.P.Ressources_Deposer_Sol(-1); }),
+    OSTRA_CMD(13, "Commande_ObjetSelectionne", ObjetOuAucun, Vide, OuiCommandes, { x.P.ObjetSelectionne = x.C1(); }),
+    OSTRA_CMD(14, "Commande_ChefPosition", PointX, PointY, OuiCommandes, {
         x.P.ChefPositionX = x.I1();
         x.P.ChefPositionY = x.I2();
     }),
-    OSTRA_CMD(15, "Commande_IA_Ordre", Code0a4, Vide, Oui, { x.P.IA_Ordre = x.C1(); }),
-    OSTRA_CMD(16, "Commande_Commentaires", Texte, Vide, Oui, { x.P.Definir_Commentaires(x.c.Var1); }),
-    OSTRA_CMD(17, "Commande_Aller_Vendre", CibleVente, Booleen, Oui, { x.P.Aller_Vendre(x.I1(), x.B2()); }),
-    OSTRA_CMD(18, "Commande_Aller_Maison", Maison, Booleen, Oui, { x.P.Aller_Maison(x.e.Maisons(x.I1()), x.B2()); }),
-    OSTRA_CMD(19, "Commande_Aller_Chateau", Fief, Vide, Oui, { x.P.Aller_Chateau(x.e.Chateaux(x.I1()), x.I1()); }),
-    OSTRA_CMD(20, "Commande_IA_Cible", Entier, Vide, Oui, { x.P.IA_Cible = x.C1(); }),
-    OSTRA_CMD(21, "Commande_Attaquer_Perso", Perso, Vide, Oui, { x.P.Attaquer_Perso(x.I1()); }),
-    OSTRA_CMD(22, "Commande_Attaquer_Maison", Maison, Vide, Oui, { x.P.Attaquer_Maison(x.I1()); }),
-    OSTRA_CMD(23, "Commande_Attaquer_Chateau", Fief, Vide, Oui, { x.P.Attaquer_Chateau(x.I1()); }),
-    OSTRA_CMD(24, "Commande_Aller_Tresor", Tresor, Vide, Oui, {
+    OSTRA_CMD(15, "Commande_IA_Ordre", Code0a4, Vide, OuiCommandes, { x.P.IA_Ordre = x.C1(); }),
+    OSTRA_CMD(16, "Commande_Commentaires", Texte, Vide, OuiCommandes, { x.P.Definir_Commentaires(x.c.Var1); }),
+    OSTRA_CMD(17, "Commande_Aller_Vendre", CibleVente, Booleen, OuiCommandes, { x.P.Aller_Vendre(x.I1(), x.B2()); }),
+    OSTRA_CMD(18, "Commande_Aller_Maison", Maison, Booleen, OuiCommandes, { x.P.Aller_Maison(x.e.Maisons(x.I1()), x.B2()); }),
+    OSTRA_CMD(19, "Commande_Aller_Chateau", Fief, Vide, OuiCommandes, { x.P.Aller_Chateau(x.e.Chateaux(x.I1()), x.I1()); }),
+    OSTRA_CMD(20, "Commande_IA_Cible", Entier, Vide, OuiCommandes, { x.P.IA_Cible = x.C1(); }),
+    OSTRA_CMD(21, "Commande_Attaquer_Perso", Perso, Vide, OuiCommandes, { x.P.Attaquer_Perso(x.I1()); }),
+    OSTRA_CMD(22, "Commande_Attaquer_Maison", Maison, Vide, OuiCommandes, { x.P.Attaquer_Maison(x.I1()); }),
+    OSTRA_CMD(23, "Commande_Attaquer_Chateau", Fief, Vide, OuiCommandes, { x.P.Attaquer_Chateau(x.I1()); }),
+    OSTRA_CMD(24, "Commande_Aller_Tresor", Tresor, Vide, OuiCommandes, {
         x.P.Aller_Tresor(x.e.Tresors(x.I1()), x.I1(), ClsJeuTresors::Largeur, ClsJeuTresors::Hauteur);
     }),
-    OSTRA_CMD(25, "Commande_Aller_Donner", Perso, Vide, Oui, { x.P.Aller_Donner(x.I1()); }),
-    OSTRA_CMD(26, "Commande_Annuler_ObjetSelectionne", Vide, Vide, Oui, { x.P.Definir_ObjetSelectionne(false); }),
+    OSTRA_CMD(25, "Commande_Aller_Donner", Perso, Vide, OuiCommandes, { x.P.Aller_Donner(x.I1()); }),
+    OSTRA_CMD(26, "Commande_Annuler_ObjetSelectionne", Vide, Vide, OuiCommandes, { x.P.Definir_ObjetSelectionne(false); }),
     // The target is checked by the squad order itself, which reads it only for an attack.
     OSTRA_CMD_DEUX(27, "Commande_Ordonner_Soldats", Entier, Entier, 28, {
         ModDialogue::Ordonner_Soldats(x.Indice, x.C1(), x.I2(), x.s->Indice != 0, x.SB1(), x.SB2(), false);
     }),
     OSTRA_SECONDE(28, Booleen, Booleen),
-    OSTRA_CMD(29, "Commande_Recuperer", Entier, Vide, Oui, {
+    OSTRA_CMD(29, "Commande_Recuperer", Entier, Vide, OuiCommandes, {
         switch (x.I1()) {
             case 0: x.P.Recuperer_Vie(); break;
             case 1: x.P.Recuperer_Energie(); break;
@@ -189,24 +189,24 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
             default: break;
         }
     }),
-    OSTRA_CMD(30, "Commande_Creer_Objet", PlaceFabrique, Vide, Oui, { x.P.Creer_Objet(x.C1()); }),
-    OSTRA_CMD(31, "Commande_Service_Utiliser", Maison, Vide, Oui,
+    OSTRA_CMD(30, "Commande_Creer_Objet", PlaceFabrique, Vide, OuiCommandes, { x.P.Creer_Objet(x.C1()); }),
+    OSTRA_CMD(31, "Commande_Service_Utiliser", Maison, Vide, OuiCommandes,
               { x.e.Maisons(x.I1()).Service_Utiliser(x.P, x.p, 0, false); }),
-    OSTRA_CMD(32, "Commande_Demolir", Vide, Vide, Oui, { x.Maison().Demolir(x.P, x.p, false); }),
-    OSTRA_CMD(33, "Commande_Manger_Ressources", TypeRessource, Vide, Oui, { x.P.Manger_Ressources(x.I1()); }),
-    OSTRA_CMD(34, "Commande_Transfert_Stock_Deposer", Reel, Booleen, Oui,
+    OSTRA_CMD(32, "Commande_Demolir", Vide, Vide, OuiCommandes, { x.Maison().Demolir(x.P, x.p, false); }),
+    OSTRA_CMD(33, "Commande_Manger_Ressources", TypeRessource, Vide, OuiCommandes, { x.P.Manger_Ressources(x.I1()); }),
+    OSTRA_CMD(34, "Commande_Transfert_Stock_Deposer", Reel, Booleen, OuiCommandes,
               { x.Maison().Transfert_Stock_Deposer(x.R1(), x.P, x.p, x.B2()); }),
-    OSTRA_CMD_FIEF(35, "Commande_Vendre_Fief", TypeRessource, Reel, Oui,
+    OSTRA_CMD_FIEF(35, "Commande_Vendre_Fief", TypeRessource, Reel, OuiCommandes,
                    { x.Fief().Vendre(x.I1(), x.R2(), x.P, x.p, false); }),
     // Killing any character is a cheat key of the local game: never from a client. A dead victim is
     // neither looted nor killed again (its death would be counted twice).
-    OSTRA_CMD(36, "Commande_Tuer_Perso", Perso, Vide, Non, {
+    OSTRA_CMD(36, "Commande_Tuer_Perso", Perso, Vide, NonCommandes, {
         ClsJeuPerso& victime = x.e.Persos(x.I1());
         if (!victime.Vivant()) return;
         ModCombat::Piller_Perso_Mort(x.P, victime);
         victime.Vivant(false);
     }),
-    OSTRA_CMD(37, "Commande_Aller_Ressource_Proche", TypeRessource, Vide, Oui,
+    OSTRA_CMD(37, "Commande_Aller_Ressource_Proche", TypeRessource, Vide, OuiCommandes,
               { IA::Aller_Ressource_Proche(x.Indice, x.C1()); }),
     OSTRA_CMD_DEUX(38, "Commande_Attaquer_Perso_Proche", Booleen, Booleen, 39,
                    { IA::Attaquer_Perso_Proche(x.Indice, x.B1(), x.B2(), x.SB1(), x.SB2()); }),
@@ -217,81 +217,81 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     OSTRA_CMD_DEUX(42, "Commande_Attaquer_Chateau_Proche", Booleen, Booleen, 43,
                    { IA::Attaquer_Chateau_Proche(x.Indice, x.B1(), x.B2(), x.SB1(), x.SB2()); }),
     OSTRA_SECONDE(43, Booleen, Booleen),
-    OSTRA_CMD(44, "Commande_Ramasser_Tresor_Proche", Vide, Vide, Oui, { IA::Ramasser_Tresor_Proche(x.Indice); }),
-    OSTRA_CMD(45, "Commande_Ressources_Prendre", TypeRessource, Reel, Oui,
+    OSTRA_CMD(44, "Commande_Ramasser_Tresor_Proche", Vide, Vide, OuiCommandes, { IA::Ramasser_Tresor_Proche(x.Indice); }),
+    OSTRA_CMD(45, "Commande_Ressources_Prendre", TypeRessource, Reel, OuiCommandes,
               { x.P.Ressources_Prendre(x.I1(), x.R2(), false, false); }),
-    OSTRA_CMD(46, "Commande_Ressources_Rendre", TypeRessource, Reel, Oui,
+    OSTRA_CMD(46, "Commande_Ressources_Rendre", TypeRessource, Reel, OuiCommandes,
               { x.P.Ressources_Prendre(x.I1(), x.R2(), false, true); }),
-    OSTRA_CMD(47, "Commande_Transfert_Argent_Prendre", Reel, Vide, Oui,
+    OSTRA_CMD(47, "Commande_Transfert_Argent_Prendre", Reel, Vide, OuiCommandes,
               { x.Maison().Transfert_Argent_Prendre(x.R1(), x.P, false); }),
-    OSTRA_CMD(48, "Commande_Transfert_Argent_Deposer", Reel, Vide, Oui,
+    OSTRA_CMD(48, "Commande_Transfert_Argent_Deposer", Reel, Vide, OuiCommandes,
               { x.Maison().Transfert_Argent_Deposer(x.R1(), x.P, false); }),
     // No writer: the call for help is the combat rules' own reaction, not an order.
     OSTRA_RIEN(49),
-    OSTRA_CMD(50, "Commande_Arreter", Vide, Vide, Oui, { x.P.Arreter(); }),
-    OSTRA_CMD(51, "Commande_Placer_Formation", Booleen, Vide, Oui,
+    OSTRA_CMD(50, "Commande_Arreter", Vide, Vide, OuiCommandes, { x.P.Arreter(); }),
+    OSTRA_CMD(51, "Commande_Placer_Formation", Booleen, Vide, OuiCommandes,
               { ModDialogue::Placer_Formation(x.Indice, x.B1(), false); }),
-    OSTRA_CMD(52, "Commande_Objet_Ranger", SlotEquipe, Vide, Oui, { x.P.Objet_Ranger(x.C1(), x.p); }),
-    OSTRA_CMD(53, "Commande_Objet_Equiper", ObjetPorte, Booleen, Oui, { x.P.Objet_Equiper(x.C1(), x.p, x.B2(), false); }),
+    OSTRA_CMD(52, "Commande_Objet_Ranger", SlotEquipe, Vide, OuiCommandes, { x.P.Objet_Ranger(x.C1(), x.p); }),
+    OSTRA_CMD(53, "Commande_Objet_Equiper", ObjetPorte, Booleen, OuiCommandes, { x.P.Objet_Equiper(x.C1(), x.p, x.B2(), false); }),
     OSTRA_RIEN(54),
-    OSTRA_CMD(55, "Commande_Ressources_Prendre_Commerce", TypeRessource, Reel, Oui,
+    OSTRA_CMD(55, "Commande_Ressources_Prendre_Commerce", TypeRessource, Reel, OuiCommandes,
               { x.P.Ressources_Prendre(x.I1(), x.R2(), false, false); }),
-    OSTRA_CMD(56, "Commande_Ressources_Prendre_Commerce", TypeRessource, Reel, Oui,
+    OSTRA_CMD(56, "Commande_Ressources_Prendre_Commerce", TypeRessource, Reel, OuiCommandes,
               { x.P.Ressources_Prendre(x.I1(), x.R2(), false, true); }),
-    OSTRA_CMD_FIEF(57, "Commande_Acheter_Fief", TypeRessource, Reel, Oui,
+    OSTRA_CMD_FIEF(57, "Commande_Acheter_Fief", TypeRessource, Reel, OuiCommandes,
                    { x.Fief().Acheter(x.I1(), x.R2(), x.P, x.p, false); }),
-    OSTRA_CMD(58, "Commande_Transfert_Stock_Prendre", Reel, Vide, Oui,
+    OSTRA_CMD(58, "Commande_Transfert_Stock_Prendre", Reel, Vide, OuiCommandes,
               { x.Maison().Transfert_Stock_Prendre(x.R1(), x.P, x.p, false); }),
     // No writer; a peer may send it, as 34 without the maximum.
-    OSTRA_CMD(59, nullptr, Reel, Vide, Oui, { x.Maison().Transfert_Stock_Deposer(x.R1(), x.P, x.p, false); }),
-    OSTRA_CMD_FIEF(60, "Commande_Restaurer_Chateau", Reel, Vide, Oui, { x.Fief().Restaurer_Chateau(x.R1(), x.P, false); }),
-    OSTRA_CMD(61, "Commande_Arreter_Fabrication", Vide, Vide, Oui, {
+    OSTRA_CMD(59, nullptr, Reel, Vide, OuiCommandes, { x.Maison().Transfert_Stock_Deposer(x.R1(), x.P, x.p, false); }),
+    OSTRA_CMD_FIEF(60, "Commande_Restaurer_Chateau", Reel, Vide, OuiCommandes, { x.Fief().Restaurer_Chateau(x.R1(), x.P, false); }),
+    OSTRA_CMD(61, "Commande_Arreter_Fabrication", Vide, Vide, OuiCommandes, {
         x.P.Arreter();
         x.P.EtatFabricationObjet = 0;
     }),
-    OSTRA_CMD(62, "Commande_Acheter_Batiment", Maison, Reel, Oui,
+    OSTRA_CMD(62, "Commande_Acheter_Batiment", Maison, Reel, OuiCommandes,
               { x.e.Maisons(x.I1()).Acheter(x.R2(), x.P, x.p, false); }),
-    OSTRA_CMD(63, "Commande_Objet_Ramasser_Maison", PlaceFabrique, Entier, Oui,
+    OSTRA_CMD(63, "Commande_Objet_Ramasser_Maison", PlaceFabrique, Entier, OuiCommandes,
               { x.P.Objet_Ramasser_Maison(x.C1(), x.Maison(), x.p, x.C2()); }),
-    OSTRA_CMD(64, "Commande_Objet_Acheter_Maison", Maison, PlaceFabriqueDe, Oui,
+    OSTRA_CMD(64, "Commande_Objet_Acheter_Maison", Maison, PlaceFabriqueDe, OuiCommandes,
               { x.P.Objet_Acheter_Maison(x.C2(), x.e.Maisons(x.I1()), x.p, 1); }),
-    OSTRA_CMD(65, "Commande_ObjetSelectionne_Fenetre", ObjetOuAucun, Vide, Oui, { x.P.ObjetSelectionne = x.C1(); }),
-    OSTRA_CMD(66, "Commande_Objet_Inventaire_Detruire", SlotInventaire, Vide, Oui, { x.P.Objet_Inventaire_Detruire(x.C1()); }),
-    OSTRA_CMD(67, "Commande_Vider_ObjetsInventaire_Maison", SlotMaison, Vide, Oui,
+    OSTRA_CMD(65, "Commande_ObjetSelectionne_Fenetre", ObjetOuAucun, Vide, OuiCommandes, { x.P.ObjetSelectionne = x.C1(); }),
+    OSTRA_CMD(66, "Commande_Objet_Inventaire_Detruire", SlotInventaire, Vide, OuiCommandes, { x.P.Objet_Inventaire_Detruire(x.C1()); }),
+    OSTRA_CMD(67, "Commande_Vider_ObjetsInventaire_Maison", SlotMaison, Vide, OuiCommandes,
               { x.Maison().Definir_ObjetsInventaire(x.I1(), -1); }),
-    OSTRA_CMD(68, "Commande_Objet_Equipes_Detruire", SlotEquipe, Vide, Oui, { x.P.Objet_Equipes_Detruire(x.C1()); }),
-    OSTRA_CMD(69, "Commande_Objet_Deposer_Maison", ObjetPorte, Booleen, Oui,
+    OSTRA_CMD(68, "Commande_Objet_Equipes_Detruire", SlotEquipe, Vide, OuiCommandes, { x.P.Objet_Equipes_Detruire(x.C1()); }),
+    OSTRA_CMD(69, "Commande_Objet_Deposer_Maison", ObjetPorte, Booleen, OuiCommandes,
               { x.P.Objet_Deposer_Maison(x.C1(), x.Maison(), x.p, x.B2()); }),
-    OSTRA_CMD_FIEF(70, "Commande_Objet_Vendre_Chateau", ObjetPorte, Booleen, Oui,
+    OSTRA_CMD_FIEF(70, "Commande_Objet_Vendre_Chateau", ObjetPorte, Booleen, OuiCommandes,
                    { x.P.Objet_Vendre_Chateau(x.C1(), x.Fief(), x.p, x.B2()); }),
     // 71 to 73 and 75 make objects out of nothing: the local windows' own business, never a client's.
-    OSTRA_CMD(71, "Commande_Objet_Inventaire_Nombre", SlotInventaire, Entier, Non,
+    OSTRA_CMD(71, "Commande_Objet_Inventaire_Nombre", SlotInventaire, Entier, NonCommandes,
               { x.P.Objet_Inventaire_Nombre(x.C1(), x.C2()); }),
-    OSTRA_CMD(72, "Commande_Objet_Inventaire_Charger", SlotInventaire, Objet, Non,
+    OSTRA_CMD(72, "Commande_Objet_Inventaire_Charger", SlotInventaire, Objet, NonCommandes,
               { x.P.Objet_Inventaire_Charger(x.C1(), x.C2(), x.p); }),
-    OSTRA_CMD(73, "Commande_ObjetsInventaire_Maison", SlotMaison, ObjetOuAucun, Non,
+    OSTRA_CMD(73, "Commande_ObjetsInventaire_Maison", SlotMaison, ObjetOuAucun, NonCommandes,
               { x.Maison().Definir_ObjetsInventaire(x.I1(), x.C2()); }),
-    OSTRA_CMD(74, "Commande_Objet_Equiper_Second", ObjetPorte, Booleen, Oui, { x.P.Objet_Equiper(x.C1(), x.p, x.B2(), true); }),
-    OSTRA_CMD(75, "Commande_Objet_Ajouter_Inventaire", Objet, Vide, Non, { x.P.Objet_Ajouter_Inventaire(x.C1(), x.p, true); }),
-    OSTRA_CMD(76, "Commande_Objet_Ranger_Fenetre", SlotEquipe, Vide, Oui, { x.P.Objet_Ranger(x.C1(), x.p); }),
-    OSTRA_CMD(77, "Commande_Argent_Prendre", Reel, Vide, Oui, { x.P.Argent_Prendre(x.R1(), false); }),
-    OSTRA_CMD(78, "Commande_Attitude", Code0a4, Vide, Oui, {
+    OSTRA_CMD(74, "Commande_Objet_Equiper_Second", ObjetPorte, Booleen, OuiCommandes, { x.P.Objet_Equiper(x.C1(), x.p, x.B2(), true); }),
+    OSTRA_CMD(75, "Commande_Objet_Ajouter_Inventaire", Objet, Vide, NonCommandes, { x.P.Objet_Ajouter_Inventaire(x.C1(), x.p, true); }),
+    OSTRA_CMD(76, "Commande_Objet_Ranger_Fenetre", SlotEquipe, Vide, OuiCommandes, { x.P.Objet_Ranger(x.C1(), x.p); }),
+    OSTRA_CMD(77, "Commande_Argent_Prendre", Reel, Vide, OuiCommandes, { x.P.Argent_Prendre(x.R1(), false); }),
+    OSTRA_CMD(78, "Commande_Attitude", Code0a4, Vide, OuiCommandes, {
         x.P.Attitude = x.C1();
         x.P.IA_Ordre = 0;
         ModIA::Executer_IA_Perso(x.Indice, false);
     }),
-    OSTRA_CMD(79, "Commande_EffetTemp_Effacer", EffetTemp, Vide, Oui, { x.P.EffetTemp_Effacer(x.C1()); }),
-    OSTRA_CMD(80, "Commande_Dire_Texte", Texte, Vide, Oui, {
+    OSTRA_CMD(79, "Commande_EffetTemp_Effacer", EffetTemp, Vide, OuiCommandes, { x.P.EffetTemp_Effacer(x.C1()); }),
+    OSTRA_CMD(80, "Commande_Dire_Texte", Texte, Vide, OuiCommandes, {
         x.P.Definir_Commentaires("");
         x.P.Definir_Commentaires(x.c.Var1);
     }),
-    OSTRA_CMD(81, "Commande_Aller_A_Silencieux", PointX, PointY, Oui, { x.P.Aller_A(x.I1(), x.I2(), true); }),
-    OSTRA_CMD(82, "Commande_Fonder_Fief", Vide, Vide, Oui, { ModCombat::Fonder_Fief(x.P); }),
-    OSTRA_CMD_FIEF(83, "Commande_Empereur_Changer", Vide, Vide, Oui, { x.Fief().Empereur_Changer(x.Indice, true); }),
-    OSTRA_CMD(84, "Commande_Attaquer_Allies", Vide, Vide, Oui, { x.P.Attaquer_Allies(true); }),
+    OSTRA_CMD(81, "Commande_Aller_A_Silencieux", PointX, PointY, OuiCommandes, { x.P.Aller_A(x.I1(), x.I2(), true); }),
+    OSTRA_CMD(82, "Commande_Fonder_Fief", Vide, Vide, OuiCommandes, { ModCombat::Fonder_Fief(x.P); }),
+    OSTRA_CMD_FIEF(83, "Commande_Empereur_Changer", Vide, Vide, OuiCommandes, { x.Fief().Empereur_Changer(x.Indice, true); }),
+    OSTRA_CMD(84, "Commande_Attaquer_Allies", Vide, Vide, OuiCommandes, { x.P.Attaquer_Allies(true); }),
     // The hidden words of the chat line, for a local game only: a network peer may never send them.
-    OSTRA_CMD(85, "Commande_Richesse", Vide, Vide, Non, { Richesse(x.P, x.p); }),
-    OSTRA_CMD(86, "Commande_Heure", Entier, Vide, Non, {
+    OSTRA_CMD(85, "Commande_Richesse", Vide, Vide, NonCommandes, { Richesse(x.P, x.p); }),
+    OSTRA_CMD(86, "Commande_Heure", Entier, Vide, NonCommandes, {
         auto& liens = ModSAVMonde::Liens();
         liens.Definir_Temps(x.C1(), liens.Minutes());
     }),
@@ -382,7 +382,7 @@ bool VerifierArgument(Argument genre, const std::string& t, const std::string& a
             return dans(0, ObjetsFabriques(p, e.Maisons(c.Indice)), "is not an object its house makes");
         case A::PlaceFabriqueDe:
             // Var1 names the house; it has been checked first.
-            return dans(0, ObjetsFabriques(p, e.Maisons(Entier(c.Var1))), "is not an object that house makes");
+            return dans(0, ObjetsFabriques(p, e.Maisons(EntierCommandes(c.Var1))), "is not an object that house makes");
         case A::EffetTemp: return dans(1, int64_t{P->Nombre_EffetsTemp()} + 1, "names no effect of the character");
         default: return true;
     }

@@ -8,7 +8,7 @@ namespace {
 
 const std::string kVide;
 
-void Ajouter(int16_t n, int32_t Indice, const std::string& Var1 = kVide, const std::string& Var2 = kVide) {
+void AjouterCommandesEcrivains(int16_t n, int32_t Indice, const std::string& Var1 = kVide, const std::string& Var2 = kVide) {
     Ajouter_Commande(n, Indice, Var1, Var2);
 }
 std::string T(int32_t n) { return Texte(n); }
@@ -18,136 +18,136 @@ std::string T(double x) { return Texte(x); }
 
 }  // namespace
 
-void Commande_Aller_A(int32_t Indice, int32_t X, int32_t Y) { Ajouter(0, Indice, T(X), T(Y)); }
-void Commande_Aller_Ressource(int32_t Indice, int32_t Ressource) { Ajouter(1, Indice, T(Ressource)); }
-void Commande_Rentrer_Chateau(int32_t Indice) { Ajouter(2, Indice); }
-void Commande_Rentrer_Maison(int32_t Indice, bool Rentrer) { Ajouter(3, Indice, T(Rentrer)); }
+void Commande_Aller_A(int32_t Indice, int32_t X, int32_t Y) { AjouterCommandesEcrivains(0, Indice, T(X), T(Y)); }
+void Commande_Aller_Ressource(int32_t Indice, int32_t Ressource) { AjouterCommandesEcrivains(1, Indice, T(Ressource)); }
+void Commande_Rentrer_Chateau(int32_t Indice) { AjouterCommandesEcrivains(2, Indice); }
+void Commande_Rentrer_Maison(int32_t Indice, bool Rentrer) { AjouterCommandesEcrivains(3, Indice, T(Rentrer)); }
 void Commande_Creer_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment) {
-    Ajouter(4, Indice, T(X), T(Y));
-    Ajouter(5, Indice, T(TypeBatiment));
+    AjouterCommandesEcrivains(4, Indice, T(X), T(Y));
+    AjouterCommandesEcrivains(5, Indice, T(TypeBatiment));
 }
-void Commande_IA(int32_t Indice, bool Valeur) { Ajouter(6, Indice, T(Valeur)); }
+void Commande_IA(int32_t Indice, bool Valeur) { AjouterCommandesEcrivains(6, Indice, T(Valeur)); }
 void Commande_Attaquer_Terrain(int32_t Indice, int32_t X, int32_t Y, int16_t TypeCible) {
-    Ajouter(7, Indice, T(X), T(Y));
-    Ajouter(8, Indice, T(TypeCible));
+    AjouterCommandesEcrivains(7, Indice, T(X), T(Y));
+    AjouterCommandesEcrivains(8, Indice, T(TypeCible));
 }
-void Commande_Vendre_ObjetsSelectionnees(int32_t Indice, int32_t Fief) { Ajouter(9, Indice, T(Fief)); }
-void Commande_Objet_DeposerInventaire_Maison(int32_t Indice, int16_t NumeroObjet) { Ajouter(10, Indice, T(NumeroObjet)); }
+void Commande_Vendre_ObjetsSelectionnees(int32_t Indice, int32_t Fief) { AjouterCommandesEcrivains(9, Indice, T(Fief)); }
+void Commande_Objet_DeposerInventaire_Maison(int32_t Indice, int16_t NumeroObjet) { AjouterCommandesEcrivains(10, Indice, T(NumeroObjet)); }
 void Commande_Objet_Deposer_Sol(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire) {
-    Ajouter(11, Indice, T(NumeroObjet), T(ObjetInventaire));
+    AjouterCommandesEcrivains(11, Indice, T(NumeroObjet), T(ObjetInventaire));
 }
-void Commande_Ressources_Deposer_Sol(int32_t Indice) { Ajouter(12, Indice); }
-void Commande_ObjetSelectionne(int32_t Indice, int16_t NumeroObjet) { Ajouter(13, Indice, T(NumeroObjet)); }
-void Commande_ChefPosition(int32_t Indice, int32_t X, int32_t Y) { Ajouter(14, Indice, T(X), T(Y)); }
-void Commande_IA_Ordre(int32_t Indice, int16_t Ordre) { Ajouter(15, Indice, T(Ordre)); }
-void Commande_Commentaires(int32_t Indice, const std::string& Texte) { Ajouter(16, Indice, Texte); }
-void Commande_Aller_Vendre(int32_t Indice, int32_t Cible, bool Marche) { Ajouter(17, Indice, T(Cible), T(Marche)); }
-void Commande_Aller_Maison(int32_t Indice, int32_t Maison, bool Reparer) { Ajouter(18, Indice, T(Maison), T(Reparer)); }
-void Commande_Aller_Chateau(int32_t Indice, int16_t Chateau) { Ajouter(19, Indice, T(Chateau)); }
-void Commande_IA_Cible(int32_t Indice, int32_t Cible) { Ajouter(20, Indice, T(Cible)); }
-void Commande_Attaquer_Perso(int32_t Indice, int32_t Cible) { Ajouter(21, Indice, T(Cible)); }
-void Commande_Attaquer_Maison(int32_t Indice, int32_t Cible) { Ajouter(22, Indice, T(Cible)); }
-void Commande_Attaquer_Chateau(int32_t Indice, int16_t Cible) { Ajouter(23, Indice, T(Cible)); }
-void Commande_Aller_Tresor(int32_t Indice, int32_t Tresor) { Ajouter(24, Indice, T(Tresor)); }
-void Commande_Aller_Donner(int32_t Indice, int32_t Cible) { Ajouter(25, Indice, T(Cible)); }
-void Commande_Annuler_ObjetSelectionne(int32_t Indice) { Ajouter(26, Indice); }
+void Commande_Ressources_Deposer_Sol(int32_t Indice) { AjouterCommandesEcrivains(12, Indice); }
+void Commande_ObjetSelectionne(int32_t Indice, int16_t NumeroObjet) { AjouterCommandesEcrivains(13, Indice, T(NumeroObjet)); }
+void Commande_ChefPosition(int32_t Indice, int32_t X, int32_t Y) { AjouterCommandesEcrivains(14, Indice, T(X), T(Y)); }
+void Commande_IA_Ordre(int32_t Indice, int16_t Ordre) { AjouterCommandesEcrivains(15, Indice, T(Ordre)); }
+void Commande_Commentaires(int32_t Indice, const std::string& Texte) { AjouterCommandesEcrivains(16, Indice, Texte); }
+void Commande_Aller_Vendre(int32_t Indice, int32_t Cible, bool Marche) { AjouterCommandesEcrivains(17, Indice, T(Cible), T(Marche)); }
+void Commande_Aller_Maison(int32_t Indice, int32_t Maison, bool Reparer) { AjouterCommandesEcrivains(18, Indice, T(Maison), T(Reparer)); }
+void Commande_Aller_Chateau(int32_t Indice, int16_t Chateau) { AjouterCommandesEcrivains(19, Indice, T(Chateau)); }
+void Commande_IA_Cible(int32_t Indice, int32_t Cible) { AjouterCommandesEcrivains(20, Indice, T(Cible)); }
+void Commande_Attaquer_Perso(int32_t Indice, int32_t Cible) { AjouterCommandesEcrivains(21, Indice, T(Cible)); }
+void Commande_Attaquer_Maison(int32_t Indice, int32_t Cible) { AjouterCommandesEcrivains(22, Indice, T(Cible)); }
+void Commande_Attaquer_Chateau(int32_t Indice, int16_t Cible) { AjouterCommandesEcrivains(23, Indice, T(Cible)); }
+void Commande_Aller_Tresor(int32_t Indice, int32_t Tresor) { AjouterCommandesEcrivains(24, Indice, T(Tresor)); }
+void Commande_Aller_Donner(int32_t Indice, int32_t Cible) { AjouterCommandesEcrivains(25, Indice, T(Cible)); }
+void Commande_Annuler_ObjetSelectionne(int32_t Indice) { AjouterCommandesEcrivains(26, Indice); }
 void Commande_Ordonner_Soldats(int32_t Indice, int16_t Ordre, int32_t Cible, bool Ctrl, bool Shift, bool Alt) {
-    Ajouter(27, Indice, T(Ordre), T(Cible));
+    AjouterCommandesEcrivains(27, Indice, T(Ordre), T(Cible));
     // The second record's index carries the Ctrl flag as the game's integers do: −1 true, 0 false.
-    Ajouter(28, Ctrl ? -1 : 0, T(Shift), T(Alt));
+    AjouterCommandesEcrivains(28, Ctrl ? -1 : 0, T(Shift), T(Alt));
 }
-void Commande_Recuperer(int32_t Indice, int16_t Quoi) { Ajouter(29, Indice, T(Quoi)); }
-void Commande_Creer_Objet(int32_t Indice, int16_t NumeroObjet) { Ajouter(30, Indice, T(NumeroObjet)); }
-void Commande_Service_Utiliser(int32_t Indice, int32_t Maison) { Ajouter(31, Indice, T(Maison)); }
-void Commande_Demolir(int32_t Indice) { Ajouter(32, Indice); }
-void Commande_Manger_Ressources(int32_t Indice, int16_t Ressource) { Ajouter(33, Indice, T(Ressource)); }
+void Commande_Recuperer(int32_t Indice, int16_t Quoi) { AjouterCommandesEcrivains(29, Indice, T(Quoi)); }
+void Commande_Creer_Objet(int32_t Indice, int16_t NumeroObjet) { AjouterCommandesEcrivains(30, Indice, T(NumeroObjet)); }
+void Commande_Service_Utiliser(int32_t Indice, int32_t Maison) { AjouterCommandesEcrivains(31, Indice, T(Maison)); }
+void Commande_Demolir(int32_t Indice) { AjouterCommandesEcrivains(32, Indice); }
+void Commande_Manger_Ressources(int32_t Indice, int16_t Ressource) { AjouterCommandesEcrivains(33, Indice, T(Ressource)); }
 void Commande_Transfert_Stock_Deposer(int32_t Indice, double Quantite, bool TransfertMax) {
-    Ajouter(34, Indice, T(Quantite), T(TransfertMax));
+    AjouterCommandesEcrivains(34, Indice, T(Quantite), T(TransfertMax));
 }
 void Commande_Vendre_Fief(int32_t Indice, int16_t Ressource, double Quantite) {
-    Ajouter(35, Indice, T(Ressource), T(Quantite));
+    AjouterCommandesEcrivains(35, Indice, T(Ressource), T(Quantite));
 }
-void Commande_Tuer_Perso(int32_t Indice, int32_t Victime) { Ajouter(36, Indice, T(Victime)); }
-void Commande_Aller_Ressource_Proche(int32_t Indice, int16_t TypeRessource) { Ajouter(37, Indice, T(TypeRessource)); }
+void Commande_Tuer_Perso(int32_t Indice, int32_t Victime) { AjouterCommandesEcrivains(36, Indice, T(Victime)); }
+void Commande_Aller_Ressource_Proche(int32_t Indice, int16_t TypeRessource) { AjouterCommandesEcrivains(37, Indice, T(TypeRessource)); }
 void Commande_Attaquer_Perso_Proche(int32_t Indice, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt) {
-    Ajouter(38, Indice, T(EnvoyerSoldats), T(Ctrl));
-    Ajouter(39, Indice, T(Shift), T(Alt));
+    AjouterCommandesEcrivains(38, Indice, T(EnvoyerSoldats), T(Ctrl));
+    AjouterCommandesEcrivains(39, Indice, T(Shift), T(Alt));
 }
 void Commande_Attaquer_Maison_Proche(int32_t Indice, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt) {
-    Ajouter(40, Indice, T(EnvoyerSoldats), T(Ctrl));
-    Ajouter(41, Indice, T(Shift), T(Alt));
+    AjouterCommandesEcrivains(40, Indice, T(EnvoyerSoldats), T(Ctrl));
+    AjouterCommandesEcrivains(41, Indice, T(Shift), T(Alt));
 }
 void Commande_Attaquer_Chateau_Proche(int32_t Indice, bool EnvoyerSoldats, bool Ctrl, bool Shift, bool Alt) {
-    Ajouter(42, Indice, T(EnvoyerSoldats), T(Ctrl));
-    Ajouter(43, Indice, T(Shift), T(Alt));
+    AjouterCommandesEcrivains(42, Indice, T(EnvoyerSoldats), T(Ctrl));
+    AjouterCommandesEcrivains(43, Indice, T(Shift), T(Alt));
 }
-void Commande_Ramasser_Tresor_Proche(int32_t Indice) { Ajouter(44, Indice); }
+void Commande_Ramasser_Tresor_Proche(int32_t Indice) { AjouterCommandesEcrivains(44, Indice); }
 void Commande_Ressources_Prendre(int32_t Indice, int16_t Ressource, double Quantite) {
-    Ajouter(45, Indice, T(Ressource), T(Quantite));
+    AjouterCommandesEcrivains(45, Indice, T(Ressource), T(Quantite));
 }
 void Commande_Ressources_Rendre(int32_t Indice, int16_t Ressource, double Quantite) {
-    Ajouter(46, Indice, T(Ressource), T(Quantite));
+    AjouterCommandesEcrivains(46, Indice, T(Ressource), T(Quantite));
 }
-void Commande_Transfert_Argent_Prendre(int32_t Indice, double Montant) { Ajouter(47, Indice, T(Montant)); }
-void Commande_Transfert_Argent_Deposer(int32_t Indice, double Montant) { Ajouter(48, Indice, T(Montant)); }
-void Commande_Arreter(int32_t Indice) { Ajouter(50, Indice); }
-void Commande_Placer_Formation(int32_t Indice, bool Changer) { Ajouter(51, Indice, T(Changer)); }
-void Commande_Objet_Ranger(int32_t Indice, int16_t Slot) { Ajouter(52, Indice, T(Slot)); }
+void Commande_Transfert_Argent_Prendre(int32_t Indice, double Montant) { AjouterCommandesEcrivains(47, Indice, T(Montant)); }
+void Commande_Transfert_Argent_Deposer(int32_t Indice, double Montant) { AjouterCommandesEcrivains(48, Indice, T(Montant)); }
+void Commande_Arreter(int32_t Indice) { AjouterCommandesEcrivains(50, Indice); }
+void Commande_Placer_Formation(int32_t Indice, bool Changer) { AjouterCommandesEcrivains(51, Indice, T(Changer)); }
+void Commande_Objet_Ranger(int32_t Indice, int16_t Slot) { AjouterCommandesEcrivains(52, Indice, T(Slot)); }
 void Commande_Objet_Equiper(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire) {
-    Ajouter(53, Indice, T(NumeroObjet), T(ObjetInventaire));
+    AjouterCommandesEcrivains(53, Indice, T(NumeroObjet), T(ObjetInventaire));
 }
 void Commande_Ressources_Prendre_Commerce(int32_t Indice, int16_t Ressource, double Quantite, bool Rendre) {
-    Ajouter(Rendre ? 56 : 55, Indice, T(Ressource), T(Quantite));
+    AjouterCommandesEcrivains(Rendre ? 56 : 55, Indice, T(Ressource), T(Quantite));
 }
 void Commande_Acheter_Fief(int32_t Indice, int16_t Ressource, double Quantite) {
-    Ajouter(57, Indice, T(Ressource), T(Quantite));
+    AjouterCommandesEcrivains(57, Indice, T(Ressource), T(Quantite));
 }
-void Commande_Transfert_Stock_Prendre(int32_t Indice, double Quantite) { Ajouter(58, Indice, T(Quantite)); }
-void Commande_Restaurer_Chateau(int32_t Indice, double Montant) { Ajouter(60, Indice, T(Montant)); }
-void Commande_Arreter_Fabrication(int32_t Indice) { Ajouter(61, Indice); }
+void Commande_Transfert_Stock_Prendre(int32_t Indice, double Quantite) { AjouterCommandesEcrivains(58, Indice, T(Quantite)); }
+void Commande_Restaurer_Chateau(int32_t Indice, double Montant) { AjouterCommandesEcrivains(60, Indice, T(Montant)); }
+void Commande_Arreter_Fabrication(int32_t Indice) { AjouterCommandesEcrivains(61, Indice); }
 void Commande_Acheter_Batiment(int32_t Indice, int32_t Maison, double Quantite) {
-    Ajouter(62, Indice, T(Maison), T(Quantite));
+    AjouterCommandesEcrivains(62, Indice, T(Maison), T(Quantite));
 }
 void Commande_Objet_Ramasser_Maison(int32_t Indice, int16_t NumeroObjet, int16_t Quantite) {
-    Ajouter(63, Indice, T(NumeroObjet), T(Quantite));
+    AjouterCommandesEcrivains(63, Indice, T(NumeroObjet), T(Quantite));
 }
 void Commande_Objet_Acheter_Maison(int32_t Indice, int32_t Maison, int16_t NumeroObjet, int16_t Nombre) {
     // One record per unit: each is bought and paid on its own, and one that fails does not stop the next.
-    for (int16_t k = 1; k <= Nombre; ++k) Ajouter(64, Indice, T(Maison), T(NumeroObjet));
+    for (int16_t k = 1; k <= Nombre; ++k) AjouterCommandesEcrivains(64, Indice, T(Maison), T(NumeroObjet));
 }
-void Commande_ObjetSelectionne_Fenetre(int32_t Indice, int16_t NumeroObjet) { Ajouter(65, Indice, T(NumeroObjet)); }
-void Commande_Objet_Inventaire_Detruire(int32_t Indice, int16_t Slot) { Ajouter(66, Indice, T(Slot)); }
-void Commande_Vider_ObjetsInventaire_Maison(int32_t Indice, int16_t Slot) { Ajouter(67, Indice, T(Slot)); }
-void Commande_Objet_Equipes_Detruire(int32_t Indice, int16_t Slot) { Ajouter(68, Indice, T(Slot)); }
+void Commande_ObjetSelectionne_Fenetre(int32_t Indice, int16_t NumeroObjet) { AjouterCommandesEcrivains(65, Indice, T(NumeroObjet)); }
+void Commande_Objet_Inventaire_Detruire(int32_t Indice, int16_t Slot) { AjouterCommandesEcrivains(66, Indice, T(Slot)); }
+void Commande_Vider_ObjetsInventaire_Maison(int32_t Indice, int16_t Slot) { AjouterCommandesEcrivains(67, Indice, T(Slot)); }
+void Commande_Objet_Equipes_Detruire(int32_t Indice, int16_t Slot) { AjouterCommandesEcrivains(68, Indice, T(Slot)); }
 void Commande_Objet_Deposer_Maison(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire) {
-    Ajouter(69, Indice, T(NumeroObjet), T(ObjetInventaire));
+    AjouterCommandesEcrivains(69, Indice, T(NumeroObjet), T(ObjetInventaire));
 }
 void Commande_Objet_Vendre_Chateau(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire) {
-    Ajouter(70, Indice, T(NumeroObjet), T(ObjetInventaire));
+    AjouterCommandesEcrivains(70, Indice, T(NumeroObjet), T(ObjetInventaire));
 }
 void Commande_Objet_Inventaire_Nombre(int32_t Indice, int16_t Slot, int16_t Nombre) {
-    Ajouter(71, Indice, T(Slot), T(Nombre));
+    AjouterCommandesEcrivains(71, Indice, T(Slot), T(Nombre));
 }
 void Commande_Objet_Inventaire_Charger(int32_t Indice, int16_t Slot, int16_t NumeroObjet) {
-    Ajouter(72, Indice, T(Slot), T(NumeroObjet));
+    AjouterCommandesEcrivains(72, Indice, T(Slot), T(NumeroObjet));
 }
 void Commande_ObjetsInventaire_Maison(int32_t Indice, int16_t Slot, int16_t NumeroObjet) {
-    Ajouter(73, Indice, T(Slot), T(NumeroObjet));
+    AjouterCommandesEcrivains(73, Indice, T(Slot), T(NumeroObjet));
 }
 void Commande_Objet_Equiper_Second(int32_t Indice, int16_t NumeroObjet, bool ObjetInventaire) {
-    Ajouter(74, Indice, T(NumeroObjet), T(ObjetInventaire));
+    AjouterCommandesEcrivains(74, Indice, T(NumeroObjet), T(ObjetInventaire));
 }
-void Commande_Objet_Ajouter_Inventaire(int32_t Indice, int16_t NumeroObjet) { Ajouter(75, Indice, T(NumeroObjet)); }
-void Commande_Objet_Ranger_Fenetre(int32_t Indice, int16_t Slot) { Ajouter(76, Indice, T(Slot)); }
-void Commande_Argent_Prendre(int32_t Indice, double Montant) { Ajouter(77, Indice, T(Montant)); }
-void Commande_Attitude(int32_t Indice, int16_t Attitude) { Ajouter(78, Indice, T(Attitude)); }
-void Commande_EffetTemp_Effacer(int32_t Indice, int16_t Effet) { Ajouter(79, Indice, T(Effet)); }
-void Commande_Dire_Texte(int32_t Indice, const std::string& Texte) { Ajouter(80, Indice, Texte); }
-void Commande_Aller_A_Silencieux(int32_t Indice, int32_t X, int32_t Y) { Ajouter(81, Indice, T(X), T(Y)); }
-void Commande_Fonder_Fief(int32_t Indice) { Ajouter(82, Indice); }
-void Commande_Empereur_Changer(int32_t Indice) { Ajouter(83, Indice); }
-void Commande_Attaquer_Allies(int32_t Indice) { Ajouter(84, Indice); }
-void Commande_Richesse(int32_t Indice) { Ajouter(85, Indice); }
-void Commande_Heure(int32_t Indice, int16_t Heures) { Ajouter(86, Indice, T(Heures)); }
+void Commande_Objet_Ajouter_Inventaire(int32_t Indice, int16_t NumeroObjet) { AjouterCommandesEcrivains(75, Indice, T(NumeroObjet)); }
+void Commande_Objet_Ranger_Fenetre(int32_t Indice, int16_t Slot) { AjouterCommandesEcrivains(76, Indice, T(Slot)); }
+void Commande_Argent_Prendre(int32_t Indice, double Montant) { AjouterCommandesEcrivains(77, Indice, T(Montant)); }
+void Commande_Attitude(int32_t Indice, int16_t Attitude) { AjouterCommandesEcrivains(78, Indice, T(Attitude)); }
+void Commande_EffetTemp_Effacer(int32_t Indice, int16_t Effet) { AjouterCommandesEcrivains(79, Indice, T(Effet)); }
+void Commande_Dire_Texte(int32_t Indice, const std::string& Texte) { AjouterCommandesEcrivains(80, Indice, Texte); }
+void Commande_Aller_A_Silencieux(int32_t Indice, int32_t X, int32_t Y) { AjouterCommandesEcrivains(81, Indice, T(X), T(Y)); }
+void Commande_Fonder_Fief(int32_t Indice) { AjouterCommandesEcrivains(82, Indice); }
+void Commande_Empereur_Changer(int32_t Indice) { AjouterCommandesEcrivains(83, Indice); }
+void Commande_Attaquer_Allies(int32_t Indice) { AjouterCommandesEcrivains(84, Indice); }
+void Commande_Richesse(int32_t Indice) { AjouterCommandesEcrivains(85, Indice); }
+void Commande_Heure(int32_t Indice, int16_t Heures) { AjouterCommandesEcrivains(86, Indice, T(Heures)); }
 
 }  // namespace ModCommandes

@@ -30,7 +30,7 @@ constexpr int32_t kEscorte = 38;        // one soldier; +1 for several
 
 constexpr int32_t kEcartFormation = 24;
 
-int32_t Proche(double x) { return ostra::VersEntier32(x); }
+int32_t ProcheDialogue(double x) { return ostra::VersEntier32(x); }
 
 std::string Message(int32_t no, const ClsJeuPerso& p) {
     const auto& c = ostra::Etat().Commentaires;
@@ -191,22 +191,22 @@ void ModDialogue::Placer_Formation(int32_t Chef, bool Changer, bool SansCommenta
     if (formation < 0 || formation > 4) return;
 
     const double n = chef.NombreSoldats > 0 ? chef.NombreSoldats : 0;
-    int32_t L = Proche(std::floor(std::sqrt(n)) * 1.5);
+    int32_t L = ProcheDialogue(std::floor(std::sqrt(n)) * 1.5);
     if (L == 0) L = 1;
     int32_t X = 0;
     int32_t Y = 0;
     switch (formation) {
         case 0:
-            L = Proche(L / 1.5);
-            X = Proche(12.0 * L - 12);
-            Y = Proche(12.0 * L + 12);
+            L = ProcheDialogue(L / 1.5);
+            X = ProcheDialogue(12.0 * L - 12);
+            Y = ProcheDialogue(12.0 * L + 12);
             break;
         case 1:
         case 2:
-            X = Proche(12.0 * L - 12);
+            X = ProcheDialogue(12.0 * L - 12);
             break;
         default:
-            Y = Proche(12.0 * L - 12);
+            Y = ProcheDialogue(12.0 * L - 12);
             break;
     }
     const int32_t pas = kEcartFormation;
@@ -356,8 +356,8 @@ void ModDialogue::Proteger_Perso_Selection(const ClsJeuPerso& Chef, const ostra:
         const ClsJeuPerso& soldat = e.Persos(s);
         ModCommandes::Commande_IA_Ordre(s, 4);
         ModCommandes::Commande_IA_Cible(s, Cible);
-        ModCommandes::Commande_Aller_A(s, Proche(cible.PositionX + cible.Largeur / 2.0 - soldat.Largeur / 2.0),
-                                       Proche(cible.PositionY + cible.Hauteur / 2.0 - soldat.Hauteur / 2.0));
+        ModCommandes::Commande_Aller_A(s, ProcheDialogue(cible.PositionX + cible.Largeur / 2.0 - soldat.Largeur / 2.0),
+                                       ProcheDialogue(cible.PositionY + cible.Hauteur / 2.0 - soldat.Hauteur / 2.0));
     }
     ModCommandes::Commande_Commentaires(Chef.Numero, Message(kEscorte + (n == 1 ? 0 : 1), Chef));
 }

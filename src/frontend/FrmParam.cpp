@@ -12,7 +12,7 @@ namespace {
 constexpr uint32_t kRouge = 0x0000C0;
 constexpr double kHauteurLigne = 255;
 
-PoliceForm Gras() {
+PoliceForm GrasParam() {
     PoliceForm p;
     p.Bold = true;
     return p;
@@ -24,7 +24,7 @@ T& Placer(T& c, double x, double y, double l, double h) {
     return c;
 }
 
-Label& Etiquette(Label& l, double x, double y, double largeur, const std::string& texte) {
+Label& EtiquetteParam(Label& l, double x, double y, double largeur, const std::string& texte) {
     l.Move(x, y, largeur, kHauteurLigne);
     l.SetCaption(texte);
     l.SetBackStyle(0);
@@ -33,8 +33,8 @@ Label& Etiquette(Label& l, double x, double y, double largeur, const std::string
 
 // A value label beside its slider: bold, centred.
 Label& Valeur(Label& l, double x, double y, double largeur) {
-    Etiquette(l, x, y, largeur, "0");
-    l.SetFont(Gras());
+    EtiquetteParam(l, x, y, largeur, "0");
+    l.SetFont(GrasParam());
     l.SetAlignment(2);
     return l;
 }
@@ -288,9 +288,9 @@ void FrmParam::Construire() {
 
     Placer(CmdRetour, 120, 9780, 1695, 495).SetCaption("&Retour");
     Placer(CmdCommencer, 13320, 9780, 1695, 495).SetCaption("&Jouer");
-    CmdCommencer.SetFont(Gras());
+    CmdCommencer.SetFont(GrasParam());
     CmdCommencer.SetEnabled(false);
-    Etiquette(LblMode2J, 10440, 9900, 2760, "").SetAlignment(1);
+    EtiquetteParam(LblMode2J, 10440, 9900, 2760, "").SetAlignment(1);
     LblMode2J.SetVisible(false);
     TimerApparence.SetInterval(250);
 }
@@ -304,20 +304,20 @@ void FrmParam::ConstruireMonde() {
     Placer(OptionCarte.Ajouter(1, &FrameMonde), 2520, 300, 2055, 255).SetCaption("Charger");
 
     Placer(FrameCarteGeneree, 120, 660, 4695, 3375).SetCaption("Carte :");
-    Etiquette(Label16, 120, 360, 1695, "Taille :");
+    EtiquetteParam(Label16, 120, 360, 1695, "Taille :");
     Liste(ComboTaille, 1920, 300, 2655);
-    Etiquette(Label1, 120, 780, 1695, "Largeur :");
+    EtiquetteParam(Label1, 120, 780, 1695, "Largeur :");
     Curseur(SliderLargeurCarte, 1800, 720, 2175, 64, 512, 128);
     Valeur(LblLargeurCarte, 3960, 780, 615);
-    Etiquette(Label2, 120, 1200, 1695, "Hauteur :");
+    EtiquetteParam(Label2, 120, 1200, 1695, "Hauteur :");
     Curseur(SliderHauteurCarte, 1800, 1140, 2175, 48, 512, 128);
     Valeur(LblHauteurCarte, 3960, 1200, 615);
-    Etiquette(Label4, 120, 1620, 1695, "Ressources :");
+    EtiquetteParam(Label4, 120, 1620, 1695, "Ressources :");
     Curseur(SliderNombreArbres, 1800, 1560, 2175, 0, 300, 50);
     Valeur(LblNombreArbres, 3960, 1620, 615);
-    Etiquette(Label8, 120, 2100, 1695, "Terrain :");
+    EtiquetteParam(Label8, 120, 2100, 1695, "Terrain :");
     Liste(ComboTerrain, 1920, 2040, 2655);
-    Etiquette(Label18, 120, 2580, 1695, "Quantité :");
+    EtiquetteParam(Label18, 120, 2580, 1695, "Quantité :");
     Liste(ComboRessources, 1920, 2520, 2655);
 
     Placer(FrameCarteCharger, 120, 660, 4695, 3375).SetCaption("Carte :");
@@ -339,35 +339,35 @@ void FrmParam::ConstruireMonde() {
                                   {&Label33, "Difficulté :", &ComboDifficulte}};
     double y = 4260;
     for (const auto& l : lignes) {
-        Etiquette(*l.etiquette, 240, y + 60, 1935, l.texte);
+        EtiquetteParam(*l.etiquette, 240, y + 60, 1935, l.texte);
         Liste(*l.choix, 2280, y, 2415);
         y += 480;
     }
-    Etiquette(Label38, 240, y + 60, 1935, "Résurrections :");
+    EtiquetteParam(Label38, 240, y + 60, 1935, "Résurrections :");
     Liste(ComboResurrections.Ajouter(0, &FrameMonde), 2280, y, 2415);
     y += 480;
-    Etiquette(Label39, 240, y + 60, 1935, "Vitesse de résurrection :");
+    EtiquetteParam(Label39, 240, y + 60, 1935, "Vitesse de résurrection :");
     Liste(ComboResurrections.Ajouter(1, &FrameMonde), 2280, y, 2415);
 }
 
 void FrmParam::ConstruireFiefsArmees() {
     Placer(FrameFiefs, 5280, 540, 4935, 8955).SetCaption("Fiefs :");
     FrameFiefs.SetVisible(false);
-    Etiquette(Label5, 120, 360, 1575, "Nombre de fiefs :");
+    EtiquetteParam(Label5, 120, 360, 1575, "Nombre de fiefs :");
     Curseur(SliderFiefs, 1680, 300, 2535, 2, 16, 2);
     Valeur(LblFiefs, 4200, 360, 615);
     Placer(CheckEquilibreFiefs, 120, 720, 4575, 255).SetCaption("Equilibrer les fiefs");
-    Etiquette(Label6, 120, 1080, 375, "N°");
+    EtiquetteParam(Label6, 120, 1080, 375, "N°");
     // The people combo is wide enough for the longest people's name ("Bêtes sauvages").
-    Etiquette(Label7, 480, 1080, 1815, "Villageois");
-    Etiquette(Label21, 2340, 1080, 1755, "Peuple");
-    Etiquette(Label26, 4140, 1080, 735, "Equipe");
+    EtiquetteParam(Label7, 480, 1080, 1815, "Villageois");
+    EtiquetteParam(Label21, 2340, 1080, 1755, "Peuple");
+    EtiquetteParam(Label26, 4140, 1080, 735, "Equipe");
     Valeur(Placer(LblNumeroFief.Ajouter(0, &FrameFiefs), 0, 0, 0, 0), 120, 1380, 375);
     Curseur(SliderVillageois.Ajouter(0, &FrameFiefs), 480, 1320, 1335, 1, 128, 40);
     Valeur(LblVillageois.Ajouter(0, &FrameFiefs), 1800, 1380, 495);
     Liste(ComboPeuple.Ajouter(0, &FrameFiefs), 2340, 1320, 1755);
     Liste(ComboEquipe.Ajouter(0, &FrameFiefs), 4140, 1320, 735);
-    Etiquette(Label3, 120, 8520, 2055, "Total :");
+    EtiquetteParam(Label3, 120, 8520, 2055, "Total :");
     Valeur(LblTotalVillageois, 2040, 8520, 495);
     Label3.SetVisible(false);
     LblTotalVillageois.SetVisible(false);
@@ -378,12 +378,12 @@ void FrmParam::ConstruireFiefsArmees() {
     for (int a = 0; a < 2; ++a) {
         auto& cadre = FrameArmee.Ajouter(a, &FrameArmees);
         Placer(cadre, 120, 300 + 4320 * a, 4695, 4215).SetCaption(kArmees[a]);
-        Etiquette(Label35.Ajouter(a, &cadre), 120, 300, 4455, "Equipe " + std::to_string(a + 1));
-        Label35(a).SetFont(Gras());
-        Etiquette(Label20.Ajouter(a, &cadre), 120, 720, 1335, "Soldats :");
+        EtiquetteParam(Label35.Ajouter(a, &cadre), 120, 300, 4455, "Equipe " + std::to_string(a + 1));
+        Label35(a).SetFont(GrasParam());
+        EtiquetteParam(Label20.Ajouter(a, &cadre), 120, 720, 1335, "Soldats :");
         Curseur(SliderNombreSoldats.Ajouter(a, &cadre), 1440, 660, 2535, 100, 300, 100);
         Valeur(LblNombreSoldats.Ajouter(a, &cadre), 3960, 720, 615);
-        Etiquette(Label23.Ajouter(a, &cadre), 120, 1140, 1335, "Peuple :");
+        EtiquetteParam(Label23.Ajouter(a, &cadre), 120, 1140, 1335, "Peuple :");
         Liste(ComboArmee.Ajouter(a, &cadre), 1440, 1080, 3135);
         Placer(CheckEquipementArmee.Ajouter(a, &cadre), 120, 1560, 4455, 255).SetCaption("Equipement :");
         auto& objets = LstObjets.Ajouter(a, &cadre);
@@ -414,11 +414,11 @@ void FrmParam::ConstruireListes() {
         Liste(ComboNomJoueur.Ajouter(i, &cadre), 240, 360, 4215);
         Placer(i == 0 ? List1 : List2, 240, 840, 4215, 4575);
     }
-    Etiquette(LblSelectionner2Personnages, 240, 7080, 9495, "").SetFont(Gras());
+    EtiquetteParam(LblSelectionner2Personnages, 240, 7080, 9495, "").SetFont(GrasParam());
     LblSelectionner2Personnages.SetForeColor(kRouge);
     LblSelectionner2Personnages.SetAlignment(2);
     // What "Jouer" starts from this tab, on two lines at most.
-    Etiquette(LblPartieMode2J, 240, 7560, 9495, "").SetFont(Gras());
+    EtiquetteParam(LblPartieMode2J, 240, 7560, 9495, "").SetFont(GrasParam());
     Placer(LblPartieMode2J, 240, 7560, 9495, 2 * kHauteurLigne).SetWordWrap(true);
     LblPartieMode2J.SetAlignment(2);
 }
@@ -429,17 +429,17 @@ void FrmParam::ConstruireReseau() {
         f->SetVisible(false);
     }
     FrameServeur.SetCaption("Serveur :");
-    Etiquette(Label43, 120, 360, 1935, "Adresse Internet :");
-    Etiquette(LblAdresseINet, 2160, 360, 2655, "-");
-    Etiquette(Label30, 120, 780, 1935, "Nom de la partie :");
+    EtiquetteParam(Label43, 120, 360, 1935, "Adresse Internet :");
+    EtiquetteParam(LblAdresseINet, 2160, 360, 2655, "-");
+    EtiquetteParam(Label30, 120, 780, 1935, "Nom de la partie :");
     Placer(TxtNomSession, 2160, 720, 2655, 285);
-    Etiquette(Label29, 120, 1200, 1935, "Joueurs :");
+    EtiquetteParam(Label29, 120, 1200, 1935, "Joueurs :");
     Curseur(SliderNombreJoueurs, 2040, 1140, 2175, 0, 10, 0);
     Valeur(LblNombreJoueurs, 4200, 1200, 615);
     Placer(CmdCreerServeur, 120, 2400, 2295, 495).SetCaption("Créer");
     Placer(CmdFermerServeur, 2520, 2400, 2295, 495).SetCaption("Fermer");
     FrameClient.SetCaption("Client :");
-    Etiquette(Label42, 120, 360, 1935, "Adresse du serveur :");
+    EtiquetteParam(Label42, 120, 360, 1935, "Adresse du serveur :");
     Placer(TxtNumeroIPServeur, 2160, 300, 2655, 285);
     Placer(LstParties, 120, 720, 4695, 1575);
     Placer(CmdRafraichirParties, 120, 2400, 1455, 495).SetCaption("Rafraichir");
@@ -448,19 +448,19 @@ void FrmParam::ConstruireReseau() {
 
     Placer(FrameReseau, 5280, 540, 4935, 3015).SetCaption("Paramètres réseau :");
     FrameReseau.SetVisible(false);
-    Etiquette(Label28, 120, 360, 1815, "Pseudo :");
+    EtiquetteParam(Label28, 120, 360, 1815, "Pseudo :");
     Placer(TxtNomJoueur, 2040, 300, 2775, 285);
-    Etiquette(Label40, 120, 780, 1815, "Adresse IP :");
-    Etiquette(LblAdresseIP, 2040, 780, 2775, "---");
-    Etiquette(Label41, 120, 1200, 1815, "Port :");
+    EtiquetteParam(Label40, 120, 780, 1815, "Adresse IP :");
+    EtiquetteParam(LblAdresseIP, 2040, 780, 2775, "---");
+    EtiquetteParam(Label41, 120, 1200, 1815, "Port :");
     Placer(TxtNumeroPort, 2040, 1140, 1215, 285);
-    Etiquette(Label27, 120, 1620, 1815, "Connexion :");
+    EtiquetteParam(Label27, 120, 1620, 1815, "Connexion :");
     Placer(LstServices, 2040, 1560, 2775, 1335);
 
     Placer(FrameInfoReseau, 240, 3660, 9975, 5835).SetCaption("Informations :");
     FrameInfoReseau.SetVisible(false);
-    Etiquette(Label44, 120, 300, 9735, "");
-    Etiquette(Label45, 120, 600, 9735, "");
+    EtiquetteParam(Label44, 120, 300, 9735, "");
+    EtiquetteParam(Label45, 120, 600, 9735, "");
     Placer(Frame3, 120, 960, 4815, 2415).SetCaption("Joueurs :");
     Placer(LstJoueurs, 120, 300, 4575, 1935);
     Placer(CmdRafraichirJoueurs, 3240, 1920, 1455, 375).SetCaption("Rafraichir");
@@ -469,10 +469,10 @@ void FrmParam::ConstruireReseau() {
     Placer(LblDetailPartie, 120, 300, 4575, 1935).SetWordWrap(true);
     Placer(LstMessagesInfos, 120, 3480, 4815, 1455);
     Placer(LstMessages, 5040, 3480, 4815, 1455);
-    Etiquette(Label32, 120, 5100, 1335, "Message :");
+    EtiquetteParam(Label32, 120, 5100, 1335, "Message :");
     Placer(TxtMessage, 1560, 5040, 6615, 285);
     Placer(CmdEnvoyerMessage, 8280, 5010, 1575, 345).SetCaption("Envoyer");
-    Etiquette(LblReseau, 120, 5460, 9735, "").SetFont(Gras());
+    EtiquetteParam(LblReseau, 120, 5460, 9735, "").SetFont(GrasParam());
     LblReseau.SetVisible(false);
 }
 
@@ -485,7 +485,7 @@ void FrmParam::ConstruireRoster() {
     // Creation panel.
     Placer(FrameNouveauPersonnage, x, y, 4575, 9135);
     Placer(FrameNomPersonnage, 240, 240, 3855, 1095).SetCaption("Nom :");
-    Etiquette(LblErreurNom, 120, 240, 3735, "").SetForeColor(kRouge);
+    EtiquetteParam(LblErreurNom, 120, 240, 3735, "").SetForeColor(kRouge);
     Placer(TxtNomPerso, 240, 600, 3255, 285);
     Placer(FrameRacePersonnage, 240, 1440, 3855, 3015).SetCaption("Race :");
     Placer(LstRaces, 240, 240, 3375, 1035);
@@ -499,7 +499,7 @@ void FrmParam::ConstruireRoster() {
     Placer(masculin, 480, 480, 1455, 255).SetCaption("&Masculin");
     masculin.SetValue(true);
     Placer(OptionSexe.Ajouter(1, &FrameSexePersonnage), 2160, 480, 1455, 255).SetCaption("&Féminin");
-    Etiquette(LblRestictionSexe, 120, 240, 3255, "Ce choix est imposé par votre race.").SetForeColor(kRouge);
+    EtiquetteParam(LblRestictionSexe, 120, 240, 3255, "Ce choix est imposé par votre race.").SetForeColor(kRouge);
     LblRestictionSexe.SetVisible(false);
     Placer(FrameValidationPersonnage, 240, 5520, 3855, 855).SetCaption("Validation :");
     Placer(CmdCreerPerso, 600, 240, 2580, 495).SetCaption("Créer le personnage");
@@ -518,30 +518,30 @@ void FrmParam::ConstruireRoster() {
     FrameChargerPersonnage.SetVisible(false);
     Placer(LstPerso, 120, 360, 1575, 3180).SetMultiSelect(2);
     Placer(FilePerso, 120, 360, 1575, 3180).SetVisible(false);
-    Etiquette(LblNombrePersos, 120, 3600, 1575, "").SetFont(Gras());
+    EtiquetteParam(LblNombrePersos, 120, 3600, 1575, "").SetFont(GrasParam());
     LblNombrePersos.SetAlignment(2);
     LblNombrePersos.SetVisible(false);
     Placer(CmdSupprimerPerso, 120, 3000, 1575, 495).SetCaption("&Supprimer personnage");
     CmdSupprimerPerso.SetVisible(false);
     Placer(FramePersonnage, 1920, 240, 2175, 3495);
-    Etiquette(LblNom, 120, 195, 1935, "").SetAlignment(2);
-    LblNom.SetFont(Gras());
-    Etiquette(LblMetier, 120, 435, 1935, "").SetAlignment(2);
-    Etiquette(Label19, 120, 720, 855, "Niveau :");
-    Etiquette(LblNiveau, 960, 720, 615, "");
+    EtiquetteParam(LblNom, 120, 195, 1935, "").SetAlignment(2);
+    LblNom.SetFont(GrasParam());
+    EtiquetteParam(LblMetier, 120, 435, 1935, "").SetAlignment(2);
+    EtiquetteParam(Label19, 120, 720, 855, "Niveau :");
+    EtiquetteParam(LblNiveau, 960, 720, 615, "");
     // "Niv+" heads its value, clear of the trade's line.
-    Etiquette(Label22, 1620, 500, 495, "Niv+");
-    Etiquette(LblNivPlus, 1620, 720, 495, "");
-    Etiquette(LblEquipePerso, 120, 960, 1155, "Equipe :");
+    EtiquetteParam(Label22, 1620, 500, 495, "Niv+");
+    EtiquetteParam(LblNivPlus, 1620, 720, 495, "");
+    EtiquetteParam(LblEquipePerso, 120, 960, 1155, "Equipe :");
     Liste(ComboEquipePerso, 1320, 920, 495);
-    Etiquette(Label34, 120, 1200, 615, "Peuple :");
+    EtiquetteParam(Label34, 120, 1200, 615, "Peuple :");
     Label34.SetVisible(false);
-    Etiquette(LblPeuple, 720, 1200, 1335, "");
+    EtiquetteParam(LblPeuple, 720, 1200, 1335, "");
     LblPeuple.SetVisible(false);
-    Etiquette(Label31, 120, 1200, 615, "Race :");
-    Etiquette(LblRace, 720, 1200, 1335, "");
-    Etiquette(Label17, 120, 1440, 735, "Sexe :");
-    Etiquette(LblSexe, 840, 1440, 855, "");
+    EtiquetteParam(Label31, 120, 1200, 615, "Race :");
+    EtiquetteParam(LblRace, 720, 1200, 1335, "");
+    EtiquetteParam(Label17, 120, 1440, 735, "Sexe :");
+    EtiquetteParam(LblSexe, 840, 1440, 855, "");
     struct Carac {
         Label* etiquette;
         const char* texte;
@@ -552,8 +552,8 @@ void FrmParam::ConstruireRoster() {
                              {&Label13, "Magie:", &LblMagie, 2280},      {&Label12, "Moral :", &LblMoral, 2520},
                              {&Label14, "Attaque :", &LblAttaque, 2880}, {&Label15, "Défense :", &LblDefense, 3120}};
     for (const auto& c : caracs) {
-        Etiquette(*c.etiquette, 120, c.y, 855, c.texte);
-        Etiquette(*c.valeur, 960, c.y, 615, "");
+        EtiquetteParam(*c.etiquette, 120, c.y, 855, c.texte);
+        EtiquetteParam(*c.valeur, 960, c.y, 615, "");
     }
     // The portrait strip walks inside a one-step-wide window (sized to the sheet when it is shown),
     // below the team's list, four directions tall.

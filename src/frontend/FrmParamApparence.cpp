@@ -20,8 +20,8 @@ using namespace ostra::forms;
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
-ClsJeuPerso& Perso() { return E().Persos(E().NumeroPersoJoueur); }
+EtatJeu& EParamApparence() { return ostra::Etat(); }
+ClsJeuPerso& PersoParamApparence() { return EParamApparence().Persos(EParamApparence().NumeroPersoJoueur); }
 
 // What the roster may change of a character, as its file would hold it.
 std::vector<std::string> Valeurs(const ClsJeuPerso& p) {
@@ -37,10 +37,10 @@ bool FrmParam::Repli(const FileListBox& liste) const {
     return affichageEnCours_ && std::find(replis_.begin(), replis_.end(), &liste) != replis_.end();
 }
 
-void FrmParam::Noter_Valeurs_Fichier() { valeursFichier_ = Valeurs(Perso()); }
+void FrmParam::Noter_Valeurs_Fichier() { valeursFichier_ = Valeurs(PersoParamApparence()); }
 
 void FrmParam::Enregistrer_Si_Change() {
-    const auto& perso = Perso();
+    const auto& perso = PersoParamApparence();
     if (perso.Nom.empty()) return;
     const auto v = Valeurs(perso);
     if (v == valeursFichier_) return;
@@ -49,7 +49,7 @@ void FrmParam::Enregistrer_Si_Change() {
 
 void FrmParam::Signaler_Fichier_Manquant(const std::string& quoi, const std::string& fichier,
                                          const std::string& remplacant) {
-    const auto& perso = Perso();
+    const auto& perso = PersoParamApparence();
     // "_Defaut" is the name of the standard behaviour, not of a file.
     if (quoi == FileIA.Name() && fichier == "_Defaut") return;
     const std::string cle = perso.Nom + "\n" + quoi + "\n" + fichier;
@@ -74,7 +74,7 @@ void FrmParam::TabStripFichiers_Click() {
     if (onglet == 2) {
         OptionIAScript(0).SetVisible(IAScriptsDisponibles);
         OptionIAScript(1).SetVisible(IAScriptsDisponibles);
-        const int index = Perso().ChoisirIAScript && IAScriptsDisponibles ? 1 : 0;
+        const int index = PersoParamApparence().ChoisirIAScript && IAScriptsDisponibles ? 1 : 0;
         if (OptionIAScript(index).Value()) {
             LancerClick(OptionIAScript(index));
         } else {
@@ -89,8 +89,8 @@ void FrmParam::TabStripFichiers_Click() {
 }
 
 void FrmParam::Actualiser_Options_Apparence() {
-    const auto& p = *E().Parametres;
-    const auto& perso = Perso();
+    const auto& p = *EParamApparence().Parametres;
+    const auto& perso = PersoParamApparence();
     if (p.Race_DefinirApparence(perso.Race)) {
         OptionApparence_Click(1);
         OptionApparence(0).SetEnabled(false);
@@ -122,7 +122,7 @@ void FrmParam::OptionApparence_Click(int Index) {
         OptionApparence(Index).SetValue(true);
         return;
     }
-    auto& perso = Perso();
+    auto& perso = PersoParamApparence();
     const bool fixe = Index == 1;
     FileApparence.SetEnabled(fixe);
     CmdApparence.SetEnabled(!fixe);
@@ -143,7 +143,7 @@ void FrmParam::OptionApparence_Click(int Index) {
 }
 
 void FrmParam::FileApparence_Click() {
-    auto& perso = Perso();
+    auto& perso = PersoParamApparence();
     if (FileApparence.ListCount() > 0 && FileApparence.ListIndex() >= 0) {
         if (!Repli(FileApparence)) perso.FichierApparence = FileApparence.Text();
         if (OptionApparence(1).Value()) {
@@ -155,13 +155,13 @@ void FrmParam::FileApparence_Click() {
 }
 
 void FrmParam::FileIA_Click() {
-    if (FileIA.ListCount() > 0 && FileIA.ListIndex() >= 0 && !Repli(FileIA)) Perso().FichierIA = FileIA.Text();
+    if (FileIA.ListCount() > 0 && FileIA.ListIndex() >= 0 && !Repli(FileIA)) PersoParamApparence().FichierIA = FileIA.Text();
     if (EnregistrerPerso) Enregistrer_Si_Change();
 }
 
 void FrmParam::FileIAScript_Click() {
     if (FileIAScript.ListCount() > 0 && FileIAScript.ListIndex() >= 0 && !Repli(FileIAScript))
-        Perso().FichierIAScript = FileIAScript.Text();
+        PersoParamApparence().FichierIAScript = FileIAScript.Text();
     if (ChargerPerso) Enregistrer_Si_Change();
 }
 
@@ -170,7 +170,7 @@ void FrmParam::OptionIAScript_Click(int Index) {
     const bool scriptee = OptionIAScript(1).Value();
     FileIA.SetVisible(OptionIAScript(0).Value());
     FileIAScript.SetVisible(scriptee && IAScriptsDisponibles);
-    Perso().ChoisirIAScript = scriptee;
+    PersoParamApparence().ChoisirIAScript = scriptee;
     if (ChargerPerso) Enregistrer_Si_Change();
 }
 
@@ -185,6 +185,6 @@ void FrmParam::Definir_Dossier_IAScripts() {
 }
 
 void FrmParam::CmdApparence_Click() {
-    if (LstPerso.ListCount() == 0 || Perso().Nom.empty()) return;
+    if (LstPerso.ListCount() == 0 || PersoParamApparence().Nom.empty()) return;
     Formulaires::Load<FrmApparence>().Show();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
+EtatJeu& EParamCartes() { return ostra::Etat(); }
 constexpr uint32_t kFondFenetre = 0xFFFFFF;
 constexpr uint32_t kTexteGrise = 0x808080;
 // The preview's square box inside the picture control's place on the screen.
@@ -20,8 +20,8 @@ constexpr int32_t kApercuGauche = 2160, kApercuHaut = 300, kApercuLargeur = 2415
 }  // namespace
 
 void FrmParam::Charger_Liste_Cartes() {
-    if (E().Cartes) {
-        E().Cartes->Charger_Dans_Liste(LstCartes);
+    if (EParamCartes().Cartes) {
+        EParamCartes().Cartes->Charger_Dans_Liste(LstCartes);
     } else {
         LstCartes.Clear();
     }
@@ -46,7 +46,7 @@ void FrmParam::LstCartes_Click() {
         LstCartes.SetListIndex(0);
         return;
     }
-    ClsJeuCartes* cartes = E().Cartes.get();
+    ClsJeuCartes* cartes = EParamCartes().Cartes.get();
     if (cartes == nullptr) return;
     if (LstCartes.ListIndex() < 0) return;
     const std::string nom = LstCartes.Text();
@@ -63,7 +63,7 @@ void FrmParam::LstCartes_Click() {
     }
 
     // The description, without the line break the library puts before its first line.
-    std::string texte = cartes->Charger_Description(nom, E().Langue ? E().Langue->Suffixe() : std::string());
+    std::string texte = cartes->Charger_Description(nom, EParamCartes().Langue ? EParamCartes().Langue->Suffixe() : std::string());
     if (!texte.empty()) texte.erase(0, std::min<size_t>(2, texte.size()));
     LblCarteDescription.SetCaption(texte);
 
@@ -77,5 +77,5 @@ void FrmParam::LstCartes_Click() {
 
 void FrmParam::CmdChargerCarte_Click() {
     // The map the list made current; the building of the game reports a map that cannot be read.
-    if (!ModMain::Charger_Carte_Choisie(std::string())) E().FinPartie = -1;  // True
+    if (!ModMain::Charger_Carte_Choisie(std::string())) EParamCartes().FinPartie = -1;  // True
 }

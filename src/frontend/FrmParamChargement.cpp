@@ -25,7 +25,7 @@ using Lecteur = ReglagesPartie::Lecteur;
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
+EtatJeu& EParamChargement() { return ostra::Etat(); }
 
 // The caption of a control that has one.
 void Titrer(Controle& c, const std::string& texte) {
@@ -61,7 +61,7 @@ void FrmParam::Positionner(ComboBox& c, int32_t position, const std::string& sec
 }
 
 void FrmParam::Form_Load() {
-    auto& e = E();
+    auto& e = EParamChargement();
     // 1. A reader of the screen's own: its creation starts the read journal anew.
     EtapeAnimation = 0;
     IAScriptsDisponibles = true;
@@ -124,7 +124,7 @@ void FrmParam::Form_Load() {
 }
 
 void FrmParam::ChargerTextes(ClsFicINI& ini) {
-    auto& e = E();
+    auto& e = EParamChargement();
     auto titre = [&](Controle& c, const char* cle) { Titrer(c, ini.Parametre(cle)); };
     static const char* const kBandes[8] = {"BandeCampagne",   "BandePersonnaliser", "BandeBataille",
                                            "BandeScenario",   "BandeSauvegarde",    "BandeMode2Joueurs",
@@ -270,7 +270,7 @@ void FrmParam::ChargerTextes(ClsFicINI& ini) {
 }
 
 void FrmParam::ChargerFiefs(ClsFicINI& donnees) {
-    const auto& p = *E().Parametres;
+    const auto& p = *EParamChargement().Parametres;
     Lecteur l(donnees);
     l.Section("Fiefs");
     // 5.
@@ -329,7 +329,7 @@ void FrmParam::ChargerFiefs(ClsFicINI& donnees) {
 }
 
 void FrmParam::ChargerMonde(ClsFicINI& donnees, ClsFicINI& langueIni) {
-    auto& e = E();
+    auto& e = EParamChargement();
     const auto& p = *e.Parametres;
     auto& tables = *e.FichierPartie;
     Lecteur l(donnees);
@@ -433,7 +433,7 @@ void FrmParam::ChargerMonde(ClsFicINI& donnees, ClsFicINI& langueIni) {
 }
 
 void FrmParam::ChargerArmees(ClsFicINI& donnees) {
-    const auto& p = *E().Parametres;
+    const auto& p = *EParamChargement().Parametres;
     Lecteur l(donnees);
     for (int a = 0; a < 2; ++a) {
         l.Section(kSectionsArmees[a]);
@@ -463,7 +463,7 @@ void FrmParam::ChargerArmees(ClsFicINI& donnees) {
 }
 
 void FrmParam::ChargerMondeRoster() {
-    auto& e = E();
+    auto& e = EParamChargement();
     // The roster shows one character at a time, in a world of that one character.
     // The character's house and effect slots go with it, as everywhere in the world arrays.
     e.Persos.Effacer();
@@ -551,7 +551,7 @@ void FrmParam::ChargerPersonnages(ClsFicINI& donnees) {
 }
 
 void FrmParam::ChargerReseau() {
-    auto& e = E();
+    auto& e = EParamChargement();
     if (e.Reseau == nullptr) return;
     auto& r = *e.Reseau;
     TxtNomJoueur.SetText(r.NomJoueur);
@@ -634,7 +634,7 @@ ChoixPartie FrmParam::Choix() const {
 }
 
 void FrmParam::Form_Unload(int&) {
-    auto& e = E();
+    auto& e = EParamChargement();
     if (auto* mdi = Formulaires::SiCharge<MDIFrmMain>()) mdi->SetCaption(std::string(ModMain::kTitreApplication) + " - déchargement...");
     auto& ini = *e.FichierIni;
     ini.Fichier = ini.Chemin + ReglagesPartie::kFichier;

@@ -31,14 +31,14 @@ using namespace ostra::forms;
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
+EtatJeu& EParamPanneaux() { return ostra::Etat(); }
 
 constexpr uint32_t kFaceBouton = 0xC0C0C0;
 constexpr uint32_t kVert = 0x00C000;
 
 const ReglagesPartie& Tables() {
-    if (!E().FichierPartie) throw std::logic_error("FrmParam: the settings file Partie is not read yet");
-    return *E().FichierPartie;
+    if (!EParamPanneaux().FichierPartie) throw std::logic_error("FrmParam: the settings file Partie is not read yet");
+    return *EParamPanneaux().FichierPartie;
 }
 
 }  // namespace
@@ -101,19 +101,19 @@ void FrmParam::Lier() {
     menu(FileIA, "MenuOptions");
     SliderNombreJoueurs.Change = [this](int) {
         LblNombreJoueurs.SetCaption(ostra::EcrireEntier(SliderNombreJoueurs.Value() - 1));
-        if (E().Reseau) E().Reseau->Definir_NombreJoueurs(SliderNombreJoueurs.Value());
+        if (EParamPanneaux().Reseau) EParamPanneaux().Reseau->Definir_NombreJoueurs(SliderNombreJoueurs.Value());
     };
     TxtNomJoueur.Change = [this](int) {
-        if (E().Reseau) E().Reseau->Definir_NomJoueur(TxtNomJoueur.Text());
+        if (EParamPanneaux().Reseau) EParamPanneaux().Reseau->Definir_NomJoueur(TxtNomJoueur.Text());
     };
     TxtNomSession.Change = [this](int) {
-        if (E().Reseau) E().Reseau->Definir_NomSession(TxtNomSession.Text());
+        if (EParamPanneaux().Reseau) EParamPanneaux().Reseau->Definir_NomSession(TxtNomSession.Text());
     };
     TxtNumeroPort.Change = [this](int) {
-        if (E().Reseau) E().Reseau->Definir_NumeroPort(ostra::ValEntier(TxtNumeroPort.Text()));
+        if (EParamPanneaux().Reseau) EParamPanneaux().Reseau->Definir_NumeroPort(ostra::ValEntier(TxtNumeroPort.Text()));
     };
     TxtNumeroIPServeur.Change = [this](int) {
-        if (E().Reseau) E().Reseau->Definir_NumeroIPServeur(TxtNumeroIPServeur.Text());
+        if (EParamPanneaux().Reseau) EParamPanneaux().Reseau->Definir_NumeroIPServeur(TxtNumeroIPServeur.Text());
     };
     LierReseau();
 }
@@ -134,7 +134,7 @@ std::string FrmParam::CleOnglet() const {
 }
 
 void FrmParam::TabStripMonde_Click() {
-    auto& e = E();
+    auto& e = EParamPanneaux();
     const std::string cle = CleOnglet();
     const bool reseauActif = e.Reseau != nullptr && e.Reseau->Definir_Actif();
     if (!reseauActif && (cle == "CreerServeur" || cle == "RejoindrePartie")) {
@@ -297,11 +297,11 @@ void FrmParam::CheckJouera2_Click() {
         LblMode2J.SetVisible(false);
     }
     // A refusal unchecked the box: the stored setting is false then.
-    if (E().Jeu) E().Jeu->Definir_Mode2Joueurs(CheckJouera2.Value() == 1);
+    if (EParamPanneaux().Jeu) EParamPanneaux().Jeu->Definir_Mode2Joueurs(CheckJouera2.Value() == 1);
 }
 
 void FrmParam::CheckMaintenirEcransSepares_Click() {
-    if (E().Jeu) E().Jeu->Definir_Mode2JoueursEcranSepares(CheckMaintenirEcransSepares.Value() == 1);
+    if (EParamPanneaux().Jeu) EParamPanneaux().Jeu->Definir_Mode2JoueursEcranSepares(CheckMaintenirEcransSepares.Value() == 1);
 }
 
 void FrmParam::ComboNomJoueur_Click(int) {
@@ -333,7 +333,7 @@ void FrmParam::Actualiser_Listes_Joueurs() {
 }
 
 void FrmParam::Actualiser_Bouton_Commencer() {
-    auto& e = E();
+    auto& e = EParamPanneaux();
     const std::string cle = CleOnglet();
     bool possible;
     if (cle == "CreerServeur" || cle == "RejoindrePartie") {
@@ -356,8 +356,8 @@ namespace {
 
 // The position chosen in a list, or the first entry when nothing is chosen (never -1 into a table).
 int16_t Indice(const ComboBox& c) { return static_cast<int16_t>(std::max(0, c.ListIndex())); }
-std::string Choisi(const ListBox& l) { return l.ListIndex() >= 0 ? l.List(l.ListIndex()) : std::string(); }
-int32_t Nombre(const Label& l) { return ostra::ValEntier(l.Caption()); }
+std::string ChoisiParamPanneaux(const ListBox& l) { return l.ListIndex() >= 0 ? l.List(l.ListIndex()) : std::string(); }
+int32_t NombreParamPanneaux(const Label& l) { return ostra::ValEntier(l.Caption()); }
 
 }  // namespace
 
@@ -372,28 +372,28 @@ ParametresPartie FrmParam::Remplir_ParametresPartie() const {
     }
     p.NomPersoCourant = LblNom.Caption();
 
-    p.LargeurMonde = Nombre(LblLargeurCarte);
-    p.HauteurMonde = Nombre(LblHauteurCarte);
-    p.NombreRessourcesCarte = Nombre(LblNombreArbres);
+    p.LargeurMonde = NombreParamPanneaux(LblLargeurCarte);
+    p.HauteurMonde = NombreParamPanneaux(LblHauteurCarte);
+    p.NombreRessourcesCarte = NombreParamPanneaux(LblNombreArbres);
     p.CarteChargee = OptionCarte(1).Value();
     p.PremiereCarte = LstCartes.ListCount() > 0 ? LstCartes.List(0) : std::string();
-    p.NomCarte = Choisi(LstCartes);
+    p.NomCarte = ChoisiParamPanneaux(LstCartes);
     p.TypeMonde = Indice(ComboTerrain);
     p.EpoqueDepart = Indice(ComboEpoque);
     p.ChangementEpoque = Indice(ComboVitesseEpoque);
     p.IndiceRessourcesDepart = Indice(ComboRessourcesDepart);
 
-    p.NombreFiefs = Nombre(LblFiefs);
+    p.NombreFiefs = NombreParamPanneaux(LblFiefs);
     for (int i = 0; i <= LblVillageois.UBound(); ++i) {
         p.EquipesFiefs.push_back(static_cast<int16_t>(Indice(ComboEquipe(i)) + 1));
         p.PeuplesFiefs.push_back(Indice(ComboPeuple(i)));
-        p.VillageoisFiefs.push_back(Nombre(LblVillageois(i)));
+        p.VillageoisFiefs.push_back(NombreParamPanneaux(LblVillageois(i)));
     }
-    p.TotalVillageois = Nombre(LblTotalVillageois);
+    p.TotalVillageois = NombreParamPanneaux(LblTotalVillageois);
 
     for (int k = 0; k < 2; ++k) {
         const auto a = static_cast<size_t>(k);
-        p.SoldatsArmees[a] = Nombre(LblNombreSoldats(k));
+        p.SoldatsArmees[a] = NombreParamPanneaux(LblNombreSoldats(k));
         p.PeuplesArmees[a] = Indice(ComboArmee(k));
         p.EquipementArmees[a] = CheckEquipementArmee(k).Value() == 1;
         for (int r = 0; r < LstObjets(k).ListCount(); ++r) {
@@ -401,10 +401,10 @@ ParametresPartie FrmParam::Remplir_ParametresPartie() const {
         }
     }
 
-    p.NomCampagne = Choisi(LstCampagnes);
-    p.ScenarioCampagne = Choisi(LstCampagnesScenarios);
-    p.NomScenario = Choisi(LstMonde);
-    p.FichierMonde = Choisi(FileMonde);
+    p.NomCampagne = ChoisiParamPanneaux(LstCampagnes);
+    p.ScenarioCampagne = ChoisiParamPanneaux(LstCampagnesScenarios);
+    p.NomScenario = ChoisiParamPanneaux(LstMonde);
+    p.FichierMonde = ChoisiParamPanneaux(FileMonde);
     for (int i = 0; i < FileIA.ListCount(); ++i) p.FichiersIA.push_back(FileIA.List(i));
 
     p.BonusXP = BonusXP();
@@ -415,7 +415,7 @@ ParametresPartie FrmParam::Remplir_ParametresPartie() const {
 }
 
 void FrmParam::CmdCommencer_Click() {
-    auto& e = E();
+    auto& e = EParamPanneaux();
     // One game at a time: a start while one runs (the menu entry, a second click) is refused.
     // (On a network client the state is the server's game, which a client joins.)
     if (e.Partie && e.Partie->EnCours != ClsJeuPartie::Arretee && !(e.Reseau && e.Reseau->Client && Visible())) return;
@@ -497,7 +497,7 @@ void FrmParam::LstPerso_Click() {
         LblNombrePersos.SetVisible(false);
     } else {
         LblNombrePersos.SetVisible(true);
-        LblNombrePersos.SetCaption(std::to_string(NombrePersonnages) + " " + E().Parametres->EtiquettePersonnages);
+        LblNombrePersos.SetCaption(std::to_string(NombrePersonnages) + " " + EParamPanneaux().Parametres->EtiquettePersonnages);
     }
     Actualiser_Listes_Joueurs();
     Actualiser_Bouton_Commencer();
@@ -515,7 +515,7 @@ void FrmParam::Afficher_Perso() {
     const int focus = LstPerso.ListIndex();
     // A control-click that took the focused entry out of the selection leaves the details as they were.
     if (focus < 0 || !LstPerso.Selected(focus)) return;
-    auto& e = E();
+    auto& e = EParamPanneaux();
     auto& p = *e.Parametres;
     ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
     perso.Init(e.NumeroPersoJoueur, p);

@@ -25,14 +25,14 @@ using namespace ostra::forms;
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
+EtatJeu& EParamPersos() { return ostra::Etat(); }
 
 constexpr int kNombresGeneres[3] = {1, 10, 50};
 
 }  // namespace
 
 std::string FrmParam::Nom_Aleatoire(bool Feminin) {
-    const auto& noms = E().Noms;
+    const auto& noms = EParamPersos().Noms;
     // An empty name list gives no name (never an element of an empty list).
     if (!noms || (Feminin ? noms->ListeNomsF() : noms->ListeNomsM()).empty()) return {};
     return noms->Tirer_Nom_Aleatoire(Feminin);
@@ -111,7 +111,7 @@ void FrmParam::TxtNomPerso_DblClick() { TxtNomPerso.SetText(Nom_Aleatoire(Option
 
 void FrmParam::LstRaces_Click() {
     if (LstRaces.ListIndex() < 0) return;
-    const auto& p = *E().Parametres;
+    const auto& p = *EParamPersos().Parametres;
     const int16_t race = p.Race_Indice(LstRaces.Text());
     TxtRaceDecription.SetText(p.Race_Description(race));
     const bool sansFemmes = p.Race_RestrictionSexe(race, true);
@@ -138,7 +138,7 @@ void FrmParam::CmdInfoRace_Click() {
 // ---- Creation.
 
 void FrmParam::CmdCreerPerso_Click() {
-    auto& e = E();
+    auto& e = EParamPersos();
     auto& p = *e.Parametres;
     // The button is enabled only for a good name; the wizard and the generation call this directly,
     // so the name is checked again here rather than trusted.
@@ -293,7 +293,7 @@ void FrmParam::ComboEquipePerso_Click() {
     if (!ChargerPerso || !EnregistrerPerso) return;
     const int equipe = ComboEquipePerso.ListIndex();
     if (equipe < 0) return;
-    auto& e = E();
+    auto& e = EParamPersos();
     auto& perso = e.Persos(e.NumeroPersoJoueur);
     const std::string nom = LblNom.Caption();
     if (nom.empty() || perso.Nom != nom || perso.NumeroFief == equipe) return;

@@ -17,17 +17,17 @@ using namespace ostra::forms;
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
+EtatJeu& EParamReseau() { return ostra::Etat(); }
 
-constexpr uint32_t kFaceBouton = 0xC0C0C0;
-constexpr uint32_t kVert = 0x00C000;
+constexpr uint32_t kFaceBoutonParamReseau = 0xC0C0C0;
+constexpr uint32_t kVertParamReseau = 0x00C000;
 
-void Clignoter(CommandButton& b) { b.SetBackColor(b.BackColor() != kVert ? kVert : kFaceBouton); }
+void Clignoter(CommandButton& b) { b.SetBackColor(b.BackColor() != kVertParamReseau ? kVertParamReseau : kFaceBoutonParamReseau); }
 
 }  // namespace
 
 void FrmParam::LierReseau() {
-    if (E().Reseau == nullptr) return;
+    if (EParamReseau().Reseau == nullptr) return;
     CmdCreerServeur.Click = [this](int) { CmdCreerServeur_Click(); };
     CmdFermerServeur.Click = [this](int) { CmdFermerServeur_Click(); };
     CmdRafraichirParties.Click = [this](int) { CmdRafraichirParties_Click(); };
@@ -40,7 +40,7 @@ void FrmParam::LierReseau() {
         if (CmdConnecter.Enabled()) CmdConnecter_Click();
     };
     LstServices.Click = [this](int) {
-        if (LstServices.ListIndex() >= 0) E().Reseau->Definir_ServiceProvider(static_cast<int16_t>(LstServices.ListIndex() + 1));
+        if (LstServices.ListIndex() >= 0) EParamReseau().Reseau->Definir_ServiceProvider(static_cast<int16_t>(LstServices.ListIndex() + 1));
     };
 }
 
@@ -60,7 +60,7 @@ void FrmParam::Afficher_Adresses_Locales() {
 }
 
 void FrmParam::Actualiser_Boutons_Reseau() {
-    auto& e = E();
+    auto& e = EParamReseau();
     if (e.Reseau == nullptr) return;
     const ClsComReseau& r = *e.Reseau;
     const bool c = r.Connecte;
@@ -86,10 +86,10 @@ void FrmParam::Actualiser_Boutons_Reseau() {
 
 void FrmParam::CmdCreerServeur_Click() {
     Sablier(true);
-    E().Reseau->Session_Creer();
+    EParamReseau().Reseau->Session_Creer();
     Actualiser_Boutons_Reseau();
-    CmdCreerServeur.SetBackColor(kFaceBouton);
-    CmdRafraichirParties.SetBackColor(kFaceBouton);
+    CmdCreerServeur.SetBackColor(kFaceBoutonParamReseau);
+    CmdRafraichirParties.SetBackColor(kFaceBoutonParamReseau);
     LstMessages.Clear();
     LstMessagesInfos.Clear();
     Sablier(false);
@@ -97,7 +97,7 @@ void FrmParam::CmdCreerServeur_Click() {
 
 void FrmParam::CmdFermerServeur_Click() {
     Sablier(true);
-    E().Reseau->Session_Fermer(true);
+    EParamReseau().Reseau->Session_Fermer(true);
     LstJoueurs.Clear();
     Actualiser_Boutons_Reseau();
     Sablier(false);
@@ -105,7 +105,7 @@ void FrmParam::CmdFermerServeur_Click() {
 
 void FrmParam::CmdRafraichirParties_Click() {
     Sablier(true);
-    auto& r = *E().Reseau;
+    auto& r = *EParamReseau().Reseau;
     r.Rafraichir_Parties();
     LstParties.Clear();
     for (int16_t i = 1; i <= r.lngNumSession; ++i) {
@@ -114,7 +114,7 @@ void FrmParam::CmdRafraichirParties_Click() {
     }
     if (LstParties.ListCount() > 0) {
         LstParties.SetListIndex(0);
-        CmdRafraichirParties.SetBackColor(kFaceBouton);
+        CmdRafraichirParties.SetBackColor(kFaceBoutonParamReseau);
     }
     Actualiser_Boutons_Reseau();
     Sablier(false);
@@ -123,11 +123,11 @@ void FrmParam::CmdRafraichirParties_Click() {
 void FrmParam::CmdConnecter_Click() {
     Sablier(true);
     if (LstParties.ListIndex() >= 0) {
-        E().Reseau->Session_Rejoindre(static_cast<int16_t>(LstParties.ListIndex()));
+        EParamReseau().Reseau->Session_Rejoindre(static_cast<int16_t>(LstParties.ListIndex()));
         LstParties.Clear();
         Actualiser_Boutons_Reseau();
     }
-    CmdConnecter.SetBackColor(kFaceBouton);
+    CmdConnecter.SetBackColor(kFaceBoutonParamReseau);
     LstMessages.Clear();
     LstMessagesInfos.Clear();
     Sablier(false);
@@ -136,13 +136,13 @@ void FrmParam::CmdConnecter_Click() {
 // A client's lobby shows the server's game state; once out of the session, the state is this
 // computer's own again (no game), so that a game of its own can start.
 void FrmParam::Hors_Session() {
-    auto& e = E();
+    auto& e = EParamReseau();
     if (e.Partie && !e.Reseau->Connecte) e.Partie->EnCours = ClsJeuPartie::Arretee;
 }
 
 void FrmParam::CmdDeconnecter_Click() {
     Sablier(true);
-    E().Reseau->Session_Fermer(true);
+    EParamReseau().Reseau->Session_Fermer(true);
     Hors_Session();
     Actualiser_Boutons_Reseau();
     LstJoueurs.Clear();
@@ -150,7 +150,7 @@ void FrmParam::CmdDeconnecter_Click() {
 }
 
 void FrmParam::CmdEnvoyerMessage_Click() {
-    auto& e = E();
+    auto& e = EParamReseau();
     if (TxtMessage.Text().empty() || e.ComMessages == nullptr) return;
     const std::string ligne = "<" + e.Reseau->NomJoueur + "> " + TxtMessage.Text();
     e.ComMessages->MessageChat(ligne);
@@ -159,7 +159,7 @@ void FrmParam::CmdEnvoyerMessage_Click() {
 }
 
 void FrmParam::CmdRafraichirJoueurs_Click() {
-    auto& r = *E().Reseau;
+    auto& r = *EParamReseau().Reseau;
     const int choisi = LstJoueurs.ListIndex();
     LstJoueurs.Clear();
     r.Rafraichir_Joueurs();
@@ -176,7 +176,7 @@ void FrmParam::CmdRafraichirJoueurs_Click() {
 }
 
 void FrmParam::Travail_Salon() {
-    auto& e = E();
+    auto& e = EParamReseau();
     if (e.Reseau == nullptr) return;
     ClsComReseau& r = *e.Reseau;
     // EtapeAnimation has moved on already: 1 is the first tick of each second.

@@ -18,7 +18,7 @@ using namespace ostra::forms;
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
+EtatJeu& EParamTresors() { return ostra::Etat(); }
 
 const std::string kTirets(52, '-');
 
@@ -61,7 +61,7 @@ void FrmParam::TabStripCompBest_Click() {
 }
 
 void FrmParam::Afficher_Competences() {
-    auto& e = E();
+    auto& e = EParamTresors();
     const auto& p = *e.Parametres;
     const auto& perso = e.Persos(e.NumeroPersoJoueur);
     LstCompetences.Clear();
@@ -105,7 +105,7 @@ void FrmParam::Afficher_Competences() {
 }
 
 void FrmParam::Afficher_Bestiaire() {
-    auto& e = E();
+    auto& e = EParamTresors();
     const auto& p = *e.Parametres;
     const auto& perso = e.Persos(e.NumeroPersoJoueur);
     LstBestiaire.Clear();
@@ -126,7 +126,7 @@ void FrmParam::Afficher_Tresors() {
 }
 
 void FrmParam::Remplir_Liste_Tresors() {
-    auto& e = E();
+    auto& e = EParamTresors();
     const auto& p = *e.Parametres;
     const auto& perso = e.Persos(e.NumeroPersoJoueur);
     // The ticks below come from the file: they neither store nor buy one by one.
@@ -148,7 +148,7 @@ void FrmParam::Remplir_Liste_Tresors() {
 }
 
 void FrmParam::Actualiser_Fortune() {
-    auto& e = E();
+    auto& e = EParamTresors();
     const auto& p = *e.Parametres;
     const auto& perso = e.Persos(e.NumeroPersoJoueur);
     // The score is a 32-bit number; what is left is counted as wide, so no purchase wraps it.
@@ -178,7 +178,7 @@ void FrmParam::Actualiser_Fortune() {
 
 void FrmParam::LstTalents_Click() {
     if (remplissageTresors_) return;
-    auto& e = E();
+    auto& e = EParamTresors();
     const auto& p = *e.Parametres;
     auto& perso = e.Persos(e.NumeroPersoJoueur);
     const int16_t n = p.Race_NombreObjets(perso.Race);

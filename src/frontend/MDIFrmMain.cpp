@@ -30,7 +30,7 @@ using ostra::forms::Menu;
 namespace {
 
 // The menus in order: name, index, parent, design caption, shortcut. Separators have "-".
-struct EntreeMenu {
+struct EntreeMenuMDIFrmMain {
     const char* nom;
     int index;
     const char* parent;
@@ -38,7 +38,7 @@ struct EntreeMenu {
     const char* raccourci;
 };
 
-constexpr EntreeMenu kMenus[] = {
+constexpr EntreeMenuMDIFrmMain kMenusMDIFrmMain[] = {
     {"MenuPartie", -1, nullptr, "&Partie", ""},
     {"MenuPartieMonde", 0, "MenuPartie", "&Campagne", ""},
     {"MenuPartieMonde", 1, "MenuPartie", "&Monde personnalisé", "Ctrl+P"},
@@ -123,7 +123,7 @@ MDIFrmMain::MDIFrmMain()
     TimerQuitter.SetInterval(100);
     TimerQuitter.SetEnabled(false);
     TimerQuitter.TimerEvent = [this](int) { TimerQuitter_Timer(); };
-    for (const auto& e : kMenus) {
+    for (const auto& e : kMenusMDIFrmMain) {
         Menu* parent = e.parent != nullptr ? &Entree(e.parent) : nullptr;
         auto& m = Ajouter<Menu>(e.nom, parent, e.index);
         m.SetCaption(e.titre);

@@ -50,13 +50,13 @@ std::string TitreBase() { return std::string(" Corvanel III - ") + kTitreApplica
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
+EtatJeu& EMainDemarrage() { return ostra::Etat(); }
 ObjetsDemarrage& O() { return Objets(); }
 
-std::string DossierLangue() { return E().FichierIni->Chemin + E().Langue->Dossier(); }
+std::string DossierLangue() { return EMainDemarrage().FichierIni->Chemin + EMainDemarrage().Langue->Dossier(); }
 
 // A stage of the rules database, with the objects the data-file reader consults.
-void EtapeRegles(int16_t etape) { E().Parametres->Init(etape); }
+void EtapeRegles(int16_t etape) { EMainDemarrage().Parametres->Init(etape); }
 
 std::vector<ElementDemarrage> Construire() {
     std::vector<ElementDemarrage> t;
@@ -70,16 +70,16 @@ std::vector<ElementDemarrage> Construire() {
     // The machine's sound device, which the sound and music objects play through.
     ajouter(0, "sortie du son", {"SortieAudio"}, {}, [](FenetresDemarrage& f) { f.OuvrirSortieAudio(); });
     ajouter(0, "lecteurs de réglages", {"FichierIni", "FichierIniPerso"}, {}, [](FenetresDemarrage&) {
-        E().FichierIni = std::make_unique<ClsFicINI>();
-        E().FichierIniPerso = std::make_unique<ClsFicINI>(ClsFicINI::Journal::Garder);
+        EMainDemarrage().FichierIni = std::make_unique<ClsFicINI>();
+        EMainDemarrage().FichierIniPerso = std::make_unique<ClsFicINI>(ClsFicINI::Journal::Garder);
     });
     ajouter(0, "langue", {"Langue"}, {"FichierIni"},
-            [](FenetresDemarrage&) { E().Langue = std::make_unique<ClsLangues>(*E().FichierIni); });
+            [](FenetresDemarrage&) { EMainDemarrage().Langue = std::make_unique<ClsLangues>(*EMainDemarrage().FichierIni); });
     ajouter(0, "base de règles", {"Parametres"}, {"FichierIni", "Langue"}, [](FenetresDemarrage&) {
-        E().Parametres = std::make_unique<ClsJeuParam>(*E().FichierIni, *E().Langue);
+        EMainDemarrage().Parametres = std::make_unique<ClsJeuParam>(*EMainDemarrage().FichierIni, *EMainDemarrage().Langue);
     });
     ajouter(0, "légendes du chargement", {"LegendesChargement"}, {"FichierIni", "Langue"}, [](FenetresDemarrage&) {
-        auto& ini = *E().FichierIni;
+        auto& ini = *EMainDemarrage().FichierIni;
         ini.Fichier = DossierLangue() + "Chargement";
         ini.Section = "Chargement_1";
         O().LegendesChargement.clear();
@@ -105,23 +105,23 @@ std::vector<ElementDemarrage> Construire() {
     // The 21 steps.
     ajouter(1, "partie, monde et cartes", {"Partie", "Monde", "Cartes"}, {"FichierIni", "Langue"},
             [](FenetresDemarrage&) {
-                E().Partie = std::make_unique<ClsJeuPartie>(*E().FichierIni, DossierLangue() + "Partie");
-                E().Monde = std::make_unique<ClsJeuMonde>(*E().FichierIni, DossierLangue() + "Terrain");
-                E().Cartes = std::make_unique<ClsJeuCartes>(E().FichierIni->Chemin);
+                EMainDemarrage().Partie = std::make_unique<ClsJeuPartie>(*EMainDemarrage().FichierIni, DossierLangue() + "Partie");
+                EMainDemarrage().Monde = std::make_unique<ClsJeuMonde>(*EMainDemarrage().FichierIni, DossierLangue() + "Terrain");
+                EMainDemarrage().Cartes = std::make_unique<ClsJeuCartes>(EMainDemarrage().FichierIni->Chemin);
             });
     ajouter(2, "réglages du jeu", {"Jeu"}, {"FichierIni", "Parametres"}, [](FenetresDemarrage&) {
-        E().Jeu = std::make_unique<ClsJeu>(*E().FichierIni);
-        ClsJeu* jeu = E().Jeu.get();
-        E().Parametres->Definir_ReglagesObjets({[jeu] { return jeu->Definir_AfficherProjectiles(); },
+        EMainDemarrage().Jeu = std::make_unique<ClsJeu>(*EMainDemarrage().FichierIni);
+        ClsJeu* jeu = EMainDemarrage().Jeu.get();
+        EMainDemarrage().Parametres->Definir_ReglagesObjets({[jeu] { return jeu->Definir_AfficherProjectiles(); },
                                                 [jeu] { return jeu->Regle_TempsRechargement_Objets(); }});
     });
     ajouter(3, "commentaires, messages et statistiques", {"Commentaires", "MessagesJoueurs(0)", "Statistiques"},
             {"FichierIni", "Langue"}, [](FenetresDemarrage&) {
-                E().Commentaires = std::make_unique<ClsJeuCommentaires>(E().FichierIni->Chemin, E().Langue->Dossier());
+                EMainDemarrage().Commentaires = std::make_unique<ClsJeuCommentaires>(EMainDemarrage().FichierIni->Chemin, EMainDemarrage().Langue->Dossier());
                 // Player 0's message log: the options dialog sets its switches; each game makes it anew.
-                E().MessagesJoueurs.clear();
-                E().MessagesJoueurs.push_back(std::make_unique<ClsJeuMessages>(E().FichierIni->Chemin, E().Langue->Dossier()));
-                E().Statistiques = std::make_unique<ClsJeuStastistiques>();
+                EMainDemarrage().MessagesJoueurs.clear();
+                EMainDemarrage().MessagesJoueurs.push_back(std::make_unique<ClsJeuMessages>(EMainDemarrage().FichierIni->Chemin, EMainDemarrage().Langue->Dossier()));
+                EMainDemarrage().Statistiques = std::make_unique<ClsJeuStastistiques>();
             });
     ajouter(4, "objets d'affichage",
             {"FenetreMoteur", "AffPerso", "AffApparence", "AffChateaux", "AffMaisons", "AffRessources", "AffSouris",
@@ -131,8 +131,8 @@ std::vector<ElementDemarrage> Construire() {
                 O().FenetreMoteur = f.CreerFenetreMoteur();
                 O().AffPerso = std::make_unique<ClsAffPerso>();
                 O().AffApparence = std::make_unique<ClsAffApparence>();
-                O().AffApparence->Init1(*E().FichierIni);
-                E().Parametres->Definir_DossiersImages(O().AffPerso.get(), O().AffApparence.get());
+                O().AffApparence->Init1(*EMainDemarrage().FichierIni);
+                EMainDemarrage().Parametres->Definir_DossiersImages(O().AffPerso.get(), O().AffApparence.get());
                 O().AffSouris = std::make_unique<ClsAffSouris>();
                 O().IntMessage = std::make_unique<ClsIntMessage>();
                 // The floating numbers take their fonts from the start menu's hidden labels.
@@ -143,18 +143,18 @@ std::vector<ElementDemarrage> Construire() {
                 O().AffMonde->AffPerso = O().AffPerso.get();
                 O().AffMonde->AffApparence = O().AffApparence.get();
                 O().AffPerso->Definir_AffApparence(O().AffApparence.get());
-                E().AffApparences = std::make_unique<ApparencesAffichage>(*O().AffPerso, *O().AffApparence);
-                E().LiensPartie = std::make_unique<LiensPartieAffichage>(*O().AffMonde);
+                EMainDemarrage().AffApparences = std::make_unique<ApparencesAffichage>(*O().AffPerso, *O().AffApparence);
+                EMainDemarrage().LiensPartie = std::make_unique<LiensPartieAffichage>(*O().AffMonde);
                 // The world saves store the display's day clock.
                 ModSAVMonde::Definir_Liens(std::make_unique<LiensMondeAffichage>(*O().AffMonde));
                 const PolicesNombres& polices = O().PolicesAffDegats;
-                E().AffDegats = std::make_unique<ClsAffDegats>(polices.Degats, polices.Critique, polices.Normale);
+                EMainDemarrage().AffDegats = std::make_unique<ClsAffDegats>(polices.Degats, polices.Critique, polices.Normale);
             });
     ajouter(5, "écran, souris et clavier", {"Ecran", "Souris", "Clavier"}, {"FichierIni", "FenetreMoteur"},
             [](FenetresDemarrage&) {
                 O().Ecran = std::make_unique<ClsPerEcran>();
                 O().Souris = std::make_unique<ClsPerSouris>();
-                O().Clavier = std::make_unique<ClsPerClavier>([] { return E().Jeu ? E().Jeu->Definir_Vitesse() : int16_t{10}; });
+                O().Clavier = std::make_unique<ClsPerClavier>([] { return EMainDemarrage().Jeu ? EMainDemarrage().Jeu->Definir_Vitesse() : int16_t{10}; });
             });
     ajouter(6, "interface du joueur et touches", {"InterfacesJoueurs(0)", "Touches"},
             {"FichierIni", "Parametres", "Langue", "Ecran"}, [](FenetresDemarrage&) {
@@ -164,12 +164,12 @@ std::vector<ElementDemarrage> Construire() {
             });
     ajouter(7, "réglages des documents", {"ReglagesDocuments"}, {"FichierIni", "Parametres", "Langue"},
             [](FenetresDemarrage&) {
-                E().Documents = std::make_unique<ModDocuments>(*E().FichierIni, *E().Parametres, *E().Langue);
+                EMainDemarrage().Documents = std::make_unique<ModDocuments>(*EMainDemarrage().FichierIni, *EMainDemarrage().Parametres, *EMainDemarrage().Langue);
                 ModDocuments::Du_Jeu()->Charger_Parametres();
             });
     ajouter(8, "règles, étape 0, et noms", {"Regles(0)", "Noms"}, {"Parametres", "Jeu"}, [](FenetresDemarrage&) {
         EtapeRegles(0);
-        E().Noms = std::make_unique<ClsJeuNoms>(E().FichierIni->Chemin);
+        EMainDemarrage().Noms = std::make_unique<ClsJeuNoms>(EMainDemarrage().FichierIni->Chemin);
     });
     for (int16_t k = 1; k <= 8; ++k) {
         std::vector<std::string> besoins = {"Parametres", "Jeu", "Regles(" + std::to_string(k - 1) + ")"};
@@ -183,7 +183,7 @@ std::vector<ElementDemarrage> Construire() {
     }
     ajouter(17, "réglages des combats", {"ReglagesCombat"}, {"FichierIni", "Regles(8)", "Monde"},
             [](FenetresDemarrage&) {
-                E().Monde->Verifier_Effets(*E().Parametres);
+                EMainDemarrage().Monde->Verifier_Effets(*EMainDemarrage().Parametres);
                 ModCombat::Charger_Parametres_Combat();
             });
     ajouter(18, "réglages des sauvegardes", {"ReglagesSavPerso", "ReglagesSavMonde"}, {"FichierIni", "FichierIniPerso", "Langue"},
@@ -194,8 +194,8 @@ std::vector<ElementDemarrage> Construire() {
                 ModSAVMonde::Charger_Parametres();
             });
     ajouter(19, "plans de l'intelligence artificielle", {"PlansIA"}, {"Regles(8)"}, [](FenetresDemarrage&) {
-        E().PlansIA = std::make_unique<ModIA2>(*E().Parametres);
-        E().PlansIA->Charger_IAs();
+        EMainDemarrage().PlansIA = std::make_unique<ModIA2>(*EMainDemarrage().Parametres);
+        EMainDemarrage().PlansIA->Charger_IAs();
     });
     ajouter(20, "apparences, commandes et réseau", {"AffApparence.Init2", "FileCommandes", "Reseau", "ComMessages"},
             {"AffApparence", "Regles(8)"}, [](FenetresDemarrage&) {

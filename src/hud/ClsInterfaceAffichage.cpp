@@ -30,7 +30,7 @@ int32_t Arrondi(double v) { return ostra::VersEntier32(v); }
 int64_t PartieEntiere(double v) { return static_cast<int64_t>(std::floor(v)); }
 
 // A real as the game writes a number: whole values without decimals, others in the fewest digits.
-std::string Nombre(double v) {
+std::string NombreInterfaceAffichage(double v) {
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
     char tampon[64];
     const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
@@ -82,7 +82,7 @@ void ClsInterface::Afficher_Barres_Statut(const ClsJeuPerso& Perso, const ClsJeu
         SurfBack.SetForeColor(Blanc);
         Ecrivain.Afficher(b.x, b.y, b.etiquette + " :", SurfBack, 0, false);
         if (AfficherBarresStatutScore) {
-            const std::string score = std::to_string(PartieEntiere(courants[k])) + " / " + Nombre(b.maximum);
+            const std::string score = std::to_string(PartieEntiere(courants[k])) + " / " + NombreInterfaceAffichage(b.maximum);
             Ecrivain.Afficher(Arrondi(bx + BarresStatutScoreDecalageX -
                                       static_cast<double>(ostra::NombreCaracteres(score)) * static_cast<double>(BarresStatutScoreLargeurTexte)),
                               by + BarresStatutScoreDecalageY, score, SurfBack, BarresStatutScoreCouleur, true);
@@ -240,7 +240,7 @@ std::string ClsInterface::Texte_Message_Action(const ClsJeuPerso& Perso, const C
     if ((a == 2 || a == 102) && Perso.RessourceCourante >= 0) {
         const int16_t r = Perso.RessourceCourante;
         return Parametres.Ressources_NomCompetence(r) + " : " + std::to_string(PartieEntiere(Perso.Definir_ressources(r))) +
-               " / " + Nombre(Perso.Definir_MaxRessources(r));
+               " / " + NombreInterfaceAffichage(Perso.Definir_MaxRessources(r));
     }
     if (a == 3 && etat.Ressources.Contient(Perso.IndiceRessource)) {
         texte += " : " + etat.Ressources(Perso.IndiceRessource).Nom;

@@ -9,16 +9,16 @@
 
 namespace {
 
-constexpr uint32_t Noir = 0;
-constexpr uint32_t Blanc = 0xFFFFFF;
+constexpr uint32_t NoirInterfaceInfosTerrain = 0;
+constexpr uint32_t BlancInterfaceInfosTerrain = 0xFFFFFF;
 constexpr uint32_t GrisClair = 0xE0E0E0;
 constexpr int32_t LargeurBoite = 480;
 
-const ClsIntMessage Ecrivain;
+const ClsIntMessage EcrivainInterfaceInfosTerrain;
 
-int32_t Arrondi(double v) { return ostra::VersEntier32(v); }
+int32_t ArrondiInterfaceInfosTerrain(double v) { return ostra::VersEntier32(v); }
 
-bool PartieReseau() {
+bool PartieReseauInterfaceInfosTerrain() {
     const auto& e = ostra::Etat();
     return e.Reseau && e.Reseau->Connecte;
 }
@@ -28,8 +28,8 @@ bool PartieReseau() {
 // The text grows upward from StastistiquesPositionY, one line per fief; "&" lines are red. A network
 // game shows no statistics (each peer knows only part of the others' fiefs).
 void ClsInterface::Afficher_Stastistiques(ostra::Surface& SurfBack) const {
-    if (PartieReseau() || StastistiquesTexte.empty()) return;
-    Ecrivain.Afficher(StastistiquesPositionX, StastistiquesHaut, StastistiquesTexte, SurfBack, CouleurStastistiques, true);
+    if (PartieReseauInterfaceInfosTerrain() || StastistiquesTexte.empty()) return;
+    EcrivainInterfaceInfosTerrain.Afficher(StastistiquesPositionX, StastistiquesHaut, StastistiquesTexte, SurfBack, CouleurStastistiques, true);
 }
 
 // The box is 480 x 19 pixels, centred in the view from its size alone: the X and Y the frame gives are
@@ -40,15 +40,15 @@ void ClsInterface::Afficher_Dialogue(int32_t, int32_t, int32_t Largeur, int32_t 
     constexpr int32_t X = 0, Y = 0;
     const double cy = (static_cast<double>(Hauteur) - 20) / 2;
     const double cx = (static_cast<double>(Largeur) - LargeurBoite) / 2;
-    SurfBack.SetForeColor(Noir);
+    SurfBack.SetForeColor(NoirInterfaceInfosTerrain);
     SurfBack.SetFillColor(GrisClair);
     SurfBack.SetFillStyle(ostra::RemplissagePlein);
     SurfBack.SetDrawStyle(ostra::TraitPlein);
-    SurfBack.DrawBox(X + Arrondi(cx), Y + Arrondi(cy + 1), X + Arrondi(cx + LargeurBoite), Y + Arrondi(cy + 20));
+    SurfBack.DrawBox(X + ArrondiInterfaceInfosTerrain(cx), Y + ArrondiInterfaceInfosTerrain(cy + 1), X + ArrondiInterfaceInfosTerrain(cx + LargeurBoite), Y + ArrondiInterfaceInfosTerrain(cy + 20));
 
-    const int32_t texteX = X + Arrondi(cx + 4);
+    const int32_t texteX = X + ArrondiInterfaceInfosTerrain(cx + 4);
     const std::string ligne = DialogueTexte1 + (DialogueCurseurVisible ? "  " : "<") + DialogueTexte2;
-    Ecrivain.Afficher(texteX, Y + Arrondi(cy + 2), ligne, SurfBack, 0, false);
+    EcrivainInterfaceInfosTerrain.Afficher(texteX, Y + ArrondiInterfaceInfosTerrain(cy + 2), ligne, SurfBack, 0, false);
 
     const int64_t n = static_cast<int64_t>(DialogueHistorique.size());
     if (DialogueHistoriqueActif && n > 1) {
@@ -56,9 +56,9 @@ void ClsInterface::Afficher_Dialogue(int32_t, int32_t, int32_t Largeur, int32_t 
         for (int64_t i = 1; i <= n; ++i) {
             if (i == k) continue;
             const std::string& autre = DialogueHistorique[static_cast<size_t>(i - 1)];
-            SurfBack.SetForeColor(Noir);
-            Ecrivain.Afficher(texteX, Y + Arrondi(cy + 2 + 16.0 * static_cast<double>(i - k)), autre, SurfBack, 0, false);
+            SurfBack.SetForeColor(NoirInterfaceInfosTerrain);
+            EcrivainInterfaceInfosTerrain.Afficher(texteX, Y + ArrondiInterfaceInfosTerrain(cy + 2 + 16.0 * static_cast<double>(i - k)), autre, SurfBack, 0, false);
         }
     }
-    SurfBack.SetForeColor(Blanc);
+    SurfBack.SetForeColor(BlancInterfaceInfosTerrain);
 }

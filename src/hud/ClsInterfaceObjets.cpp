@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr uint32_t Blanc = 0xFFFFFF;
-constexpr uint32_t Noir = 0;
-constexpr int32_t Rouge = 0x0000FF;
-constexpr int32_t Bleu = 0xFF0000;
+constexpr uint32_t BlancInterfaceObjets = 0xFFFFFF;
+constexpr uint32_t NoirInterfaceObjets = 0;
+constexpr int32_t RougeInterfaceObjets = 0x0000FF;
+constexpr int32_t BleuInterfaceObjets = 0xFF0000;
 
-const ClsIntMessage Ecrivain;
+const ClsIntMessage EcrivainInterfaceObjets;
 
 // The small numbers over icons are written in the floating numbers' font; the surface gets the
 // normal one back afterwards. Without the floating numbers (a test, a tool) the font is left alone.
@@ -66,14 +66,14 @@ void ClsInterface::Afficher_RaccourciObjets(const ClsJeuPerso& Perso, ostra::Sur
                 if (b.Enabled && (categorie == 0 || categorie == 1) &&
                     (Perso.Attaque < Perso.Definir_MaxAttaque() || Perso.Defense < Perso.Definir_MaxDefense() ||
                      Perso.DureeRechargeAttaque > 0)) {
-                    SurfBack.SetForeColor(Noir);
+                    SurfBack.SetForeColor(NoirInterfaceObjets);
                     if (Perso.DureeRechargeAttaque != 0)
                         Afficher_Barre_Statut(0, static_cast<double>(Perso.DureeRechargeAttaqueMax) - Perso.DureeRechargeAttaque,
                                               Perso.DureeRechargeAttaqueMax, X, Y + H - 10, SurfBack, W, 5, 0, false);
                     else
                         Afficher_Barre_Statut(Perso.Attaque, Perso.Attaque, Perso.Definir_MaxAttaque(), X, Y + H - 10, SurfBack, W, 5,
-                                              Rouge, false);
-                    Afficher_Barre_Statut(Perso.Defense, Perso.Defense, Perso.Definir_MaxDefense(), X, Y + H - 5, SurfBack, W, 5, Bleu,
+                                              RougeInterfaceObjets, false);
+                    Afficher_Barre_Statut(Perso.Defense, Perso.Defense, Perso.Definir_MaxDefense(), X, Y + H - 5, SurfBack, W, 5, BleuInterfaceObjets,
                                           false);
                 }
                 Afficher_Duree_Recharge(X, Y, t, Perso, SurfBack);
@@ -81,11 +81,11 @@ void ClsInterface::Afficher_RaccourciObjets(const ClsJeuPerso& Perso, ostra::Sur
         }
         if (k < RaccourciObjetsEtiquettes.size() && !RaccourciObjetsEtiquettes[k].empty()) {
             PoliceDegats police(SurfBack);
-            SurfBack.SetForeColor(Blanc);
-            Ecrivain.Afficher(X + 3, Y + 18, RaccourciObjetsEtiquettes[k], SurfBack, 0, false);
+            SurfBack.SetForeColor(BlancInterfaceObjets);
+            EcrivainInterfaceObjets.Afficher(X + 3, Y + 18, RaccourciObjetsEtiquettes[k], SurfBack, 0, false);
         }
     }
-    SurfBack.SetForeColor(Noir);
+    SurfBack.SetForeColor(NoirInterfaceObjets);
 }
 
 // --- Recharges ---
@@ -111,7 +111,7 @@ void ClsInterface::Afficher_Duree_Recharge(int32_t X, int32_t Y, int16_t NumeroO
     if (multiples > 0 && C > 1) {
         const std::string texte = std::to_string(F) + "/" + std::to_string(C);
         PoliceDegats police(SurfBack);
-        Ecrivain.Afficher(X + 15 - 2 * static_cast<int32_t>(ostra::NombreCaracteres(texte)), Y + 9, texte, SurfBack, 0, false);
+        EcrivainInterfaceObjets.Afficher(X + 15 - 2 * static_cast<int32_t>(ostra::NombreCaracteres(texte)), Y + 9, texte, SurfBack, 0, false);
     }
 }
 
@@ -137,7 +137,7 @@ void ClsInterface::Afficher_EffetsTemporaires(const ClsJeuPerso& Perso, ostra::S
         }
         if (D != -1)
             Afficher_Barre_Statut(D, D, Perso.Definir_EffetTemp_DureeMax(i), b.PositionX + 2, b.PositionY + H - 7, SurfBack, W - 4, 5,
-                                  static_cast<int32_t>(Blanc), false);
+                                  static_cast<int32_t>(BlancInterfaceObjets), false);
     }
 }
 
@@ -156,7 +156,7 @@ void ClsInterface::Afficher_Marques_Inventaire(const ClsJeuPerso& Perso, ostra::
         std::string texte;
         if (n >= 1 && n <= N) texte = "(" + std::to_string(n) + ")";
         else if (s > 0) texte = "(+)";  // a shortcut of another page
-        if (!texte.empty()) Ecrivain.Afficher(f.BoutonsObjetsPositionX(bouton), f.BoutonsObjetsPositionY(bouton), texte, SurfBack, 0, false);
+        if (!texte.empty()) EcrivainInterfaceObjets.Afficher(f.BoutonsObjetsPositionX(bouton), f.BoutonsObjetsPositionY(bouton), texte, SurfBack, 0, false);
     };
     const int32_t I = Perso.Nombre_Objets_Inventaire();
     for (int16_t i = 0; i < Perso.Nombre_Objets_Equipes(); ++i)
@@ -170,7 +170,7 @@ void ClsInterface::Afficher_Marques_Inventaire(const ClsJeuPerso& Perso, ostra::
         if (t < 0) continue;
         marque(t, k);
         if (Perso.Objet_Inventaire_Nombre(i) > 1)
-            Ecrivain.Afficher(f.BoutonsObjetsPositionX(k) + 4, f.BoutonsObjetsPositionY(k) + 19,
+            EcrivainInterfaceObjets.Afficher(f.BoutonsObjetsPositionX(k) + 4, f.BoutonsObjetsPositionY(k) + 19,
                               "x" + std::to_string(Perso.Objet_Inventaire_Nombre(i)), SurfBack, 0, false);
     }
 }

@@ -12,7 +12,7 @@ constexpr float Pi = 3.14f;
 constexpr float Tour = 6.28f;
 constexpr int32_t Rayon = 40;
 
-int32_t Arrondi(double v) { return ostra::VersEntier32(v); }
+int32_t ArrondiInterfaceRadial(double v) { return ostra::VersEntier32(v); }
 
 }  // namespace
 
@@ -22,8 +22,8 @@ void ClsInterface::Activer_BoutonsRadiaux(float& X, float& Y, int16_t NoBouton) 
     else
         ActiverBoutonsRadiaux = true;
     Positionner_BoutonsRadiaux(X, Y);
-    BoutonsRadiauxPositionX = Arrondi(X);
-    BoutonsRadiauxPositionY = Arrondi(Y);
+    BoutonsRadiauxPositionX = ArrondiInterfaceRadial(X);
+    BoutonsRadiauxPositionY = ArrondiInterfaceRadial(Y);
     if (BoutonsRadiauxMode == 0 && NoBouton >= 0 && static_cast<size_t>(NoBouton) < BoutonsRadiauxInfos.size()) {
         const ClsIntBouton& b = BoutonsRadiauxInfos[static_cast<size_t>(NoBouton)];
         X = static_cast<float>(b.PositionX + AffBoutonsInfos.Largeur / 2.0);
@@ -49,8 +49,8 @@ void ClsInterface::Positionner_BoutonsRadiaux(float X, float Y) {
         const double l = AffBoutonsInfos.Largeur, h = AffBoutonsInfos.Hauteur;
         for (size_t k = 0; k < BoutonsRadiauxInfos.size() && k <= 6; ++k) {
             const double a = static_cast<float>(k) * pas + BoutonsRadiauxAngle[0];
-            BoutonsRadiauxInfos[k].PositionX = Arrondi(X + std::cos(a) * Rayon - l / 2);
-            BoutonsRadiauxInfos[k].PositionY = Arrondi(Y + std::sin(a) * Rayon - h / 2);
+            BoutonsRadiauxInfos[k].PositionX = ArrondiInterfaceRadial(X + std::cos(a) * Rayon - l / 2);
+            BoutonsRadiauxInfos[k].PositionY = ArrondiInterfaceRadial(Y + std::sin(a) * Rayon - h / 2);
         }
         return;
     }
@@ -64,8 +64,8 @@ void ClsInterface::Positionner_BoutonsRadiaux(float X, float Y) {
         const float pas = Pi / static_cast<float>(7 * cercle) * 2;
         const double a = static_cast<float>(place) * pas + BoutonsRadiauxAngle[1];
         const double rayon = static_cast<double>(Rayon) * cercle;
-        BoutonsRadiauxConstruire[j].PositionX = Arrondi(X + rayon * std::cos(a) - AffBoutonsConstruire[j].Largeur / 2.0);
-        BoutonsRadiauxConstruire[j].PositionY = Arrondi(Y + rayon * std::sin(a) - AffBoutonsConstruire[j].Hauteur / 2.0);
+        BoutonsRadiauxConstruire[j].PositionX = ArrondiInterfaceRadial(X + rayon * std::cos(a) - AffBoutonsConstruire[j].Largeur / 2.0);
+        BoutonsRadiauxConstruire[j].PositionY = ArrondiInterfaceRadial(Y + rayon * std::sin(a) - AffBoutonsConstruire[j].Hauteur / 2.0);
         ++place;
     }
 }

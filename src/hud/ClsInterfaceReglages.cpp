@@ -18,7 +18,7 @@
 namespace {
 
 template <class T>
-bool Dans(const std::vector<T>& v, int64_t i) {
+bool DansInterfaceReglages(const std::vector<T>& v, int64_t i) {
     return i >= 0 && static_cast<size_t>(i) < v.size();
 }
 
@@ -74,16 +74,16 @@ void ClsInterface::Aller_Maison_Type(const ClsJeuPerso& Perso, int16_t TypeBatim
     }
 }
 
-bool ClsInterface::Fenetres_Visible(int16_t Index) const { return Dans(Fenetres, Index) && Fenetres[static_cast<size_t>(Index)].Visible; }
+bool ClsInterface::Fenetres_Visible(int16_t Index) const { return DansInterfaceReglages(Fenetres, Index) && Fenetres[static_cast<size_t>(Index)].Visible; }
 void ClsInterface::Fenetres_Visible(int16_t Index, bool Valeur) {
-    if (Dans(Fenetres, Index)) Fenetres[static_cast<size_t>(Index)].Visible = Valeur;
+    if (DansInterfaceReglages(Fenetres, Index)) Fenetres[static_cast<size_t>(Index)].Visible = Valeur;
 }
 bool ClsInterface::Fenetre_InventaireMaison_Visible(int16_t) const {
-    return Dans(Fenetres, 4) && Fenetres[4].Visible && Fenetres[4].Bascule == 1;
+    return DansInterfaceReglages(Fenetres, 4) && Fenetres[4].Visible && Fenetres[4].Bascule == 1;
 }
 
 void ClsInterface::Actionner_Boutons_Infos(int16_t Index, int16_t NoJoueur) {
-    if (!Dans(BoutonsInfos, Index)) return;
+    if (!DansInterfaceReglages(BoutonsInfos, Index)) return;
     ClsIntBouton& bouton = BoutonsInfos[static_cast<size_t>(Index)];
     if (Index <= 6) {
         Fenetres_Visible(Index, !bouton.Enabled);
@@ -151,25 +151,25 @@ OSTRA_OPTION_SAUVEE(AfficherEffetsTemporaires)
 // --- Scripts' queries ---
 
 int16_t ClsInterface::Definir_BoutonConstruirePositionX(int16_t Indice) const {
-    return Dans(BoutonsConstruire, Indice) ? ostra::Borner16(BoutonsConstruire[static_cast<size_t>(Indice)].PositionX) : int16_t{0};
+    return DansInterfaceReglages(BoutonsConstruire, Indice) ? ostra::Borner16(BoutonsConstruire[static_cast<size_t>(Indice)].PositionX) : int16_t{0};
 }
 int16_t ClsInterface::Definir_BoutonConstruirePositionY(int16_t Indice) const {
-    return Dans(BoutonsConstruire, Indice) ? ostra::Borner16(BoutonsConstruire[static_cast<size_t>(Indice)].PositionY) : int16_t{0};
+    return DansInterfaceReglages(BoutonsConstruire, Indice) ? ostra::Borner16(BoutonsConstruire[static_cast<size_t>(Indice)].PositionY) : int16_t{0};
 }
 bool ClsInterface::Definir_BoutonInfoEnabled(int16_t Indice) const {
-    return Dans(BoutonsInfos, Indice) && BoutonsInfos[static_cast<size_t>(Indice)].Enabled;
+    return DansInterfaceReglages(BoutonsInfos, Indice) && BoutonsInfos[static_cast<size_t>(Indice)].Enabled;
 }
 void ClsInterface::Definir_BoutonInfoEnabled(int16_t Indice, bool Valeur) {
-    if (Dans(BoutonsInfos, Indice)) BoutonsInfos[static_cast<size_t>(Indice)].Enabled = Valeur;
+    if (DansInterfaceReglages(BoutonsInfos, Indice)) BoutonsInfos[static_cast<size_t>(Indice)].Enabled = Valeur;
 }
 int16_t ClsInterface::Definir_BoutonInfoPositionX(int16_t Indice) const {
-    return Dans(BoutonsInfos, Indice) ? ostra::Borner16(BoutonsInfos[static_cast<size_t>(Indice)].PositionX) : int16_t{0};
+    return DansInterfaceReglages(BoutonsInfos, Indice) ? ostra::Borner16(BoutonsInfos[static_cast<size_t>(Indice)].PositionX) : int16_t{0};
 }
 int16_t ClsInterface::Definir_BoutonInfoPositionY(int16_t Indice) const {
-    return Dans(BoutonsInfos, Indice) ? ostra::Borner16(BoutonsInfos[static_cast<size_t>(Indice)].PositionY) : int16_t{0};
+    return DansInterfaceReglages(BoutonsInfos, Indice) ? ostra::Borner16(BoutonsInfos[static_cast<size_t>(Indice)].PositionY) : int16_t{0};
 }
 std::string ClsInterface::Definir_MessagesActions(int16_t Index) const {
-    return Dans(MessagesActions, Index) ? MessagesActions[static_cast<size_t>(Index)] : std::string();
+    return DansInterfaceReglages(MessagesActions, Index) ? MessagesActions[static_cast<size_t>(Index)] : std::string();
 }
 
 // --- The object shortcut bar ---

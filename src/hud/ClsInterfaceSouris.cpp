@@ -22,7 +22,7 @@ using ostra::VersEntier32;
 
 namespace {
 
-const ClsIntMessage Ecrivain;
+const ClsIntMessage EcrivainInterfaceSouris;
 
 // An object icon's cell (row 0 of an object's sheet): the hit box of a temporary effect's button.
 constexpr int32_t CelluleIcone = 32;
@@ -57,7 +57,7 @@ void ClsInterface::Afficher_Info_Bulles_Terrain(int32_t X, int32_t Y, const std:
                                                 ostra::Surface& SurfBack) const {
     ClsIntBouton bulle(ApparenceBoutons);
     bulle.InfoBulle = Message;
-    bulle.Afficher_Info_Bulle(X, Y, Ecrivain, SurfBack, true);
+    bulle.Afficher_Info_Bulle(X, Y, EcrivainInterfaceSouris, SurfBack, true);
 }
 
 void ClsInterface::Bouton_ChangerAttitude(int16_t Attitude, const ClsJeuPerso& Perso, bool& ArmeeSelectionnee,
@@ -141,7 +141,7 @@ void ClsInterface::Section_Radiale(AppelSouris& a) {
                 Actionner_Boutons_Infos(static_cast<int16_t>(k), a.NoJoueur);
                 Ajouter_Effet_Clique(a);
             } else if (k < BoutonsInfos.size()) {
-                BoutonsInfos[k].Afficher_Info_Bulle(a.x(), a.y(), Ecrivain, a.SurfBack, false);
+                BoutonsInfos[k].Afficher_Info_Bulle(a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, false);
             }
             a.NoBouton = 999;
         }
@@ -194,7 +194,7 @@ void ClsInterface::Section_Menu(AppelSouris& a) {
                                                       a.Largeur, a.Hauteur);
             }
         } else {
-            b.Afficher_Info_Bulle(a.x(), a.y(), Ecrivain, a.SurfBack, false);
+            b.Afficher_Info_Bulle(a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, false);
             b.MouseOver = true;
         }
         a.Capturer();
@@ -251,7 +251,7 @@ void ClsInterface::Bouton_Construire(AppelSouris& a, int16_t s, bool Anneau) {
             BoutonConstruireSurvole = s;
         }
         Afficher_InfoBulle_Construire(s, a.Perso, duree);
-        if (i < BoutonsConstruire.size()) BoutonsConstruire[i].Afficher_Info_Bulle(a.x(), a.y(), Ecrivain, a.SurfBack, false);
+        if (i < BoutonsConstruire.size()) BoutonsConstruire[i].Afficher_Info_Bulle(a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, false);
     }
 }
 
@@ -337,11 +337,11 @@ void ClsInterface::Section_Deplacement(AppelSouris& a) {
             if (k >= 2 && k <= 9) {
                 const int16_t r = a.Parametres.TerrainRessources_TypeRessource(static_cast<int16_t>(k - 2));
                 b.InfoBulle = (k < BoutonsDeplacementInfoBulle.size() ? BoutonsDeplacementInfoBulle[k] : std::string()) +
-                              Ecrivain.Caractere_RetourLigne() + a.Parametres.Ressources_Nom(r) + " : " +
+                              EcrivainInterfaceSouris.Caractere_RetourLigne() + a.Parametres.Ressources_Nom(r) + " : " +
                               TexteNombre(ostra::Int(a.Perso.Definir_ressources(r))) + " / " +
                               TexteNombre(a.Perso.Definir_MaxRessources(r));
             }
-            b.Afficher_Info_Bulle(a.x(), a.y(), Ecrivain, a.SurfBack, false);
+            b.Afficher_Info_Bulle(a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, false);
         }
         a.Resultat = true;
         CurseurSurBoutonsDeplacement = true;
@@ -423,7 +423,7 @@ void ClsInterface::Section_Infos(AppelSouris& a) {
             Ajouter_Effet_Clique(a);
             Actionner_Boutons_Infos(static_cast<int16_t>(k), a.NoJoueur);
         } else {
-            b.Afficher_Info_Bulle(a.x(), a.y(), Ecrivain, a.SurfBack, false);
+            b.Afficher_Info_Bulle(a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, false);
         }
         a.Capturer();
         return;
@@ -463,7 +463,7 @@ void ClsInterface::Section_Raccourcis(AppelSouris& a) {
                          (porte > 1 ? a.Parametres.Objet_NomPluriel(type) : a.Parametres.Objet_Nom(type));
             }
             b.InfoBulle = texte;
-            b.Afficher_Info_Bulle(a.x(), a.y(), Ecrivain, a.SurfBack, false);
+            b.Afficher_Info_Bulle(a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, false);
         }
         a.Capturer();
         return;
@@ -495,7 +495,7 @@ void ClsInterface::Section_Effets_Temporaires(AppelSouris& a) {
                     ModCommandes::Commande_Objet_Equiper(p.Numero, j, true);
         } else if (Fenetres.size() > 4) {
             // The object's description with the effect's time left, drawn by the inventory window.
-            Fenetres[4].BoutonObjets_Afficher_InfoBulle(0, p, a.Maison, a.Parametres, a.x(), a.y(), Ecrivain, a.SurfBack, true, type,
+            Fenetres[4].BoutonObjets_Afficher_InfoBulle(0, p, a.Maison, a.Parametres, a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, true, type,
                                                         p.Definir_EffetTemp_Duree(i), i);
         }
         a.Capturer();
@@ -530,10 +530,10 @@ void ClsInterface::Section_Barres_Statut(AppelSouris& a) {
                 c.InfoBulle = BarresStatutSeuilMessage1 + "->" + TexteNombre(ostra::Int(pc * maxima[i])) + " / " +
                               TexteNombre(maxima[i]) + " (" + TexteNombre(ostra::Int(pc * 100)) + "%)" +
                               BarresStatutSeuilMessage2;
-                c.Afficher_Info_Bulle(a.x(), a.y(), Ecrivain, a.SurfBack, false);
+                c.Afficher_Info_Bulle(a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, false);
             } else {
                 barre.InfoBulle = Formater(valeurs[i], BarresStatutFormatCarac) + " / " + TexteNombre(maxima[i]);
-                barre.Afficher_Info_Bulle(a.x(), a.y(), Ecrivain, a.SurfBack, false);
+                barre.Afficher_Info_Bulle(a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, false);
             }
         }
         CurseurSurBarreStatut = true;

@@ -31,7 +31,7 @@ std::string Entier(double x) {
     return std::to_string(static_cast<int64_t>(n));
 }
 
-std::string Minuscules(const std::string& texte) { return ostra::script::MinusculesTexte(texte); }
+std::string MinusculesJeuMessages(const std::string& texte) { return ostra::script::MinusculesTexte(texte); }
 std::string Majuscules(const std::string& texte) { return ostra::script::MajusculesTexte(texte); }
 
 std::string Joindre(const std::vector<std::string>& elements) {
@@ -267,7 +267,7 @@ void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuF
             const double n = tues - memoireBestiaire_[r];
             if (n >= 1) {
                 const std::string nom = Parametres.Race_Nom(static_cast<int16_t>(r), false, n > 1);
-                Ajouter_Message(prefixeMessage_ + messageBestiaire_ + Entier(n) + " " + Minuscules(nom) + ".");
+                Ajouter_Message(prefixeMessage_ + messageBestiaire_ + Entier(n) + " " + MinusculesJeuMessages(nom) + ".");
             }
             memoireBestiaire_[r] = tues;
         }
@@ -302,7 +302,7 @@ void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuF
             const int32_t r = static_cast<int32_t>(k);
             const double gr = vivant ? Perso.Definir_GenerationRessource(r) : 0;
             const double dr = Perso.Definir_ressources(r) - memoireRessources_[k];
-            const std::string nom = Minuscules(Parametres.Ressources_Nom(r));
+            const std::string nom = MinusculesJeuMessages(Parametres.Ressources_Nom(r));
             if (r != courante && dr - gr >= 1) gains.push_back(Entier(dr - gr) + " " + nom);
             if (gr - dr >= 1 && !(courante >= 0 && r == matiere)) pertes.push_back(Entier(gr - dr) + " " + nom);
         }
@@ -341,7 +341,7 @@ void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuF
                 const int64_t n = int64_t{v} - memoire[i];
                 if (n > 0)
                     Ajouter_Message(prefixeExperience_ + messageGain_ + std::to_string(n) + messageCompetence_ +
-                                    Minuscules(nom(static_cast<int32_t>(i))) + ".");
+                                    MinusculesJeuMessages(nom(static_cast<int32_t>(i))) + ".");
                 memoire[i] = v;
             }
         };

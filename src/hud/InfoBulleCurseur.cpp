@@ -32,7 +32,7 @@ constexpr int16_t ActionMortAttente = 400;
 std::string Int(double v) { return std::to_string(static_cast<int64_t>(ostra::Int(v))); }
 
 // A real as the game writes a number: whole values without decimals, others in the fewest digits.
-std::string Nombre(double v) {
+std::string NombreInfoBulleCurseur(double v) {
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
     char tampon[64];
     const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
@@ -41,7 +41,7 @@ std::string Nombre(double v) {
 
 std::string Porte(const ClsJeuPerso& c, const ClsJeuParam& p, int32_t r) {
     return p.Ressources_Nom(static_cast<int16_t>(r)) + " : " + Int(c.Definir_ressources(r)) + " / " +
-           Nombre(c.Definir_MaxRessources(r));
+           NombreInfoBulleCurseur(c.Definir_MaxRessources(r));
 }
 
 std::string Objet_Tenu(const ClsJeuPerso& c, const ClsJeuParam& p) {

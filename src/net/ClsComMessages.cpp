@@ -35,7 +35,7 @@ bool PartieEnJeu() {
 }
 
 // The whole number a text carries; nothing when it is not one.
-std::optional<int32_t> Entier(const std::string& texte) { return ostra::EntierStrict(ostra::Rogner(texte)); }
+std::optional<int32_t> EntierComMessages(const std::string& texte) { return ostra::EntierStrict(ostra::Rogner(texte)); }
 
 // The character messages a joining client sends for its own character, and nothing else of kind 5.
 bool CodeDuJoin(int16_t code) {
@@ -272,7 +272,7 @@ void ClsComMessages::Analyser(const MessageReseau& m, bool ChatSeulement, int32_
 void ClsComMessages::Analyser_Partie(const MessageReseau& m) {
     auto& partie = ostra::Etat().Partie;
     if (!partie) return;
-    const auto valeur = Entier(m.Var1);
+    const auto valeur = EntierComMessages(m.Var1);
     switch (m.Categorie2) {
         case 0:
             if (!valeur || *valeur < 0 || *valeur >= partie->NombreModes()) {

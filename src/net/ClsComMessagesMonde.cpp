@@ -30,15 +30,15 @@ using namespace ostra::net::reception;
 namespace ostra::net::reception {
 
 namespace {
-Valeur Lire(TypeValeur t, const std::string& texte, const char* quel) {
+Valeur LireComMessagesMonde(TypeValeur t, const std::string& texte, const char* quel) {
     auto v = LireValeur(t, texte);
     if (!v) throw Refus(std::string(quel) + " texte « " + texte.substr(0, 40) + " » illisible");
     return std::move(*v);
 }
 }  // namespace
 
-Valeur Var1(const MessageReseau& m, const DefinitionCode& d) { return Lire(d.Var1, m.Var1, "premier"); }
-Valeur Var2(const MessageReseau& m, const DefinitionCode& d) { return Lire(d.Var2, m.Var2, "second"); }
+Valeur Var1(const MessageReseau& m, const DefinitionCode& d) { return LireComMessagesMonde(d.Var1, m.Var1, "premier"); }
+Valeur Var2(const MessageReseau& m, const DefinitionCode& d) { return LireComMessagesMonde(d.Var2, m.Var2, "second"); }
 
 int64_t Borne(int64_t v, int64_t min, int64_t max, const char* quoi) {
     if (v < min || v > max) {
@@ -59,18 +59,18 @@ using ostra::net::Texte;
 using ostra::net::Valeur;
 
 ValeursMessage V(int32_t i1, int32_t i2, Valeur v1 = {}, Valeur v2 = {}) { return {i1, i2, std::move(v1), std::move(v2)}; }
-Valeur N(int64_t n) { return Valeur{n}; }
+Valeur NComMessagesMonde(int64_t n) { return Valeur{n}; }
 Valeur R(double x) { return Valeur{x}; }
 Valeur B(bool b) { return Valeur{b}; }
-Valeur T(std::string t) { return Valeur{std::move(t)}; }
+Valeur TComMessagesMonde(std::string t) { return Valeur{std::move(t)}; }
 
-const ClsJeuParam& Regles() {
+const ClsJeuParam& ReglesComMessagesMonde() {
     const auto& p = ostra::Etat().Parametres;
     if (!p) throw Refus("les règles ne sont pas chargées");
     return *p;
 }
 
-ClsJeuMonde& MondeCourant() {
+ClsJeuMonde& MondeCourantComMessagesMonde() {
     auto& m = ostra::Etat().Monde;
     if (!m) throw Refus("aucun monde");
     return *m;
@@ -156,7 +156,7 @@ bool ClsComMessages::Appliquer_Monde(const MessageReseau& m, int32_t expediteur)
 void ClsComMessages::Monde_Dimensions(int32_t IDJoueur) {
     const auto& m = ostra::Etat().Monde;
     if (!m) return;
-    EnvoyerCode(Monde, 0, V(m->Largeur, m->Hauteur, N(m->NombreCases())), IDJoueur);
+    EnvoyerCode(Monde, 0, V(m->Largeur, m->Hauteur, NComMessagesMonde(m->NombreCases())), IDJoueur);
 }
 void ClsComMessages::Monde_Carte(int32_t IDJoueur) {
     const auto& m = ostra::Etat().Monde;
@@ -164,7 +164,7 @@ void ClsComMessages::Monde_Carte(int32_t IDJoueur) {
     std::string carte;
     carte.reserve(static_cast<size_t>(m->NombreCases()));
     for (int32_t i = 0; i < m->NombreCases(); ++i) carte.push_back(static_cast<char>(m->Param_TerrainCategorie(i) & 0x7F));
-    EnvoyerCode(Monde, 1, V(m->Largeur, m->Hauteur, T(std::move(carte))), IDJoueur);
+    EnvoyerCode(Monde, 1, V(m->Largeur, m->Hauteur, TComMessagesMonde(std::move(carte))), IDJoueur);
 }
 void ClsComMessages::Monde_Terrain(int32_t Indice, int32_t IDJoueur) {
     const auto& m = ostra::Etat().Monde;
@@ -174,11 +174,11 @@ void ClsComMessages::Monde_Terrain(int32_t Indice, int32_t IDJoueur) {
 void ClsComMessages::Monde_TerrainFin(int32_t IDJoueur) { EnvoyerCode(Monde, 3, V(0, 0), IDJoueur); }
 void ClsComMessages::Monde_NomImageCarte(int32_t IDJoueur) {
     const auto& c = ostra::Etat().Cartes;
-    EnvoyerCode(Monde, 4, V(0, 0, T(c ? c->NomImageCarte : std::string())), IDJoueur);
+    EnvoyerCode(Monde, 4, V(0, 0, TComMessagesMonde(c ? c->NomImageCarte : std::string())), IDJoueur);
 }
 
 void ClsComMessages::Decoder_Carte(std::string_view Carte) {
-    auto& monde = MondeCourant();
+    auto& monde = MondeCourantComMessagesMonde();
     const int16_t types = monde.NombreTypesTerrains();
     const auto n = std::min<int64_t>(static_cast<int64_t>(Carte.size()), monde.NombreCases());
     for (int32_t i = 0; i < n; ++i) {
@@ -190,7 +190,7 @@ void ClsComMessages::Decoder_Carte(std::string_view Carte) {
 
 void ClsComMessages::Analyser_Monde(const MessageReseau& m, int32_t) {
     const DefinitionCode& d = *ostra::net::Definition(m.Categorie1, m.Categorie2);
-    auto& monde = MondeCourant();
+    auto& monde = MondeCourantComMessagesMonde();
     const auto dimensions = [&] {
         Borne(m.Indice1, 1, ClsJeuMonde::kMaxCases, "largeur");
         Borne(m.Indice2, 1, ClsJeuMonde::kMaxCases / m.Indice1, "hauteur");
@@ -241,7 +241,7 @@ void ClsComMessages::Ressource_Infos(int32_t Indice, int32_t IDJoueur) {
     const auto& r = ostra::Etat().Ressources;
     if (!r.Contient(Indice)) return;
     const auto& g = r(Indice);
-    EnvoyerCode(Ressource, 1, V(Indice, g.Apparence, N(g.PositionX), N(g.PositionY)), IDJoueur);
+    EnvoyerCode(Ressource, 1, V(Indice, g.Apparence, NComMessagesMonde(g.PositionX), NComMessagesMonde(g.PositionY)), IDJoueur);
 }
 
 void ClsComMessages::Analyser_Ressource(const MessageReseau& m, int32_t) {
@@ -255,7 +255,7 @@ void ClsComMessages::Analyser_Ressource(const MessageReseau& m, int32_t) {
             break;
         }
         case 1: {
-            const auto& P = Regles();
+            const auto& P = ReglesComMessagesMonde();
             auto& g = e.Ressources(m.Indice1);
             g.PositionX = E32(Var1(m, d));
             g.PositionY = E32(Var2(m, d));
@@ -293,10 +293,10 @@ void ClsComMessages::Maison_EnConstruction(int32_t Indice, int32_t IDJoueur, boo
 }
 void ClsComMessages::Maison_Positions(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     if (const auto* b = MaisonLue(Indice))
-        EnvoyerCode(Maison, 2, V(Indice, 0, N(b->PositionX), N(b->PositionY)), IDJoueur, ToutJoueurs);
+        EnvoyerCode(Maison, 2, V(Indice, 0, NComMessagesMonde(b->PositionX), NComMessagesMonde(b->PositionY)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Maison_Vie(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
-    if (const auto* b = MaisonLue(Indice)) EnvoyerCode(Maison, 3, V(Indice, 0, R(b->Vie), N(b->MaxVie)), IDJoueur, ToutJoueurs);
+    if (const auto* b = MaisonLue(Indice)) EnvoyerCode(Maison, 3, V(Indice, 0, R(b->Vie), NComMessagesMonde(b->MaxVie)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Maison_Stock(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     if (const auto* b = MaisonLue(Indice))
@@ -310,7 +310,7 @@ void ClsComMessages::Maison_StockObjet(int32_t Indice1, int32_t Indice2, int32_t
 void ClsComMessages::Maison_Inventaire(int32_t Indice1, int32_t Indice2, int32_t IDJoueur) {
     const auto* b = MaisonLue(Indice1);
     if (b == nullptr || Indice2 < 0 || Indice2 >= b->Definir_Nombre_Objet_Inventaire()) return;
-    EnvoyerCode(Maison, 6, V(Indice1, Indice2, N(b->Definir_ObjetsInventaire(Indice2))), IDJoueur);
+    EnvoyerCode(Maison, 6, V(Indice1, Indice2, NComMessagesMonde(b->Definir_ObjetsInventaire(Indice2))), IDJoueur);
 }
 
 namespace {
@@ -326,7 +326,7 @@ void ClsComMessages::Analyser_Maison(const MessageReseau& m, int32_t) {
     auto& b = ostra::Etat().Maisons(m.Indice1);
     switch (m.Categorie2) {
         case 0: {
-            const auto& P = Regles();
+            const auto& P = ReglesComMessagesMonde();
             const auto type = static_cast<int16_t>(Borne(m.Indice2, 0, P.NombreTypeBatiments - 1, "type de bâtiment"));
             if (b.TypeBatiment != type || type == 0) b.Definir_TypeBatiment(type);
             break;
@@ -352,7 +352,7 @@ void ClsComMessages::Analyser_Maison(const MessageReseau& m, int32_t) {
             break;
         case 6: {
             Borne(m.Indice2, 0, b.Definir_Nombre_Objet_Inventaire() - 1, "place de l'inventaire");
-            const auto objet = static_cast<int16_t>(Borne(Entier(Var1(m, d)), -1, Regles().NombreObjets - 1, "objet"));
+            const auto objet = static_cast<int16_t>(Borne(Entier(Var1(m, d)), -1, ReglesComMessagesMonde().NombreObjets - 1, "objet"));
             b.Definir_ObjetsInventaire(m.Indice2, objet);
             break;
         }
@@ -364,10 +364,10 @@ void ClsComMessages::Analyser_Maison(const MessageReseau& m, int32_t) {
 // ---- Kind 7: castles.
 
 void ClsComMessages::Chateau_Positions(int32_t Indice, int32_t IDJoueur) {
-    if (const auto* c = ChateauLu(Indice)) EnvoyerCode(Chateau, 0, V(Indice, 0, N(c->PositionX), N(c->PositionY)), IDJoueur);
+    if (const auto* c = ChateauLu(Indice)) EnvoyerCode(Chateau, 0, V(Indice, 0, NComMessagesMonde(c->PositionX), NComMessagesMonde(c->PositionY)), IDJoueur);
 }
 void ClsComMessages::Chateau_Vie(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
-    if (const auto* c = ChateauLu(Indice)) EnvoyerCode(Chateau, 1, V(Indice, 0, R(c->Vie), N(c->MaxVie)), IDJoueur, ToutJoueurs);
+    if (const auto* c = ChateauLu(Indice)) EnvoyerCode(Chateau, 1, V(Indice, 0, R(c->Vie), NComMessagesMonde(c->MaxVie)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Chateau_RecuperationVie(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     if (const auto* c = ChateauLu(Indice)) EnvoyerCode(Chateau, 2, V(Indice, 0, R(c->RecuperationVie)), IDJoueur, ToutJoueurs);
@@ -392,7 +392,7 @@ void ClsComMessages::Analyser_Chateau(const MessageReseau& m, int32_t) {
             c.RecuperationVie = Reel(Var1(m, d));
             break;
         case 3:
-            Borne(m.Indice2, 0, Regles().NombreRessources - 1, "ressource");
+            Borne(m.Indice2, 0, ReglesComMessagesMonde().NombreRessources - 1, "ressource");
             e.Fiefs(m.Indice1).Definir_ressources(m.Indice2, Reel(Var1(m, d)));
             break;
         default:
@@ -404,30 +404,30 @@ void ClsComMessages::Analyser_Chateau(const MessageReseau& m, int32_t) {
 
 void ClsComMessages::Fief_Nombre(int32_t IDJoueur) { EnvoyerCode(Fief, 0, V(ostra::Etat().Fiefs.Dernier(), 0), IDJoueur); }
 void ClsComMessages::Fief_Peuple(int32_t Indice, int32_t IDJoueur) {
-    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 1, V(Indice, 0, N(f->Definir_TypePeuple())), IDJoueur);
+    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 1, V(Indice, 0, NComMessagesMonde(f->Definir_TypePeuple())), IDJoueur);
 }
 void ClsComMessages::Fief_Epoque(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
-    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 2, V(Indice, 0, N(f->Epoque)), IDJoueur, ToutJoueurs);
+    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 2, V(Indice, 0, NComMessagesMonde(f->Epoque)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Fief_Equipe(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
-    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 3, V(Indice, 0, N(f->NumeroEquipe)), IDJoueur, ToutJoueurs);
+    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 3, V(Indice, 0, NComMessagesMonde(f->NumeroEquipe)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Fief_TempsChangementEpoque(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
-    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 4, V(Indice, 0, N(f->TempsChangementEpoque)), IDJoueur, ToutJoueurs);
+    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 4, V(Indice, 0, NComMessagesMonde(f->TempsChangementEpoque)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Fief_NombreCitoyens(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     if (const auto* f = FiefLu(Indice))
-        EnvoyerCode(Fief, 5, V(Indice, 0, N(f->NombreCitoyens), N(f->NombreMorts)), IDJoueur, ToutJoueurs);
+        EnvoyerCode(Fief, 5, V(Indice, 0, NComMessagesMonde(f->NombreCitoyens), NComMessagesMonde(f->NombreMorts)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Fief_Empereur(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
-    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 6, V(Indice, 0, N(f->Empereur)), IDJoueur, ToutJoueurs);
+    if (const auto* f = FiefLu(Indice)) EnvoyerCode(Fief, 6, V(Indice, 0, NComMessagesMonde(f->Empereur)), IDJoueur, ToutJoueurs);
 }
 
 void ClsComMessages::Analyser_Fief(const MessageReseau& m, int32_t) {
     const DefinitionCode& d = *ostra::net::Definition(m.Categorie1, m.Categorie2);
     auto& e = ostra::Etat();
     if (m.Categorie2 == 0) {
-        const auto& P = Regles();
+        const auto& P = ReglesComMessagesMonde();
         const auto n = static_cast<int32_t>(Borne(m.Indice1, -1, kFiefsMax - 1, "dernier fief"));
         e.Fiefs.Effacer();
         e.Chateaux.Effacer();
@@ -442,7 +442,7 @@ void ClsComMessages::Analyser_Fief(const MessageReseau& m, int32_t) {
     auto& f = e.Fiefs(m.Indice1);
     switch (m.Categorie2) {
         case 1: {
-            const auto& P = Regles();
+            const auto& P = ReglesComMessagesMonde();
             const auto peuple = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, P.NombrePeuples - 1, "peuple"));
             f.Definir_TypePeuple(peuple, P);
             auto& c = e.Chateaux(m.Indice1);
@@ -454,7 +454,7 @@ void ClsComMessages::Analyser_Fief(const MessageReseau& m, int32_t) {
             break;
         }
         case 2:
-            f.Epoque = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, Regles().NombreEpoques - 1, "époque"));
+            f.Epoque = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, ReglesComMessagesMonde().NombreEpoques - 1, "époque"));
             break;
         case 3:
             f.NumeroEquipe = E32(Var1(m, d));
@@ -480,18 +480,18 @@ void ClsComMessages::Analyser_Fief(const MessageReseau& m, int32_t) {
 // ---- Kind 9: treasure piles.
 
 void ClsComMessages::Tresor_Nombre(int32_t IDJoueur, bool ToutJoueurs) {
-    EnvoyerCode(Tresor, 0, V(0, 0, N(ostra::Etat().Tresors.Count())), IDJoueur, ToutJoueurs);
+    EnvoyerCode(Tresor, 0, V(0, 0, NComMessagesMonde(ostra::Etat().Tresors.Count())), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Tresor_Apparence(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     const auto& t = ostra::Etat().Tresors;
-    if (t.Contient(Indice)) EnvoyerCode(Tresor, 1, V(Indice, 0, N(t(Indice).IndiceImage)), IDJoueur, ToutJoueurs);
+    if (t.Contient(Indice)) EnvoyerCode(Tresor, 1, V(Indice, 0, NComMessagesMonde(t(Indice).IndiceImage)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Tresor_Positions(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     const auto& t = ostra::Etat().Tresors;
-    if (t.Contient(Indice)) EnvoyerCode(Tresor, 2, V(Indice, 0, N(t(Indice).X), N(t(Indice).Y)), IDJoueur, ToutJoueurs);
+    if (t.Contient(Indice)) EnvoyerCode(Tresor, 2, V(Indice, 0, NComMessagesMonde(t(Indice).X), NComMessagesMonde(t(Indice).Y)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Tresor_Ajouter(int32_t PositionX, int32_t PositionY, int32_t IDJoueur, bool ToutJoueurs) {
-    EnvoyerCode(Tresor, 3, V(0, 0, N(PositionX), N(PositionY)), IDJoueur, ToutJoueurs);
+    EnvoyerCode(Tresor, 3, V(0, 0, NComMessagesMonde(PositionX), NComMessagesMonde(PositionY)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Tresor_Supprimer(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     EnvoyerCode(Tresor, 4, V(Indice, 0), IDJoueur, ToutJoueurs);
@@ -502,19 +502,19 @@ void ClsComMessages::Analyser_Tresor(const MessageReseau& m, int32_t) {
     auto& t = ostra::Etat().Tresors;
     switch (m.Categorie2) {
         case 0:
-            Regles();
+            ReglesComMessagesMonde();
             ModTresors::Redimensionner_Tresors(static_cast<int32_t>(Borne(Entier(Var1(m, d)), 0, kElementsMax, "nombre de trésors")));
             break;
         case 1:
             t(m.Indice1).IndiceImage =
-                static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, std::max<int>(Regles().NombreTresors - 1, 0), "image de trésor"));
+                static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, std::max<int>(ReglesComMessagesMonde().NombreTresors - 1, 0), "image de trésor"));
             break;
         case 2:
             t(m.Indice1).X = E32(Var1(m, d));
             t(m.Indice1).Y = E32(Var2(m, d));
             break;
         case 3: {
-            Regles();
+            ReglesComMessagesMonde();
             if (t.Count() >= kElementsMax) throw Refus("trop de trésors");
             const int32_t x = E32(Var1(m, d));
             ModTresors::Ajouter_Tresor(x, E32(Var2(m, d)));
@@ -531,24 +531,24 @@ void ClsComMessages::Analyser_Tresor(const MessageReseau& m, int32_t) {
 // ---- Kind 10: decors.
 
 void ClsComMessages::Decor_Nombre(int32_t IDJoueur, bool ToutJoueurs) {
-    EnvoyerCode(Decor, 0, V(0, 0, N(ostra::Etat().Decors.Count())), IDJoueur, ToutJoueurs);
+    EnvoyerCode(Decor, 0, V(0, 0, NComMessagesMonde(ostra::Etat().Decors.Count())), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Decor_Nom(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     const auto& l = ostra::Etat().Decors;
-    if (l.Contient(Indice)) EnvoyerCode(Decor, 1, V(Indice, 0, T(l(Indice).Nom)), IDJoueur, ToutJoueurs);
+    if (l.Contient(Indice)) EnvoyerCode(Decor, 1, V(Indice, 0, TComMessagesMonde(l(Indice).Nom)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Decor_Apparence(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     const auto& l = ostra::Etat().Decors;
     if (l.Contient(Indice))
-        EnvoyerCode(Decor, 2, V(Indice, 0, N(l(Indice).Categorie), N(l(Indice).EtapeAnimation)), IDJoueur, ToutJoueurs);
+        EnvoyerCode(Decor, 2, V(Indice, 0, NComMessagesMonde(l(Indice).Categorie), NComMessagesMonde(l(Indice).EtapeAnimation)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Decor_Positions(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     const auto& l = ostra::Etat().Decors;
-    if (l.Contient(Indice)) EnvoyerCode(Decor, 3, V(Indice, 0, N(l(Indice).X), N(l(Indice).Y)), IDJoueur, ToutJoueurs);
+    if (l.Contient(Indice)) EnvoyerCode(Decor, 3, V(Indice, 0, NComMessagesMonde(l(Indice).X), NComMessagesMonde(l(Indice).Y)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Decor_Ajouter(int16_t Categorie, int32_t X, int32_t Y, std::string_view Nom, int32_t IDJoueur,
                                    bool ToutJoueurs) {
-    EnvoyerCode(Decor, 4, V(X, Y, N(Categorie), T(std::string(Nom))), IDJoueur, ToutJoueurs);
+    EnvoyerCode(Decor, 4, V(X, Y, NComMessagesMonde(Categorie), TComMessagesMonde(std::string(Nom))), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Decor_Supprimer(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     const auto& l = ostra::Etat().Decors;
@@ -557,7 +557,7 @@ void ClsComMessages::Decor_Supprimer(int32_t Indice, int32_t IDJoueur, bool Tout
 }
 void ClsComMessages::Decor_Supprimer(int32_t Indice, int16_t Categorie, int32_t X, int32_t Y, int32_t IDJoueur,
                                      bool ToutJoueurs) {
-    EnvoyerCode(Decor, 5, V(Indice, Categorie, N(X), N(Y)), IDJoueur, ToutJoueurs);
+    EnvoyerCode(Decor, 5, V(Indice, Categorie, NComMessagesMonde(X), NComMessagesMonde(Y)), IDJoueur, ToutJoueurs);
 }
 
 void ClsComMessages::Analyser_Decor(const MessageReseau& m, int32_t) {
@@ -571,7 +571,7 @@ void ClsComMessages::Analyser_Decor(const MessageReseau& m, int32_t) {
             l(m.Indice1).Nom = Texte(Var1(m, d));
             break;
         case 2: {
-            const auto categorie = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, Regles().NombreDecors - 1, "type de décor"));
+            const auto categorie = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, ReglesComMessagesMonde().NombreDecors - 1, "type de décor"));
             l(m.Indice1).Categorie = categorie;
             l(m.Indice1).EtapeAnimation = E16(Var2(m, d));
             break;
@@ -584,7 +584,7 @@ void ClsComMessages::Analyser_Decor(const MessageReseau& m, int32_t) {
             // A type the rules do not have places nothing (the list adds nothing either).
             const auto categorie = E16(Var1(m, d));
             if (l.Count() >= kElementsMax) throw Refus("trop de décors");
-            Regles();
+            ReglesComMessagesMonde();
             ModDecors::Ajouter_Decor(categorie, m.Indice1, m.Indice2, Texte(Var2(m, d)));
             break;
         }
@@ -629,13 +629,13 @@ void ClsComMessages::Degat_Visuel(int32_t Indice, int32_t IDJoueur, bool ToutJou
     if (ostra::Etat().AffDegats->Lire_Degat(Indice, d)) Degat_Visuel(Indice, d.Couleur, d.Critique, IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Degat_Texte(int32_t Indice, std::string_view Score, int32_t IDJoueur, bool ToutJoueurs) {
-    EnvoyerCode(Degat, 0, V(Indice, 0, T(std::string(Score))), IDJoueur, ToutJoueurs);
+    EnvoyerCode(Degat, 0, V(Indice, 0, TComMessagesMonde(std::string(Score))), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Degat_Positions(int32_t Indice, int32_t X, int32_t Y, int32_t IDJoueur, bool ToutJoueurs) {
-    EnvoyerCode(Degat, 1, V(Indice, 0, N(X), N(Y)), IDJoueur, ToutJoueurs);
+    EnvoyerCode(Degat, 1, V(Indice, 0, NComMessagesMonde(X), NComMessagesMonde(Y)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Degat_Visuel(int32_t Indice, int32_t Couleur, bool Critique, int32_t IDJoueur, bool ToutJoueurs) {
-    EnvoyerCode(Degat, 2, V(Indice, 0, N(Couleur), B(Critique)), IDJoueur, ToutJoueurs);
+    EnvoyerCode(Degat, 2, V(Indice, 0, NComMessagesMonde(Couleur), B(Critique)), IDJoueur, ToutJoueurs);
 }
 
 void ClsComMessages::Analyser_Degat(const MessageReseau& m, int32_t) {
@@ -677,11 +677,11 @@ void ClsComMessages::Analyser_Degat(const MessageReseau& m, int32_t) {
 
 void ClsComMessages::Effet_Apparence(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     const auto& l = ostra::Etat().Effets;
-    if (l.Contient(Indice)) EnvoyerCode(Effet, 0, V(Indice, 0, N(l(Indice).Indice)), IDJoueur, ToutJoueurs);
+    if (l.Contient(Indice)) EnvoyerCode(Effet, 0, V(Indice, 0, NComMessagesMonde(l(Indice).Indice)), IDJoueur, ToutJoueurs);
 }
 void ClsComMessages::Effet_Positions(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs) {
     const auto& l = ostra::Etat().Effets;
-    if (l.Contient(Indice)) EnvoyerCode(Effet, 1, V(Indice, 0, N(l(Indice).PositionX), N(l(Indice).PositionY)), IDJoueur, ToutJoueurs);
+    if (l.Contient(Indice)) EnvoyerCode(Effet, 1, V(Indice, 0, NComMessagesMonde(l(Indice).PositionX), NComMessagesMonde(l(Indice).PositionY)), IDJoueur, ToutJoueurs);
 }
 
 void ClsComMessages::Analyser_Effet(const MessageReseau& m, int32_t) {
@@ -693,7 +693,7 @@ void ClsComMessages::Analyser_Effet(const MessageReseau& m, int32_t) {
             if (l.Count() >= kElementsMax) throw Refus("trop d'effets");
             // A negative type, or one the rules do not have, adds nothing; the records that follow it
             // then change nothing either.
-            effetAjoute_ = ModEffets::Ajouter_Effet(type, 0, 0, 0, 0, Regles(), false) != nullptr;
+            effetAjoute_ = ModEffets::Ajouter_Effet(type, 0, 0, 0, 0, ReglesComMessagesMonde(), false) != nullptr;
             break;
         }
         case 1: {

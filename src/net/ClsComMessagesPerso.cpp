@@ -45,7 +45,7 @@ using ostra::net::Texte;
 constexpr int32_t kEffetsMax = 256;
 constexpr int32_t kCouchesMax = 64;
 
-ClsJeuParam& Regles() {
+ClsJeuParam& ReglesComMessagesPerso() {
     const auto& p = ostra::Etat().Parametres;
     if (!p) throw Refus("les règles ne sont pas chargées");
     return *p;
@@ -143,7 +143,7 @@ int16_t E16(const Valeur& v) { return static_cast<int16_t>(Entier(v)); }
 int32_t E32(const Valeur& v) { return static_cast<int32_t>(Entier(v)); }
 
 // An object number from a peer: −1 (none) or an object of the rules.
-int16_t Objet(const Valeur& v) { return static_cast<int16_t>(Borne(Entier(v), -1, Regles().NombreObjets - 1, "objet")); }
+int16_t Objet(const Valeur& v) { return static_cast<int16_t>(Borne(Entier(v), -1, ReglesComMessagesPerso().NombreObjets - 1, "objet")); }
 
 // ---- Names of files a peer gives: a plain name of its folder, else the default (empty).
 
@@ -198,7 +198,7 @@ bool CompRessource(const ClsJeuPerso& p, int32_t i) { return i >= 0 && i < p.Nom
 bool Service(const ClsJeuPerso& p, int32_t i) { return i >= 0 && i < p.Nombre_CompetencesServices(); }
 bool CompObjet(const ClsJeuPerso& p, int32_t i) { return i >= 0 && i < p.Nombre_CompetencesObjets(); }
 bool Bestiaire(const ClsJeuPerso& p, int32_t i) { return i >= 0 && i < p.Nombre_de_lignes_du_bestiaire(); }
-bool Ressource(const ClsJeuPerso&, int32_t i) { return i >= 0 && i < Regles().NombreRessources; }
+bool Ressource(const ClsJeuPerso&, int32_t i) { return i >= 0 && i < ReglesComMessagesPerso().NombreRessources; }
 bool Equipe(const ClsJeuPerso& p, int32_t i) { return i >= 0 && i < p.Nombre_Objets_Equipes(); }
 bool Inventaire(const ClsJeuPerso& p, int32_t i) { return i >= 0 && i < p.Nombre_Objets_Inventaire(); }
 bool EffetTemp(const ClsJeuPerso& p, int32_t i) { return i >= 1 && i <= p.Nombre_EffetsTemp(); }
@@ -490,7 +490,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
     switch (m.Categorie2) {
         case 0: {
             // Every character and house goes; fresh ones take their places.
-            ClsJeuParam& P = Regles();
+            ClsJeuParam& P = ReglesComMessagesPerso();
             const auto n = static_cast<int32_t>(Borne(m.Indice1, 0, kPersosMax - 1, "dernier personnage"));
             e.Persos.Effacer();
             e.Maisons.Effacer();
@@ -509,7 +509,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             return;
         }
         case 26: {
-            Regles();
+            ReglesComMessagesPerso();
             Borne(m.Indice1, -1, kPersosMax - 1, "dernier personnage");
             while (e.Persos.Dernier() < m.Indice1) ModCapacitesSpe::Ajouter_Perso(0);
             return;
@@ -537,7 +537,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
     }
     switch (m.Categorie2) {
         case 3: {
-            ClsJeuParam& P = Regles();
+            ClsJeuParam& P = ReglesComMessagesPerso();
             const auto race = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, P.NombreRaces - 1, "race"));
             p.Changer_Race_Personnage(race, P, true);
             break;
@@ -553,7 +553,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             break;
         }
         case 86: {
-            const auto numero = static_cast<int16_t>(Borne(m.Indice2, 0, Regles().NombreObjets - 1, "objet de l'effet"));
+            const auto numero = static_cast<int16_t>(Borne(m.Indice2, 0, ReglesComMessagesPerso().NombreObjets - 1, "objet de l'effet"));
             const auto duree = std::get<ostra::net::DureeMax>(Var1(m, d));
             int32_t proprietaire = E32(Var2(m, d));
             if (proprietaire != -1 && !e.Persos.Contient(proprietaire))
@@ -605,7 +605,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             break;
         }
         case 91: {
-            const auto numero = static_cast<int16_t>(Borne(m.Indice2, 0, Regles().NombreObjets - 1, "objet du délai"));
+            const auto numero = static_cast<int16_t>(Borne(m.Indice2, 0, ReglesComMessagesPerso().NombreObjets - 1, "objet du délai"));
             const int32_t duree = E32(Var1(m, d));
             if (p.Nombre_EffetsRecharge() >= kEffetsMax) throw Refus("trop de délais");
             p.EffetRecharge_Ajouter(numero, duree);

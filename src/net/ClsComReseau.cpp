@@ -20,17 +20,17 @@ using ostra::net::MessageReseau;
 
 namespace {
 
-[[noreturn]] void Absent(const char* membre, const char* manque) {
+[[noreturn]] void AbsentComReseau(const char* membre, const char* manque) {
     throw std::logic_error(std::string("ClsComReseau::") + membre + " needs " + manque +
                            ", which only the program's links reach (none plugged in)");
 }
 
-void Ajouter(int32_t& compteur, int64_t n) {
+void AjouterComReseau(int32_t& compteur, int64_t n) {
     compteur = Borner32(static_cast<int64_t>(compteur) + n);
 }
 
 template <class T>
-const T* Element(const std::vector<T>& v, int64_t index) {
+const T* ElementComReseau(const std::vector<T>& v, int64_t index) {
     return index >= 0 && index < static_cast<int64_t>(v.size()) ? &v[static_cast<size_t>(index)] : nullptr;
 }
 
@@ -48,17 +48,17 @@ void ClsComReseau::Liens::DefinirFinPartie() { ostra::Etat().FinPartie = -1; }
 // The set-up screen, the message log, the catalogue and the window system are the program's: a session
 // without the program's links (tools, tests) fails loudly when it reaches them.
 void ClsComReseau::Liens::AjouterInformation(const std::string&) {
-    Absent("Afficher_Information_Reseau", "the set-up screen's LstMessagesInfos");
+    AbsentComReseau("Afficher_Information_Reseau", "the set-up screen's LstMessagesInfos");
 }
 void ClsComReseau::Liens::AjouterMessageJoueur0(const std::string&) {
-    Absent("Afficher_Information_Reseau", "MessagesJoueurs(0).Ajouter_Message");
+    AbsentComReseau("Afficher_Information_Reseau", "MessagesJoueurs(0).Ajouter_Message");
 }
 void ClsComReseau::Liens::Analyser(const MessageReseau& message, bool ChatSeulement, int32_t expediteur) {
     auto& catalogue = ostra::Etat().ComMessages;
-    if (!catalogue) Absent("Message_Lire", "the message catalogue ComMessages.Analyser");
+    if (!catalogue) AbsentComReseau("Message_Lire", "the message catalogue ComMessages.Analyser");
     catalogue->Analyser(message, ChatSeulement, expediteur);
 }
-void ClsComReseau::Liens::TraiterEvenements() { Absent("Rafraichir_Parties", "the window system's event loop"); }
+void ClsComReseau::Liens::TraiterEvenements() { AbsentComReseau("Rafraichir_Parties", "the window system's event loop"); }
 void ClsComReseau::Liens::Pause(int32_t millisecondes) {
     std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, millisecondes)));
 }
@@ -185,7 +185,7 @@ void ClsComReseau::Session_Creer() {
 
 void ClsComReseau::Session_Rejoindre(int16_t Index) {
     ErreurTransport erreur{kErreurTransportSansSession, "aucune session à cette place de la liste"};
-    const SessionListee* session = Element(sessions_, Index);
+    const SessionListee* session = ElementComReseau(sessions_, Index);
     int32_t id = 0;
     bool reussi = false;
     if (transport_ && session && transport_->Rejoindre(*session, identite_, erreur)) {
@@ -279,7 +279,7 @@ void ClsComReseau::Message_Envoyer(int16_t Categorie1, int16_t Categorie2, int32
         Session_Fermer();
         return;
     }
-    Ajouter(emis_, 1);
+    AjouterComReseau(emis_, 1);
 }
 
 void ClsComReseau::Journal_Joueur(int32_t ID, const std::string& ligne) {
@@ -321,7 +321,7 @@ void ClsComReseau::Message_Lire(bool ChatSeulement) {
     if (!transport_) return;
     Vider_Journal_Joueurs(false);
     const int32_t n = transport_->NombreMessages();
-    Ajouter(recus_, n);
+    AjouterComReseau(recus_, n);
     for (int32_t i = 0; i < n; ++i) {
         MessageTransport recu;
         ErreurTransport erreur;
@@ -411,31 +411,31 @@ int32_t ClsComReseau::Definir_NombreMessagesRecus() { return std::exchange(recus
 int32_t ClsComReseau::Definir_NombreMessagesEmis() { return std::exchange(emis_, 0); }
 
 std::string ClsComReseau::ServiceProvider_Nom(int16_t Index) const {
-    const auto* c = Element(connexions_, int64_t{Index} - 1);
+    const auto* c = ElementComReseau(connexions_, int64_t{Index} - 1);
     return c ? *c : std::string();
 }
 std::string ClsComReseau::Partie_Nom(int16_t Index) const {
-    const auto* s = Element(sessions_, int64_t{Index} - 1);
+    const auto* s = ElementComReseau(sessions_, int64_t{Index} - 1);
     return s ? s->nom : std::string();
 }
 int32_t ClsComReseau::Partie_NombreJoueurs(int16_t Index) const {
-    const auto* s = Element(sessions_, int64_t{Index} - 1);
+    const auto* s = ElementComReseau(sessions_, int64_t{Index} - 1);
     return s ? s->joueurs : 0;
 }
 int32_t ClsComReseau::Partie_NombreJoueursMax(int16_t Index) const {
-    const auto* s = Element(sessions_, int64_t{Index} - 1);
+    const auto* s = ElementComReseau(sessions_, int64_t{Index} - 1);
     return s ? s->joueursMax : 0;
 }
 std::string ClsComReseau::Joueur_Nom(int16_t Index) const {
-    const auto* j = Element(enumerationJoueurs_, int64_t{Index} - 1);
+    const auto* j = ElementComReseau(enumerationJoueurs_, int64_t{Index} - 1);
     return j ? j->nom : std::string();
 }
 int32_t ClsComReseau::Joueur_ID(int16_t Index) const {
-    const auto* j = Element(enumerationJoueurs_, int64_t{Index} - 1);
+    const auto* j = ElementComReseau(enumerationJoueurs_, int64_t{Index} - 1);
     return j ? j->id : 0;
 }
 bool ClsComReseau::Joueur_Serveur(int16_t Index) const {
-    const auto* j = Element(enumerationJoueurs_, int64_t{Index} - 1);
+    const auto* j = ElementComReseau(enumerationJoueurs_, int64_t{Index} - 1);
     return j && j->drapeaux == kDrapeauJoueurServeur;
 }
 

@@ -112,7 +112,7 @@ struct MondeLu {
 
 std::string Indexe(const char* tableau, int64_t i) { return std::string(tableau) + "(" + std::to_string(i) + ")"; }
 
-void Lire(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
+void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     ClsJeuParam& P = *e.Parametres;
     const int16_t R = std::max<int16_t>(P.NombreRessources, 0);
     // Every record takes at least one line: no count may exceed the lines left.
@@ -380,7 +380,7 @@ bool Lire_Donnees_Monde(std::string_view Octets, const std::string& Nom) {
     LecteurMonde f(texte);
     MondeLu m;
     try {
-        Lire(f, m, e);
+        LireSAVMondeFichier(f, m, e);
     } catch (const ErreurFichierMonde& err) {
         const std::string message = "Le fichier de monde " + Nom + " est invalide\n" + err.what();
         ostra::Journaliser(message);

@@ -48,12 +48,12 @@ std::optional<fs::path> Fichier(const std::string& Nom, const std::string& Exten
     return ostra::ResoudreChemin(Base_Dossier(Scenario) + Nom + Extension);
 }
 
-bool Existe(const fs::path& chemin) {
+bool ExisteSAVMondeGestion(const fs::path& chemin) {
     std::error_code ec;
     return fs::exists(chemin, ec);
 }
 
-RefusRenommage Refuser(RefusRenommage refus, const std::string& texte) {
+RefusRenommage RefuserSAVMondeGestion(RefusRenommage refus, const std::string& texte) {
     ostra::Dialogues().Message(texte, kTitreRenommer, ostra::Icone::Exclamation);
     return refus;
 }
@@ -73,14 +73,14 @@ RefusRenommage Renommer_Monde(const std::string& Nom, bool Scenario) {
 RefusRenommage Renommer_Monde(const std::string& Nom, const std::string& NouveauNom, bool Scenario) {
     if (NouveauNom.empty()) return RefusRenommage::Annule;
     if (ModSavPerso::Verifier_Nom(NouveauNom) != ModSavPerso::RefusNom::Aucun || !ostra::NomFichierSur(Nom)) {
-        return Refuser(RefusRenommage::NomInvalide,
+        return RefuserSAVMondeGestion(RefusRenommage::NomInvalide,
                        "Le nom « " + NouveauNom +
                            " » ne peut pas être celui d'un monde : il ne peut être vide ni contenir de point ou "
                            "l'un des caractères \\ / : * ? \" < > |.");
     }
     // Paths resolve case aside: "Royaume" and "royaume" name the same files.
     if (ostra::EgalSansCasse(Nom, NouveauNom))
-        return Refuser(RefusRenommage::MemeNom, "Le nouveau nom est celui du monde « " + Nom + " ».");
+        return RefuserSAVMondeGestion(RefusRenommage::MemeNom, "Le nouveau nom est celui du monde « " + Nom + " ».");
 
     struct Copie {
         fs::path source, cible;
@@ -89,10 +89,10 @@ RefusRenommage Renommer_Monde(const std::string& Nom, const std::string& Nouveau
     for (const std::string& x : Extensions()) {
         const auto source = Fichier(Nom, x, Scenario);
         const auto cible = Fichier(NouveauNom, x, Scenario);
-        if (!source || !cible) return Refuser(RefusRenommage::NomInvalide, "Le monde « " + Nom + " » est introuvable.");
-        if (Existe(*cible))
-            return Refuser(RefusRenommage::NomPris, "Un monde nommé « " + NouveauNom + " » existe déjà.");
-        if (Existe(*source)) copies.push_back({*source, *cible});
+        if (!source || !cible) return RefuserSAVMondeGestion(RefusRenommage::NomInvalide, "Le monde « " + Nom + " » est introuvable.");
+        if (ExisteSAVMondeGestion(*cible))
+            return RefuserSAVMondeGestion(RefusRenommage::NomPris, "Un monde nommé « " + NouveauNom + " » existe déjà.");
+        if (ExisteSAVMondeGestion(*source)) copies.push_back({*source, *cible});
     }
 
     for (size_t i = 0; i < copies.size(); ++i) {
@@ -106,7 +106,7 @@ RefusRenommage Renommer_Monde(const std::string& Nom, const std::string& Nouveau
                 std::error_code ignore;
                 fs::remove(copies[j].cible, ignore);
             }
-            return Refuser(RefusRenommage::CopieEchouee,
+            return RefuserSAVMondeGestion(RefusRenommage::CopieEchouee,
                            "Le monde « " + Nom + " » n'a pas pu être renommé : il garde son nom.");
         }
     }

@@ -24,12 +24,12 @@ using ostra::champs_perso::Pointeur;
 // The three lines held by properties rather than fields.
 enum class Propriete : int { Commentaires = -1, IA_Berserk = -2, Argent = -3 };
 
-struct Ligne {
+struct LigneSAVMondePersos {
     int champ;  // index in kChamps, or a Propriete
 };
 
-consteval Ligne C(std::string_view nom) { return Ligne{ostra::champs_perso::Indice(nom)}; }
-consteval Ligne P(Propriete p) { return Ligne{static_cast<int>(p)}; }
+consteval LigneSAVMondePersos C(std::string_view nom) { return LigneSAVMondePersos{ostra::champs_perso::Indice(nom)}; }
+consteval LigneSAVMondePersos P(Propriete p) { return LigneSAVMondePersos{static_cast<int>(p)}; }
 
 // The fixed part of a record, in file order.
 constexpr std::array kFixe = {
@@ -100,12 +100,12 @@ void Lire_Champ(LecteurMonde& f, ClsJeuPerso& perso, const ChampPerso& c, const 
 // A characteristic's current value against its effective maximum, at most 1; a maximum of 0 stores 0.
 double Part(double valeur, double max) { return max > 0 ? std::min(valeur, max) / max : 0.0; }
 
-int16_t Nombre(int16_t n) { return n > 0 ? n : 0; }
+int16_t NombreSAVMondePersos(int16_t n) { return n > 0 ? n : 0; }
 
 }  // namespace
 
 void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam& P) {
-    for (const Ligne& l : kFixe) {
+    for (const LigneSAVMondePersos& l : kFixe) {
         if (l.champ >= 0) {
             Ecrire_Champ(f, perso, kChamps[l.champ].pointeur);
         } else if (l.champ == static_cast<int>(Propriete::Commentaires)) {
@@ -116,9 +116,9 @@ void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam&
             f.Reel(perso.Definir_Argent());
         }
     }
-    const int16_t S = Nombre(P.NombreCompetencesSpeciales), R = Nombre(P.NombreRessources),
-                  V = Nombre(static_cast<int16_t>(P.NombreServices - 1)), O = Nombre(P.NombreCompetencesObjets),
-                  N = Nombre(P.NombreRaces);
+    const int16_t S = NombreSAVMondePersos(P.NombreCompetencesSpeciales), R = NombreSAVMondePersos(P.NombreRessources),
+                  V = NombreSAVMondePersos(static_cast<int16_t>(P.NombreServices - 1)), O = NombreSAVMondePersos(P.NombreCompetencesObjets),
+                  N = NombreSAVMondePersos(P.NombreRaces);
     for (int32_t i = 0; i < S; ++i) {
         f.Entier(perso.Definir_Carac_CompetenceSpeciales(i));
         f.Reel(perso.Definir_ExpSpeciales(i));
@@ -198,7 +198,7 @@ void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam&
 
 void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) {
     perso.Init(p, P);
-    for (const Ligne& l : kFixe) {
+    for (const LigneSAVMondePersos& l : kFixe) {
         if (l.champ >= 0) {
             Lire_Champ(f, perso, kChamps[l.champ], P);
         } else if (l.champ == static_cast<int>(Propriete::Commentaires)) {
@@ -209,9 +209,9 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) 
             perso.Definir_Argent(f.Reel64("Argent"));
         }
     }
-    const int16_t S = Nombre(P.NombreCompetencesSpeciales), R = Nombre(P.NombreRessources),
-                  V = Nombre(static_cast<int16_t>(P.NombreServices - 1)), O = Nombre(P.NombreCompetencesObjets),
-                  N = Nombre(P.NombreRaces);
+    const int16_t S = NombreSAVMondePersos(P.NombreCompetencesSpeciales), R = NombreSAVMondePersos(P.NombreRessources),
+                  V = NombreSAVMondePersos(static_cast<int16_t>(P.NombreServices - 1)), O = NombreSAVMondePersos(P.NombreCompetencesObjets),
+                  N = NombreSAVMondePersos(P.NombreRaces);
     for (int32_t i = 0; i < S; ++i) {
         perso.Definir_Carac_CompetenceSpeciales(i, f.Entier16("Carac_CompetenceSpeciales"));
         perso.Definir_ExpSpeciales(i, f.Reel64("ExpSpeciales"));

@@ -23,7 +23,7 @@ namespace ModSavPerso {
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
+EtatJeu& ESavPerso() { return ostra::Etat(); }
 
 // A value that does not fit its field: the file is invalid.
 struct ValeurInvalide {
@@ -32,9 +32,9 @@ struct ValeurInvalide {
 };
 
 // Reads the keys of the pointed section, refusing a number outside its field's range.
-class Lecteur {
+class LecteurSavPerso {
 public:
-    explicit Lecteur(ClsFicINI& f) : f_(f) {}
+    explicit LecteurSavPerso(ClsFicINI& f) : f_(f) {}
     std::string Texte(const std::string& cle) { return f_.Parametre(cle); }
     double Reel(const std::string& cle) {
         const std::string t = f_.Parametre(cle);
@@ -81,7 +81,7 @@ const char* const kClesCarac[6] = {"Vie", "Energie", "Magie", "Moral", "Attaque"
 
 // Reads the section the reader points at. Throws ValeurInvalide.
 ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
-    Lecteur l(f);
+    LecteurSavPerso l(f);
     ContenuPerso c;
     c.Race = l.Entier16("Race");
     // The race indexes every race table: one outside the table cannot be read on.
@@ -175,20 +175,20 @@ void Signaler_Invalide(std::string_view Nom, const std::string& section, const V
 }
 
 // The talents section: number of talent objects of the character's race.
-int16_t NombreTalents(const ClsJeuPerso& perso) { return E().Parametres->Race_NombreObjets(perso.Race); }
+int16_t NombreTalents(const ClsJeuPerso& perso) { return ESavPerso().Parametres->Race_NombreObjets(perso.Race); }
 
 }  // namespace
 
 // ---- Settings.
 
 Reglages& Parametres_SavPerso() {
-    auto& r = E().SavPerso;
+    auto& r = ESavPerso().SavPerso;
     if (!r) throw std::logic_error("ModSavPerso: the character-file settings are not read (Charger_Parametres)");
     return *r;
 }
 
 void Charger_Parametres() {
-    auto& e = E();
+    auto& e = ESavPerso();
     auto& ini = *e.FichierIni;
     ini.Fichier = ini.Chemin + "SavPerso";
     ini.Section = "SavPerso";
@@ -208,7 +208,7 @@ void Charger_Parametres() {
 
 ClsFicINI& Pointer(std::string_view Nom, const std::string& Section) {
     const auto& r = Parametres_SavPerso();
-    auto& f = *E().FichierIniPerso;
+    auto& f = *ESavPerso().FichierIniPerso;
     f.ExtensionFichierINI = r.ExtensionFichiersPerso;
     f.Fichier = r.CheminSavPerso + std::string(Nom);
     f.Section = Section;
@@ -230,7 +230,7 @@ bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso) {
         return false;
     }
     const auto& r = Parametres_SavPerso();
-    auto& p = *E().Parametres;
+    auto& p = *ESavPerso().Parametres;
     ContenuPerso c;
     try {
         c = Lire_Contenu(Pointer(Nom, r.SectionPerso), p);
@@ -246,7 +246,7 @@ bool Perso_Valide(std::string_view Nom, bool Signaler) {
     if (Verifier_Nom(Nom) != RefusNom::Aucun) return false;
     const auto& r = Parametres_SavPerso();
     try {
-        Lire_Contenu(Pointer(Nom, r.SectionPerso), *E().Parametres);
+        Lire_Contenu(Pointer(Nom, r.SectionPerso), *ESavPerso().Parametres);
     } catch (const ValeurInvalide& v) {
         if (Signaler) Signaler_Invalide(Nom, r.SectionPerso, v);
         return false;
@@ -257,7 +257,7 @@ bool Perso_Valide(std::string_view Nom, bool Signaler) {
 bool Sauvegarder_Perso(const ClsJeuPerso& Perso) {
     if (Perso.Nom.empty()) return false;
     if (!Nom_Ecrivable(Perso.Nom)) return false;
-    const auto& p = *E().Parametres;
+    const auto& p = *ESavPerso().Parametres;
     // Kept from one save to the next: each pair is written over, its strings keeping their storage
     // (a character file is some two hundred keys, most of them longer than a short string holds).
     static std::vector<std::pair<std::string, std::string>> cles;
@@ -320,7 +320,7 @@ bool Supprimer_Perso(std::string_view Nom) {
 int32_t Lire_Equipe(std::string_view Nom) {
     if (Verifier_Nom(Nom) != RefusNom::Aucun) return 0;
     const auto& r = Parametres_SavPerso();
-    Lecteur l(Pointer(Nom, r.SectionPerso));
+    LecteurSavPerso l(Pointer(Nom, r.SectionPerso));
     try {
         return l.Entier32("Equipe");
     } catch (const ValeurInvalide& v) {
@@ -338,7 +338,7 @@ void Ecrire_Equipe(std::string_view Nom, int16_t Equipe) {
 
 void Appliquer_Talents(ClsJeuPerso& Perso) {
     if (Verifier_Nom(Perso.Nom) != RefusNom::Aucun) return;
-    auto& p = *E().Parametres;
+    auto& p = *ESavPerso().Parametres;
     auto& f = Pointer(Perso.Nom, Parametres_SavPerso().SectionTalents);
     const int16_t n = NombreTalents(Perso);
     for (int16_t k = 0; k < n; ++k) {

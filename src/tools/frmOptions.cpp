@@ -38,16 +38,16 @@ using namespace ostra::forms;
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
-ObjetsDemarrage& O() { return Objets(); }
+EtatJeu& EOptions() { return ostra::Etat(); }
+ObjetsDemarrage& OOptions() { return Objets(); }
 
 // The head-up display of local player 0: the last game's, once a game has made one, otherwise the one
 // start-up made. Both write the same layout file.
 ClsInterface* InterfaceJoueur0() {
-    if (O().ServicesJeu) {
-        if (ClsInterface* i = O().ServicesJeu->Interface(0)) return i;
+    if (OOptions().ServicesJeu) {
+        if (ClsInterface* i = OOptions().ServicesJeu->Interface(0)) return i;
     }
-    return O().InterfaceJoueur0.get();
+    return OOptions().InterfaceJoueur0.get();
 }
 // The message log of local player 0, made at start-up and anew with each game.
 ClsJeuMessages* MessagesJoueur0() { return ClsJeuMessages::Joueur(0); }
@@ -200,7 +200,7 @@ bool Cache(const char* nom) {
 
 constexpr double kLargeur = 6480;
 constexpr double kHauteur = 6060;
-constexpr uint32_t kRouge = 0x0000C0;  // RGB(192, 0, 0) as Basic stores it (BGR)
+constexpr uint32_t kRougeOptions = 0x0000C0;  // RGB(192, 0, 0) as Basic stores it (BGR)
 
 }  // namespace
 
@@ -229,7 +229,7 @@ frmOptions::frmOptions()
     LblRedemarrer.Move(4080, 4200, 2175, 495);
     LblRedemarrer.SetAlignment(2);
     LblRedemarrer.SetBackStyle(0);
-    LblRedemarrer.SetForeColor(kRouge);
+    LblRedemarrer.SetForeColor(kRougeOptions);
     LblRedemarrer.SetWordWrap(true);
     LblRedemarrer.SetVisible(false);
     auto& menu = Ajouter<Menu>("MenuOptions", nullptr);
@@ -272,13 +272,13 @@ frmOptions::frmOptions()
         }
     };
     C<CommandButton>("CmdBruitages").Click = [ouvrirDossier](int) {
-        if (O().Son) ouvrirDossier(O().Son->Chemin);
+        if (OOptions().Son) ouvrirDossier(OOptions().Son->Chemin);
     };
     C<CommandButton>("CmdMusiques").Click = [ouvrirDossier](int) {
-        if (O().Musique) ouvrirDossier(O().Musique->Chemin);
+        if (OOptions().Musique) ouvrirDossier(OOptions().Musique->Chemin);
     };
     C<CommandButton>("CmdCartes").Click = [ouvrirDossier](int) {
-        if (E().Cartes) ouvrirDossier(E().Cartes->Chemin);
+        if (EOptions().Cartes) ouvrirDossier(EOptions().Cartes->Chemin);
     };
     C<CommandButton>("CmdConseils").Click = [](int) {
         auto* m = MessagesJoueur0();
@@ -290,7 +290,7 @@ frmOptions::frmOptions()
         }
     };
     C<CommandButton>("CommandConsulterStastistiques").Click = [](int) {
-        if (E().Documents) ModDocuments::Du_Jeu()->Ouvrir_Document_Stastistiques();
+        if (EOptions().Documents) ModDocuments::Du_Jeu()->Ouvrir_Document_Stastistiques();
     };
 }
 
@@ -390,7 +390,7 @@ const frmOptions::Reglage& frmOptions::Ligne(int numero) const {
 
 void frmOptions::Definir_Reglages() {
     auto toujours = [] { return true; };
-    auto jeu = [] { return E().Jeu != nullptr; };
+    auto jeu = [] { return EOptions().Jeu != nullptr; };
     auto bool_ = [](bool v) { return v ? 1 : 0; };
     using Lit = std::function<int()>;
     using Ecrit = std::function<void(int)>;
@@ -398,28 +398,28 @@ void frmOptions::Definir_Reglages() {
         reglages_.push_back({n, c, i, g, std::move(p), std::move(l), std::move(e)});
     };
 
-    ajouter(1, "ComboLangues", -1, 'L', [] { return E().Langue != nullptr; }, [] { return E().Langue->Definir_Langue(); },
-            [](int v) { E().Langue->Definir_Langue(static_cast<int16_t>(v)); });
-    ajouter(2, "SliderVitesse", -1, 'S', jeu, [] { return E().Jeu->Definir_Vitesse(); },
-            [](int v) { E().Jeu->Definir_Vitesse(static_cast<int16_t>(v)); });
-    ajouter(3, "CheckAffichageRapide", -1, 'B', jeu, [=] { return bool_(E().Jeu->Definir_AffichageRapide()); },
-            [](int v) { E().Jeu->Definir_AffichageRapide(v != 0); });
-    ajouter(4, "SliderFPS", -1, 'S', jeu, [] { return E().Jeu->Definir_FPS(); },
-            [](int v) { E().Jeu->Definir_FPS(static_cast<int16_t>(v)); });
+    ajouter(1, "ComboLangues", -1, 'L', [] { return EOptions().Langue != nullptr; }, [] { return EOptions().Langue->Definir_Langue(); },
+            [](int v) { EOptions().Langue->Definir_Langue(static_cast<int16_t>(v)); });
+    ajouter(2, "SliderVitesse", -1, 'S', jeu, [] { return EOptions().Jeu->Definir_Vitesse(); },
+            [](int v) { EOptions().Jeu->Definir_Vitesse(static_cast<int16_t>(v)); });
+    ajouter(3, "CheckAffichageRapide", -1, 'B', jeu, [=] { return bool_(EOptions().Jeu->Definir_AffichageRapide()); },
+            [](int v) { EOptions().Jeu->Definir_AffichageRapide(v != 0); });
+    ajouter(4, "SliderFPS", -1, 'S', jeu, [] { return EOptions().Jeu->Definir_FPS(); },
+            [](int v) { EOptions().Jeu->Definir_FPS(static_cast<int16_t>(v)); });
     for (int r = 0; r < 2; ++r) {
-        ajouter(5 + r, "CheckRegles", r, 'R', jeu, [r] { return E().Jeu->Definir_Regle(static_cast<int16_t>(r)); },
-                [r](int v) { E().Jeu->Definir_Regle(static_cast<int16_t>(r), static_cast<int16_t>(v)); });
+        ajouter(5 + r, "CheckRegles", r, 'R', jeu, [r] { return EOptions().Jeu->Definir_Regle(static_cast<int16_t>(r)); },
+                [r](int v) { EOptions().Jeu->Definir_Regle(static_cast<int16_t>(r), static_cast<int16_t>(v)); });
     }
-    ajouter(7, "CheckAfficherProjectiles", -1, 'B', jeu, [=] { return bool_(E().Jeu->Definir_AfficherProjectiles()); },
-            [](int v) { E().Jeu->Definir_AfficherProjectiles(v != 0); });
-    auto ecran = [] { return O().Ecran != nullptr; };
-    ajouter(8, "ComboResolution", -1, 'L', ecran, [] { return O().Ecran->Resolution; },
-            [](int v) { O().Ecran->Definir_Resolution(static_cast<int16_t>(v)); });
-    ajouter(9, "CheckModeFenetre", -1, 'N', ecran, [=] { return bool_(O().Ecran->Definir_ModeFenetre()); },
-            [](int v) { O().Ecran->Definir_ModeFenetre(v != 0); });
-    auto monde = [] { return E().Monde != nullptr; };
-    ajouter(10, "CheckOptimiserAffichage", -1, 'B', monde, [=] { return bool_(E().Monde->Definir_TerrainOptimise()); },
-            [](int v) { E().Monde->Definir_TerrainOptimise(v != 0); });
+    ajouter(7, "CheckAfficherProjectiles", -1, 'B', jeu, [=] { return bool_(EOptions().Jeu->Definir_AfficherProjectiles()); },
+            [](int v) { EOptions().Jeu->Definir_AfficherProjectiles(v != 0); });
+    auto ecran = [] { return OOptions().Ecran != nullptr; };
+    ajouter(8, "ComboResolution", -1, 'L', ecran, [] { return OOptions().Ecran->Resolution; },
+            [](int v) { OOptions().Ecran->Definir_Resolution(static_cast<int16_t>(v)); });
+    ajouter(9, "CheckModeFenetre", -1, 'N', ecran, [=] { return bool_(OOptions().Ecran->Definir_ModeFenetre()); },
+            [](int v) { OOptions().Ecran->Definir_ModeFenetre(v != 0); });
+    auto monde = [] { return EOptions().Monde != nullptr; };
+    ajouter(10, "CheckOptimiserAffichage", -1, 'B', monde, [=] { return bool_(EOptions().Monde->Definir_TerrainOptimise()); },
+            [](int v) { EOptions().Monde->Definir_TerrainOptimise(v != 0); });
 
     // The head-up display of local player 0.
     using Get = bool ClsInterface::*;
@@ -485,55 +485,55 @@ void frmOptions::Definir_Reglages() {
     ajouter(36, "CheckAfficherDegats", -1, 'B', [] { return AffichageMonde::AffDegats() != nullptr; },
             [] { return AffichageMonde::AffDegats()->Definir_AfficherDegats() ? 1 : 0; },
             [](int v) { AffichageMonde::AffDegats()->Definir_AfficherDegats(v != 0); });
-    ajouter(37, "CheckAfficherFantomes", 0, 'B', jeu, [=] { return bool_(E().Jeu->Definir_AfficherFantomes()); },
-            [](int v) { E().Jeu->Definir_AfficherFantomes(v != 0); });
-    ajouter(38, "CheckAfficherFantomes", 1, 'B', jeu, [=] { return bool_(E().Jeu->Definir_AfficherFantomesPNJ()); },
-            [](int v) { E().Jeu->Definir_AfficherFantomesPNJ(v != 0); });
-    auto commentaires = [] { return E().Commentaires != nullptr; };
+    ajouter(37, "CheckAfficherFantomes", 0, 'B', jeu, [=] { return bool_(EOptions().Jeu->Definir_AfficherFantomes()); },
+            [](int v) { EOptions().Jeu->Definir_AfficherFantomes(v != 0); });
+    ajouter(38, "CheckAfficherFantomes", 1, 'B', jeu, [=] { return bool_(EOptions().Jeu->Definir_AfficherFantomesPNJ()); },
+            [](int v) { EOptions().Jeu->Definir_AfficherFantomesPNJ(v != 0); });
+    auto commentaires = [] { return EOptions().Commentaires != nullptr; };
     ajouter(39, "CheckAfficherCommentaires", -1, 'B', commentaires,
-            [=] { return bool_(E().Commentaires->Definir_Afficher()); },
-            [](int v) { E().Commentaires->Definir_Afficher(v != 0); });
+            [=] { return bool_(EOptions().Commentaires->Definir_Afficher()); },
+            [](int v) { EOptions().Commentaires->Definir_Afficher(v != 0); });
     // The comment duration: the slider counts steps of DureeIntervale.
     ajouter(40, "SliderDureeCommentaires", -1, 'S',
-            [] { return E().Commentaires != nullptr && E().Commentaires->Definir_DureeIntervale() > 0; }, [] { return 0; },
+            [] { return EOptions().Commentaires != nullptr && EOptions().Commentaires->Definir_DureeIntervale() > 0; }, [] { return 0; },
             [](int v) {
-                auto& c = *E().Commentaires;
+                auto& c = *EOptions().Commentaires;
                 c.Definir_Duree(ostra::VersReel32(static_cast<double>(v) * c.Definir_DureeIntervale()));
             });
-    ajouter(41, "ComboPathfinding", -1, 'L', jeu, [] { return E().Jeu->Regle_Pathfinding(); },
-            [](int v) { E().Jeu->Definir_Regle(2, static_cast<int16_t>(v)); });
-    ajouter(42, "CheckTerrainAnime", -1, 'B', monde, [=] { return bool_(E().Monde->Definir_TerrainAnime()); },
-            [](int v) { E().Monde->Definir_TerrainAnime(v != 0); });
-    ajouter(43, "CheckAfficherTemps", -1, 'B', [] { return O().AffMonde && O().AffMonde->AffTemps; },
-            [=] { return bool_(O().AffMonde->AffTemps->Definir_Afficher()); },
-            [](int v) { O().AffMonde->AffTemps->Definir_Afficher(v != 0); });
-    ajouter(44, "CheckJouerBruitages", -1, 'B', [] { return O().Son != nullptr; },
-            [=] { return bool_(O().Son->Definir_Jouer()); }, [](int v) { O().Son->Definir_Jouer(v != 0); });
-    auto musique = [] { return O().Musique != nullptr; };
-    ajouter(45, "CheckJouerMusiques", -1, 'B', musique, [=] { return bool_(O().Musique->Definir_JouerMusique()); },
-            [](int v) { O().Musique->Definir_JouerMusique(v != 0); });
+    ajouter(41, "ComboPathfinding", -1, 'L', jeu, [] { return EOptions().Jeu->Regle_Pathfinding(); },
+            [](int v) { EOptions().Jeu->Definir_Regle(2, static_cast<int16_t>(v)); });
+    ajouter(42, "CheckTerrainAnime", -1, 'B', monde, [=] { return bool_(EOptions().Monde->Definir_TerrainAnime()); },
+            [](int v) { EOptions().Monde->Definir_TerrainAnime(v != 0); });
+    ajouter(43, "CheckAfficherTemps", -1, 'B', [] { return OOptions().AffMonde && OOptions().AffMonde->AffTemps; },
+            [=] { return bool_(OOptions().AffMonde->AffTemps->Definir_Afficher()); },
+            [](int v) { OOptions().AffMonde->AffTemps->Definir_Afficher(v != 0); });
+    ajouter(44, "CheckJouerBruitages", -1, 'B', [] { return OOptions().Son != nullptr; },
+            [=] { return bool_(OOptions().Son->Definir_Jouer()); }, [](int v) { OOptions().Son->Definir_Jouer(v != 0); });
+    auto musique = [] { return OOptions().Musique != nullptr; };
+    ajouter(45, "CheckJouerMusiques", -1, 'B', musique, [=] { return bool_(OOptions().Musique->Definir_JouerMusique()); },
+            [](int v) { OOptions().Musique->Definir_JouerMusique(v != 0); });
     ajouter(46, "OptionLecteurMusique", 1, 'O', musique,
-            [=] { return bool_(O().Musique->Definir_UtiliserDirectMusic()); },
-            [](int v) { O().Musique->Definir_UtiliserDirectMusic(v != 0); });
-    ajouter(47, "CheckCreerFichierInformations", -1, 'B', [] { return E().Cartes != nullptr; },
-            [=] { return bool_(E().Cartes->Definir_CreerFichierInformations()); },
-            [](int v) { E().Cartes->Definir_CreerFichierInformations(v != 0); });
-    auto reseau = [] { return E().Reseau != nullptr; };
-    ajouter(48, "CheckReseauActif", -1, 'B', reseau, [=] { return bool_(E().Reseau->Definir_Actif()); },
-            [](int v) { E().Reseau->Definir_Actif(v != 0); });
-    ajouter(49, "CheckOuverturePort", -1, 'B', reseau, [=] { return bool_(E().Reseau->Definir_OuverturePort()); },
-            [](int v) { E().Reseau->Definir_OuverturePort(v != 0); });
-    ajouter(50, "CheckSAVPersoPeriodique", -1, 'B', [] { return E().SavPerso != nullptr; },
+            [=] { return bool_(OOptions().Musique->Definir_UtiliserDirectMusic()); },
+            [](int v) { OOptions().Musique->Definir_UtiliserDirectMusic(v != 0); });
+    ajouter(47, "CheckCreerFichierInformations", -1, 'B', [] { return EOptions().Cartes != nullptr; },
+            [=] { return bool_(EOptions().Cartes->Definir_CreerFichierInformations()); },
+            [](int v) { EOptions().Cartes->Definir_CreerFichierInformations(v != 0); });
+    auto reseau = [] { return EOptions().Reseau != nullptr; };
+    ajouter(48, "CheckReseauActif", -1, 'B', reseau, [=] { return bool_(EOptions().Reseau->Definir_Actif()); },
+            [](int v) { EOptions().Reseau->Definir_Actif(v != 0); });
+    ajouter(49, "CheckOuverturePort", -1, 'B', reseau, [=] { return bool_(EOptions().Reseau->Definir_OuverturePort()); },
+            [](int v) { EOptions().Reseau->Definir_OuverturePort(v != 0); });
+    ajouter(50, "CheckSAVPersoPeriodique", -1, 'B', [] { return EOptions().SavPerso != nullptr; },
             [=] { return bool_(ModSavPerso::Definir_SauvegardePeriodique()); },
             [](int v) { ModSavPerso::Definir_SauvegardePeriodique(v != 0); });
-    auto savMonde = [] { return E().SavMonde != nullptr; };
+    auto savMonde = [] { return EOptions().SavMonde != nullptr; };
     ajouter(51, "CheckSavMondeEnQuittant", -1, 'B', savMonde,
             [=] { return bool_(ModSAVMonde::Definir_SavMondeEnQuittant()); },
             [](int v) { ModSAVMonde::Definir_SavMondeEnQuittant(v != 0); });
     ajouter(52, "CheckSavImageEnQuittant", -1, 'B', savMonde,
             [=] { return bool_(ModSAVMonde::Definir_SavImageEnQuittant()); },
             [](int v) { ModSAVMonde::Definir_SavImageEnQuittant(v != 0); });
-    auto documents = [] { return E().Documents != nullptr; };
+    auto documents = [] { return EOptions().Documents != nullptr; };
     ajouter(53, "CheckEnregistrerStastistiques", -1, 'B', documents,
             [=] { return bool_(ModDocuments::Du_Jeu()->Definir_EnregistrerStastistiques()); },
             [](int v) { ModDocuments::Du_Jeu()->Definir_EnregistrerStastistiques(v != 0); });
@@ -574,17 +574,17 @@ void frmOptions::Charger_Ligne(int numero) {
         case 'S': {
             auto& s = C<Slider>(r.controle, r.index);
             if (numero == 2) {
-                s.SetMin(E().Jeu->VitesseMin);
-                s.SetMax(E().Jeu->VitesseMax);
+                s.SetMin(EOptions().Jeu->VitesseMin);
+                s.SetMax(EOptions().Jeu->VitesseMax);
                 s.SetValue(v);
                 C<Label>("LblVitesse").SetCaption(std::to_string(s.Value()));
             } else if (numero == 4) {
-                s.SetMin(E().Jeu->FPSMin);
-                s.SetMax(E().Jeu->FPSMax);
+                s.SetMin(EOptions().Jeu->FPSMin);
+                s.SetMax(EOptions().Jeu->FPSMax);
                 s.SetValue(v);
                 C<Label>("LblFPS").SetCaption(std::to_string(s.Value()));
             } else {
-                const auto& cm = *E().Commentaires;
+                const auto& cm = *EOptions().Commentaires;
                 const double pas = cm.Definir_DureeIntervale();
                 auto pasDe = [pas](double x) { return static_cast<int>(ostra::Arrondir(x / pas)); };
                 s.SetMax(pasDe(cm.Definir_DureeMax()));
@@ -625,8 +625,8 @@ void frmOptions::Form_Load() {
     boutons_ = std::make_unique<ClsIntBouton>();
     if (auto* param = Formulaires::SiCharge<FrmParam>()) param->Hide();
     if (auto* races = Formulaires::SiCharge<FrmInfoRaces>()) races->Hide();
-    auto& ini = *E().FichierIni;
-    ini.Fichier = ini.Chemin + E().Langue->Dossier() + "Fenetre_Options";
+    auto& ini = *EOptions().FichierIni;
+    ini.Fichier = ini.Chemin + EOptions().Langue->Dossier() + "Fenetre_Options";
     ini.Section = "Fenetre_Options";
     auto texte = [&ini](const char* cle) { return ini.Parametre(cle); };
 
@@ -663,21 +663,21 @@ void frmOptions::Form_Load() {
     LblRedemarrer.SetCaption(texte("EtiquetteAvertissementRedemarrer"));
     cmdOK.SetCaption(texte("BoutonOK"));
     cmdCancel.SetCaption(texte("BoutonAnnuler"));
-    if (E().Documents) {
+    if (EOptions().Documents) {
         auto& nav = C<ComboBox>("ComboNavigateurWeb");
         nav.AddItem(ModDocuments::Du_Jeu()->LogicielIExplorer);
         nav.AddItem(ModDocuments::Du_Jeu()->LogicielFireFox);
         Charger_Ligne(55);
     }
-    if (E().Langue) {
+    if (EOptions().Langue) {
         auto& langues = C<ComboBox>("ComboLangues");
-        for (int16_t i = 0; i < E().Langue->Nombre; ++i) langues.AddItem(E().Langue->Definir_Nom(i));
+        for (int16_t i = 0; i < EOptions().Langue->Nombre; ++i) langues.AddItem(EOptions().Langue->Definir_Nom(i));
     }
-    if (O().Ecran) {
+    if (OOptions().Ecran) {
         auto& resolutions = C<ComboBox>("ComboResolution");
-        for (int16_t i = 0; i < O().Ecran->Nombre_Resolutions(); ++i) {
-            resolutions.AddItem(std::to_string(O().Ecran->Definir_ResolutionX(i)) + " * " +
-                                std::to_string(O().Ecran->Definir_ResolutionY(i)));
+        for (int16_t i = 0; i < OOptions().Ecran->Nombre_Resolutions(); ++i) {
+            resolutions.AddItem(std::to_string(OOptions().Ecran->Definir_ResolutionX(i)) + " * " +
+                                std::to_string(OOptions().Ecran->Definir_ResolutionY(i)));
         }
     }
 
@@ -700,7 +700,7 @@ void frmOptions::Form_Load() {
         }
     }
     C<CommandButton>("CmdConseils").SetEnabled(MessagesJoueur0() != nullptr);
-    C<CommandButton>("CmdCartes").SetEnabled(E().Cartes != nullptr);
+    C<CommandButton>("CmdCartes").SetEnabled(EOptions().Cartes != nullptr);
     Afficher_Page();
     LblRedemarrer.SetVisible(false);
     chargement_ = false;
@@ -738,8 +738,8 @@ void frmOptions::Regle_AffichageRapide() {
 }
 
 void frmOptions::Echo_Duree() {
-    if (!E().Commentaires) return;
-    const double valeur = C<Slider>("SliderDureeCommentaires").Value() * E().Commentaires->Definir_DureeIntervale();
+    if (!EOptions().Commentaires) return;
+    const double valeur = C<Slider>("SliderDureeCommentaires").Value() * EOptions().Commentaires->Definir_DureeIntervale();
     char texte[32];
     std::snprintf(texte, sizeof texte, "%.2f", valeur);
     C<Label>("LblDureeCommentaires").SetCaption(texte);
@@ -754,14 +754,14 @@ void frmOptions::cmdOK_Click() {
     for (const auto& groupe : kEcriture) {
         for (int n : groupe) {
             if (n == -6) {
-                if (auto* mdi = Formulaires::SiCharge<MDIFrmMain>(); mdi && O().Musique) {
-                    mdi->Entree("MenuOptionMusique").SetChecked(O().Musique->Definir_JouerMusique());
+                if (auto* mdi = Formulaires::SiCharge<MDIFrmMain>(); mdi && OOptions().Musique) {
+                    mdi->Entree("MenuOptionMusique").SetChecked(OOptions().Musique->Definir_JouerMusique());
                 }
             } else if (n == -7) {
                 // The settings kept in the language folder follow the language now chosen.
-                const std::string dossier = E().FichierIni->Chemin + E().Langue->Dossier();
-                if (E().Monde) E().Monde->Changer_Fichier(dossier + "Terrain");
-                if (E().Commentaires) E().Commentaires->Changer_Fichier(dossier + "Commentaires");
+                const std::string dossier = EOptions().FichierIni->Chemin + EOptions().Langue->Dossier();
+                if (EOptions().Monde) EOptions().Monde->Changer_Fichier(dossier + "Terrain");
+                if (EOptions().Commentaires) EOptions().Commentaires->Changer_Fichier(dossier + "Commentaires");
                 if (auto* m = MessagesJoueur0()) m->Changer_Fichier(dossier + "Messages");
             } else {
                 Ecrire_Ligne(n);

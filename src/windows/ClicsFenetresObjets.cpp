@@ -18,9 +18,9 @@ namespace ostra::fenetres {
 
 namespace {
 
-const ClsIntMessage Ecrivain;
+const ClsIntMessage EcrivainClicsFenetresObjets;
 
-void Effet(int32_t X, int32_t Y) {
+void EffetClicsFenetresObjets(int32_t X, int32_t Y) {
     if (Services().EffetClique) Services().EffetClique(X, Y);
 }
 bool Dedans(const Souris& S, int32_t x, int32_t y, int32_t l, int32_t h) { return Interieur_Rectangle(S.X, S.Y, x, y, l, h); }
@@ -53,10 +53,10 @@ bool Clic_Depot_Argent(const ClsIntFenetre& W, const Souris& S, int32_t& NoBouto
     const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertArgentPersoPositionX, &ClsIntFenetre::BoutonTransfertArgentPersoPositionY);
     if (i < 0) return false;
     if (S.CliqueGauche && Perso.Vivant()) {
-        Effet(S.X, S.Y);
+        EffetClicsFenetresObjets(S.X, S.Y);
         ModCommandes::Commande_Transfert_Argent_Deposer(Perso.Numero, QuantiteRangee(i, Perso.Definir_Argent()));
     } else {
-        W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+        W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
     }
     return Capture(NoBouton);
 }
@@ -132,7 +132,7 @@ bool Etape_Empereur(EtapeBatiment& c) {
         const EtatJeu& etat = ostra::Etat();
         if (Fief.Empereur < 0 || Fief.Empereur >= etat.Persos.Nombre()) {
             texte = W.BoutonEmpereur_InfoBulle(0) + ostra::Replier(Parametres.Epoque_EmpereurNom(Fief.Epoque, Perso.Feminin)) +
-                    W.BoutonEmpereur_InfoBulle(1) + Ecrivain.Caractere_RetourLigne() +
+                    W.BoutonEmpereur_InfoBulle(1) + EcrivainClicsFenetresObjets.Caractere_RetourLigne() +
                     (Perso.PeutDevenir_Empereur(Fief, Parametres) ? "" : "&") + std::to_string(Fief.Empereur_Prix(Parametres)) + " " +
                     Parametres.EtiquetteArgent;
         } else {
@@ -153,11 +153,11 @@ bool Etape_Restauration(EtapeBatiment& c) {
                     W.BoutonRestaurationHauteur()))
             continue;
         if (S.CliqueGauche && c.vivant) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             // Not the 1, 5, all of the other rows: 5, 50 and all the money.
             ModCommandes::Commande_Restaurer_Chateau(c.n, i == 0 ? 5 : i == 1 ? 50 : c.Perso.Definir_Argent());
         } else {
-            W.BoutonRestauration_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, c.SurfBack);
+            W.BoutonRestauration_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
         }
         return Capture(c.NoBouton);
     }
@@ -176,10 +176,10 @@ bool Etape_Achats_Fief(EtapeBatiment& c) {
             if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(), W.BoutonCommerceHauteur()))
                 continue;
             if (S.CliqueGauche && c.vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 ModCommandes::Commande_Acheter_Fief(c.n, static_cast<int16_t>(r), QuantiteRangee(col, c.Perso.Definir_MaxRessources(r)));
             } else {
-                W.BoutonCommerce_Afficher_InfoBulle(b, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, Ecrivain, c.SurfBack, true);
+                W.BoutonCommerce_Afficher_InfoBulle(b, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack, true);
             }
             pris = Capture(c.NoBouton);
             break;
@@ -207,13 +207,13 @@ bool Etape_Fabrication(EtapeBatiment& c) {
             continue;
         const int16_t v16 = static_cast<int16_t>(v);
         if (S.CliqueGauche && c.vivant) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             if (W.BoutonsFabriquerActif(v)) Cliquer_Bouton_Fabriquer(c.Interface, v16, c.Perso, true, c.Ctrl, c.Shift);
         } else if (S.CliqueDroit) {
             if (c.Interface.FileFabricationObjets.empty()) ModCommandes::Commande_Arreter_Fabrication(c.n);
             else Cliquer_Bouton_Fabriquer(c.Interface, v16, c.Perso, false, c.Ctrl, c.Shift);
         } else {
-            W.BoutonFabriquer_Afficher_InfoBulle(v, S.X, S.Y, Ecrivain, c.SurfBack);
+            W.BoutonFabriquer_Afficher_InfoBulle(v, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
         }
         return Capture(c.NoBouton);
     }
@@ -228,10 +228,10 @@ bool Etape_SaMaison(EtapeBatiment& c) {
                                            &ClsIntFenetre::BoutonTransfertArgentMaisonPositionY);
         i >= 0) {
         if (S.CliqueGauche && c.vivant) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             ModCommandes::Commande_Transfert_Argent_Prendre(c.n, QuantiteRangee(i, c.Maison.Argent));
         } else {
-            W.BoutonTransfertArgentMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, c.SurfBack);
+            W.BoutonTransfertArgentMaison_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
         }
         return Capture(c.NoBouton);
     }
@@ -240,10 +240,10 @@ bool Etape_SaMaison(EtapeBatiment& c) {
                                                &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
             i >= 0) {
             if (S.CliqueGauche && c.vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 ModCommandes::Commande_Transfert_Stock_Prendre(c.n, QuantiteRangee(i, c.SaMaison.Definir_Stock()));
             } else {
-                W.BoutonTransfertStockMaison_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, c.SurfBack);
+                W.BoutonTransfertStockMaison_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
             }
             return Capture(c.NoBouton);
         }
@@ -259,10 +259,10 @@ bool Etape_Magasin(EtapeBatiment& c) {
     const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX, &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
     if (i < 0) return false;
     if (S.CliqueGauche && c.vivant) {
-        Effet(S.X, S.Y);
+        EffetClicsFenetresObjets(S.X, S.Y);
         ModCommandes::Commande_Acheter_Batiment(c.n, c.Maison.Numero, QuantiteRangee(i, c.Perso.Definir_MaxRessources(rho)));
     } else {
-        W.BoutonCommerce_Afficher_InfoBulle(i + 3 * rho, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, Ecrivain, c.SurfBack, true);
+        W.BoutonCommerce_Afficher_InfoBulle(i + 3 * rho, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack, true);
     }
     return Capture(c.NoBouton);
 }
@@ -275,13 +275,13 @@ bool Etape_Service(EtapeBatiment& c) {
         !Dedans(S, W.BoutonServicePositionX(), W.BoutonServicePositionY(), W.BoutonServiceLargeur(), W.BoutonServiceHauteur()))
         return false;
     if (S.CliqueGauche && c.Maison.Service_Utilisable(c.Perso, c.Parametres)) {
-        Effet(S.X, S.Y);
+        EffetClicsFenetresObjets(S.X, S.Y);
         ModCommandes::Commande_Service_Utiliser(c.n, c.Maison.Numero);
     } else if (S.CliqueDroit) {
-        Effet(S.X, S.Y);
+        EffetClicsFenetresObjets(S.X, S.Y);
         c.Interface.AutoBatimentService = !c.Interface.AutoBatimentService;
     } else {
-        W.BoutonService_Afficher_InfoBulle(S.X, S.Y, Ecrivain, c.SurfBack);
+        W.BoutonService_Afficher_InfoBulle(S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
     }
     return Capture(c.NoBouton);
 }
@@ -303,7 +303,7 @@ bool Etape_Objets_Fabriques(EtapeBatiment& c) {
             continue;
         const int16_t i16 = static_cast<int16_t>(i);
         if (S.CliqueGauche) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             if (c.Perso.DansSaMaison) {
                 if (W.BoutonsFabriquerActif(i) && Maison.Stock_Objets(i) == 0) Cliquer_Bouton_Fabriquer(c.Interface, i16, c.Perso, true, c.Ctrl, c.Shift);
                 else ModCommandes::Commande_Objet_Ramasser_Maison(c.n, i16, q);
@@ -314,7 +314,7 @@ bool Etape_Objets_Fabriques(EtapeBatiment& c) {
             if (!c.Interface.FileFabricationObjets.empty()) Cliquer_Bouton_Fabriquer(c.Interface, i16, c.Perso, false, c.Ctrl, c.Shift);
             else ModCommandes::Commande_Arreter_Fabrication(c.n);
         } else {
-            W.BoutonObjets_Afficher_InfoBulle(i, c.Perso, Maison, Parametres, S.X, S.Y, Ecrivain, c.SurfBack, false, -1, 0, 0);
+            W.BoutonObjets_Afficher_InfoBulle(i, c.Perso, Maison, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack, false, -1, 0, 0);
         }
         return Capture(c.NoBouton);
     }
@@ -354,10 +354,10 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                                                  W.BoutonMangerHauteur()))
             continue;
         if (S.CliqueGauche && vivant) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             ModCommandes::Commande_Manger_Ressources(n, W.BoutonsMangerIndiceRessources(i));
         } else {
-            W.BoutonsManger_Afficher_InfoBulle(i, S.X, S.Y, Perso, Parametres, Ecrivain, SurfBack);
+            W.BoutonsManger_Afficher_InfoBulle(i, S.X, S.Y, Perso, Parametres, EcrivainClicsFenetresObjets, SurfBack);
         }
         return Capture(NoBouton);
     }
@@ -369,11 +369,11 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                                                &ClsIntFenetre::BoutonTransfertStockPersoPositionY, &ClsIntFenetre::BoutonTransfertStockPersoVisible);
             i >= 0) {
             if (S.CliqueGauche && vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 // Everything is the command's own flag; its quantity then is 0.
                 ModCommandes::Commande_Transfert_Stock_Deposer(n, QuantiteRangee(i, 0), i == 2);
             } else {
-                W.BoutonTransfertStockPerso_Afficher_InfoBulle(i, S.X, S.Y, Ecrivain, SurfBack);
+                W.BoutonTransfertStockPerso_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
             }
             return Capture(NoBouton);
         }
@@ -388,12 +388,12 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
             const int16_t r16 = static_cast<int16_t>(r);
             const double q = QuantiteRangee(c, Perso.Definir_ressources(r));
             if ((S.CliqueGauche || S.CliqueDroit) && vivant) {
-                Effet(S.X, S.Y);
+                EffetClicsFenetresObjets(S.X, S.Y);
                 if (commerce) ModCommandes::Commande_Vendre_Fief(n, r16, q);
                 else if (S.CliqueGauche) ModCommandes::Commande_Ressources_Prendre(n, r16, q);
                 else ModCommandes::Commande_Ressources_Rendre(n, r16, q);
             } else {
-                W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, false);
+                W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, false);
             }
             return Capture(NoBouton);
         }
@@ -406,7 +406,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
         if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(), W.BoutonCommerceHauteur()))
             continue;
         if ((S.CliqueGauche || S.CliqueDroit) && vivant) {
-            Effet(S.X, S.Y);
+            EffetClicsFenetresObjets(S.X, S.Y);
             for (int16_t r = 0; r < R; ++r) {
                 const double a = Perso.Definir_ressources(r);
                 const double s = Perso.Definir_RessourcesSelectionnes(r);
@@ -435,7 +435,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                 else ModCommandes::Commande_Ressources_Prendre_Commerce(n, r, a, !S.CliqueGauche);
             }
         } else {
-            W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, Ecrivain, SurfBack, false);
+            W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, false);
         }
         return Capture(NoBouton);
     }
@@ -569,9 +569,9 @@ void Inventaire_Survol(const EtapeInventaire& c, int32_t i) {
     if (i < c.m) {
         W.Encadrer_Objet(i16, c.SurfBack, true);
         if (c.s < 0 && !(Perso.DansSaMaison && W.Bascule == 1) && Perso.Objet_Inventaire_Actif(i16))
-            W.BoutonObjets_Afficher_InfoBulle(i, Perso, c.Maison, c.Parametres, c.S.X, c.S.Y, Ecrivain, c.SurfBack, true, -1, 0, 0);
+            W.BoutonObjets_Afficher_InfoBulle(i, Perso, c.Maison, c.Parametres, c.S.X, c.S.Y, EcrivainClicsFenetresObjets, c.SurfBack, true, -1, 0, 0);
     } else if (c.s < 0 && Perso.Objet_Equipes_Actif(static_cast<int16_t>(i - c.m))) {
-        W.BoutonObjets_Afficher_InfoBulle(i, Perso, c.Maison, c.Parametres, c.S.X, c.S.Y, Ecrivain, c.SurfBack, true, -1, 0, 0);
+        W.BoutonObjets_Afficher_InfoBulle(i, Perso, c.Maison, c.Parametres, c.S.X, c.S.Y, EcrivainClicsFenetresObjets, c.SurfBack, true, -1, 0, 0);
     } else {
         W.Encadrer_Objet(i16, c.SurfBack, true);
     }
@@ -619,7 +619,7 @@ bool Inventaire_Bascule(EtapeInventaire& c, int32_t& NoBouton) {
                 ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, -1);
             }
         } else {
-            W.BoutonInventaireMaison_Afficher_InfoBulle(s >= 0, c.Perso, S.X, S.Y, Ecrivain, c.SurfBack);
+            W.BoutonInventaireMaison_Afficher_InfoBulle(s >= 0, c.Perso, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
         }
     }
     c.Interface.CurseurSurObjet = true;

@@ -49,7 +49,7 @@ enum : int {
 constexpr int16_t EquipementX[ClsIntFenetre::NombrePlacesEquipement] = {38, 238, 137, 137, 137, 187, 38, 238, 88, 38, 187};
 constexpr int16_t EquipementY[ClsIntFenetre::NombrePlacesEquipement] = {124, 124, 88, 39, 162, 88, 162, 162, 104, 72, 162};
 
-int16_t Court(int64_t v) { return ostra::Borner16(v); }
+int16_t CourtIntFenetre(int64_t v) { return ostra::Borner16(v); }
 
 }  // namespace
 
@@ -187,26 +187,26 @@ void ClsIntFenetre::Init(int16_t Numero, const ClsJeuParam& Parametres) {
 
 // --- Frame buttons ---
 
-int16_t ClsIntFenetre::BoutonDeplacer_PositionX() const { return Court(int64_t{PositionX} + boutonDeplacer_.PositionX); }
-int16_t ClsIntFenetre::BoutonDeplacer_PositionY() const { return Court(int64_t{PositionY} + boutonDeplacer_.PositionY); }
-int16_t ClsIntFenetre::BoutonDeplacer_Largeur() const { return Court(affBoutonsAction_.Largeur); }
-int16_t ClsIntFenetre::BoutonDeplacer_Hauteur() const { return Court(affBoutonsAction_.Hauteur); }
+int16_t ClsIntFenetre::BoutonDeplacer_PositionX() const { return CourtIntFenetre(int64_t{PositionX} + boutonDeplacer_.PositionX); }
+int16_t ClsIntFenetre::BoutonDeplacer_PositionY() const { return CourtIntFenetre(int64_t{PositionY} + boutonDeplacer_.PositionY); }
+int16_t ClsIntFenetre::BoutonDeplacer_Largeur() const { return CourtIntFenetre(affBoutonsAction_.Largeur); }
+int16_t ClsIntFenetre::BoutonDeplacer_Hauteur() const { return CourtIntFenetre(affBoutonsAction_.Hauteur); }
 void ClsIntFenetre::BoutonDeplacer_Afficher_InfoBulle(int32_t X, int32_t Y, const ClsIntMessage& Message,
                                                       ostra::Surface& SurfBack) const {
     boutonDeplacer_.Afficher_Info_Bulle(X, Y, Message, SurfBack, false);
 }
-int16_t ClsIntFenetre::BoutonFermer_PositionX() const { return Court(int64_t{PositionX} + boutonFermer_.PositionX); }
-int16_t ClsIntFenetre::BoutonFermer_PositionY() const { return Court(int64_t{PositionY} + boutonFermer_.PositionY); }
-int16_t ClsIntFenetre::BoutonFermer_Largeur() const { return Court(affBoutonsAction_.Largeur); }
-int16_t ClsIntFenetre::BoutonFermer_Hauteur() const { return Court(affBoutonsAction_.Hauteur); }
+int16_t ClsIntFenetre::BoutonFermer_PositionX() const { return CourtIntFenetre(int64_t{PositionX} + boutonFermer_.PositionX); }
+int16_t ClsIntFenetre::BoutonFermer_PositionY() const { return CourtIntFenetre(int64_t{PositionY} + boutonFermer_.PositionY); }
+int16_t ClsIntFenetre::BoutonFermer_Largeur() const { return CourtIntFenetre(affBoutonsAction_.Largeur); }
+int16_t ClsIntFenetre::BoutonFermer_Hauteur() const { return CourtIntFenetre(affBoutonsAction_.Hauteur); }
 bool ClsIntFenetre::BoutonFermer_Enabled() const { return boutonFermer_.Enabled; }
 void ClsIntFenetre::BoutonFermer_Afficher_InfoBulle(int32_t X, int32_t Y, const ClsIntMessage& Message,
                                                     ostra::Surface& SurfBack) const {
     boutonFermer_.Afficher_Info_Bulle(X, Y, Message, SurfBack, false);
 }
 
-int16_t ClsIntFenetre::BoutonArgentBoutonsPrendre_PositionX() const { return Court(int64_t{PositionX} + boutonArgentPrendre_.PositionX); }
-int16_t ClsIntFenetre::BoutonArgentBoutonsPrendre_PositionY() const { return Court(int64_t{PositionY} + boutonArgentPrendre_.PositionY); }
+int16_t ClsIntFenetre::BoutonArgentBoutonsPrendre_PositionX() const { return CourtIntFenetre(int64_t{PositionX} + boutonArgentPrendre_.PositionX); }
+int16_t ClsIntFenetre::BoutonArgentBoutonsPrendre_PositionY() const { return CourtIntFenetre(int64_t{PositionY} + boutonArgentPrendre_.PositionY); }
 int16_t ClsIntFenetre::BoutonArgentBoutonsPrendre_Largeur() const { return boutonArgentPrendre_.Largeur; }
 int16_t ClsIntFenetre::BoutonArgentBoutonsPrendre_Hauteur() const { return boutonArgentPrendre_.Hauteur; }
 void ClsIntFenetre::BoutonArgentBoutonsPrendreAfficher_Info_Bulle(int32_t X, int32_t Y, const ClsIntMessage& Message,
@@ -253,11 +253,11 @@ int32_t ClsIntFenetre::BoutonsObjetsPositionY(int32_t Index) const {
 }
 int16_t ClsIntFenetre::BoutonInventaireOnglet_PositionX(int16_t Index) const {
     const ClsIntBouton* b = Bouton(boutonsInventaireOnglets_, Index);
-    return b ? Court(int64_t{PositionX} + b->PositionX) : 0;
+    return b ? CourtIntFenetre(int64_t{PositionX} + b->PositionX) : 0;
 }
 int16_t ClsIntFenetre::BoutonInventaireOnglet_PositionY(int16_t Index) const {
     const ClsIntBouton* b = Bouton(boutonsInventaireOnglets_, Index);
-    return b ? Court(int64_t{PositionY} + b->PositionY) : 0;
+    return b ? CourtIntFenetre(int64_t{PositionY} + b->PositionY) : 0;
 }
 int32_t ClsIntFenetre::BoutonCommercePositionX(int32_t Index) const {
     const ClsIntBouton* b = Bouton(boutonsCommerce_, Index);
@@ -275,11 +275,11 @@ int16_t ClsIntFenetre::BoutonsMangerIndiceRessources(int32_t Index) const {
 
 // --- Minimap, characteristics hot spot, skill tabs ---
 
-int16_t ClsIntFenetre::Definir_Carte_PositionX() const { return Court(int64_t{carteOrigineX_} + 16); }
-int16_t ClsIntFenetre::Definir_Carte_PositionY() const { return Court(int64_t{carteOrigineY_} + 54); }
+int16_t ClsIntFenetre::Definir_Carte_PositionX() const { return CourtIntFenetre(int64_t{carteOrigineX_} + 16); }
+int16_t ClsIntFenetre::Definir_Carte_PositionY() const { return CourtIntFenetre(int64_t{carteOrigineY_} + 54); }
 
-int16_t ClsIntFenetre::BoutonsCaracPositionX(int16_t Index) const { return Index == 0 ? Court(int64_t{PositionX} + 176) : 0; }
-int16_t ClsIntFenetre::BoutonsCaracPositionY(int16_t Index) const { return Index == 0 ? Court(int64_t{PositionY} + 262) : 0; }
+int16_t ClsIntFenetre::BoutonsCaracPositionX(int16_t Index) const { return Index == 0 ? CourtIntFenetre(int64_t{PositionX} + 176) : 0; }
+int16_t ClsIntFenetre::BoutonsCaracPositionY(int16_t Index) const { return Index == 0 ? CourtIntFenetre(int64_t{PositionY} + 262) : 0; }
 
 int32_t ClsIntFenetre::BoutonsCompetences_PositionX(int16_t Index) const {
     const ClsIntBouton* b = Bouton(boutonsCompetences_, Index);

@@ -21,7 +21,7 @@ using ostra::fenetres::Ent;
 
 namespace {
 enum : int {
-    EtRestauration = 3,
+    EtRestaurationIntFenetreBatiment = 3,
     EtEmpereur = 6,
     EtService = 8,
     EtFabriquer = 17,

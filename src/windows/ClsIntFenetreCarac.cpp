@@ -18,7 +18,7 @@ using ostra::fenetres::Ent;
 
 namespace {
 constexpr int32_t RougeSombre = 128;
-constexpr int32_t Blanc = 0xFFFFFF;
+constexpr int32_t BlancIntFenetreCarac = 0xFFFFFF;
 
 // A characteristic's bonus as the sheet writes it: nothing under one point either way, "+" before a
 // gain, the whole part rounded down.
@@ -40,7 +40,7 @@ void ClsIntFenetre::Afficher_InfosCaracPerso1(const ClsInterface& Interface, con
                    {234, Perso.Progression_Defense()}};
     for (const auto& j : jauges)
         Interface.Afficher_Barre_Statut(j.valeur, 0, 1.0, ostra::Borner32(int64_t{PositionX} + 215),
-                                        ostra::Borner32(int64_t{PositionY} + j.y), SurfBack, 80, 24, Blanc, false);
+                                        ostra::Borner32(int64_t{PositionY} + j.y), SurfBack, 80, 24, BlancIntFenetreCarac, false);
 }
 
 void ClsIntFenetre::Afficher_InfosCaracPerso2(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,

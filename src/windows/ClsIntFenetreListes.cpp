@@ -13,8 +13,8 @@
 #include "windows/TextesFenetres.h"
 
 namespace {
-constexpr int32_t RougeSombre = 128;
-constexpr int32_t Blanc = 0xFFFFFF;
+constexpr int32_t RougeSombreIntFenetreListes = 128;
+constexpr int32_t BlancIntFenetreListes = 0xFFFFFF;
 constexpr int64_t LignesVisibles = 16;
 
 // The first record shown (counted from 1) and how many rows show, for a list of n records.
@@ -37,7 +37,7 @@ void ClsIntFenetre::Afficher_InfosCompetences1(const ClsInterface& Interface, co
     for (int64_t j = 0; j < r.nombre; ++j) {
         const ClsJeuCompetences& c = TabComp[static_cast<size_t>(r.premier + j - 1)];
         Interface.Afficher_Barre_Statut(c.NivPlus, 0, 1.0, ostra::Borner32(int64_t{PositionX} + 215),
-                                        ostra::Borner32(int64_t{PositionY} + 86 + 16 * j), SurfBack, 81, 17, Blanc, false);
+                                        ostra::Borner32(int64_t{PositionY} + 86 + 16 * j), SurfBack, 81, 17, BlancIntFenetreListes, false);
     }
 }
 
@@ -57,11 +57,11 @@ void ClsIntFenetre::Afficher_InfosCompetences2(const std::vector<ClsJeuCompetenc
     for (int64_t j = 0; j < r.nombre; ++j) {
         const ClsJeuCompetences& c = TabComp[static_cast<size_t>(r.premier + j - 1)];
         const int64_t y = 86 + 16 * j;
-        ecrire(32, y, c.Nom, c.Active ? RougeSombre : 0);
+        ecrire(32, y, c.Nom, c.Active ? RougeSombreIntFenetreListes : 0);
         // The level ends near x 216: its length counts the sign place (a space before a positive one).
         const std::string niveau = ostra::fenetres::Court(c.Valeur);
         const int64_t longueur = ostra::NombreCaracteres(niveau) + (c.Valeur >= 0 ? 1 : 0);
-        ecrire(216 - 8 * longueur, y, niveau, c.Bonus ? RougeSombre : 0);
+        ecrire(216 - 8 * longueur, y, niveau, c.Bonus ? RougeSombreIntFenetreListes : 0);
         char pcent[32];
         std::snprintf(pcent, sizeof pcent, "%02lld%%", static_cast<long long>(std::floor(100.0 * static_cast<double>(c.NivPlus))));
         ecrire(240, y, pcent, 0);

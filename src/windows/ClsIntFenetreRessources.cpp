@@ -17,13 +17,13 @@ using ostra::fenetres::Court;
 using ostra::fenetres::Ent;
 
 namespace {
-enum : int { EtTotal = 10, EtRessourcesPrendre = 16 };
+enum : int { EtTotal = 10, EtRessourcesPrendreIntFenetreRessources = 16 };
 constexpr int32_t LignesRessources = 11;
 
-ClsIntBouton* Element(std::vector<ClsIntBouton>& v, int64_t i) {
+ClsIntBouton* ElementIntFenetreRessources(std::vector<ClsIntBouton>& v, int64_t i) {
     return i >= 0 && static_cast<uint64_t>(i) < v.size() ? &v[static_cast<size_t>(i)] : nullptr;
 }
-const ClsIntBouton* Element(const std::vector<ClsIntBouton>& v, int64_t i) {
+const ClsIntBouton* ElementIntFenetreRessources(const std::vector<ClsIntBouton>& v, int64_t i) {
     return i >= 0 && static_cast<uint64_t>(i) < v.size() ? &v[static_cast<size_t>(i)] : nullptr;
 }
 bool DansUnChateau(const ClsJeuPerso& p) { return p.DansSonChateau || p.DansUnChateau; }
@@ -32,44 +32,44 @@ bool DansUnChateau(const ClsJeuPerso& p) { return p.DansSonChateau || p.DansUnCh
 // --- Geometry ---
 
 bool ClsIntFenetre::BoutonMangerVisible(int32_t i) const {
-    const ClsIntBouton* b = Element(boutonsManger_, i);
+    const ClsIntBouton* b = ElementIntFenetreRessources(boutonsManger_, i);
     return b && b->Visible;
 }
 int32_t ClsIntFenetre::BoutonMangerPositionX(int32_t i) const {
-    const ClsIntBouton* b = Element(boutonsManger_, i);
+    const ClsIntBouton* b = ElementIntFenetreRessources(boutonsManger_, i);
     return b ? PositionX + b->PositionX : 0;
 }
 int32_t ClsIntFenetre::BoutonMangerPositionY(int32_t i) const {
-    const ClsIntBouton* b = Element(boutonsManger_, i);
+    const ClsIntBouton* b = ElementIntFenetreRessources(boutonsManger_, i);
     return b ? PositionY + b->PositionY : 0;
 }
 int32_t ClsIntFenetre::BoutonTransfertArgentPersoPositionX(int16_t i) const {
-    const ClsIntBouton* b = Element(boutonsTransfertArgentPerso_, i);
+    const ClsIntBouton* b = ElementIntFenetreRessources(boutonsTransfertArgentPerso_, i);
     return b ? PositionX + b->PositionX : 0;
 }
 int32_t ClsIntFenetre::BoutonTransfertArgentPersoPositionY(int16_t i) const {
-    const ClsIntBouton* b = Element(boutonsTransfertArgentPerso_, i);
+    const ClsIntBouton* b = ElementIntFenetreRessources(boutonsTransfertArgentPerso_, i);
     return b ? PositionY + b->PositionY : 0;
 }
 void ClsIntFenetre::BoutonTransfertArgentPerso_Afficher_InfoBulle(int16_t i, int32_t X, int32_t Y, const ClsIntMessage& Message,
                                                                   ostra::Surface& SurfBack) const {
-    if (const ClsIntBouton* b = Element(boutonsTransfertArgentPerso_, i)) b->Afficher_Info_Bulle(X, Y, Message, SurfBack, false);
+    if (const ClsIntBouton* b = ElementIntFenetreRessources(boutonsTransfertArgentPerso_, i)) b->Afficher_Info_Bulle(X, Y, Message, SurfBack, false);
 }
 int32_t ClsIntFenetre::BoutonTransfertStockPersoPositionX(int16_t i) const {
-    const ClsIntBouton* b = Element(boutonsTransfertStockPerso_, i);
+    const ClsIntBouton* b = ElementIntFenetreRessources(boutonsTransfertStockPerso_, i);
     return b ? PositionX + b->PositionX : 0;
 }
 int32_t ClsIntFenetre::BoutonTransfertStockPersoPositionY(int16_t i) const {
-    const ClsIntBouton* b = Element(boutonsTransfertStockPerso_, i);
+    const ClsIntBouton* b = ElementIntFenetreRessources(boutonsTransfertStockPerso_, i);
     return b ? PositionY + b->PositionY : 0;
 }
 bool ClsIntFenetre::BoutonTransfertStockPersoVisible(int16_t i) const {
-    const ClsIntBouton* b = Element(boutonsTransfertStockPerso_, i);
+    const ClsIntBouton* b = ElementIntFenetreRessources(boutonsTransfertStockPerso_, i);
     return b && b->Visible;
 }
 void ClsIntFenetre::BoutonTransfertStockPerso_Afficher_InfoBulle(int16_t i, int32_t X, int32_t Y, const ClsIntMessage& Message,
                                                                  ostra::Surface& SurfBack) const {
-    if (const ClsIntBouton* b = Element(boutonsTransfertStockPerso_, i)) b->Afficher_Info_Bulle(X, Y, Message, SurfBack, false);
+    if (const ClsIntBouton* b = ElementIntFenetreRessources(boutonsTransfertStockPerso_, i)) b->Afficher_Info_Bulle(X, Y, Message, SurfBack, false);
 }
 
 // --- Pages ---
@@ -92,7 +92,7 @@ void ClsIntFenetre::Afficher_Ressources_Perso(const ClsJeuPerso& Perso, const Cl
     const bool chateau = DansUnChateau(Perso);
     // The three whole-list buttons.
     for (int32_t c = 0; c < 3; ++c) {
-        const ClsIntBouton* b = Element(boutonsCommerce_, 3 * R + 2 - c);
+        const ClsIntBouton* b = ElementIntFenetreRessources(boutonsCommerce_, 3 * R + 2 - c);
         if (b) affBoutonsCommerce_.Afficher(Ecran(b->PositionX, true), Ecran(b->PositionY, false), 6 + c, etat, SurfBack, false, false, 0);
     }
     // Eat buttons of the rows above the page are hidden.
@@ -112,7 +112,7 @@ void ClsIntFenetre::Afficher_Ressources_Perso(const ClsJeuPerso& Perso, const Cl
         Afficher_Separateur(static_cast<int16_t>(Ecran(32, true)), static_cast<int16_t>(Ecran(y, false)), SurfBack);
         if (Ressources) Ressources->Afficher(Ecran(104, true), Ecran(78 + 24 * j, false), r, SurfBack, false, 0);
         for (int32_t c = 0; c < 3; ++c) {
-            ClsIntBouton* b = Element(boutonsCommerce_, 3 * r + c);
+            ClsIntBouton* b = ElementIntFenetreRessources(boutonsCommerce_, 3 * r + c);
             if (!b) continue;
             b->PositionX = 216 + 24 * c;
             b->PositionY = 82 + 24 * j;
@@ -129,7 +129,7 @@ void ClsIntFenetre::Afficher_Ressources_Perso(const ClsJeuPerso& Perso, const Cl
         }
         if (Maison.MaxStock > 0 && r == produit && Perso.DansSaMaison) {
             for (int16_t k = 0; k < 3; ++k) {
-                ClsIntBouton* b = Element(boutonsTransfertStockPerso_, k);
+                ClsIntBouton* b = ElementIntFenetreRessources(boutonsTransfertStockPerso_, k);
                 if (!b) continue;
                 b->PositionX = 216 + 24 * k;
                 b->PositionY = 82 + 24 * j;
@@ -137,7 +137,7 @@ void ClsIntFenetre::Afficher_Ressources_Perso(const ClsJeuPerso& Perso, const Cl
                 affBoutonsTransfert_.Afficher(Ecran(b->PositionX, true), Ecran(b->PositionY, false), 3 + k, 0, SurfBack, false, false, 0);
             }
         }
-        if (ClsIntBouton* b = Element(boutonsRessourcesPrendre_, r)) {
+        if (ClsIntBouton* b = ElementIntFenetreRessources(boutonsRessourcesPrendre_, r)) {
             b->PositionX = 104;
             b->PositionY = 88 + 24 * j;
         }
@@ -152,7 +152,7 @@ void ClsIntFenetre::Afficher_Argent(const ClsJeuPerso& Perso, const ClsJeuParam&
     Message.Afficher(Ecran(32, true), Ecran(54, false), etiquette + " : " + Ent(Perso.Definir_Argent()), SurfBack, 0, false);
     if (!Perso.DansSaMaison) return;
     for (int16_t k = 0; k < 3; ++k) {
-        ClsIntBouton* b = Element(boutonsTransfertArgentPerso_, k);
+        ClsIntBouton* b = ElementIntFenetreRessources(boutonsTransfertArgentPerso_, k);
         if (!b) continue;
         b->PositionX = 216 + 24 * k;
         b->PositionY = 48;
@@ -179,7 +179,7 @@ void ClsIntFenetre::Afficher_Ressources_Fief(const ClsJeuPerso& Perso, const Cls
         Afficher_Separateur(static_cast<int16_t>(Ecran(32, true)), static_cast<int16_t>(Ecran(y, false)), SurfBack);
         if (Ressources) Ressources->Afficher(Ecran(104, true), Ecran(78 + 24 * j, false), r, SurfBack, false, 0);
         for (int32_t c = 0; c < 3; ++c) {
-            ClsIntBouton* b = Element(boutonsCommerce_, 3 * r + c);
+            ClsIntBouton* b = ElementIntFenetreRessources(boutonsCommerce_, 3 * r + c);
             if (!b) continue;
             b->PositionX = 216 + 24 * c;
             b->PositionY = 82 + 24 * j;
@@ -195,7 +195,7 @@ void ClsIntFenetre::Afficher_Ressources_Fief(const ClsJeuPerso& Perso, const Cls
 std::string ClsIntFenetre::BoutonsManger_Afficher_InfoBulle(int32_t i, int32_t X, int32_t Y, const ClsJeuPerso& Perso,
                                                             const ClsJeuParam& Parametres, const ClsIntMessage& Message,
                                                             ostra::Surface& SurfBack) {
-    ClsIntBouton* b = Element(boutonsManger_, i);
+    ClsIntBouton* b = ElementIntFenetreRessources(boutonsManger_, i);
     if (!b) return {};
     const int16_t r = indicesRessourcesManger_[static_cast<size_t>(i)];
     std::string texte = Parametres.EtiquetteManger + " : " + ostra::Replier(Parametres.Ressources_Nom(r)) + "  ";
@@ -214,7 +214,7 @@ std::string ClsIntFenetre::BoutonCommerce_Afficher_InfoBulle(int32_t Index, cons
                                                              const ClsJeuFief& Fief, const ClsJeuParam& Parametres, int32_t X,
                                                              int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack,
                                                              bool Achat) {
-    ClsIntBouton* b = Element(boutonsCommerce_, Index);
+    ClsIntBouton* b = ElementIntFenetreRessources(boutonsCommerce_, Index);
     if (!b) return {};
     const int32_t R = std::max<int32_t>(Parametres.NombreRessources, 0);
     const bool commerceChateau = DansUnChateau(Perso) || Parametres.Batiment_Marche(Maison.TypeBatiment);
@@ -238,7 +238,7 @@ std::string ClsIntFenetre::BoutonCommerce_Afficher_InfoBulle(int32_t Index, cons
         const int64_t prix = static_cast<int64_t>(std::nearbyint(p));
         std::string entete = (DansUnChateau(Perso) || Perso.DansUneMaison)
                                  ? (Achat ? Parametres.EtiquetteObjetAcheter : Parametres.EtiquetteObjetVente)
-                                 : Etiquette(EtRessourcesPrendre) + " ";
+                                 : Etiquette(EtRessourcesPrendreIntFenetreRessources) + " ";
         // Labels are read without their trailing blanks: the quantity is set apart from the word.
         if (!entete.empty() && entete.back() != ' ') entete += ' ';
         texte = entete + Ent(q) + " " + Parametres.Ressources_Nom(r) + "  #" +

@@ -21,7 +21,7 @@ double Place(const ClsJeuPerso& p, int32_t r) {
     return std::max(0.0, p.Definir_MaxRessources(r) - p.Definir_ressources(r));
 }
 
-bool RessourceValide(const ClsJeuParam& P, int32_t r) { return r >= 0 && r < P.NombreRessources; }
+bool RessourceValideJeuBatiment(const ClsJeuParam& P, int32_t r) { return r >= 0 && r < P.NombreRessources; }
 
 // The fief of a house's owner, or null when the owner has none.
 ClsJeuFief* FiefDe(EtatJeu& e, int32_t perso) {
@@ -165,7 +165,7 @@ void ClsJeuBatiment::Transfert_Argent_Deposer(double Quantite, ClsJeuPerso& Pers
 void ClsJeuBatiment::Transfert_Stock_Prendre(double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
                                              bool TransfertMax) {
     const int32_t r = Parametres.Batiment_RessourceFabrique(TypeBatiment);
-    if (!RessourceValide(Parametres, r)) return;
+    if (!RessourceValideJeuBatiment(Parametres, r)) return;
     double montant = (TransfertMax || Quantite > stock_) ? stock_ : Quantite;
     montant = ostra::Int(std::max(0.0, std::min(montant, Place(Perso, r))));
     Perso.Definir_ressources(r, Perso.Definir_ressources(r) + montant);
@@ -175,7 +175,7 @@ void ClsJeuBatiment::Transfert_Stock_Prendre(double Quantite, ClsJeuPerso& Perso
 void ClsJeuBatiment::Transfert_Stock_Deposer(double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres,
                                              bool TransfertMax) {
     const int32_t r = Parametres.Batiment_RessourceFabrique(TypeBatiment);
-    if (!RessourceValide(Parametres, r)) return;
+    if (!RessourceValideJeuBatiment(Parametres, r)) return;
     const double porte = Perso.Definir_ressources(r);
     double montant = (TransfertMax || Quantite > porte) ? porte : Quantite;
     montant = ostra::Int(std::max(0.0, std::min(montant, MaxStock - stock_)));
@@ -185,7 +185,7 @@ void ClsJeuBatiment::Transfert_Stock_Deposer(double Quantite, ClsJeuPerso& Perso
 
 void ClsJeuBatiment::Acheter(double Quantite, ClsJeuPerso& Perso, const ClsJeuParam& Parametres, bool AcheterMax) {
     const int32_t r = Parametres.Batiment_RessourceFabrique(TypeBatiment);
-    if (!RessourceValide(Parametres, r)) return;
+    if (!RessourceValideJeuBatiment(Parametres, r)) return;
     // Prices and totals are 32-bit: a dear product does not wrap round into a gift.
     const double u = Perso.Prix_Marchandee(Parametres.CoefficientAchat * Parametres.Ressources_PrixVente(r));
     const double argent = Perso.Definir_Argent();

@@ -14,7 +14,7 @@
 
 namespace {
 
-const ClsJeuParam& Regles() {
+const ClsJeuParam& ReglesJeuFief() {
     const auto& p = ostra::Etat().Parametres;
     if (p == nullptr) throw std::logic_error("ClsJeuFief: the rules are not loaded");
     return *p;
@@ -63,7 +63,7 @@ void ClsJeuFief::Empereur_Changer(int32_t i, bool Payer) {
         }
         if (Payer) {
             auto& perso = e.Persos(i);
-            perso.Definir_Argent(perso.Definir_Argent() - Empereur_Prix(Regles()));
+            perso.Definir_Argent(perso.Definir_Argent() - Empereur_Prix(ReglesJeuFief()));
         }
     }
     Empereur = i;
@@ -148,7 +148,7 @@ void ClsJeuFief::Restauration(ClsJeuBatiment& Chateau) {
         Chateau.RecuperationVie += paye;
         Argent = std::max(0.0, Argent - paye / 0.2);
     }
-    if (Epoque < Regles().NombreEpoques - 1) {
+    if (Epoque < ReglesJeuFief().NombreEpoques - 1) {
         if (TempsChangementEpoque > std::numeric_limits<int32_t>::min()) --TempsChangementEpoque;
         if (TempsChangementEpoque <= 0 && ChangerEpoque) {
             ++Epoque;

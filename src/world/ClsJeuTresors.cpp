@@ -9,7 +9,7 @@
 
 namespace {
 
-const ClsJeuParam& Regles() {
+const ClsJeuParam& ReglesJeuTresors() {
     const auto& p = ostra::Etat().Parametres;
     if (p == nullptr) throw std::logic_error("ClsJeuTresors: the rules are not loaded");
     return *p;
@@ -63,7 +63,7 @@ bool ClsJeuTresors::Vide() const {
 
 void ClsJeuTresors::Definir_Fortune(double Valeur) {
     fortune_ = Valeur;
-    const auto& p = Regles();
+    const auto& p = ReglesJeuTresors();
     for (int16_t t = static_cast<int16_t>(p.NombreTresors - 1); t >= 0; --t) {
         if (p.Tresor_ValeurMin(t) <= fortune_) {
             IndiceImage = t;
@@ -85,6 +85,6 @@ double ClsJeuTresors::Definir_ressources(int32_t Index) const {
 void ClsJeuTresors::Definir_ressources(int32_t Index, double Valeur) {
     if (Index < 0 || static_cast<size_t>(Index) >= ressources_.size()) return;
     auto& q = ressources_[static_cast<size_t>(Index)];
-    Definir_Fortune(fortune_ + (Valeur - q) * Regles().Ressources_PrixVente(Index));
+    Definir_Fortune(fortune_ + (Valeur - q) * ReglesJeuTresors().Ressources_PrixVente(Index));
     q = Valeur;
 }

@@ -68,7 +68,7 @@ int64_t Entier(double x, int64_t min, int64_t max, const char* quoi) {
 }
 
 // The state kept from line to line while one file is read.
-class Lecteur {
+class LecteurScenario {
 public:
     void Ligne(const std::string& brute);
 
@@ -128,7 +128,7 @@ private:
     void Replacer_Ressources() { ModGenererMonde::Placer_Ressources(); }
 };
 
-void Lecteur::Decouper() {
+void LecteurScenario::Decouper() {
     const auto egal = ligne_.find('=');
     const auto virgule = ligne_.find(',');
     const auto ouvre = ligne_.find('(');
@@ -171,7 +171,7 @@ void Lecteur::Decouper() {
     cle_ = ligne_.substr(0, egal);
 }
 
-void Lecteur::Ligne(const std::string& brute) {
+void LecteurScenario::Ligne(const std::string& brute) {
     ligne_ = ostra::Replier(brute);
     if (ligne_.empty() || ligne_[0] == '#' || ligne_.find('=') == std::string::npos) {
         if (ligne_ == "debut") Debut();
@@ -189,7 +189,7 @@ void Lecteur::Ligne(const std::string& brute) {
     if (CommencePar(ligne_, "ressource")) Ressource();
 }
 
-void Lecteur::Globales() {
+void LecteurScenario::Globales() {
     if (cle_ == "nombre_fiefs") {
         const auto n = static_cast<int32_t>(Entier(A(), 0, limites_.Elements, "Le nombre de fiefs"));
         e_.Fiefs.Effacer();
@@ -226,7 +226,7 @@ void Lecteur::Globales() {
     }
 }
 
-void Lecteur::Debut() {
+void LecteurScenario::Debut() {
     auto& monde = *e_.Monde;
     if (monde.Largeur < 1 || monde.Hauteur < 1) Refuser("« debut » vient avant la taille du monde");
     if (choixTerrain_ < 0 || choixTerrain_ >= monde.NombreTypesMondes)
@@ -246,7 +246,7 @@ void Lecteur::Debut() {
     }
 }
 
-void Lecteur::Rectangle(bool plein) {
+void LecteurScenario::Rectangle(bool plein) {
     auto& monde = *e_.Monde;
     const auto x1 = Entier(ecrit1_, 0, limites_.Monde, "La colonne");
     const auto y1 = Entier(ecrit2_, 0, limites_.Monde, "La rangée");
@@ -265,14 +265,14 @@ void Lecteur::Rectangle(bool plein) {
     Replacer_Ressources();
 }
 
-void Lecteur::Decor() {
+void LecteurScenario::Decor() {
     const int32_t categorie = debut_;
     if (categorie < 0 || categorie >= p_.NombreDecors) Refuser("le décor " + std::to_string(categorie + 1) + " n'existe pas");
     ModDecors::Ajouter_Decor(static_cast<int16_t>(categorie), A32(), B32(), "");
     Replacer_Ressources();
 }
 
-void Lecteur::Fief() {
+void LecteurScenario::Fief() {
     VerifierPlage(e_.Fiefs, "la liste des fiefs");
     for (int32_t f = debut_; f <= fin_; ++f) {
         ClsJeuFief& fief = e_.Fiefs(f);
@@ -303,7 +303,7 @@ void Lecteur::Fief() {
     }
 }
 
-void Lecteur::Perso() {
+void LecteurScenario::Perso() {
     VerifierPlage(e_.Persos, "la liste des personnages");
     const std::string& at = attribut_;
     SuitePersos suite;
@@ -323,7 +323,7 @@ void Lecteur::Perso() {
 }
 
 // How the character is driven and who it is: its AI switches and files, its name, speech and sex.
-bool Lecteur::Perso_Conduite(ClsJeuPerso& perso, bool joueur) {
+bool LecteurScenario::Perso_Conduite(ClsJeuPerso& perso, bool joueur) {
     const std::string& at = attribut_;
     if (at == "ia") {
         perso.IA = ABool();
@@ -358,7 +358,7 @@ bool Lecteur::Perso_Conduite(ClsJeuPerso& perso, bool joueur) {
 }
 
 // Where it stands and what it is told to do: place, direction, walks, attacks, its leader.
-bool Lecteur::Perso_Ordres(int32_t c, ClsJeuPerso& perso, SuitePersos& suite) {
+bool LecteurScenario::Perso_Ordres(int32_t c, ClsJeuPerso& perso, SuitePersos& suite) {
     const std::string& at = attribut_;
     if (at == "position") {
         const int32_t x = static_cast<int32_t>(Entier(suite.a, INT32_MIN, INT32_MAX, "La position"));
@@ -416,7 +416,7 @@ bool Lecteur::Perso_Ordres(int32_t c, ClsJeuPerso& perso, SuitePersos& suite) {
 }
 
 // Its characteristics, race and fief.
-bool Lecteur::Perso_Caracteristiques(int32_t c, ClsJeuPerso& perso, bool joueur) {
+bool LecteurScenario::Perso_Caracteristiques(int32_t c, ClsJeuPerso& perso, bool joueur) {
     const std::string& at = attribut_;
     if (at == "maxvie" || at == "maxenergie" || at == "maxmagie" || at == "maxmoral" || at == "maxattaque" || at == "maxdefense") {
         const double v = A();
@@ -475,7 +475,7 @@ bool Lecteur::Perso_Caracteristiques(int32_t c, ClsJeuPerso& perso, bool joueur)
 }
 
 // What it owns: money, resources, objects.
-bool Lecteur::Perso_Biens(int32_t c, ClsJeuPerso& perso) {
+bool LecteurScenario::Perso_Biens(int32_t c, ClsJeuPerso& perso) {
     const std::string& at = attribut_;
     if (at == "argent") {
         const double somme = A();
@@ -513,7 +513,7 @@ bool Lecteur::Perso_Biens(int32_t c, ClsJeuPerso& perso) {
     return true;
 }
 
-void Lecteur::Maison() {
+void LecteurScenario::Maison() {
     VerifierPlage(e_.Maisons, "la liste des maisons");
     const std::string& at = attribut_;
     for (int32_t h = debut_; h <= fin_; ++h) {
@@ -579,7 +579,7 @@ void Lecteur::Maison() {
     }
 }
 
-void Lecteur::Ressource() {
+void LecteurScenario::Ressource() {
     VerifierPlage(e_.Ressources, "la liste des gisements");
     for (int32_t d = debut_; d <= fin_; ++d) {
         ClsJeuRessources& gisement = e_.Ressources(d);
@@ -648,7 +648,7 @@ void Lire_Scenario(std::string_view Texte, const std::string& FichierAffiche) {
     auto& e = ostra::Etat();
     if (!e.Parametres || !e.Monde) throw std::logic_error("ModScenario::Lire_Scenario: the rules are not loaded");
     e.Parametres->VitesseEpoqueSelectionnee = e.Parametres->VitesseEpoqueDefaut;
-    Lecteur lecteur;
+    LecteurScenario lecteur;
     int32_t numero = 0;
     for (const auto& ligne : ostra::DecouperLignes(Texte)) {
         ++numero;

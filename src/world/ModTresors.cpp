@@ -13,7 +13,7 @@
 
 namespace {
 
-const ClsJeuParam& Regles() {
+const ClsJeuParam& ReglesTresors() {
     const auto& p = ostra::Etat().Parametres;
     if (p == nullptr) throw std::logic_error("ModTresors: the rules are not loaded");
     return *p;
@@ -21,7 +21,7 @@ const ClsJeuParam& Regles() {
 
 std::unique_ptr<ClsJeuTresors> NouveauTresor(int32_t X, int32_t Y) {
     auto t = std::make_unique<ClsJeuTresors>();
-    t->Init(Regles());
+    t->Init(ReglesTresors());
     t->X = X;
     t->Y = Y;
     return t;
@@ -58,7 +58,7 @@ void ModTresors::Fusionner_Tresor(int32_t indice) {
     for (int32_t j = 1; j <= tresors.Count(); ++j) {
         if (j == indice || !Chevauchent(tresors(j), source)) continue;
         auto& cible = tresors(j);
-        const auto& p = Regles();
+        const auto& p = ReglesTresors();
         cible.Definir_Argent(cible.Definir_Argent() + source.Definir_Argent());
         for (int32_t r = 0; r < p.NombreRessources; ++r)
             cible.Definir_ressources(r, cible.Definir_ressources(r) + source.Definir_ressources(r));
@@ -74,14 +74,14 @@ void ModTresors::Fusionner_Tresor(int32_t indice) {
 
 void ModTresors::Poser_Objet(int32_t X, int32_t Y, int16_t objet) {
     const int32_t pile = Ajouter_Tresor(X, Y);
-    ostra::Etat().Tresors(pile).Ajouter_Objet(objet, Regles());
+    ostra::Etat().Tresors(pile).Ajouter_Objet(objet, ReglesTresors());
     Fusionner_Tresor(pile);
 }
 
 void ModTresors::Prendre_Tresor(int32_t indice, ClsJeuPerso& perso) {
     auto& e = ostra::Etat();
     auto& tas = e.Tresors(indice);
-    tas.Rammasser_Tresor(Regles(), perso);
+    tas.Rammasser_Tresor(ReglesTresors(), perso);
     // What the taker could not carry stays on the ground.
     if (tas.Vide()) {
         Retirer_Tresor(indice);
@@ -111,7 +111,7 @@ void ModTresors::Generer_Tresor_Aleatoire() {
     using ostra::Arrondir;
     using ostra::Hasard::Rnd;
     auto& e = ostra::Etat();
-    const auto& p = Regles();
+    const auto& p = ReglesTresors();
     // The chance is drawn on every call, so the draws that follow do not depend on the count.
     const bool chance = Rnd() < 1.0 / 60;
     if (!((e.Tresors.Count() == 0 || chance) && e.Tresors.Count() <= 10)) return;

@@ -23,7 +23,7 @@ namespace ModScenario {
 
 namespace {
 
-EtatJeu& E() { return ostra::Etat(); }
+EtatJeu& EObjetsScenario() { return ostra::Etat(); }
 
 void Verifier(int64_t i, int64_t n) {
     if (i < 0 || i >= n) ostra::script::Lever(ostra::script::err::SubscriptOutOfRange);
@@ -48,7 +48,7 @@ const ClasseScript<ClsJeuPerso>& ClassePerso() {
             .Lecture("Joueur", [](ClsJeuPerso& p) { return p.Joueur; })
             .Propriete("NumeroFief", [](ClsJeuPerso& p) { return p.NumeroFief; },
                        [](ClsJeuPerso& p, int32_t f) {
-                           Verifier(f, E().Fiefs.Nombre());
+                           Verifier(f, EObjetsScenario().Fiefs.Nombre());
                            p.NumeroFief = f;
                        })
             .Champ("NumeroEquipe", &ClsJeuPerso::NumeroEquipe)
@@ -84,17 +84,17 @@ const ClasseScript<ClsJeuPerso>& ClassePerso() {
             .Propriete(
                 "Definir_ressources",
                 [](ClsJeuPerso& p, int32_t r) {
-                    Verifier(r, E().Parametres->NombreRessources);
+                    Verifier(r, EObjetsScenario().Parametres->NombreRessources);
                     return p.Definir_ressources(r);
                 },
                 [](ClsJeuPerso& p, int32_t r, double v) {
-                    Verifier(r, E().Parametres->NombreRessources);
+                    Verifier(r, EObjetsScenario().Parametres->NombreRessources);
                     p.Definir_ressources(r, v);
                 })
             .Methode("Arreter", [](ClsJeuPerso& p) { p.Arreter(); })
             .Methode("Aller_A", [](ClsJeuPerso& p, int32_t x, int32_t y) { p.Aller_A(x, y, false); })
             .Methode("Attaquer_Perso", [](ClsJeuPerso& p, int32_t i) {
-                Verifier(i, E().Persos.Nombre());
+                Verifier(i, EObjetsScenario().Persos.Nombre());
                 p.Attaquer_Perso(i);
             });
         ostra::script::ClasseDe<ClsJeuPerso>() = precedente;
@@ -142,11 +142,11 @@ const ClasseScript<ClsJeuFief>& ClasseFief() {
             .Propriete(
                 "Definir_ressources",
                 [](ClsJeuFief& f, int32_t r) {
-                    Verifier(r, E().Parametres->NombreRessources);
+                    Verifier(r, EObjetsScenario().Parametres->NombreRessources);
                     return f.Definir_ressources(r);
                 },
                 [](ClsJeuFief& f, int32_t r, double v) {
-                    Verifier(r, E().Parametres->NombreRessources);
+                    Verifier(r, EObjetsScenario().Parametres->NombreRessources);
                     f.Definir_ressources(r, v);
                 });
         return k;
@@ -186,8 +186,8 @@ const ClasseScript<ClsJeu>& ClasseJeu() {
             .Lecture("Definir_Chrono", [](ClsJeu& j) { return j.Definir_Chrono(); })
             .Lecture("Definir_Vitesse", [](ClsJeu& j) { return j.Definir_Vitesse(); })
             .Methode("Activer_Effet_Perso", [](ClsJeu& j, int16_t type, int32_t perso) {
-                Verifier(perso, E().Persos.Nombre());
-                if (type >= E().Parametres->NombreEffets) ostra::script::Lever(ostra::script::err::SubscriptOutOfRange);
+                Verifier(perso, EObjetsScenario().Persos.Nombre());
+                if (type >= EObjetsScenario().Parametres->NombreEffets) ostra::script::Lever(ostra::script::err::SubscriptOutOfRange);
                 j.Activer_Effet_Perso(type, perso);
             });
         return k;
@@ -327,24 +327,24 @@ LiensObjets& Liens_Objets() {
 
 Valeur Objet_Absent(const std::string& Nom) { return Valeur::Objet(new ObjetAbsent(Nom, MembresDe(Nom))); }
 
-Valeur Collection_Persos() { return Collection(ClassePerso(), E().Persos); }
-Valeur Collection_Maisons() { return Collection(ClasseBatiment(), E().Maisons); }
-Valeur Collection_Chateaux() { return Collection(ClasseBatiment(), E().Chateaux); }
-Valeur Collection_Fiefs() { return Collection(ClasseFief(), E().Fiefs); }
+Valeur Collection_Persos() { return Collection(ClassePerso(), EObjetsScenario().Persos); }
+Valeur Collection_Maisons() { return Collection(ClasseBatiment(), EObjetsScenario().Maisons); }
+Valeur Collection_Chateaux() { return Collection(ClasseBatiment(), EObjetsScenario().Chateaux); }
+Valeur Collection_Fiefs() { return Collection(ClasseFief(), EObjetsScenario().Fiefs); }
 
 Valeur Objet_Tresors() {
     std::vector<Valeur> items;
-    for (int32_t i = 1; i <= E().Tresors.Count(); ++i) items.push_back(ClasseTresor().Objet(&E().Tresors(i)));
+    for (int32_t i = 1; i <= EObjetsScenario().Tresors.Count(); ++i) items.push_back(ClasseTresor().Objet(&EObjetsScenario().Tresors(i)));
     return ostra::script::NouvelleCollection(std::move(items));
 }
 
-Valeur Objet_Jeu() { return E().Jeu ? ClasseJeu().Objet(E().Jeu.get()) : Objet_Absent("Jeu"); }
+Valeur Objet_Jeu() { return EObjetsScenario().Jeu ? ClasseJeu().Objet(EObjetsScenario().Jeu.get()) : Objet_Absent("Jeu"); }
 Valeur Objet_Parametres() {
-    return E().Parametres ? ClasseParametres().Objet(E().Parametres.get()) : Objet_Absent("Parametres");
+    return EObjetsScenario().Parametres ? ClasseParametres().Objet(EObjetsScenario().Parametres.get()) : Objet_Absent("Parametres");
 }
 Valeur Objet_Commentaires() {
-    return E().Commentaires ? ClasseCommentaires().Objet(E().Commentaires.get()) : Objet_Absent("Commentaires");
+    return EObjetsScenario().Commentaires ? ClasseCommentaires().Objet(EObjetsScenario().Commentaires.get()) : Objet_Absent("Commentaires");
 }
-Valeur Objet_Langue() { return E().Langue ? ClasseLangue().Objet(E().Langue.get()) : Objet_Absent("Langue"); }
+Valeur Objet_Langue() { return EObjetsScenario().Langue ? ClasseLangue().Objet(EObjetsScenario().Langue.get()) : Objet_Absent("Langue"); }
 
 }  // namespace ModScenario

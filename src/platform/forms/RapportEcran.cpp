@@ -29,7 +29,7 @@ namespace {
 
 
 // One line of text: line breaks become spaces.
-std::string Ligne(std::string s) {
+std::string LigneRapportEcran(std::string s) {
     for (char& c : s)
         if (c == '\n' || c == '\r') c = ' ';
     return s;
@@ -62,14 +62,14 @@ void Decrire(std::ostringstream& o) {
         if (!f->Visible() || fw == nullptr || !fw->isVisible()) continue;
         o << "forme " << f->Name() << ' ';
         Rectangle(o, *fw, fw->rect());
-        o << " titre=" << Ligne(f->Caption()) << '\n';
+        o << " titre=" << LigneRapportEcran(f->Caption()) << '\n';
         for (const auto& c : f->Controles()) {
             QWidget* w = c->Widget();
             if (w == nullptr || !w->isVisible()) continue;
             const std::string nom = Nom(*c);
             o << "controle " << nom << ' ';
             Rectangle(o, *w, w->rect());
-            o << " actif=" << (w->isEnabled() ? 1 : 0) << " genre=" << c->Genre() << " valeur=" << Ligne(Valeur(*c))
+            o << " actif=" << (w->isEnabled() ? 1 : 0) << " genre=" << c->Genre() << " valeur=" << LigneRapportEcran(Valeur(*c))
               << '\n';
             auto* vue = qobject_cast<QAbstractItemView*>(w);
             if (vue == nullptr) vue = w->findChild<QAbstractItemView*>();
@@ -81,7 +81,7 @@ void Decrire(std::ostringstream& o) {
                     if (!r.intersects(visible)) continue;
                     o << "element " << nom << ' ' << k << ' ';
                     Rectangle(o, *vue->viewport(), r);
-                    o << " texte=" << Ligne(i.data().toString().toStdString()) << '\n';
+                    o << " texte=" << LigneRapportEcran(i.data().toString().toStdString()) << '\n';
                 }
             }
             auto* onglets = qobject_cast<QTabBar*>(w);
@@ -104,7 +104,7 @@ void Decrire(std::ostringstream& o) {
                     for (const QRect& f : fleches) vue = vue && !f.contains(r.center());
                     o << "onglet " << nom << ' ' << k << ' ';
                     Rectangle(o, *onglets, r);
-                    o << " visible=" << (vue ? 1 : 0) << " texte=" << Ligne(onglets->tabText(k).toStdString()) << '\n';
+                    o << " visible=" << (vue ? 1 : 0) << " texte=" << LigneRapportEcran(onglets->tabText(k).toStdString()) << '\n';
                 }
             }
         }
@@ -115,12 +115,12 @@ void Decrire(std::ostringstream& o) {
         if (d == nullptr || !d->isVisible()) continue;
         o << "dialogue ";
         Rectangle(o, *d, d->rect());
-        o << " titre=" << Ligne(d->windowTitle().toStdString()) << '\n';
+        o << " titre=" << LigneRapportEcran(d->windowTitle().toStdString()) << '\n';
         for (QPushButton* b : d->findChildren<QPushButton*>()) {
             if (!b->isVisible()) continue;
             o << "bouton_dialogue ";
             Rectangle(o, *b, b->rect());
-            o << " texte=" << Ligne(b->text().toStdString()) << '\n';
+            o << " texte=" << LigneRapportEcran(b->text().toStdString()) << '\n';
         }
     }
 }

@@ -310,7 +310,7 @@ double VersDouble(const Valeur& v) {
 }
 
 namespace {
-int64_t Arrondi(const Valeur& v, double bas, double haut) {
+int64_t ArrondiOperations(const Valeur& v, double bas, double haut) {
     if (v.EstEntier()) {
         int64_t n = v.i();
         if (n < bas || n > haut) Lever(err::Overflow);
@@ -324,9 +324,9 @@ int64_t Arrondi(const Valeur& v, double bas, double haut) {
 }
 }  // namespace
 
-int32_t VersLong(const Valeur& v) { return static_cast<int32_t>(Arrondi(v, INT32_MIN, INT32_MAX)); }
-int16_t VersInteger(const Valeur& v) { return static_cast<int16_t>(Arrondi(v, INT16_MIN, INT16_MAX)); }
-uint8_t VersByte(const Valeur& v) { return static_cast<uint8_t>(Arrondi(v, 0, 255)); }
+int32_t VersLong(const Valeur& v) { return static_cast<int32_t>(ArrondiOperations(v, INT32_MIN, INT32_MAX)); }
+int16_t VersInteger(const Valeur& v) { return static_cast<int16_t>(ArrondiOperations(v, INT16_MIN, INT16_MAX)); }
+uint8_t VersByte(const Valeur& v) { return static_cast<uint8_t>(ArrondiOperations(v, 0, 255)); }
 
 float VersSingle(const Valeur& v) {
     double d = VersDouble(v);
@@ -781,7 +781,7 @@ Valeur Resultat(int64_t n, const Valeur& a, const Valeur& b) {
     return Valeur::Long(static_cast<int32_t>(n));
 }
 
-Valeur Operer(Logique op, const Valeur& a, const Valeur& b) {
+Valeur OpererOperations(Logique op, const Valeur& a, const Valeur& b) {
     if (a.EstNull() || b.EstNull()) {
         const Valeur& autre = a.EstNull() ? b : a;
         if (autre.EstNull()) return Valeur::Null();
@@ -827,11 +827,11 @@ Valeur Non(const Valeur& a) {
     if (Etroit(a)) return Valeur::Integer(static_cast<int16_t>(~x));
     return Valeur::Long(static_cast<int32_t>(~x));
 }
-Valeur Et(const Valeur& a, const Valeur& b) { return Operer(Logique::Et, a, b); }
-Valeur Ou(const Valeur& a, const Valeur& b) { return Operer(Logique::Ou, a, b); }
-Valeur OuExclusif(const Valeur& a, const Valeur& b) { return Operer(Logique::Xor, a, b); }
-Valeur Equivalent(const Valeur& a, const Valeur& b) { return Operer(Logique::Eqv, a, b); }
-Valeur Implique(const Valeur& a, const Valeur& b) { return Operer(Logique::Imp, a, b); }
+Valeur Et(const Valeur& a, const Valeur& b) { return OpererOperations(Logique::Et, a, b); }
+Valeur Ou(const Valeur& a, const Valeur& b) { return OpererOperations(Logique::Ou, a, b); }
+Valeur OuExclusif(const Valeur& a, const Valeur& b) { return OpererOperations(Logique::Xor, a, b); }
+Valeur Equivalent(const Valeur& a, const Valeur& b) { return OpererOperations(Logique::Eqv, a, b); }
+Valeur Implique(const Valeur& a, const Valeur& b) { return OpererOperations(Logique::Imp, a, b); }
 
 // ---------------------------------------------------------------------------------------------------
 // Comparison
