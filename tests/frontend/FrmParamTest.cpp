@@ -465,6 +465,26 @@ TEST(SetupScreen, TwoPlayersNeedTwoDifferentCharacters) {
     EXPECT_TRUE(f.Remplir_ParametresPartie().DeuxJoueurs);
 }
 
+// The two-player tab tells each player the device the game gives it: the first player (left half)
+// the numeric keypad and the keyboard's shortcuts, the second (right half) the mouse.
+TEST(SetupScreen, TheTwoPlayerTabNamesEachPlayersDevice) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    const auto texte = [](const ostra::forms::ListBox& l) {
+        std::string t;
+        for (int i = 0; i < l.ListCount(); ++i) t += l.List(i) + "\n";
+        return t;
+    };
+    const std::string un = texte(f.List1), deux = texte(f.List2);
+    EXPECT_NE(un.find("pavé numérique"), std::string::npos) << un;
+    EXPECT_NE(un.find("gauche"), std::string::npos) << un;
+    EXPECT_EQ(un.find("souris"), std::string::npos) << un;
+    EXPECT_NE(deux.find("souris"), std::string::npos) << deux;
+    EXPECT_NE(deux.find("droite"), std::string::npos) << deux;
+    EXPECT_EQ(deux.find("pavé"), std::string::npos) << deux;
+}
+
 }  // namespace
 
 namespace {

@@ -44,6 +44,9 @@ public:
     void Afficher_Objet_Curseur(int16_t p, int32_t, int32_t, ostra::Surface& s) override {
         Marquer(s, 50u + static_cast<uint32_t>(p));
     }
+    // A test may give a player a head-up display of its own (none by default).
+    ClsInterface* interfaces[2] = {nullptr, nullptr};
+    ClsInterface* Interface(int16_t p) override { return p >= 0 && p < 2 ? interfaces[p] : nullptr; }
     void Activer_BoutonsRadiaux(int16_t p, float, float, int16_t bouton) override {
         Noter("anneau" + std::to_string(p) + ":" + std::to_string(bouton));
     }

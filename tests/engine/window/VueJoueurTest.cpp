@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/EntreesJoueur.h"
+#include "hud/ClsInterface.h"
 #include "platform/display/JournalDessin.h"
 #include "render/devices/ClsPerClavier.h"
 #include "world/ModTresors.h"
@@ -536,6 +538,32 @@ TEST_F(Vue, TheBannerShowsVictoryBeforeDefeatCentredOnTheScreen) {
             EXPECT_EQ(bannieres[0].Y, (p.ecran->Height() - 200) / 2);
         }
     });
+}
+
+// While the player's yes/no box asks its question, neither the banner nor the map's tooltip is drawn
+// over it; both come back once it is closed.
+TEST_F(Vue, TheYesNoBoxIsNotHiddenByTheBannerOrTheMapsTooltip) {
+    auto hud = std::make_unique<ClsInterface>();
+    hud->FenetreConfirmation = std::make_unique<ClsIntConfirmation>();
+    hud->DeplacerFenetre = -1;  // no window being dragged
+    p.services.interfaces[0] = hud.get();
+    Pendant([&] {
+        e.VictoiresJoueurs[0] = true;
+        for (const bool ouverte : {true, false}) {
+            hud->FenetreConfirmation->Affiche = ouverte;
+            ostra::JournalDessin journal;
+            journal.Dessiner = false;
+            p.moteur->Ecran().SurfBack.Enregistrer(&journal);
+            p.moteur->Dessiner_Image();
+            p.moteur->Ecran().SurfBack.Enregistrer(nullptr);
+            const auto etapes = Etapes(journal);
+            const bool banniere = std::find(etapes.begin(), etapes.end(), "banniere") != etapes.end();
+            const bool bulle = std::find(etapes.begin(), etapes.end(), "bulle0") != etapes.end();
+            EXPECT_EQ(banniere, !ouverte) << "box open: " << ouverte;
+            EXPECT_EQ(bulle, !ouverte) << "box open: " << ouverte;
+        }
+    });
+    p.services.interfaces[0] = nullptr;
 }
 
 // ---- Counted in frames.
