@@ -303,7 +303,7 @@ void Partie(std::ostringstream& o) {
         }
         if (premiere) o << '-';
         o << " objectifs=" << hud->Objectifs.size() << " confirmation="
-          << (hud->FenetreConfirmation && hud->FenetreConfirmation->Affiche ? 1 : 0)
+          << (hud->Question_Ouverte() ? 1 : 0)
           << " discussion=" << hud->AfficherDialogue << '\n';
         Boutons(o, ecran, p, "construire", hud->BoutonsConstruire, &hud->TypesBoutonsConstruire, &c);
         Boutons(o, ecran, p, "infos", hud->BoutonsInfos);

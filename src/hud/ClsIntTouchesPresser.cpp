@@ -83,7 +83,7 @@ bool ClsIntTouches::Touches_Systeme(int16_t Key, bool Alt) {
 
 // ---- 2. While the yes/no box is shown it takes the keys alone.
 bool ClsIntTouches::Touches_Confirmation(int16_t Key, ClsJeuPerso& Perso, ClsInterface& Interface, int16_t NoJoueur) {
-    if (!Interface.FenetreConfirmation || !Interface.FenetreConfirmation->Affiche) return false;
+    if (!Interface.Question_Ouverte()) return false;
     ClsIntConfirmation& boite = *Interface.FenetreConfirmation;
     if (Key == ToucheDialogueValider1 || Key == ToucheDialogueValider2)
         boite.Valider(Perso);

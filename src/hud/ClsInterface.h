@@ -65,6 +65,8 @@ public:
     bool AfficherBoutonsDeplacement = false;
     bool ActualiserRaccourciObjets = false;
     std::unique_ptr<ClsIntConfirmation> FenetreConfirmation;
+    // The yes/no box is open and asks its question.
+    bool Question_Ouverte() const { return FenetreConfirmation && FenetreConfirmation->Affiche; }
     bool AutoBatimentService = false;
     int16_t DeplacerFenetre = 0;
     bool CurseurSurBarreStatut = false;

@@ -376,7 +376,7 @@ void ClsInterface::Afficher(int32_t SourisX, int32_t SourisY, const ClsJeuPerso&
     Afficher_Effets_Visuels(SurfBack);
     if (AfficherDialogue) Afficher_Dialogue(X, Y, Largeur, Hauteur, SurfBack);
     // 17. The yes/no box, over the night of the day clock when one player has the screen.
-    if (FenetreConfirmation && FenetreConfirmation->Affiche) {
+    if (Question_Ouverte()) {
         if (NombreJoueursLocaux == 1) Afficher_Horloge_Confirmation(X, Y, Largeur, Hauteur, SurfBack);
         FenetreConfirmation->Afficher(SurfBack, Ecrivain);
     }

@@ -85,7 +85,7 @@ bool ClsInterface::Interieur_Boutons(int16_t NoJoueur, float& X, float& Y, float
     CurseurSurBarreStatut = false;
     CurseurSurObjet = false;
     // 2. The yes/no box takes the mouse alone.
-    if (FenetreConfirmation && FenetreConfirmation->Affiche) return Section_Confirmation(a);
+    if (Question_Ouverte()) return Section_Confirmation(a);
     a.FenetreDessus = Fenetre_Dessus(a.x(), a.y());
     // 3-19.
     if (ActiverBoutonsRadiaux) Section_Radiale(a);

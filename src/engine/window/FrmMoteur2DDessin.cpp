@@ -39,12 +39,6 @@ const ClsJeuFief& FiefVide() {
     return vide;
 }
 
-// The player's yes/no box is open: what the engine draws over the interface (the banner, the map's
-// tooltip) would hide its question.
-bool QuestionOuverte(const ClsInterface* i) {
-    return i != nullptr && i->FenetreConfirmation && i->FenetreConfirmation->Affiche;
-}
-
 }  // namespace
 
 ServicesPartie::VueMonde FrmMoteur2D::Vue(int16_t v, int32_t x, int32_t largeur, int16_t second) const {
@@ -403,7 +397,8 @@ void FrmMoteur2D::Afficher_Curseur_Joueur(int16_t p) {
         p_.Curseurs->Afficher(x, y, genre, s);
     else
         services_.Dessiner_Curseur(genre, s, x, y);
-    if ((i == nullptr || i->DeplacerFenetre < 0) && !QuestionOuverte(i)) services_.Info_Bulle_Curseur(p, genre, j.IndiceCible, x, y, s);
+    // Over the player's open yes/no box the map's tooltip would hide its question.
+    if (i == nullptr || (i->DeplacerFenetre < 0 && !i->Question_Ouverte())) services_.Info_Bulle_Curseur(p, genre, j.IndiceCible, x, y, s);
 }
 
 void FrmMoteur2D::Afficher_FPS_Banniere(int16_t p) {
@@ -431,7 +426,9 @@ void FrmMoteur2D::Afficher_FPS_Banniere(int16_t p) {
     const bool gagne = k < e.VictoiresJoueurs.size() && e.VictoiresJoueurs[k];
     const bool perdu = k < e.DefaitesJoueurs.size() && e.DefaitesJoueurs[k];
     auto& sprite = joueurs_[k].SpritesVictoireDefaite;
-    if ((gagne || perdu) && sprite.Image() && !QuestionOuverte(services_.Interface(p))) {
+    // Nor is the banner drawn over the player's open yes/no box.
+    const ClsInterface* hud = services_.Interface(p);
+    if ((gagne || perdu) && sprite.Image() && !(hud != nullptr && hud->Question_Ouverte())) {
         // The whole 320 × 200 cell of its row, drawn unscaled where the banner is centred.
         if (gagne)
             sprite.Selection(0, 200, 0, 320);
