@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "ai/EtatIA.h"
+#include "engine/EtatIA.h"
 #include "ai/ModIA.h"
 
 class ClsJeuBatiment;

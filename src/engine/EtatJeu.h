@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/EtatIA.h"
+#include "engine/EtatIA.h"
 #include "base/Tableaux.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/ApparencesPersos.h"
@@ -24,10 +24,11 @@
 #include "characters/ModCombat.h"
 #include "engine/EcranChargement.h"
 #include "engine/JournalMessages.h"
+#include "engine/LiensCommandes.h"
 #include "engine/LiensPartie.h"
 #include "engine/NombresFlottants.h"
 #include "engine/ParametresPartie.h"
-#include "net/AnnoncesPairs.h"
+#include "engine/AnnoncesPairs.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
 #include "world/ClsJeuEffet.h"
@@ -91,9 +92,10 @@ public:
     std::unique_ptr<ClsComReseau> Reseau;
     // Network play: the message catalogue (senders and the dispatcher of received records).
     std::unique_ptr<ClsComMessages> ComMessages;
-    // What the other players are told of changes to the shared lists: sent through ComMessages while
-    // this program is the server of an open session, nothing otherwise (tests plug a recorder in).
-    std::unique_ptr<ostra::AnnoncesPairs> Annonces = std::make_unique<ostra::AnnoncesReseau>();
+    // What the other players are told of changes to the shared lists: the network's, from the making of
+    // the state, sent through ComMessages while this program is the server of an open session, nothing
+    // otherwise (tests plug a recorder in).
+    std::unique_ptr<ostra::AnnoncesPairs> Annonces;
     // The floating numbers over the map, drawn by the display side (which plugs its own in; without a
     // display there are none).
     std::unique_ptr<ostra::NombresFlottants> AffDegats = std::make_unique<ostra::NombresFlottantsSansAffichage>();
@@ -124,6 +126,8 @@ public:
     std::unique_ptr<ostra::LiensIA> LiensIA;
     // What the building of a new game reaches outside the game model (see LiensPartie.h).
     std::unique_ptr<ostra::LiensPartie> LiensPartie = std::make_unique<ostra::LiensPartie>();
+    // What the command queue reaches outside the game model's lower layers (see LiensCommandes.h).
+    std::unique_ptr<ostra::LiensCommandes> LiensCommandes = std::make_unique<ostra::LiensCommandes>();
     // The scenario script of the current game: empty when the game has none.
     std::string TexteScriptScenario;
     // Scenario script host: the host of the current script, and whether the script stopped on an error

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ai/ModIA.h"
 #include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
@@ -14,11 +13,10 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsCommande.h"
 #include "engine/EtatJeu.h"
+#include "engine/LiensCommandes.h"
 #include "engine/ModCommandesIA.h"
 #include "engine/ModDialogue.h"
 #include "world/ClsJeuMonde.h"
-#include "net/ClsComReseau.h"
-#include "saves/ModSAVMonde.h"
 
 namespace ModCommandes {
 
@@ -278,7 +276,7 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     OSTRA_CMD(78, "Commande_Attitude", Code0a4, Vide, OuiCommandes, {
         x.P.Attitude = x.C1();
         x.P.IA_Ordre = 0;
-        ModIA::Executer_IA_Perso(x.Indice, false);
+        ostra::Etat().LiensIA->Executer_IA_Perso(x.Indice, false);
     }),
     OSTRA_CMD(79, "Commande_EffetTemp_Effacer", EffetTemp, Vide, OuiCommandes, { x.P.EffetTemp_Effacer(x.C1()); }),
     OSTRA_CMD(80, "Commande_Dire_Texte", Texte, Vide, OuiCommandes, {
@@ -292,8 +290,7 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     // The hidden words of the chat line, for a local game only: a network peer may never send them.
     OSTRA_CMD(85, "Commande_Richesse", Vide, Vide, NonCommandes, { Richesse(x.P, x.p); }),
     OSTRA_CMD(86, "Commande_Heure", Entier, Vide, NonCommandes, {
-        auto& liens = ModSAVMonde::Liens();
-        liens.Definir_Temps(x.C1(), liens.Minutes());
+        ostra::Etat().LiensCommandes->Definir_Heure(x.C1());
     }),
 }};
 
@@ -462,10 +459,7 @@ void Initialiser_Commandes() {
 
 void Ajouter_Commande(int16_t Categorie, int32_t Indice, const std::string& Var1, const std::string& Var2) {
     auto& e = ostra::Etat();
-    if (e.Reseau && e.Reseau->Client) {
-        e.Reseau->Message_Envoyer(kCategorieMessageCommande, Categorie, Indice, 0, Var1, Var2, -1, false);
-        return;
-    }
+    if (e.LiensCommandes->Envoyer_Au_Serveur(Categorie, Indice, Var1, Var2)) return;
     e.Commandes.push_back(ClsCommande{Categorie, Indice, Var1, Var2});
 }
 

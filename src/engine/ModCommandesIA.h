@@ -1,7 +1,7 @@
 #pragma once
 // The AI driver's searches that commands 37, 38, 40, 42 and 44 start: the nearest deposit, enemy
-// character, house or castle, and treasure pile. They belong to the AI (ModIA); the commands reach
-// them through here.
+// character, house or castle, and treasure pile. They belong to the AI (ModIA): the engine declares them
+// here, the AI defines them (ai/ModCommandesIA.cpp), so the commands reach them without including the AI.
 #include <cstdint>
 
 namespace ModCommandes::IA {

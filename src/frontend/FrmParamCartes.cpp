@@ -5,7 +5,7 @@
 #include "base/Fichiers.h"
 #include "config/ClsLangues.h"
 #include "engine/EtatJeu.h"
-#include "engine/ModMainPartie.h"
+#include "engine/loop/ModMainPartie.h"
 #include "frontend/FrmParam.h"
 #include "world/ClsJeuCartes.h"
 

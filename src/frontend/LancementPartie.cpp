@@ -4,7 +4,7 @@
 
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ServicesInterface.h"
 #include "engine/window/FrmMoteur2D.h"

@@ -1,7 +1,7 @@
 #include "frontend/ObjetsDemarrage.h"
 
 #include "ai/ModIA2.h"
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"

@@ -1,7 +1,7 @@
 // A server's announcements of the shared lists, sent to every player as they happen, under the
 // server's own identifier.
 #include "engine/EtatJeu.h"
-#include "net/AnnoncesPairs.h"
+#include "net/AnnoncesReseau.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 

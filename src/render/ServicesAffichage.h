@@ -3,7 +3,7 @@
 // loading screen's steps, the world passes of each view (terrain, deposits, buildings, decors,
 // treasures, characters, effects, the time of day, floating numbers) scrolled by the engine's camera,
 // which calls them in its order, and the drawing's own animations stepped every tick.
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 
 class AffichageMonde;
 

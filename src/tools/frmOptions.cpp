@@ -12,7 +12,7 @@
 #include "config/ModMain.h"
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 #include "frontend/FrmChargement.h"
 #include "tools/FrmInfoRaces.h"
 #include "frontend/FrmParam.h"

@@ -4,8 +4,9 @@
 # is not one of the known exceptions below; fails too when a known exception is gone (shrink the list).
 src=$1
 
-# The layers, lowest first. A sub-folder listed here is a layer of its own (the engine window is not
-# the game model); any other sub-folder belongs to its parent's layer.
+# The layers, lowest first. A sub-folder listed here is a layer of its own (the engine's loop and the
+# making of the game state sit above the AI, saves and network they drive; the engine window is not the
+# game model); any other sub-folder belongs to its parent's layer.
 couches='
 base
 platform
@@ -16,6 +17,7 @@ engine
 ai
 saves
 net
+engine/loop
 render
 hud
 windows
@@ -29,9 +31,6 @@ exceptions='
 characters -> world
 characters -> engine
 world -> engine
-engine -> ai
-engine -> saves
-engine -> net
 hud -> windows
 frontend -> tools
 '

@@ -13,7 +13,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsCommande.h"
 #include "engine/ModCommandes.h"
-#include "engine/TickJeu.h"
+#include "engine/loop/TickJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuTresors.h"

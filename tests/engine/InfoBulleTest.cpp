@@ -1,7 +1,7 @@
 // The engine's tooltip box: sized by the characters of its text, not its bytes.
 #include <gtest/gtest.h>
 
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 #include "platform/display/JournalDessin.h"
 
 using namespace ostra;

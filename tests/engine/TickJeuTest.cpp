@@ -8,7 +8,7 @@
 
 #include "MondeTest.h"
 #include "engine/ClsJeu.h"
-#include "engine/TickJeu.h"
+#include "engine/loop/TickJeu.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "config/ClsLangues.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
+#include "net/AnnoncesReseau.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/ModPartieReseau.h"

@@ -25,7 +25,7 @@
 #include "net/ClsComReseau.h"
 #include "net/ModPartieReseau.h"
 #include "engine/EtatJeu.h"
-#include "engine/TickJeu.h"
+#include "engine/loop/TickJeu.h"
 #include "platform/network/TransportBoucle.h"
 
 class PartieBoucle {

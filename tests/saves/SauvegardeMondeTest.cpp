@@ -21,7 +21,7 @@
 #include "base/Horloge.h"
 #include "config/ModMain.h"
 #include "engine/ClsJeu.h"
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 #include "net/ClsComReseau.h"
 #include "../world/ReseauEssai.h"
 #include "saves/ModSAVMonde.h"

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "engine/EtatJeu.h"
-#include "engine/TickJeu.h"
+#include "engine/loop/TickJeu.h"
 
 class SimulationTest {
 public:

@@ -9,7 +9,7 @@
 #include "MondeTest.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
-#include "net/AnnoncesPairs.h"
+#include "engine/AnnoncesPairs.h"
 #include "net/ClsComReseau.h"
 #include "net/LiensReseauEnregistreur.h"
 #include "platform/network/TransportBoucle.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/AnnoncesPairs.h"
+#include "engine/AnnoncesPairs.h"
 #include "MondeTest.h"
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"

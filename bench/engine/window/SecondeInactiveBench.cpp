@@ -10,7 +10,7 @@
 #include "base/Horloge.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/devices/ClsPerClavier.h"

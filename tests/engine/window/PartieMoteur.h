@@ -10,7 +10,7 @@
 
 #include "MondeTest.h"
 #include "base/Horloge.h"
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "platform/audio/SortieAudioEnregistreur.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"

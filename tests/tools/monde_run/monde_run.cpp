@@ -39,7 +39,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
 #include "render/devices/ClsPerClavier.h"

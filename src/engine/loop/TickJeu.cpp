@@ -1,4 +1,4 @@
-#include "engine/TickJeu.h"
+#include "engine/loop/TickJeu.h"
 
 #include <string>
 

@@ -14,6 +14,7 @@
 #include "config/ReglagesPartie.h"
 #include "engine/ClsJeu.h"
 #include "engine/ClsJeuPartie.h"
+#include "net/AnnoncesReseau.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "characters/ClsJeuStastistiques.h"
@@ -22,7 +23,9 @@
 // Scenario script host.
 #include "platform/script/ClsScriptControl.h"
 
-EtatJeu::EtatJeu() : LiensIA(std::make_unique<ostra::LiensIAJeu>()) {}
+// The making of the game state, above the AI, the saves and the network whose objects it owns: the
+// network's announcements and the AI's links are made here.
+EtatJeu::EtatJeu() : Annonces(std::make_unique<ostra::AnnoncesReseau>()), LiensIA(std::make_unique<ostra::LiensIAJeu>()) {}
 EtatJeu::~EtatJeu() = default;
 
 bool EtatJeu::ReseauConnecte() const { return Reseau != nullptr && Reseau->Connecte; }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TickJeu.h"
+#include "engine/loop/TickJeu.h"
 
 namespace ostra {
 class Surface;

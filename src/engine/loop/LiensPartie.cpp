@@ -3,7 +3,7 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
-#include "engine/ModMainPartie.h"
+#include "engine/loop/ModMainPartie.h"
 #include "net/ModPartieReseau.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"

@@ -12,7 +12,7 @@
 #include "config/ModMain.h"
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
-#include "engine/ModMainPartie.h"
+#include "engine/loop/ModMainPartie.h"
 #include "engine/ParametresPartie.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"

@@ -8,7 +8,7 @@
 #include "config/ModMain.h"
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
-#include "engine/ModMainPartie.h"
+#include "engine/loop/ModMainPartie.h"
 #include "engine/ParametresPartie.h"
 #include "world/ClsJeuCartes.h"
 #include "world/ModGenererMonde.h"

@@ -1,4 +1,4 @@
-#include "engine/ServicesPartie.h"
+#include "engine/loop/ServicesPartie.h"
 
 #include <algorithm>
 
