@@ -5,7 +5,8 @@
 src=$1
 
 # The layers, lowest first. A sub-folder listed here is a layer of its own (the engine window is not
-# the game model); any other sub-folder belongs to its parent's layer.
+# the game model); any other sub-folder belongs to its parent's layer. The program's main is the top:
+# it puts the front end and the tools together.
 couches='
 base
 platform
@@ -22,6 +23,7 @@ windows
 engine/window
 frontend
 tools
+frontend/main.cpp
 '
 
 # Known upward includes, "from -> to" folder pairs, to remove one by one.
@@ -33,7 +35,6 @@ engine -> ai
 engine -> saves
 engine -> net
 hud -> windows
-frontend -> tools
 '
 
 cd "$src" || exit 2
