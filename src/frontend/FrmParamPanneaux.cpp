@@ -25,7 +25,7 @@
 #include "net/ClsComReseau.h"
 #include "platform/forms/Formulaires.h"
 #include "saves/ModSavPerso.h"
-#include "tools/ModDocuments.h"
+#include "frontend/OutilsProgramme.h"
 
 using namespace ostra::forms;
 
@@ -458,8 +458,8 @@ void FrmParam::CmdCommencer_Click() {
         mdi->SetCaption(ModMain::TitreBase());
         mdi->SetMousePointer(PointeurDefaut);
     }
-    if (e.Documents && ModDocuments::Du_Jeu()->Definir_AfficherStastistiquesEnQuittant()) {
-        ModDocuments::Du_Jeu()->Ouvrir_Document_Stastistiques();
+    if (e.Documents && ostra::Outils().Stastistiques_En_Quittant()) {
+        ostra::Outils().Ouvrir_Document_Stastistiques();
     }
 }
 

@@ -10,8 +10,9 @@
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "engine/JournalMessages.h"
-#include "hud/ClsInterface.h"
+#include "hud/ServicesInterface.h"
 #include "frontend/FrmParam.h"
+#include "frontend/ObjetsDemarrage.h"
 #include "net/EmpreinteRegles.h"
 #include "platform/forms/Formulaires.h"
 #include "net/MessageReseau.h"
@@ -34,9 +35,12 @@ void LiensReseauProgramme::TraiterEvenements() { DoEvents(); }
 void LiensMessagesProgramme::AjouterChat(const std::string& ligne) {
     // During a game the chat lines of the other players are shown in the local players' message logs.
     const auto& e = ostra::Etat();
-    if (e.Partie && e.Partie->EnCours != ClsJeuPartie::Arretee && ClsInterface::AjouterMessageJoueurs()) {
-        ClsInterface::AjouterMessageJoueurs()(ligne);
-        return;
+    if (e.Partie && e.Partie->EnCours != ClsJeuPartie::Arretee) {
+        const bool montree = MontrerAuxJoueurs ? MontrerAuxJoueurs(ligne) : [&ligne] {
+            auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
+            return services != nullptr && services->Montrer_Message_Joueurs(ligne);
+        }();
+        if (montree) return;
     }
     if (auto* f = Formulaires::SiCharge<FrmParam>()) {
         f->LstMessages.AddItem(ligne);

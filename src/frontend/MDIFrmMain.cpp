@@ -11,18 +11,16 @@
 #include "engine/ClsJeuPartie.h"
 #include "engine/EtatJeu.h"
 #include "frontend/FrmChargement.h"
-#include "tools/FrmEditeurCarte.h"
-#include "tools/FrmEditeurIA.h"
 #include "frontend/FrmParam.h"
 #include "world/ModScenario.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "frontend/OutilsMenus.h"
+#include "frontend/OutilsProgramme.h"
 #include "platform/forms/Formulaires.h"
 #include "render/audio/ClsPerMusique.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
-#include "tools/ModDocuments.h"
 
 using ostra::forms::Formulaires;
 using ostra::forms::Menu;
@@ -167,12 +165,12 @@ void MDIFrmMain::Lier() {
         if (param && param->LstMonde.ListIndex() >= 0) ModScenario::Editer_Scenario(param->LstMonde.Text());
     });
     // The documents of the game's lists are written anew from the rules, then opened.
-    lier("MenuAideBatiments", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Batiments(); });
-    lier("MenuAideBestiaire", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Bestiaire(); });
-    lier("MenuAideObjets", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Objets(); });
-    lier("MenuAideRessources", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Ressources(); });
-    lier("MenuAidePeuples", [](int) { ModDocuments::Du_Jeu()->Creer_Document_Peuples(); });
-    lier("MenuAideStastistiques", [](int) { ModDocuments::Du_Jeu()->Ouvrir_Document_Stastistiques(); });
+    lier("MenuAideBatiments", [](int) { ostra::Outils().Creer_Document_Liste(ostra::OutilsProgramme::DocumentListe::Batiments); });
+    lier("MenuAideBestiaire", [](int) { ostra::Outils().Creer_Document_Liste(ostra::OutilsProgramme::DocumentListe::Bestiaire); });
+    lier("MenuAideObjets", [](int) { ostra::Outils().Creer_Document_Liste(ostra::OutilsProgramme::DocumentListe::Objets); });
+    lier("MenuAideRessources", [](int) { ostra::Outils().Creer_Document_Liste(ostra::OutilsProgramme::DocumentListe::Ressources); });
+    lier("MenuAidePeuples", [](int) { ostra::Outils().Creer_Document_Liste(ostra::OutilsProgramme::DocumentListe::Peuples); });
+    lier("MenuAideStastistiques", [](int) { ostra::Outils().Ouvrir_Document_Stastistiques(); });
     // The options, the race reference, the about box, the character sheet and the summary.
     lier("MenuOptionParametres", [](int) { OutilsMenus::Ouvrir_Options(); });
     lier("MenuAideRaces", [](int) { OutilsMenus::Ouvrir_Races(); });
@@ -180,9 +178,9 @@ void MDIFrmMain::Lier() {
     lier("MenuPersonnageExporter", [](int) { OutilsMenus::Exporter_Perso(); });
     lier("MenuAideResume", [](int) { OutilsMenus::Creer_Resume(); });
     // The AI plan editor.
-    lier("MenuOptionEditeurIA", [](int) { Formulaires::Load<FrmEditeurIA>().Show(); });
+    lier("MenuOptionEditeurIA", [](int) { ostra::Outils().Ouvrir_EditeurIA(); });
     // The map editor's palette.
-    lier("MenuOptionEditeurCartes", [](int) { Formulaires::Load<FrmEditeurCarte>().Show(); });
+    lier("MenuOptionEditeurCartes", [](int) { ostra::Outils().Ouvrir_EditeurCarte(); });
     // The world menu acts on the set-up screen's world list: nothing when it is empty.
     lier("MenuMondeRenommer", [this](int) { MenuMonde_Action("Renommer"); });
     lier("MenuMondeCommentaires", [this](int) { MenuMonde_Action("Commentaires"); });

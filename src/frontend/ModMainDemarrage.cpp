@@ -41,7 +41,7 @@
 #include "saves/ModSavPerso.h"
 #include "characters/ModCombat.h"
 #include "characters/ClsJeuCommentaires.h"
-#include "tools/ModDocuments.h"
+#include "frontend/OutilsProgramme.h"
 #include "world/ClsJeuMonde.h"
 
 namespace ModMain {
@@ -164,8 +164,9 @@ std::vector<ElementDemarrage> Construire() {
             });
     ajouter(7, "réglages des documents", {"ReglagesDocuments"}, {"FichierIni", "Parametres", "Langue"},
             [](FenetresDemarrage&) {
-                EMainDemarrage().Documents = std::make_unique<ModDocuments>(*EMainDemarrage().FichierIni, *EMainDemarrage().Parametres, *EMainDemarrage().Langue);
-                ModDocuments::Du_Jeu()->Charger_Parametres();
+                EMainDemarrage().Documents = ostra::Outils().Nouveaux_Documents(*EMainDemarrage().FichierIni, *EMainDemarrage().Parametres,
+                                                                                *EMainDemarrage().Langue);
+                ostra::Outils().Charger_Parametres_Documents();
             });
     ajouter(8, "règles, étape 0, et noms", {"Regles(0)", "Noms"}, {"Parametres", "Jeu"}, [](FenetresDemarrage&) {
         EtapeRegles(0);

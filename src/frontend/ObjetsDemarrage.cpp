@@ -15,7 +15,6 @@
 #include "render/ClsAffPerso.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/audio/ClsPerSon.h"
-#include "tools/ModDocuments.h"
 
 ObjetsDemarrage::ObjetsDemarrage() = default;
 ObjetsDemarrage::~ObjetsDemarrage() {

@@ -4,31 +4,22 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
-#include "tools/FrmAPropos2.h"
-#include "tools/FrmInfoRaces.h"
 #include "frontend/FrmParam.h"
-#include "tools/frmOptions.h"
 #include "platform/forms/Formulaires.h"
 
 using ostra::forms::Formulaires;
 
 namespace OutilsMenus {
 
-void Ouvrir_Options() { Formulaires::Load<frmOptions>().Show(); }
+void Ouvrir_Options() { ostra::Outils().Ouvrir_Options(); }
 
-void Ouvrir_Races() { Formulaires::Load<FrmInfoRaces>().Show(); }
+void Ouvrir_Races() { ostra::Outils().Ouvrir_Races(); }
 
-void Montrer_Race_Preparation(int position) {
-    auto& races = Formulaires::Load<FrmInfoRaces>();
-    races.Show();
-    if (position >= 0 && position < races.LstRaces.ListCount() && races.LstRaces.ListIndex() != position) {
-        races.LstRaces.SetListIndex(position);
-    }
-}
+void Montrer_Race_Preparation(int position) { ostra::Outils().Montrer_Race_Preparation(position); }
 
-void Ouvrir_APropos() { Formulaires::Load<FrmAPropos2>().Show(); }
+void Ouvrir_APropos() { ostra::Outils().Ouvrir_APropos(); }
 
-std::optional<ModDocuments::FichePerso> Perso_Affiche() {
+std::optional<ostra::OutilsProgramme::FichePerso> Perso_Affiche() {
     auto* param = Formulaires::SiCharge<FrmParam>();
     auto& e = ostra::Etat();
     if (param == nullptr || !e.Parametres || !e.Persos.Contient(e.NumeroPersoJoueur)) return std::nullopt;
@@ -36,7 +27,7 @@ std::optional<ModDocuments::FichePerso> Perso_Affiche() {
     if (focus < 0 || !param->LstPerso.Selected(focus)) return std::nullopt;
     const ClsJeuParam& p = *e.Parametres;
     const ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
-    ModDocuments::FichePerso f;
+    ostra::OutilsProgramme::FichePerso f;
     f.Nom = perso.Nom;
     f.Race = perso.Race;
     f.Feminin = perso.Feminin;
@@ -60,9 +51,9 @@ bool Exporter_Perso() {
         ostra::Journaliser("character sheet: the set-up screen shows no character");
         return false;
     }
-    return ModDocuments::Du_Jeu()->Creer_Document_Perso(*fiche);
+    return ostra::Outils().Creer_Document_Perso(*fiche);
 }
 
-bool Creer_Resume() { return ModDocuments::Du_Jeu()->Creer_Document_Resume(); }
+bool Creer_Resume() { return ostra::Outils().Creer_Document_Resume(); }
 
 }  // namespace OutilsMenus

@@ -1,9 +1,10 @@
 #pragma once
 // What the main window's menus and the start menu open besides the game: the options dialog, the race
-// reference, the about box, the character sheet and the summary.
+// reference, the about box, the character sheet and the summary (through the tools the program
+// installed, frontend/OutilsProgramme.h).
 #include <optional>
 
-#include "tools/ModDocuments.h"
+#include "frontend/OutilsProgramme.h"
 
 namespace OutilsMenus {
 
@@ -17,7 +18,7 @@ void Montrer_Race_Preparation(int position);
 // Shows the about box (the one open, if any).
 void Ouvrir_APropos();
 // The character the set-up screen shows, as its sheet takes it: none when the screen shows none.
-std::optional<ModDocuments::FichePerso> Perso_Affiche();
+std::optional<ostra::OutilsProgramme::FichePerso> Perso_Affiche();
 // Writes and opens the sheet of the character the set-up screen shows; false when it shows none.
 bool Exporter_Perso();
 // Writes and opens the summary of the rules.

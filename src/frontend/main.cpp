@@ -1,4 +1,5 @@
-// Ostravane: the program. The program folder is the executable's own folder.
+// Ostravane: the program. The program folder is the executable's own folder. The program's main is
+// the one place that puts the front end and the tools (the layer above it) together.
 #include <cstdio>
 #include <csignal>
 #include <filesystem>
@@ -12,12 +13,14 @@
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
+#include "frontend/OutilsProgramme.h"
 #include "frontend/RapportEtat.h"
 #include "platform/audio/SortieAudioSdl.h"
 #include "platform/forms/DialogueQt.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/LanceurQt.h"
 #include "platform/forms/SignauxFin.h"
+#include "tools/OutilsJeu.h"
 
 namespace {
 // The one fatal path: the message box, then every window closed without running its unload handler
@@ -48,6 +51,8 @@ int main(int, char** argv) {
         FinFatale(e);
         ostra::forms::TerminerProgramme(1);
     });
+    // The menus' windows and the documents are the tools'.
+    ostra::InstallerOutils(std::make_unique<OutilsJeu>());
     // The set-up screen's play button runs a game in the engine window.
     LancementMoteur::Definir_MoteurJeu(JouerPartie);
     // The state report for scripts that play the program from outside (none unless asked for).

@@ -298,8 +298,6 @@ public:
     // 0 to the start, 1 one left, 2 one right, 3 to the end.
     void Dialogue_Curseur(int16_t Position);
     void Dialogue_AjouterLettre(const std::string& Lettre);
-    // Where a line said on the chat line is shown to the players of this machine: their message logs.
-    static std::function<void(const std::string&)>& AjouterMessageJoueurs();
     // The chat line's box centred in the view (Largeur x Hauteur), with the history around it while
     // it is browsed; the fief statistics (never in a network game).
     void Afficher_Dialogue(int32_t X, int32_t Y, int32_t Largeur, int32_t Hauteur, ostra::Surface& SurfBack) const;

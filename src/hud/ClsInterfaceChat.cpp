@@ -85,20 +85,16 @@ bool Mot_Cache(const std::string& ligne, int32_t n) {
     return false;
 }
 
-// The line as the players read it: the speaker between angle brackets, as in the lobby.
-void Montrer(const std::string& nom, const std::string& ligne) {
+// The line as the players read it: the speaker between angle brackets, as in the lobby; shown in the
+// message logs of this machine's players through the HUD's link.
+void Montrer(const LiensInterface& Liens, const std::string& nom, const std::string& ligne) {
     auto& e = ostra::Etat();
     const std::string texte = "<" + nom + "> " + ligne;
     if (PartieReseau() && e.ComMessages) e.ComMessages->MessageChat(texte);
-    if (ClsInterface::AjouterMessageJoueurs()) ClsInterface::AjouterMessageJoueurs()(texte);
+    if (Liens.AjouterMessageJoueurs) Liens.AjouterMessageJoueurs(texte);
 }
 
 }  // namespace
-
-std::function<void(const std::string&)>& ClsInterface::AjouterMessageJoueurs() {
-    static std::function<void(const std::string&)> f;
-    return f;
-}
 
 void ClsInterface::Dialogue_Valider(const ClsJeuPerso& Perso) {
     // A line can only have been typed up to the limit; a longer one (a history entry of an older
@@ -110,7 +106,7 @@ void ClsInterface::Dialogue_Valider(const ClsJeuPerso& Perso) {
             // The speech bubble is sized by its text: the spaces widen it to the time it stays.
             ModCommandes::Commande_Dire_Texte(n, ligne + std::string(static_cast<size_t>(Caracteres(ligne)), ' '));
             const auto& e = ostra::Etat();
-            Montrer(PartieReseau() && e.Reseau && !e.Reseau->NomJoueur.empty() ? e.Reseau->NomJoueur : Perso.Nom, ligne);
+            Montrer(Liens, PartieReseau() && e.Reseau && !e.Reseau->NomJoueur.empty() ? e.Reseau->NomJoueur : Perso.Nom, ligne);
         }
         // The history: the line goes last; a recalled line moves there instead of being copied.
         DialogueHistorique.push_back(ligne);

@@ -1,12 +1,12 @@
 #include "hud/IconesObjets.h"
 
-#include "windows/IconesAffObjets.h"
+#include "hud/IconesAffObjets.h"
 
 namespace ostra {
 
 FabriqueIcones& FabriqueIconesObjets() {
     // By default the game's own icon sheets.
-    static FabriqueIcones fabrique = [] { return fenetres::NouvellesIcones(); };
+    static FabriqueIcones fabrique = [] { return NouvellesIcones(); };
     return fabrique;
 }
 

@@ -3,10 +3,12 @@
 // (ServicesInterface); each HUD holds its own, so two players' HUDs, or two tests one after the
 // other, never share them. Left empty, the HUD does without: the object shortcuts are not refreshed
 // and no object is equipped by a shortcut, the view's scrolling is left as it is, the save button
-// saves nothing (each logged once), the effects run unseen and silent, and the yes/no box has
-// no night behind it.
+// saves nothing (each logged once), the effects run unseen and silent, the yes/no box has
+// no night behind it, a line said on the chat line reaches no message log, and the information
+// windows' clicks leave no mark and do not move the view (each logged once).
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class ClsAffEffet;
 class ClsAffTemps;
@@ -25,4 +27,15 @@ struct LiensInterface {
     ClsPerSon* Son = nullptr;
     // The day clock whose last period darkens the view behind the yes/no box (one local player only).
     ClsAffTemps* Horloge = nullptr;
+    // Where a line said on the chat line is shown to the players of this machine: their message logs.
+    std::function<void(const std::string&)> AjouterMessageJoueurs;
+    // --- What the information windows' clicks ask of the engine around the HUD ---
+    // The click mark at the cursor.
+    std::function<void(int32_t X, int32_t Y)> EffetClique;
+    // Moves player NoJoueur's view so that its top-left corner is (X, Y) in map pixels, and switches
+    // its automatic follow off.
+    std::function<void(int16_t NoJoueur, int32_t X, int32_t Y)> DeplacerVue;
+    // Two local players share one screen (not split): the minimap then does not move the view. Empty:
+    // the screen is one player's.
+    std::function<bool()> EcranPartage;
 };

@@ -36,7 +36,6 @@ ServicesInterface::~ServicesInterface() {
         ostra::Etat().AnnonceSauvegardeMonde = annonceAvant_;
         ModScenario::Signaler_Erreur_Script() = erreurScriptAvant_;
     }
-    ClsInterface::AjouterMessageJoueurs() = nullptr;
 }
 
 ClsInterface* ServicesInterface::Interface(int16_t joueur) {
@@ -147,8 +146,6 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
             touches_ = std::make_unique<ClsIntTouches>();
             Brancher_Touches();
         }
-        // The chat lines said on this machine go to the local players' message logs.
-        ClsInterface::AjouterMessageJoueurs() = [this](const std::string& ligne) { Ajouter_Message_Joueurs(ligne); };
     }
     if (interfaces_.size() <= static_cast<size_t>(joueur)) interfaces_.resize(static_cast<size_t>(joueur) + 1);
     auto hud = std::make_unique<ClsInterface>();
@@ -158,6 +155,8 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
     liens.RetablirScrollingAuto = [this](int16_t p) {
         if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
     };
+    // The chat lines said on this machine go to the local players' message logs.
+    liens.AjouterMessageJoueurs = [this](const std::string& ligne) { Ajouter_Message_Joueurs(ligne); };
     // The interface's effects draw with the world drawing's sheets.
     liens.Effets = &affichageMonde_.AffEffets;
     liens.Son = Moteur.Son;

@@ -78,6 +78,9 @@ public:
     ClsIntTouches* Touches() { return touches_.get(); }
     // Local player p's devices and selection: the engine's record, or the interface's own.
     EntreesJoueur& Entrees(int16_t joueur);
+    // A chat line heard from the network during a game, shown in the message logs of this machine's
+    // players; false (nothing shown) before the first player's HUD is made.
+    bool Montrer_Message_Joueurs(const std::string& ligne);
 
 private:
     void Brancher_Touches();

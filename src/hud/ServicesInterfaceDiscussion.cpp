@@ -17,6 +17,12 @@ void ServicesInterface::Ajouter_Message_Joueurs(const std::string& ligne) {
     for (int16_t p = 0; p < joueurs_; ++p) ostra::Ajouter_Message_Joueur(p, ligne);
 }
 
+bool ServicesInterface::Montrer_Message_Joueurs(const std::string& ligne) {
+    if (interfaces_.empty()) return false;
+    Ajouter_Message_Joueurs(ligne);
+    return true;
+}
+
 void ServicesInterface::Info_Bulle_Curseur(int16_t joueur, int16_t genre, int32_t cible, int32_t x, int32_t y,
                                            ostra::Surface& surface) {
     ClsInterface* hud = Interface(joueur);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/DocumentsPartie.h"
+#include "frontend/OutilsProgramme.h"
 
 class ClsFicINI;
 class ClsJeuParam;
@@ -131,18 +132,8 @@ public:
     // One recorded character's results over a game (see DocumentsPartie.h).
     using ResultatsPerso = ostra::ResultatsPerso;
     // One character as the set-up screen shows it: the caption of its level label and the lines of
-    // its skills list, as displayed.
-    struct FichePerso {
-        std::string Nom;
-        int16_t Race = 0;
-        bool Feminin = false;
-        std::string Metier;
-        std::string Niveau;
-        double Maxima[6] = {0, 0, 0, 0, 0, 0};  // life, energy, magic, morale, attack, defence
-        std::vector<int32_t> Bestiaire;         // kills by race
-        int32_t BestiaireTotal = 0;
-        std::vector<std::string> Competences;
-    };
+    // its skills list, as displayed (the front end fills it).
+    using FichePerso = ostra::OutilsProgramme::FichePerso;
 
     // Words of these documents from the language file "Documents" (read by Charger_Parametres): a
     // missing key keeps the label of the rules followed by "s".

@@ -28,24 +28,16 @@ ClsIntFenetre* Fenetre(ClsInterface& I, int64_t k) {
 
 bool InfoActive(const ClsInterface& I, size_t k) { return k < I.BoutonsInfos.size() && I.BoutonsInfos[k].Enabled; }
 
-void Effet(int32_t X, int32_t Y) {
-    if (Services().EffetClique) Services().EffetClique(X, Y);
+// The click mark at the cursor, through the HUD's link; without it, none (logged once).
+void Effet(const ClsInterface& I, int32_t X, int32_t Y) {
+    if (I.Liens.EffetClique) I.Liens.EffetClique(X, Y);
+    else JournaliserUneFois("Fenêtres : sans fenêtre du moteur branchée, la marque de clic n'est pas dessinée");
 }
 
 // Taken to the nearest whole number, halves to even.
 int32_t Proche(double v) { return ostra::VersEntier32(v); }
 
 }  // namespace
-
-ServicesClics& Services() {
-    static ServicesClics services{
-        [](int32_t, int32_t) { JournaliserUneFois("Fenêtres : sans fenêtre du moteur branchée, la marque de clic n'est pas dessinée"); },
-        [](int16_t, int32_t, int32_t) {
-            JournaliserUneFois("Fenêtres : sans vue du moteur branchée, la carte ne déplace pas la vue");
-        },
-        [] { return false; }};
-    return services;
-}
 
 void Afficher_Bulle(const ClsInterface& Interface, int32_t X, int32_t Y, const std::string& Texte, ostra::Surface& SurfBack) {
     // The first movement button lends its tooltip look, as every tooltip without a button of its own.
@@ -67,7 +59,7 @@ bool Interieur_Boutons_Defilement(ClsInterface& Interface, int32_t X, int32_t Y,
             continue;
         bool glisser = false;
         if (CliqueGauche) {
-            Effet(X, Y);
+            Effet(Interface, X, Y);
             if (k == 0) Defilement_Haut(Interface, 1, NoFenetre, Fabrique);
             else if (k == 1) Defilement_Bas(Interface, 1, NoFenetre, Fabrique);
             else glisser = CliqueEnfonceGauche;
@@ -144,7 +136,11 @@ bool Clic_Carte(ClsInterface& Interface, int16_t NoJoueur, const Souris& S, int3
     const int32_t py = Proche(static_cast<double>(S.Y - CY) / CH * monde.Hauteur * monde.HauteurCase);
     const int32_t n = Perso.Numero;
     if (S.CliqueEnfonceDroit) {
-        if (!Services().EcranPartage || !Services().EcranPartage()) Services().DeplacerVue(NoJoueur, px, py);
+        const LiensInterface& liens = Interface.Liens;
+        if (!liens.EcranPartage || !liens.EcranPartage()) {
+            if (liens.DeplacerVue) liens.DeplacerVue(NoJoueur, px, py);
+            else JournaliserUneFois("Fenêtres : sans vue du moteur branchée, la carte ne déplace pas la vue");
+        }
     } else {
         ostra::CollectionValeurs<int32_t> selection("SoldatsSelectionnes");
         for (int32_t s : SoldatsSelectionnes) selection.Add(s);
@@ -229,7 +225,7 @@ bool Clic_Fermer_Deplacer(ClsInterface& Interface, int16_t NoJoueur, const Souri
         if (Interieur_Rectangle(S.X, S.Y, w.BoutonFermer_PositionX(), w.BoutonFermer_PositionY(), w.BoutonFermer_Largeur(),
                                 w.BoutonFermer_Hauteur())) {
             if (S.CliqueGauche) {
-                Effet(S.X, S.Y);
+                Effet(Interface, S.X, S.Y);
                 // The objectives window answers to the info bar's last button.
                 Interface.Actionner_Boutons_Infos(numero == 7 ? int16_t{8} : numero, NoJoueur);
             } else {
@@ -241,11 +237,11 @@ bool Clic_Fermer_Deplacer(ClsInterface& Interface, int16_t NoJoueur, const Souri
         if (Interieur_Rectangle(S.X, S.Y, w.BoutonDeplacer_PositionX(), w.BoutonDeplacer_PositionY(), w.BoutonDeplacer_Largeur(),
                                 w.BoutonDeplacer_Hauteur())) {
             if (S.CliqueGauche) {
-                Effet(S.X, S.Y);
+                Effet(Interface, S.X, S.Y);
                 w.Deplace = true;
                 Interface.DeplacerFenetre = numero;
             } else if (S.CliqueDroit) {
-                Effet(S.X, S.Y);
+                Effet(Interface, S.X, S.Y);
                 w.Deplace = false;
                 if (k < Interface.FenetresPositionXDefaut.size()) w.PositionX = Interface.FenetresPositionXDefaut[k];
                 if (k < Interface.FenetresPositionYDefaut.size()) w.PositionY = Interface.FenetresPositionYDefaut[k];
@@ -268,10 +264,10 @@ bool Clic_Argent_Prendre(ClsInterface& Interface, const Souris& S, int32_t& NoBo
                                  w->BoutonArgentBoutonsPrendre_Largeur(), w->BoutonArgentBoutonsPrendre_Hauteur()))
             continue;
         if (S.CliqueGauche) {
-            Effet(S.X, S.Y);
+            Effet(Interface, S.X, S.Y);
             ModCommandes::Commande_Argent_Prendre(Perso.Numero, 100);
         } else if (S.CliqueDroit) {
-            Effet(S.X, S.Y);
+            Effet(Interface, S.X, S.Y);
             ModCommandes::Commande_Argent_Prendre(Perso.Numero, Perso.Definir_Argent());
         } else {
             w->BoutonArgentBoutonsPrendreAfficher_Info_Bulle(S.X, S.Y, Ecrivain, SurfBack);

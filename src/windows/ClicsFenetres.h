@@ -7,7 +7,6 @@
 // then stops and leaves the map alone) and sets NoBouton to what it is over (900 the minimap, 999
 // another part of a window). Clicks become orders through the command queue; hovering shows tooltips.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,19 +20,8 @@ class ClsJeuPerso;
 
 namespace ostra::fenetres {
 
-// What the window sections ask of the engine around the HUD. Until the engine window plugs them in,
-// the click mark is not drawn and the view does not jump (each logged once), and the screen is taken
-// as one player's.
-struct ServicesClics {
-    // The click mark at the cursor.
-    std::function<void(int32_t X, int32_t Y)> EffetClique;
-    // Moves player NoJoueur's view so that its top-left corner is (X, Y) in map pixels, and switches
-    // its automatic follow off.
-    std::function<void(int16_t NoJoueur, int32_t X, int32_t Y)> DeplacerVue;
-    // Two local players share one screen (not split): the minimap then does not move the view.
-    std::function<bool()> EcranPartage;
-};
-ServicesClics& Services();
+// What the window sections ask of the engine around the HUD (the click mark, moving the view, a
+// shared screen) are the HUD's own links (hud/LiensInterface.h): each HUD's windows reach their own.
 
 // The mouse as the dispatcher hands it to every section.
 struct Souris {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -20,8 +21,10 @@ namespace {
 
 const ClsIntMessage EcrivainClicsFenetresObjets;
 
-void EffetClicsFenetresObjets(int32_t X, int32_t Y) {
-    if (Services().EffetClique) Services().EffetClique(X, Y);
+// The click mark at the cursor, through the HUD's link; without it, none (logged once).
+void EffetClicsFenetresObjets(const ClsInterface& I, int32_t X, int32_t Y) {
+    if (I.Liens.EffetClique) I.Liens.EffetClique(X, Y);
+    else JournaliserUneFois("Fenêtres : sans fenêtre du moteur branchée, la marque de clic n'est pas dessinée");
 }
 bool Dedans(const Souris& S, int32_t x, int32_t y, int32_t l, int32_t h) { return Interieur_Rectangle(S.X, S.Y, x, y, l, h); }
 bool Capture(int32_t& NoBouton) {
@@ -48,12 +51,13 @@ int16_t ColonneTransfert(const ClsIntFenetre& W, const Souris& S, PositionBouton
     return -1;
 }
 // The money deposit into the own house, the same row in the resources and inventory windows.
-bool Clic_Depot_Argent(const ClsIntFenetre& W, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso, ostra::Surface& SurfBack) {
+bool Clic_Depot_Argent(const ClsInterface& Interface, const ClsIntFenetre& W, const Souris& S, int32_t& NoBouton,
+                       const ClsJeuPerso& Perso, ostra::Surface& SurfBack) {
     if (!Perso.DansSaMaison) return false;
     const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertArgentPersoPositionX, &ClsIntFenetre::BoutonTransfertArgentPersoPositionY);
     if (i < 0) return false;
     if (S.CliqueGauche && Perso.Vivant()) {
-        EffetClicsFenetresObjets(S.X, S.Y);
+        EffetClicsFenetresObjets(Interface, S.X, S.Y);
         ModCommandes::Commande_Transfert_Argent_Deposer(Perso.Numero, QuantiteRangee(i, Perso.Definir_Argent()));
     } else {
         W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
@@ -153,7 +157,7 @@ bool Etape_Restauration(EtapeBatiment& c) {
                     W.BoutonRestaurationHauteur()))
             continue;
         if (S.CliqueGauche && c.vivant) {
-            EffetClicsFenetresObjets(S.X, S.Y);
+            EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
             // Not the 1, 5, all of the other rows: 5, 50 and all the money.
             ModCommandes::Commande_Restaurer_Chateau(c.n, i == 0 ? 5 : i == 1 ? 50 : c.Perso.Definir_Argent());
         } else {
@@ -176,7 +180,7 @@ bool Etape_Achats_Fief(EtapeBatiment& c) {
             if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(), W.BoutonCommerceHauteur()))
                 continue;
             if (S.CliqueGauche && c.vivant) {
-                EffetClicsFenetresObjets(S.X, S.Y);
+                EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
                 ModCommandes::Commande_Acheter_Fief(c.n, static_cast<int16_t>(r), QuantiteRangee(col, c.Perso.Definir_MaxRessources(r)));
             } else {
                 W.BoutonCommerce_Afficher_InfoBulle(b, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack, true);
@@ -207,7 +211,7 @@ bool Etape_Fabrication(EtapeBatiment& c) {
             continue;
         const int16_t v16 = static_cast<int16_t>(v);
         if (S.CliqueGauche && c.vivant) {
-            EffetClicsFenetresObjets(S.X, S.Y);
+            EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
             if (W.BoutonsFabriquerActif(v)) Cliquer_Bouton_Fabriquer(c.Interface, v16, c.Perso, true, c.Ctrl, c.Shift);
         } else if (S.CliqueDroit) {
             if (c.Interface.FileFabricationObjets.empty()) ModCommandes::Commande_Arreter_Fabrication(c.n);
@@ -228,7 +232,7 @@ bool Etape_SaMaison(EtapeBatiment& c) {
                                            &ClsIntFenetre::BoutonTransfertArgentMaisonPositionY);
         i >= 0) {
         if (S.CliqueGauche && c.vivant) {
-            EffetClicsFenetresObjets(S.X, S.Y);
+            EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
             ModCommandes::Commande_Transfert_Argent_Prendre(c.n, QuantiteRangee(i, c.Maison.Argent));
         } else {
             W.BoutonTransfertArgentMaison_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
@@ -240,7 +244,7 @@ bool Etape_SaMaison(EtapeBatiment& c) {
                                                &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
             i >= 0) {
             if (S.CliqueGauche && c.vivant) {
-                EffetClicsFenetresObjets(S.X, S.Y);
+                EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
                 ModCommandes::Commande_Transfert_Stock_Prendre(c.n, QuantiteRangee(i, c.SaMaison.Definir_Stock()));
             } else {
                 W.BoutonTransfertStockMaison_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
@@ -259,7 +263,7 @@ bool Etape_Magasin(EtapeBatiment& c) {
     const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX, &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
     if (i < 0) return false;
     if (S.CliqueGauche && c.vivant) {
-        EffetClicsFenetresObjets(S.X, S.Y);
+        EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
         ModCommandes::Commande_Acheter_Batiment(c.n, c.Maison.Numero, QuantiteRangee(i, c.Perso.Definir_MaxRessources(rho)));
     } else {
         W.BoutonCommerce_Afficher_InfoBulle(i + 3 * rho, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack, true);
@@ -275,10 +279,10 @@ bool Etape_Service(EtapeBatiment& c) {
         !Dedans(S, W.BoutonServicePositionX(), W.BoutonServicePositionY(), W.BoutonServiceLargeur(), W.BoutonServiceHauteur()))
         return false;
     if (S.CliqueGauche && c.Maison.Service_Utilisable(c.Perso, c.Parametres)) {
-        EffetClicsFenetresObjets(S.X, S.Y);
+        EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
         ModCommandes::Commande_Service_Utiliser(c.n, c.Maison.Numero);
     } else if (S.CliqueDroit) {
-        EffetClicsFenetresObjets(S.X, S.Y);
+        EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
         c.Interface.AutoBatimentService = !c.Interface.AutoBatimentService;
     } else {
         W.BoutonService_Afficher_InfoBulle(S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
@@ -303,7 +307,7 @@ bool Etape_Objets_Fabriques(EtapeBatiment& c) {
             continue;
         const int16_t i16 = static_cast<int16_t>(i);
         if (S.CliqueGauche) {
-            EffetClicsFenetresObjets(S.X, S.Y);
+            EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
             if (c.Perso.DansSaMaison) {
                 if (W.BoutonsFabriquerActif(i) && Maison.Stock_Objets(i) == 0) Cliquer_Bouton_Fabriquer(c.Interface, i16, c.Perso, true, c.Ctrl, c.Shift);
                 else ModCommandes::Commande_Objet_Ramasser_Maison(c.n, i16, q);
@@ -354,7 +358,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                                                  W.BoutonMangerHauteur()))
             continue;
         if (S.CliqueGauche && vivant) {
-            EffetClicsFenetresObjets(S.X, S.Y);
+            EffetClicsFenetresObjets(Interface, S.X, S.Y);
             ModCommandes::Commande_Manger_Ressources(n, W.BoutonsMangerIndiceRessources(i));
         } else {
             W.BoutonsManger_Afficher_InfoBulle(i, S.X, S.Y, Perso, Parametres, EcrivainClicsFenetresObjets, SurfBack);
@@ -369,7 +373,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                                                &ClsIntFenetre::BoutonTransfertStockPersoPositionY, &ClsIntFenetre::BoutonTransfertStockPersoVisible);
             i >= 0) {
             if (S.CliqueGauche && vivant) {
-                EffetClicsFenetresObjets(S.X, S.Y);
+                EffetClicsFenetresObjets(Interface, S.X, S.Y);
                 // Everything is the command's own flag; its quantity then is 0.
                 ModCommandes::Commande_Transfert_Stock_Deposer(n, QuantiteRangee(i, 0), i == 2);
             } else {
@@ -388,7 +392,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
             const int16_t r16 = static_cast<int16_t>(r);
             const double q = QuantiteRangee(c, Perso.Definir_ressources(r));
             if ((S.CliqueGauche || S.CliqueDroit) && vivant) {
-                EffetClicsFenetresObjets(S.X, S.Y);
+                EffetClicsFenetresObjets(Interface, S.X, S.Y);
                 if (commerce) ModCommandes::Commande_Vendre_Fief(n, r16, q);
                 else if (S.CliqueGauche) ModCommandes::Commande_Ressources_Prendre(n, r16, q);
                 else ModCommandes::Commande_Ressources_Rendre(n, r16, q);
@@ -399,14 +403,14 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
         }
     }
     // 5. Money deposit into the own house.
-    if (Clic_Depot_Argent(W, S, NoBouton, Perso, SurfBack)) return true;
+    if (Clic_Depot_Argent(Interface, W, S, NoBouton, Perso, SurfBack)) return true;
     // 6. The whole-list buttons.
     for (int32_t c = 0; c < 3; ++c) {
         const int32_t b = 3 * R + c;
         if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(), W.BoutonCommerceHauteur()))
             continue;
         if ((S.CliqueGauche || S.CliqueDroit) && vivant) {
-            EffetClicsFenetresObjets(S.X, S.Y);
+            EffetClicsFenetresObjets(Interface, S.X, S.Y);
             for (int16_t r = 0; r < R; ++r) {
                 const double a = Perso.Definir_ressources(r);
                 const double s = Perso.Definir_RessourcesSelectionnes(r);
@@ -652,7 +656,7 @@ bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
     EtapeInventaire c{Interface, S, Perso, Maison, Parametres, Ctrl, SurfBack, W, Perso.Numero, vivant, maison,
                       maison && W.Bascule == 1, Perso.ObjetSelectionne, Perso.Nombre_Objets_Inventaire()};
     // 1. Money deposit in the own house.
-    if (Clic_Depot_Argent(W, S, NoBouton, Perso, SurfBack)) return true;
+    if (Clic_Depot_Argent(Interface, W, S, NoBouton, Perso, SurfBack)) return true;
     // 2. Object buttons: the shown tab's cells (or the house's first 32 slots), then the equipment places.
     // The first under the cursor is handled, then the object keys.
     const int32_t m = c.m;

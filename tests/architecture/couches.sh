@@ -6,7 +6,8 @@ src=$1
 
 # The layers, lowest first. A sub-folder listed here is a layer of its own (the engine's loop and the
 # making of the game state sit above the AI, saves and network they drive; the engine window is not the
-# game model); any other sub-folder belongs to its parent's layer.
+# game model); any other sub-folder belongs to its parent's layer. The program's main is the top: it
+# puts the front end and the tools together.
 couches='
 base
 platform
@@ -24,6 +25,7 @@ windows
 engine/window
 frontend
 tools
+frontend/main.cpp
 '
 
 # Known upward includes, "from -> to" folder pairs, to remove one by one.
@@ -32,7 +34,6 @@ characters -> world
 characters -> engine
 world -> engine
 hud -> windows
-frontend -> tools
 '
 
 cd "$src" || exit 2

@@ -66,10 +66,13 @@ TEST(Lobby, DuringAGameChatLinesGoToTheLocalPlayersLogs) {
     auto& e = ostra::Etat();
     ASSERT_TRUE(e.Partie);
     std::vector<std::string> lignes;
-    ClsInterface::AjouterMessageJoueurs() = [&](const std::string& l) { lignes.push_back(l); };
     auto& f = Formulaires::Load<FrmParam>();
     const int avant = f.LstMessages.ListCount();
     LiensMessagesProgramme liens;
+    liens.MontrerAuxJoueurs = [&](const std::string& l) {
+        lignes.push_back(l);
+        return true;
+    };
     e.Partie->EnCours = ClsJeuPartie::EnJeu;
     liens.AjouterChat("<Hôte> salut");
     EXPECT_EQ(lignes, std::vector<std::string>{"<Hôte> salut"});
@@ -78,7 +81,6 @@ TEST(Lobby, DuringAGameChatLinesGoToTheLocalPlayersLogs) {
     liens.AjouterChat("<Hôte> encore");
     EXPECT_EQ(lignes.size(), 1u);
     EXPECT_EQ(f.LstMessages.ListCount(), avant + 1);
-    ClsInterface::AjouterMessageJoueurs() = nullptr;
 }
 
 TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {

@@ -79,10 +79,9 @@ struct Chat : testing::Test {
         ModCommandes::Initialiser_Commandes();
         A.Nom = "Irna";
         A.Parole = true;
-        ClsInterface::AjouterMessageJoueurs() = [this](const std::string& l) { montrees.push_back(l); };
+        hud->Liens.AjouterMessageJoueurs = [this](const std::string& l) { montrees.push_back(l); };
     }
     ~Chat() override {
-        ClsInterface::AjouterMessageJoueurs() = nullptr;
         FabriqueIconesObjets() = ancienne;
     }
 
@@ -330,6 +329,8 @@ TEST_F(Chat, TheProgramsServicesShowTheLineInEachLocalPlayersLog) {
     ecran.Height(768);
     ServicesInterface services(affichage, ecran);
     e.NumerosPersosJoueurs = {a, b};
+    // Before its first player's HUD, a line heard from the network is not the services' to show.
+    EXPECT_FALSE(services.Montrer_Message_Joueurs("<Hôte> trop tôt"));
     services.Creer_Joueur(0, 2, 0);
     services.Creer_Joueur(1, 2, 512);
     auto j0 = std::make_unique<Journal>(), j1 = std::make_unique<Journal>();
@@ -347,6 +348,15 @@ TEST_F(Chat, TheProgramsServicesShowTheLineInEachLocalPlayersLog) {
     h0.DialogueTexte1 = "_mubo";
     h0.Dialogue_Valider(A);
     EXPECT_EQ(p0->lignes.size(), 1u);
+    // The link is each HUD's own: the fixture's HUD, not made by these services, still shows its
+    // lines where it was plugged, and the services' HUDs do not hear them.
+    Envoyer("bonjour");
+    EXPECT_EQ(montrees, std::vector<std::string>{"<Irna> bonjour"});
+    EXPECT_EQ(p0->lignes.size(), 1u);
+    // A line heard from the network during the game, as the lobby hands it over.
+    EXPECT_TRUE(services.Montrer_Message_Joueurs("<Hôte> salut"));
+    EXPECT_EQ(p0->lignes.back(), "<Hôte> salut");
+    EXPECT_EQ(p1->lignes.back(), "<Hôte> salut");
     e.MessagesJoueurs.clear();
 }
 

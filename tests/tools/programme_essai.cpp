@@ -97,6 +97,8 @@
 #include <functional>
 #include "engine/window/FrmMoteur2D.h"
 #include "render/devices/ClsPerClavier.h"
+#include "frontend/OutilsProgramme.h"
+#include "tools/OutilsJeu.h"
 
 namespace fs = std::filesystem;
 using ostra::forms::Formulaires;
@@ -498,6 +500,8 @@ int main(int argc, char** argv) {
     auto dialogues = std::make_unique<ostra::DialogueEnregistreur>();
     auto& d = *dialogues;
     ostra::InstallerDialogue(std::move(dialogues));
+    // The menus' windows and the documents are the tools', as the program's main installs them.
+    ostra::InstallerOutils(std::make_unique<OutilsJeu>());
 
     int code = 0;
     std::string resumePartie;

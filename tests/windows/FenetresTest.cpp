@@ -81,11 +81,11 @@ struct Fenetres : testing::Test {
         bool dessus;
         int32_t bouton;
     };
-    Reponse Dispatcher(int32_t x, int32_t y, bool gauche, bool droit, SurfaceEnregistreuse& s) {
+    Reponse Dispatcher(int32_t x, int32_t y, bool gauche, bool droit, SurfaceEnregistreuse& s, bool droitTenu = false) {
         float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
         int32_t bouton = 0;
         int16_t bat = -1, touche = 0;
-        bool eg = false, ed = false, armee = false;
+        bool eg = false, ed = droitTenu, armee = false;
         std::vector<int32_t> selection;
         const bool dessus = hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), m.Parametres(), s, gauche,
                                                    droit, eg, false, ed, touche, false, false, false, armee, selection, true, 0, 0,
@@ -555,6 +555,50 @@ TEST_F(Carte, ChateauxEtMaisonsSelonLEquipe) {
     ASSERT_NE(h2, nullptr);
     EXPECT_EQ(h2->X, VersEntier32(autre.PositionX * echelle + x0 + 1));
     EXPECT_EQ(boite(0xFFC0C0), nullptr);
+}
+
+// The windows reach the engine through their own HUD's links: the click mark and the view the
+// minimap moves. Another HUD's links hear nothing of this one's windows.
+TEST_F(Carte, LesFenetresPassentParLesLiensDeLeurHud) {
+    ClsPerEcran ecran;
+    ecran.Width(1024);
+    ecran.Height(768);
+    ClsInterface autre;
+    autre.Init1(0, 1, ecran);
+    autre.Init2(ecran, m.Parametres());
+    std::vector<std::string> autreAppels, appels;
+    autre.Liens.EffetClique = [&](int32_t, int32_t) { autreAppels.push_back("marque"); };
+    autre.Liens.DeplacerVue = [&](int16_t, int32_t, int32_t) { autreAppels.push_back("vue"); };
+    Ouvrir(6);
+    W(6).PositionX = 100, W(6).PositionY = 40;
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    ASSERT_EQ(W(6).Definir_Carte_Largeur(), 288);
+    // The right button held on the middle of the minimap (288 x 144 at (116, 166)), then a click on
+    // the window's move button: this HUD has no links, the other hears nothing.
+    const int32_t mx = 116 + 144, my = 166 + 72;
+    Dispatcher(mx, my, false, false, s, true);
+    Dispatcher(W(6).BoutonDeplacer_PositionX() + 3, W(6).BoutonDeplacer_PositionY() + 3, true, false, s);
+    EXPECT_TRUE(autreAppels.empty());
+    hud->DeplacerFenetre = -1;
+    W(6).Deplace = false;
+    // With its own links plugged in, the same two clicks reach them.
+    hud->Liens.EffetClique = [&](int32_t x, int32_t y) { appels.push_back("marque " + std::to_string(x) + " " + std::to_string(y)); };
+    hud->Liens.DeplacerVue = [&](int16_t j, int32_t x, int32_t y) {
+        appels.push_back("vue " + std::to_string(j) + " " + std::to_string(x) + " " + std::to_string(y));
+    };
+    Dispatcher(mx, my, false, false, s, true);
+    const int32_t bx = W(6).BoutonDeplacer_PositionX() + 3, by = W(6).BoutonDeplacer_PositionY() + 3;
+    Dispatcher(bx, by, true, false, s);
+    // The middle of a 200 x 100 cell world.
+    const std::string vue = "vue 0 " + std::to_string(100 * m.Monde().LargeurCase) + " " + std::to_string(50 * m.Monde().HauteurCase);
+    EXPECT_EQ(appels, (std::vector<std::string>{vue, "marque " + std::to_string(bx) + " " + std::to_string(by)}));
+    EXPECT_TRUE(autreAppels.empty());
+    // A shared screen keeps the view where it is.
+    appels.clear();
+    hud->Liens.EcranPartage = [] { return true; };
+    Dispatcher(mx, my, false, false, s, true);
+    EXPECT_TRUE(appels.empty());
 }
 
 struct CarteHaute : Fenetres {

@@ -45,6 +45,8 @@
 #include "platform/forms/Pilote.h"
 #include "saves/ModSAVMonde.h"
 #include "world/ClsJeuMonde.h"
+#include "frontend/OutilsProgramme.h"
+#include "tools/OutilsJeu.h"
 
 namespace fs = std::filesystem;
 using ostra::forms::Formulaires;
@@ -153,6 +155,8 @@ int main(int argc, char** argv) {
     ostra::Horloge::Injecter(Horloge);
     ostra::forms::AssurerApplication();
     ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
+    // The menus' windows and the documents are the tools', as the program's main installs them.
+    ostra::InstallerOutils(std::make_unique<OutilsJeu>());
 
     int code = 0;
     try {

@@ -35,7 +35,7 @@
 #include "hud/ClsInterface.h"
 #include "hud/IconesObjets.h"
 #include "windows/ClicsFenetres.h"
-#include "windows/IconesAffObjets.h"
+#include "hud/IconesAffObjets.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"
 #include "render/ClsAffApparence.h"
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     e.LargeurVue = 1024;
     e.HauteurVue = 768;
     e.OrigineVueX = e.OrigineVueY = 0;
-    ostra::FabriqueIconesObjets() = ostra::fenetres::NouvellesIcones;
+    ostra::FabriqueIconesObjets() = ostra::NouvellesIcones;
     ClsPerEcran ecran;
     ecran.Width(1024);
     ecran.Height(768);

@@ -39,7 +39,7 @@
 #include "render/ClsAffPerso.h"
 #include "render/devices/ClsPerEcran.h"
 #include "saves/ModSavPerso.h"
-#include "windows/IconesAffObjets.h"
+#include "hud/IconesAffObjets.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuMonde.h"
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     e.LargeurVue = 1024;
     e.HauteurVue = 768;
     e.OrigineVueX = e.OrigineVueY = 0;
-    ostra::FabriqueIconesObjets() = ostra::fenetres::NouvellesIcones;
+    ostra::FabriqueIconesObjets() = ostra::NouvellesIcones;
     ClsPerEcran ecran;
     ecran.Width(1024);
     ecran.Height(768);

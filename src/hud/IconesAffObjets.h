@@ -5,7 +5,7 @@
 #include "hud/IconesObjets.h"
 #include "render/ClsAffObjets.h"
 
-namespace ostra::fenetres {
+namespace ostra {
 
 class IconesAffObjets : public IconesObjets {
 public:
@@ -30,4 +30,4 @@ private:
 // A factory for FabriqueIconesObjets(): the game's own icon sheets.
 inline std::unique_ptr<IconesObjets> NouvellesIcones() { return std::make_unique<IconesAffObjets>(); }
 
-}  // namespace ostra::fenetres
+}  // namespace ostra
