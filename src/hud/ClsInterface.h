@@ -344,6 +344,9 @@ public:
     int32_t Definir_InventaireBoutonsObjetsPositionX(int16_t Indice) const;
     int32_t Definir_InventaireBoutonsObjetsPositionY(int16_t Indice) const;
 
+    // The click mark at (X, Y), screen pixels: every click of a HUD button, window button or ring button.
+    void Ajouter_Effet_Clique(int32_t X, int32_t Y);
+
 private:
     void Afficher_EffetsTemporaires(const ClsJeuPerso& Perso, ostra::Surface& SurfBack);
     void Afficher_Marques_Inventaire(const ClsJeuPerso& Perso, ostra::Surface& SurfBack) const;
@@ -351,7 +354,6 @@ private:
 
     struct AppelSouris;
     void Ajouter_Effet_Clique(const AppelSouris& a);
-    void Ajouter_Effet_Clique(int32_t X, int32_t Y);
     void Afficher_Effets_Visuels(ostra::Surface& SurfBack);
     void Positionner_BoutonsRadiaux(float X, float Y);
     void Afficher_BoutonsRadiaux(int32_t SourisX, int32_t SourisY, ostra::Surface& SurfBack);

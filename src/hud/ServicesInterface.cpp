@@ -155,6 +155,16 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
     liens.RetablirScrollingAuto = [this](int16_t p) {
         if (Moteur.RetablirScrollingAuto) Moteur.RetablirScrollingAuto(p);
     };
+    // The information windows' clicks: the click mark is this HUD's own; the minimap moves the engine's
+    // view of the player.
+    liens.EffetClique = [h = hud.get()](int32_t X, int32_t Y) { h->Ajouter_Effet_Clique(X, Y); };
+    liens.DeplacerVue = [this](int16_t p, int32_t X, int32_t Y) {
+        if (Moteur.DeplacerVue)
+            Moteur.DeplacerVue(p, X, Y);
+        else
+            ostra::JournaliserUneFois("Fenêtres : sans vue du moteur branchée, la carte ne déplace pas la vue");
+    };
+    liens.EcranPartage = [this] { return Moteur.EcranPartage && Moteur.EcranPartage(); };
     // The chat lines said on this machine go to the local players' message logs.
     liens.AjouterMessageJoueurs = [this](const std::string& ligne) { Ajouter_Message_Joueurs(ligne); };
     // The interface's effects draw with the world drawing's sheets.

@@ -41,6 +41,11 @@ public:
         std::function<void()> GigaCapture;
         std::function<void(int16_t)> Selectionner_Soldats_Ecran;
         std::function<void(int16_t)> RetablirScrollingAuto;
+        // The minimap's view move: player p's view's top-left corner to (X, Y) in map pixels, its
+        // automatic follow off; and whether two local players share one screen (the minimap then
+        // leaves the view alone).
+        std::function<void(int16_t p, int32_t X, int32_t Y)> DeplacerVue;
+        std::function<bool()> EcranPartage;
         // Saving the running world; empty: the world saves' own (ModSAVMonde::Sauvegarder_Partie_En_Cours).
         std::function<void()> Sauvegarder_Monde;
         ClsPerMusique* Musique = nullptr;

@@ -85,6 +85,42 @@ TEST_F(Services, OneInterfacePerLocalPlayerWithItsLayout) {
     EXPECT_EQ(s->Touches(), touches);
 }
 
+// What the information windows' clicks ask of the engine reaches it through each HUD the services
+// make: the click mark is the HUD's own, the minimap's view move and the shared-screen check are the
+// engine's.
+TEST_F(Services, EachHudsWindowsReachItsClickMarkAndTheEnginesView) {
+    std::vector<std::string> vues;
+    bool partage = false;
+    s->Moteur.DeplacerVue = [&](int16_t p, int32_t x, int32_t y) {
+        vues.push_back(std::to_string(p) + " " + std::to_string(x) + " " + std::to_string(y));
+    };
+    s->Moteur.EcranPartage = [&] { return partage; };
+    Joueurs(2);
+    for (int16_t p = 0; p < 2; ++p) {
+        ClsInterface* hud = s->Interface(p);
+        ASSERT_NE(hud, nullptr);
+        const int32_t avant = hud->EffetsCliqueDemandes, autre = s->Interface(1 - p)->EffetsCliqueDemandes;
+        ASSERT_TRUE(hud->Liens.EffetClique);
+        hud->Liens.EffetClique(10, 20);
+        EXPECT_EQ(hud->EffetsCliqueDemandes, avant + 1);
+        EXPECT_EQ(s->Interface(1 - p)->EffetsCliqueDemandes, autre) << "the other player's HUD shows no mark";
+        ASSERT_TRUE(hud->Liens.DeplacerVue);
+        hud->Liens.DeplacerVue(p, 300 + p, 200);
+        ASSERT_TRUE(hud->Liens.EcranPartage);
+        partage = false;
+        EXPECT_FALSE(hud->Liens.EcranPartage());
+        partage = true;
+        EXPECT_TRUE(hud->Liens.EcranPartage());
+    }
+    EXPECT_EQ(vues, (std::vector<std::string>{"0 300 200", "1 301 200"}));
+    // Without an engine the minimap moves nothing and the screen is one player's.
+    s->Moteur.DeplacerVue = nullptr;
+    s->Moteur.EcranPartage = nullptr;
+    s->Interface(0)->Liens.DeplacerVue(0, 1, 1);
+    EXPECT_EQ(vues.size(), 2u);
+    EXPECT_FALSE(s->Interface(0)->Liens.EcranPartage());
+}
+
 TEST_F(Services, EscapeOpensPlayerZerosBoxOnItsHalfOfASharedScreen) {
     Joueurs(2);
     s->Presser_Touche(ClsPerClavier::Echap, false, false, false, false);

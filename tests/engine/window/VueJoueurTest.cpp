@@ -17,7 +17,10 @@
 #include "engine/ClsJeu.h"
 #include "engine/EntreesJoueur.h"
 #include "hud/ClsInterface.h"
+#include "engine/window/LiensInterface.h"
+#include "hud/ServicesInterface.h"
 #include "platform/display/JournalDessin.h"
+#include "render/AffichageMonde.h"
 #include "render/devices/ClsPerClavier.h"
 #include "world/ModTresors.h"
 
@@ -88,6 +91,33 @@ protected:
         p.moteur->Ordres_Joueur(0);
     }
 };
+
+// ---- The minimap of the HUD's map window.
+
+// The engine window plugs the interface's services into its views: the minimap moves player 0's view
+// as its own setters do and switches the automatic follow off; one player's screen is not shared.
+TEST_F(Vue, TheInterfacesMinimapMovesThePlayersViewAndStopsItsFollow) {
+    AffichageMonde affichage;
+    ServicesInterface services(affichage, *p.ecran);
+    Brancher_Interface_Moteur(services, *p.moteur);
+    ASSERT_TRUE(services.Moteur.DeplacerVue);
+    ASSERT_TRUE(services.Moteur.EcranPartage);
+    Pendant([&] {
+        // Where the engine's own setters put the view for the point (700, 300).
+        p.moteur->Definir_DecalageX(0, 700);
+        p.moteur->Definir_DecalageY(0, 300);
+        const int32_t x = p.moteur->Definir_DecalageX(0), y = p.moteur->Definir_DecalageY(0);
+        ASSERT_NE(x, 0);
+        p.moteur->Definir_DecalageX(0, 0);
+        p.moteur->Definir_DecalageY(0, 0);
+        p.moteur->Definir_ScrollingAuto(0, true);
+        services.Moteur.DeplacerVue(0, 700, 300);
+        EXPECT_EQ(p.moteur->Definir_DecalageX(0), x);
+        EXPECT_EQ(p.moteur->Definir_DecalageY(0), y);
+        EXPECT_FALSE(p.moteur->Definir_ScrollingAuto(0));
+        EXPECT_FALSE(services.Moteur.EcranPartage());
+    });
+}
 
 // ---- Cursor kinds.
 
