@@ -125,7 +125,7 @@ struct Mode {
     }
 };
 
-struct Cas {
+struct CasDetection {
     const char* quoi;
     int32_t perso;           // the asker
     int32_t x, y, l, h;      // the probe
@@ -134,7 +134,7 @@ struct Cas {
     int32_t indice;          // IndiceObjetTrouve afterwards
 };
 
-const Cas TableCollision[] = {
+const CasDetection TableCollision[] = {
     // Characters.
     {"enemy, point on its right edge", 0, 520, 110, 0, 0, true, C::PersoEnnemi, 2},
     {"enemy, point on its bottom-right corner", 0, 520, 130, 0, 0, true, C::PersoEnnemi, 2},
@@ -192,7 +192,7 @@ TEST(DetecterCollision, EveryCodeOnTheSmallWorld) {
     for (const int32_t cote : Modes) {
         SCOPED_TRACE(cote);
         const Mode mode(w.e, cote);
-        for (const Cas& c : TableCollision) {
+        for (const CasDetection& c : TableCollision) {
             SCOPED_TRACE(c.quoi);
             w.e.IndiceObjetTrouve = Inchange;
             EXPECT_EQ(ModIA::Detecter_Collision(c.perso, c.x, c.y, c.l, c.h, c.enregistrer), c.code);
@@ -244,7 +244,7 @@ TEST(DetecterCollision, AnAskerOutsideTheCharactersIsRefused) {
     EXPECT_THROW(ModIA::Detecter_Collision(99, 400, 250, 0, 0, true), ostra::ErreurIndice);
 }
 
-const Cas TableResurrection[] = {
+const CasDetection TableResurrection[] = {
     {"own castle: stores it", 0, 110, 410, 0, 0, true, C::SonChateau, 0},
     {"own castle, not asked to store", 0, 110, 410, 0, 0, false, C::SonChateau, Inchange},
     {"enemy castle: nothing, but its index stays", 0, 310, 410, 0, 0, true, C::Rien, 1},
@@ -270,7 +270,7 @@ TEST(DetecterLieuResurrection, CastlesThenHousesThenNamedDecors) {
     for (const int32_t cote : Modes) {
         SCOPED_TRACE(cote);
         const Mode mode(w.e, cote);
-        for (const Cas& c : TableResurrection) {
+        for (const CasDetection& c : TableResurrection) {
             SCOPED_TRACE(c.quoi);
             w.e.IndiceObjetTrouve = Inchange;
             EXPECT_EQ(ModIA::Detecter_Lieu_Resurrection(c.perso, c.x, c.y, c.l, c.h, c.enregistrer), c.code);
@@ -304,7 +304,7 @@ TEST(DetecterLieuResurrection, OnlyTheFirstCastleAndTheFirstHouseAreLookedAt) {
     EXPECT_EQ(w.e.IndiceObjetTrouve, 1);
 }
 
-const Cas TableAllie[] = {
+const CasDetection TableAllie[] = {
     {"team-mate", 0, 320, 130, 0, 0, true, C::AlliePerso, 1},
     {"team-mate of another fief", 0, 810, 110, 0, 0, true, C::AlliePerso, 6},
     {"itself", 0, 110, 110, 0, 0, true, C::Rien, Inchange},
@@ -325,7 +325,7 @@ TEST(DetecterAllie, CharactersThenHousesThenTheFirstCastle) {
     for (const int32_t cote : Modes) {
         SCOPED_TRACE(cote);
         const Mode mode(w.e, cote);
-        for (const Cas& c : TableAllie) {
+        for (const CasDetection& c : TableAllie) {
             SCOPED_TRACE(c.quoi);
             w.e.IndiceObjetTrouve = Inchange;
             EXPECT_EQ(ModIA::Detecter_Allie(c.perso, c.x, c.y), c.code);

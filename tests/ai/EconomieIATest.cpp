@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr int16_t kCueilleur = 2;   // shop of food (resource 2)
-constexpr int16_t kMenuiserie = 4;  // workshop
-constexpr int16_t kNourriture = 2;
-constexpr int16_t kBucheron = 0;    // shop of wood (resource 0)
-constexpr int16_t kScierie = 7;     // shop of planks, raw material wood
-constexpr int16_t kChasseurs = 11;  // service 2
-constexpr int16_t kBois = 0;
+constexpr int16_t kCueilleurEconomieIA = 2;   // shop of food (resource 2)
+constexpr int16_t kMenuiserieEconomieIA = 4;  // workshop
+constexpr int16_t kNourritureEconomieIA = 2;
+constexpr int16_t kBucheronEconomieIA = 0;    // shop of wood (resource 0)
+constexpr int16_t kScierieEconomieIA = 7;     // shop of planks, raw material wood
+constexpr int16_t kChasseursEconomieIA = 11;  // service 2
+constexpr int16_t kBoisEconomieIA = 0;
 
 // A castle of fief f standing at (x, y) with the given life.
 void Chateau(MondeIA& w, int32_t f, double vie, int32_t maxVie, int32_t x = 600, int32_t y = 600) {
@@ -32,7 +32,7 @@ TEST(EconomieIA, AHungryVillagerInAFoodShopBuysFiveUnits) {
     MondeIA w;
     auto& a = w.Perso(100, 100, 0);
     auto& b = w.Perso(300, 300, 0);
-    auto& boutique = w.m.Maison(b.Numero, kCueilleur, 200, 200);
+    auto& boutique = w.m.Maison(b.Numero, kCueilleurEconomieIA, 200, 200);
     boutique.Definir_Stock(20);
     a.IA_Manger = true;
     a.Definir_Argent(1000);
@@ -41,7 +41,7 @@ TEST(EconomieIA, AHungryVillagerInAFoodShopBuysFiveUnits) {
     w.e.AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();  // the bargain shows a number
     w.Demarrer();
     ModIA::Besoins_Plan(a.Numero);
-    EXPECT_EQ(a.Definir_ressources(kNourriture), 5);
+    EXPECT_EQ(a.Definir_ressources(kNourritureEconomieIA), 5);
     EXPECT_EQ(boutique.Definir_Stock(), 15);
     EXPECT_LT(a.Definir_Argent(), 1000);
     EXPECT_EQ(w.Regles(a.Numero), (std::vector<std::string>{"besoin.plan.acheter_nourriture"}));
@@ -53,7 +53,7 @@ TEST(EconomieIA, AWoundedVillagerGoesToAFoodShopUnlessPoor) {
         MondeIA w;
         auto& a = w.Perso(100, 100, 0);
         auto& b = w.Perso(300, 300, 0);
-        auto& boutique = w.m.Maison(b.Numero, kCueilleur, 150, 100);
+        auto& boutique = w.m.Maison(b.Numero, kCueilleurEconomieIA, 150, 100);
         boutique.Definir_Stock(20);
         a.IA_Manger = true;
         a.Definir_Argent(pauvre ? 299 : 300);  // poor below 300 at epoch 0
@@ -130,20 +130,20 @@ TEST(EconomieIA, AShopKeeperSellsItsProductAtTheCastleOnlyWhenItsShopIsNearlyFul
         SCOPED_TRACE(stock);
         MondeIA w;
         auto& a = w.Perso(100, 100, 0);
-        auto& maison = w.m.Maison(a.Numero, kCueilleur, 200, 200);
+        auto& maison = w.m.Maison(a.Numero, kCueilleurEconomieIA, 200, 200);
         ASSERT_EQ(maison.MaxStock, 100);
         maison.Definir_Stock(stock);
         Chateau(w, 0, 1000, 1000);
         w.e.Fiefs(0).Empereur = 0;  // no title to buy
         a.Definir_Argent(5000);
-        a.Definir_ressources(kNourriture, 10);
+        a.Definir_ressources(kNourritureEconomieIA, 10);
         a.DansSonChateau = true;
         w.Demarrer();
-        const double stockFief = w.e.Fiefs(0).Definir_ressources(kNourriture);
+        const double stockFief = w.e.Fiefs(0).Definir_ressources(kNourritureEconomieIA);
         ModIA::Commercer_Chateau(a.Numero);
         const bool vendu = stock == 99.0;
-        EXPECT_EQ(a.Definir_ressources(kNourriture), vendu ? 0 : 10);
-        EXPECT_EQ(w.e.Fiefs(0).Definir_ressources(kNourriture) - stockFief, vendu ? 10 : 0);
+        EXPECT_EQ(a.Definir_ressources(kNourritureEconomieIA), vendu ? 0 : 10);
+        EXPECT_EQ(w.e.Fiefs(0).Definir_ressources(kNourritureEconomieIA) - stockFief, vendu ? 10 : 0);
         EXPECT_EQ(w.e.IA.TacheFaite[static_cast<size_t>(a.Numero)], 1);
     }
 }
@@ -151,18 +151,18 @@ TEST(EconomieIA, AShopKeeperSellsItsProductAtTheCastleOnlyWhenItsShopIsNearlyFul
 TEST(EconomieIA, AShopKeeperAtHomeDepositsHalfItsProductThenLeavesToSell) {
     MondeIA w;
     auto& a = w.Perso(200, 200, 0);
-    auto& maison = w.m.Maison(a.Numero, kCueilleur, 200, 200);
+    auto& maison = w.m.Maison(a.Numero, kCueilleurEconomieIA, 200, 200);
     maison.Definir_Stock(0);
     maison.Argent = 5;
     Chateau(w, 0, 1000, 1000);
     a.Definir_Argent(1000);
-    a.Definir_ressources(kNourriture, 6);
+    a.Definir_ressources(kNourritureEconomieIA, 6);
     a.DansSaMaison = true;
     a.IndiceMaison = a.Numero;
     w.Demarrer();
     ModIA::Routine_Ouvrier(a.Numero);
     EXPECT_EQ(maison.Definir_Stock(), 3);
-    EXPECT_EQ(a.Definir_ressources(kNourriture), 3);
+    EXPECT_EQ(a.Definir_ressources(kNourritureEconomieIA), 3);
     EXPECT_EQ(maison.Argent, 0);
     EXPECT_EQ(a.Definir_Argent(), 1005);
     EXPECT_EQ(a.Action, ActionsPerso::RentrerChateau);
@@ -174,7 +174,7 @@ TEST(EconomieIA, APoorOwnerGoesHomeForTheCashAndAnIdleOneInAMarketTradesAgain) {
     MondeIA w;
     auto& a = w.Perso(100, 100, 0);
     auto& b = w.Perso(900, 900, 0);
-    auto& maison = w.m.Maison(a.Numero, kCueilleur, 400, 400);
+    auto& maison = w.m.Maison(a.Numero, kCueilleurEconomieIA, 400, 400);
     maison.Argent = 5;
     a.Definir_Argent(10);
     w.Demarrer();
@@ -236,10 +236,10 @@ TEST(EconomieIA, TheSurplusSaleKeepsTwoOfCategoryZeroAndOneOfAnyOther) {
 TEST(EconomieIA, AWorkshopOwnerWithAFullStockTakesOneOutAndLeaves) {
     MondeIA w;
     auto& a = w.Perso(200, 200, 0);
-    auto& maison = w.m.Maison(a.Numero, kMenuiserie, 200, 200);
+    auto& maison = w.m.Maison(a.Numero, kMenuiserieEconomieIA, 200, 200);
     ASSERT_TRUE(maison.Fabrique);
     const auto& P = w.m.Parametres();
-    ASSERT_GE(P.Batiment_NombreObjetsFabriques(kMenuiserie), 1);
+    ASSERT_GE(P.Batiment_NombreObjetsFabriques(kMenuiserieEconomieIA), 1);
     maison.Stock_Objets(0, maison.MaxStock);
     ASSERT_EQ(maison.Definir_Stock(), maison.MaxStock);
     Chateau(w, 0, 1000, 1000);
@@ -249,14 +249,14 @@ TEST(EconomieIA, AWorkshopOwnerWithAFullStockTakesOneOutAndLeaves) {
     w.Demarrer();
     ModIA::Produire_Maison(a.Numero);
     EXPECT_EQ(maison.Stock_Objets(0), maison.MaxStock - 1);
-    EXPECT_EQ(a.Objet_NombreType(P.Batiment_ObjetFabrique(kMenuiserie, 0)), 1);
+    EXPECT_EQ(a.Objet_NombreType(P.Batiment_ObjetFabrique(kMenuiserieEconomieIA, 0)), 1);
     EXPECT_EQ(a.Action, ActionsPerso::RentrerChateau);
 }
 
 TEST(EconomieIA, AWorkshopWithNothingOfTheEpochDoesNotHang) {
     MondeIA w;
     auto& a = w.Perso(200, 200, 0);
-    auto& maison = w.m.Maison(a.Numero, kMenuiserie, 200, 200);
+    auto& maison = w.m.Maison(a.Numero, kMenuiserieEconomieIA, 200, 200);
     Chateau(w, 0, 1000, 1000);
     w.e.Fiefs(0).Epoque = -100;  // every object is of a later epoch
     w.e.Fiefs(0).Empereur = 0;   // no title to price at that epoch
@@ -280,11 +280,11 @@ TEST(EconomieIA, AWorkshopWithNothingOfTheEpochDoesNotHang) {
 TEST(EconomieIA, AWorkshopOwnerWithRoomAndIngredientsStartsMaking) {
     MondeIA w;
     auto& a = w.Perso(200, 200, 0);
-    auto& maison = w.m.Maison(a.Numero, kMenuiserie, 200, 200);
+    auto& maison = w.m.Maison(a.Numero, kMenuiserieEconomieIA, 200, 200);
     const auto& P = w.m.Parametres();
     Chateau(w, 0, 1000, 1000);
     a.Definir_Argent(1000);
-    a.Definir_ressources(kBois, a.Definir_MaxRessources(kBois));
+    a.Definir_ressources(kBoisEconomieIA, a.Definir_MaxRessources(kBoisEconomieIA));
     ASSERT_TRUE(a.PeutConstruire_Objet(0, maison, P));
     a.DansSaMaison = true;
     a.IndiceMaison = a.Numero;
@@ -308,10 +308,10 @@ TEST(EconomieIA, ErrandsAtAnotherHouse) {
     };
     const Cas cas[] = {
         // The shop sells the raw material of the owner's house: as much as it can carry.
-        {"matiere", kScierie, kBucheron, 0.0f, "ouvrier.course.matiere", -2},
+        {"matiere", kScierieEconomieIA, kBucheronEconomieIA, 0.0f, "ouvrier.course.matiere", -2},
         // Any other shop: Int(0.95 × 10) = 9 units, Int(0.05 × 10) = 0.
-        {"magasin", kCueilleur, kBucheron, 0.95f, "ouvrier.course.magasin", 9},
-        {"magasin_rien", kCueilleur, kBucheron, 0.05f, "ouvrier.course.magasin", 0},
+        {"magasin", kCueilleurEconomieIA, kBucheronEconomieIA, 0.95f, "ouvrier.course.magasin", 9},
+        {"magasin_rien", kCueilleurEconomieIA, kBucheronEconomieIA, 0.05f, "ouvrier.course.magasin", 0},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -329,8 +329,8 @@ TEST(EconomieIA, ErrandsAtAnotherHouse) {
         ostra::Hasard::Scripter({c.tirage, 0.5f, 0.5f, 0.5f});
         ModIA::Routine_Ouvrier(a.Numero);
         EXPECT_EQ(w.Regles(a.Numero), (std::vector<std::string>{c.regle}));
-        const double attendu = c.bois == -2 ? a.Definir_MaxRessources(kBois) : c.bois;
-        EXPECT_EQ(a.Definir_ressources(kBois), attendu);
+        const double attendu = c.bois == -2 ? a.Definir_MaxRessources(kBoisEconomieIA) : c.bois;
+        EXPECT_EQ(a.Definir_ressources(kBoisEconomieIA), attendu);
         EXPECT_EQ(w.e.IA.TacheFaite[static_cast<size_t>(a.Numero)], 1);
     }
 }
@@ -338,7 +338,7 @@ TEST(EconomieIA, ErrandsAtAnotherHouse) {
 TEST(EconomieIA, ABountyKeeperWithLifeToRecoverDoesNothing) {
     MondeIA w;
     auto& a = w.Perso(100, 100, 0);
-    auto& maison = w.m.Maison(a.Numero, kChasseurs, 500, 500);
+    auto& maison = w.m.Maison(a.Numero, kChasseursEconomieIA, 500, 500);
     ASSERT_EQ(maison.Service, 2);
     a.Definir_Argent(1000);
     a.Vie = a.Definir_MaxVie() - 5;
@@ -354,7 +354,7 @@ TEST(EconomieIA, ASawmillKeeperWithoutWoodGoesToGatherIt) {
         SCOPED_TRACE(occupe);
         MondeIA w;
         auto& a = w.Perso(100, 100, 0);
-        w.m.Maison(a.Numero, kScierie, 500, 500);
+        w.m.Maison(a.Numero, kScierieEconomieIA, 500, 500);
         w.m.Gisement(0, 200, 200);
         if (occupe) a.Action = ActionsPerso::RentrerMaison;
         w.Demarrer();

@@ -25,12 +25,12 @@ namespace {
 
 using Regles = std::vector<std::string>;
 
-constexpr int16_t kBucheron = 0;   // shop of wood: 10 wood and 20 money, 64 × 64, epoch 1
-constexpr int16_t kCueilleur = 2;  // shop of food, epoch 1
+constexpr int16_t kBucheronPlansIA = 0;   // shop of wood: 10 wood and 20 money, 64 × 64, epoch 1
+constexpr int16_t kCueilleurPlansIA = 2;  // shop of food, epoch 1
 constexpr int16_t kMine = 6;       // epoch 2: 20 wood, 10 stone, 50 money
-constexpr int16_t kBois = 0;
+constexpr int16_t kBoisPlansIA = 0;
 constexpr int16_t kPierre = 1;
-constexpr int16_t kNourriture = 2;
+constexpr int16_t kNourriturePlansIA = 2;
 constexpr int16_t kEau = 3;        // terrain type
 constexpr int16_t kForet = 0;      // terrain resource of wood
 
@@ -104,12 +104,12 @@ TEST(ChoixBatiment, HousesOfATypeAreCountedPerFiefFallenOnesToo) {
     auto& a = w.Perso(100, 100, w.f0);
     auto& b = w.Perso(200, 100, w.f0);
     auto& c = w.Perso(300, 100, w.f1);
-    w.m.Maison(a.Numero, kCueilleur, 100, 300);
-    w.m.Maison(b.Numero, kCueilleur, 200, 300).Definir_Vie(0);
-    w.m.Maison(c.Numero, kCueilleur, 300, 300);
-    EXPECT_EQ(ModIA::Compter_Maisons_Type(kCueilleur, w.f0), 2);
-    EXPECT_EQ(ModIA::Compter_Maisons_Type(kCueilleur, w.f1), 1);
-    EXPECT_EQ(ModIA::Compter_Maisons_Type(kBucheron, w.f0), 0);
+    w.m.Maison(a.Numero, kCueilleurPlansIA, 100, 300);
+    w.m.Maison(b.Numero, kCueilleurPlansIA, 200, 300).Definir_Vie(0);
+    w.m.Maison(c.Numero, kCueilleurPlansIA, 300, 300);
+    EXPECT_EQ(ModIA::Compter_Maisons_Type(kCueilleurPlansIA, w.f0), 2);
+    EXPECT_EQ(ModIA::Compter_Maisons_Type(kCueilleurPlansIA, w.f1), 1);
+    EXPECT_EQ(ModIA::Compter_Maisons_Type(kBucheronPlansIA, w.f0), 0);
     EXPECT_EQ(ModIA::Compter_Maisons_Type(-1, w.f0), 0);
 }
 
@@ -125,9 +125,9 @@ struct MondeNiveaux {
     int32_t c = m.Perso(0, 300, 100, f);
     MondeNiveaux() {
         ostra::Hasard::Reinitialiser();
-        m.Maison(a, kBucheron, 100, 300);
-        m.Maison(b, kBucheron, 200, 300);
-        m.Maison(c, kCueilleur, 300, 300);
+        m.Maison(a, kBucheronPlansIA, 100, 300);
+        m.Maison(b, kBucheronPlansIA, 200, 300);
+        m.Maison(c, kCueilleurPlansIA, 300, 300);
         auto& p = e.Persos(a);
         p.Definir_Argent(1000);
         for (int16_t r = 0; r < 3; ++r) {
@@ -157,15 +157,15 @@ TEST(ChoixBatiment, WithoutAStandingHouseALaterEpochIsRefusedAndTheSearchEnds) {
     // The gap found again and again is a type of a later epoch: the character takes an open type of level
     // 0 instead, the food hut being the only one.
     ostra::Hasard::Scripter({0.5f, 0.5f});
-    EXPECT_EQ(ModIA::Choisir_TypeBatiment(w.a, w.f, 0), kCueilleur);
+    EXPECT_EQ(ModIA::Choisir_TypeBatiment(w.a, w.f, 0), kCueilleurPlansIA);
     // Without any open type of level 0, nothing.
     MondeTest m2{40, 30, Niveaux({"Bucheron", "Carriere", "Cueilleur", "Herboriste", "Menuiserie", "Temple", "Scierie",
                                   "Auberge", "Forge", "Marche", "Chasseurs", "Fonderie", "Alchimiste", "Palais"})};
     const int32_t f = m2.Fief();
     const int32_t a = m2.Perso(0, 100, 100, f);
     const int32_t b = m2.Perso(0, 200, 100, f);
-    m2.Maison(a, kBucheron, 100, 300).Definir_Vie(0);
-    m2.Maison(b, kBucheron, 200, 300);
+    m2.Maison(a, kBucheronPlansIA, 100, 300).Definir_Vie(0);
+    m2.Maison(b, kBucheronPlansIA, 200, 300);
     m2.Etat().Persos(a).Definir_Argent(1000);
     for (int16_t r = 0; r < 3; ++r) {
         m2.Etat().Persos(a).Definir_MaxRessources(r, 50);
@@ -204,15 +204,15 @@ TEST(SiteMaison, TheFallenHouseGivesItsPlaceBackUnlessItIsTaken) {
         auto& a = w.Perso(600, 100, w.f0);
         auto& b = w.Perso(700, 100, w.f0);
         w.Chateau(w.f0, 600, 600).Largeur = 96;
-        auto& h = w.m.Maison(a.Numero, kBucheron, 320, 320);
+        auto& h = w.m.Maison(a.Numero, kBucheronPlansIA, 320, 320);
         h.Definir_Vie(obstacle == Obstacle::MaisonDebout ? h.MaxVie : 0);
         if (obstacle == Obstacle::Eau) w.m.Terrain(kEau, 10, 10, 10, 10);
-        if (obstacle == Obstacle::Maison) w.m.Maison(b.Numero, kCueilleur, 350, 350);
+        if (obstacle == Obstacle::Maison) w.m.Maison(b.Numero, kCueilleurPlansIA, 350, 350);
         w.Demarrer();
         w.e.IA.RayonConstructionFief[0] = 96;  // a margin of 128 for the first candidate
         ostra::Hasard::Scripter({0.5f, 0.0f, 0.0f});  // the castle; its left and top edges less the margin
         int32_t x = -1, y = -1;
-        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheronPlansIA));
         if (obstacle == Obstacle::Aucun) {
             EXPECT_EQ(x, 320);
             EXPECT_EQ(y, 320);
@@ -233,7 +233,7 @@ TEST(SiteMaison, ANeverLaidHouseIsNotSitedInTheCornerOfTheWorld) {
     w.e.IA.RayonConstructionFief[0] = 96;
     ostra::Hasard::Scripter({0.5f, 0.0f, 0.75f});
     int32_t x = -1, y = -1;
-    ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+    ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheronPlansIA));
     EXPECT_EQ(x, 472);  // 0 × (64 + 256) + 600 − 128
     EXPECT_EQ(y, 712);  // 0.75 × 320 + 472
 }
@@ -255,7 +255,7 @@ TEST(SiteMaison, CandidatesAreKeptInsideTheWorld) {
         // The castle, x, y = 0.99 × 128 + 400 − 32 = 494.72 → 495, then the draw that brings x back.
         ostra::Hasard::Scripter({0.5f, c.tirageX, 0.99f, c.bord});
         int32_t x = -1, y = -1;
-        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheronPlansIA));
         EXPECT_EQ(x, c.attenduX);
         EXPECT_EQ(y, 495);
     }
@@ -282,7 +282,7 @@ TEST(SiteMaison, TheRightEdgeKeepsABuildingThatJustFits) {
         // The castle, x, then y = 0.99 × 128 + 400 − 32 = 494.72 → 495 (below the castle).
         ostra::Hasard::Scripter({0.5f, c.tirageX, 0.99f, 0.5f});
         int32_t x = -1, y = -1;
-        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheronPlansIA));
         EXPECT_EQ(x, c.attenduX);
         EXPECT_EQ(y, 495);
         EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), c.tiragesRestants);
@@ -309,7 +309,7 @@ TEST(SiteMaison, WithOneMarketTheCastleIsTheReferenceHalfTheTime) {
         else
             ostra::Hasard::Scripter({tirage, 0.0f, 0.0f, 0.0f});
         int32_t x = -1, y = -1;
-        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+        ASSERT_TRUE(ModIA::Placer_Maison(a.Numero, x, y, kBucheronPlansIA));
         EXPECT_EQ(x, tirage <= 0.5f ? 600 - 128 : 200 - 128);
         EXPECT_EQ(y, tirage <= 0.5f ? 600 - 128 : 200 - 128);
     }
@@ -322,9 +322,9 @@ TEST(SiteMaison, TwelveRefusalsFailAndTheMarginStaysWide) {
     w.m.Terrain(kEau, 0, 0, 39, 29);  // water everywhere
     w.Demarrer();
     int32_t x = -1, y = -1;
-    EXPECT_FALSE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+    EXPECT_FALSE(ModIA::Placer_Maison(a.Numero, x, y, kBucheronPlansIA));
     EXPECT_EQ(w.e.IA.RayonConstructionFief[0], 11 * 32);
-    EXPECT_FALSE(ModIA::Placer_Maison(a.Numero, x, y, kBucheron));
+    EXPECT_FALSE(ModIA::Placer_Maison(a.Numero, x, y, kBucheronPlansIA));
     EXPECT_EQ(w.e.IA.RayonConstructionFief[0], 22 * 32);  // the next search looks farther
 }
 
@@ -336,13 +336,13 @@ TEST(ExecuteurPlan, AResourceGoalIsGatheredThenTheNextStepBuildsTheHouse) {
     w.Charger();
     w.Chateau(w.f0, 600, 600);
     auto& a = w.Suiveur(200, 200, "Essai.ia");
-    a.Definir_ressources(kBois, 0);
+    a.Definir_ressources(kBoisPlansIA, 0);
     a.Definir_Argent(100);
     w.m.Gisement(kForet, 300, 200);
     w.Demarrer();
     w.Decider(a);
     EXPECT_EQ(w.Regles(a.Numero), (Regles{"plan", "plan.etape.ressource"}));
-    EXPECT_EQ(w.e.IA.RessourceVisee[0], kBois);
+    EXPECT_EQ(w.e.IA.RessourceVisee[0], kBoisPlansIA);
     EXPECT_EQ(w.e.IA.QuantiteVisee[0], 5);
     EXPECT_EQ(a.Action, ActionsPerso::AllerRessource);
     EXPECT_EQ(a.NumeroIA, w.e.PlansIA->Chercher_IA("Essai.ia"));  // found by its name
@@ -359,7 +359,7 @@ TEST(ExecuteurPlan, AResourceGoalIsGatheredThenTheNextStepBuildsTheHouse) {
     EXPECT_GT(fonde, atteint);
     const auto& h = w.e.Maisons(a.Numero);
     EXPECT_TRUE(h.Construit);
-    EXPECT_EQ(h.TypeBatiment, kBucheron);
+    EXPECT_EQ(h.TypeBatiment, kBucheronPlansIA);
     EXPECT_EQ(a.Definir_Argent(), 80);  // 20 paid; nothing sold yet
     // Sited around the castle, within the margin of the first candidate or the widened ones.
     EXPECT_LT(std::abs(h.PositionX - 600), 600);
@@ -374,7 +374,7 @@ TEST(ExecuteurPlan, StepsAlreadyMetArePassed) {
     };
     const Cas cas[] = {
         {"ressource 0", "Ressource_2=0\nRessource_3=5", -1},
-        {"batiment deja", "Batiment_Bucheron\nRessource_3=5", kBucheron},
+        {"batiment deja", "Batiment_Bucheron\nRessource_3=5", kBucheronPlansIA},
         {"mode", "ChangerMode_1\nRessource_3=5", -1},
     };
     for (const Cas& c : cas) {
@@ -383,14 +383,14 @@ TEST(ExecuteurPlan, StepsAlreadyMetArePassed) {
         w.Plan("Essai.ia", c.plan);
         w.Charger();
         auto& a = w.Suiveur(200, 200, "Essai.ia");
-        a.Definir_ressources(kNourriture, 0);
+        a.Definir_ressources(kNourriturePlansIA, 0);
         a.Definir_ressources(kPierre, 0);
         if (c.maison >= 0) w.m.Maison(a.Numero, c.maison, 400, 400).Definir_Vie(0);  // fallen, its type kept
         w.m.Gisement(2, 300, 200);  // berries
         w.Demarrer();
         ModIA2::Executer_Plan(a.Numero, false);
         EXPECT_EQ(w.Regles(a.Numero).back(), "plan.etape.ressource");
-        EXPECT_EQ(w.e.IA.RessourceVisee[0], kNourriture);
+        EXPECT_EQ(w.e.IA.RessourceVisee[0], kNourriturePlansIA);
         EXPECT_EQ(w.e.IA.BatimentVise[0], -1);
         if (std::string(c.nom) == "mode") {
             EXPECT_TRUE(a.IA_Pacifique);  // the file's mode 1 is mode 0, peaceful
@@ -403,16 +403,16 @@ TEST(ExecuteurPlan, APendingBuildingGoalMeetsTheBuildingStep) {
     w.Plan("Essai.ia", "Batiment_Bucheron\nRessource_3=5");
     w.Charger();
     auto& a = w.Suiveur(200, 200, "Essai.ia");
-    a.Definir_ressources(kNourriture, 0);
+    a.Definir_ressources(kNourriturePlansIA, 0);
     w.m.Gisement(2, 300, 200);
     w.Demarrer();
     // The goal is set but the house cannot be paid for yet: its price in wood is fetched first (point 6).
-    w.e.IA.BatimentVise[0] = kBucheron;
-    a.Definir_ressources(kBois, 0);
+    w.e.IA.BatimentVise[0] = kBucheronPlansIA;
+    a.Definir_ressources(kBoisPlansIA, 0);
     w.m.Gisement(kForet, 250, 200);
     ModIA2::Executer_Plan(a.Numero, false);
     EXPECT_EQ(w.Regles(a.Numero).back(), "plan.batiment.ressource");
-    EXPECT_EQ(w.e.IA.RessourceVisee[0], kBois);
+    EXPECT_EQ(w.e.IA.RessourceVisee[0], kBoisPlansIA);
     EXPECT_EQ(w.e.IA.QuantiteVisee[0], 10);
 }
 
@@ -421,7 +421,7 @@ TEST(ExecuteurPlan, AnObjectGoalAlreadyMetIsClearedAndThePlanGoesOn) {
     w.Plan("Essai.ia", "Ressource_3=5");
     w.Charger();
     auto& a = w.Suiveur(200, 200, "Essai.ia");
-    a.Definir_ressources(kNourriture, 0);
+    a.Definir_ressources(kNourriturePlansIA, 0);
     a.Objet_Ajouter_Inventaire(0, w.m.Parametres(), true);
     ASSERT_EQ(a.Objet_NombreType(0), 1);
     w.m.Gisement(2, 300, 200);
@@ -445,11 +445,11 @@ TEST(ExecuteurPlan, TheEmperorFollowsTheEmperorsPlanOrItsOwnWithoutIt) {
         w.Charger();
         auto& a = w.Suiveur(200, 200, "Essai.ia");
         a.Definir_ressources(kPierre, 0);
-        a.Definir_ressources(kNourriture, 0);
+        a.Definir_ressources(kNourriturePlansIA, 0);
         a.Empereur = true;
         w.Demarrer();
         ModIA2::Executer_Plan(a.Numero, false);
-        EXPECT_EQ(w.e.IA.RessourceVisee[0], planEmpereur ? kNourriture : kPierre);
+        EXPECT_EQ(w.e.IA.RessourceVisee[0], planEmpereur ? kNourriturePlansIA : kPierre);
         // Losing the title brings it back to its own plan.
         a.Empereur = false;
         a.Action = ActionsPerso::Inactif;
@@ -468,12 +468,12 @@ TEST(ExecuteurPlan, TheNoConstructionFlagLaysNoFoundation) {
         w.Chateau(w.f0, 600, 600);
         auto& a = w.Suiveur(200, 200, "Essai.ia");
         a.Definir_Argent(100);
-        a.Definir_ressources(kBois, 10);
+        a.Definir_ressources(kBoisPlansIA, 10);
         w.Demarrer();
-        w.e.IA.BatimentVise[0] = kBucheron;
+        w.e.IA.BatimentVise[0] = kBucheronPlansIA;
         ModIA2::Executer_Plan(a.Numero, sans);
         EXPECT_EQ(w.e.Maisons(a.Numero).Visible(), !sans);
-        EXPECT_EQ(w.e.IA.BatimentVise[0], kBucheron);
+        EXPECT_EQ(w.e.IA.BatimentVise[0], kBucheronPlansIA);
         EXPECT_EQ(a.Definir_Argent(), sans ? 100 : 80);
     }
 }
@@ -486,7 +486,7 @@ TEST(ExecuteurPlan, WorkWithoutAHouseChoosesWhatToBuild) {
     w.Demarrer();
     ostra::Hasard::Scripter({0.0f, 0.5f, 0.0f});
     ModIA2::Executer_Plan(a.Numero, false);
-    EXPECT_EQ(w.e.IA.BatimentVise[0], kBucheron);
+    EXPECT_EQ(w.e.IA.BatimentVise[0], kBucheronPlansIA);
     EXPECT_EQ(w.Regles(a.Numero).back(), "plan.travailler.batir");
 }
 
@@ -654,7 +654,7 @@ Travail Travailler(int16_t depuis, int16_t epoque, int ticks) {
 }
 
 // Building types of the shipped data, by their place in Parametres_Batiments.ini.
-constexpr int16_t kMenuiserie = 4, kTemple = 5, kScierie = 7, kAuberge = 8, kForge = 9, kMarche = 10, kChasseurs = 11,
+constexpr int16_t kMenuiseriePlansIA = 4, kTemplePlansIA = 5, kScieriePlansIA = 7, kAuberge = 8, kForge = 9, kMarche = 10, kChasseursPlansIA = 11,
                   kFonderie = 12, kAlchimiste = 13;
 // Levels of the shipped data: 0 the four first shops, 1 joinery and temple, 2 mine, sawmill, hunters' lodge
 // and market, 3 inn and forge, 4 foundry and alchemist, 5 the palace. (A workshop that sells nothing is
@@ -670,10 +670,10 @@ TEST(DonneesParDefaut, AVillagerWhosePlanNamesNoBuildingRisesALevelWhenItsEpochI
         std::vector<int16_t> vers;  // the types of the level above whose epoch is open; none: it stays
     };
     const std::vector<Cas> cas = {
-        {kBucheron, 0, {kMenuiserie, kTemple}},  // level 0 → 1, both of the first epoch
-        {kTemple, 0, {}},                         // level 2 belongs to the second epoch
-        {kTemple, 1, {kMine, kScierie, kMarche, kChasseurs}},
-        {kScierie, 1, {kAuberge, kForge}},
+        {kBucheronPlansIA, 0, {kMenuiseriePlansIA, kTemplePlansIA}},  // level 0 → 1, both of the first epoch
+        {kTemplePlansIA, 0, {}},                         // level 2 belongs to the second epoch
+        {kTemplePlansIA, 1, {kMine, kScieriePlansIA, kMarche, kChasseursPlansIA}},
+        {kScieriePlansIA, 1, {kAuberge, kForge}},
         {kForge, 2, {kFonderie, kAlchimiste}},
         {kFonderie, 2, {}},                       // the palace above is the emperor's
     };

@@ -28,11 +28,11 @@ namespace {
 
 constexpr int16_t kDague = 43;
 constexpr int16_t kPotion = 44;
-constexpr int16_t kBouclier = 45;
-constexpr int16_t kCasque = 46;
-constexpr int16_t kSceau = 47;
+constexpr int16_t kBouclierEchanges = 45;
+constexpr int16_t kCasqueEchanges = 46;
+constexpr int16_t kSceauEchanges = 47;
 constexpr int16_t kCaillou = 48;
-constexpr int32_t kBois = 0;
+constexpr int32_t kBoisEchanges = 0;
 
 std::string SansLigne(std::string texte, const std::string& ligne) {
     size_t pos = texte.find(ligne);
@@ -43,7 +43,7 @@ std::string SansLigne(std::string texte, const std::string& ligne) {
     return texte;
 }
 
-void Preparer(DossierTest& d) {
+void PreparerEchanges(DossierTest& d) {
     std::string batiments = SansLigne(d.Lire("Donnees/Parametres_Batiments.ini"), "\nFabrique=1");
     batiments +=
         "\n[Batiment_AtelierTest]\nNom=Atelier d'essai\nMetierM=Artisan\nMetierF=Artisane\nNoEpoque=1\n"
@@ -65,7 +65,7 @@ void Preparer(DossierTest& d) {
 }
 
 struct EchangesTest : testing::Test {
-    MondeTest m{20, 15, Preparer};
+    MondeTest m{20, 15, PreparerEchanges};
     ClsJeuParam& r = m.Parametres();
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
@@ -80,12 +80,12 @@ struct EchangesTest : testing::Test {
         m.Etat().AffDegats = std::move(enregistreur);
         for (ClsJeuPerso* x : {&p, &q}) {
             x->IA_Equiper = false;
-            x->Definir_MaxRessources(kBois, 20);
+            x->Definir_MaxRessources(kBoisEchanges, 20);
         }
     }
 
     auto& Tresors() { return m.Etat().Tresors; }
-    void RemplirInventaire(ClsJeuPerso& x, int16_t objet = kBouclier) {
+    void RemplirInventaire(ClsJeuPerso& x, int16_t objet = kBouclierEchanges) {
         for (int16_t i = 0; i < x.Nombre_Objets_Inventaire(); ++i) x.Objet_Inventaire_Charger(i, objet, r);
     }
     // House of character q: the test workshop at (300, 100), standing, with room for 10 objects.
@@ -136,29 +136,29 @@ TEST_F(EchangesTest, TakingMoneyRoundsAndIsVerifiedAgainstWhatIsCarried) {
 }
 
 TEST_F(EchangesTest, TakingResourcesInWholeUnits) {
-    p.Definir_ressources(kBois, 0.6);
-    p.Ressources_Prendre(kBois, 0.6, false, false);
-    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBois), 0);
+    p.Definir_ressources(kBoisEchanges, 0.6);
+    p.Ressources_Prendre(kBoisEchanges, 0.6, false, false);
+    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBoisEchanges), 0);
     EXPECT_FALSE(p.RessourceSelectionne);
     EXPECT_FALSE(p.Definir_ObjetSelectionne());
 
-    p.Definir_ressources(kBois, 2.6);
-    p.Ressources_Prendre(kBois, 0, true, false);
-    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBois), 3);
+    p.Definir_ressources(kBoisEchanges, 2.6);
+    p.Ressources_Prendre(kBoisEchanges, 0, true, false);
+    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBoisEchanges), 3);
     EXPECT_TRUE(p.Definir_ObjetSelectionne());
     p.Ressources_Verifications();
-    EXPECT_DOUBLE_EQ(p.Definir_RessourcesSelectionnes(kBois), 2.6);
+    EXPECT_DOUBLE_EQ(p.Definir_RessourcesSelectionnes(kBoisEchanges), 2.6);
 
     // Taking back out, then below one unit carried the selection goes.
-    p.Ressources_Prendre(kBois, 1, false, true);
-    EXPECT_DOUBLE_EQ(p.Definir_RessourcesSelectionnes(kBois), 1.6);
-    p.Ressources_Prendre(kBois, 0, true, true);
-    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBois), 0);
+    p.Ressources_Prendre(kBoisEchanges, 1, false, true);
+    EXPECT_DOUBLE_EQ(p.Definir_RessourcesSelectionnes(kBoisEchanges), 1.6);
+    p.Ressources_Prendre(kBoisEchanges, 0, true, true);
+    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBoisEchanges), 0);
     EXPECT_FALSE(p.RessourceSelectionne);
-    p.Ressources_Prendre(kBois, 2, false, false);
-    p.Definir_ressources(kBois, 0.5);
+    p.Ressources_Prendre(kBoisEchanges, 2, false, false);
+    p.Definir_ressources(kBoisEchanges, 0.5);
     p.Ressources_Verifications();
-    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBois), 0);
+    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBoisEchanges), 0);
     EXPECT_FALSE(p.RessourceSelectionne);
 
     // Outside the table nothing is taken.
@@ -170,10 +170,10 @@ TEST_F(EchangesTest, TakingResourcesInWholeUnits) {
 TEST_F(EchangesTest, TakingEverythingSelectsEveryResourceCarried) {
     ASSERT_GE(r.NombreRessources, 2);
     p.Definir_MaxRessources(1, 20);
-    p.Definir_ressources(kBois, 4.4);
+    p.Definir_ressources(kBoisEchanges, 4.4);
     p.Definir_ressources(1, 7);
     p.Ressources_Prendre_Tout();
-    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBois), 4);
+    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBoisEchanges), 4);
     EXPECT_EQ(p.Definir_RessourcesSelectionnes(1), 7);
     EXPECT_TRUE(p.RessourceSelectionne);
 }
@@ -181,9 +181,9 @@ TEST_F(EchangesTest, TakingEverythingSelectsEveryResourceCarried) {
 TEST_F(EchangesTest, CancellingPutsTheObjectBackAndClearsEverything) {
     p.Objet_Inventaire_Charger(0, kPotion, r);
     p.Definir_Argent(30);
-    p.Definir_ressources(kBois, 5);
+    p.Definir_ressources(kBoisEchanges, 5);
     p.Argent_Prendre(20, false);
-    p.Ressources_Prendre(kBois, 5, false, false);
+    p.Ressources_Prendre(kBoisEchanges, 5, false, false);
     p.ObjetSelectionne = kPotion;
     ASSERT_TRUE(p.Definir_ObjetSelectionne());
     p.Definir_ObjetSelectionne(true);  // does nothing
@@ -192,11 +192,11 @@ TEST_F(EchangesTest, CancellingPutsTheObjectBackAndClearsEverything) {
     p.Definir_ObjetSelectionne(false);
     EXPECT_FALSE(p.Definir_ObjetSelectionne());
     EXPECT_EQ(p.ArgentSelectionne, 0);
-    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBois), 0);
+    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBoisEchanges), 0);
     EXPECT_EQ(p.ObjetSelectionne, -1);
     EXPECT_EQ(p.Objet_Inventaire_Nombre(0), 2);  // stacked on its own kind
     EXPECT_EQ(p.Definir_Argent(), 30);             // a selection is not a payment
-    EXPECT_EQ(p.Definir_ressources(kBois), 5);
+    EXPECT_EQ(p.Definir_ressources(kBoisEchanges), 5);
     EXPECT_EQ(Tresors().Count(), 0);
 }
 
@@ -212,9 +212,9 @@ TEST_F(EchangesTest, CancellingWithAFullInventoryPutsTheObjectOnTheGround) {
     EXPECT_EQ(Tresors()(1).Definir_Objet(1), kDague);
 
     // An object that cannot leave its bearer stays selected instead.
-    p.ObjetSelectionne = kSceau;
+    p.ObjetSelectionne = kSceauEchanges;
     p.Definir_ObjetSelectionne(false);
-    EXPECT_EQ(p.ObjetSelectionne, kSceau);
+    EXPECT_EQ(p.ObjetSelectionne, kSceauEchanges);
     EXPECT_EQ(Tresors().Count(), 1);
     EXPECT_EQ(Tresors()(1).Nombre_Objets(), 1);
 }
@@ -223,15 +223,15 @@ TEST_F(EchangesTest, CancellingWithAFullInventoryPutsTheObjectOnTheGround) {
 
 TEST_F(EchangesTest, GivingHandsOverWhatTheReceiverCanHoldAndKeepsTheRest) {
     p.Definir_Argent(100);
-    p.Definir_ressources(kBois, 10);
-    q.Definir_ressources(kBois, 16);  // room for 4
+    p.Definir_ressources(kBoisEchanges, 10);
+    q.Definir_ressources(kBoisEchanges, 16);  // room for 4
     p.Argent_Prendre(60, false);
-    p.Ressources_Prendre(kBois, 10, false, false);
+    p.Ressources_Prendre(kBoisEchanges, 10, false, false);
     p.Donner_Selection(q);
     EXPECT_EQ(q.Definir_Argent(), 60);
     EXPECT_EQ(p.Definir_Argent(), 40);
-    EXPECT_EQ(q.Definir_ressources(kBois), 20);
-    EXPECT_EQ(p.Definir_ressources(kBois), 6);
+    EXPECT_EQ(q.Definir_ressources(kBoisEchanges), 20);
+    EXPECT_EQ(p.Definir_ressources(kBoisEchanges), 6);
     EXPECT_FALSE(p.Definir_ObjetSelectionne());
 }
 
@@ -249,13 +249,13 @@ TEST_F(EchangesTest, GivingMoneyBeyondTheReceiversBoundLeavesItWithTheGiver) {
 }
 
 TEST_F(EchangesTest, GivingTheSameUnitsTwiceHandsOverWhatIsCarried) {
-    p.Definir_ressources(kBois, 5);
-    p.Ressources_Prendre(kBois, 5, false, false);
-    p.Ressources_Prendre(kBois, 5, false, false);
-    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBois), 10);
+    p.Definir_ressources(kBoisEchanges, 5);
+    p.Ressources_Prendre(kBoisEchanges, 5, false, false);
+    p.Ressources_Prendre(kBoisEchanges, 5, false, false);
+    EXPECT_EQ(p.Definir_RessourcesSelectionnes(kBoisEchanges), 10);
     p.Donner_Selection(q);
-    EXPECT_EQ(q.Definir_ressources(kBois), 5);
-    EXPECT_EQ(p.Definir_ressources(kBois), 0);
+    EXPECT_EQ(q.Definir_ressources(kBoisEchanges), 5);
+    EXPECT_EQ(p.Definir_ressources(kBoisEchanges), 0);
 }
 
 // The gift's hand-over, as the walk runs it when the giver reaches the receiver: the object set aside
@@ -288,7 +288,7 @@ TEST_F(EchangesTest, AnObjectTheReceiverCouldNotTakeComesBackToTheGiver) {
 TEST_F(EchangesTest, AGiftWalkHandsOverOnceOrStopsForADeadReceiver) {
     for (const bool meurt : {false, true}) {
         SCOPED_TRACE(meurt ? "receiver dies" : "receiver alive");
-        MondeTest w{20, 15, Preparer};
+        MondeTest w{20, 15, PreparerEchanges};
         const int32_t fw = w.Fief();
         ClsJeuPerso& donneur = w.Etat().Persos(w.Perso(0, 64, 64, fw));
         ClsJeuPerso& receveur = w.Etat().Persos(w.Perso(0, 200, 64, fw));
@@ -320,15 +320,15 @@ TEST_F(EchangesTest, DroppingMoneyMakesAPileAndMergesIt) {
 
     // A second drop a few pixels away goes into the first pile.
     p.PositionX += 10;
-    p.Definir_ressources(kBois, 8);
+    p.Definir_ressources(kBoisEchanges, 8);
     p.Argent_Prendre(10, false);
-    p.Ressources_Prendre(kBois, 3, false, false);
+    p.Ressources_Prendre(kBoisEchanges, 3, false, false);
     p.Ressources_Deposer_Sol(-1);
     ASSERT_EQ(Tresors().Count(), 1);
     EXPECT_EQ(Tresors()(1).Definir_Argent(), 50);
-    EXPECT_EQ(Tresors()(1).Definir_ressources(kBois), 3);
+    EXPECT_EQ(Tresors()(1).Definir_ressources(kBoisEchanges), 3);
     EXPECT_EQ(p.Definir_Argent(), 50);
-    EXPECT_EQ(p.Definir_ressources(kBois), 5);
+    EXPECT_EQ(p.Definir_ressources(kBoisEchanges), 5);
 }
 
 TEST_F(EchangesTest, DroppingIntoAPileNumberThatNamesNoneMakesANewPile) {
@@ -368,11 +368,11 @@ TEST_F(EchangesTest, DroppingAnObjectTakesItsSelectionAlong) {
 }
 
 TEST_F(EchangesTest, AnInseparableObjectStaysButTheSelectedMoneyGoesToARealPile) {
-    p.Objet_Inventaire_Charger(0, kSceau, r);
+    p.Objet_Inventaire_Charger(0, kSceauEchanges, r);
     p.Definir_Argent(25);
     p.Argent_Prendre(25, false);
     p.Objet_Deposer_Sol(0, true);
-    EXPECT_EQ(p.Objet_NombreType(kSceau), 1);
+    EXPECT_EQ(p.Objet_NombreType(kSceauEchanges), 1);
     ASSERT_EQ(Tresors().Count(), 1);
     EXPECT_EQ(Tresors()(1).Nombre_Objets(), 0);
     EXPECT_EQ(Tresors()(1).Definir_Argent(), 25);
@@ -438,7 +438,7 @@ TEST_F(EchangesTest, TakingFromTheStockIsFreeAndStopsAtAFullInventory) {
     EXPECT_EQ(p.Definir_Argent(), 10);
 
     maison.Stock_Objets(2, 3);
-    RemplirInventaire(p, kCasque);
+    RemplirInventaire(p, kCasqueEchanges);
     p.Objet_Ramasser_Maison(2, maison, r, 3);
     EXPECT_EQ(maison.Stock_Objets(2), 3);
     // A place outside the list takes nothing and does not fail.
@@ -450,7 +450,7 @@ TEST_F(EchangesTest, TakingFromTheStockIsFreeAndStopsAtAFullInventory) {
 
 TEST_F(EchangesTest, DepositingAMadeObjectGoesToTheStock) {
     auto& maison = Atelier();
-    p.Objet_Inventaire_Charger(0, kBouclier, r);
+    p.Objet_Inventaire_Charger(0, kBouclierEchanges, r);
     p.Objet_Inventaire_Charger(1, kPotion, r);
     p.Objet_Inventaire_Nombre(1, 2);
     p.Objet_Deposer_Maison(0, maison, r, true);
@@ -460,7 +460,7 @@ TEST_F(EchangesTest, DepositingAMadeObjectGoesToTheStock) {
     EXPECT_EQ(maison.Stock_Objets(1), 1);
     EXPECT_EQ(p.Objet_Inventaire_Nombre(1), 2);  // the caller takes one unit of a stack
     // The selected object, by its number.
-    p.Objet_Deposer_Maison(kCasque, maison, r, false);
+    p.Objet_Deposer_Maison(kCasqueEchanges, maison, r, false);
     EXPECT_EQ(maison.Stock_Objets(3), 1);
     EXPECT_EQ(maison.Definir_Stock(), 3);
     EXPECT_EQ(maison.Definir_Nombre_Objets_Deposes(), 0);
@@ -501,15 +501,15 @@ TEST_F(EchangesTest, SellingToTheCastlePaysThePriceAndFillsTheFiefsStock) {
     p.Objet_Inventaire_Charger(0, kDague, r);
     p.Objet_Vendre_Chateau(0, fief, r, true);
     EXPECT_EQ(p.Definir_Argent(), 15);
-    EXPECT_EQ(fief.Definir_ressources(kBois), 2);
+    EXPECT_EQ(fief.Definir_ressources(kBoisEchanges), 2);
     EXPECT_EQ(fief.Argent, 0);  // the castle's treasury does not pay
     EXPECT_FALSE(p.Objet_Inventaire_Actif(0));
 
     // An inseparable object is not sold.
-    p.Objet_Inventaire_Charger(1, kSceau, r);
+    p.Objet_Inventaire_Charger(1, kSceauEchanges, r);
     p.Objet_Vendre_Chateau(1, fief, r, true);
     EXPECT_EQ(p.Definir_Argent(), 15);
-    EXPECT_EQ(p.Objet_NombreType(kSceau), 1);
+    EXPECT_EQ(p.Objet_NombreType(kSceauEchanges), 1);
 
     // The selected object: the caller unselects it.
     p.ObjetSelectionne = kPotion;
@@ -523,26 +523,26 @@ TEST_F(EchangesTest, TheCastleBuysTheWholeSelection) {
     auto& fief = m.Etat().Fiefs(autre);  // the castle where the character sells
     auto& sien = m.Etat().Fiefs(f);     // its own fief
     p.Definir_Argent(100);
-    p.Definir_ressources(kBois, 6.5);
+    p.Definir_ressources(kBoisEchanges, 6.5);
     p.Argent_Prendre(30, false);
-    p.Ressources_Prendre(kBois, 4, false, false);
+    p.Ressources_Prendre(kBoisEchanges, 4, false, false);
     p.ObjetSelectionne = kDague;
     fief.Vendre_ObjetsSelectionnees(p, r);
     EXPECT_EQ(fief.Argent, 30);
-    EXPECT_EQ(fief.Definir_ressources(kBois), 4);
-    EXPECT_EQ(sien.Definir_ressources(kBois), 2);  // the dagger's resources
+    EXPECT_EQ(fief.Definir_ressources(kBoisEchanges), 4);
+    EXPECT_EQ(sien.Definir_ressources(kBoisEchanges), 2);  // the dagger's resources
     // 100 − 30 given + 4 × 2 for the wood + 10 for the dagger.
     EXPECT_EQ(p.Definir_Argent(), 88);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 2.5);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisEchanges), 2.5);
     EXPECT_EQ(p.ObjetSelectionne, -1);
     EXPECT_FALSE(p.Definir_ObjetSelectionne());
     EXPECT_EQ(p.Objet_NombreType(kDague), 0);
 
     // An inseparable object is not sold: it goes back to the inventory.
-    p.ObjetSelectionne = kSceau;
+    p.ObjetSelectionne = kSceauEchanges;
     fief.Vendre_ObjetsSelectionnees(p, r);
     EXPECT_EQ(p.Definir_Argent(), 88);
-    EXPECT_EQ(p.Objet_NombreType(kSceau), 1);
+    EXPECT_EQ(p.Objet_NombreType(kSceauEchanges), 1);
     EXPECT_EQ(p.ObjetSelectionne, -1);
 }
 

@@ -12,10 +12,10 @@ namespace {
 // Objects added after the 42 of the default set, each governed by object skill 1 of the file.
 constexpr int16_t kSablier = 42;    // recharge 10 passes, 3 charges
 constexpr int16_t kGourde = 43;     // recharge 10 passes, one charge only
-constexpr int16_t kBouclier = 44;   // BonusDefense 5, given back when its effect ends
+constexpr int16_t kBouclierEffetsTemp = 44;   // BonusDefense 5, given back when its effect ends
 constexpr int16_t kRage = 45;       // BonusAttaque 4
 
-void AjouterObjets(DossierTest& d) {
+void AjouterObjetsEffetsTemp(DossierTest& d) {
     std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
     objets +=
         "\n[Objet_43]\nNom=Sablier\nCompetence=1\nDureeRecharge=10\nRechargesMultiples=3\n"
@@ -26,7 +26,7 @@ void AjouterObjets(DossierTest& d) {
 }
 
 struct EffetsTempTest : testing::Test {
-    MondeTest m{4, 4, AjouterObjets};
+    MondeTest m{4, 4, AjouterObjetsEffetsTemp};
     ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32, m.Fief()));
 
     void Ajouter(int16_t no, int32_t duree, int32_t dureeMax, int32_t proprietaire) {
@@ -99,17 +99,17 @@ TEST_F(EffetsTempTest, EffectsEndingTogetherEndInTheSamePass) {
 }
 
 TEST_F(EffetsTempTest, AnEffectMarkedSoGivesItsObjectBackWhenItEnds) {
-    Ajouter(kBouclier, 1, -1, 1);
-    Ajouter(kBouclier, 4, -1, 2);
+    Ajouter(kBouclierEffetsTemp, 1, -1, 1);
+    Ajouter(kBouclierEffetsTemp, 4, -1, 2);
     Ajouter(kRage, 4, -1, 2);
     p.Gestion_Effets_Temporaires();  // expiry
-    EXPECT_EQ(p.Objet_NombreType(kBouclier), 1);
+    EXPECT_EQ(p.Objet_NombreType(kBouclierEffetsTemp), 1);
     p.EffetTemp_Effacer(1);  // removal
-    EXPECT_EQ(p.Objet_NombreType(kBouclier), 2);
-    Ajouter(kBouclier, 4, -1, 1);
+    EXPECT_EQ(p.Objet_NombreType(kBouclierEffetsTemp), 2);
+    Ajouter(kBouclierEffetsTemp, 4, -1, 1);
     p.EffetTemp_Effacer_Tout();  // clearing
     EXPECT_EQ(p.Nombre_EffetsTemp(), 0);
-    EXPECT_EQ(p.Objet_NombreType(kBouclier), 3);
+    EXPECT_EQ(p.Objet_NombreType(kBouclierEffetsTemp), 3);
     EXPECT_EQ(p.Objet_NombreType(kRage), 0);
     EXPECT_EQ(p.BonusMaxDefense, p.MaxDefense);
 }
@@ -142,15 +142,15 @@ TEST_F(EffetsTempTest, AnObjectGivenBackToAFullInventoryLiesAtTheCharactersFeet)
     ASSERT_TRUE(p.Inventaire_Plein());
     p.PositionX = 40;
     p.PositionY = 24;
-    Ajouter(kBouclier, 1, -1, 1);
+    Ajouter(kBouclierEffetsTemp, 1, -1, 1);
     p.Gestion_Effets_Temporaires();
-    EXPECT_EQ(p.Objet_NombreType(kBouclier), 0);
+    EXPECT_EQ(p.Objet_NombreType(kBouclierEffetsTemp), 0);
     auto& tresors = m.Etat().Tresors;
     ASSERT_EQ(tresors.Count(), 1);
     EXPECT_EQ(tresors(1).X, 40);
     EXPECT_EQ(tresors(1).Y, 24);
     ASSERT_EQ(tresors(1).Nombre_Objets(), 1);
-    EXPECT_EQ(tresors(1).Definir_Objet(1), kBouclier);
+    EXPECT_EQ(tresors(1).Definir_Objet(1), kBouclierEffetsTemp);
 }
 
 TEST_F(EffetsTempTest, WritingTheNumberLeavesBlankRecordsToFill) {

@@ -22,20 +22,20 @@
 
 namespace {
 
-constexpr int32_t kBois = 0;
-constexpr int32_t kPierre = 1;
-constexpr int32_t kHerbes = 4;
+constexpr int32_t kBoisEtapesTravail = 0;
+constexpr int32_t kPierreEtapesTravail = 1;
+constexpr int32_t kHerbesEtapesTravail = 4;
 constexpr int32_t kPlanches = 5;
-constexpr int16_t kBucheron = 0;
-constexpr int16_t kMenuiserie = 4;
-constexpr int16_t kTemple = 5;
+constexpr int16_t kBucheronEtapesTravail = 0;
+constexpr int16_t kMenuiserieEtapesTravail = 4;
+constexpr int16_t kTempleEtapesTravail = 5;
 constexpr int16_t kMine = 6;
 constexpr int16_t kScierie = 7;
 constexpr int16_t kChasseurs = 11;
-constexpr int16_t kPalais = 14;
+constexpr int16_t kPalaisEtapesTravail = 14;
 constexpr int16_t kSceptre = 28;
-constexpr int16_t kCouronne = 29;
-constexpr int16_t kHache = 3;
+constexpr int16_t kCouronneEtapesTravail = 29;
+constexpr int16_t kHacheEtapesTravail = 3;
 constexpr int16_t kMarteau = 5;
 constexpr int16_t kOeil = 37;
 
@@ -51,7 +51,7 @@ struct EtapesTravailTest : testing::Test {
         chateau.Vie = 1000;
         ASSERT_EQ(P().PersosMaxRessources, 10);
         ASSERT_EQ(P().PersosNiveauSpecialesDepart, 10);
-        ASSERT_DOUBLE_EQ(Perso().Definir_MaxRessources(kBois), 10);
+        ASSERT_DOUBLE_EQ(Perso().Definir_MaxRessources(kBoisEtapesTravail), 10);
         Perso().Vitalite = 2;
     }
     const ClsJeuParam& P() { return m.Parametres(); }
@@ -80,7 +80,7 @@ TEST_F(EtapesTravailTest, GatheringFillsThePocketsByTheExtractionSpeedAndGivesTh
         double recolte;
     };
     // Rate (0 levels + 10) × vitality 2 / 400 = 0.05; the experience is the rate, not the harvest.
-    for (const Cas c : {Cas{kBois, 0.05}, Cas{kPierre, 0.04}}) {
+    for (const Cas c : {Cas{kBoisEtapesTravail, 0.05}, Cas{kPierreEtapesTravail, 0.04}}) {
         SCOPED_TRACE(c.ressource);
         auto& p = Perso();
         p.Action = ActionsPerso::Recolter;
@@ -95,30 +95,30 @@ TEST_F(EtapesTravailTest, GatheringFillsThePocketsByTheExtractionSpeedAndGivesTh
 TEST_F(EtapesTravailTest, APlayersGathererFillsItsPocketsExactlyThenStopsOnTheNextTick) {
     auto& p = Perso();
     p.Action = ActionsPerso::Recolter;
-    p.Definir_ressources(kBois, 9.98);
-    p.Recolter_Ressources(kBois, m.Etat().Maisons(a), commentaire, P());
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 10);  // capped at the capacity
+    p.Definir_ressources(kBoisEtapesTravail, 9.98);
+    p.Recolter_Ressources(kBoisEtapesTravail, m.Etat().Maisons(a), commentaire, P());
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisEtapesTravail), 10);  // capped at the capacity
     EXPECT_EQ(p.Action, ActionsPerso::Recolter);
-    EXPECT_NEAR(p.Definir_ExpRessources(kBois), 0.05, 1e-12);
+    EXPECT_NEAR(p.Definir_ExpRessources(kBoisEtapesTravail), 0.05, 1e-12);
 
     // Full pockets at a deposit: not in its house, it stops with comment 0 and learns nothing.
-    p.Recolter_Ressources(kBois, m.Etat().Maisons(a), commentaire, P());
+    p.Recolter_Ressources(kBoisEtapesTravail, m.Etat().Maisons(a), commentaire, P());
     EXPECT_EQ(p.Action, ActionsPerso::Inactif);
     EXPECT_EQ(commentaire, 0);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 10);
-    EXPECT_NEAR(p.Definir_ExpRessources(kBois), 0.05, 1e-12);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisEtapesTravail), 10);
+    EXPECT_NEAR(p.Definir_ExpRessources(kBoisEtapesTravail), 0.05, 1e-12);
 }
 
 TEST_F(EtapesTravailTest, AComputerProducerStopsOnTheTickItsPocketsBecomeFull) {
-    auto& maison = Maison(kBucheron, 100);
+    auto& maison = Maison(kBucheronEtapesTravail, 100);
     auto& p = Perso();
     p.IA = true;
     AuTravail(ActionsPerso::Produire);
-    p.Definir_ressources(kBois, 9.98);
-    p.Recolter_Ressources(kBois, maison, commentaire, P());
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 10);
+    p.Definir_ressources(kBoisEtapesTravail, 9.98);
+    p.Recolter_Ressources(kBoisEtapesTravail, maison, commentaire, P());
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisEtapesTravail), 10);
     EXPECT_EQ(p.Action, ActionsPerso::ChezSoi);  // stopped at home
-    EXPECT_EQ(p.Definir_ExpRessources(kBois), 0);
+    EXPECT_EQ(p.Definir_ExpRessources(kBoisEtapesTravail), 0);
     EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 0);
 }
 
@@ -138,19 +138,19 @@ TEST_F(EtapesTravailTest, WithFullPocketsAtHomeTheProductGoesIntoTheStockUntilIt
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        auto& maison = Maison(kBucheron, 100);
+        auto& maison = Maison(kBucheronEtapesTravail, 100);
         auto& p = Perso();
         AuTravail(ActionsPerso::Produire);
-        p.Definir_ressources(kBois, 10);
-        p.Definir_ExpRessources(kBois, 0);
+        p.Definir_ressources(kBoisEtapesTravail, 10);
+        p.Definir_ExpRessources(kBoisEtapesTravail, 0);
         maison.Definir_Stock(c.stock);
         commentaire = -1;
-        p.Recolter_Ressources(kBois, maison, commentaire, P());
+        p.Recolter_Ressources(kBoisEtapesTravail, maison, commentaire, P());
         EXPECT_NEAR(maison.Definir_Stock(), c.apres, 1e-9);
         EXPECT_EQ(p.Action, c.action);
         EXPECT_EQ(commentaire, c.commentaire);
-        EXPECT_NEAR(p.Definir_ExpRessources(kBois), c.experience, 1e-12);
-        EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 10);
+        EXPECT_NEAR(p.Definir_ExpRessources(kBoisEtapesTravail), c.experience, 1e-12);
+        EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisEtapesTravail), 10);
     }
 }
 
@@ -179,12 +179,12 @@ TEST_F(EtapesTravailTest, ProductionPaysItsRawMaterialOrProducesNothingAtAll) {
         auto& p = Perso();
         AuTravail(ActionsPerso::Produire);
         p.Definir_ressources(kPlanches, c.planches);
-        p.Definir_ressources(kBois, c.bois);
+        p.Definir_ressources(kBoisEtapesTravail, c.bois);
         p.Definir_ExpRessources(kPlanches, 0);
         commentaire = -1;
         p.Recolter_Ressources(kPlanches, maison, commentaire, P());
         EXPECT_NEAR(p.Definir_ressources(kPlanches), c.planchesApres, 1e-12);
-        EXPECT_NEAR(p.Definir_ressources(kBois), c.boisApres, 1e-12);
+        EXPECT_NEAR(p.Definir_ressources(kBoisEtapesTravail), c.boisApres, 1e-12);
         EXPECT_NEAR(maison.Definir_Stock(), c.stockApres, 1e-12);
         EXPECT_EQ(p.Action, c.action);
         EXPECT_EQ(commentaire, c.commentaire);
@@ -194,17 +194,17 @@ TEST_F(EtapesTravailTest, ProductionPaysItsRawMaterialOrProducesNothingAtAll) {
 
 TEST_F(EtapesTravailTest, ARaisedGatheringSkillHarvestsMoreButLearnsAtItsOwnLevel) {
     auto& p = Perso();
-    p.Objet_Equipe_Charger(0, kHache, P());
+    p.Objet_Equipe_Charger(0, kHacheEtapesTravail, P());
     p.Actualiser_Bonus();
-    const double effectif = p.Definir_Niveau_CompetenceRessources(kBois);
+    const double effectif = p.Definir_Niveau_CompetenceRessources(kBoisEtapesTravail);
     ASSERT_GT(effectif, 0);
-    ASSERT_TRUE(p.Bonus_CompetenceRessources(kBois));
+    ASSERT_TRUE(p.Bonus_CompetenceRessources(kBoisEtapesTravail));
     const int16_t competenceHache = p.Objet_Equipes_Competence(0);
     p.Action = ActionsPerso::Recolter;
-    p.Recolter_Ressources(kBois, m.Etat().Maisons(a), commentaire, P());
-    EXPECT_NEAR(p.Definir_ressources(kBois), (effectif + 10) * 2 / 400, 1e-12);
+    p.Recolter_Ressources(kBoisEtapesTravail, m.Etat().Maisons(a), commentaire, P());
+    EXPECT_NEAR(p.Definir_ressources(kBoisEtapesTravail), (effectif + 10) * 2 / 400, 1e-12);
     // r × (0 + 10) / (effective + 10) = 10 × 2 / 400, both for the skill and the axe's own skill.
-    EXPECT_NEAR(p.Definir_ExpRessources(kBois), 0.05, 1e-12);
+    EXPECT_NEAR(p.Definir_ExpRessources(kBoisEtapesTravail), 0.05, 1e-12);
     EXPECT_NEAR(p.Definir_ExpObjets(competenceHache), 0.05, 1e-12);
 }
 
@@ -235,9 +235,9 @@ TEST_F(EtapesTravailTest, AServiceIsPreparedFromItsRawMaterialIntoTheStock) {
     };
     // Rate 2 / 400 × 10 = 0.05, 0.05 × 0.002 = 0.0001 prepared a step.
     const Cas cas[] = {
-        {"revival", kTemple, 1, 0, 0.9999, 0.0001, ActionsPerso::PreparerService, -1, 0, 0.0001},
-        {"revival without herbs", kTemple, 0.00009, 0, 0.00009, 0, ActionsPerso::ChezSoi, 1, 0, 0},
-        {"revival, stock full", kTemple, 1, 5, 1, 5, ActionsPerso::ChezSoi, 0, 0, 0},
+        {"revival", kTempleEtapesTravail, 1, 0, 0.9999, 0.0001, ActionsPerso::PreparerService, -1, 0, 0.0001},
+        {"revival without herbs", kTempleEtapesTravail, 0.00009, 0, 0.00009, 0, ActionsPerso::ChezSoi, 1, 0, 0},
+        {"revival, stock full", kTempleEtapesTravail, 1, 5, 1, 5, ActionsPerso::ChezSoi, 0, 0, 0},
         {"bounty: no raw material", kChasseurs, 0, 0, 0, 0.0001, ActionsPerso::PreparerService, -1, 1, 0.00005},
     };
     for (const Cas& c : cas) {
@@ -246,12 +246,12 @@ TEST_F(EtapesTravailTest, AServiceIsPreparedFromItsRawMaterialIntoTheStock) {
         maison.Definir_Stock(c.stock);
         auto& p = Perso();
         AuTravail(ActionsPerso::Produire);
-        p.Definir_ressources(kHerbes, c.herbes);
+        p.Definir_ressources(kHerbesEtapesTravail, c.herbes);
         p.Definir_ExpServices(c.competence, 0);
         commentaire = -1;
         p.Preparer_Service(maison, commentaire, P());
         EXPECT_EQ(p.ServiceCourant, maison.Service);
-        EXPECT_NEAR(p.Definir_ressources(kHerbes), c.herbesApres, 1e-12);
+        EXPECT_NEAR(p.Definir_ressources(kHerbesEtapesTravail), c.herbesApres, 1e-12);
         EXPECT_NEAR(maison.Definir_Stock(), c.stockApres, 1e-12);
         EXPECT_EQ(p.Action, c.action);
         EXPECT_EQ(commentaire, c.commentaire);
@@ -269,7 +269,7 @@ TEST_F(EtapesTravailTest, EachBuildingStepAddsLifeByTheBuildersSkillAndTheTypesS
         double vie;
     };
     // (construction + 10) × vitality × 3 / 10 × the type's coefficient; experience 0.015 a point.
-    for (const Cas c : {Cas{kMenuiserie, 1, 10, 6}, Cas{kMenuiserie, 2, 20, 18}, Cas{kBucheron, 1, 10, 7.2}}) {
+    for (const Cas c : {Cas{kMenuiserieEtapesTravail, 1, 10, 6}, Cas{kMenuiserieEtapesTravail, 2, 20, 18}, Cas{kBucheronEtapesTravail, 1, 10, 7.2}}) {
         SCOPED_TRACE(c.type);
         auto& maison = Maison(c.type, 10);
         maison.Construit = false;
@@ -290,7 +290,7 @@ TEST_F(EtapesTravailTest, EachBuildingStepAddsLifeByTheBuildersSkillAndTheTypesS
 }
 
 TEST_F(EtapesTravailTest, ARaisedConstructionSkillTeachesTheBuildersTools) {
-    auto& maison = Maison(kMenuiserie, 10);
+    auto& maison = Maison(kMenuiserieEtapesTravail, 10);
     maison.Construit = false;
     maison.Vie = 100;
     auto& p = Perso();
@@ -310,7 +310,7 @@ TEST_F(EtapesTravailTest, FinishingAHouseMovesItsOwnerInAndSendsOtherBuildersAwa
     const int32_t b = m.Perso(0, 96, 64, f);
     for (const int32_t batisseur : {a, b}) {
         SCOPED_TRACE(batisseur);
-        auto& maison = Maison(kMenuiserie, 10);
+        auto& maison = Maison(kMenuiserieEtapesTravail, 10);
         maison.Construit = false;
         maison.Vie = maison.MaxVie - 3;  // one step of 6 finishes it
         auto& p = Perso(batisseur);
@@ -337,9 +337,9 @@ TEST_F(EtapesTravailTest, OnlyAHouseOfTheCurrentEpochOrLaterStartsTheChangeOfEpo
         bool changement;
     };
     const Cas cas[] = {
-        {"current epoch", kMenuiserie, 0, true},
+        {"current epoch", kMenuiserieEtapesTravail, 0, true},
         {"later epoch", kMine, 0, true},
-        {"earlier epoch", kMenuiserie, 1, false},
+        {"earlier epoch", kMenuiserieEtapesTravail, 1, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -363,7 +363,7 @@ TEST_F(EtapesTravailTest, OnlyAHouseOfTheCurrentEpochOrLaterStartsTheChangeOfEpo
 }
 
 TEST_F(EtapesTravailTest, ASecondHouseFinishedWhileTheEpochChangesChangesNothing) {
-    auto& maison = Maison(kMenuiserie, 10);
+    auto& maison = Maison(kMenuiserieEtapesTravail, 10);
     maison.Construit = false;
     maison.Vie = maison.MaxVie - 1;
     Fief().ChangerEpoque = true;
@@ -384,13 +384,13 @@ TEST_F(EtapesTravailTest, AHouseIsAffordableWhenItsWholePriceIsCarried) {
         bool peut;
     };
     const Cas cas[] = {
-        {"exactly the price", kBucheron, 20, 10, false, true},
-        {"short of money", kBucheron, 19.99, 10, false, false},
-        {"short of wood", kBucheron, 20, 9.99, false, false},
+        {"exactly the price", kBucheronEtapesTravail, 20, 10, false, true},
+        {"short of money", kBucheronEtapesTravail, 19.99, 10, false, false},
+        {"short of wood", kBucheronEtapesTravail, 20, 9.99, false, false},
         {"no type", -1, 1e6, 1000, false, false},
         {"beyond the types", static_cast<int16_t>(15), 1e6, 1000, false, false},
-        {"emperor only, not the emperor", kPalais, 1e6, 1000, false, false},
-        {"emperor only, the emperor", kPalais, 1e6, 1000, true, true},
+        {"emperor only, not the emperor", kPalaisEtapesTravail, 1e6, 1000, false, false},
+        {"emperor only, the emperor", kPalaisEtapesTravail, 1e6, 1000, true, true},
     };
     ASSERT_EQ(P().NombreTypeBatiments, 15);
     auto& p = Perso();
@@ -398,7 +398,7 @@ TEST_F(EtapesTravailTest, AHouseIsAffordableWhenItsWholePriceIsCarried) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         for (int32_t r = 0; r < P().NombreRessources; ++r) p.Definir_ressources(r, 1000);
-        p.Definir_ressources(kBois, c.bois);
+        p.Definir_ressources(kBoisEtapesTravail, c.bois);
         p.Definir_Argent(c.argent);
         p.Empereur = c.empereur;
         EXPECT_EQ(p.PeutConstruire_Maison(c.type, P()), c.peut);
@@ -435,59 +435,59 @@ TEST_F(EtapesTravailTest, TheTitleIsForTheLivingOfAFiefWithoutEmperorWhoCarryIts
 TEST_F(EtapesTravailTest, TheTitlesObjectsAreGivenOnceAndTakenBackWithIt) {
     auto& p = Perso();
     ASSERT_TRUE(P().Objet_Empereur(kSceptre));
-    ASSERT_TRUE(P().Objet_Empereur(kCouronne));
+    ASSERT_TRUE(P().Objet_Empereur(kCouronneEtapesTravail));
     p.Definir_Empereur(true);
     EXPECT_TRUE(p.Definir_Empereur());
     EXPECT_EQ(p.Objet_NombreType(kSceptre), 1);
-    EXPECT_EQ(p.Objet_NombreType(kCouronne), 1);
+    EXPECT_EQ(p.Objet_NombreType(kCouronneEtapesTravail), 1);
     // Crowned again: no second copy.
     p.Definir_Empereur(true);
     EXPECT_EQ(p.Objet_NombreType(kSceptre), 1);
-    EXPECT_EQ(p.Objet_NombreType(kCouronne), 1);
+    EXPECT_EQ(p.Objet_NombreType(kCouronneEtapesTravail), 1);
 
     Fief().Empereur = a;
     p.Definir_Empereur(false);
     EXPECT_FALSE(p.Empereur);
     EXPECT_EQ(Fief().Empereur, -1);
     EXPECT_EQ(p.Objet_NombreType(kSceptre), 0);
-    EXPECT_EQ(p.Objet_NombreType(kCouronne), 0);
+    EXPECT_EQ(p.Objet_NombreType(kCouronneEtapesTravail), 0);
 
     // A new reign gives them back, one of each.
     p.Definir_Empereur(true);
     EXPECT_EQ(p.Objet_NombreType(kSceptre), 1);
-    EXPECT_EQ(p.Objet_NombreType(kCouronne), 1);
+    EXPECT_EQ(p.Objet_NombreType(kCouronneEtapesTravail), 1);
 }
 
 TEST_F(EtapesTravailTest, LosingTheTitleTakesOneUnitPerSlotWornOrCarried) {
     auto& p = Perso();
     p.Objet_Inventaire_Charger(1, kSceptre, P());
     p.Objet_Inventaire_Nombre(1, 2);
-    p.Objet_Equipe_Charger(2, kCouronne, P());
-    p.Objet_Inventaire_Charger(2, kHache, P());
+    p.Objet_Equipe_Charger(2, kCouronneEtapesTravail, P());
+    p.Objet_Inventaire_Charger(2, kHacheEtapesTravail, P());
     // A character crowned while it still holds the objects gets none more.
     p.Definir_Empereur(true);
     EXPECT_EQ(p.Objet_NombreType(kSceptre), 2);
-    EXPECT_EQ(p.Objet_NombreType(kCouronne), 1);
+    EXPECT_EQ(p.Objet_NombreType(kCouronneEtapesTravail), 1);
 
     Fief().Empereur = a;
     p.Definir_Empereur(false);
     EXPECT_EQ(p.Objet_NombreType(kSceptre), 1);  // a stack of two keeps one
-    EXPECT_EQ(p.Objet_NombreType(kCouronne), 0);
+    EXPECT_EQ(p.Objet_NombreType(kCouronneEtapesTravail), 0);
     EXPECT_FALSE(p.Objet_Equipes_Actif(2));
-    EXPECT_EQ(p.Objet_NombreType(kHache), 1);
+    EXPECT_EQ(p.Objet_NombreType(kHacheEtapesTravail), 1);
 }
 
 TEST_F(EtapesTravailTest, LosingTheTitleDemolishesAnEmperorsHouseWithItsRefund) {
     auto& p = Perso();
     p.Empereur = true;
-    auto& palais = Maison(kPalais, 0);
+    auto& palais = Maison(kPalaisEtapesTravail, 0);
     p.Definir_Argent(0);
     p.Definir_Empereur(false);
     EXPECT_FALSE(palais.Visible());
     EXPECT_DOUBLE_EQ(p.Definir_Argent(), 250);  // half of 500 at full life
 
     // Another house stays, and a character without the title has nothing to lose.
-    auto& bucheron = Maison(kBucheron, 100);
+    auto& bucheron = Maison(kBucheronEtapesTravail, 100);
     p.Empereur = true;
     p.Definir_Empereur(false);
     EXPECT_TRUE(bucheron.Visible());
@@ -501,13 +501,13 @@ TEST_F(EtapesTravailTest, TheFiefsChangeOfEmperorMovesTheObjects) {
     m.Etat().IndiceDernierPerso = b;
     Fief().Empereur_Changer(a, false);
     EXPECT_TRUE(Perso(a).Empereur);
-    EXPECT_EQ(Perso(a).Objet_NombreType(kCouronne), 1);
+    EXPECT_EQ(Perso(a).Objet_NombreType(kCouronneEtapesTravail), 1);
     Fief().Empereur_Changer(b, false);
     EXPECT_EQ(Fief().Empereur, b);
     EXPECT_FALSE(Perso(a).Empereur);
-    EXPECT_EQ(Perso(a).Objet_NombreType(kCouronne), 0);
+    EXPECT_EQ(Perso(a).Objet_NombreType(kCouronneEtapesTravail), 0);
     EXPECT_TRUE(Perso(b).Empereur);
-    EXPECT_EQ(Perso(b).Objet_NombreType(kCouronne), 1);
+    EXPECT_EQ(Perso(b).Objet_NombreType(kCouronneEtapesTravail), 1);
 }
 
 TEST_F(EtapesTravailTest, ADyingEmperorLosesTheTitle) {
@@ -517,7 +517,7 @@ TEST_F(EtapesTravailTest, ADyingEmperorLosesTheTitle) {
     p.Vivant(false);
     EXPECT_FALSE(p.Empereur);
     EXPECT_EQ(Fief().Empereur, -1);
-    EXPECT_EQ(p.Objet_NombreType(kCouronne), 0);
+    EXPECT_EQ(p.Objet_NombreType(kCouronneEtapesTravail), 0);
 }
 
 // ---- Making objects.
@@ -550,29 +550,29 @@ TEST_F(EtapesTravailTest, AnObjectCanBeMadeWithAWholeFreePlaceAndItsWholePrice) 
         {"no object", -1, 0, 10, false},
         {"beyond the list", 6, 0, 10, false},
     };
-    ASSERT_EQ(P().Batiment_NombreObjetsFabriques(kMenuiserie), 6);
-    auto& maison = Maison(kMenuiserie, 10);
+    ASSERT_EQ(P().Batiment_NombreObjetsFabriques(kMenuiserieEtapesTravail), 6);
+    auto& maison = Maison(kMenuiserieEtapesTravail, 10);
     auto& p = Perso();
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         maison.Definir_Stock(c.stock);
-        p.Definir_ressources(kBois, c.bois);
+        p.Definir_ressources(kBoisEtapesTravail, c.bois);
         EXPECT_EQ(p.PeutConstruire_Objet(c.numero, maison, P()), c.peut);
     }
 }
 
 TEST_F(EtapesTravailTest, AnObjectIsFinishedOnItsLastStepAndPaidOnlyThen) {
-    auto& maison = Maison(kMenuiserie, 10);
+    auto& maison = Maison(kMenuiserieEtapesTravail, 10);
     auto& p = Perso();
     p.Vitalite = 1;  // 1 × 0.1 × 10: one point of progress a step
     AuTravail(ActionsPerso::ChezSoi);
-    p.Definir_ressources(kBois, 5);
-    const int16_t competence = P().Objet_Competence(P().Batiment_ObjetFabrique(kMenuiserie, 0));
+    p.Definir_ressources(kBoisEtapesTravail, 5);
+    const int16_t competence = P().Objet_Competence(P().Batiment_ObjetFabrique(kMenuiserieEtapesTravail, 0));
     p.Creer_Objet(0);
     for (int pas = 1; pas < 40; ++pas) p.Fabriquer_Objet(P(), maison, commentaire);
     EXPECT_NEAR(p.EtatFabricationObjet, 39, 1e-9);
     EXPECT_EQ(p.Action, ActionsPerso::FabriquerObjet);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 5);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisEtapesTravail), 5);
     EXPECT_EQ(commentaire, -1);
     p.Fabriquer_Objet(P(), maison, commentaire);
     EXPECT_DOUBLE_EQ(p.EtatFabricationObjet, 0);
@@ -580,41 +580,41 @@ TEST_F(EtapesTravailTest, AnObjectIsFinishedOnItsLastStepAndPaidOnlyThen) {
     EXPECT_EQ(commentaire, 0);
     EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 1);
     EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 1);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 2);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisEtapesTravail), 2);
     // 40 steps of 1 × 20 × 0.0025.
     EXPECT_NEAR(p.Definir_ExpObjets(competence), 2, 1e-9);
 }
 
 TEST_F(EtapesTravailTest, WorkStopsWhenThePriceIsNoLongerCarriedAndResumesWhereItStopped) {
-    auto& maison = Maison(kMenuiserie, 10);
+    auto& maison = Maison(kMenuiserieEtapesTravail, 10);
     auto& p = Perso();
     p.Vitalite = 1;
     AuTravail(ActionsPerso::ChezSoi);
-    p.Definir_ressources(kBois, 3);
+    p.Definir_ressources(kBoisEtapesTravail, 3);
     p.Creer_Objet(0);
     for (int pas = 0; pas < 36; ++pas) p.Fabriquer_Objet(P(), maison, commentaire);
-    p.Definir_ressources(kBois, 2);  // sold some
+    p.Definir_ressources(kBoisEtapesTravail, 2);  // sold some
     p.Fabriquer_Objet(P(), maison, commentaire);
     EXPECT_EQ(p.Action, ActionsPerso::ChezSoi);
     EXPECT_NEAR(p.EtatFabricationObjet, 36, 1e-9);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 2);  // nothing paid for the abandoned work
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisEtapesTravail), 2);  // nothing paid for the abandoned work
 
-    p.Definir_ressources(kBois, 3);
+    p.Definir_ressources(kBoisEtapesTravail, 3);
     p.Creer_Objet(0);
     for (int pas = 0; pas < 4; ++pas) p.Fabriquer_Objet(P(), maison, commentaire);
     EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 1);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 0);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisEtapesTravail), 0);
 }
 
 TEST_F(EtapesTravailTest, ARaisedObjectSkillLearnsByItsOwnBaseAndTeachesTheObjectsThatRaiseIt) {
-    auto& maison = Maison(kMenuiserie, 10);
+    auto& maison = Maison(kMenuiserieEtapesTravail, 10);
     auto& p = Perso();
-    const int16_t o = P().Batiment_ObjetFabrique(kMenuiserie, 1);
+    const int16_t o = P().Batiment_ObjetFabrique(kMenuiserieEtapesTravail, 1);
     const int16_t c = P().Objet_Competence(o);
     ASSERT_EQ(c, 2);
     p.Vitalite = 1;
     AuTravail(ActionsPerso::ChezSoi);
-    p.Definir_ressources(kBois, 5);
+    p.Definir_ressources(kBoisEtapesTravail, 5);
     p.Objet_Equipe_Charger(0, kOeil, P());
     const int16_t competenceOeil = p.Objet_Equipes_Competence(0);
     ASSERT_NE(competenceOeil, c);

@@ -15,16 +15,16 @@ namespace {
 // two-handed axe, a ring (category 6) and a helmet (category 2).
 constexpr int16_t kOutil = 42;   // category 0, stacks by 5
 constexpr int16_t kEpee = 43;    // category 0
-constexpr int16_t kHache = 44;   // category 1 (two hands)
+constexpr int16_t kHacheInventaire = 44;   // category 1 (two hands)
 constexpr int16_t kAnneau = 45;  // category 6
-constexpr int16_t kCasque = 46;  // category 2, price 7
-constexpr int16_t kSceau = 47;   // category 3, price 11, cannot leave its bearer
+constexpr int16_t kCasqueInventaire = 46;  // category 2, price 7
+constexpr int16_t kSceauInventaire = 47;   // category 3, price 11, cannot leave its bearer
 constexpr int16_t kRouge = 48;   // a ring of category 7
 constexpr int16_t kBleu = 49;    // a ring of category 6
 constexpr int16_t kPoney = 50;   // a mount (category 5)
-constexpr int16_t kGrimoire = 51;  // used: costs 10 of each characteristic, 50 money and 2 of a resource
+constexpr int16_t kGrimoireInventaire = 51;  // used: costs 10 of each characteristic, 50 money and 2 of a resource
 
-void AjouterObjets(DossierTest& d) {
+void AjouterObjetsInventaire(DossierTest& d) {
     std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
     objets +=
         "\n[Objet_43]\nNom=Ciseau\nCategorie=0\nSuperposable=5\nPrixVente=2\n"
@@ -42,12 +42,12 @@ void AjouterObjets(DossierTest& d) {
 }
 
 struct InventaireTest : testing::Test {
-    MondeTest m{4, 4, AjouterObjets};
+    MondeTest m{4, 4, AjouterObjetsInventaire};
     ClsJeuParam& r = m.Parametres();
     ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32));
 
     void RemplirInventaire() {
-        for (int16_t i = 0; i < p.Nombre_Objets_Inventaire(); ++i) p.Objet_Inventaire_Charger(i, kCasque, r);
+        for (int16_t i = 0; i < p.Nombre_Objets_Inventaire(); ++i) p.Objet_Inventaire_Charger(i, kCasqueInventaire, r);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(InventaireTest, StackingStopsAtTheFirstEmptySlot) {
     EXPECT_EQ(p.Objet_Inventaire_Nombre(0), 3);
     EXPECT_EQ(p.Objet_Inventaire_Nombre(2), 1);
     // [empty, A ×2]: a new unit takes slot 0.
-    MondeTest w{4, 4, AjouterObjets};
+    MondeTest w{4, 4, AjouterObjetsInventaire};
     ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
     q.Objet_Inventaire_Charger(1, kOutil, w.Parametres());
     q.Objet_Ajouter_Inventaire(kOutil, w.Parametres(), false);
@@ -77,7 +77,7 @@ TEST_F(InventaireTest, AStackFillsToItsLimitThenTheNextSlotTakesOver) {
     // The tool stacks by 5: a slot holding 4 takes the fifth, a slot holding 5 takes no more.
     for (bool rapide : {false, true}) {
         SCOPED_TRACE(rapide ? "fast path" : "ordinary path");
-        MondeTest w{4, 4, AjouterObjets};
+        MondeTest w{4, 4, AjouterObjetsInventaire};
         ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
         q.Objet_Inventaire_Charger(0, kOutil, w.Parametres());
         q.Objet_Inventaire_Nombre(0, 4);
@@ -106,14 +106,14 @@ TEST_F(InventaireTest, AFullInventoryRefusesAndSaysSo) {
 TEST_F(InventaireTest, TwoHandedObjectTakesBothHandsOff) {
     p.Objet_Equipe_Charger(0, kEpee, r);
     p.Objet_Equipe_Charger(1, kOutil, r);
-    p.Objet_Inventaire_Charger(0, kHache, r);
+    p.Objet_Inventaire_Charger(0, kHacheInventaire, r);
     ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
-    EXPECT_EQ(p.Objet_Equipes_Type(0), kHache);
+    EXPECT_EQ(p.Objet_Equipes_Type(0), kHacheInventaire);
     EXPECT_EQ(p.Objet_Equipes_Type(1), -1);
     EXPECT_TRUE(p.Objet_Equipes_2_Mains());
     EXPECT_EQ(p.Objet_NombreType(kEpee), 1);
     EXPECT_EQ(p.Objet_NombreType(kOutil), 1);
-    EXPECT_EQ(p.Objet_NombreType(kHache), 1);
+    EXPECT_EQ(p.Objet_NombreType(kHacheInventaire), 1);
 }
 
 TEST_F(InventaireTest, OneHandedObjectOnTheFirstSide) {
@@ -122,7 +122,7 @@ TEST_F(InventaireTest, OneHandedObjectOnTheFirstSide) {
     ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));  // from the inventory: the free hand
     EXPECT_EQ(p.Objet_Equipes_Type(0), kEpee);
     EXPECT_EQ(p.Objet_Equipes_Type(1), kOutil);
-    MondeTest w{4, 4, AjouterObjets};
+    MondeTest w{4, 4, AjouterObjetsInventaire};
     ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
     q.Objet_Equipe_Charger(0, kEpee, w.Parametres());
     q.ObjetSelectionne = kOutil;
@@ -133,26 +133,26 @@ TEST_F(InventaireTest, OneHandedObjectOnTheFirstSide) {
 }
 
 TEST_F(InventaireTest, SecondHandNextToATwoHandedObjectWithAFullInventoryIsRefused) {
-    p.Objet_Equipe_Charger(0, kHache, r);
+    p.Objet_Equipe_Charger(0, kHacheInventaire, r);
     RemplirInventaire();
     p.ObjetSelectionne = kEpee;
     EXPECT_FALSE(p.Objet_Equiper(kEpee, r, false, true));
-    EXPECT_EQ(p.Objet_Equipes_Type(0), kHache);
+    EXPECT_EQ(p.Objet_Equipes_Type(0), kHacheInventaire);
     EXPECT_EQ(p.Objet_Equipes_Type(1), -1);
     EXPECT_EQ(p.ObjetSelectionne, kEpee);  // the object stays where it was
 }
 
 TEST_F(InventaireTest, WornEquipmentStaysWornWhenItCannotGoBack) {
-    p.Objet_Equipe_Charger(2, kCasque, r);
+    p.Objet_Equipe_Charger(2, kCasqueInventaire, r);
     RemplirInventaire();
     p.Objet_Inventaire_Detruire(0);
     p.Objet_Inventaire_Charger(0, kOutil, r);  // a helmet of another kind would not fit either
-    p.ObjetSelectionne = kCasque;
+    p.ObjetSelectionne = kCasqueInventaire;
     // Wearing the selected helmet takes the worn one off; there is room neither for it nor a stack.
-    EXPECT_FALSE(p.Objet_Equiper(kCasque, r, false, false));
-    EXPECT_EQ(p.Objet_Equipes_Type(2), kCasque);
-    EXPECT_EQ(p.ObjetSelectionne, kCasque);
-    EXPECT_EQ(p.Objet_NombreType(kCasque), 1 + p.Nombre_Objets_Inventaire() - 1);
+    EXPECT_FALSE(p.Objet_Equiper(kCasqueInventaire, r, false, false));
+    EXPECT_EQ(p.Objet_Equipes_Type(2), kCasqueInventaire);
+    EXPECT_EQ(p.ObjetSelectionne, kCasqueInventaire);
+    EXPECT_EQ(p.Objet_NombreType(kCasqueInventaire), 1 + p.Nombre_Objets_Inventaire() - 1);
 }
 
 TEST_F(InventaireTest, RingsShareSixAndSeven) {
@@ -194,7 +194,7 @@ TEST_F(InventaireTest, WhichRingGoesWhereOnTheSixSevenPair) {
     EXPECT_EQ(p.Objet_EquipeNombreType(kRouge), 0);
 
     // A selected ring with slot 6 taken and slot 7 free moves slot 6 to 7 and takes 6.
-    MondeTest w{4, 4, AjouterObjets};
+    MondeTest w{4, 4, AjouterObjetsInventaire};
     ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
     q.Objet_Equipe_Charger(6, kAnneau, w.Parametres());
     q.ObjetSelectionne = kRouge;
@@ -202,7 +202,7 @@ TEST_F(InventaireTest, WhichRingGoesWhereOnTheSixSevenPair) {
     EXPECT_EQ(q.Objet_Equipes_Type(6), kRouge);
     EXPECT_EQ(q.Objet_Equipes_Type(7), kAnneau);
     // Selected, second side, slot 7 taken and slot 6 free: slot 7 moves to 6 and the ring takes 7.
-    MondeTest v{4, 4, AjouterObjets};
+    MondeTest v{4, 4, AjouterObjetsInventaire};
     ClsJeuPerso& t = v.Etat().Persos(v.Perso(0, 32, 32));
     t.Objet_Equipe_Charger(7, kAnneau, v.Parametres());
     t.ObjetSelectionne = kBleu;
@@ -215,17 +215,17 @@ TEST_F(InventaireTest, ARaceThatCannotRideRefusesAMountAndNothingMoves) {
     ASSERT_FALSE(r.Race_UtilisationMonture(2));
     ASSERT_TRUE(r.Race_UtilisationMonture(0));
     p.Objet_Inventaire_Charger(0, kPoney, r);
-    p.Objet_Equipe_Charger(5, kCasque, r);  // whatever the mount slot holds stays there
+    p.Objet_Equipe_Charger(5, kCasqueInventaire, r);  // whatever the mount slot holds stays there
     p.Race = 2;
     EXPECT_FALSE(p.Objet_Equiper(0, r, true, false));
     EXPECT_EQ(p.Objet_Inventaire_Type(0), kPoney);
-    EXPECT_EQ(p.Objet_Equipes_Type(5), kCasque);
-    EXPECT_EQ(p.Objet_NombreType(kCasque) - p.Objet_EquipeNombreType(kCasque), 0);
+    EXPECT_EQ(p.Objet_Equipes_Type(5), kCasqueInventaire);
+    EXPECT_EQ(p.Objet_NombreType(kCasqueInventaire) - p.Objet_EquipeNombreType(kCasqueInventaire), 0);
     // A rider takes it, and what the slot held goes back to the inventory.
     p.Race = 0;
     EXPECT_TRUE(p.Objet_Equiper(0, r, true, false));
     EXPECT_EQ(p.Objet_Equipes_Type(5), kPoney);
-    EXPECT_EQ(p.Objet_NombreType(kCasque) - p.Objet_EquipeNombreType(kCasque), 1);
+    EXPECT_EQ(p.Objet_NombreType(kCasqueInventaire) - p.Objet_EquipeNombreType(kCasqueInventaire), 1);
 }
 
 TEST_F(InventaireTest, EmptyingSelectingAndValues) {
@@ -237,9 +237,9 @@ TEST_F(InventaireTest, EmptyingSelectingAndValues) {
     EXPECT_EQ(p.Objet_Inventaire_Nombre(2), 2);
     EXPECT_EQ(p.Objet_Inventaire_Type(5), kEpee);
     p.Objet_Inventaire_Nombre(2, 10);
-    p.Objet_Equipe_Charger(2, kCasque, r);
+    p.Objet_Equipe_Charger(2, kCasqueInventaire, r);
     EXPECT_EQ(p.Objets_TotalPrix(), 2 + 3 + 7);  // a stack counts once
-    p.Objet_Supprimer(kCasque);
+    p.Objet_Supprimer(kCasqueInventaire);
     EXPECT_EQ(p.Objet_Equipes_Type(2), -1);
     p.Objet_Inventaire_Vider_Tout();
     EXPECT_EQ(p.Objet_Nombre_Total(true), 0);  // every unit of every slot
@@ -262,14 +262,14 @@ namespace {
 
 // Object 6 of the default set: a travel ration, used (not worn) and used up, 1 experience to object
 // skill 0.
-constexpr int16_t kRation = 6;
+constexpr int16_t kRationInventaire = 6;
 
 TEST_F(InventaireTest, UsingAnObjectMarksItUsedAndSpendsIt) {
-    p.Objet_Inventaire_Charger(0, kRation, r);
+    p.Objet_Inventaire_Charger(0, kRationInventaire, r);
     p.Objet_Inventaire_Nombre(0, 2);
     const double experience = p.Definir_ExpObjets(0);
     ASSERT_TRUE(p.Objet_Equiper(0, r, true, false));
-    EXPECT_EQ(p.NumeroObjetUtilise, kRation);
+    EXPECT_EQ(p.NumeroObjetUtilise, kRationInventaire);
     EXPECT_EQ(p.Objet_Inventaire_Nombre(0), 1);  // used up: one unit less
     EXPECT_EQ(p.Objet_Equipes_Type(0), -1);       // not worn
     EXPECT_DOUBLE_EQ(p.Definir_ExpObjets(0) - experience, 1);
@@ -278,13 +278,13 @@ TEST_F(InventaireTest, UsingAnObjectMarksItUsedAndSpendsIt) {
     EXPECT_EQ(p.Objet_Inventaire_Nombre(0), 1);
     // The selected object is used the same way, and the selection cleared.
     p.NumeroObjetUtilise = -1;
-    p.ObjetSelectionne = kRation;
-    ASSERT_TRUE(p.Objet_Equiper(kRation, r, false, false));
+    p.ObjetSelectionne = kRationInventaire;
+    ASSERT_TRUE(p.Objet_Equiper(kRationInventaire, r, false, false));
     EXPECT_EQ(p.ObjetSelectionne, -1);
 }
 
 TEST_F(InventaireTest, ADeadCharacterUsesOnlyWhatTheDeadMayUse) {
-    p.Objet_Inventaire_Charger(0, kRation, r);
+    p.Objet_Inventaire_Charger(0, kRationInventaire, r);
     p.Vie = 0;
     EXPECT_FALSE(p.Objet_Equiper(0, r, true, false));
     EXPECT_EQ(p.NumeroObjetUtilise, -1);
@@ -306,13 +306,13 @@ TEST_F(InventaireTest, SlotAccessorsWriteWithoutLoadingTheObject) {
 
     p.Objet_Inventaire_Actif(1, true);
     EXPECT_FALSE(p.Objet_Inventaire_Actif(1));
-    p.Objet_Inventaire_Type(1, kHache);
-    EXPECT_EQ(p.Objet_Inventaire_Type(1), kHache);
+    p.Objet_Inventaire_Type(1, kHacheInventaire);
+    EXPECT_EQ(p.Objet_Inventaire_Type(1), kHacheInventaire);
     EXPECT_TRUE(p.Objet_Inventaire_Actif(1));
     EXPECT_EQ(p.Objet_Inventaire_Categorie(1), 0);  // not loaded: the axe's category 1 is not read
     p.Objet_Inventaire_Categorie(1, 1);
     EXPECT_EQ(p.Objet_Inventaire_Categorie(1), 1);
-    EXPECT_EQ(p.Objet_Inventaire_Apparence(1), kHache);
+    EXPECT_EQ(p.Objet_Inventaire_Apparence(1), kHacheInventaire);
     p.Objet_Inventaire_Type(1, -1);
     EXPECT_FALSE(p.Objet_Inventaire_Actif(1));
     EXPECT_EQ(p.Objet_Inventaire_Apparence(1), -1);
@@ -363,10 +363,10 @@ TEST_F(InventaireTest, TheWorthOfWhatIsCarried) {
 
     p.Objet_Inventaire_Vider_Tout();
     p.Objet_Equipes_Vider_Tout();
-    p.Objet_Inventaire_Charger(0, kSceau, r);
+    p.Objet_Inventaire_Charger(0, kSceauInventaire, r);
     p.Objet_Inventaire_Charger(1, kEpee, r);
     EXPECT_EQ(p.Objets_TotalPrix(), 3);
-    p.Objet_Equipe_Charger(3, kSceau, r);
+    p.Objet_Equipe_Charger(3, kSceauInventaire, r);
     EXPECT_EQ(p.Objets_TotalPrix(), 3 + 11);
 }
 
@@ -388,7 +388,7 @@ std::set<std::string> TextesDuType(const DossierTest& d, int type) {
 }
 
 TEST_F(InventaireTest, AUseRefusedForItsFirstMissingCostSaysWhichOne) {
-    const int16_t ressource = r.Objet_PerteRessourceIndice(kGrimoire);
+    const int16_t ressource = r.Objet_PerteRessourceIndice(kGrimoireInventaire);
     ASSERT_GE(ressource, 0);
     struct Cas {
         const char* quoi;
@@ -407,9 +407,9 @@ TEST_F(InventaireTest, AUseRefusedForItsFirstMissingCostSaysWhichOne) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
-        MondeTest w{4, 4, AjouterObjets};
+        MondeTest w{4, 4, AjouterObjetsInventaire};
         ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
-        q.Objet_Inventaire_Charger(0, kGrimoire, w.Parametres());
+        q.Objet_Inventaire_Charger(0, kGrimoireInventaire, w.Parametres());
         q.Vie = c.vie;
         q.Energie = c.energie;
         q.Magie = c.magie;

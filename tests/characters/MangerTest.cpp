@@ -8,9 +8,9 @@ namespace {
 
 // Resources of the default rules: food (life 4, energy 8, magic 0, morale 2) and herbs (life 6,
 // magic 4); wood is not edible.
-constexpr int32_t kBois = 0;
+constexpr int32_t kBoisManger = 0;
 constexpr int32_t kNourriture = 2;
-constexpr int32_t kHerbes = 4;
+constexpr int32_t kHerbesManger = 4;
 
 struct MangerTest : testing::Test {
     MondeTest m{4, 4};
@@ -41,19 +41,19 @@ TEST_F(MangerTest, EatsWhileAUnitFitsBelowTheMaximum) {
 }
 
 TEST_F(MangerTest, OnlyTheFirstEdibleResourceWithAGainIsEatenFrom) {
-    p.Definir_ressources(kBois, 5);
+    p.Definir_ressources(kBoisManger, 5);
     p.Definir_ressources(kNourriture, 1);
-    p.Definir_ressources(kHerbes, 5);
+    p.Definir_ressources(kHerbesManger, 5);
     p.Vie = 10;
     p.Recuperer_Vie();  // the food runs out; the herbs are not touched
     EXPECT_DOUBLE_EQ(p.Definir_ressources(kNourriture), 0);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kHerbes), 5);
-    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBois), 5);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kHerbesManger), 5);
+    EXPECT_DOUBLE_EQ(p.Definir_ressources(kBoisManger), 5);
     p.Definir_ressources(kNourriture, 5);
     p.Magie = 0;
     p.Recuperer_Magie();  // food restores no magic: herbs
     EXPECT_DOUBLE_EQ(p.Definir_ressources(kNourriture), 5);
-    EXPECT_LT(p.Definir_ressources(kHerbes), 5);
+    EXPECT_LT(p.Definir_ressources(kHerbesManger), 5);
 }
 
 TEST_F(MangerTest, AutomaticEatingThresholds) {
@@ -74,7 +74,7 @@ TEST_F(MangerTest, AutomaticEatingThresholds) {
         EXPECT_EQ(eaten(kNourriture, p.Vie, p.BonusMaxVie, c.part, &ClsJeuPerso::Recuperer_AutoVie), c.vie);
         EXPECT_EQ(eaten(kNourriture, p.Energie, p.BonusMaxEnergie, c.part, &ClsJeuPerso::Recuperer_AutoEnergie), c.moitie);
         // Herbs restore magic, food restores morale.
-        EXPECT_EQ(eaten(kHerbes, p.Magie, p.BonusMaxMagie, c.part, &ClsJeuPerso::Recuperer_AutoMagie), c.moitie);
+        EXPECT_EQ(eaten(kHerbesManger, p.Magie, p.BonusMaxMagie, c.part, &ClsJeuPerso::Recuperer_AutoMagie), c.moitie);
         EXPECT_EQ(eaten(kNourriture, p.Moral, p.BonusMaxMoral, c.part, &ClsJeuPerso::Recuperer_AutoMoral), c.moitie);
     }
 }

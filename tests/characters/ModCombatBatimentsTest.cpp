@@ -16,7 +16,7 @@ namespace {
 
 using namespace arene;
 
-constexpr int16_t kBucheron = 0;
+constexpr int16_t kBucheronCombatBatiments = 0;
 constexpr int16_t kAuberge = 8;
 
 struct Batiments : Arene {
@@ -56,7 +56,7 @@ TEST(BlowOnAHouse, DamageIsCappedScaledByTheSkillAndPaidFromTheField) {
         Batiments t;
         auto& s = t.Nouveau(t.f, 100, 100);
         auto& o = t.Nouveau(t.g, 500, 500);
-        auto& maison = t.Maison(o, kBucheron, 300, 300, 500);
+        auto& maison = t.Maison(o, kBucheronCombatBatiments, 300, 300, 500);
         s.Kamikaze = c.kamikaze;
         s.Definir_Niveau_CompetenceSpeciales(1, static_cast<int16_t>(c.niveau * t.P().PersosNiveauSpecialesDepart));
         s.Attaque = 300;
@@ -81,7 +81,7 @@ TEST(BlowOnAHouse, DamageIsCappedScaledByTheSkillAndPaidFromTheField) {
 TEST_F(BatimentsTest, ADestroyedHouseIsPillagedAndCounted) {
     auto& s = Nouveau(f, 100, 100);
     auto& o = Nouveau(g, 500, 500);
-    auto& maison = Maison(o, kBucheron, 300, 300, 500);
+    auto& maison = Maison(o, kBucheronCombatBatiments, 300, 300, 500);
     maison.Vie = 50;
     maison.Argent = 100;
     maison.Definir_Stock(40);
@@ -110,7 +110,7 @@ TEST(FallenHouse, AnAIStrikerTurnsOnTheOwnerWhoShelteredInsideNineTimesInTen) {
         Batiments t;
         auto& s = t.Nouveau(t.f, 100, 100);
         auto& o = t.Nouveau(t.g, 300, 300);
-        auto& maison = t.Maison(o, kBucheron, 300, 300, 500);
+        auto& maison = t.Maison(o, kBucheronCombatBatiments, 300, 300, 500);
         maison.Vie = 10;
         o.DansSaMaison = true;
         s.IA = true;
@@ -166,7 +166,7 @@ TEST_F(BatimentsTest, AnAreaStrikeReachesCharactersHousesAndCastles) {
     auto& c = Nouveau(f, 420, 400);   // a team-mate
     auto& d = Nouveau(g, 1000, 800);  // the chosen target, far away
     for (ClsJeuPerso* p : {&a, &b, &c, &d}) p->Vie = 500;
-    auto& maison = Maison(b, kBucheron, 380, 380, 500);
+    auto& maison = Maison(b, kBucheronCombatBatiments, 380, 380, 500);
     auto& chateau = Chateau(g, 420, 420, 1000, 1000);
     s.Action = ActionsPerso::AttaquerPerso;
     s.IndicePerso = d.Numero;
@@ -203,7 +203,7 @@ TEST(AreaStrike, FarBuildingsAreStruckOnlyAsTheCurrentTarget) {
         auto& voisin = t.Nouveau(t.g, 420, 400);
         auto& o = t.Nouveau(t.g, 1500, 1500);
         voisin.Vie = 500;
-        auto& maison = t.Maison(o, kBucheron, 1400, 1400, 500);
+        auto& maison = t.Maison(o, kBucheronCombatBatiments, 1400, 1400, 500);
         auto& chateau = t.Chateau(t.g, 1500, 400, 1000, 1000);
         s.Action = c.action;
         s.IndicePerso = voisin.Numero;
@@ -275,14 +275,14 @@ TEST_F(BatimentsTest, AFallenWorkshopDropsAboutHalfItsMadeObjects) {
 
 TEST_F(BatimentsTest, AnEmptyFallenHouseLeavesNoPile) {
     auto& o = Nouveau(g, 500, 500);
-    auto& maison = Maison(o, kBucheron, 300, 300, 400);
+    auto& maison = Maison(o, kBucheronCombatBatiments, 300, 300, 400);
     ModCombat::Piller_Maison(maison);
     EXPECT_EQ(m.Etat().Tresors.Count(), 0);
 }
 
 TEST_F(BatimentsTest, ADemolishedHouseGoesBackToItsOwnerWhenTouching) {
     auto& o = Nouveau(f, 300, 300);
-    auto& maison = Maison(o, kBucheron, 300, 300, 200);
+    auto& maison = Maison(o, kBucheronCombatBatiments, 300, 300, 200);
     maison.Argent = 100;
     maison.Definir_Stock(40);
     maison.Definir_ObjetsInventaire(0, kRagout);
@@ -300,7 +300,7 @@ TEST_F(BatimentsTest, WhatATouchingOwnerCannotCarryStaysOnTheGround) {
     o.Definir_MaxRessources(0, 20);
     ASSERT_DOUBLE_EQ(o.Definir_MaxRessources(0), 20);
     for (int16_t i = 0; i < o.Nombre_Objets_Inventaire(); ++i) o.Objet_Inventaire_Charger(i, kCouronne, P());
-    auto& maison = Maison(o, kBucheron, 300, 300, 200);
+    auto& maison = Maison(o, kBucheronCombatBatiments, 300, 300, 200);
     maison.Definir_Stock(40);
     maison.Definir_ObjetsInventaire(0, kRagout);
     maison.Demolir(o, P(), false);

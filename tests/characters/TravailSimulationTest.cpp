@@ -17,15 +17,15 @@
 
 namespace {
 
-constexpr int32_t kBois = 0;
-constexpr int32_t kPierre = 1;
-constexpr int32_t kHerbes = 4;
+constexpr int32_t kBoisTravailSimulation = 0;
+constexpr int32_t kPierreTravailSimulation = 1;
+constexpr int32_t kHerbesTravailSimulation = 4;
 constexpr int16_t kForet = 0;
-constexpr int16_t kBucheron = 0;
-constexpr int16_t kMenuiserie = 4;
-constexpr int16_t kTemple = 5;
-constexpr int16_t kPalais = 14;
-constexpr int16_t kCouronne = 29;
+constexpr int16_t kBucheronTravailSimulation = 0;
+constexpr int16_t kMenuiserieTravailSimulation = 4;
+constexpr int16_t kTempleTravailSimulation = 5;
+constexpr int16_t kPalaisTravailSimulation = 14;
+constexpr int16_t kCouronneTravailSimulation = 29;
 
 struct TravailSimulationTest : testing::Test {
     MondeTest m{20, 15};
@@ -63,10 +63,10 @@ struct TravailSimulationTest : testing::Test {
 };
 
 TEST_F(TravailSimulationTest, AGathererFillsItsLoadAtADepositAndThenItsHouseStockGrows) {
-    auto& maison = Batir(kBucheron, 64, 300, 100);
+    auto& maison = Batir(kBucheronTravailSimulation, 64, 300, 100);
     const int32_t g = m.Gisement(kForet, 400, 64);
-    ASSERT_EQ(m.Etat().Ressources(g).TypeRessource, kBois);
-    a.Definir_MaxRessources(kBois, 2);
+    ASSERT_EQ(m.Etat().Ressources(g).TypeRessource, kBoisTravailSimulation);
+    a.Definir_MaxRessources(kBoisTravailSimulation, 2);
     sim.AuTick(1, [&](EtatJeu& e) { a.Aller_Ressource(e.Ressources(g), g, 64, 64); });
 
     JusquA([&] { return a.Action == ActionsPerso::Recolter; }, 200);
@@ -74,9 +74,9 @@ TEST_F(TravailSimulationTest, AGathererFillsItsLoadAtADepositAndThenItsHouseStoc
     EXPECT_FALSE(a.EnDeplacement);
     JusquA([&] { return a.Action != ActionsPerso::Recolter; }, 400);
     // The load is full; a player's character stops there.
-    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 2);
+    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBoisTravailSimulation), 2);
     EXPECT_EQ(a.Action, ActionsPerso::Inactif);
-    EXPECT_GT(a.Definir_ExpRessources(kBois), 0);
+    EXPECT_GT(a.Definir_ExpRessources(kBoisTravailSimulation), 0);
     EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 0);
 
     // Home with a full load: the woodcutter's work goes into the house's stock.
@@ -86,23 +86,23 @@ TEST_F(TravailSimulationTest, AGathererFillsItsLoadAtADepositAndThenItsHouseStoc
     EXPECT_TRUE(a.DansSaMaison);
     sim.Executer(40);
     EXPECT_GT(maison.Definir_Stock(), 0.5);
-    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 2);
+    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBoisTravailSimulation), 2);
     EXPECT_EQ(a.Action, ActionsPerso::Produire);
 }
 
 TEST_F(TravailSimulationTest, ABuilderLaysAHouseAndFinishesItAndTheNextEpochBegins) {
     // A joinery costs 40 money, 10 wood and 10 stone.
     a.Definir_Argent(100);
-    a.Definir_MaxRessources(kBois, 100);
-    a.Definir_ressources(kBois, 30);
-    a.Definir_ressources(kPierre, 10);
-    ASSERT_TRUE(a.PeutConstruire_Maison(kMenuiserie, P()));
-    sim.AuTick(1, [&](EtatJeu& e) { e.Maisons(ia).Creer(200, 200, kMenuiserie, ia, P()); });
+    a.Definir_MaxRessources(kBoisTravailSimulation, 100);
+    a.Definir_ressources(kBoisTravailSimulation, 30);
+    a.Definir_ressources(kPierreTravailSimulation, 10);
+    ASSERT_TRUE(a.PeutConstruire_Maison(kMenuiserieTravailSimulation, P()));
+    sim.AuTick(1, [&](EtatJeu& e) { e.Maisons(ia).Creer(200, 200, kMenuiserieTravailSimulation, ia, P()); });
     sim.Tick();
     EXPECT_EQ(a.Action, ActionsPerso::AllerBatir);
     EXPECT_FALSE(Maison().Construit);
     EXPECT_DOUBLE_EQ(a.Definir_Argent(), 60);
-    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 20);
+    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBoisTravailSimulation), 20);
 
     JusquA([&] { return Maison().Construit; }, 500);
     ASSERT_TRUE(Maison().Construit);
@@ -117,24 +117,24 @@ TEST_F(TravailSimulationTest, ABuilderLaysAHouseAndFinishesItAndTheNextEpochBegi
 }
 
 TEST_F(TravailSimulationTest, AWorkshopMakesAnObjectFromItsRawMaterials) {
-    auto& maison = Batir(kMenuiserie, 64, 64, 10);
+    auto& maison = Batir(kMenuiserieTravailSimulation, 64, 64, 10);
     a.DansSaMaison = true;
     a.IndiceMaison = ia;
     a.Action = ActionsPerso::ChezSoi;
-    a.Definir_ressources(kBois, 4);
+    a.Definir_ressources(kBoisTravailSimulation, 4);
     ASSERT_TRUE(a.PeutConstruire_Objet(0, maison, P()));
     sim.AuTick(1, [&](EtatJeu&) { a.Creer_Objet(0); });
     sim.Executer(10);
     EXPECT_EQ(a.Action, ActionsPerso::FabriquerObjet);
     EXPECT_GT(a.EtatFabricationObjet, 0);
-    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 4);  // paid on completion only
+    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBoisTravailSimulation), 4);  // paid on completion only
 
     JusquA([&] { return a.Action != ActionsPerso::FabriquerObjet; }, 400);
     EXPECT_EQ(a.Action, ActionsPerso::ChezSoi);
     EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 1);
-    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), 1);
+    EXPECT_DOUBLE_EQ(a.Definir_ressources(kBoisTravailSimulation), 1);
     EXPECT_DOUBLE_EQ(a.EtatFabricationObjet, 0);
-    EXPECT_GT(a.Definir_ExpObjets(P().Objet_Competence(P().Batiment_ObjetFabrique(kMenuiserie, 0))), 0);
+    EXPECT_GT(a.Definir_ExpObjets(P().Objet_Competence(P().Batiment_ObjetFabrique(kMenuiserieTravailSimulation, 0))), 0);
 }
 
 TEST_F(TravailSimulationTest, ACharacterBuysTheTitleAndBecomesEmperor) {
@@ -143,7 +143,7 @@ TEST_F(TravailSimulationTest, ACharacterBuysTheTitleAndBecomesEmperor) {
         a.Definir_MaxRessources(r, 1000);
         a.Definir_ressources(r, 1000);
     }
-    EXPECT_FALSE(a.PeutConstruire_Maison(kPalais, P()));
+    EXPECT_FALSE(a.PeutConstruire_Maison(kPalaisTravailSimulation, P()));
     sim.AuTick(3, [&](EtatJeu& e) {
         auto& fief = e.Fiefs(a.NumeroFief);
         if (a.PeutDevenir_Empereur(fief, P())) fief.Empereur_Changer(ia, true);
@@ -152,15 +152,15 @@ TEST_F(TravailSimulationTest, ACharacterBuysTheTitleAndBecomesEmperor) {
     EXPECT_TRUE(a.Definir_Empereur());
     EXPECT_EQ(m.Etat().Fiefs(f).Empereur, ia);
     EXPECT_DOUBLE_EQ(a.Definir_Argent(), 500);
-    EXPECT_EQ(a.Objet_NombreType(kCouronne), 1);
-    EXPECT_TRUE(a.PeutConstruire_Maison(kPalais, P()));
+    EXPECT_EQ(a.Objet_NombreType(kCouronneTravailSimulation), 1);
+    EXPECT_TRUE(a.PeutConstruire_Maison(kPalaisTravailSimulation, P()));
     // Nobody else may buy it now, the emperor included.
     EXPECT_FALSE(a.PeutDevenir_Empereur(m.Etat().Fiefs(f), P()));
 }
 
 TEST_F(TravailSimulationTest, AServiceIsPreparedInATemple) {
-    auto& temple = Batir(kTemple, 64, 300, 5);
-    a.Definir_ressources(kHerbes, 5);
+    auto& temple = Batir(kTempleTravailSimulation, 64, 300, 5);
+    a.Definir_ressources(kHerbesTravailSimulation, 5);
     sim.AuTick(1, [&](EtatJeu&) { a.Rentrer_Maison(temple, true); });
     JusquA([&] { return a.Action == ActionsPerso::PreparerService; }, 300);
     ASSERT_EQ(a.Action, ActionsPerso::PreparerService);
@@ -169,7 +169,7 @@ TEST_F(TravailSimulationTest, AServiceIsPreparedInATemple) {
     const double stock = temple.Definir_Stock();
     sim.Executer(100);
     EXPECT_GT(temple.Definir_Stock(), stock);
-    EXPECT_LT(a.Definir_ressources(kHerbes), 5);
+    EXPECT_LT(a.Definir_ressources(kHerbesTravailSimulation), 5);
     EXPECT_GT(a.Definir_ExpServices(temple.Service - 1), 0);
     EXPECT_EQ(a.Action, ActionsPerso::PreparerService);
 }

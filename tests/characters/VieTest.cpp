@@ -13,14 +13,14 @@ namespace {
 
 constexpr int16_t kBourse = 42;  // an object that pays 2 coins and 1 unit of a resource per pass
 
-void Preparer(DossierTest& d) {
+void PreparerVie(DossierTest& d) {
     MondeTest::SansEffetDeMort(d);
     d.Ecrire("Donnees/Parametres_Objets.ini", d.Lire("Donnees/Parametres_Objets.ini") +
                                                   "\n[Objet_43]\nNom=Bourse\nCompetence=1\nGainArgent=2\nGainRessource(1)=1\n");
 }
 
 struct VieTest : testing::Test {
-    MondeTest m{10, 10, Preparer};
+    MondeTest m{10, 10, PreparerVie};
     int32_t f = m.Fief();
     ClsJeuPerso& p = m.Etat().Persos(m.Perso(0, 32, 32, f));
     ClsJeuFief& fief = m.Etat().Fiefs(f);

@@ -6,9 +6,9 @@
 #include "config/ClsLangues.h"
 
 namespace {
-struct Fixture {
+struct FixtureLangues {
     DossierTest d;
-    explicit Fixture(const std::string& langues) {
+    explicit FixtureLangues(const std::string& langues) {
         ClsFicINI::ViderCache();
         d.Ecrire("Donnees.ini", "[Donnees]\nChemin=\\Donnees\\\nJournalErreurActif=0\n");
         d.Ecrire("Donnees/Langues.ini", langues);
@@ -29,7 +29,7 @@ TEST(ClsLangues, ChosenLanguageIsCountedFromOneAndRoundedHalfToEven) {
     struct Cas { const char* choisie; int16_t index; const char* nom; } cas[] = {
         {"1", 0, "Français"}, {"2", 1, "English"}, {"2.5", 2, "Deutsch"}, {"1.5", 0, "Français"}};
     for (auto c : cas) {
-        Fixture f(Trois(c.choisie));
+        FixtureLangues f(Trois(c.choisie));
         ClsFicINI ini;
         ClsLangues l(ini);
         EXPECT_EQ(l.Nombre, 3);
@@ -39,7 +39,7 @@ TEST(ClsLangues, ChosenLanguageIsCountedFromOneAndRoundedHalfToEven) {
 }
 
 TEST(ClsLangues, FolderAndSuffixOfTheChosenLanguage) {
-    Fixture f(Trois("2"));
+    FixtureLangues f(Trois("2"));
     ClsFicINI ini;
     ClsLangues l(ini);
     EXPECT_EQ(l.Dossier(), "English\\");
@@ -51,7 +51,7 @@ TEST(ClsLangues, FolderAndSuffixOfTheChosenLanguage) {
 }
 
 TEST(ClsLangues, ChangingTheLanguageWritesItBack) {
-    Fixture f(Trois("1"));
+    FixtureLangues f(Trois("1"));
     ClsFicINI ini;
     ClsLangues l(ini);
     ASSERT_TRUE(l.Definir_Langue(2));
@@ -64,7 +64,7 @@ TEST(ClsLangues, ChangingTheLanguageWritesItBack) {
 }
 
 TEST(ClsLangues, AFailedSaveIsToldToThePlayer) {
-    Fixture f(Trois("1"));
+    FixtureLangues f(Trois("1"));
     ClsFicINI ini;
     ClsLangues l(ini);
     auto enregistreur = std::make_unique<ostra::DialogueEnregistreur>();
@@ -82,7 +82,7 @@ TEST(ClsLangues, ATableWithoutLanguagesEndsTheProgramClearly) {
     for (const char* contenu : {"", "[Langues]\nNombreLangues=0\nLangueChoisie=1\n",
                                 "[Langues]\nNombreLangues=2\nLangueChoisie=3\n",
                                 "[Langues]\nNombreLangues=2\nLangueChoisie=0\n"}) {
-        Fixture f(contenu);
+        FixtureLangues f(contenu);
         ClsFicINI ini;
         try {
             ClsLangues l(ini);

@@ -15,13 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const TextesErreurDonnees kTextes{"Erreur", "Fichier invalide :", "Fichier manquant :", "Ligne invalide : "};
+const TextesErreurDonnees kTextesMods{"Erreur", "Fichier invalide :", "Fichier manquant :", "Ligne invalide : "};
 
 class Mods : public testing::Test {
 protected:
     DossierTest dossier;
     TablesFactices tables;
-    LecteurDonnees lecteur{tables, kTextes, "EN"};
+    LecteurDonnees lecteur{tables, kTextesMods, "EN"};
 
     void SetUp() override {
         dossier.Ecrire("Donnees/Parametres_Objets.ini", "[Objets]\n[Objet_1]\nNom=Epee\n[Objet_2]\nNom=Arc\n");

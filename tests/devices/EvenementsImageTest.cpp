@@ -19,7 +19,7 @@ using namespace ostra;
 
 namespace {
 
-constexpr uint8_t A = 30, C = 46, O = 24, Echap = 1, CtrlG = 29, ShiftG = 42;
+constexpr uint8_t AEvenementsImage = 30, C = 46, O = 24, EchapEvenementsImage = 1, CtrlG = 29, ShiftGEvenementsImage = 42;
 
 // What the devices saw on one frame.
 struct Vu {
@@ -72,7 +72,7 @@ protected:
 }  // namespace
 
 TEST_F(Images, AKeyTappedBetweenTwoFramesIsOneKey) {
-    for (uint8_t code : {Echap, C, O}) {
+    for (uint8_t code : {EchapEvenementsImage, C, O}) {
         const auto vus = Frames([&] {
             f.EnfoncerTouche(code);
             f.RelacherTouche(code);
@@ -85,13 +85,13 @@ TEST_F(Images, AKeyTappedBetweenTwoFramesIsOneKey) {
     // Two taps of the same key between two frames: two keys.
     const auto vus = Frames([&] {
         for (int i = 0; i < 2; ++i) {
-            f.EnfoncerTouche(A);
-            f.RelacherTouche(A);
+            f.EnfoncerTouche(AEvenementsImage);
+            f.RelacherTouche(AEvenementsImage);
         }
     }, 5);
     std::vector<int16_t> touches;
     for (const auto& v : vus) touches.push_back(v.touche);
-    EXPECT_EQ(touches, (std::vector<int16_t>{A, 0, A, 0, 0}));
+    EXPECT_EQ(touches, (std::vector<int16_t>{AEvenementsImage, 0, AEvenementsImage, 0, 0}));
 }
 
 TEST_F(Images, AClickBetweenTwoFramesIsOneClickAndTwoClicksAreTwo) {
@@ -147,29 +147,29 @@ TEST_F(Images, ModifiersAndThePointerStayWithTheirPressAndRelease) {
 }
 
 TEST_F(Images, AKeyHeldAcrossFramesStillComesOnceAndLosingTheKeyboardReleasesIt) {
-    const auto tenue = Frames([&] { f.EnfoncerTouche(A); }, 3);
-    EXPECT_EQ(tenue[0].touche, A);
+    const auto tenue = Frames([&] { f.EnfoncerTouche(AEvenementsImage); }, 3);
+    EXPECT_EQ(tenue[0].touche, AEvenementsImage);
     EXPECT_EQ(tenue[1].touche, 0);
     EXPECT_EQ(tenue[2].touche, 0);
     Frames([&] { f.PerdreClavier(); }, 1);
-    EXPECT_EQ(di.ClavierImage()[A], 0);
-    EXPECT_EQ(Frames([&] { f.EnfoncerTouche(A); }, 1)[0].touche, A);
+    EXPECT_EQ(di.ClavierImage()[AEvenementsImage], 0);
+    EXPECT_EQ(Frames([&] { f.EnfoncerTouche(AEvenementsImage); }, 1)[0].touche, AEvenementsImage);
 }
 
 TEST_F(Images, TheTextAKeyTypedStaysWithThatKey) {
-    f.EnfoncerTouche(ShiftG);
-    f.EnfoncerTouche(A, "Q");  // the key of scan code 30 on a French layout, with Shift
-    f.RelacherTouche(A);
-    f.RelacherTouche(ShiftG);
+    f.EnfoncerTouche(ShiftGEvenementsImage);
+    f.EnfoncerTouche(AEvenementsImage, "Q");  // the key of scan code 30 on a French layout, with Shift
+    f.RelacherTouche(AEvenementsImage);
+    f.RelacherTouche(ShiftGEvenementsImage);
     f.EnfoncerTouche(C);       // a window that gives no text
     f.TraiterEvenements();
     di.ImageSuivante();
-    ASSERT_NE(clavier.Texte(A), nullptr);
-    EXPECT_EQ(*clavier.Texte(A), "Q");
+    ASSERT_NE(clavier.Texte(AEvenementsImage), nullptr);
+    EXPECT_EQ(*clavier.Texte(AEvenementsImage), "Q");
     EXPECT_EQ(clavier.Texte(C), nullptr);
     while (di.EnAttente() > 0) di.ImageSuivante();
     EXPECT_EQ(clavier.Texte(C), nullptr);
-    EXPECT_EQ(*clavier.Texte(A), "Q") << "kept for the repeat of a held key";
+    EXPECT_EQ(*clavier.Texte(AEvenementsImage), "Q") << "kept for the repeat of a held key";
     EXPECT_EQ(clavier.Texte(0), nullptr);
 }
 
@@ -185,19 +185,19 @@ TEST_F(Images, TextEntryLosesNoLetterOfFastTyping) {
             di.ImageSuivante();
             bool c = false, s = false, a = false, h = false, b = false, g = false, d = false;
             const int16_t k = clavier.Pression_ClavierDialogue(c, s, a, h, b, g, d);
-            lu += k == O ? "o" : k == A ? "a" : k == C ? "c" : k == 0 ? "" : "?";
+            lu += k == O ? "o" : k == AEvenementsImage ? "a" : k == C ? "c" : k == 0 ? "" : "?";
         }
         return lu;
     };
     // o down, a down, o up, a up; then a down, o down, o up, a up; then c tapped twice.
     f.EnfoncerTouche(O);
-    f.EnfoncerTouche(A);
+    f.EnfoncerTouche(AEvenementsImage);
     f.RelacherTouche(O);
-    f.RelacherTouche(A);
-    f.EnfoncerTouche(A);
+    f.RelacherTouche(AEvenementsImage);
+    f.EnfoncerTouche(AEvenementsImage);
     f.EnfoncerTouche(O);
     f.RelacherTouche(O);
-    f.RelacherTouche(A);
+    f.RelacherTouche(AEvenementsImage);
     for (int i = 0; i < 2; ++i) {
         f.EnfoncerTouche(C);
         f.RelacherTouche(C);
@@ -239,8 +239,8 @@ TEST(ImagesPleinEcran, TheMotionBeforeAPressMovesTheCursorOnThePressesFrame) {
 
 TEST(ImagesFile, AFloodOfEventsIsBoundedAndEndsInTheWindowsState) {
     EntreesMoteur di;
-    for (size_t i = 0; i < EntreesMoteur::MaxEnAttente + 100; ++i) di.Touche(A, i % 2 == 0);
+    for (size_t i = 0; i < EntreesMoteur::MaxEnAttente + 100; ++i) di.Touche(AEvenementsImage, i % 2 == 0);
     EXPECT_EQ(di.EnAttente(), EntreesMoteur::MaxEnAttente);
     while (di.EnAttente() > 0) di.ImageSuivante();
-    EXPECT_EQ(di.ClavierImage()[A], di.EtatClavier()[A]);
+    EXPECT_EQ(di.ClavierImage()[AEvenementsImage], di.EtatClavier()[AEvenementsImage]);
 }

@@ -19,12 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kFichiersRegles[] = {"Parametres_Ressources.ini", "Parametres_Batiments.ini", "Parametres_Objets.ini",
+const char* const kFichiersReglesDocumentsParties[] = {"Parametres_Ressources.ini", "Parametres_Batiments.ini", "Parametres_Objets.ini",
                                        "Parametres_Races.ini", "Parametres_Peuples.ini", "Documents.ini"};
 
-fs::path Sources() { return DossierTest::DossierSources() / "tests" / "documents"; }
+fs::path SourcesDocumentsParties() { return DossierTest::DossierSources() / "tests" / "documents"; }
 
-std::string LireSource(const fs::path& chemin) {
+std::string LireSourceDocumentsParties(const fs::path& chemin) {
     std::string s;
     ostra::LireFichier(chemin, s);
     return s;
@@ -34,7 +34,7 @@ class DocumentsPartie : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         regles_ = new ReglesSurCopie([](DossierTest& d) {
-            for (const char* f : kFichiersRegles) d.Ecrire(std::string("Donnees/") + f, LireSource(Sources() / "regles" / f));
+            for (const char* f : kFichiersReglesDocumentsParties) d.Ecrire(std::string("Donnees/") + f, LireSourceDocumentsParties(SourcesDocumentsParties() / "regles" / f));
         });
         regles_->Etapes(8);
         ouvreur_ = new FauxProgramme(regles_->dossier, ModMain::kOuvreurDocuments);
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(DocumentsPartie, StatisticsOfATinyFinishedGame) {
     ASSERT_TRUE(D().Creer_Document_Stastistiques({Alice(), Bob()}));
-    EXPECT_EQ(Lire("Statistiques"), LireSource(Sources() / "attendu" / "Statistiques.html"));
+    EXPECT_EQ(Lire("Statistiques"), LireSourceDocumentsParties(SourcesDocumentsParties() / "attendu" / "Statistiques.html"));
     EXPECT_TRUE(RienOuvert()) << "the statistics are shown later, by their opener";
 }
 
@@ -145,7 +145,7 @@ TEST_F(DocumentsPartie, CharacterSheet) {
     ASSERT_TRUE(D().Creer_Document_Perso(z));
     // The name is made a plain file name: no separator, no "..".
     const std::string nom = "Personnage_Zoé__._<x>";
-    EXPECT_EQ(Lire(nom), LireSource(Sources() / "attendu" / "Personnage.html"));
+    EXPECT_EQ(Lire(nom), LireSourceDocumentsParties(SourcesDocumentsParties() / "attendu" / "Personnage.html"));
     EXPECT_EQ(Ouvert(), (Racine() / "Documents" / (nom + ".html")).string() + "\n");
 }
 
@@ -176,7 +176,7 @@ TEST_F(DocumentsPartie, SheetFileNamesAreMadeSafe) {
 
 TEST_F(DocumentsPartie, Summary) {
     ASSERT_TRUE(D().Creer_Document_Resume());
-    EXPECT_EQ(Lire("Resume"), LireSource(Sources() / "attendu" / "Resume.html"));
+    EXPECT_EQ(Lire("Resume"), LireSourceDocumentsParties(SourcesDocumentsParties() / "attendu" / "Resume.html"));
     EXPECT_EQ(Ouvert(), (Racine() / "Documents" / "Resume.html").string() + "\n");
 }
 

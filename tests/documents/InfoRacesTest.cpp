@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string LireSource(const std::string& nom) {
+std::string LireSourceInfoRaces(const std::string& nom) {
     std::string s;
     ostra::LireFichier(DossierTest::DossierSources() / "tests" / "documents" / "inforaces" / nom, s);
     return s;
@@ -25,7 +25,7 @@ protected:
     static void SetUpTestSuite() {
         regles_ = new ReglesSurCopie([](DossierTest& d) {
             for (const char* f : {"Parametres_Races.ini", "Parametres_Objets.ini"}) {
-                d.Ecrire(std::string("Donnees/") + f, LireSource(f));
+                d.Ecrire(std::string("Donnees/") + f, LireSourceInfoRaces(f));
             }
         });
         regles_->Etapes(8);

@@ -17,12 +17,12 @@ using namespace ostra::forms;
 
 namespace {
 
-struct FormsPropres : ::testing::Test {
+struct FormsPropresEvenements : ::testing::Test {
     void SetUp() override { AssurerApplication(); }
     void TearDown() override { Formulaires::ToutDetruire(); }
 };
 
-using EventRule = FormsPropres;
+using EventRule = FormsPropresEvenements;
 
 // One control kind: how to put it in its starting state, set the same value, set another value, and
 // act as the player choosing another value; the event line expected.

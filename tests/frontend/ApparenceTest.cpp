@@ -61,10 +61,10 @@ TEST(Composition, BlackShowsTheLayersBelowExceptOnTheBottomLayer) {
     EXPECT_TRUE(Composer_Apparence({}, fond).Vide());
 }
 
-struct Roster {
+struct RosterApparence {
     Demarrage d;
     FenetresForms fenetres;
-    explicit Roster(const std::function<void(Demarrage&)>& modifier = {}) {
+    explicit RosterApparence(const std::function<void(Demarrage&)>& modifier = {}) {
         ostra::Hasard::Reinitialiser();
         if (modifier) modifier(d);
         ModMain::Main(fenetres);
@@ -83,7 +83,7 @@ struct Roster {
 // ---- The roster's options.
 
 TEST(ApparenceRoster, FixedAndPersonalisedSwapWhatCanBeUsed) {
-    Roster r;
+    RosterApparence r;
     auto& f = r.F();
     ostra::forms::Choisir("FrmParam.LstPerso", 1);
     ostra::forms::Clic("FrmParam.OptionApparence(1)");
@@ -110,7 +110,7 @@ TEST(ApparenceRoster, FixedAndPersonalisedSwapWhatCanBeUsed) {
 // The portrait shows one walking step of the sheet (three steps side by side, four directions one
 // under the other) in its frame, and each tick of the timer moves the sheet by one whole step.
 TEST(ApparenceRoster, ThePortraitShowsOneWholeStepAndWalksByWholeSteps) {
-    Roster r;
+    RosterApparence r;
     auto& f = r.F();
     ostra::forms::Choisir("FrmParam.LstPerso", 0);
     ASSERT_TRUE(f.ImgApparence.AUneImage());
@@ -135,7 +135,7 @@ TEST(ApparenceRoster, ThePortraitShowsOneWholeStepAndWalksByWholeSteps) {
 }
 
 TEST(ApparenceRoster, ARaceThatImposesItsPicturesKeepsFixedChosen) {
-    Roster r([](Demarrage& d) {
+    RosterApparence r([](Demarrage& d) {
         std::string races = d.Dossier().Lire("Donnees/Parametres_Races.ini");
         const size_t elfe = races.find("Nom=Elfe\n");
         races.replace(races.find("DefinirApparence=0", elfe), 18, "DefinirApparence=1");
@@ -154,7 +154,7 @@ TEST(ApparenceRoster, ARaceThatImposesItsPicturesKeepsFixedChosen) {
 }
 
 TEST(ApparenceRoster, WithoutAScriptFolderTheStandardAIIsChosen) {
-    Roster r([](Demarrage& d) {
+    RosterApparence r([](Demarrage& d) {
         std::string t = d.Dossier().Lire("Sauvegardes/Personnages/Elwen.ini");
         t.replace(t.find("ChoisirIAScript=0"), 17, "ChoisirIAScript=1");
         d.Dossier().Ecrire("Sauvegardes/Personnages/Elwen.ini", t);
@@ -179,7 +179,7 @@ TEST(ApparenceRoster, WithoutAScriptFolderTheStandardAIIsChosen) {
 // ---- The dialog.
 
 TEST(DialogueApparence, ComposesTheChosenLayersAndSavesThePortrait) {
-    Roster r;
+    RosterApparence r;
     auto& f = r.F();
     ostra::forms::Choisir("FrmParam.LstPerso", 1);  // Elwen: an elf woman, two categories
     ostra::forms::Clic("FrmParam.OptionApparence(0)");
@@ -239,7 +239,7 @@ TEST(DialogueApparence, ComposesTheChosenLayersAndSavesThePortrait) {
 }
 
 TEST(DialogueApparence, AnEmptyCategoryFolderIsNoFault) {
-    Roster r([](Demarrage& d) {
+    RosterApparence r([](Demarrage& d) {
         for (const auto& e : std::filesystem::directory_iterator(d.Dossier().Racine() / "Images" / "Apparences" / "Elfe" / "TeteF"))
             std::filesystem::remove(e.path());
     });

@@ -42,10 +42,10 @@ void EcrireTerrain(const DossierTest& d, int lignes) {
     ASSERT_TRUE(s.EnregistrerBMP(d.Racine() / "Images" / "terrains" / "Plaine.bmp"));
 }
 
-struct Programme {
+struct ProgrammeEditeurCartes {
     Demarrage d;
     FenetresForms f;
-    Programme() { ModMain::Main(f); }
+    ProgrammeEditeurCartes() { ModMain::Main(f); }
     FrmEditeurCarte* Ouvrir() {
         Clic("MDIFrmMain.MenuOptionEditeurCartes");
         return Formulaires::SiCharge<FrmEditeurCarte>();
@@ -55,7 +55,7 @@ struct Programme {
 }  // namespace
 
 TEST(EditeurCartes, OpensFromTheMenuInPlaceOfTheSetUpScreenAndShowsElevenTilesOfTheTerrainPicture) {
-    Programme p;
+    ProgrammeEditeurCartes p;
     EcrireTerrain(p.d.Dossier(), 12);
     Clic("FrmChargement.CmdChoix(1)");
     auto* param = Formulaires::SiCharge<FrmParam>();
@@ -129,7 +129,7 @@ TEST(EditeurCartes, OpensFromTheMenuInPlaceOfTheSetUpScreenAndShowsElevenTilesOf
 }
 
 TEST(EditeurCartes, AMissingOrShortTerrainPictureLeavesTilesBlank) {
-    Programme p;
+    ProgrammeEditeurCartes p;
     // Four squares only: tiles 4 to 10 are blank, not copies of the first.
     EcrireTerrain(p.d.Dossier(), 4);
     FrmEditeurCarte* ed = p.Ouvrir();
@@ -153,7 +153,7 @@ TEST(EditeurCartes, AMissingOrShortTerrainPictureLeavesTilesBlank) {
 }
 
 TEST(EditeurCartes, ThePaletteOfTheShippedTerrainPicture) {
-    Programme p;
+    ProgrammeEditeurCartes p;
     Clic("FrmChargement.CmdChoix(1)");
     FrmEditeurCarte* ed = p.Ouvrir();
     ASSERT_NE(ed, nullptr);

@@ -36,8 +36,8 @@ using ostra::forms::Formulaires;
 namespace {
 
 // Start-up on a copy of the program folder as shipped (its characters, campaign and scenarios).
-struct Programme {
-    explicit Programme(const std::function<void(Demarrage&)>& modifier = {}) {
+struct ProgrammeListes {
+    explicit ProgrammeListes(const std::function<void(Demarrage&)>& modifier = {}) {
         if (modifier) modifier(d);
         ModMain::Main(fenetres);
     }
@@ -59,7 +59,7 @@ bool EcrirePng(const ostra::Surface& s, const std::filesystem::path& fichier) {
 }
 
 TEST(ListesParam, TheCampaignTabListsTheCampaignItsScenariosAndTheirTexts) {
-    Programme p;
+    ProgrammeListes p;
     auto& f = p.Onglet(1);
     ASSERT_EQ(f.LstCampagnes.ListCount(), 1);
     EXPECT_EQ(f.LstCampagnes.List(0), "La Marche du Nord");
@@ -76,7 +76,7 @@ TEST(ListesParam, TheCampaignTabListsTheCampaignItsScenariosAndTheirTexts) {
 }
 
 TEST(ListesParam, TheWorldListShowsScenariosOrSavedWorldsWithTheirOwnRememberedRow) {
-    Programme p([](Demarrage& d) {
+    ProgrammeListes p([](Demarrage& d) {
         d.Dossier().Ecrire("Sauvegardes/Mondes/Aube.sav", "x");
         d.Dossier().Ecrire("Sauvegardes/Mondes/Aube.txt", "Première ligne\nseconde ligne\n");
         d.Dossier().Ecrire("Sauvegardes/Mondes/Deux.points.sav", "x");
@@ -126,7 +126,7 @@ TEST(ListesParam, TheWorldListShowsScenariosOrSavedWorldsWithTheirOwnRememberedR
 }
 
 TEST(ListesParam, AnEmptyWorldFolderChoosesNothingAndDisablesPlay) {
-    Programme p([](Demarrage& d) { std::filesystem::remove_all(d.Dossier().Racine() / "Sauvegardes" / "Scenarios"); });
+    ProgrammeListes p([](Demarrage& d) { std::filesystem::remove_all(d.Dossier().Racine() / "Sauvegardes" / "Scenarios"); });
     auto& f = p.Onglet(4);
     EXPECT_EQ(f.LstMonde.ListCount(), 0);
     EXPECT_EQ(f.LstMonde.ListIndex(), -1);
@@ -137,7 +137,7 @@ TEST(ListesParam, AnEmptyWorldFolderChoosesNothingAndDisablesPlay) {
 // The done-check of the campaign: its first scenario started from the set-up screen runs in the engine
 // window, headless, with the world of the scenario file and its script counting down.
 TEST(ListesParam, TheShippedCampaignsFirstScenarioStartsFromTheSetUpScreen) {
-    Programme p;
+    ProgrammeListes p;
     auto& e = ostra::Etat();
     // As a newcomer goes: the start menu's campaign choice opens the set-up screen on its tab.
     ostra::forms::Clic("FrmChargement.CmdChoix(1)");
@@ -213,7 +213,7 @@ TEST(ListesParam, TheShippedCampaignsFirstScenarioStartsFromTheSetUpScreen) {
 // The script's "Interface": objectives without duplicates, the button shown from the first one and
 // blinking while the objectives window is hidden.
 TEST(ListesParam, AScenarioScriptAddsObjectivesToPlayerOnesInterface) {
-    Programme p;
+    ProgrammeListes p;
     ClsInterface hud;
     hud.Fenetres.resize(8);
     ModScenario::Definir_Script(
@@ -249,7 +249,7 @@ namespace {
 // A tutorial's script finds the interface's buttons: the info bar's places and state, the windows'
 // buttons (0 outside the tables), and keeps the build bar out.
 TEST(ListesParam, AScenarioScriptFindsTheInterfacesButtons) {
-    Programme p;
+    ProgrammeListes p;
     ClsInterface hud;
     hud.Fenetres.resize(8);
     hud.BoutonsInfos.resize(9, ClsIntBouton(ApparenceInfoBulle{}));

@@ -23,10 +23,10 @@ namespace {
 
 const std::string kElwen = "Sauvegardes/Personnages/Elwen.ini";
 
-struct Roster {
+struct RosterTresors {
     Demarrage d;
     FenetresForms fenetres;
-    explicit Roster(const std::function<void(Demarrage&)>& modifier = {}) {
+    explicit RosterTresors(const std::function<void(Demarrage&)>& modifier = {}) {
         ostra::Hasard::Reinitialiser();
         if (modifier) modifier(d);
         ModMain::Main(fenetres);
@@ -58,7 +58,7 @@ std::function<void(Demarrage&)> Elwen(const std::string& lignes, const std::stri
 const std::string kTirets(52, '-');
 
 TEST(Competences, NoLevelShowsNothingUnlessEverySkillIsAsked) {
-    Roster r;
+    RosterTresors r;
     ostra::forms::Choisir("FrmParam.LstPerso", 1);
     auto& f = r.F();
     ostra::forms::Choisir("FrmParam.TabStripCompBest", 1);
@@ -96,7 +96,7 @@ TEST(Competences, NoLevelShowsNothingUnlessEverySkillIsAsked) {
 }
 
 TEST(Bestiaire, RacesInAlphabeticalOrderWithTheTotal) {
-    Roster r(Elwen("BestiaireMonstre5=1\nBestiaireMonstre6=2\nBestiaireMonstre7=0\n"));
+    RosterTresors r(Elwen("BestiaireMonstre5=1\nBestiaireMonstre6=2\nBestiaireMonstre7=0\n"));
     ostra::forms::Choisir("FrmParam.LstPerso", 1);
     ostra::forms::Choisir("FrmParam.TabStripCompBest", 2);
     auto& f = r.F();
@@ -111,7 +111,7 @@ TEST(Bestiaire, RacesInAlphabeticalOrderWithTheTotal) {
 TEST(Tresors, APurchaseBeyondTheFortuneIsRefusedWithOneMessagePerWalk) {
     // Elwen owns her race's free talent and asks for both paid ones with a score of 0: the first
     // paid one is refused and unticked, which starts a new walk that refuses the second.
-    Roster r(Elwen("", "Tresor1=1\nTresor2=1\nTresor3=1\n"));
+    RosterTresors r(Elwen("", "Tresor1=1\nTresor2=1\nTresor3=1\n"));
     ostra::forms::Choisir("FrmParam.LstPerso", 1);
     ostra::forms::Choisir("FrmParam.TabStripCompBest", 3);
     auto& f = r.F();
@@ -167,7 +167,7 @@ TEST(Tresors, TheScoreBuysTheTickedTalentsInListOrderWhileItLasts) {
     auto experience = [](int n) { return std::to_string(20 * n * (n + 1) / 2); };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.total + " " + c.reste);
-        Roster r(Elwen("CompétenceSpéciale1=" + experience(c.speciale) + "\nCompétenceService1=" +
+        RosterTresors r(Elwen("CompétenceSpéciale1=" + experience(c.speciale) + "\nCompétenceService1=" +
                            experience(c.service) + "\n",
                        "Tresor1=1\nTresor2=1\nTresor3=1\n"));
         ostra::forms::Choisir("FrmParam.LstPerso", 1);

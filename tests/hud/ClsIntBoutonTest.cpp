@@ -46,7 +46,7 @@ TEST(InfoBulle, TextAreaByLongestLineAndLineCount) {
 
 namespace {
 
-constexpr uint16_t Fond = 0x0841;
+constexpr uint16_t FondBouton = 0x0841;
 const uint16_t Boite = Surface::VersPixel(0xC8ECF4);
 
 // The box a tooltip drew: the smallest rectangle (right and bottom excluded) holding every pixel of
@@ -81,7 +81,7 @@ TEST(InfoBulle, KeptInsideTheViewAtEachEdge) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.bord);
         Surface s(400, 300);
-        s.BltColorFill({}, Fond);
+        s.BltColorFill({}, FondBouton);
         s.SetFillStyle(RemplissageTransparent);
         b.Afficher_Info_Bulle(c.x, c.y, texte, s, false);
         // The filled inside of the box: one pixel in from its outline, clipped to the surface.
@@ -111,7 +111,7 @@ TEST(InfoBulle, AMarginThatAloneCrossesTheRightEdgeMovesTheBoxLeft) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Surface s(400, 300);
-        s.BltColorFill({}, Fond);
+        s.BltColorFill({}, FondBouton);
         b.Afficher_Info_Bulle(c.x, 100, texte, s, false);
         EXPECT_EQ(BoiteDessinee(s).Left, c.gauche + 1);
         EXPECT_EQ(BoiteDessinee(s).Right, std::min(c.gauche + 4 + 70 + 4, 400) - 1);
@@ -129,7 +129,7 @@ TEST(InfoBulle, SecondViewOfASplitScreenKeepsItsTooltipsInItsHalf) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.bord);
         Surface s(400, 300);
-        s.BltColorFill({}, Fond);
+        s.BltColorFill({}, FondBouton);
         b.Afficher_Info_Bulle(c.x, 100, texte, s, false);
         EXPECT_EQ(BoiteDessinee(s).Left, c.gauche + 1);
     }
@@ -142,7 +142,7 @@ TEST(InfoBulle, EmptyOrSwitchedOffDrawsOnlyWhenForced) {
     ClsIntBouton b;
     const auto dessine = [&](bool forcer) {
         Surface s(400, 300);
-        s.BltColorFill({}, Fond);
+        s.BltColorFill({}, FondBouton);
         b.Afficher_Info_Bulle(100, 100, texte, s, forcer);
         return BoiteDessinee(s);
     };

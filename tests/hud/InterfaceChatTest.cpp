@@ -37,10 +37,10 @@ using namespace ostra;
 namespace {
 
 // Scan codes of the shipped bindings (an AZERTY keyboard).
-constexpr int16_t Tab = 15, Entree = 28, Echap = 1, Retour = 14, Suppr = 211, Haut = 200, Bas = 208, Debut = 199, Gauche = 203, Droite = 205,
+constexpr int16_t Tab = 15, Entree = 28, Echap = 1, Retour = 14, Suppr = 211, Haut = 200, Bas = 208, Debut = 199, GaucheChat = 203, Droite = 205,
                   Fin = 207, Ka = 16, Kz = 17, Ke = 18, Kr = 19, Ke_aigu = 3, Espace = 57;
 
-struct IconesVides : IconesObjets {
+struct IconesVidesChat : IconesObjets {
     void Charger(const ClsJeuParam&, bool) override {}
 };
 
@@ -69,7 +69,7 @@ struct Chat : testing::Test {
 
     Chat() {
         ApplicationGraphique();
-        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
+        FabriqueIconesObjets() = [] { return std::make_unique<IconesVidesChat>(); };
         ClsPerEcran ecran;
         ecran.Width(1024);
         ecran.Height(768);
@@ -116,7 +116,7 @@ TEST_F(Chat, TheChatKeyOpensTheLineThatThenTakesEveryKey) {
     Presser(0);                        // a frame without a key types nothing
     EXPECT_EQ(Ligne(), "azAé r|");
 
-    Taper({Gauche, Gauche, Gauche});   // back over "r", " " and the two-byte "é"
+    Taper({GaucheChat, GaucheChat, GaucheChat});   // back over "r", " " and the two-byte "é"
     EXPECT_EQ(Ligne(), "azA|é r");
     Presser(Suppr);
     EXPECT_EQ(Ligne(), "azA| r");
@@ -124,7 +124,7 @@ TEST_F(Chat, TheChatKeyOpensTheLineThatThenTakesEveryKey) {
     EXPECT_EQ(Ligne(), "az| r");
     Presser(Droite, false, true);      // Ctrl: to the end
     EXPECT_EQ(Ligne(), "az r|");
-    Presser(Gauche, false, true);      // Ctrl: to the start
+    Presser(GaucheChat, false, true);      // Ctrl: to the start
     EXPECT_EQ(Ligne(), "|az r");
     Presser(Fin);
     EXPECT_EQ(Ligne(), "az r|");
@@ -586,7 +586,7 @@ TEST_F(Chat, TheClockWordSetsTheWorldsHourAndKeepsItsMinutes) {
 
 // ---- Drawing.
 
-struct Boite {
+struct BoiteChat {
     int32_t x1, y1, x2, y2;
 };
 
@@ -596,7 +596,7 @@ TEST_F(Chat, TheLineIsAGreyBoxCentredInTheViewWithABlinkingCursor) {
     struct Cas {
         int32_t largeur, hauteur;
         bool visible;
-        Boite boite;
+        BoiteChat boite;
         int32_t texteX, texteY;
         const char* texte;
     };

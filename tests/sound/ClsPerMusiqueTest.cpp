@@ -9,7 +9,7 @@ using namespace ostra;
 
 namespace {
 
-struct Reglages {
+struct ReglagesMusique {
     std::string jouer = "1";
     std::string directMusic = "0";
     std::string interval = "120";
@@ -38,7 +38,7 @@ protected:
         }
         std::filesystem::create_directories(env.dossier.Racine() / "Musiques" / "Mort");
     }
-    std::unique_ptr<ClsPerMusique> Creer(const Reglages& r = {}) {
+    std::unique_ptr<ClsPerMusique> Creer(const ReglagesMusique& r = {}) {
         env.dossier.Ecrire("Donnees/Musiques.ini", r.Texte());
         auto m = std::make_unique<ClsPerMusique>(env.sortie);
         m->DM_Init();
@@ -57,7 +57,7 @@ protected:
 }  // namespace
 
 TEST_F(MusiqueTest, ReadsTheSettingsAndListsTheFolders) {
-    Reglages r;
+    ReglagesMusique r;
     r.directMusic = "1";
     r.interval = "90";
     auto m = Creer(r);
@@ -88,7 +88,7 @@ TEST_F(MusiqueTest, EndingsAreComparedWithTheLowerCasedName) {
         {".mid", "", ".wav", {"a.mid", "B.MID", "c.txt", "d.Ogg"}},
     };
     for (const auto& c : cas) {
-        Reglages r;
+        ReglagesMusique r;
         r.extension1 = c.e1;
         r.extension2 = c.e2;
         r.extension3 = c.e3;
@@ -99,7 +99,7 @@ TEST_F(MusiqueTest, EndingsAreComparedWithTheLowerCasedName) {
 
 TEST_F(MusiqueTest, UnreadableSettingsEndTheProgram) {
     for (int k = 0; k < 3; ++k) {
-        Reglages r;
+        ReglagesMusique r;
         (k == 0 ? r.jouer : k == 1 ? r.directMusic : r.interval) = "beaucoup";
         EXPECT_THROW(Creer(r), ErreurFatale) << k;
     }
@@ -112,7 +112,7 @@ TEST_F(MusiqueTest, SwitchingWritesTheSettingsBack) {
     EXPECT_EQ(m->CategorieCourante(), -1);
     m->Definir_UtiliserDirectMusic(true);
     EXPECT_FALSE(m->Definir_UtiliserDirectMusic()) << "the mode is taken at the next start";
-    Reglages attendu;
+    ReglagesMusique attendu;
     attendu.jouer = "0";
     attendu.directMusic = "1";
     EXPECT_EQ(env.dossier.Lire("Donnees/Musiques.ini"), attendu.Texte());
@@ -123,7 +123,7 @@ TEST_F(MusiqueTest, SwitchingWritesTheSettingsBack) {
 
 TEST_F(MusiqueTest, MusicOffPlaysNothing) {
     for (const char* mode : {"0", "1"}) {
-        Reglages r;
+        ReglagesMusique r;
         r.jouer = "0";
         r.directMusic = mode;
         auto m = Creer(r);
@@ -177,7 +177,7 @@ TEST_F(MusiqueTest, IntervalRuleAcrossMidnight) {
 
 TEST_F(MusiqueTest, CombatDuringTheCastleAssaultIsOptional) {
     for (const char* mode : {"0", "1"}) {
-        Reglages r;
+        ReglagesMusique r;
         r.directMusic = mode;
         env.sortie.morceauxJoues.clear();
         env.sortie.dureeMusique = 60;
@@ -191,7 +191,7 @@ TEST_F(MusiqueTest, CombatDuringTheCastleAssaultIsOptional) {
 }
 
 TEST_F(MusiqueTest, PieceEndRule) {
-    Reglages r;
+    ReglagesMusique r;
     r.directMusic = "1";
     r.interval = "5";  // has no effect in this mode
     env.sortie.dureeMusique = 30;
@@ -212,7 +212,7 @@ TEST_F(MusiqueTest, PieceEndRule) {
 
 TEST_F(MusiqueTest, AfterSwitchingBackOnARequestThatIsNotOptionalStartsAtOnce) {
     for (const char* mode : {"0", "1"}) {
-        Reglages r;
+        ReglagesMusique r;
         r.directMusic = mode;
         env.sortie.morceauxJoues.clear();
         env.sortie.dureeMusique = 200;  // longer than the interval
@@ -230,7 +230,7 @@ TEST_F(MusiqueTest, AfterSwitchingBackOnARequestThatIsNotOptionalStartsAtOnce) {
 
 TEST_F(MusiqueTest, ACategoryWithoutFilesChangesNothing) {
     for (const char* mode : {"0", "1"}) {
-        Reglages r;
+        ReglagesMusique r;
         r.directMusic = mode;
         env.sortie.morceauxJoues.clear();
         env.sortie.dureeMusique = 10;
@@ -245,7 +245,7 @@ TEST_F(MusiqueTest, ACategoryWithoutFilesChangesNothing) {
 }
 
 TEST_F(MusiqueTest, AFileThatCannotBePlayedAsksOnceWhetherToSwitchMusicOff) {
-    Reglages r;
+    ReglagesMusique r;
     r.directMusic = "1";
     env.sortie.dureeMusique = 10;
     env.dossier.Ecrire("Musiques/Victoire/Fausse.mid", "");  // unreadable by the device
@@ -269,7 +269,7 @@ TEST_F(MusiqueTest, AFileThatCannotBePlayedAsksOnceWhetherToSwitchMusicOff) {
 }
 
 TEST_F(MusiqueTest, AnsweringYesSwitchesMusicOff) {
-    Reglages r;
+    ReglagesMusique r;
     r.directMusic = "1";
     env.dossier.Ecrire("Musiques/Victoire/Fausse.mid", "");
     auto m = Creer(r);
@@ -283,7 +283,7 @@ TEST_F(MusiqueTest, AnsweringYesSwitchesMusicOff) {
 
 TEST_F(MusiqueTest, MidiWithoutASoundBankIsSkippedWithoutAQuestion) {
     for (const char* mode : {"0", "1"}) {
-        Reglages r;
+        ReglagesMusique r;
         r.directMusic = mode;
         env.sortie.sansBanqueMidi = true;
         auto m = Creer(r);
@@ -298,7 +298,7 @@ TEST_F(MusiqueTest, MidiWithoutASoundBankIsSkippedWithoutAQuestion) {
 TEST_F(MusiqueTest, ADeviceThatCannotOpenLeavesTheMusicSilentWithoutABox) {
     for (const char* mode : {"0", "1"}) {
         SCOPED_TRACE(mode);
-        Reglages r;
+        ReglagesMusique r;
         r.directMusic = mode;
         env.sortie.refuserPeripherique = true;
         auto m = Creer(r);
@@ -311,7 +311,7 @@ TEST_F(MusiqueTest, ADeviceThatCannotOpenLeavesTheMusicSilentWithoutABox) {
 }
 
 TEST_F(MusiqueTest, ADirectMusicDeviceThatCannotOpenPlaysNothingLater) {
-    Reglages r;
+    ReglagesMusique r;
     r.directMusic = "1";
     env.sortie.refuserPeripherique = true;
     auto m = Creer(r);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Lignes = std::vector<std::string>;
+using LignesModTresors = std::vector<std::string>;
 
 struct TresorsTest : ::testing::Test {
     MondeTest m;
@@ -66,7 +66,7 @@ TEST_F(TresorsTest, FortuneEtImageSuiventLeContenu) {
     ASSERT_EQ(t.Nombre_Objets(), 2);
     EXPECT_EQ(t.Definir_Objet(1), 8);
     EXPECT_EQ(t.Definir_Objet(2), 9);
-    EXPECT_EQ(annonces->annonces, (Lignes{"Ajouter 10 20"}));
+    EXPECT_EQ(annonces->annonces, (LignesModTresors{"Ajouter 10 20"}));
 }
 
 TEST_F(TresorsTest, PileVide) {
@@ -122,7 +122,7 @@ TEST_F(TresorsTest, FusionDansLaPremierePileTouchee) {
     EXPECT_EQ(Perso(versSuivante).Action, ActionsPerso::AllerTresor);
     EXPECT_EQ(Perso(versSuivante).IndiceTresor, 3);
     EXPECT_EQ(Perso(autreAction).IndiceTresor, 4);
-    EXPECT_EQ(annonces->annonces, (Lignes{"Supprimer 3", "Apparence 1"}));
+    EXPECT_EQ(annonces->annonces, (LignesModTresors{"Supprimer 3", "Apparence 1"}));
 }
 
 TEST_F(TresorsTest, FusionVersUnePileSuivanteEtPileVide) {
@@ -136,7 +136,7 @@ TEST_F(TresorsTest, FusionVersUnePileSuivanteEtPileVide) {
     ASSERT_EQ(ModTresors::Nombre_Tresors(), 2);
     EXPECT_EQ(Tresor(2).Definir_Argent(), 50);
     EXPECT_EQ(Perso(vers3).IndiceTresor, 2);
-    EXPECT_EQ(annonces->annonces, (Lignes{"Supprimer 1", "Apparence 2"}));
+    EXPECT_EQ(annonces->annonces, (LignesModTresors{"Supprimer 1", "Apparence 2"}));
 
     // A pile holding 1 money is empty: it goes, whatever lies near it.
     annonces->annonces.clear();
@@ -145,14 +145,14 @@ TEST_F(TresorsTest, FusionVersUnePileSuivanteEtPileVide) {
     ASSERT_EQ(ModTresors::Nombre_Tresors(), 1);
     EXPECT_EQ(Tresor(1).Definir_Argent(), 50);
     EXPECT_EQ(Perso(vers3).IndiceTresor, 1);
-    EXPECT_EQ(annonces->annonces, (Lignes{"Supprimer 1"}));
+    EXPECT_EQ(annonces->annonces, (LignesModTresors{"Supprimer 1"}));
 
     // Alone and not empty, a pile stays as it is; its picture, which what was put into it may have
     // changed, is announced.
     annonces->annonces.clear();
     ModTresors::Fusionner_Tresor(1);
     EXPECT_EQ(ModTresors::Nombre_Tresors(), 1);
-    EXPECT_EQ(annonces->annonces, (Lignes{"Apparence 1"}));
+    EXPECT_EQ(annonces->annonces, (LignesModTresors{"Apparence 1"}));
 }
 
 TEST_F(TresorsTest, PrendreUnePile) {
@@ -236,7 +236,7 @@ TEST_F(TresorsTest, PileAleatoireAvecTiragesScriptes) {
     ASSERT_EQ(t.Nombre_Objets(), 1);
     EXPECT_EQ(t.Definir_Objet(1), 8);
     EXPECT_EQ(t.IndiceImage, 2);  // 500 + 55 + 30
-    EXPECT_EQ(annonces->annonces, (Lignes{"Ajouter 294 94", "Apparence 1"}));
+    EXPECT_EQ(annonces->annonces, (LignesModTresors{"Ajouter 294 94", "Apparence 1"}));
 }
 
 TEST_F(TresorsTest, PileAleatoireVideRecoitDeLArgent) {
