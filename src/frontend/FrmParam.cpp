@@ -256,7 +256,7 @@ void FrmParam::Construire() {
     SetBorderStyle(BordureAucune);
     SetControlBox(false);
     SetCaption("");
-    Move(0, 0, 15165, 10425);
+    Move(0, 0, LargeurDessin, HauteurDessin);
 
     // Game-mode tabs: the panels stand over the strip's page.
     static const char* const kCles[8] = {"Campagnes",       "NouveauMonde", "NouvelleBataille", "ChargerScenario",

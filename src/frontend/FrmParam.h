@@ -94,6 +94,10 @@ public:
     void Noter_Fin_Partie_Campagne();
 
     void Form_Load() override;
+    // The screen as designed, in twips; on a smaller main window (800 x 600) it is shown shrunk to
+    // fit, every control within reach (Ajuster_Echelle, run at load).
+    static constexpr double LargeurDessin = 15165, HauteurDessin = 10425;
+    void Ajuster_Echelle();
     void Form_Unload(int& Cancel) override;
 
     // ---- Character creation, the roster's information tabs, appearance and AI choices.

@@ -121,6 +121,15 @@ void FrmParam::Form_Load() {
     ChargerPerso = true;
     EnregistrerPerso = true;
     Afficher_Perso();
+    Ajuster_Echelle();
+}
+
+void FrmParam::Ajuster_Echelle() {
+    const Form* principale = Formulaires::MDI();
+    if (principale == nullptr || principale == this) return;
+    // Shrunk to the main window's client area, never enlarged past the design.
+    const double e = std::min({1.0, principale->ScaleWidth() / LargeurDessin, principale->ScaleHeight() / HauteurDessin});
+    if (e > 0) SetEchelle(e);
 }
 
 void FrmParam::ChargerTextes(ClsFicINI& ini) {

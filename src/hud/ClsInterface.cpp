@@ -73,6 +73,7 @@ void ClsInterface::Init1(int16_t NumeroJoueur, int16_t NombreJoueurs, const ClsP
     ClsFicINI& ini = *ostra::Etat().FichierIni;
     LecteurDisposition lire(ini);
     NombreJoueursLocaux = NombreJoueurs;
+    NumeroJoueurLocal = NumeroJoueur;
 
     // 1. The window skins.
     ini.Fichier = ini.Chemin + "Fenetres";

@@ -327,8 +327,15 @@ public:
     // object of several charges, the charges ready out of all ("1/3"); also drawn by the inventory page.
     void Afficher_Duree_Recharge(int32_t X, int32_t Y, int16_t NumeroObjet, const ClsJeuPerso& Perso,
                                  ostra::Surface& SurfBack) const;
-    // Local players of the game this HUD was built for (read by Init1).
+    // Local players of the game this HUD was built for, and this HUD's player (read by Init1).
     int16_t NombreJoueursLocaux = 1;
+    int16_t NumeroJoueurLocal = 0;
+    // Whether the rectangle of W x H pixels at (X, Y) lies wholly within this player's part of the
+    // screen: the whole screen for one local player, the player's half for two (the left half for
+    // player 0). The shortcut and effect rows are laid out by the layout file; a button of theirs
+    // that would reach past the player's part is neither drawn nor hit (a long row of effects would
+    // otherwise spill into the other player's half).
+    bool Dans_Zone_Joueur(int64_t X, int64_t Y, int64_t W, int64_t H) const;
     bool Definir_BoutonMangerVisible(int16_t Indice) const;
     int16_t Definir_BoutonMangerPositionX(int16_t Indice) const;
     int16_t Definir_BoutonMangerPositionY(int16_t Indice) const;

@@ -49,12 +49,25 @@ bool TypeObjet(const ClsJeuParam& p, int32_t t) { return t >= 0 && t < p.NombreO
 
 // --- The object shortcut bar ---
 
+bool ClsInterface::Dans_Zone_Joueur(int64_t X, int64_t Y, int64_t W, int64_t H) const {
+    // A HUD not built for a screen yet has no part to keep to.
+    if (LargeurEcran <= 0 || HauteurEcran <= 0) return true;
+    int64_t gauche = 0, droite = LargeurEcran;
+    if (NombreJoueursLocaux == 2) {
+        const int64_t demi = ostra::VersEntier32(LargeurEcran / 2.0);
+        if (NumeroJoueurLocal == 0) droite = demi;
+        else gauche = demi;
+    }
+    return X >= gauche && X + W <= droite && Y >= 0 && Y + H <= HauteurEcran;
+}
+
 void ClsInterface::Afficher_RaccourciObjets(const ClsJeuPerso& Perso, ostra::Surface& SurfBack) {
     const ClsJeuParam& p = *ostra::Etat().Parametres;
     const int32_t W = AffBoutonsRaccourci.Largeur, H = AffBoutonsRaccourci.Hauteur;
     for (size_t k = 0; k < BoutonsRaccourciObjets.size(); ++k) {
         const ClsIntBouton& b = BoutonsRaccourciObjets[k];
         const int32_t X = b.PositionX, Y = b.PositionY;
+        if (!Dans_Zone_Joueur(X, Y, W, H)) continue;
         AffBoutonsRaccourci.Afficher(X, Y, static_cast<int32_t>(k), static_cast<int16_t>(2 * RaccourciObjetsPage + (b.Enabled ? 1 : 0)),
                                      SurfBack, RaccourciObjetsTransparent, false, 0);
         if (k < RaccourciObjetsTypes.size()) {
@@ -123,6 +136,7 @@ void ClsInterface::Afficher_EffetsTemporaires(const ClsJeuPerso& Perso, ostra::S
     const int32_t W = AffBoutonsRaccourci.Largeur, H = AffBoutonsRaccourci.Hauteur;
     for (int16_t i = 1; i <= Perso.Nombre_EffetsTemp() && static_cast<size_t>(i) <= BoutonsEffetsTemporaires.size(); ++i) {
         const ClsIntBouton& b = BoutonsEffetsTemporaires[static_cast<size_t>(i - 1)];
+        if (!Dans_Zone_Joueur(b.PositionX, b.PositionY, W, H)) continue;
         const int32_t D = Perso.Definir_EffetTemp_Duree(i);
         const int16_t N = Perso.Definir_EffetTemp_Numero(i);
         if (TypeObjet(p, N) && AffObjets) {

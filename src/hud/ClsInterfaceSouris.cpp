@@ -436,7 +436,9 @@ void ClsInterface::Section_Raccourcis(AppelSouris& a) {
     const int64_t touches = Nombre_Touches_Objets();
     for (size_t k = 0; k < BoutonsRaccourciObjets.size() && k < static_cast<size_t>(std::max<int16_t>(NombreRaccourciObjets, 0)); ++k) {
         ClsIntBouton& b = BoutonsRaccourciObjets[k];
-        if (!a.Sur(b.PositionX, b.PositionY, AffBoutonsRaccourci.Largeur, AffBoutonsRaccourci.Hauteur)) continue;
+        if (!Dans_Zone_Joueur(b.PositionX, b.PositionY, AffBoutonsRaccourci.Largeur, AffBoutonsRaccourci.Hauteur) ||
+            !a.Sur(b.PositionX, b.PositionY, AffBoutonsRaccourci.Largeur, AffBoutonsRaccourci.Hauteur))
+            continue;
         const int16_t N = ostra::Borner16(int64_t{RaccourciObjetsPage} * touches + static_cast<int64_t>(k) + 1);
         if (a.CliqueDroit) {
             Ajouter_Effet_Clique(a);
@@ -483,7 +485,9 @@ void ClsInterface::Section_Effets_Temporaires(AppelSouris& a) {
     const ClsJeuPerso& p = a.Perso;
     for (int16_t i = 1; i <= p.Nombre_EffetsTemp() && static_cast<size_t>(i) <= BoutonsEffetsTemporaires.size(); ++i) {
         const ClsIntBouton& b = BoutonsEffetsTemporaires[static_cast<size_t>(i - 1)];
-        if (!a.Sur(b.PositionX, b.PositionY, CelluleIcone, CelluleIcone)) continue;
+        if (!Dans_Zone_Joueur(b.PositionX, b.PositionY, AffBoutonsRaccourci.Largeur, AffBoutonsRaccourci.Hauteur) ||
+            !a.Sur(b.PositionX, b.PositionY, CelluleIcone, CelluleIcone))
+            continue;
         const int16_t type = p.Definir_EffetTemp_Numero(i);
         if (a.CliqueDroit) {
             Ajouter_Effet_Clique(a);

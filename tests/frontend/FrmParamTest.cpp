@@ -2,6 +2,8 @@
 // handlers run, what its unload writes back, and how the start menu brings it up on a game mode.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -284,6 +286,49 @@ TEST(SetupScreen, AStartMenuGameModeShowsTheScreenOnThatTab) {
     EXPECT_FALSE(f.Visible());
     EXPECT_TRUE(menu.Visible());
     EXPECT_TRUE(menu.Afficher);
+}
+
+// On a 800 x 600 screen (the main window maximised) every control shown on every game-mode tab lies
+// within the main window's client area; on a larger screen the screen keeps its designed size.
+TEST(SetupScreen, EveryControlShownFitsTheMainWindowAt800By600) {
+    Preparation p;
+    p.Demarrer();
+    ASSERT_EQ(ostra::forms::LargeurEcran(), 800 * 15.0) << "the offscreen screen is 800 x 600";
+    auto* principale = Formulaires::MDI();
+    ASSERT_NE(principale, nullptr);
+    ostra::forms::Clic("FrmChargement.CmdChoix(3)");
+    auto& f = p.Param();
+    // The main window as the 800 x 600 screen leaves it (the offscreen platform does not shrink a
+    // maximised window to its screen).
+    principale->SetWindowState(0);
+    principale->Move(0, 0, 800 * 15.0, 600 * 15.0);
+    f.Ajuster_Echelle();
+    QWidget* zone = principale->Client();
+    ASSERT_NE(zone, nullptr);
+    const QRect client(QPoint(0, 0), zone->size());
+    ASSERT_GE(client.width(), 700);
+    for (int onglet = 1; onglet <= 6; ++onglet) {
+        SCOPED_TRACE(onglet);
+        f.TabStripMonde2.SetSelectedItem(onglet);
+        int vus = 0;
+        for (const auto& c : f.Controles()) {
+            QWidget* w = c->Widget();
+            if (w == nullptr || !w->isVisible() || w->width() <= 0 || w->height() <= 0) continue;
+            ++vus;
+            const QRect r(w->mapTo(zone, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(client.contains(r)) << c->NomComplet() << " at " << r.x() << "," << r.y() << " size "
+                                            << r.width() << "x" << r.height();
+        }
+        EXPECT_GT(vus, 10);
+        const std::filesystem::path sortie = OSTRA_SORTIE_ESSAIS;
+        std::filesystem::create_directories(sortie);
+        EXPECT_TRUE(ostra::forms::Capturer("MDIFrmMain", sortie / ("ecran_preparation_800_" + std::to_string(onglet) + ".png")));
+    }
+    EXPECT_TRUE(f.CmdCommencer.Widget()->isVisible());
+    // On a screen as large as the design the scale is 1.
+    EXPECT_LT(f.Echelle(), 1.0);
+    f.SetEchelle(1.0);
+    EXPECT_EQ(f.CmdCommencer.Widget()->geometry().right() + 1, ostra::forms::TwipsEnPixels(13320 + 1695));
 }
 
 TEST(SetupScreen, WithoutCharactersGameModesStayDisabled) {

@@ -2,6 +2,7 @@
 // on a tiny world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -687,6 +688,81 @@ TEST_F(HudMondeArc, ShortcutBarShowsAmmunitionLeft) {
     hud->Actualiser_RaccourciObjets(A);
     EXPECT_FALSE(hud->BoutonsRaccourciObjets[1].Enabled);
     EXPECT_EQ(hud->RaccourciObjetsEtiquettes[1], "");
+}
+
+}  // namespace
+
+namespace {
+
+// Icons that draw a box over the cell they would cover, so the journal shows where each icon went.
+struct IconesBoites : IconesObjets {
+    void Charger(const ClsJeuParam&, bool) override {}
+    void Afficher_Ligne(int32_t X, int32_t Y, int32_t, Surface& SurfBack, bool, float, int16_t) override {
+        SurfBack.DrawBox(X, Y, X + Largeur(), Y + Hauteur());
+    }
+};
+
+// The screen columns [gauche, droite) that one trace of the journal touches; texts by the writer's
+// 7-pixel character cell, on their longest line.
+std::pair<int64_t, int64_t> ColonnesTrace(const Trace& t) {
+    switch (t.Genre) {
+        case GenreTrace::Texte: {
+            size_t longest = 0, courant = 0;
+            for (const char c : t.Texte) {
+                if (c == '#' || c == '\r' || c == '\n') courant = 0;
+                else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) longest = std::max(longest, ++courant);
+            }
+            return {t.X, t.X + 7 * static_cast<int64_t>(longest)};
+        }
+        case GenreTrace::Cercle: return {int64_t{t.X} - t.Rayon, int64_t{t.X} + t.Rayon};
+        default:
+            return {std::min(t.Destination.Left, t.Destination.Right), std::max(t.Destination.Left, t.Destination.Right)};
+    }
+}
+
+// At 800 x 600 with two local players each HUD keeps to its own half of the screen, its object
+// shortcuts and a long row of temporary effects included.
+TEST_F(HudMonde, EachPlayersHudKeepsToItsHalfOfA800By600Screen) {
+    FabriqueIconesObjets() = [] { return std::make_unique<IconesBoites>(); };
+    ClsJeuParam& p = m.Parametres();
+    ClsPerEcran ecran;
+    ecran.Width(800);
+    ecran.Height(600);
+    e.LargeurVue = 800, e.HauteurVue = 600;
+    const int16_t arme = PremiereArme(p);
+    ASSERT_GE(arme, 0);
+    // Six effects that last, each with its duration gauge; two shortcuts hold an object.
+    A.Nombre_EffetsTemp(6);
+    for (int16_t i = 1; i <= 6; ++i) {
+        A.Definir_EffetTemp_Numero(i, arme);
+        A.Definir_EffetTemp_DureeMax(i, 20);
+        A.Definir_EffetTemp_Duree(i, 10);
+    }
+    for (int16_t joueur = 0; joueur < 2; ++joueur) {
+        SCOPED_TRACE(joueur);
+        hud = std::make_unique<ClsInterface>();
+        hud->Init1(joueur, 2, ecran);
+        hud->Init2(ecran, p);
+        ASSERT_TRUE(hud->AfficherRaccourciObjets && hud->AfficherEffetsTemporaires);
+        hud->RaccourciObjetsTypes[0] = {arme};
+        hud->RaccourciObjetsTypes[9] = {arme};
+        hud->RaccourciObjetsEtiquettes[9] = "x3";
+        SurfaceEnregistreuse s(800, 600, false);
+        hud->Afficher(0, 0, A, dehors, dehors, dehors, e.Fiefs(f), false, p, s, 0, 0, 400, 600);
+        const int64_t gauche = joueur == 0 ? 0 : 400, droite = gauche + 400;
+        size_t icones = 0;
+        for (const Trace& t : s.Journal.Traces) {
+            if ((t.Genre == GenreTrace::BltFast || t.Genre == GenreTrace::Blt) && t.Resultat != ResultatBlit::Ok) continue;
+            const auto [a, b] = ColonnesTrace(t);
+            // Wholly off the surface draws nothing (an outline's marker is put a hundred bar widths
+            // to the right to hide it).
+            if (b <= 0 || a >= 800) continue;
+            EXPECT_TRUE(a >= gauche && b <= droite)
+                << "trace " << static_cast<int>(t.Genre) << " " << t.Feuille << t.Texte << " over columns " << a << " to " << b;
+            if (t.Genre == GenreTrace::Boite && t.Destination.Right - t.Destination.Left == 32) ++icones;
+        }
+        EXPECT_GE(icones, 2u) << "the shortcut icons are drawn";
+    }
 }
 
 }  // namespace

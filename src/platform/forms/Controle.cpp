@@ -106,8 +106,9 @@ void Controle::BoutonDroitUtilisateur() {
 
 void Controle::AppliquerGeometrie() {
     if (widget_ == nullptr) return;
-    widget_->setGeometry(TwipsEnPixels(gauche_), TwipsEnPixels(haut_), std::max(0, TwipsEnPixels(largeur_)),
-                         std::max(0, TwipsEnPixels(hauteur_)));
+    const double e = form_.Echelle();
+    widget_->setGeometry(TwipsEnPixels(gauche_ * e), TwipsEnPixels(haut_ * e), std::max(0, TwipsEnPixels(largeur_ * e)),
+                         std::max(0, TwipsEnPixels(hauteur_ * e)));
 }
 
 void Controle::Move(double left, double top, double width, double height) {
@@ -149,7 +150,15 @@ void Controle::SetForeColor(uint32_t c) {
 }
 
 void Controle::AppliquerPolice() {
-    if (widget_ != nullptr) widget_->setFont(VersQFont(police_));
+    if (widget_ == nullptr) return;
+    PoliceForm p = police_;
+    p.Size *= form_.Echelle();
+    widget_->setFont(VersQFont(p));
+}
+
+void Controle::AppliquerEchelle() {
+    AppliquerGeometrie();
+    AppliquerPolice();
 }
 
 void Controle::AppliquerCouleurs() {

@@ -77,6 +77,8 @@ public:
     virtual void SetForeColor(uint32_t c);
     void ZOrder(int position = 0);
     void SetFocus();
+    // Places and sizes the widget again, and sets its font again, at the form's present scale.
+    void AppliquerEchelle();
 
     // Handlers (set by the form that owns the control).
     Evenement Click;

@@ -149,9 +149,16 @@ void Form::Move(double left, double top, double width, double height) {
     PlacerFenetre();
 }
 
+void Form::SetEchelle(double e) {
+    if (!(e > 0) || e == echelle_) return;
+    echelle_ = e;
+    PlacerFenetre();
+    for (const auto& c : controles_) c->AppliquerEchelle();
+}
+
 void Form::PlacerFenetre() {
-    QRect r(TwipsEnPixels(gauche_), TwipsEnPixels(haut_), std::max(1, TwipsEnPixels(largeur_)),
-            std::max(1, TwipsEnPixels(hauteur_)));
+    QRect r(TwipsEnPixels(gauche_), TwipsEnPixels(haut_), std::max(1, TwipsEnPixels(largeur_ * echelle_)),
+            std::max(1, TwipsEnPixels(hauteur_ * echelle_)));
     if (qt_->sousFenetre != nullptr) {
         qt_->sousFenetre->setGeometry(r);
     } else {

@@ -54,6 +54,11 @@ public:
     void Move(double left, double top) { Move(left, top, largeur_, hauteur_); }
     void SetWidth(double w) { Move(gauche_, haut_, w, hauteur_); }
     void SetHeight(double h) { Move(gauche_, haut_, largeur_, h); }
+    // The scale the form is shown at: every control's place, size and font, and the window's own
+    // size, are multiplied by it (1 by design; a form larger than the screen may be shrunk to fit).
+    // Places and sizes read and written through the controls stay those of the design.
+    double Echelle() const { return echelle_; }
+    void SetEchelle(double e);
     // The client area in twips (below the menu bar).
     double ScaleWidth() const;
     double ScaleHeight() const;
@@ -136,6 +141,7 @@ private:
     std::vector<std::unique_ptr<Controle>> controles_;
     std::string titre_;
     double gauche_ = 0, haut_ = 0, largeur_ = 4800, hauteur_ = 3600;
+    double echelle_ = 1;
     int bordure_ = BordureRedimensionnable;
     bool enfantMDI_ = false;
     bool boiteControle_ = true;

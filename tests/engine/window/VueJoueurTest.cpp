@@ -687,6 +687,26 @@ TEST_F(Vue, OnASplitScreenTheKeypadPlayersCursorStaysInTheLeftHalfAndTheMousePla
     EXPECT_GE(xMin1, static_cast<float>(W / 2));
 }
 
+// Not split (the two characters stand 300 pixels apart and the split screen is not forced), the
+// keypad player's cursor is bounded by the whole screen: it crosses the middle up to the right edge.
+TEST_F(Vue, OnASharedScreenTheKeypadPlayersCursorReachesTheRightEdge) {
+    p.services.deuxJoueurs = true;
+    p.services.preparer = [&] { e.Jeu->Definir_Mode2JoueursEcranSepares(false); };
+    const int32_t W = p.ecran->Width();
+    float xMax0 = 0;
+    bool divise = false;
+    p.ApresImage = [&](int64_t n) {
+        if (n == 2) p.fenetre.EnfoncerTouche(ClsPerClavier::Pave6);
+        if (n > 4) xMax0 = std::max(xMax0, p.moteur->SourisX(0));
+        divise |= p.moteur->EcranDivise();
+    };
+    p.ecran->Definir_ModeFenetre(true);
+    p.FinApresImages(800);
+    p.Jouer();
+    ASSERT_FALSE(divise);
+    EXPECT_FLOAT_EQ(xMax0, static_cast<float>(W));
+}
+
 // ---- Screenshots.
 
 TEST_F(Vue, TheWholeMapIsSavedScreenByScreenFromTheBackSurface) {
