@@ -27,7 +27,7 @@ function(ostra_test NAME)
     gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
   endif()
   # A few test sources compiled as one (cmake/Unite.cmake).
-  ostra_unite(${NAME} 8)
+  ostra_unite(${NAME} ${OSTRA_UNITE_TAILLE})
   add_dependencies(${NAME} program_folder)
   # A test program's own sources are compiled without optimisation in every tree: optimising their
   # expanded assertions takes about half of an optimised build's time, and the code they test keeps

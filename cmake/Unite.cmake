@@ -3,6 +3,11 @@
 # instantiating the same templates (the standard library's, GoogleTest's) and emitting the same inline
 # functions again in every file; a batch of files does it once.
 #
+# Batches of 24 files: on two cores, batches of 8 spent about a third more processor time than batches
+# of 24 (each batch reads the game's headers and emits the same inline functions again); a change to
+# one file recompiles its batch, a few tens of seconds.
+set(OSTRA_UNITE_TAILLE 24 CACHE STRING "Files per unity batch")
+
 # Files of one batch see one another's file-local names: helpers in an anonymous namespace or declared
 # static must not share a name with another file's of the same target. A file that does is compiled on
 # its own (listed below with its target) until its helpers are renamed.

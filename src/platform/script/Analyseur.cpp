@@ -15,18 +15,6 @@ constexpr int kImbricationMax = 100;   // blocks, parentheses and unary operator
 constexpr int kProfondeurMax = 400;    // depth of an expression's tree
 std::atomic<uint64_t> g_prochainId{1};
 
-[[noreturn]] void ErreurCompilation(int numero, int ligne, int colonne, std::string description = {}) {
-    ErreurScript e;
-    e.numero = numero;
-    e.description = description.empty() ? DescriptionErreur(numero) : std::move(description);
-    e.source = "Microsoft VBScript compilation error";
-    e.ligne = ligne;
-    e.colonne = colonne;
-    ExceptionScript x(std::move(e));
-    x.place = true;
-    throw x;
-}
-
 template <typename T>
 std::unique_ptr<T> Noeud(const Lexeme& l) {
     auto n = std::make_unique<T>();
