@@ -264,20 +264,30 @@ void ClsJeuPerso::Avancer(ClsJeuRessources&, ClsJeuPerso&, ClsJeuBatiment& Maiso
 
 void ClsJeuPerso::Precharger_Fiche() const {
     ostra::Precharger(this, static_cast<size_t>(reinterpret_cast<const char*>(&ressources_ + 1) - reinterpret_cast<const char*>(this)));
-    // A fighter's blow looks at its weapons.
-    ostra::Precharger(&equipes_, sizeof(equipes_));
 }
 
 void ClsJeuPerso::Precharger_Donnees() const {
-    if (CheminX.Count() > 0) ostra::Precharger(&*CheminX.begin());
-    if (CheminY.Count() > 0) ostra::Precharger(&*CheminY.begin());
+    // Only what this character's steps will read: a walker's next waypoint and the cell under its feet,
+    // a fighter's weapons, a worker's skills and pockets. Fetching the others' share too would fill the
+    // processor's queue of pending fetches with lines nobody reads.
+    if (EnDeplacement) {
+        if (CheminX.Count() > 0) ostra::Precharger(&*CheminX.begin());
+        if (CheminY.Count() > 0) ostra::Precharger(&*CheminY.begin());
+        if (!Definir_Volant()) {
+            const auto& monde = ostra::Etat().Monde;
+            if (monde) monde->Precharger_Case(PositionX, PositionY + Hauteur - monde->HauteurCase);
+        }
+        return;
+    }
+    if (EnCombat()) {
+        // A fighter's blow looks at its weapons.
+        ostra::Precharger(&equipes_, sizeof(equipes_));
+        return;
+    }
+    if (Action == ActionsPerso::Inactif) return;
     if (!ressources_.competences.empty()) ostra::Precharger(ressources_.competences.data());
     if (!ressources_.coefRace.empty()) ostra::Precharger(ressources_.coefRace.data());
     if (!ressourcesPortees_.empty()) ostra::Precharger(ressourcesPortees_.data());
-    if (!Definir_Volant()) {
-        const auto& monde = ostra::Etat().Monde;
-        if (monde) monde->Precharger_Case(PositionX, PositionY + Hauteur - monde->HauteurCase);
-    }
 }
 
 void ClsJeuPerso::Calculer_Longueur_Pas() {

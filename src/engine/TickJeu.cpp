@@ -148,15 +148,16 @@ void TickJeu::Precharger_Perso(int32_t i) const {
     if (!e.Persos.Contient(i + kAvanceDonnees)) return;
     const ClsJeuPerso& p = e.Persos(i + kAvanceDonnees);
     p.Precharger_Donnees();
-    if (e.Persos.Contient(p.IndicePerso)) {
-        // Where the target stands, and what a blow would leave of it.
-        const ClsJeuPerso& cible = e.Persos(p.IndicePerso);
-        Precharger(&cible, 256);
-        Precharger(&cible.Vie);
-        Precharger(&cible.Defense);
+    if (p.EnCombat() && e.Persos.Contient(p.IndicePerso)) {
+        // Where the target stands, whether it is inside, and what a blow would leave of it: the first
+        // three lines of its record.
+        Precharger(&e.Persos(p.IndicePerso), 3 * 64);
     }
+    if (p.EnDeplacement || p.EnCombat()) return;
     if (e.Ressources.Contient(p.IndiceRessource)) Precharger(&e.Ressources(p.IndiceRessource), sizeof(ClsJeuRessources));
     if (e.Maisons.Contient(p.IndiceMaison)) Precharger(&e.Maisons(p.IndiceMaison), sizeof(ClsJeuBatiment));
+    // A gatherer's pockets are emptied into the house of its own number.
+    if (p.Action == ActionsPerso::Recolter && e.Maisons.Contient(p.Numero)) Precharger(&e.Maisons(p.Numero), sizeof(ClsJeuBatiment));
 }
 
 void TickJeu::Deplacer_Perso(int32_t i) {
@@ -187,6 +188,13 @@ void TickJeu::Deplacer_Perso(int32_t i) {
 void TickJeu::Actions_Persos() {
     auto& e = etat_;
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        if (e.Persos.Contient(i + kAvancePasse)) {
+            // The slow pass reads the record from its start through the race coefficients.
+            const ClsJeuPerso& suivant = e.Persos(i + kAvancePasse);
+            Precharger(&suivant, static_cast<size_t>(reinterpret_cast<const char*>(&suivant.CoefRaceDefense + 1) -
+                                                     reinterpret_cast<const char*>(&suivant)));
+        }
+        if (e.Maisons.Contient(i + kAvancePasse)) Precharger(&e.Maisons(i + kAvancePasse), sizeof(ClsJeuBatiment));
         ClsJeuPerso& p = e.Persos(i);
         const ClsJeuBatiment& m = e.Maisons.Contient(i) ? e.Maisons(i) : batimentVide_;
         const ClsJeuFief& f = e.Fiefs.Contient(p.NumeroFief) ? e.Fiefs(p.NumeroFief) : fiefVide_;
