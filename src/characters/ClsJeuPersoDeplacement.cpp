@@ -267,24 +267,21 @@ void ClsJeuPerso::Precharger_Fiche() const {
 }
 
 void ClsJeuPerso::Precharger_Donnees() const {
-    // Only what this character's steps will read: a walker's next waypoint and the cell under its feet,
-    // a fighter's weapons, a worker's skills and pockets. Fetching the others' share too would fill the
-    // processor's queue of pending fetches with lines nobody reads.
+    // Every character on foot that has not arrived reads the terrain cell under its feet for its step
+    // length, idle ones included. Then only what this character's steps will read: a fighter's weapons, a
+    // walker's next waypoints, a worker's skills and pockets; fetching the others' share too would fill
+    // the processor's queue of pending fetches with lines nobody reads.
+    if (!Definir_Volant()) {
+        const auto& monde = ostra::Etat().Monde;
+        if (monde) monde->Precharger_Case(PositionX, PositionY + Hauteur - monde->HauteurCase);
+    }
+    if (EnCombat()) ostra::Precharger(&equipes_, sizeof(equipes_));
     if (EnDeplacement) {
         if (CheminX.Count() > 0) ostra::Precharger(&*CheminX.begin());
         if (CheminY.Count() > 0) ostra::Precharger(&*CheminY.begin());
-        if (!Definir_Volant()) {
-            const auto& monde = ostra::Etat().Monde;
-            if (monde) monde->Precharger_Case(PositionX, PositionY + Hauteur - monde->HauteurCase);
-        }
         return;
     }
-    if (EnCombat()) {
-        // A fighter's blow looks at its weapons.
-        ostra::Precharger(&equipes_, sizeof(equipes_));
-        return;
-    }
-    if (Action == ActionsPerso::Inactif) return;
+    if (EnCombat() || Action == ActionsPerso::Inactif) return;
     if (!ressources_.competences.empty()) ostra::Precharger(ressources_.competences.data());
     if (!ressources_.coefRace.empty()) ostra::Precharger(ressources_.coefRace.data());
     if (!ressourcesPortees_.empty()) ostra::Precharger(ressourcesPortees_.data());

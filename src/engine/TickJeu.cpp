@@ -170,7 +170,6 @@ void TickJeu::Precharger_Perso(int32_t i) const {
         // three lines of its record.
         Precharger(&e.Persos(p.IndicePerso), 3 * 64);
     }
-    if (p.EnDeplacement || p.EnCombat()) return;
     if (e.Ressources.Contient(p.IndiceRessource)) Precharger(&e.Ressources(p.IndiceRessource), sizeof(ClsJeuRessources));
     if (e.Maisons.Contient(p.IndiceMaison)) Precharger(&e.Maisons(p.IndiceMaison), sizeof(ClsJeuBatiment));
     // A gatherer's pockets are emptied into the house of its own number.
