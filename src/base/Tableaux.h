@@ -116,7 +116,8 @@ private:
 namespace ostra {
 
 // An ordered list of plain values counted from 1 (a path's waypoints, the object types a blow causes).
-template <class T>
+// Allocateur places the values (a path's waypoints go to the pooled areas of base/Reserve.h).
+template <class T, class Allocateur = std::allocator<T>>
 class CollectionValeurs {
 public:
     explicit CollectionValeurs(const char* nom) : nom_(nom) {}
@@ -142,7 +143,7 @@ private:
         return static_cast<size_t>(i - 1);
     }
     const char* nom_;
-    std::vector<T> valeurs_;
+    std::vector<T, Allocateur> valeurs_;
 };
 
 }  // namespace ostra

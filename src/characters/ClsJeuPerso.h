@@ -57,9 +57,11 @@ private:
 
 public:
     OSTRA_CHAMPS_PERSO_PAS(OSTRA_DECLARER_CHAMP)
-    // Waypoints of its path.
-    ostra::CollectionValeurs<int32_t> CheminX{"CheminX"};
-    ostra::CollectionValeurs<int32_t> CheminY{"CheminY"};
+    // Waypoints of its path, in the pooled areas rather than on the general heap: a walking
+    // character's step reads its next waypoint, and thousands of small lists scattered over the heap's
+    // pages would cost the processor an address look-up for each.
+    ostra::CollectionValeurs<int32_t, ostra::AllocateurMoyen<int32_t>> CheminX{"CheminX"};
+    ostra::CollectionValeurs<int32_t, ostra::AllocateurMoyen<int32_t>> CheminY{"CheminY"};
 
 private:
     // The working point of the search and of the smoothing walk.

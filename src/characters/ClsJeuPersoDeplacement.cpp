@@ -264,20 +264,27 @@ void ClsJeuPerso::Avancer(ClsJeuRessources&, ClsJeuPerso&, ClsJeuBatiment& Maiso
 
 void ClsJeuPerso::Precharger_Fiche() const {
     ostra::Precharger(this, static_cast<size_t>(reinterpret_cast<const char*>(&ressources_ + 1) - reinterpret_cast<const char*>(this)));
-    // A fighter's blow looks at its weapons.
-    ostra::Precharger(&equipes_, sizeof(equipes_));
 }
 
 void ClsJeuPerso::Precharger_Donnees() const {
-    if (CheminX.Count() > 0) ostra::Precharger(&*CheminX.begin());
-    if (CheminY.Count() > 0) ostra::Precharger(&*CheminY.begin());
-    if (!ressources_.competences.empty()) ostra::Precharger(ressources_.competences.data());
-    if (!ressources_.coefRace.empty()) ostra::Precharger(ressources_.coefRace.data());
-    if (!ressourcesPortees_.empty()) ostra::Precharger(ressourcesPortees_.data());
+    // Every character on foot that has not arrived reads the terrain cell under its feet for its step
+    // length, idle ones included. Then only what this character's steps will read: a fighter's weapons, a
+    // walker's next waypoints, a worker's skills and pockets; fetching the others' share too would fill
+    // the processor's queue of pending fetches with lines nobody reads.
     if (!Definir_Volant()) {
         const auto& monde = ostra::Etat().Monde;
         if (monde) monde->Precharger_Case(PositionX, PositionY + Hauteur - monde->HauteurCase);
     }
+    if (EnCombat()) ostra::Precharger(&equipes_, sizeof(equipes_));
+    if (EnDeplacement) {
+        if (CheminX.Count() > 0) ostra::Precharger(&*CheminX.begin());
+        if (CheminY.Count() > 0) ostra::Precharger(&*CheminY.begin());
+        return;
+    }
+    if (EnCombat() || Action == ActionsPerso::Inactif) return;
+    if (!ressources_.competences.empty()) ostra::Precharger(ressources_.competences.data());
+    if (!ressources_.coefRace.empty()) ostra::Precharger(ressources_.coefRace.data());
+    if (!ressourcesPortees_.empty()) ostra::Precharger(ressourcesPortees_.data());
 }
 
 void ClsJeuPerso::Calculer_Longueur_Pas() {

@@ -103,7 +103,7 @@ void ModCapacitesSpe::Gerer_Capacites_Speciales() {
     ClsJeuParam& P = ReglesCapacitesSpeObjets();
     // Characters appended during the pass wait for the next one.
     const int32_t dernier = e.Persos.Dernier();
-    constexpr int32_t kAvance = 8;  // characters ahead whose fields are fetched (no effect otherwise)
+    constexpr int32_t kAvance = 16;  // characters ahead whose fields are fetched (no effect otherwise)
     for (int32_t i = 0; i <= dernier; ++i) {
         if (i + kAvance <= dernier) {
             const ClsJeuPerso& suivant = e.Persos(i + kAvance);

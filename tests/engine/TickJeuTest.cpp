@@ -8,6 +8,7 @@
 
 #include "MondeTest.h"
 #include "engine/ClsJeu.h"
+#include "config/ClsJeuParam.h"
 #include "engine/loop/TickJeu.h"
 
 namespace {
@@ -229,6 +230,56 @@ TEST_F(Tick, TheCharacterPassLooksAheadOnlyAtWhatExists) {
         }
         EXPECT_NO_THROW(tick.Executer()) << c.indicePerso << " " << c.indiceRessource << " " << c.indiceMaison
                                          << " (" << c.x << ", " << c.y << ")";
+    }
+}
+
+// The houses' part of the animations: a standing house's frame moves on by one a tick (the forge has
+// four frames), a fallen one's stays; a built house below half its life is set on fire after the
+// effects have been stepped, so a fire lit in a tick shows its first frame in that tick and its
+// second in the next.
+TEST_F(Tick, HousesAnimateWhileStandingAndAFireLitInATickStartsAtItsFirstFrame) {
+    struct Cas {
+        bool construite;
+        double part;  // of its life
+        int16_t image;  // its frame after one tick, from frame 2
+        bool feu;
+    };
+    const Cas cas[] = {
+        {true, 1.0, 3, false},
+        {true, 0.49, 3, true},
+        {true, 0.5, 3, false},
+        {false, 0.2, 3, false},  // not built: no fire
+        {false, 0.0, 2, false},  // fallen, a ruin: its frame stays
+    };
+    const int f = m.Fief();
+    auto& e = m.Etat();
+    std::vector<int32_t> maisons;
+    for (size_t k = 0; k < std::size(cas); ++k) {
+        const int i = m.Perso(0, 64 + 40 * static_cast<int>(k), 64, f);
+        auto& maison = m.Maison(i, 9, 64 + 40 * static_cast<int>(k), 200);
+        maison.Construit = cas[k].construite;
+        maison.Definir_Vie(maison.MaxVie * cas[k].part);
+        maison.Construit = cas[k].construite;
+        for (int n = 0; n < 2; ++n) maison.Actualiser_NumeroAnimation();
+        maisons.push_back(i);
+    }
+    tick.Executer();
+    for (size_t k = 0; k < std::size(cas); ++k) {
+        const auto& maison = e.Maisons(maisons[k]);
+        const auto& feu = e.EffetsMaisons(maisons[k]);
+        EXPECT_EQ(maison.Definir_NumeroAnimation(*e.Parametres), cas[k].image) << k;
+        EXPECT_EQ(feu.Actif, cas[k].feu) << k;
+        if (cas[k].feu) {
+            EXPECT_EQ(feu.Indice, e.Parametres->EffetMaisonEnFeu) << k;
+            EXPECT_EQ(feu.Temps, 0) << k;
+        }
+    }
+    tick.Executer();
+    for (size_t k = 0; k < std::size(cas); ++k) {
+        const auto& feu = e.EffetsMaisons(maisons[k]);
+        if (cas[k].feu) {
+            EXPECT_EQ(feu.Temps, 1 / feu.Duree) << k;
+        }
     }
 }
 

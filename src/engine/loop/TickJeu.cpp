@@ -22,7 +22,7 @@ using namespace ostra;
 
 namespace {
 // How many objects ahead a pass over the houses or the effects fetches the next ones.
-constexpr int32_t kAvancePasse = 8;
+constexpr int32_t kAvancePasse = 16;
 }  // namespace
 
 // ---- Services of a game without display.
@@ -105,25 +105,42 @@ void TickJeu::Simulation() {
 }
 
 void TickJeu::Animations() {
-    Animer_Maisons();
     ModDecors::Actualiser_Decors();
     Avancer_Effets();
-    Allumer_Feux();
+    Animer_Maisons_Et_Allumer_Feux();
     Actualiser_Effets_Interface();
     services_.Animations_Affichage();
 }
 
 void TickJeu::Allumer_Feux() {
+    auto& e = etat_;
+    if (!e.Parametres) return;
+    for (int32_t i = 0; i < e.Maisons.Nombre() && i < e.EffetsMaisons.Nombre(); ++i) {
+        if (e.Maisons.Contient(i + kAvancePasse)) Precharger(&e.Maisons(i + kAvancePasse), sizeof(ClsJeuBatiment));
+        Allumer_Feu(i, *e.Parametres);
+    }
+}
+
+void TickJeu::Allumer_Feu(int32_t i, const ClsJeuParam& p) {
     // A built house below half its life burns; the fire starts again as soon as it ends. Started here
     // rather than where it is drawn, so that how long a house burns does not depend on the frame rate.
     auto& e = etat_;
-    if (!e.Parametres) return;
-    const ClsJeuParam& p = *e.Parametres;
-    for (int32_t i = 0; i < e.Maisons.Nombre() && i < e.EffetsMaisons.Nombre(); ++i) {
+    const ClsJeuBatiment& m = e.Maisons(i);
+    if (m.Construit && m.Definir_Vie() < m.MaxVie * 0.5)
+        e.EffetsMaisons(i).Activer_Effet(p.EffetMaisonEnFeu, m.PositionX, m.PositionY, m.Largeur, m.Hauteur, p, false);
+}
+
+void TickJeu::Animer_Maisons_Et_Allumer_Feux() {
+    // One pass over the houses does both: the animation frame is read by the drawing alone, and neither
+    // the decors nor the effects stepped before it read it or change a house, so a house's frame moves
+    // on here as it would at the start of the animations, and every house record is read once a tick.
+    auto& e = etat_;
+    const ClsJeuParam* p = e.Parametres.get();
+    for (int32_t i = 0; i < e.Maisons.Nombre(); ++i) {
         if (e.Maisons.Contient(i + kAvancePasse)) Precharger(&e.Maisons(i + kAvancePasse), sizeof(ClsJeuBatiment));
-        const ClsJeuBatiment& m = e.Maisons(i);
-        if (m.Construit && m.Definir_Vie() < m.MaxVie * 0.5)
-            e.EffetsMaisons(i).Activer_Effet(p.EffetMaisonEnFeu, m.PositionX, m.PositionY, m.Largeur, m.Hauteur, p, false);
+        ClsJeuBatiment& m = e.Maisons(i);
+        if (m.Visible()) m.Actualiser_NumeroAnimation();
+        if (p && i < e.EffetsMaisons.Nombre()) Allumer_Feu(i, *p);
     }
 }
 
@@ -148,15 +165,15 @@ void TickJeu::Precharger_Perso(int32_t i) const {
     if (!e.Persos.Contient(i + kAvanceDonnees)) return;
     const ClsJeuPerso& p = e.Persos(i + kAvanceDonnees);
     p.Precharger_Donnees();
-    if (e.Persos.Contient(p.IndicePerso)) {
-        // Where the target stands, and what a blow would leave of it.
-        const ClsJeuPerso& cible = e.Persos(p.IndicePerso);
-        Precharger(&cible, 256);
-        Precharger(&cible.Vie);
-        Precharger(&cible.Defense);
+    if (p.EnCombat() && e.Persos.Contient(p.IndicePerso)) {
+        // Where the target stands, whether it is inside, and what a blow would leave of it: the first
+        // three lines of its record.
+        Precharger(&e.Persos(p.IndicePerso), 3 * 64);
     }
     if (e.Ressources.Contient(p.IndiceRessource)) Precharger(&e.Ressources(p.IndiceRessource), sizeof(ClsJeuRessources));
     if (e.Maisons.Contient(p.IndiceMaison)) Precharger(&e.Maisons(p.IndiceMaison), sizeof(ClsJeuBatiment));
+    // A gatherer's pockets are emptied into the house of its own number.
+    if (p.Action == ActionsPerso::Recolter && e.Maisons.Contient(p.Numero)) Precharger(&e.Maisons(p.Numero), sizeof(ClsJeuBatiment));
 }
 
 void TickJeu::Deplacer_Perso(int32_t i) {
@@ -187,6 +204,13 @@ void TickJeu::Deplacer_Perso(int32_t i) {
 void TickJeu::Actions_Persos() {
     auto& e = etat_;
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        if (e.Persos.Contient(i + kAvancePasse)) {
+            // The slow pass reads the record from its start through the race coefficients.
+            const ClsJeuPerso& suivant = e.Persos(i + kAvancePasse);
+            Precharger(&suivant, static_cast<size_t>(reinterpret_cast<const char*>(&suivant.CoefRaceDefense + 1) -
+                                                     reinterpret_cast<const char*>(&suivant)));
+        }
+        if (e.Maisons.Contient(i + kAvancePasse)) Precharger(&e.Maisons(i + kAvancePasse), sizeof(ClsJeuBatiment));
         ClsJeuPerso& p = e.Persos(i);
         const ClsJeuBatiment& m = e.Maisons.Contient(i) ? e.Maisons(i) : batimentVide_;
         const ClsJeuFief& f = e.Fiefs.Contient(p.NumeroFief) ? e.Fiefs(p.NumeroFief) : fiefVide_;
@@ -211,14 +235,6 @@ void TickJeu::Gerer_Effets_Persos() {
         ClsJeuPerso& p = etat_.Persos(i);
         p.Gestion_Effets_Temporaires();
         p.Gestion_Effets_Recharge();
-    }
-}
-
-void TickJeu::Animer_Maisons() {
-    for (int32_t i = 0; i < etat_.Maisons.Nombre(); ++i) {
-        if (etat_.Maisons.Contient(i + kAvancePasse)) Precharger(&etat_.Maisons(i + kAvancePasse), sizeof(ClsJeuBatiment));
-        ClsJeuBatiment& m = etat_.Maisons(i);
-        if (m.Visible()) m.Actualiser_NumeroAnimation();
     }
 }
 

@@ -105,10 +105,13 @@ public:
     void Actions_Tresors();
     void Changer_Pas_Persos();
     void Gerer_Effets_Persos();
-    void Animer_Maisons();
     void Avancer_Effets();
     // Sets every built house below half its life on fire (a running fire is left alone).
     void Allumer_Feux();
+    // The same for house i.
+    void Allumer_Feu(int32_t i, const ClsJeuParam& p);
+    // Moves every standing house's animation frame on, and sets the houses on fire as Allumer_Feux.
+    void Animer_Maisons_Et_Allumer_Feux();
     void Actualiser_Effets_Interface();
 
     // ---- The camera. Offsets are the map coordinates of the top-left corner of a player's view.
