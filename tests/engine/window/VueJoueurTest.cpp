@@ -119,6 +119,40 @@ TEST_F(Vue, TheInterfacesMinimapMovesThePlayersViewAndStopsItsFollow) {
     });
 }
 
+// With two local players the minimap leaves the view alone only while they share one screen: on a
+// split screen each player's minimap moves that player's view.
+struct VueDeuxJoueurs : Vue {
+    // Whether the interface's services saw a shared screen at frames 2 to 5, and the screen split.
+    std::pair<bool, bool> Partage(bool separes) {
+        AffichageMonde affichage;
+        ServicesInterface services(affichage, *p.ecran);
+        Brancher_Interface_Moteur(services, *p.moteur);
+        p.services.deuxJoueurs = true;
+        p.services.preparer = [&] { e.Jeu->Definir_Mode2JoueursEcranSepares(separes); };
+        bool partage = true, divise = false;
+        p.ApresImage = [&](int64_t n) {
+            if (n < 2) return;
+            partage = partage && services.Moteur.EcranPartage();
+            divise = divise || p.moteur->EcranDivise();
+        };
+        p.FinApresImages(5);
+        p.Jouer();
+        return {partage, divise};
+    }
+};
+
+TEST_F(VueDeuxJoueurs, OnOneSharedScreenTheMinimapLeavesTheViewAlone) {
+    const auto [partage, divise] = Partage(false);
+    ASSERT_FALSE(divise);
+    EXPECT_TRUE(partage);
+}
+
+TEST_F(VueDeuxJoueurs, OnASplitScreenEachMinimapMovesItsView) {
+    const auto [partage, divise] = Partage(true);
+    ASSERT_TRUE(divise);
+    EXPECT_FALSE(partage);
+}
+
 // ---- Cursor kinds.
 
 TEST_F(Vue, TheCursorKindTellsWhatLiesUnderTheCursor) {
