@@ -89,6 +89,8 @@ function(ostra_bench NAME)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${B_SOURCES})
   target_link_libraries(${NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  # The benchmarks' own shared headers.
+  target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
 endfunction()
 
 # Adds every immediate sub-folder of DIR that has a CMakeLists.txt, in name order.

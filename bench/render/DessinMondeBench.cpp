@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "SurfaceSdl.h"
 #include "MondeTest.h"
 #include "config/ClsJeuParam.h"
 #include "platform/display/JournalDessin.h"
@@ -86,13 +87,6 @@ void BM_RejeuSDL(benchmark::State& etat) {
     s.Passes(enregistre);
     // One SDL surface over the pixels of each source, colour key 0.
     std::map<const ostra::Surface*, SDL_Surface*> sources;
-    auto sdl = [](const ostra::Surface& surface) {
-        SDL_Surface* r = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(surface.Ligne(0)), surface.Largeur(),
-                                                            surface.Hauteur(), 16, surface.Pas() * 2,
-                                                            SDL_PIXELFORMAT_RGB565);
-        SDL_SetColorKey(r, SDL_TRUE, 0);
-        return r;
-    };
     struct Blit {
         SDL_Surface* source;
         SDL_Rect de, vers;
@@ -120,7 +114,7 @@ void BM_RejeuSDL(benchmark::State& etat) {
         }
         if (t.Genre != ostra::GenreTrace::BltFast || t.Origine == nullptr) continue;
         auto [it, nouveau] = sources.try_emplace(t.Origine, nullptr);
-        if (nouveau) it->second = sdl(*t.Origine);
+        if (nouveau) it->second = SurfaceSdl(*t.Origine);
         blits.push_back({it->second, SDL_Rect{t.Source.Left, t.Source.Top, t.LargeurSource(), t.HauteurSource()},
                          SDL_Rect{t.X, t.Y, t.LargeurSource(), t.HauteurSource()}, t.CleSource});
     }
@@ -145,7 +139,7 @@ void BM_RejeuSDL(benchmark::State& etat) {
         }
     }
     ostra::Surface ecran(L, H);
-    SDL_Surface* dest = sdl(ecran);
+    SDL_Surface* dest = SurfaceSdl(ecran);
     for (auto _ : etat) {
         for (const Pas& pas : ordre) {
             if (pas.remplir) {

@@ -24,6 +24,7 @@
 #include <memory>
 #include <random>
 
+#include "SurfaceSdl.h"
 #include "MondeTest.h"
 #include "base/Horloge.h"
 #include "characters/ClsJeuCommentaires.h"
@@ -230,11 +231,11 @@ public:
     explicit RejeuSDL(const Rejeu& r) : ecran_(1024, 768) {
         for (const auto& b : r.blits) {
             auto [it, nouveau] = sources_.try_emplace(b.source, nullptr);
-            if (nouveau) it->second = Sdl(*b.source);
+            if (nouveau) it->second = SurfaceSdl(*b.source);
             blits_.push_back({it->second, SDL_Rect{b.de.Left, b.de.Top, b.de.Right - b.de.Left, b.de.Bottom - b.de.Top},
                               SDL_Rect{b.x, b.y, b.de.Right - b.de.Left, b.de.Bottom - b.de.Top}, b.cle});
         }
-        dest_ = Sdl(ecran_);
+        dest_ = SurfaceSdl(ecran_);
     }
     ~RejeuSDL() {
         SDL_FreeSurface(dest_);
@@ -253,13 +254,6 @@ public:
     size_t Nombre() const { return blits_.size(); }
 
 private:
-    static SDL_Surface* Sdl(const ostra::Surface& surface) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(surface.Ligne(0)), surface.Largeur(),
-                                                            surface.Hauteur(), 16, surface.Pas() * 2,
-                                                            SDL_PIXELFORMAT_RGB565);
-        SDL_SetColorKey(s, SDL_TRUE, 0);
-        return s;
-    }
     struct B {
         SDL_Surface* s;
         SDL_Rect de, vers;
