@@ -16,8 +16,8 @@
 #include "config/ClsLangues.h"
 #include "engine/EtatJeu.h"
 #include "hud/ClsInterface.h"
-#include "hud/IconesObjets.h"
 #include "hud/InterfacePerso.h"
+#include "hud/widgets/IconesObjets.h"
 #include "platform/display/Surface.h"
 #include "render/devices/ClsPerEcran.h"
 

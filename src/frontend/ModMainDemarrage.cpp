@@ -19,7 +19,7 @@
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"
 #include "hud/InterfacePerso.h"
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "hud/ClsJeuMessages.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"

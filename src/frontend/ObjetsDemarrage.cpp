@@ -9,7 +9,7 @@
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"

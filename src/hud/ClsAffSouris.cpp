@@ -3,7 +3,7 @@
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "engine/EtatJeu.h"
-#include "hud/NombreReglage.h"
+#include "hud/widgets/NombreReglage.h"
 
 ClsAffSouris::ClsAffSouris() {
     ClsFicINI& ini = *ostra::Etat().FichierIni;

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "hud/ClsAffBouton.h"
 #include "hud/ClsAffFenetre.h"
-#include "hud/ClsIntBouton.h"
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsAffBouton.h"
+#include "hud/widgets/ClsIntBouton.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "platform/display/Surface.h"
 
 class ClsInterface;

@@ -8,7 +8,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
 #include "engine/EtatJeu.h"
-#include "hud/NombreReglage.h"
+#include "hud/widgets/NombreReglage.h"
 #include "render/devices/ClsPerEcran.h"
 
 namespace {

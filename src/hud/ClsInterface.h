@@ -4,23 +4,25 @@
 // yes/no box. Init1 reads the window skins (Fenetres), the player's layout file (Interface + screen
 // width, "_J" + player number with two local players) and the language file Interface; Init2 builds
 // the buttons, sprite sets and windows from what was read. The layout values are fields named after
-// their keys (DispositionInterface.h), the texts after theirs (TextesInterface.h).
+// their keys (DispositionInterface.h), the texts after theirs (TextesInterface.h). The windows' pages
+// draw the HUD's gauge, recharges and service frame through it (windows/DessinsFenetre.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "hud/ClsAffBouton.h"
+#include "hud/widgets/ClsAffBouton.h"
 #include "hud/ClsAffFenetre.h"
-#include "hud/ClsIntBouton.h"
+#include "hud/widgets/ClsIntBouton.h"
 #include "hud/ClsIntConfirmation.h"
-#include "hud/ClsJeuCompetences.h"
+#include "hud/widgets/ClsJeuCompetences.h"
 #include "hud/DispositionInterface.h"
 #include "hud/LiensInterface.h"
 #include "hud/TextesInterface.h"
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
+#include "windows/DessinsFenetre.h"
 #include "world/ClsJeuEffet.h"
 
 class ClsAffEffet;
@@ -33,7 +35,7 @@ class ClsJeuParam;
 class ClsJeuPerso;
 class ClsPerEcran;
 
-class ClsInterface : public DispositionInterface, public TextesInterface {
+class ClsInterface : public DispositionInterface, public TextesInterface, public DessinsFenetre {
 public:
     ClsInterface();
     ~ClsInterface();
@@ -175,9 +177,12 @@ public:
     // coordinates of the view being drawn and clipped to it. Couleur 0: coloured by Min1 / Max.
     void Afficher_Barre_Statut(double Min1, double Min2, double Max, int32_t PositionX, int32_t PositionY,
                                ostra::Surface& SurfBack, int32_t Largeur, int32_t Hauteur, int32_t Couleur,
-                               bool Vertical) const;
+                               bool Vertical) const override;
     void Afficher_Contour_Barre_Statut(int32_t PositionX, int32_t PositionY, int32_t Largeur, int32_t Hauteur,
                                        float PCent, ostra::Surface& SurfBack) const;
+    // The building window's service button framed (in the second outline colour) while the service is
+    // used by itself (AutoBatimentService).
+    void Encadrer_Service_Auto(int32_t X, int32_t Y, int32_t Largeur, int32_t Hauteur, ostra::Surface& SurfBack) const override;
     // Window dragging: keeps (X, Y) so that the dragged window stays wholly on the screen.
     void Position_Contour_Fenetre(float& X, float& Y, int32_t EcranLargeur, int32_t EcranHauteur) const;
     void Afficher_Contour_Fenetre(float X, float Y, ostra::Surface& SurfBack) const;
@@ -326,7 +331,7 @@ public:
     // The recharge animation of object type NumeroObjet at (X, Y) while its delay runs and, for an
     // object of several charges, the charges ready out of all ("1/3"); also drawn by the inventory page.
     void Afficher_Duree_Recharge(int32_t X, int32_t Y, int16_t NumeroObjet, const ClsJeuPerso& Perso,
-                                 ostra::Surface& SurfBack) const;
+                                 ostra::Surface& SurfBack) const override;
     // Local players of the game this HUD was built for, and this HUD's player (read by Init1).
     int16_t NombreJoueursLocaux = 1;
     int16_t NumeroJoueurLocal = 0;

@@ -13,7 +13,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/EtatJeu.h"
 #include "hud/ClsInterface.h"
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "render/BarreStatut.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
@@ -53,6 +53,13 @@ void ClsInterface::Afficher_Contour_Barre_Statut(int32_t PositionX, int32_t Posi
     SurfBack.DrawBox(PositionX - c, PositionY - c, PositionX + Largeur + c, PositionY + Hauteur + c);
     const double m = PositionX + static_cast<double>(Largeur) * static_cast<double>(PCent);
     SurfBack.DrawBox(Arrondi(m), PositionY, Arrondi(m + c), PositionY + Hauteur);
+}
+
+void ClsInterface::Encadrer_Service_Auto(int32_t X, int32_t Y, int32_t Largeur, int32_t Hauteur, ostra::Surface& SurfBack) const {
+    if (!AutoBatimentService) return;
+    SurfBack.SetForeColor(BarresStatutContourCouleur2);
+    Afficher_Contour_Barre_Statut(X, Y, Largeur, Hauteur, 1.0F, SurfBack);
+    SurfBack.SetForeColor(0);
 }
 
 // --- Status bars and epoch banner ---

@@ -2,8 +2,8 @@
 // text, its blinking cursor and, while the player browses them, the neighbouring lines of its history.
 #include "base/Valeurs.h"
 #include "engine/EtatJeu.h"
-#include "hud/ClsIntMessage.h"
 #include "hud/ClsInterface.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "net/ClsComReseau.h"
 #include "platform/display/Surface.h"
 

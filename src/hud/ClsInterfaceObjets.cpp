@@ -10,7 +10,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "hud/ClsInterface.h"
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffDegats.h"
 #include "render/ClsAffEffet.h"

@@ -1,14 +1,14 @@
 // The information windows' parts of the interface's mouse dispatcher: each section hands the mouse to
-// the windows' own click handlers (windows/ClicsFenetres.h). Where shown windows overlap, the one
+// the windows' click handlers (hud/ClicsFenetres.h). Where shown windows overlap, the one
 // drawn on top takes the mouse, the player's click reaching no window hidden under it. After the
 // close, move and take-money buttons, a shown window holds the cursor over its whole skin, so that
 // the map takes no click through it.
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/EtatJeu.h"
+#include "hud/ClicsFenetres.h"
 #include "hud/ClsInterface.h"
 #include "hud/ClsInterfaceSouris.h"
-#include "windows/ClicsFenetres.h"
 
 namespace {
 

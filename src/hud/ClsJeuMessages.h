@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/JournalMessages.h"
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 
 class ClsJeuFief;
 class ClsJeuParam;

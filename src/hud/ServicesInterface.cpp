@@ -7,6 +7,7 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "engine/EtatJeu.h"
+#include "hud/ClicsFenetres.h"
 #include "hud/ClsJeuMessages.h"
 #include "platform/enginewindow/EntreesMoteur.h"
 #include "render/AffichageMonde.h"
@@ -17,7 +18,6 @@
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ModScenario.h"
-#include "windows/ClicsFenetres.h"
 
 namespace {
 

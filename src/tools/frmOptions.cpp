@@ -18,7 +18,7 @@
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ObjetsDemarrage.h"
-#include "hud/ClsIntBouton.h"
+#include "hud/widgets/ClsIntBouton.h"
 #include "hud/ClsInterface.h"
 #include "net/ClsComReseau.h"
 #include "platform/forms/Formulaires.h"

@@ -8,18 +8,20 @@
 //
 // Drawing: the sprite sheets (buttons, scroll bar, map image) and the gauge are placed in the current
 // view by their own drawers; texts, lines, boxes and circles go to the surface at the coordinates given.
+// The gauges, recharges and the service frame are the HUD's own: the pages draw them through the
+// DessinsFenetre their owner hands them. The buttons and the text writer are the HUD's widgets.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "hud/ClsAffBouton.h"
-#include "hud/ClsIntBouton.h"
-#include "hud/ClsIntMessage.h"
-#include "hud/ClsJeuCompetences.h"
+#include "hud/widgets/ClsAffBouton.h"
+#include "hud/widgets/ClsIntBouton.h"
+#include "hud/widgets/ClsIntMessage.h"
+#include "hud/widgets/ClsJeuCompetences.h"
 #include "platform/display/Surface.h"
 #include "render/ClsAffSprite.h"
 
-class ClsInterface;
+class DessinsFenetre;
 class ClsJeuBatiment;
 class ClsJeuFief;
 namespace ostra {
@@ -59,12 +61,12 @@ public:
     // --- Pages ---
     // Characteristics: the gauges (under the skin) and the text (over it). The title is not drawn: the
     // character's name takes its place.
-    void Afficher_InfosCaracPerso1(const ClsInterface& Interface, const ClsJeuPerso& Perso, ostra::Surface& SurfBack);
+    void Afficher_InfosCaracPerso1(const DessinsFenetre& Dessins, const ClsJeuPerso& Perso, ostra::Surface& SurfBack);
     void Afficher_InfosCaracPerso2(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
                                    const ClsIntMessage& Message, ostra::Surface& SurfBack);
     // Skills: the progress gauges of the rows shown (under the skin), then names, levels, tabs and the
     // scroll bar (over it). TabComp is the owner's list, already sorted and filtered.
-    void Afficher_InfosCompetences1(const ClsInterface& Interface, const std::vector<ClsJeuCompetences>& TabComp,
+    void Afficher_InfosCompetences1(const DessinsFenetre& Dessins, const std::vector<ClsJeuCompetences>& TabComp,
                                     ostra::Surface& SurfBack);
     void Afficher_InfosCompetences2(const std::vector<ClsJeuCompetences>& TabComp, const std::string& Titre,
                                     int16_t CompetencesTri, bool CompetencesAfficherToutes, const ClsJeuParam& Parametres,
@@ -155,7 +157,7 @@ public:
 
     // --- Building window: house and castle pages, the manufacture list ---
     void Afficher_InfosMaison(const std::string& Titre, const std::vector<int16_t>& FileFabricationObjets,
-                              const ClsInterface& Interface, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                              const DessinsFenetre& Dessins, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                               const ClsJeuParam& Parametres, ostra::IconesObjets* AffObjets, const ClsIntMessage& Message,
                               ostra::Surface& SurfBack);
     void Afficher_InfosChateau(const std::string& Titre, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
@@ -226,7 +228,7 @@ public:
     void BoutonTransfertStockPerso_Afficher_InfoBulle(int16_t i, int32_t X, int32_t Y, const ClsIntMessage& Message, ostra::Surface& SurfBack) const;
 
     // --- Inventory window and object buttons ---
-    void Afficher_InfosInventaire(const std::string& Titre, const ClsInterface& Interface, const ClsJeuPerso& Perso,
+    void Afficher_InfosInventaire(const std::string& Titre, const DessinsFenetre& Dessins, const ClsJeuPerso& Perso,
                                   const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres, ostra::IconesObjets* AffObjets,
                                   const ClsIntMessage& Message, ostra::Surface& SurfBack);
     int32_t BoutonsObjetsLargeur() const { return 32; }
@@ -275,7 +277,7 @@ private:
                                 const ClsJeuParam& Parametres, const ClsIntMessage& Message, ostra::Surface& SurfBack);
     void Afficher_Argent_Maison(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
                                 const ClsIntMessage& Message, ostra::Surface& SurfBack);
-    void Afficher_Commerce(const ClsInterface& Interface, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+    void Afficher_Commerce(const DessinsFenetre& Dessins, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                            const ClsJeuParam& Parametres, const ClsIntMessage& Message, ostra::Surface& SurfBack);
     void Afficher_Fabrication(const std::vector<int16_t>& File, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                               const ClsJeuParam& Parametres, const ClsIntMessage& Message, ostra::IconesObjets* AffObjets,

@@ -9,8 +9,8 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
-#include "hud/ClsInterface.h"
-#include "hud/IconesObjets.h"
+#include "windows/DessinsFenetre.h"
+#include "hud/widgets/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
 #include "windows/TextesFenetres.h"
 #include "world/ClsJeuBatiment.h"
@@ -113,14 +113,14 @@ void ClsIntFenetre::BoutonFabriquer_Afficher_InfoBulle(int32_t i, int32_t X, int
 // --- Pages ---
 
 void ClsIntFenetre::Afficher_InfosMaison(const std::string& Titre, const std::vector<int16_t>& FileFabricationObjets,
-                                         const ClsInterface& Interface, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                                         const DessinsFenetre& Dessins, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                                          const ClsJeuParam& Parametres, ostra::IconesObjets* AffObjets,
                                          const ClsIntMessage& Message, ostra::Surface& SurfBack) {
     Afficher_Titre(Titre, Message, SurfBack);
     Afficher_Boutons_Fenetre(SurfBack);
     Afficher_Etat_Batiment(Maison, Perso, nullptr, Parametres, Message, SurfBack);
     if (Perso.DansSaMaison) Afficher_Argent_Maison(Perso, Maison, Parametres, Message, SurfBack);
-    Afficher_Commerce(Interface, Perso, Maison, Parametres, Message, SurfBack);
+    Afficher_Commerce(Dessins, Perso, Maison, Parametres, Message, SurfBack);
     Afficher_Fabrication(FileFabricationObjets, Perso, Maison, Parametres, Message, AffObjets, SurfBack);
 }
 
@@ -181,7 +181,7 @@ void ClsIntFenetre::Afficher_Argent_Maison(const ClsJeuPerso& Perso, const ClsJe
     }
 }
 
-void ClsIntFenetre::Afficher_Commerce(const ClsInterface& Interface, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+void ClsIntFenetre::Afficher_Commerce(const DessinsFenetre& Dessins, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                                       const ClsJeuParam& Parametres, const ClsIntMessage& Message, ostra::Surface& SurfBack) {
     const auto stock = [&](const std::string& vide) {
         const double s = std::floor(Maison.Definir_Stock());
@@ -223,12 +223,8 @@ void ClsIntFenetre::Afficher_Commerce(const ClsInterface& Interface, const ClsJe
         boutonService_.Visible = true;
         affBoutonsAction_.Afficher(BoutonServicePositionX(), BoutonServicePositionY(), 5,
                                    Maison.Service_Utilisable(Perso, Parametres) ? 0 : 1, SurfBack, false, false, 0);
-        if (Interface.AutoBatimentService) {
-            SurfBack.SetForeColor(Interface.BarresStatutContourCouleur2);
-            Interface.Afficher_Contour_Barre_Statut(BoutonServicePositionX(), BoutonServicePositionY(), affBoutonsAction_.Largeur,
-                                                    affBoutonsAction_.Hauteur, 1.0F, SurfBack);
-            SurfBack.SetForeColor(0);
-        }
+        Dessins.Encadrer_Service_Auto(BoutonServicePositionX(), BoutonServicePositionY(), affBoutonsAction_.Largeur,
+                                      affBoutonsAction_.Hauteur, SurfBack);
     }
     if (Maison.MaxStock > 0 || Perso.DansSaMaison)
         Message.Afficher(Ecran(32, true), Ecran(160, false), Parametres.Service_Description(s), SurfBack, 0, false);

@@ -7,7 +7,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
-#include "hud/ClsInterface.h"
+#include "windows/DessinsFenetre.h"
 #include "windows/ClsIntFenetre.h"
 #include "windows/TextesFenetres.h"
 #include "world/ClsJeuBatiment.h"
@@ -29,7 +29,7 @@ std::string TexteBonus(double bonus) {
 }
 }  // namespace
 
-void ClsIntFenetre::Afficher_InfosCaracPerso1(const ClsInterface& Interface, const ClsJeuPerso& Perso,
+void ClsIntFenetre::Afficher_InfosCaracPerso1(const DessinsFenetre& Dessins, const ClsJeuPerso& Perso,
                                               ostra::Surface& SurfBack) {
     const double niveau = Perso.Niveau();
     const struct {
@@ -39,7 +39,7 @@ void ClsIntFenetre::Afficher_InfosCaracPerso1(const ClsInterface& Interface, con
                    {150, Perso.Progression_Magie()},      {174, Perso.Progression_Moral()},  {210, Perso.Progression_Attaque()},
                    {234, Perso.Progression_Defense()}};
     for (const auto& j : jauges)
-        Interface.Afficher_Barre_Statut(j.valeur, 0, 1.0, ostra::Borner32(int64_t{PositionX} + 215),
+        Dessins.Afficher_Barre_Statut(j.valeur, 0, 1.0, ostra::Borner32(int64_t{PositionX} + 215),
                                         ostra::Borner32(int64_t{PositionY} + j.y), SurfBack, 80, 24, BlancIntFenetreCarac, false);
 }
 

@@ -7,8 +7,8 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
-#include "hud/ClsInterface.h"
-#include "hud/IconesObjets.h"
+#include "windows/DessinsFenetre.h"
+#include "hud/widgets/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
 #include "world/ClsJeuBatiment.h"
 
@@ -17,7 +17,7 @@ enum : int { EtInventaireMaison = 36 };
 constexpr int32_t Orange = 0x80FF;
 }  // namespace
 
-void ClsIntFenetre::Afficher_InfosInventaire(const std::string& Titre, const ClsInterface& Interface, const ClsJeuPerso& Perso,
+void ClsIntFenetre::Afficher_InfosInventaire(const std::string& Titre, const DessinsFenetre& Dessins, const ClsJeuPerso& Perso,
                                              const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
                                              ostra::IconesObjets* AffObjets, const ClsIntMessage& Message,
                                              ostra::Surface& SurfBack) {
@@ -49,7 +49,7 @@ void ClsIntFenetre::Afficher_InfosInventaire(const std::string& Titre, const Cls
             const int16_t o = Perso.Objet_Inventaire_Apparence(static_cast<int16_t>(k));
             if (o < 0) continue;
             if (AffObjets) AffObjets->Afficher(BoutonsObjetsPositionX(k), BoutonsObjetsPositionY(k), o, SurfBack, false, 0);
-            Interface.Afficher_Duree_Recharge(BoutonsObjetsPositionX(k), BoutonsObjetsPositionY(k), o, Perso, SurfBack);
+            Dessins.Afficher_Duree_Recharge(BoutonsObjetsPositionX(k), BoutonsObjetsPositionY(k), o, Perso, SurfBack);
         }
         if (nombreOngletsInventaire_ > 1)
             for (int16_t t = 0; t < nombreOngletsInventaire_; ++t)

@@ -8,7 +8,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "hud/ClsInterface.h"
+#include "windows/DessinsFenetre.h"
 #include "windows/ClsIntFenetre.h"
 #include "windows/TextesFenetres.h"
 
@@ -31,12 +31,12 @@ Rangees RangeesCompetences(float decalage, size_t n) {
 
 // --- Skills ---
 
-void ClsIntFenetre::Afficher_InfosCompetences1(const ClsInterface& Interface, const std::vector<ClsJeuCompetences>& TabComp,
+void ClsIntFenetre::Afficher_InfosCompetences1(const DessinsFenetre& Dessins, const std::vector<ClsJeuCompetences>& TabComp,
                                                ostra::Surface& SurfBack) {
     const Rangees r = RangeesCompetences(DefilementDecalageX, TabComp.size());
     for (int64_t j = 0; j < r.nombre; ++j) {
         const ClsJeuCompetences& c = TabComp[static_cast<size_t>(r.premier + j - 1)];
-        Interface.Afficher_Barre_Statut(c.NivPlus, 0, 1.0, ostra::Borner32(int64_t{PositionX} + 215),
+        Dessins.Afficher_Barre_Statut(c.NivPlus, 0, 1.0, ostra::Borner32(int64_t{PositionX} + 215),
                                         ostra::Borner32(int64_t{PositionY} + 86 + 16 * j), SurfBack, 81, 17, BlancIntFenetreListes, false);
     }
 }

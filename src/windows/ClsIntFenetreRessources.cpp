@@ -7,7 +7,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
 #include "windows/TextesFenetres.h"
 #include "world/ClsJeuBatiment.h"

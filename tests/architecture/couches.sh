@@ -6,8 +6,9 @@ src=$1
 
 # The layers, lowest first. A sub-folder listed here is a layer of its own (the engine's loop and the
 # making of the game state sit above the AI, saves and network they drive; the engine window is not the
-# game model); any other sub-folder belongs to its parent's layer. The program's main is the top: it
-# puts the front end and the tools together.
+# game model; the HUD's widgets sit below the information windows that draw with them, the HUD above
+# the windows it owns); any other sub-folder belongs to its parent's layer. The program's main is the
+# top: it puts the front end and the tools together.
 couches='
 base
 platform
@@ -20,8 +21,9 @@ saves
 net
 engine/loop
 render
-hud
+hud/widgets
 windows
+hud
 engine/window
 frontend
 tools
@@ -33,7 +35,6 @@ exceptions='
 characters -> world
 characters -> engine
 world -> engine
-hud -> windows
 '
 
 cd "$src" || exit 2

@@ -4,10 +4,10 @@
 
 #include "JeuHud.h"
 #include "config/ClsFicINI.h"
-#include "hud/ClsAffBouton.h"
 #include "hud/ClsAffFenetre.h"
 #include "hud/ClsAffSouris.h"
-#include "hud/ClsIntBouton.h"
+#include "hud/widgets/ClsAffBouton.h"
+#include "hud/widgets/ClsIntBouton.h"
 
 using namespace ostra;
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "ApplicationGraphique.h"
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 
 using namespace ostra;
 

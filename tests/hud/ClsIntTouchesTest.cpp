@@ -14,7 +14,7 @@
 #include "engine/ModCommandes.h"
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 #include "IconesVides.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/devices/ClsPerEcran.h"

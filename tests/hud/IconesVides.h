@@ -1,6 +1,6 @@
 #pragma once
 // Object icons that load no pictures, for interface tests that draw nothing of the objects' own.
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 
 namespace ostra::essai {
 

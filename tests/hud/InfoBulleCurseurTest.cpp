@@ -8,7 +8,7 @@
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "hud/ClsInterface.h"
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 #include "IconesVides.h"
 #include "hud/InfoBulleCurseur.h"
 #include "hud/ServicesInterface.h"

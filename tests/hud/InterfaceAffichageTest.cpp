@@ -16,7 +16,7 @@
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
 #include "hud/ClsJeuMessages.h"
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 #include "IconesVides.h"
 #include "platform/display/JournalDessin.h"
 #include "render/devices/ClsPerEcran.h"

@@ -17,7 +17,7 @@
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"
 #include "engine/JournalMessages.h"
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 #include "hud/ServicesInterface.h"
 #include "render/AffichageMonde.h"
 #include "net/ClsComReseau.h"

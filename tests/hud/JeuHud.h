@@ -9,7 +9,7 @@
 #include "ReglesTest.h"
 #include "engine/EtatJeu.h"
 #include "hud/ClsInterface.h"
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 #include "render/devices/ClsPerEcran.h"
 
 // Icon sets that only count their loads (the object icons' display class is not here yet).

@@ -9,7 +9,7 @@
 #include "engine/ClsJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsJeuMessages.h"
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 #include "IconesVides.h"
 #include "hud/ServicesInterface.h"
 #include "config/ClsJeuParam.h"

@@ -29,7 +29,7 @@
 #include "engine/loop/TickJeu.h"
 #include "platform/display/Surface.h"
 #include "render/ClsAffSprite.h"
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "render/devices/EcranMoteur.h"
 
 class EtatJeu;

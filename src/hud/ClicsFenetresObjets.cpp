@@ -9,9 +9,9 @@
 #include "config/ClsJeuParam.h"
 #include "engine/EtatJeu.h"
 #include "engine/ModCommandes.h"
+#include "hud/ClicsFenetres.h"
 #include "hud/ClsInterface.h"
-#include "hud/ClsIntMessage.h"
-#include "windows/ClicsFenetres.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 

@@ -1,4 +1,4 @@
-#include "windows/ClicsFenetres.h"
+#include "hud/ClicsFenetres.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "engine/ModDialogue.h"
 #include "ai/ModIA.h"
 #include "hud/ClsInterface.h"
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "world/ClsJeuMonde.h"
 
 namespace ostra::fenetres {

@@ -1,4 +1,4 @@
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 
-#include "hud/IconesAffObjets.h"
+#include "hud/widgets/IconesAffObjets.h"
 
 namespace ostra {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hud/ClsIntMessage.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "platform/display/Surface.h"
 
 // The tooltip look of the buttons, keys of Boutons [Boutons]. A HUD reads it once per construction

@@ -1,4 +1,4 @@
-#include "hud/ClsIntBouton.h"
+#include "hud/widgets/ClsIntBouton.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "engine/EtatJeu.h"
-#include "hud/NombreReglage.h"
+#include "hud/widgets/NombreReglage.h"
 
 namespace {
 

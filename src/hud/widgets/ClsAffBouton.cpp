@@ -1,10 +1,10 @@
-#include "hud/ClsAffBouton.h"
+#include "hud/widgets/ClsAffBouton.h"
 
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "engine/EtatJeu.h"
-#include "hud/NombreReglage.h"
+#include "hud/widgets/NombreReglage.h"
 
 namespace {
 

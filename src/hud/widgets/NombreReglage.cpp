@@ -1,4 +1,4 @@
-#include "hud/NombreReglage.h"
+#include "hud/widgets/NombreReglage.h"
 
 #include <cctype>
 #include <cstdint>

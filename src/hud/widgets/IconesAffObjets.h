@@ -2,7 +2,7 @@
 // The HUD's icon sets drawn from the object and resource icon sheets of the program folder.
 #include <memory>
 
-#include "hud/IconesObjets.h"
+#include "hud/widgets/IconesObjets.h"
 #include "render/ClsAffObjets.h"
 
 namespace ostra {
