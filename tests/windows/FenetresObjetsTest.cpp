@@ -385,6 +385,38 @@ TEST_F(Commerce, AchatDansLeMagasinDUnAutre) {
     EXPECT_DOUBLE_EQ(boutique.Argent - caisse, 100 - A.Definir_Argent());
 }
 
+// The house page's service button is framed while its HUD uses the service by itself: the page draws
+// the frame through the HUD that owns it, with that HUD's outline thickness and second outline colour.
+TEST_F(Commerce, LeServiceAutomatiqueEstEncadreParSonHud) {
+    ClsJeuBatiment& maison = m.Maison(a, hud->TypesBoutonsConstruire[1], 160, 160);
+    ASSERT_FALSE(P().Batiment_Marche(maison.TypeBatiment)) << "a market shows the castle page";
+    maison.Fabrique = false;
+    maison.Magasin = false;
+    maison.Service = 2;
+    maison.MaxStock = 10;
+    A.DansSaMaison = true;
+    A.IndiceMaison = maison.Numero;
+    W(0).Visible = true;
+    hud->BarresStatutContourEpaisseur = 3;
+    hud->BarresStatutContourCouleur2 = 0x00ABCDEF;
+    // The outline's boxes in the second colour, as (x1, y1, x2, y2).
+    const auto cadres = [&](bool automatique) {
+        hud->AutoBatimentService = automatique;
+        SurfaceEnregistreuse t(1024, 768, false);
+        Dessiner(maison, maison, t);
+        std::vector<std::vector<int32_t>> v;
+        for (const Trace& b : t.Journal.DeGenre(GenreTrace::Boite))
+            if (b.Etat.CouleurTrait == 0x00ABCDEFu) v.push_back({b.Destination.Left, b.Destination.Top, b.Destination.Right, b.Destination.Bottom});
+        return v;
+    };
+    EXPECT_TRUE(cadres(false).empty());
+    const int32_t x = W(0).BoutonServicePositionX(), y = W(0).BoutonServicePositionY();
+    const int32_t l = W(0).BoutonServiceLargeur(), h = W(0).BoutonServiceHauteur();
+    ASSERT_GT(l, 0);
+    // The box 3 pixels around the button, and the full gauge's mark at its right edge, 3 pixels wide.
+    EXPECT_EQ(cadres(true), (std::vector<std::vector<int32_t>>{{x - 3, y - 3, x + l + 3, y + h + 3}, {x + l, y, x + l + 3, y + h}}));
+}
+
 // Every row of three trade or transfer buttons, clicked through the HUD's dispatcher: left to right 1
 // unit, 5 units and everything, where "everything" is each row's own amount. Each amount differs
 // (money 37, the house's money 23, its stock 17, the carrying room 41, the wood carried 13), so a row
