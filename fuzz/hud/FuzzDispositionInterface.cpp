@@ -50,7 +50,6 @@ struct Jeu {
         ChargerReglesFuzz(*etat);
         etat->LargeurVue = 1024, etat->HauteurVue = 768;
         ostra::InstallerEtat(std::move(etat));
-        ostra::FabriqueIconesObjets() = [] { return std::make_unique<IconesAbsentes>(); };
         ecran = std::make_unique<ClsPerEcran>();
         ecran->Width(1024);
         ecran->Height(768);
@@ -90,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     EcrireFichierFuzz(jeu.perso, nul == std::string_view::npos ? "" : texte.substr(nul + 1));
     // The settings cache notices the two files just written; the others stay parsed.
     ClsInterface hud;
+    hud.Liens.Icones = [] { return std::make_unique<IconesAbsentes>(); };
     try {
         hud.Init1(0, 1, *jeu.ecran);
         hud.Init2(*jeu.ecran, *ostra::Etat().Parametres);

@@ -2,6 +2,7 @@
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "hud/ClsInterface.h"
+#include "hud/widgets/IconesAffObjets.h"
 #include "render/devices/ClsPerEcran.h"
 
 namespace {
@@ -28,8 +29,8 @@ void ClsInterface::Init2(const ClsPerEcran& Ecran, const ClsJeuParam& Parametres
     const ApparenceInfoBulle& apparence = ApparenceBoutons;
 
     // 1. Object and resource icons.
-    AffObjets = ostra::FabriqueIconesObjets()();
-    AffIconesRessources = ostra::FabriqueIconesObjets()();
+    AffObjets = Liens.Icones ? Liens.Icones() : ostra::NouvellesIcones();
+    AffIconesRessources = Liens.Icones ? Liens.Icones() : ostra::NouvellesIcones();
     AffObjets->Charger(Parametres, false);
     AffIconesRessources->Charger(Parametres, true);
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "hud/widgets/IconesObjets.h"
+
 class ClsAffEffet;
 class ClsAffTemps;
 class ClsPerSon;
@@ -38,4 +40,7 @@ struct LiensInterface {
     // Two local players share one screen (not split): the minimap then does not move the view. Empty:
     // the screen is one player's.
     std::function<bool()> EcranPartage;
+    // Makes this HUD's object and resource icon sets, when Init2 builds it. Empty: the game's own icon
+    // sheets.
+    ostra::FabriqueIcones Icones;
 };

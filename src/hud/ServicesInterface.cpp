@@ -178,6 +178,8 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
         else
             ModSAVMonde::Sauvegarder_Partie_En_Cours();
     };
+    // Its object and resource icons.
+    liens.Icones = Icones;
     hud->Init1(joueur, joueurs, ecran_);
     hud->Init2(ecran_, *ostra::Etat().Parametres);
     interfaces_[static_cast<size_t>(joueur)] = std::move(hud);

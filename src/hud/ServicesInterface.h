@@ -52,6 +52,8 @@ public:
         ClsPerSon* Son = nullptr;  // the sound effects of the interface's visual effects
     };
     LiensMoteur Moteur;
+    // The icon sets of every HUD these services make; empty: the game's own icon sheets.
+    ostra::FabriqueIcones Icones;
 
     ClsInterface* Interface(int16_t joueur) override;
     // A network client asks each tick for what these windows show.

@@ -87,7 +87,6 @@ struct Touches : testing::Test {
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
     ClsJeuPerso& A = e.Persos(a);
-    FabriqueIcones ancienne = FabriqueIconesObjets();
     std::unique_ptr<ClsInterface> hud;
     ClsIntTouches t;
     bool armee = false;
@@ -98,11 +97,11 @@ struct Touches : testing::Test {
 
     Touches() {
         ApplicationGraphique();
-        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
         ClsPerEcran ecran;
         ecran.Width(1024);
         ecran.Height(768);
         hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = [] { return std::make_unique<IconesVides>(); };
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, m.Parametres());
         ModCommandes::Initialiser_Commandes();
@@ -110,7 +109,6 @@ struct Touches : testing::Test {
         t.Branchements.Manque = [this](const std::string& membre, const std::string&) { manques.push_back(membre); };
         t.Branchements.Zoom = [this] { return &zoom; };
     }
-    ~Touches() override { FabriqueIconesObjets() = ancienne; }
 
     struct Mods {
         bool ctrl = false, shift = false, alt = false;

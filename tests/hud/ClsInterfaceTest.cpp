@@ -311,7 +311,7 @@ TEST(Construction, EveryOfferedScreenSizeHasALayoutThatBuilds) {
 
 TEST(Construction, ByDefaultTheHudLoadsTheGamesObjectIcons) {
     JeuHud jeu;
-    FabriqueIconesObjets() = jeu.fabrique;
+    jeu.icones = nullptr;
     EXPECT_NO_THROW(jeu.Hud());
 }
 

@@ -42,22 +42,20 @@ struct Bulle : testing::Test {
     int32_t b = m.Perso(0, 96, 64, f);        // a team-mate
     int32_t c = m.Perso(0, 300, 300, f2);     // an enemy
     ClsJeuPerso& A = e.Persos(a);
-    FabriqueIcones ancienne = FabriqueIconesObjets();
     std::unique_ptr<ClsInterface> hud;
 
     Bulle() {
         ApplicationGraphique();
-        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
         ClsPerEcran ecran;
         ecran.Width(1024);
         ecran.Height(768);
         hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = [] { return std::make_unique<IconesVides>(); };
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, p);
         hud->AfficherInfoBulleTerrain = true;
         e.NumeroPersoJoueur = a;
     }
-    ~Bulle() override { FabriqueIconesObjets() = ancienne; }
 
     std::string Texte(int16_t genre, int32_t cible, bool surInterface = false) {
         return InfoBulleCurseur::Texte(genre, A, cible, surInterface, *hud, p);
@@ -124,12 +122,11 @@ TEST_F(Bulle, TheOwnHouseShowsItsProductOrTheObjectBeingMade) {
 TEST(BulleProduit, AHouseProducingTheFirstResourceShowsItsProductLine) {
     MondeTest m(20, 15);
     ApplicationGraphique();
-    auto ancienne = FabriqueIconesObjets();
-    FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
     ClsPerEcran ecran;
     ecran.Width(1024);
     ecran.Height(768);
     ClsInterface hud;
+    hud.Liens.Icones = [] { return std::make_unique<IconesVides>(); };
     hud.Init1(0, 1, ecran);
     hud.Init2(ecran, m.Parametres());
     hud.AfficherInfoBulleTerrain = true;
@@ -146,7 +143,6 @@ TEST(BulleProduit, AHouseProducingTheFirstResourceShowsItsProductLine) {
     A.Definir_ressources(0, 2);
     EXPECT_EQ(InfoBulleCurseur::Texte(5, A, a, false, hud, p),
               p.Batiment_Nom(type) + " #" + p.Ressources_Nom(0) + " : 2 / 20 ");
-    FabriqueIconesObjets() = ancienne;
 }
 
 TEST_F(Bulle, TheOwnCastleShowsTheEpochChangeAndTheLivesLeft) {
@@ -308,6 +304,7 @@ TEST_F(Bulle, TheServicesDrawTheTooltipAtTheCursor) {
     ecran.Width(1024);
     ecran.Height(768);
     ServicesInterface s(affichage, ecran);
+    s.Icones = [] { return std::make_unique<IconesVides>(); };
     e.NumerosPersosJoueurs = {a};
     s.Creer_Joueur(0, 1, 0);
     s.Interface(0)->AfficherInfoBulleTerrain = true;

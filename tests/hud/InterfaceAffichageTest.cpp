@@ -42,23 +42,21 @@ struct HudMondeBase : testing::Test {
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
     ClsJeuPerso& A = e.Persos(a);
-    FabriqueIcones ancienne = FabriqueIconesObjets();
     std::unique_ptr<ClsInterface> hud;
     ClsJeuBatiment dehors;  // the house where a character outside stands: none standing
 
     explicit HudMondeBase(const std::function<void(DossierTest&)>& preparer = {}) : m(20, 15, preparer) {
         ApplicationGraphique();
-        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
         e.LargeurVue = 1024, e.HauteurVue = 768;
         ClsPerEcran ecran;
         ecran.Width(1024);
         ecran.Height(768);
         hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = [] { return std::make_unique<IconesVides>(); };
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, m.Parametres());
         ModCommandes::Initialiser_Commandes();
     }
-    ~HudMondeBase() override { FabriqueIconesObjets() = ancienne; }
 
     std::vector<int16_t> Commandes() const {
         std::vector<int16_t> v;
@@ -597,6 +595,7 @@ TEST_F(HudMonde, TwoHudsDoNotShareTheirLinks) {
     ecran.Width(1024);
     ecran.Height(768);
     ClsInterface second;
+    second.Liens.Icones = [] { return std::make_unique<IconesVides>(); };
     second.Init1(0, 1, ecran);
     second.Init2(ecran, m.Parametres());
     hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
@@ -723,7 +722,6 @@ std::pair<int64_t, int64_t> ColonnesTrace(const Trace& t) {
 // At 800 x 600 with two local players each HUD keeps to its own half of the screen, its object
 // shortcuts and a long row of temporary effects included.
 TEST_F(HudMonde, EachPlayersHudKeepsToItsHalfOfA800By600Screen) {
-    FabriqueIconesObjets() = [] { return std::make_unique<IconesBoites>(); };
     ClsJeuParam& p = m.Parametres();
     ClsPerEcran ecran;
     ecran.Width(800);
@@ -741,6 +739,7 @@ TEST_F(HudMonde, EachPlayersHudKeepsToItsHalfOfA800By600Screen) {
     for (int16_t joueur = 0; joueur < 2; ++joueur) {
         SCOPED_TRACE(joueur);
         hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = [] { return std::make_unique<IconesBoites>(); };
         hud->Init1(joueur, 2, ecran);
         hud->Init2(ecran, p);
         ASSERT_TRUE(hud->AfficherRaccourciObjets && hud->AfficherEffetsTemporaires);

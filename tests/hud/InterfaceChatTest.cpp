@@ -59,7 +59,6 @@ struct Chat : testing::Test {
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
     ClsJeuPerso& A = e.Persos(a);
-    FabriqueIcones ancienne = FabriqueIconesObjets();
     std::unique_ptr<ClsInterface> hud;
     ClsIntTouches t;
     bool armee = false;
@@ -69,20 +68,17 @@ struct Chat : testing::Test {
 
     Chat() {
         ApplicationGraphique();
-        FabriqueIconesObjets() = [] { return std::make_unique<IconesVidesChat>(); };
         ClsPerEcran ecran;
         ecran.Width(1024);
         ecran.Height(768);
         hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = [] { return std::make_unique<IconesVidesChat>(); };
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, m.Parametres());
         ModCommandes::Initialiser_Commandes();
         A.Nom = "Irna";
         A.Parole = true;
         hud->Liens.AjouterMessageJoueurs = [this](const std::string& l) { montrees.push_back(l); };
-    }
-    ~Chat() override {
-        FabriqueIconesObjets() = ancienne;
     }
 
     void Presser(int16_t key, bool shift = false, bool ctrl = false) {
@@ -328,6 +324,7 @@ TEST_F(Chat, TheProgramsServicesShowTheLineInEachLocalPlayersLog) {
     ecran.Width(1024);
     ecran.Height(768);
     ServicesInterface services(affichage, ecran);
+    services.Icones = [] { return std::make_unique<IconesVidesChat>(); };
     e.NumerosPersosJoueurs = {a, b};
     // Before its first player's HUD, a line heard from the network is not the services' to show.
     EXPECT_FALSE(services.Montrer_Message_Joueurs("<Hôte> trop tôt"));

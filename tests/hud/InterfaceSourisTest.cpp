@@ -48,7 +48,6 @@ struct HudSouris : testing::Test {
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
     ClsJeuPerso& A = e.Persos(a);
-    FabriqueIcones ancienne = FabriqueIconesObjets();
     std::unique_ptr<ClsInterface> hud;
     ClsJeuBatiment dehors;
     SurfaceEnregistreuse surface{1024, 768, false};
@@ -57,18 +56,17 @@ struct HudSouris : testing::Test {
 
     HudSouris() {
         ApplicationGraphique();
-        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
         e.LargeurVue = 1024, e.HauteurVue = 768;
         ClsPerEcran ecran;
         ecran.Width(1024);
         ecran.Height(768);
         hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = [] { return std::make_unique<IconesVides>(); };
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, m.Parametres());
         ModCommandes::Initialiser_Commandes();
         e.FinPartie = 0;
     }
-    ~HudSouris() override { FabriqueIconesObjets() = ancienne; }
 
     Reponse Appeler(Souris s) {
         int32_t no = -7;

@@ -31,16 +31,11 @@ struct JeuHud {
         etat->Parametres = std::move(regles.param);
         etat->LargeurVue = largeur, etat->HauteurVue = hauteur;
         ancien = ostra::InstallerEtat(std::move(etat));
-        fabrique = ostra::FabriqueIconesObjets();
-        ostra::FabriqueIconesObjets() = [] { return std::make_unique<IconesNotees>(); };
         ecran = std::make_unique<ClsPerEcran>();
         ecran->Width(largeur);
         ecran->Height(hauteur);
     }
-    ~JeuHud() {
-        ostra::FabriqueIconesObjets() = fabrique;
-        ostra::InstallerEtat(std::move(ancien));
-    }
+    ~JeuHud() { ostra::InstallerEtat(std::move(ancien)); }
     JeuHud(const JeuHud&) = delete;
     JeuHud& operator=(const JeuHud&) = delete;
 
@@ -50,6 +45,7 @@ struct JeuHud {
         // A test may have left the shared reader on a character file's extension.
         ostra::Etat().FichierIni->ExtensionFichierINI = ".ini";
         auto hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = icones;
         hud->Init1(joueur, joueurs, *ecran);
         if (construire) hud->Init2(*ecran, P());
         return hud;
@@ -57,7 +53,8 @@ struct JeuHud {
 
     ReglesSurCopie regles;
     std::unique_ptr<EtatJeu> ancien;
-    ostra::FabriqueIcones fabrique;
+    // The icon sets of the HUDs made by Hud(); empty: the game's own icon sheets.
+    ostra::FabriqueIcones icones = [] { return std::make_unique<IconesNotees>(); };
     std::unique_ptr<ClsPerEcran> ecran;
 };
 

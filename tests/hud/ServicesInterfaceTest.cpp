@@ -28,13 +28,19 @@ namespace {
 
 using essai::IconesVides;
 
+// Icon sets that count their loads.
+struct IconesNoteesServices : IconesObjets {
+    void Charger(const ClsJeuParam&, bool Ressources) override { ressources = Ressources, ++charges; }
+    bool ressources = false;
+    int charges = 0;
+};
+
 struct Services : testing::Test {
     MondeTest m{20, 15};
     EtatJeu& e = m.Etat();
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
     int32_t b = m.Perso(0, 96, 64, f);
-    FabriqueIcones ancienne = FabriqueIconesObjets();
     ClsPerEcran ecran;
     std::unique_ptr<AffichageMonde> affichage;
     std::unique_ptr<ServicesInterface> s;
@@ -42,19 +48,16 @@ struct Services : testing::Test {
 
     Services() {
         ApplicationGraphique();
-        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
         ecran.Width(1024);
         ecran.Height(768);
         affichage = std::make_unique<AffichageMonde>();
         s = std::make_unique<ServicesInterface>(*affichage, ecran);
+        s->Icones = [] { return std::make_unique<IconesVides>(); };
         s->Moteur.Clavier = &clavier;
         ModCommandes::Initialiser_Commandes();
         e.FinPartie = 0;
     }
-    ~Services() override {
-        s.reset();
-        FabriqueIconesObjets() = ancienne;
-    }
+    ~Services() override { s.reset(); }
     void Joueurs(int16_t n) {
         e.NumerosPersosJoueurs.assign(static_cast<size_t>(n), 0);
         for (int16_t p = 0; p < n; ++p) {
@@ -83,6 +86,29 @@ TEST_F(Services, OneInterfacePerLocalPlayerWithItsLayout) {
     EXPECT_EQ(s->Interface(0)->FichierInterface, "Interface1024");
     EXPECT_EQ(s->Interface(1), nullptr);
     EXPECT_EQ(s->Touches(), touches);
+}
+
+// The icon sets the services are given go to every HUD they make, two sets each (the objects' and the
+// resources'), loaded as such; no two HUDs share one.
+TEST_F(Services, EveryHudTheyMakeHasItsOwnIconSetsFromTheirFactory) {
+    std::vector<IconesNoteesServices*> faites;
+    s->Icones = [&faites] {
+        auto i = std::make_unique<IconesNoteesServices>();
+        faites.push_back(i.get());
+        return i;
+    };
+    Joueurs(2);
+    ASSERT_EQ(faites.size(), 4u);
+    for (int16_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        const ClsInterface* h = s->Interface(p);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->AffObjets.get(), faites[2 * static_cast<size_t>(p)]);
+        EXPECT_EQ(h->AffIconesRessources.get(), faites[2 * static_cast<size_t>(p) + 1]);
+    }
+    for (const IconesNoteesServices* i : faites) EXPECT_EQ(i->charges, 1);
+    EXPECT_FALSE(faites[0]->ressources);
+    EXPECT_TRUE(faites[1]->ressources);
 }
 
 // What the information windows' clicks ask of the engine reaches it through each HUD the services

@@ -45,7 +45,6 @@ struct Commerce : testing::Test {
     // `preparer` may change the program folder's copy before the rules are read.
     explicit Commerce(const std::function<void(DossierTest&)>& preparer = {}) : m(20, 15, preparer) {
         ApplicationGraphique();
-        FabriqueIconesObjets() = [] { return std::make_unique<IconesMuettes>(); };
         e.LargeurVue = 1024, e.HauteurVue = 768;
         // A purchase shows its price over the buyer.
         e.AffDegats = std::make_unique<ostra::NombresFlottantsEnregistreur>();
@@ -53,6 +52,7 @@ struct Commerce : testing::Test {
         ecran.Width(1024);
         ecran.Height(768);
         hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = [] { return std::make_unique<IconesMuettes>(); };
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, m.Parametres());
         ModCommandes::Initialiser_Commandes();
@@ -62,7 +62,6 @@ struct Commerce : testing::Test {
         // The building window opens only with its info button enabled.
         if (!hud->BoutonsInfos.empty()) hud->BoutonsInfos[0].Enabled = true;
     }
-    ~Commerce() override { FabriqueIconesObjets() = ancienne; }
 
     ClsIntFenetre& W(int k) { return hud->Fenetres[static_cast<size_t>(k)]; }
     const ClsJeuParam& P() { return m.Parametres(); }
@@ -136,7 +135,6 @@ struct Commerce : testing::Test {
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
     ClsJeuPerso& A = e.Persos(a);
-    FabriqueIcones ancienne = FabriqueIconesObjets();
     std::unique_ptr<ClsInterface> hud;
     ClsJeuBatiment dehors;
     SurfaceEnregistreuse s{1024, 768, false};

@@ -32,18 +32,17 @@ struct Fenetres : testing::Test {
     explicit Fenetres(int32_t largeur = 20, int32_t hauteur = 15, const std::function<void(DossierTest&)>& preparer = {})
         : m(largeur, hauteur, preparer) {
         ApplicationGraphique();
-        FabriqueIconesObjets() = [] { return std::make_unique<IconesVides>(); };
         e.LargeurVue = 1024, e.HauteurVue = 768;
         ClsPerEcran ecran;
         ecran.Width(1024);
         ecran.Height(768);
         hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = [] { return std::make_unique<IconesVides>(); };
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, m.Parametres());
         ModCommandes::Initialiser_Commandes();
         e.Commandes.clear();
     }
-    ~Fenetres() override { FabriqueIconesObjets() = ancienne; }
 
     ClsIntFenetre& W(int k) { return hud->Fenetres[static_cast<size_t>(k)]; }
     void Ouvrir(int16_t k) { hud->Actionner_Boutons_Infos(k == 7 ? 8 : k, 0); }
@@ -98,7 +97,6 @@ struct Fenetres : testing::Test {
     int32_t f = m.Fief();
     int32_t a = m.Perso(0, 64, 64, f);
     ClsJeuPerso& A = e.Persos(a);
-    FabriqueIcones ancienne = FabriqueIconesObjets();
     std::unique_ptr<ClsInterface> hud;
     ClsJeuBatiment dehors;
 };
@@ -564,6 +562,7 @@ TEST_F(Carte, LesFenetresPassentParLesLiensDeLeurHud) {
     ecran.Width(1024);
     ecran.Height(768);
     ClsInterface autre;
+    autre.Liens.Icones = [] { return std::make_unique<IconesVides>(); };
     autre.Init1(0, 1, ecran);
     autre.Init2(ecran, m.Parametres());
     std::vector<std::string> autreAppels, appels;

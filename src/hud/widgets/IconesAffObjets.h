@@ -27,7 +27,7 @@ private:
     ClsAffObjets icones_;
 };
 
-// A factory for FabriqueIconesObjets(): the game's own icon sheets.
+// The game's own icon sheets, the icon set of a HUD given no other.
 inline std::unique_ptr<IconesObjets> NouvellesIcones() { return std::make_unique<IconesAffObjets>(); }
 
 }  // namespace ostra

@@ -1,7 +1,7 @@
 #pragma once
 // The object and resource icons a HUD holds (one set for the object types, one for the resource
-// types). By default they are the game's icon sheets (ClsAffObjets); the HUD reaches them through
-// this door, which a test or a tool may fill with its own.
+// types). By default they are the game's icon sheets (ClsAffObjets, IconesAffObjets.h); the HUD
+// reaches them through this door, and a test or a tool may give a HUD its own (LiensInterface::Icones).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,8 +32,7 @@ public:
     virtual int32_t Hauteur() const { return 32; }
 };
 
-// Makes the icon sets of each new HUD; by default the game's own icon sheets.
+// Makes one icon set.
 using FabriqueIcones = std::function<std::unique_ptr<IconesObjets>()>;
-FabriqueIcones& FabriqueIconesObjets();
 
 }  // namespace ostra

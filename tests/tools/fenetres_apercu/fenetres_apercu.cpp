@@ -157,11 +157,11 @@ int main(int argc, char** argv) {
     e.LargeurVue = 1024;
     e.HauteurVue = 768;
     e.OrigineVueX = e.OrigineVueY = 0;
-    ostra::FabriqueIconesObjets() = ostra::NouvellesIcones;
     ClsPerEcran ecran;
     ecran.Width(1024);
     ecran.Height(768);
     ClsInterface hud;
+    hud.Liens.Icones = ostra::NouvellesIcones;
     hud.Init1(0, 1, ecran);
     hud.Init2(ecran, P);
     hud.Objectifs = {"Survivre jusqu'à l'aube", "$Bâtir une forge#avant l'hiver", "&Ne pas perdre le château"};
