@@ -139,6 +139,63 @@ void Emplacements(std::ostringstream& o, int p, int32_t n, const ClsJeuPerso& c,
     }
 }
 
+// For each resource, the deposit nearest to the character that something is left in.
+template <class Carte>
+void Gisements(std::ostringstream& o, int p, const ClsJeuPerso& c, int16_t nombreRessources, const Carte& carte) {
+    for (int32_t type = 0; type < nombreRessources; ++type) {
+        double meilleure = std::numeric_limits<double>::max();
+        const ClsJeuRessources* proche = nullptr;
+        for (const auto& r : ostra::Etat().Ressources) {
+            if (!r.Visible() || r.TypeRessource != type) continue;
+            const double dx = r.PositionX - c.PositionX, dy = r.PositionY - c.PositionY;
+            if (dx * dx + dy * dy < meilleure) {
+                meilleure = dx * dx + dy * dy;
+                proche = &r;
+            }
+        }
+        if (proche == nullptr) continue;
+        const Point g = carte(p, proche->PositionX + ClsJeuRessources::Largeur / 2.0,
+                              proche->PositionY + ClsJeuRessources::Hauteur / 2.0);
+        o << "gisement " << p << " type=" << type << " x=" << proche->PositionX << " y=" << proche->PositionY
+          << " ecran=" << g.x << ',' << g.y << " quantite=" << proche->Quantite
+          << " porte=" << c.Definir_ressources(type) << " nom=" << Ligne(proche->Nom) << '\n';
+    }
+}
+
+// For each resource the character can still carry more of (gathering stops at its maximum),
+// the deposit to gather it from: the nearest whose middle is shown in the middle of the view
+// (vue=1, where a click reaches it), else the nearest anywhere (vue=0).
+template <class Carte>
+void Recoltables(std::ostringstream& o, int p, const ClsJeuPerso& c, const Vue& vue, int16_t nombreRessources,
+                 const Carte& carte) {
+    for (int32_t type = 0; type < nombreRessources; ++type) {
+        const double porte = c.Definir_ressources(type), max = c.Definir_MaxRessources(type);
+        if (porte >= max) continue;
+        double meilleure = std::numeric_limits<double>::max();
+        bool montree = false;
+        const ClsJeuRessources* choisi = nullptr;
+        for (const auto& r : ostra::Etat().Ressources) {
+            if (!r.Visible() || r.TypeRessource != type) continue;
+            const double mx = r.PositionX + ClsJeuRessources::Largeur / 2.0;
+            const double my = r.PositionY + ClsJeuRessources::Hauteur / 2.0;
+            const bool milieu = vue.largeur > 0 && vue.hauteur > 0 && vue.AuMilieu(mx, my);
+            if (montree && !milieu) continue;
+            const double dx = r.PositionX - c.PositionX, dy = r.PositionY - c.PositionY;
+            if ((milieu && !montree) || dx * dx + dy * dy < meilleure) {
+                meilleure = dx * dx + dy * dy;
+                montree = milieu;
+                choisi = &r;
+            }
+        }
+        if (choisi == nullptr) continue;
+        const Point g = carte(p, choisi->PositionX + ClsJeuRessources::Largeur / 2.0,
+                              choisi->PositionY + ClsJeuRessources::Hauteur / 2.0);
+        o << "recoltable " << p << " type=" << type << " x=" << choisi->PositionX << " y=" << choisi->PositionY
+          << " ecran=" << g.x << ',' << g.y << " vue=" << montree << " quantite=" << choisi->Quantite
+          << " porte=" << porte << " max=" << max << " nom=" << Ligne(choisi->Nom) << '\n';
+    }
+}
+
 void Partie(std::ostringstream& o) {
     auto& e = ostra::Etat();
     auto& objets = Objets();
@@ -239,54 +296,8 @@ void Partie(std::ostringstream& o) {
                 vue.dy = moteur->Definir_DecalageY(static_cast<int16_t>(p));
             }
         }
-        // For each resource, the deposit nearest to the character that something is left in.
-        for (int32_t type = 0; type < nombreRessources; ++type) {
-            double meilleure = std::numeric_limits<double>::max();
-            const ClsJeuRessources* proche = nullptr;
-            for (const auto& r : e.Ressources) {
-                if (!r.Visible() || r.TypeRessource != type) continue;
-                const double dx = r.PositionX - c.PositionX, dy = r.PositionY - c.PositionY;
-                if (dx * dx + dy * dy < meilleure) {
-                    meilleure = dx * dx + dy * dy;
-                    proche = &r;
-                }
-            }
-            if (proche == nullptr) continue;
-            const Point g = carte(p, proche->PositionX + ClsJeuRessources::Largeur / 2.0,
-                                  proche->PositionY + ClsJeuRessources::Hauteur / 2.0);
-            o << "gisement " << p << " type=" << type << " x=" << proche->PositionX << " y=" << proche->PositionY
-              << " ecran=" << g.x << ',' << g.y << " quantite=" << proche->Quantite
-              << " porte=" << c.Definir_ressources(type) << " nom=" << Ligne(proche->Nom) << '\n';
-        }
-        // For each resource the character can still carry more of (gathering stops at its maximum),
-        // the deposit to gather it from: the nearest whose middle is shown in the middle of the view
-        // (vue=1, where a click reaches it), else the nearest anywhere (vue=0).
-        for (int32_t type = 0; type < nombreRessources; ++type) {
-            const double porte = c.Definir_ressources(type), max = c.Definir_MaxRessources(type);
-            if (porte >= max) continue;
-            double meilleure = std::numeric_limits<double>::max();
-            bool montree = false;
-            const ClsJeuRessources* choisi = nullptr;
-            for (const auto& r : e.Ressources) {
-                if (!r.Visible() || r.TypeRessource != type) continue;
-                const double mx = r.PositionX + ClsJeuRessources::Largeur / 2.0;
-                const double my = r.PositionY + ClsJeuRessources::Hauteur / 2.0;
-                const bool milieu = vue.largeur > 0 && vue.hauteur > 0 && vue.AuMilieu(mx, my);
-                if (montree && !milieu) continue;
-                const double dx = r.PositionX - c.PositionX, dy = r.PositionY - c.PositionY;
-                if ((milieu && !montree) || dx * dx + dy * dy < meilleure) {
-                    meilleure = dx * dx + dy * dy;
-                    montree = milieu;
-                    choisi = &r;
-                }
-            }
-            if (choisi == nullptr) continue;
-            const Point g = carte(p, choisi->PositionX + ClsJeuRessources::Largeur / 2.0,
-                                  choisi->PositionY + ClsJeuRessources::Hauteur / 2.0);
-            o << "recoltable " << p << " type=" << type << " x=" << choisi->PositionX << " y=" << choisi->PositionY
-              << " ecran=" << g.x << ',' << g.y << " vue=" << montree << " quantite=" << choisi->Quantite
-              << " porte=" << porte << " max=" << max << " nom=" << Ligne(choisi->Nom) << '\n';
-        }
+        Gisements(o, p, c, nombreRessources, carte);
+        Recoltables(o, p, c, vue, nombreRessources, carte);
         {
             const double cw = objets.AffSouris ? objets.AffSouris->Largeur() : 0;
             const double ch = objets.AffSouris ? objets.AffSouris->Hauteur() : 0;
