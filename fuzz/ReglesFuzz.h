@@ -11,7 +11,7 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "config/DossiersImages.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 // The database `param`, made on the program folder's settings and language, loaded.
 inline void ChargerReglesFuzz(ClsJeuParam& param) {

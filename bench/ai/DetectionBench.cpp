@@ -15,7 +15,9 @@
 #include "MondeTest.h"
 #include "ai/GrilleCollision.h"
 #include "ai/ModIA.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace {
 

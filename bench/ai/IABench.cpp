@@ -24,6 +24,9 @@
 #include "ai/ModIA.h"
 #include "ai/ModIA2.h"
 #include "base/Hasard.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace {
 

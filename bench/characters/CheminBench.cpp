@@ -11,7 +11,9 @@
 
 #include "DossierTest.h"
 #include "MondeTest.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 

@@ -34,7 +34,11 @@
 #include "base/Hasard.h"
 #include "SimulationTest.h"
 #include "characters/ModCombat.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuRessources.h"
 
 namespace {
 
@@ -109,7 +113,7 @@ struct Monde {
         r.CoefPillageArgentPersoMort = 0.25f;
         r.CoefPillageRessourcesPersoMort = 0.5f;
         r.CoefPillageObjetsPersoMort = 1;
-        m.Etat().ReglagesCombat = r;
+        *m.Etat().ReglagesCombat = r;
         fiefs[0] = m.Fief();
         fiefs[1] = m.Fief();
         for (int32_t q = 0; q < colonnes * Rangees(quartiers); ++q) {

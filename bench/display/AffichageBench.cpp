@@ -10,7 +10,7 @@
 #include "base/Fichiers.h"
 #include "platform/display/Surface.h"
 #include "render/ClsAffSprite.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 using ostra::Surface;
 

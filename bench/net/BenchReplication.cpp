@@ -11,7 +11,7 @@
 #include "PartieBoucle.h"
 #include "PeuplementBench.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "world/ClsJeuMonde.h"
 
 namespace {

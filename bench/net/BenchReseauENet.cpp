@@ -17,7 +17,7 @@
 #include "PartieBoucle.h"
 #include "PeuplementBench.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "net/ClsComReseau.h"
 #include "net/ModPartieReseau.h"
 #include "platform/network/TransportENet.h"

@@ -5,7 +5,8 @@
 
 #include "PartieBoucle.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace ostra::bench {
 

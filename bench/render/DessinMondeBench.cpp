@@ -17,6 +17,8 @@
 #include "platform/display/JournalDessin.h"
 #include "render/AffichageMonde.h"
 #include "world/ClsJeuMonde.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuRessources.h"
 
 namespace {
 

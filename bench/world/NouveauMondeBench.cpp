@@ -9,8 +9,11 @@
 #include "base/Hasard.h"
 #include "base/Horloge.h"
 #include "config/ModMain.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
 #include "world/ModGenererMonde.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "base/Hasard.h"
 #include "world/ClsPlaceObject.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "base/Erreurs.h"
 #include "base/JournalMuet.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/NombresFlottants.h"
 #include "platform/script/ClsScriptControl.h"
 
 namespace {

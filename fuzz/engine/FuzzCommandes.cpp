@@ -15,6 +15,7 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "engine/ModCommandes.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

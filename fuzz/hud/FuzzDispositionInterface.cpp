@@ -14,7 +14,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "hud/ClsInterface.h"
 #include "hud/InterfacePerso.h"
 #include "hud/widgets/IconesObjets.h"

@@ -10,7 +10,7 @@
 #include "DossierFuzz.h"
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "hud/ClsIntTouches.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "config/ClsFicINI.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "platform/display/JournalDessin.h"
 #include "render/ClsAffDegats.h"
 #include "render/ClsAffTemps.h"

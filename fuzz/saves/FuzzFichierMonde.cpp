@@ -16,9 +16,10 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuMonde.h"
 #include "saves/ModSAVMonde.h"
 
 namespace {

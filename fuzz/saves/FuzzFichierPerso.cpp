@@ -19,7 +19,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "saves/ModSavPerso.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuCartes.h"
 #include "world/ClsJeuMonde.h"

@@ -1,7 +1,7 @@
 #include "ai/ClsSurJeu.h"
 
-#include "engine/ClsJeu.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
 
 double ClsSurJeu::Duree() const {
     const auto& e = ostra::Etat();

@@ -3,7 +3,7 @@
 #include "ai/ClsJeuIA3.h"
 #include "ai/ModIA.h"
 #include "ai/ModIA2.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 namespace ostra {
 

@@ -17,7 +17,8 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuFief.h"
 #include "platform/script/ClsScriptControl.h"
 #include "world/ClsJeuBatiment.h"
 

@@ -18,7 +18,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/ModDialogue.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"

@@ -11,7 +11,10 @@
 #include "characters/ModCapacitesSpe.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 
 namespace ModIA {
 

@@ -9,7 +9,10 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuTresors.h"
 
 namespace ModIA {
 

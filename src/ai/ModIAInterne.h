@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/EtatIA.h"
+#include "engine/state/EtatIA.h"
 #include "ai/ModIA.h"
 
 class ClsJeuBatiment;

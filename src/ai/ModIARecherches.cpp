@@ -13,7 +13,12 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
 #include "engine/ModDialogue.h"
 #include "characters/ClsJeuCommentaires.h"
 

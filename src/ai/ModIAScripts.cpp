@@ -11,7 +11,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "platform/script/ClsScriptControl.h"
 
 namespace ModIA {

@@ -6,8 +6,8 @@
 
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ClsJeu.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "world/ClsJeuMonde.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/LiensIA.h"
 
 void ClsJeuPerso::Init(int32_t Indice, ClsJeuParam& Parametres) {
     Numero = Indice;

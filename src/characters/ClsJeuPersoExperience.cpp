@@ -6,7 +6,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 namespace {
 // Levels settled one by one in a call (each with its refresh of the bonuses); the ones beyond are

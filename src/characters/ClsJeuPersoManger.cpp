@@ -2,7 +2,7 @@
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 namespace {
 

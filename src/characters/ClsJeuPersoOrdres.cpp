@@ -4,8 +4,8 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
-#include "engine/ModDialogue.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/LiensEscouade.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuRessources.h"
@@ -29,7 +29,7 @@ int32_t ClsJeuPerso::EntreeY(const ClsJeuBatiment& b) const {
 }
 
 void ClsJeuPerso::Relayer_Ordre(bool SansCommentaire) {
-    ModDialogue::Ordonner_Soldats(Numero, -1, -1, false, false, false, SansCommentaire);
+    ostra::Etat().LiensEscouade->Ordonner_Soldats(Numero, -1, -1, false, false, false, SansCommentaire);
 }
 
 void ClsJeuPerso::Aller_A(int32_t X, int32_t Y, bool SansCommentaire) {

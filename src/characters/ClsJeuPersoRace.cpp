@@ -8,7 +8,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool SansEquipement) {
     double* courants[6] = {&Vie, &Energie, &Magie, &Moral, &Attaque, &Defense};

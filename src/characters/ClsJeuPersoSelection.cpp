@@ -8,7 +8,8 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuTresors.h"
 #include "world/ModTresors.h"
 
 namespace {

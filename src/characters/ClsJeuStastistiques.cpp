@@ -3,8 +3,8 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
-#include "engine/LiensPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/LiensPartie.h"
 
 ClsJeuStastistiques::ClsJeuStastistiques() = default;
 ClsJeuStastistiques::~ClsJeuStastistiques() = default;

@@ -3,8 +3,13 @@
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "characters/LiensIA.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
 
 int32_t ModCapacitesSpe::Ajouter_Perso(int32_t Joueur) {
     auto& etat = ostra::Etat();

@@ -8,8 +8,11 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
-#include "engine/ModDialogue.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/LiensIA.h"
+#include "engine/state/ApparencesPersos.h"
+#include "world/ClsJeuBatiment.h"
+#include "characters/LiensEscouade.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "world/ModEffets.h"
 
@@ -189,6 +192,6 @@ int32_t ModCapacitesSpe::Creer_Invocations(int16_t Race, int32_t Nombre, int32_t
         }
         resultat = j;
     }
-    if (!Projectile) ModDialogue::Placer_Formation(Chef, false);
+    if (!Projectile) e.LiensEscouade->Placer_Formation(Chef, false, false);
     return resultat;
 }

@@ -12,8 +12,11 @@
 #include "characters/ModCapacitesSpe.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuMonde.h"
 #include "world/ModEffets.h"
 
 namespace {

@@ -12,8 +12,11 @@
 #include "characters/ModCombatInterne.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
-#include "engine/ModDialogue.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/LiensIA.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "characters/LiensEscouade.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "world/ModEffets.h"
 
@@ -37,11 +40,11 @@ void Rentrer_Maison(ClsJeuPerso& Perso, ClsJeuBatiment& Maison) { Perso.Rentrer_
 
 void Rentrer_Chateau(ClsJeuPerso& Perso, ClsJeuBatiment& Chateau) { Perso.Rentrer_Chateau(Chateau); }
 
-void Appeler_Aide(int32_t Numero) { ModDialogue::Appeler_Aide(Numero); }
+void Appeler_Aide(int32_t Numero) { ostra::Etat().LiensEscouade->Appeler_Aide(Numero); }
 
 void Ordonner_Soldats(int32_t Chef, int32_t Cible, bool Ctrl, bool Shift) {
     // Order 0: attack character Cible; comments allowed.
-    ModDialogue::Ordonner_Soldats(Chef, 0, Cible, Ctrl, Shift, false, false);
+    ostra::Etat().LiensEscouade->Ordonner_Soldats(Chef, 0, Cible, Ctrl, Shift, false, false);
 }
 
 void Deplacement_Aleatoire(int32_t Numero) { ostra::Etat().LiensIA->Deplacement_Aleatoire(Numero); }
@@ -62,7 +65,7 @@ void Payer_Coup(ClsJeuPerso& Payeur, double Cout, bool CoupDirect) {
 
 using namespace interne;
 
-const ReglagesCombat& Reglages() { return ostra::Etat().ReglagesCombat; }
+const ReglagesCombat& Reglages() { return *ostra::Etat().ReglagesCombat; }
 
 void Charger_Parametres_Combat() {
     auto& e = ostra::Etat();
@@ -86,7 +89,7 @@ void Charger_Parametres_Combat() {
     r.CoefPillageArgentMaison = reel("CoefPillageArgentMaison");
     r.CoefPillageRessourcesMaison = reel("CoefPillageRessourcesMaison");
     r.CoefPillageObjetsMaison = reel("CoefPillageObjetsMaison");
-    e.ReglagesCombat = r;
+    *e.ReglagesCombat = r;
 }
 
 bool Meme_Equipe(const ClsJeuPerso& Perso1, const ClsJeuPerso& Perso2) {

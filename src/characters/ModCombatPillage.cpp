@@ -11,7 +11,10 @@
 #include "characters/ModCombat.h"
 #include "characters/ModCombatInterne.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/AnnoncesPairs.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuTresors.h"
 #include "world/ModDecors.h"
 #include "world/ModTresors.h"
 

@@ -1,7 +1,7 @@
 #include "engine/JournalMessages.h"
 
 #include "base/Erreurs.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 namespace ostra {
 

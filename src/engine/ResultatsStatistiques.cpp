@@ -2,7 +2,8 @@
 
 #include "characters/ClsJeuStastistiques.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/DocumentsPartie.h"
 
 namespace ostra {
 

@@ -5,7 +5,7 @@
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FrmParam.h"
 #include "frontend/OutilsMenus.h"
 #include "frontend/MDIFrmMain.h"

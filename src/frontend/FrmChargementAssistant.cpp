@@ -6,7 +6,7 @@
 #include "base/Hasard.h"
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
 #include "platform/display/Surface.h"

@@ -10,7 +10,7 @@
 #include "base/Fichiers.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FrmApparence.h"
 #include "frontend/FrmParam.h"
 #include "platform/forms/Formulaires.h"

@@ -4,7 +4,7 @@
 
 #include "base/Fichiers.h"
 #include "config/ClsLangues.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/loop/ModMainPartie.h"
 #include "frontend/FrmParam.h"
 #include "world/ClsJeuCartes.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/Valeurs.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "net/ClsComMessages.h"

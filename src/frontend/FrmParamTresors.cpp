@@ -6,7 +6,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FichePerso.h"
 #include "frontend/FrmParam.h"
 #include "frontend/Majuscules.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/loop/ServicesPartie.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "hud/ServicesInterface.h"

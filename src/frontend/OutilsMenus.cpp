@@ -3,7 +3,7 @@
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FrmParam.h"
 #include "platform/forms/Formulaires.h"
 

@@ -7,7 +7,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClicsFenetres.h"
 #include "hud/ClsInterface.h"

@@ -2,7 +2,7 @@
 
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "hud/widgets/NombreReglage.h"
 
 ClsAffSouris::ClsAffSouris() {

@@ -2,7 +2,7 @@
 
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
 

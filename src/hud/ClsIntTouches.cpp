@@ -5,7 +5,7 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 namespace {
 

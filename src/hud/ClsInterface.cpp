@@ -7,7 +7,7 @@
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "hud/widgets/NombreReglage.h"
 #include "render/devices/ClsPerEcran.h"
 

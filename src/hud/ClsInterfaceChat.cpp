@@ -15,7 +15,7 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
 #include "net/ClsComMessages.h"

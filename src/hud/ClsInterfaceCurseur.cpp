@@ -2,7 +2,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "hud/ClsInterface.h"
 
 std::string ClsInterface::Texte_Objet_Curseur(const ClsJeuPerso& Perso, const ClsJeuParam& Parametres) {

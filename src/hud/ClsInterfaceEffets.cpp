@@ -2,8 +2,9 @@
 // pixels, stepped by the logic tick and drawn over the interface with their sounds.
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuEffet.h"
 #include "hud/ClsInterface.h"
 #include "render/ClsAffEffet.h"
 #include "render/audio/ClsPerSon.h"

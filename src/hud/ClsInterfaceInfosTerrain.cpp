@@ -1,7 +1,8 @@
 // Three small drawings of the head-up display: the fief statistics, and the chat line's box with its
 // text, its blinking cursor and, while the player browses them, the neighbouring lines of its history.
 #include "base/Valeurs.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "hud/widgets/ClsIntMessage.h"
 #include "hud/ClsInterface.h"
 #include "hud/widgets/ClsIntMessage.h"
 #include "net/ClsComReseau.h"

@@ -5,7 +5,7 @@
 
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "hud/ClsInterface.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // the map takes no click through it.
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "hud/ClicsFenetres.h"
 #include "hud/ClsInterface.h"
 #include "hud/ClsInterfaceSouris.h"

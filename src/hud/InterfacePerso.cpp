@@ -7,7 +7,8 @@
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
 #include "hud/ClsInterface.h"
 
 namespace ostra::InterfacePerso {

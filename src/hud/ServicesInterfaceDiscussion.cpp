@@ -1,6 +1,7 @@
 // The program's services of the chat line: the keyboard read as text while player 0's line is open,
 // the lines said shown to the local players, and the map tooltip at each player's cursor.
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
 #include "engine/JournalMessages.h"
 #include "hud/InfoBulleCurseur.h"
 #include "hud/ServicesInterface.h"

@@ -1,6 +1,9 @@
 // A server's announcements of the shared lists, sent to every player as they happen, under the
 // server's own identifier.
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuTresors.h"
 #include "net/AnnoncesReseau.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"

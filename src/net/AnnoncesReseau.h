@@ -1,6 +1,6 @@
 #pragma once
-// The network's side of the game state's announcements (engine/AnnoncesPairs.h).
-#include "engine/AnnoncesPairs.h"
+// The network's side of the game state's announcements (engine/state/AnnoncesPairs.h).
+#include "engine/state/AnnoncesPairs.h"
 
 namespace ostra {
 

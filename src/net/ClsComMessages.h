@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/NombresFlottants.h"
+#include "engine/state/NombresFlottants.h"
 #include "net/ClsComFief.h"
 #include "net/ClsComPerso.h"
 #include "net/CodecMessages.h"

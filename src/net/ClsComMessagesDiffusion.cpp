@@ -9,7 +9,11 @@
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuFief.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 

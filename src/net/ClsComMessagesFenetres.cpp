@@ -3,7 +3,9 @@
 // memory, so two clients asking about the same house both get what they do not have yet.
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 #include "net/ClsComMessages.h"
 
 void ClsComMessages::Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur) {

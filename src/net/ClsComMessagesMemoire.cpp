@@ -1,7 +1,11 @@
 // The server's memory of what it sent: what the broadcast last sent of every character, house, fief and
 // castle, and what each client's window answers last sent it. Made afresh for every game; grown only
 // at the new indices of the world's arrays.
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 

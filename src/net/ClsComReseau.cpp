@@ -11,8 +11,8 @@
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
 #include "net/ClsComMessages.h"
 
 using namespace ostra;

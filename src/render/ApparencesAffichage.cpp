@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
 

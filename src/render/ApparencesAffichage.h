@@ -1,7 +1,7 @@
 #pragma once
 // The display's answer to the game model's requests for character looks: whole-character sheets from
 // the sprite catalogue, layered looks from the appearance catalogue.
-#include "engine/ApparencesPersos.h"
+#include "engine/state/ApparencesPersos.h"
 
 class ClsAffPerso;
 class ClsAffApparence;

@@ -1,7 +1,7 @@
 #include "render/BarreStatut.h"
 
 #include "base/Valeurs.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 namespace ostra {
 

@@ -4,7 +4,8 @@
 
 #include "base/Encodage.h"
 #include "base/Valeurs.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/NombresFlottants.h"
 
 using namespace ostra;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/ClsFicINI.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/NombresFlottants.h"
 #include "platform/display/Surface.h"
 #include "render/ClsJeuDegat.h"
 

@@ -5,7 +5,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "platform/display/JournalDessin.h"
 
 using ostra::Rect;

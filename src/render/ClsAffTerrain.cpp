@@ -6,8 +6,8 @@
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "world/ClsJeuMonde.h"
 
 using ostra::Rect;

@@ -1,7 +1,7 @@
 #pragma once
 // What the building of a new game asks of the display: its per-game resets (the day clock starts at its
 // first hour, the floating numbers are emptied). The other links keep their own behaviour.
-#include "engine/LiensPartie.h"
+#include "engine/state/LiensPartie.h"
 
 class AffichageMonde;
 

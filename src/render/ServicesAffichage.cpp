@@ -1,7 +1,10 @@
 #include "render/ServicesAffichage.h"
 
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuMonde.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffDegats.h"
 #include "base/Valeurs.h"

@@ -11,7 +11,7 @@
 #include "base/Valeurs.h"
 #include "config/ClsLangues.h"
 #include "config/ModMain.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 

@@ -14,7 +14,8 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuRessources.h"
 #include "saves/ModSavPersoInterne.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "saves/ModSavPerso.h"
 #include "saves/ModSavPersoInterne.h"
 

@@ -6,8 +6,9 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/ApparencesPersos.h"
 #include "saves/ModSavPerso.h"
 
 namespace ModSavPerso {

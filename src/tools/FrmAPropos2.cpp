@@ -6,7 +6,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
 #include "config/ModMain.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "platform/forms/Formulaires.h"
 
 using namespace ostra::forms;

@@ -2,7 +2,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FrmParam.h"
 #include "platform/display/Surface.h"
 #include "platform/forms/Formulaires.h"

@@ -11,7 +11,7 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "config/ModMain.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "tools/FrmInfoRaces.h"
 #include "frontend/FrmParam.h"
 #include "frontend/OutilsMenus.h"

@@ -7,7 +7,7 @@
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "tools/FrmEditeurIA.h"
 
 using namespace ostra::forms;

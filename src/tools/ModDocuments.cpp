@@ -16,7 +16,7 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "config/ModMain.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "tools/DocumentsOutils.h"
 
 namespace fs = std::filesystem;

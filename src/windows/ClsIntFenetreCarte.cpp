@@ -6,7 +6,7 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "windows/ClsIntFenetre.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuCartes.h"

@@ -6,7 +6,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "windows/DessinsFenetre.h"
 #include "hud/widgets/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"

@@ -10,7 +10,9 @@
 #include "characters/ModCapacitesSpe.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuFief.h"
 #include "world/ModEffets.h"
 
 namespace {

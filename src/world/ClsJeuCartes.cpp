@@ -11,7 +11,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuMonde.h"
 #include "world/ClsJeuRessources.h"

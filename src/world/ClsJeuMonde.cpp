@@ -7,7 +7,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 using ostra::Val;
 using ostra::VersEntier16;

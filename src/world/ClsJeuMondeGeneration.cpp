@@ -9,7 +9,10 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/EcranChargement.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 #include "world/ClsJeuMonde.h"
 #include "world/CroissanceTerrain.h"
 

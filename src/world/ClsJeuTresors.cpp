@@ -5,7 +5,7 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/AnnoncesPairs.h"
 #include "world/ClsJeuDecors.h"
 
 namespace {

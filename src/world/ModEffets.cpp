@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "world/ClsJeuEffet.h"
 
 namespace ModEffets {

@@ -7,7 +7,7 @@
 #include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "platform/script/ClsScriptControl.h"
 #include "world/ModScenario.h"
 #include "world/ObjetsScenario.h"

@@ -9,7 +9,10 @@
 #include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/AnnoncesPairs.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 

@@ -10,6 +10,10 @@
 #include "MondeIA.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 

@@ -26,6 +26,12 @@
 #include "ai/GrilleCollision.h"
 #include "ai/ModIA.h"
 #include "base/Tableaux.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 

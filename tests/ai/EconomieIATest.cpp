@@ -6,8 +6,9 @@
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/NombresFlottants.h"
 #include "world/ClsJeuFief.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace {
 

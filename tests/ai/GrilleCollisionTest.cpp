@@ -11,6 +11,11 @@
 #include "MondeTest.h"
 #include "ai/GrilleCollision.h"
 #include "ai/ModIA.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 

@@ -8,7 +8,10 @@
 #include "MondeIA.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/NombresFlottants.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 
 namespace {
 

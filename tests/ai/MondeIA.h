@@ -14,7 +14,7 @@
 #include "ai/ModIA.h"
 #include "base/Hasard.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 struct MondeIA {
     MondeTest m;

@@ -9,6 +9,8 @@
 #include "MondeIA.h"
 #include "SimulationTest.h"
 #include "base/Hasard.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace {
 

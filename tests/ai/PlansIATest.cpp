@@ -16,10 +16,11 @@
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/NombresFlottants.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuMonde.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

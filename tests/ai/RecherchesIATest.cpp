@@ -6,6 +6,8 @@
 
 #include "MondeIA.h"
 #include "config/ClsJeuParam.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuRessources.h"
 
 namespace {
 

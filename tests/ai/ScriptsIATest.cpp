@@ -15,11 +15,13 @@
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/NombresFlottants.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuRessources.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuMonde.h"
 
 using Regles = std::vector<std::string>;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ai/ModIAInterne.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 TEST(TraceIA, DetailsAreBuiltOnlyForATracedCharacter) {
     auto& ia = ostra::Etat().IA;

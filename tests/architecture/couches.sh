@@ -4,15 +4,17 @@
 # is not one of the known exceptions below; fails too when a known exception is gone (shrink the list).
 src=$1
 
-# The layers, lowest first. A sub-folder listed here is a layer of its own (the engine's loop and the
-# making of the game state sit above the AI, saves and network they drive; the engine window is not the
-# game model; the HUD's widgets sit below the information windows that draw with them, the HUD above
-# the windows it owns); any other sub-folder belongs to its parent's layer. The program's main is the
-# top: it puts the front end and the tools together.
+# The layers, lowest first. A sub-folder listed here is a layer of its own (the game state sits below
+# the characters and the world it holds, naming their classes only; the engine's loop and the making of
+# the game state sit above the AI, saves and network they drive; the engine window is not the game
+# model; the HUD's widgets sit below the information windows that draw with them, the HUD above the
+# windows it owns); any other sub-folder belongs to its parent's layer. The program's main is the top:
+# it puts the front end and the tools together.
 couches='
 base
 platform
 config
+engine/state
 characters
 world
 engine
@@ -33,8 +35,6 @@ frontend/main.cpp
 # Known upward includes, "from -> to" folder pairs, to remove one by one.
 exceptions='
 characters -> world
-characters -> engine
-world -> engine
 '
 
 cd "$src" || exit 2

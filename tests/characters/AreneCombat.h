@@ -10,7 +10,8 @@
 #include "base/Hasard.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/NombresFlottants.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace arene {
 
@@ -56,7 +57,7 @@ struct Arene {
         auto enregistreur = std::make_unique<ostra::NombresFlottantsEnregistreur>();
         nombres = enregistreur.get();
         m.Etat().AffDegats = std::move(enregistreur);
-        m.Etat().ReglagesCombat = ReglagesDeTest();
+        *m.Etat().ReglagesCombat = ReglagesDeTest();
         ostra::Hasard::Reinitialiser();
     }
     ~Arene() { ostra::Hasard::Reinitialiser(); }

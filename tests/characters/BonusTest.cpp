@@ -10,6 +10,7 @@
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPersoTableChamps.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

@@ -11,10 +11,14 @@
 #include "base/Hasard.h"
 #include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ApparencesPersos.h"
-#include "engine/ClsJeu.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/ApparencesPersos.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/NombresFlottants.h"
 #include "characters/ClsJeuCommentaires.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuFief.h"
 
 namespace {
 

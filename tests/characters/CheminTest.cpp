@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "MondeTest.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "MondeTest.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

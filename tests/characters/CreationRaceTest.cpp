@@ -10,6 +10,7 @@
 #include "base/Hasard.h"
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

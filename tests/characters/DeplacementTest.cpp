@@ -14,6 +14,11 @@
 #include "characters/ClsJeuCommentaires.h"
 #include "world/ClsJeuTresors.h"
 #include "world/ModTresors.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuRessources.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/NombresFlottants.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuRessources.h"

@@ -6,6 +6,8 @@
 
 #include "MondeTest.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "MondeTest.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

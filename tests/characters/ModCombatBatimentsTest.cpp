@@ -11,6 +11,11 @@
 #include "ai/ModIA.h"
 #include "characters/ModCapacitesSpe.h"
 #include "world/ModTresors.h"
+#include "characters/ClsJeuPerso.h"
+#include "characters/ModCombat.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 
@@ -351,7 +356,7 @@ TEST_F(BatimentsTest, ADemolishedHouseFarFromItsOwnerLeavesAPileOfItsOwn) {
 // ---- Trampling.
 
 TEST_F(BatimentsTest, TramplingStrikesWeakerEnemiesUnderfoot) {
-    m.Etat().ReglagesCombat.ChanceEchecCritique = 0;
+    m.Etat().ReglagesCombat->ChanceEchecCritique = 0;
     auto& s = Nouveau(f, 400, 400);  // 32 × 48
     s.Pietinement = 5;
     s.Attaque = 2;

@@ -10,6 +10,11 @@
 #include <string>
 
 #include "AreneCombat.h"
+#include "characters/ModCombat.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 
@@ -211,7 +216,7 @@ TEST_F(CombatTest, AreaAndTramplingBlowsNeverLeaveAttackNegative) {
     EXPECT_DOUBLE_EQ(s.Attaque, 0);  // 50 − 119 stops at 0
     EXPECT_DOUBLE_EQ(s.ExpAttaque, exp);
     // A failure costing more than what is left stops at 0 too.
-    m.Etat().ReglagesCombat.PerteEchecCritique = 80;
+    m.Etat().ReglagesCombat->PerteEchecCritique = 80;
     s.Attaque = 50;
     ostra::Hasard::Scripter({0.0f, 0.5f});
     ModCombat::Frapper_Perso(s, cible, false);

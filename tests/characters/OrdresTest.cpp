@@ -9,6 +9,7 @@
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuRessources.h"
 #include "world/ClsJeuTresors.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "base/Horloge.h"
 #include "characters/ClsJeuNoms.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "characters/ClsJeuPersoScript.h"
 #include "platform/script/ClsScriptControl.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

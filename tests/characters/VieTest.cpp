@@ -7,7 +7,11 @@
 #include "MondeTest.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
 #include "tools/ModDocuments.h"
+#include "engine/DocumentsPartie.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include "DossierTest.h"
 #include "base/Fichiers.h"
 #include "config/ClsFicINI.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 
 namespace {
 

@@ -11,12 +11,14 @@
 #include "base/Erreurs.h"
 #include "characters/ActionsPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsCommande.h"
+#include "engine/state/ClsCommande.h"
 #include "engine/ModCommandes.h"
 #include "engine/loop/TickJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuTresors.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuRessources.h"
 
 namespace {
 

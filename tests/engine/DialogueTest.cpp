@@ -10,10 +10,11 @@
 #include "MondeTest.h"
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"
-#include "engine/ClsCommande.h"
+#include "engine/state/ClsCommande.h"
 #include "engine/ModCommandes.h"
 #include "engine/ModDialogue.h"
 #include "world/ClsJeuFief.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

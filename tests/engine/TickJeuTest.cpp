@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "MondeTest.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "config/ClsJeuParam.h"
 #include "engine/loop/TickJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuFief.h"
 
 namespace {
 

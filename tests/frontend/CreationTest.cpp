@@ -12,7 +12,7 @@
 #include "base/Hasard.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"

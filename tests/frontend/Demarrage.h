@@ -8,7 +8,7 @@
 #include "DossierTest.h"
 #include "FauxProgramme.h"
 #include "config/ClsFicINI.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FenetresDemarrage.h"
 #include "frontend/ObjetsDemarrage.h"
 #include "platform/forms/Formulaires.h"

@@ -23,6 +23,9 @@
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "characters/ClsJeuStastistiques.h"
+#include "engine/JournalMessages.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "LanceurFaux.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FenetresForms.h"
 #include "tools/FrmAPropos2.h"
 #include "frontend/FrmChargement.h"

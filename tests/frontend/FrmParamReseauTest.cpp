@@ -10,8 +10,8 @@
 
 #include "Demarrage.h"
 #include "config/ClsLangues.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmParam.h"
 #include "frontend/LiensReseauProgramme.h"

@@ -20,9 +20,9 @@
 #include "frontend/LancementPartie.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "tools/ModDocuments.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/ParametresPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/ParametresPartie.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "net/ClsComMessages.h"
@@ -32,6 +32,9 @@
 #include "platform/forms/SignauxFin.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuEffet.h"
 
 using ostra::forms::EnregistreurEvenements;
 using ostra::forms::Formulaires;

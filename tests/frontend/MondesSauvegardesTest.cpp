@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Demarrage.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"

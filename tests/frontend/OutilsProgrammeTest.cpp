@@ -14,6 +14,7 @@
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
 #include "tools/OutilsJeu.h"
+#include "engine/DocumentsPartie.h"
 
 namespace {
 

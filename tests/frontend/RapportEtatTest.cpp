@@ -9,8 +9,8 @@
 
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/RapportEtat.h"
 
 namespace {

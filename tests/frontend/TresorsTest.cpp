@@ -9,7 +9,7 @@
 #include "Demarrage.h"
 #include "base/Hasard.h"
 #include "config/ClsFicINI.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"

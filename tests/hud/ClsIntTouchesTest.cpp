@@ -10,7 +10,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"

@@ -11,7 +11,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "base/Encodage.h"
 #include "engine/JournalMessages.h"
 #include "hud/ClsJeuMessages.h"

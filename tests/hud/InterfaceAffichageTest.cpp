@@ -12,7 +12,7 @@
 #include "config/ClsLangues.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
 #include "hud/ClsJeuMessages.h"
@@ -22,6 +22,8 @@
 #include "render/devices/ClsPerEcran.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuRessources.h"
 
 using namespace ostra;
 

@@ -12,7 +12,7 @@
 #include "base/Horloge.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsCommande.h"
+#include "engine/state/ClsCommande.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"

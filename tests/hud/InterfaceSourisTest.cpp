@@ -11,7 +11,7 @@
 #include "base/Horloge.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
 #include "hud/widgets/IconesObjets.h"

@@ -7,7 +7,7 @@
 
 #include "ApplicationGraphique.h"
 #include "ReglesTest.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "hud/ClsInterface.h"
 #include "hud/widgets/IconesObjets.h"
 #include "render/devices/ClsPerEcran.h"

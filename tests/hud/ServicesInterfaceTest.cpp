@@ -6,7 +6,7 @@
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsJeuMessages.h"
 #include "hud/widgets/IconesObjets.h"
@@ -21,6 +21,7 @@
 #include "render/devices/ClsPerEcran.h"
 #include "platform/display/JournalDessin.h"
 #include "world/ModScenario.h"
+#include "engine/JournalMessages.h"
 
 using namespace ostra;
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Session.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
 #include "platform/network/TransportBoucle.h"
 
 using essai::Pair;

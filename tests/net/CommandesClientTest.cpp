@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Session.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "platform/network/TransportBoucle.h"
 

@@ -13,7 +13,7 @@
 #include "PartieBoucle.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "net/ModPartieReseau.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"

@@ -10,11 +10,12 @@
 #include "FauxProgramme.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
-#include "engine/ApparencesPersos.h"
+#include "engine/state/ApparencesPersos.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/LiensReseauEnregistreur.h"
 #include "platform/network/Transport.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace essai {
 

@@ -11,12 +11,20 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "net/AnnoncesReseau.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/ModPartieReseau.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/ApparencesPersos.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 

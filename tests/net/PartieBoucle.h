@@ -24,7 +24,7 @@
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/ModPartieReseau.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/loop/TickJeu.h"
 #include "platform/network/TransportBoucle.h"
 

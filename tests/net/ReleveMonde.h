@@ -8,7 +8,14 @@
 
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
 
 namespace essai {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Monde.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace {
 

@@ -14,6 +14,12 @@
 #include "render/ClsAffObjets.h"
 #include "render/LiensPartieAffichage.h"
 #include "world/ClsJeuMonde.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
 
 using namespace ostra;
 

@@ -3,7 +3,7 @@
 #include "DossierTest.h"
 #include "base/Erreurs.h"
 #include "render/ClsAffSprite.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
 using namespace ostra;
 

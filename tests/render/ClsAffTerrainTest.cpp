@@ -9,7 +9,7 @@
 #include "MondeTest.h"
 #include "OutilsDessin.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "platform/display/JournalDessin.h"
 #include "render/ClsAffTerrain.h"
 #include "world/ClsJeuMonde.h"

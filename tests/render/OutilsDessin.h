@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DossierTest.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "platform/display/Surface.h"
 
 // Sets the view globals.

@@ -7,7 +7,7 @@
 #include "OutilsDessin.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "platform/display/JournalDessin.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"
@@ -15,6 +15,9 @@
 #include "render/ClsAffPerso.h"
 #include "render/DossiersScannes.h"
 #include "characters/ModCapacitesSpe.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/ApparencesPersos.h"
+#include "world/ClsJeuMonde.h"
 
 using namespace ostra;
 

@@ -9,6 +9,7 @@
 #include "config/ClsLangues.h"
 #include "engine/ResultatsStatistiques.h"
 #include "tools/ModDocuments.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

@@ -17,11 +17,18 @@
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCapacitesSpe.h"
-#include "engine/ApparencesPersos.h"
+#include "engine/state/ApparencesPersos.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSAVMondeFlux.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "FichiersPerso.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

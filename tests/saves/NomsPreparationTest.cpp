@@ -7,9 +7,10 @@
 #include "FichiersPerso.h"
 #include "ai/ModIA2.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ApparencesPersos.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ApparencesPersos.h"
+#include "engine/state/ClsJeu.h"
 #include "saves/ModSAVMonde.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

@@ -20,11 +20,15 @@
 #include "base/Fichiers.h"
 #include "base/Horloge.h"
 #include "config/ModMain.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "engine/loop/ServicesPartie.h"
 #include "net/ClsComReseau.h"
 #include "../world/ReseauEssai.h"
 #include "saves/ModSAVMonde.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
 
 namespace fs = std::filesystem;
 

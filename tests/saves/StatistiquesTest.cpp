@@ -5,6 +5,7 @@
 #include "FichiersPerso.h"
 #include "characters/ClsJeuStastistiques.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

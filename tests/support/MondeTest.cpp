@@ -9,8 +9,13 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
 
 MondeTest::MondeTest(int32_t largeur, int32_t hauteur, const std::function<void(DossierTest&)>& preparer)
     : dossier_(std::make_unique<DossierTest>(DossierTest::Contenu::CopieDuJeu)) {

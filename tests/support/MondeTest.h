@@ -15,7 +15,9 @@
 #include <memory>
 
 #include "DossierTest.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuMonde.h"
 
 class MondeTest {
 public:

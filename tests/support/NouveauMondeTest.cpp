@@ -8,9 +8,10 @@
 #include "base/Horloge.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "world/ClsJeuFief.h"
+#include "engine/state/NombresFlottants.h"
 #include "saves/ModSavPerso.h"
 #include "world/ClsJeuMonde.h"
 

@@ -31,7 +31,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/loop/TickJeu.h"
 
 class SimulationTest {

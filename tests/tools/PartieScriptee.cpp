@@ -10,9 +10,9 @@
 
 #include "base/Fichiers.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "frontend/LancementMoteur.h"
 #include "frontend/LancementPartie.h"

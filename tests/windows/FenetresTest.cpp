@@ -19,6 +19,7 @@
 #include "windows/TextesFenetres.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
 
 using namespace ostra;
 

@@ -8,6 +8,9 @@
 #include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 
 namespace {
 

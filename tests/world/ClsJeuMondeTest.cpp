@@ -6,6 +6,8 @@
 #include "MondeTest.h"
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 

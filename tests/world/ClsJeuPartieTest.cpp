@@ -3,7 +3,7 @@
 
 #include "DossierTest.h"
 #include "config/ClsFicINI.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeuPartie.h"
 
 namespace {
 

@@ -12,7 +12,14 @@
 #include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 

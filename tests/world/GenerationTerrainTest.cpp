@@ -13,7 +13,10 @@
 #include "MondeTest.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/EcranChargement.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 

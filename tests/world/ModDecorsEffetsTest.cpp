@@ -8,13 +8,15 @@
 
 #include "MondeTest.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/AnnoncesPairs.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/AnnoncesPairs.h"
 #include "net/ClsComReseau.h"
 #include "net/LiensReseauEnregistreur.h"
 #include "platform/network/TransportBoucle.h"
 #include "world/ModDecors.h"
 #include "world/ModEffets.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuEffet.h"
 
 namespace {
 

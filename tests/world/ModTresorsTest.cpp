@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnnoncesPairs.h"
+#include "engine/state/AnnoncesPairs.h"
 #include "MondeTest.h"
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"
 #include "config/ClsJeuParam.h"
 #include "world/ModTresors.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuTresors.h"
 
 namespace {
 

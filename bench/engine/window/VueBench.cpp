@@ -31,8 +31,8 @@
 #include "characters/ClsJeuStastistiques.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "hud/ClsAffSouris.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "platform/display/JournalDessin.h"
@@ -49,6 +49,12 @@
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "world/ClsJeuMonde.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/ApparencesPersos.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuRessources.h"
 
 namespace {
 

@@ -1,10 +1,28 @@
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 
+#include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuCartes.h"
+#include "world/ClsJeuDecors.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
+#include "world/ClsJeuTresors.h"
 
 #include <stdexcept>
 
 #include "characters/ClsJeuNoms.h"
+#include "characters/ClsJeuPerso.h"
+#include "characters/LiensIA.h"
+#include "characters/ModCombat.h"
+#include "engine/state/AnnoncesPairs.h"
+#include "engine/state/ApparencesPersos.h"
+#include "engine/DocumentsPartie.h"
+#include "engine/state/EcranChargement.h"
+#include "engine/JournalMessages.h"
+#include "engine/LiensCommandes.h"
+#include "engine/LiensEscouadeDialogue.h"
+#include "engine/state/NombresFlottants.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "ai/LiensIAJeu.h"
 #include "ai/ModIA2.h"
@@ -12,8 +30,8 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "config/ReglagesPartie.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "net/AnnoncesReseau.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
@@ -24,8 +42,27 @@
 #include "platform/script/ClsScriptControl.h"
 
 // The making of the game state, above the AI, the saves and the network whose objects it owns: the
-// network's announcements and the AI's links are made here.
-EtatJeu::EtatJeu() : Annonces(std::make_unique<ostra::AnnoncesReseau>()), LiensIA(std::make_unique<ostra::LiensIAJeu>()) {}
+// network's announcements, the AI's links and the squad orders are made here; the display's plugs
+// start as their versions without a display.
+EtatJeu::EtatJeu()
+    : Annonces(std::make_unique<ostra::AnnoncesReseau>()),
+      AffDegats(std::make_unique<ostra::NombresFlottantsSansAffichage>()),
+      AffApparences(std::make_unique<ostra::ApparencesSansAffichage>()),
+      ReglagesCombat(std::make_unique<ModCombat::ReglagesCombat>()),
+      Chargement(std::make_unique<ostra::EcranChargementMemoire>()),
+      LiensIA(std::make_unique<ostra::LiensIAJeu>()),
+      LiensEscouade(std::make_unique<ostra::LiensEscouadeDialogue>()),
+      LiensCommandes(std::make_unique<ostra::LiensCommandes>()),
+      Persos("Persos"),
+      Maisons("Maisons"),
+      EffetsPersos("EffetsPersos"),
+      EffetsMaisons("EffetsMaisons"),
+      Fiefs("Fiefs"),
+      Chateaux("Chateaux"),
+      Ressources("Ressources"),
+      Tresors("Tresors"),
+      Decors("Decors"),
+      Effets("Effets") {}
 EtatJeu::~EtatJeu() = default;
 
 bool EtatJeu::ReseauConnecte() const { return Reseau != nullptr && Reseau->Connecte; }

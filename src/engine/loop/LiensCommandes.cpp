@@ -1,6 +1,6 @@
 #include "engine/LiensCommandes.h"
 
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "net/ClsComReseau.h"
 #include "saves/ModSAVMonde.h"

@@ -1,8 +1,9 @@
-#include "engine/LiensPartie.h"
+#include "engine/state/LiensPartie.h"
 
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
 #include "engine/loop/ModMainPartie.h"
 #include "net/ModPartieReseau.h"
 #include "saves/ModSAVMonde.h"

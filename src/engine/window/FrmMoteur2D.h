@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ClsJeu.h"
-#include "engine/EcranChargement.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EcranChargement.h"
 #include "engine/EntreesJoueur.h"
 #include "engine/PortesBoucle.h"
 #include "engine/loop/ServicesPartie.h"

@@ -5,7 +5,7 @@
 #include "base/Fichiers.h"
 #include "base/Horloge.h"
 #include "base/Valeurs.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "hud/ClsAffSouris.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "render/devices/ClsPerEcran.h"

@@ -1,6 +1,6 @@
 // The engine window's own events.
 #include "config/ModMain.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "render/devices/ClsPerEcran.h"
 

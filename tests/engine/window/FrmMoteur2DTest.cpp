@@ -9,10 +9,14 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Hasard.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "engine/ModCommandes.h"
 #include "engine/PortesBoucle.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/EcranChargement.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "PartieMoteur.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
 #include "world/ClsJeuMonde.h"
 #include "engine/window/ObjetScriptMoteur.h"
 #include "world/ModScenario.h"

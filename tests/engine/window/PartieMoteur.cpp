@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 
 bool ServicesNotes::A(const std::string& n) const { return std::find(notes.begin(), notes.end(), n) != notes.end(); }
 int ServicesNotes::Compte(const std::string& n) const {

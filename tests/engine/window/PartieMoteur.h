@@ -19,6 +19,8 @@
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
 
 class ServicesNotes : public ServicesPartie {
 public:

@@ -8,9 +8,10 @@
 #include "PartieMoteur.h"
 #include "base/Horloge.h"
 #include "config/ModMain.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "platform/display/Surface.h"
 #include "saves/ModSAVMonde.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace {
 

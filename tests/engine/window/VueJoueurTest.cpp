@@ -14,7 +14,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "engine/EntreesJoueur.h"
 #include "hud/ClsInterface.h"
 #include "engine/window/LiensInterface.h"
@@ -23,6 +23,9 @@
 #include "render/AffichageMonde.h"
 #include "render/devices/ClsPerClavier.h"
 #include "world/ModTresors.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuEffet.h"
 
 namespace {
 

@@ -25,7 +25,9 @@
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/NombresFlottants.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuMonde.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "characters/ClsJeuStastistiques.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "hud/ClsJeuMessages.h"
 #include "hud/InterfacePerso.h"
 #include "hud/ServicesInterface.h"
@@ -34,6 +34,9 @@
 #include "render/devices/ClsPerSouris.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
 
 namespace fs = std::filesystem;
 

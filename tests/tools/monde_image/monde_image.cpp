@@ -47,9 +47,11 @@
 #include "base/Horloge.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
-#include "engine/ClsJeuPartie.h"
-#include "engine/EtatJeu.h"
-#include "engine/NombresFlottants.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuPerso.h"
+#include "world/ClsJeuRessources.h"
+#include "engine/state/NombresFlottants.h"
 #include "saves/ModSavPerso.h"
 
 namespace {

@@ -37,8 +37,8 @@
 #include "base/Horloge.h"
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "engine/loop/ServicesPartie.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
@@ -46,6 +46,12 @@
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
 #include "engine/ModCommandes.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
+#include "world/ClsJeuFief.h"
+#include "world/ClsJeuMonde.h"
+#include "world/ClsJeuRessources.h"
 
 namespace {
 

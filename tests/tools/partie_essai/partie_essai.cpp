@@ -18,8 +18,8 @@
 #include "base/Horloge.h"
 #include "characters/ClsJeuStastistiques.h"
 #include "config/ClsFicINI.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "render/AffichageMonde.h"
 #include "render/LiensMondeAffichage.h"
@@ -30,6 +30,7 @@
 #include "render/devices/ClsPerSouris.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
+#include "characters/ClsJeuPerso.h"
 
 namespace fs = std::filesystem;
 

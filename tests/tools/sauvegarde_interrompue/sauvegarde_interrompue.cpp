@@ -15,7 +15,7 @@
 
 #include "MondeTest.h"
 #include "base/Fichiers.h"
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 #include "saves/ModSAVMonde.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "characters/ClsJeuStastistiques.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
-#include "engine/ClsJeu.h"
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "hud/ClsAffSouris.h"
 #include "engine/window/FrmMoteur2D.h"
 #include "platform/enginewindow/FenetreMoteurSansEcran.h"
@@ -39,6 +39,10 @@
 #include "render/devices/ClsPerSouris.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/ApparencesPersos.h"
+#include "engine/state/NombresFlottants.h"
+#include "world/ClsJeuBatiment.h"
 
 namespace fs = std::filesystem;
 

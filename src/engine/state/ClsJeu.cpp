@@ -1,4 +1,4 @@
-#include "engine/ClsJeu.h"
+#include "engine/state/ClsJeu.h"
 
 #include <cmath>
 #include <cstdio>

@@ -14,29 +14,36 @@
 #include <string>
 #include <vector>
 
-#include "engine/EtatIA.h"
 #include "base/Tableaux.h"
-#include "characters/ClsJeuPerso.h"
-#include "engine/ApparencesPersos.h"
-#include "engine/ClsCommande.h"
-#include "engine/DocumentsPartie.h"
-#include "characters/LiensIA.h"
-#include "characters/ModCombat.h"
-#include "engine/EcranChargement.h"
-#include "engine/JournalMessages.h"
-#include "engine/LiensCommandes.h"
-#include "engine/LiensPartie.h"
-#include "engine/NombresFlottants.h"
-#include "engine/ParametresPartie.h"
-#include "engine/AnnoncesPairs.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuDecors.h"
-#include "world/ClsJeuEffet.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuRessources.h"
-#include "world/ClsJeuTresors.h"
+#include "engine/state/ClsCommande.h"
+#include "engine/state/EtatIA.h"
+#include "engine/state/LiensPartie.h"
+#include "engine/state/ParametresPartie.h"
 
+// The state sits below the characters and the world whose objects it holds: it names their classes
+// only, and each user includes the classes it reads.
+class ClsJeuPerso;
+class ClsJeuBatiment;
+class ClsJeuDecors;
+class ClsJeuEffet;
+class ClsJeuFief;
+class ClsJeuMonde;
+class ClsJeuRessources;
+class ClsJeuTresors;
+namespace ModCombat {
+struct ReglagesCombat;
+}
+namespace ostra {
+class AnnoncesPairs;
+class ApparencesPersos;
+class DocumentsPartie;
+class EcranChargement;
+class JournalMessages;
+class LiensCommandes;
+class LiensEscouade;
+class LiensIA;
+class NombresFlottants;
+}  // namespace ostra
 class ClsFicINI;
 class ClsJeuNoms;
 class ClsJeuCommentaires;
@@ -98,14 +105,14 @@ public:
     std::unique_ptr<ostra::AnnoncesPairs> Annonces;
     // The floating numbers over the map, drawn by the display side (which plugs its own in; without a
     // display there are none).
-    std::unique_ptr<ostra::NombresFlottants> AffDegats = std::make_unique<ostra::NombresFlottantsSansAffichage>();
+    std::unique_ptr<ostra::NombresFlottants> AffDegats;
     // The random appearance of a new character, from the display's picture catalogues (plugged in the
     // same way; without a display characters get no picture).
-    std::unique_ptr<ostra::ApparencesPersos> AffApparences = std::make_unique<ostra::ApparencesSansAffichage>();
+    std::unique_ptr<ostra::ApparencesPersos> AffApparences;
     // Set-up screen: the tables of the settings file Partie, read at each load of the screen.
     std::unique_ptr<ReglagesPartie> FichierPartie;
-    // The combat settings, read once at start-up (all zeros until then).
-    ModCombat::ReglagesCombat ReglagesCombat;
+    // The combat settings, read once at start-up (all zeros until then; never null).
+    std::unique_ptr<ModCombat::ReglagesCombat> ReglagesCombat;
     // Character files and world saves: their settings (none until read at start-up), the reader of the
     // interface section the head-up display plugs in, and the statistics of the game.
     std::unique_ptr<ModSavPerso::Reglages> SavPerso;
@@ -120,14 +127,17 @@ public:
     // Set-up record: the set-up screen's choices for the game being built and played.
     ::ParametresPartie ParametresPartie;
     // The loading screen of the game being built (the engine window plugs its own in).
-    std::unique_ptr<ostra::EcranChargement> Chargement = std::make_unique<ostra::EcranChargementMemoire>();
+    std::unique_ptr<ostra::EcranChargement> Chargement;
     // What the characters and the world ask of the AI (see characters/LiensIA.h): the AI's own, from
     // the making of the state.
     std::unique_ptr<ostra::LiensIA> LiensIA;
+    // The squad orders the characters give of themselves (see characters/LiensEscouade.h): the engine's
+    // own, from the making of the state.
+    std::unique_ptr<ostra::LiensEscouade> LiensEscouade;
     // What the building of a new game reaches outside the game model (see LiensPartie.h).
     std::unique_ptr<ostra::LiensPartie> LiensPartie = std::make_unique<ostra::LiensPartie>();
-    // What the command queue reaches outside the game model's lower layers (see LiensCommandes.h).
-    std::unique_ptr<ostra::LiensCommandes> LiensCommandes = std::make_unique<ostra::LiensCommandes>();
+    // What the command queue reaches outside the game model's lower layers (see engine/LiensCommandes.h).
+    std::unique_ptr<ostra::LiensCommandes> LiensCommandes;
     // The scenario script of the current game: empty when the game has none.
     std::string TexteScriptScenario;
     // Scenario script host: the host of the current script, and whether the script stopped on an error
@@ -136,17 +146,17 @@ public:
     bool ScriptScenarioArrete = false;
     std::string ErreurScriptScenario;
 
-    // The world of one game.
-    ostra::TableauObjets<ClsJeuPerso> Persos{"Persos"};
-    ostra::TableauObjets<ClsJeuBatiment> Maisons{"Maisons"};
-    ostra::TableauObjets<ClsJeuEffet> EffetsPersos{"EffetsPersos"};
-    ostra::TableauObjets<ClsJeuEffet> EffetsMaisons{"EffetsMaisons"};
-    ostra::TableauObjets<ClsJeuFief> Fiefs{"Fiefs"};
-    ostra::TableauObjets<ClsJeuBatiment> Chateaux{"Chateaux"};
-    ostra::TableauObjets<ClsJeuRessources> Ressources{"Ressources"};
-    ostra::CollectionObjets<ClsJeuTresors> Tresors{"Tresors"};
-    ostra::CollectionObjets<ClsJeuDecors> Decors{"Decors"};
-    ostra::CollectionObjets<ClsJeuEffet> Effets{"Effets"};
+    // The world of one game (each array named after itself in its range errors).
+    ostra::TableauObjets<ClsJeuPerso> Persos;
+    ostra::TableauObjets<ClsJeuBatiment> Maisons;
+    ostra::TableauObjets<ClsJeuEffet> EffetsPersos;
+    ostra::TableauObjets<ClsJeuEffet> EffetsMaisons;
+    ostra::TableauObjets<ClsJeuFief> Fiefs;
+    ostra::TableauObjets<ClsJeuBatiment> Chateaux;
+    ostra::TableauObjets<ClsJeuRessources> Ressources;
+    ostra::CollectionObjets<ClsJeuTresors> Tresors;
+    ostra::CollectionObjets<ClsJeuDecors> Decors;
+    ostra::CollectionObjets<ClsJeuEffet> Effets;
 
     // The command queue: players' orders waiting for the next logic tick, and the first parts of
     // two-part orders from network players, by player, waiting for their second part.

@@ -1,8 +1,8 @@
-#include "engine/ClsJeuPartie.h"
+#include "engine/state/ClsJeuPartie.h"
 
 #include "config/ClsFicINI.h"
-#include "engine/ClsJeu.h"
-#include "engine/EtatJeu.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/NombresFlottants.h"
+#include "engine/state/NombresFlottants.h"
 
 #include "base/Erreurs.h"
 
