@@ -66,7 +66,7 @@ Tableau* NouveauTableau(const std::vector<int32_t>& hauts, bool fixe) {
         if (total > kElementsMax) Lever(err::OutOfMemory);
     }
     auto t = std::make_unique<Tableau>();
-    t->hauts = hauts;
+    t->PoserHauts(hauts);
     t->fixe = fixe;
     t->elems.resize(static_cast<size_t>(total));
     t->Charger();
@@ -972,9 +972,9 @@ OSTRA_VITE inline bool LireOperande(Machine& m, Pur_ k, int slot, const Expr& e,
             Tableau* t = m.vars()[nm.l.index]->a();
             const Valeur& iv = nm.kIndice == Operande_::Local ? *m.vars()[nm.slotIndice]
                                                                : static_cast<const Litteral&>(*nm.args[0]).v;
-            if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
+            if (!t || !EntierRapide(iv)) return false;
             int32_t i = iv.entier();
-            if (i < 0 || i > t->hauts[0]) return false;
+            if (i < 0 || i > t->haut1) return false;
             x = &t->elems[static_cast<size_t>(i)];
             break;
         }
@@ -1234,10 +1234,10 @@ OSTRA_VITE inline bool StockerElement(Machine& m, const Nom& element, const Nomb
     Tableau* tab = var->a();
     const Valeur& iv = element.kIndice == Operande_::Local ? *m.vars()[element.slotIndice]
                                                            : static_cast<const Litteral&>(*element.args[0]).v;
-    if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv)) [[unlikely]]
+    if (!tab || !EntierRapide(iv)) [[unlikely]]
         return false;
     int32_t i = iv.entier();
-    if (i < 0 || i > tab->hauts[0]) [[unlikely]]
+    if (i < 0 || i > tab->haut1) [[unlikely]]
         return false;
     if (tab->refs > 1 + tab->tenues) [[unlikely]]
         tab = Propre(var);
@@ -1381,7 +1381,7 @@ Valeur Nom::Eval(Machine& m) const {
         if (args.size() == 1 && v->EstTableau()) {
             int32_t i = Indice(m, *this);
             Tableau* t = v->a();  // read after the index, which may have changed the variable
-            if (t && t->hauts.size() == 1 && i >= 0 && i <= t->hauts[0]) return t->elems[static_cast<size_t>(i)];
+            if (t && i >= 0 && i <= t->haut1) return t->elems[static_cast<size_t>(i)];
             return Indexer_(m, *v, args, nom);
         }
     }
@@ -1610,7 +1610,7 @@ OSTRA_VITE inline bool StockerCalcul(Machine& m, const Binaire& calcul, const No
     Tableau* tab = var->a();
     const Valeur& iv = element->kIndice == Operande_::Local ? *m.vars()[element->slotIndice]
                                                            : static_cast<const Litteral&>(*element->args[0]).v;
-    if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv) || iv.entier() < 0 || iv.entier() > tab->hauts[0]) return false;
+    if (!tab || !EntierRapide(iv) || iv.entier() < 0 || iv.entier() > tab->haut1) return false;
     if (tab->refs > 1 + tab->tenues) tab = Propre(var);
     Stocker(tab->elems[static_cast<size_t>(iv.entier())], r);
     return true;
@@ -1639,7 +1639,7 @@ Flux Affectation::Exec(Machine& m) const {
             int32_t i = Indice(m, *element);
             var = m.Variable(element->l);  // the index may have changed the variable
             Tableau* t = var->a();
-            if (t && t->hauts.size() == 1 && i >= 0 && i <= t->hauts[0]) {
+            if (t && i >= 0 && i <= t->haut1) {
                 if (t->refs > 1 + t->tenues) t = Propre(var);
                 t->elems[static_cast<size_t>(i)] = std::move(v);
                 return Flux::Suite;
@@ -1693,23 +1693,36 @@ OSTRA_VITE inline bool EgauxVite(const Valeur& t, const Valeur& a, bool& r) {
 
 Flux Selon::Exec(Machine& m) const {
     Valeur tv;
-    const Valeur* tp;
-    Nombre tr;
+    const Valeur* tp = nullptr;  // the test as a value; null while only its number is known
+    // The test's number or text, read once.
+    Nombre tn;
+    bool nombre;
     if (slotEnPlace >= 0 && !m.vars()[slotEnPlace]->EstObjet()) {
         tp = m.vars()[slotEnPlace];
-    } else if (calculTest && (tr = calculTest->nombre(*calculTest, m)).t != Type::Empty) {
-        tv = ValeurDe(tr);
-        tp = &tv;
+        nombre = LireNombre(*tp, tn);
+    } else if (calculTest && (tn = calculTest->nombre(*calculTest, m)).t != Type::Empty) {
+        // An Integer, a Long or a Double: no value is built unless a case needs the general rules.
+        // A comparison's Boolean is not a number of the fast path: it goes as a value.
+        nombre = tn.t != Type::Boolean;
+        if (!nombre) {
+            tv = ValeurDe(tn);
+            tp = &tv;
+        }
     } else {
         tv = test->Eval(m);
         if (tv.EstObjet()) tv = m.Scalaire(tv);
         tp = &tv;
+        nombre = LireNombre(tv, tn);
     }
-    const Valeur& t = *tp;
-    // The test's number or text, read once.
-    Nombre tn;
-    const bool nombre = LireNombre(t, tn);
-    const std::string* ts = t.EstTexte() ? &t.s() : nullptr;
+    const std::string* ts = tp && tp->EstTexte() ? &tp->s() : nullptr;
+    auto valeurTest = [&]() -> const Valeur& {
+        if (!tp) {
+            tv = ValeurDe(tn);
+            tp = &tv;
+        }
+        return *tp;
+    };
+    Cadre* cadre = m.cadre();
     for (const auto& [items, b] : cas) {
         for (const auto& c : items) {
             bool ok;
@@ -1719,10 +1732,11 @@ Flux Selon::Exec(Machine& m) const {
                 Nombre q;
                 if (ts && a.EstTexte()) ok = *ts == a.s();
                 else if (!nombre || !LireNombre(a, q) || !ComparerNombres(OpBinaire::Egal, tn, q, ok))
-                    ok = Condition(Comparer(Comparaison::Egal, t, a));
-                if (ok) return m.ExecBloc(b);
+                    ok = Condition(Comparer(Comparaison::Egal, valeurTest(), a));
+                if (ok) return ExecBlocVite(m, cadre, b);
                 continue;
             }
+            const Valeur& t = valeurTest();
             Valeur ta;
             const Valeur& a = c.litteral ? c.litteral->v : (ta = m.Scalaire(c.a->Eval(m)));
             switch (c.forme) {
@@ -1736,10 +1750,10 @@ Flux Selon::Exec(Machine& m) const {
                          Condition(Comparer(Comparaison::InferieurEgal, t, z));
                 }
             }
-            if (ok) return m.ExecBloc(b);
+            if (ok) return ExecBlocVite(m, cadre, b);
         }
     }
-    return m.ExecBloc(sinon);
+    return ExecBlocVite(m, cadre, sinon);
 }
 
 Flux Pour::Exec(Machine& m) const {

@@ -120,3 +120,19 @@ End Function
 Ok Calcule(2) & "/" & Calcule(2.5) & "/" & Calcule("2") & "/" & Calcule(3) & "/" & Calcule(16384) & "/" & _
     Calcule(Empty) & "/" & Compare(1, 2) & "/" & Compare(2, 1) & "/" & Compare(1.5, 2) = _
     "quatre/cinq/quatre/autre Integer/autre Long/autre Integer/vrai/faux/vrai", "Select Case on a calculation"
+' A calculated test whose number is known before any value is built: the cases that are not plain
+' literal numbers (a text, Is, a range, a variable) still see the test's value and type.
+Function Autres(a)
+    Dim b, v
+    b = a : v = 9
+    Select Case b / 2
+        Case "3": Autres = "texte"
+        Case Is >= 100: Autres = "grand " & TypeName(b / 2)
+        Case 6 To 8: Autres = "entre"
+        Case v: Autres = "variable"
+        Case "2.5": Autres = "texte 2.5"
+        Case Else: Autres = "autre " & (b / 2)
+    End Select
+End Function
+Ok Autres(6) & "/" & Autres(300) & "/" & Autres(14) & "/" & Autres(18) & "/" & Autres(5) & "/" & Autres(1) = _
+    "autre 3/grand Double/entre/variable/autre 2.5/autre 0.5", "Select Case on a calculation, cases by the general rules"
