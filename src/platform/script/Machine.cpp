@@ -500,6 +500,8 @@ class Tenus {
 public:
     Tenus() = default;
     ~Tenus() {
+        if (n_ == 0) [[likely]]
+            return;
         for (size_t i = 0; i < n_ && i < kPlaces; ++i) {
             Valeur* v = std::launder(reinterpret_cast<Valeur*>(places_[i]));
             --v->a()->tenues;
@@ -1245,31 +1247,50 @@ OSTRA_VITE inline bool StockerElement(Machine& m, const Nom& element, const Nomb
     return true;
 }
 
-// The compact forms made for one operator and its operands' kinds.
+// How the compact forms read an operand: by its kind (a calculation through its own function)...
+template <Pur_ K>
+struct ParSorte {
+    OSTRA_VITE static bool Lire(Machine& m, int slot, const Expr& e, Nombre& n) { return LireSorte<K>(m, slot, e, n); }
+};
+// ...or, for a calculation whose operands' kinds and operator were known when the statement was made,
+// computed in place: the same reads and rules as its function, without the call.
 template <Pur_ A, Pur_ B, OpBinaire Op>
-struct CalculLocalSorte final : CalculLocal {
+struct EnPlace {
+    OSTRA_VITE static bool Lire(Machine& m, int, const Expr& e, Nombre& n) {
+        const auto& b = static_cast<const Binaire&>(e);
+        Nombre p, q;
+        return LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, n);
+    }
+};
+
+// The compact forms made for one operator and the way each operand is read.
+template <class LA, class LB, OpBinaire Op>
+struct CalculLocalLu final : CalculLocal {
     Flux Exec(Machine& m) const override {
         const Binaire& b = *calcul;
         Nombre p, q, r;
-        if (LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r))
-            [[likely]] {
+        if (LA::Lire(m, b.sa, *b.xa, p) && LB::Lire(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r)) [[likely]] {
             Stocker(*m.vars()[slot], r);
             return Flux::Suite;
         }
         return Lent(m);
     }
 };
-template <Pur_ A, Pur_ B, OpBinaire Op>
-struct CalculElementSorte final : CalculElement {
+template <class LA, class LB, OpBinaire Op>
+struct CalculElementLu final : CalculElement {
     Flux Exec(Machine& m) const override {
         const Binaire& b = *calcul;
         Nombre p, q, r;
-        if (LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r) &&
+        if (LA::Lire(m, b.sa, *b.xa, p) && LB::Lire(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r) &&
             StockerElement(m, *element, r)) [[likely]]
             return Flux::Suite;
         return Lent(m);
     }
 };
+template <Pur_ A, Pur_ B, OpBinaire Op>
+using CalculLocalSorte = CalculLocalLu<ParSorte<A>, ParSorte<B>, Op>;
+template <Pur_ A, Pur_ B, OpBinaire Op>
+using CalculElementSorte = CalculElementLu<ParSorte<A>, ParSorte<B>, Op>;
 
 template <template <Pur_, Pur_, OpBinaire> class F, typename Base, Pur_ A, Pur_ B>
 std::unique_ptr<Base> FaireOp(OpBinaire op) {
@@ -1303,10 +1324,62 @@ std::unique_ptr<Base> Faire(const Binaire& b) {
         default: return std::make_unique<Base>();
     }
 }
+
+// Sums and differences with one calculated operand, the shapes of running totals and of scaled values:
+// `s = s + x * k` (a local and a calculation) and `v = x * k + c` (a calculation and a literal). The
+// calculation is computed in place when its operands are a local or an element, and a local or a
+// literal, and its operator + - * / or Mod. Null for any other shape.
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, OpBinaire Op, Pur_ IA, Pur_ IB,
+          OpBinaire IOp>
+std::unique_ptr<Base> FaireInterne() {
+    if constexpr (Gauche) return std::make_unique<F<EnPlace<IA, IB, IOp>, ParSorte<Pur_::Litteral>, Op>>();
+    else return std::make_unique<F<ParSorte<Pur_::Local>, EnPlace<IA, IB, IOp>, Op>>();
+}
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, OpBinaire Op, Pur_ IA, Pur_ IB>
+std::unique_ptr<Base> FaireInterneOp(OpBinaire iop) {
+    switch (iop) {
+        case OpBinaire::Plus: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Plus>();
+        case OpBinaire::Moins: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Moins>();
+        case OpBinaire::Fois: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Fois>();
+        case OpBinaire::Divise: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Divise>();
+        case OpBinaire::Mod: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Mod>();
+        default: return nullptr;
+    }
+}
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, OpBinaire Op>
+std::unique_ptr<Base> FaireInterneSortes(const Binaire& in) {
+    if (in.pa == Pur_::Local && in.pb == Pur_::Local) return FaireInterneOp<F, Base, Gauche, Op, Pur_::Local, Pur_::Local>(in.op);
+    if (in.pa == Pur_::Local && in.pb == Pur_::Litteral)
+        return FaireInterneOp<F, Base, Gauche, Op, Pur_::Local, Pur_::Litteral>(in.op);
+    if (in.pa == Pur_::Element && in.pb == Pur_::Local)
+        return FaireInterneOp<F, Base, Gauche, Op, Pur_::Element, Pur_::Local>(in.op);
+    if (in.pa == Pur_::Element && in.pb == Pur_::Litteral)
+        return FaireInterneOp<F, Base, Gauche, Op, Pur_::Element, Pur_::Litteral>(in.op);
+    return nullptr;
+}
+template <template <class, class, OpBinaire> class F, typename Base>
+std::unique_ptr<Base> FaireImbrique(const Binaire& b) {
+    if (b.op != OpBinaire::Plus && b.op != OpBinaire::Moins) return nullptr;
+    if (b.pa == Pur_::Local && b.pb == Pur_::Calcul) {
+        const auto& in = static_cast<const Binaire&>(*b.xb);
+        if (b.op == OpBinaire::Plus) return FaireInterneSortes<F, Base, false, OpBinaire::Plus>(in);
+        return FaireInterneSortes<F, Base, false, OpBinaire::Moins>(in);
+    }
+    if (b.pa == Pur_::Calcul && b.pb == Pur_::Litteral) {
+        const auto& in = static_cast<const Binaire&>(*b.xa);
+        if (b.op == OpBinaire::Plus) return FaireInterneSortes<F, Base, true, OpBinaire::Plus>(in);
+        return FaireInterneSortes<F, Base, true, OpBinaire::Moins>(in);
+    }
+    return nullptr;
+}
 }  // namespace
 
-std::unique_ptr<CalculLocal> NouveauCalculLocal(const Binaire& b) { return Faire<CalculLocalSorte, CalculLocal>(b); }
+std::unique_ptr<CalculLocal> NouveauCalculLocal(const Binaire& b) {
+    if (auto c = FaireImbrique<CalculLocalLu, CalculLocal>(b)) return c;
+    return Faire<CalculLocalSorte, CalculLocal>(b);
+}
 std::unique_ptr<CalculElement> NouveauCalculElement(const Binaire& b) {
+    if (auto c = FaireImbrique<CalculElementLu, CalculElement>(b)) return c;
     return Faire<CalculElementSorte, CalculElement>(b);
 }
 
@@ -1729,10 +1802,14 @@ Flux Selon::Exec(Machine& m) const {
             if (c.litteral && c.forme == CasSelon::Forme::Valeur) {
                 // A literal value, compared where it stands.
                 const Valeur& a = c.litteral->v;
-                Nombre q;
-                if (ts && a.EstTexte()) ok = *ts == a.s();
-                else if (!nombre || !LireNombre(a, q) || !ComparerNombres(OpBinaire::Egal, tn, q, ok))
+                if (nombre && c.estNombre) {
+                    if (!ComparerNombres(OpBinaire::Egal, tn, c.nombre, ok))
+                        ok = Condition(Comparer(Comparaison::Egal, valeurTest(), a));
+                } else if (ts && a.EstTexte()) {
+                    ok = *ts == a.s();
+                } else {
                     ok = Condition(Comparer(Comparaison::Egal, valeurTest(), a));
+                }
                 if (ok) return ExecBlocVite(m, cadre, b);
                 continue;
             }
@@ -1771,14 +1848,15 @@ Flux Pour::Exec(Machine& m) const {
     Cadre* cadre = m.cadre();
     while (true) {
         m.Compter();
-        int c;
+        bool fini;
         if (entiers && EntierRapide(*v)) [[likely]] {
             int32_t x = v->entier();
-            c = x < fe ? -1 : x > fe ? 1 : 0;
+            fini = descend ? x < fe : x > fe;
         } else {
-            c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
+            int c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
+            fini = descend ? c < 0 : c > 0;
         }
-        if (descend ? c < 0 : c > 0) break;
+        if (fini) break;
         Flux fl = ExecBlocVite(m, cadre, corps);
         if (fl != Flux::Suite) [[unlikely]] {
             if (fl == Flux::SortieFor) break;

@@ -283,6 +283,17 @@ void Selon::Resoudre(Resolveur& r) {
         for (auto& c : items) {
             c.a->Resoudre(r);
             c.litteral = dynamic_cast<const Litteral*>(c.a.get());
+            c.estNombre = false;
+            if (c.litteral && c.forme == CasSelon::Forme::Valeur) {
+                const Valeur& v = c.litteral->v;
+                if (v.type() == Type::Integer || v.type() == Type::Long) {
+                    c.nombre = {v.type(), v.entier(), 0};
+                    c.estNombre = true;
+                } else if (v.type() == Type::Double) {
+                    c.nombre = {Type::Double, 0, v.d()};
+                    c.estNombre = true;
+                }
+            }
             if (c.b) c.b->Resoudre(r);
             if (!c.litteral || c.forme == CasSelon::Forme::Intervalle) litteraux = false;
         }

@@ -136,3 +136,56 @@ Function Autres(a)
 End Function
 Ok Autres(6) & "/" & Autres(300) & "/" & Autres(14) & "/" & Autres(18) & "/" & Autres(5) & "/" & Autres(1) = _
     "autre 3/grand Double/entre/variable/autre 2.5/autre 0.5", "Select Case on a calculation, cases by the general rules"
+' Running totals and scaled values whose calculated operand is computed inside the statement:
+' `s = s + x op y` and `v = x op y + c`. Types, overflow and text operands as the general rules give them.
+Function Imbriques()
+    Dim a(3), s, x, k, t, r
+    s = 1 : x = 7 : k = 2
+    s = s + x * k
+    r = TypeName(s) & " " & s
+    s = s - x Mod k
+    r = r & " " & TypeName(s) & " " & s
+    s = s + x / k
+    r = r & " " & TypeName(s) & " " & s
+    s = 32767 : x = 1
+    s = s + x * 1
+    r = r & " " & TypeName(s) & " " & s
+    x = 300 : s = 0
+    s = s + x * 200
+    r = r & " " & TypeName(s) & " " & s
+    x = "4" : s = 1
+    s = s + x * 2
+    r = r & " " & TypeName(s) & " " & s
+    a(2) = 1.5 : k = 2
+    a(k) = a(k) * 4 + 1
+    r = r & " " & TypeName(a(2)) & " " & a(2)
+    s = 10
+    s = s - a(k) * 2
+    r = r & " " & TypeName(s) & " " & s
+    t = 5
+    t = t Mod 3 + 1
+    r = r & " " & TypeName(t) & " " & t
+    t = 7
+    t = t \ 2 - 1
+    r = r & " " & TypeName(t) & " " & t
+    Imbriques = r
+End Function
+Function ImbriquesErreurs()
+    Dim a(3), s, x, k, r
+    On Error Resume Next
+    s = 1 : x = 7 : k = 0
+    s = s + x Mod k
+    r = Err.Number & " " & s
+    Err.Clear
+    k = 9 : a(0) = 1
+    a(k) = a(0) * 2 + 1
+    r = r & " " & Err.Number
+    Err.Clear
+    s = 5
+    s = s - a(k) * 2
+    r = r & " " & Err.Number & " " & s
+    ImbriquesErreurs = r
+End Function
+Ok Imbriques() = "Integer 15 Integer 14 Double 17.5 Long 32768 Long 60000 Double 9 Double 7 Double -4 Integer 3 Integer 2", _
+    "Calculated operands computed inside the statement"
+Ok ImbriquesErreurs() = "11 1 9 9 5", "Calculated operands inside the statement: errors by the general rules"
