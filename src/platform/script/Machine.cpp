@@ -1325,51 +1325,56 @@ std::unique_ptr<Base> Faire(const Binaire& b) {
     }
 }
 
-// Sums and differences with one calculated operand, the shapes of running totals and of scaled values:
-// `s = s + x * k` (a local and a calculation) and `v = x * k + c` (a calculation and a literal). The
-// calculation is computed in place when its operands are a local or an element, and a local or a
-// literal, and its operator + - * / or Mod. Null for any other shape.
-template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, OpBinaire Op, Pur_ IA, Pur_ IB,
-          OpBinaire IOp>
+// Sums and differences with a calculated operand, the shapes of running totals and of scaled values:
+// `s = s + x * k` (a local and a calculation), `v = x * k + c` (a calculation and a literal) and
+// `v = x * k + y / j` (two calculations: the first). The calculation is computed in place when its
+// operands are a local or an element, and a local or a literal, and its operator + - * / or Mod.
+// Null for any other shape.
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op,
+          Pur_ IA, Pur_ IB, OpBinaire IOp>
 std::unique_ptr<Base> FaireInterne() {
-    if constexpr (Gauche) return std::make_unique<F<EnPlace<IA, IB, IOp>, ParSorte<Pur_::Litteral>, Op>>();
-    else return std::make_unique<F<ParSorte<Pur_::Local>, EnPlace<IA, IB, IOp>, Op>>();
+    if constexpr (Gauche) return std::make_unique<F<EnPlace<IA, IB, IOp>, Autre, Op>>();
+    else return std::make_unique<F<Autre, EnPlace<IA, IB, IOp>, Op>>();
 }
-template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, OpBinaire Op, Pur_ IA, Pur_ IB>
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op, Pur_ IA,
+          Pur_ IB>
 std::unique_ptr<Base> FaireInterneOp(OpBinaire iop) {
     switch (iop) {
-        case OpBinaire::Plus: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Plus>();
-        case OpBinaire::Moins: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Moins>();
-        case OpBinaire::Fois: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Fois>();
-        case OpBinaire::Divise: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Divise>();
-        case OpBinaire::Mod: return FaireInterne<F, Base, Gauche, Op, IA, IB, OpBinaire::Mod>();
+        case OpBinaire::Plus: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Plus>();
+        case OpBinaire::Moins: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Moins>();
+        case OpBinaire::Fois: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Fois>();
+        case OpBinaire::Divise: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Divise>();
+        case OpBinaire::Mod: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Mod>();
         default: return nullptr;
     }
 }
-template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, OpBinaire Op>
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op>
 std::unique_ptr<Base> FaireInterneSortes(const Binaire& in) {
-    if (in.pa == Pur_::Local && in.pb == Pur_::Local) return FaireInterneOp<F, Base, Gauche, Op, Pur_::Local, Pur_::Local>(in.op);
+    if (in.pa == Pur_::Local && in.pb == Pur_::Local)
+        return FaireInterneOp<F, Base, Gauche, Autre, Op, Pur_::Local, Pur_::Local>(in.op);
     if (in.pa == Pur_::Local && in.pb == Pur_::Litteral)
-        return FaireInterneOp<F, Base, Gauche, Op, Pur_::Local, Pur_::Litteral>(in.op);
+        return FaireInterneOp<F, Base, Gauche, Autre, Op, Pur_::Local, Pur_::Litteral>(in.op);
     if (in.pa == Pur_::Element && in.pb == Pur_::Local)
-        return FaireInterneOp<F, Base, Gauche, Op, Pur_::Element, Pur_::Local>(in.op);
+        return FaireInterneOp<F, Base, Gauche, Autre, Op, Pur_::Element, Pur_::Local>(in.op);
     if (in.pa == Pur_::Element && in.pb == Pur_::Litteral)
-        return FaireInterneOp<F, Base, Gauche, Op, Pur_::Element, Pur_::Litteral>(in.op);
+        return FaireInterneOp<F, Base, Gauche, Autre, Op, Pur_::Element, Pur_::Litteral>(in.op);
     return nullptr;
+}
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre>
+std::unique_ptr<Base> FaireInterneOpExterne(const Binaire& b, const Binaire& in) {
+    if (b.op == OpBinaire::Plus) return FaireInterneSortes<F, Base, Gauche, Autre, OpBinaire::Plus>(in);
+    return FaireInterneSortes<F, Base, Gauche, Autre, OpBinaire::Moins>(in);
 }
 template <template <class, class, OpBinaire> class F, typename Base>
 std::unique_ptr<Base> FaireImbrique(const Binaire& b) {
     if (b.op != OpBinaire::Plus && b.op != OpBinaire::Moins) return nullptr;
-    if (b.pa == Pur_::Local && b.pb == Pur_::Calcul) {
-        const auto& in = static_cast<const Binaire&>(*b.xb);
-        if (b.op == OpBinaire::Plus) return FaireInterneSortes<F, Base, false, OpBinaire::Plus>(in);
-        return FaireInterneSortes<F, Base, false, OpBinaire::Moins>(in);
-    }
-    if (b.pa == Pur_::Calcul && b.pb == Pur_::Litteral) {
-        const auto& in = static_cast<const Binaire&>(*b.xa);
-        if (b.op == OpBinaire::Plus) return FaireInterneSortes<F, Base, true, OpBinaire::Plus>(in);
-        return FaireInterneSortes<F, Base, true, OpBinaire::Moins>(in);
-    }
+    if (b.pa == Pur_::Local && b.pb == Pur_::Calcul)
+        return FaireInterneOpExterne<F, Base, false, ParSorte<Pur_::Local>>(b, static_cast<const Binaire&>(*b.xb));
+    if (b.pa == Pur_::Calcul && b.pb == Pur_::Litteral)
+        return FaireInterneOpExterne<F, Base, true, ParSorte<Pur_::Litteral>>(b, static_cast<const Binaire&>(*b.xa));
+    // Two calculations (`x * k + y / j`): the first in place, the second through its function.
+    if (b.pa == Pur_::Calcul && b.pb == Pur_::Calcul)
+        return FaireInterneOpExterne<F, Base, true, ParSorte<Pur_::Calcul>>(b, static_cast<const Binaire&>(*b.xa));
     return nullptr;
 }
 }  // namespace

@@ -189,3 +189,27 @@ End Function
 Ok Imbriques() = "Integer 15 Integer 14 Double 17.5 Long 32768 Long 60000 Double 9 Double 7 Double -4 Integer 3 Integer 2", _
     "Calculated operands computed inside the statement"
 Ok ImbriquesErreurs() = "11 1 9 9 5", "Calculated operands inside the statement: errors by the general rules"
+' `v = literal` on a local copies the literal in: over an array, a text, through a ByRef parameter.
+Sub PoserParReference(a)
+    a = "pose"
+End Sub
+Function Litteraux()
+    Dim x, t(2), r
+    x = t
+    x = 5
+    r = TypeName(x) & " " & x
+    x = "texte"
+    r = r & " " & TypeName(x) & " " & x
+    x = Null
+    r = r & " " & TypeName(x)
+    x = Empty
+    r = r & " " & TypeName(x)
+    x = 2.5
+    r = r & " " & TypeName(x) & " " & x
+    PoserParReference x
+    r = r & " " & TypeName(x) & " " & x
+    x = 40000
+    r = r & " " & TypeName(x)
+    Litteraux = r
+End Function
+Ok Litteraux() = "Integer 5 String texte Null Empty Double 2.5 String pose Long", "A literal assigned to a local variable"
