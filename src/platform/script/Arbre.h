@@ -269,6 +269,9 @@ struct CasSelon {
     Comparaison op = Comparaison::Egal;
     ExprP a, b;
     const Litteral* litteral = nullptr;  // a is a literal
+    // A literal value that is an Integer, a Long or a Double, as the number path reads it.
+    bool estNombre = false;
+    Nombre nombre;
 };
 struct Selon final : Instr {
     ExprP test;

@@ -392,7 +392,7 @@ Valeur FStrReverse(Machine&, Valeur* a, size_t) {
 Valeur Liste(std::vector<Valeur> elems) {
     auto* t = new Tableau;
     Valeur v = Valeur::Tab(t);
-    t->hauts = {static_cast<int32_t>(elems.size()) - 1};
+    t->PoserHauts({static_cast<int32_t>(elems.size()) - 1});
     t->elems = std::move(elems);
     t->Charger();
     return v;

@@ -66,7 +66,7 @@ Tableau* NouveauTableau(const std::vector<int32_t>& hauts, bool fixe) {
         if (total > kElementsMax) Lever(err::OutOfMemory);
     }
     auto t = std::make_unique<Tableau>();
-    t->hauts = hauts;
+    t->PoserHauts(hauts);
     t->fixe = fixe;
     t->elems.resize(static_cast<size_t>(total));
     t->Charger();
@@ -500,6 +500,8 @@ class Tenus {
 public:
     Tenus() = default;
     ~Tenus() {
+        if (n_ == 0) [[likely]]
+            return;
         for (size_t i = 0; i < n_ && i < kPlaces; ++i) {
             Valeur* v = std::launder(reinterpret_cast<Valeur*>(places_[i]));
             --v->a()->tenues;
@@ -972,9 +974,9 @@ OSTRA_VITE inline bool LireOperande(Machine& m, Pur_ k, int slot, const Expr& e,
             Tableau* t = m.vars()[nm.l.index]->a();
             const Valeur& iv = nm.kIndice == Operande_::Local ? *m.vars()[nm.slotIndice]
                                                                : static_cast<const Litteral&>(*nm.args[0]).v;
-            if (!t || t->hauts.size() != 1 || !EntierRapide(iv)) return false;
+            if (!t || !EntierRapide(iv)) return false;
             int32_t i = iv.entier();
-            if (i < 0 || i > t->hauts[0]) return false;
+            if (i < 0 || i > t->haut1) return false;
             x = &t->elems[static_cast<size_t>(i)];
             break;
         }
@@ -1234,10 +1236,10 @@ OSTRA_VITE inline bool StockerElement(Machine& m, const Nom& element, const Nomb
     Tableau* tab = var->a();
     const Valeur& iv = element.kIndice == Operande_::Local ? *m.vars()[element.slotIndice]
                                                            : static_cast<const Litteral&>(*element.args[0]).v;
-    if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv)) [[unlikely]]
+    if (!tab || !EntierRapide(iv)) [[unlikely]]
         return false;
     int32_t i = iv.entier();
-    if (i < 0 || i > tab->hauts[0]) [[unlikely]]
+    if (i < 0 || i > tab->haut1) [[unlikely]]
         return false;
     if (tab->refs > 1 + tab->tenues) [[unlikely]]
         tab = Propre(var);
@@ -1245,31 +1247,50 @@ OSTRA_VITE inline bool StockerElement(Machine& m, const Nom& element, const Nomb
     return true;
 }
 
-// The compact forms made for one operator and its operands' kinds.
+// How the compact forms read an operand: by its kind (a calculation through its own function)...
+template <Pur_ K>
+struct ParSorte {
+    OSTRA_VITE static bool Lire(Machine& m, int slot, const Expr& e, Nombre& n) { return LireSorte<K>(m, slot, e, n); }
+};
+// ...or, for a calculation whose operands' kinds and operator were known when the statement was made,
+// computed in place: the same reads and rules as its function, without the call.
 template <Pur_ A, Pur_ B, OpBinaire Op>
-struct CalculLocalSorte final : CalculLocal {
+struct EnPlace {
+    OSTRA_VITE static bool Lire(Machine& m, int, const Expr& e, Nombre& n) {
+        const auto& b = static_cast<const Binaire&>(e);
+        Nombre p, q;
+        return LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, n);
+    }
+};
+
+// The compact forms made for one operator and the way each operand is read.
+template <class LA, class LB, OpBinaire Op>
+struct CalculLocalLu final : CalculLocal {
     Flux Exec(Machine& m) const override {
         const Binaire& b = *calcul;
         Nombre p, q, r;
-        if (LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r))
-            [[likely]] {
+        if (LA::Lire(m, b.sa, *b.xa, p) && LB::Lire(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r)) [[likely]] {
             Stocker(*m.vars()[slot], r);
             return Flux::Suite;
         }
         return Lent(m);
     }
 };
-template <Pur_ A, Pur_ B, OpBinaire Op>
-struct CalculElementSorte final : CalculElement {
+template <class LA, class LB, OpBinaire Op>
+struct CalculElementLu final : CalculElement {
     Flux Exec(Machine& m) const override {
         const Binaire& b = *calcul;
         Nombre p, q, r;
-        if (LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r) &&
+        if (LA::Lire(m, b.sa, *b.xa, p) && LB::Lire(m, b.sb, *b.xb, q) && Calculer(Op, p, q, r) &&
             StockerElement(m, *element, r)) [[likely]]
             return Flux::Suite;
         return Lent(m);
     }
 };
+template <Pur_ A, Pur_ B, OpBinaire Op>
+using CalculLocalSorte = CalculLocalLu<ParSorte<A>, ParSorte<B>, Op>;
+template <Pur_ A, Pur_ B, OpBinaire Op>
+using CalculElementSorte = CalculElementLu<ParSorte<A>, ParSorte<B>, Op>;
 
 template <template <Pur_, Pur_, OpBinaire> class F, typename Base, Pur_ A, Pur_ B>
 std::unique_ptr<Base> FaireOp(OpBinaire op) {
@@ -1303,10 +1324,67 @@ std::unique_ptr<Base> Faire(const Binaire& b) {
         default: return std::make_unique<Base>();
     }
 }
+
+// Sums and differences with a calculated operand, the shapes of running totals and of scaled values:
+// `s = s + x * k` (a local and a calculation), `v = x * k + c` (a calculation and a literal) and
+// `v = x * k + y / j` (two calculations: the first). The calculation is computed in place when its
+// operands are a local or an element, and a local or a literal, and its operator + - * / or Mod.
+// Null for any other shape.
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op,
+          Pur_ IA, Pur_ IB, OpBinaire IOp>
+std::unique_ptr<Base> FaireInterne() {
+    if constexpr (Gauche) return std::make_unique<F<EnPlace<IA, IB, IOp>, Autre, Op>>();
+    else return std::make_unique<F<Autre, EnPlace<IA, IB, IOp>, Op>>();
+}
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op, Pur_ IA,
+          Pur_ IB>
+std::unique_ptr<Base> FaireInterneOp(OpBinaire iop) {
+    switch (iop) {
+        case OpBinaire::Plus: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Plus>();
+        case OpBinaire::Moins: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Moins>();
+        case OpBinaire::Fois: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Fois>();
+        case OpBinaire::Divise: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Divise>();
+        case OpBinaire::Mod: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Mod>();
+        default: return nullptr;
+    }
+}
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op>
+std::unique_ptr<Base> FaireInterneSortes(const Binaire& in) {
+    if (in.pa == Pur_::Local && in.pb == Pur_::Local)
+        return FaireInterneOp<F, Base, Gauche, Autre, Op, Pur_::Local, Pur_::Local>(in.op);
+    if (in.pa == Pur_::Local && in.pb == Pur_::Litteral)
+        return FaireInterneOp<F, Base, Gauche, Autre, Op, Pur_::Local, Pur_::Litteral>(in.op);
+    if (in.pa == Pur_::Element && in.pb == Pur_::Local)
+        return FaireInterneOp<F, Base, Gauche, Autre, Op, Pur_::Element, Pur_::Local>(in.op);
+    if (in.pa == Pur_::Element && in.pb == Pur_::Litteral)
+        return FaireInterneOp<F, Base, Gauche, Autre, Op, Pur_::Element, Pur_::Litteral>(in.op);
+    return nullptr;
+}
+template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre>
+std::unique_ptr<Base> FaireInterneOpExterne(const Binaire& b, const Binaire& in) {
+    if (b.op == OpBinaire::Plus) return FaireInterneSortes<F, Base, Gauche, Autre, OpBinaire::Plus>(in);
+    return FaireInterneSortes<F, Base, Gauche, Autre, OpBinaire::Moins>(in);
+}
+template <template <class, class, OpBinaire> class F, typename Base>
+std::unique_ptr<Base> FaireImbrique(const Binaire& b) {
+    if (b.op != OpBinaire::Plus && b.op != OpBinaire::Moins) return nullptr;
+    if (b.pa == Pur_::Local && b.pb == Pur_::Calcul)
+        return FaireInterneOpExterne<F, Base, false, ParSorte<Pur_::Local>>(b, static_cast<const Binaire&>(*b.xb));
+    if (b.pa == Pur_::Calcul && b.pb == Pur_::Litteral)
+        return FaireInterneOpExterne<F, Base, true, ParSorte<Pur_::Litteral>>(b, static_cast<const Binaire&>(*b.xa));
+    // Two calculations (`x * k + y / j`): the first in place, the second through its function.
+    if (b.pa == Pur_::Calcul && b.pb == Pur_::Calcul)
+        return FaireInterneOpExterne<F, Base, true, ParSorte<Pur_::Calcul>>(b, static_cast<const Binaire&>(*b.xa));
+    return nullptr;
+}
 }  // namespace
 
-std::unique_ptr<CalculLocal> NouveauCalculLocal(const Binaire& b) { return Faire<CalculLocalSorte, CalculLocal>(b); }
+std::unique_ptr<CalculLocal> NouveauCalculLocal(const Binaire& b) {
+    if (auto c = FaireImbrique<CalculLocalLu, CalculLocal>(b)) return c;
+    return Faire<CalculLocalSorte, CalculLocal>(b);
+}
 std::unique_ptr<CalculElement> NouveauCalculElement(const Binaire& b) {
+    if (auto c = FaireImbrique<CalculElementLu, CalculElement>(b)) return c;
     return Faire<CalculElementSorte, CalculElement>(b);
 }
 
@@ -1381,7 +1459,7 @@ Valeur Nom::Eval(Machine& m) const {
         if (args.size() == 1 && v->EstTableau()) {
             int32_t i = Indice(m, *this);
             Tableau* t = v->a();  // read after the index, which may have changed the variable
-            if (t && t->hauts.size() == 1 && i >= 0 && i <= t->hauts[0]) return t->elems[static_cast<size_t>(i)];
+            if (t && i >= 0 && i <= t->haut1) return t->elems[static_cast<size_t>(i)];
             return Indexer_(m, *v, args, nom);
         }
     }
@@ -1610,7 +1688,7 @@ OSTRA_VITE inline bool StockerCalcul(Machine& m, const Binaire& calcul, const No
     Tableau* tab = var->a();
     const Valeur& iv = element->kIndice == Operande_::Local ? *m.vars()[element->slotIndice]
                                                            : static_cast<const Litteral&>(*element->args[0]).v;
-    if (!tab || tab->hauts.size() != 1 || !EntierRapide(iv) || iv.entier() < 0 || iv.entier() > tab->hauts[0]) return false;
+    if (!tab || !EntierRapide(iv) || iv.entier() < 0 || iv.entier() > tab->haut1) return false;
     if (tab->refs > 1 + tab->tenues) tab = Propre(var);
     Stocker(tab->elems[static_cast<size_t>(iv.entier())], r);
     return true;
@@ -1639,7 +1717,7 @@ Flux Affectation::Exec(Machine& m) const {
             int32_t i = Indice(m, *element);
             var = m.Variable(element->l);  // the index may have changed the variable
             Tableau* t = var->a();
-            if (t && t->hauts.size() == 1 && i >= 0 && i <= t->hauts[0]) {
+            if (t && i >= 0 && i <= t->haut1) {
                 if (t->refs > 1 + t->tenues) t = Propre(var);
                 t->elems[static_cast<size_t>(i)] = std::move(v);
                 return Flux::Suite;
@@ -1693,36 +1771,54 @@ OSTRA_VITE inline bool EgauxVite(const Valeur& t, const Valeur& a, bool& r) {
 
 Flux Selon::Exec(Machine& m) const {
     Valeur tv;
-    const Valeur* tp;
-    Nombre tr;
+    const Valeur* tp = nullptr;  // the test as a value; null while only its number is known
+    // The test's number or text, read once.
+    Nombre tn;
+    bool nombre;
     if (slotEnPlace >= 0 && !m.vars()[slotEnPlace]->EstObjet()) {
         tp = m.vars()[slotEnPlace];
-    } else if (calculTest && (tr = calculTest->nombre(*calculTest, m)).t != Type::Empty) {
-        tv = ValeurDe(tr);
-        tp = &tv;
+        nombre = LireNombre(*tp, tn);
+    } else if (calculTest && (tn = calculTest->nombre(*calculTest, m)).t != Type::Empty) {
+        // An Integer, a Long or a Double: no value is built unless a case needs the general rules.
+        // A comparison's Boolean is not a number of the fast path: it goes as a value.
+        nombre = tn.t != Type::Boolean;
+        if (!nombre) {
+            tv = ValeurDe(tn);
+            tp = &tv;
+        }
     } else {
         tv = test->Eval(m);
         if (tv.EstObjet()) tv = m.Scalaire(tv);
         tp = &tv;
+        nombre = LireNombre(tv, tn);
     }
-    const Valeur& t = *tp;
-    // The test's number or text, read once.
-    Nombre tn;
-    const bool nombre = LireNombre(t, tn);
-    const std::string* ts = t.EstTexte() ? &t.s() : nullptr;
+    const std::string* ts = tp && tp->EstTexte() ? &tp->s() : nullptr;
+    auto valeurTest = [&]() -> const Valeur& {
+        if (!tp) {
+            tv = ValeurDe(tn);
+            tp = &tv;
+        }
+        return *tp;
+    };
+    Cadre* cadre = m.cadre();
     for (const auto& [items, b] : cas) {
         for (const auto& c : items) {
             bool ok;
             if (c.litteral && c.forme == CasSelon::Forme::Valeur) {
                 // A literal value, compared where it stands.
                 const Valeur& a = c.litteral->v;
-                Nombre q;
-                if (ts && a.EstTexte()) ok = *ts == a.s();
-                else if (!nombre || !LireNombre(a, q) || !ComparerNombres(OpBinaire::Egal, tn, q, ok))
-                    ok = Condition(Comparer(Comparaison::Egal, t, a));
-                if (ok) return m.ExecBloc(b);
+                if (nombre && c.estNombre) {
+                    if (!ComparerNombres(OpBinaire::Egal, tn, c.nombre, ok))
+                        ok = Condition(Comparer(Comparaison::Egal, valeurTest(), a));
+                } else if (ts && a.EstTexte()) {
+                    ok = *ts == a.s();
+                } else {
+                    ok = Condition(Comparer(Comparaison::Egal, valeurTest(), a));
+                }
+                if (ok) return ExecBlocVite(m, cadre, b);
                 continue;
             }
+            const Valeur& t = valeurTest();
             Valeur ta;
             const Valeur& a = c.litteral ? c.litteral->v : (ta = m.Scalaire(c.a->Eval(m)));
             switch (c.forme) {
@@ -1736,10 +1832,10 @@ Flux Selon::Exec(Machine& m) const {
                          Condition(Comparer(Comparaison::InferieurEgal, t, z));
                 }
             }
-            if (ok) return m.ExecBloc(b);
+            if (ok) return ExecBlocVite(m, cadre, b);
         }
     }
-    return m.ExecBloc(sinon);
+    return ExecBlocVite(m, cadre, sinon);
 }
 
 Flux Pour::Exec(Machine& m) const {
@@ -1757,14 +1853,15 @@ Flux Pour::Exec(Machine& m) const {
     Cadre* cadre = m.cadre();
     while (true) {
         m.Compter();
-        int c;
+        bool fini;
         if (entiers && EntierRapide(*v)) [[likely]] {
             int32_t x = v->entier();
-            c = x < fe ? -1 : x > fe ? 1 : 0;
+            fini = descend ? x < fe : x > fe;
         } else {
-            c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
+            int c = v->EstObjet() ? Ordre(m.Scalaire(*v), f) : Ordre(*v, f);
+            fini = descend ? c < 0 : c > 0;
         }
-        if (descend ? c < 0 : c > 0) break;
+        if (fini) break;
         Flux fl = ExecBlocVite(m, cadre, corps);
         if (fl != Flux::Suite) [[unlikely]] {
             if (fl == Flux::SortieFor) break;

@@ -4,6 +4,7 @@
 #include "platform/script/ErreurScript.h"
 #include "platform/script/Fonctions.h"
 #include "platform/script/Lexeur.h"
+#include "platform/script/Machine.h"
 
 namespace ostra::script {
 
@@ -243,8 +244,36 @@ void Affectation::Resoudre(Resolveur& r) {
     auto* b = dynamic_cast<const Binaire*>(valeur.get());
     if (b && b->entier && OpCalcul(b->op) && !set) calcul = b;
 }
+namespace {
+// `v = literal` on a local variable (not Set): the literal copied in, as the general assignment does it
+// (a copy of the value, then moved into the variable).
+struct AffectationLitterale final : Instr {
+    std::unique_ptr<Affectation> general;
+    const Valeur* v = nullptr;
+    int slot = 0;
+    Flux Exec(Machine& m) const override {
+        Valeur c(*v);
+        *m.vars()[slot] = std::move(c);
+        return Flux::Suite;
+    }
+    void Resoudre(Resolveur&) override {}
+};
+}  // namespace
+
 InstrP Compacter(InstrP i) {
     auto* a = dynamic_cast<Affectation*>(i.get());
+    if (a && !a->calcul && !a->set && a->simple && a->simple->l.genre == Genre::Local) {
+        auto* lit = dynamic_cast<const Litteral*>(a->valeur.get());
+        if (lit && !lit->v.EstObjet()) {
+            auto c = std::make_unique<AffectationLitterale>();
+            c->v = &lit->v;
+            c->slot = a->simple->l.index;
+            c->ligne = a->ligne;
+            c->colonne = a->colonne;
+            c->general.reset(static_cast<Affectation*>(i.release()));
+            return c;
+        }
+    }
     if (!a || !a->calcul) return i;
     if (a->simple && a->simple->l.genre == Genre::Local) {
         auto c = NouveauCalculLocal(*a->calcul);
@@ -283,6 +312,17 @@ void Selon::Resoudre(Resolveur& r) {
         for (auto& c : items) {
             c.a->Resoudre(r);
             c.litteral = dynamic_cast<const Litteral*>(c.a.get());
+            c.estNombre = false;
+            if (c.litteral && c.forme == CasSelon::Forme::Valeur) {
+                const Valeur& v = c.litteral->v;
+                if (v.type() == Type::Integer || v.type() == Type::Long) {
+                    c.nombre = {v.type(), v.entier(), 0};
+                    c.estNombre = true;
+                } else if (v.type() == Type::Double) {
+                    c.nombre = {Type::Double, 0, v.d()};
+                    c.estNombre = true;
+                }
+            }
             if (c.b) c.b->Resoudre(r);
             if (!c.litteral || c.forme == CasSelon::Forme::Intervalle) litteraux = false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The script's one value type: VBScript's Variant. Numbers and flags are held inline; texts, arrays and
 // objects are shared, reference-counted blocks (the game runs scripts on one thread only).
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -92,15 +93,15 @@ public:
     }
 
     static Valeur Null() { return Valeur(Type::Null); }
-    static Valeur Integer(int16_t i) { Valeur v(Type::Integer); v.u_.i = i; return v; }
-    static Valeur Long(int32_t i) { Valeur v(Type::Long); v.u_.i = i; return v; }
-    static Valeur Byte(uint8_t i) { Valeur v(Type::Byte); v.u_.i = i; return v; }
-    static Valeur Single(float f) { Valeur v(Type::Single); v.u_.f = f; return v; }
+    static Valeur Integer(int16_t i) { return Valeur(Type::Integer, Bits(i)); }
+    static Valeur Long(int32_t i) { return Valeur(Type::Long, Bits(i)); }
+    static Valeur Byte(uint8_t i) { return Valeur(Type::Byte, Bits(i)); }
+    static Valeur Single(float f) { return Valeur(Type::Single, std::bit_cast<uint32_t>(f)); }
     static Valeur Double(double d) { Valeur v(Type::Double); v.u_.d = d; return v; }
     static Valeur Date(double d) { Valeur v(Type::Date); v.u_.d = d; return v; }
     // Currency: a count of ten-thousandths.
     static Valeur Currency(int64_t dixMilliemes) { Valeur v(Type::Currency); v.u_.c = dixMilliemes; return v; }
-    static Valeur Boolean(bool b) { Valeur v(Type::Boolean); v.u_.i = b ? -1 : 0; return v; }
+    static Valeur Boolean(bool b) { return Valeur(Type::Boolean, b ? Bits(-1) : 0); }
     static Valeur String(std::string s);
     static Valeur Objet(ObjetScript* o);  // nullptr is Nothing
     static Valeur Nothing() { return Objet(nullptr); }
@@ -137,7 +138,7 @@ public:
     // Sets a number in place; only on a value that holds no block (a number, Empty, Null).
     void PoserNombre(Type t, int32_t i) {
         t_ = t;
-        u_.i = i;
+        u_.c = static_cast<int64_t>(Bits(i));
     }
     void PoserReel(double d) {
         t_ = Type::Double;
@@ -150,6 +151,10 @@ public:
 
 private:
     explicit Valeur(Type t) : t_(t) { u_.d = 0; }
+    // Small numbers are written as the whole 8 bytes at once (the upper half zero, as always): a copy
+    // that reads them back soon after then takes them from one store.
+    Valeur(Type t, uint64_t bits) : t_(t) { u_.c = static_cast<int64_t>(bits); }
+    static uint64_t Bits(int32_t i) { return static_cast<uint32_t>(i); }
     bool EstBloc() const { return (t_ == Type::String || t_ == Type::Object || t_ == Type::Array); }
     // Plain numbers cost no reference counting: only blocks reach the out-of-line part.
     [[gnu::always_inline]] void Retenir() {
@@ -174,20 +179,25 @@ private:
 // An array of one or more dimensions, lower bounds 0. Elements are stored with the first index varying
 // fastest.
 struct Tableau final : Compte {
-    std::vector<int32_t> hauts;  // upper bound of each dimension (-1: empty)
+    std::vector<int32_t> hauts;  // upper bound of each dimension (-1: empty); set through PoserHauts
     std::vector<Valeur> elems;
+    int32_t haut1 = -1;   // the upper bound when there is one dimension, -1 otherwise (no index fits)
     bool fixe = false;    // declared with its size (Dim a(5)): no ReDim
     uint32_t tenues = 0;  // elements passed by reference to a running call: no ReDim, no Erase
     Memoire* memoire = nullptr;
     int64_t charge = 0;
     Tableau() = default;
     // A copy (an array is a value): charged on its own, not held by any call.
-    Tableau(const Tableau& t) : Compte(), hauts(t.hauts), elems(t.elems), fixe(t.fixe) { Charger(); }
+    Tableau(const Tableau& t) : Compte(), hauts(t.hauts), elems(t.elems), haut1(t.haut1), fixe(t.fixe) { Charger(); }
     Tableau& operator=(const Tableau&) = delete;
     ~Tableau() override { RendreMemoire(memoire, charge); }
     // Charges the elements as they are now.
     void Charger() {
         ChargerMemoire(memoire, charge, static_cast<int64_t>(sizeof(Tableau) + elems.capacity() * sizeof(Valeur)));
+    }
+    void PoserHauts(std::vector<int32_t> h) {
+        hauts = std::move(h);
+        haut1 = hauts.size() == 1 ? hauts[0] : -1;
     }
     // Position of the element, or -1 when an index is out of range.
     int64_t Position(const int32_t* indices, size_t n) const;
