@@ -103,7 +103,9 @@ void ModCapacitesSpe::Gerer_Capacites_Speciales() {
     ClsJeuParam& P = ReglesCapacitesSpeObjets();
     // Characters appended during the pass wait for the next one.
     const int32_t dernier = e.Persos.Dernier();
-    constexpr int32_t kAvance = 16;  // characters ahead whose fields are fetched (no effect otherwise)
+    // Characters ahead whose fields are fetched (no effect otherwise): the pass does little for most
+    // characters, so the fetch must start far enough ahead to cover a trip to memory.
+    constexpr int32_t kAvance = 64;
     for (int32_t i = 0; i <= dernier; ++i) {
         if (i + kAvance <= dernier) {
             const ClsJeuPerso& suivant = e.Persos(i + kAvance);
