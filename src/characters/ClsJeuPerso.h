@@ -279,6 +279,9 @@ public:
     // Neither changes anything.
     void Precharger_Fiche() const;
     void Precharger_Donnees() const;
+    // For a fighter, once Precharger_Donnees has fetched its slot list: the part of its two weapon
+    // slots that its strike decision reads (whether a blow costs the weapon something).
+    void Precharger_Armes() const;
     // The step of a dead character.
     int32_t Definir_VitesseDeplacementFantome() const { return 6; }
     double Definir_DureeImmobilisation() const { return DureeImmobilisation; }

@@ -271,6 +271,11 @@ void ClsJeuPerso::Precharger_Fiche() const {
     ostra::Precharger(this, static_cast<size_t>(reinterpret_cast<const char*>(&ressources_ + 1) - reinterpret_cast<const char*>(this)));
 }
 
+void ClsJeuPerso::Precharger_Armes() const {
+    // The written slots lie apart from the record, so they come a step after the slot list.
+    for (size_t k = 0; k < 2 && k < equipes_.size(); ++k) ostra::Precharger(&equipes_[k].PerteSiAttaque);
+}
+
 void ClsJeuPerso::Precharger_Donnees() const {
     // Every character on foot that has not arrived reads the terrain cell under its feet for its step
     // length, idle ones included. Then only what this character's steps will read: a fighter's weapons, a

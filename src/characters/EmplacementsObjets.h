@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Reserve.h"
 #include "characters/ClsJeuObjet.h"
 
 class EmplacementsObjets {
@@ -67,8 +68,10 @@ public:
 private:
     const ClsJeuObjet& Vide() const;
 
-    // Slots 0 to ecrits_.size() − 1 as written.
-    std::vector<ClsJeuObjet> ecrits_;
+    // Slots 0 to ecrits_.size() − 1 as written, in the pooled areas: a fighter's strike reads its weapon
+    // slots every tick, and thousands of them scattered over the general heap's small pages would
+    // cost the processor an address look-up each.
+    std::vector<ClsJeuObjet, ostra::AllocateurMoyen<ClsJeuObjet>> ecrits_;
     // The slot every slot was made as; none before the first Dimensionner.
     std::shared_ptr<const ClsJeuObjet> vide_;
     size_t nombre_ = 0;

@@ -2,6 +2,7 @@
 // resurrections and the objects they create).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 
@@ -106,13 +107,17 @@ void ModCapacitesSpe::Gerer_Capacites_Speciales() {
     ClsJeuParam& P = ReglesCapacitesSpeObjets();
     // Characters appended during the pass wait for the next one.
     const int32_t dernier = e.Persos.Dernier();
-    constexpr int32_t kAvance = 16;  // characters ahead whose fields are fetched (no effect otherwise)
+    // Characters ahead whose fields are fetched (no effect otherwise): the pass does little for most
+    // characters, so the fetch must start far enough ahead to cover a trip to memory.
+    constexpr int32_t kAvance = 64;
     for (int32_t i = 0; i <= dernier; ++i) {
         if (i + kAvance <= dernier) {
+            // The three fields are declared one after the other: one line, or two when they straddle one.
             const ClsJeuPerso& suivant = e.Persos(i + kAvance);
+            const auto debut = reinterpret_cast<uintptr_t>(&suivant.NumeroProjectileLance);
+            const auto fin = reinterpret_cast<uintptr_t>(&suivant.NumeroObjetUtilise);
             ostra::Precharger(&suivant.NumeroProjectileLance);
-            ostra::Precharger(&suivant.ProjectileEnCours);
-            ostra::Precharger(&suivant.NumeroObjetUtilise);
+            if (debut / 64 != fin / 64) ostra::Precharger(&suivant.NumeroObjetUtilise);
         }
         ClsJeuPerso& perso = e.Persos(i);
         // A volley waits until the launcher's last projectiles have landed.

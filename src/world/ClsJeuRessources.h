@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Reserve.h"
+
 class ClsJeuParam;
 
-class ClsJeuRessources {
+// One cache line each, made side by side with the others (base/Reserve.h): a gatherer's step reads its
+// deposit every tick.
+class alignas(64) ClsJeuRessources {
 public:
+    OSTRA_RESERVE(ClsJeuRessources, 64)
+
     // The deposit's icon on the map, as drawn: what a hit test sees of it.
     static constexpr int32_t Largeur = 32;
     static constexpr int32_t Hauteur = 32;

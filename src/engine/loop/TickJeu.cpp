@@ -122,7 +122,7 @@ void TickJeu::Allumer_Feux() {
     auto& e = etat_;
     if (!e.Parametres) return;
     for (int32_t i = 0; i < e.Maisons.Nombre() && i < e.EffetsMaisons.Nombre(); ++i) {
-        if (e.Maisons.Contient(i + kAvancePasse)) Precharger(&e.Maisons(i + kAvancePasse), sizeof(ClsJeuBatiment));
+        if (e.Maisons.Contient(i + kAvancePasse)) Precharger(&e.Maisons(i + kAvancePasse));
         Allumer_Feu(i, *e.Parametres);
     }
 }
@@ -143,7 +143,8 @@ void TickJeu::Animer_Maisons_Et_Allumer_Feux() {
     auto& e = etat_;
     const ClsJeuParam* p = e.Parametres.get();
     for (int32_t i = 0; i < e.Maisons.Nombre(); ++i) {
-        if (e.Maisons.Contient(i + kAvancePasse)) Precharger(&e.Maisons(i + kAvancePasse), sizeof(ClsJeuBatiment));
+        // The pass reads the first line of a house alone (its life, built flag, box, type and frame).
+        if (e.Maisons.Contient(i + kAvancePasse)) Precharger(&e.Maisons(i + kAvancePasse));
         ClsJeuBatiment& m = e.Maisons(i);
         if (m.Visible()) m.Actualiser_NumeroAnimation();
         if (p && i < e.EffetsMaisons.Nombre()) Allumer_Feu(i, *p);
@@ -162,12 +163,17 @@ void TickJeu::Deplacer_Persos() {
 
 void TickJeu::Precharger_Perso(int32_t i) const {
     // The records lie side by side but what they point to does not: while character i takes its
-    // steps, the record of the one four places ahead is fetched, and for the one two places ahead
-    // (its record at hand by then) what it points to and the objects its steps read (its target,
-    // deposit and house). Nothing is changed.
-    constexpr int32_t kAvanceFiche = 8, kAvanceDonnees = 4;
+    // steps, the record of the one eight places ahead is fetched, for the one four places ahead (its
+    // record at hand by then) what it points to and the objects its steps read (its target, deposit
+    // and house), and for a fighter two places ahead its weapon slots. Nothing is changed.
+    constexpr int32_t kAvanceFiche = 8, kAvanceDonnees = 4, kAvanceArmes = 2;
     const auto& e = etat_;
     if (e.Persos.Contient(i + kAvanceFiche)) e.Persos(i + kAvanceFiche).Precharger_Fiche();
+    if (e.Persos.Contient(i + kAvanceArmes)) {
+        // Two places ahead, a fighter's slot list fetched two characters ago is at hand: its weapons.
+        const ClsJeuPerso& q = e.Persos(i + kAvanceArmes);
+        if (q.EnCombat()) q.Precharger_Armes();
+    }
     if (!e.Persos.Contient(i + kAvanceDonnees)) return;
     const ClsJeuPerso& p = e.Persos(i + kAvanceDonnees);
     p.Precharger_Donnees();
