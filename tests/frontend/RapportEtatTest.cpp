@@ -205,3 +205,22 @@ TEST(RapportEtat, TheDepositToGatherFromIsOfAResourceTheCharacterIsNotFullOfShow
     EXPECT_NE(rapport.find("gisement 0 type=0 x=220 y=120 "), std::string::npos) << rapport;
     EXPECT_NE(rapport.find("gisement 0 type=1 x=250 y=420 "), std::string::npos) << rapport;
 }
+
+TEST(RapportEtat, ADepositShownInTheMiddleIsKeptOverANearerOneFoundAfterItOutOfTheMiddle) {
+    Ile ile;
+    ile.Perso().Definir_MaxRessources(2, 10);
+    ile.Perso().Definir_ressources(2, 0);
+    // Food in the middle of the view first (its middle at 516, 316), then food nearer the character
+    // (200, 100) but below the middle (its middle at y 436): 320 px away against 360 × 200.
+    ile.m.Gisement(2, 500, 300);
+    ile.m.Gisement(2, 200, 420);
+    const std::string rapport = RapportEtat::Texte();
+    std::string nourriture;
+    std::istringstream in(rapport);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("recoltable 0 type=2 ", 0) == 0) nourriture = l;
+    ASSERT_FALSE(nourriture.empty()) << rapport;
+    EXPECT_EQ(Champ(nourriture, "x"), 500);
+    EXPECT_EQ(Champ(nourriture, "y"), 300);
+    EXPECT_EQ(Champ(nourriture, "vue"), 1);
+}
