@@ -1,7 +1,9 @@
 #pragma once
 // A temporary program folder for one test: empty, or a copy of the built program folder. It becomes
-// the program folder for the test's duration and is removed afterwards.
+// the program folder for the test's duration and is removed afterwards; a copy its test left as it
+// found it is kept for the process's next copy instead.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,5 +27,7 @@ public:
     static std::filesystem::path DossierSources();
 
 private:
+    struct Etat;
     std::filesystem::path racine_;
+    std::unique_ptr<Etat> etat_;  // a copy of the program folder: its entries as they were made
 };
