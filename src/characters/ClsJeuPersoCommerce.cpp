@@ -3,13 +3,12 @@
 // These check the stock and the inventory, not where the character stands.
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuTresors.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
-#include "world/ModTresors.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ void ClsJeuPerso::Objet_DeposerInventaire_Maison(int16_t NumeroObjet, ClsJeuBati
     }
     // A full house leaves the object at the character's feet. Only the object goes: the character's
     // selection is not this deposit's business, and the caller takes the unit out of its hands.
-    ModTresors::Poser_Objet(PositionX, PositionY, n);
+    ostra::Etat().LiensCarte->Poser_Objet(PositionX, PositionY, n);
 }
 
 void ClsJeuPerso::Objet_Vendre_Chateau(int16_t NumeroObjet, ClsJeuFief& Fief, const ClsJeuParam& Parametres,
@@ -107,8 +106,8 @@ void ClsJeuPerso::Objet_Deposer_Sol(int16_t NumeroObjet, bool ObjetInventaire) {
     const int16_t n = ObjetInventaire ? Objet_Inventaire_Type(NumeroObjet) : NumeroObjet;
     int32_t pile = -1;
     if (ObjetExiste(n, p) && !p.Objet_Inseparable(n)) {
-        pile = ModTresors::Ajouter_Tresor(PositionX, PositionY);
-        ostra::Etat().Tresors(pile).Ajouter_Objet(n, p);
+        pile = ostra::Etat().LiensCarte->Ajouter_Tresor(PositionX, PositionY);
+        ostra::Etat().LiensCarte->Tresor_Ajouter_Objet(pile, n, p);
         if (ObjetInventaire) Objet_Inventaire_Detruire(NumeroObjet);
         else ObjetSelectionne = -1;
     }

@@ -7,6 +7,7 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
@@ -16,7 +17,6 @@
 #include "world/ClsJeuMonde.h"
 #include "world/ClsJeuRessources.h"
 #include "characters/ClsJeuCommentaires.h"
-#include "world/ModTresors.h"
 
 namespace {
 
@@ -479,7 +479,7 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
             Action = ActionsPerso::Inactif;
             break;
         case ActionsPerso::AllerTresor:
-            ModTresors::Prendre_Tresor(IndiceTresor, *this);
+            ostra::Etat().LiensCarte->Prendre_Tresor(IndiceTresor, *this);
             DansSaMaison = false;
             Arreter();
             break;

@@ -7,10 +7,10 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/AnnoncesPairs.h"
-#include "world/ModTresors.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void ClsJeuPerso::EffetTemp_Effacer(int16_t Index) {
     // The object the effect took comes back; with no room for it, it lies at the character's feet.
     if (ostra::Etat().Parametres->Objet_EffetAnnuleRestaureObjet(type) && !Objet_Ajouter_Inventaire_Fast(type) &&
         !SurClient())
-        ModTresors::Poser_Objet(PositionX, PositionY, type);
+        ostra::Etat().LiensCarte->Poser_Objet(PositionX, PositionY, type);
     effetsTemp_.erase(effetsTemp_.begin() + (Index - 1));
     Actualiser_Bonus();
     if (SurServeur()) ostra::Etat().Annonces->Perso_EffetTempSupprimer(Numero, Index, type, proprietaire);

@@ -7,17 +7,16 @@
 
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuTresors.h"
-#include "world/ModTresors.h"
 
 namespace {
 
 
 bool ObjetExisteJeuPersoSelection(int16_t n, const ClsJeuParam& p) { return n >= 0 && n < p.NombreObjets; }
 
-bool PileExiste(int32_t tresor) { return tresor >= 1 && tresor <= ostra::Etat().Tresors.Count(); }
+bool PileExiste(int32_t tresor) { return ostra::Etat().LiensCarte->Tresor_Existe(tresor); }
 
 // Puts the selected object back: into the inventory when it fits, else into pile `tresor` when it
 // names one, else into a new pile at the character's position. An inseparable object never leaves
@@ -34,9 +33,9 @@ void Rendre_ObjetSelectionne(ClsJeuPerso& perso, int32_t tresor) {
     if (!perso.Objet_Ajouter_Inventaire(n, p, false)) {
         if (p.Objet_Inseparable(n)) return;
         if (PileExiste(tresor)) {
-            ostra::Etat().Tresors(tresor).Ajouter_Objet(n, p);
+            ostra::Etat().LiensCarte->Tresor_Ajouter_Objet(tresor, n, p);
         } else {
-            ModTresors::Poser_Objet(perso.PositionX, perso.PositionY, n);
+            ostra::Etat().LiensCarte->Poser_Objet(perso.PositionX, perso.PositionY, n);
         }
     }
     perso.ObjetSelectionne = -1;
@@ -119,17 +118,17 @@ void ClsJeuPerso::Ressources_Deposer_Sol(int32_t Tresor) {
     Ressources_Verifications();
     // A number that names no pile (callers pass −1 or a pile they have just made) gets a new pile at
     // the character's feet, so that nothing dropped vanishes.
-    if (!PileExiste(Tresor)) Tresor = ModTresors::Ajouter_Tresor(PositionX, PositionY);
-    auto& pile = ostra::Etat().Tresors(Tresor);
+    if (!PileExiste(Tresor)) Tresor = ostra::Etat().LiensCarte->Ajouter_Tresor(PositionX, PositionY);
+    auto& carte = *ostra::Etat().LiensCarte;
     if (ArgentSelectionne > 0) {
-        pile.Definir_Argent(pile.Definir_Argent() + ArgentSelectionne);
+        carte.Tresor_Ajouter_Argent(Tresor, ArgentSelectionne);
         Definir_Argent(Definir_Argent() - ArgentSelectionne);
     }
     for (size_t r = 0; r < ressourcesSelectionnees_.size(); ++r) {
         const double q = ressourcesSelectionnees_[r];
         if (!(q > 0)) continue;
         const auto i = static_cast<int32_t>(r);
-        pile.Definir_ressources(i, pile.Definir_ressources(i) + q);
+        carte.Tresor_Ajouter_Ressource(Tresor, i, q);
         Definir_ressources(i, Definir_ressources(i) - q);
     }
     // The selected object goes back to the inventory, not to the pile, unless the inventory is full.
@@ -137,5 +136,5 @@ void ClsJeuPerso::Ressources_Deposer_Sol(int32_t Tresor) {
     std::fill(ressourcesSelectionnees_.begin(), ressourcesSelectionnees_.end(), 0.0);
     RessourceSelectionne = false;
     Rendre_ObjetSelectionne(*this, Tresor);
-    ModTresors::Fusionner_Tresor(Tresor);
+    carte.Fusionner_Tresor(Tresor);
 }

@@ -3,11 +3,11 @@
 // and gives the experience of the skill it uses.
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
-#include "world/ModEffets.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ void ClsJeuPerso::Definir_Empereur(bool Valeur) {
         auto& maison = e.Maisons(Numero);
         if (maison.Visible() && p.Batiment_Empereur(maison.TypeBatiment)) {
             maison.Demolir(*this, p, true);
-            ModEffets::Ajouter_Effet(p.EffetMaisonDetruite, maison.PositionX, maison.PositionY, maison.Largeur,
+            ostra::Etat().LiensCarte->Ajouter_Effet(p.EffetMaisonDetruite, maison.PositionX, maison.PositionY, maison.Largeur,
                                      maison.Hauteur, p, false);
         }
     }

@@ -7,6 +7,7 @@
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
@@ -15,7 +16,6 @@
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
 #include "world/ClsJeuMonde.h"
-#include "world/ModEffets.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void ClsJeuPerso::Vivant(bool Valeur) {
         // What waits for other parts of the game comes last, once the character's own state is settled.
         if (demolir) etat.Maisons(Numero).Demolir(*this, p, false);
         if (Empereur) Definir_Empereur(false);
-        ModEffets::Ajouter_Effet(p.Race_EffetMort(Race), PositionX, PositionY, Largeur, Hauteur, p, false);
+        ostra::Etat().LiensCarte->Ajouter_Effet(p.Race_EffetMort(Race), PositionX, PositionY, Largeur, Hauteur, p, false);
         return;
     }
 

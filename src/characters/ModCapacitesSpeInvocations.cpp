@@ -6,6 +6,7 @@
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
@@ -14,7 +15,6 @@
 #include "world/ClsJeuBatiment.h"
 #include "characters/LiensEscouade.h"
 #include "characters/ClsJeuCommentaires.h"
-#include "world/ModEffets.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ int32_t ModCapacitesSpe::Creer_Invocations(int16_t Race, int32_t Nombre, int32_t
                               false);
                     break;
             }
-            if (Effet >= 0) ModEffets::Ajouter_Effet(Effet, C.PositionX, C.PositionY, C.Largeur, C.Hauteur, P, false);
+            if (Effet >= 0) ostra::Etat().LiensCarte->Ajouter_Effet(Effet, C.PositionX, C.PositionY, C.Largeur, C.Hauteur, P, false);
             if (e.Commentaires == nullptr) throw std::logic_error("Creer_Invocations: the comments are not loaded");
             C.Definir_Commentaires(e.Commentaires->Message(33, C));
         }

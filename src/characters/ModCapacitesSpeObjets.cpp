@@ -10,6 +10,7 @@
 #include "base/Hasard.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "characters/ModCapacitesSpe.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
@@ -18,7 +19,6 @@
 #include "engine/state/NombresFlottants.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuMonde.h"
-#include "world/ModEffets.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ constexpr int16_t kVente = 2;
 
 // The visual effect of a use on a character's box (nothing for −1).
 void Effet(int16_t TypeEffet, const ClsJeuPerso& p, const ClsJeuParam& P) {
-    ModEffets::Ajouter_Effet(TypeEffet, p.PositionX, p.PositionY, p.Largeur, p.Hauteur, P, false);
+    ostra::Etat().LiensCarte->Ajouter_Effet(TypeEffet, p.PositionX, p.PositionY, p.Largeur, p.Hauteur, P, false);
 }
 
 // A character passes the resistance test of a created object: its resistance r to the type tested must

@@ -1,4 +1,5 @@
 // The combat settings, the blow on a character and the consequences of a kill.
+#include "characters/LiensCarte.h"
 #include "characters/ModCombat.h"
 
 #include <cmath>
@@ -18,7 +19,6 @@
 #include "world/ClsJeuBatiment.h"
 #include "characters/LiensEscouade.h"
 #include "characters/ClsJeuCommentaires.h"
-#include "world/ModEffets.h"
 
 namespace ModCombat {
 
@@ -244,7 +244,7 @@ void Frapper_Perso(ClsJeuPerso& S, ClsJeuPerso& T, bool CoupDirect) {
         Dire(P, 3);
         cout = r.PerteEchecCritique;
     } else {
-        ModEffets::Ajouter_Effet(S.Effet_Attaque(), T.PositionX, T.PositionY, T.Largeur, T.Hauteur, p, false);
+        ostra::Etat().LiensCarte->Ajouter_Effet(S.Effet_Attaque(), T.PositionX, T.PositionY, T.Largeur, T.Hauteur, p, false);
         T.DureeImmobilisation = r.DureeImmobilisation;
         // What a kill would take through the target's defence, less one.
         cout = T.Vie / static_cast<double>(r.CoefDegatPerso) + T.Defense - 1;

@@ -7,6 +7,7 @@
 #include "base/Rectangles.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "characters/ModCapacitesSpe.h"
 #include "characters/ModCombat.h"
 #include "characters/ModCombatInterne.h"
@@ -15,7 +16,6 @@
 #include "engine/state/NombresFlottants.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuFief.h"
-#include "world/ModEffets.h"
 
 namespace ModCombat {
 
@@ -26,7 +26,7 @@ namespace {
 int32_t Arrondi(double x) { return ostra::VersEntier32(x); }
 
 void Effet_Sur(int16_t Type, const ClsJeuBatiment& B, int32_t X, int32_t Y) {
-    ModEffets::Ajouter_Effet(Type, X, Y, B.Largeur, B.Hauteur, *ostra::Etat().Parametres, false);
+    ostra::Etat().LiensCarte->Ajouter_Effet(Type, X, Y, B.Largeur, B.Hauteur, *ostra::Etat().Parametres, false);
 }
 
 // A building fell under S's blow.

@@ -8,6 +8,7 @@
 #include "base/Rectangles.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensCarte.h"
 #include "characters/ModCombat.h"
 #include "characters/ModCombatInterne.h"
 #include "config/ClsJeuParam.h"
@@ -15,8 +16,6 @@
 #include "engine/state/AnnoncesPairs.h"
 #include "world/ClsJeuBatiment.h"
 #include "world/ClsJeuTresors.h"
-#include "world/ModDecors.h"
-#include "world/ModTresors.h"
 
 namespace ModCombat {
 
@@ -32,7 +31,7 @@ public:
           y_(ostra::VersEntier32(Hauteur / 2.0 + Y - ClsJeuTresors::Hauteur / 2.0)) {}
 
     ClsJeuTresors& Pile() {
-        if (indice_ == 0) indice_ = ModTresors::Ajouter_Tresor(x_, y_);
+        if (indice_ == 0) indice_ = ostra::Etat().LiensCarte->Ajouter_Tresor(x_, y_);
         return ostra::Etat().Tresors(indice_);
     }
     void Argent(double Montant) {
@@ -46,8 +45,8 @@ public:
     // An empty pile goes; with Fusionner a pile that overlaps another joins it.
     void Ranger(bool Fusionner) {
         if (indice_ == 0) return;
-        if (ostra::Etat().Tresors(indice_).Vide()) ModTresors::Supprimer_Tresor(indice_);
-        else if (Fusionner) ModTresors::Fusionner_Tresor(indice_);
+        if (ostra::Etat().Tresors(indice_).Vide()) ostra::Etat().LiensCarte->Supprimer_Tresor(indice_);
+        else if (Fusionner) ostra::Etat().LiensCarte->Fusionner_Tresor(indice_);
         else ostra::Etat().Annonces->Tresor_Apparence(indice_);  // the clients got it empty
         indice_ = 0;
     }
@@ -157,7 +156,7 @@ void Piller_Perso_Mort(ClsJeuPerso& K, ClsJeuPerso& V) {
                           ostra::EcrireEntier(static_cast<int64_t>(std::floor(V.Niveau()))) + ")";
         nom += V.Feminin ? p.EtiquetteTombeFeminin : p.EtiquetteTombeMasculin;
         nom += K.Nom;
-        ModDecors::Ajouter_Decor(tombe, V.PositionX, V.PositionY, nom);
+        ostra::Etat().LiensCarte->Ajouter_Decor(tombe, V.PositionX, V.PositionY, nom);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "world/ClsJeuMonde.h"
 #include "world/ClsJeuRessources.h"
 #include "world/ClsJeuTresors.h"
+#include "world/LiensCarteMonde.h"
 
 #include <stdexcept>
 
@@ -42,8 +43,8 @@
 #include "platform/script/ClsScriptControl.h"
 
 // The making of the game state, above the AI, the saves and the network whose objects it owns: the
-// network's announcements, the AI's links and the squad orders are made here; the display's plugs
-// start as their versions without a display.
+// network's announcements, the AI's links, the squad orders and the characters' links to the map are
+// made here; the display's plugs start as their versions without a display.
 EtatJeu::EtatJeu()
     : Annonces(std::make_unique<ostra::AnnoncesReseau>()),
       AffDegats(std::make_unique<ostra::NombresFlottantsSansAffichage>()),
@@ -52,6 +53,7 @@ EtatJeu::EtatJeu()
       Chargement(std::make_unique<ostra::EcranChargementMemoire>()),
       LiensIA(std::make_unique<ostra::LiensIAJeu>()),
       LiensEscouade(std::make_unique<ostra::LiensEscouadeDialogue>()),
+      LiensCarte(std::make_unique<ostra::LiensCarteMonde>()),
       LiensCommandes(std::make_unique<ostra::LiensCommandes>()),
       Persos("Persos"),
       Maisons("Maisons"),

@@ -39,6 +39,7 @@ class ApparencesPersos;
 class DocumentsPartie;
 class EcranChargement;
 class JournalMessages;
+class LiensCarte;
 class LiensCommandes;
 class LiensEscouade;
 class LiensIA;
@@ -134,6 +135,9 @@ public:
     // The squad orders the characters give of themselves (see characters/LiensEscouade.h): the engine's
     // own, from the making of the state.
     std::unique_ptr<ostra::LiensEscouade> LiensEscouade;
+    // What the characters leave on the map or take from it, effects, treasure piles and graves (see
+    // characters/LiensCarte.h): the world's own, from the making of the state.
+    std::unique_ptr<ostra::LiensCarte> LiensCarte;
     // What the building of a new game reaches outside the game model (see LiensPartie.h).
     std::unique_ptr<ostra::LiensPartie> LiensPartie = std::make_unique<ostra::LiensPartie>();
     // What the command queue reaches outside the game model's lower layers (see engine/LiensCommandes.h).
