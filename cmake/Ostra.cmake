@@ -12,9 +12,10 @@ function(ostra_test NAME)
     # Under the sanitizers, starting a test program costs a quarter to two thirds of a second (the
     # sanitizers' set-up, the Qt libraries, the leak check at the end), often more than the test it
     # runs: one start per test was about half of that tree's test time. Each part runs its share of the
-    # program's tests through GoogleTest's sharding (test i in part i mod N), one part per source file
-    # on average; every test still runs, and a failing one is named in its part's output.
-    list(LENGTH T_SOURCES _parts)
+    # program's tests through GoogleTest's sharding (test i in part i mod N), one part per two source
+    # files; every test still runs, and a failing one is named in its part's output.
+    list(LENGTH T_SOURCES _sources)
+    math(EXPR _parts "(${_sources} + 1) / 2")
     foreach(_partie RANGE 1 ${_parts})
       math(EXPR _indice "${_partie} - 1")
       add_test(NAME ${NAME}.partie${_partie}sur${_parts} COMMAND ${NAME} --gtest_color=no)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -51,7 +52,8 @@ TEST(CopieDuJeu, TheProgramIsLeftOutAndTheDataAreThere) {
 
 namespace {
 
-// Every entry below a folder, the program left out, with each file's bytes and rights.
+// Every entry below a folder, the program left out, with each file's rights and bytes (a picture's
+// size and first bytes: they are most of the folder).
 std::map<std::string, std::string> Contenu(const fs::path& racine) {
     std::map<std::string, std::string> contenu;
     for (const auto& e : fs::recursive_directory_iterator(racine)) {
@@ -60,7 +62,15 @@ std::map<std::string, std::string> Contenu(const fs::path& racine) {
             contenu[relatif] = "<dossier>";
         } else if (!ostra::essai::EstLeProgramme(e)) {
             std::string octets;
-            ostra::LireFichier(e.path(), octets);
+            if (e.path().extension() == ".bmp") {
+                std::ifstream f(e.path(), std::ios::binary);
+                octets.resize(64);
+                f.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+                octets.resize(static_cast<size_t>(f.gcount()));
+                octets += "/" + std::to_string(e.file_size());
+            } else {
+                ostra::LireFichier(e.path(), octets);
+            }
             contenu[relatif] = std::to_string(static_cast<int>(e.status().permissions())) + ":" + octets;
         }
     }

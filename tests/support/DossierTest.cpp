@@ -103,11 +103,12 @@ bool Intacte(const fs::path& racine, const std::vector<EtatEntree>& etat) {
 // replaced or removed is made again from the built folder (a picture as a link). False when that
 // fails; the copy is then removed.
 bool Reparer(const fs::path& racine, std::vector<EtatEntree>& etat) {
-    std::unordered_set<std::string> notes;
-    for (const EtatEntree& e : etat) notes.insert(e.relatif);
+    std::unordered_set<std::string> notes;  // filled when a folder changed
     const fs::path source = DossierTest::DossierDuJeu();
     std::error_code ec;
-    for (const EtatEntree& avant : etat) {
+    std::vector<size_t> refaits;
+    for (size_t i = 0; i < etat.size(); ++i) {
+        const EtatEntree& avant = etat[i];
         const auto maintenant = Noter(racine, avant.relatif);
         if (Inchangee(avant, maintenant)) continue;
         const fs::path chemin = avant.relatif.empty() ? racine : racine / avant.relatif;
@@ -117,6 +118,9 @@ bool Reparer(const fs::path& racine, std::vector<EtatEntree>& etat) {
                 if (!fs::create_directory(chemin, ec) || ec) return false;
             }
             // Its entries that were not there.
+            if (notes.empty()) {
+                for (const EtatEntree& e : etat) notes.insert(e.relatif);
+            }
             std::vector<fs::path> ajouts;
             for (fs::directory_iterator it(chemin, ec), fin; !ec && it != fin; it.increment(ec)) {
                 const std::string relatif = it->path().native().substr(racine.native().size() + 1);
@@ -130,6 +134,7 @@ bool Reparer(const fs::path& racine, std::vector<EtatEntree>& etat) {
         }
         if (maintenant) fs::remove_all(chemin, ec);
         if (ec) return false;
+        refaits.push_back(i);
         if (avant.lien) {
             fs::create_hard_link(source / avant.relatif, chemin, ec);
             if (!ec) continue;
@@ -137,13 +142,19 @@ bool Reparer(const fs::path& racine, std::vector<EtatEntree>& etat) {
         }
         if (!fs::copy_file(source / avant.relatif, chemin, ec) || ec) return false;
     }
-    // Noted again: what was made again has new inodes and times.
-    std::vector<EtatEntree> nouveau = NoterLaCopie(racine);
-    if (nouveau.size() != etat.size()) return false;
-    for (size_t i = 0; i < etat.size(); ++i) {
-        if (nouveau[i].relatif != etat[i].relatif) return false;
+    // Noted again: what was made again has new inodes and times, and the folders whose entries
+    // changed have new times.
+    for (size_t i : refaits) {
+        auto maintenant = Noter(racine, etat[i].relatif);
+        if (!maintenant) return false;
+        etat[i] = *maintenant;
     }
-    etat = std::move(nouveau);
+    for (EtatEntree& e : etat) {
+        if (!e.dossier) continue;
+        auto maintenant = Noter(racine, e.relatif);
+        if (!maintenant || !maintenant->dossier) return false;
+        e = *maintenant;
+    }
     return true;
 }
 
