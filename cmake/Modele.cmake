@@ -1,7 +1,7 @@
 # The game model: characters, world, engine, AI, saves and the network protocol call one another as
 # the game's classes do, so they are one library. Each keeps its own folder, one topic each; every
 # .cpp of those folders belongs to it. It includes no GUI toolkit (tests/architecture checks).
-set(OSTRA_MODELE_DOSSIERS engine/state characters world engine engine/loop ai saves net)
+set(OSTRA_MODELE_DOSSIERS engine/state world/state characters world engine engine/loop ai saves net)
 set(OSTRA_MODELE_SOURCES)
 foreach(_dossier IN LISTS OSTRA_MODELE_DOSSIERS)
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${_dossier}/*.cpp)

@@ -17,7 +17,7 @@
 #include "ai/ModIA.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "base/Hasard.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "MondeTest.h"
 #include "engine/state/ClsJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

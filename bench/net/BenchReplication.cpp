@@ -12,7 +12,7 @@
 #include "PeuplementBench.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "PartieBoucle.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace ostra::bench {
 

@@ -16,9 +16,9 @@
 #include "config/ClsJeuParam.h"
 #include "platform/display/JournalDessin.h"
 #include "render/AffichageMonde.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuRessources.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "config/ModMain.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuRessources.h"
 #include "world/ModGenererMonde.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/Hasard.h"
 #include "world/ClsPlaceObject.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 

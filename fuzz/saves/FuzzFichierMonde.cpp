@@ -19,7 +19,7 @@
 #include "engine/state/ClsJeu.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 #include "saves/ModSAVMonde.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuCartes.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "DossierFuzz.h"
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     static const auto dossier = CreerDossierFuzz("terrain", "");

@@ -5,7 +5,7 @@
 #include "ai/ClsSurPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ClsJeuPersoScript.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 ostra::script::Valeur Non() { return ostra::script::Valeur::Boolean(false); }

@@ -20,8 +20,8 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/ModDialogue.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 using ModIA::Tracer;
 using ModIA::TraceVoulue;

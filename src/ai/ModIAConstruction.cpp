@@ -10,9 +10,9 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace ModIA {
 

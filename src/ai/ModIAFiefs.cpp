@@ -7,8 +7,8 @@
 #include "base/Rectangles.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 bool ModIA::Collision_Rectangles(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t Largeur1,
                                  int32_t Hauteur1, int32_t Largeur2, int32_t Hauteur2) {

@@ -8,7 +8,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/LiensIA.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuRessources.h"
 #include "characters/ClsJeuCommentaires.h"
 
 namespace {

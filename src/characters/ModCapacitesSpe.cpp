@@ -7,9 +7,9 @@
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/LiensIA.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 
 int32_t ModCapacitesSpe::Ajouter_Perso(int32_t Joueur) {
     auto& etat = ostra::Etat();

@@ -12,7 +12,7 @@
 #include "engine/state/EtatJeu.h"
 #include "characters/LiensIA.h"
 #include "engine/state/ApparencesPersos.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "characters/LiensEscouade.h"
 #include "characters/ClsJeuCommentaires.h"
 

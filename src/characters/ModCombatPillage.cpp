@@ -14,8 +14,8 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/AnnoncesPairs.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuTresors.h"
 
 namespace ModCombat {
 

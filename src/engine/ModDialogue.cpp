@@ -7,10 +7,10 @@
 #include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "engine/ModCommandes.h"
 #include "characters/ClsJeuCommentaires.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The start-up module's erasing of the world, kept with the game state it erases.
 #include "config/ModMain.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
 
 void ModMain::Effacer_Monde() {
     auto& etat = ostra::Etat();

@@ -13,16 +13,16 @@
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "net/ClsComReseau.h"
 #include "platform/forms/Formulaires.h"
 #include "saves/ModSavPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 using namespace ostra::forms;
 using Lecteur = ReglagesPartie::Lecteur;

@@ -46,7 +46,7 @@
 #include "characters/ModCombat.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "frontend/OutilsProgramme.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace ModMain {
 

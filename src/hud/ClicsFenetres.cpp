@@ -9,13 +9,13 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "engine/ModCommandes.h"
 #include "engine/ModDialogue.h"
 #include "ai/ModIA.h"
 #include "hud/ClsInterface.h"
 #include "hud/widgets/ClsIntMessage.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace ostra::fenetres {
 

@@ -12,8 +12,8 @@
 #include "hud/ClicsFenetres.h"
 #include "hud/ClsInterface.h"
 #include "hud/widgets/ClsIntMessage.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace ostra::fenetres {
 

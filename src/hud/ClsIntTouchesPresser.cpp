@@ -16,9 +16,9 @@
 #include "hud/ClsInterface.h"
 #include "net/ClsComReseau.h"
 #include "render/audio/ClsPerMusique.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

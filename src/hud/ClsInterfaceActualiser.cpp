@@ -13,8 +13,8 @@
 #include "hud/ClsInterface.h"
 #include "hud/ClsJeuMessages.h"
 #include "net/ClsComReseau.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 void ClsInterface::Glisser(std::vector<ClsIntBouton>& Boutons, bool Sortir, int32_t PlaceX, int32_t PlaceY, int32_t DecalageX,
                            int32_t DecalageY, int32_t Duree) {

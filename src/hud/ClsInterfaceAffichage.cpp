@@ -12,12 +12,12 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuRessources.h"
 #include "hud/ClsInterface.h"
 #include "hud/widgets/ClsIntMessage.h"
 #include "render/BarreStatut.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/state/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/ModDialogue.h"
 #include "hud/ClsInterface.h"
 #include "hud/ClsInterfaceSouris.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 using ostra::VersEntier32;
 

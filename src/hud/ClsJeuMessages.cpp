@@ -17,7 +17,7 @@
 #include "engine/JournalMessages.h"
 #include "platform/display/Surface.h"
 #include "platform/script/Operations.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

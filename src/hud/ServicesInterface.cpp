@@ -17,8 +17,8 @@
 #include "render/devices/ClsPerEcran.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 #include "world/ModScenario.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
 #include "world/ClsJeuDecors.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuTresors.h"
 #include "net/AnnoncesReseau.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"

@@ -11,9 +11,9 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 

@@ -6,7 +6,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/EtatJeu.h"
 #include "world/ClsJeuDecors.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuTresors.h"
 #include "net/ClsComMessages.h"
 
 void ClsComMessages::Emettre(int16_t genre, int16_t code, int32_t i, int32_t k, int32_t id, bool tous) {

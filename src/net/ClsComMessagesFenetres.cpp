@@ -4,8 +4,8 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 #include "net/ClsComMessages.h"
 
 void ClsComMessages::Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur) {

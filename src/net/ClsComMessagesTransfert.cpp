@@ -12,15 +12,15 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuTresors.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "world/ClsJeuCartes.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuRessources.h"
 
 using ostra::net::MessageReseau;
 

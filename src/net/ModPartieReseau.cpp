@@ -13,14 +13,14 @@
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/ModCommandes.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "engine/state/ParametresPartie.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "world/ClsJeuCartes.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 #include "world/ModGenererMonde.h"
 
 namespace ModPartieReseau {

@@ -5,18 +5,18 @@
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
+#include "world/state/ClsJeuTresors.h"
 #include "render/BarreStatut.h"
 #include "engine/state/ClsJeu.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffDegats.h"
 #include "render/ClsAffPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 using ostra::Surface;
 

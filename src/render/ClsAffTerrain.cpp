@@ -8,7 +8,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 using ostra::Rect;
 using ostra::Surface;

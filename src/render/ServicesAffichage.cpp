@@ -4,7 +4,7 @@
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 #include "render/AffichageMonde.h"
 #include "render/ClsAffDegats.h"
 #include "base/Valeurs.h"

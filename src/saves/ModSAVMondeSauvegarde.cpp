@@ -16,10 +16,10 @@
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace fs = std::filesystem;
 

@@ -15,7 +15,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuRessources.h"
 #include "saves/ModSavPersoInterne.h"
 
 namespace fs = std::filesystem;

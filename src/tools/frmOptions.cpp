@@ -33,7 +33,7 @@
 #include "saves/ModSavPerso.h"
 #include "tools/ModDocuments.h"
 #include "world/ClsJeuCartes.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 using namespace ostra::forms;
 

@@ -13,8 +13,8 @@
 #include "hud/widgets/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
 #include "windows/TextesFenetres.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 using ostra::fenetres::Court;
 using ostra::fenetres::Ent;

@@ -8,10 +8,10 @@
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/EtatJeu.h"
 #include "windows/ClsIntFenetre.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuCartes.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace ostra::fenetres {
 

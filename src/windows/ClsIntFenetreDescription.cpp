@@ -12,7 +12,7 @@
 #include "world/ClsJeuEffet.h"
 #include "windows/ClsIntFenetre.h"
 #include "windows/TextesFenetres.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 using ostra::fenetres::Court;
 using ostra::fenetres::Ent;

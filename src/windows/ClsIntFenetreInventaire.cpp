@@ -10,7 +10,7 @@
 #include "windows/DessinsFenetre.h"
 #include "hud/widgets/IconesObjets.h"
 #include "windows/ClsIntFenetre.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 enum : int { EtInventaireMaison = 36 };

@@ -1,4 +1,4 @@
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "world/ModEffets.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuRessources.h"
 #include "world/ModGenererMonde.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuRessources.h"
 
 #include "base/Hasard.h"
 #include "base/Valeurs.h"

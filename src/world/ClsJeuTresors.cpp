@@ -1,4 +1,4 @@
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuTresors.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #include "world/LiensCarteMonde.h"
 
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuTresors.h"
 #include "world/ModDecors.h"
 #include "world/ModEffets.h"
 #include "world/ModTresors.h"

@@ -13,12 +13,12 @@
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/LiensIA.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuRessources.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuRessources.h"
+#include "world/state/ClsJeuTresors.h"
 #include "world/ClsPlaceObject.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/AnnoncesPairs.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuTresors.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "characters/ActionsPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "ai/GrilleCollision.h"
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuTresors.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "SimulationTest.h"
 #include "base/Hasard.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 

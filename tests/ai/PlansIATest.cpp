@@ -17,9 +17,9 @@
 #include "characters/ActionsPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 #include "characters/ClsJeuPerso.h"
 
 namespace {

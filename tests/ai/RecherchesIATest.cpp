@@ -6,8 +6,8 @@
 
 #include "MondeIA.h"
 #include "config/ClsJeuParam.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuRessources.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 using Regles = std::vector<std::string>;
 

@@ -5,16 +5,18 @@
 src=$1
 
 # The layers, lowest first. A sub-folder listed here is a layer of its own (the game state sits below
-# the characters and the world it holds, naming their classes only; the engine's loop and the making of
-# the game state sit above the AI, saves and network they drive; the engine window is not the game
-# model; the HUD's widgets sit below the information windows that draw with them, the HUD above the
-# windows it owns); any other sub-folder belongs to its parent's layer. The program's main is the top:
-# it puts the front end and the tools together.
+# the characters and the world it holds, naming their classes only; the declarations of the world's
+# classes that the characters use sit below them too, naming the character class only, their code in
+# world/; the engine's loop and the making of the game state sit above the AI, saves and network they
+# drive; the engine window is not the game model; the HUD's widgets sit below the information windows
+# that draw with them, the HUD above the windows it owns); any other sub-folder belongs to its parent's
+# layer. The program's main is the top: it puts the front end and the tools together.
 couches='
 base
 platform
 config
 engine/state
+world/state
 characters
 world
 engine
@@ -34,7 +36,6 @@ frontend/main.cpp
 
 # Known upward includes, "from -> to" folder pairs, to remove one by one.
 exceptions='
-characters -> world
 '
 
 cd "$src" || exit 2

@@ -16,9 +16,9 @@
 #include "engine/state/NombresFlottants.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
 #include "characters/ClsJeuCommentaires.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuTresors.h"
 #include "world/ModTresors.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
 
 namespace {
 

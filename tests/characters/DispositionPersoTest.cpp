@@ -9,7 +9,7 @@
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ClsJeuPersoTableChamps.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "MondeTest.h"
 #include "config/ClsJeuParam.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuTresors.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

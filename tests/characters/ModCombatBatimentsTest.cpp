@@ -13,9 +13,9 @@
 #include "world/ModTresors.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCombat.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuTresors.h"
 
 namespace {
 

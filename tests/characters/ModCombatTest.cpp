@@ -11,10 +11,10 @@
 
 #include "AreneCombat.h"
 #include "characters/ModCombat.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuTresors.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "MondeTest.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuRessources.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuRessources.h"
+#include "world/state/ClsJeuTresors.h"
 #include "characters/ClsJeuPerso.h"
 
 namespace {

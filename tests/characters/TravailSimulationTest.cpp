@@ -11,9 +11,9 @@
 #include "base/Hasard.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
 
 namespace {
 

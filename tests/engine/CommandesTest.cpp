@@ -14,11 +14,11 @@
 #include "engine/state/ClsCommande.h"
 #include "engine/ModCommandes.h"
 #include "engine/loop/TickJeu.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuTresors.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuRessources.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/state/ClsCommande.h"
 #include "engine/ModCommandes.h"
 #include "engine/ModDialogue.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "characters/ClsJeuPerso.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "config/ClsJeuParam.h"
 #include "engine/loop/TickJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "characters/ClsJeuStastistiques.h"
 #include "engine/JournalMessages.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

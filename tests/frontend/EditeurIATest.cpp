@@ -22,7 +22,7 @@
 #include "frontend/ModMainDemarrage.h"
 #include "base/Fichiers.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "frontend/FenetresForms.h"
 #include "tools/FrmEditeurIA.h"
 #include "frontend/FrmParam.h"

@@ -33,7 +33,7 @@
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuEffet.h"
 
 using ostra::forms::EnregistreurEvenements;

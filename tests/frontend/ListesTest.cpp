@@ -14,7 +14,7 @@
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"

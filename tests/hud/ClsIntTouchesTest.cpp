@@ -18,8 +18,8 @@
 #include "IconesVides.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/devices/ClsPerEcran.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuMonde.h"
 
 using namespace ostra;
 

@@ -16,7 +16,7 @@
 #include "engine/JournalMessages.h"
 #include "hud/ClsJeuMessages.h"
 #include "platform/display/JournalDessin.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 
 using namespace ostra;
 

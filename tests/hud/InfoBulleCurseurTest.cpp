@@ -15,10 +15,10 @@
 #include "platform/display/JournalDessin.h"
 #include "render/AffichageMonde.h"
 #include "render/devices/ClsPerEcran.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
 
 using namespace ostra;
 

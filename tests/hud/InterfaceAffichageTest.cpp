@@ -20,10 +20,10 @@
 #include "IconesVides.h"
 #include "platform/display/JournalDessin.h"
 #include "render/devices/ClsPerEcran.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuRessources.h"
 
 using namespace ostra;
 

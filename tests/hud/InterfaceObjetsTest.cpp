@@ -19,8 +19,8 @@
 #include "render/ClsAffEffet.h"
 #include "render/ClsAffTemps.h"
 #include "render/devices/ClsPerEcran.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 using namespace ostra;
 

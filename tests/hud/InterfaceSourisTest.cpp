@@ -18,8 +18,8 @@
 #include "IconesVides.h"
 #include "platform/display/JournalDessin.h"
 #include "render/devices/ClsPerEcran.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 using namespace ostra;
 

@@ -14,7 +14,7 @@
 #include "hud/ServicesInterface.h"
 #include "config/ClsJeuParam.h"
 #include "windows/ClsIntFenetre.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "platform/enginewindow/EntreesMoteur.h"
 #include "render/AffichageMonde.h"
 #include "render/devices/ClsPerClavier.h"

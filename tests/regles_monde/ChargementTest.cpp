@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Monde.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/state/ClsJeu.h"
 #include "platform/display/JournalDessin.h"
 #include "render/ClsAffTerrain.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 using namespace ostra;
 

@@ -17,7 +17,7 @@
 #include "characters/ModCapacitesSpe.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/ApparencesPersos.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 using namespace ostra;
 

@@ -22,13 +22,13 @@
 #include "engine/state/ClsJeu.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSAVMondeFlux.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuRessources.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuRessources.h"
+#include "world/state/ClsJeuTresors.h"
 
 namespace {
 

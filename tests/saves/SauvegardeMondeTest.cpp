@@ -26,9 +26,9 @@
 #include "../world/ReseauEssai.h"
 #include "saves/ModSAVMonde.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace fs = std::filesystem;
 

@@ -12,10 +12,10 @@
 #include "engine/state/ClsJeu.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuRessources.h"
 
 MondeTest::MondeTest(int32_t largeur, int32_t hauteur, const std::function<void(DossierTest&)>& preparer)
     : dossier_(std::make_unique<DossierTest>(DossierTest::Contenu::CopieDuJeu)) {

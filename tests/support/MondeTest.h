@@ -16,8 +16,8 @@
 
 #include "DossierTest.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuMonde.h"
 
 class MondeTest {
 public:

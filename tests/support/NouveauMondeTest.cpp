@@ -10,10 +10,10 @@
 #include "config/ModMain.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "engine/state/NombresFlottants.h"
 #include "saves/ModSavPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace NouveauMondeTest {
 

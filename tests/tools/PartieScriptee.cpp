@@ -23,8 +23,8 @@
 #include "platform/enginewindow/FenetreMoteurQt.h"
 #include "render/audio/ClsPerMusique.h"
 #include "render/devices/ClsPerClavier.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace fs = std::filesystem;
 

@@ -34,9 +34,9 @@
 #include "render/ClsAffDegats.h"
 #include "render/ClsAffEffet.h"
 #include "render/ClsAffSprite.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
 #include "render/devices/ClsPerEcran.h"
 
 namespace {

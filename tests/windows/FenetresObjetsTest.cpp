@@ -22,8 +22,8 @@
 #include "render/devices/ClsPerEcran.h"
 #include "hud/ClicsFenetres.h"
 #include "windows/ClsIntFenetre.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 using namespace ostra;
 using ostra::fenetres::Souris;

@@ -17,9 +17,9 @@
 #include "hud/ClicsFenetres.h"
 #include "windows/ClsIntFenetre.h"
 #include "windows/TextesFenetres.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 
 using namespace ostra;
 

@@ -9,8 +9,8 @@
 #include "base/Erreurs.h"
 #include "config/ClsJeuParam.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

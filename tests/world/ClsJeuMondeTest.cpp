@@ -7,7 +7,7 @@
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "MondeTest.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuRessources.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "config/ModMain.h"
 #include "engine/state/ClsJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
+#include "world/state/ClsJeuTresors.h"
 
 namespace {
 

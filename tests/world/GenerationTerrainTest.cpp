@@ -15,8 +15,8 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/EcranChargement.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "config/ClsJeuParam.h"
 #include "world/ModTresors.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuTresors.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

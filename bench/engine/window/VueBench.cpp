@@ -48,13 +48,13 @@
 #include "render/devices/ClsPerSouris.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/ApparencesPersos.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuRessources.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "config/ModMain.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "engine/ResultatsStatistiques.h"
 #include "net/ModPartieReseau.h"
 #include "saves/ModSAVMonde.h"

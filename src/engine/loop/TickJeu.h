@@ -21,9 +21,9 @@
 
 #include "characters/ClsJeuPerso.h"
 #include "net/ModPartieReseau.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
 
 class EtatJeu;
 

@@ -12,7 +12,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "engine/ModCommandes.h"
 #include "engine/ModDialogue.h"
 #include "hud/ClsAffSouris.h"

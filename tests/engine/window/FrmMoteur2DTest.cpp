@@ -15,8 +15,8 @@
 #include "engine/PortesBoucle.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/EcranChargement.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "PartieMoteur.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 #include "engine/window/ObjetScriptMoteur.h"
 #include "world/ModScenario.h"
 #include "world/ObjetsScenario.h"

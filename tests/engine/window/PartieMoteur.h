@@ -20,7 +20,7 @@
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 class ServicesNotes : public ServicesPartie {
 public:

@@ -24,7 +24,7 @@
 #include "render/devices/ClsPerClavier.h"
 #include "world/ModTresors.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuEffet.h"
 
 namespace {

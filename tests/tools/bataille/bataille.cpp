@@ -27,7 +27,7 @@
 #include "base/Valeurs.h"
 #include "engine/state/NombresFlottants.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

@@ -45,7 +45,7 @@
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
 #include "saves/ModSAVMonde.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 #include "frontend/OutilsProgramme.h"
 #include "tools/OutilsJeu.h"
 

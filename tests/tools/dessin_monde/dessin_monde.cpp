@@ -24,17 +24,17 @@
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/ApparencesPersos.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuRessources.h"
-#include "world/ClsJeuTresors.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuRessources.h"
+#include "world/state/ClsJeuTresors.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
 #include "render/ClsAffDegats.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "render/ApparencesAffichage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace {
 

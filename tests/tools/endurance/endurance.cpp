@@ -47,7 +47,7 @@
 #include "engine/state/ApparencesPersos.h"
 #include "world/ClsJeuEffet.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "render/ApparencesAffichage.h"
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"

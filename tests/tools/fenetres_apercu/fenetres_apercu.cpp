@@ -45,9 +45,9 @@
 #include "render/ClsAffPerso.h"
 #include "render/devices/ClsPerEcran.h"
 #include "saves/ModSavPerso.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace fs = std::filesystem;
 

@@ -52,8 +52,8 @@
 #include "render/ClsAffApparence.h"
 #include "render/ClsAffPerso.h"
 #include "saves/ModSavPerso.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "engine/state/ApparencesPersos.h"
 #include "engine/state/NombresFlottants.h"
 #include "world/ClsJeuEffet.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuRessources.h"
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsInterface.h"
 #include "hud/widgets/IconesObjets.h"
@@ -44,9 +44,9 @@
 #include "render/devices/ClsPerEcran.h"
 #include "saves/ModSavPerso.h"
 #include "hud/widgets/IconesAffObjets.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace fs = std::filesystem;
 

@@ -35,8 +35,8 @@
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "characters/ClsJeuPerso.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 
 namespace fs = std::filesystem;
 

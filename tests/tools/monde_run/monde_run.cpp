@@ -48,10 +48,10 @@
 #include "engine/ModCommandes.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
-#include "world/ClsJeuFief.h"
-#include "world/ClsJeuMonde.h"
-#include "world/ClsJeuRessources.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuRessources.h"
 
 namespace {
 

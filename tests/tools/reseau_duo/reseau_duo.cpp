@@ -28,7 +28,7 @@
 #include "engine/state/ApparencesPersos.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
-#include "world/ClsJeuFief.h"
+#include "world/state/ClsJeuFief.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/LiensReseauEnregistreur.h"

@@ -42,7 +42,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/ApparencesPersos.h"
 #include "engine/state/NombresFlottants.h"
-#include "world/ClsJeuBatiment.h"
+#include "world/state/ClsJeuBatiment.h"
 
 namespace fs = std::filesystem;
 
