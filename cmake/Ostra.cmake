@@ -50,6 +50,10 @@ function(ostra_fuzzer NAME)
   # The tests' support headers and the fuzz targets' own shared ones.
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/fuzz)
   target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
+  if(NOT OSTRA_FUZZ_COUVERTURE)
+    # The libraries are built without coverage counters: the target's own code keeps them.
+    target_compile_options(${NAME} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   set(_work ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_corpus)
   add_test(NAME fuzz.${NAME}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
@@ -77,7 +81,9 @@ function(ostra_copie_sans_couverture NAME LIB)
   if(_definitions)
     target_compile_definitions(${NAME} PRIVATE ${_definitions})
   endif()
-  target_compile_options(${NAME} PRIVATE -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/SansCouverture.txt)
+  if(OSTRA_FUZZ_COUVERTURE)
+    target_compile_options(${NAME} PRIVATE -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/SansCouverture.txt)
+  endif()
   # LIB compiles its own copies of these files on their own, not in a unity batch: a batch object
   # linked for one of its other files would bring a second copy of their symbols.
   set_source_files_properties(${C_SOURCES} TARGET_DIRECTORY ${LIB} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
