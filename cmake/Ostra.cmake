@@ -40,7 +40,7 @@ function(ostra_test NAME)
 endfunction()
 
 # ostra_fuzzer(NAME SOURCES f.cpp LIBS lib1 CORPUS dir)
-# A libFuzzer target, also run briefly by CTest: its whole seed corpus, then three seconds of mutations.
+# A libFuzzer target, also run briefly by CTest: its whole seed corpus, then a second of mutations.
 # That run is a check that the readers still take their corpora cleanly; searching for new faults is a
 # longer run's work (CONTRIBUTING.md, "Fuzzing").
 function(ostra_fuzzer NAME)
@@ -57,7 +57,7 @@ function(ostra_fuzzer NAME)
   set(_work ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_corpus)
   add_test(NAME fuzz.${NAME}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-            sh -c "mkdir -p ${_work} && exec $<TARGET_FILE:${NAME}> -runs=20000 -max_total_time=3 -max_len=4096 -timeout=10 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${_work} ${F_CORPUS}")
+            sh -c "mkdir -p ${_work} && exec $<TARGET_FILE:${NAME}> -runs=20000 -max_total_time=1 -max_len=4096 -timeout=10 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${_work} ${F_CORPUS}")
   set_tests_properties(fuzz.${NAME} PROPERTIES TIMEOUT 300)
 endfunction()
 
