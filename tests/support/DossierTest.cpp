@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <mutex>
@@ -219,7 +218,12 @@ bool GarderEnReserve(const fs::path& racine, std::vector<EtatEntree>& etat) {
         std::lock_guard<std::mutex> l(g_reserve.verrou);
         if (::getpid() != g_reserve.proprietaire || g_reserve.copie) return false;
     }
-    if (!Reparer(racine, etat)) return false;
+    // Called from a destructor: a failure of any kind only means the copy is removed.
+    try {
+        if (!Reparer(racine, etat)) return false;
+    } catch (...) {
+        return false;
+    }
     std::lock_guard<std::mutex> l(g_reserve.verrou);
     if (g_reserve.copie) return false;
     g_reserve.copie = CopieTenue{racine, std::move(etat)};
