@@ -7,9 +7,19 @@
 #include "platform/script/Fonctions.h"
 #include "platform/script/Lexeur.h"
 
-// Hot helpers are forced inline in optimised builds only: unoptimised (sanitizer) builds would give
-// every inlined temporary its own stack slot, and scripts would get far fewer nested calls.
-#if defined(__OPTIMIZE__)
+#if defined(__SANITIZE_ADDRESS__)
+#define OSTRA_SOUS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OSTRA_SOUS_ASAN 1
+#endif
+#endif
+
+// Hot helpers are forced inline in optimised builds only. Not in unoptimised builds, which would give
+// every inlined temporary its own stack slot (scripts would get far fewer nested calls), nor under the
+// sanitizers, whatever their level: forced there, the few hundred compact statement forms below took half
+// as long again to compile, for a speed no one needs in that build.
+#if defined(__OPTIMIZE__) && !defined(OSTRA_SOUS_ASAN)
 #define OSTRA_VITE [[gnu::always_inline]]
 #else
 #define OSTRA_VITE
@@ -19,14 +29,8 @@ namespace ostra::script {
 
 namespace {
 // Stack a script's nested calls may use. Sanitizer builds have frames several times larger.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(OSTRA_SOUS_ASAN)
 constexpr uintptr_t kPileMax = 4 * 1024 * 1024;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr uintptr_t kPileMax = 4 * 1024 * 1024;
-#else
-constexpr uintptr_t kPileMax = 1024 * 1024;
-#endif
 #else
 constexpr uintptr_t kPileMax = 1024 * 1024;
 #endif
@@ -1262,6 +1266,15 @@ struct EnPlace {
         return LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, n);
     }
 };
+// The same with its operator read as it runs: the sanitizer build's form (FaireInterneOp).
+template <Pur_ A, Pur_ B>
+struct EnPlaceLu {
+    OSTRA_VITE static bool Lire(Machine& m, int, const Expr& e, Nombre& n) {
+        const auto& b = static_cast<const Binaire&>(e);
+        Nombre p, q;
+        return LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(b.op, p, q, n);
+    }
+};
 
 // The compact forms made for one operator and the way each operand is read.
 template <class LA, class LB, OpBinaire Op>
@@ -1331,20 +1344,31 @@ std::unique_ptr<Base> Faire(const Binaire& b) {
 // operands are a local or an element, and a local or a literal, and its operator + - * / or Mod.
 // Null for any other shape.
 template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op,
-          Pur_ IA, Pur_ IB, OpBinaire IOp>
+          class Interne>
 std::unique_ptr<Base> FaireInterne() {
-    if constexpr (Gauche) return std::make_unique<F<EnPlace<IA, IB, IOp>, Autre, Op>>();
-    else return std::make_unique<F<Autre, EnPlace<IA, IB, IOp>, Op>>();
+    if constexpr (Gauche) return std::make_unique<F<Interne, Autre, Op>>();
+    else return std::make_unique<F<Autre, Interne, Op>>();
 }
 template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op, Pur_ IA,
           Pur_ IB>
 std::unique_ptr<Base> FaireInterneOp(OpBinaire iop) {
     switch (iop) {
-        case OpBinaire::Plus: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Plus>();
-        case OpBinaire::Moins: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Moins>();
-        case OpBinaire::Fois: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Fois>();
-        case OpBinaire::Divise: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Divise>();
-        case OpBinaire::Mod: return FaireInterne<F, Base, Gauche, Autre, Op, IA, IB, OpBinaire::Mod>();
+#if defined(OSTRA_SOUS_ASAN)
+        // Under the sanitizers one form serves the five operators: made per operator, the forms took
+        // twice as long to compile there, and that build's speed is no one's concern. Optimised builds
+        // keep a form per operator: the tight loops' running totals are some 7% quicker for it.
+        case OpBinaire::Plus:
+        case OpBinaire::Moins:
+        case OpBinaire::Fois:
+        case OpBinaire::Divise:
+        case OpBinaire::Mod: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlaceLu<IA, IB>>();
+#else
+        case OpBinaire::Plus: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlace<IA, IB, OpBinaire::Plus>>();
+        case OpBinaire::Moins: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlace<IA, IB, OpBinaire::Moins>>();
+        case OpBinaire::Fois: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlace<IA, IB, OpBinaire::Fois>>();
+        case OpBinaire::Divise: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlace<IA, IB, OpBinaire::Divise>>();
+        case OpBinaire::Mod: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlace<IA, IB, OpBinaire::Mod>>();
+#endif
         default: return nullptr;
     }
 }
