@@ -1305,15 +1305,22 @@ using CalculLocalSorte = CalculLocalLu<ParSorte<A>, ParSorte<B>, Op>;
 template <Pur_ A, Pur_ B, OpBinaire Op>
 using CalculElementSorte = CalculElementLu<ParSorte<A>, ParSorte<B>, Op>;
 
+// One compact form, held by its base. Not through std::make_unique: the conversion of each form's own
+// pointer to the base's, made for every one of the few hundred forms, was a third of this file's compile.
+template <typename Base, typename Forme>
+std::unique_ptr<Base> Nouvelle() {
+    return std::unique_ptr<Base>(new Forme());
+}
+
 template <template <Pur_, Pur_, OpBinaire> class F, typename Base, Pur_ A, Pur_ B>
 std::unique_ptr<Base> FaireOp(OpBinaire op) {
     switch (op) {
-        case OpBinaire::Plus: return std::make_unique<F<A, B, OpBinaire::Plus>>();
-        case OpBinaire::Moins: return std::make_unique<F<A, B, OpBinaire::Moins>>();
-        case OpBinaire::Fois: return std::make_unique<F<A, B, OpBinaire::Fois>>();
-        case OpBinaire::Divise: return std::make_unique<F<A, B, OpBinaire::Divise>>();
-        case OpBinaire::Mod: return std::make_unique<F<A, B, OpBinaire::Mod>>();
-        case OpBinaire::DiviseEntier: return std::make_unique<F<A, B, OpBinaire::DiviseEntier>>();
+        case OpBinaire::Plus: return Nouvelle<Base, F<A, B, OpBinaire::Plus>>();
+        case OpBinaire::Moins: return Nouvelle<Base, F<A, B, OpBinaire::Moins>>();
+        case OpBinaire::Fois: return Nouvelle<Base, F<A, B, OpBinaire::Fois>>();
+        case OpBinaire::Divise: return Nouvelle<Base, F<A, B, OpBinaire::Divise>>();
+        case OpBinaire::Mod: return Nouvelle<Base, F<A, B, OpBinaire::Mod>>();
+        case OpBinaire::DiviseEntier: return Nouvelle<Base, F<A, B, OpBinaire::DiviseEntier>>();
         default: return std::make_unique<Base>();
     }
 }
@@ -1346,8 +1353,8 @@ std::unique_ptr<Base> Faire(const Binaire& b) {
 template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op,
           class Interne>
 std::unique_ptr<Base> FaireInterne() {
-    if constexpr (Gauche) return std::make_unique<F<Interne, Autre, Op>>();
-    else return std::make_unique<F<Autre, Interne, Op>>();
+    if constexpr (Gauche) return Nouvelle<Base, F<Interne, Autre, Op>>();
+    else return Nouvelle<Base, F<Autre, Interne, Op>>();
 }
 template <template <class, class, OpBinaire> class F, typename Base, bool Gauche, class Autre, OpBinaire Op, Pur_ IA,
           Pur_ IB>
