@@ -21,14 +21,11 @@
 #include <new>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "base/Sanitiseur.h"
+
+#if defined(OSTRA_SOUS_ASAN)
 #define OSTRA_RESERVE_ACTIVE 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OSTRA_RESERVE_ACTIVE 0
-#endif
-#endif
-#ifndef OSTRA_RESERVE_ACTIVE
+#else
 #define OSTRA_RESERVE_ACTIVE 1
 #endif
 

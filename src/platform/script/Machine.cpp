@@ -4,16 +4,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/Sanitiseur.h"
 #include "platform/script/Fonctions.h"
 #include "platform/script/Lexeur.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define OSTRA_SOUS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OSTRA_SOUS_ASAN 1
-#endif
-#endif
 
 // Hot helpers are forced inline in optimised builds only. Not in unoptimised builds, which would give
 // every inlined temporary its own stack slot (scripts would get far fewer nested calls), nor under the
@@ -1257,22 +1250,16 @@ struct ParSorte {
     OSTRA_VITE static bool Lire(Machine& m, int slot, const Expr& e, Nombre& n) { return LireSorte<K>(m, slot, e, n); }
 };
 // ...or, for a calculation whose operands' kinds and operator were known when the statement was made,
-// computed in place: the same reads and rules as its function, without the call.
+// computed in place: the same reads and rules as its function, without the call. With kOpLu for its
+// operator, the form reads the calculation's own as it runs (the sanitizer build's, FaireInterneOp).
+constexpr auto kOpLu = static_cast<OpBinaire>(0xFF);
 template <Pur_ A, Pur_ B, OpBinaire Op>
 struct EnPlace {
     OSTRA_VITE static bool Lire(Machine& m, int, const Expr& e, Nombre& n) {
         const auto& b = static_cast<const Binaire&>(e);
         Nombre p, q;
-        return LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(Op, p, q, n);
-    }
-};
-// The same with its operator read as it runs: the sanitizer build's form (FaireInterneOp).
-template <Pur_ A, Pur_ B>
-struct EnPlaceLu {
-    OSTRA_VITE static bool Lire(Machine& m, int, const Expr& e, Nombre& n) {
-        const auto& b = static_cast<const Binaire&>(e);
-        Nombre p, q;
-        return LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) && Calculer(b.op, p, q, n);
+        return LireSorte<A>(m, b.sa, *b.xa, p) && LireSorte<B>(m, b.sb, *b.xb, q) &&
+               Calculer(Op == kOpLu ? b.op : Op, p, q, n);
     }
 };
 
@@ -1368,7 +1355,7 @@ std::unique_ptr<Base> FaireInterneOp(OpBinaire iop) {
         case OpBinaire::Moins:
         case OpBinaire::Fois:
         case OpBinaire::Divise:
-        case OpBinaire::Mod: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlaceLu<IA, IB>>();
+        case OpBinaire::Mod: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlace<IA, IB, kOpLu>>();
 #else
         case OpBinaire::Plus: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlace<IA, IB, OpBinaire::Plus>>();
         case OpBinaire::Moins: return FaireInterne<F, Base, Gauche, Autre, Op, EnPlace<IA, IB, OpBinaire::Moins>>();

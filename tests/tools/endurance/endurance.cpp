@@ -19,15 +19,9 @@
 #include <unistd.h>
 
 #include <malloc.h>
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENDURANCE_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ENDURANCE_ASAN 1
-#endif
-#ifdef ENDURANCE_ASAN
+
+#include "base/Sanitiseur.h"
+#ifdef OSTRA_SOUS_ASAN
 #include <sanitizer/allocator_interface.h>
 #endif
 
@@ -63,7 +57,7 @@ long RssKo() {
 }
 
 long TasKo() {
-#ifdef ENDURANCE_ASAN
+#ifdef OSTRA_SOUS_ASAN
     return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
     return static_cast<long>(mallinfo2().uordblks / 1024);
