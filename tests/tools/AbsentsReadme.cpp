@@ -41,7 +41,7 @@ std::string Section(const std::filesystem::path& readme) {
     while (std::getline(f, ligne)) {
         if (ligne.rfind("## ", 0) == 0) {
             if (dedans) break;
-            dedans = Rogner(ligne.substr(3)) == "What the game does not do yet";
+            dedans = Rogner(ligne.substr(3)) == "What the game does not do";
             continue;
         }
         if (dedans) section += ligne + "\n";

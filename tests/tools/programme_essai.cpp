@@ -32,7 +32,7 @@
 // "valeur FORM.CONTROLE" prints the control's value (slider, check box, option), list index or text.
 // "journaliser TEXTE" writes a line to the program's log (the absent-parts check's own test).
 // "absents README TABLE" checks every part met unbuilt so far (the log's markers)
-// against the README's list of what the game does not do yet (tests/tools/AbsentsReadme.h):
+// against the README's list of what the game does not do (tests/tools/AbsentsReadme.h):
 // "absents: liste=ok marqueurs=…" or "absents: non_listes=…".
 // Message boxes are recorded, not shown (answered No / empty). Exit code 1 after a fatal error.
 #include <QTimer>
@@ -625,7 +625,7 @@ int main(int argc, char** argv) {
                 const std::string section = absents::Section(readme);
                 const auto manquants = absents::NonListes(marqueurs, section, table);
                 if (section.empty())
-                    std::printf("absents: non_listes=(pas de section « What the game does not do yet » dans %s)\n",
+                    std::printf("absents: non_listes=(pas de section « What the game does not do » dans %s)\n",
                                 readme.string().c_str());
                 else if (manquants.empty())
                     std::printf("absents: liste=ok marqueurs=%s\n", Liste(marqueurs).c_str());
