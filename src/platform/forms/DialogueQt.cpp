@@ -35,11 +35,15 @@ QWidget* DialogueQt::FenetreDemandeuse() {
     return nullptr;
 }
 
-DialogueQt::AuNomDe::AuNomDe(QWidget* fenetre) : precedent_(DemandeurEnCours()) {
+struct DialogueQt::AuNomDe::Precedent {
+    QPointer<QWidget> fenetre;
+};
+
+DialogueQt::AuNomDe::AuNomDe(QWidget* fenetre) : precedent_(std::make_unique<Precedent>(Precedent{DemandeurEnCours()})) {
     DemandeurEnCours() = fenetre;
 }
 
-DialogueQt::AuNomDe::~AuNomDe() { DemandeurEnCours() = precedent_; }
+DialogueQt::AuNomDe::~AuNomDe() { DemandeurEnCours() = precedent_->fenetre; }
 
 namespace {
 

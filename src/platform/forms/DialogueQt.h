@@ -1,9 +1,10 @@
 #pragma once
 // The program's message and input boxes, shown with the toolkit's standard boxes.
-#include <QPointer>
-#include <QWidget>
+#include <memory>
 
 #include "base/Erreurs.h"
+
+class QWidget;
 
 namespace ostra::forms {
 
@@ -21,7 +22,8 @@ public:
         AuNomDe& operator=(const AuNomDe&) = delete;
 
     private:
-        QPointer<QWidget> precedent_;
+        struct Precedent;
+        std::unique_ptr<Precedent> precedent_;
     };
 
     void Message(const std::string& texte, const std::string& titre, Icone icone = Icone::Information) override;
