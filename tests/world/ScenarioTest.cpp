@@ -376,8 +376,12 @@ TEST(ScenarioWorld, AHousePlacedBeforeItsTypeIsBuiltAtItsOwnPlaceWhenFree) {
         auto& e = s.E();
         const ClsJeuParam& P = s.m.Parametres();
         s.Lire(std::string(kPetitMonde) + "perso(1-2)_fief=1\nperso(1-2)_position=400,300\nchoix_terrain=1\n"
-                                          "terrain_carreplein(0-0)=23,19\nressource(tous)_position=700,600\n" +
-               c.lignes);
+                                          "terrain_carreplein(0-0)=23,19\nressource(tous)_position=700,600\n");
+        // The world's start scatters decors at random and the castles stand where the generator put
+        // them: none may stand on the place tried.
+        e.Decors.Vider();
+        for (auto& chateau : e.Chateaux) chateau.PositionX = 5000;
+        s.Lire(c.lignes);
         const ClsJeuBatiment& m = e.Maisons(0);
         ASSERT_TRUE(m.Visible()) << c.lignes;
         EXPECT_EQ(m.TypeBatiment, P.Batiment_Numero("Bucheron")) << c.lignes;
