@@ -693,11 +693,12 @@ void GenererInterface(std::vector<FichierGenere>& f) {
         Ajouter(f, "Images/Fenetres/Chargement" + std::to_string(r.largeur) + ".bmp", Chargement(r.largeur, r.hauteur));
     }
     {
-        // The start menu's title picture; the menu's buttons are laid over its lower part.
+        // The start menu's title picture; the menu's buttons are laid over its lower part. The panel
+        // takes the whole width: the wizard's step buttons and its name message stand at the sides.
         QImage image = Toile(480, 544);
         Pinceau p(image);
         Paysage(p, 480, 544, 0.5);
-        ModelerRect(p, {96, 140, 288, 392}, QColor(60, 46, 32), 2, 8);
+        ModelerRect(p, {2, 140, 476, 392}, QColor(60, 46, 32), 2, 8);
         Blason(p, {240, 62}, 40);
         p.end();
         Ajouter(f, "Images/Chargement.bmp", image);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "base/Casse.h"
 #include "base/Encodage.h"
@@ -88,6 +89,8 @@ private:
     int16_t choixTerrain_ = 0;
     // The numbers of the parentheses as written (terrain lines).
     double ecrit1_ = 0, ecrit2_ = 0;
+    // The houses given a place of their own by a "position" line: their type line tries it first.
+    std::set<int32_t> maisonsPlacees_;
 
     EtatJeu& e_ = ostra::Etat();
     ClsJeuParam& p_ = *ostra::Etat().Parametres;
@@ -210,6 +213,7 @@ void LecteurScenario::Globales() {
         const auto n = static_cast<int32_t>(Entier(A(), 0, limites_.Elements, "Le nombre de personnages"));
         e_.Persos.Effacer();
         e_.Maisons.Effacer();
+        maisonsPlacees_.clear();
         e_.EffetsPersos.Effacer();
         e_.EffetsMaisons.Effacer();
         for (int32_t i = 0; i < n; ++i) {
@@ -555,10 +559,14 @@ void LecteurScenario::Maison() {
                         }
                 }
             }
-            int32_t x = 0, y = 0;
+            int32_t x = maison.PositionX, y = maison.PositionY;
+            // A house the file has already placed is built there when the place is free; only a house
+            // with no place of its own, or one whose place is taken, goes to the siting search.
+            bool place = maisonsPlacees_.count(h) != 0 &&
+                         ostra::Etat().LiensIA->Detecter_Collision(h, x, y, p_.Batiment_Largeur(t),
+                                                                   p_.Batiment_Hauteur(t), false) == 0;
             // The AI's siting search widens its margin around the fief at each failure: asked again a
             // bounded number of times, it has looked over the whole world when it gives up.
-            bool place = false;
             for (int demande = 0; demande < kDemandesSiteMax && !place; ++demande) place = ostra::Etat().LiensIA->Placer_Maison(h, x, y, t);
             if (!place) Refuser("aucune place pour la maison du personnage " + std::to_string(h + 1));
             maison.Creer(x, y, t, h, p_);
@@ -567,6 +575,7 @@ void LecteurScenario::Maison() {
         } else if (at == "position") {
             maison.PositionX = A32();
             maison.PositionY = B32();
+            maisonsPlacees_.insert(h);
         } else if (at == "enfeu") {
             maison.Definir_Vie(ostra::Arrondir(ostra::Hasard::Rnd() * maison.MaxVie * 0.45));
         } else if (at == "stock") {

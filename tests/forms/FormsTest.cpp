@@ -316,6 +316,42 @@ TEST_F(Boxes, PictureBoxPixelsReadBackAndOutsideIsMinusOne) {
     EXPECT_EQ(p.Point(0, 0), 0x400000);
 }
 
+// White on black, as the creation wizard shows its sex options: an unchosen option still shows its
+// white circle, the chosen one its black dot in it, and the caption keeps the control's own colour.
+TEST_F(Boxes, OptionsOnABlackBackgroundShowTheirCircles) {
+    auto& f = Formulaires::Load<FrmDemo>();
+    f.Show();
+    for (int i = 0; i < 3; ++i) {
+        f.OptMode(i).SetBackColor(0);
+        f.OptMode(i).SetForeColor(0xFFFFFF);
+    }
+    auto cercle = [&](int i) {
+        const QImage image = f.OptMode(i).Widget()->grab().toImage();
+        // The indicator lies at the left, within the control's height.
+        int blancs = 0, noirs = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < std::min(image.width(), image.height()); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.lightness() > 230) ++blancs;
+            }
+        // Pixels of the dot: dark ones inside the white circle's rows.
+        for (int y = 0; y < image.height(); ++y) {
+            bool blancAvant = false;
+            for (int x = 0; x < std::min(image.width(), image.height()); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.lightness() > 230) blancAvant = true;
+                else if (blancAvant && c.lightness() < 60) ++noirs;
+            }
+        }
+        return std::pair{blancs, noirs};
+    };
+    const auto choisi = cercle(0), autre = cercle(1);
+    EXPECT_GT(autre.first, 20) << "unchosen option without its circle";
+    EXPECT_GT(choisi.first, 10);
+    EXPECT_GT(choisi.second, autre.second) << "the chosen option's dot";
+    EXPECT_EQ(f.OptMode(1).Widget()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+}
+
 TEST_F(Boxes, AFormGrabbedToPngHasItsSize) {
     DossierTest d;
     auto& f = Formulaires::Load<FrmDemo>();

@@ -2,13 +2,16 @@
 // no start at all) is reported afterwards from the event loop.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QWidget>
 #include <QTimer>
 
 #include <map>
 #include <string>
 
 #include "platform/forms/Formulaires.h"
+#include "platform/forms/DialogueQt.h"
 #include "platform/forms/LanceurQt.h"
 
 using ostra::forms::LanceurQt;
@@ -39,4 +42,54 @@ TEST(LanceurQt, EachEndIsReportedFromTheEventLoop) {
     EXPECT_EQ(fins["echec"], 3);
     EXPECT_NE(fins["tue"], 0);
     EXPECT_NE(fins["absent"], 0);
+}
+
+// A program that cannot open the document is told of over the window that asked for it, even when the
+// answer comes later and another window was made active meanwhile.
+TEST(LanceurQt, TheBoxOfAFailureBelongsToTheWindowThatAsked) {
+    ostra::forms::AssurerApplication();
+    QWidget principale, demandeuse;
+    principale.setWindowTitle("principale");
+    demandeuse.setWindowTitle("demandeuse");
+    principale.show();
+    demandeuse.show();
+    demandeuse.activateWindow();
+    QApplication::setActiveWindow(&demandeuse);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &demandeuse);
+
+    LanceurQt lanceur;
+    ostra::forms::DialogueQt dialogue;
+    QEventLoop boucle;
+    QWidget* proprietaire = nullptr;
+    lanceur.Lancer({"programme-qui-n-existe-pas"}, [&](int) {
+        // The box is modal: it is read and closed from the event loop it runs.
+        QTimer::singleShot(0, [&] {
+            if (QWidget* boite = QApplication::activeModalWidget()) {
+                proprietaire = boite->parentWidget();
+                boite->close();
+            }
+        });
+        dialogue.Message("Le navigateur n'a pas pu ouvrir le document.", "Ostravane");
+        boucle.quit();
+    });
+    // Meanwhile the player went back to the main window.
+    principale.activateWindow();
+    QApplication::setActiveWindow(&principale);
+    QTimer::singleShot(60000, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    EXPECT_EQ(proprietaire, &demandeuse);
+
+    // Asked now, with the main window active, a box belongs to it.
+    QApplication::setActiveWindow(&principale);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &principale);
+    QTimer::singleShot(0, [&] {
+        if (QWidget* boite = QApplication::activeModalWidget()) {
+            proprietaire = boite->parentWidget();
+            boite->close();
+        }
+    });
+    dialogue.Message("Rien", "Ostravane");
+    EXPECT_EQ(proprietaire, &principale);
 }

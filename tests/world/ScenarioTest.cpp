@@ -356,6 +356,45 @@ TEST(ScenarioWorld, HousesWithoutRoomOrTypeStopTheReading) {
     }
 }
 
+// A house whose place the file gives before its type is built at that place when it is free; a house
+// with no place of its own, or whose place is taken, is sited by the search.
+TEST(ScenarioWorld, AHousePlacedBeforeItsTypeIsBuiltAtItsOwnPlaceWhenFree) {
+    struct Cas {
+        const char* lignes;
+        bool aSaPlace;  // built at (32, 32)
+    } cas[] = {
+        {"maison(1)_position=32,32\nmaison(1)_type=bucheron\n", true},
+        // Its place is taken by a deposit: the search finds another.
+        {"ressource(1)_position=40,40\nmaison(1)_position=32,32\nmaison(1)_type=bucheron\n", false},
+        // Another house's place is not its own.
+        {"maison(2)_position=32,32\nmaison(1)_type=bucheron\n", false},
+        // Placed after its type, the house is moved there, as before.
+        {"maison(1)_type=bucheron\nmaison(1)_position=32,32\n", true},
+    };
+    for (const Cas& c : cas) {
+        Scenario s;
+        auto& e = s.E();
+        const ClsJeuParam& P = s.m.Parametres();
+        s.Lire(std::string(kPetitMonde) + "perso(1-2)_fief=1\nperso(1-2)_position=400,300\nchoix_terrain=1\n"
+                                          "terrain_carreplein(0-0)=23,19\nressource(tous)_position=700,600\n");
+        // The world's start scatters decors at random and the castles stand where the generator put
+        // them: none may stand on the place tried.
+        e.Decors.Vider();
+        for (auto& chateau : e.Chateaux) chateau.PositionX = 5000;
+        s.Lire(c.lignes);
+        const ClsJeuBatiment& m = e.Maisons(0);
+        ASSERT_TRUE(m.Visible()) << c.lignes;
+        EXPECT_EQ(m.TypeBatiment, P.Batiment_Numero("Bucheron")) << c.lignes;
+        EXPECT_EQ(m.PositionX == 32 && m.PositionY == 32, c.aSaPlace) << c.lignes << " " << m.PositionX << "," << m.PositionY;
+        if (!c.aSaPlace) {
+            // Sited clear of the deposit at (40, 40).
+            const bool surGisement = m.PositionX < 40 + ClsJeuRessources::Largeur && 40 < m.PositionX + m.Largeur &&
+                                     m.PositionY < 40 + ClsJeuRessources::Hauteur && 40 < m.PositionY + m.Hauteur;
+            EXPECT_FALSE(surGisement) << c.lignes;
+        }
+    }
+}
+
 TEST(ScenarioWorld, ARandomHouseTypeWhenNoneFitsTheEpochStopsTheReading) {
     MondeTest m(24, 20, [](DossierTest& d) {
         std::string t = d.Lire("Donnees/Parametres_Batiments.ini");

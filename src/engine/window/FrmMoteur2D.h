@@ -207,6 +207,13 @@ private:
     void Sons_Effets(int16_t v);
     void Afficher_Emplacement_Batiment(int32_t X, int32_t Y, int16_t TypeBatiment, bool Autorise);
     void Afficher_Commentaires(int16_t v);
+    // The screen box of a speech text drawn in this view (the writer's 7 × 16 cell).
+    struct BoiteParole {
+        int64_t x, y, largeur, hauteur;
+    };
+    // Where the text said at (x, y) is drawn so as to cover none of the boxes of `dites`: the same place,
+    // or raised above the boxes it would cover; its box joins `dites`.
+    int64_t Placer_Parole(std::vector<BoiteParole>& dites, int64_t x, int64_t y, const std::string& texte) const;
     void Afficher_Curseur_Joueur(int16_t p);
     void Afficher_FPS_Banniere(int16_t p);
 

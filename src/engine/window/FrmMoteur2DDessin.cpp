@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "base/Encodage.h"
 #include "base/Erreurs.h"
@@ -354,6 +356,36 @@ void FrmMoteur2D::Afficher_Emplacement_Batiment(int32_t X, int32_t Y, int16_t Ty
     s.SetForeColor(0);
 }
 
+int64_t FrmMoteur2D::Placer_Parole(std::vector<BoiteParole>& dites, int64_t x, int64_t y, const std::string& texte) const {
+    // The writer's cell: 7 pixels a character, 16 a line; a mark of colour at a line's start is not drawn.
+    int64_t colonnes = 0, lignes = 0;
+    std::string_view reste = texte;
+    while (true) {
+        const size_t fin = reste.find_first_of("#\r");
+        std::string_view ligne = reste.substr(0, fin);
+        if (!ligne.empty() && (ligne[0] == '&' || ligne[0] == '$')) ligne.remove_prefix(1);
+        colonnes = std::max(colonnes, ostra::NombreCaracteres(ligne));
+        ++lignes;
+        if (fin == std::string_view::npos) break;
+        reste.remove_prefix(fin + 1);
+    }
+    BoiteParole b{x, y, colonnes * intMessage_.Largeur_Caractere(), lignes * intMessage_.Hauteur_Caractere()};
+    // Each step raises the text strictly above a box it met, so as many passes as boxes settle it.
+    for (size_t passe = 0; passe <= dites.size(); ++passe) {
+        bool libre = true;
+        for (const BoiteParole& d : dites) {
+            // Boxes that only touch along an edge do not hide each other.
+            if (b.x < d.x + d.largeur && d.x < b.x + b.largeur && b.y < d.y + d.hauteur && d.y < b.y + b.hauteur) {
+                b.y = d.y - b.hauteur;
+                libre = false;
+            }
+        }
+        if (libre) break;
+    }
+    dites.push_back(b);
+    return b.y;
+}
+
 void FrmMoteur2D::Afficher_Commentaires(int16_t v) {
     auto& e = etat_;
     if (!e.Commentaires || !e.Commentaires->Definir_Afficher()) return;
@@ -362,15 +394,19 @@ void FrmMoteur2D::Afficher_Commentaires(int16_t v) {
     const int32_t W = p_.Ecran->Width(), H = p_.Ecran->Height();
     const int64_t DX = tick_.Definir_DecalageX(v), DY = tick_.Definir_DecalageY(v);
     const float maintenant = portes_.TempsActuel;
+    // The boxes of the texts already drawn in this view: a text that would cover one is raised above it,
+    // so that two characters speaking side by side can both be read.
+    std::vector<BoiteParole> dites;
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         ClsJeuPerso& c = e.Persos(i);
         const std::string texte = c.Definir_Commentaires();
         if (texte.empty()) continue;
         const int64_t x = c.PositionX + int64_t{k.DecalageX} + e.OrigineVueX - DX;
-        const int64_t y = c.PositionY + int64_t{k.DecalageY} + e.OrigineVueY - DY;
+        int64_t y = c.PositionY + int64_t{k.DecalageY} + e.OrigineVueY - DY;
         if (c.Vivant() && x > e.OrigineVueX && x < W && y > e.OrigineVueY && y < H) {
+            y = Placer_Parole(dites, x, y, texte);
             try {
-                intMessage_.Afficher(static_cast<int32_t>(x), static_cast<int32_t>(y), texte, s, k.Couleur, true);
+                intMessage_.Afficher(static_cast<int32_t>(x), ostra::Borner32(y), texte, s, k.Couleur, true);
             } catch (const std::logic_error&) {
                 // No fonts without a GUI application (some tools): the text is not drawn.
             }

@@ -9,6 +9,7 @@ class CheckBox : public Controle {
 public:
     CheckBox(Form& form, std::string nom, int index, Controle* conteneur);
     const char* Genre() const override { return "CheckBox"; }
+    bool CaseBlanche() const override { return true; }
     const std::string& Caption() const { return titre_; }
     void SetCaption(const std::string& t);
     int Value() const { return valeur_; }

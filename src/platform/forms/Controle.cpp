@@ -165,11 +165,14 @@ void Controle::AppliquerCouleurs() {
     if (widget_ == nullptr) return;
     QPalette p = widget_->palette();
     p.setColor(QPalette::Window, VersQColor(couleurFond_));
-    p.setColor(QPalette::Base, VersQColor(couleurFond_));
+    // The round or square box of an option or a check box stays white with its black mark whatever the
+    // control's colours, so that an unchosen option shows its circle on a dark background too.
+    const bool caseBlanche = CaseBlanche();
+    p.setColor(QPalette::Base, caseBlanche ? QColor(255, 255, 255) : VersQColor(couleurFond_));
     // A disabled control keeps the style's greyed text.
     for (auto groupe : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(groupe, QPalette::WindowText, VersQColor(couleurTexte_));
-        p.setColor(groupe, QPalette::Text, VersQColor(couleurTexte_));
+        p.setColor(groupe, QPalette::Text, caseBlanche ? QColor(0, 0, 0) : VersQColor(couleurTexte_));
         p.setColor(groupe, QPalette::ButtonText, VersQColor(couleurTexte_));
     }
     widget_->setPalette(p);

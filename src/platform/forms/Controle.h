@@ -116,6 +116,8 @@ protected:
     virtual void AppliquerGeometrie();
     // Whether the background is painted (labels and shapes may be transparent).
     virtual bool FondOpaque() const { return true; }
+    // Whether the control draws a box of its own (an option, a check box) kept white with a black mark.
+    virtual bool CaseBlanche() const { return false; }
 
 private:
     Form& form_;

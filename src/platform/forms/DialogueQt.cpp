@@ -1,18 +1,49 @@
 #include "platform/forms/DialogueQt.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "platform/forms/Formulaires.h"
 
 namespace ostra::forms {
 
 namespace {
+
+// The window that asked for the boxes shown now, while a request made earlier is answered.
+QPointer<QWidget>& DemandeurEnCours() {
+    static QPointer<QWidget> demandeur;
+    return demandeur;
+}
+
+// A box belongs to the window that asked for it and opens on top of it: a modal dialog, the window
+// the player is using, the main window when there is none.
 QWidget* Proprietaire() {
+    if (QWidget* w = DemandeurEnCours().data(); w != nullptr && w->isVisible()) return w;
+    if (QWidget* w = DialogueQt::FenetreDemandeuse()) return w;
     Form* mdi = Formulaires::MDI();
     return mdi != nullptr ? mdi->Widget() : nullptr;
 }
+
 }  // namespace
+
+QWidget* DialogueQt::FenetreDemandeuse() {
+    if (QApplication::instance() == nullptr) return nullptr;
+    if (QWidget* w = QApplication::activeModalWidget(); w != nullptr && w->isVisible()) return w;
+    if (QWidget* w = QApplication::activeWindow(); w != nullptr && w->isVisible()) return w;
+    return nullptr;
+}
+
+struct DialogueQt::AuNomDe::Precedent {
+    QPointer<QWidget> fenetre;
+};
+
+DialogueQt::AuNomDe::AuNomDe(QWidget* fenetre) : precedent_(std::make_unique<Precedent>(Precedent{DemandeurEnCours()})) {
+    DemandeurEnCours() = fenetre;
+}
+
+DialogueQt::AuNomDe::~AuNomDe() { DemandeurEnCours() = precedent_->fenetre; }
 
 namespace {
 

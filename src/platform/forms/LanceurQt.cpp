@@ -1,16 +1,21 @@
 #include "platform/forms/LanceurQt.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
 #include <QTimer>
 #include <cerrno>
 
+#include "platform/forms/DialogueQt.h"
 #include "platform/process/Processus.h"
 
 namespace ostra::forms {
 
 void LanceurQt::Lancer(const std::vector<std::string>& arguments, Fin fin) {
-    auto annoncer = [fin](int resultat) {
+    // What the end says (a program that could not open the file) is said over the window that asked.
+    QPointer<QWidget> demandeur = DialogueQt::FenetreDemandeuse();
+    auto annoncer = [fin, demandeur](int resultat) {
+        DialogueQt::AuNomDe auNomDe(demandeur.data());
         if (fin) fin(resultat);
     };
     const std::string programme = arguments.empty() ? std::string() : TrouverProgramme(arguments[0]);

@@ -10,6 +10,7 @@ class OptionButton : public Controle {
 public:
     OptionButton(Form& form, std::string nom, int index, Controle* conteneur);
     const char* Genre() const override { return "OptionButton"; }
+    bool CaseBlanche() const override { return true; }
     const std::string& Caption() const { return titre_; }
     void SetCaption(const std::string& t);
     bool Value() const { return valeur_; }

@@ -958,6 +958,48 @@ TEST_F(Vue, ASpeechTextIsDrawnOverALivingCharacterAndClearedWhenItsTimeIsOver) {
     });
 }
 
+// Two characters fighting side by side both speak: the second text is raised above the first instead of
+// being written over it; texts far apart keep their own places.
+TEST_F(Vue, SpeechTextsOfCharactersSideBySideDoNotCoverEachOther) {
+    Pendant([&] {
+        auto& k = *e.Commentaires;
+        k.Definir_Afficher(true);
+        k.Duree = 10.0f;
+        auto& a = e.Persos(moi);
+        auto& b = e.Persos(ennemi);
+        const float maintenant = p.moteur->Portes().TempsActuel;
+        struct Cas {
+            int32_t ecart;  // b's place to the right of a's
+            const char* texteB;
+            int32_t yB;  // where b's text is drawn, from a's anchor
+        } cas[] = {
+            {10, "Prends ca !", -16},         // one line over one line: 16 pixels higher
+            {10, "Aie !#Au secours !", -32},  // two lines: 32 pixels higher
+            {300, "Prends ca !", 0},          // apart: in place
+        };
+        for (const Cas& c : cas) {
+            a.PositionX = 100, a.PositionY = 100;
+            b.PositionX = 100 + c.ecart, b.PositionY = 100;
+            for (auto* perso : {&a, &b}) {
+                perso->Parole = true;
+                perso->Vie = perso->Definir_MaxVie();
+                perso->Definir_Commentaires("");
+                perso->TempsDernierCommentaire = maintenant;
+            }
+            a.Definir_Commentaires("A l'attaque !");
+            b.Definir_Commentaires(c.texteB);
+            int32_t ya = -1000, yb = -1000, xb = -1000;
+            for (const auto& t : Dessin(p).Textes()) {
+                if (t.Texte == "A l'attaque !") ya = t.Y;
+                if (t.Texte == "Prends ca !" || t.Texte == "Aie !") yb = t.Y, xb = t.X;
+            }
+            EXPECT_EQ(ya, 100 + k.DecalageY) << c.texteB;
+            EXPECT_EQ(xb, 100 + c.ecart + k.DecalageX) << c.texteB;
+            EXPECT_EQ(yb, 100 + k.DecalageY + c.yB) << c.texteB << " " << c.ecart;
+        }
+    });
+}
+
 // ---- The sound of an effect.
 
 TEST_F(Vue, AnEffectIsHeardAtItsFirstStepWhenPartOfItIsInTheViewAndTheGameRuns) {
