@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -405,6 +407,51 @@ TEST_F(Lists, ADropDownListRefusesATextNotInItsList) {
     c.SetText("Deutsch");
     EXPECT_EQ(c.ListIndex(), -1);
     EXPECT_EQ(c.Text(), "Deutsch");
+}
+
+// The caption a tab bar draws for tab i (shortened with "…" when it does not hold in its tab).
+QString CaptionDessinee(const QTabBar& barre, int i) {
+    struct Acces : QTabBar {
+        using QTabBar::initStyleOption;
+    };
+    QStyleOptionTab opt;
+    (barre.*(&Acces::initStyleOption))(&opt, i);
+    return opt.text;
+}
+
+// The set-up screen's strips: eight game modes over the left half, and the roster's three tabs in
+// 2535 twips. Their captions are drawn whole (the letters narrowed as needed); a strip with room
+// keeps its letters at their full width.
+TEST_F(Twips, TabCaptionsTooWideForTheirStripAreNarrowedNotCut) {
+    struct Cas {
+        std::vector<std::string> captions;
+        double largeur;
+        bool etroit;
+    };
+    const std::vector<Cas> cas = {
+        {{"&Campagne", "&Monde personnalisé", "Champ de &bataille", "Charger &scénario", "Char&ger partie",
+          "Mode 2 &joueurs", "Créer un serveur", "Rejoindre une partie"},
+         10200,
+         true},
+        {{"Compétences", "Bestiaire", "Trésors"}, 2535, true},
+        {{"Campagne", "Bataille"}, 5000, false},
+    };
+    for (const auto& c : cas) {
+        auto& f = Formulaires::Load<FrmDemo>();
+        f.TabModes.Clear();
+        for (const auto& t : c.captions) f.TabModes.AjouterOnglet(t, t);
+        f.TabModes.Move(150, 3450, c.largeur, 1500);
+        f.Show();
+        QCoreApplication::processEvents();
+        auto* barre = f.TabModes.Widget()->findChild<QTabBar*>();
+        ASSERT_NE(barre, nullptr);
+        for (int i = 0; i < barre->count(); ++i) {
+            EXPECT_EQ(CaptionDessinee(*barre, i).toStdString(), barre->tabText(i).toStdString()) << c.largeur;
+            EXPECT_LE(barre->tabRect(i).right(), f.TabModes.Widget()->width()) << c.largeur;
+        }
+        EXPECT_EQ(barre->font().stretch() < 100, c.etroit) << c.largeur;
+        Formulaires::ToutDetruire();
+    }
 }
 
 }  // namespace

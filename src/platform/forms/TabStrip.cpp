@@ -1,6 +1,9 @@
 #include "platform/forms/TabStrip.h"
 
+#include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <stdexcept>
@@ -9,6 +12,11 @@
 #include "platform/forms/QtOutils.h"
 
 namespace ostra::forms {
+
+namespace {
+// The narrowest letters a caption is given (a share of their width) before the strip shortens it.
+constexpr int kEtirementMin = 65;
+}  // namespace
 
 TabStrip::TabStrip(Form& form, std::string nom, int index, Controle* conteneur)
     : Controle(form, std::move(nom), index, conteneur) {
@@ -35,6 +43,49 @@ void TabStrip::Montrer() {
     while (w->count() < Count()) w->addTab(new QWidget, QString());
     for (int i = 0; i < Count(); ++i) w->setTabText(i, QString::fromStdString(onglets_[static_cast<size_t>(i)].titre));
     if (choisi_ > 0) w->setCurrentIndex(choisi_ - 1);
+    AjusterLargeur();
+}
+
+void TabStrip::AjusterLargeur() {
+    auto* w = static_cast<QTabWidget*>(Widget());
+    if (w == nullptr) return;
+    QTabBar* barre = w->tabBar();
+    // The strip's own font, letters at their full width; the bar takes a narrower copy of it while
+    // the tabs (as the style sizes them, captions whole) are wider than the strip.
+    QFont police = w->font();
+    police.setStretch(QFont::Unstretched);
+    QStyle* style = barre->style();
+    const int marge = style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, barre);
+    auto tient = [&] {
+        const QFontMetrics fm(police);
+        int total = 0;
+        for (int i = 0; i < barre->count(); ++i) {
+            QStyleOptionTab opt;
+            opt.initFrom(barre);
+            opt.shape = barre->shape();
+            opt.text = barre->tabText(i);
+            const QSize texte = fm.size(::Qt::TextShowMnemonic, opt.text);
+            total += style->sizeFromContents(QStyle::CT_TabBarTab, &opt,
+                                             QSize(texte.width() + marge, texte.height()), barre)
+                         .width();
+        }
+        return total <= w->width();
+    };
+    for (int etirement = 100; !tient() && etirement > kEtirementMin;) {
+        etirement -= 5;
+        police.setStretch(etirement);
+    }
+    barre->setFont(police);
+}
+
+void TabStrip::Move(double left, double top, double width, double height) {
+    Controle::Move(left, top, width, height);
+    AjusterLargeur();
+}
+
+void TabStrip::SetFont(const PoliceForm& p) {
+    Controle::SetFont(p);
+    AjusterLargeur();
 }
 
 int TabStrip::AjouterOnglet(const std::string& cle, const std::string& titre) {

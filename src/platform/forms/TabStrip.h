@@ -27,12 +27,18 @@ public:
     // The player clicks tab `numero`.
     void Choisir(int numero);
     void CopierDe(const Controle& modele) override;
+    void Move(double left, double top, double width, double height) override;
+    using Controle::Move;
+    void SetFont(const PoliceForm& p) override;
 
 private:
     struct Onglet {
         std::string cle, titre;
     };
     void Montrer();
+    // Narrows the captions' letters (down to 70 % of their width) when the tabs would not hold them
+    // whole in the strip's width.
+    void AjusterLargeur();
     std::vector<Onglet> onglets_;
     int choisi_ = 0;
 };
