@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstddef>
 #include <cstdio>
@@ -258,9 +259,62 @@ bool LireFichier(const fs::path& chemin, std::string& octets) {
     return ok;
 }
 
-bool EcrireFichierAtomique(const fs::path& chemin, std::string_view octets) {
-    fs::path temporaire = chemin;
-    temporaire += ".tmp" + std::to_string(::getpid());
+namespace {
+
+// The temporary file of a write of `chemin` by this process.
+std::string NomTemporaire(const fs::path& chemin) { return chemin.native() + ".tmp" + std::to_string(::getpid()); }
+
+// The process number a temporary's name ends with, after `debut` (the target's name + ".tmp"): digits
+// only, as std::to_string writes a process number (no sign, no leading zero); 0 for another name.
+pid_t ProcessusTemporaire(std::string_view nom, std::string_view debut) {
+    if (nom.size() <= debut.size() || nom.substr(0, debut.size()) != debut) return 0;
+    const std::string_view chiffres = nom.substr(debut.size());
+    if (chiffres.size() > 9 || chiffres.front() == '0') return 0;
+    pid_t pid = 0;
+    for (const char c : chiffres) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// Flushes a folder's entries (a rename made in it) to the disk. Some file systems cannot: the rename
+// is then as durable as they make it.
+void SynchroniserDossier(const fs::path& dossier) {
+    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
+void EffacerTemporairesAbandonnes(const fs::path& chemin) {
+    const std::string debut = chemin.filename().native() + ".tmp";
+    if (debut.size() == 4) return;
+    const fs::path dossier = chemin.parent_path();
+    const std::string nomDossier = dossier.empty() ? std::string(".") : dossier.native();
+    DIR* d = ::opendir(nomDossier.c_str());
+    if (!d) return;
+    const pid_t moi = ::getpid();
+    std::string entree;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view nom(e->d_name);
+        const pid_t pid = ProcessusTemporaire(nom, debut);
+        // A process that still runs (this one, or one of another user: EPERM) may be writing it.
+        if (pid <= 0 || pid == moi || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        entree.assign(nomDossier).append("/").append(nom);
+        struct stat st {};
+        if (::lstat(entree.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        ::unlink(entree.c_str());
+    }
+    ::closedir(d);
+}
+
+bool EcrireFichierAtomique(const fs::path& chemin, std::string_view octets, Ecriture ecriture) {
+    EffacerTemporairesAbandonnes(chemin);
+    const std::string temporaire = NomTemporaire(chemin);
     const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = true;
@@ -270,17 +324,20 @@ bool EcrireFichierAtomique(const fs::path& chemin, std::string_view octets) {
         ok = n > 0;
         if (ok) ecrits += static_cast<size_t>(n);
     }
-    ::close(fd);
-    std::error_code ec;
-    if (!ok) {
-        fs::remove(temporaire, ec);
+    // The data reaches the disk before the name does: a power cut after the rename must not leave
+    // the target empty or in part.
+    if (ok && ecriture == Ecriture::Durable) {
+        int r;
+        while ((r = ::fsync(fd)) != 0 && errno == EINTR) {
+        }
+        ok = r == 0;
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+        ::unlink(temporaire.c_str());
         return false;
     }
-    fs::rename(temporaire, chemin, ec);
-    if (ec) {
-        fs::remove(temporaire, ec);
-        return false;
-    }
+    if (ecriture == Ecriture::Durable) SynchroniserDossier(chemin.parent_path());
     return true;
 }
 

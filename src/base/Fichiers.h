@@ -28,8 +28,20 @@ bool NomFichierSur(std::string_view nom);
 
 // Whole file as bytes; false when it cannot be read.
 bool LireFichier(const std::filesystem::path& chemin, std::string& octets);
-// Writes to a temporary file in the same folder, then renames it over the target.
-bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view octets);
+// How far a write goes before it counts. Durable: the temporary file's data is flushed to the disk
+// before the rename and the folder after it, so that a power cut leaves the old file or the new one,
+// whole (world saves, character files, everything a player cannot make again). Rapide: no flush, for
+// files rewritten on every change (settings, the state report), where the wait would be felt.
+enum class Ecriture { Durable, Rapide };
+// Writes to a temporary file in the same folder (the target's name + ".tmp" + the writer's process
+// number), then renames it over the target. The leftovers of the target's earlier writers whose
+// process is gone are removed first.
+bool EcrireFichierAtomique(const std::filesystem::path& chemin, std::string_view octets,
+                           Ecriture ecriture = Ecriture::Durable);
+// Removes the temporary files a write of `chemin` left behind when its process ended in the middle:
+// regular files of ours named as EcrireFichierAtomique names them, with the number of a process that
+// no longer exists. Nothing else is touched. The readers of the files the game writes call it.
+void EffacerTemporairesAbandonnes(const std::filesystem::path& chemin);
 // Names of the entries of a folder, sorted by folded name (byte order); empty when unreadable.
 std::vector<std::string> ListerDossier(const std::filesystem::path& dossier);
 

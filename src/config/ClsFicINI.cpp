@@ -116,6 +116,10 @@ struct FichierAnalyse {
     fs::file_time_type date{};
     uintmax_t taille = 0;
     bool existe = false;
+    // Something lies at the path that could not be read as a file (a folder, a failed read).
+    bool illisible = false;
+    // Asked of the disk once at least: the leftovers of its writers were looked for.
+    bool vu = false;
     Encodage encodage = Encodage::Utf8;
     bool bom = false;
     std::string finLigne = "\n";
@@ -263,6 +267,7 @@ void Vider(FichierAnalyse& f) {
     vide.chemin = std::move(f.chemin);
     vide.surveille = f.surveille;
     vide.aJour = f.aJour;
+    vide.vu = f.vu;
     // The index keeps its storage for the next parse.
     vide.valeurs = std::move(f.valeurs);
     vide.valeurs.Vider(0);
@@ -515,20 +520,29 @@ void Obtenir(FichierAnalyse& f) {
     // Set before reading: a change made during the read is reported and read on the next use.
     f.aJour = f.surveille;
     struct stat st {};
-    bool existe = ::stat(f.chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool present = ::stat(f.chemin.c_str(), &st) == 0 || errno != ENOENT;
+    bool existe = present && S_ISREG(st.st_mode);
     if (!existe) {
-        if (f.existe || !f.lignes.empty()) Vider(f);
+        // A write cut short may have left its temporary file where no file is yet.
+        if (!f.vu || f.existe || f.illisible != present) EffacerTemporairesAbandonnes(f.chemin);
+        f.vu = true;
+        if (f.existe || !f.lignes.empty() || f.illisible != present) Vider(f);
+        f.illisible = present;
         return;
     }
     auto date = fs::file_time_type(std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec));
     auto taille = static_cast<uintmax_t>(st.st_size);
     if (f.existe && date == f.date && taille == f.taille) return;
+    EffacerTemporairesAbandonnes(f.chemin);
+    f.vu = true;
     // Kept from one read to the next with its storage.
     static std::string octets;
     if (!LireFichier(f.chemin, octets)) {
         Vider(f);
+        f.illisible = true;
         return;
     }
+    f.illisible = false;
     Analyser(f, octets);
     f.existe = true;
     f.date = date;
@@ -558,8 +572,15 @@ ClsFicINI::ClsFicINI(Journal journal) {
 std::string ClsFicINI::CheminFichier() const { return "\\" + Fichier + ExtensionFichierINI; }
 
 std::string ClsFicINI::Parametre(std::string_view cle) {
-    Synchroniser();
     std::string valeur;
+    Lire(cle, valeur);
+    return valeur;
+}
+
+bool ClsFicINI::Lire(std::string_view cle, std::string& valeur) {
+    Synchroniser();
+    valeur.clear();
+    bool trouvee = false;
     // Built in a kept buffer: most reads find their file without allocating anything.
     static std::string nom;
     nom.assign("\\").append(Fichier).append(ExtensionFichierINI);
@@ -576,12 +597,32 @@ std::string ClsFicINI::Parametre(std::string_view cle) {
         if (s != IndexPlis::kAbsent) {
             Replier(cle, clePliee);
             const uint32_t k = f->valeurs.Trouver(s, clePliee);
-            if (k != IndexPlis::kAbsent) valeur = f->valeurs[k].valeur;
+            if (k != IndexPlis::kAbsent) {
+                valeur = f->valeurs[k].valeur;
+                trouvee = true;
+            }
         }
     }
     DernierChargement.assign(cle).append("=").append(valeur);
     if (journalActif_) Journaliser(cle, valeur);
-    return valeur;
+    return trouvee;
+}
+
+ClsFicINI::EtatFichier ClsFicINI::Examiner() {
+    Synchroniser();
+    static std::string nom;
+    nom.assign("\\").append(Fichier).append(ExtensionFichierINI);
+    FichierAnalyse* f = Trouver(nom, false);
+    if (!f) return EtatFichier::Absent;
+    Obtenir(*f);
+    if (f->illisible) return EtatFichier::Illisible;
+    if (!f->existe) return EtatFichier::Absent;
+    const auto& lignes = f->lignes;
+    auto derniere = lignes.rbegin();
+    while (derniere != lignes.rend() && Rogner(*derniere).empty()) ++derniere;
+    if (derniere == lignes.rend()) return EtatFichier::Vide;
+    if (LigneDebut.empty() || Rogner(lignes.front()) != LigneDebut) return EtatFichier::SansCadre;
+    return !LigneFin.empty() && Rogner(*derniere) == LigneFin ? EtatFichier::Entier : EtatFichier::Coupe;
 }
 
 uint64_t ClsFicINI::Version() {
@@ -671,6 +712,17 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
         }
     }
 
+    // The frame goes around whatever the file held: wherever an earlier write or a new section left
+    // its lines, they end up first and last.
+    if (!LigneDebut.empty() || !LigneFin.empty()) {
+        std::erase_if(lignes, [this](const std::string& l) {
+            const std::string_view t = Rogner(l);
+            return (!LigneDebut.empty() && t == LigneDebut) || (!LigneFin.empty() && t == LigneFin);
+        });
+        if (!LigneDebut.empty()) lignes.insert(lignes.begin(), LigneDebut);
+        if (!LigneFin.empty()) lignes.push_back(LigneFin);
+        ajout = true;
+    }
     // Kept from one write to the next with its storage.
     static std::string texte;
     texte.clear();
@@ -688,9 +740,11 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     const bool tel = ecrit == Encodage::Utf8 && !bom;
     const std::string octets = tel ? std::string() : Encoder(texte, ecrit, bom);
     // The folders are made when the file cannot be written without them.
-    if (!EcrireFichierAtomique(f.chemin, tel ? texte : octets)) {
+    const Ecriture ecriture = EcritureDurable ? Ecriture::Durable : Ecriture::Rapide;
+    if (!EcrireFichierAtomique(f.chemin, tel ? texte : octets, ecriture)) {
         std::error_code ec;
-        if (!fs::create_directories(f.chemin.parent_path(), ec) || !EcrireFichierAtomique(f.chemin, tel ? texte : octets))
+        if (!fs::create_directories(f.chemin.parent_path(), ec) ||
+            !EcrireFichierAtomique(f.chemin, tel ? texte : octets, ecriture))
             return false;
     }
     // The next read parses the new file. An unwatched path is resolved again: the folders just

@@ -28,8 +28,28 @@ public:
     std::string CheminMods;
     std::string DernierChargement;
 
+    // Lines a write keeps first and last in the file (none when empty): the files that carry them can
+    // be told whole from cut short (see Examiner).
+    std::string LigneDebut;
+    std::string LigneFin;
+    // Writes flushed to the disk before they count; settings rewritten on every change skip it.
+    bool EcritureDurable = false;
+
     // Value of the key in Section of Fichier; "" when the file, the section or the key is missing.
     std::string Parametre(std::string_view cle);
+    // The same, and whether the key is there at all.
+    bool Lire(std::string_view cle, std::string& valeur);
+
+    // What lies at Fichier, as a reader finds it.
+    enum class EtatFichier {
+        Absent,     // nothing
+        Illisible,  // something that does not read as a file: a folder, a device, a read that failed
+        Vide,       // no line but blank ones
+        SansCadre,  // its first line is not LigneDebut: written without it, or by hand
+        Coupe,      // LigneDebut first, but LigneFin not last: cut short
+        Entier,     // LigneDebut first, LigneFin last (blank lines aside)
+    };
+    EtatFichier Examiner();
     // What a read of Fichier would find, as a number: it changes whenever the file's parsed copy is
     // read again from the disk, emptied or made anew, and a number once given never names other contents.
     // A reader that keeps values read from a file can keep them while the number holds. 0 when nothing

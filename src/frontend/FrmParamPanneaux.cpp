@@ -473,6 +473,17 @@ void FrmParam::Actualiser_Liste_Persos() {
         if (!ModSavPerso::Perso_Valide(perso, true)) continue;
         LstPerso.AddItem(perso);
     }
+    // The file list shows files only: a character whose file became a folder (or anything else that
+    // does not read) is named as damaged too.
+    const std::string extension = ostra::Replier(ModSavPerso::Parametres_SavPerso().ExtensionFichiersPerso);
+    for (const auto& nom : ostra::ListerDossier(FilePerso.Path())) {
+        const std::string plie = ostra::Replier(nom);
+        if (plie.size() <= extension.size() || plie.compare(plie.size() - extension.size(), extension.size(), extension) != 0)
+            continue;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(FilePerso.Path() / nom, ec)) continue;
+        ModSavPerso::Perso_Valide(nom.substr(0, nom.find('.')), true);
+    }
     const bool vide = LstPerso.ListCount() == 0;
     if (TabStripPersonnage.SelectedItem() == (vide ? 1 : 2)) {
         LancerClick(TabStripPersonnage);

@@ -404,6 +404,7 @@ bool Sauvegarder_Donnees_Monde(const std::filesystem::path& Chemin) {
 }
 
 bool Charger_Donnees_Monde(const std::filesystem::path& Chemin, const std::string& Nom) {
+    ostra::EffacerTemporairesAbandonnes(Chemin);
     std::string octets;
     if (!ostra::LireFichier(Chemin, octets)) {
         const std::string message = "Le fichier de monde " + Nom + " est invalide";

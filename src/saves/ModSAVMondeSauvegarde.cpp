@@ -1,8 +1,6 @@
 // Saving a running world (data file, information text, preview picture) and loading a saved one.
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -66,21 +64,6 @@ void Annoncer(bool Reussi, const std::string& Texte) {
         return;
     }
     if (Reussi) ostra::Journaliser("Monde sauvegardé : " + Texte);
-}
-
-// A save cut short by the end of its process leaves its temporary file (the target's name + ".tmp" +
-// the writer's process number) beside the target; once that process is gone, the next save of the
-// same world takes it away.
-void Effacer_Restes(const fs::path& Cible) {
-    const std::string debut = Cible.filename().string() + ".tmp";
-    for (const auto& nom : ostra::ListerDossier(Cible.parent_path())) {
-        if (nom.size() <= debut.size() || nom.compare(0, debut.size(), debut) != 0) continue;
-        const std::string pid = nom.substr(debut.size());
-        if (pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
-        std::error_code ec;
-        fs::remove(Cible.parent_path() / nom, ec);
-    }
 }
 
 bool Echec(const std::string& Nom, const std::string& Raison) {
@@ -177,7 +160,6 @@ bool Sauvegarder_Monde(const std::string& NomDemande) {
     }
     if (!ostra::EcrireFichierAtomique(*donnees, texte))
         return Echec(nom, "le fichier " + donnees->filename().string() + " n'a pas pu être écrit");
-    Effacer_Restes(*donnees);
     if (!Ecrire_Informations(nom, jour, secondes))
         ostra::Journaliser("the information text of the saved world " + nom + " could not be written");
     if (r.SavImageEnQuittant) Sauvegarder_Apercu(nom);

@@ -26,28 +26,47 @@ namespace {
 
 EtatJeu& ESavPerso() { return ostra::Etat(); }
 
-// A value that does not fit its field: the file is invalid.
+// A value that does not fit its field, or a file that is not whole (`cle` empty, `valeur` saying
+// why): the file is invalid.
 struct ValeurInvalide {
     std::string cle;
     std::string valeur;
 };
 
-// Reads the keys of the pointed section, refusing a number outside its field's range.
+// The lines the game's own character files begin and end with: a file that begins with the first
+// and lacks the last was cut short. Files written before them, or by hand, have neither.
+constexpr const char* kLigneDebut = "; Ostravane - personnage";
+constexpr const char* kLigneFin = "; Ostravane - fin du personnage";
+
+// Whether the leading-number parse finds a number at the start of the text (it reads 0 otherwise).
+bool NombreEnTete(std::string_view t) {
+    size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const auto chiffre = [&t](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    return chiffre(i) || (i < t.size() && t[i] == '.' && chiffre(i + 1));
+}
+
+// Reads the keys of the pointed section. A missing key reads 0; a number key that is there must
+// hold a number, within its field's range.
 class LecteurSavPerso {
 public:
     explicit LecteurSavPerso(ClsFicINI& f) : f_(f) {}
     std::string Texte(const std::string& cle) { return f_.Parametre(cle); }
+    // The text of a number key, "" when the key is missing.
+    const std::string& Nombre(const std::string& cle) {
+        if (f_.Lire(cle, t_) && !NombreEnTete(t_)) throw ValeurInvalide{cle, t_};
+        return t_;
+    }
     double Reel(const std::string& cle) {
-        const std::string t = f_.Parametre(cle);
-        const double v = ostra::Val(t);
+        const double v = ostra::Val(Nombre(cle));
         // The leading-number parse gives the largest real for a number beyond the range of reals.
-        if (!std::isfinite(v) || std::fabs(v) >= DBL_MAX) throw ValeurInvalide{cle, t};
+        if (!std::isfinite(v) || std::fabs(v) >= DBL_MAX) throw ValeurInvalide{cle, t_};
         return v;
     }
     int64_t Entier(const std::string& cle, int64_t min, int64_t max) {
-        const std::string t = f_.Parametre(cle);
-        const double v = ostra::Arrondir(ostra::Val(t));
-        if (!(v >= static_cast<double>(min) && v <= static_cast<double>(max))) throw ValeurInvalide{cle, t};
+        const double v = ostra::Arrondir(ostra::Val(Nombre(cle)));
+        if (!(v >= static_cast<double>(min) && v <= static_cast<double>(max))) throw ValeurInvalide{cle, t_};
         return static_cast<int64_t>(v);
     }
     int16_t Entier16(const std::string& cle) { return static_cast<int16_t>(Entier(cle, INT16_MIN, INT16_MAX)); }
@@ -55,6 +74,7 @@ public:
 
 private:
     ClsFicINI& f_;
+    std::string t_;
 };
 
 size_t Compte(int32_t n) { return static_cast<size_t>(std::max(n, 0)); }
@@ -80,8 +100,27 @@ struct ContenuPerso {
 
 const char* const kClesCarac[6] = {"Vie", "Energie", "Magie", "Moral", "Attaque", "Défense"};
 
+// Refuses a file that is there but not whole: unreadable, empty, cut short after its first line, or
+// (without the game's first line) lacking its race, the least a character file holds. A missing
+// file is no fault (a new character). Throws ValeurInvalide.
+void Verifier_Entier(ClsFicINI& f) {
+    switch (f.Examiner()) {
+        case ClsFicINI::EtatFichier::Absent:
+        case ClsFicINI::EtatFichier::Entier: return;
+        case ClsFicINI::EtatFichier::Illisible: throw ValeurInvalide{"", "illisible"};
+        case ClsFicINI::EtatFichier::Vide: throw ValeurInvalide{"", "vide"};
+        case ClsFicINI::EtatFichier::Coupe: throw ValeurInvalide{"", "incomplet : sa dernière ligne manque"};
+        case ClsFicINI::EtatFichier::SansCadre: {
+            std::string race;
+            if (!f.Lire("Race", race)) throw ValeurInvalide{"Race", race};
+            return;
+        }
+    }
+}
+
 // Reads the section the reader points at. Throws ValeurInvalide.
 ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
+    Verifier_Entier(f);
     LecteurSavPerso l(f);
     ContenuPerso c;
     c.Race = l.Entier16("Race");
@@ -89,13 +128,13 @@ ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
     if (c.Race < 0 || c.Race >= p.NombreRaces) throw ValeurInvalide{"Race", l.Texte("Race")};
     c.Feminin = l.Texte("Sexe") == "Féminin";
     c.Equipe = l.Entier32("Equipe");
-    c.ChoisirApparence = ostra::Val(l.Texte("Apparence")) == 1;
+    c.ChoisirApparence = ostra::Val(l.Nombre("Apparence")) == 1;
     c.FichierApparence = l.Texte("FichierApparence");
     const int16_t couches = p.Race_DefinirNombreCategoriesApparences(c.Race);
     for (int32_t k = 1; k <= couches; ++k) c.FichiersApparenceBase.push_back(l.Texte("FichierApparenceBase" + std::to_string(k)));
-    c.ChoisirIA = ostra::Val(l.Texte("IA")) == 1;
+    c.ChoisirIA = ostra::Val(l.Nombre("IA")) == 1;
     c.FichierIA = l.Texte("FichierIA");
-    c.ChoisirIAScript = ostra::ValBooleen(l.Texte("ChoisirIAScript"));
+    c.ChoisirIAScript = ostra::ValBooleen(l.Nombre("ChoisirIAScript"));
     c.FichierIAScript = l.Texte("FichierIAScript");
     c.Attitude = l.Entier16("Attitude");
     c.Formation = l.Entier16("Formation");
@@ -169,8 +208,8 @@ void Appliquer_Contenu(const ContenuPerso& c, std::string_view Nom, ClsJeuPerso&
 }
 
 void Signaler_Invalide(std::string_view Nom, const std::string& section, const ValeurInvalide& v) {
-    const std::string texte = "Le fichier de personnage " + std::string(Nom) + " est invalide\n[" + section + "] " +
-                              v.cle + "=" + v.valeur;
+    const std::string texte = "Le fichier de personnage " + std::string(Nom) + " est invalide\n" +
+                              (v.cle.empty() ? v.valeur : "[" + section + "] " + v.cle + "=" + v.valeur);
     ostra::Journaliser(texte);
     ostra::Dialogues().Message(texte, ostra::TitreJeu, ostra::Icone::Critique);
 }
@@ -213,7 +252,21 @@ ClsFicINI& Pointer(std::string_view Nom, const std::string& Section) {
     f.ExtensionFichierINI = r.ExtensionFichiersPerso;
     f.Fichier = r.CheminSavPerso + std::string(Nom);
     f.Section = Section;
+    f.LigneDebut = kLigneDebut;
+    f.LigneFin = kLigneFin;
+    f.EcritureDurable = true;
     return f;
+}
+
+bool Fichier_Intact(std::string_view Nom) {
+    const auto& r = Parametres_SavPerso();
+    try {
+        Lire_Contenu(Pointer(Nom, r.SectionPerso), *ESavPerso().Parametres);
+    } catch (const ValeurInvalide&) {
+        ostra::Journaliser("Le fichier de personnage " + std::string(Nom) + " est invalide : il n'est pas récrit");
+        return false;
+    }
+    return true;
 }
 
 std::string EcrireReelFichier(double x) {

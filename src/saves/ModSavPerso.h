@@ -8,9 +8,12 @@
 // (the set-up screen, the network, the engine): a name that could leave the folder, that the file
 // system cannot hold, or that differs only by case from another character's is refused.
 //
-// A file that cannot be read (a number out of its field's range, a race outside the table) is
-// reported with the game's invalid-file message naming the file and the key; the reading then gives up
-// and leaves the character and the file as they were.
+// A file that cannot be read (a number out of its field's range or no number at all, a race outside
+// the table; or the file unreadable, empty, cut short, without its race) is reported with the game's
+// invalid-file message naming the file and the key at fault; the reading then gives up and leaves
+// the character and the file as they were, and no write of the game goes over such a file. The game's
+// own files begin and end with a line of their own, so that one cut anywhere is told from a whole one;
+// a file without them (older, or written by hand) may stop after any key but must name its race.
 #include <cstdint>
 #include <memory>
 #include <string>

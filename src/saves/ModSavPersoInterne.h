@@ -9,9 +9,12 @@ namespace ModSavPerso {
 
 // The character-file reader pointed at the file of Nom, section Section (extension set again).
 ClsFicINI& Pointer(std::string_view Nom, const std::string& Section);
-// A valid name that no other character of the folder has with another case: a write under it
-// cannot reach another character's file.
+// A valid name that no other character of the folder has with another case, whose file, when there
+// is one, reads without fault: a write under it can neither reach another character's file nor make
+// a damaged file's loss permanent.
 bool Nom_Ecrivable(std::string_view Nom);
+// The file of Nom is missing or reads without fault (a damaged one is logged).
+bool Fichier_Intact(std::string_view Nom);
 // A real as the character file writes it: at most 15 significant digits, a point, no exponent for
 // whole numbers below 10^15.
 std::string EcrireReelFichier(double x);

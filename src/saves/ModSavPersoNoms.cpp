@@ -33,7 +33,7 @@ bool Nom_Ecrivable(std::string_view Nom) {
     // Paths resolve case aside: "aldric" would write over the file of "Aldric".
     for (const auto& autre : Lister_Persos())
         if (autre != Nom && ostra::EgalSansCasse(autre, Nom)) return false;
-    return true;
+    return Fichier_Intact(Nom);
 }
 
 std::vector<std::string> Lister_Persos() {

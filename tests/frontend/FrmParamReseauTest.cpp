@@ -90,7 +90,7 @@ TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
         for (const auto& f : std::filesystem::directory_iterator(dossier)) {
             if (f.path().extension() == ".ini") std::filesystem::remove(f.path());
         }
-        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", "");
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", "[Personnage]\nRace=0\n");
     }
     FenetresForms fenetres;
     ModMain::Main(fenetres);

@@ -51,7 +51,7 @@ public:
         for (const auto& f : std::filesystem::directory_iterator(dossier)) {
             if (f.path().extension() == ".ini") std::filesystem::remove(f.path());
         }
-        for (const auto& p : persos) d_.Dossier().Ecrire("Sauvegardes/Personnages/" + p + ".ini", "");
+        for (const auto& p : persos) d_.Dossier().Ecrire("Sauvegardes/Personnages/" + p + ".ini", "[Personnage]\nRace=0\n");
         if (modifier) modifier(d_);
     }
     void Demarrer() { ModMain::Main(fenetres_); }

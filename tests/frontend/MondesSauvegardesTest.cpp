@@ -25,7 +25,7 @@ namespace {
 class EcranMondes {
 public:
     EcranMondes() {
-        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", "");
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", "[Personnage]\nRace=0\n");
         d.Dossier().Ecrire("Sauvegardes/Mondes/Abime.sav", "ceci n'est pas un monde\r\n");
         d.Dossier().Ecrire("Sauvegardes/Mondes/Abime.txt", "Un monde abîmé");
         ModMain::Main(fenetres);

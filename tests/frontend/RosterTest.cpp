@@ -2,10 +2,15 @@
 // focused one read from its file and shown, an unreadable file left out, and the back button.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "Demarrage.h"
+#include "base/Encodage.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
@@ -16,6 +21,7 @@
 #include "frontend/ModMainDemarrage.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/Pilote.h"
+#include "saves/ModSavPerso.h"
 
 using ostra::forms::Formulaires;
 
@@ -111,6 +117,117 @@ TEST(Roster, AnUnreadableFileIsNamedAndLeftOut) {
         nomme = nomme || a.texte.rfind("Le fichier de personnage Casse est invalide", 0) == 0;
     EXPECT_TRUE(nomme);
     EXPECT_EQ(r.d.Dossier().Lire("Sauvegardes/Personnages/Casse.ini"), casse);
+}
+
+// Elwen's file as the game writes it: chosen on the roster, then saved.
+std::string ElwenEcritParLeJeu() {
+    Roster r;
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    EXPECT_TRUE(ModSavPerso::Sauvegarder_Perso(ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur)));
+    return r.d.Dossier().Lire("Sauvegardes/Personnages/Elwen.ini");
+}
+
+// A damaged character file: named by the game's message (with the key at fault, where one is) each
+// time the roster is filled, left out of it, and never written over, neither by the periodic save
+// nor by any other write of the game. A file re-encoded in Windows-1252 is no damage.
+TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
+    const std::string entier = ElwenEcritParLeJeu();
+    ASSERT_EQ(entier.rfind("; Ostravane - personnage\n[Personnage]\n", 0), 0u) << entier;
+    const size_t apresRace = entier.find("\nRace=1\n") + 8;
+    const size_t interface = entier.find("[Interface]");
+    ASSERT_NE(interface, std::string::npos);
+    std::string hasard;
+    for (uint32_t x = 12345, k = 0; k < 600; ++k) hasard += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : entier) utf16 += std::string{c, '\0'};
+    std::string sansNombre = entier;
+    sansNombre.replace(sansNombre.find("\nVie=60\n"), 9, "\nVie=soixante\n");
+    struct Cas {
+        const char* nom;
+        std::string texte;  // the file's bytes; a folder when `dossier`
+        bool dossier;
+        const char* defaut;  // the message's second line, "" for a sound file
+    };
+    const Cas cas[] = {
+        {"coupé après sa race", entier.substr(0, apresRace), false, "incomplet : sa dernière ligne manque"},
+        {"coupé dans son interface", entier.substr(0, interface + 14), false, "incomplet : sa dernière ligne manque"},
+        {"coupé dans sa dernière ligne", entier.substr(0, entier.size() - 5), false, "incomplet : sa dernière ligne manque"},
+        {"coupé dans sa première ligne", entier.substr(0, 10), false, "[Personnage] Race="},
+        {"vide", "", false, "vide"},
+        {"octets au hasard", hasard, false, "[Personnage] Race="},
+        {"en UTF-16", utf16, false, "[Personnage] Race="},
+        {"une valeur qui n'est pas un nombre", sansNombre, false, "[Personnage] Vie=soixante"},
+        {"un dossier à sa place", "", true, "illisible"},
+        {"fait main, coupé avant sa race", "[Personnage]\nSexe=Féminin\n", false, "[Personnage] Race="},
+        {"entier", entier, false, ""},
+        {"en Windows-1252", ostra::Encoder(entier, ostra::Encodage::Windows1252), false, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string fichier = "Sauvegardes/Personnages/Elwen.ini";
+        Roster r([&c, &fichier](Demarrage& d) {
+            if (!c.dossier) return d.Dossier().Ecrire(fichier, c.texte);
+            std::filesystem::remove(d.Dossier().Racine() / fichier);
+            d.Dossier().Ecrire(fichier + "/notes.txt", "x");
+        });
+        auto& liste = r.F().LstPerso;
+        std::vector<std::string> messages;
+        for (const auto& a : r.d.Dialogues().appels)
+            if (a.texte.rfind("Le fichier de personnage", 0) == 0) messages.push_back(a.texte);
+        if (*c.defaut == '\0') {
+            ASSERT_EQ(liste.ListCount(), 2);
+            EXPECT_EQ(liste.List(1), "Elwen");
+            EXPECT_TRUE(messages.empty());
+            continue;
+        }
+        ASSERT_EQ(liste.ListCount(), 1);
+        EXPECT_EQ(liste.List(0), "Aldric");
+        EXPECT_EQ(messages, std::vector<std::string>{std::string("Le fichier de personnage Elwen est invalide\n") + c.defaut});
+        // The game's writes of that character leave it as it is: the periodic save of a game begun
+        // with it, the team and the interface.
+        auto& perso = ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur);
+        perso.Nom = "Elwen";
+        ModSavPerso::Sauvegarder_Periodiquement(perso, 80000.0, 0);
+        ModSavPerso::Ecrire_Equipe("Elwen", 1);
+        ModSavPerso::Initialiser_Interface(perso);
+        if (c.dossier) {
+            EXPECT_TRUE(std::filesystem::is_directory(r.d.Dossier().Racine() / fichier));
+        } else {
+            EXPECT_EQ(r.d.Dossier().Lire(fichier), c.texte);
+        }
+    }
+}
+
+// The number of a process that has ended (and been waited for).
+pid_t ProcessusTermine() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    int statut = 0;
+    ::waitpid(pid, &statut, 0);
+    return pid;
+}
+
+// A write killed in the middle leaves its temporary file beside a character file or a settings file:
+// reading them at start-up, when the roster is filled, takes away those of writers that are gone.
+TEST(Roster, TheRosterClearsWhatWritersThatAreGoneLeftBehind) {
+    const std::string mort = std::to_string(ProcessusTermine());
+    const std::string vivant = std::to_string(::getpid());
+    const std::vector<std::string> effaces = {"Sauvegardes/Personnages/Elwen.ini.tmp" + mort,
+                                              "Sauvegardes/Personnages/Bran.ini.tmp" + mort,
+                                              "Donnees/SavPerso.ini.tmp" + mort};
+    const std::vector<std::string> gardes = {"Sauvegardes/Personnages/Elwen.ini.tmp" + vivant,
+                                             "Sauvegardes/Personnages/Elwen.ini.tmp" + mort + ".txt",
+                                             "Sauvegardes/Personnages/Elwen.ini.bak"};
+    Roster r([&](Demarrage& d) {
+        for (const auto& f : effaces) d.Dossier().Ecrire(f, "[Personnage]\nRace=0\n");
+        for (const auto& f : gardes) d.Dossier().Ecrire(f, "[Personnage]\nRace=0\n");
+    });
+    ASSERT_EQ(r.F().LstPerso.ListCount(), 2);
+    // Bran never had a file: the one the roster asks about is read anyway when a character is named.
+    ClsJeuPerso& bran = ostra::Etat().Persos(0);
+    EXPECT_TRUE(ModSavPerso::Charger_Perso("Bran", bran));
+    for (const auto& f : effaces) EXPECT_FALSE(r.d.Dossier().Existe(f)) << f;
+    for (const auto& f : gardes) EXPECT_TRUE(r.d.Dossier().Existe(f)) << f;
 }
 
 TEST(Roster, BackShowsTheStartMenuWithTheGameChoicesOfACharacter) {

@@ -87,7 +87,7 @@ TEST_F(FichierPerso, EveryKeyComesBackAsItWasWritten) {
 TEST_F(FichierPerso, TheSectionIsWrittenInOrderWithPointsAndWithoutTheTeam) {
     ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*Garni(*this)));
     const std::string t = Lire("Testeuse");
-    EXPECT_EQ(t.rfind("[Personnage]\nSexe=Féminin\nRace=1\nApparence=1\nFichierApparence=ElfeFemme2.bmp\n"
+    EXPECT_EQ(t.rfind("; Ostravane - personnage\n[Personnage]\nSexe=Féminin\nRace=1\nApparence=1\nFichierApparence=ElfeFemme2.bmp\n"
                       "FichierApparenceBase1=ElfeCorpsF3.bmp\nFichierApparenceBase2=ElfeTeteF2.bmp\nIA=1\n"
                       "FichierIA=Marchand.ia\nChoisirIAScript=1\nFichierIAScript=Ruse.vbs\nAttitude=3\nFormation=4\n"
                       "Vie=12.5\nEnergie=250\nMagie=0.3\nMoral=7\nAttaque=1234.75\nDéfense=3\nCompétenceSpéciale1=10\n",
@@ -95,6 +95,8 @@ TEST_F(FichierPerso, TheSectionIsWrittenInOrderWithPointsAndWithoutTheTeam) {
               0u)
         << t;
     EXPECT_EQ(t.find("Equipe"), std::string::npos);
+    // The file ends with the game's last line: what tells a whole file from one cut short.
+    EXPECT_EQ(t.substr(t.size() - 33), "\n; Ostravane - fin du personnage\n") << t;
     // Object skills and the bestiary are keyed by their numbers in the rules.
     EXPECT_NE(t.find("\nCompétenceObjet" + std::to_string(P().CompetenceObjet_Numero(0)) + "=300\n"), std::string::npos);
     EXPECT_NE(t.find("\nBestiaireMonstre" + std::to_string(P().Race_IndiceBestiaire(1)) + "=1001\n"), std::string::npos);
@@ -117,16 +119,17 @@ TEST_F(FichierPerso, EachSaveWritesItsOwnKeysWhateverTheSaveBefore) {
     ASSERT_EQ(autre->Nombre_ApparenceBase(), 1);
     ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*autre));
     const std::string t = Lire("Loup");
-    EXPECT_EQ(t.rfind("[Personnage]\nSexe=Masculin\nRace=4\nApparence=0\nFichierApparence=L.bmp\n"
+    EXPECT_EQ(t.rfind("; Ostravane - personnage\n[Personnage]\nSexe=Masculin\nRace=4\nApparence=0\nFichierApparence=L.bmp\n"
                       "FichierApparenceBase1=\nIA=0\nFichierIA=\n",
                       0),
               0u)
         << t;
     EXPECT_EQ(t.find("FichierApparenceBase2"), std::string::npos) << t;
     EXPECT_EQ(t.find("Elfe"), std::string::npos) << t;
-    // The header, ten keys, six characteristics, one layer, then the skills and the bestiary.
+    // The first line, the header, ten keys, six characteristics, one layer, then the skills and the
+    // bestiary, and the last line.
     const auto lignes = static_cast<int>(std::count(t.begin(), t.end(), '\n'));
-    EXPECT_EQ(lignes, 1 + 10 + 6 + 1 + autre->Nombre_CompetencesSpeciales() + autre->Nombre_CompetencesRessources() +
+    EXPECT_EQ(lignes, 1 + 1 + 10 + 6 + 1 + 1 + autre->Nombre_CompetencesSpeciales() + autre->Nombre_CompetencesRessources() +
                           autre->Nombre_CompetencesServices() + autre->Nombre_CompetencesObjets() +
                           autre->Nombre_de_lignes_du_bestiaire());
     auto lu = Neuf();
@@ -139,7 +142,7 @@ TEST_F(FichierPerso, EachSaveWritesItsOwnKeysWhateverTheSaveBefore) {
 }
 
 TEST_F(FichierPerso, ASaveKeepsTheOtherSectionsAndLeavesNoTemporaryFile) {
-    Ecrire("Testeuse", "[Personnage]\nEquipe=4\n[Interface]\nCompetencesTri=2\n[Talents]\nTresor1=1\n");
+    Ecrire("Testeuse", "[Personnage]\nRace=0\nEquipe=4\n[Interface]\nCompetencesTri=2\n[Talents]\nTresor1=1\n");
     ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*Garni(*this)));
     const std::string t = Lire("Testeuse");
     EXPECT_NE(t.find("Equipe=4\n"), std::string::npos);
@@ -167,13 +170,13 @@ TEST_F(FichierPerso, ValuesAreReadTheWayTheFileWritesThem) {
         {"ChoisirIAScript=0", &ClsJeuPerso::ChoisirIAScript, false},
     };
     for (const auto& c : cas) {
-        Ecrire("Lu", std::string("[Personnage]\n") + c.ligne + "\n");
+        Ecrire("Lu", std::string("[Personnage]\nRace=0\n") + c.ligne + "\n");
         auto p = Neuf();
         ASSERT_TRUE(ModSavPerso::Charger_Perso("Lu", *p)) << c.ligne;
         EXPECT_EQ((*p).*c.champ, c.attendu) << c.ligne;
     }
     // Only the point is a decimal separator.
-    Ecrire("Lu", "[Personnage]\nVie=12,5\nEnergie=12.5\n");
+    Ecrire("Lu", "[Personnage]\nRace=0\nVie=12,5\nEnergie=12.5\n");
     auto p = Neuf();
     ASSERT_TRUE(ModSavPerso::Charger_Perso("Lu", *p));
     EXPECT_EQ(p->ExpVie, 12);
@@ -205,7 +208,7 @@ TEST_F(FichierPerso, OnlyTheLayersOfTheRaceAreRead) {
 }
 
 TEST_F(FichierPerso, AGaugeKeepsItsShareOfTheMaximum) {
-    Ecrire("Lu", "[Personnage]\nVie=5000\n");
+    Ecrire("Lu", "[Personnage]\nRace=0\nVie=5000\n");
     auto p = Neuf();
     const double avant = p->Definir_MaxVie();
     p->Vie = avant / 4;
@@ -229,6 +232,13 @@ TEST_F(FichierPerso, AnInvalidFileIsReportedByKeyAndChangesNothing) {
         {"BestiaireMonstre1=2147483648", "BestiaireMonstre1"},
         {"Vie=1e400", "Vie"},
         {"CompétenceSpéciale1=-1e999", "CompétenceSpéciale1"},
+        // A number key that is there holds a number.
+        {"Vie=soixante", "Vie"},
+        {"Race=", "Race"},
+        {"Equipe=x3", "Equipe"},
+        {"Apparence=oui", "Apparence"},
+        {"BestiaireMonstre1=-", "BestiaireMonstre1"},
+        {"Magie=.", "Magie"},
     };
     for (const auto& c : cas) {
         // The first occurrence of a key counts: the faulty line comes first.
@@ -259,6 +269,109 @@ TEST_F(FichierPerso, AnInvalidFileIsReportedByKeyAndChangesNothing) {
     EXPECT_TRUE(ModSavPerso::Perso_Valide("Juste"));
 }
 
+// A file the game wrote (its three sections), cut after any byte: every cut is refused by name, and
+// no save of the game writes over it. Only the last line break may go.
+TEST_F(FichierPerso, EveryCutOfAFileTheGameWroteIsRefusedAndKept) {
+    auto ecrit = Garni(*this);
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*ecrit));
+    ModSavPerso::Ecrire_Equipe("Testeuse", 2);
+    std::vector<bool> talents(static_cast<size_t>(P().Race_NombreObjets(kElfe)), true);
+    ASSERT_FALSE(talents.empty());
+    ModSavPerso::Ecrire_Talents(*ecrit, talents);
+    const std::string entier = Lire("Testeuse");
+    ASSERT_NE(entier.find("\n[Talents]\n"), std::string::npos) << entier;
+    const size_t race = entier.find("Race=1\n") + 7;
+    for (size_t n = 0; n + 1 < entier.size(); ++n) {
+        const std::string coupe = entier.substr(0, n);
+        Ecrire("Testeuse", coupe);
+        dialogues->appels.clear();
+        auto p = Neuf();
+        ASSERT_FALSE(ModSavPerso::Charger_Perso("Testeuse", *p)) << n << " octets, la race en " << race;
+        ASSERT_EQ(dialogues->appels.size(), 1u) << n;
+        EXPECT_EQ(dialogues->appels[0].texte.rfind("Le fichier de personnage Testeuse est invalide\n", 0), 0u) << n;
+        EXPECT_FALSE(ModSavPerso::Perso_Valide("Testeuse")) << n;
+        // The periodic save, the team, the starting treasures and the interface leave it as it is.
+        EXPECT_FALSE(ModSavPerso::Sauvegarder_Perso(*ecrit)) << n;
+        ModSavPerso::Ecrire_Equipe("Testeuse", 3);
+        ModSavPerso::Ecrire_Talents(*ecrit, talents);
+        ASSERT_EQ(Lire("Testeuse"), coupe) << n;
+    }
+    // Whole, with or without its last line break, or with blank lines after it, it reads.
+    for (const std::string& texte : {entier, entier.substr(0, entier.size() - 1), entier + "\n  \n"}) {
+        Ecrire("Testeuse", texte);
+        auto p = Neuf();
+        EXPECT_TRUE(ModSavPerso::Charger_Perso("Testeuse", *p));
+        EXPECT_EQ(p->ExpAttaque, 1234.75);
+        EXPECT_EQ(p->NumeroFief, 2);
+    }
+    Ecrire("Testeuse", entier.substr(0, entier.size() - 1));
+    EXPECT_TRUE(ModSavPerso::Sauvegarder_Perso(*ecrit));
+    EXPECT_EQ(Lire("Testeuse"), entier);
+}
+
+// A file without the game's first line (written before it, or by hand) reads as it always did where
+// it names its race, whatever follows; without its race, or unreadable as a whole, it is refused. The
+// first save of a sound one gives it the game's lines.
+TEST_F(FichierPerso, AFileWithoutTheGamesLinesMustNameItsRace) {
+    struct Cas {
+        std::string texte;
+        bool valide;
+        const char* message;  // the second line of the message of a refused file
+    };
+    const Cas cas[] = {
+        {"[Personnage]\nSexe=Féminin\nRace=1\n", true, ""},
+        {"[Personnage]\nRace=1\nVie=12", true, ""},
+        {"; notes\n[Interface]\nCompetencesTri=2\n[Personnage]\nRace=1\n", true, ""},
+        {"[Personnage]\nSexe=Féminin\n", false, "[Personnage] Race="},
+        {"[Personnage]\nSexe=Féminin\nRac", false, "[Personnage] Race="},
+        {"[Interface]\nRace=1\n", false, "[Personnage] Race="},
+        {"Race=1\n", false, "[Personnage] Race="},
+        {"", false, "vide"},
+        {" \n\t\n\n", false, "vide"},
+        {"; Ostravane - personnage\n[Personnage]\nRace=1\n", false, "incomplet : sa dernière ligne manque"},
+        {"; Ostravane - personnage\n[Personnage]\nRace=1\n; Ostravane - fin du personnage\n", true, ""},
+        // Its lines in UTF-16: nothing of it reads.
+        {std::string("\xFF\xFE[\0P\0e\0r\0s\0o\0n\0n\0a\0g\0e\0]\0\n\0R\0a\0c\0e\0=\0" "1\0\n\0", 42), false,
+         "[Personnage] Race="},
+        // In Windows-1252, it reads.
+        {"[Personnage]\nSexe=F\xE9minin\nRace=1\n", true, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::PrintToString(c.texte));
+        Ecrire("Main", c.texte);
+        dialogues->appels.clear();
+        auto p = Neuf();
+        EXPECT_EQ(ModSavPerso::Charger_Perso("Main", *p), c.valide);
+        if (c.valide) {
+            EXPECT_EQ(p->Race, kElfe);
+            EXPECT_TRUE(dialogues->appels.empty());
+            ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+            const std::string t = Lire("Main");
+            EXPECT_EQ(t.rfind("; Ostravane - personnage\n", 0), 0u) << t;
+            EXPECT_EQ(t.substr(t.size() - 33), "\n; Ostravane - fin du personnage\n") << t;
+        } else {
+            ASSERT_EQ(dialogues->appels.size(), 1u);
+            EXPECT_EQ(dialogues->appels[0].texte, std::string("Le fichier de personnage Main est invalide\n") + c.message);
+            p->Nom = "Main";
+            EXPECT_FALSE(ModSavPerso::Sauvegarder_Perso(*p));
+            EXPECT_EQ(Lire("Main"), c.texte);
+        }
+    }
+}
+
+// A folder where the file should be is refused by name, and nothing is written into its place.
+TEST_F(FichierPerso, AFolderInPlaceOfTheFileIsRefused) {
+    m.Dossier().Ecrire(Fichier("Dossier") + "/dedans.txt", "x");
+    ClsFicINI::ViderCache();
+    auto p = Neuf();
+    EXPECT_FALSE(ModSavPerso::Charger_Perso("Dossier", *p));
+    ASSERT_EQ(dialogues->appels.size(), 1u);
+    EXPECT_EQ(dialogues->appels[0].texte, "Le fichier de personnage Dossier est invalide\nillisible");
+    p->Nom = "Dossier";
+    EXPECT_FALSE(ModSavPerso::Sauvegarder_Perso(*p));
+    EXPECT_TRUE(std::filesystem::is_directory(m.Dossier().Racine() / Fichier("Dossier")));
+}
+
 TEST_F(FichierPerso, ACharacterWithoutANameIsNotWritten) {
     auto p = Neuf();
     p->Nom.clear();
@@ -268,7 +381,7 @@ TEST_F(FichierPerso, ACharacterWithoutANameIsNotWritten) {
 
 TEST_F(FichierPerso, TheTeamIsReadAndWrittenOnItsOwn) {
     ModSavPerso::Ecrire_Equipe("Equipier", 3);
-    EXPECT_EQ(Lire("Equipier"), "[Personnage]\nEquipe=3\n");
+    EXPECT_EQ(Lire("Equipier"), "; Ostravane - personnage\n[Personnage]\nEquipe=3\n; Ostravane - fin du personnage\n");
     EXPECT_EQ(ModSavPerso::Lire_Equipe("Equipier"), 3);
     auto p = Neuf();
     ASSERT_TRUE(ModSavPerso::Charger_Perso("Equipier", *p));

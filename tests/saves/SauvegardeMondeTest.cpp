@@ -321,20 +321,27 @@ TEST_F(Sauvegarde, UnProcessusTueEnPleineEcritureLaisseLaSauvegardePrecedenteEnt
     ASSERT_EQ(restes.size(), 1u);
     EXPECT_EQ(fs::file_size(mondes / restes[0]), avant.size() / 2);
 
-    // A full disk: the write fails, the failure is told, the old save stays.
-    const Sortie pleine = Lancer({outil, dossier, "Monde", "3", moitie, "ignorer"});
-    EXPECT_EQ(pleine.code, 1) << pleine.texte;
-    EXPECT_EQ(pleine.texte.rfind("echec La sauvegarde du monde « Monde » a échoué", 0), 0u) << pleine.texte;
-    EXPECT_EQ(Lire("Monde.sav"), avant);
-    EXPECT_EQ(Restes(mondes, "Monde.sav").size(), 1u);
-
-    // And it loads: the world of the first save.
+    // And it loads: the world of the first save. Reading it takes the remains of the cut-short
+    // write away, its process being gone.
     m.Etat().Jeu->Chrono = 0;
     ASSERT_TRUE(ModSAVMonde::Charger_Monde("Monde.sav"));
     EXPECT_EQ(m.Etat().Jeu->Chrono, 1);
     EXPECT_EQ(m.Etat().Persos.Nombre(), 60);
+    EXPECT_TRUE(Restes(mondes, "Monde.sav").empty());
 
-    // The next save of that world, once the cut-short one's process is gone, takes its remains away.
+    // Cut short again, then a full disk: the write fails, the failure is told, the old save stays;
+    // and that write of the same world took the remains of the one before away first.
+    EXPECT_EQ(Lancer({outil, dossier, "Monde", "3", moitie}).signal, SIGXFSZ);
+    EXPECT_EQ(Restes(mondes, "Monde.sav").size(), 1u);
+    const Sortie pleine = Lancer({outil, dossier, "Monde", "3", moitie, "ignorer"});
+    EXPECT_EQ(pleine.code, 1) << pleine.texte;
+    EXPECT_EQ(pleine.texte.rfind("echec La sauvegarde du monde « Monde » a échoué", 0), 0u) << pleine.texte;
+    EXPECT_EQ(Lire("Monde.sav"), avant);
+    EXPECT_TRUE(Restes(mondes, "Monde.sav").empty());
+
+    // Cut short once more: the next save of that world takes its remains away.
+    EXPECT_EQ(Lancer({outil, dossier, "Monde", "3", moitie}).signal, SIGXFSZ);
+    EXPECT_EQ(Restes(mondes, "Monde.sav").size(), 1u);
     const Sortie suivante = Lancer({outil, dossier, "Monde", "4"});
     ASSERT_EQ(suivante.code, 0) << suivante.texte;
     EXPECT_TRUE(Restes(mondes, "Monde.sav").empty());

@@ -154,7 +154,8 @@ bool RapportEcran::RectangleEcran(const QWidget* w, int& x, int& y, int& largeur
 void RapportEcran::Ecrire() const {
     std::string texte = Formes();
     if (complement_) texte += complement_();
-    EcrireFichierAtomique(fichier_, texte);
+    // Rewritten four times a second for the tools that watch the program: never worth a flush.
+    EcrireFichierAtomique(fichier_, texte, Ecriture::Rapide);
 }
 
 }  // namespace ostra::forms
