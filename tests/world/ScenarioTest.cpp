@@ -648,6 +648,26 @@ TEST(Campagnes, ProgressIsSavedAndResumed) {
     EXPECT_FALSE(ModCampagnes::Termine("Autre", scenarios[0]));
 }
 
+// A scenario's name may hold the progress file's own signs: each win is kept, and winning one never
+// loses another.
+TEST(Campagnes, NamesWithTheFilesSignsKeepTheirWins) {
+    MondeTest m;
+    const auto& d = m.Dossier();
+    const std::vector<std::string> noms = {"1 = un", "3 ; trois", "[2] deux"};
+    for (const auto& nom : noms) d.Ecrire("Sauvegardes/Campagnes/Francais/Signes/" + nom + ".snr", "x");
+    ASSERT_EQ(ModCampagnes::Lister_Scenarios("Signes"), noms);
+    for (size_t gagnes = 0; gagnes < noms.size(); ++gagnes) {
+        SCOPED_TRACE(gagnes);
+        EXPECT_EQ(ModCampagnes::Nombre_Termines("Signes"), static_cast<int32_t>(gagnes));
+        EXPECT_EQ(ModCampagnes::Prochain_Scenario("Signes"), static_cast<int32_t>(gagnes));
+        ModCampagnes::Noter_Victoire("Signes", noms[gagnes]);
+        for (size_t i = 0; i < noms.size(); ++i) EXPECT_EQ(ModCampagnes::Termine("Signes", noms[i]), i <= gagnes) << noms[i];
+    }
+    // Each win written once.
+    const std::string texte = d.Lire("Sauvegardes/Campagnes/Progression.ini");
+    for (const auto& nom : noms) EXPECT_EQ(texte.find(nom + "=1"), texte.rfind(nom + "=1")) << texte;
+}
+
 TEST(Campagnes, ListsFollowTheirNamingRules) {
     MondeTest m;
     const auto& d = m.Dossier();
