@@ -1,7 +1,7 @@
 // The buttons settings file over any text: the input is Boutons.ini. A HUD of one player is read and
 // built on it (its button sheets and the places of its buttons come from the file's sizes); then
-// every sheet is drawn in a few states and columns, and a tooltip with the file's look near each
-// corner of the view. A sheet whose picture cannot be found ends in the game's fatal error, which is
+// every sheet is drawn in a few states and columns, and a tooltip with the file's look near two corners
+// of the view and far outside it. A sheet whose picture cannot be found ends in the game's fatal error, which is
 // expected here; nothing else may escape.
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,7 @@
 #include "hud/widgets/ClsIntBouton.h"
 #include "hud/widgets/ClsIntMessage.h"
 #include "hud/widgets/IconesObjets.h"
+#include "platform/display/JournalDessin.h"
 #include "platform/display/Surface.h"
 #include "render/devices/ClsPerEcran.h"
 
@@ -66,6 +67,7 @@ struct Jeu {
     fs::path racine, fichier;
     std::unique_ptr<ClsPerEcran> ecran;
     ostra::Surface surface{1024, 768};
+    ostra::SurfaceEnregistreuse enregistreuse{1024, 768, false};
     ClsIntMessage message;
 };
 
@@ -91,10 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         }
     } catch (const ostra::ErreurFatale&) {
     }
+    // The tooltip's box is drawn; its text goes to a surface that records it (drawing text needs a
+    // running GUI application, which the box does not).
     ClsIntBouton bouton;
-    bouton.InfoBulle = "Une bulle#de deux lignes";
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1020, 760}, std::pair{-5000, 9000}})
-        bouton.Afficher_Info_Bulle(x, y, jeu.message, jeu.surface, false);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1020, 760}, std::pair{-5000, 9000}}) {
+        bouton.Afficher_Info_Bulle(x, y, jeu.message, jeu.surface, true);
+        bouton.InfoBulle = "Une bulle#de deux lignes";
+        bouton.Afficher_Info_Bulle(x, y, jeu.message, jeu.enregistreuse, false);
+        jeu.enregistreuse.Journal.Effacer();
+        bouton.InfoBulle.clear();
+    }
     RelireVide(jeu.fichier, "\\Donnees\\Boutons");
     return 0;
 }
