@@ -43,7 +43,8 @@ struct Monde {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    static Monde* m = new Monde;
+    static Monde monde;
+    Monde* m = &monde;
     EcrireFichierFuzz(m->fichier, std::string_view(reinterpret_cast<const char*>(donnees), taille));
     ModSAVMonde::Charger_Parametres();
     const auto& r = ModSAVMonde::Parametres_SavMonde();

@@ -103,7 +103,8 @@ struct Monde {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    static Monde* m = new Monde;
+    static Monde monde;
+    Monde* m = &monde;
     auto& e = m->monde->Etat();
     EcrireFichierFuzz(m->fichier, std::string_view(reinterpret_cast<const char*>(donnees), taille));
     ModScenario::Charger_Script("Fuzz", false);
