@@ -42,7 +42,9 @@ endfunction()
 # ostra_fuzzer(NAME SOURCES f.cpp LIBS lib1 CORPUS dir)
 # A libFuzzer target, also run briefly by CTest: its whole seed corpus, then a second of mutations.
 # That run is a check that the readers still take their corpora cleanly; searching for new faults is a
-# longer run's work (CONTRIBUTING.md, "Fuzzing").
+# longer run's work (CONTRIBUTING.md, "Fuzzing"). It gives no -max_len: libFuzzer then takes the
+# largest of 4,096 bytes and the longest file of its corpus folders, so every seed runs whole (a
+# smaller limit cuts the longer seeds before they run; fuzz/graines checks it).
 function(ostra_fuzzer NAME)
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/ReglagesSanitizer.cpp)
@@ -57,7 +59,7 @@ function(ostra_fuzzer NAME)
   set(_work ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_corpus)
   add_test(NAME fuzz.${NAME}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-            sh -c "mkdir -p ${_work} && exec $<TARGET_FILE:${NAME}> -runs=20000 -max_total_time=1 -max_len=4096 -timeout=10 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${_work} ${F_CORPUS}")
+            sh -c "mkdir -p ${_work} && exec $<TARGET_FILE:${NAME}> -runs=20000 -max_total_time=1 -timeout=10 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${_work} ${F_CORPUS}")
   set_tests_properties(fuzz.${NAME} PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "engine/state/ClsJeu.h"
@@ -18,20 +17,10 @@
 
 namespace {
 
-// The description of a text file: its first line, then, when that line is not empty, every further line
-// on a line of its own. Nothing when the file cannot be read.
-std::string Lire_Description(const std::filesystem::path& chemin) {
-    std::string octets;
-    if (!ostra::LireFichier(chemin, octets)) return {};
-    const auto lignes = ostra::DecouperLignes(ostra::Decoder(octets).texte);
-    if (lignes.empty() || lignes[0].empty()) return {};
-    std::string texte = lignes[0];
-    for (size_t i = 1; i < lignes.size(); ++i) texte += "\n" + lignes[i];
-    return texte;
-}
+// The description of a text file named by its path below the program folder.
 std::string Lire_Description(const std::string& cheminJeu) {
     const auto chemin = ostra::ResoudreChemin(cheminJeu);
-    return chemin ? Lire_Description(*chemin) : std::string();
+    return chemin ? ModScenario::Lire_Description(*chemin) : std::string();
 }
 
 // The saved-world settings' extension of information texts (".txt" before they are read).
@@ -170,7 +159,7 @@ void FrmParam::FileMonde_Click() {
     ImgApercu.ClearPicture();
     if (!fichier.empty()) {
         const auto base = FileMonde.Path() / fichier.substr(0, fichier.find('.'));
-        LblDescriptionMonde.SetCaption(Lire_Description(std::filesystem::path(base.string() + ".txt")));
+        LblDescriptionMonde.SetCaption(ModScenario::Lire_Description(std::filesystem::path(base.string() + ".txt")));
         const std::filesystem::path image(base.string() + ".bmp");
         if (std::filesystem::exists(image)) ImgApercu.LoadPicture(image);
     }

@@ -10,6 +10,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Horloge.h"
+#include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
@@ -71,8 +72,16 @@ bool Echec(const std::string& Nom, const std::string& Raison) {
     return false;
 }
 
+// Whether a file of the world with that extension is another file than its data file: settings that
+// give the information text or the preview the data file's extension would have it written over the
+// world just saved.
+bool HorsDonnees(const std::string& Extension) {
+    return !ostra::EgalSansCasse(Extension, Parametres_SavMonde().ExtensionFichiersMonde);
+}
+
 bool Ecrire_Informations(const std::string& Nom, int32_t Jour, double Secondes) {
-    const auto chemin = Fichier_Monde(Nom, Parametres_SavMonde().ExtensionFichiersTexte);
+    const std::string& extension = Parametres_SavMonde().ExtensionFichiersTexte;
+    const auto chemin = HorsDonnees(extension) ? Fichier_Monde(Nom, extension) : std::nullopt;
     return chemin && ostra::EcrireFichierAtomique(*chemin, Texte_Informations(Jour, Secondes));
 }
 
@@ -126,7 +135,8 @@ bool Sauvegarder_Apercu(const std::string& Nom) {
     if (!e.EcranApercuMonde) return false;
     const std::string image = e.EcranApercuMonde();
     if (image.empty()) return false;
-    const auto chemin = Fichier_Monde(Nom, Parametres_SavMonde().ExtensionFichiersApercu);
+    const std::string& extension = Parametres_SavMonde().ExtensionFichiersApercu;
+    const auto chemin = HorsDonnees(extension) ? Fichier_Monde(Nom, extension) : std::nullopt;
     if (!chemin || !ostra::EcrireFichierAtomique(*chemin, image)) {
         ostra::Journaliser("the preview picture of the saved world " + Nom + " could not be written");
         return false;
@@ -144,6 +154,9 @@ bool Sauvegarder_Monde(const std::string& NomDemande) {
 
     if (ModSavPerso::Verifier_Nom(nom) != ModSavPerso::RefusNom::Aucun)
         return Echec(nom, "ce nom ne peut pas être un nom de fichier");
+    // The saved-games list loads plain file names only: a save it could not load is no save.
+    if (!ostra::NomFichierSur(nom + r.ExtensionFichiersMonde))
+        return Echec(nom, "l'extension des mondes (ExtensionFichiersMonde) ne donne pas un nom de fichier");
     const auto dossier = ostra::ResoudreChemin(r.CheminSavMonde);
     const auto donnees = Fichier_Monde(nom, r.ExtensionFichiersMonde);
     if (!dossier || !donnees) return Echec(nom, "le dossier des sauvegardes est hors du dossier du programme");

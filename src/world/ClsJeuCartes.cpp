@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Hasard.h"
@@ -142,16 +143,9 @@ std::string ClsJeuCartes::Charger_Description(const std::string& NomCarte, const
         const auto p = ostra::ResoudreChemin(Chemin + NomCarte + "\\" + nomDescription_ + suffixe + extensionTexte_);
         std::string octets;
         if (!p || !ostra::LireFichier(*p, octets) || octets.empty()) continue;
+        // Read as every text file: UTF-8, else Windows-1252, lines ending at LF, CR LF or a lone CR.
         std::string texte;
-        size_t debut = 0;
-        while (debut < octets.size()) {
-            size_t fin = octets.find('\n', debut);
-            if (fin == std::string::npos) fin = octets.size();
-            std::string ligne = octets.substr(debut, fin - debut);
-            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-            texte += kSautLigne + ligne;
-            debut = fin + 1;
-        }
+        for (const auto& ligne : ostra::DecouperLignes(ostra::Decoder(octets).texte)) texte += kSautLigne + ligne;
         return texte;
     }
     return {};

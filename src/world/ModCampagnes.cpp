@@ -56,11 +56,13 @@ bool Termine(const std::string& Campagne, const std::string& Scenario) {
     const std::string section = Section(Campagne);
     bool dedans = false;
     for (const auto& ligne : Lignes()) {
-        if (!ligne.empty() && ligne[0] == '[') {
+        // A scenario's name may hold "=" or begin with "[": its key is the whole name, and a section
+        // line is one in brackets from end to end.
+        if (ligne.size() >= 2 && ligne.front() == '[' && ligne.back() == ']') {
             dedans = ligne == section;
-        } else if (dedans) {
-            const auto egal = ligne.find('=');
-            if (egal != std::string::npos && ligne.substr(0, egal) == Scenario) return ostra::ValBooleen(ligne.substr(egal + 1));
+        } else if (dedans && ligne.size() > Scenario.size() && ligne.compare(0, Scenario.size(), Scenario) == 0 &&
+                   ligne[Scenario.size()] == '=') {
+            return ostra::ValBooleen(ligne.substr(Scenario.size() + 1));
         }
     }
     return false;

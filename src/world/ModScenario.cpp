@@ -660,6 +660,16 @@ std::optional<std::filesystem::path> Chemin_Scenario(const std::string& Nom, boo
     return ostra::ResoudreChemin(relatif);
 }
 
+std::string Lire_Description(const std::filesystem::path& Chemin) {
+    std::string octets;
+    if (!ostra::LireFichier(Chemin, octets)) return {};
+    const auto lignes = ostra::DecouperLignes(ostra::Decoder(octets).texte);
+    if (lignes.empty() || lignes[0].empty()) return {};
+    std::string texte = lignes[0];
+    for (size_t i = 1; i < lignes.size(); ++i) texte += "\n" + lignes[i];
+    return texte;
+}
+
 void Lire_Scenario(std::string_view Texte, const std::string& FichierAffiche) {
     auto& e = ostra::Etat();
     if (!e.Parametres || !e.Monde) throw std::logic_error("ModScenario::Lire_Scenario: the rules are not loaded");

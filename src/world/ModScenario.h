@@ -41,6 +41,11 @@ std::optional<std::filesystem::path> Chemin_Scenario(const std::string& Nom, boo
 std::string Dossier_Scenarios();
 std::string Dossier_Campagnes();
 
+// The description text of a campaign, a scenario or a saved world, as the set-up screen shows it: its
+// first line, then, when that line is not empty, every further line on a line of its own (LF between
+// them). Nothing when the file cannot be read or its first line is empty.
+std::string Lire_Description(const std::filesystem::path& Chemin);
+
 // Reads the named scenario and builds the world from it, then loads its script. Throws ErreurScenario
 // for a file that cannot be opened or a line that cannot be read.
 void Charger_Scenario(const std::string& Nom, bool Campagne);

@@ -14,6 +14,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 #include "world/state/ClsJeuTresors.h"
 #include "platform/script/ClasseScript.h"
 #include "platform/script/Collection.h"
@@ -33,6 +34,19 @@ void Verifier(int64_t i, int64_t n) {
     if (i < 0 || i >= n) ostra::script::Lever(ostra::script::err::SubscriptOutOfRange);
 }
 
+// A place a script puts or sends a character or a building to: each coordinate within the world's
+// area, the one set checked alone (a script moves a thing one coordinate at a time). Anywhere else
+// raises "Invalid procedure call or argument": the ticks after it reckon with the world's cells from
+// there, and far enough out their sums overflow.
+void VerifierX(int64_t x) {
+    const auto& monde = EObjetsScenario().Monde;
+    if (x < 0 || !monde || x >= int64_t{monde->Largeur} * monde->LargeurCase) ostra::script::Lever(ostra::script::err::InvalidCall);
+}
+void VerifierY(int64_t y) {
+    const auto& monde = EObjetsScenario().Monde;
+    if (y < 0 || !monde || y >= int64_t{monde->Hauteur} * monde->HauteurCase) ostra::script::Lever(ostra::script::err::InvalidCall);
+}
+
 // A character as scenario scripts see it: the fields a scenario may read, those it may change safely,
 // and a few orders. Fields that name an entry of another table are read only, or checked.
 const ClasseScript<ClsJeuPerso>& ClassePerso() {
@@ -43,10 +57,26 @@ const ClasseScript<ClsJeuPerso>& ClassePerso() {
         ClasseScript<ClsJeuPerso> k("ClsJeuPerso");
         k.Lecture("Numero", [](ClsJeuPerso& p) { return p.Numero; })
             .Champ("Nom", &ClsJeuPerso::Nom)
-            .Champ("PositionX", &ClsJeuPerso::PositionX)
-            .Champ("PositionY", &ClsJeuPerso::PositionY)
-            .Champ("DirectionX", &ClsJeuPerso::DirectionX)
-            .Champ("DirectionY", &ClsJeuPerso::DirectionY)
+            .Propriete("PositionX", [](ClsJeuPerso& p) { return p.PositionX; },
+                       [](ClsJeuPerso& p, int32_t x) {
+                           VerifierX(x);
+                           p.PositionX = x;
+                       })
+            .Propriete("PositionY", [](ClsJeuPerso& p) { return p.PositionY; },
+                       [](ClsJeuPerso& p, int32_t y) {
+                           VerifierY(y);
+                           p.PositionY = y;
+                       })
+            .Propriete("DirectionX", [](ClsJeuPerso& p) { return p.DirectionX; },
+                       [](ClsJeuPerso& p, int32_t x) {
+                           VerifierX(x);
+                           p.DirectionX = x;
+                       })
+            .Propriete("DirectionY", [](ClsJeuPerso& p) { return p.DirectionY; },
+                       [](ClsJeuPerso& p, int32_t y) {
+                           VerifierY(y);
+                           p.DirectionY = y;
+                       })
             .Lecture("Largeur", [](ClsJeuPerso& p) { return p.Largeur; })
             .Lecture("Hauteur", [](ClsJeuPerso& p) { return p.Hauteur; })
             .Lecture("Joueur", [](ClsJeuPerso& p) { return p.Joueur; })
@@ -96,7 +126,11 @@ const ClasseScript<ClsJeuPerso>& ClassePerso() {
                     p.Definir_ressources(r, v);
                 })
             .Methode("Arreter", [](ClsJeuPerso& p) { p.Arreter(); })
-            .Methode("Aller_A", [](ClsJeuPerso& p, int32_t x, int32_t y) { p.Aller_A(x, y, false); })
+            .Methode("Aller_A", [](ClsJeuPerso& p, int32_t x, int32_t y) {
+                VerifierX(x);
+                VerifierY(y);
+                p.Aller_A(x, y, false);
+            })
             .Methode("Attaquer_Perso", [](ClsJeuPerso& p, int32_t i) {
                 Verifier(i, EObjetsScenario().Persos.Nombre());
                 p.Attaquer_Perso(i);
@@ -111,8 +145,16 @@ const ClasseScript<ClsJeuBatiment>& ClasseBatiment() {
     static const ClasseScript<ClsJeuBatiment> c = [] {
         ClasseScript<ClsJeuBatiment> k("ClsJeuBatiment");
         k.Lecture("Numero", [](ClsJeuBatiment& b) { return b.Numero; })
-            .Champ("PositionX", &ClsJeuBatiment::PositionX)
-            .Champ("PositionY", &ClsJeuBatiment::PositionY)
+            .Propriete("PositionX", [](ClsJeuBatiment& b) { return b.PositionX; },
+                       [](ClsJeuBatiment& b, int32_t x) {
+                           VerifierX(x);
+                           b.PositionX = x;
+                       })
+            .Propriete("PositionY", [](ClsJeuBatiment& b) { return b.PositionY; },
+                       [](ClsJeuBatiment& b, int32_t y) {
+                           VerifierY(y);
+                           b.PositionY = y;
+                       })
             .Lecture("Largeur", [](ClsJeuBatiment& b) { return b.Largeur; })
             .Lecture("Hauteur", [](ClsJeuBatiment& b) { return b.Hauteur; })
             .Lecture("Construit", [](ClsJeuBatiment& b) { return b.Construit; })

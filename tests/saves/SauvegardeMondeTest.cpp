@@ -158,6 +158,47 @@ TEST_F(Sauvegarde, SansNomLaDateEtLHeureEtLaMemeMinuteRemplace) {
     EXPECT_EQ(annonces, (std::vector<std::string>{"+13_12_2026__16_45", "+13_12_2026__16_45"}));
 }
 
+// Settings that give the information text or the preview the data file's extension: the save key's
+// world is never written over, and the saved-games list loads it back.
+TEST_F(Sauvegarde, UnTexteOuUnApercuAvecLExtensionDuMondeNeLEcrasePas) {
+    struct Cas {
+        const char* texte;
+        const char* apercu;
+    } cas[] = {{".sav", ".bmp"}, {".txt", ".SAV"}, {".Sav", ".sav"}};
+    m.Etat().EcranApercuMonde = [] { return std::string("BM-image-du-jeu"); };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.texte) + " " + c.apercu);
+        m.Dossier().Ecrire("Donnees/Francais/SavMonde.ini",
+                           std::string("[SavMonde]\r\nSavImageEnQuittant=1\r\nCheminSavMonde=\\Sauvegardes\\Mondes\\\r\n"
+                                       "ExtensionFichiersMonde=.sav\r\nExtensionFichiersTexte=") +
+                               c.texte + "\r\nExtensionFichiersAperçu=" + c.apercu + "\r\n");
+        ModSAVMonde::Charger_Parametres();
+        m.Etat().Jeu->Chrono = 42;
+        ASSERT_TRUE(ModSAVMonde::Sauvegarder_Partie_En_Cours());
+        EXPECT_EQ(Lire("13_12_2026__16_45.sav"), ModSAVMonde::Ecrire_Donnees_Monde());
+        m.Etat().Jeu->Chrono = 0;
+        ASSERT_TRUE(ModSAVMonde::Charger_Monde("13_12_2026__16_45.sav"));
+        EXPECT_EQ(m.Etat().Jeu->Chrono, 42);
+    }
+}
+
+// An extension that makes no plain file name gives a save the saved-games list could not load: it is
+// refused, not announced as made.
+TEST_F(Sauvegarde, UneExtensionQuiNeDonnePasUnNomDeFichierEstRefusee) {
+    for (const char* extension : {":sav", "\x01sav", "\\sav"}) {
+        SCOPED_TRACE(extension);
+        annonces.clear();
+        m.Dossier().Ecrire("Donnees/Francais/SavMonde.ini",
+                           std::string("[SavMonde]\r\nCheminSavMonde=\\Sauvegardes\\Mondes\\\r\nExtensionFichiersMonde=") +
+                               extension + "\r\nExtensionFichiersTexte=.txt\r\n");
+        ModSAVMonde::Charger_Parametres();
+        EXPECT_FALSE(ModSAVMonde::Sauvegarder_Partie_En_Cours());
+        ASSERT_EQ(annonces.size(), 1u);
+        EXPECT_EQ(annonces[0][0], '-');
+        EXPECT_FALSE(Existe("13_12_2026__16_45.txt"));
+    }
+}
+
 TEST_F(Sauvegarde, LApercuVientDeLEcranDuJeuEtSeulementQuandLeReglageLeDemande) {
     m.Etat().EcranApercuMonde = [] { return std::string("BM-image-du-jeu"); };
     ModSAVMonde::Parametres_SavMonde().SavImageEnQuittant = true;

@@ -374,6 +374,25 @@ TEST(CarteImportee, TheMapsFolderListsTheShippedMaps) {
     EXPECT_EQ(a, (std::array<int32_t, 4>{2040, (1815 - 1134) / 2 + 280, 1815, 1134}));
 }
 
+// A description file is text like any other: UTF-8 or else Windows-1252, its lines ending at LF,
+// CR LF or a lone CR; each line comes after the line break the set-up screen removes.
+TEST(CarteImportee, DescriptionsAreDecodedTextLines) {
+    struct Cas {
+        std::string octets, attendu;
+    };
+    const Cas cas[] = {
+        {"Une vall\xc3\xa9" "e\r\nDeux", "\n\rUne vall\xc3\xa9" "e\n\rDeux"},
+        {"Une vall\xe9" "e\nDeux\n", "\n\rUne vall\xc3\xa9" "e\n\rDeux"},
+        {"\xef\xbb\xbfUn\rDeux\r\rTrois", "\n\rUn\n\rDeux\n\r\n\rTrois"},
+    };
+    Cartes t;
+    auto& cartes = t.Bibliotheque("Vallee");
+    for (const auto& c : cas) {
+        t.m.Dossier().Ecrire("Cartes/Vallee/Description.txt", c.octets);
+        EXPECT_EQ(cartes.Charger_Description("Vallee", ""), c.attendu) << c.octets;
+    }
+}
+
 // ---- New worlds and battlefields on a map.
 
 struct PartieCarte : Cartes {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MondeTest.h"
@@ -475,7 +476,7 @@ TEST(ScenarioScript, ObjectsCountFromOneAndModuleVariablesDoNotLast) {
     ModScenario::Definir_Script(
         "Dim compteur\r\n"
         "Sub Commencer()\r\n"
-        "  Persos(1).PositionX = 777\r\n"
+        "  Persos(1).PositionX = 700\r\n"
         "  Fiefs(2).NumeroEquipe = 9\r\n"
         "  Chateaux(1).PositionY = 55\r\n"
         "  Maisons(3).PositionX = 31\r\n"
@@ -490,7 +491,7 @@ TEST(ScenarioScript, ObjectsCountFromOneAndModuleVariablesDoNotLast) {
     for (int k = 0; k < 3; ++k) ModScenario::Executer_Script("Jouer");
     auto& e = s.E();
     EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
-    EXPECT_EQ(e.Persos(0).PositionX, 777);
+    EXPECT_EQ(e.Persos(0).PositionX, 700);
     EXPECT_EQ(e.Fiefs(1).NumeroEquipe, 9);
     EXPECT_EQ(e.Chateaux(0).PositionY, 55);
     EXPECT_EQ(e.Maisons(2).PositionX, 31);
@@ -558,10 +559,20 @@ TEST(ScenarioScript, RunawayScriptsAreStoppedAndReportedOnce) {
         {"  Persos(1).NumeroFief = 99\r\n", ostra::script::err::SubscriptOutOfRange},
         {"  Persos(1).Race = 300\r\n", 0},
         {"  Persos(1).Definir_ressources(40) = 3\r\n", ostra::script::err::SubscriptOutOfRange},
+        // Places outside the world: the ticks after would reckon with cells that are not there.
+        {"  Persos(1).PositionX = -1\r\n", ostra::script::err::InvalidCall},
+        {"  Persos(1).PositionY = 2147483647\r\n", ostra::script::err::InvalidCall},
+        {"  Persos(1).DirectionX = 100000\r\n", ostra::script::err::InvalidCall},
+        {"  Persos(1).DirectionY = -5\r\n", ostra::script::err::InvalidCall},
+        {"  Persos(1).Aller_A 10, -1\r\n", ostra::script::err::InvalidCall},
+        {"  Maisons(1).PositionX = 1000000\r\n", ostra::script::err::InvalidCall},
+        {"  Chateaux(1).PositionY = -1\r\n", ostra::script::err::InvalidCall},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.corps);
         ScriptEssai s;
+        const ClsJeuPerso avant = s.E().Persos(0);
+        const int32_t maisonX = s.E().Maisons(0).PositionX, chateauY = s.E().Chateaux(0).PositionY;
         ModScenario::Definir_Script(std::string("Sub Jouer()\r\n") + c.corps + "End Sub\r\n");
         ModScenario::Executer_Script("Jouer");
         EXPECT_TRUE(ModScenario::Script_Arrete());
@@ -574,6 +585,11 @@ TEST(ScenarioScript, RunawayScriptsAreStoppedAndReportedOnce) {
         ModScenario::Executer_Script("Jouer");
         EXPECT_EQ(s.signales.size(), 1u);
         // The game's data is untouched.
+        EXPECT_EQ(std::tie(s.E().Persos(0).PositionX, s.E().Persos(0).PositionY, s.E().Persos(0).DirectionX,
+                           s.E().Persos(0).DirectionY),
+                  std::tie(avant.PositionX, avant.PositionY, avant.DirectionX, avant.DirectionY));
+        EXPECT_EQ(std::tie(s.E().Maisons(0).PositionX, s.E().Chateaux(0).PositionY),
+                  std::tie(maisonX, chateauY));
         EXPECT_GT(s.m.Parametres().NombreObjets, 3);
         EXPECT_EQ(s.E().Persos(0).NumeroFief, 0);
         EXPECT_LT(s.E().Persos(0).Race, s.m.Parametres().NombreRaces);
@@ -685,6 +701,26 @@ TEST(Campagnes, ProgressIsSavedAndResumed) {
     // All won: the last one stays chosen.
     EXPECT_EQ(ModCampagnes::Prochain_Scenario(c), 2);
     EXPECT_FALSE(ModCampagnes::Termine("Autre", scenarios[0]));
+}
+
+// A scenario's name may hold the progress file's own signs: each win is kept, and winning one never
+// loses another.
+TEST(Campagnes, NamesWithTheFilesSignsKeepTheirWins) {
+    MondeTest m;
+    const auto& d = m.Dossier();
+    const std::vector<std::string> noms = {"1 = un", "3 ; trois", "[2] deux"};
+    for (const auto& nom : noms) d.Ecrire("Sauvegardes/Campagnes/Francais/Signes/" + nom + ".snr", "x");
+    ASSERT_EQ(ModCampagnes::Lister_Scenarios("Signes"), noms);
+    for (size_t gagnes = 0; gagnes < noms.size(); ++gagnes) {
+        SCOPED_TRACE(gagnes);
+        EXPECT_EQ(ModCampagnes::Nombre_Termines("Signes"), static_cast<int32_t>(gagnes));
+        EXPECT_EQ(ModCampagnes::Prochain_Scenario("Signes"), static_cast<int32_t>(gagnes));
+        ModCampagnes::Noter_Victoire("Signes", noms[gagnes]);
+        for (size_t i = 0; i < noms.size(); ++i) EXPECT_EQ(ModCampagnes::Termine("Signes", noms[i]), i <= gagnes) << noms[i];
+    }
+    // Each win written once.
+    const std::string texte = d.Lire("Sauvegardes/Campagnes/Progression.ini");
+    for (const auto& nom : noms) EXPECT_EQ(texte.find(nom + "=1"), texte.rfind(nom + "=1")) << texte;
 }
 
 TEST(Campagnes, ListsFollowTheirNamingRules) {
