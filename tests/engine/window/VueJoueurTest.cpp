@@ -16,6 +16,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/EntreesJoueur.h"
+#include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
 #include "engine/window/LiensInterface.h"
 #include "hud/ServicesInterface.h"
@@ -25,6 +26,7 @@
 #include "world/ModTresors.h"
 #include "characters/ClsJeuPerso.h"
 #include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuTresors.h"
 #include "world/ClsJeuEffet.h"
 
 namespace {
@@ -472,6 +474,54 @@ TEST_F(Selection, ADragGivesNoOrderButAClickHeldOverSeveralFramesStillDoes) {
         ASSERT_FALSE(e.Commandes.empty());
         for (const auto& c : e.Commandes) EXPECT_TRUE(c.Indice == s1 || c.Indice == s2 || c.Indice == moi) << c.Categorie;
         EXPECT_NE(e.Commandes.front().Indice, moi);
+    });
+}
+
+// A club at the cursor and the inventory window's orders that put it into cell 0 still in the queue
+// (two clicks before the tick): a left release on the ground, the character alone or leading its
+// soldiers, drops nothing, or the club would lie both in the cell and on the ground. With nothing
+// waiting, the club is dropped as before.
+TEST_F(Selection, AnObjectAtTheCursorIsNotDroppedWhileTheOrdersThatMoveItWait) {
+    Pendant([&] {
+        Soldats();
+        auto& c = e.Persos(moi);
+        const auto objets = [&] {
+            int32_t n = c.ObjetSelectionne >= 0 ? 1 : 0;
+            for (int16_t i = 0; i < c.Nombre_Objets_Inventaire(); ++i)
+                if (c.Objet_Inventaire_Type(i) >= 0) n += c.Objet_Inventaire_Nombre(i);
+            for (int32_t t = 1; t <= e.Tresors.Count(); ++t) n += e.Tresors(t).Nombre_Objets();
+            return n;
+        };
+        for (const bool armee : {false, true}) {
+            for (const bool attente : {true, false}) {
+                SCOPED_TRACE(std::string(armee ? "soldiers selected" : "the character alone") + (attente ? ", orders waiting" : ""));
+                e.Commandes.clear();
+                c.Objet_Inventaire_Vider_Tout();
+                c.ObjetSelectionne = 0;  // a club
+                if (attente) {
+                    ModCommandes::Commande_Objet_Inventaire_Charger(moi, 0, 0);
+                    ModCommandes::Commande_ObjetSelectionne_Fenetre(moi, -1);
+                }
+                const size_t avant = e.Commandes.size();
+                const int32_t total = objets();
+                J().SourisX = 700;
+                J().SourisY = 500;
+                J().TypeSouris = 0;
+                J().ArmeeSelectionnee = armee;
+                J().SoldatsSelectionnes = armee ? std::vector<int32_t>{s1} : std::vector<int32_t>{};
+                Frame([](EntreesJoueur& j) {
+                    j.RelacheGauche = true;
+                    j.CliqueArme = true;
+                });
+                std::vector<int16_t> donnees;
+                for (size_t k = avant; k < e.Commandes.size(); ++k) donnees.push_back(e.Commandes[k].Categorie);
+                EXPECT_EQ(donnees, (attente ? std::vector<int16_t>{} : std::vector<int16_t>{11, 13}));
+                ModCommandes::Executer_Commandes();
+                EXPECT_EQ(objets(), total);
+                EXPECT_EQ(c.ObjetSelectionne, -1);
+                EXPECT_EQ(c.Objet_Inventaire_Type(0), attente ? 0 : -1);
+            }
+        }
     });
 }
 
