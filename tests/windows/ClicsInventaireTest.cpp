@@ -45,10 +45,13 @@ struct IconesSansImages : IconesObjets {
 enum class Lieu { Dehors, SaMaison, SonChateau };
 
 // A button of the inventory window: a cell from 0, an equipment place E(k), the house-inventory
-// switch, or a point away from the window.
+// switch, or a point away from the window; or the building window's button of the k-th object its
+// workshop makes, Atelier(k).
 constexpr int32_t kBascule = -1, kAilleurs = -3;
 constexpr int32_t kCases = 32;  // PersosNombreObjetsInventaire of the default data
 constexpr int32_t E(int32_t k) { return kCases + k; }
+constexpr int32_t kAtelier = 1000;
+constexpr int32_t Atelier(int32_t k) { return kAtelier + k; }
 
 struct Geste {
     enum Genre { Clic, ClicDroit, CtrlClic, Glisser } genre;
@@ -94,11 +97,28 @@ struct MondeClics {
         if (!hud->BoutonsInfos.empty()) hud->BoutonsInfos[0].Enabled = false;
         W().Visible = true;
         for (int16_t t = 0; t < P().NombreTypeBatiments && !maison; ++t)
-            if (P().Batiment_Nom(t) == "Cabane de bûcheron") maison = &m.Maison(a, t, 96, 96);
+            if (P().Batiment_Nom(t) == "Menuiserie") maison = &m.Maison(a, t, 96, 96);
         EXPECT_NE(maison, nullptr);
+        // What the character gets goes into its bag: it does not put it on by itself.
+        A.IA_Equiper = false;
+    }
+
+    // The place of the club among the objects the joinery makes.
+    int32_t PlaceGourdin() {
+        for (int16_t k = 0; k < P().Batiment_NombreObjetsFabriques(maison->TypeBatiment); ++k)
+            if (P().Batiment_ObjetFabrique(maison->TypeBatiment, k) == kGourdin) return k;
+        ADD_FAILURE() << "the joinery makes no club";
+        return 0;
+    }
+    // The building window shown beside the inventory.
+    void MontrerAtelier() {
+        hud->BoutonsInfos[0].Enabled = true;
+        hud->Fenetres[0].Visible = true;
+        hud->Fenetres[0].PositionX = 560;
     }
 
     const ClsJeuParam& P() { return m.Parametres(); }
+    static const ClsJeuParam& P_() { return *Etat().Parametres; }
     ClsIntFenetre& W() { return hud->Fenetres[4]; }
     const ClsJeuBatiment& Batiment() { return lieu == Lieu::SaMaison ? *maison : dehors; }
 
@@ -112,6 +132,10 @@ struct MondeClics {
     std::pair<int32_t, int32_t> Point(int32_t b) {
         if (b == kAilleurs) return {900, 700};
         if (b == kBascule) return {W().BoutonInventaireMaison_PositionX() + 3, W().BoutonInventaireMaison_PositionY() + 3};
+        if (b >= kAtelier) {
+            const ClsIntFenetre& w = hud->Fenetres[0];
+            return {w.BoutonsObjetsPositionX(b - kAtelier) + 3, w.BoutonsObjetsPositionY(b - kAtelier) + 3};
+        }
         return {W().BoutonsObjetsPositionX(b) + 3, W().BoutonsObjetsPositionY(b) + 3};
     }
 
@@ -162,7 +186,7 @@ struct MondeClics {
         return i == kNomsObjets.end() ? std::to_string(t) : i->second;
     }
     // Where every object lies: cells (with their stack), equipment places, the cursor, the house's
-    // slots, the ground.
+    // slots, the workshop's stock, the ground.
     std::string Decrire() const {
         std::string d;
         const auto ajouter = [&](const std::string& ou, int16_t t, int32_t nombre = 1) {
@@ -175,6 +199,10 @@ struct MondeClics {
         if (A.ObjetSelectionne >= 0) ajouter("main", A.ObjetSelectionne);
         for (int16_t h = 0; h < maison->Definir_Nombre_Objet_Inventaire(); ++h)
             if (maison->Definir_ObjetsInventaire(h) >= 0) ajouter("h" + std::to_string(h), maison->Definir_ObjetsInventaire(h));
+        for (int32_t k = 0; k <= maison->Definir_Nombre_Stock_Objet(); ++k)
+            if (maison->Stock_Objets(k) > 0)
+                ajouter("stock", P_().Batiment_ObjetFabrique(maison->TypeBatiment, static_cast<int16_t>(k)),
+                        static_cast<int32_t>(maison->Stock_Objets(k)));
         for (int32_t t = 1; t <= e.Tresors.Count(); ++t)
             for (int32_t o = 1; o <= e.Tresors(t).Nombre_Objets(); ++o) ajouter("sol", e.Tresors(t).Definir_Objet(o));
         return d;
@@ -186,6 +214,7 @@ struct MondeClics {
             if (A.Objet_Inventaire_Type(i) >= 0) n += A.Objet_Inventaire_Nombre(i);
         for (int16_t k = 0; k < A.Nombre_Objets_Equipes(); ++k) n += A.Objet_Equipes_Actif(k) ? 1 : 0;
         for (int16_t h = 0; h < maison->Definir_Nombre_Objet_Inventaire(); ++h) n += maison->Definir_ObjetsInventaire(h) >= 0 ? 1 : 0;
+        for (int32_t k = 0; k <= maison->Definir_Nombre_Stock_Objet(); ++k) n += static_cast<int32_t>(maison->Stock_Objets(k));
         for (int32_t t = 1; t <= e.Tresors.Count(); ++t) n += e.Tresors(t).Nombre_Objets();
         return n;
     }
@@ -194,7 +223,7 @@ struct MondeClics {
 struct Sequence {
     const char* nom;
     Lieu lieu;
-    std::function<void(ClsJeuPerso&, ClsJeuBatiment&, ClsIntFenetre&)> preparer;
+    std::function<void(MondeClics&)> preparer;
     std::vector<Geste> gestes;
     const char* apres;  // where the objects lie at the end, worked out by hand
     int32_t vendus = 0;
@@ -205,71 +234,80 @@ struct Sequence {
 const Sequence kClics[] = {
     {"the two clubs worn taken one after the other: the second click puts the first back",
      Lieu::Dehors,
-     [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) {
-         c.Objet_Equipe_Charger(0, kGourdin, *Etat().Parametres);
-         c.Objet_Equipe_Charger(1, kGourdin, *Etat().Parametres);
+     [](MondeClics& t) {
+         t.A.Objet_Equipe_Charger(0, kGourdin, *Etat().Parametres);
+         t.A.Objet_Equipe_Charger(1, kGourdin, *Etat().Parametres);
      },
      {Clic(E(0)), Clic(E(1))},
      "E0:gourdin E1:gourdin"},
     {"a held club put into two empty cells lands in the first",
-     Lieu::Dehors, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.ObjetSelectionne = kGourdin; },
+     Lieu::Dehors, [](MondeClics& t) { t.A.ObjetSelectionne = kGourdin; },
      {Clic(0), Clic(1)},
      "c0:gourdin"},
     {"two clicks on a stack of three: one ration taken, then put back on it",
      Lieu::Dehors,
-     [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) {
-         c.Objet_Inventaire_Charger(0, kRation, *Etat().Parametres);
-         c.Objet_Inventaire_Nombre(0, 3);
+     [](MondeClics& t) {
+         t.A.Objet_Inventaire_Charger(0, kRation, *Etat().Parametres);
+         t.A.Objet_Inventaire_Nombre(0, 3);
      },
      {Clic(0), Clic(0)},
      "c0:rationx3"},
     {"a held bow on two occupied cells: exchanged for the club, the club for the shield",
      Lieu::Dehors,
-     [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) {
-         c.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres);
-         c.Objet_Inventaire_Charger(1, kBouclier, *Etat().Parametres);
-         c.ObjetSelectionne = kArc;
+     [](MondeClics& t) {
+         t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres);
+         t.A.Objet_Inventaire_Charger(1, kBouclier, *Etat().Parametres);
+         t.A.ObjetSelectionne = kArc;
      },
      {Clic(0), Clic(1)},
      "c0:arc c1:gourdin main:bouclier"},
     {"a right click equips the club, a click on its emptied cell takes nothing",
-     Lieu::Dehors, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
+     Lieu::Dehors, [](MondeClics& t) { t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
      {ClicDroit(0), Clic(0)},
      "E0:gourdin"},
     {"Ctrl drops the club on the ground, a click on its emptied cell takes nothing",
-     Lieu::Dehors, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
+     Lieu::Dehors, [](MondeClics& t) { t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
      {CtrlClic(0), Clic(0)},
      "sol:gourdin"},
     {"in the castle Ctrl sells the club, a click on its emptied cell takes nothing",
-     Lieu::SonChateau, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
+     Lieu::SonChateau, [](MondeClics& t) { t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
      {CtrlClic(0), Clic(0)},
      "",
      1},
     {"at home, a held club put into two empty slots of the house lands in the first",
      Lieu::SaMaison,
-     [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre& w) {
-         c.ObjetSelectionne = kGourdin;
-         w.Bascule = 1;
+     [](MondeClics& t) {
+         t.A.ObjetSelectionne = kGourdin;
+         t.W().Bascule = 1;
      },
      {Clic(0), Clic(1)},
      "h0:gourdin"},
     {"at home, a club taken from the house and put into another of its slots",
      Lieu::SaMaison,
-     [](ClsJeuPerso&, ClsJeuBatiment& h, ClsIntFenetre& w) {
-         h.Definir_ObjetsInventaire(0, kGourdin);
-         w.Bascule = 1;
+     [](MondeClics& t) {
+         t.maison->Definir_ObjetsInventaire(0, kGourdin);
+         t.W().Bascule = 1;
      },
      {Clic(0), Clic(3)},
      "h3:gourdin"},
     {"at home, a held club sent to the house by the switch, then a click on an empty cell",
-     Lieu::SaMaison, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.ObjetSelectionne = kGourdin; },
+     Lieu::SaMaison, [](MondeClics& t) { t.A.ObjetSelectionne = kGourdin; },
      {Clic(kBascule), Clic(0)},
      "h0:gourdin"},
+    {"in the own joinery, a club taken from its stock by the building window, then from its cell into another",
+     Lieu::SaMaison,
+     [](MondeClics& t) {
+         t.MontrerAtelier();
+         EXPECT_EQ(t.PlaceGourdin(), 0);  // the button clicked
+         t.maison->Stock_Objets(t.PlaceGourdin(), 2);
+     },
+     {Clic(Atelier(0)), Clic(0), Clic(4)},
+     "c4:gourdin stock:gourdin"},
     {"at home, Ctrl moves the house's club into the inventory, then it is taken from the cell and put back",
      Lieu::SaMaison,
-     [](ClsJeuPerso&, ClsJeuBatiment& h, ClsIntFenetre& w) {
-         h.Definir_ObjetsInventaire(0, kGourdin);
-         w.Bascule = 1;
+     [](MondeClics& t) {
+         t.maison->Definir_ObjetsInventaire(0, kGourdin);
+         t.W().Bascule = 1;
      },
      {CtrlClic(0), Clic(kBascule), Clic(0), Clic(2)},
      "c2:gourdin"},
@@ -279,63 +317,63 @@ const Sequence kClics[] = {
 // there would put it; let go where it cannot go, it goes back where it was taken.
 const Sequence kGlisser[] = {
     {"the club dragged onto the empty first hand is worn",
-     Lieu::Dehors, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
+     Lieu::Dehors, [](MondeClics& t) { t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
      {Glisser(0, E(0))},
      "E0:gourdin"},
     {"the sword dragged onto the first hand, both hands full: the club it replaces comes back into the bag",
      Lieu::Dehors,
-     [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) {
-         c.Objet_Inventaire_Charger(0, kEpee, *Etat().Parametres);
-         c.Objet_Equipe_Charger(0, kGourdin, *Etat().Parametres);
-         c.Objet_Equipe_Charger(1, kBouclier, *Etat().Parametres);
+     [](MondeClics& t) {
+         t.A.Objet_Inventaire_Charger(0, kEpee, *Etat().Parametres);
+         t.A.Objet_Equipe_Charger(0, kGourdin, *Etat().Parametres);
+         t.A.Objet_Equipe_Charger(1, kBouclier, *Etat().Parametres);
      },
      {Glisser(0, E(0))},
      "c0:gourdin E0:epee E1:bouclier"},
     {"the club dragged into an empty cell",
-     Lieu::Dehors, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
+     Lieu::Dehors, [](MondeClics& t) { t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
      {Glisser(0, 5)},
      "c5:gourdin"},
     {"the worn club dragged into a cell is put away there",
-     Lieu::Dehors, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.Objet_Equipe_Charger(0, kGourdin, *Etat().Parametres); },
+     Lieu::Dehors, [](MondeClics& t) { t.A.Objet_Equipe_Charger(0, kGourdin, *Etat().Parametres); },
      {Glisser(E(0), 3)},
      "c3:gourdin"},
     {"a ration dragged onto a stack of rations joins it",
      Lieu::Dehors,
-     [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) {
-         c.Objet_Inventaire_Charger(0, kRation, *Etat().Parametres);
-         c.Objet_Inventaire_Nombre(0, 3);
-         c.Objet_Inventaire_Charger(1, kRation, *Etat().Parametres);
-         c.Objet_Inventaire_Nombre(1, 4);
+     [](MondeClics& t) {
+         t.A.Objet_Inventaire_Charger(0, kRation, *Etat().Parametres);
+         t.A.Objet_Inventaire_Nombre(0, 3);
+         t.A.Objet_Inventaire_Charger(1, kRation, *Etat().Parametres);
+         t.A.Objet_Inventaire_Nombre(1, 4);
      },
      {Glisser(0, 1)},
      "c0:rationx2 c1:rationx5"},
     {"a ration dragged onto a full stack goes back onto its own",
      Lieu::Dehors,
-     [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) {
-         c.Objet_Inventaire_Charger(0, kRation, *Etat().Parametres);
-         c.Objet_Inventaire_Nombre(0, 3);
-         c.Objet_Inventaire_Charger(1, kRation, *Etat().Parametres);
-         c.Objet_Inventaire_Nombre(1, 10);
+     [](MondeClics& t) {
+         t.A.Objet_Inventaire_Charger(0, kRation, *Etat().Parametres);
+         t.A.Objet_Inventaire_Nombre(0, 3);
+         t.A.Objet_Inventaire_Charger(1, kRation, *Etat().Parametres);
+         t.A.Objet_Inventaire_Nombre(1, 10);
      },
      {Glisser(0, 1)},
      "c0:rationx3 c1:rationx10"},
     {"the club let go away from the window goes back into its cell",
-     Lieu::Dehors, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
+     Lieu::Dehors, [](MondeClics& t) { t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
      {Glisser(0, kAilleurs)},
      "c0:gourdin"},
     {"pressed and let go on the same cell is a click: the club stays at the cursor, a second click puts it down",
-     Lieu::Dehors, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
+     Lieu::Dehors, [](MondeClics& t) { t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
      {Glisser(0, 0), Clic(E(0))},
      "E0:gourdin"},
     {"at home, the club dragged onto the switch goes into the house",
-     Lieu::SaMaison, [](ClsJeuPerso& c, ClsJeuBatiment&, ClsIntFenetre&) { c.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
+     Lieu::SaMaison, [](MondeClics& t) { t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
      {Glisser(0, kBascule)},
      "h0:gourdin"},
     {"at home, the house's club dragged into another of its slots",
      Lieu::SaMaison,
-     [](ClsJeuPerso&, ClsJeuBatiment& h, ClsIntFenetre& w) {
-         h.Definir_ObjetsInventaire(0, kGourdin);
-         w.Bascule = 1;
+     [](MondeClics& t) {
+         t.maison->Definir_ObjetsInventaire(0, kGourdin);
+         t.W().Bascule = 1;
      },
      {Glisser(0, 4)},
      "h4:gourdin"},
@@ -344,7 +382,7 @@ const Sequence kGlisser[] = {
 void Verifier(MondeClics& t, const Sequence& q, Ticks ticks) {
     SCOPED_TRACE(std::string(q.nom) + ", " + Nom(ticks));
     t.Placer(q.lieu);
-    q.preparer(t.A, *t.maison, t.W());
+    q.preparer(t);
     const int32_t avant = t.Total();
     const double argent = t.A.Definir_Argent();
     t.Jouer(q.gestes, ticks);
