@@ -626,6 +626,12 @@ bool Inventaire_Bascule_Clic(const EtapeInventaire& c) {
 // the object it drags down where it is let go, or back where it was taken when it cannot go there.
 void Inventaire_Executer(const EtapeInventaire& c, const ClsInterface::ClicInventaire& k) {
     ClsInterface& I = c.Interface;
+    // A click on the house's side counts only while the character is at home. A press left out starts
+    // no drag.
+    if (k.Perso != c.n || (k.CoteMaison && !c.maison)) {
+        if (k.Gauche && !k.Lacher) I.InventaireGlisserDepart = AucunBoutonInventaire;
+        return;
+    }
     if (k.Lacher) {
         const int32_t depart = I.InventaireGlisserDepart;
         I.InventaireGlisserDepart = AucunBoutonInventaire;
@@ -814,12 +820,6 @@ void Inventaire_Attente(ClsInterface& Interface, const Souris& S, const ClsJeuPe
         const ClsInterface::ClicInventaire k = file.front();
         file.erase(file.begin());
         EtapeInventaire c = Etape_Inventaire(Interface, ailleurs, Perso, Maison, Parametres, k.Ctrl, SurfBack);
-        // A click on the house's side counts only while the character is at home. A press left out
-        // starts no drag.
-        if (k.Perso != Perso.Numero || (k.CoteMaison && !c.maison)) {
-            if (k.Gauche && !k.Lacher) Interface.InventaireGlisserDepart = AucunBoutonInventaire;
-            continue;
-        }
         c.coteMaison = k.CoteMaison;
         Inventaire_Executer(c, k);
     }

@@ -409,4 +409,30 @@ TEST_P(ClicsInventaireSequences, ADragPutsTheObjectWhereItIsLetGoOrBackWhereItWa
 
 INSTANTIATE_TEST_SUITE_P(Ticks, ClicsInventaireSequences, testing::Values(Ticks::EnPause, Ticks::ChaqueImage, Ticks::ChaqueGeste));
 
+// Paused at home, the house's club taken, then a click to exchange it for the house's shield: the
+// character leaves home before that click's turn. The click was given to the house's side, which no
+// longer counts: it is not carried out, and the shield is not lost.
+TEST(ClicsInventaireMaison, AWaitingClickOnTheHousesSideIsDroppedOnceTheCharacterHasLeftHome) {
+    MondeClics t;
+    t.Placer(Lieu::SaMaison);
+    t.maison->Definir_ObjetsInventaire(0, kGourdin);
+    t.maison->Definir_ObjetsInventaire(1, kBouclier);
+    t.W().Bascule = 1;
+    const int32_t avant = t.Total();
+    for (const int32_t b : {0, 1}) {
+        t.Image(b, true, false);
+        t.Image(b, false, false);
+    }
+    EXPECT_EQ(t.hud->ClicsInventaireEnAttente.size(), 1u);
+    t.Placer(Lieu::Dehors);
+    for (int k = 0; k < 3; ++k) {
+        ModCommandes::Executer_Commandes();
+        t.Image(kAilleurs, false, false);
+    }
+    EXPECT_TRUE(t.hud->ClicsInventaireEnAttente.empty());
+    EXPECT_TRUE(t.e.Commandes.empty());
+    EXPECT_EQ(t.Decrire(), "main:gourdin h1:bouclier");
+    EXPECT_EQ(t.Total(), avant);
+}
+
 }  // namespace clics_inventaire
