@@ -10,6 +10,7 @@
 #include <tuple>
 #include <string>
 
+#include "ApplicationGraphique.h"
 #include "PartieMoteur.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuCommentaires.h"
@@ -28,6 +29,7 @@
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuTresors.h"
 #include "world/ClsJeuEffet.h"
+#include "windows/ClsIntFenetre.h"
 
 namespace {
 
@@ -1119,6 +1121,53 @@ TEST_F(Rapide, AKeyTappedBetweenTwoFramesReachesTheKeyBindingsOnceWithItsText) {
 
 // Two players on one screen: player 0 plays with the numeric keypad (cursor, and keypad 0, Enter and
 // "." as the buttons), player 1 with the mouse; each one's quick clicks give their own orders.
+// The window's own pointer and button, a HUD with the inventory shown: pressed on the club of cell 0,
+// moved and let go on the first hand's place, the club is worn; nothing stays at the cursor. The same
+// with the game running and paused during the drag (resumed afterwards).
+class GlisserObjet : public Vue {
+protected:
+    void Glisser(bool pause) {
+        ApplicationGraphique();
+        auto& c = e.Persos(moi);
+        c.Objet_Inventaire_Charger(0, 0, *e.Parametres);  // a club
+        auto hud = std::make_unique<ClsInterface>();
+        hud->Init1(0, 1, *p.ecran);
+        hud->Init2(*p.ecran, *e.Parametres);
+        hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
+        hud->Fenetres[4].Visible = true;
+        p.services.interfaces[0] = hud.get();
+        const int32_t m = c.Nombre_Objets_Inventaire();
+        p.ecran->Definir_ModeFenetre(true);
+        e.Jeu->Definir_AffichageRapide(true);
+        p.ApresImage = [&](int64_t n) {
+            p.horloge += 0.02;
+            if (n == 1) {
+                e.Jeu->EnPause = pause;
+                p.moteur->Definir_ScrollingAuto(0, false);
+            }
+            const ClsIntFenetre& w = hud->Fenetres[4];
+            const auto pointer = [&](int32_t i) { p.fenetre.Pointer(w.BoutonsObjetsPositionX(i) + 3, w.BoutonsObjetsPositionY(i) + 3); };
+            if (n == 3) pointer(0);
+            if (n == 5) p.fenetre.EnfoncerBouton(0);
+            if (n == 7) pointer(5);
+            if (n == 9) pointer(m);
+            if (n == 11) p.fenetre.RelacherBouton(0);
+            if (n == 20) e.Jeu->EnPause = false;
+        };
+        p.FinApresImages(40);
+        p.Jouer();
+        p.services.interfaces[0] = nullptr;
+        EXPECT_EQ(c.Objet_Equipes_Type(0), 0);
+        EXPECT_TRUE(c.Objet_Equipes_Actif(0));
+        EXPECT_EQ(c.Objet_Inventaire_Type(0), -1);
+        EXPECT_EQ(c.ObjetSelectionne, -1);
+        EXPECT_EQ(c.Objet_NombreType(0), 1);
+    }
+};
+
+TEST_F(GlisserObjet, AClubDraggedFromItsCellOntoTheFirstHandIsWornTheGameRunning) { Glisser(false); }
+TEST_F(GlisserObjet, AClubDraggedFromItsCellOntoTheFirstHandIsWornTheGamePaused) { Glisser(true); }
+
 TEST_F(Rapide, TwoPlayersTheKeypadPlayerWalksAttacksAndSelectsAsTheMousePlayerDoes) {
     p.services.deuxJoueurs = true;
     // Player 0 plays `moi` (character 0), player 1 `ennemi` (character 1); soldiers for player 0.
