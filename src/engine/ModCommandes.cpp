@@ -2,7 +2,9 @@
 // does. The writers are in ModCommandesEcrivains.cpp.
 #include "engine/ModCommandes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "base/Encodage.h"
@@ -509,6 +511,17 @@ void Ajouter_Commande_Distante(int32_t expediteur, int16_t Categorie, int32_t In
 }
 
 void Vider_Commandes() { ostra::Etat().Commandes.clear(); }
+
+bool Ordres_Objets_En_Attente(int32_t Indice) {
+    // Selling, dropping, depositing, equipping, putting away, the windows' moves, taking or buying from
+    // a house, a service that gives an object, a demolition that empties the house, a kill that loots,
+    // an attitude that lets the AI equip, an effect cancelled that gives its object back, the riches.
+    static constexpr int16_t kObjets[] = {9,  10, 11, 13, 26, 31, 32, 36, 52, 53, 63, 64, 65, 66,
+                                          67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 78, 79, 85};
+    for (const ClsCommande& c : ostra::Etat().Commandes)
+        if (c.Indice == Indice && std::find(std::begin(kObjets), std::end(kObjets), c.Categorie) != std::end(kObjets)) return true;
+    return false;
+}
 
 void Executer_Commandes() {
     auto& e = ostra::Etat();

@@ -115,6 +115,11 @@ void Vider_Commandes();
 // Executes every record in the queue in order, then empties it. Once per logic tick, on a server or in a
 // local game.
 void Executer_Commandes();
+// Whether the queue holds an order of character Indice that changes its objects when it runs (those it
+// carries, wears or holds at the cursor, or keeps in its house). The windows and the map read the
+// objects where they lie now and write orders that say where each one goes: a click waits for such
+// orders before it reads them, or two clicks between two ticks would both move the same object.
+bool Ordres_Objets_En_Attente(int32_t Indice);
 
 // ---- The writers, the acting character first.
 void Commande_Aller_A(int32_t Indice, int32_t X, int32_t Y);                              // 0

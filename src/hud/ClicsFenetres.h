@@ -91,6 +91,18 @@ bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                      bool TouchesRaccourciEquipement, int16_t ToucheObjets, int16_t NombreTouchesObjets,
                      ostra::Surface& SurfBack);
 
+// The inventory's object buttons are numbered from 0 (its cells, then the equipment places); the
+// house-inventory switch and no button at all have numbers of their own.
+inline constexpr int32_t BoutonBasculeInventaire = -1;
+inline constexpr int32_t AucunBoutonInventaire = -2;
+// Once every dispatch, wherever the cursor is, before the sections: the inventory clicks that wait
+// for the character's object orders still in the queue are carried out, in order, once those orders
+// have run (each click reads the objects where the orders before it leave them); and the left button
+// let go away from the inventory button it was pressed on ends a drag: the object the press picked up
+// goes down where it is let go (a put-down click there), or back where it was taken.
+void Inventaire_Attente(ClsInterface& Interface, const Souris& S, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                        const ClsJeuParam& Parametres, ostra::Surface& SurfBack);
+
 // A forced tooltip with any text at the cursor, in the look of every HUD tooltip.
 void Afficher_Bulle(const ClsInterface& Interface, int32_t X, int32_t Y, const std::string& Texte, ostra::Surface& SurfBack);
 

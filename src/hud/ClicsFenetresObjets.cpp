@@ -492,39 +492,41 @@ void Inventaire_Deplacer_Aussitot(const EtapeInventaire& c, int16_t i, int16_t t
     }
 }
 
-// A left click with nothing held: the object of button i goes onto the cursor (or moves at once with Ctrl).
-void Inventaire_Prendre(const EtapeInventaire& c, int32_t i) {
+// A left click with nothing held: the object of button i goes onto the cursor (or moves at once with
+// Ctrl). Answers whether an object went onto the cursor.
+bool Inventaire_Prendre(const EtapeInventaire& c, int32_t i) {
     const int16_t i16 = static_cast<int16_t>(i);
     if (i >= c.m) {
         const int16_t slot = PlaceEquipement(c.Perso, static_cast<int16_t>(i - c.m));
-        ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, c.Perso.Objet_Equipes_Type(slot));
+        const int16_t t = c.Perso.Objet_Equipes_Type(slot);
+        ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, t);
         ModCommandes::Commande_Objet_Equipes_Detruire(c.n, slot);
-        return;
+        return t >= 0;
     }
     const int16_t t = c.coteMaison ? c.Maison.Definir_ObjetsInventaire(i) : c.Perso.Objet_Inventaire_Type(i16);
     // An empty slot gives nothing to pick up.
-    if (t < 0) return;
+    if (t < 0) return false;
     if (!c.Ctrl) {
         ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, t);
         if (c.coteMaison) ModCommandes::Commande_Vider_ObjetsInventaire_Maison(c.n, i16);
         else ModCommandes::Commande_Objet_Inventaire_Detruire(c.n, i16);
-    } else if (!c.Parametres.Objet_Inseparable(t) && c.vivant) {
-        Inventaire_Deplacer_Aussitot(c, i16, t);
+        return true;
     }
+    if (!c.Parametres.Objet_Inseparable(t) && c.vivant) Inventaire_Deplacer_Aussitot(c, i16, t);
+    return false;
 }
 
 // A left click with object s held: it goes into the slot (an empty one, onto its own stack, or in
-// exchange for a lone object), or is equipped.
-void Inventaire_Poser(const EtapeInventaire& c, int32_t i) {
+// exchange for a lone object), or is equipped. Answers whether it gave orders.
+bool Inventaire_Poser(const EtapeInventaire& c, int32_t i) {
     const int16_t i16 = static_cast<int16_t>(i);
     const int16_t s = c.s;
     const ClsJeuParam& Parametres = c.Parametres;
     if (i < c.m && c.coteMaison) {
-        if (!Parametres.Objet_Inseparable(s)) {
-            const int16_t u = c.Maison.Definir_ObjetsInventaire(i);
-            ModCommandes::Commande_ObjetsInventaire_Maison(c.n, i16, s);
-            ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, u < 0 ? int16_t{-1} : u);
-        }
+        if (Parametres.Objet_Inseparable(s)) return false;
+        const int16_t u = c.Maison.Definir_ObjetsInventaire(i);
+        ModCommandes::Commande_ObjetsInventaire_Maison(c.n, i16, s);
+        ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, u < 0 ? int16_t{-1} : u);
     } else if (i < c.m) {
         const int16_t t = c.Perso.Objet_Inventaire_Type(i16);
         const int16_t nombre = c.Perso.Objet_Inventaire_Nombre(i16);
@@ -537,6 +539,8 @@ void Inventaire_Poser(const EtapeInventaire& c, int32_t i) {
         } else if (nombre < 2) {
             ModCommandes::Commande_Objet_Inventaire_Charger(c.n, i16, s);
             ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, t);
+        } else {
+            return false;
         }
     } else if (Parametres.Objet_Utilisable(s)) {
         ModCommandes::Commande_Objet_Equiper(c.n, s, false);
@@ -545,6 +549,7 @@ void Inventaire_Poser(const EtapeInventaire& c, int32_t i) {
     } else {
         ModCommandes::Commande_Objet_Equiper(c.n, s, false);
     }
+    return true;
 }
 
 // A right click: a house object comes into the inventory, a carried one is equipped, an equipped one
@@ -600,6 +605,74 @@ void Inventaire_Lier_Touche(const EtapeInventaire& c, int32_t i, int16_t& Touche
     Interface.ActualiserRaccourciObjets = true;
 }
 
+// A click on the house-inventory switch, at home, with an object held: it goes to the other side.
+// Answers whether it gave orders.
+bool Inventaire_Bascule_Clic(const EtapeInventaire& c) {
+    const int16_t s = c.s;
+    if (!c.maison || s < 0) return false;
+    if (c.coteMaison) {
+        if (!PlaceDansInventaire(c.Perso, s, c.Parametres)) return false;
+        ModCommandes::Commande_Objet_Ajouter_Inventaire(c.n, s);
+    } else {
+        if (c.Parametres.Objet_Inseparable(s)) return false;
+        ModCommandes::Commande_Objet_DeposerInventaire_Maison(c.n, s);
+    }
+    ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, -1);
+    return true;
+}
+
+// What a click (or the release that ends a drag) does, on the objects as they are now: every order the
+// character was given before it has run. Only a left click records where a drag starts; a release puts
+// the object it drags down where it is let go, or back where it was taken when it cannot go there.
+void Inventaire_Executer(const EtapeInventaire& c, const ClsInterface::ClicInventaire& k) {
+    ClsInterface& I = c.Interface;
+    // A click on the house's side counts only while the character is at home. A press left out starts
+    // no drag.
+    if (k.Perso != c.n || (k.CoteMaison && !c.maison)) {
+        if (k.Gauche && !k.Lacher) I.InventaireGlisserDepart = AucunBoutonInventaire;
+        return;
+    }
+    if (k.Lacher) {
+        const int32_t depart = I.InventaireGlisserDepart;
+        I.InventaireGlisserDepart = AucunBoutonInventaire;
+        if (depart == AucunBoutonInventaire || depart != k.Presse || c.s < 0) return;
+        const int32_t b = k.Bouton == AucunBoutonInventaire ? depart : k.Bouton;
+        const bool pose = b == BoutonBasculeInventaire ? Inventaire_Bascule_Clic(c) : Inventaire_Poser(c, b);
+        if (!pose && b != depart) Inventaire_Poser(c, depart);
+        return;
+    }
+    if (k.Bouton == BoutonBasculeInventaire) {
+        Inventaire_Bascule_Clic(c);
+        if (k.Gauche) I.InventaireGlisserDepart = AucunBoutonInventaire;
+    } else if (!k.Gauche) {
+        Inventaire_Clic_Droit(c, k.Bouton);
+    } else if (c.s < 0) {
+        I.InventaireGlisserDepart = Inventaire_Prendre(c, k.Bouton) ? k.Bouton : AucunBoutonInventaire;
+    } else {
+        Inventaire_Poser(c, k.Bouton);
+        I.InventaireGlisserDepart = AucunBoutonInventaire;
+    }
+}
+
+// A click is carried out at once when nothing waits; otherwise it waits its turn behind the clicks and
+// the orders given before it.
+void Inventaire_Donner(const EtapeInventaire& c, const ClsInterface::ClicInventaire& k) {
+    auto& file = c.Interface.ClicsInventaireEnAttente;
+    if (file.empty() && !ModCommandes::Ordres_Objets_En_Attente(c.n)) Inventaire_Executer(c, k);
+    else file.push_back(k);
+}
+
+ClsInterface::ClicInventaire ClicDonne(const EtapeInventaire& c, int32_t Bouton, bool Gauche, bool Lacher = false) {
+    ClsInterface::ClicInventaire k;
+    k.Bouton = Bouton;
+    k.Gauche = Gauche;
+    k.Ctrl = c.Ctrl;
+    k.CoteMaison = c.coteMaison;
+    k.Lacher = Lacher;
+    k.Perso = c.n;
+    return k;
+}
+
 // 3. The house-inventory switch: changes the side shown, or moves the held object to the other side.
 // The button holds the cursor even away from home.
 bool Inventaire_Bascule(EtapeInventaire& c, int32_t& NoBouton) {
@@ -608,23 +681,18 @@ bool Inventaire_Bascule(EtapeInventaire& c, int32_t& NoBouton) {
     if (!Dedans(S, W.BoutonInventaireMaison_PositionX(), W.BoutonInventaireMaison_PositionY(), W.BoutonInventaireMaison_Largeur(),
                 W.BoutonInventaireMaison_Hauteur()))
         return false;
-    const int16_t s = c.s;
+    if (S.CliqueGauche) {
+        c.Interface.InventairePresse = BoutonBasculeInventaire;
+        c.Interface.InventairePresseMaison = c.coteMaison;
+    }
     if (c.maison) {
-        if (S.CliqueGauche || S.CliqueDroit) {
-            if (s < 0) {
-                W.Bascule = W.Bascule == 0 ? 1 : 0;
-            } else if (W.Bascule == 1) {
-                if (PlaceDansInventaire(c.Perso, s, c.Parametres)) {
-                    ModCommandes::Commande_Objet_Ajouter_Inventaire(c.n, s);
-                    ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, -1);
-                }
-            } else if (!c.Parametres.Objet_Inseparable(s)) {
-                ModCommandes::Commande_Objet_DeposerInventaire_Maison(c.n, s);
-                ModCommandes::Commande_ObjetSelectionne_Fenetre(c.n, -1);
-            }
-        } else {
-            W.BoutonInventaireMaison_Afficher_InfoBulle(s >= 0, c.Perso, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
-        }
+        if (!(S.CliqueGauche || S.CliqueDroit))
+            W.BoutonInventaireMaison_Afficher_InfoBulle(c.s >= 0, c.Perso, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
+        // With nothing held at the cursor the side shown changes at once: no order, only what is shown.
+        else if (c.s < 0)
+            W.Bascule = W.Bascule == 0 ? 1 : 0;
+        else
+            Inventaire_Donner(c, ClicDonne(c, BoutonBasculeInventaire, S.CliqueGauche));
     }
     c.Interface.CurseurSurObjet = true;
     return Capture(NoBouton);
@@ -646,40 +714,115 @@ bool Inventaire_Onglets(EtapeInventaire& c, int32_t& NoBouton) {
 
 }  // namespace
 
+namespace {
+
+EtapeInventaire Etape_Inventaire(ClsInterface& Interface, const Souris& S, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                                 const ClsJeuParam& Parametres, bool Ctrl, ostra::Surface& SurfBack) {
+    ClsIntFenetre& W = Interface.Fenetres[4];
+    const bool vivant = Perso.Vivant();
+    const bool maison = vivant && Perso.DansSaMaison;
+    return EtapeInventaire{Interface, S, Perso, Maison, Parametres, Ctrl, SurfBack, W, Perso.Numero, vivant, maison,
+                           maison && W.Bascule == 1, Perso.ObjetSelectionne, Perso.Nombre_Objets_Inventaire()};
+}
+
+// The object buttons in the order they are tried: the shown tab's cells (or the house's first 32
+// slots), then the equipment places.
+template <class F>
+bool Boutons_Inventaire(const EtapeInventaire& c, F&& essayer) {
+    const ClsIntFenetre& W = c.W;
+    const int32_t m = c.m;
+    const int32_t debut = c.coteMaison ? 0 : int32_t{ClsIntFenetre::CasesParOnglet} * W.InventaireOngletsChoix;
+    const int32_t fin = c.coteMaison ? std::min<int32_t>({m, ClsIntFenetre::CasesParOnglet, c.Maison.Definir_Nombre_Objet_Inventaire()})
+                                     : std::min<int32_t>(m, debut + ClsIntFenetre::CasesParOnglet);
+    for (int32_t i = debut; i < fin; ++i)
+        if (essayer(i)) return true;
+    for (int32_t i = m; i < W.Nombre_Boutons_Objets(); ++i)
+        if (essayer(i)) return true;
+    return false;
+}
+
+bool Sur_Bouton_Objet(const EtapeInventaire& c, int32_t i) {
+    const ClsIntFenetre& W = c.W;
+    return Dedans(c.S, W.BoutonsObjetsPositionX(i), W.BoutonsObjetsPositionY(i), W.BoutonsObjetsLargeur(), W.BoutonsObjetsHauteur());
+}
+
+}  // namespace
+
 bool Clic_Inventaire(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                      const ClsJeuParam& Parametres, bool Ctrl, int16_t& Touche, bool TouchesRaccourciEquipement, int16_t ToucheObjets,
                      int16_t NombreTouchesObjets, ostra::Surface& SurfBack) {
     if (Interface.Fenetres.size() < 5 || !Interface.Fenetres[4].Visible) return false;
-    ClsIntFenetre& W = Interface.Fenetres[4];
-    const bool vivant = Perso.Vivant();
-    const bool maison = vivant && Perso.DansSaMaison;
-    EtapeInventaire c{Interface, S, Perso, Maison, Parametres, Ctrl, SurfBack, W, Perso.Numero, vivant, maison,
-                      maison && W.Bascule == 1, Perso.ObjetSelectionne, Perso.Nombre_Objets_Inventaire()};
+    EtapeInventaire c = Etape_Inventaire(Interface, S, Perso, Maison, Parametres, Ctrl, SurfBack);
     // 1. Money deposit in the own house.
-    if (Clic_Depot_Argent(Interface, W, S, NoBouton, Perso, SurfBack)) return true;
-    // 2. Object buttons: the shown tab's cells (or the house's first 32 slots), then the equipment places.
-    // The first under the cursor is handled, then the object keys.
-    const int32_t m = c.m;
-    const int32_t debut = c.coteMaison ? 0 : int32_t{ClsIntFenetre::CasesParOnglet} * W.InventaireOngletsChoix;
-    const int32_t fin = c.coteMaison ? std::min<int32_t>({m, ClsIntFenetre::CasesParOnglet, Maison.Definir_Nombre_Objet_Inventaire()})
-                                     : std::min<int32_t>(m, debut + ClsIntFenetre::CasesParOnglet);
-    const auto essayer = [&](int32_t i) {
-        if (!Dedans(S, W.BoutonsObjetsPositionX(i), W.BoutonsObjetsPositionY(i), W.BoutonsObjetsLargeur(), W.BoutonsObjetsHauteur())) return false;
-        if (S.CliqueGauche && c.s < 0) Inventaire_Prendre(c, i);
-        else if (S.CliqueGauche) Inventaire_Poser(c, i);
-        else if (S.CliqueDroit) Inventaire_Clic_Droit(c, i);
+    if (Clic_Depot_Argent(Interface, c.W, S, NoBouton, Perso, SurfBack)) return true;
+    // 2. Object buttons: the first under the cursor is handled, then the object keys. A click is carried
+    // out on the objects as the orders already given leave them (Inventaire_Donner).
+    bool resultat = Boutons_Inventaire(c, [&](int32_t i) {
+        if (!Sur_Bouton_Objet(c, i)) return false;
+        if (S.CliqueGauche) {
+            Interface.InventairePresse = i;
+            Interface.InventairePresseMaison = c.coteMaison;
+        }
+        if (S.CliqueGauche || S.CliqueDroit) Inventaire_Donner(c, ClicDonne(c, i, S.CliqueGauche));
         else Inventaire_Survol(c, i);
         Inventaire_Lier_Touche(c, i, Touche, TouchesRaccourciEquipement, ToucheObjets, NombreTouchesObjets);
         Interface.CurseurSurObjet = true;
         return true;
-    };
-    bool resultat = false;
-    for (int32_t i = debut; i < fin && !resultat; ++i) resultat = essayer(i);
-    for (int32_t i = m; i < W.Nombre_Boutons_Objets() && !resultat; ++i) resultat = essayer(i);
+    });
     if (resultat) Capture(NoBouton);
     // 3. The house-inventory switch, whatever the object buttons did; 4. the tabs.
     if (Inventaire_Bascule(c, NoBouton)) resultat = true;
     return resultat || Inventaire_Onglets(c, NoBouton);
+}
+
+void Inventaire_Attente(ClsInterface& Interface, const Souris& S, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+                        const ClsJeuParam& Parametres, ostra::Surface& SurfBack) {
+    auto& file = Interface.ClicsInventaireEnAttente;
+    const bool relache = Interface.GaucheEnfonceAvant && !S.CliqueGauche && !S.CliqueEnfonceGauche;
+    Interface.GaucheEnfonceAvant = S.CliqueGauche || S.CliqueEnfonceGauche;
+    const int32_t presse = Interface.InventairePresse;
+    // A press starts again from nothing; the inventory's section notes it when it lands on its buttons.
+    if (S.CliqueGauche || relache) Interface.InventairePresse = AucunBoutonInventaire;
+    if (Interface.Fenetres.size() < 5 || !Interface.Fenetres[4].Visible) {
+        // Clicks given to a window that is gone are not carried out.
+        file.clear();
+        Interface.InventairePresse = Interface.InventaireGlisserDepart = AucunBoutonInventaire;
+        return;
+    }
+    if (relache && presse != AucunBoutonInventaire) {
+        // Let go away from the button pressed: the end of a drag. Over another object button or the
+        // switch (at home) the object goes there; anywhere else, back where it was taken.
+        EtapeInventaire c = Etape_Inventaire(Interface, S, Perso, Maison, Parametres, false, SurfBack);
+        c.coteMaison = Interface.InventairePresseMaison;
+        int32_t sous = AucunBoutonInventaire;
+        const int16_t dessus = Interface.Fenetre_Dessus(S.X, S.Y);
+        if ((dessus < 0 || dessus == 4) && !Interface.Question_Ouverte() && !Interface.ActiverBoutonsRadiaux) {
+            Boutons_Inventaire(c, [&](int32_t i) {
+                if (!Sur_Bouton_Objet(c, i)) return false;
+                sous = i;
+                return true;
+            });
+            const ClsIntFenetre& W = c.W;
+            if (sous == AucunBoutonInventaire && c.maison &&
+                Dedans(S, W.BoutonInventaireMaison_PositionX(), W.BoutonInventaireMaison_PositionY(), W.BoutonInventaireMaison_Largeur(),
+                       W.BoutonInventaireMaison_Hauteur()))
+                sous = BoutonBasculeInventaire;
+        }
+        if (sous != presse) {
+            ClsInterface::ClicInventaire k = ClicDonne(c, sous, true, true);
+            k.Presse = presse;
+            Inventaire_Donner(c, k);
+        }
+    }
+    // The clicks that wait, in turn, each once the orders before it have run.
+    const Souris ailleurs;
+    while (!file.empty() && !ModCommandes::Ordres_Objets_En_Attente(Perso.Numero)) {
+        const ClsInterface::ClicInventaire k = file.front();
+        file.erase(file.begin());
+        EtapeInventaire c = Etape_Inventaire(Interface, ailleurs, Perso, Maison, Parametres, k.Ctrl, SurfBack);
+        c.coteMaison = k.CoteMaison;
+        Inventaire_Executer(c, k);
+    }
 }
 
 }  // namespace ostra::fenetres

@@ -102,6 +102,24 @@ public:
     std::vector<std::vector<int16_t>> RaccourciObjetsTypes;
     std::vector<float> BoutonsRadiauxAngle;
     std::vector<int16_t> FileFabricationObjets;
+    // An inventory click that waits for the character's object orders still in the queue
+    // (hud/ClicsFenetres.h): the button (an object button from 0, -1 the house-inventory switch), the
+    // button and Ctrl, the side shown, the character it was given for; a release that ends a drag puts
+    // the held object down and does nothing else, when the press it ends (on button Presse) picked it up.
+    struct ClicInventaire {
+        int32_t Bouton = 0;
+        bool Gauche = true, Ctrl = false, CoteMaison = false, Lacher = false;
+        int32_t Perso = -1;
+        int32_t Presse = -2;
+    };
+    std::vector<ClicInventaire> ClicsInventaireEnAttente;
+    // The drag in the inventory: the button the left press was given on (-2 none) and its side, the
+    // left button down at the last dispatch, and the button whose object the press picked up (-2 none:
+    // a release then puts nothing down).
+    int32_t InventairePresse = -2;
+    bool InventairePresseMaison = false;
+    bool GaucheEnfonceAvant = false;
+    int32_t InventaireGlisserDepart = -2;
     bool AfficherCadreSauve = false, AfficherEpoquesSauve = false, AfficherFPSSauve = false,
          AfficherActionSauve = false, AfficherBarresStatutSauve = false, AfficherBoutonsConstruireSauve = false,
          AfficherBoutonsInfosSauve = false, AfficherBoutonsDeplacementSauve = false,
@@ -380,6 +398,7 @@ private:
     void Section_Fenetre_Batiment(AppelSouris& a);
     void Section_Fenetre_Competences(AppelSouris& a);
     void Section_Fenetre_Inventaire(AppelSouris& a);
+    void Section_Inventaire_Attente(AppelSouris& a);
     void Section_Equipement_Raccourcis(AppelSouris& a);
     void Section_Fenetre_Bestiaire(AppelSouris& a);
     void Section_Boutons_Fenetres(AppelSouris& a);

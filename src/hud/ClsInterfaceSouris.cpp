@@ -84,6 +84,7 @@ bool ClsInterface::Interieur_Boutons(int16_t NoJoueur, float& X, float& Y, float
     NoBouton = 0;
     CurseurSurBarreStatut = false;
     CurseurSurObjet = false;
+    Section_Inventaire_Attente(a);
     // 2. The yes/no box takes the mouse alone.
     if (Question_Ouverte()) return Section_Confirmation(a);
     a.FenetreDessus = Fenetre_Dessus(a.x(), a.y());

@@ -96,6 +96,11 @@ void ClsInterface::Section_Fenetre_Inventaire(AppelSouris& a) {
         a.Resultat = true;
 }
 
+// Before the sections: the inventory's clicks that wait, and the end of a drag.
+void ClsInterface::Section_Inventaire_Attente(AppelSouris& a) {
+    ostra::fenetres::Inventaire_Attente(*this, SourisDe(a), a.Perso, a.Maison, a.Parametres, a.SurfBack);
+}
+
 // Step 11: the bestiary's list.
 void ClsInterface::Section_Fenetre_Bestiaire(AppelSouris& a) {
     if (Fenetre_Prend(a, 5) && ostra::fenetres::Clic_Bestiaire(*this, SourisDe(a), a.NoBouton, a.SurfBack)) a.Resultat = true;

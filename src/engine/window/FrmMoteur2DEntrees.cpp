@@ -37,6 +37,18 @@ ostra::CollectionValeurs<int32_t> Collection(const std::vector<int32_t>& v) {
 
 bool EnChateau(const ClsJeuPerso& c) { return c.DansUnChateau || c.DansSonChateau; }
 
+// The object at the cursor dropped in the own house or on the ground. While orders that move the
+// character's objects wait in the queue (a window's click before this tick), the object read at the
+// cursor may already be on its way elsewhere: the drop is not given, or the object would be in two places.
+void Deposer_Objet_Selectionne(const ClsJeuPerso& c, int32_t n) {
+    if (ModCommandes::Ordres_Objets_En_Attente(n)) return;
+    if (c.DansSaMaison)
+        ModCommandes::Commande_Objet_Deposer_Maison(n, c.ObjetSelectionne, false);
+    else
+        ModCommandes::Commande_Objet_Deposer_Sol(n, c.ObjetSelectionne, false);
+    ModCommandes::Commande_ObjetSelectionne(n, -1);
+}
+
 }  // namespace
 
 EntreesJoueur& FrmMoteur2D::Entrees(int16_t j) {
@@ -308,11 +320,7 @@ void FrmMoteur2D::Clic_Gauche_Personnage(int16_t p, ClsJeuPerso& c) {
                 if (EnChateau(c) || marche) {
                     ModCommandes::Commande_Vendre_ObjetsSelectionnees(n, c.IndiceChateau);
                 } else if (c.ObjetSelectionne >= 0 && !P.Objet_Inseparable(c.ObjetSelectionne)) {
-                    if (c.DansSaMaison)
-                        ModCommandes::Commande_Objet_Deposer_Maison(n, c.ObjetSelectionne, false);
-                    else
-                        ModCommandes::Commande_Objet_Deposer_Sol(n, c.ObjetSelectionne, false);
-                    ModCommandes::Commande_ObjetSelectionne(n, -1);
+                    Deposer_Objet_Selectionne(c, n);
                 } else {
                     ModCommandes::Commande_Ressources_Deposer_Sol(n);
                 }
@@ -395,11 +403,7 @@ void FrmMoteur2D::Clic_Escouade(int16_t p, ClsJeuPerso& c) {
                 } else if (c.ObjetSelectionne < 0) {
                     ModCommandes::Commande_Ressources_Deposer_Sol(n);
                 } else {
-                    if (c.DansSaMaison)
-                        ModCommandes::Commande_Objet_Deposer_Maison(n, c.ObjetSelectionne, false);
-                    else
-                        ModCommandes::Commande_Objet_Deposer_Sol(n, c.ObjetSelectionne, false);
-                    ModCommandes::Commande_ObjetSelectionne(n, -1);
+                    Deposer_Objet_Selectionne(c, n);
                 }
             } else {
                 ModDialogue::Deplacer_Selection(c, S, VersEntier32(CarteX(p) - c.Largeur / 2.0),

@@ -10,12 +10,14 @@
 #include <tuple>
 #include <string>
 
+#include "ApplicationGraphique.h"
 #include "PartieMoteur.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/EntreesJoueur.h"
+#include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
 #include "engine/window/LiensInterface.h"
 #include "hud/ServicesInterface.h"
@@ -25,7 +27,9 @@
 #include "world/ModTresors.h"
 #include "characters/ClsJeuPerso.h"
 #include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuTresors.h"
 #include "world/ClsJeuEffet.h"
+#include "windows/ClsIntFenetre.h"
 
 namespace {
 
@@ -472,6 +476,54 @@ TEST_F(Selection, ADragGivesNoOrderButAClickHeldOverSeveralFramesStillDoes) {
         ASSERT_FALSE(e.Commandes.empty());
         for (const auto& c : e.Commandes) EXPECT_TRUE(c.Indice == s1 || c.Indice == s2 || c.Indice == moi) << c.Categorie;
         EXPECT_NE(e.Commandes.front().Indice, moi);
+    });
+}
+
+// A club at the cursor and the inventory window's orders that put it into cell 0 still in the queue
+// (two clicks before the tick): a left release on the ground, the character alone or leading its
+// soldiers, drops nothing, or the club would lie both in the cell and on the ground. With nothing
+// waiting, the club is dropped as before.
+TEST_F(Selection, AnObjectAtTheCursorIsNotDroppedWhileTheOrdersThatMoveItWait) {
+    Pendant([&] {
+        Soldats();
+        auto& c = e.Persos(moi);
+        const auto objets = [&] {
+            int32_t n = c.ObjetSelectionne >= 0 ? 1 : 0;
+            for (int16_t i = 0; i < c.Nombre_Objets_Inventaire(); ++i)
+                if (c.Objet_Inventaire_Type(i) >= 0) n += c.Objet_Inventaire_Nombre(i);
+            for (int32_t t = 1; t <= e.Tresors.Count(); ++t) n += e.Tresors(t).Nombre_Objets();
+            return n;
+        };
+        for (const bool armee : {false, true}) {
+            for (const bool attente : {true, false}) {
+                SCOPED_TRACE(std::string(armee ? "soldiers selected" : "the character alone") + (attente ? ", orders waiting" : ""));
+                e.Commandes.clear();
+                c.Objet_Inventaire_Vider_Tout();
+                c.ObjetSelectionne = 0;  // a club
+                if (attente) {
+                    ModCommandes::Commande_Objet_Inventaire_Charger(moi, 0, 0);
+                    ModCommandes::Commande_ObjetSelectionne_Fenetre(moi, -1);
+                }
+                const size_t avant = e.Commandes.size();
+                const int32_t total = objets();
+                J().SourisX = 700;
+                J().SourisY = 500;
+                J().TypeSouris = 0;
+                J().ArmeeSelectionnee = armee;
+                J().SoldatsSelectionnes = armee ? std::vector<int32_t>{s1} : std::vector<int32_t>{};
+                Frame([](EntreesJoueur& j) {
+                    j.RelacheGauche = true;
+                    j.CliqueArme = true;
+                });
+                std::vector<int16_t> donnees;
+                for (size_t k = avant; k < e.Commandes.size(); ++k) donnees.push_back(e.Commandes[k].Categorie);
+                EXPECT_EQ(donnees, (attente ? std::vector<int16_t>{} : std::vector<int16_t>{11, 13}));
+                ModCommandes::Executer_Commandes();
+                EXPECT_EQ(objets(), total);
+                EXPECT_EQ(c.ObjetSelectionne, -1);
+                EXPECT_EQ(c.Objet_Inventaire_Type(0), attente ? 0 : -1);
+            }
+        }
     });
 }
 
@@ -1111,6 +1163,53 @@ TEST_F(Rapide, AKeyTappedBetweenTwoFramesReachesTheKeyBindingsOnceWithItsText) {
 
 // Two players on one screen: player 0 plays with the numeric keypad (cursor, and keypad 0, Enter and
 // "." as the buttons), player 1 with the mouse; each one's quick clicks give their own orders.
+// The window's own pointer and button, a HUD with the inventory shown: pressed on the club of cell 0,
+// moved and let go on the first hand's place, the club is worn; nothing stays at the cursor. The same
+// with the game running and paused during the drag (resumed afterwards).
+class GlisserObjet : public Vue {
+protected:
+    void Glisser(bool pause) {
+        ApplicationGraphique();
+        auto& c = e.Persos(moi);
+        c.Objet_Inventaire_Charger(0, 0, *e.Parametres);  // a club
+        auto hud = std::make_unique<ClsInterface>();
+        hud->Init1(0, 1, *p.ecran);
+        hud->Init2(*p.ecran, *e.Parametres);
+        hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
+        hud->Fenetres[4].Visible = true;
+        p.services.interfaces[0] = hud.get();
+        const int32_t m = c.Nombre_Objets_Inventaire();
+        p.ecran->Definir_ModeFenetre(true);
+        e.Jeu->Definir_AffichageRapide(true);
+        p.ApresImage = [&](int64_t n) {
+            p.horloge += 0.02;
+            if (n == 1) {
+                e.Jeu->EnPause = pause;
+                p.moteur->Definir_ScrollingAuto(0, false);
+            }
+            const ClsIntFenetre& w = hud->Fenetres[4];
+            const auto pointer = [&](int32_t i) { p.fenetre.Pointer(w.BoutonsObjetsPositionX(i) + 3, w.BoutonsObjetsPositionY(i) + 3); };
+            if (n == 3) pointer(0);
+            if (n == 5) p.fenetre.EnfoncerBouton(0);
+            if (n == 7) pointer(5);
+            if (n == 9) pointer(m);
+            if (n == 11) p.fenetre.RelacherBouton(0);
+            if (n == 20) e.Jeu->EnPause = false;
+        };
+        p.FinApresImages(40);
+        p.Jouer();
+        p.services.interfaces[0] = nullptr;
+        EXPECT_EQ(c.Objet_Equipes_Type(0), 0);
+        EXPECT_TRUE(c.Objet_Equipes_Actif(0));
+        EXPECT_EQ(c.Objet_Inventaire_Type(0), -1);
+        EXPECT_EQ(c.ObjetSelectionne, -1);
+        EXPECT_EQ(c.Objet_NombreType(0), 1);
+    }
+};
+
+TEST_F(GlisserObjet, AClubDraggedFromItsCellOntoTheFirstHandIsWornTheGameRunning) { Glisser(false); }
+TEST_F(GlisserObjet, AClubDraggedFromItsCellOntoTheFirstHandIsWornTheGamePaused) { Glisser(true); }
+
 TEST_F(Rapide, TwoPlayersTheKeypadPlayerWalksAttacksAndSelectsAsTheMousePlayerDoes) {
     p.services.deuxJoueurs = true;
     // Player 0 plays `moi` (character 0), player 1 `ennemi` (character 1); soldiers for player 0.
