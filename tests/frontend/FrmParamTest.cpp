@@ -753,7 +753,8 @@ TEST(GameStart, WindowsHideDuringTheGameAndComeBackWithTheSavedChoices) {
     EXPECT_TRUE(apres.Visible());
     EXPECT_TRUE(mdi->Visible());
     EXPECT_EQ(mdi->Caption(), ModMain::TitreBase());
-    EXPECT_EQ(apres.TabStripMonde.Key(apres.TabStripMonde.SelectedItem()), "NouvelleBataille");
+    // Started from the two-player tab, the screen comes back on it.
+    EXPECT_EQ(apres.TabStripMonde.Key(apres.TabStripMonde.SelectedItem()), "Mode2Joueurs");
     EXPECT_EQ(apres.LblLargeurCarte.Caption(), "160");
     EXPECT_EQ(apres.LblNombreSoldats(1).Caption(), "200");
     EXPECT_EQ(apres.ComboDifficulte.ListIndex(), 2);
