@@ -27,13 +27,13 @@ std::string Argument(std::string_view chemin) {
 // document opener without a browser), the player is told with the message and the file's path, so
 // that it can be opened by hand.
 void Lancer(const std::string& programme, std::string_view fichier, const std::string& messageEchec,
-            ostra::Icone icone) {
+            ostra::Icone icone, bool signaler = true) {
     const std::string chemin(fichier);
-    ostra::Lanceur().Lancer({programme, Argument(fichier)}, [programme, chemin, messageEchec, icone](int resultat) {
+    ostra::Lanceur().Lancer({programme, Argument(fichier)}, [programme, chemin, messageEchec, icone, signaler](int resultat) {
         if (resultat == 0) return;
         ostra::Journaliser("\"" + programme + "\" did not open \"" + chemin + "\" (result " +
                            std::to_string(resultat) + ")");
-        ostra::Dialogues().Message(messageEchec + "\n" + chemin, ostra::TitreJeu, icone);
+        if (signaler) ostra::Dialogues().Message(messageEchec + "\n" + chemin, ostra::TitreJeu, icone);
     });
 }
 
@@ -49,6 +49,10 @@ void Ouvrir_Explorateur(std::string_view dossier) {
 
 void Ouvrir_Document(std::string_view fichier) {
     Lancer(kOuvreurDocuments, fichier, CheminNavigateurIntrouvable, ostra::Icone::Exclamation);
+}
+
+void Ouvrir_Document_Sans_Message(std::string_view fichier) {
+    Lancer(kOuvreurDocuments, fichier, CheminNavigateurIntrouvable, ostra::Icone::Exclamation, false);
 }
 
 }  // namespace ModMain

@@ -37,6 +37,9 @@ void Ouvrir_Explorateur(std::string_view dossier);
 // (no browser), tells the player with CheminNavigateurIntrouvable and where the file lies, so that it
 // can be opened by hand.
 void Ouvrir_Document(std::string_view fichier);
+// The same for a document the player did not ask for at that moment (shown by a setting when a game
+// ends): a failure is logged, never a box that waits for the player.
+void Ouvrir_Document_Sans_Message(std::string_view fichier);
 
 // Erases the houses, castles, fiefs and deposits of the world (the engine window does it when it
 // closes); the characters and the effect slots stay until the next game replaces them. Defined with

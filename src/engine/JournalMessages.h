@@ -15,6 +15,9 @@ public:
     virtual void Ajouter_Message(const std::string& Message) = 0;
     // The notice of a world saved.
     virtual void Ajouter_Message_SauvegardeMonde() = 0;
+    // The line of the end of the game, when the player's banner comes up: won or lost, and how to
+    // leave the game.
+    virtual void Ajouter_Message_FinPartie(bool Victoire) = 0;
     // Removes every line.
     virtual void Effacer() = 0;
 };

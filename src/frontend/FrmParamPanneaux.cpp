@@ -443,6 +443,15 @@ void FrmParam::CmdCommencer_Click() {
     LancementMoteur::MoteurJeu();
     if (e.Partie) e.Partie->EnCours = ClsJeuPartie::Arretee;
     Noter_Fin_Partie_Campagne();
+    // A two-player game comes back to the two-player tab it was started from (the start showed the
+    // last game mode's tab to build its world): the screen saves that tab as it unloads below.
+    if (onglet == "Mode2Joueurs") {
+        for (int n = 1; n <= TabStripMonde.Count(); ++n) {
+            if (TabStripMonde.Key(n) != onglet) continue;
+            TabStripMonde.SetSelectedItem(n);
+            break;
+        }
+    }
 
     // Back to the set-up screen, rebuilt from its settings file.
     if (mdi) {
@@ -459,7 +468,7 @@ void FrmParam::CmdCommencer_Click() {
         mdi->SetMousePointer(PointeurDefaut);
     }
     if (e.Documents && ostra::Outils().Stastistiques_En_Quittant()) {
-        ostra::Outils().Ouvrir_Document_Stastistiques();
+        ostra::Outils().Ouvrir_Document_Stastistiques(false);
     }
 }
 

@@ -170,7 +170,7 @@ void MDIFrmMain::Lier() {
     lier("MenuAideObjets", [](int) { ostra::Outils().Creer_Document_Liste(ostra::OutilsProgramme::DocumentListe::Objets); });
     lier("MenuAideRessources", [](int) { ostra::Outils().Creer_Document_Liste(ostra::OutilsProgramme::DocumentListe::Ressources); });
     lier("MenuAidePeuples", [](int) { ostra::Outils().Creer_Document_Liste(ostra::OutilsProgramme::DocumentListe::Peuples); });
-    lier("MenuAideStastistiques", [](int) { ostra::Outils().Ouvrir_Document_Stastistiques(); });
+    lier("MenuAideStastistiques", [](int) { ostra::Outils().Ouvrir_Document_Stastistiques(true); });
     // The options, the race reference, the about box, the character sheet and the summary.
     lier("MenuOptionParametres", [](int) { OutilsMenus::Ouvrir_Options(); });
     lier("MenuAideRaces", [](int) { OutilsMenus::Ouvrir_Races(); });

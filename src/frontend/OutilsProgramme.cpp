@@ -22,7 +22,7 @@ public:
     }
     void Charger_Parametres_Documents() override { Absent(); }
     bool Creer_Document_Liste(DocumentListe) override { return Absent(); }
-    void Ouvrir_Document_Stastistiques() override { Absent(); }
+    void Ouvrir_Document_Stastistiques(bool) override { Absent(); }
     bool Stastistiques_En_Quittant() const override { return Absent(); }
     bool Creer_Document_Perso(const FichePerso&) override { return Absent(); }
     bool Creer_Document_Resume() override { return Absent(); }

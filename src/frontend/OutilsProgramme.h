@@ -54,7 +54,8 @@ public:
     virtual void Charger_Parametres_Documents() = 0;
     // Writes a list's document anew from the rules and opens it.
     virtual bool Creer_Document_Liste(DocumentListe Document) = 0;
-    virtual void Ouvrir_Document_Stastistiques() = 0;
+    // Demande: the player asked for it now; after a game (the setting), nothing waits for the player.
+    virtual void Ouvrir_Document_Stastistiques(bool Demande) = 0;
     // The settings ask for the statistics document when a game is left.
     virtual bool Stastistiques_En_Quittant() const = 0;
     virtual bool Creer_Document_Perso(const FichePerso& Perso) = 0;

@@ -91,6 +91,8 @@ ClsJeuMessages::ClsJeuMessages(const std::string& dossierDonnees, const std::str
     messageEmpereurMortM_ = texte("MessageEmpereurMortM");
     messageEmpereurMortF_ = texte("MessageEmpereurMortF");
     messageSauvegardeMonde_ = texte("MessageSauvegardeMonde");
+    messageVictoire_ = texte("MessageVictoire");
+    messageDefaite_ = texte("MessageDefaite");
 }
 
 ClsJeuMessages* ClsJeuMessages::Joueur(int16_t p) {
@@ -140,6 +142,10 @@ void ClsJeuMessages::Ajouter_Message(const std::string& Message) {
 }
 
 void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(messageSauvegardeMonde_); }
+void ClsJeuMessages::Ajouter_Message_FinPartie(bool Victoire) {
+    const std::string& texte = Victoire ? messageVictoire_ : messageDefaite_;
+    if (!texte.empty()) Ajouter_Message(prefixeMessage_ + texte);
+}
 
 void ClsJeuMessages::Effacer() {
     Messages.clear();

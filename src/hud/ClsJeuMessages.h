@@ -59,6 +59,7 @@ public:
     static std::vector<std::string> Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre);
     void Ajouter_Message(const std::string& Message) override;
     void Ajouter_Message_SauvegardeMonde() override;
+    void Ajouter_Message_FinPartie(bool Victoire) override;
     void Effacer() override;
 
     // The tips file, below the program folder.
@@ -106,7 +107,7 @@ private:
         messagePerte_, messageBestiaire_, messageVie_, messageEnergie_, messageMagie_, messageMoral_,
         messageAttaque_, messageDefense_, messageSoldat_, messageSoldats_, messageCompetence_,
         messageEmpereurVieM_, messageEmpereurVieF_, messageEmpereurMortM_, messageEmpereurMortF_,
-        messageSauvegardeMonde_;
+        messageSauvegardeMonde_, messageVictoire_, messageDefaite_;
 
     double tempsDernierMessage_ = 0;
     // The first line is the chrono line this log put there at its last drawing.

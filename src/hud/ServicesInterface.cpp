@@ -142,6 +142,7 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
     Brancher_Annonces();
     if (joueur == 0) {
         interfaces_.clear();
+        objectifsVus_.clear();
         entrees_.clear();
         // The bindings are read once a run, with the first interface.
         if (!touches_) {
@@ -236,10 +237,24 @@ void ServicesInterface::Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso,
     if (hud && e.Parametres) hud->Actions_Automatiques(perso, maison ? *maison : SansBatiment(), *e.Parametres);
 }
 
+void ServicesInterface::Annoncer_Fin_Partie(int16_t joueur, bool victoire) {
+    ClsInterface* hud = Interface(joueur);
+    const size_t j = static_cast<size_t>(joueur);
+    const size_t vus = j < objectifsVus_.size() ? objectifsVus_[j] : 0;
+    if (hud) {
+        for (size_t k = vus; k < hud->Objectifs.size(); ++k) ostra::Ajouter_Message_Joueur(joueur, hud->Objectifs[k]);
+    }
+    ServicesAffichage::Annoncer_Fin_Partie(joueur, victoire);
+}
+
 void ServicesInterface::ActualiserLent(int16_t joueur, ClsJeuPerso& perso) {
     ClsInterface* hud = Interface(joueur);
     auto& e = ostra::Etat();
-    if (!hud || !e.Parametres) return;
+    if (!hud || joueur < 0) return;
+    // The objectives known at the end of this tick: those the next tick adds are its own.
+    if (objectifsVus_.size() <= static_cast<size_t>(joueur)) objectifsVus_.resize(static_cast<size_t>(joueur) + 1, 0);
+    objectifsVus_[static_cast<size_t>(joueur)] = hud->Objectifs.size();
+    if (!e.Parametres) return;
     const ClsJeuBatiment& maison = e.Maisons.Contient(perso.Numero) ? e.Maisons(perso.Numero) : SansBatiment();
     if (!e.Fiefs.Contient(perso.NumeroFief)) return;
     hud->ActualiserLent(perso, maison, e.Fiefs(perso.NumeroFief), *e.Parametres, ClsJeuMessages::Joueur(joueur));

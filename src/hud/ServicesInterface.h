@@ -66,6 +66,9 @@ public:
                               bool droite) override;
     void Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) override;
     void ActualiserLent(int16_t joueur, ClsJeuPerso& perso) override;
+    // The objectives a scenario's script added in the tick the game ended come first (the lines it
+    // gives the end), so that they are shown where the player looks, under the banner.
+    void Annoncer_Fin_Partie(int16_t joueur, bool victoire) override;
     void Sauvegarder_Interface(int16_t joueur) override;
     void Actualiser_Effets_Interface(int16_t joueur) override;
     // The engine's view reaching the interface: the ring, the wheel, what is held at the cursor.
@@ -99,6 +102,8 @@ private:
     const ClsPerEcran& ecran_;
     int16_t joueurs_ = 1;
     std::vector<std::unique_ptr<ClsInterface>> interfaces_;
+    // Per player, the objectives its interface held at the end of the last tick.
+    std::vector<size_t> objectifsVus_;
     std::unique_ptr<ClsIntTouches> touches_;
     std::vector<EntreesJoueur> entrees_;
     // Player 0's log hears of the world saves and of the scenario script's errors while these services

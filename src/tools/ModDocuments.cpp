@@ -156,6 +156,7 @@ void ModDocuments::Charger_Parametres() {
     MotMonstres = ini_.Parametre("MotMonstres");
     NomsJours = ostra::documents::Decouper(ini_.Parametre("NomsJours"), ',');
     NomsMois = ostra::documents::Decouper(ini_.Parametre("NomsMois"), ',');
+    MessageStastistiquesNonEnregistreesTexte = ini_.Parametre("MessageStastistiquesNonEnregistreesTexte");
 }
 
 void ModDocuments::Definir_EnregistrerStastistiques(bool Valeur) {
@@ -285,12 +286,15 @@ std::optional<fs::path> ModDocuments::Chemin_Document(std::string_view Nom) cons
     return ostra::ResoudreChemin(FichierDocumentChemin + fichier);
 }
 
-void ModDocuments::Ouvrir(const fs::path& Chemin) const {
+void ModDocuments::Ouvrir(const fs::path& Chemin, bool Signaler) const {
     if (!EstPageWeb(Chemin)) {
         ostra::Journaliser("document \"" + Chemin.string() + "\" is not an HTML page; not opened");
         return;
     }
-    ModMain::Ouvrir_Document(Chemin.string());
+    if (Signaler)
+        ModMain::Ouvrir_Document(Chemin.string());
+    else
+        ModMain::Ouvrir_Document_Sans_Message(Chemin.string());
 }
 
 bool ModDocuments::Ecrire_Document(std::string_view Nom, int16_t Colonnes, std::string_view Titre,
@@ -317,12 +321,20 @@ bool ModDocuments::Ecrire_Document(std::string_view Nom, int16_t Colonnes, std::
     return true;
 }
 
-void ModDocuments::Ouvrir_Document_Stastistiques() {
+void ModDocuments::Ouvrir_Document_Stastistiques(bool Demande) {
     const auto chemin = Chemin_Document(FichierDocumentStastistiques);
     std::error_code ec;
     if (chemin && fs::is_regular_file(*chemin, ec) && std::ifstream(*chemin).is_open()) {
-        Ouvrir(*chemin);
+        Ouvrir(*chemin, Demande);
         return;
     }
-    ostra::Dialogues().Message(MessageFichierManquantTexte, MessageFichierManquantTitre, ostra::Icone::Critique);
+    // Nothing recorded because the recording is off is not the player's history: the box says so.
+    const std::string& texte = !EnregistrerStastistiques && !MessageStastistiquesNonEnregistreesTexte.empty()
+                                   ? MessageStastistiquesNonEnregistreesTexte
+                                   : MessageFichierManquantTexte;
+    if (!Demande) {
+        ostra::Journaliser("statistics document not shown: " + texte);
+        return;
+    }
+    ostra::Dialogues().Message(texte, MessageFichierManquantTitre, ostra::Icone::Critique);
 }

@@ -37,6 +37,8 @@ public:
     bool AfficherStastistiquesEnQuittant = false;
     std::string MessageFichierManquantTexte;
     std::string MessageFichierManquantTitre;
+    // The text of that box while the statistics are not recorded (the switch is off).
+    std::string MessageStastistiquesNonEnregistreesTexte;
     std::string FichierDocumentChemin;
     std::string FichierDocumentExtension;
     std::string FichierDocumentBatiments;
@@ -109,8 +111,11 @@ public:
     // folder.
     std::optional<std::filesystem::path> Chemin_Document(std::string_view Nom) const;
 
-    // Shows the statistics document of the last recorded game; the missing-file box when there is none.
-    void Ouvrir_Document_Stastistiques();
+    // Shows the statistics document of the last recorded game; the missing-file box when there is none
+    // (saying that nothing is recorded while the switch is off). Demande: the player asked for it now
+    // (a menu, a button); otherwise (the setting that shows it after a game) nothing waits for the
+    // player: a missing document or an opener that fails is only logged.
+    void Ouvrir_Document_Stastistiques(bool Demande = true);
 
     // The rules documents: each writes its whole file, then opens it. False when the file could not be
     // written (logged; nothing is opened).
@@ -160,7 +165,7 @@ public:
 
 private:
     void Ecrire(std::string_view Ligne);
-    void Ouvrir(const std::filesystem::path& Chemin) const;
+    void Ouvrir(const std::filesystem::path& Chemin, bool Signaler = true) const;
     // Numbers as documents show them: shortest form, the locale's decimal separator.
     static std::string Reel(double Valeur);
     static std::string Reel(float Valeur);

@@ -47,7 +47,7 @@ bool OutilsJeu::Creer_Document_Liste(DocumentListe Document) {
     return false;
 }
 
-void OutilsJeu::Ouvrir_Document_Stastistiques() { ModDocuments::Du_Jeu()->Ouvrir_Document_Stastistiques(); }
+void OutilsJeu::Ouvrir_Document_Stastistiques(bool Demande) { ModDocuments::Du_Jeu()->Ouvrir_Document_Stastistiques(Demande); }
 
 bool OutilsJeu::Stastistiques_En_Quittant() const { return ModDocuments::Du_Jeu()->Definir_AfficherStastistiquesEnQuittant(); }
 

@@ -16,7 +16,7 @@ public:
                                                                const ClsLangues& Langue) override;
     void Charger_Parametres_Documents() override;
     bool Creer_Document_Liste(DocumentListe Document) override;
-    void Ouvrir_Document_Stastistiques() override;
+    void Ouvrir_Document_Stastistiques(bool Demande) override;
     bool Stastistiques_En_Quittant() const override;
     bool Creer_Document_Perso(const FichePerso& Perso) override;
     bool Creer_Document_Resume() override;

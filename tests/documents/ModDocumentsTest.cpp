@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FauxProgramme.h"
+#include "LanceurFaux.h"
 #include "ReglesTest.h"
 #include "base/Fichiers.h"
 #include "config/ModMain.h"
@@ -197,6 +199,56 @@ TEST_F(Documents, TheStatisticsOpenerShowsTheMissingFileBox) {
     D().Ouvrir_Document_Stastistiques();
     EXPECT_EQ(ouvreur_->Arguments(), (Racine() / "Documents" / "Statistiques.html").string() + "\n");
     EXPECT_EQ(dialogues_->appels.size(), 1u);
+}
+
+// The box says what is true: nothing recorded because the recording is off, or no game recorded yet.
+// Shown after a game by the setting (not asked for), nothing waits for the player: a missing document
+// and an opener that fails (no browser) are only logged.
+TEST_F(Documents, TheStatisticsOpenerTellsWhatIsTrueAndWaitsOnlyWhenAsked) {
+    // The shipped language file's text while the recording is off.
+    ASSERT_FALSE(D().MessageStastistiquesNonEnregistreesTexte.empty());
+    EXPECT_NE(D().MessageStastistiquesNonEnregistreesTexte.find("Enregistrer les statistiques"), std::string::npos);
+    struct Cas {
+        bool enregistrer, demande;
+        const char* boite;  // nullptr: no box
+    } cas[] = {
+        {false, true, "Non enregistrées."},
+        {true, true, "Pas de statistiques."},
+        {false, false, nullptr},
+        {true, false, nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.enregistrer) + std::to_string(c.demande));
+        dialogues_->appels.clear();
+        D().EnregistrerStastistiques = c.enregistrer;
+        D().MessageStastistiquesNonEnregistreesTexte = "Non enregistrées.";
+        D().Ouvrir_Document_Stastistiques(c.demande);
+        if (!c.boite) {
+            EXPECT_TRUE(dialogues_->appels.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogues_->appels.size(), 1u);
+        EXPECT_EQ(dialogues_->appels[0].texte, c.boite);
+        EXPECT_EQ(dialogues_->appels[0].titre, "Statistiques");
+    }
+
+    // A document there, and an opener that fails: the box (with where the file lies) only when asked.
+    LanceurFaux lanceur;
+    regles_->dossier.Ecrire("Documents/Statistiques.html", "<html></html>");
+    const std::string chemin = (Racine() / "Documents" / "Statistiques.html").string();
+    for (const bool demande : {false, true}) {
+        SCOPED_TRACE(demande);
+        dialogues_->appels.clear();
+        const size_t n = lanceur.Lancements().size();
+        D().Ouvrir_Document_Stastistiques(demande);
+        ASSERT_EQ(lanceur.Lancements().size(), n + 1);
+        EXPECT_EQ(lanceur.Lancements()[n].arguments.back(), chemin);
+        lanceur.Terminer(n, 1);
+        ASSERT_EQ(dialogues_->appels.size(), demande ? 1u : 0u);
+        if (demande) {
+            EXPECT_NE(dialogues_->appels[0].texte.find(chemin), std::string::npos);
+        }
+    }
 }
 
 TEST_F(Documents, EveryDocumentOfTheDefaultDataIsWritten) {

@@ -12,10 +12,17 @@
 #include <vector>
 
 #include "Demarrage.h"
+#include "LanceurFaux.h"
+#include "base/Fichiers.h"
+#include "base/Horloge.h"
 #include "config/ReglagesPartie.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
+#include "frontend/ObjetsDemarrage.h"
+#include "hud/ClsInterface.h"
+#include "hud/ClsJeuMessages.h"
+#include "hud/ServicesInterface.h"
 #include "frontend/LancementMoteur.h"
 #include "frontend/LancementPartie.h"
 #include "engine/window/FrmMoteur2D.h"
@@ -746,7 +753,8 @@ TEST(GameStart, WindowsHideDuringTheGameAndComeBackWithTheSavedChoices) {
     EXPECT_TRUE(apres.Visible());
     EXPECT_TRUE(mdi->Visible());
     EXPECT_EQ(mdi->Caption(), ModMain::TitreBase());
-    EXPECT_EQ(apres.TabStripMonde.Key(apres.TabStripMonde.SelectedItem()), "NouvelleBataille");
+    // Started from the two-player tab, the screen comes back on it.
+    EXPECT_EQ(apres.TabStripMonde.Key(apres.TabStripMonde.SelectedItem()), "Mode2Joueurs");
     EXPECT_EQ(apres.LblLargeurCarte.Caption(), "160");
     EXPECT_EQ(apres.LblNombreSoldats(1).Caption(), "200");
     EXPECT_EQ(apres.ComboDifficulte.ListIndex(), 2);
@@ -802,23 +810,38 @@ TEST(GameStart, AnEndSignalIsAQuitRequestOfTheEventLoop) {
     for (int numero : {SIGINT, SIGTERM, SIGHUP}) std::signal(numero, SIG_DFL);
 }
 
-// Back from a game, the statistics document is opened only when its setting asks for it (here there
-// is no document yet, so opening it shows the missing-file message).
-TEST(GameStart, TheStatisticsDocumentOpensAfterAGameOnlyWhenItsSettingSaysSo) {
-    for (const bool afficher : {false, true}) {
-        SCOPED_TRACE(afficher);
+// Back from a game, the statistics document is opened only when its setting asks for it; the player
+// did not ask for it at that moment, so nothing waits for an answer: a document missing (the
+// recording off) or an opener that fails (no browser) shows no box over the set-up screen.
+TEST(GameStart, TheStatisticsDocumentOpensAfterAGameOnlyWhenItsSettingSaysSoAndNeverBlocks) {
+    struct Cas {
+        bool afficher, document;
+    } cas[] = {{false, true}, {true, true}, {true, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.afficher) + std::to_string(c.document));
         Preparation p;
         p.Demarrer();
         auto& e = ostra::Etat();
         ASSERT_NE(e.Documents, nullptr);
-        ModDocuments::Du_Jeu()->Definir_AfficherStastistiquesEnQuittant(afficher);
+        auto& docs = *ModDocuments::Du_Jeu();
+        docs.Definir_AfficherStastistiquesEnQuittant(c.afficher);
+        const auto chemin = docs.Chemin_Document(docs.FichierDocumentStastistiques);
+        ASSERT_TRUE(chemin);
+        std::filesystem::create_directories(chemin->parent_path());
+        if (c.document) {
+            ASSERT_TRUE(ostra::EcrireFichierAtomique(*chemin, "<html></html>"));
+        }
         p.D().Dialogues().appels.clear();
+        LanceurFaux lanceur;
         MoteurFactice moteur([] {});
         p.Param().CmdCommencer_Click();
-        int manquants = 0;
-        for (const auto& a : p.D().Dialogues().appels)
-            if (a.texte == ModDocuments::Du_Jeu()->MessageFichierManquantTexte && a.titre == ModDocuments::Du_Jeu()->MessageFichierManquantTitre) ++manquants;
-        EXPECT_EQ(manquants, afficher ? 1 : 0);
+        const bool ouvert = c.afficher && c.document;
+        ASSERT_EQ(lanceur.Lancements().size(), ouvert ? 1u : 0u);
+        if (ouvert) {
+            EXPECT_EQ(lanceur.Lancements()[0].arguments.back(), chemin->string());
+            lanceur.Terminer(0, 1);
+        }
+        for (const auto& a : p.D().Dialogues().appels) ADD_FAILURE() << "a box after the game: " << a.texte;
     }
 }
 
@@ -851,6 +874,66 @@ TEST(GameStart, ThePlayButtonRunsTheProgramsGameAndTheScreenComesBack) {
     EXPECT_TRUE(p.Param().Visible());
     EXPECT_TRUE(mdi->Visible());
     EXPECT_EQ(mdi->Caption(), ModMain::TitreBase());
+}
+
+// When the banner comes up, the player's message log says the game is won or lost and how to leave it,
+// once; a scenario's last objective the player has not read yet (its button blinks) comes first.
+TEST(GameStart, TheBannerTellsTheMessageLogTheOutcomeAndHowToLeave) {
+    struct Cas {
+        bool victoire;
+        const char* objectif;  // added at the end, its window closed (nullptr: none)
+        std::vector<std::string> lignes;
+    } cas[] = {
+        {true, "La meute est vaincue.",
+         {"La meute est vaincue.", "> Victoire ! Appuyez sur Échap puis sur Entrée pour quitter la partie."}},
+        {false, nullptr, {"> Défaite... Appuyez sur Échap puis sur Entrée pour quitter la partie."}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.victoire);
+        Preparation p;
+        p.Demarrer();
+        auto& e = ostra::Etat();
+        std::vector<std::string> vu;
+        int images = 0;
+        double horloge = 36000;
+        ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
+        FrmMoteur2D* moteur = nullptr;
+        AvantPartie() = [&](FrmMoteur2D& m) {
+            moteur = &m;
+            m.Attendre = [](double) {};
+            m.ApresImage = [&](int64_t) {
+                auto* journal = ClsJeuMessages::Joueur(0);
+                // One tick a frame.
+                horloge += 0.11;
+                ++images;
+                if (images == 3) {
+                    e.Jeu->VictoireStandard = false;
+                    e.Jeu->DefaiteStandard = false;
+                    auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
+                    if (c.objectif && services && services->Interface(0)) services->Interface(0)->Objectifs_Ajouter(c.objectif);
+                    if (c.victoire)
+                        e.Jeu->Definir_Victoire(true);
+                    else
+                        e.Jeu->Definir_Defaite(true);
+                }
+                // Several ticks of the banner: the lines come once.
+                if (images == 12) {
+                    if (journal) vu.assign(journal->Messages.begin(), journal->Messages.end());
+                    e.FinPartie = 1;
+                }
+            };
+        };
+        p.Param().CmdCommencer_Click();
+        AvantPartie() = {};
+        ostra::Horloge::Injecter({});
+        if (moteur) moteur->ApresImage = nullptr;
+        ASSERT_EQ(images, 12);
+        // The log's last lines (a tip of the start may come before them), each once.
+        vu.erase(std::remove(vu.begin(), vu.end(), std::string()), vu.end());
+        ASSERT_GE(vu.size(), c.lignes.size());
+        EXPECT_EQ(std::vector<std::string>(vu.end() - static_cast<std::ptrdiff_t>(c.lignes.size()), vu.end()), c.lignes);
+        for (const auto& l : c.lignes) EXPECT_EQ(std::count(vu.begin(), vu.end(), l), 1) << l;
+    }
 }
 
 // The two-player tab says which game "Jouer" starts there (the last game tab's, named when it is a
@@ -906,6 +989,9 @@ TEST(GameStart, TheTwoPlayerTabNamesTheGameThatPlayStarts) {
                                   : vu.ModePartie == "ChargerScenario" || vu.ModePartie == "ChargerMonde" ? vu.NomScenario
                                                                                                      : std::string();
         EXPECT_EQ(monde, c.monde);
+        // The screen comes back on the two-player tab the game was started from.
+        FrmParam& retour = p.Param();
+        EXPECT_EQ(retour.TabStripMonde.Key(retour.TabStripMonde.SelectedItem()), "Mode2Joueurs");
     }
     // A saved-world tab whose list is empty: the line asks for a choice.
     Preparation p;

@@ -1,14 +1,17 @@
-// The set-up screen's lists of campaigns, scenarios and saved worlds, and a campaign game started from
-// the screen: the shipped campaign's first scenario is built, its script runs, and a win moves the
-// campaign on to its next scenario.
+// The set-up screen's lists of campaigns, scenarios and saved worlds, a campaign game started from
+// the screen (the shipped campaign's first scenario is built, its script runs, and a win moves the
+// campaign on to its next scenario), and every shipped scenario played to its win and to its loss.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Demarrage.h"
+#include "SimulationTest.h"
 #include "base/Horloge.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/ClsJeuPartie.h"
@@ -273,6 +276,137 @@ TEST(ListesParam, AScenarioScriptFindsTheInterfacesButtons) {
     EXPECT_TRUE(hud.BoutonsInfos[3].Enabled);
     EXPECT_FALSE(hud.Fenetres_Visible(3)) << "the state alone changes, no window opens";
     EXPECT_TRUE(hud.ForcerCurseurSurBoutonConstruire);
+    ModScenario::Effacer_Script();
+}
+
+// ---- The shipped scenarios played to their end through the engine's tick, their script seeing player
+// one's interface: each is won by its goal and lost when its goal fails, and says so in the objectives.
+
+// The engine's side of the victory and defeat flags that the scripts set, without the engine window.
+class LiensFinsScenario : public ClsJeu::Liens {
+public:
+    explicit LiensFinsScenario(EtatJeu& e) : e_(e) { e_.Jeu->Brancher(*this); }
+    ~LiensFinsScenario() override {
+        static ClsJeu::Liens aucun;
+        e_.Jeu->Brancher(aucun);
+    }
+    bool Victoire(int16_t j) const override { return e_.VictoiresJoueurs.at(static_cast<size_t>(j)); }
+    void Victoire(int16_t j, bool v) override { e_.VictoiresJoueurs.at(static_cast<size_t>(j)) = v; }
+    bool Defaite(int16_t j) const override { return e_.DefaitesJoueurs.at(static_cast<size_t>(j)); }
+    void Defaite(int16_t j, bool v) override { e_.DefaitesJoueurs.at(static_cast<size_t>(j)) = v; }
+    void JouerMusique(int16_t) override {}
+    void ActiverEffetPerso(int16_t, int32_t) override {}
+
+private:
+    EtatJeu& e_;
+};
+
+void Tuer(EtatJeu& e, int32_t premier, int32_t dernier) {
+    for (int32_t k = premier; k <= dernier; ++k) {
+        e.Persos(k).Vie = 0;
+        e.Persos(k).Vivant(false);
+    }
+}
+
+TEST(ScenariosLivres, EachIsWonByItsGoalAndLostWhenItFails) {
+    ProgrammeListes p;
+    auto& e = ostra::Etat();
+    const int v = e.Jeu->Definir_Vitesse();
+    ASSERT_GT(v, 0);
+    using Action = std::function<void(EtatJeu&)>;
+    const Action rien = [](EtatJeu&) {};
+    struct Cas {
+        const char* nom;
+        bool campagne;
+        // What the player's side does at tick 20 (the characters and castles counted from 0), then the
+        // ticks the game runs in all.
+        Action action;
+        int ticks;
+        bool victoire;
+        // The objective the end adds, and one the start gave that names the way to lose.
+        const char* fin;
+        const char* regle;
+    } cas[] = {
+        // The island: alive when help comes, or fallen before.
+        {"Ile aux tresors", false, rien, 180 * v + 2, true, "Les secours sont arrivés : vous avez survécu !",
+         "Si vous tombez avant leur arrivée, la partie est perdue."},
+        {"Ile aux tresors", false, [](EtatJeu& e) { Tuer(e, 0, 0); }, 30, false,
+         "Vous êtes tombé avant l'arrivée des secours : l'île garde son trésor.",
+         "Si vous tombez avant leur arrivée, la partie est perdue."},
+        // The necropolis: razed with its guardians (the ordinary victory), or the whole squad fallen.
+        {"Siege de la necropole", false,
+         [](EtatJeu& e) {
+             Tuer(e, 6, 11);
+             e.Chateaux(1).Vie = 0;
+         },
+         30, true, "La nécropole est rasée et ses gardiens détruits : le royaume est sauf !",
+         "Si toute votre escouade tombe, vous et vos soldats, le siège est perdu."},
+        {"Siege de la necropole", false, [](EtatJeu& e) { Tuer(e, 0, 5); }, 30, false,
+         "Votre escouade est tombée : le siège est levé.",
+         "Si toute votre escouade tombe, vous et vos soldats, le siège est perdu."},
+        // The village: the pack comes out at the end of the countdown and is killed, or the villagers die.
+        {"La Marche du Nord\\1 - Le village", true, rien, 90 * v + 2, false, nullptr, nullptr},
+        {"La Marche du Nord\\1 - Le village", true, [](EtatJeu& e) { Tuer(e, 6, 9); }, 90 * v + 5, true,
+         "La meute est vaincue : Val-Clair est sauvé !", "Si tous les villageois meurent, Val-Clair est perdu."},
+        {"La Marche du Nord\\1 - Le village", true, [](EtatJeu& e) { Tuer(e, 1, 5); }, 30, false,
+         "Les villageois sont tous morts : Val-Clair est perdu.", "Si tous les villageois meurent, Val-Clair est perdu."},
+        // The forest: the hermit's hut reached, or night falls, or the hermit is killed.
+        {"La Marche du Nord\\2 - La foret", true,
+         [](EtatJeu& e) {
+             e.Persos(0).PositionX = 1580;
+             e.Persos(0).PositionY = 560;
+             e.Persos(0).Arreter();
+         },
+         30, true, "Vous avez trouvé l'ermite : il vous montrera le chemin du campement.",
+         "Arrivez avant la tombée de la nuit, et que l'ermite soit encore en vie."},
+        {"La Marche du Nord\\2 - La foret", true, rien, 240 * v + 2, false,
+         "La nuit est tombée avant que vous trouviez l'ermite.",
+         "Arrivez avant la tombée de la nuit, et que l'ermite soit encore en vie."},
+        {"La Marche du Nord\\2 - La foret", true, [](EtatJeu& e) { Tuer(e, 1, 1); }, 30, false,
+         "L'ermite est mort : personne ne vous montrera le chemin du campement.",
+         "Arrivez avant la tombée de la nuit, et que l'ermite soit encore en vie."},
+        // The camp: destroyed and its people driven out (the ordinary victory), or every soldier fallen.
+        {"La Marche du Nord\\3 - Le campement", true,
+         [](EtatJeu& e) {
+             Tuer(e, 6, 11);
+             e.Chateaux(1).Vie = 0;
+         },
+         30, true, "Le campement peau-vert est détruit : la Marche du Nord est libre !",
+         "Si vos cinq soldats tombent, l'expédition a échoué."},
+        {"La Marche du Nord\\3 - Le campement", true, [](EtatJeu& e) { Tuer(e, 1, 5); }, 30, false,
+         "Vos soldats sont tous tombés : l'expédition a échoué.", "Si vos cinq soldats tombent, l'expédition a échoué."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + (c.fin ? c.fin : "(la partie continue)"));
+        ModScenario::Effacer_Script();
+        e.Jeu->Init();
+        e.VictoiresJoueurs.assign(1, false);
+        e.DefaitesJoueurs.assign(1, false);
+        e.NumeroPersoJoueur = 0;
+        LiensFinsScenario liens(e);
+        ModScenario::Charger_Scenario(c.nom, c.campagne);
+        ClsInterface hud;
+        hud.Fenetres.resize(8);
+        ModScenario::Executer_Script("Commencer", &hud);
+        SimulationTest sim(e);
+        sim.InterfaceScript = &hud;
+        sim.AuTick(20, c.action);
+        sim.Executer(19);
+        EXPECT_FALSE(e.VictoiresJoueurs[0] || e.DefaitesJoueurs[0]) << "over before the player did anything";
+        sim.Executer(c.ticks - 19);
+        EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+        if (!c.fin) {
+            EXPECT_FALSE(e.VictoiresJoueurs[0] || e.DefaitesJoueurs[0]);
+            continue;
+        }
+        EXPECT_EQ(e.VictoiresJoueurs[0], c.victoire);
+        EXPECT_EQ(e.DefaitesJoueurs[0], !c.victoire);
+        ASSERT_FALSE(hud.Objectifs.empty());
+        EXPECT_EQ(hud.Objectifs.back(), c.fin);
+        EXPECT_NE(std::find(hud.Objectifs.begin(), hud.Objectifs.end(), c.regle), hud.Objectifs.end());
+        // The countdown is gone with the end.
+        EXPECT_EQ(e.Jeu->IntituleChrono, "");
+    }
     ModScenario::Effacer_Script();
 }
 

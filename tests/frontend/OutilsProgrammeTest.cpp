@@ -45,7 +45,7 @@ struct OutilsNotes final : ostra::OutilsProgramme {
         appels->push_back("liste " + std::to_string(static_cast<int>(d)));
         return true;
     }
-    void Ouvrir_Document_Stastistiques() override { appels->push_back("statistiques"); }
+    void Ouvrir_Document_Stastistiques(bool) override { appels->push_back("statistiques"); }
     bool Stastistiques_En_Quittant() const override { return false; }
     bool Creer_Document_Perso(const FichePerso&) override { return true; }
     bool Creer_Document_Resume() override {

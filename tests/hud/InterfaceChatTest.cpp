@@ -316,6 +316,7 @@ TEST_F(Chat, TheProgramsServicesShowTheLineInEachLocalPlayersLog) {
         std::vector<std::string> lignes;
         void Ajouter_Message(const std::string& m) override { lignes.push_back(m); }
         void Ajouter_Message_SauvegardeMonde() override {}
+        void Ajouter_Message_FinPartie(bool) override {}
         void Effacer() override { lignes.clear(); }
     };
     const int32_t b = m.Perso(0, 96, 64, f);

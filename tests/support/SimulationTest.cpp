@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ai/ModIA.h"
+#include "world/ModScenario.h"
 
 SimulationTest::SimulationTest(EtatJeu& etat) : etat_(etat), tickJeu_(etat, services_) {}
 
@@ -24,6 +25,8 @@ void SimulationTest::Services::Executer_Commandes() {
 void SimulationTest::Services::Actualiser_IA() {
     if (s_.IA) ModIA::Actualiser_IA();
 }
+
+void SimulationTest::Services::Script_Jouer() { ModScenario::Executer_Script("Jouer", s_.InterfaceScript); }
 
 void SimulationTest::Tick() {
     ++tick_;

@@ -11,8 +11,9 @@
 //     said when a draw exceeds 0.99, or always for the local player's character (the draw is taken
 //     either way);
 //   every tenth tick, RecuperationLente for every character;
-//   then the used-object pass (ModCapacitesSpe::Gerer_Capacites_Speciales), the house, decor and
-//   effect animations and the standard victory and defeat of the local player.
+//   then the used-object pass (ModCapacitesSpe::Gerer_Capacites_Speciales), the scenario script's
+//   "Jouer" (seeing InterfaceScript as "Interface"), the house, decor and effect animations and the
+//   standard victory and defeat of the local player.
 //
 // The local player's character is the state's NumeroPersoJoueur. Orders are functions run where the
 // engine executes its command queue, at the start of a given tick, before the passes; the commands
@@ -33,6 +34,8 @@
 
 #include "engine/state/EtatJeu.h"
 #include "engine/loop/TickJeu.h"
+
+class ClsInterface;
 
 class SimulationTest {
 public:
@@ -55,6 +58,8 @@ public:
     bool EntretienFiefs = false;
     // The AI tick at the start of every tick's simulation (off by default).
     bool IA = false;
+    // The interface the scenario script sees as "Interface" on each tick (none: its stand-in).
+    ClsInterface* InterfaceScript = nullptr;
     // The engine's tick this driver runs.
     TickJeu& Moteur() { return tickJeu_; }
 
@@ -69,6 +74,7 @@ private:
         explicit Services(SimulationTest& s) : s_(s) {}
         void Executer_Commandes() override;
         void Actualiser_IA() override;
+        void Script_Jouer() override;
 
     private:
         SimulationTest& s_;

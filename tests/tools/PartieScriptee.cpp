@@ -32,6 +32,8 @@ namespace {
 
 // Orders are given again this often (ticks): a character the AI turned to something else goes back.
 constexpr int32_t PeriodeOrdres = 10;
+// How near (pixels) an enemy character must be for the character alone to fight it first.
+constexpr double PorteeCombat = 256;
 // Frames the banner stays up before the player quits.
 constexpr int64_t ImagesBanniere = 6;
 
@@ -159,13 +161,42 @@ void PartieScriptee::Image(FrmMoteur2D& moteur, int64_t image) {
 void PartieScriptee::Donner_Ordres() {
     auto& e = ostra::Etat();
     if (e.NumerosPersosJoueurs.empty() || !e.Persos.Contient(e.NumerosPersosJoueurs[0])) return;
-    const int32_t equipeJoueur = e.Persos(e.NumerosPersosJoueurs[0]).NumeroEquipe;
-    const bool campJoueur = options_.camp == Camp::Joueur;
-    auto attaquant = [&](const ClsJeuPerso& p) { return (p.NumeroEquipe == equipeJoueur) == campJoueur; };
+    const int32_t joueur = e.NumerosPersosJoueurs[0];
+    const int32_t equipeJoueur = e.Persos(joueur).NumeroEquipe;
+    const bool campJoueur = options_.camp != Camp::Adversaire;
+    const bool seul = options_.camp == Camp::Personnage;
+    auto attaquant = [&](const ClsJeuPerso& p) {
+        return seul ? p.Numero == joueur : (p.NumeroEquipe == equipeJoueur) == campJoueur;
+    };
     auto distance2 = [](double ax, double ay, double bx, double by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); };
 
     for (const ClsJeuPerso& p : e.Persos) {
+        // Alone and dead, the player walks its ghost home to come back to life there (the key of the
+        // castle); on its way or waiting there it is left alone.
+        if (seul && p.Numero == joueur && !p.Vivant()) {
+            if (!p.DansSonChateau && p.Action != ActionsPerso::RentrerChateau && p.Action != ActionsPerso::AttendreResurrection)
+                ModCommandes::Commande_Rentrer_Chateau(p.Numero);
+            continue;
+        }
         if (!p.Vivant() || !attaquant(p)) continue;
+        // Alone, an enemy close by is fought first (the castle waits).
+        if (seul) {
+            if (p.Action == ActionsPerso::AttaquerPerso) continue;
+            int32_t proche = -1;
+            double d2 = PorteeCombat * PorteeCombat;
+            for (const ClsJeuPerso& q : e.Persos) {
+                if (!q.Attaquable() || q.NumeroEquipe == p.NumeroEquipe) continue;
+                const double d = distance2(p.PositionX, p.PositionY, q.PositionX, q.PositionY);
+                if (d < d2) {
+                    d2 = d;
+                    proche = q.Numero;
+                }
+            }
+            if (proche >= 0) {
+                ModCommandes::Commande_Attaquer_Perso(p.Numero, proche);
+                continue;
+            }
+        }
         // Already at the enemy: left to its fight.
         if (p.Action == ActionsPerso::AttaquerChateau || p.Action == ActionsPerso::AttaquerPerso) continue;
         int32_t chateau = -1;

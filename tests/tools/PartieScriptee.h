@@ -1,8 +1,9 @@
 #pragma once
 // A whole game played by a script through the program's own engine window, counted in ticks on a fake
-// clock. One side (the player's team, or every other team) is given orders every few ticks, as a
-// player's clicks give them, through the command queue: attack the nearest enemy castle still standing,
-// else the nearest enemy character. The AI plays everybody else. Once the game is won or lost, the
+// clock. One side (the player's team, or every other team, or the player's character alone) is given
+// orders every few ticks, as a player's clicks give them, through the command queue: attack the
+// nearest enemy castle still standing, else the nearest enemy character (the character alone attacks
+// an enemy character near it before the castle). The AI plays everybody else. Once the game is won or lost, the
 // banner is left up a few frames and written to a PNG; then the player quits as a player does:
 // Escape, the quit box, Enter.
 #include <cstdint>
@@ -15,7 +16,9 @@ class FrmMoteur2D;
 
 class PartieScriptee {
 public:
-    enum class Camp { Joueur, Adversaire };
+    // Joueur: the player's team; Adversaire: every other team; Personnage: the player's character alone,
+    // as a fighter plays it: an enemy character near it first (one that comes at it), else the castle.
+    enum class Camp { Joueur, Adversaire, Personnage };
     struct Options {
         Camp camp = Camp::Joueur;
         // The game is ended (and reported without result) past this many ticks.

@@ -602,8 +602,11 @@ int main(int argc, char** argv) {
             } else if (c == "partie_scriptee") {
                 PartieScriptee::Options o;
                 const std::string camp = suivant();
-                if (camp != "joueur" && camp != "adversaire") throw std::invalid_argument("camp inconnu : " + camp);
-                o.camp = camp == "joueur" ? PartieScriptee::Camp::Joueur : PartieScriptee::Camp::Adversaire;
+                if (camp != "joueur" && camp != "adversaire" && camp != "personnage")
+                    throw std::invalid_argument("camp inconnu : " + camp);
+                o.camp = camp == "joueur"       ? PartieScriptee::Camp::Joueur
+                         : camp == "adversaire" ? PartieScriptee::Camp::Adversaire
+                                                : PartieScriptee::Camp::Personnage;
                 o.ticksMax = std::stoi(suivant());
                 const std::string banniere = suivant(), enCours = suivant();
                 if (banniere != "-") o.banniere = fs::absolute(banniere);

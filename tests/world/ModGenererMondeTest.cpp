@@ -67,7 +67,7 @@ TEST(Placer_Persos, CentredOnTheEntranceMeasuredFromTheCastlesCentre) {
 
 TEST(Placer_Chateaux, OneFiefKeepsItsPlaceButTakesItsPeoplesCastle) {
     MondeTest m(64, 64);
-    const int32_t f = m.Fief(1);  // the second people: a 128 × 96 den of 2,000 life, entrance (0, 48)
+    const int32_t f = m.Fief(1);  // the second people: a 128 × 96 den of 800 life, entrance (0, 48)
     auto& c = m.Etat().Chateaux(f);
     c.PositionX = 777;
     c.PositionY = 555;
@@ -78,8 +78,8 @@ TEST(Placer_Chateaux, OneFiefKeepsItsPlaceButTakesItsPeoplesCastle) {
     EXPECT_EQ(c.Hauteur, 96);
     EXPECT_EQ(c.EntreePositionX, 0);
     EXPECT_EQ(c.EntreePositionY, 48);
-    EXPECT_EQ(c.MaxVie, 2000);  // epoch 0 adds nothing
-    EXPECT_DOUBLE_EQ(c.Definir_Vie(), 2000);
+    EXPECT_EQ(c.MaxVie, 800);  // epoch 0 adds nothing
+    EXPECT_DOUBLE_EQ(c.Definir_Vie(), 800);
 }
 
 TEST(Placer_Chateaux, EveryEpochUpToTheFiefsOwnAddsItsBonus) {

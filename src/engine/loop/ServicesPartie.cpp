@@ -12,6 +12,7 @@
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
 #include "world/state/ClsJeuBatiment.h"
+#include "engine/JournalMessages.h"
 #include "engine/ResultatsStatistiques.h"
 #include "net/ModPartieReseau.h"
 #include "saves/ModSAVMonde.h"
@@ -63,6 +64,11 @@ void ServicesPartie::Sauvegarder_Perso(int32_t perso) {
     if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Perso(e.Persos(perso));
 }
 void ServicesPartie::Effacer_Messages(int16_t) {}
+void ServicesPartie::Annoncer_Fin_Partie(int16_t joueur, bool victoire) {
+    auto& journaux = Etat().MessagesJoueurs;
+    if (joueur < 0 || static_cast<size_t>(joueur) >= journaux.size() || !journaux[static_cast<size_t>(joueur)]) return;
+    journaux[static_cast<size_t>(joueur)]->Ajouter_Message_FinPartie(victoire);
+}
 void ServicesPartie::Sauvegarder_Interface(int16_t) {}
 void ServicesPartie::Sauvegarder_Monde_En_Quittant() {
     auto& e = Etat();

@@ -68,6 +68,9 @@ public:
     void Actualiser_Effets_Interface(int16_t joueur) override;
     void Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) override;
     void ActualiserLent(int16_t joueur, ClsJeuPerso& perso) override;
+    // Player p's banner has just come up (won, or lost): one line of the player's message log says so
+    // and how to leave the game.
+    virtual void Annoncer_Fin_Partie(int16_t joueur, bool victoire);
 
     // The cursor of kind `genre` at (x, y) of the surface.
     virtual void Dessiner_Curseur(int16_t genre, ostra::Surface& surface, int32_t x, int32_t y);

@@ -48,6 +48,8 @@ public:
     void Banniere(int16_t p, bool victoire) override {
         if (p < 0 || p >= static_cast<int16_t>(f_.joueurs_.size())) return;
         auto& j = f_.joueurs_[static_cast<size_t>(p)];
+        // The first tick of the banner tells the player's message log too.
+        if (!j.Banniere) s_.Annoncer_Fin_Partie(p, victoire);
         j.Banniere = true;
         if (victoire)
             j.SpritesVictoireDefaite.Selection(0, 199, 0, 319);

@@ -1,8 +1,9 @@
 // The drawing pass of a frame: one shared view or two side by side, each in its fixed order (terrain;
 // deposits, buildings, decors, treasures; in the right-hand view the divider; each player's marker,
 // selection and progress bars; characters; effects; the time of day; floating numbers; speech; the
-// message log and the interface with its mouse dispatch), then per player the cursor kind with the
-// placement outline, the cursor, the tooltip, the frame counter and the banner; then the present.
+// message log and the interface with its mouse dispatch), then per player the frame counter and the
+// banner, then per player the cursor kind with the placement outline, the cursor and the tooltip (over
+// every banner); then the present.
 // Also the whole-map screenshots, drawn on the back surface.
 #include <algorithm>
 #include <cmath>
@@ -78,10 +79,12 @@ void FrmMoteur2D::Dessiner() {
     }
     e.OrigineVueX = 0;
     e.LargeurVue = W;
+    // Every banner before any cursor: a cursor and its tooltip stay over the banners (their own and the
+    // other player's), never half under one.
+    for (int16_t p = 0; p < tick_.NombreJoueursMO; ++p) Afficher_FPS_Banniere(p);
     for (int16_t p = 0; p < tick_.NombreJoueursMO; ++p) {
         e.NumeroPersoJoueur = e.NumerosPersosJoueurs[static_cast<size_t>(p)];
         Afficher_Curseur_Joueur(p);
-        Afficher_FPS_Banniere(p);
         Entrees(p).SourisZ = 0;
     }
     ecran_.Rafraichir_Ecran();

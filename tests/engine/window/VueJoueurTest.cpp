@@ -596,10 +596,11 @@ TEST_F(Vue, OneViewIsDrawnInItsFixedOrder) {
         p.moteur->Ecran().SurfBack.Enregistrer(&journal);
         p.moteur->Dessiner_Image();
         p.moteur->Ecran().SurfBack.Enregistrer(nullptr);
+        // The banner comes before the outline, the cursor and the tooltip: none lies under it.
         const std::vector<std::string> attendu = {
             "terrain", "ressources", "batiments", "decors", "tresors", "marqueur", "selection", "barres",
-            "persos",  "effets",     "temps",     "degats", "commentaire", "messages0", "emplacement",
-            "curseur", "bulle0",     "banniere"};
+            "persos",  "effets",     "temps",     "degats", "commentaire", "messages0", "banniere",
+            "emplacement", "curseur", "bulle0"};
         EXPECT_EQ(Etapes(journal), attendu);
     });
 }
