@@ -16,6 +16,8 @@ namespace {
 constexpr int32_t RougeSombreIntFenetreListes = 128;
 constexpr int32_t BlancIntFenetreListes = 0xFFFFFF;
 constexpr int64_t LignesVisibles = 16;
+// The skin's paper beside the skills' gauge column (&HBBGGRR).
+constexpr uint32_t PapierColonneCompetences = 0x98C3D2;
 
 // The first record shown (counted from 1) and how many rows show, for a list of n records.
 struct Rangees {
@@ -33,6 +35,18 @@ Rangees RangeesCompetences(float decalage, size_t n) {
 
 void ClsIntFenetre::Afficher_InfosCompetences1(const DessinsFenetre& Dessins, const std::vector<ClsJeuCompetences>& TabComp,
                                                ostra::Surface& SurfBack) {
+    // The skin leaves the whole gauge column open (16 rows): under the rows that have no skill, the
+    // column is filled with the paper's colour, or the map would show through the window.
+    const uint32_t couleur = SurfBack.GetForeColor(), remplissage = SurfBack.GetFillColor();
+    const int32_t style = SurfBack.GetFillStyle();
+    SurfBack.SetForeColor(PapierColonneCompetences);
+    SurfBack.SetFillColor(PapierColonneCompetences);
+    SurfBack.SetFillStyle(ostra::RemplissagePlein);
+    SurfBack.DrawBox(ostra::Borner32(int64_t{PositionX} + 215), ostra::Borner32(int64_t{PositionY} + 86),
+                     ostra::Borner32(int64_t{PositionX} + 215 + 81), ostra::Borner32(int64_t{PositionY} + 86 + 16 * LignesVisibles + 1));
+    SurfBack.SetForeColor(couleur);
+    SurfBack.SetFillColor(remplissage);
+    SurfBack.SetFillStyle(style);
     const Rangees r = RangeesCompetences(DefilementDecalageX, TabComp.size());
     for (int64_t j = 0; j < r.nombre; ++j) {
         const ClsJeuCompetences& c = TabComp[static_cast<size_t>(r.premier + j - 1)];

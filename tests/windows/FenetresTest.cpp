@@ -429,6 +429,28 @@ TEST_F(Fenetres, CompetencesLignesNiveauxEtOnglets) {
     EXPECT_EQ(lignes, (std::vector<int32_t>{0, 1, 0, 0}));
 }
 
+// The skills window is opaque: the gauge column the skin leaves open shows no pixel of what lies under
+// the window, whatever the number of rows (none, a few, a full page).
+TEST_F(Fenetres, LaColonneDesNiveauxNeLaissePasVoirCeQuiEstDessous) {
+    Ouvrir(3);
+    W(3).PositionX = 100, W(3).PositionY = 50;
+    const uint16_t carte = Surface::VersPixel(0x00FF00);
+    for (size_t n : {0u, 3u, 16u}) {
+        SCOPED_TRACE(n);
+        hud->TabComp.assign(n, ClsJeuCompetences{});
+        for (size_t i = 0; i < n; ++i) hud->TabComp[i].Nom = "C", hud->TabComp[i].NivPlus = 0.5f;
+        SurfaceEnregistreuse s(1024, 768);
+        s.BltColorFill({}, carte);
+        Dessiner(s);
+        int32_t apparents = 0;
+        for (int32_t y = 50 + 86; y < 50 + 86 + 16 * 16 + 1; ++y)
+            for (int32_t x = 100 + 215; x < 100 + 215 + 81; ++x) apparents += s.GetLockedPixel(x, y) == carte;
+        EXPECT_EQ(apparents, 0);
+        // The rows' gauges are still drawn over the paper (a half-done gauge per row).
+        EXPECT_EQ(s.GetLockedPixel(100 + 215 + 10, 50 + 86 + 8) == s.GetLockedPixel(100 + 215 + 70, 50 + 86 + 8), n == 0);
+    }
+}
+
 TEST_F(Bestiaire22, ParOrdreAlphabetiqueAvecDecalage) {
     Ouvrir(5);
     ClsJeuParam& P = m.Parametres();
