@@ -122,12 +122,20 @@ void ClsIntFenetre::Afficher_InfosObjectifs(const std::string& Titre, const std:
     Afficher_Boutons_Fenetre(SurfBack);
     Afficher_Titre(Titre, Message, SurfBack);
     const int64_t n = static_cast<int64_t>(Objectifs.size());
+    // An objective wider than the page (x 32 to 292, the separators' length) is cut into lines; an
+    // objective of several lines pushes the next ones down by its extra lines, and its separator
+    // comes under its last line.
+    int64_t y = 96 + 24;
     for (int64_t i = 1; i <= n; ++i) {
-        Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), ostra::Borner32(int64_t{PositionY} + 96 + 24 * i),
-                         Objectifs[static_cast<size_t>(i - 1)], SurfBack, 0, false);
+        const std::string texte = Message.Couper_Lignes(Objectifs[static_cast<size_t>(i - 1)], 292 - 32);
+        const int64_t lignes =
+            texte.find('\r') != std::string::npos ? 1 + std::count(texte.begin(), texte.end(), '\r') : Message.Nombre_Lignes(texte);
+        Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), ostra::Borner32(int64_t{PositionY} + y), texte, SurfBack, 0, false);
+        const int64_t derniere = y + 16 * (lignes - 1);
         if (i < n) {
-            const int32_t y = ostra::Borner32(int64_t{PositionY} + 104 + 24 * i);
-            SurfBack.DrawLine(ostra::Borner32(int64_t{PositionX} + 32), y, ostra::Borner32(int64_t{PositionX} + 292), y);
+            const int32_t ligne = ostra::Borner32(int64_t{PositionY} + derniere + 8);
+            SurfBack.DrawLine(ostra::Borner32(int64_t{PositionX} + 32), ligne, ostra::Borner32(int64_t{PositionX} + 292), ligne);
         }
+        y = derniere + 24;
     }
 }

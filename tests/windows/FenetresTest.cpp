@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ApplicationGraphique.h"
+#include "base/Encodage.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -487,6 +488,27 @@ TEST_F(Fenetres, ObjectifsEtLeursSeparations) {
     std::vector<int32_t> ys;
     for (const Trace& l : s.Journal.DeGenre(GenreTrace::Ligne)) ys.push_back(l.Y - W(7).PositionY);
     EXPECT_EQ(ys, (std::vector<int32_t>{128, 152}));
+}
+
+// An objective wider than the page is cut into lines between x 32 and 292; the next objective and the
+// separator between them follow its last line.
+TEST_F(Fenetres, UnLongObjectifEstCoupeDansLaPage) {
+    Ouvrir(7);
+    hud->Objectifs = {"Quand la meute sortira de la forêt, tuez tous les loups.", "Survivre"};
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto t = Textes(s, 7);
+    // 260 pixels hold 37 characters: cut after "forêt,".
+    ASSERT_NE(Trouver(t, "Quand la meute sortira de la forêt,"), nullptr);
+    EXPECT_EQ(Trouver(t, "Quand la meute sortira de la forêt,")->y, 120);
+    ASSERT_NE(Trouver(t, "tuez tous les loups."), nullptr);
+    EXPECT_EQ(Trouver(t, "tuez tous les loups.")->y, 136);
+    ASSERT_NE(Trouver(t, "Survivre"), nullptr);
+    EXPECT_EQ(Trouver(t, "Survivre")->y, 160);
+    for (const Texte& x : t) EXPECT_LE(x.x + 7 * static_cast<int32_t>(NombreCaracteres(x.t)), 292) << x.t;
+    std::vector<int32_t> ys;
+    for (const Trace& l : s.Journal.DeGenre(GenreTrace::Ligne)) ys.push_back(l.Y - W(7).PositionY);
+    EXPECT_EQ(ys, (std::vector<int32_t>{144}));
 }
 
 // ---- The map.
