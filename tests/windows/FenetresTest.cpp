@@ -16,6 +16,7 @@
 #include "platform/display/JournalDessin.h"
 #include "render/devices/ClsPerEcran.h"
 #include "hud/ClicsFenetres.h"
+#include "windows/CarteImportee.h"
 #include "windows/ClsIntFenetre.h"
 #include "windows/TextesFenetres.h"
 #include "world/state/ClsJeuBatiment.h"
@@ -658,6 +659,46 @@ TEST_F(CarteHaute, UnMondePlusHautQueLargeEstCentreEnLargeur) {
     EXPECT_EQ(W(6).Definir_Carte_Hauteur(), 288);
     EXPECT_EQ(W(6).Definir_Carte_PositionX(), 16 + 72);
     EXPECT_EQ(W(6).Definir_Carte_PositionY(), 54);
+}
+
+// A map imported with its picture (the "Vallee" map: 64 × 40 cells, a picture of 128 × 80): the
+// picture fills the minimap's rectangle, 288 × 180, where the marks are placed, from the second
+// draw on (the first looks the picture up).
+struct CarteImportee : Fenetres {
+    CarteImportee() : Fenetres(64, 40) {
+        fenetres::SourceImageCarte() = [] { return fenetres::ImageCarte{true, true, "\\Cartes\\Vallee\\Carte"}; };
+    }
+    ~CarteImportee() override { fenetres::SourceImageCarte() = ancienne; }
+    std::function<fenetres::ImageCarte()> ancienne = fenetres::SourceImageCarte();
+};
+
+TEST_F(CarteImportee, LImageDeLaCarteRemplitLaMiniCarte) {
+    Ouvrir(6);
+    W(6).PositionX = 100, W(6).PositionY = 40;
+    // The player's character in the world's bottom right corner.
+    A.PositionX = 64 * m.Monde().LargeurCase - 1, A.PositionY = 40 * m.Monde().HauteurCase - 1;
+    SurfaceEnregistreuse premier(1024, 768, false);
+    Dessiner(premier);
+    EXPECT_TRUE(premier.Journal.Blits("Cartes\\Vallee\\Carte").empty()) << "the first draw looks the picture up";
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    ASSERT_EQ(W(6).Definir_Carte_Largeur(), 288);
+    ASSERT_EQ(W(6).Definir_Carte_Hauteur(), 180);
+    // 288 × 180 centred in the 288 square at window + (16, 54): 54 pixels down.
+    const Rect carte{116, 40 + 54 + 54, 116 + 288, 40 + 54 + 54 + 180};
+    std::vector<Trace> image;
+    for (const Trace& t : s.Journal.Blits())
+        if (t.Source == (Rect{0, 0, 128, 80})) image.push_back(t);
+    ASSERT_EQ(image.size(), 1u);
+    EXPECT_EQ(image[0].Genre, GenreTrace::Blt);
+    EXPECT_EQ(image[0].Destination, carte);
+    // The player's mark and the view's outline lie on the picture.
+    const auto cercles = s.Journal.DeGenre(GenreTrace::Cercle);
+    ASSERT_FALSE(cercles.empty());
+    EXPECT_TRUE(cercles.back().X <= carte.Right + 2 && cercles.back().Y <= carte.Bottom + 2);
+    const Trace& vue = s.Journal.DeGenre(GenreTrace::Boite).back();
+    EXPECT_GE(vue.X, carte.Left);
+    EXPECT_GE(vue.Y, carte.Top);
 }
 
 // ---- Clicks.
