@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
@@ -460,8 +462,15 @@ void FrmParam::CmdCommencer_Click() {
     }
     Show();
     DoEvents();
+    // The lobby's chat and notices (those of the game included) go on in the screen loaded again.
+    std::vector<std::string> discussion, notices;
+    for (int k = 0; k < LstMessages.ListCount(); ++k) discussion.push_back(LstMessages.List(k));
+    for (int k = 0; k < LstMessagesInfos.ListCount(); ++k) notices.push_back(LstMessagesInfos.List(k));
     Formulaires::Unload(*this);
-    Formulaires::Load<FrmParam>().Show();
+    FrmParam& ecran = Formulaires::Load<FrmParam>();
+    for (const std::string& l : discussion) ecran.LstMessages.AddItem(l);
+    for (const std::string& l : notices) ecran.LstMessagesInfos.AddItem(l);
+    ecran.Show();
     if (mdi) {
         mdi->Show();
         mdi->SetCaption(ModMain::TitreBase());

@@ -34,6 +34,10 @@ void FrmParam::LierReseau() {
     CmdConnecter.Click = [this](int) { CmdConnecter_Click(); };
     CmdDeconnecter.Click = [this](int) { CmdDeconnecter_Click(); };
     CmdEnvoyerMessage.Click = [this](int) { CmdEnvoyerMessage_Click(); };
+    // Enter in the message box sends, as the button does, when there is something to send.
+    TxtMessage.KeyPress = [this](int, int touche) {
+        if (touche == 13 && !TxtMessage.Text().empty() && CmdEnvoyerMessage.Enabled()) CmdEnvoyerMessage_Click();
+    };
     CmdRafraichirJoueurs.Click = [this](int) { CmdRafraichirJoueurs_Click(); };
     LstParties.Click = [this](int) { Actualiser_Boutons_Reseau(); };
     LstParties.DblClick = [this](int) {

@@ -309,7 +309,7 @@ void ClsInterface::Afficher_Fenetres(const ClsJeuPerso& Perso, const ClsJeuBatim
         ClsAffFenetre& skin = AffFenetres[static_cast<size_t>(i)];
         // The characteristics and skills gauges go under the skin and show through its holes.
         if (i == 2) f.Afficher_InfosCaracPerso1(*this, Perso, SurfBack);
-        if (i == 3 && !TabComp.empty()) f.Afficher_InfosCompetences1(*this, TabComp, SurfBack);
+        if (i == 3) f.Afficher_InfosCompetences1(*this, TabComp, SurfBack);
         int16_t image = 0;
         if (i == 4) image = static_cast<int16_t>(((f.Bascule == 1 && Perso.DansSaMaison && Perso.Vivant()) ? 2 : 0) + (Perso.Feminin ? 1 : 0));
         skin.Afficher(f.PositionX, f.PositionY, SurfBack, image);

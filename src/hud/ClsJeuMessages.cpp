@@ -114,6 +114,7 @@ void ClsJeuMessages::Init(const ClsJeuParam& Parametres, int16_t DeltaX, int16_t
     memoireNumeroPerso_ = -1;
     memoireEmpereur_ = -1;
     memoireArgent_ = 0;
+    decalageX_ = DeltaX;
     PositionX = ostra::Borner16(int64_t{PositionX} + DeltaX);
     PositionY = ostra::Borner16(int64_t{PositionY} + DeltaY);
 }
@@ -125,7 +126,19 @@ bool ClsJeuMessages::ChronoEnCours() {
 
 // --- Lines coming and going ---
 
-void ClsJeuMessages::Ajouter_Message(const std::string& Message) {
+void ClsJeuMessages::Ajouter_Message(const std::string& Ligne) {
+    // A line wider than the player's share of the screen is cut into lines that fit, the log's margin
+    // kept on the right as on the left; it keeps at most the lines the log can hold with the slots
+    // they take below.
+    std::string Message = Ligne;
+    if (LargeurZone > 0) {
+        const int64_t marge = std::max<int64_t>(0, int64_t{PositionX} - decalageX_);
+        const int64_t largeur = int64_t{LargeurZone} - 2 * marge;
+        if (largeur > 0) {
+            const int32_t lignesMax = std::max<int32_t>(1, int32_t{nombreMaxMessages_} - 1);
+            Message = intMessageLocal_.Couper_Lignes(Ligne, ostra::Borner32(largeur), lignesMax);
+        }
+    }
     if (Messages.empty() || (ChronoEnCours() && Messages.size() == 1)) tempsDernierMessage_ = ostra::Horloge::Timer();
     Messages.push_back(Message);
     const int16_t lignes = intMessageLocal_.Nombre_Lignes(Message);

@@ -42,6 +42,10 @@ public:
     int16_t DecalageY = 0;
     // The lines; the first is drawn first: the oldest line, or the chrono line while a chrono runs.
     std::deque<std::string> Messages;
+    // The width of the player's share of the screen (the whole screen, or half of it with two local
+    // players), set by the game when it makes the log; 0 leaves the lines as they come. A line longer
+    // than the share less the log's margin on both sides is cut into lines as it is added.
+    int32_t LargeurZone = 0;
 
     // Sizes the remembered tables from the rules, forgets the character compared last, and shifts the
     // log by (DeltaX, DeltaY): the second of two local players draws half a screen to the right.
@@ -110,6 +114,7 @@ private:
         messageSauvegardeMonde_, messageVictoire_, messageDefaite_;
 
     double tempsDernierMessage_ = 0;
+    int32_t decalageX_ = 0;  // the player's offset given to Init
     // The first line is the chrono line this log put there at its last drawing.
     bool ligneChrono_ = false;
     ClsIntMessage intMessageLocal_;

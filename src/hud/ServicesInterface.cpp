@@ -137,6 +137,9 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
     if (etat.FichierIni && etat.Langue && etat.Parametres) {
         auto log = std::make_unique<ClsJeuMessages>(etat.FichierIni->Chemin, etat.Langue->Dossier());
         log->Init(*etat.Parametres, ostra::Borner16(decalageX), 0);
+        // Each of two local players has half the screen for its log (a split screen or a shared one).
+        const int32_t largeur = ecran_.Width();
+        log->LargeurZone = joueurs == 2 ? (joueur == 0 ? ostra::VersEntier32(largeur / 2.0) : largeur - decalageX) : largeur;
         etat.MessagesJoueurs[static_cast<size_t>(joueur)] = std::move(log);
     }
     Brancher_Annonces();

@@ -124,3 +124,21 @@ void ClsAffSprite::Afficher2(int32_t X, int32_t Y, Surface& SurfBack, bool Trans
                         ostra::VersEntier64(X + selection_.Right * z), ostra::VersEntier64(Y + selection_.Bottom * z));
     SurfBack.Blt(selection_, *image_, selectionSauvee_, Transparent);
 }
+
+void ClsAffSprite::Afficher_Etire(const Rect& Destination, Surface& SurfBack, bool Transparent) {
+    if (!image_) return;
+    const Rect source = selection_;
+    const int64_t dl = Destination.Left, dt = Destination.Top;
+    const int64_t dw = int64_t{Destination.Right} - dl, dh = int64_t{Destination.Bottom} - dt;
+    const int64_t sw = int64_t{source.Right} - source.Left, sh = int64_t{source.Bottom} - source.Top;
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    const int64_t gauche = std::max<int64_t>(dl, 0), haut = std::max<int64_t>(dt, 0);
+    const int64_t droite = std::min<int64_t>(dl + dw, SurfBack.Largeur()), bas = std::min<int64_t>(dt + dh, SurfBack.Hauteur());
+    if (gauche >= droite || haut >= bas) return;
+    // The part of the selection under what stays, rounded outwards.
+    const auto plancher = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const auto plafond = [&](int64_t a, int64_t b) { return -plancher(-a, b); };
+    const Rect s = Borner(source.Left + plancher((gauche - dl) * sw, dw), source.Top + plancher((haut - dt) * sh, dh),
+                          source.Left + plafond((droite - dl) * sw, dw), source.Top + plafond((bas - dt) * sh, dh));
+    SurfBack.Blt(Borner(gauche, haut, droite, bas), *image_, s, Transparent);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // One picture loaded from a bitmap file, whose black pixels are transparent, with a selection
 // rectangle that picks the cell to draw, and three ways to draw that cell: a plain copy clipped to the
-// current view (with or without the colour key), a per-pixel translucent blend, and a scaled copy.
+// current view (with or without the colour key), a per-pixel translucent blend, and scaled copies.
 // Every draw writes into the selection, so callers set it again before each draw.
 #include <cstdint>
 #include <optional>
@@ -21,6 +21,9 @@ public:
                   int16_t DecalageX, int16_t DecalageY, float ValeurTansparence);
     // Draws the selection scaled by Zoom, in surface coordinates (no view origin, no view clipping).
     void Afficher2(int32_t X, int32_t Y, ostra::Surface& SurfBack, bool Transparent, float Zoom);
+    // Draws the selection stretched to fill Destination, in surface coordinates; what falls outside
+    // the surface is left out (with the matching part of the selection).
+    void Afficher_Etire(const ostra::Rect& Destination, ostra::Surface& SurfBack, bool Transparent);
     void Selection(int32_t Haut, int32_t Bas, int32_t Gauche, int32_t Droite);
 
     std::string CheminImage() const { return "\\Images\\"; }

@@ -64,8 +64,9 @@ public:
     void Afficher_InfosCaracPerso1(const DessinsFenetre& Dessins, const ClsJeuPerso& Perso, ostra::Surface& SurfBack);
     void Afficher_InfosCaracPerso2(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
                                    const ClsIntMessage& Message, ostra::Surface& SurfBack);
-    // Skills: the progress gauges of the rows shown (under the skin), then names, levels, tabs and the
-    // scroll bar (over it). TabComp is the owner's list, already sorted and filtered.
+    // Skills: the gauge column's paper and the progress gauges of the rows shown (under the skin), then
+    // names, levels, tabs and the scroll bar (over it). TabComp is the owner's list, already sorted and
+    // filtered; an empty list leaves the column's paper alone.
     void Afficher_InfosCompetences1(const DessinsFenetre& Dessins, const std::vector<ClsJeuCompetences>& TabComp,
                                     ostra::Surface& SurfBack);
     void Afficher_InfosCompetences2(const std::vector<ClsJeuCompetences>& TabComp, const std::string& Titre,

@@ -295,7 +295,12 @@ void ClsIntFenetre::Afficher_Fabrication(const std::vector<int16_t>& File, const
                 Message.Afficher(Ecran(264, true), Ecran(y, false), Ent(Perso.EtatFabricationObjet / duree * 100) + "%", SurfBack, 0,
                                  false);
         }
-        std::string bulle = Etiquette(EtFabriquer) + Parametres.Objet_Nom(o);
+        // The label's first line takes the object's name; its further lines (the keys' help, each
+        // after a "#") come last. The price lines are cut by carriage returns, which the writer cuts
+        // first: the label's "#" become carriage returns too, or they would be drawn as characters.
+        const std::string& etiquette = Etiquette(EtFabriquer);
+        const size_t finPremiere = etiquette.find('#');
+        std::string bulle = etiquette.substr(0, finPremiere) + Parametres.Objet_Nom(o);
         if (plusTard) bulle += "\r&(" + Parametres.Epoque_Nom(static_cast<int16_t>(Parametres.Objet_Epoque(o) - 1)) + ")";
         for (int16_t r = 0; r < Parametres.NombreRessources; ++r) {
             const int32_t c = Parametres.Objet_PrixRessources(o, r);
@@ -305,6 +310,11 @@ void ClsIntFenetre::Afficher_Fabrication(const std::vector<int16_t>& File, const
             if (c > porte) bulle += "&(" + Ent(porte) + " / ";
             else bulle += "(";
             bulle += std::to_string(c) + " " + ostra::Replier(Parametres.Ressources_Nom(r)) + ")";
+        }
+        if (finPremiere != std::string::npos) {
+            std::string aide = etiquette.substr(finPremiere);
+            std::replace(aide.begin(), aide.end(), '#', '\r');
+            bulle += aide;
         }
         fab.InfoBulle = std::move(bulle);
         if (rangee < LignesObjets - 1) ++rangee;

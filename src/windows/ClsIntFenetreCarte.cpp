@@ -88,9 +88,12 @@ void ClsIntFenetre::Afficher_Carte(const std::string& Titre, const ClsJeuPerso& 
         if (imageCarteExiste_) affImageCarte_.Charger(carte.Chemin, true, true);
         imageCarteEssayee_ = true;
     } else if (imageCarteExiste_ && affImageCarte_.Image()) {
+        // The picture fills the minimap's rectangle, whatever its own size, so that the marks below,
+        // placed on that rectangle, fall on their places of the picture.
         const ostra::Surface& image = *affImageCarte_.Image();
         affImageCarte_.Selection(0, image.Hauteur(), 0, image.Largeur());
-        affImageCarte_.Afficher(Arr(gauche), Arr(haut), SurfBack, false, false, 0, 0, 0);
+        affImageCarte_.Afficher_Etire(ostra::Rect{Arr(gauche), Arr(haut), Arr(gauche + carteLargeur_), Arr(haut + carteHauteur_)},
+                                      SurfBack, false);
     } else {
         boite();
     }

@@ -16,6 +16,8 @@ namespace {
 constexpr int32_t RougeSombreIntFenetreListes = 128;
 constexpr int32_t BlancIntFenetreListes = 0xFFFFFF;
 constexpr int64_t LignesVisibles = 16;
+// The skin's paper beside the skills' gauge column (&HBBGGRR).
+constexpr uint32_t PapierColonneCompetences = 0x98C3D2;
 
 // The first record shown (counted from 1) and how many rows show, for a list of n records.
 struct Rangees {
@@ -33,6 +35,18 @@ Rangees RangeesCompetences(float decalage, size_t n) {
 
 void ClsIntFenetre::Afficher_InfosCompetences1(const DessinsFenetre& Dessins, const std::vector<ClsJeuCompetences>& TabComp,
                                                ostra::Surface& SurfBack) {
+    // The skin leaves the whole gauge column open (16 rows): under the rows that have no skill, the
+    // column is filled with the paper's colour, or the map would show through the window.
+    const uint32_t couleur = SurfBack.GetForeColor(), remplissage = SurfBack.GetFillColor();
+    const int32_t style = SurfBack.GetFillStyle();
+    SurfBack.SetForeColor(PapierColonneCompetences);
+    SurfBack.SetFillColor(PapierColonneCompetences);
+    SurfBack.SetFillStyle(ostra::RemplissagePlein);
+    SurfBack.DrawBox(ostra::Borner32(int64_t{PositionX} + 215), ostra::Borner32(int64_t{PositionY} + 86),
+                     ostra::Borner32(int64_t{PositionX} + 215 + 81), ostra::Borner32(int64_t{PositionY} + 86 + 16 * LignesVisibles + 1));
+    SurfBack.SetForeColor(couleur);
+    SurfBack.SetFillColor(remplissage);
+    SurfBack.SetFillStyle(style);
     const Rangees r = RangeesCompetences(DefilementDecalageX, TabComp.size());
     for (int64_t j = 0; j < r.nombre; ++j) {
         const ClsJeuCompetences& c = TabComp[static_cast<size_t>(r.premier + j - 1)];
@@ -108,12 +122,20 @@ void ClsIntFenetre::Afficher_InfosObjectifs(const std::string& Titre, const std:
     Afficher_Boutons_Fenetre(SurfBack);
     Afficher_Titre(Titre, Message, SurfBack);
     const int64_t n = static_cast<int64_t>(Objectifs.size());
+    // An objective wider than the page (x 32 to 292, the separators' length) is cut into lines; an
+    // objective of several lines pushes the next ones down by its extra lines, and its separator
+    // comes under its last line.
+    int64_t y = 96 + 24;
     for (int64_t i = 1; i <= n; ++i) {
-        Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), ostra::Borner32(int64_t{PositionY} + 96 + 24 * i),
-                         Objectifs[static_cast<size_t>(i - 1)], SurfBack, 0, false);
+        const std::string texte = Message.Couper_Lignes(Objectifs[static_cast<size_t>(i - 1)], 292 - 32);
+        const int64_t lignes =
+            texte.find('\r') != std::string::npos ? 1 + std::count(texte.begin(), texte.end(), '\r') : Message.Nombre_Lignes(texte);
+        Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), ostra::Borner32(int64_t{PositionY} + y), texte, SurfBack, 0, false);
+        const int64_t derniere = y + 16 * (lignes - 1);
         if (i < n) {
-            const int32_t y = ostra::Borner32(int64_t{PositionY} + 104 + 24 * i);
-            SurfBack.DrawLine(ostra::Borner32(int64_t{PositionX} + 32), y, ostra::Borner32(int64_t{PositionX} + 292), y);
+            const int32_t ligne = ostra::Borner32(int64_t{PositionY} + derniere + 8);
+            SurfBack.DrawLine(ostra::Borner32(int64_t{PositionX} + 32), ligne, ostra::Borner32(int64_t{PositionX} + 292), ligne);
         }
+        y = derniere + 24;
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/state/EtatJeu.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmParam.h"
+#include "frontend/LancementMoteur.h"
 #include "frontend/LiensReseauProgramme.h"
 #include "frontend/ModMainDemarrage.h"
 #include "hud/ClsInterface.h"
@@ -26,6 +27,7 @@
 #include "platform/network/TransportBoucle.h"
 
 using ostra::forms::Clic;
+using ostra::forms::Entree;
 using ostra::forms::Formulaires;
 using ostra::forms::Taper;
 
@@ -167,6 +169,84 @@ TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
     EXPECT_EQ(f.LstJoueurs.ListCount(), 0);
     // Out of the session, the state shown is this computer's own: no game, a game of its own may start.
     EXPECT_EQ(e.Partie->EnCours, ClsJeuPartie::Arretee);
+}
+
+// A client's chat with Enter in the message box (an empty box sends nothing), then a game joined and
+// left: the screen loaded again keeps the chat and the notices, those said during the game included.
+TEST(Lobby, EnterSendsAndTheChatAndNoticesOutliveAGame) {
+    Demarrage d;
+    {
+        const auto dossier = d.Dossier().Racine() / "Sauvegardes" / "Personnages";
+        for (const auto& f : std::filesystem::directory_iterator(dossier)) {
+            if (f.path().extension() == ".ini") std::filesystem::remove(f.path());
+        }
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", "");
+    }
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    ostra::ReseauBoucle boucle;
+    LiensReseauProgramme liens;
+    LiensMessagesProgramme liensMessages;
+    e.ComMessages.reset();
+    e.Reseau = std::make_unique<ClsComReseau>(
+        *e.FichierIni, *e.Langue, [&](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); },
+        liens, 0);
+    e.ComMessages = std::make_unique<ClsComMessages>(*e.Reseau, liensMessages);
+    struct Fin {
+        ~Fin() {
+            LancementMoteur::Definir_MoteurJeu({});
+            ostra::Etat().ComMessages.reset();
+            ostra::Etat().Reseau.reset();
+        }
+    } fin;
+    ServeurEssai s(boucle);
+    s.reseau->Session_Creer();
+    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
+    {
+        auto& f = Formulaires::Load<FrmParam>();
+        f.Show();
+        f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("RejoindrePartie"));
+        Clic("FrmParam.CmdRafraichirParties");
+        Clic("FrmParam.CmdConnecter");
+        ASSERT_TRUE(e.Reseau->Client);
+        Entree("FrmParam.TxtMessage");
+        EXPECT_EQ(f.LstMessages.ListCount(), 0) << "an empty box sends nothing";
+        Taper("FrmParam.TxtMessage", "bonjour");
+        Entree("FrmParam.TxtMessage");
+        ASSERT_EQ(f.LstMessages.ListCount(), 1);
+        EXPECT_EQ(f.LstMessages.List(0), "<" + e.Reseau->NomJoueur + "> bonjour");
+        EXPECT_EQ(f.TxtMessage.Text(), "");
+        s.reseau->Message_Lire(true);
+        EXPECT_EQ(s.lc.chats, std::vector<std::string>{"<" + e.Reseau->NomJoueur + "> bonjour"});
+        // The server's game runs: the client may play.
+        e.Partie->EnCours = ClsJeuPartie::EnJeu;
+        s.messages->Partie_(e.Reseau->PlayerID);
+        e.Partie->EnCours = ClsJeuPartie::Arretee;
+        f.TimerApparence.TimerEvent(0);
+        ASSERT_TRUE(f.CmdCommencer.Enabled());
+    }
+    const auto lignes = [](const ostra::forms::ListBox& l) {
+        std::vector<std::string> v;
+        for (int k = 0; k < l.ListCount(); ++k) v.push_back(l.List(k));
+        return v;
+    };
+    const std::vector<std::string> discussion = lignes(Formulaires::SiCharge<FrmParam>()->LstMessages);
+    std::vector<std::string> notices = lignes(Formulaires::SiCharge<FrmParam>()->LstMessagesInfos);
+    ASSERT_FALSE(notices.empty());
+    // The game: a notice of the session comes while it runs.
+    bool joue = false;
+    LancementMoteur::Definir_MoteurJeu([&] {
+        joue = true;
+        liens.AjouterInformation("Un joueur est arrivé.");
+    });
+    Clic("FrmParam.CmdCommencer");
+    EXPECT_TRUE(joue);
+    notices.push_back("Un joueur est arrivé.");
+    const FrmParam* apres = Formulaires::SiCharge<FrmParam>();
+    ASSERT_NE(apres, nullptr);
+    EXPECT_EQ(lignes(apres->LstMessages), discussion);
+    EXPECT_EQ(lignes(apres->LstMessagesInfos), notices);
 }
 
 TEST(Lobby, LocalAddressesShowTheOnlineAndThePrivateOne) {

@@ -29,7 +29,10 @@ TEST(InfoBulle, TextAreaByLongestLineAndLineCount) {
         {"abcdef#abcdefghij", 70, 32},   // the first line counts 7 with its "#"
         {"abcdefghij#abc", 77, 32},
         {"", 0, 16},                    // an empty text is one empty line
-        {"ab\rcdefgh", 63, 16},         // a carriage return without "#": one line, the whole text
+        // Carriage returns cut lines as the writer cuts them: first, so a "#" before one is a character.
+        {"ab\rcdefgh", 42, 32},
+        {"Nom\r(5 bois)\rUne longue description", 154, 48},
+        {"a#b\rcd", 28, 32},
         {"&rouge#$bleu#x", 49, 48},     // colour marks count
         {"abc#", 28, 16},               // nothing after the last "#": no further line
         // Characters, not bytes: an accented letter is one character wide.

@@ -112,3 +112,25 @@ TEST(IntMessage, LineCountAndCell) {
     EXPECT_EQ(m.Hauteur_Caractere(), 16);
     EXPECT_EQ(m.Caractere_RetourLigne(), "#");
 }
+
+// Lines too wide for the width given (7 pixels a character) are cut after their last word that fits,
+// each new line keeping its colour mark; the breaks are the text's own kind.
+TEST(IntMessage, LinesCutToAWidth) {
+    const ClsIntMessage m;
+    struct Cas { const char* texte; int32_t largeur, lignesMax; const char* attendu; } cas[] = {
+        {"un deux trois", 13 * 7, 0, "un deux trois"},              // fits exactly
+        {"un deux trois", 12 * 7, 0, "un deux#trois"},              // one character too many
+        {"un deux trois", 12 * 7 + 6, 0, "un deux#trois"},          // a part of a cell is no cell
+        {"un deux trois quatre", 9 * 7, 0, "un deux#trois#quatre"},
+        {"&rouge vif et long#bleu", 8 * 7, 0, "&rouge#&vif et#&long#bleu"},  // the mark is not counted, and repeated
+        {"$abcdefghij", 4 * 7, 0, "$abcd#$efgh#$ij"},                // no space: cut inside the word
+        {"é é é é é", 3 * 7, 0, "é é#é é#é"},                       // characters, not bytes
+        {"ab cd\ref gh ij", 5 * 7, 0, "ab cd\ref gh\rij"},           // carriage-return lines cut by carriage returns
+        {"abc#", 5 * 7, 0, "abc#"},                                 // fits: its own breaks kept
+        {"a#b\rc", 3 * 7, 0, "a#b\rc"},
+        {"a b c d e f", 3 * 7, 2, "a b#..."},                        // at most two lines, the last with dots
+        {"abcdefgh ijkl", 6 * 7, 1, "abc..."},
+        {"un deux", 0, 0, "un deux"},                               // no width: as it is
+    };
+    for (const Cas& c : cas) EXPECT_EQ(m.Couper_Lignes(c.texte, c.largeur, c.lignesMax), c.attendu) << c.texte << " / " << c.largeur;
+}

@@ -8,6 +8,7 @@
 
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
+#include "base/Encodage.h"
 #include "base/Horloge.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -204,6 +205,33 @@ TEST_F(HudSouris, BuildTooltipShowsPricesInRedWhenUnaffordableAndObjectsWithTime
     Appeler(Construire(atelier));
     EXPECT_EQ(lignes(), 2u);
     Horloge::Injecter({});
+}
+
+// Every line of a build tooltip (name, prices, description) is drawn inside the tooltip's box, and the
+// box inside the screen, for every slot of the bar.
+TEST_F(HudSouris, BuildTooltipLinesAllLieInsideTheBox) {
+    A.Definir_Argent(0);
+    ASSERT_GE(hud->BoutonsConstruire.size(), 2u);
+    for (size_t s = 1; s < hud->BoutonsConstruire.size(); ++s) {
+        surface.Journal.Effacer();
+        Appeler(Construire(s));
+        const auto boites = surface.Journal.DeGenre(GenreTrace::Boite);
+        ASSERT_EQ(boites.size(), 1u) << s;
+        const Rect b = boites[0].Destination;
+        EXPECT_GE(b.Left, 0);
+        EXPECT_GE(b.Top, 0);
+        EXPECT_LE(b.Right, 1024);
+        EXPECT_LE(b.Bottom, 768);
+        const auto textes = surface.Journal.Textes();
+        // The name, at least one price, the description.
+        EXPECT_GE(textes.size(), 3u) << hud->BoutonsConstruire[s].InfoBulle;
+        for (const Trace& t : textes) {
+            const int32_t largeur = 7 * static_cast<int32_t>(NombreCaracteres(t.Texte));
+            EXPECT_TRUE(t.X >= b.Left && t.Y >= b.Top && t.X + largeur <= b.Right && t.Y + 16 <= b.Bottom)
+                << "slot " << s << ": \"" << t.Texte << "\" at " << t.X << "," << t.Y << " outside " << b.Left << "," << b.Top << "-"
+                << b.Right << "," << b.Bottom;
+        }
+    }
 }
 
 TEST_F(HudSouris, DemolishTooltipIsRedWhileThereIsNothingToDemolish) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ApplicationGraphique.h"
+#include "base/Encodage.h"
+#include "base/Horloge.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/ClsJeu.h"
@@ -300,6 +302,44 @@ TEST_F(Services, HeldMoneyAndResourcesAtTheCursor) {
         A.Definir_RessourcesSelectionnes(1, c.r1);
         EXPECT_EQ(ClsInterface::Texte_Objet_Curseur(A, P), c.attendu) << c.argent << " " << c.r0 << " " << c.r1;
     }
+}
+
+// A message-log line longer than a player's share of the screen is cut into lines that all lie in the
+// share (the log's margin kept on the right), none of its words lost, at the three widths, with one
+// local player and with two.
+TEST_F(Services, ALongLogLineIsCutIntoLinesInsideThePlayersShare) {
+    Horloge::Injecter([] { return 500.0f; });
+    std::string ligne = "> Gagné";
+    for (int k = 0; k < 12; ++k) ligne += " " + std::to_string(k + 1) + " Bouclier en bois,";
+    ligne += " 1 Hache.";
+    struct Cas { int32_t largeur; int16_t joueurs; } cas[] = {{800, 1}, {1024, 1}, {1280, 1}, {800, 2}, {1024, 2}, {1280, 2}};
+    for (const Cas& c : cas) {
+        ecran.Width(c.largeur);
+        // As the engine makes them: player p's offset is p × half the screen.
+        e.NumerosPersosJoueurs.assign(static_cast<size_t>(c.joueurs), a);
+        for (int16_t p = 0; p < c.joueurs; ++p) s->Creer_Joueur(p, c.joueurs, p * c.largeur / 2);
+        for (int16_t p = 0; p < c.joueurs; ++p) {
+            SCOPED_TRACE(std::to_string(c.largeur) + " × " + std::to_string(c.joueurs) + ", player " + std::to_string(p));
+            // The share of the screen and the log's margin in it (Messages.ini: PositionX=20).
+            const int32_t gauche = p == 0 ? 0 : c.largeur / 2, droite = c.joueurs == 1 || p == 1 ? c.largeur : c.largeur / 2;
+            Ajouter_Message_Joueur(p, ligne);
+            SurfaceEnregistreuse surface(c.largeur, 768, false);
+            s->Dessiner_Messages(p, surface);
+            const auto textes = surface.Journal.Textes();
+            ASSERT_GE(textes.size(), 2u) << "the line is cut";
+            std::string relu;
+            int32_t y = textes.front().Y;
+            for (const Trace& t : textes) {
+                EXPECT_EQ(t.X, gauche + 20);
+                EXPECT_EQ(t.Y, y);
+                y += 16;
+                EXPECT_LE(t.X + 7 * static_cast<int32_t>(NombreCaracteres(t.Texte)), droite - 20) << t.Texte;
+                relu += (relu.empty() ? "" : " ") + t.Texte;
+            }
+            EXPECT_EQ(relu, ligne);
+        }
+    }
+    Horloge::Injecter({});
 }
 
 }  // namespace

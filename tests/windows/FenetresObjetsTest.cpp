@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ApplicationGraphique.h"
+#include "base/Encodage.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -541,9 +542,10 @@ TEST_F(Commerce, ListeDeFabricationDeLAtelier) {
     EXPECT_EQ(W(0).BoutonsFabriquerPositionX(1), 100 + 232);
     EXPECT_EQ(W(0).BoutonsFabriquerPositionY(1), 50 + 160 + 24 - 4);
     EXPECT_EQ(W(0).BoutonsObjetsPositionY(1), 50 + 160 + 24 - 6);
-    // The tooltip names the object after the manufacture label, then its prices.
+    // The tooltip names the object after the manufacture label's first line, then its prices.
     const int16_t o = P().Batiment_ObjetFabrique(type, 0);
-    EXPECT_EQ(W(0).BoutonFabriquer_InfoBulle(0).rfind(W(0).Etiquette(17) + P().Objet_Nom(o), 0), 0u);
+    const std::string& etiquette = W(0).Etiquette(17);
+    EXPECT_EQ(W(0).BoutonFabriquer_InfoBulle(0).rfind(etiquette.substr(0, etiquette.find('#')) + P().Objet_Nom(o), 0), 0u);
     // A left click on a made object with stock takes it (1 unit); on an empty one whose button is
     // active, it is queued.
     fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonsObjetsPositionX(1), W(0).BoutonsObjetsPositionY(1)), no, A, atelier, atelier,
@@ -555,6 +557,50 @@ TEST_F(Commerce, ListeDeFabricationDeLAtelier) {
     fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonsFabriquerPositionX(0), W(0).BoutonsFabriquerPositionY(0), false), no, A, atelier, atelier,
                             e.Fiefs(f), P(), false, false, s);
     EXPECT_EQ(Commandes(), (std::vector<int16_t>{61}));
+}
+
+// Hovering a make button, through the HUD's dispatcher: the label's first line with the object's name,
+// the price lines, then the label's help lines, each a line of its own inside the tooltip's box (no
+// line mark drawn as a character, the name not glued to the help).
+TEST_F(Commerce, LaBulleDuBoutonFabriquerEnLignesDansSaBoite) {
+    ClsJeuBatiment& atelier = m.Maison(a, TypeNomme(P(), "Menuiserie"), 96, 96);
+    A.DansSaMaison = true;
+    A.IndiceMaison = atelier.Numero;
+    for (int16_t r = 0; r < P().NombreRessources; ++r) A.Definir_ressources(r, 0);
+    W(0).Visible = true;
+    Dessiner(atelier, atelier, s);
+    s.Journal.Effacer();
+    float X = static_cast<float>(W(0).BoutonsFabriquerPositionX(0) + 3), Y = static_cast<float>(W(0).BoutonsFabriquerPositionY(0) + 3), Z = 0;
+    int32_t bouton = 0;
+    int16_t bat = -1, touche = 0;
+    bool g = false, d = false, eg = false, ed = false, armee = false;
+    std::vector<int32_t> selection;
+    EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, atelier, atelier, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                       false, false, false, armee, selection, true, 0, 0, 1024, 768));
+    const auto boites = s.Journal.DeGenre(GenreTrace::Boite);
+    ASSERT_FALSE(boites.empty());
+    const Rect boite = boites.back().Destination;
+    struct Ligne {
+        std::string texte;
+        uint32_t couleur;
+    };
+    std::vector<Ligne> lignes;
+    for (const Trace& t : s.Journal.Textes()) {
+        lignes.push_back({t.Texte, t.Etat.CouleurTrait});
+        EXPECT_GE(t.X, boite.Left) << t.Texte;
+        EXPECT_GE(t.Y, boite.Top) << t.Texte;
+        EXPECT_LE(t.X + 7 * static_cast<int32_t>(NombreCaracteres(t.Texte)), boite.Right) << t.Texte;
+        EXPECT_LE(t.Y + 16, boite.Bottom) << t.Texte;
+    }
+    const uint32_t rouge = 255, bleu = 0xFF0000;
+    ASSERT_EQ(lignes.size(), 4u);
+    EXPECT_EQ(lignes[0].texte, "Fabriquer Gourdin");
+    EXPECT_EQ(lignes[1].texte, "(0 / 3 bois)");
+    EXPECT_EQ(lignes[1].couleur, rouge);
+    EXPECT_EQ(lignes[2].texte, "Ctrl : 5, Maj : 10, les deux : 20");
+    EXPECT_EQ(lignes[2].couleur, bleu);
+    EXPECT_EQ(lignes[3].texte, "Clic droit : retirer de la file");
+    EXPECT_EQ(lignes[3].couleur, bleu);
 }
 
 TEST_F(Commerce, LaListeDeFabricationResteDansSesBornesAChaquePas) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ApplicationGraphique.h"
+#include "base/Encodage.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -15,6 +16,7 @@
 #include "platform/display/JournalDessin.h"
 #include "render/devices/ClsPerEcran.h"
 #include "hud/ClicsFenetres.h"
+#include "windows/CarteImportee.h"
 #include "windows/ClsIntFenetre.h"
 #include "windows/TextesFenetres.h"
 #include "world/state/ClsJeuBatiment.h"
@@ -429,6 +431,28 @@ TEST_F(Fenetres, CompetencesLignesNiveauxEtOnglets) {
     EXPECT_EQ(lignes, (std::vector<int32_t>{0, 1, 0, 0}));
 }
 
+// The skills window is opaque: the gauge column the skin leaves open shows no pixel of what lies under
+// the window, whatever the number of rows (none, a few, a full page).
+TEST_F(Fenetres, LaColonneDesNiveauxNeLaissePasVoirCeQuiEstDessous) {
+    Ouvrir(3);
+    W(3).PositionX = 100, W(3).PositionY = 50;
+    const uint16_t carte = Surface::VersPixel(0x00FF00);
+    for (size_t n : {0u, 3u, 16u}) {
+        SCOPED_TRACE(n);
+        hud->TabComp.assign(n, ClsJeuCompetences{});
+        for (size_t i = 0; i < n; ++i) hud->TabComp[i].Nom = "C", hud->TabComp[i].NivPlus = 0.5f;
+        SurfaceEnregistreuse s(1024, 768);
+        s.BltColorFill({}, carte);
+        Dessiner(s);
+        int32_t apparents = 0;
+        for (int32_t y = 50 + 86; y < 50 + 86 + 16 * 16 + 1; ++y)
+            for (int32_t x = 100 + 215; x < 100 + 215 + 81; ++x) apparents += s.GetLockedPixel(x, y) == carte;
+        EXPECT_EQ(apparents, 0);
+        // The rows' gauges are still drawn over the paper (a half-done gauge per row).
+        EXPECT_EQ(s.GetLockedPixel(100 + 215 + 10, 50 + 86 + 8) == s.GetLockedPixel(100 + 215 + 70, 50 + 86 + 8), n == 0);
+    }
+}
+
 TEST_F(Bestiaire22, ParOrdreAlphabetiqueAvecDecalage) {
     Ouvrir(5);
     ClsJeuParam& P = m.Parametres();
@@ -465,6 +489,27 @@ TEST_F(Fenetres, ObjectifsEtLeursSeparations) {
     std::vector<int32_t> ys;
     for (const Trace& l : s.Journal.DeGenre(GenreTrace::Ligne)) ys.push_back(l.Y - W(7).PositionY);
     EXPECT_EQ(ys, (std::vector<int32_t>{128, 152}));
+}
+
+// An objective wider than the page is cut into lines between x 32 and 292; the next objective and the
+// separator between them follow its last line.
+TEST_F(Fenetres, UnLongObjectifEstCoupeDansLaPage) {
+    Ouvrir(7);
+    hud->Objectifs = {"Quand la meute sortira de la forêt, tuez tous les loups.", "Survivre"};
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const auto t = Textes(s, 7);
+    // 260 pixels hold 37 characters: cut after "forêt,".
+    ASSERT_NE(Trouver(t, "Quand la meute sortira de la forêt,"), nullptr);
+    EXPECT_EQ(Trouver(t, "Quand la meute sortira de la forêt,")->y, 120);
+    ASSERT_NE(Trouver(t, "tuez tous les loups."), nullptr);
+    EXPECT_EQ(Trouver(t, "tuez tous les loups.")->y, 136);
+    ASSERT_NE(Trouver(t, "Survivre"), nullptr);
+    EXPECT_EQ(Trouver(t, "Survivre")->y, 160);
+    for (const Texte& x : t) EXPECT_LE(x.x + 7 * static_cast<int32_t>(NombreCaracteres(x.t)), 292) << x.t;
+    std::vector<int32_t> ys;
+    for (const Trace& l : s.Journal.DeGenre(GenreTrace::Ligne)) ys.push_back(l.Y - W(7).PositionY);
+    EXPECT_EQ(ys, (std::vector<int32_t>{144}));
 }
 
 // ---- The map.
@@ -614,6 +659,46 @@ TEST_F(CarteHaute, UnMondePlusHautQueLargeEstCentreEnLargeur) {
     EXPECT_EQ(W(6).Definir_Carte_Hauteur(), 288);
     EXPECT_EQ(W(6).Definir_Carte_PositionX(), 16 + 72);
     EXPECT_EQ(W(6).Definir_Carte_PositionY(), 54);
+}
+
+// A map imported with its picture (the "Vallee" map: 64 × 40 cells, a picture of 128 × 80): the
+// picture fills the minimap's rectangle, 288 × 180, where the marks are placed, from the second
+// draw on (the first looks the picture up).
+struct CarteImportee : Fenetres {
+    CarteImportee() : Fenetres(64, 40) {
+        fenetres::SourceImageCarte() = [] { return fenetres::ImageCarte{true, true, "\\Cartes\\Vallee\\Carte"}; };
+    }
+    ~CarteImportee() override { fenetres::SourceImageCarte() = ancienne; }
+    std::function<fenetres::ImageCarte()> ancienne = fenetres::SourceImageCarte();
+};
+
+TEST_F(CarteImportee, LImageDeLaCarteRemplitLaMiniCarte) {
+    Ouvrir(6);
+    W(6).PositionX = 100, W(6).PositionY = 40;
+    // The player's character in the world's bottom right corner.
+    A.PositionX = 64 * m.Monde().LargeurCase - 1, A.PositionY = 40 * m.Monde().HauteurCase - 1;
+    SurfaceEnregistreuse premier(1024, 768, false);
+    Dessiner(premier);
+    EXPECT_TRUE(premier.Journal.Blits("Cartes\\Vallee\\Carte").empty()) << "the first draw looks the picture up";
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    ASSERT_EQ(W(6).Definir_Carte_Largeur(), 288);
+    ASSERT_EQ(W(6).Definir_Carte_Hauteur(), 180);
+    // 288 × 180 centred in the 288 square at window + (16, 54): 54 pixels down.
+    const Rect carte{116, 40 + 54 + 54, 116 + 288, 40 + 54 + 54 + 180};
+    std::vector<Trace> image;
+    for (const Trace& t : s.Journal.Blits())
+        if (t.Source == (Rect{0, 0, 128, 80})) image.push_back(t);
+    ASSERT_EQ(image.size(), 1u);
+    EXPECT_EQ(image[0].Genre, GenreTrace::Blt);
+    EXPECT_EQ(image[0].Destination, carte);
+    // The player's mark and the view's outline lie on the picture.
+    const auto cercles = s.Journal.DeGenre(GenreTrace::Cercle);
+    ASSERT_FALSE(cercles.empty());
+    EXPECT_TRUE(cercles.back().X <= carte.Right + 2 && cercles.back().Y <= carte.Bottom + 2);
+    const Trace& vue = s.Journal.DeGenre(GenreTrace::Boite).back();
+    EXPECT_GE(vue.X, carte.Left);
+    EXPECT_GE(vue.Y, carte.Top);
 }
 
 // ---- Clicks.

@@ -349,11 +349,12 @@ TEST(Bataille, SoldiersFaceTheirOppositeNumbersInColumnsOfTwenty) {
     ASSERT_EQ(e.Persos.Nombre(), 40);
     ASSERT_EQ(e.Fiefs.Nombre(), 2);
     // Race 0 is 32 × 48. The player's slot (0) and the middle of the first army (15) swapped places
-    // and targets, and those aiming at one aim at the other.
+    // and targets, and those aiming at one aim at the other; the player's slot then waits for orders
+    // (no action, its own number as target).
     struct Cas {
         int32_t k, x, y, cible, fief;
     } cas[] = {
-        {0, 640, 640 + 15 * 48, 35, 0},
+        {0, 640, 640 + 15 * 48, 0, 0},
         {15, 640, 640, 30, 0},
         {10, 640, 640 + 10 * 48, 30, 0},
         {20, 640 + 32, 640, 30, 0},
@@ -369,7 +370,7 @@ TEST(Bataille, SoldiersFaceTheirOppositeNumbersInColumnsOfTwenty) {
         EXPECT_EQ(s.IndicePerso, c.cible) << c.k;
         EXPECT_EQ(s.NumeroFief, c.fief) << c.k;
         EXPECT_EQ(s.NumeroEquipe, c.fief + 1) << c.k;
-        EXPECT_EQ(s.Action, 300) << c.k;
+        EXPECT_EQ(s.Action, c.k == 0 ? 0 : 300) << c.k;
         EXPECT_EQ(s.FichierIA, "Bataille.ia") << c.k;
         EXPECT_TRUE(s.ChoisirIA) << c.k;
         EXPECT_DOUBLE_EQ(s.Definir_Attaque(), s.Definir_MaxAttaque()) << c.k;

@@ -61,15 +61,17 @@ ClsIntBouton::Taille ClsIntBouton::Mesurer(const std::string& texte) {
     std::string_view reste = texte;
     // Lengths in characters, not bytes: an accented letter is one character wide.
     const auto caracteres = [&](size_t octets) { return ostra::NombreCaracteres(reste.substr(0, octets)); };
-    // At least one pass: an empty text is one empty line.
+    // The lines are cut as the text writer cuts them: at the first carriage return while there is one,
+    // else at the first "#". So every line the writer draws lies in the box (a build tooltip is made
+    // of carriage-return lines, a window's of "#" lines). At least one pass: an empty text is one
+    // empty line.
     do {
-        const size_t diese = reste.find('#');
-        const size_t retour = reste.find('\r');
-        // Positions count from 1, so a line's "#" (or carriage return) counts in its length.
-        if (diese != std::string_view::npos) plusLongue = std::max(plusLongue, caracteres(diese) + 1);
-        if (retour != std::string_view::npos) plusLongue = std::max(plusLongue, caracteres(retour) + 1);
-        if (diese != std::string_view::npos) {
-            reste.remove_prefix(diese + 1);
+        size_t fin = reste.find('\r');
+        if (fin == std::string_view::npos) fin = reste.find('#');
+        if (fin != std::string_view::npos) {
+            // A line's "#" (or carriage return) counts in its length.
+            plusLongue = std::max(plusLongue, caracteres(fin) + 1);
+            reste.remove_prefix(fin + 1);
         } else {
             plusLongue = std::max(plusLongue, caracteres(reste.size()));
             reste = {};

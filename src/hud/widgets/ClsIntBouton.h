@@ -59,8 +59,8 @@ public:
 
     const ApparenceInfoBulle& Apparence() const { return apparence_; }
 
-    // The text area of a tooltip, in pixels: the longest line (its "#" counted) × 7 by the number
-    // of "#"-separated lines × 16.
+    // The text area of a tooltip, in pixels: the longest line (its "#" or carriage return counted)
+    // × 7 by the number of lines × 16, the lines cut where the text writer cuts them.
     struct Taille {
         int32_t Largeur;
         int32_t Hauteur;

@@ -17,6 +17,12 @@ public:
                   bool ChangerCouleur) const;
     // The number of "#" in Chaine plus 1 (carriage returns are not counted).
     int16_t Nombre_Lignes(const std::string& Chaine) const;
+    // Message with every line too long for LargeurMax pixels (the 7-pixel cell) cut after its last
+    // word that fits (inside a word that alone is too long), each new line keeping its line's colour
+    // mark. The new breaks are those the text already uses (carriage returns when it has one, else
+    // "#"). With LignesMax above 0 the text keeps that many lines at most, the last one ending with
+    // "..." when something was left out. A text that fits comes back as it is.
+    std::string Couper_Lignes(const std::string& Message, int32_t LargeurMax, int32_t LignesMax = 0) const;
 
     int16_t Largeur_Caractere() const { return 7; }
     int16_t Hauteur_Caractere() const { return 16; }

@@ -77,6 +77,13 @@ void Taper(const std::string& chemin, const std::string& texte) {
     DoEvents();
 }
 
+void Entree(const std::string& chemin) {
+    auto* t = dynamic_cast<TextBox*>(&ControleNomme(chemin));
+    if (t == nullptr) throw std::invalid_argument("Pas une zone de texte : " + chemin);
+    t->AppuyerEntree();
+    DoEvents();
+}
+
 void Deplacer(const std::string& chemin, int valeur) {
     auto& c = ControleNomme(chemin);
     if (auto* barre = dynamic_cast<ScrollBar*>(&c)) {

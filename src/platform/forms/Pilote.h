@@ -21,6 +21,8 @@ void ClicDroit(const std::string& chemin);
 void Choisir(const std::string& chemin, int i);
 // The player types text into a text box.
 void Taper(const std::string& chemin, const std::string& texte);
+// The player presses Enter in a text box.
+void Entree(const std::string& chemin);
 // The player drags a slider or a scroll bar to a value.
 void Deplacer(const std::string& chemin, int valeur);
 // The player presses a key sequence ("Ctrl+S") while form `nomForm` has the focus: it goes through

@@ -1,5 +1,7 @@
 #include "platform/forms/TextBox.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -18,6 +20,7 @@ TextBox::TextBox(Form& form, std::string nom, int index, Controle* conteneur)
     : Controle(form, std::move(nom), index, conteneur) {
     auto* w = new QLineEdit;
     QObject::connect(w, &QLineEdit::textEdited, w, [this] { LireWidget(); });
+    QObject::connect(w, &QLineEdit::returnPressed, w, [this] { Touche_Entree(); });
     Installer(w);
     SetBackColor(0xFFFFFF);
 }
@@ -34,6 +37,7 @@ void TextBox::SetMultiLine(bool v) {
     } else {
         auto* w = new QLineEdit;
         QObject::connect(w, &QLineEdit::textEdited, w, [this] { LireWidget(); });
+        QObject::connect(w, &QLineEdit::returnPressed, w, [this] { Touche_Entree(); });
         Installer(w);
     }
     SetEnabled(Enabled());
@@ -156,6 +160,21 @@ void TextBox::Taper(const std::string& t) {
     }
 }
 
+void TextBox::Touche_Entree() {
+    Declencher("KeyPress", [this](int index) {
+        if (KeyPress) KeyPress(index, 13);
+    });
+}
+
+void TextBox::AppuyerEntree() {
+    QWidget* w = Widget();
+    if (w == nullptr || !w->isEnabled()) return;
+    QKeyEvent presse(QEvent::KeyPress, ::Qt::Key_Return, ::Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(w, &presse);
+    QKeyEvent relache(QEvent::KeyRelease, ::Qt::Key_Return, ::Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(w, &relache);
+}
+
 void TextBox::CopierDe(const Controle& modele) {
     const auto& m = static_cast<const TextBox&>(modele);
     SetMultiLine(m.multiLigne_);
@@ -164,6 +183,7 @@ void TextBox::CopierDe(const Controle& modele) {
     SetLocked(m.verrouille_);
     SetAlignment(m.alignement_);
     Change = m.Change;
+    KeyPress = m.KeyPress;
     // A new element starts with element 0's text, without a Change.
     texte_ = m.texte_;
     if (auto* l = Ligne(Widget())) {

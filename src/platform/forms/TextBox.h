@@ -30,12 +30,18 @@ public:
     void SetSelText(const std::string& t);
 
     Evenement Change;
+    // A key pressed in the box, with its character code; the toolkit reports the Enter key (13) of a
+    // one-line box.
+    std::function<void(int index, int KeyAscii)> KeyPress;
     // The player types t at the cursor.
     void Taper(const std::string& t);
+    // The player presses Enter in the box, as a key press through the widget.
+    void AppuyerEntree();
     void CopierDe(const Controle& modele) override;
 
 private:
     void LireWidget();
+    void Touche_Entree();
     std::string texte_;
     bool multiLigne_ = false;
     int longueurMax_ = 0;
