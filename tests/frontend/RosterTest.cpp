@@ -168,6 +168,13 @@ TEST(Roster, TheCharacterMenuSelectsEveryRowOrTheBest) {
         EXPECT_TRUE(liste.Selected(0));
         EXPECT_TRUE(liste.Selected(1));
         EXPECT_EQ(liste.ListIndex(), 1);
+        // Every row, the first one still current.
+        ostra::forms::Choisir("FrmParam.LstPerso", 0);
+        ostra::forms::Clic("MDIFrmMain.MenuPersonnageSelectionnerTous");
+        EXPECT_TRUE(liste.Selected(0));
+        EXPECT_TRUE(liste.Selected(1));
+        EXPECT_EQ(liste.ListIndex(), 0);
+        EXPECT_EQ(r.F().LblNom.Caption(), "Aldric");
         ostra::forms::Clic("MDIFrmMain.MenuPersonnageSelectionMeilleur(2)");
         for (int i = 0; i < 2; ++i) EXPECT_EQ(liste.Selected(i), i == c.choisi) << i;
         if (c.choisi >= 0) {

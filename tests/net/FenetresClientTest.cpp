@@ -221,4 +221,30 @@ TEST_F(FenetresClient, TheResurrectionTimeComesOnlyInTheOwnCastle) {
     }
 }
 
+// A row of the character's data that carries two values travels when either of them changes: the
+// energy or the magic under an unchanged maximum.
+TEST_F(FenetresClient, ARowOfTwoValuesTravelsWhenEitherChanges) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    partie.Tick();
+    struct Cas {
+        const char* valeur;
+        std::function<void(ClsJeuPerso&, int)> changer;
+        std::function<double(const ClsJeuPerso&)> lire;
+    };
+    const Cas cas[] = {
+        {"énergie", [](ClsJeuPerso& p, int t) { p.Energie = 1 + t; }, [](const ClsJeuPerso& p) { return p.Energie; }},
+        {"magie", [](ClsJeuPerso& p, int t) { p.Magie = 0.5 * t; }, [](const ClsJeuPerso& p) { return p.Magie; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.valeur);
+        for (int t = 1; t <= 3; ++t) {
+            AuServeur([&](EtatJeu& e) { c.changer(e.Persos(k), t); });
+            partie.Tick();
+            EXPECT_NEAR(c.lire(anne.Etat().Persos(k)), c.lire(S().Persos(k)), 1e-3) << "tick " << t;
+        }
+    }
+}
+
 }  // namespace
