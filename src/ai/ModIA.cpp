@@ -70,6 +70,16 @@ ClsJeuPerso* Chef(const ClsJeuPerso& p) {
     return e.Persos.Contient(p.NumeroChef) ? &e.Persos(p.NumeroChef) : nullptr;
 }
 
+ClsJeuFief* Fief(const ClsJeuPerso& p) {
+    auto& e = ostra::Etat();
+    return e.Fiefs.Contient(p.NumeroFief) ? &e.Fiefs(p.NumeroFief) : nullptr;
+}
+
+bool ChateauDebout(int32_t f) {
+    auto& e = ostra::Etat();
+    return e.Chateaux.Contient(f) && e.Chateaux(f).Visible();
+}
+
 }  // namespace interne
 
 using namespace interne;

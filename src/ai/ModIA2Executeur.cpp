@@ -25,6 +25,8 @@
 
 using ModIA::Tracer;
 using ModIA::TraceVoulue;
+using ModIA::interne::ChateauDebout;
+using ModIA::interne::Fief;
 using ModIA::interne::MatierePremiere;
 using ModIA::interne::NiveauDuType;
 using ModIA::interne::NombreObjetsFabriques;
@@ -50,10 +52,6 @@ int32_t MatiereRessource(int32_t r) { return RessourceValide(r) ? PIA2Executeur(
 size_t K(int32_t i) { return static_cast<size_t>(i); }
 
 int16_t Arrondi16(double q) { return ostra::VersEntier16(q); }
-
-ClsJeuFief* Fief(const ClsJeuPerso& c) { return E().Fiefs.Contient(c.NumeroFief) ? &E().Fiefs(c.NumeroFief) : nullptr; }
-
-bool ChateauDebout(int32_t f) { return E().Chateaux.Contient(f) && E().Chateaux(f).Visible(); }
 
 bool MarcheOuChateau(const ClsJeuPerso& c) {
     const ClsJeuFief* f = Fief(c);

@@ -29,16 +29,6 @@ bool Disponible(int32_t t, int32_t k, int32_t epoque) {
     return ObjetValide(o) && ostra::Etat().Parametres->Objet_Epoque(o) - 1 <= epoque;
 }
 
-ClsJeuFief* FiefIAEconomie(const ClsJeuPerso& p) {
-    auto& e = ostra::Etat();
-    return e.Fiefs.Contient(p.NumeroFief) ? &e.Fiefs(p.NumeroFief) : nullptr;
-}
-
-bool ChateauDeboutIAEconomie(int32_t f) {
-    auto& e = ostra::Etat();
-    return e.Chateaux.Contient(f) && e.Chateaux(f).Visible();
-}
-
 // Inside another character's house that is a market.
 bool DansUnMarche(const ClsJeuPerso& p) {
     auto& e = ostra::Etat();
@@ -94,7 +84,7 @@ void Commercer_Chateau(int32_t i) {
             }
         } else {
             const int32_t p = Produit(H.TypeBatiment);
-            ClsJeuFief* f = FiefIAEconomie(c);
+            ClsJeuFief* f = Fief(c);
             if (p >= 0 && f != nullptr) {
                 Tracer(i, "commerce.vendre_produit", [&] { return "ressource=" + std::to_string(p) +
                                                          " quantite=" + Nombre(c.Definir_ressources(p)); });
@@ -114,7 +104,7 @@ void Acheter_Besoins(int32_t i) {
     auto& e = ostra::Etat();
     ClsJeuPerso& c = e.Persos(Assurer(i));
     const ClsJeuParam& P = *e.Parametres;
-    ClsJeuFief* f = FiefIAEconomie(c);
+    ClsJeuFief* f = Fief(c);
     if (f == nullptr || Est_Pauvre(i)) return;
     struct Besoin {
         const char* nom;
@@ -151,7 +141,7 @@ void Acheter_Matieres_Premieres(int32_t i) {
     auto& e = ostra::Etat();
     ClsJeuPerso& c = e.Persos(Assurer(i));
     const ClsJeuParam& P = *e.Parametres;
-    ClsJeuFief* f = FiefIAEconomie(c);
+    ClsJeuFief* f = Fief(c);
     if (f == nullptr || !e.Maisons.Contient(i)) return;
     const ClsJeuBatiment& H = e.Maisons(i);
     const int32_t t = H.TypeBatiment;
@@ -183,7 +173,7 @@ void Acheter_Ressources_Batiment(int32_t i) {
     auto& ia = IA();
     ClsJeuPerso& c = e.Persos(Assurer(i));
     const ClsJeuParam& P = *e.Parametres;
-    ClsJeuFief* f = FiefIAEconomie(c);
+    ClsJeuFief* f = Fief(c);
     const int32_t b = ia.BatimentVise[static_cast<size_t>(i)];
     if (f == nullptr || !TypeValide(b)) return;
     const int32_t produit = e.Maisons.Contient(i) ? Produit(e.Maisons(i).TypeBatiment) : -1;
@@ -200,8 +190,8 @@ void Acheter_Titre_Empereur(int32_t i) {
     auto& e = ostra::Etat();
     ClsJeuPerso& c = e.Persos(Assurer(i));
     const ClsJeuParam& P = *e.Parametres;
-    ClsJeuFief* f = FiefIAEconomie(c);
-    if (f == nullptr || !ChateauDeboutIAEconomie(c.NumeroFief) || f->Empereur >= 0) return;
+    ClsJeuFief* f = Fief(c);
+    if (f == nullptr || !ChateauDebout(c.NumeroFief) || f->Empereur >= 0) return;
     const double prix = f->Empereur_Prix(P);
     if (prix > c.Definir_Argent()) {
         const double tout = static_cast<double>(c.Ressources_TotalPrix()) + c.Definir_Argent() + c.Objets_TotalPrix();
@@ -239,7 +229,7 @@ void Vendre_Surplus(int32_t i) {
     auto& e = ostra::Etat();
     ClsJeuPerso& c = e.Persos(Assurer(i));
     const ClsJeuParam& P = *e.Parametres;
-    ClsJeuFief* f = FiefIAEconomie(c);
+    ClsJeuFief* f = Fief(c);
     if (f == nullptr || !(c.DansUnChateau || c.DansSonChateau || DansUnMarche(c))) return;
     for (int32_t s = c.Nombre_Objets_Inventaire() - 1; s >= 0; --s) {
         const int16_t k = static_cast<int16_t>(s);
@@ -338,8 +328,8 @@ void Routine_Ouvrier(int32_t i) {
     }
     // 7. A trip to sell, or to buy its raw material.
     const int32_t m = MatierePremiere(H.TypeBatiment);
-    ClsJeuFief* f = FiefIAEconomie(c);
-    const bool lieu = f != nullptr && (f->Marches.Count() >= 1 || ChateauDeboutIAEconomie(c.NumeroFief));
+    ClsJeuFief* f = Fief(c);
+    const bool lieu = f != nullptr && (f->Marches.Count() >= 1 || ChateauDebout(c.NumeroFief));
     const bool acheter = pauvre || (m >= 0 && c.Definir_ressources(m) <= 1 && f != nullptr && f->Definir_ressources(m) >= 1);
     if (Doit_Vendre(i) || (lieu && acheter)) {
         if (c.DansSonChateau) {
@@ -367,7 +357,7 @@ void Produire_Maison(int32_t i) {
     if (H.Fabrique) {
         const int32_t t = H.TypeBatiment;
         const int32_t n = NombreObjetsFabriques(t);
-        const int32_t epoque = FiefIAEconomie(c) != nullptr ? FiefIAEconomie(c)->Epoque : 0;
+        const int32_t epoque = Fief(c) != nullptr ? Fief(c)->Epoque : 0;
         int32_t premier = -1;
         for (int32_t k = 0; k < n && premier < 0; ++k)
             if (Disponible(t, k, epoque)) premier = k;
@@ -434,10 +424,10 @@ void Approvisionner_Atelier(int32_t i) {
         Aller_Maison(i, ia.Indice);
         return;
     }
-    ClsJeuFief* f = FiefIAEconomie(c);
+    ClsJeuFief* f = Fief(c);
     if (f == nullptr) return;
     if (f->Marches.Count() >= 1 ||
-        (f->Definir_ressources(m) > 1 && c.Action != ActionsPerso::VisiterMaison && ChateauDeboutIAEconomie(c.NumeroFief) &&
+        (f->Definir_ressources(m) > 1 && c.Action != ActionsPerso::VisiterMaison && ChateauDebout(c.NumeroFief) &&
          ia.TacheFaite[static_cast<size_t>(i)] != 0)) {
         Tracer(i, "atelier.marche", [&] { return "ressource=" + std::to_string(m); });
         Aller_Marche_Ou_Chateau(i, true);

@@ -8,6 +8,7 @@
 #include "ai/ModIA.h"
 
 class ClsJeuBatiment;
+class ClsJeuFief;
 class ClsJeuPerso;
 
 namespace ModIA::interne {
@@ -40,6 +41,10 @@ int16_t ObjetFabrique(int32_t t, int32_t k);
 int32_t NiveauDuType(int32_t t);
 // The character's chief, or null when it has none (or names no character).
 ClsJeuPerso* Chef(const ClsJeuPerso& p);
+// The character's fief, or null when its fief number names none.
+ClsJeuFief* Fief(const ClsJeuPerso& p);
+// Whether fief f's castle stands (an index outside the castles: no).
+bool ChateauDebout(int32_t f);
 
 }  // namespace ModIA::interne
 

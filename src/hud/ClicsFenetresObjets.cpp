@@ -483,9 +483,7 @@ void Inventaire_Deplacer_Aussitot(const EtapeInventaire& c, int16_t i, int16_t t
     } else if (c.maison) {
         ModCommandes::Commande_Objet_Deposer_Maison(c.n, i, true);
         ModCommandes::Commande_Objet_Inventaire_Detruire(c.n, i);
-    } else if (LieuCommerce(Perso, c.Maison, c.Parametres) ||
-               (Perso.DansUneMaison && Perso.IndiceMaison >= 0 && Perso.IndiceMaison < ostra::Etat().Maisons.Nombre() &&
-                ostra::Etat().Maisons(Perso.IndiceMaison).Marche != 0)) {
+    } else if (LieuCommerce(Perso, c.Maison, c.Parametres)) {
         ModCommandes::Commande_Objet_Vendre_Chateau(c.n, i, true);
     } else {
         ModCommandes::Commande_Objet_Deposer_Sol(c.n, i, true);

@@ -367,6 +367,36 @@ TEST(ExecuteurPlan, AResourceGoalIsGatheredThenTheNextStepBuildsTheHouse) {
     EXPECT_NE(h.PositionX + h.PositionY, 0);
 }
 
+// A poor worker whose house till holds money goes home for it, even a single coin; with an empty till
+// it goes on with its work. Decided by the AI tick, through the plan's work step.
+TEST(ExecuteurPlan, APoorWorkerGoesHomeForASingleCoinInItsTill) {
+    struct Cas {
+        double caisse;
+        bool rentre;
+    };
+    for (const Cas c : {Cas{0, false}, Cas{0.5, false}, Cas{1, true}, Cas{5, true}}) {
+        SCOPED_TRACE(c.caisse);
+        MondePlans w;
+        // The house the plan names stands: the work step works it.
+        w.Plan("Essai.ia", "Batiment_Cueilleur\nTravailler");
+        w.Charger();
+        w.Chateau(w.f0, 600, 600);
+        auto& a = w.Suiveur(200, 200, "Essai.ia");
+        auto& maison = w.m.Maison(a.Numero, kCueilleurPlansIA, 400, 400);
+        maison.Argent = c.caisse;
+        a.Definir_Argent(10);  // poor below 300 at epoch 0
+        w.Demarrer();
+        SimulationTest sim(w.e);
+        sim.IA = true;
+        sim.Tick();
+        const auto regles = w.Regles(a.Numero);
+        const bool rentre = std::find(regles.begin(), regles.end(), "ouvrier.pauvre.rentrer") != regles.end();
+        EXPECT_EQ(rentre, c.rentre);
+        EXPECT_EQ(a.Action == ActionsPerso::RentrerMaison, c.rentre);
+        EXPECT_NE(std::find(regles.begin(), regles.end(), "plan.travailler"), regles.end()) << ::testing::PrintToString(regles);
+    }
+}
+
 TEST(ExecuteurPlan, StepsAlreadyMetArePassed) {
     struct Cas {
         const char* nom;

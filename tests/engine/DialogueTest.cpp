@@ -2,6 +2,7 @@
 // the call for help, and the selection orders that go through the command queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -173,6 +174,46 @@ TEST_F(DialogueTest, ALeaderWhoseOrderReachesNobodySaysNothing) {
     ModDialogue::Ordonner_Soldats(chef, 0, ennemi, false, false, false, false);
     EXPECT_NE(Chef().Definir_Commentaires(), "");
     EXPECT_EQ(S(1).IA_Ordre, 1);
+}
+
+// The leader's words tell one soldier from several ("Toi, attaque-le !" against "Attaquez-le !", as
+// the comments file of the data has them); a soldier answers "À vos ordres !" (or its like) when its
+// draw falls below one in ten.
+TEST_F(DialogueTest, TheLeaderSpeaksToOneOrToSeveralAndASoldierAnswersOnceInTen) {
+    const std::vector<std::string> un = {"Toi, attaque-le !", "Va le chercher !"};
+    const std::vector<std::string> plusieurs = {"Attaquez-le !", "Tous sur lui !"};
+    const std::vector<std::string> reponses = {"À vos ordres !", "Bien, chef !", "J'y vais !"};
+    const auto dans = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    };
+    struct Cas {
+        int libres;     // soldiers who can take the order
+        float tirage;   // every draw of the order
+        bool reponse;   // the first soldier answers
+    };
+    for (const Cas c : {Cas{1, 0.0999f, true}, Cas{2, 0.1f, false}, Cas{3, 0.05f, true}, Cas{1, 0.5f, false}}) {
+        SCOPED_TRACE(std::to_string(c.libres) + " " + std::to_string(c.tirage));
+        soldats.clear();
+        Recruter(3);
+        for (size_t k = 0; k < soldats.size(); ++k) {
+            S(k).Attitude = static_cast<int16_t>(k < static_cast<size_t>(c.libres) ? 0 : 2);
+            S(k).Parole = true;
+            S(k).Definir_Commentaires("");
+        }
+        Chef().Definir_Commentaires("");
+        ostra::Hasard::Scripter(std::vector<float>(40, c.tirage));
+        ModDialogue::Ordonner_Soldats(chef, 0, ennemi, false, false, false, false);
+        ostra::Hasard::Reinitialiser();
+        EXPECT_TRUE(dans(c.libres == 1 ? un : plusieurs, Chef().Definir_Commentaires())) << Chef().Definir_Commentaires();
+        if (c.reponse)
+            EXPECT_TRUE(dans(reponses, S(0).Definir_Commentaires())) << S(0).Definir_Commentaires();
+        else
+            EXPECT_EQ(S(0).Definir_Commentaires(), "");
+        for (size_t k = 0; k < soldats.size(); ++k) {
+            S(k).NumeroChef = -1;
+            S(k).Vie = 0;
+        }
+    }
 }
 
 TEST_F(DialogueTest, TheKindComesFromTheLeaderWhenAskedAndANonexistentTargetOrdersNobody) {

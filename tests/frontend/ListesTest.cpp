@@ -130,6 +130,25 @@ TEST(ListesParam, TheWorldListShowsScenariosOrSavedWorldsWithTheirOwnRememberedR
     EXPECT_EQ(f.LstMonde.ListIndex(), 0);
 }
 
+// A description whose first line is empty shows nothing, whatever follows it; a first line with text
+// brings the lines after it.
+TEST(ListesParam, ADescriptionWhoseFirstLineIsEmptyShowsNothing) {
+    ProgrammeListes p([](Demarrage& d) {
+        for (const char* n : {"Aube", "Brume", "Cendre"}) d.Dossier().Ecrire(std::string("Sauvegardes/Mondes/") + n + ".sav", "x");
+        d.Dossier().Ecrire("Sauvegardes/Mondes/Aube.txt", "\nseconde ligne\ntroisième\n");
+        d.Dossier().Ecrire("Sauvegardes/Mondes/Brume.txt", "\r\nseconde ligne\r\n");
+        d.Dossier().Ecrire("Sauvegardes/Mondes/Cendre.txt", "première\r\n\r\ntroisième\r\n");
+    });
+    auto& f = p.Onglet(5);
+    ASSERT_EQ(f.LstMonde.ListCount(), 3);
+    const char* const attendu[] = {"", "", "première\n\ntroisième"};
+    for (int i : {2, 0, 1}) {
+        SCOPED_TRACE(f.LstMonde.List(i));
+        ostra::forms::Choisir("FrmParam.LstMonde", i);
+        EXPECT_EQ(f.LblDescriptionMonde.Caption(), attendu[i]);
+    }
+}
+
 TEST(ListesParam, AnEmptyWorldFolderChoosesNothingAndDisablesPlay) {
     ProgrammeListes p([](Demarrage& d) { std::filesystem::remove_all(d.Dossier().Racine() / "Sauvegardes" / "Scenarios"); });
     auto& f = p.Onglet(4);

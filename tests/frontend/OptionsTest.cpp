@@ -21,6 +21,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/Pilote.h"
+#include "platform/forms/Slider.h"
 
 #include <QFontMetrics>
 #include <QWidget>
@@ -397,4 +398,47 @@ TEST_F(Options, ConfirmingWithoutChangeKeepsEveryStoredValue) {
               jeu);
     EXPECT_EQ(Lire("Donnees/Ecran.ini", "Ecran", "Resolution") + Lire("Donnees/Ecran.ini", "Ecran", "ModeFenetre"), ecran);
     EXPECT_EQ(Lire("Donnees/Langues.ini", "Langues", "LangueChoisie"), "1");
+}
+
+// The comment duration's slider counts steps of the comment step: its bounds and value are the file's
+// values divided by the step, each taken to the nearest whole number with halves to the even one.
+TEST(OptionsDuree, TheCommentDurationSliderRoundsHalvesToEven) {
+    struct Cas {
+        const char *duree, *min, *max, *pas;  // Duree is stored × 100
+        int sMin, sMax, sValeur;
+        const char* echo;
+    };
+    const Cas cas[] = {
+        // Step 0.5 from 1 to 5, 2 stored: a slider from 2 to 10 at 4.
+        {"200", "1", "5", "0.5", 2, 10, 4, "2.00"},
+        // Halves above an odd number go up (1.5, 9.5, 3.5), not down as a truncation would.
+        {"350", "1.5", "9.5", "1", 2, 10, 4, "4.00"},
+        // Halves above an even number go down (0.5, 10.5, 2.5), not up.
+        {"250", "0.5", "10.5", "1", 0, 10, 2, "2.00"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.duree) + " " + c.min + " " + c.max + " " + c.pas);
+        Demarrage d;
+        std::string t = d.Dossier().Lire("Donnees/Francais/Commentaires.ini");
+        const auto mettre = [&t](const std::string& cle, const std::string& v) {
+            const size_t k = t.find("\n" + cle + "=");
+            ASSERT_NE(k, std::string::npos) << cle;
+            t.replace(k + cle.size() + 2, t.find('\n', k + 1) - k - cle.size() - 2, v);
+        };
+        mettre("Duree", c.duree);
+        mettre("DureeMin", c.min);
+        mettre("DureeMax", c.max);
+        mettre("DureeIntervale", c.pas);
+        d.Dossier().Ecrire("Donnees/Francais/Commentaires.ini", t);
+        FenetresForms fenetres;
+        ModMain::Main(fenetres);
+        Clic("FrmChargement.CmdChoix(6)");
+        ASSERT_NE(Formulaires::SiCharge<frmOptions>(), nullptr);
+        const auto& s = dynamic_cast<ostra::forms::Slider&>(ostra::forms::ControleNomme("frmOptions.SliderDureeCommentaires"));
+        EXPECT_EQ(s.Min(), c.sMin);
+        EXPECT_EQ(s.Max(), c.sMax);
+        EXPECT_EQ(s.Value(), c.sValeur);
+        EXPECT_EQ(dynamic_cast<ostra::forms::Label&>(ostra::forms::ControleNomme("frmOptions.LblDureeCommentaires")).Caption(), c.echo);
+        Clic("frmOptions.cmdCancel");
+    }
 }

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "Demarrage.h"
@@ -283,6 +285,13 @@ TEST(Roster, TheCharacterMenuSelectsEveryRowOrTheBest) {
         EXPECT_TRUE(liste.Selected(0));
         EXPECT_TRUE(liste.Selected(1));
         EXPECT_EQ(liste.ListIndex(), 1);
+        // Every row, the first one still current.
+        ostra::forms::Choisir("FrmParam.LstPerso", 0);
+        ostra::forms::Clic("MDIFrmMain.MenuPersonnageSelectionnerTous");
+        EXPECT_TRUE(liste.Selected(0));
+        EXPECT_TRUE(liste.Selected(1));
+        EXPECT_EQ(liste.ListIndex(), 0);
+        EXPECT_EQ(r.F().LblNom.Caption(), "Aldric");
         ostra::forms::Clic("MDIFrmMain.MenuPersonnageSelectionMeilleur(2)");
         for (int i = 0; i < 2; ++i) EXPECT_EQ(liste.Selected(i), i == c.choisi) << i;
         if (c.choisi >= 0) {
@@ -317,4 +326,66 @@ TEST(Roster, TheRightButtonPopsUpTheMenuOfEachList) {
     EXPECT_EQ(liste.ListIndex(), 1);
     EXPECT_FALSE(liste.Selected(0));
     EXPECT_TRUE(liste.Selected(1));
+}
+
+// Each of the seven "Meilleur" entries picks the row whose file is best by its own measure. Both files
+// are of one race; the later row (Elwen) is ahead on the entry's measure only, the earlier one (Aldric)
+// on every other, so an entry that read another measure would pick Aldric. Identical files tie: the
+// earlier row keeps the choice.
+TEST(Roster, EachBestCharacterEntryPicksTheBestRowByItsOwnMeasure) {
+    // What puts a file ahead on each measure: experience of the characteristics (levels of 20, 60,
+    // 120 ... for life to morale; 400, 1,200 ... for attack; 250, 750 ... for defence), special skills,
+    // kills. Elwen takes the large values, Aldric the small ones of every other measure.
+    struct Mesure {
+        const char* entree;
+        std::vector<std::pair<const char*, const char*>> grand, petit;
+    };
+    const std::vector<Mesure> mesures = {
+        {"Niveau", {{"Attaque", "84000"}, {"Défense", "52500"}}, {{"Attaque", "1200"}, {"Défense", "750"}}},
+        {"Artisan", {{"CompétenceSpéciale1", "1100"}, {"CompétenceSpéciale2", "1100"}},
+         {{"CompétenceSpéciale1", "200"}, {"CompétenceSpéciale2", "200"}}},
+        {"Tueur", {{"BestiaireMonstre1", "5"}}, {{"BestiaireMonstre1", "2"}}},
+        {"Vie", {{"Vie", "1100"}}, {{"Vie", "200"}}},
+        {"Energie", {{"Energie", "1100"}}, {{"Energie", "200"}}},
+        {"Magie", {{"Magie", "1100"}}, {{"Magie", "200"}}},
+        {"Moral", {{"Moral", "1100"}}, {{"Moral", "200"}}},
+    };
+    // A file of race 0 with every characteristic's experience at 0, then the keys given.
+    const auto fichier = [](const std::string& modele, const std::vector<std::pair<const char*, const char*>>& cles) {
+        std::string texte = modele;
+        for (const char* c : {"Vie", "Energie", "Magie", "Moral", "Attaque", "Défense"}) {
+            const std::string debut = std::string("\n") + c + "=";
+            const size_t k = texte.find(debut);
+            texte.replace(k + debut.size(), texte.find('\n', k + 1) - k - debut.size(), "0");
+        }
+        for (const auto& [cle, valeur] : cles) {
+            const std::string debut = std::string("\n") + cle + "=";
+            const size_t k = texte.find(debut);
+            if (k != std::string::npos) texte.replace(k + debut.size(), texte.find('\n', k + 1) - k - debut.size(), valeur);
+            else texte.insert(texte.find("Equipe=0"), std::string(cle) + "=" + valeur + "\n");
+        }
+        return texte;
+    };
+    for (size_t i = 0; i < mesures.size(); ++i) {
+        for (const bool egalite : {false, true}) {
+            SCOPED_TRACE(std::string(mesures[i].entree) + (egalite ? " (tie)" : ""));
+            std::vector<std::pair<const char*, const char*>> aldric, elwen = mesures[i].grand;
+            for (size_t j = 0; j < mesures.size(); ++j)
+                if (j != i) aldric.insert(aldric.end(), mesures[j].petit.begin(), mesures[j].petit.end());
+            if (egalite) aldric = elwen;
+            Roster r([&](Demarrage& d) {
+                const std::string modele = d.Dossier().Lire("Sauvegardes/Personnages/Aldric.ini");
+                d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", fichier(modele, aldric));
+                d.Dossier().Ecrire("Sauvegardes/Personnages/Elwen.ini", fichier(modele, elwen));
+            });
+            auto& liste = r.F().LstPerso;
+            ASSERT_EQ(liste.ListCount(), 2);
+            ASSERT_EQ(liste.List(1), "Elwen");
+            ostra::forms::Choisir("FrmParam.LstPerso", 0);
+            ostra::forms::Clic("MDIFrmMain.MenuPersonnageSelectionMeilleur(" + std::to_string(i) + ")");
+            const int choisi = egalite ? 0 : 1;
+            for (int k = 0; k < 2; ++k) EXPECT_EQ(liste.Selected(k), k == choisi) << k;
+            EXPECT_EQ(r.F().LblNom.Caption(), liste.List(choisi));
+        }
+    }
 }

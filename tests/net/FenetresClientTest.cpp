@@ -184,4 +184,67 @@ TEST_F(FenetresClient, TheClientWorksOutItsCharactersLevelsFromTheExperienceItRe
     EXPECT_EQ(anne.Etat().Persos(k).NivAttaque, S().Persos(k).NivAttaque);
 }
 
+// The resurrection time travels with the character's data only while the character is in its own
+// castle: outside, or in another fief's castle, the client keeps what it had; the first request in
+// its own castle brings the server's time.
+TEST_F(FenetresClient, TheResurrectionTimeComesOnlyInTheOwnCastle) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    const int32_t f = S().Persos(k).NumeroFief;
+    const int32_t autre = f == 0 ? 1 : 0;
+    struct Cas {
+        const char* lieu;
+        bool sonChateau, unChateau;
+        bool recu;
+    };
+    int duree = 40;
+    for (const Cas c : {Cas{"dehors", false, false, false}, Cas{"chez un autre", false, true, false},
+                        Cas{"chez elle", true, false, true}, Cas{"dehors encore", false, false, false}}) {
+        SCOPED_TRACE(c.lieu);
+        for (int t = 0; t < 3; ++t) {
+            const double avant = anne.Etat().Persos(k).DureeRessurection;
+            duree += 7;
+            AuServeur([&](EtatJeu& e) {
+                ClsJeuPerso& p = e.Persos(k);
+                p.DansSonChateau = c.sonChateau;
+                p.DansUnChateau = c.unChateau;
+                p.IndiceChateau = c.sonChateau ? f : c.unChateau ? autre : -1;
+                p.DureeRessurection = duree;
+            });
+            partie.Tick();
+            if (c.recu)
+                EXPECT_EQ(anne.Etat().Persos(k).DureeRessurection, S().Persos(k).DureeRessurection) << "tick " << t;
+            else
+                EXPECT_EQ(anne.Etat().Persos(k).DureeRessurection, avant) << "tick " << t;
+        }
+    }
+}
+
+// A row of the character's data that carries two values travels when either of them changes: the
+// energy or the magic under an unchanged maximum.
+TEST_F(FenetresClient, ARowOfTwoValuesTravelsWhenEitherChanges) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    partie.Tick();
+    struct Cas {
+        const char* valeur;
+        std::function<void(ClsJeuPerso&, int)> changer;
+        std::function<double(const ClsJeuPerso&)> lire;
+    };
+    const Cas cas[] = {
+        {"énergie", [](ClsJeuPerso& p, int t) { p.Energie = 1 + t; }, [](const ClsJeuPerso& p) { return p.Energie; }},
+        {"magie", [](ClsJeuPerso& p, int t) { p.Magie = 0.5 * t; }, [](const ClsJeuPerso& p) { return p.Magie; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.valeur);
+        for (int t = 1; t <= 3; ++t) {
+            AuServeur([&](EtatJeu& e) { c.changer(e.Persos(k), t); });
+            partie.Tick();
+            EXPECT_NEAR(c.lire(anne.Etat().Persos(k)), c.lire(S().Persos(k)), 1e-3) << "tick " << t;
+        }
+    }
+}
+
 }  // namespace

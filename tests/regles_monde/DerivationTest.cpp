@@ -74,6 +74,14 @@ TEST(Derivation, DisplayOrderByEpochThenPriceEmperorNeverTakesTheLead) {
         Derive d({{kRessources, "[Ressources]\n[Ressource_1]\nNom=Bois\n"}, {kBatiments, "[Batiments]\n" + e + a + b + c}});
         EXPECT_EQ(d.Ordre(), (std::vector<int16_t>{2, 1, 0, 3}));  // B, A, D, C
     }
+    {
+        // Two types of one epoch at one price keep their order in the file, whichever comes first.
+        const std::string f = "[Batiment_F]\nNoEpoque=1\nPrix=100\n";
+        Derive d1({{kRessources, "[Ressources]\n[Ressource_1]\nNom=Bois\n"}, {kBatiments, "[Batiments]\n" + b + f + a}});
+        EXPECT_EQ(d1.Ordre(), (std::vector<int16_t>{0, 1, 2}));  // B, F, A
+        Derive d2({{kRessources, "[Ressources]\n[Ressource_1]\nNom=Bois\n"}, {kBatiments, "[Batiments]\n" + f + a + b}});
+        EXPECT_EQ(d2.Ordre(), (std::vector<int16_t>{0, 2, 1}));  // F, B, A
+    }
 }
 
 TEST(Derivation, ObjectEpochsFromTheirFirstWorkshopAndTheirResources) {

@@ -653,6 +653,51 @@ TEST_F(Commerce, ClicsDeLInventaire) {
     EXPECT_EQ(cadres, 3);  // the cell, then places 0 and 1
 }
 
+// Ctrl and a left click on a carried object, through the HUD's dispatcher: sold (70) in a castle or in
+// another's market house, dropped on the ground (11) in another's house that is no market or outside.
+TEST_F(Commerce, CtrlEtClicVendDansUnChateauOuUnMarche) {
+    W(4).Visible = true;
+    const int32_t b = m.Perso(0, 300, 300, f);
+    const int32_t c = m.Perso(0, 500, 300, f);
+    int16_t marche = -1, autre = -1;
+    for (int16_t t = 0; t < P().NombreTypeBatiments; ++t) {
+        if (P().Batiment_Marche(t) && marche < 0) marche = t;
+        if (!P().Batiment_Marche(t) && autre < 0) autre = t;
+    }
+    ASSERT_GE(marche, 0);
+    ASSERT_GE(autre, 0);
+    const ClsJeuBatiment& m1 = m.Maison(b, marche, 300, 300);
+    const ClsJeuBatiment& m2 = m.Maison(c, autre, 500, 300);
+    struct Cas {
+        const char* lieu;
+        bool sonChateau, unChateau, uneMaison;
+        const ClsJeuBatiment* maison;
+        int32_t indice;
+        int16_t commande;
+    };
+    const Cas cas[] = {
+        {"dehors", false, false, false, &dehors, -1, 11},
+        {"son château", true, false, false, &dehors, -1, 70},
+        {"un autre château", false, true, false, &dehors, -1, 70},
+        {"un marché", false, false, true, &m1, b, 70},
+        {"une autre maison", false, false, true, &m2, c, 11},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.lieu);
+        A.Objet_Inventaire_Charger(1, 0, P());
+        A.DansSonChateau = k.sonChateau;
+        A.DansUnChateau = k.unChateau;
+        A.DansUneMaison = k.uneMaison;
+        A.IndiceMaison = k.indice;
+        Dessiner(*k.maison, dehors, s);
+        // Only the inventory lies under the cursor.
+        for (int w = 0; w < 8; ++w) W(w).Visible = w == 4;
+        e.Commandes.clear();
+        ClicObjet(1, true, true, *k.maison);
+        EXPECT_EQ(Commandes(), (std::vector<int16_t>{k.commande}));
+    }
+}
+
 // Objects move between the house and a full inventory only when they arrive: nothing leaves one place
 // unless the other takes it.
 TEST_F(Commerce, UnInventairePleinNeDetruitRienDeLaMaison) {

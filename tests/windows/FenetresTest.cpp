@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "ApplicationGraphique.h"
 #include "base/Encodage.h"
@@ -599,6 +600,50 @@ TEST_F(Carte, ChateauxEtMaisonsSelonLEquipe) {
     ASSERT_NE(h2, nullptr);
     EXPECT_EQ(h2->X, VersEntier32(autre.PositionX * echelle + x0 + 1));
     EXPECT_EQ(boite(0xFFC0C0), nullptr);
+}
+
+// The player's own summoned creatures are green like the player; a teammate (of its fief or of another
+// fief of its team) and the creature a teammate summoned are blue; an enemy and an enemy's creature red.
+TEST_F(Carte, LesCreaturesInvoqueesParLeJoueurSontVertes) {
+    Ouvrir(6);
+    W(6).PositionX = W(6).PositionY = 0;
+    const int32_t g = m.Fief();
+    A.PositionX = A.PositionY = 0;
+    const int32_t allie = m.Perso(0, 320, 0, f);
+    const int32_t ennemi = m.Perso(0, 640, 0, g);
+    // A third fief on the player's team.
+    const int32_t h = m.Fief();
+    e.Fiefs(h).NumeroEquipe = e.Fiefs(f).NumeroEquipe;
+    // Each character on its own column, so that its circle tells who it is.
+    struct Cas {
+        int32_t x;
+        int32_t chef;  // -1: not summoned
+        int32_t fief;
+        uint32_t couleur;
+    };
+    const Cas cas[] = {
+        {960, a, f, 0x8000},        // the player's creature
+        {1280, allie, f, 0xC00000},  // a teammate's creature
+        {1600, ennemi, g, 0xC0},     // an enemy's creature
+        {1920, a, g, 0x8000},        // the player's creature, though counted in another fief
+        {2240, -1, h, 0xC00000},     // a character of another fief of the player's team
+    };
+    std::map<int32_t, uint32_t> attendu{{0, 0x8000}, {320, 0xC00000}, {640, 0xC0}};
+    for (const Cas& c : cas) {
+        const int32_t k = m.Perso(0, c.x, 0, c.fief);
+        e.Persos(k).NumeroChef = c.chef;
+        if (c.fief == h) e.Persos(k).NumeroEquipe = A.NumeroEquipe;
+        ASSERT_EQ(e.Persos(k).Invocation(), c.chef >= 0);
+        attendu[c.x] = c.couleur;
+    }
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    const double echelle = 288.0 / (200.0 * m.Monde().LargeurCase);
+    std::map<int32_t, uint32_t> vu;
+    for (const Trace& t : s.Journal.DeGenre(GenreTrace::Cercle))
+        for (const auto& [x, couleur] : attendu)
+            if (t.X == VersEntier32(x * echelle + 16 + 2)) vu[x] = t.Etat.CouleurTrait;
+    EXPECT_EQ(vu, attendu);
 }
 
 // The windows reach the engine through their own HUD's links: the click mark and the view the

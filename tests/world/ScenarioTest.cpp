@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/LiensIA.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
@@ -394,6 +397,63 @@ TEST(ScenarioWorld, AHousePlacedBeforeItsTypeIsBuiltAtItsOwnPlaceWhenFree) {
             EXPECT_FALSE(surGisement) << c.lignes;
         }
     }
+}
+
+// The AI's siting search, watched: what it reports each time it is asked.
+class SitesVus : public ostra::LiensIA {
+public:
+    explicit SitesVus(ostra::LiensIA& vrai) : vrai_(vrai) {}
+    void Initialiser_IA() override { vrai_.Initialiser_IA(); }
+    void Redimensionner_IA(int32_t n) override { vrai_.Redimensionner_IA(n); }
+    void Initialiser_IA_Perso(int32_t i) override { vrai_.Initialiser_IA_Perso(i); }
+    void Executer_IA_Perso(int32_t n, bool a) override { vrai_.Executer_IA_Perso(n, a); }
+    void Deplacement_Aleatoire(int32_t i) override { vrai_.Deplacement_Aleatoire(i); }
+    bool Placer_Maison(int32_t i, int32_t& x, int32_t& y, int16_t t) override {
+        const bool place = vrai_.Placer_Maison(i, x, y, t);
+        if (place) sites.push_back({i, x, y});
+        return place;
+    }
+    int16_t Detecter_Collision(int32_t i, int32_t x, int32_t y, int32_t l, int32_t h, bool e) override {
+        return vrai_.Detecter_Collision(i, x, y, l, h, e);
+    }
+    int16_t Chercher_IA(std::string_view n) override { return vrai_.Chercher_IA(n); }
+    std::shared_ptr<ClsJeuIA3> Nouveau_Script_Perso() override { return vrai_.Nouveau_Script_Perso(); }
+    struct Site {
+        int32_t perso, x, y;
+    };
+    std::vector<Site> sites;
+
+private:
+    ostra::LiensIA& vrai_;
+};
+
+// A house line of a character whose house was never placed asks the AI's siting search, and the house
+// stands where the search says, for a named type and for a drawn one.
+TEST(ScenarioWorld, AHouseStandsAtTheSiteTheSearchReports) {
+    Scenario s;
+    s.Lire(std::string(kPetitMonde) + "perso(tous)_fief=1\nchoix_terrain=1\nterrain_carreplein(0-0)=23,19\n");
+    auto& e = s.E();
+    std::unique_ptr<ostra::LiensIA> vrai = std::move(e.LiensIA);
+    auto espion = std::make_unique<SitesVus>(*vrai);
+    SitesVus& vus = *espion;
+    e.LiensIA = std::move(espion);
+    for (int32_t i = 0; i < 3; ++i) {
+        e.Persos(i).PositionX = 200 + 150 * i;
+        e.Persos(i).PositionY = 300;
+    }
+    s.Lire("maison(1)_type=Bucheron\nmaison(2)_type=0\nmaison(3)_type=Bucheron\n");
+    std::unique_ptr<ostra::LiensIA> fini = std::move(e.LiensIA);
+    e.LiensIA = std::move(vrai);
+    ASSERT_EQ(vus.sites.size(), 3u);
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(vus.sites[static_cast<size_t>(i)].perso, i);
+        EXPECT_EQ(e.Maisons(i).PositionX, vus.sites[static_cast<size_t>(i)].x);
+        EXPECT_EQ(e.Maisons(i).PositionY, vus.sites[static_cast<size_t>(i)].y);
+        EXPECT_TRUE(e.Maisons(i).Visible());
+    }
+    // Three houses, three places.
+    EXPECT_NE(e.Maisons(0).PositionX * 10000 + e.Maisons(0).PositionY, e.Maisons(2).PositionX * 10000 + e.Maisons(2).PositionY);
 }
 
 TEST(ScenarioWorld, ARandomHouseTypeWhenNoneFitsTheEpochStopsTheReading) {

@@ -1957,10 +1957,12 @@ Flux Redim::Exec(Machine& m) const {
         for (const auto& b : bornes) valeurs.push_back(m.Scalaire(b->Eval(m)));
         Valeur* var = m.Variable(n->l);
         Tableau* ancien = var->a();
-        // A fixed array refuses before its new bounds are read as numbers: ReDim f("a") is 10, not 13.
-        if (ancien && (ancien->fixe || ancien->tenues)) Lever(err::ArrayFixed);
+        // A fixed array refuses before its new bounds are read as numbers (ReDim f("a") is 10, not 13),
+        // except with Preserve, which reads them first: ReDim Preserve f("a") is 13, f(5) is 10.
+        if (ancien && (ancien->tenues || (ancien->fixe && !preserve))) Lever(err::ArrayFixed);
         std::vector<int32_t> hauts;
         for (const Valeur& v : valeurs) hauts.push_back(VersLong(v));
+        if (ancien && ancien->fixe) Lever(err::ArrayFixed);
         Valeur nouveau = Valeur::Tab(NouveauTableau(hauts, false));
         m.FacturerValeur(nouveau);
         Tableau* t = nouveau.a();

@@ -9,10 +9,10 @@ Class K
         On Error Resume Next
         ReDim t(5): Ok E() = 10, "field " 
     End Sub
-    Sub Borne(v, nom)
+    Sub Borne(v, nom, p)
         On Error Resume Next
         ReDim t(v): Ok E() = 10, "field: " & nom
-        ReDim Preserve t(v): Ok E() = 10, "field preserve: " & nom
+        ReDim Preserve t(v): Ok E() = p, "field preserve: " & nom
         Ok UBound(t) = 3, "field kept: " & nom
     End Sub
 End Class
@@ -39,26 +39,28 @@ End Sub
 Q
 Ok UBound(g, 1) = 1, "the global is kept"
 ReDim d(6): Ok E() = 0 And UBound(d) = 6, "a dynamic array again"
-' Whatever the new bound, a fixed array refuses before reading it: a text that is no number, Null, a
-' negative bound, the same size.
-Sub Borne(v, nom)
+'' Whatever the new bound, a fixed array refuses before reading it: a text that is no number, Null, a
+' negative bound, the same size. ReDim Preserve reads its bounds as numbers first: one that is no number
+' raises what it raises wherever a number is needed (p), a number then gives 10.
+Sub Borne(v, nom, p)
     Dim f(2)
     On Error Resume Next
     ReDim f(v): Ok E() = 10, "local: " & nom
-    ReDim Preserve f(v): Ok E() = 10, "local preserve: " & nom
+    ReDim Preserve f(v): Ok E() = p, "local preserve: " & nom
     Ok UBound(f) = 2, "local kept: " & nom
     ReDim g(v, 1): Ok E() = 10, "global 2d: " & nom
     ReDim g(1, v): Ok E() = 10, "global 2d, second bound: " & nom
-    k.Borne v, nom
+    ReDim Preserve g(1, v): Ok E() = p, "global 2d preserve, second bound: " & nom
+    k.Borne v, nom, p
 End Sub
-Borne "abc", "a text"
-Borne Null, "Null"
-Borne -5, "a negative bound"
-Borne "7", "a numeric text"
-Borne 2, "the same size"
-Borne 3.5, "a fraction"
-Borne Empty, "Empty"
-Borne Array(1), "an array"
+Borne "abc", "a text", 13
+Borne Null, "Null", 94
+Borne -5, "a negative bound", 10
+Borne "7", "a numeric text", 10
+Borne 2, "the same size", 10
+Borne 3.5, "a fraction", 10
+Borne Empty, "Empty", 10
+Borne Array(1), "an array", 13
 Ok UBound(g, 1) = 1 And UBound(g, 2) = 1, "the global is kept"
 ReDim d("abc"): Ok E() = 13, "a dynamic array still reads its bound as a number"
 ReDim d(Null): Ok E() = 94, "a Null bound of a dynamic array"
