@@ -457,6 +457,48 @@ bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison) {
     return true;
 }
 
+namespace {
+
+// Whether the record is one of the orders that may name the held object by its type, in that form.
+bool FormeObjetTenu(const ClsCommande& c) {
+    switch (c.Categorie) {
+        case 10: return true;
+        case 11:
+        case 53:
+        case 69:
+        case 70:
+        case 74: return !Booleen(c.Var2);
+        default: return false;
+    }
+}
+
+// Orders that put the held object somewhere without taking it off the cursor themselves (the local
+// windows and the map clear the cursor with an order of their own).
+bool LaisseLeCurseur(int16_t Categorie) { return Categorie == 10 || Categorie == 69 || Categorie == 70; }
+
+}  // namespace
+
+bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison) {
+    if (!FormeObjetTenu(c)) return true;
+    auto& e = ostra::Etat();
+    if (!e.Parametres || !e.Persos.Contient(c.Indice)) {
+        raison = "no such character";
+        return false;
+    }
+    const ClsJeuPerso& P = e.Persos(c.Indice);
+    int32_t n = -1;
+    if (!LireEntier(c.Var1, n) || n < 0 || n != P.ObjetSelectionne) {
+        raison = "object \"" + c.Var1 + "\" is not the one its character holds at the cursor (" +
+                 std::to_string(P.ObjetSelectionne) + ")";
+        return false;
+    }
+    if (LaisseLeCurseur(c.Categorie) && e.Parametres->Objet_Inseparable(static_cast<int16_t>(n))) {
+        raison = "object " + std::to_string(n) + " cannot leave its bearer";
+        return false;
+    }
+    return true;
+}
+
 // ---- The queue.
 
 void Initialiser_Commandes() {
@@ -477,7 +519,7 @@ void Ajouter_Commande_Distante(int32_t expediteur, int16_t Categorie, int32_t In
     // The transport carries an empty text as one blank: read back as the empty text, so that a
     // client's "" before a speech line clears the pending line instead of setting a blank one.
     const auto texte = [](const std::string& t) { return t == " " ? std::string() : t; };
-    ClsCommande c{Categorie, Indice, texte(Var1), texte(Var2)};
+    ClsCommande c{Categorie, Indice, texte(Var1), texte(Var2), true};
     const DefinitionCommande* d = Definition(Categorie);
     const auto attente = e.CommandesEnAttente.find(expediteur);
     if (d != nullptr && d->SecondePartie) {
@@ -549,8 +591,15 @@ void Executer_Commandes() {
                 Journaliser(c, raison);
                 continue;
             }
+            if (c.Distante && !Verifier_Objet_Tenu(c, raison)) {
+                Journaliser(c, raison);
+                continue;
+            }
             Execution x{e, *e.Parametres, c, s, c.Indice, e.Persos(c.Indice)};
             d->Executer(x);
+            // A network player's object given from the cursor has left it: the same order again finds
+            // nothing to give.
+            if (c.Distante && LaisseLeCurseur(c.Categorie) && FormeObjetTenu(c)) x.P.ObjetSelectionne = -1;
         }
     } catch (const ostra::ErreurFatale&) {
         Vider_Commandes();

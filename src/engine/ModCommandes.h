@@ -97,6 +97,16 @@ inline constexpr int32_t LongueurMaxTexteDistant = 2 * LongueurMaxParole;
 // `raison` tells why.
 bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison);
 
+// ---- What a network player's character holds.
+// Orders 10, 11, 53, 69, 70 and 74 name their object by its type when their flag is false (10 always):
+// the object the character holds at the cursor, as the inventory window and the map give them. From a
+// network player such an order is taken only while its character holds an object of that type at the
+// cursor, and one that may leave its bearer for 10, 69 and 70; otherwise a peer would sell, give, wear or
+// drop an object it does not have. On refusal, `raison` tells why. The server's receiver checks each
+// record on arrival, and the queue again when it runs (an order before it in the same tick may have
+// taken the object); after 10, 69 or 70 of a network player has run, the object has left the cursor.
+bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison);
+
 // ---- The queue (Commandes of the game state).
 
 // Empties the queue (start-up; also the start of a new game).

@@ -565,6 +565,12 @@ void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteu
         Refuser(m, expediteur, raison);
         return;
     }
+    // An object named by its type must be the one the character holds at the cursor now; the queue
+    // checks it again when the order runs.
+    if (!ModCommandes::Verifier_Objet_Tenu(c, raison)) {
+        Refuser(m, expediteur, raison);
+        return;
+    }
     ModCommandes::Ajouter_Commande_Distante(expediteur, m.Categorie2, m.Indice1, m.Var1, m.Var2);
 }
 

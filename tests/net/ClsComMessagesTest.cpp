@@ -17,7 +17,9 @@
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/ApparencesPersos.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuTresors.h"
 #include "world/state/ClsJeuMonde.h"
 #include "engine/ModCommandes.h"
 #include "net/ModPartieReseau.h"
@@ -639,6 +641,158 @@ TEST_F(Autorite, ALeadersOrderForASoldierLedByAnotherPlayersCharacterIsRefused) 
     (*s)->Message_Lire(false);
     ASSERT_EQ(e.Commandes.size(), 1u);
     EXPECT_EQ(e.Commandes[0].Indice, soldat);
+}
+
+// ---- Objects named by their type: the one the client's character holds at the cursor.
+
+// Object numbers of the default rules (from 0): a club (one hand, sold 8 money and 3 of the first
+// resource), a bow, and a halfling's talent, which cannot leave its bearer.
+constexpr int16_t kGourdin = 0;
+constexpr int16_t kArc = 1;
+constexpr int16_t kTalent = 40;
+
+// Every object of a type and the money, on the character's side (cursor, inventory, worn) and on the
+// others' (its house's inventory and stock, the piles on the ground, its fief's first resource).
+struct Biens {
+    int32_t curseur = 0, porte = 0, equipe = 0, maison = 0, sol = 0;
+    double argent = 0, fief = 0;
+    bool operator==(const Biens&) const = default;
+    int32_t Objets() const { return curseur + porte + equipe + maison + sol; }
+};
+
+Biens Compter(int32_t perso, int16_t type) {
+    auto& e = ostra::Etat();
+    const ClsJeuPerso& c = e.Persos(perso);
+    Biens b;
+    b.curseur = c.ObjetSelectionne == type ? 1 : 0;
+    for (int16_t i = 0; i < c.Nombre_Objets_Inventaire(); ++i)
+        if (c.Objet_Inventaire_Actif(i) && c.Objet_Inventaire_Type(i) == type) b.porte += std::max<int16_t>(c.Objet_Inventaire_Nombre(i), 1);
+    for (int16_t i = 0; i < c.Nombre_Objets_Equipes(); ++i) b.equipe += c.Objet_Equipes_Type(i) == type ? 1 : 0;
+    const ClsJeuBatiment& m = e.Maisons(perso);
+    for (int16_t i = 0; i < m.Definir_Nombre_Objet_Inventaire(); ++i) b.maison += m.Definir_ObjetsInventaire(i) == type ? 1 : 0;
+    const ClsJeuParam& p = *e.Parametres;
+    for (int16_t k = 0; k < p.Batiment_NombreObjetsFabriques(m.TypeBatiment) && k <= m.Definir_Nombre_Stock_Objet(); ++k)
+        if (p.Batiment_ObjetFabrique(m.TypeBatiment, k) == type) b.maison += static_cast<int32_t>(m.Stock_Objets(k));
+    for (int32_t k = 1; k <= e.Tresors.Count(); ++k)
+        for (int32_t i = 1; i <= e.Tresors(k).Nombre_Objets(); ++i) b.sol += e.Tresors(k).Definir_Objet(i) == type ? 1 : 0;
+    b.argent = c.Definir_Argent();
+    b.fief = e.Fiefs(c.NumeroFief).Definir_ressources(0);
+    return b;
+}
+
+class ObjetsTenus : public Autorite {
+public:
+    void SetUp() override {
+        Autorite::SetUp();
+        monde.Maison(0, 0, 300, 300);
+        auto& anne = monde.Etat().Persos(0);
+        anne.Definir_Argent(100);
+        // A club in the inventory besides: an object it has, but not where the orders below say.
+        ASSERT_TRUE(anne.Objet_Ajouter_Inventaire(kGourdin, monde.Parametres(), false));
+    }
+    // Anne's records read by the server, then its tick's queue run.
+    void Tick(const std::vector<MessageReseau>& records) {
+        for (const auto& m : records) a->Envoyer(m, s->Id());
+        (*s)->Message_Lire(false);
+        ModCommandes::Executer_Commandes();
+    }
+};
+
+TEST_F(ObjetsTenus, AnObjectNamedByItsTypeThatTheClientsCharacterDoesNotHoldAtTheCursorIsRefused) {
+    auto& anne = monde.Etat().Persos(0);
+    const std::vector<MessageReseau> ordres = {
+        {13, 10, 0, 0, "0", " "},      {13, 11, 0, 0, "0", "False"}, {13, 53, 0, 0, "0", "False"},
+        {13, 69, 0, 0, "0", "False"},  {13, 70, 0, 0, "0", "False"}, {13, 74, 0, 0, "0", "False"},
+    };
+    struct Cas {
+        const char* pourquoi;
+        int16_t curseur;
+        int16_t nomme;
+    };
+    const std::vector<Cas> table = {
+        {"nothing at the cursor", -1, kGourdin},
+        {"a bow at the cursor", kArc, kGourdin},
+    };
+    for (const auto& c : table) {
+        for (MessageReseau m : ordres) {
+            SCOPED_TRACE(std::string(c.pourquoi) + ", order " + std::to_string(m.Categorie2));
+            m.Var1 = std::to_string(c.nomme);
+            anne.ObjetSelectionne = c.curseur;
+            const Biens gourdins = Compter(0, kGourdin), arcs = Compter(0, kArc);
+            const int32_t refuses = s->messages->Refuses();
+            Tick({m});
+            EXPECT_EQ(s->messages->Refuses(), refuses + 1);
+            EXPECT_TRUE(Compter(0, kGourdin) == gourdins);
+            EXPECT_TRUE(Compter(0, kArc) == arcs);
+            EXPECT_EQ(anne.ObjetSelectionne, c.curseur);
+        }
+    }
+    // An object that cannot leave its bearer is not given away from the cursor either.
+    for (const int16_t ordre : {10, 69, 70}) {
+        SCOPED_TRACE(ordre);
+        anne.ObjetSelectionne = kTalent;
+        const Biens talents = Compter(0, kTalent);
+        const int32_t refuses = s->messages->Refuses();
+        Tick({{13, ordre, 0, 0, std::to_string(kTalent), ordre == 10 ? " " : "False"}});
+        EXPECT_EQ(s->messages->Refuses(), refuses + 1);
+        EXPECT_TRUE(Compter(0, kTalent) == talents);
+    }
+}
+
+TEST_F(ObjetsTenus, TheClubHeldAtTheCursorGoesWhereTheOrderSaysOnceEvenWhenTheOrderComesTwice) {
+    auto& anne = monde.Etat().Persos(0);
+    // Each order as the client's windows and map send it, the order itself twice before the tick:
+    // the second finds the cursor empty and is dropped when it runs.
+    struct Cas {
+        const char* pourquoi;
+        MessageReseau ordre;
+        std::vector<MessageReseau> ensuite;
+        int32_t Biens::*vers;  // where the club ends; nullptr when it is sold
+    };
+    const MessageReseau vider65{13, 65, 0, 0, "-1", " "}, vider13{13, 13, 0, 0, "-1", " "};
+    const std::vector<Cas> table = {
+        {"the house switch (10)", {13, 10, 0, 0, "0", " "}, {vider65}, nullptr},
+        {"dropped on the map at home (69)", {13, 69, 0, 0, "0", "False"}, {vider13}, &Biens::maison},
+        {"dropped on the map elsewhere (11)", {13, 11, 0, 0, "0", "False"}, {vider13}, &Biens::sol},
+        {"put on the first hand (53)", {13, 53, 0, 0, "0", "False"}, {}, &Biens::equipe},
+        {"put on the second hand (74)", {13, 74, 0, 0, "0", "False"}, {}, &Biens::equipe},
+        {"sold to the castle (70)", {13, 70, 0, 0, "0", "False"}, {}, nullptr},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.pourquoi);
+        anne.ObjetSelectionne = kGourdin;
+        const Biens avant = Compter(0, kGourdin);
+        const int32_t refuses = s->messages->Refuses();
+        std::vector<MessageReseau> records = {c.ordre, c.ordre};
+        records.insert(records.end(), c.ensuite.begin(), c.ensuite.end());
+        Tick(records);
+        EXPECT_EQ(s->messages->Refuses(), refuses);  // both taken on arrival: the club was at the cursor then
+        const Biens apres = Compter(0, kGourdin);
+        EXPECT_EQ(apres.curseur, 0);
+        EXPECT_EQ(apres.porte, avant.porte);
+        if (c.ordre.Categorie2 == 70) {
+            EXPECT_EQ(apres.Objets(), avant.Objets() - 1);
+            EXPECT_EQ(apres.argent, avant.argent + 8);
+            EXPECT_EQ(apres.fief, avant.fief + 3);
+            continue;
+        }
+        EXPECT_EQ(apres.Objets(), avant.Objets());
+        EXPECT_EQ(apres.argent, avant.argent);
+        EXPECT_EQ(apres.fief, avant.fief);
+        if (c.vers != nullptr) EXPECT_EQ(apres.*c.vers, avant.*c.vers + 1);
+        else EXPECT_EQ(apres.maison + apres.sol, avant.maison + avant.sol + 1);  // a full house leaves it at the door
+    }
+}
+
+// Orders naming an inventory slot (their flag true) are checked as before: the slot's own object goes.
+TEST_F(ObjetsTenus, AnOrderNamingAnInventorySlotStillSellsThatSlotsObject) {
+    const Biens avant = Compter(0, kGourdin);
+    Tick({{13, 70, 0, 0, "0", "True"}, {13, 70, 0, 0, "0", "True"}});
+    const Biens apres = Compter(0, kGourdin);
+    EXPECT_EQ(s->messages->Refuses(), 0);
+    EXPECT_EQ(apres.porte, avant.porte - 1);
+    EXPECT_EQ(apres.argent, avant.argent + 8);
+    EXPECT_EQ(apres.fief, avant.fief + 3);
 }
 
 TEST_F(Autorite, AClientThatDropsWithoutItsLeaveRequestLeavesAllTheSame) {

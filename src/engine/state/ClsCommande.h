@@ -13,4 +13,7 @@ public:
     int32_t Indice = 0;
     std::string Var1;
     std::string Var2;
+    // Sent by a network player (set by the server's receiver): held to the network player's checks
+    // again when it runs.
+    bool Distante = false;
 };
