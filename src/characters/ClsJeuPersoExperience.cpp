@@ -80,7 +80,13 @@ void ClsJeuPerso::Gagner_Experience(int32_t& Valeur, double Montant, double& Exp
         } else {
             Actualiser_Bonus();
         }
-        if (pas <= 0) break;
+        if (pas <= 0) {
+            // The last level this threshold gives (an edited file's negative level): the next one lies
+            // above the experience, so that a world file read again passes no more.
+            const double suivant = std::nextafter(Experience, std::numeric_limits<double>::infinity());
+            if (!(Seuil > Experience) && std::isfinite(suivant)) Seuil = suivant;
+            break;
+        }
     }
 }
 

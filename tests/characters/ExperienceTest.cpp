@@ -278,4 +278,21 @@ TEST(ExperienceNiveaux, LevelsBeyondTheRealsPrecisionAreSettledForGood) {
         EXPECT_EQ(q.ExpNivPlusMoral, seuil);
         EXPECT_EQ(q.NivMoral, INT32_MAX);
     }
+    // A level below 0 (an edited file) makes a threshold that falls: one level is passed, once.
+    for (const int32_t niveau : {-1, -195}) {
+        SCOPED_TRACE(niveau);
+        q.ExpMoral = 0;
+        q.NivMoral = niveau;
+        q.ExpNivMoral = 1;
+        q.ExpNivPlusMoral = 0;
+        q.Gestion_Tous_Niveaux();
+        EXPECT_EQ(q.NivMoral, niveau + 1);
+        const int32_t max = q.MaxMoral;
+        const double seuil = q.ExpNivPlusMoral;
+        EXPECT_GT(seuil, 0);
+        q.Gestion_Tous_Niveaux();
+        EXPECT_EQ(q.NivMoral, niveau + 1);
+        EXPECT_EQ(q.MaxMoral, max);
+        EXPECT_EQ(q.ExpNivPlusMoral, seuil);
+    }
 }
