@@ -2,6 +2,7 @@
 // the replay of every level, the progress fractions and the bargained price.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -51,6 +52,14 @@ void ClsJeuPerso::Gagner_Experience(int32_t& Valeur, double Montant, double& Exp
             const auto seuil = [&](double i) { return Seuil + unite * (i * n + i * (i + 1) / 2); };
             DebutNiveau = seuil(k - 1);
             Seuil = seuil(k);
+            // Where a level is smaller than the reals' precision the sums round either way: the level
+            // passed starts at the experience at most, and the next threshold lies above it (the next
+            // real), so that the levels are settled for good and a world file read again passes no more.
+            if (!(DebutNiveau <= Experience)) DebutNiveau = Experience;
+            if (!(Seuil > Experience) || !std::isfinite(Seuil)) {
+                Seuil = std::nextafter(Experience, std::numeric_limits<double>::infinity());
+                if (!std::isfinite(Seuil)) DebutNiveau = Seuil = Experience;  // nothing lies above the largest real
+            }
             // Past the largest 32-bit value the count no longer matters.
             const auto compte = static_cast<int64_t>(std::min(k, 4e18));
             Valeur = ostra::Borner32(int64_t{Valeur} + compte);
@@ -71,7 +80,13 @@ void ClsJeuPerso::Gagner_Experience(int32_t& Valeur, double Montant, double& Exp
         } else {
             Actualiser_Bonus();
         }
-        if (pas <= 0) break;
+        if (pas <= 0) {
+            // The last level this threshold gives (an edited file's negative level): the next one lies
+            // above the experience, so that a world file read again passes no more.
+            const double suivant = std::nextafter(Experience, std::numeric_limits<double>::infinity());
+            if (!(Seuil > Experience) && std::isfinite(suivant)) Seuil = suivant;
+            break;
+        }
     }
 }
 

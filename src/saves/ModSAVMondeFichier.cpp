@@ -116,6 +116,7 @@ struct MondeLu {
     ostra::TableauObjets<ClsJeuRessources> Ressources{"Ressources"};
     ostra::CollectionObjets<ClsJeuTresors> Tresors{"Tresors"};
     ostra::CollectionObjets<ClsJeuDecors> Decors{"Decors"};
+    std::vector<JaugesLues> Jauges;  // one per character
 };
 
 std::string Indexe(const char* tableau, int64_t i) { return std::string(tableau) + "(" + std::to_string(i) + ")"; }
@@ -221,7 +222,7 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     for (int32_t k = 0; k < nPersos; ++k) {
         f.Contexte(Indexe("Persos", k));
         auto perso = std::make_unique<ClsJeuPerso>();
-        Lire_Perso(f, *perso, k, P);
+        Lire_Perso(f, *perso, k, P, m.Jauges.emplace_back());
         m.Persos.Ajouter(std::move(perso));
         m.EffetsPersos.Ajouter(std::make_unique<ClsJeuEffet>());
     }
@@ -284,6 +285,9 @@ void Installer(MondeLu& m, EtatJeu& e) {
     std::swap(e.EffetsPersos, m.EffetsPersos);
     std::swap(e.Maisons, m.Maisons);
     std::swap(e.EffetsMaisons, m.EffetsMaisons);
+    // Effects caused by others take their owners' skills: the world read is now the one they are in.
+    for (int32_t k = 0; k < e.Persos.Nombre() && static_cast<size_t>(k) < m.Jauges.size(); ++k)
+        Terminer_Perso(e.Persos(k), m.Jauges[static_cast<size_t>(k)]);
 }
 
 }  // namespace

@@ -150,6 +150,20 @@ bool LecteurMonde::Booleen(const char* champ) {
     Refuser(champ);
 }
 
+int16_t LecteurMonde::Occupation(const char* champ) {
+    const std::string_view ligne = Suivante(champ);
+    const auto t = ostra::Rogner(ligne);
+    if (ostra::EgalSansCasse(t, "true")) return 1;
+    if (ostra::EgalSansCasse(t, "false")) return 0;
+    const auto v = ostra::ReelStrict(t);
+    if (!v) Refuser(champ);
+    if (*v == 0.0) return 0;
+    const double n = ostra::Arrondir(*v);
+    if (!(n >= 2)) return 1;  // a flag as a number, as the old files may hold it
+    if (n > std::numeric_limits<int16_t>::max()) Refuser(champ);
+    return static_cast<int16_t>(n);
+}
+
 std::string LecteurMonde::Texte(const char* champ) { return RestaurerTexte(Suivante(champ)); }
 
 }  // namespace ModSAVMonde

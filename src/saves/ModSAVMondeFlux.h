@@ -35,6 +35,11 @@ public:
     void Reel(float v);
     void Reel(double v);
     void Booleen(bool v) { Ligne(v ? "True" : "False"); }
+    // An inventory slot's in-use line: "False" when empty, "True" for one object, the count for a stack.
+    void Occupation(int64_t nombre) {
+        if (nombre >= 2) Entier(nombre);
+        else Booleen(nombre > 0);
+    }
     void Texte(std::string_view v) { Ligne(EchapperTexte(v)); }
     void Reserver(size_t octets) { texte_.reserve(octets); }
     std::string& Texte() { return texte_; }
@@ -64,6 +69,10 @@ public:
     float Reel32(const char* champ);
     double Reel64(const char* champ);
     bool Booleen(const char* champ);
+    // An inventory slot's in-use line: 0 when empty, else the objects it holds. A flag or a number of
+    // 1 or less read as a flag is one object (files without counts say "True"); a count above the
+    // 16-bit range is refused.
+    int16_t Occupation(const char* champ);
     std::string Texte(const char* champ);
 
     size_t Restantes() const { return lignes_.size() - suivante_; }

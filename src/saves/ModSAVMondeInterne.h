@@ -1,6 +1,8 @@
 #pragma once
 // The character records of the world data file, shared by the world writer and reader.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "saves/ModSAVMondeFlux.h"
 
@@ -9,9 +11,23 @@ class ClsJeuPerso;
 
 namespace ModSAVMonde {
 
+// What a character record says of its six gauges, pending recoveries and goods, applied once the whole
+// world read is the running one: the maxima they stand against count the bonuses of effects, which take
+// the skill of the character that caused them, found in the running world (during the read, that is
+// still the world the file replaces).
+struct JaugesLues {
+    std::array<double, 6> parts{};         // life, energy, magic, morale, attack, defence: 0 to 1
+    std::array<double, 6> valeurs{};       // the values of the fixed part
+    std::array<double, 4> recuperations{};
+    std::vector<double> ressources;        // the goods carried, within the capacity the effects give
+};
+
 void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
 // Builds Perso as character p (initialised here) from its record; indices into the rules' tables are
-// bounded by them.
-void Lire_Perso(LecteurMonde& f, ClsJeuPerso& Perso, int32_t p, ClsJeuParam& Parametres);
+// bounded by them. The gauges wait in Jauges for Terminer_Perso.
+void Lire_Perso(LecteurMonde& f, ClsJeuPerso& Perso, int32_t p, ClsJeuParam& Parametres, JaugesLues& Jauges);
+// Refreshes the bonuses of a character read, in the running world, then sets its gauges, recoveries
+// and goods.
+void Terminer_Perso(ClsJeuPerso& Perso, const JaugesLues& Jauges);
 
 }  // namespace ModSAVMonde

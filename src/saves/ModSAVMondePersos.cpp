@@ -167,9 +167,11 @@ void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam&
         f.Booleen(unique ? false : perso.Objet_Equipes_Actif(s));
         f.Entier(unique ? -1 : perso.Objet_Equipes_Type(s));
     }
+    // An inventory slot's in-use line holds the count of a stack.
     for (int16_t s = 0; s < perso.Nombre_Objets_Inventaire(); ++s) {
-        const bool unique = perso.Objet_Inventaire_Actif(s) && P.Objet_Unique(perso.Objet_Inventaire_Type(s));
-        f.Booleen(unique ? false : perso.Objet_Inventaire_Actif(s));
+        const bool actif = perso.Objet_Inventaire_Actif(s);
+        const bool unique = actif && P.Objet_Unique(perso.Objet_Inventaire_Type(s));
+        f.Occupation(unique || !actif ? 0 : std::max<int16_t>(perso.Objet_Inventaire_Nombre(s), 1));
         f.Entier(unique ? -1 : perso.Objet_Inventaire_Type(s));
     }
     for (int32_t r = 0; r < R; ++r) f.Reel(perso.Definir_ressources(r));
@@ -196,7 +198,7 @@ void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam&
     f.Reel(Part(perso.Definir_Defense(), perso.Definir_MaxDefense()));
 }
 
-void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) {
+void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, JaugesLues& j) {
     perso.Init(p, P);
     for (const LigneSAVMondePersos& l : kFixe) {
         if (l.champ >= 0) {
@@ -254,9 +256,8 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) 
 
     // The pending recoveries are stored as they stand: every refresh of the bonuses below (levels,
     // objects, effects) rescales them to the maximum of the moment, so they are put back at the end.
-    const double recuperations[4] = {perso.RecuperationVie, perso.RecuperationEnergie, perso.RecuperationMagie,
-                                     perso.RecuperationMoral};
-    const double valeurs[6] = {perso.Vie, perso.Energie, perso.Magie, perso.Moral, perso.Attaque, perso.Defense};
+    j.recuperations = {perso.RecuperationVie, perso.RecuperationEnergie, perso.RecuperationMagie, perso.RecuperationMoral};
+    j.valeurs = {perso.Vie, perso.Energie, perso.Magie, perso.Moral, perso.Attaque, perso.Defense};
 
     perso.Gestion_Tous_Niveaux();
     perso.Ajuster_Bonus();
@@ -277,18 +278,21 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) 
         }
     }
     for (int16_t s = 0; s < perso.Nombre_Objets_Inventaire(); ++s) {
-        const bool actif = f.Booleen("Objet_Inventaire_Actif");
+        const int16_t nombre = f.Occupation("Objet_Inventaire_Actif");
         const auto n = static_cast<int16_t>(f.Indice("Objet_Inventaire_Type", -1, dernierObjet));
-        perso.Objet_Inventaire_Actif(s, actif);
+        perso.Objet_Inventaire_Actif(s, nombre > 0);
         perso.Objet_Inventaire_Type(s, n);
         if (perso.Objet_Inventaire_Actif(s)) {
             if (n < 0) f.Refuser("Objet_Inventaire_Type");
             perso.Objet_Inventaire_Charger(s, n, P);
+            perso.Objet_Inventaire_Nombre(s, std::max<int16_t>(nombre, 1));
         }
     }
     perso.Actualiser_Bonus();
 
-    for (int32_t r = 0; r < R; ++r) perso.Definir_ressources(r, f.Reel64("ressources"));
+    // The goods carried wait for the capacity the effects give.
+    j.ressources.resize(static_cast<size_t>(R));
+    for (int32_t r = 0; r < R; ++r) j.ressources[static_cast<size_t>(r)] = f.Reel64("ressources");
     for (int16_t n = 0; n < N; ++n) perso.Definir_Bestiaire(n, f.Entier32("Bestiaire"));
 
     const int32_t T = f.Compte("Nombre_EffetsTemp", std::min<int64_t>(INT16_MAX, f.Restantes() / 4));
@@ -312,22 +316,32 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P) 
     }
     // A share is between none and the whole maximum, as the writer writes it: a file saying more never
     // makes a value above its maximum (which the next save would write differently).
+    const char* const champs[6] = {"PartVie", "PartEnergie", "PartMagie", "PartMoral", "PartAttaque", "PartDefense"};
+    for (int c = 0; c < 6; ++c) j.parts[c] = std::clamp(f.Reel64(champs[c]), 0.0, 1.0);
+}
+
+void Terminer_Perso(ClsJeuPerso& perso, const JaugesLues& j) {
+    perso.Actualiser_Bonus();
     // The value of the fixed part is kept when it is the one the share was taken from: the share times
     // the maximum can differ from it in the last digit, and the next save would write another line.
-    const auto part = [&f](const char* champ, double valeur, double max) {
-        const double p = std::clamp(f.Reel64(champ), 0.0, 1.0);
-        return Part(valeur, max) == p && valeur >= 0 && valeur <= max ? valeur : p * max;
-    };
-    perso.Vie = part("PartVie", valeurs[0], perso.Definir_MaxVie());
-    perso.Energie = part("PartEnergie", valeurs[1], perso.Definir_MaxEnergie());
-    perso.Magie = part("PartMagie", valeurs[2], perso.Definir_MaxMagie());
-    perso.Moral = part("PartMoral", valeurs[3], perso.Definir_MaxMoral());
-    perso.Attaque = part("PartAttaque", valeurs[4], perso.Definir_MaxAttaque());
-    perso.Defense = part("PartDefense", valeurs[5], perso.Definir_MaxDefense());
-    perso.RecuperationVie = recuperations[0];
-    perso.RecuperationEnergie = recuperations[1];
-    perso.RecuperationMagie = recuperations[2];
-    perso.RecuperationMoral = recuperations[3];
+    const double maxima[6] = {perso.Definir_MaxVie(),    perso.Definir_MaxEnergie(), perso.Definir_MaxMagie(),
+                              perso.Definir_MaxMoral(),  perso.Definir_MaxAttaque(), perso.Definir_MaxDefense()};
+    double valeurs[6];
+    for (int c = 0; c < 6; ++c) {
+        const double v = j.valeurs[c], max = maxima[c];
+        valeurs[c] = Part(v, max) == j.parts[c] && v >= 0 && v <= max ? v : j.parts[c] * max;
+    }
+    perso.Vie = valeurs[0];
+    perso.Energie = valeurs[1];
+    perso.Magie = valeurs[2];
+    perso.Moral = valeurs[3];
+    perso.Attaque = valeurs[4];
+    perso.Defense = valeurs[5];
+    perso.RecuperationVie = j.recuperations[0];
+    perso.RecuperationEnergie = j.recuperations[1];
+    perso.RecuperationMagie = j.recuperations[2];
+    perso.RecuperationMoral = j.recuperations[3];
+    for (size_t r = 0; r < j.ressources.size(); ++r) perso.Definir_ressources(static_cast<int32_t>(r), j.ressources[r]);
 }
 
 }  // namespace ModSAVMonde

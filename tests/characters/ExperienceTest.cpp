@@ -1,6 +1,7 @@
 // Experience and levels: the triangular thresholds, the replay, the entry points and the bargained price.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "MondeTest.h"
@@ -258,4 +259,40 @@ TEST(ExperienceNiveaux, BeyondAThousandLevelsTheRestIsCountedAtOnce) {
     EXPECT_EQ(q.NivMoral, INT32_MAX);
     EXPECT_EQ(q.MaxMoral, INT32_MAX);
     EXPECT_GT(q.ExpNivPlusMoral, 4e43 - 1e30);
+}
+
+// Where a level is smaller than the reals' precision, the levels passed are settled for good: settling
+// them again (a world file read back) changes neither the start of the level nor the next threshold.
+TEST(ExperienceNiveaux, LevelsBeyondTheRealsPrecisionAreSettledForGood) {
+    MondeTest w(4, 4);
+    ClsJeuPerso& q = w.Etat().Persos(w.Perso(0, 32, 32));
+    for (const double experience : {4e43, 6e46, 6.0000000000000008e46, 1e300, std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(experience);
+        q.ExpMoral = experience;
+        q.Gestion_Tous_Niveaux();
+        if (experience < std::numeric_limits<double>::max()) EXPECT_GT(q.ExpNivPlusMoral, experience);
+        EXPECT_LE(q.ExpNivMoral, experience);
+        const double debut = q.ExpNivMoral, seuil = q.ExpNivPlusMoral;
+        q.Gestion_Tous_Niveaux();
+        EXPECT_EQ(q.ExpNivMoral, debut);
+        EXPECT_EQ(q.ExpNivPlusMoral, seuil);
+        EXPECT_EQ(q.NivMoral, INT32_MAX);
+    }
+    // A level below 0 (an edited file) makes a threshold that falls: one level is passed, once.
+    for (const int32_t niveau : {-1, -195}) {
+        SCOPED_TRACE(niveau);
+        q.ExpMoral = 0;
+        q.NivMoral = niveau;
+        q.ExpNivMoral = 1;
+        q.ExpNivPlusMoral = 0;
+        q.Gestion_Tous_Niveaux();
+        EXPECT_EQ(q.NivMoral, niveau + 1);
+        const int32_t max = q.MaxMoral;
+        const double seuil = q.ExpNivPlusMoral;
+        EXPECT_GT(seuil, 0);
+        q.Gestion_Tous_Niveaux();
+        EXPECT_EQ(q.NivMoral, niveau + 1);
+        EXPECT_EQ(q.MaxMoral, max);
+        EXPECT_EQ(q.ExpNivPlusMoral, seuil);
+    }
 }

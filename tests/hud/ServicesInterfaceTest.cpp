@@ -3,6 +3,10 @@
 // orders of each tick.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "ApplicationGraphique.h"
 #include "base/Encodage.h"
 #include "base/Horloge.h"
@@ -24,6 +28,9 @@
 #include "platform/display/JournalDessin.h"
 #include "world/ModScenario.h"
 #include "engine/JournalMessages.h"
+#include "base/Horloge.h"
+#include "config/ModMain.h"
+#include "saves/ModSAVMonde.h"
 
 using namespace ostra;
 
@@ -196,6 +203,87 @@ TEST_F(Services, SaveKeyAndMenuButtonSaveTheRunningWorldOutsideACampaign) {
     s->Presser_Touche(touche, false, false, false, false);
     EXPECT_EQ(sauvegardes, 2) << "no save in a campaign";
     e.Jeu->Campagne = false;
+}
+
+
+// The day clock of the saved world, fixed.
+struct HeureFixeServices : ModSAVMonde::LiensMonde {
+    int16_t heures = 9;
+    float minutes = 30;
+    int16_t Heures() const override { return heures; }
+    float Minutes() const override { return minutes; }
+    void Definir_Temps(int16_t h, float mn) override {
+        heures = h;
+        minutes = mn;
+    }
+    std::string DossierCarte() const override { return {}; }
+    void Definir_DossierCarte(const std::string&) override {}
+};
+
+// Stacks saved with the save key come back, counted, when the saved game is built from its file, and
+// the save key pressed again writes the same bytes.
+TEST_F(Services, TheSaveKeyKeepsStacksThroughTheSavedGame) {
+    ModSAVMonde::Definir_Liens(std::make_unique<HeureFixeServices>());
+    ModSAVMonde::Charger_Parametres();
+    float horloge = 16 * 3600 + 45 * 60;
+    Horloge::InjecterJour([] { return 46369; });  // 13 December 2026
+    Horloge::Injecter([&] { return horloge; });
+    const ClsJeuParam& P = m.Parametres();
+    // Objects by how many a slot holds: a stack of three, of two, and one that never stacks.
+    int16_t trois = -1, deux = -1, seul = -1;
+    for (int16_t o = 0; o < P.NombreObjets; ++o) {
+        if (P.Objet_Unique(o)) continue;
+        if (P.Objet_Superposable(o) >= 3 && trois < 0) trois = o;
+        else if (P.Objet_Superposable(o) >= 2 && deux < 0) deux = o;
+        else if (P.Objet_Superposable(o) <= 1 && !P.Objet_Utilisable(o) && seul < 0) seul = o;
+    }
+    ASSERT_TRUE(trois >= 0 && deux >= 0 && seul >= 0);
+    struct Tas {
+        int32_t perso;
+        int16_t objet;
+        int nombre;
+    };
+    const Tas tas[] = {{a, trois, 3}, {a, deux, 2}, {a, seul, 1}, {b, deux, 2}, {b, trois, 1}};
+    for (const Tas& t : tas)
+        for (int k = 0; k < t.nombre; ++k) ASSERT_TRUE(e.Persos(t.perso).Objet_Ajouter_Inventaire(t.objet, P, false));
+    // The slots as a list of (object, count), both characters.
+    const auto inventaires = [&] {
+        std::vector<std::tuple<int32_t, int16_t, int16_t, int16_t>> l;
+        for (const int32_t i : {a, b}) {
+            const ClsJeuPerso& p = e.Persos(i);
+            for (int16_t s = 0; s < p.Nombre_Objets_Inventaire(); ++s)
+                if (p.Objet_Inventaire_Actif(s)) l.emplace_back(i, s, p.Objet_Inventaire_Type(s), p.Objet_Inventaire_Nombre(s));
+        }
+        return l;
+    };
+    const decltype(inventaires()) attendu = {{a, 0, trois, 3}, {a, 1, deux, 2}, {a, 2, seul, 1}, {b, 0, deux, 2},
+                                             {b, 1, trois, 1}};
+    ASSERT_EQ(inventaires(), attendu);
+    // The player's character as the building of a game leaves it.
+    e.NumeroPersoJoueur = a;
+    e.Persos(a).ChoisirIA = true;
+    Joueurs(1);
+    const int16_t touche = s->Touches()->ToucheSauvegarderMonde;
+    s->Presser_Touche(touche, false, false, false, false);
+    ASSERT_TRUE(m.Dossier().Existe("Sauvegardes/Mondes/13_12_2026__16_45.sav"));
+    const std::string sauve = m.Dossier().Lire("Sauvegardes/Mondes/13_12_2026__16_45.sav");
+
+    // Another world in its place, then the game is built from the saved one.
+    e.Persos.Effacer();
+    e.Fiefs.Effacer();
+    e.Chateaux.Effacer();
+    e.ParametresPartie.ModePartie = "ChargerMonde";
+    e.ParametresPartie.FichierMonde = "13_12_2026__16_45.sav";
+    ModMain::Preparer_Partie();
+    ASSERT_FALSE(e.ChargementMondeEchoue);
+    EXPECT_EQ(inventaires(), attendu);
+    // Two minutes later, the save key again: another file, the same bytes.
+    horloge += 120;
+    s->Presser_Touche(touche, false, false, false, false);
+    ASSERT_TRUE(m.Dossier().Existe("Sauvegardes/Mondes/13_12_2026__16_47.sav"));
+    EXPECT_TRUE(m.Dossier().Lire("Sauvegardes/Mondes/13_12_2026__16_47.sav") == sauve);
+    Horloge::Injecter({});
+    Horloge::InjecterJour({});
 }
 
 

@@ -165,6 +165,50 @@ TEST_F(FenetresClient, TheBuildingWindowFollowsTheStockOfTheHouseTheCharacterIsI
     EXPECT_EQ(anne.Etat().Maisons(1).Stock_Objets(0), 8.0);
 }
 
+// The client's own inventory follows the server's tick by tick with the count of every stack: a
+// stack growing, shrinking, emptied, and another object's stack in its place.
+TEST_F(FenetresClient, TheInventoryReachesTheClientWithTheCountOfEachStack) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    const ClsJeuParam& P = *S().Parametres;
+    int16_t pile = -1, autre = -1;  // two objects that stack by five or more
+    for (int16_t o = 0; o < P.NombreObjets; ++o) {
+        if (P.Objet_Superposable(o) < 5 || P.Objet_Unique(o)) continue;
+        if (pile < 0) pile = o;
+        else if (autre < 0) autre = o;
+    }
+    ASSERT_TRUE(pile >= 0 && autre >= 0);
+    int16_t place = -1;  // the first empty slot of her inventory
+    AuServeur([&](EtatJeu& e) {
+        for (int16_t s = 0; s < e.Persos(k).Nombre_Objets_Inventaire() && place < 0; ++s)
+            if (!e.Persos(k).Objet_Inventaire_Actif(s)) place = s;
+    });
+    ASSERT_GE(place, 0);
+    struct Cas {
+        int16_t objet;  // -1: the slot emptied
+        int16_t nombre;
+    };
+    for (const Cas& c : {Cas{pile, 1}, Cas{pile, 3}, Cas{pile, 5}, Cas{pile, 2}, Cas{-1, 0}, Cas{autre, 4}}) {
+        SCOPED_TRACE(std::to_string(c.objet) + " x" + std::to_string(c.nombre));
+        AuServeur([&](EtatJeu& e) {
+            ClsJeuPerso& p = e.Persos(k);
+            if (c.objet < 0) {
+                while (p.Objet_Inventaire_Actif(place)) p.Objet_Inventaire_Detruire(place);
+                return;
+            }
+            if (p.Objet_Inventaire_Type(place) != c.objet) p.Objet_Inventaire_Charger(place, c.objet, P);
+            p.Objet_Inventaire_Nombre(place, c.nombre);
+        });
+        partie.Tick();
+        const ClsJeuPerso& client = anne.Etat().Persos(k);
+        EXPECT_EQ(client.Objet_Inventaire_Type(place), c.objet);
+        if (c.objet >= 0) EXPECT_EQ(client.Objet_Inventaire_Nombre(place), c.nombre);
+        EXPECT_EQ(client.Objet_NombreType(pile), S().Persos(k).Objet_NombreType(pile));
+        EXPECT_EQ(client.Objet_NombreType(autre), S().Persos(k).Objet_NombreType(autre));
+    }
+}
+
 // The levels follow from the experience the characteristics window brings: the client works them out
 // in its own tick, as the server does.
 TEST_F(FenetresClient, TheClientWorksOutItsCharactersLevelsFromTheExperienceItReceives) {

@@ -342,6 +342,8 @@ TEST_F(MondeCharge, FichierEndommageRefuseSansToucherAuMonde) {
         {"objet equipe hors table", [&](auto& x) { x[emplacements + 1] = " 30000 "; }, "Persos(0).Objet_Equipes_Type"},
         {"objet d'inventaire hors table", [&](auto& x) { x[emplacements + 2 * E + 1] = " 30000 "; },
          "Persos(0).Objet_Inventaire_Type"},
+        {"pile trop grande", [&](auto& x) { x[emplacements + 2 * E] = " 40000 "; }, "Persos(0).Objet_Inventaire_Actif"},
+        {"pile illisible", [&](auto& x) { x[emplacements + 2 * E] = "beaucoup"; }, "Persos(0).Objet_Inventaire_Actif"},
         {"effet d'un objet hors table", [&](auto& x) {
              x[maison - 8] = " 1 ";  // one temporary effect, of object -5
              x.insert(x.begin() + static_cast<long>(maison - 7), {"-5 ", " 1 ", " 1 ", " 0 "});
@@ -642,6 +644,131 @@ TEST(FichierMonde, UnMondeJoueLongtempsSeRelitALOctetPres) {
     EXPECT_TRUE(MemesLignes(relu, ecrit));
     EXPECT_EQ(relu.size(), ecrit.size());
     EXPECT_TRUE(relu == ecrit);
+}
+
+}  // namespace
+
+namespace {
+
+// An effect caused by another character takes that character's object skill: a world loaded after
+// another world finds the owner in the world being loaded, not in the one it replaces, so it comes back
+// the same whether it is loaded alone or after another, and is saved again to the same bytes.
+TEST(FichierMonde, UnMondeChargeApresUnAutreRevientLeMeme) {
+    MondeTest m(4, 4);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    ModSAVMonde::Charger_Parametres();
+    auto& e = m.Etat();
+    const auto& P = m.Parametres();
+    int16_t objet = -1;  // an object whose effect raises the defence
+    for (int16_t n = 0; n < P.NombreObjets && objet < 0; ++n)
+        if (P.Objet_BonusDefense(n) >= 10 && !P.Objet_Unique(n)) objet = n;
+    ASSERT_GE(objet, 0);
+    const int16_t competence = P.Objet_Competence(objet);
+    const int f = m.Fief();
+    const int porteur = m.Perso(0, 64, 64, f);
+    const int lanceur = m.Perso(0, 96, 64, f);
+    // The owner of the effect is skilled with the object; the bearer is not.
+    const auto competent = [&](int16_t niveau) {
+        e.Persos(lanceur).Definir_Carac_CompetenceObjets(competence, niveau);
+        e.Persos(lanceur).Actualiser_Bonus();
+    };
+    competent(200);
+    ClsJeuPerso& p = e.Persos(porteur);
+    const double sansEffet = p.Definir_MaxDefense();
+    int32_t autre = lanceur;
+    p.EffetTemp_Ajouter(objet, 500, 500, autre);
+    const double avecEffet = p.Definir_MaxDefense();
+    ASSERT_GT(avecEffet, sansEffet);
+    p.Defense = avecEffet * 0.75 + 1.0 / 3.0;  // above the maximum without the owner's skill
+    const double defense = p.Defense;
+    // A stack in the bearer's inventory, and one object.
+    int16_t pile = -1;
+    for (int16_t n = 0; n < P.NombreObjets && pile < 0; ++n)
+        if (P.Objet_Superposable(n) >= 3 && !P.Objet_Unique(n)) pile = n;
+    ASSERT_GE(pile, 0);
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(p.Objet_Ajouter_Inventaire(pile, P, false));
+    ASSERT_TRUE(e.Persos(lanceur).Objet_Ajouter_Inventaire(pile, P, false));
+    const auto ecrire = [](const std::string& nom) { return ModSAVMonde::Sauvegarder_Monde(nom); };
+    ASSERT_TRUE(ecrire("C"));
+    const std::string c = m.Dossier().Lire("Sauvegardes/Mondes/C.sav");
+    // World P: the same characters, the owner unskilled.
+    competent(0);
+    ASSERT_TRUE(ecrire("P"));
+
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> avant;  // the worlds loaded first
+    };
+    for (const Cas& cas : {Cas{"seul", {}}, Cas{"apres P", {"P.sav"}}, Cas{"apres P et C", {"P.sav", "C.sav", "P.sav"}}}) {
+        SCOPED_TRACE(cas.nom);
+        e.Persos.Effacer();
+        for (const auto& fichier : cas.avant) ASSERT_TRUE(ModSAVMonde::Charger_Monde(fichier));
+        ASSERT_TRUE(ModSAVMonde::Charger_Monde("C.sav"));
+        ASSERT_EQ(e.Persos.Nombre(), 2);
+        EXPECT_EQ(e.Persos(porteur).Definir_MaxDefense(), avecEffet);
+        EXPECT_EQ(e.Persos(porteur).Defense, defense);
+        EXPECT_EQ(e.Persos(porteur).Objet_Inventaire_Nombre(0), 3);
+        EXPECT_EQ(e.Persos(lanceur).Objet_Inventaire_Nombre(0), 1);
+        ASSERT_TRUE(ecrire("C2"));
+        const std::string relu = m.Dossier().Lire("Sauvegardes/Mondes/C2.sav");
+        EXPECT_TRUE(MemesLignes(relu, c));
+        EXPECT_TRUE(relu == c);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An inventory slot's in-use line holds the count of its stack; a file without counts reads each
+// object in use as one, as it always did.
+TEST(FichierMonde, LesPilesGardentLeurNombre) {
+    MondeTest m(2, 2);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    auto& e = m.Etat();
+    const auto& P = m.Parametres();
+    int16_t pile = -1;
+    for (int16_t o = 0; o < P.NombreObjets && pile < 0; ++o)
+        if (P.Objet_Superposable(o) >= 3 && !P.Objet_Unique(o)) pile = o;
+    ASSERT_GE(pile, 0);
+    const int f = m.Fief();
+    const int a = m.Perso(0, 64, 64, f);
+    e.Persos(a).Nom = "Porteur";
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(e.Persos(a).Objet_Ajouter_Inventaire(pile, P, false));
+    ASSERT_TRUE(e.Persos(a).Objet_Ajouter_Inventaire(pile == 0 ? 1 : 0, P, false));
+    ASSERT_EQ(e.Persos(a).Objet_Inventaire_Nombre(0), 3);
+    const auto l = Lignes(ModSAVMonde::Ecrire_Donnees_Monde());
+    // The first inventory slot: its count, then its object; the second holds one object.
+    const size_t nom = static_cast<size_t>(std::find(l.begin(), l.end(), "Porteur") - l.begin());
+    const size_t S = P.NombreCompetencesSpeciales, O = P.NombreCompetencesObjets, R = P.NombreRessources;
+    const size_t V = P.NombreServices - 1;
+    const size_t slot = nom - 12 + 124 + 5 * (S + R + V + O) + 6 + S + R + V + O + 1 + 3 +
+                        2 * static_cast<size_t>(e.Persos(a).Nombre_Objets_Equipes());
+    ASSERT_EQ(l[slot], " 3 ");
+    ASSERT_EQ(l[slot + 1], " " + std::to_string(pile) + " ");
+    ASSERT_EQ(l[slot + 2], "True");
+    ASSERT_EQ(l[slot + 4], "False");
+
+    struct Cas {
+        const char* ligne;
+        int16_t nombre;  // read back
+        const char* ecrite;
+    };
+    const Cas cas[] = {
+        {" 3 ", 3, " 3 "},    {"True", 1, "True"},  {"true", 1, "True"}, {" 1 ", 1, "True"},
+        {"-1 ", 1, "True"},   {" 2.5 ", 2, " 2 "}, {" 32767 ", 32767, " 32767 "},
+        {" 0.4 ", 1, "True"},  {"False", 1, "True"},  // an object named with no in-use mark is one object
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        auto x = l;
+        x[slot] = c.ligne;
+        ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(Joindre(x), "Piles"));
+        EXPECT_EQ(e.Persos(a).Objet_Inventaire_Type(0), pile);
+        EXPECT_EQ(e.Persos(a).Objet_Inventaire_Nombre(0), c.nombre);
+        EXPECT_EQ(e.Persos(a).Objet_Inventaire_Nombre(1), 1);
+        EXPECT_EQ(Lignes(ModSAVMonde::Ecrire_Donnees_Monde())[slot], c.ecrite);
+    }
 }
 
 }  // namespace
