@@ -508,7 +508,12 @@ TEST_F(Selection, OnlyALeadersDragShowsARectangleAndSelectsTheNonLeadersReleaseW
             J().SourisY = 160;
             Frame([](EntreesJoueur& j) { j.CliqueEnfonceGauche = true; });
             std::vector<ostra::Rect> rectangles;  // the white outlines with an area
-            for (const auto& t : Dessin(p).DeGenre(GenreTrace::Boite))
+            ostra::JournalDessin journal;
+            journal.Dessiner = false;
+            p.moteur->Ecran().SurfBack.Enregistrer(&journal);
+            p.moteur->Dessiner_Image();
+            p.moteur->Ecran().SurfBack.Enregistrer(nullptr);
+            for (const auto& t : journal.DeGenre(GenreTrace::Boite))
                 if (t.Etat.CouleurTrait == 0xFFFFFFu && t.Etat.StyleRemplissage == ostra::RemplissageTransparent &&
                     (t.Destination.Right != t.Destination.Left || t.Destination.Bottom != t.Destination.Top))
                     rectangles.push_back(t.Destination);
@@ -976,7 +981,12 @@ TEST_F(Vue, TheProgressBarsShowTheWorkOfThePlayersOwnCharacter) {
         // The outline of each gauge: (left, top, right, bottom) on the screen.
         auto barres = [&] {
             std::vector<ostra::Rect> r;
-            for (const auto& t : Dessin(p).DeGenre(GenreTrace::Boite))
+            ostra::JournalDessin journal;
+            journal.Dessiner = false;
+            p.moteur->Ecran().SurfBack.Enregistrer(&journal);
+            p.moteur->Dessiner_Image();
+            p.moteur->Ecran().SurfBack.Enregistrer(nullptr);
+            for (const auto& t : journal.DeGenre(GenreTrace::Boite))
                 if (t.Etat.StyleRemplissage == ostra::RemplissagePlein && t.Etat.StyleTrait == ostra::TraitPlein &&
                     t.Etat.CouleurRemplissage == 0)
                     r.push_back(t.Destination);
