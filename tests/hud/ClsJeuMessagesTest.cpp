@@ -391,6 +391,21 @@ TEST_F(Conseils, TheShippedTipsFitInHalfTheNarrowestScreen) {
     }
 }
 
+// A drag chooses only the creatures the character has summoned and leads (a battlefield's allies
+// follow no leader and cannot be chosen): the tip that teaches the drag says so, rather than promising
+// any soldier.
+TEST_F(Conseils, TheShippedDragTipNamesTheSummonedCreatures) {
+    std::string titre;
+    const auto conseils = ClsJeuMessages::Lire_Conseils(m.Dossier().Lire("Donnees/Francais/Conseils.txt"), "*", titre);
+    int glisser = 0;
+    for (const std::string& c : conseils) {
+        if (c.find("glisser la souris") == std::string::npos) continue;
+        ++glisser;
+        EXPECT_NE(c.find("invoqu"), std::string::npos) << c;
+    }
+    EXPECT_EQ(glisser, 1);
+}
+
 TEST_F(Conseils, EachOfThreeTipsTakesAThirdOfTheDraws) {
     // Each tip owns a third of [0, 1): a rounding draw would give the first and last a sixth each.
     Fichier("Astuce :\n* un\n* deux\n* trois\n");

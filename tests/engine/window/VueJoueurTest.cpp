@@ -479,6 +479,63 @@ TEST_F(Selection, ADragGivesNoOrderButAClickHeldOverSeveralFramesStillDoes) {
     });
 }
 
+// The same drag across the character's fellows, drawn on the recording surface and released: a
+// character that leads soldiers sees the white rectangle from the press to the cursor and takes the
+// soldiers it touches; one that leads none (a battlefield's allies follow no leader) sees no rectangle,
+// since the anchor follows the cursor, takes nobody, and its release walks it there as a click does.
+TEST_F(Selection, OnlyALeadersDragShowsARectangleAndSelectsTheNonLeadersReleaseWalks) {
+    Pendant([&] {
+        Soldats();
+        struct Cas {
+            bool chef;
+            std::vector<ostra::Rect> rectangles;
+            std::vector<int32_t> choisis;
+        };
+        for (const Cas& k : {Cas{true, {ostra::Rect{120, 80, 300, 160}}, {s1, s2, moi}}, Cas{false, {}, {}}}) {
+            SCOPED_TRACE(k.chef ? "a leader" : "no soldiers of its own");
+            for (int32_t s : {s1, s2, s3}) e.Persos(s).NumeroChef = k.chef ? moi : -1;
+            e.Persos(moi).NombreSoldats = k.chef ? 3 : 0;
+            e.Commandes.clear();
+            J().SoldatsSelectionnes.clear();
+            J().ArmeeSelectionnee = false;
+            J().IgnorerRelache = false;
+            J().TypeSouris = 0;
+            J().SourisX = 120;
+            J().SourisY = 80;
+            Frame([](EntreesJoueur& j) { j.CliqueGauche = true; });
+            Frame([](EntreesJoueur& j) { j.CliqueEnfonceGauche = true; });
+            J().SourisX = 300;
+            J().SourisY = 160;
+            Frame([](EntreesJoueur& j) { j.CliqueEnfonceGauche = true; });
+            std::vector<ostra::Rect> rectangles;  // the white outlines with an area
+            ostra::JournalDessin journal;
+            journal.Dessiner = false;
+            p.moteur->Ecran().SurfBack.Enregistrer(&journal);
+            p.moteur->Dessiner_Image();
+            p.moteur->Ecran().SurfBack.Enregistrer(nullptr);
+            for (const auto& t : journal.DeGenre(GenreTrace::Boite))
+                if (t.Etat.CouleurTrait == 0xFFFFFFu && t.Etat.StyleRemplissage == ostra::RemplissageTransparent &&
+                    (t.Destination.Right != t.Destination.Left || t.Destination.Bottom != t.Destination.Top))
+                    rectangles.push_back(t.Destination);
+            EXPECT_EQ(rectangles, k.rectangles);
+            Frame([](EntreesJoueur& j) { j.RelacheGauche = true; });
+            EXPECT_EQ(J().SoldatsSelectionnes, k.choisis);
+            EXPECT_EQ(J().ArmeeSelectionnee, k.chef);
+            std::vector<std::pair<std::string, std::string>> marches;
+            for (const auto& c : e.Commandes)
+                if (c.Categorie == 0 && c.Indice == moi) marches.emplace_back(c.Var1, c.Var2);
+            if (k.chef) {
+                EXPECT_TRUE(marches.empty()) << "no walk after a leader's drag";
+            } else {
+                const auto& c = e.Persos(moi);
+                EXPECT_EQ(marches, (std::vector<std::pair<std::string, std::string>>{
+                                       {std::to_string(ostra::VersEntier32(300 - c.Largeur / 2.0)),
+                                        std::to_string(ostra::VersEntier32(160 - c.Hauteur / 2.0))}}));
+            }
+        }
+    });
+}
+
 // A club at the cursor and the inventory window's orders that put it into cell 0 still in the queue
 // (two clicks before the tick): a left release on the ground, the character alone or leading its
 // soldiers, drops nothing, or the club would lie both in the cell and on the ground. With nothing
@@ -924,7 +981,12 @@ TEST_F(Vue, TheProgressBarsShowTheWorkOfThePlayersOwnCharacter) {
         // The outline of each gauge: (left, top, right, bottom) on the screen.
         auto barres = [&] {
             std::vector<ostra::Rect> r;
-            for (const auto& t : Dessin(p).DeGenre(GenreTrace::Boite))
+            ostra::JournalDessin journal;
+            journal.Dessiner = false;
+            p.moteur->Ecran().SurfBack.Enregistrer(&journal);
+            p.moteur->Dessiner_Image();
+            p.moteur->Ecran().SurfBack.Enregistrer(nullptr);
+            for (const auto& t : journal.DeGenre(GenreTrace::Boite))
                 if (t.Etat.StyleRemplissage == ostra::RemplissagePlein && t.Etat.StyleTrait == ostra::TraitPlein &&
                     t.Etat.CouleurRemplissage == 0)
                     r.push_back(t.Destination);
