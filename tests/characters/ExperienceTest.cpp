@@ -270,7 +270,9 @@ TEST(ExperienceNiveaux, LevelsBeyondTheRealsPrecisionAreSettledForGood) {
         SCOPED_TRACE(experience);
         q.ExpMoral = experience;
         q.Gestion_Tous_Niveaux();
-        if (experience < std::numeric_limits<double>::max()) EXPECT_GT(q.ExpNivPlusMoral, experience);
+        if (experience < std::numeric_limits<double>::max()) {
+            EXPECT_GT(q.ExpNivPlusMoral, experience);
+        }
         EXPECT_LE(q.ExpNivMoral, experience);
         const double debut = q.ExpNivMoral, seuil = q.ExpNivPlusMoral;
         q.Gestion_Tous_Niveaux();

@@ -203,7 +203,9 @@ TEST_F(FenetresClient, TheInventoryReachesTheClientWithTheCountOfEachStack) {
         partie.Tick();
         const ClsJeuPerso& client = anne.Etat().Persos(k);
         EXPECT_EQ(client.Objet_Inventaire_Type(place), c.objet);
-        if (c.objet >= 0) EXPECT_EQ(client.Objet_Inventaire_Nombre(place), c.nombre);
+        if (c.objet >= 0) {
+            EXPECT_EQ(client.Objet_Inventaire_Nombre(place), c.nombre);
+        }
         EXPECT_EQ(client.Objet_NombreType(pile), S().Persos(k).Objet_NombreType(pile));
         EXPECT_EQ(client.Objet_NombreType(autre), S().Persos(k).Objet_NombreType(autre));
     }
