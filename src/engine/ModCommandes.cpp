@@ -270,15 +270,16 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
               { x.P.Objet_Deposer_Maison(x.C1(), x.Maison(), x.p, x.B2()); }),
     OSTRA_CMD_FIEF(70, "Commande_Objet_Vendre_Chateau", ObjetPorte, Booleen, OuiCommandes,
                    { x.P.Objet_Vendre_Chateau(x.C1(), x.Fief(), x.p, x.B2()); }),
-    // 71 to 73 and 75 make objects out of nothing: the local windows' own business, never a client's.
-    OSTRA_CMD(71, "Commande_Objet_Inventaire_Nombre", SlotInventaire, Entier, NonCommandes,
+    // 71 to 73 and 75 would make objects out of nothing: from a client they are taken only for the
+    // object its character holds at the cursor (Verifier_Objet_Tenu).
+    OSTRA_CMD(71, "Commande_Objet_Inventaire_Nombre", SlotInventaire, Entier, OuiCommandes,
               { x.P.Objet_Inventaire_Nombre(x.C1(), x.C2()); }),
-    OSTRA_CMD(72, "Commande_Objet_Inventaire_Charger", SlotInventaire, Objet, NonCommandes,
+    OSTRA_CMD(72, "Commande_Objet_Inventaire_Charger", SlotInventaire, Objet, OuiCommandes,
               { x.P.Objet_Inventaire_Charger(x.C1(), x.C2(), x.p); }),
-    OSTRA_CMD(73, "Commande_ObjetsInventaire_Maison", SlotMaison, ObjetOuAucun, NonCommandes,
+    OSTRA_CMD(73, "Commande_ObjetsInventaire_Maison", SlotMaison, ObjetOuAucun, OuiCommandes,
               { x.Maison().Definir_ObjetsInventaire(x.I1(), x.C2()); }),
     OSTRA_CMD(74, "Commande_Objet_Equiper_Second", ObjetPorte, Booleen, OuiCommandes, { x.P.Objet_Equiper(x.C1(), x.p, x.B2(), true); }),
-    OSTRA_CMD(75, "Commande_Objet_Ajouter_Inventaire", Objet, Vide, NonCommandes, { x.P.Objet_Ajouter_Inventaire(x.C1(), x.p, true); }),
+    OSTRA_CMD(75, "Commande_Objet_Ajouter_Inventaire", Objet, Vide, OuiCommandes, { x.P.Objet_Ajouter_Inventaire(x.C1(), x.p, true); }),
     OSTRA_CMD(76, "Commande_Objet_Ranger_Fenetre", SlotEquipe, Vide, OuiCommandes, { x.P.Objet_Ranger(x.C1(), x.p); }),
     OSTRA_CMD(77, "Commande_Argent_Prendre", Reel, Vide, OuiCommandes, { x.P.Argent_Prendre(x.R1(), false); }),
     OSTRA_CMD(78, "Commande_Attitude", Code0a4, Vide, OuiCommandes, {
@@ -472,6 +473,18 @@ bool FormeObjetTenu(const ClsCommande& c) {
     }
 }
 
+// The window's moves that put the held object in a slot or in the inventory: 71 onto its own stack,
+// 72 in an inventory slot, 73 in a slot of the house, 75 anywhere in the inventory.
+bool PoseObjetTenu(int16_t Categorie) { return (Categorie >= 71 && Categorie <= 73) || Categorie == 75; }
+
+// How many objects of type t the character carries in its inventory.
+int32_t NombreInventaire(const ClsJeuPerso& P, int16_t t) {
+    int32_t n = 0;
+    for (int16_t k = 0; k < P.Nombre_Objets_Inventaire(); ++k)
+        if (P.Objet_Inventaire_Actif(k) && P.Objet_Inventaire_Type(k) == t) n += P.Objet_Inventaire_Nombre(k);
+    return n;
+}
+
 // Orders that put the held object somewhere without taking it off the cursor themselves (the local
 // windows and the map clear the cursor with an order of their own).
 bool LaisseLeCurseur(int16_t Categorie) { return Categorie == 10 || Categorie == 69 || Categorie == 70; }
@@ -479,13 +492,49 @@ bool LaisseLeCurseur(int16_t Categorie) { return Categorie == 10 || Categorie ==
 }  // namespace
 
 bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison) {
-    if (!FormeObjetTenu(c)) return true;
+    if (!FormeObjetTenu(c) && !PoseObjetTenu(c.Categorie)) return true;
     auto& e = ostra::Etat();
     if (!e.Parametres || !e.Persos.Contient(c.Indice)) {
         raison = "no such character";
         return false;
     }
     const ClsJeuPerso& P = e.Persos(c.Indice);
+    if (PoseObjetTenu(c.Categorie)) {
+        const int16_t s = P.ObjetSelectionne;
+        int32_t slot = -1, n = -1;
+        const bool lu = c.Categorie == 75 ? LireEntier(c.Var1, n) : LireEntier(c.Var1, slot) && LireEntier(c.Var2, n);
+        if (!lu || s < 0) {
+            raison = "its character holds no object at the cursor";
+            return false;
+        }
+        if (c.Categorie == 71) {
+            // One more of the held object on its own stack, within the stack's limit.
+            const int16_t k = static_cast<int16_t>(slot);
+            if (!P.Objet_Inventaire_Actif(k) || P.Objet_Inventaire_Type(k) != s ||
+                n != P.Objet_Inventaire_Nombre(k) + 1 || n > e.Parametres->Objet_Superposable(s)) {
+                raison = "slot " + std::to_string(slot) + " is not a stack of the held object (" + std::to_string(s) +
+                         ") that takes it as number " + std::to_string(n);
+                return false;
+            }
+            return true;
+        }
+        if (n != s) {
+            raison = "object " + std::to_string(n) + " is not the one its character holds at the cursor (" +
+                     std::to_string(s) + ")";
+            return false;
+        }
+        // The held object takes the place of at most one object, which goes onto the cursor.
+        if (c.Categorie == 72 && P.Objet_Inventaire_Actif(static_cast<int16_t>(slot)) &&
+            P.Objet_Inventaire_Nombre(static_cast<int16_t>(slot)) > 1) {
+            raison = "slot " + std::to_string(slot) + " holds more than one object";
+            return false;
+        }
+        if (c.Categorie == 73 && e.Parametres->Objet_Inseparable(s)) {
+            raison = "object " + std::to_string(s) + " cannot leave its bearer";
+            return false;
+        }
+        return true;
+    }
     int32_t n = -1;
     if (!LireEntier(c.Var1, n) || n < 0 || n != P.ObjetSelectionne) {
         raison = "object \"" + c.Var1 + "\" is not the one its character holds at the cursor (" +
@@ -596,7 +645,19 @@ void Executer_Commandes() {
                 continue;
             }
             Execution x{e, *e.Parametres, c, s, c.Indice, e.Persos(c.Indice)};
+            // A network player's window move leaves at the cursor what it displaced, and nothing once
+            // the held object is in: the same move again finds nothing to put.
+            const bool pose = c.Distante && PoseObjetTenu(c.Categorie);
+            const int16_t tenu = x.P.ObjetSelectionne;
+            int16_t deplace = -1;
+            int32_t avant = 0;
+            if (pose && c.Categorie == 72) deplace = x.P.Objet_Inventaire_Type(x.C1());
+            if (pose && c.Categorie == 73) deplace = x.Maison().Definir_ObjetsInventaire(x.I1());
+            if (pose && c.Categorie == 75) avant = NombreInventaire(x.P, tenu);
             d->Executer(x);
+            if (pose) {
+                if (c.Categorie != 75 || NombreInventaire(x.P, tenu) > avant) x.P.ObjetSelectionne = deplace < 0 ? int16_t{-1} : deplace;
+            }
             // A network player's object given from the cursor has left it: the same order again finds
             // nothing to give.
             if (c.Distante && LaisseLeCurseur(c.Categorie) && FormeObjetTenu(c)) x.P.ObjetSelectionne = -1;

@@ -105,6 +105,9 @@ bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison);
 // drop an object it does not have. On refusal, `raison` tells why. The server's receiver checks each
 // record on arrival, and the queue again when it runs (an order before it in the same tick may have
 // taken the object); after 10, 69 or 70 of a network player has run, the object has left the cursor.
+// The inventory window's moves 71, 72, 73 and 75 are taken from a network player likewise only for the
+// held object (71: one more on a stack of it, within its limit; 72: in place of at most one object;
+// 73: one that may leave its bearer); once run, the cursor holds what the move displaced.
 bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison);
 
 // ---- The queue (Commandes of the game state).

@@ -281,9 +281,10 @@ TEST(CommandesTable, TwoPartOrdersAndNumbersThatDoNothing) {
     for (int n : {49, 54}) EXPECT_EQ(MC::Definition(n)->Executer, nullptr) << n;
     EXPECT_EQ(MC::Definition(-1), nullptr);
     EXPECT_EQ(MC::Definition(MC::NombreCommandes), nullptr);
-    // What a client may not send: a kill, and objects made out of nothing.
-    for (int n : {36, 71, 72, 73, 75, 85, 86}) EXPECT_FALSE(MC::Definition(n)->Distant) << n;
-    for (int n : {0, 5, 16, 27, 28, 53, 59, 64, 80, 84}) EXPECT_TRUE(MC::Definition(n)->Distant) << n;
+    // What a client may not send: a kill, the riches. The window's moves (71 to 73, 75) it may send for
+    // the object its character holds at the cursor.
+    for (int n : {36, 85, 86}) EXPECT_FALSE(MC::Definition(n)->Distant) << n;
+    for (int n : {0, 5, 16, 27, 28, 53, 59, 64, 71, 72, 73, 75, 80, 84}) EXPECT_TRUE(MC::Definition(n)->Distant) << n;
     for (const auto& d : MC::Table()) EXPECT_EQ(d.Numero, &d - MC::Table().data());
 }
 
@@ -684,11 +685,26 @@ TEST_F(CommandesTest, CtrlAndShiftChooseHowManySoldiersGo) {
 // ---- Records from network players.
 
 TEST_F(CommandesTest, ANetworkPlayerSendsOnlyWhatAClientMaySendAndItsTwoPartsStayTogether) {
-    // Refused from a client: the kill, objects out of nothing.
+    // Refused from a client: the kill, the call for help.
     MC::Ajouter_Commande_Distante(2, 36, a, std::to_string(b), "");
-    MC::Ajouter_Commande_Distante(2, 75, a, "0", "");
     MC::Ajouter_Commande_Distante(2, 54, a, "", "");
     EXPECT_TRUE(e.Commandes.empty());
+    // An object into the inventory runs only when it is the one held at the cursor: nothing out of nothing.
+    A.ObjetSelectionne = -1;
+    const auto porte = [&] {
+        int32_t n = 0;
+        for (int16_t k = 0; k < A.Nombre_Objets_Inventaire(); ++k) n += A.Objet_Inventaire_Actif(k) ? A.Objet_Inventaire_Nombre(k) : 0;
+        return n;
+    };
+    const int32_t avant = porte();
+    MC::Ajouter_Commande_Distante(2, 75, a, "0", "");
+    MC::Executer_Commandes();
+    EXPECT_EQ(porte(), avant);
+    A.ObjetSelectionne = 0;
+    MC::Ajouter_Commande_Distante(2, 75, a, "0", "");
+    MC::Executer_Commandes();
+    EXPECT_EQ(porte(), avant + 1);
+    EXPECT_EQ(A.ObjetSelectionne, -1);
     // A first part waits for its second from the same player; another player's order passes between.
     MC::Ajouter_Commande_Distante(2, 27, a, "0", std::to_string(b));
     EXPECT_TRUE(e.Commandes.empty());

@@ -795,6 +795,102 @@ TEST_F(ObjetsTenus, AnOrderNamingAnInventorySlotStillSellsThatSlotsObject) {
     EXPECT_EQ(apres.fief, avant.fief + 3);
 }
 
+// The inventory window's moves as a client sends them (the move, then 65 with what the cursor holds
+// after it), each move twice before the tick: every club and bow is still somewhere, on the cursor,
+// in the inventory or in the house, and the move happens once.
+TEST_F(ObjetsTenus, TheInventoryWindowsMovesOfAClientKeepEveryObjectOnTheServer) {
+    auto& e = monde.Etat();
+    const auto& anne = e.Persos(0);
+    ASSERT_GT(e.Maisons(0).Definir_Nombre_Objet_Inventaire(), 0);
+    ASSERT_FALSE(anne.Objet_Inventaire_Actif(1));
+    const std::string arc = std::to_string(kArc), gourdin = std::to_string(kGourdin);
+    struct Cas {
+        const char* pourquoi;
+        int16_t curseur;
+        MessageReseau ordre;
+        int16_t ensuite;         // the 65 that follows
+        int32_t Biens::*arcVa;   // where the bow goes (nullptr: it stays)
+        int32_t Biens::*gourdinVa;
+        int32_t Biens::*gourdinVient;
+    };
+    const std::vector<Cas> table = {
+        {"the bow into an empty slot (72)", kArc, {13, 72, 0, 1, "1", arc}, -1, &Biens::porte, nullptr, nullptr},
+        {"the bow for the lone club (72)", kArc, {13, 72, 0, 0, "0", arc}, kGourdin, &Biens::porte, &Biens::curseur, &Biens::porte},
+        {"the bow into the house (73)", kArc, {13, 73, 0, 0, "0", arc}, -1, &Biens::maison, nullptr, nullptr},
+        {"the bow from the house side into the inventory (75)", kArc, {13, 75, 0, 0, arc, " "}, -1, &Biens::porte, nullptr, nullptr},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.pourquoi);
+        auto& P = e.Persos(0);
+        for (int16_t k = 1; k < P.Nombre_Objets_Inventaire(); ++k) P.Objet_Inventaire_Detruire(k);
+        P.Objet_Inventaire_Charger(0, kGourdin, monde.Parametres());
+        e.Maisons(0).Definir_ObjetsInventaire(0, -1);
+        P.ObjetSelectionne = c.curseur;
+        const Biens arcs = Compter(0, kArc), gourdins = Compter(0, kGourdin);
+        const int32_t refuses = s->messages->Refuses();
+        Tick({c.ordre, c.ordre, {13, 65, 0, 0, std::to_string(c.ensuite), " "}});
+        EXPECT_EQ(s->messages->Refuses(), refuses);  // all taken on arrival; the second move is dropped when it runs
+        const Biens arcs2 = Compter(0, kArc), gourdins2 = Compter(0, kGourdin);
+        EXPECT_EQ(P.ObjetSelectionne, c.ensuite);
+        EXPECT_EQ(arcs2.Objets(), arcs.Objets());
+        EXPECT_EQ(gourdins2.Objets(), gourdins.Objets());
+        if (c.arcVa != nullptr) {
+            EXPECT_EQ(arcs2.curseur, 0);
+            EXPECT_EQ(arcs2.*c.arcVa, arcs.*c.arcVa + 1);
+        }
+        if (c.gourdinVa != nullptr) {
+            EXPECT_EQ(gourdins2.*c.gourdinVa, gourdins.*c.gourdinVa + 1);
+            EXPECT_EQ(gourdins2.*c.gourdinVient, gourdins.*c.gourdinVient - 1);
+        }
+        EXPECT_EQ(arcs2.argent, arcs.argent);
+    }
+}
+
+// The same moves from a hostile client: for an object its character does not hold, onto a stack
+// beyond one more, in place of more than one object. Each is refused and nothing changes.
+TEST_F(ObjetsTenus, AWindowMoveForAnObjectTheClientsCharacterDoesNotHoldIsRefused) {
+    auto& anne = monde.Etat().Persos(0);
+    const std::string arc = std::to_string(kArc), gourdin = std::to_string(kGourdin);
+    struct Cas {
+        const char* pourquoi;
+        int16_t curseur;
+        MessageReseau ordre;
+    };
+    const std::vector<Cas> table = {
+        {"a bow into a slot, nothing held", -1, {13, 72, 0, 0, "1", arc}},
+        {"a bow into a slot, a club held", kGourdin, {13, 72, 0, 0, "1", arc}},
+        {"a bow into the house, nothing held", -1, {13, 73, 0, 0, "0", arc}},
+        {"a bow into the inventory, a club held", kGourdin, {13, 75, 0, 0, arc, " "}},
+        {"a bow into the inventory, nothing held", -1, {13, 75, 0, 0, arc, " "}},
+        {"a club onto its stack, nothing held", -1, {13, 71, 0, 0, "0", "2"}},
+        {"a club onto its stack as the fifth", kGourdin, {13, 71, 0, 0, "0", "5"}},
+        {"a club onto its stack as the same number", kGourdin, {13, 71, 0, 0, "0", "1"}},
+        {"a bow onto the clubs' stack", kArc, {13, 71, 0, 0, "0", "2"}},
+        {"the talent into the house", kTalent, {13, 73, 0, 0, "0", std::to_string(kTalent)}},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.pourquoi);
+        anne.ObjetSelectionne = c.curseur;
+        const Biens arcs = Compter(0, kArc), gourdins = Compter(0, kGourdin), talents = Compter(0, kTalent);
+        const int32_t refuses = s->messages->Refuses();
+        Tick({c.ordre});
+        EXPECT_EQ(s->messages->Refuses(), refuses + 1);
+        EXPECT_TRUE(Compter(0, kArc) == arcs);
+        EXPECT_TRUE(Compter(0, kGourdin) == gourdins);
+        EXPECT_TRUE(Compter(0, kTalent) == talents);
+        EXPECT_EQ(anne.ObjetSelectionne, c.curseur);
+    }
+    // A stack of two is not swapped for the one held.
+    anne.Objet_Inventaire_Nombre(0, 2);
+    anne.ObjetSelectionne = kArc;
+    const Biens gourdins = Compter(0, kGourdin);
+    const int32_t refuses = s->messages->Refuses();
+    Tick({{13, 72, 0, 0, "0", arc}});
+    EXPECT_EQ(s->messages->Refuses(), refuses + 1);
+    EXPECT_TRUE(Compter(0, kGourdin) == gourdins);
+    EXPECT_EQ(anne.ObjetSelectionne, kArc);
+}
+
 TEST_F(Autorite, AClientThatDropsWithoutItsLeaveRequestLeavesAllTheSame) {
     const int32_t A = a->Id(), B = b->Id();
     auto& e = monde.Etat();
