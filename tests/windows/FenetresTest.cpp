@@ -741,7 +741,7 @@ TEST_F(CarteImportee, LImageDeLaCarteRemplitLaMiniCarte) {
     const auto cercles = s.Journal.DeGenre(GenreTrace::Cercle);
     ASSERT_FALSE(cercles.empty());
     EXPECT_TRUE(cercles.back().X <= carte.Right + 2 && cercles.back().Y <= carte.Bottom + 2);
-    const Trace& vue = s.Journal.DeGenre(GenreTrace::Boite).back();
+    const Trace vue = s.Journal.DeGenre(GenreTrace::Boite).back();
     EXPECT_GE(vue.X, carte.Left);
     EXPECT_GE(vue.Y, carte.Top);
 }
