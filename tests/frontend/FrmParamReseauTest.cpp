@@ -61,6 +61,15 @@ struct ServeurEssai {
 
 // During a game the chat lines of the other players go to the local players' message logs, not to the
 // lobby's list; outside a game, to the list.
+// The roster holds one character, Aldric.
+void AldricSeul(Demarrage& d) {
+    const auto dossier = d.Dossier().Racine() / "Sauvegardes" / "Personnages";
+    for (const auto& f : std::filesystem::directory_iterator(dossier)) {
+        if (f.path().extension() == ".ini") std::filesystem::remove(f.path());
+    }
+    d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", "[Personnage]\nRace=0\n");
+}
+
 TEST(Lobby, DuringAGameChatLinesGoToTheLocalPlayersLogs) {
     Demarrage d;
     FenetresForms fenetres;
@@ -87,13 +96,7 @@ TEST(Lobby, DuringAGameChatLinesGoToTheLocalPlayersLogs) {
 
 TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
     Demarrage d;
-    {
-        const auto dossier = d.Dossier().Racine() / "Sauvegardes" / "Personnages";
-        for (const auto& f : std::filesystem::directory_iterator(dossier)) {
-            if (f.path().extension() == ".ini") std::filesystem::remove(f.path());
-        }
-        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", "[Personnage]\nRace=0\n");
-    }
+    AldricSeul(d);
     FenetresForms fenetres;
     ModMain::Main(fenetres);
     auto& e = ostra::Etat();
@@ -175,13 +178,7 @@ TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
 // left: the screen loaded again keeps the chat and the notices, those said during the game included.
 TEST(Lobby, EnterSendsAndTheChatAndNoticesOutliveAGame) {
     Demarrage d;
-    {
-        const auto dossier = d.Dossier().Racine() / "Sauvegardes" / "Personnages";
-        for (const auto& f : std::filesystem::directory_iterator(dossier)) {
-            if (f.path().extension() == ".ini") std::filesystem::remove(f.path());
-        }
-        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", "");
-    }
+    AldricSeul(d);
     FenetresForms fenetres;
     ModMain::Main(fenetres);
     auto& e = ostra::Etat();
