@@ -335,7 +335,9 @@ void ClsInterface::Section_Deplacement(AppelSouris& a) {
         if (a.Clic()) {
             Ajouter_Effet_Clique(a);
         } else {
-            if (k >= 2 && k <= 9) {
+            // The buttons of resources 1 to 8 tell what is carried of theirs; one past the terrain's
+            // resources keeps its label alone.
+            if (k >= 2 && k <= 9 && static_cast<int32_t>(k) - 2 < a.Parametres.NombreTerrainRessource) {
                 const int16_t r = a.Parametres.TerrainRessources_TypeRessource(static_cast<int16_t>(k - 2));
                 b.InfoBulle = (k < BoutonsDeplacementInfoBulle.size() ? BoutonsDeplacementInfoBulle[k] : std::string()) +
                               EcrivainInterfaceSouris.Caractere_RetourLigne() + a.Parametres.Ressources_Nom(r) + " : " +
