@@ -477,11 +477,13 @@ bool FormeObjetTenu(const ClsCommande& c) {
 // 72 in an inventory slot, 73 in a slot of the house, 75 anywhere in the inventory.
 bool PoseObjetTenu(int16_t Categorie) { return (Categorie >= 71 && Categorie <= 73) || Categorie == 75; }
 
-// How many objects of type t the character carries in its inventory.
+// How many objects of type t the character carries in its inventory or wears (an object that comes
+// into the inventory may be put on at once).
 int32_t NombreInventaire(const ClsJeuPerso& P, int16_t t) {
     int32_t n = 0;
     for (int16_t k = 0; k < P.Nombre_Objets_Inventaire(); ++k)
         if (P.Objet_Inventaire_Actif(k) && P.Objet_Inventaire_Type(k) == t) n += P.Objet_Inventaire_Nombre(k);
+    for (int16_t k = 0; k < P.Nombre_Objets_Equipes(); ++k) n += P.Objet_Equipes_Type(k) == t ? 1 : 0;
     return n;
 }
 
@@ -489,16 +491,83 @@ int32_t NombreInventaire(const ClsJeuPerso& P, int16_t t) {
 // windows and the map clear the cursor with an order of their own).
 bool LaisseLeCurseur(int16_t Categorie) { return Categorie == 10 || Categorie == 69 || Categorie == 70; }
 
-}  // namespace
+// The orders that empty a slot: 66 in the inventory, 67 in the house, 68 in the equipment.
+bool Retrait(int16_t Categorie) { return Categorie >= 66 && Categorie <= 68; }
 
-bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison) {
-    if (!FormeObjetTenu(c) && !PoseObjetTenu(c.Categorie)) return true;
+// The object the emptying r takes out of a slot of P: -1 when the slot is empty or not one of P's,
+// and for the house's slots when P is not at home (the window shows them only there).
+int16_t ObjetRetire(const ClsJeuPerso& P, const ClsCommande& r) {
+    auto& e = ostra::Etat();
+    int32_t k = -1;
+    if (!LireEntier(r.Var1, k) || k < 0 || k > INT16_MAX) return -1;
+    const auto i = static_cast<int16_t>(k);
+    switch (r.Categorie) {
+        case 66: return i < P.Nombre_Objets_Inventaire() && P.Objet_Inventaire_Actif(i) ? P.Objet_Inventaire_Type(i) : int16_t{-1};
+        case 67:
+            if (!P.DansSaMaison || !e.Maisons.Contient(r.Indice) || i >= e.Maisons(r.Indice).Definir_Nombre_Objet_Inventaire()) return -1;
+            return e.Maisons(r.Indice).Definir_ObjetsInventaire(i);
+        case 68: return i < P.Nombre_Objets_Equipes() ? P.Objet_Equipes_Type(i) : int16_t{-1};
+        default: return -1;
+    }
+}
+
+// The cursor set to an object (65 or 13 naming one), or 75, with the emptying of a slot as the
+// character's next order: the window's pick-up (65 t, then the slot), and its Ctrl or right click on
+// the house side (75 t, then 67 on the slot). The two are taken or dropped together.
+bool FormePaire(const ClsCommande& c, const ClsCommande* suivante) {
+    if (!c.Distante || suivante == nullptr || !suivante->Distante) return false;
+    if (c.Categorie == 75) return suivante->Categorie == 67;
+    int32_t t = -1;
+    return (c.Categorie == 65 || c.Categorie == 13) && LireEntier(c.Var1, t) && t >= 0 && Retrait(suivante->Categorie);
+}
+
+// The position of the next order of the same character in the first n records of the queue (n: none).
+size_t Suivante(const std::vector<ClsCommande>& q, size_t i, size_t n) {
+    for (size_t j = i + 1; j < n; ++j)
+        if (q[j].Indice == q[i].Indice) return j;
+    return n;
+}
+
+// On arrival (connue false) the orders after c are not known yet; when it runs, suivante is the
+// character's next order in the queue (nullptr: none).
+bool VerifierTenu(const ClsCommande& c, bool connue, const ClsCommande* suivante, std::string& raison) {
+    const bool curseur = c.Categorie == 65 || c.Categorie == 13;
+    if (!FormeObjetTenu(c) && !PoseObjetTenu(c.Categorie) && !curseur) return true;
     auto& e = ostra::Etat();
     if (!e.Parametres || !e.Persos.Contient(c.Indice)) {
         raison = "no such character";
         return false;
     }
     const ClsJeuPerso& P = e.Persos(c.Indice);
+    if (curseur) {
+        // Emptying the cursor, or naming what it holds, changes nothing; an object comes onto it only
+        // from the slot the next order empties, and only onto an empty cursor.
+        int32_t t = -1;
+        if (!connue || !LireEntier(c.Var1, t) || t < 0) return true;
+        if (FormePaire(c, suivante)) {
+            if (P.ObjetSelectionne < 0 && ObjetRetire(P, *suivante) == t) return true;
+            raison = "object " + std::to_string(t) + " is not in the slot its next order empties, or the cursor holds an object (" +
+                     std::to_string(P.ObjetSelectionne) + ")";
+            return false;
+        }
+        if (t == P.ObjetSelectionne) return true;
+        raison = "object " + std::to_string(t) + " comes out of no slot onto the cursor";
+        return false;
+    }
+    if (c.Categorie == 75 && c.Distante && connue && FormePaire(c, suivante)) {
+        int32_t t = -1;
+        if (LireEntier(c.Var1, t) && t >= 0 && ObjetRetire(P, *suivante) == t) return true;
+        raison = "object \"" + c.Var1 + "\" is not in the slot of the house its next order empties";
+        return false;
+    }
+    if (c.Categorie == 75 && !connue && P.DansSaMaison && e.Maisons.Contient(c.Indice)) {
+        // Perhaps the house side's move, whose emptying of the slot has not arrived yet.
+        const ClsJeuBatiment& m = e.Maisons(c.Indice);
+        int32_t t = -1;
+        if (LireEntier(c.Var1, t) && t >= 0)
+            for (int16_t k = 0; k < m.Definir_Nombre_Objet_Inventaire(); ++k)
+                if (m.Definir_ObjetsInventaire(k) == t) return true;
+    }
     if (PoseObjetTenu(c.Categorie)) {
         const int16_t s = P.ObjetSelectionne;
         int32_t slot = -1, n = -1;
@@ -547,6 +616,10 @@ bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison) {
     }
     return true;
 }
+
+}  // namespace
+
+bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison) { return VerifierTenu(c, false, nullptr, raison); }
 
 // ---- The queue.
 
@@ -617,10 +690,20 @@ bool Ordres_Objets_En_Attente(int32_t Indice) {
 void Executer_Commandes() {
     auto& e = ostra::Etat();
     const size_t n = e.Commandes.size();
+    // The emptyings of slots whose object did not move with the order before them (a network player's
+    // pick-up or house-side move refused, or finding no room): the object stays in its slot.
+    std::vector<size_t> sautes;
     try {
         for (size_t i = 0; i < n; ++i) {
             // A copy: a command may add records to the queue while it runs (they are dropped with the rest).
             const ClsCommande c = e.Commandes[i];
+            if (std::find(sautes.begin(), sautes.end(), i) != sautes.end()) {
+                Journaliser(c, "the object of its slot did not move with the order before it");
+                continue;
+            }
+            const size_t j = Suivante(e.Commandes, i, n);
+            const bool paire = FormePaire(c, j < n ? &e.Commandes[j] : nullptr);
+            if (paire) sautes.push_back(j);  // until the pair's first order has moved the object
             const DefinitionCommande* d = Definition(c.Categorie);
             if (d == nullptr || d->Executer == nullptr) continue;
             ClsCommande suite;
@@ -640,24 +723,26 @@ void Executer_Commandes() {
                 Journaliser(c, raison);
                 continue;
             }
-            if (c.Distante && !Verifier_Objet_Tenu(c, raison)) {
+            if (c.Distante && !VerifierTenu(c, true, j < n ? &e.Commandes[j] : nullptr, raison)) {
                 Journaliser(c, raison);
                 continue;
             }
             Execution x{e, *e.Parametres, c, s, c.Indice, e.Persos(c.Indice)};
             // A network player's window move leaves at the cursor what it displaced, and nothing once
-            // the held object is in: the same move again finds nothing to put.
-            const bool pose = c.Distante && PoseObjetTenu(c.Categorie);
-            const int16_t tenu = x.P.ObjetSelectionne;
+            // the held object is in: the same move again finds nothing to put. The house side's move
+            // (75 then 67) leaves the cursor alone, and the slot keeps its object when there was no room.
+            const bool pose = c.Distante && PoseObjetTenu(c.Categorie) && !paire;
+            const int16_t tenu = paire && c.Categorie == 75 ? x.C1() : x.P.ObjetSelectionne;
             int16_t deplace = -1;
             int32_t avant = 0;
             if (pose && c.Categorie == 72) deplace = x.P.Objet_Inventaire_Type(x.C1());
             if (pose && c.Categorie == 73) deplace = x.Maison().Definir_ObjetsInventaire(x.I1());
-            if (pose && c.Categorie == 75) avant = NombreInventaire(x.P, tenu);
+            if (c.Categorie == 75) avant = NombreInventaire(x.P, tenu);
             d->Executer(x);
             if (pose) {
                 if (c.Categorie != 75 || NombreInventaire(x.P, tenu) > avant) x.P.ObjetSelectionne = deplace < 0 ? int16_t{-1} : deplace;
             }
+            if (paire && (c.Categorie != 75 || NombreInventaire(x.P, tenu) > avant)) sautes.pop_back();
             // A network player's object given from the cursor has left it: the same order again finds
             // nothing to give.
             if (c.Distante && LaisseLeCurseur(c.Categorie) && FormeObjetTenu(c)) x.P.ObjetSelectionne = -1;

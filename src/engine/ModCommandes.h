@@ -107,7 +107,13 @@ bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison);
 // taken the object); after 10, 69 or 70 of a network player has run, the object has left the cursor.
 // The inventory window's moves 71, 72, 73 and 75 are taken from a network player likewise only for the
 // held object (71: one more on a stack of it, within its limit; 72: in place of at most one object;
-// 73: one that may leave its bearer); once run, the cursor holds what the move displaced.
+// 73: one that may leave its bearer); once run, the cursor holds what the move displaced. Two of the
+// window's moves go in pairs with the character's next order, which empties a slot: the pick-up (65 or
+// 13 naming an object, then 66, 67 or 68), taken only onto an empty cursor and for the object of that
+// slot, and the house side's move into the inventory (75, then 67), taken only at home for the object
+// of that house slot, which stays there when the inventory has no room. The queue checks these when
+// they run, and drops the emptying with its refused pair; on arrival, 65 and 13 are taken, and 75 when
+// the house holds its object. Otherwise 65 and 13 only empty the cursor or name what it holds.
 bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison);
 
 // ---- The queue (Commandes of the game state).

@@ -891,6 +891,123 @@ TEST_F(ObjetsTenus, AWindowMoveForAnObjectTheClientsCharacterDoesNotHoldIsRefuse
     EXPECT_EQ(anne.ObjetSelectionne, kArc);
 }
 
+// The house side's Ctrl or right click as a client sends it: 75 naming the slot's object, then 67
+// emptying the slot. The object goes into the inventory once; it stays in the house when the move is
+// refused (away from home, another object in the slot) or finds no room, whatever the cursor holds.
+TEST_F(ObjetsTenus, TheHouseSidesQuickMoveOfAClientTakesTheHouseObjectIntoTheInventoryOnce) {
+    auto& e = monde.Etat();
+    auto& anne = e.Persos(0);
+    auto& maison = e.Maisons(0);
+    ASSERT_GT(maison.Definir_Nombre_Objet_Inventaire(), 3);
+    const std::string arc = std::to_string(kArc);
+    const MessageReseau prendre{13, 75, 0, 0, arc, " "}, vider{13, 67, 0, 0, "2", " "};
+    struct Cas {
+        const char* pourquoi;
+        bool chezSoi;
+        int16_t curseur;
+        bool plein;  // every inventory slot a full stack of clubs
+        std::vector<MessageReseau> ordres;
+        int32_t arcsPris;
+    };
+    const std::vector<Cas> table = {
+        {"Ctrl click, nothing held", true, -1, false, {prendre, vider}, 1},
+        {"right click, a club held", true, kGourdin, false, {prendre, vider}, 1},
+        {"right click, a bow held", true, kArc, false, {prendre, vider}, 1},
+        {"the same click twice", true, -1, false, {prendre, vider, prendre, vider}, 1},
+        {"no room in the inventory", true, -1, true, {prendre, vider}, 0},
+        {"the slot holds a club", true, -1, false, {prendre, {13, 67, 0, 0, "3", " "}}, 0},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.pourquoi);
+        for (int16_t k = 1; k < anne.Nombre_Objets_Inventaire(); ++k) anne.Objet_Inventaire_Detruire(k);
+        anne.Objet_Inventaire_Charger(0, kGourdin, monde.Parametres());
+        if (c.plein) {
+            for (int16_t k = 0; k < anne.Nombre_Objets_Inventaire(); ++k) {
+                anne.Objet_Inventaire_Charger(k, kGourdin, monde.Parametres());
+                anne.Objet_Inventaire_Nombre(k, monde.Parametres().Objet_Superposable(kGourdin));
+            }
+        }
+        for (int16_t k = 0; k < maison.Definir_Nombre_Objet_Inventaire(); ++k) maison.Definir_ObjetsInventaire(k, -1);
+        maison.Definir_ObjetsInventaire(2, kArc);
+        maison.Definir_ObjetsInventaire(3, kGourdin);
+        anne.DansSaMaison = c.chezSoi;
+        anne.ObjetSelectionne = c.curseur;
+        const Biens arcs = Compter(0, kArc), gourdins = Compter(0, kGourdin);
+        Tick(c.ordres);
+        const Biens arcs2 = Compter(0, kArc), gourdins2 = Compter(0, kGourdin);
+        EXPECT_EQ(anne.ObjetSelectionne, c.curseur);
+        EXPECT_EQ(arcs2.Objets(), arcs.Objets());
+        EXPECT_EQ(gourdins2.Objets(), gourdins.Objets());
+        EXPECT_TRUE(gourdins2 == gourdins);
+        EXPECT_EQ(arcs2.porte, arcs.porte + c.arcsPris);
+        EXPECT_EQ(arcs2.maison, arcs.maison - c.arcsPris);
+        EXPECT_EQ(maison.Definir_ObjetsInventaire(2), c.arcsPris == 1 ? -1 : kArc);
+    }
+    anne.DansSaMaison = true;
+}
+
+// A client's cursor takes an object only out of the slot its next order empties (the window's pick-up:
+// 65 with the object, then 66, 67 or 68), and only when it holds nothing; otherwise 65 and 13 empty
+// the cursor or name what it holds. A refused pick-up leaves the slot its object.
+TEST_F(ObjetsTenus, AClientsCursorTakesOnlyTheObjectOfTheSlotItsPickUpEmpties) {
+    auto& e = monde.Etat();
+    auto& anne = e.Persos(0);
+    auto& maison = e.Maisons(0);
+    anne.DansSaMaison = true;
+    const std::string arc = std::to_string(kArc), gourdin = std::to_string(kGourdin);
+    struct Cas {
+        const char* pourquoi;
+        int16_t curseur;
+        std::vector<MessageReseau> ordres;
+        int16_t curseurApres;
+        int32_t Biens::*gourdinVient;  // where the club leaves for the cursor (nullptr: nothing moves)
+    };
+    const std::vector<Cas> table = {
+        {"the club from the inventory", -1, {{13, 65, 0, 0, gourdin, " "}, {13, 66, 0, 0, "0", " "}}, kGourdin, &Biens::porte},
+        {"the club from the house", -1, {{13, 65, 0, 0, gourdin, " "}, {13, 67, 0, 0, "3", " "}}, kGourdin, &Biens::maison},
+        {"the club from the first hand", -1, {{13, 65, 0, 0, gourdin, " "}, {13, 68, 0, 0, "0", " "}}, kGourdin, &Biens::equipe},
+        {"a bow out of nothing (65)", -1, {{13, 65, 0, 0, arc, " "}}, -1, nullptr},
+        {"a bow out of nothing (13)", -1, {{13, 13, 0, 0, arc, " "}}, -1, nullptr},
+        {"a bow for the club held (65)", kGourdin, {{13, 65, 0, 0, arc, " "}}, kGourdin, nullptr},
+        {"a bow for the club's slot", -1, {{13, 65, 0, 0, arc, " "}, {13, 66, 0, 0, "0", " "}}, -1, nullptr},
+        {"the club onto a held bow", kArc, {{13, 65, 0, 0, gourdin, " "}, {13, 66, 0, 0, "0", " "}}, kArc, nullptr},
+        {"the house's club while away", -1, {{13, 65, 0, 0, gourdin, " "}, {13, 67, 0, 0, "3", " "}}, -1, nullptr},
+        {"the same pick-up twice", -1,
+         {{13, 65, 0, 0, gourdin, " "}, {13, 66, 0, 0, "0", " "}, {13, 65, 0, 0, gourdin, " "}, {13, 66, 0, 0, "0", " "}},
+         kGourdin, &Biens::porte},
+        {"the held club named again, then emptied", kGourdin, {{13, 65, 0, 0, gourdin, " "}, {13, 13, 0, 0, "-1", " "}}, -1, &Biens::curseur},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.pourquoi);
+        for (int16_t k = 1; k < anne.Nombre_Objets_Inventaire(); ++k) anne.Objet_Inventaire_Detruire(k);
+        anne.Objet_Inventaire_Charger(0, kGourdin, monde.Parametres());
+        for (int16_t k = 0; k < maison.Definir_Nombre_Objet_Inventaire(); ++k) maison.Definir_ObjetsInventaire(k, -1);
+        maison.Definir_ObjetsInventaire(3, kGourdin);
+        anne.Objet_Equipes_Type(0, kGourdin);
+        anne.DansSaMaison = std::string(c.pourquoi) != "the house's club while away";
+        anne.ObjetSelectionne = c.curseur;
+        const Biens arcs = Compter(0, kArc), gourdins = Compter(0, kGourdin);
+        const int32_t refuses = s->messages->Refuses();
+        Tick(c.ordres);
+        EXPECT_EQ(s->messages->Refuses(), refuses);  // all taken on arrival, checked when they run
+        const Biens arcs2 = Compter(0, kArc), gourdins2 = Compter(0, kGourdin);
+        EXPECT_EQ(anne.ObjetSelectionne, c.curseurApres);
+        if (c.gourdinVient == &Biens::curseur) {
+            EXPECT_EQ(gourdins2.Objets(), gourdins.Objets() - 1);  // the player emptied its cursor
+            continue;
+        }
+        EXPECT_TRUE(arcs2 == arcs);
+        EXPECT_EQ(gourdins2.Objets(), gourdins.Objets());
+        if (c.gourdinVient != nullptr) {
+            EXPECT_EQ(gourdins2.*c.gourdinVient, gourdins.*c.gourdinVient - 1);
+        } else {
+            EXPECT_TRUE(gourdins2 == gourdins);
+        }
+    }
+    anne.Objet_Equipes_Type(0, -1);
+    anne.DansSaMaison = true;
+}
+
 TEST_F(Autorite, AClientThatDropsWithoutItsLeaveRequestLeavesAllTheSame) {
     const int32_t A = a->Id(), B = b->Id();
     auto& e = monde.Etat();
