@@ -323,6 +323,26 @@ TEST_F(CombatTest, APoisonDeathIsThePoisonersKill) {
     EXPECT_EQ(nombres->nombres[0].X, CentreX(victime));
 }
 
+// Poison bites from its first point: each slow-recovery pass takes the poison's points of life and
+// shows them over the victim; no poison, no number.
+TEST_F(CombatTest, PoisonTakesItsPointsFromTheFirstOne) {
+    for (const int16_t poison : {int16_t{0}, int16_t{1}, int16_t{3}}) {
+        SCOPED_TRACE(poison);
+        Arene t;
+        auto& victime = t.Nouveau(t.g, 200, 200);
+        victime.Poison = poison;
+        t.nombres->nombres.clear();
+        victime.RecuperationLente(t.m.Etat().Maisons(victime.Numero), t.m.Etat().Fiefs(t.g), t.P());
+        EXPECT_DOUBLE_EQ(victime.Vie, 1000 - poison);
+        if (poison == 0) {
+            EXPECT_TRUE(t.nombres->nombres.empty());
+        } else {
+            ASSERT_EQ(t.nombres->nombres.size(), 1u);
+            EXPECT_EQ(t.nombres->nombres[0].Score, std::to_string(poison));
+        }
+    }
+}
+
 // With no poisoner left (a terrain poison, a poisoner gone, one's own object) the victim is its own
 // killer: a quarter of its money and half its resources go into a pile at its place, and nothing
 // vanishes (taking from itself lost 12.5 of 200 money and 2.5 of 10 wood).
