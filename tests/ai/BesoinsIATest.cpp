@@ -2,6 +2,8 @@
 // and an independent character's hunger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MondeIA.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
@@ -109,6 +111,49 @@ TEST(BesoinsIA, AHungryIndependentGathersItsFoodResource) {
     EXPECT_EQ(w.Regles(a.Numero), (std::vector<std::string>{"besoin.vie", "independant.besoin"}));
     EXPECT_EQ(a.Action, ActionsPerso::AllerRessource);
     EXPECT_EQ(a.IndiceRessource, g);
+}
+
+// An idle independent character at full life goes to restore its energy once it falls below half
+// of its maximum, not at half.
+TEST(BesoinsIA, AnIndependentSeesToItsEnergyBelowHalf) {
+    for (const double part : {0.5, 0.4}) {
+        SCOPED_TRACE(part);
+        MondeIA w;
+        auto& a = w.Perso(100, 100, 0);
+        w.Demarrer();
+        a.IA_Manger = true;
+        a.IA_Equiper = false;
+        for (int16_t r = 0; r < w.m.Parametres().NombreRessources; ++r) a.Definir_ressources(r, 0);
+        a.RecuperationVie = a.RecuperationEnergie = a.RecuperationMagie = a.RecuperationMoral = 0;
+        a.Vie = a.Definir_MaxVie();
+        a.Energie = part * a.Definir_MaxEnergie();
+        ASSERT_GT(a.Definir_MaxEnergie(), 10);
+        ModIA::Executer_IA_Perso(a.Numero, false);
+        const auto regles = w.Regles(a.Numero);
+        EXPECT_EQ(std::count(regles.begin(), regles.end(), "besoin.energie"), part < 0.5 ? 1 : 0);
+    }
+}
+
+// A shooter goes to gather its ammunition only when what it carries no longer pays one shot: with
+// exactly one shot's worth it stays.
+TEST(BesoinsIA, AnIndependentGathersAmmunitionOnlyShortOfOneShot) {
+    for (const double porte : {3.0, 2.0}) {
+        SCOPED_TRACE(porte);
+        MondeIA w;
+        auto& a = w.Perso(100, 100, 0);
+        w.Demarrer();
+        a.IA_Manger = true;
+        a.IA_Equiper = false;
+        a.RecuperationVie = a.RecuperationEnergie = a.RecuperationMagie = a.RecuperationMoral = 0;
+        a.Vie = a.Definir_MaxVie();
+        a.Energie = a.Definir_MaxEnergie();
+        a.PerteRessourceIndice = 0;
+        a.PerteRessourceQuantite = 3;
+        a.Definir_ressources(0, porte);
+        ModIA::Executer_IA_Perso(a.Numero, false);
+        const auto regles = w.Regles(a.Numero);
+        EXPECT_EQ(std::count(regles.begin(), regles.end(), "besoin.munitions"), porte < 3 ? 1 : 0);
+    }
 }
 
 }  // namespace

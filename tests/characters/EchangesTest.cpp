@@ -478,6 +478,18 @@ TEST_F(EchangesTest, AFullStockOrAnObjectNotMadeGoesToTheHouseInventory) {
     EXPECT_EQ(maison.Definir_ObjetsInventaire(1), kCaillou);
 }
 
+// The stock's last place still takes a made object: 9 of 10 goes to 10, the house's inventory stays empty.
+TEST_F(EchangesTest, TheStocksLastPlaceTakesADepositedObject) {
+    auto& maison = Atelier();
+    maison.Stock_Objets(0, 9);
+    p.Objet_Inventaire_Charger(0, kDague, r);
+    p.Objet_Deposer_Maison(0, maison, r, true);
+    EXPECT_EQ(maison.Stock_Objets(0), 10);
+    EXPECT_EQ(maison.Definir_Stock(), 10);
+    EXPECT_EQ(maison.Definir_Nombre_Objets_Deposes(), 0);
+    EXPECT_FALSE(p.Objet_Inventaire_Actif(0));
+}
+
 TEST_F(EchangesTest, AFullHouseLeavesTheObjectAtTheCharactersFeetAndTheSelectionAlone) {
     auto& maison = Atelier();
     for (int16_t i = 0; i < maison.Definir_Nombre_Objet_Inventaire(); ++i) maison.Definir_ObjetsInventaire(i, kCaillou);

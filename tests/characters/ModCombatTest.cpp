@@ -307,6 +307,26 @@ TEST_F(CombatTest, AnAITargetTurnsOnAStrictlyNearerStriker) {
     }
 }
 
+// An AI target left under half its life by a stronger striker calls for help and may flee (the
+// striker taunts it); left at half or more it holds its ground and draws nothing more.
+TEST_F(CombatTest, AnAITargetFleesOnlyUnderHalfItsLife) {
+    for (const double avant : {700.0, 500.0}) {  // the blow takes 88: 612 and 412 left of 1000
+        SCOPED_TRACE(avant);
+        Arene t;
+        auto& cible = t.Nouveau(t.g, 200, 200);
+        auto& s = t.Nouveau(t.f, 230, 200);
+        cible.IA = true;
+        cible.Vie = avant;
+        s.Attaque = 50;
+        ostra::Hasard::Scripter({0.5f, 0.5f, 0.5f, 0.95f});
+        ModCombat::Frapper_Perso(s, cible, true);
+        ASSERT_DOUBLE_EQ(cible.Vie, avant - 88);
+        const bool fuit = cible.Vie < 500;
+        EXPECT_EQ(ostra::Hasard::TiragesScriptesRestants(), fuit ? 0u : 1u);
+        EXPECT_EQ(s.Definir_Commentaires().empty(), !fuit);
+    }
+}
+
 TEST_F(CombatTest, APoisonDeathIsThePoisonersKill) {
     auto& victime = Nouveau(g, 200, 200);
     auto& empoisonneur = Nouveau(f, 600, 600);
@@ -321,6 +341,26 @@ TEST_F(CombatTest, APoisonDeathIsThePoisonersKill) {
     ASSERT_EQ(nombres->nombres.size(), 1u);
     EXPECT_EQ(nombres->nombres[0].Score, "5");
     EXPECT_EQ(nombres->nombres[0].X, CentreX(victime));
+}
+
+// Poison bites from its first point: each slow-recovery pass takes the poison's points of life and
+// shows them over the victim; no poison, no number.
+TEST_F(CombatTest, PoisonTakesItsPointsFromTheFirstOne) {
+    for (const int16_t poison : {int16_t{0}, int16_t{1}, int16_t{3}}) {
+        SCOPED_TRACE(poison);
+        Arene t;
+        auto& victime = t.Nouveau(t.g, 200, 200);
+        victime.Poison = poison;
+        t.nombres->nombres.clear();
+        victime.RecuperationLente(t.m.Etat().Maisons(victime.Numero), t.m.Etat().Fiefs(t.g), t.P());
+        EXPECT_DOUBLE_EQ(victime.Vie, 1000 - poison);
+        if (poison == 0) {
+            EXPECT_TRUE(t.nombres->nombres.empty());
+        } else {
+            ASSERT_EQ(t.nombres->nombres.size(), 1u);
+            EXPECT_EQ(t.nombres->nombres[0].Score, std::to_string(poison));
+        }
+    }
 }
 
 // With no poisoner left (a terrain poison, a poisoner gone, one's own object) the victim is its own

@@ -648,6 +648,21 @@ TEST_F(CommandesTest, KillingLootsThenKills) {
     EXPECT_EQ(B.Morts, 1);
 }
 
+// The chat line's riches: 10000 more money and every carried resource filled to its maximum.
+TEST_F(CommandesTest, RichesGiveTenThousandMoneyAndFullResources) {
+    A.Definir_Argent(250);
+    const auto& p = m.Parametres();
+    ASSERT_GT(p.NombreRessources, 1);
+    for (int32_t r = 0; r < p.NombreRessources; ++r) {
+        A.Definir_MaxRessources(r, 30 + r);
+        A.Definir_ressources(r, 0);
+    }
+    MC::Commande_Richesse(a);
+    MC::Executer_Commandes();
+    EXPECT_EQ(A.Definir_Argent(), 10250);
+    for (int32_t r = 0; r < p.NombreRessources; ++r) EXPECT_EQ(A.Definir_ressources(r), 30 + r) << r;
+}
+
 // ---- The leader's order to its soldiers: how many go.
 
 TEST_F(CommandesTest, CtrlAndShiftChooseHowManySoldiersGo) {

@@ -535,6 +535,7 @@ TEST_F(Commerce, ListeDeFabricationDeLAtelier) {
     EXPECT_TRUE(contient(ligne(0), "+2"));
     EXPECT_TRUE(contient(ligne(1), "x2"));
     EXPECT_FALSE(contient(ligne(1), "+1"));
+    for (int32_t k = 0; k < std::min(n, 8); ++k) EXPECT_FALSE(contient(ligne(k), "+0")) << k;  // nothing queued, no count
     if (n <= 8) {
         EXPECT_TRUE(contient(ligne(n - 1), "+1"));
     }
@@ -601,6 +602,32 @@ TEST_F(Commerce, LaBulleDuBoutonFabriquerEnLignesDansSaBoite) {
     EXPECT_EQ(lignes[2].couleur, bleu);
     EXPECT_EQ(lignes[3].texte, "Clic droit : retirer de la file");
     EXPECT_EQ(lignes[3].couleur, bleu);
+}
+
+// A price line is marked short (red, "carried / price") only below the price: carrying exactly the
+// price shows it plain.
+TEST_F(Commerce, LaBulleDuBoutonFabriquerAuPrixJusteNEstPasEnRouge) {
+    ClsJeuBatiment& atelier = m.Maison(a, TypeNomme(P(), "Menuiserie"), 96, 96);
+    A.DansSaMaison = true;
+    A.IndiceMaison = atelier.Numero;
+    for (int16_t r = 0; r < P().NombreRessources; ++r) A.Definir_ressources(r, 0);
+    A.Definir_MaxRessources(0, 100);
+    A.Definir_ressources(0, 3);
+    ASSERT_EQ(P().Objet_PrixRessources(P().Batiment_ObjetFabrique(atelier.TypeBatiment, 0), 0), 3);
+    W(0).Visible = true;
+    Dessiner(atelier, atelier, s);
+    s.Journal.Effacer();
+    float X = static_cast<float>(W(0).BoutonsFabriquerPositionX(0) + 3), Y = static_cast<float>(W(0).BoutonsFabriquerPositionY(0) + 3), Z = 0;
+    int32_t bouton = 0;
+    int16_t bat = -1, touche = 0;
+    bool g = false, d = false, eg = false, ed = false, armee = false;
+    std::vector<int32_t> selection;
+    EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, atelier, atelier, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                       false, false, false, armee, selection, true, 0, 0, 1024, 768));
+    const auto textes = s.Journal.Textes();
+    ASSERT_GE(textes.size(), 2u);
+    EXPECT_EQ(textes[1].Texte, "(3 bois)");
+    EXPECT_NE(textes[1].Etat.CouleurTrait, 255u);
 }
 
 TEST_F(Commerce, LaListeDeFabricationResteDansSesBornesAChaquePas) {

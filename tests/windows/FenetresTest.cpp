@@ -336,6 +336,24 @@ TEST_F(Fenetres, CaracteristiquesTextesEtJauges) {
     EXPECT_EQ(W(2).BoutonsCaracInfoBulle(1, A, m.Parametres()), "");
 }
 
+// A life bonus shows in dark red at (179, 106) from one point either way: "+1", "-1", nothing at 0.
+TEST_F(Fenetres, CaracteristiquesBonusDesUnPoint) {
+    Ouvrir(2);
+    A.Vie = 10;
+    A.Actualiser_Bonus();
+    const int32_t base = A.BonusMaxVie - static_cast<int32_t>(A.Definir_BonusVie());
+    for (const auto& [points, texte] : {std::pair{1, "+1"}, std::pair{0, ""}, std::pair{-1, "-1"}, std::pair{2, "+2"}}) {
+        A.BonusMaxVie = base + points;
+        ASSERT_EQ(A.Definir_BonusVie(), points);
+        SurfaceEnregistreuse s(1024, 768, false);
+        Dessiner(s);
+        std::string vu;
+        for (const Texte& x : Textes(s, 2))
+            if (x.x == 179 && x.y == 106) vu = x.t;
+        EXPECT_EQ(vu, texte) << points;
+    }
+}
+
 TEST_F(Fenetres, CaracteristiquesVitaliteVitesseEtTitre) {
     Ouvrir(2);
     ClsJeuParam& P = m.Parametres();
