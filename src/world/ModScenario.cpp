@@ -98,8 +98,20 @@ private:
     double A() const { return Nombre(a_, "La valeur"); }
     double B() const { return Nombre(b_, "La seconde valeur"); }
     int32_t A32() const { return static_cast<int32_t>(Entier(A(), INT32_MIN, INT32_MAX, "La valeur")); }
-    int32_t B32() const { return static_cast<int32_t>(Entier(B(), INT32_MIN, INT32_MAX, "La seconde valeur")); }
     bool ABool() const { return A() != 0; }
+    // A place in the world, in pixels: from 0 to the world's width (height) exclusive. The ticks reckon
+    // with the cells under a thing, and a place far outside made their sums overflow.
+    int32_t DansLeMonde(double v, bool horizontal, const char* quoi) const {
+        const ClsJeuMonde* m = e_.Monde.get();
+        const int64_t bord = !m ? 0
+                             : horizontal ? int64_t{m->Largeur} * m->LargeurCase
+                                          : int64_t{m->Hauteur} * m->HauteurCase;
+        const double r = ostra::Arrondir(v);
+        if (!(r >= 0 && r < static_cast<double>(bord))) Refuser(std::string(quoi) + " " + ostra::EcrireReel(v) + " est hors du monde");
+        return static_cast<int32_t>(r);
+    }
+    int32_t AX() const { return DansLeMonde(A(), true, "La position"); }
+    int32_t BY() const { return DansLeMonde(B(), false, "La position"); }
     // A − 1 as an index of a table of n entries.
     int32_t Indice(int64_t n, const char* table) const {
         const int64_t i = Entier(A(), INT32_MIN, INT32_MAX, "La valeur") - 1;
@@ -279,7 +291,7 @@ void LecteurScenario::Rectangle(bool plein) {
 void LecteurScenario::Decor() {
     const int32_t categorie = debut_;
     if (categorie < 0 || categorie >= p_.NombreDecors) Refuser("le décor " + std::to_string(categorie + 1) + " n'existe pas");
-    ModDecors::Ajouter_Decor(static_cast<int16_t>(categorie), A32(), B32(), "");
+    ModDecors::Ajouter_Decor(static_cast<int16_t>(categorie), AX(), BY(), "");
     Replacer_Ressources();
 }
 
@@ -308,8 +320,8 @@ void LecteurScenario::Fief() {
             for (int16_t r = 0; r < p_.NombreRessources; ++r)
                 if (p_.Ressources_Epoque(r) <= fief.Epoque) fief.Definir_ressources(r, q);
         } else if (at == "position") {
-            chateau.PositionX = A32();
-            chateau.PositionY = B32();
+            chateau.PositionX = AX();
+            chateau.PositionY = BY();
         }
     }
 }
@@ -372,8 +384,8 @@ bool LecteurScenario::Perso_Conduite(ClsJeuPerso& perso, bool joueur) {
 bool LecteurScenario::Perso_Ordres(int32_t c, ClsJeuPerso& perso, SuitePersos& suite) {
     const std::string& at = attribut_;
     if (at == "position") {
-        const int32_t x = static_cast<int32_t>(Entier(suite.a, INT32_MIN, INT32_MAX, "La position"));
-        const int32_t y = static_cast<int32_t>(Entier(suite.b, INT32_MIN, INT32_MAX, "La position"));
+        const int32_t x = DansLeMonde(suite.a, true, "La position");
+        const int32_t y = DansLeMonde(suite.b, false, "La position");
         perso.PositionX = x;
         perso.PositionY = y;
         perso.DirectionX = x;
@@ -384,8 +396,8 @@ bool LecteurScenario::Perso_Ordres(int32_t c, ClsJeuPerso& perso, SuitePersos& s
             suite.a += 24;
         }
     } else if (at == "direction") {
-        perso.Aller_A(static_cast<int32_t>(Entier(perso.PositionX + A(), INT32_MIN, INT32_MAX, "La direction")),
-                      static_cast<int32_t>(Entier(perso.PositionY + B(), INT32_MIN, INT32_MAX, "La direction")),
+        perso.Aller_A(DansLeMonde(perso.PositionX + A(), true, "La direction"),
+                      DansLeMonde(perso.PositionY + B(), false, "La direction"),
                       false);
     } else if (at == "allerchateau") {
         const int32_t k = Indice(e_.Chateaux.Nombre(), "la liste des châteaux");
@@ -573,8 +585,8 @@ void LecteurScenario::Maison() {
             proprietaire.Arreter();
             maison.Definir_Vie(maison.MaxVie);
         } else if (at == "position") {
-            maison.PositionX = A32();
-            maison.PositionY = B32();
+            maison.PositionX = AX();
+            maison.PositionY = BY();
             maisonsPlacees_.insert(h);
         } else if (at == "enfeu") {
             maison.Definir_Vie(ostra::Arrondir(ostra::Hasard::Rnd() * maison.MaxVie * 0.45));
@@ -605,8 +617,8 @@ void LecteurScenario::Ressource() {
             gisement.Nom = p_.TerrainRessources_Nom(t);
             gisement.Apparence = t;
         } else if (attribut_ == "position") {
-            gisement.PositionX = A32();
-            gisement.PositionY = B32();
+            gisement.PositionX = AX();
+            gisement.PositionY = BY();
         }
     }
 }

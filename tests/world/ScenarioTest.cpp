@@ -103,6 +103,23 @@ TEST(ScenarioGrammar, BadLinesAreNamedWithFileAndLine) {
         {"perso(1)_objet=999", "les objets"},
         {"perso(1)_ressource=99,5", "n'existe pas"},
         {"monde_largeur=5000", "hors des limites"},
+        // Places inside the world only (24 × 20 cells of 32 pixels): 0 to 767 across, 0 to 639 down.
+        {"perso(2)_position=0,0", nullptr},
+        {"perso(2)_position=767,639", nullptr},
+        {"perso(2)_position=768,10", "La position 768 est hors du monde"},
+        {"perso(2)_position=10,640", "La position 640 est hors du monde"},
+        {"perso(2)_position=-1,10", "hors du monde"},
+        {"perso(2)_position=2147483647,10", "hors du monde"},
+        // A block of rows fills down then across: its last column must stay inside too.
+        {"rangees=2\nperso(2-5)_position=743,100", nullptr},
+        {"rangees=2\nperso(2-5)_position=744,100", "La position 768 est hors du monde"},
+        {"perso(2)_position=100,100\nperso(2)_direction=667,0", nullptr},
+        {"perso(2)_position=100,100\nperso(2)_direction=668,0", "La direction 768 est hors du monde"},
+        {"perso(2)_position=100,100\nperso(2)_direction=0,-101", "La direction -1 est hors du monde"},
+        {"fief(1)_position=-5,100", "hors du monde"},
+        {"maison(1)_position=100,2000000000", "hors du monde"},
+        {"ressource(1)_position=800,5", "hors du monde"},
+        {"decor(1)=10,-3", "hors du monde"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.ligne);
