@@ -47,6 +47,16 @@ void VerifierY(int64_t y) {
     if (y < 0 || !monde || y >= int64_t{monde->Hauteur} * monde->HauteurCase) ostra::script::Lever(ostra::script::err::InvalidCall);
 }
 
+// A place field as a property: read as it stands, set only inside the world (`Verifier` is VerifierX
+// across, VerifierY down).
+template <class T>
+void Place(ClasseScript<T>& k, const char* nom, int32_t T::*champ, void (*Verifier)(int64_t)) {
+    k.Propriete(nom, [champ](T& o) { return o.*champ; }, [champ, Verifier](T& o, int32_t v) {
+        Verifier(v);
+        o.*champ = v;
+    });
+}
+
 // A character as scenario scripts see it: the fields a scenario may read, those it may change safely,
 // and a few orders. Fields that name an entry of another table are read only, or checked.
 const ClasseScript<ClsJeuPerso>& ClassePerso() {
@@ -56,28 +66,12 @@ const ClasseScript<ClsJeuPerso>& ClassePerso() {
         const auto precedente = ostra::script::ClasseDe<ClsJeuPerso>();
         ClasseScript<ClsJeuPerso> k("ClsJeuPerso");
         k.Lecture("Numero", [](ClsJeuPerso& p) { return p.Numero; })
-            .Champ("Nom", &ClsJeuPerso::Nom)
-            .Propriete("PositionX", [](ClsJeuPerso& p) { return p.PositionX; },
-                       [](ClsJeuPerso& p, int32_t x) {
-                           VerifierX(x);
-                           p.PositionX = x;
-                       })
-            .Propriete("PositionY", [](ClsJeuPerso& p) { return p.PositionY; },
-                       [](ClsJeuPerso& p, int32_t y) {
-                           VerifierY(y);
-                           p.PositionY = y;
-                       })
-            .Propriete("DirectionX", [](ClsJeuPerso& p) { return p.DirectionX; },
-                       [](ClsJeuPerso& p, int32_t x) {
-                           VerifierX(x);
-                           p.DirectionX = x;
-                       })
-            .Propriete("DirectionY", [](ClsJeuPerso& p) { return p.DirectionY; },
-                       [](ClsJeuPerso& p, int32_t y) {
-                           VerifierY(y);
-                           p.DirectionY = y;
-                       })
-            .Lecture("Largeur", [](ClsJeuPerso& p) { return p.Largeur; })
+            .Champ("Nom", &ClsJeuPerso::Nom);
+        Place(k, "PositionX", &ClsJeuPerso::PositionX, VerifierX);
+        Place(k, "PositionY", &ClsJeuPerso::PositionY, VerifierY);
+        Place(k, "DirectionX", &ClsJeuPerso::DirectionX, VerifierX);
+        Place(k, "DirectionY", &ClsJeuPerso::DirectionY, VerifierY);
+        k.Lecture("Largeur", [](ClsJeuPerso& p) { return p.Largeur; })
             .Lecture("Hauteur", [](ClsJeuPerso& p) { return p.Hauteur; })
             .Lecture("Joueur", [](ClsJeuPerso& p) { return p.Joueur; })
             .Propriete("NumeroFief", [](ClsJeuPerso& p) { return p.NumeroFief; },
@@ -144,18 +138,10 @@ const ClasseScript<ClsJeuPerso>& ClassePerso() {
 const ClasseScript<ClsJeuBatiment>& ClasseBatiment() {
     static const ClasseScript<ClsJeuBatiment> c = [] {
         ClasseScript<ClsJeuBatiment> k("ClsJeuBatiment");
-        k.Lecture("Numero", [](ClsJeuBatiment& b) { return b.Numero; })
-            .Propriete("PositionX", [](ClsJeuBatiment& b) { return b.PositionX; },
-                       [](ClsJeuBatiment& b, int32_t x) {
-                           VerifierX(x);
-                           b.PositionX = x;
-                       })
-            .Propriete("PositionY", [](ClsJeuBatiment& b) { return b.PositionY; },
-                       [](ClsJeuBatiment& b, int32_t y) {
-                           VerifierY(y);
-                           b.PositionY = y;
-                       })
-            .Lecture("Largeur", [](ClsJeuBatiment& b) { return b.Largeur; })
+        k.Lecture("Numero", [](ClsJeuBatiment& b) { return b.Numero; });
+        Place(k, "PositionX", &ClsJeuBatiment::PositionX, VerifierX);
+        Place(k, "PositionY", &ClsJeuBatiment::PositionY, VerifierY);
+        k.Lecture("Largeur", [](ClsJeuBatiment& b) { return b.Largeur; })
             .Lecture("Hauteur", [](ClsJeuBatiment& b) { return b.Hauteur; })
             .Lecture("Construit", [](ClsJeuBatiment& b) { return b.Construit; })
             .Lecture("EnConstruction", [](ClsJeuBatiment& b) { return b.EnConstruction; })
