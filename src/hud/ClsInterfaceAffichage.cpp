@@ -122,9 +122,8 @@ void ClsInterface::Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Pa
     }
     SurfBack.SetForeColor(C(EpoqueCouleur));
     Ecrivain.Afficher(Arrondi(a - static_cast<double>(ostra::NombreCaracteres(nom)) * 6.5 / 2), b, nom, SurfBack, 0, false);
-    const auto& persos = ostra::Etat().Persos;
-    if (Fief.Empereur >= 0 && persos.Contient(Fief.Empereur)) {
-        const ClsJeuPerso& e = persos(Fief.Empereur);
+    if (const ClsJeuPerso* empereur = Fief.Empereur >= 0 ? Personnage(Fief.Empereur) : nullptr) {
+        const ClsJeuPerso& e = *empereur;
         const std::string titre = Parametres.Epoque_EmpereurNom(Fief.Epoque, e.Feminin) + " " + e.Nom;
         const double vie = e.Vie > e.Definir_Vie() ? e.Definir_Vie() : e.Vie;
         Afficher_Barre_Statut(vie <= 0 ? 0 : vie, e.Definir_Vie(), e.Definir_MaxVie(), a - 90, b + 17, SurfBack, 180, 18, 0,
@@ -193,8 +192,7 @@ void ClsInterface::Afficher_BoutonsInfos(ostra::Surface& SurfBack) {
 
 void ClsInterface::Afficher_BoutonsMenu(ostra::Surface& SurfBack) {
     if (BoutonsInfos.size() <= 7 || !BoutonsInfos[7].Enabled) return;
-    const EtatJeu& etat = ostra::Etat();
-    const bool campagne = etat.Jeu && etat.Jeu->Campagne;
+    const bool campagne = Partie_Campagne();
     for (size_t k = campagne ? 1 : 0; k < BoutonsMenu.size(); ++k) {
         const ClsIntBouton& b = BoutonsMenu[k];
         const int32_t x = campagne ? b.PositionX - BoutonMenuIntervalX : b.PositionX;
