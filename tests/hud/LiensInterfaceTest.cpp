@@ -67,14 +67,15 @@ struct HudLiens : testing::Test {
         B.Feminin = true;
     }
 
-    // One call of the dispatcher at (x, y) as a frame makes it, A standing outside, handed its fief
-    // (or the one given).
-    bool Appeler(int32_t x, int32_t y, bool gauche = false, bool droit = false, const ClsJeuFief* fief = nullptr) {
+    // One call of the dispatcher at (x, y) as a frame makes it, A handed its fief (or the one given),
+    // standing outside (or in the house given).
+    bool Appeler(int32_t x, int32_t y, bool gauche = false, bool droit = false, const ClsJeuFief* fief = nullptr,
+                 const ClsJeuBatiment* maison = nullptr) {
         float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
         int32_t no = 0;
         int16_t bat = -1, touche = 0;
         bool g = gauche, d = droit, eg = gauche, ed = droit;
-        return hud->Interieur_Boutons(0, X, Y, Z, no, bat, A, dehors, e.Maisons(a), fief ? *fief : e.Fiefs(f), m.Parametres(),
+        return hud->Interieur_Boutons(0, X, Y, Z, no, bat, A, maison ? *maison : dehors, e.Maisons(a), fief ? *fief : e.Fiefs(f), m.Parametres(),
                                       surface, g, d, eg, false, ed, touche, false, false, false, armee, selection, true, 0, 0,
                                       1024, 768);
     }
@@ -294,6 +295,42 @@ TEST_F(HudLiens, TheBuildTooltipNamesTheEpochTheHandedFiefWaitsFor) {
         const bool ligne = bouton.InfoBulle.find("\r&(Âge du bronze)") != std::string::npos;
         EXPECT_EQ(ligne, c.rouge) << bouton.InfoBulle;
         EXPECT_EQ(hud->EtatsBoutonsConstruire[slot] == 2, c.rouge);
+    }
+}
+
+// The inventory's room, through a right click at home on a house object (the house's side shown):
+// with every slot taken, travel rations (stacks of 10) come in onto a stack of rations that is not
+// full, never onto a full one; the house keeps what the inventory does not take.
+TEST_F(HudLiens, AHouseRationComesInOnlyOntoAStackWithRoom) {
+    const int16_t ration = 6, bouclier = 2;
+    const ClsJeuParam& p = m.Parametres();
+    ASSERT_EQ(p.Objet_Superposable(ration), 10);
+    ClsJeuBatiment& maison = m.Maison(a, 0, 96, 96);
+    ASSERT_GE(maison.Definir_Nombre_Objet_Inventaire(), 1);
+    A.DansSaMaison = true;
+    A.IndiceMaison = maison.Numero;
+    ClsIntFenetre& w = hud->Fenetres[4];
+    hud->Actionner_Boutons_Infos(4, 0);
+    ASSERT_TRUE(hud->Fenetres_Visible(4));
+    w.Bascule = 1;
+    hud->Afficher(0, 0, A, maison, maison, dehors, e.Fiefs(f), false, p, surface, 0, 0, 1024, 768);
+    struct Cas {
+        int16_t pile;
+        bool entre;
+    } cas[] = {{1, true}, {9, true}, {10, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.pile);
+        for (int16_t i = 0; i < A.Nombre_Objets_Inventaire(); ++i) A.Objet_Inventaire_Charger(i, bouclier, p);
+        A.Objet_Inventaire_Charger(3, ration, p);
+        A.Objet_Inventaire_Nombre(3, c.pile);
+        maison.Definir_ObjetsInventaire(0, ration);
+        e.Commandes.clear();
+        EXPECT_TRUE(Appeler(w.BoutonsObjetsPositionX(0) + 3, w.BoutonsObjetsPositionY(0) + 3, false, true, nullptr, &maison));
+        ModCommandes::Executer_Commandes();
+        EXPECT_EQ(A.Objet_Inventaire_Type(3), ration);
+        EXPECT_EQ(A.Objet_Inventaire_Nombre(3), c.entre ? c.pile + 1 : c.pile);
+        EXPECT_EQ(maison.Definir_ObjetsInventaire(0), c.entre ? -1 : ration);
+        EXPECT_EQ(A.Objet_NombreType(ration), c.entre ? c.pile + 1 : c.pile);
     }
 }
 
