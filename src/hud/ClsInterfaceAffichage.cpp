@@ -138,9 +138,10 @@ void ClsInterface::Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Pa
 void ClsInterface::Actualiser_BoutonsConstruire(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                                                 const ClsJeuFief& Fief, const ClsJeuParam& Parametres) {
     if (EtatsBoutonsConstruire.empty()) return;
-    const auto& persos = ostra::Etat().Persos;
-    const bool chezUnDesSiens = persos.Contient(Perso.IndiceMaison) && persos(Perso.IndiceMaison).NumeroChef == Perso.Numero;
-    EtatsBoutonsConstruire[0] = (Maison.Visible() || (chezUnDesSiens && Perso.DansUneMaison)) ? 1 : 0;
+    // A house of one of its own soldiers: its owner is led by the character.
+    const ClsJeuPerso* proprietaire = Perso.DansUneMaison && Perso.IndiceMaison >= 0 ? Personnage(Perso.IndiceMaison) : nullptr;
+    const bool chezUnDesSiens = proprietaire && proprietaire->NumeroChef == Perso.Numero;
+    EtatsBoutonsConstruire[0] = (Maison.Visible() || chezUnDesSiens) ? 1 : 0;
     for (size_t i = 1; i < EtatsBoutonsConstruire.size() && i < TypesBoutonsConstruire.size(); ++i) {
         const int16_t t = TypesBoutonsConstruire[i];
         if (Fief.Epoque < Parametres.Batiment_NoEpoque(t) - 1) EtatsBoutonsConstruire[i] = 2;

@@ -334,4 +334,37 @@ TEST_F(HudLiens, AHouseRationComesInOnlyOntoAStackWithRoom) {
     }
 }
 
+// The build bar's demolish slot, clicked while the character stands in a house that is not its own:
+// a house of one of its soldiers (a character it leads, as the HUD's link finds it) is demolished; a
+// stranger's is not, nor a soldier's when the HUD's link finds no one.
+TEST_F(HudLiens, TheDemolishSlotActsInTheHouseOfASoldierTheLinkFinds) {
+    ASSERT_FALSE(hud->BoutonsConstruire.empty());
+    const ClsIntBouton& demolir = hud->BoutonsConstruire[0];
+    const ClsAffBouton& aff = hud->AffBoutonsConstruire[0];
+    ClsJeuBatiment& maison = m.Maison(b, 0, 160, 160);
+    ASSERT_FALSE(e.Maisons(a).Visible()) << "the character has no house of its own";
+    A.DansUneMaison = true;
+    A.IndiceMaison = maison.Numero;
+    ASSERT_EQ(A.IndiceMaison, b);
+    struct Cas {
+        const char* nom;
+        int32_t chef;
+        bool lienVide;
+        bool demolie;
+    };
+    const Cas cas[] = {{"a soldier's", a, false, true}, {"a stranger's", -1, false, false}, {"a soldier's, no link", a, true, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        B.NumeroChef = c.chef;
+        const auto lien = hud->Liens.Personnage;
+        if (c.lienVide) hud->Liens.Personnage = [](int32_t) -> ClsJeuPerso* { return nullptr; };
+        e.Commandes.clear();
+        EXPECT_TRUE(Appeler(demolir.PositionX + aff.Largeur / 2, demolir.PositionY + aff.Hauteur / 2, true));
+        hud->Liens.Personnage = lien;
+        std::vector<int> categories;
+        for (const ClsCommande& k : e.Commandes) categories.push_back(k.Categorie);
+        EXPECT_EQ(categories, c.demolie ? std::vector<int>{32} : std::vector<int>{});
+    }
+}
+
 }  // namespace
