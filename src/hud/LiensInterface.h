@@ -44,8 +44,8 @@ struct LiensInterface {
     std::function<bool()> EcranPartage;
     // --- What the HUD reads of the running game ---
     // The game's character of that number, nullptr for none: the emperor the castle's page and the
-    // epoch banner name, and the played character whose selection the resources window's whole-list
-    // choice clears on itself.
+    // epoch banner name, the owner of the house the build bar's demolish slot acts in, and the played
+    // character whose selection the resources window's whole-list choice clears on itself.
     std::function<ClsJeuPerso*(int32_t Numero)> Personnage;
     // The game is a scenario of the campaign: the menu bar has no save button and the save key saves
     // nothing.
