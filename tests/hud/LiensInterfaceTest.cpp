@@ -19,8 +19,11 @@
 #include "engine/state/ClsJeu.h"
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"
+#include "hud/ServicesInterface.h"
 #include "hud/widgets/IconesObjets.h"
 #include "platform/display/JournalDessin.h"
+#include "platform/enginewindow/EntreesMoteur.h"
+#include "render/AffichageMonde.h"
 #include "render/devices/ClsPerEcran.h"
 #include "windows/ClsIntFenetre.h"
 #include "world/state/ClsJeuBatiment.h"
@@ -365,6 +368,75 @@ TEST_F(HudLiens, TheDemolishSlotActsInTheHouseOfASoldierTheLinkFinds) {
         for (const ClsCommande& k : e.Commandes) categories.push_back(k.Categorie);
         EXPECT_EQ(categories, c.demolie ? std::vector<int>{32} : std::vector<int>{});
     }
+}
+
+// The game's services plug every HUD they make into the running game: hovering the castle page's
+// emperor button names the fief's emperor, and in a campaign the menu bar's first place quits instead
+// of saving.
+TEST(HudLiensServices, TheServicesPlugTheGamesCharactersAndCampaign) {
+    MondeTest m{20, 15};
+    EtatJeu& e = m.Etat();
+    const int32_t f = m.Fief();
+    const int32_t a = m.Perso(0, 64, 64, f), b = m.Perso(0, 96, 64, f);
+    ClsJeuPerso& A = e.Persos(a);
+    e.Persos(b).Nom = "Berthe";
+    e.Persos(b).Feminin = true;
+    ApplicationGraphique();
+    ClsPerEcran ecran;
+    ecran.Width(1024);
+    ecran.Height(768);
+    AffichageMonde affichage;
+    EntreesMoteur clavier;
+    ServicesInterface s(affichage, ecran);
+    s.Icones = [] { return std::make_unique<IconesVides>(); };
+    s.Moteur.Clavier = &clavier;
+    int sauvegardes = 0;
+    s.Moteur.Sauvegarder_Monde = [&] { ++sauvegardes; };
+    ModCommandes::Initialiser_Commandes();
+    e.FinPartie = 0;
+    e.NumerosPersosJoueurs = {a};
+    s.Creer_Joueur(0, 1, 0);
+    ClsInterface& hud = *s.Interface(0);
+    SurfaceEnregistreuse surface{1024, 768, false};
+    ClsJeuBatiment dehors;
+    bool armee = false;
+    std::vector<int32_t> selection;
+    const auto appeler = [&](int32_t x, int32_t y, bool gauche) {
+        float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
+        int32_t no = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = gauche, d = false, eg = gauche, ed = false;
+        return hud.Interieur_Boutons(0, X, Y, Z, no, bat, A, dehors, e.Maisons(a), e.Fiefs(f), m.Parametres(), surface, g, d, eg,
+                                     false, ed, touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
+    };
+
+    hud.Actionner_Boutons_Infos(0, 0);
+    ASSERT_TRUE(hud.Fenetres_Visible(0));
+    A.DansSonChateau = true;
+    e.Fiefs(f).Epoque = 0;
+    e.Fiefs(f).Empereur = b;
+    const ClsIntFenetre& w = hud.Fenetres[0];
+    EXPECT_TRUE(appeler(w.BoutonEmpereur_PositionX() + 2, w.BoutonEmpereur_PositionY() + 2, false));
+    const auto textes = surface.Journal.Textes();
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_EQ(textes[0].Texte, "Dame Berthe");
+    hud.Fermer_Toutes_les_fenetres();
+    A.DansSonChateau = false;
+
+    hud.Actionner_Boutons_Infos(7, 0);
+    ASSERT_FALSE(hud.BoutonsMenu.empty());
+    const ClsIntBouton& premier = hud.BoutonsMenu[0];
+    ASSERT_TRUE(e.Jeu);
+    for (const bool campagne : {false, true}) {
+        SCOPED_TRACE(campagne);
+        e.Jeu->Campagne = campagne;
+        sauvegardes = 0;
+        hud.FenetreConfirmation->Affiche = false;
+        EXPECT_TRUE(appeler(premier.PositionX + 2, premier.PositionY + 2, true));
+        EXPECT_EQ(sauvegardes, campagne ? 0 : 1);
+        EXPECT_EQ(hud.FenetreConfirmation->Affiche, campagne);
+    }
+    e.Jeu->Campagne = false;
 }
 
 }  // namespace
