@@ -7,7 +7,6 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/state/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClicsFenetres.h"
 #include "hud/ClsInterface.h"
@@ -64,21 +63,17 @@ bool Clic_Depot_Argent(const ClsInterface& Interface, const ClsIntFenetre& W, co
     }
     return Capture(NoBouton);
 }
-// The inventory has room for one more object of type t (a free slot, or a stack of t that is not
-// full), counting the objects that orders still in the queue move into it first. An object leaves
-// the house or the cursor only with the order that puts it into the inventory, so it must fit there.
+// The inventory has room for one more object of type t: a free slot, or a stack of t that is not
+// full. An object leaves the house or the cursor only with the order that puts it into the
+// inventory, so it must fit there. The objects are read as they lie: a click is carried out only once
+// the character's object orders have left the queue (Inventaire_Donner, Inventaire_Attente), so no
+// order still waits to fill a slot.
 bool PlaceDansInventaire(const ClsJeuPerso& Perso, int16_t t, const ClsJeuParam& Parametres) {
-    int32_t libres = 0;
-    bool pile = false;
     for (int16_t i = 0; i < Perso.Nombre_Objets_Inventaire(); ++i) {
         const int16_t u = Perso.Objet_Inventaire_Type(i);
-        if (u < 0) ++libres;
-        else if (u == t && Perso.Objet_Inventaire_Nombre(i) < Parametres.Objet_Superposable(t)) pile = true;
+        if (u < 0 || (u == t && Perso.Objet_Inventaire_Nombre(i) < Parametres.Objet_Superposable(t))) return true;
     }
-    int32_t attendus = 0;
-    for (const ClsCommande& c : ostra::Etat().Commandes)
-        if (c.Indice == Perso.Numero && c.Categorie == 75) ++attendus;
-    return libres > attendus || (pile && attendus == 0);
+    return false;
 }
 
 }  // namespace
@@ -133,14 +128,14 @@ bool Etape_Empereur(EtapeBatiment& c) {
         if (Perso.PeutDevenir_Empereur(Fief, Parametres)) ModCommandes::Commande_Empereur_Changer(c.n);
     } else {
         std::string texte;
-        const EtatJeu& etat = ostra::Etat();
-        if (Fief.Empereur < 0 || Fief.Empereur >= etat.Persos.Nombre()) {
+        const ClsJeuPerso* empereur = Fief.Empereur >= 0 ? c.Interface.Personnage(Fief.Empereur) : nullptr;
+        if (!empereur) {
             texte = W.BoutonEmpereur_InfoBulle(0) + ostra::Replier(Parametres.Epoque_EmpereurNom(Fief.Epoque, Perso.Feminin)) +
                     W.BoutonEmpereur_InfoBulle(1) + EcrivainClicsFenetresObjets.Caractere_RetourLigne() +
                     (Perso.PeutDevenir_Empereur(Fief, Parametres) ? "" : "&") + std::to_string(Fief.Empereur_Prix(Parametres)) + " " +
                     Parametres.EtiquetteArgent;
         } else {
-            const ClsJeuPerso& e = etat.Persos(Fief.Empereur);
+            const ClsJeuPerso& e = *empereur;
             texte = Parametres.Epoque_EmpereurNom(Fief.Epoque, e.Feminin) + " " + e.Nom;
         }
         Afficher_Bulle(c.Interface, S.X, S.Y, texte, c.SurfBack);

@@ -270,7 +270,6 @@ bool ClsIntTouches::Touches_Table(int16_t Key, Contexte& c) {
         else
             proche(n, c.Ctrl || c.Shift || c.Alt, c.Ctrl, c.Shift, c.Alt);
     };
-    const EtatJeu& e = ostra::Etat();
 
     if (Key == ToucheQuitter) {
         c.Confirmer(0, hud.MessageConfirmationQuitter);
@@ -356,7 +355,7 @@ bool ClsIntTouches::Touches_Table(int16_t Key, Contexte& c) {
         else
             Manque("FrmMoteur2D::GigaCapture", "the screenshots");
     } else if (Key == ToucheSauvegarderMonde) {
-        if (!(e.Jeu && e.Jeu->Campagne)) {
+        if (!hud.Partie_Campagne()) {
             if (Branchements.Sauvegarder_Monde)
                 Branchements.Sauvegarder_Monde();
             else

@@ -376,6 +376,11 @@ public:
 
     // The click mark at (X, Y), screen pixels: every click of a HUD button, window button or ring button.
     void Ajouter_Effet_Clique(int32_t X, int32_t Y);
+    // The game's character of that number through this HUD's link (Liens.Personnage), nullptr for none.
+    ClsJeuPerso* Personnage(int32_t Numero) const;
+    // The game is a scenario of the campaign, through this HUD's link (Liens.Campagne): its menu bar
+    // has no save button and its save key saves nothing.
+    bool Partie_Campagne() const;
 
 private:
     void Afficher_EffetsTemporaires(const ClsJeuPerso& Perso, ostra::Surface& SurfBack);
@@ -393,7 +398,9 @@ private:
     void Section_Menu(AppelSouris& a);
     void Section_Construire(AppelSouris& a);
     void Bouton_Construire(AppelSouris& a, int16_t s, bool Anneau);
-    void Afficher_InfoBulle_Construire(int16_t s, const ClsJeuPerso& Perso, double Duree);
+    // Perso's fief (the one the dispatcher is handed) gives the epoch the slot's building waits for.
+    void Afficher_InfoBulle_Construire(int16_t s, const ClsJeuPerso& Perso, const ClsJeuFief& Fief,
+                                       const ClsJeuParam& Parametres, double Duree);
     void Section_Fenetres_Infos(AppelSouris& a);
     void Section_Fenetre_Batiment(AppelSouris& a);
     void Section_Fenetre_Competences(AppelSouris& a);

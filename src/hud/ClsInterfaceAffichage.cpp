@@ -122,9 +122,8 @@ void ClsInterface::Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Pa
     }
     SurfBack.SetForeColor(C(EpoqueCouleur));
     Ecrivain.Afficher(Arrondi(a - static_cast<double>(ostra::NombreCaracteres(nom)) * 6.5 / 2), b, nom, SurfBack, 0, false);
-    const auto& persos = ostra::Etat().Persos;
-    if (Fief.Empereur >= 0 && persos.Contient(Fief.Empereur)) {
-        const ClsJeuPerso& e = persos(Fief.Empereur);
+    if (const ClsJeuPerso* empereur = Fief.Empereur >= 0 ? Personnage(Fief.Empereur) : nullptr) {
+        const ClsJeuPerso& e = *empereur;
         const std::string titre = Parametres.Epoque_EmpereurNom(Fief.Epoque, e.Feminin) + " " + e.Nom;
         const double vie = e.Vie > e.Definir_Vie() ? e.Definir_Vie() : e.Vie;
         Afficher_Barre_Statut(vie <= 0 ? 0 : vie, e.Definir_Vie(), e.Definir_MaxVie(), a - 90, b + 17, SurfBack, 180, 18, 0,
@@ -139,9 +138,10 @@ void ClsInterface::Afficher_Epoque(const ClsJeuFief& Fief, const ClsJeuParam& Pa
 void ClsInterface::Actualiser_BoutonsConstruire(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                                                 const ClsJeuFief& Fief, const ClsJeuParam& Parametres) {
     if (EtatsBoutonsConstruire.empty()) return;
-    const auto& persos = ostra::Etat().Persos;
-    const bool chezUnDesSiens = persos.Contient(Perso.IndiceMaison) && persos(Perso.IndiceMaison).NumeroChef == Perso.Numero;
-    EtatsBoutonsConstruire[0] = (Maison.Visible() || (chezUnDesSiens && Perso.DansUneMaison)) ? 1 : 0;
+    // A house of one of its own soldiers: its owner is led by the character.
+    const ClsJeuPerso* proprietaire = Perso.DansUneMaison && Perso.IndiceMaison >= 0 ? Personnage(Perso.IndiceMaison) : nullptr;
+    const bool chezUnDesSiens = proprietaire && proprietaire->NumeroChef == Perso.Numero;
+    EtatsBoutonsConstruire[0] = (Maison.Visible() || chezUnDesSiens) ? 1 : 0;
     for (size_t i = 1; i < EtatsBoutonsConstruire.size() && i < TypesBoutonsConstruire.size(); ++i) {
         const int16_t t = TypesBoutonsConstruire[i];
         if (Fief.Epoque < Parametres.Batiment_NoEpoque(t) - 1) EtatsBoutonsConstruire[i] = 2;
@@ -193,8 +193,7 @@ void ClsInterface::Afficher_BoutonsInfos(ostra::Surface& SurfBack) {
 
 void ClsInterface::Afficher_BoutonsMenu(ostra::Surface& SurfBack) {
     if (BoutonsInfos.size() <= 7 || !BoutonsInfos[7].Enabled) return;
-    const EtatJeu& etat = ostra::Etat();
-    const bool campagne = etat.Jeu && etat.Jeu->Campagne;
+    const bool campagne = Partie_Campagne();
     for (size_t k = campagne ? 1 : 0; k < BoutonsMenu.size(); ++k) {
         const ClsIntBouton& b = BoutonsMenu[k];
         const int32_t x = campagne ? b.PositionX - BoutonMenuIntervalX : b.PositionX;

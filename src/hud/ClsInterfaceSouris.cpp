@@ -9,8 +9,6 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
-#include "engine/state/ClsJeu.h"
-#include "engine/state/EtatJeu.h"
 #include "engine/ModCommandes.h"
 #include "engine/ModDialogue.h"
 #include "hud/ClsInterface.h"
@@ -49,6 +47,18 @@ int16_t ClsInterface::Nombre_Touches_Objets() const {
     if (source) return source();
     ostra::JournaliserUneFois("Interface : les touches d'objets ne sont pas branchées, aucun raccourci n'a de numéro");
     return 0;
+}
+
+ClsJeuPerso* ClsInterface::Personnage(int32_t Numero) const {
+    if (Liens.Personnage) return Liens.Personnage(Numero);
+    ostra::JournaliserUneFois("Interface : les personnages de la partie ne sont pas branchés, aucun n'est trouvé");
+    return nullptr;
+}
+
+bool ClsInterface::Partie_Campagne() const {
+    if (Liens.Campagne) return Liens.Campagne();
+    ostra::JournaliserUneFois("Interface : la campagne n'est pas branchée, la partie n'est pas prise pour une campagne");
+    return false;
 }
 
 void ClsInterface::Ajouter_Effet_Clique(const AppelSouris& a) { Ajouter_Effet_Clique(a.x(), a.y()); }
@@ -173,7 +183,7 @@ void ClsInterface::Section_Radiale(AppelSouris& a) {
 // ---- 4. The menu bar.
 
 void ClsInterface::Section_Menu(AppelSouris& a) {
-    const bool campagne = ostra::Etat().Jeu && ostra::Etat().Jeu->Campagne;
+    const bool campagne = Partie_Campagne();
     for (size_t k = campagne ? 1 : 0; k < BoutonsMenu.size(); ++k) {
         ClsIntBouton& b = BoutonsMenu[k];
         // In a campaign there is no save button: each button answers in the place of the one before it.
@@ -251,12 +261,13 @@ void ClsInterface::Bouton_Construire(AppelSouris& a, int16_t s, bool Anneau) {
             TempsSurvolConstruire = maintenant;
             BoutonConstruireSurvole = s;
         }
-        Afficher_InfoBulle_Construire(s, a.Perso, duree);
+        Afficher_InfoBulle_Construire(s, a.Perso, a.Fief, a.Parametres, duree);
         if (i < BoutonsConstruire.size()) BoutonsConstruire[i].Afficher_Info_Bulle(a.x(), a.y(), EcrivainInterfaceSouris, a.SurfBack, false);
     }
 }
 
-void ClsInterface::Afficher_InfoBulle_Construire(int16_t s, const ClsJeuPerso& Perso, double Duree) {
+void ClsInterface::Afficher_InfoBulle_Construire(int16_t s, const ClsJeuPerso& Perso, const ClsJeuFief& Fief,
+                                                 const ClsJeuParam& p, double Duree) {
     const size_t i = static_cast<size_t>(s);
     if (s < 0 || i >= BoutonsConstruire.size()) return;
     ClsIntBouton& bouton = BoutonsConstruire[i];
@@ -264,11 +275,9 @@ void ClsInterface::Afficher_InfoBulle_Construire(int16_t s, const ClsJeuPerso& P
         bouton.InfoBulle = (bouton.Enabled ? "" : "&") + BoutonDemolirEtiquette;
         return;
     }
-    const EtatJeu& etat = ostra::Etat();
-    if (!etat.Parametres || i >= TypesBoutonsConstruire.size()) return;
-    const ClsJeuParam& p = *etat.Parametres;
+    if (i >= TypesBoutonsConstruire.size()) return;
     const int16_t b = TypesBoutonsConstruire[i];
-    const int64_t epoque = etat.Fiefs.Contient(Perso.NumeroFief) ? etat.Fiefs(Perso.NumeroFief).Epoque : 0;
+    const int64_t epoque = Fief.Epoque;
     const std::string CR = "\r";
     // "&(what it has / price)" in red when it cannot pay, "(price)" when it can.
     const auto prix = [](double a, double prix, const std::string& unite) {

@@ -5,7 +5,6 @@
 // the map takes no click through it.
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
-#include "engine/state/EtatJeu.h"
 #include "hud/ClicsFenetres.h"
 #include "hud/ClsInterface.h"
 #include "hud/ClsInterfaceSouris.h"
@@ -60,13 +59,11 @@ void ClsInterface::Section_Fenetres_Infos(AppelSouris& a) {
         }
     }
     if (Definir_BoutonInfoEnabled(1) && Fenetres_Visible(1) && Fenetre_Prend(a, 1)) {
-        // The whole-list choice may clear a selection on the character itself: the game's own record.
-        EtatJeu& etat = ostra::Etat();
-        ClsJeuPerso* perso = etat.Persos.Contient(a.Perso.Numero) && &etat.Persos(a.Perso.Numero) == &a.Perso
-                                 ? &etat.Persos(a.Perso.Numero)
-                                 : nullptr;
+        // The whole-list choice may clear a selection on the character itself: the game's own record
+        // of the character handed in, when it is one (otherwise a copy takes the change).
+        ClsJeuPerso* perso = Personnage(a.Perso.Numero);
         ClsJeuPerso copie;
-        if (!perso) {
+        if (perso != &a.Perso) {
             copie = a.Perso;
             perso = &copie;
         }

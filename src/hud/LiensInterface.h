@@ -4,8 +4,9 @@
 // other, never share them. Left empty, the HUD does without: the object shortcuts are not refreshed
 // and no object is equipped by a shortcut, the view's scrolling is left as it is, the save button
 // saves nothing (each logged once), the effects run unseen and silent, the yes/no box has
-// no night behind it, a line said on the chat line reaches no message log, and the information
-// windows' clicks leave no mark and do not move the view (each logged once).
+// no night behind it, a line said on the chat line reaches no message log, the information
+// windows' clicks leave no mark and do not move the view, no character of the game is found (no
+// emperor is named) and the game is not taken for a campaign (each logged once).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 
 class ClsAffEffet;
 class ClsAffTemps;
+class ClsJeuPerso;
 class ClsPerSon;
 
 struct LiensInterface {
@@ -40,6 +42,14 @@ struct LiensInterface {
     // Two local players share one screen (not split): the minimap then does not move the view. Empty:
     // the screen is one player's.
     std::function<bool()> EcranPartage;
+    // --- What the HUD reads of the running game ---
+    // The game's character of that number, nullptr for none: the emperor the castle's page and the
+    // epoch banner name, the owner of the house the build bar's demolish slot acts in, and the played
+    // character whose selection the resources window's whole-list choice clears on itself.
+    std::function<ClsJeuPerso*(int32_t Numero)> Personnage;
+    // The game is a scenario of the campaign: the menu bar has no save button and the save key saves
+    // nothing.
+    std::function<bool()> Campagne;
     // Makes this HUD's object and resource icon sets, when Init2 builds it. Empty: the game's own icon
     // sheets.
     ostra::FabriqueIcones Icones;

@@ -6,6 +6,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
 #include "hud/ClicsFenetres.h"
 #include "engine/JournalMessages.h"
@@ -183,6 +184,15 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
             Moteur.Sauvegarder_Monde();
         else
             ModSAVMonde::Sauvegarder_Partie_En_Cours();
+    };
+    // The running game's characters and kind, read when the HUD asks.
+    liens.Personnage = [](int32_t n) -> ClsJeuPerso* {
+        auto& persos = ostra::Etat().Persos;
+        return persos.Contient(n) ? &persos(n) : nullptr;
+    };
+    liens.Campagne = [] {
+        const auto& e = ostra::Etat();
+        return e.Jeu && e.Jeu->Campagne;
     };
     // Its object and resource icons.
     liens.Icones = Icones;

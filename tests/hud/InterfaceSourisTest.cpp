@@ -63,6 +63,8 @@ struct HudSouris : testing::Test {
         ecran.Height(768);
         hud = std::make_unique<ClsInterface>();
         hud->Liens.Icones = [] { return std::make_unique<IconesVides>(); };
+        // The test world's game, as the game's services plug it.
+        hud->Liens.Campagne = [this] { return e.Jeu && e.Jeu->Campagne; };
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, m.Parametres());
         ModCommandes::Initialiser_Commandes();

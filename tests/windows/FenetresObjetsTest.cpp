@@ -54,6 +54,8 @@ struct Commerce : testing::Test {
         ecran.Height(768);
         hud = std::make_unique<ClsInterface>();
         hud->Liens.Icones = [] { return std::make_unique<IconesMuettes>(); };
+        // The test world's characters, as the game's services plug them.
+        hud->Liens.Personnage = [this](int32_t n) { return e.Persos.Contient(n) ? &e.Persos(n) : nullptr; };
         hud->Init1(0, 1, ecran);
         hud->Init2(ecran, m.Parametres());
         ModCommandes::Initialiser_Commandes();
