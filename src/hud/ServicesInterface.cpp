@@ -128,6 +128,17 @@ void ServicesInterface::Brancher_Annonces() {
     ModScenario::Signaler_Erreur_Script() = [](const std::string& texte) { ostra::Ajouter_Message_Joueur(0, "&" + texte); };
 }
 
+void ServicesInterface::Brancher_Partie(LiensInterface& liens) {
+    liens.Personnage = [](int32_t n) -> ClsJeuPerso* {
+        auto& persos = ostra::Etat().Persos;
+        return persos.Contient(n) ? &persos(n) : nullptr;
+    };
+    liens.Campagne = [] {
+        const auto& e = ostra::Etat();
+        return e.Jeu && e.Jeu->Campagne;
+    };
+}
+
 void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t decalageX) {
     if (joueur < 0) return;
     joueurs_ = joueurs;
@@ -185,15 +196,7 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
         else
             ModSAVMonde::Sauvegarder_Partie_En_Cours();
     };
-    // The running game's characters and kind, read when the HUD asks.
-    liens.Personnage = [](int32_t n) -> ClsJeuPerso* {
-        auto& persos = ostra::Etat().Persos;
-        return persos.Contient(n) ? &persos(n) : nullptr;
-    };
-    liens.Campagne = [] {
-        const auto& e = ostra::Etat();
-        return e.Jeu && e.Jeu->Campagne;
-    };
+    Brancher_Partie(liens);
     // Its object and resource icons.
     liens.Icones = Icones;
     hud->Init1(joueur, joueurs, ecran_);

@@ -59,6 +59,9 @@ public:
     // A network client asks each tick for what these windows show.
     ModPartieReseau::FenetresOuvertes Fenetres_Ouvertes(int16_t joueur) const override;
     void Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t decalageX) override;
+    // Plugs a HUD's links to the running game's characters and kind (a campaign or not), read when the
+    // HUD asks: what every HUD of a game is given, and what a tool that draws a HUD of its own gives it.
+    static void Brancher_Partie(LiensInterface& liens);
     void Charger_Interface(int16_t joueur) override;
     void ActualiserRapide(int16_t joueur) override;
     void Presser_Touche(int16_t touche, bool haut, bool bas, bool gauche, bool droite) override;

@@ -28,6 +28,7 @@
 #include "world/ClsJeuEffet.h"
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsInterface.h"
+#include "hud/ServicesInterface.h"
 #include "hud/widgets/ClsIntMessage.h"
 #include "hud/widgets/IconesObjets.h"
 #include "characters/ClsJeuPerso.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
         hud.Init1(0, 1, ecran);
         hud.Init2(ecran, p);
         hud.Liens.Effets = &effets;
+        ServicesInterface::Brancher_Partie(hud.Liens);
         hud.Liens.NombreTouchesObjets = [] { return int16_t{10}; };
         ClsAffSouris souris;
         souris.Charger();

@@ -35,6 +35,7 @@
 #include "engine/state/ApparencesPersos.h"
 #include "engine/state/NombresFlottants.h"
 #include "hud/ClsInterface.h"
+#include "hud/ServicesInterface.h"
 #include "hud/widgets/IconesObjets.h"
 #include "hud/ClicsFenetres.h"
 #include "hud/widgets/IconesAffObjets.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
     ecran.Height(768);
     ClsInterface hud;
     hud.Liens.Icones = ostra::NouvellesIcones;
+    // The game's characters and kind, as the game's services give every HUD.
+    ServicesInterface::Brancher_Partie(hud.Liens);
     hud.Init1(0, 1, ecran);
     hud.Init2(ecran, P);
     hud.Objectifs = {"Survivre jusqu'à l'aube", "$Bâtir une forge#avant l'hiver", "&Ne pas perdre le château"};

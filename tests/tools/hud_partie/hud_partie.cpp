@@ -35,6 +35,7 @@
 #include "world/state/ClsJeuRessources.h"
 #include "hud/ClsAffSouris.h"
 #include "hud/ClsInterface.h"
+#include "hud/ServicesInterface.h"
 #include "hud/widgets/IconesObjets.h"
 #include "render/AffichageMonde.h"
 #include "render/ApparencesAffichage.h"
@@ -182,6 +183,8 @@ int main(int argc, char** argv) {
     ecran.Height(768);
     ClsInterface hud;
     hud.Liens.Icones = ostra::NouvellesIcones;
+    // The game's characters and kind, as the game's services give every HUD.
+    ServicesInterface::Brancher_Partie(hud.Liens);
     hud.Init1(0, 1, ecran);
     hud.Init2(ecran, P);
 
