@@ -630,6 +630,46 @@ TEST_F(Commerce, LaBulleDuBoutonFabriquerAuPrixJusteNEstPasEnRouge) {
     EXPECT_NE(textes[1].Etat.CouleurTrait, 255u);
 }
 
+// Hovering an eat button, through the HUD's dispatcher: what the food gives back, one line per
+// characteristic it gives something of, scaled by the character's maximum with bonuses over its base
+// maximum (life here doubled); a characteristic it gives nothing of has no line. Food gives 4 life,
+// 8 energy and 2 morale; herbs 6 life and 4 magic. The first line keeps the two blanks that set the
+// name apart from the box's edge.
+TEST_F(Commerce, LaBulleDuBoutonMangerNeNommeQueCeQuIlRedonne) {
+    A.MaxVie = 20, A.BonusMaxVie = 40;
+    A.MaxEnergie = A.BonusMaxEnergie = 30;
+    A.MaxMagie = A.BonusMaxMagie = 30;
+    A.MaxMoral = A.BonusMaxMoral = 30;
+    W(1).Visible = true;
+    hud->BoutonsInfos[1].Enabled = true;
+    const std::string sep(1, AfficherReel(0.5, 1)[1]);
+    const auto un = [&](int v) { return "+" + std::to_string(v) + sep + "0 "; };
+    struct Cas {
+        int32_t bouton;
+        std::vector<std::string> lignes;
+    } cas[] = {
+        {0, {"Manger : nourriture  ", un(8) + "Vie", un(8) + "Énergie", un(2) + "Moral"}},
+        {1, {"Manger : herbes  ", un(12) + "Vie", un(4) + "Magie"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        Dessiner(dehors, dehors, s);
+        ASSERT_TRUE(W(1).BoutonMangerVisible(c.bouton));
+        s.Journal.Effacer();
+        float X = static_cast<float>(W(1).BoutonMangerPositionX(c.bouton) + 3), Y = static_cast<float>(W(1).BoutonMangerPositionY(c.bouton) + 3),
+              Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = false, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        std::vector<std::string> lignes;
+        for (const Trace& t : s.Journal.Textes()) lignes.push_back(t.Texte);
+        EXPECT_EQ(lignes, c.lignes);
+    }
+}
+
 TEST_F(Commerce, LaListeDeFabricationResteDansSesBornesAChaquePas) {
     ClsIntFenetre& w = W(0);
     w.DefilementNombreLigne = 4;
