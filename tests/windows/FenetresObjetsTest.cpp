@@ -384,6 +384,25 @@ TEST_F(Commerce, AchatDansLeMagasinDUnAutre) {
     EXPECT_DOUBLE_EQ(boutique.Argent - caisse, 100 - A.Definir_Argent());
 }
 
+// The shop line counts the whole units in stock: from one unit it shows the stock over the room, below
+// one the empty-stock word.
+TEST_F(Commerce, LeStockDUneBoutiqueSeCompteDesUneUnite) {
+    const int32_t b = m.Perso(0, 200, 200, f);
+    ClsJeuBatiment& boutique = m.Maison(b, TypeNomme(P(), "Cabane de bûcheron"), 160, 160);
+    A.DansUneMaison = true;
+    A.IndiceMaison = boutique.Numero;
+    W(0).Visible = true;
+    ASSERT_FALSE(W(0).Etiquette(34).empty());
+    for (const auto& [stock, ligne] : {std::pair{0.9, "Bois : " + W(0).Etiquette(34)}, std::pair{1.0, std::string("Bois : 1 / 100")},
+                                       std::pair{1.9, std::string("Bois : 1 / 100")}, std::pair{2.0, std::string("Bois : 2 / 100")}}) {
+        boutique.Definir_Stock(stock);
+        SurfaceEnregistreuse t(1024, 768, false);
+        Dessiner(boutique, dehors, t);
+        ASSERT_FALSE(Textes(t, 0, 138).empty());
+        EXPECT_EQ(Textes(t, 0, 138).front(), ligne) << stock;
+    }
+}
+
 // The house page's service button is framed while its HUD uses the service by itself: the page draws
 // the frame through the HUD that owns it, with that HUD's outline thickness and second outline colour.
 TEST_F(Commerce, LeServiceAutomatiqueEstEncadreParSonHud) {
