@@ -307,6 +307,37 @@ TEST_F(CommerceArcAMinerai, LaSecondeColonneLaisseAussiCeQuiSertAAttaquer) {
     EXPECT_EQ(ClicLigneRessources(1), (std::vector<std::pair<int, double>>{{6, 30}}));
 }
 
+// The bow's tooltip in the inventory, hovered through the HUD's dispatcher, counts the shots the ore
+// carried pays for: none in red, then "munition" for one and "munitions" from two.
+TEST_F(CommerceArcAMinerai, LaBulleDeLArcCompteSesMunitions) {
+    W(4).Visible = true;
+    hud->BoutonsInfos[4].Enabled = true;
+    A.Objet_Inventaire_Charger(0, 1, P());  // the bow in slot 0
+    const int16_t r = P().Objet_PerteRessourceIndice(1);
+    A.Definir_MaxRessources(r, 100);
+    for (const auto& [minerai, ligne] : {std::pair{0.0, std::string("Munitions insuffisantes pour l'utiliser")},
+                                         std::pair{1.0, std::string("(1 munition par utilisation)")},
+                                         std::pair{2.0, std::string("(2 munitions par utilisation)")},
+                                         std::pair{3.5, std::string("(3 munitions par utilisation)")}}) {
+        A.Definir_ressources(r, minerai);
+        Dessiner(dehors, dehors, s);
+        s.Journal.Effacer();
+        float X = static_cast<float>(W(4).BoutonsObjetsPositionX(0) + 3), Y = static_cast<float>(W(4).BoutonsObjetsPositionY(0) + 3), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = false, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        std::vector<std::string> lignes;
+        for (const Trace& t : s.Journal.Textes()) lignes.push_back(t.Texte);
+        const auto apres = std::find(lignes.begin(), lignes.end(), "(Utilisation : 1 " + P().Ressources_Nom(r) + ")");
+        ASSERT_NE(apres, lignes.end()) << minerai;
+        ASSERT_NE(apres + 1, lignes.end()) << minerai;
+        EXPECT_EQ(*(apres + 1), ligne) << minerai;
+    }
+}
+
 // The three restoration buttons of the castle page give the fief 5, 50, then all the money carried.
 TEST_F(Commerce, LesBoutonsDeRestaurationDonnentCinqCinquanteEtTout) {
     A.DansSonChateau = true;
