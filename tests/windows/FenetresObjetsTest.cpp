@@ -415,6 +415,45 @@ TEST_F(Commerce, AchatDansLeMagasinDUnAutre) {
     EXPECT_DOUBLE_EQ(boutique.Argent - caisse, 100 - A.Definir_Argent());
 }
 
+// At home, the house-inventory switch hovered through the HUD's dispatcher says what a click does: show
+// the other side, or, with an object held at the cursor, put it on the other side.
+TEST_F(Commerce, LaBulleDuBoutonDeLInventaireDeLaMaison) {
+    ClsJeuBatiment& maison = m.Maison(a, TypeNomme(P(), "Cabane de bûcheron"), 96, 96);
+    A.DansSaMaison = true;
+    A.IndiceMaison = maison.Numero;
+    W(4).Visible = true;
+    hud->BoutonsInfos[4].Enabled = true;
+    W(0).PositionX = 600;  // the house page, opened at home, lies beside the inventory
+    struct Cas {
+        int16_t bascule, tenu;
+        const char* bulle;
+    } cas[] = {
+        {0, -1, "Voir l'inventaire de votre maison"},
+        {0, 0, "Ranger l'objet dans votre maison"},
+        {1, -1, "Voir votre inventaire"},
+        {1, 0, "Reprendre l'objet sur vous"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bulle);
+        W(4).Bascule = c.bascule;
+        A.ObjetSelectionne = c.tenu;
+        Dessiner(maison, maison, s);
+        s.Journal.Effacer();
+        float X = static_cast<float>(W(4).BoutonInventaireMaison_PositionX() + 3), Y = static_cast<float>(W(4).BoutonInventaireMaison_PositionY() + 3),
+              Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = false, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, maison, maison, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        std::vector<std::string> lignes;
+        for (const Trace& t : s.Journal.Textes()) lignes.push_back(t.Texte);
+        EXPECT_EQ(lignes, std::vector<std::string>{c.bulle});
+        EXPECT_EQ(W(4).Bascule, c.bascule);  // a hover changes no side
+    }
+}
+
 // The shop line counts the whole units in stock: from one unit it shows the stock over the room, below
 // one the empty-stock word.
 TEST_F(Commerce, LeStockDUneBoutiqueSeCompteDesUneUnite) {
