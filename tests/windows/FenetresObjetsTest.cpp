@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -182,6 +183,25 @@ TEST_F(Commerce, VendreEtAcheterAuChateauParLesPages) {
     A.Definir_ressources(1, 2.6);
     EXPECT_EQ(W(1).BoutonCommerce_Afficher_InfoBulle(5, A, dehors, e.Fiefs(f), P(), 0, 0, ClsIntMessage(), s, false),
               P().EtiquetteObjetVente + " 2 Pierre  #" + P().EtiquettePrix + " : 6");
+}
+
+// The castle page's life line: the life, the life it is being restored to in brackets when that reads
+// another whole number, and the maximum.
+TEST_F(Commerce, LaVieDuChateauEtSaRestauration) {
+    A.DansSonChateau = true;
+    W(0).Visible = true;
+    ClsJeuBatiment& chateau = e.Chateaux(f);
+    chateau.MaxVie = 200;
+    for (const auto& [vie, recuperation, ligne] :
+         {std::tuple{50.0, 0.0, "Vie : 50 / 200"}, std::tuple{50.0, 0.5, "Vie : 50 / 200"}, std::tuple{50.5, 0.6, "Vie : 50 (51) / 200"},
+          std::tuple{50.0, 10.0, "Vie : 50 (60) / 200"}}) {
+        chateau.Vie = vie;
+        chateau.RecuperationVie = recuperation;
+        SurfaceEnregistreuse t(1024, 768, false);
+        hud->Afficher(0, 0, A, dehors, dehors, chateau, e.Fiefs(f), false, P(), t, 0, 0, 1024, 768);
+        ASSERT_FALSE(Textes(t, 0, 54).empty());
+        EXPECT_EQ(Textes(t, 0, 54).front(), ligne) << vie << " " << recuperation;
+    }
 }
 
 // A purchase's price is red only when it is more than the money carried: the exact sum is not.
