@@ -358,6 +358,41 @@ TEST_F(CommerceArcAMinerai, LaBulleDeLArcCompteSesMunitions) {
     }
 }
 
+// Rules of 96 inventory cells: three tabs of 32.
+struct CommerceTroisOnglets : Commerce {
+    CommerceTroisOnglets()
+        : Commerce([](DossierTest& d) {
+              std::string persos = d.Lire("Donnees/Parametres_Persos.ini");
+              const std::string cle = "PersosNombreObjetsInventaire=32\n";
+              persos.replace(persos.find(cle), cle.size(), "PersosNombreObjetsInventaire=96\n");
+              d.Ecrire("Donnees/Parametres_Persos.ini", persos);
+          }) {}
+};
+
+// The tabs lie one under the other at (8, 212 + 25t) of the inventory window: a click through the
+// HUD's dispatcher on the first or the last row of tab t shows tab t.
+TEST_F(CommerceTroisOnglets, UnClicSurChaqueRangeeDUnOngletLeMontre) {
+    ASSERT_EQ(W(4).Nombre_Boutons_InventaireOnglets(), 3);
+    W(4).Visible = true;
+    hud->BoutonsInfos[4].Enabled = true;
+    Dessiner(dehors, dehors, s);
+    const int32_t h = W(4).BoutonInventaireOnglet_Hauteur();
+    ASSERT_GT(h, 1);
+    for (int16_t t : {2, 0, 1, 2}) {
+        for (int32_t dy : {0, h - 1}) {
+            W(4).InventaireOngletsChoix = t == 0 ? 1 : 0;
+            float X = static_cast<float>(W(4).PositionX + 8 + 2), Y = static_cast<float>(W(4).PositionY + 212 + 25 * t + dy), Z = 0;
+            int32_t bouton = 0;
+            int16_t bat = -1, touche = 0;
+            bool g = true, d = false, eg = false, ed = false, armee = false;
+            std::vector<int32_t> selection;
+            EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                               false, false, false, armee, selection, true, 0, 0, 1024, 768));
+            EXPECT_EQ(W(4).InventaireOngletsChoix, t) << "row " << dy;
+        }
+    }
+}
+
 // The three restoration buttons of the castle page give the fief 5, 50, then all the money carried.
 TEST_F(Commerce, LesBoutonsDeRestaurationDonnentCinqCinquanteEtTout) {
     A.DansSonChateau = true;
