@@ -292,6 +292,38 @@ TEST_F(Touches, CtrlSoldierKeysSelectTheLeadersSoldiers) {
     EXPECT_FALSE(armee);
 }
 
+// The sorting soldier keys: defensive ones defend more than they attack; an even soldier is offensive;
+// fast ones step at least as far as their leader.
+TEST_F(Touches, CtrlSoldierKeysSortByAttackDefenceAndStep) {
+    const int32_t egal = m.Perso(0, 100, 100, f), defenseur = m.Perso(0, 120, 100, f), attaquant = m.Perso(0, 140, 100, f);
+    A.NombreSoldats = 3;
+    A.Longueur_Pas = 10;
+    const struct {
+        int32_t soldat;
+        int32_t attaque, defense, pas;
+    } soldats[] = {{egal, 5, 5, 10}, {defenseur, 3, 8, 9}, {attaquant, 9, 2, 12}};
+    for (const auto& s : soldats) {
+        ClsJeuPerso& p = e.Persos(s.soldat);
+        p.NumeroChef = a;
+        p.Attaque = s.attaque;
+        p.Defense = s.defense;
+        p.Longueur_Pas = s.pas;
+    }
+    const struct {
+        int16_t touche;
+        std::vector<int32_t> choisis;
+    } cas[] = {
+        {t.ToucheSoldatsDefensifs, {defenseur}},
+        {t.ToucheSoldatsOffensifs, {egal, attaquant}},
+        {t.ToucheSoldatsRapides, {egal, attaquant}},
+    };
+    for (const auto& c : cas) {
+        selection.clear();
+        Presser(c.touche, {.ctrl = true});
+        EXPECT_EQ(selection, c.choisis) << c.touche;
+    }
+}
+
 TEST_F(Touches, AnObjectKeyOverAnObjectButtonEquipsNothing) {
     hud->Liens.NombreTouchesObjets = [] { return int16_t{10}; };
     hud->CurseurSurObjet = true;

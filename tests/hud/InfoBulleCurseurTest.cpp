@@ -202,6 +202,11 @@ TEST_F(Bulle, AnAlliedShopIsClosedWhenEmptyUnlikeAMarketOrATower) {
     EXPECT_EQ(Texte(4, b), p.Batiment_Nom(boutique) + " ");  // an allied house to repair reads the same
     h.Definir_Stock(0);
     EXPECT_EQ(Texte(7, b), p.Batiment_Nom(boutique) + " " + ferme(boutique));
+    // One unit in stock keeps it open; less than one closes it.
+    h.Definir_Stock(1);
+    EXPECT_EQ(Texte(7, b), p.Batiment_Nom(boutique) + " ");
+    h.Definir_Stock(0.5);
+    EXPECT_EQ(Texte(7, b), p.Batiment_Nom(boutique) + " " + ferme(boutique));
     for (int16_t t : {marche, tour}) {
         h.Definir_TypeBatiment(t);
         h.Definir_Stock(0);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -186,6 +187,25 @@ TEST_F(Commerce, VendreEtAcheterAuChateauParLesPages) {
               P().EtiquetteObjetVente + " 2 Pierre  #" + P().EtiquettePrix + " : 6");
 }
 
+// The castle page's life line: the life, the life it is being restored to in brackets when that reads
+// another whole number, and the maximum.
+TEST_F(Commerce, LaVieDuChateauEtSaRestauration) {
+    A.DansSonChateau = true;
+    W(0).Visible = true;
+    ClsJeuBatiment& chateau = e.Chateaux(f);
+    chateau.MaxVie = 200;
+    for (const auto& [vie, recuperation, ligne] :
+         {std::tuple{50.0, 0.0, "Vie : 50 / 200"}, std::tuple{50.0, 0.5, "Vie : 50 / 200"}, std::tuple{50.5, 0.6, "Vie : 50 (51) / 200"},
+          std::tuple{50.0, 10.0, "Vie : 50 (60) / 200"}}) {
+        chateau.Vie = vie;
+        chateau.RecuperationVie = recuperation;
+        SurfaceEnregistreuse t(1024, 768, false);
+        hud->Afficher(0, 0, A, dehors, dehors, chateau, e.Fiefs(f), false, P(), t, 0, 0, 1024, 768);
+        ASSERT_FALSE(Textes(t, 0, 54).empty());
+        EXPECT_EQ(Textes(t, 0, 54).front(), ligne) << vie << " " << recuperation;
+    }
+}
+
 // A purchase's price is red only when it is more than the money carried: the exact sum is not.
 TEST_F(Commerce, UnAchatAuPrixExactDeLArgentNEstPasRouge) {
     A.DansSonChateau = true;
@@ -309,6 +329,72 @@ TEST_F(CommerceArcAMinerai, LaSecondeColonneLaisseAussiCeQuiSertAAttaquer) {
     EXPECT_EQ(ClicLigneRessources(1), (std::vector<std::pair<int, double>>{{6, 30}}));
 }
 
+// The bow's tooltip in the inventory, hovered through the HUD's dispatcher, counts the shots the ore
+// carried pays for: none in red, then "munition" for one and "munitions" from two.
+TEST_F(CommerceArcAMinerai, LaBulleDeLArcCompteSesMunitions) {
+    W(4).Visible = true;
+    hud->BoutonsInfos[4].Enabled = true;
+    A.Objet_Inventaire_Charger(0, 1, P());  // the bow in slot 0
+    const int16_t r = P().Objet_PerteRessourceIndice(1);
+    A.Definir_MaxRessources(r, 100);
+    for (const auto& [minerai, ligne] : {std::pair{0.0, std::string("Munitions insuffisantes pour l'utiliser")},
+                                         std::pair{1.0, std::string("(1 munition par utilisation)")},
+                                         std::pair{2.0, std::string("(2 munitions par utilisation)")},
+                                         std::pair{3.5, std::string("(3 munitions par utilisation)")}}) {
+        A.Definir_ressources(r, minerai);
+        Dessiner(dehors, dehors, s);
+        s.Journal.Effacer();
+        float X = static_cast<float>(W(4).BoutonsObjetsPositionX(0) + 3), Y = static_cast<float>(W(4).BoutonsObjetsPositionY(0) + 3), Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = false, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        std::vector<std::string> lignes;
+        for (const Trace& t : s.Journal.Textes()) lignes.push_back(t.Texte);
+        const auto apres = std::find(lignes.begin(), lignes.end(), "(Utilisation : 1 " + P().Ressources_Nom(r) + ")");
+        ASSERT_NE(apres, lignes.end()) << minerai;
+        ASSERT_NE(apres + 1, lignes.end()) << minerai;
+        EXPECT_EQ(*(apres + 1), ligne) << minerai;
+    }
+}
+
+// Rules of 96 inventory cells: three tabs of 32.
+struct CommerceTroisOnglets : Commerce {
+    CommerceTroisOnglets()
+        : Commerce([](DossierTest& d) {
+              std::string persos = d.Lire("Donnees/Parametres_Persos.ini");
+              const std::string cle = "PersosNombreObjetsInventaire=32\n";
+              persos.replace(persos.find(cle), cle.size(), "PersosNombreObjetsInventaire=96\n");
+              d.Ecrire("Donnees/Parametres_Persos.ini", persos);
+          }) {}
+};
+
+// The tabs lie one under the other at (8, 212 + 25t) of the inventory window: a click through the
+// HUD's dispatcher on the first or the last row of tab t shows tab t.
+TEST_F(CommerceTroisOnglets, UnClicSurChaqueRangeeDUnOngletLeMontre) {
+    ASSERT_EQ(W(4).Nombre_Boutons_InventaireOnglets(), 3);
+    W(4).Visible = true;
+    hud->BoutonsInfos[4].Enabled = true;
+    Dessiner(dehors, dehors, s);
+    const int32_t h = W(4).BoutonInventaireOnglet_Hauteur();
+    ASSERT_GT(h, 1);
+    for (int16_t t : {2, 0, 1, 2}) {
+        for (int32_t dy : {0, h - 1}) {
+            W(4).InventaireOngletsChoix = t == 0 ? 1 : 0;
+            float X = static_cast<float>(W(4).PositionX + 8 + 2), Y = static_cast<float>(W(4).PositionY + 212 + 25 * t + dy), Z = 0;
+            int32_t bouton = 0;
+            int16_t bat = -1, touche = 0;
+            bool g = true, d = false, eg = false, ed = false, armee = false;
+            std::vector<int32_t> selection;
+            EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                               false, false, false, armee, selection, true, 0, 0, 1024, 768));
+            EXPECT_EQ(W(4).InventaireOngletsChoix, t) << "row " << dy;
+        }
+    }
+}
+
 // The three restoration buttons of the castle page give the fief 5, 50, then all the money carried.
 TEST_F(Commerce, LesBoutonsDeRestaurationDonnentCinqCinquanteEtTout) {
     A.DansSonChateau = true;
@@ -384,6 +470,64 @@ TEST_F(Commerce, AchatDansLeMagasinDUnAutre) {
     EXPECT_DOUBLE_EQ(boutique.Definir_Stock(), 15);
     EXPECT_LT(A.Definir_Argent(), 100);
     EXPECT_DOUBLE_EQ(boutique.Argent - caisse, 100 - A.Definir_Argent());
+}
+
+// At home, the house-inventory switch hovered through the HUD's dispatcher says what a click does: show
+// the other side, or, with an object held at the cursor, put it on the other side.
+TEST_F(Commerce, LaBulleDuBoutonDeLInventaireDeLaMaison) {
+    ClsJeuBatiment& maison = m.Maison(a, TypeNomme(P(), "Cabane de bûcheron"), 96, 96);
+    A.DansSaMaison = true;
+    A.IndiceMaison = maison.Numero;
+    W(4).Visible = true;
+    hud->BoutonsInfos[4].Enabled = true;
+    W(0).PositionX = 600;  // the house page, opened at home, lies beside the inventory
+    struct Cas {
+        int16_t bascule, tenu;
+        const char* bulle;
+    } cas[] = {
+        {0, -1, "Voir l'inventaire de votre maison"},
+        {0, 0, "Ranger l'objet dans votre maison"},
+        {1, -1, "Voir votre inventaire"},
+        {1, 0, "Reprendre l'objet sur vous"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bulle);
+        W(4).Bascule = c.bascule;
+        A.ObjetSelectionne = c.tenu;
+        Dessiner(maison, maison, s);
+        s.Journal.Effacer();
+        float X = static_cast<float>(W(4).BoutonInventaireMaison_PositionX() + 3), Y = static_cast<float>(W(4).BoutonInventaireMaison_PositionY() + 3),
+              Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = false, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, maison, maison, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        std::vector<std::string> lignes;
+        for (const Trace& t : s.Journal.Textes()) lignes.push_back(t.Texte);
+        EXPECT_EQ(lignes, std::vector<std::string>{c.bulle});
+        EXPECT_EQ(W(4).Bascule, c.bascule);  // a hover changes no side
+    }
+}
+
+// The shop line counts the whole units in stock: from one unit it shows the stock over the room, below
+// one the empty-stock word.
+TEST_F(Commerce, LeStockDUneBoutiqueSeCompteDesUneUnite) {
+    const int32_t b = m.Perso(0, 200, 200, f);
+    ClsJeuBatiment& boutique = m.Maison(b, TypeNomme(P(), "Cabane de bûcheron"), 160, 160);
+    A.DansUneMaison = true;
+    A.IndiceMaison = boutique.Numero;
+    W(0).Visible = true;
+    ASSERT_FALSE(W(0).Etiquette(34).empty());
+    for (const auto& [stock, ligne] : {std::pair{0.9, "Bois : " + W(0).Etiquette(34)}, std::pair{1.0, std::string("Bois : 1 / 100")},
+                                       std::pair{1.9, std::string("Bois : 1 / 100")}, std::pair{2.0, std::string("Bois : 2 / 100")}}) {
+        boutique.Definir_Stock(stock);
+        SurfaceEnregistreuse t(1024, 768, false);
+        Dessiner(boutique, dehors, t);
+        ASSERT_FALSE(Textes(t, 0, 138).empty());
+        EXPECT_EQ(Textes(t, 0, 138).front(), ligne) << stock;
+    }
 }
 
 // The house page's service button is framed while its HUD uses the service by itself: the page draws
@@ -630,6 +774,46 @@ TEST_F(Commerce, LaBulleDuBoutonFabriquerAuPrixJusteNEstPasEnRouge) {
     ASSERT_GE(textes.size(), 2u);
     EXPECT_EQ(textes[1].Texte, "(3 bois)");
     EXPECT_NE(textes[1].Etat.CouleurTrait, 255u);
+}
+
+// Hovering an eat button, through the HUD's dispatcher: what the food gives back, one line per
+// characteristic it gives something of, scaled by the character's maximum with bonuses over its base
+// maximum (life here doubled); a characteristic it gives nothing of has no line. Food gives 4 life,
+// 8 energy and 2 morale; herbs 6 life and 4 magic. The first line keeps the two blanks that set the
+// name apart from the box's edge.
+TEST_F(Commerce, LaBulleDuBoutonMangerNeNommeQueCeQuIlRedonne) {
+    A.MaxVie = 20, A.BonusMaxVie = 40;
+    A.MaxEnergie = A.BonusMaxEnergie = 30;
+    A.MaxMagie = A.BonusMaxMagie = 30;
+    A.MaxMoral = A.BonusMaxMoral = 30;
+    W(1).Visible = true;
+    hud->BoutonsInfos[1].Enabled = true;
+    const std::string sep(1, AfficherReel(0.5, 1)[1]);
+    const auto un = [&](int v) { return "+" + std::to_string(v) + sep + "0 "; };
+    struct Cas {
+        int32_t bouton;
+        std::vector<std::string> lignes;
+    } cas[] = {
+        {0, {"Manger : nourriture  ", un(8) + "Vie", un(8) + "Énergie", un(2) + "Moral"}},
+        {1, {"Manger : herbes  ", un(12) + "Vie", un(4) + "Magie"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        Dessiner(dehors, dehors, s);
+        ASSERT_TRUE(W(1).BoutonMangerVisible(c.bouton));
+        s.Journal.Effacer();
+        float X = static_cast<float>(W(1).BoutonMangerPositionX(c.bouton) + 3), Y = static_cast<float>(W(1).BoutonMangerPositionY(c.bouton) + 3),
+              Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = false, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
+                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        std::vector<std::string> lignes;
+        for (const Trace& t : s.Journal.Textes()) lignes.push_back(t.Texte);
+        EXPECT_EQ(lignes, c.lignes);
+    }
 }
 
 TEST_F(Commerce, LaListeDeFabricationResteDansSesBornesAChaquePas) {

@@ -390,7 +390,9 @@ TEST_F(Fenetres, CaracteristiquesVitaliteVitesseEtTitre) {
             EXPECT_EQ(vitesse, c.vitesse);
         }
         if (!c.vitalite.empty()) {
-            EXPECT_EQ(Trouver(t, c.vitalite)->couleur, 128u);
+            const Texte* vu = Trouver(t, c.vitalite);
+            ASSERT_NE(vu, nullptr) << c.vitalite;
+            EXPECT_EQ(vu->couleur, 128u);
         }
     }
     // An emperor shows the title of its fief's epoch instead of a trade.
