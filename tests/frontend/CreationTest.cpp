@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Demarrage.h"
+#include "base/Fichiers.h"
 #include "base/Hasard.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
@@ -19,6 +20,7 @@
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "platform/forms/Formulaires.h"
+#include "platform/display/Surface.h"
 #include "platform/forms/Pilote.h"
 
 namespace fs = std::filesystem;
@@ -251,7 +253,34 @@ TEST(Assistant, BackFromTheRaceStepKeepsTheName) {
     EXPECT_TRUE(menu.ImgPortrait.Visible());
     ostra::forms::Clic("FrmChargement.ImgPortrait");
     EXPECT_TRUE(menu.LblDescription.Visible());
+    EXPECT_FALSE(menu.ImgPortrait.Visible());
     EXPECT_FALSE(menu.LblDescription.Caption().empty());
+    // And a click on the description shows the portrait again.
+    ostra::forms::Clic("FrmChargement.LblDescription");
+    EXPECT_TRUE(menu.ImgPortrait.Visible());
+    EXPECT_FALSE(menu.LblDescription.Visible());
+}
+
+// The race step centres each race's portrait in its frame (3360, 4080, 2175 x 3135 twips).
+TEST(Assistant, TheRacePortraitIsCentredInItsFrame) {
+    Programme r;
+    auto& menu = r.Menu();
+    ostra::forms::Clic("FrmChargement.CmdChoix(0)");
+    menu.TxtNom.SetText("Gauvain");
+    ostra::forms::Clic("FrmChargement.CmdEtape(1)");
+    ASSERT_GE(menu.LstRaces.ListCount(), 2);
+    for (int k : {1, 0}) {
+        ostra::forms::Choisir("FrmChargement.LstRaces", k);
+        const int16_t race = r.P().Race_Indice(menu.LstRaces.List(k));
+        const auto chemin = ostra::ResoudreChemin("\\" + r.P().Race_Portrait(race));
+        ASSERT_TRUE(chemin);
+        const auto image = ostra::Surface::ChargerBMP(*chemin);
+        ASSERT_TRUE(image);
+        const double l = image->Largeur() * 15.0, h = image->Hauteur() * 15.0;
+        EXPECT_DOUBLE_EQ(menu.ImgPortrait.Width(), l) << k;
+        EXPECT_DOUBLE_EQ(menu.ImgPortrait.Left(), 3360 + (2175 - l) / 2) << k;
+        EXPECT_DOUBLE_EQ(menu.ImgPortrait.Top(), 4080 + (3135 - h) / 2) << k;
+    }
 }
 
 // ---- Generation.

@@ -520,6 +520,49 @@ TEST(SetupScreen, TwoPlayersNeedTwoDifferentCharacters) {
     EXPECT_TRUE(f.Remplir_ParametresPartie().DeuxJoueurs);
 }
 
+// A roster click that finds both players on one character moves player 2 to the next one, or to the
+// one before when the first player's is the last.
+TEST(SetupScreen, TwoPlayersOnOneCharacterPlayerTwoTakesTheNextOne) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    ASSERT_EQ(f.ComboNomJoueur(0).ListCount(), 3);
+    for (auto [j, attendu] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 1}}) {
+        f.ComboNomJoueur(0).SetListIndex(j);
+        f.ComboNomJoueur(1).SetListIndex(j);
+        // A click on another character of the roster.
+        ostra::forms::Choisir("FrmParam.LstPerso", (f.LstPerso.ListIndex() + 1) % 3);
+        EXPECT_EQ(f.ComboNomJoueur(0).ListIndex(), j);
+        EXPECT_EQ(f.ComboNomJoueur(1).ListIndex(), attendu) << j;
+    }
+}
+
+// The create button blinks green while a good name enables it; disabled, it keeps the button face.
+TEST(SetupScreen, TheCreateButtonBlinksGreenOnlyWhileEnabled) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    constexpr uint32_t face = 0xC0C0C0, vert = 0x00C000;
+    auto couleurs = [&] {
+        std::vector<uint32_t> vues;
+        for (int i = 0; i < 8; ++i) {
+            f.TimerApparence.TimerEvent(0);
+            vues.push_back(f.CmdCreerPerso.BackColor());
+        }
+        return vues;
+    };
+    ostra::forms::Taper("FrmParam.TxtNomPerso", "Gauvain");
+    ASSERT_TRUE(f.CmdCreerPerso.Enabled());
+    const auto allume = couleurs();
+    EXPECT_NE(std::find(allume.begin(), allume.end(), vert), allume.end());
+    EXPECT_NE(std::find(allume.begin(), allume.end(), face), allume.end());
+    f.TxtNomPerso.SetText("");  // the name cleared
+    ASSERT_FALSE(f.CmdCreerPerso.Enabled());
+    f.TimerApparence.TimerEvent(0);  // a green left from before goes back to the face within four ticks
+    for (int i = 0; i < 3; ++i) f.TimerApparence.TimerEvent(0);
+    for (uint32_t c : couleurs()) EXPECT_EQ(c, face);
+}
+
 // The two-player tab tells each player the device the game gives it: the first player (left half)
 // the numeric keypad and the keyboard's shortcuts, the second (right half) the mouse.
 TEST(SetupScreen, TheTwoPlayerTabNamesEachPlayersDevice) {

@@ -236,6 +236,26 @@ TEST(ListesParam, TheShippedCampaignsFirstScenarioStartsFromTheSetUpScreen) {
 
 // The script's "Interface": objectives without duplicates, the button shown from the first one and
 // blinking while the objectives window is hidden.
+// A campaign game started from the set-up screen moves the campaign on only when the player has won it.
+TEST(ListesParam, OnlyAWonCampaignGameMovesTheCampaignOn) {
+    for (bool victoire : {false, true}) {
+        SCOPED_TRACE(victoire);
+        ProgrammeListes p;
+        auto& e = ostra::Etat();
+        ostra::forms::Clic("FrmChargement.CmdChoix(1)");
+        ASSERT_EQ(p.Param().LstCampagnesScenarios.ListIndex(), 0);
+        LancementMoteur::Definir_MoteurJeu([&] { e.VictoiresJoueurs.assign(1, victoire); });
+        ostra::forms::Clic("FrmParam.CmdCommencer");
+        LancementMoteur::Definir_MoteurJeu({});
+        auto& f = p.Param();
+        EXPECT_EQ(f.LstCampagnesScenarios.ListIndex(), victoire ? 1 : 0);
+        const std::string progression =
+            std::string("Progression : ") + (victoire ? "1" : "0") + " scénario(s) gagné(s) sur 3.";
+        EXPECT_NE(f.LblCampagneDescription.Caption().find(progression), std::string::npos)
+            << f.LblCampagneDescription.Caption();
+    }
+}
+
 TEST(ListesParam, AScenarioScriptAddsObjectivesToPlayerOnesInterface) {
     ProgrammeListes p;
     ClsInterface hud;

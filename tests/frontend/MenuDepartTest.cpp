@@ -39,6 +39,9 @@ TEST(StartMenu, WithAnEmptyRosterOnlyCreateOptionsAndQuitAreEnabled) {
     EXPECT_EQ(menu.CmdEtape(1).Caption(), "Suite ->");
     // The start menu sits in the main window's client area, at its full menu height.
     EXPECT_EQ(menu.Height(), 8175);
+    // Centred across, and two fifths of the free height above it.
+    EXPECT_DOUBLE_EQ(menu.Left(), (principale.ScaleWidth() - 7230) / 2);
+    EXPECT_DOUBLE_EQ(menu.Top(), (principale.ScaleHeight() - 8175) / 2.5);
 }
 
 TEST(StartMenu, TheFloatingNumbersGetTheHiddenLabelsFonts) {

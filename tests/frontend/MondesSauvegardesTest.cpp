@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Demarrage.h"
 #include "engine/state/ClsJeuPartie.h"
@@ -106,6 +107,24 @@ TEST(MondesSauvegardes, LeMenuDesMondesRenommeEtSupprimeLEntreeChoisie) {
     ostra::forms::Clic("MDIFrmMain.MenuMondeSupprimer");
     EXPECT_FALSE(ecran.d.Dossier().Existe("Sauvegardes/Mondes/Intact.sav"));
     EXPECT_FALSE(ecran.d.Dossier().Existe("Sauvegardes/Mondes/Intact.txt"));
+}
+
+// The world menu's rename and deletion show at once in the world list.
+TEST(MondesSauvegardes, LaListeDesMondesSuitLeMenuDesMondes) {
+    EcranMondes ecran;
+    auto& dialogues = ecran.d.Dialogues();
+    auto noms = [&] {
+        std::vector<std::string> v;
+        for (int i = 0; i < ecran.param().LstMonde.ListCount(); ++i) v.push_back(ecran.param().LstMonde.List(i));
+        return v;
+    };
+    ASSERT_EQ(noms(), std::vector<std::string>{"Abime"});
+    dialogues.reponsesSaisie = {"Intact"};
+    ostra::forms::Clic("MDIFrmMain.MenuMondeRenommer");
+    EXPECT_EQ(noms(), std::vector<std::string>{"Intact"});
+    dialogues.reponsesOuiNon = {true};
+    ostra::forms::Clic("MDIFrmMain.MenuMondeSupprimer");
+    EXPECT_TRUE(noms().empty());
 }
 
 }  // namespace

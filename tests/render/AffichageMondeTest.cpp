@@ -17,6 +17,7 @@
 #include "engine/state/NombresFlottants.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
+#include "world/ClsJeuEffet.h"
 #include "world/state/ClsJeuFief.h"
 #include "world/state/ClsJeuRessources.h"
 #include "world/state/ClsJeuTresors.h"
@@ -267,4 +268,57 @@ TEST_F(Passes, UneNouvellePartieVideLesNombresEtRemetLHorloge) {
     EXPECT_EQ(aff.AffTemps->Heures, 9);  // JourneeDebut of the game's Temps file
     EXPECT_EQ(aff.AffTemps->Minutes, 0);
     EXPECT_EQ(aff.AffTemps->TempEnCours, 1);  // the day, without overlay (8 h would still be the dawn's)
+}
+
+// A decor takes the column of its animation step, one decor wide, and its whole height.
+TEST_F(Passes, UnDecorPrendLaColonneDeSonEtapeDAnimation) {
+    const auto& p = m.Parametres();
+    const int32_t l = p.Decor_Largeur(0), h = p.Decor_Hauteur(0);
+    ASSERT_GT(l, 0);
+    for (int16_t etape : {0, 2}) {
+        auto decor = std::make_unique<ClsJeuDecors>();
+        decor->X = 200;
+        decor->Y = 120;
+        decor->Categorie = 0;
+        decor->EtapeAnimation = etape;
+        m.Etat().Decors.Vider();
+        m.Etat().Decors.Add(std::move(decor));
+        ecran.Journal.Effacer();
+        aff.Afficher_Decors(50, 20, ecran);
+        const auto b = ecran.Journal.Blits();
+        ASSERT_EQ(b.size(), 1u) << etape;
+        EXPECT_EQ(b[0].Source, (Rect{etape * l, 0, (etape + 1) * l, h})) << etape;
+        EXPECT_EQ(b[0].X, 150);
+        EXPECT_EQ(b[0].Y, 100);
+    }
+}
+
+// A damaged castle shows its life bar under it, as wide as it, red at a fifth of its life.
+TEST_F(Passes, UnChateauAbimeMontreSaBarreDeVie) {
+    const int32_t f = m.Fief(0);
+    ClsJeuBatiment& c = Chateau(f, 50, 60);
+    c.Vie = 200;  // of 1000
+    aff.Afficher_Batiments(0, 0, ecran);
+    const auto boites = ecran.Journal.DeGenre(GenreTrace::Boite);
+    ASSERT_GE(boites.size(), 2u);
+    EXPECT_EQ(boites[0].Destination, (Rect{50, 60 + c.Hauteur, 50 + c.Largeur, 65 + c.Hauteur}));
+    EXPECT_EQ(boites.back().Etat.CouleurRemplissage, 0x0000FFu);
+    EXPECT_EQ(boites.back().Destination.Right, 50 + c.Largeur / 5);
+}
+
+// An effect is drawn while it plays and no more once its last frame has passed.
+TEST_F(Passes, UnEffetFiniNEstPlusDessine) {
+    const auto& p = m.Parametres();
+    auto effet = std::make_unique<ClsJeuEffet>();
+    ClsJeuEffet& E = *effet;
+    m.Etat().Effets.Add(std::move(effet));
+    E.Activer_Effet(1, 100, 100, 32, 32, p, true);
+    ASSERT_TRUE(E.Actif);
+    aff.Afficher_Effets(0, 0, ecran);
+    EXPECT_EQ(ecran.Journal.Blits().size(), 1u);
+    for (int i = 0; i < 10000 && E.Actif; ++i) E.Etape_Suivante();
+    ASSERT_FALSE(E.Actif);
+    ecran.Journal.Effacer();
+    aff.Afficher_Effets(0, 0, ecran);
+    EXPECT_TRUE(ecran.Journal.Traces.empty());
 }

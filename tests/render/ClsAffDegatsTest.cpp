@@ -82,6 +82,7 @@ TEST_F(Nombres, DessinesDansLaVueSeulementBornesExclues) {
     a.Degats.push_back({0, 20, "9", 0, 255, false});       // on the view's left edge: not drawn
     a.Degats.push_back({50, 60, "10", 0, 49152, true});
     a.Degats.push_back({65536 + 30, 20, "12", 0, 255, false});  // far right: 16 bits would wrap it to 30
+    a.Degats.push_back({30, 0, "13", 0, 255, false});       // on the view's top edge: not drawn
     SurfaceEnregistreuse ecran(200, 100, false);
     const Police avant{"Courier", 7, false};
     ecran.SetFont(avant);

@@ -366,6 +366,56 @@ TEST_F(Couches, LeTerrainDecaleLesVivantsPasLesFantomes) {
     EXPECT_EQ(g[0].Y, 100);
 }
 
+TEST_F(Couches, UnVolantNEstPasDecaleParLeTerrain) {
+    AffichageMonde monde;
+    monde.AffApparence = &aff;
+    auto& e = m.Etat();
+    m.Terrain(3, 0, 0, 19, 19);  // water: walkers sink 6 pixels
+    const int32_t f = m.Fief();
+    ClsJeuPerso& p = e.Persos(m.Perso(0, 100, 100, f));
+    p.Nombre_ApparenceBase(1);
+    p.Definir_ApparenceBase(0, Indice("HumainCorpsM1.bmp", "Humain\\CorpsM"));
+    p.Direction = 3;
+    p.Definir_Volant(true);
+    p.Actualiser_Bonus();
+    ASSERT_TRUE(p.Definir_Volant());
+    SurfaceEnregistreuse ecran(300, 300);
+    monde.Afficher_Persos(0, 0, 0, -1, ecran);
+    const auto b = ecran.Journal.Blits();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].Y, 100);
+    EXPECT_EQ(b[0].Source.Bottom - b[0].Source.Top, 48);  // whole, above the water
+}
+
+// With their own ghosts shown, each of two players sees its dead character as a ghost; in a game of
+// one player the other character of the fief is nobody's own.
+TEST_F(Couches, LeFantomeDuSecondJoueurEstLeSien) {
+    AffichageMonde monde;
+    monde.AffApparence = &aff;
+    auto& e = m.Etat();
+    const int32_t f = m.Fief();
+    for (int32_t x : {10, 60}) {
+        ClsJeuPerso& p = e.Persos(m.Perso(0, x, 100, f));
+        p.Nombre_ApparenceBase(1);
+        p.Definir_ApparenceBase(0, Indice("HumainCorpsM1.bmp", "Humain\\CorpsM"));
+        p.Direction = 3;
+    }
+    e.NumerosPersosJoueurs = {0, 1};
+    e.NumeroPersoJoueur = 0;
+    e.Persos(1).Vie = 0;
+    e.Jeu->Definir_AfficherFantomes(true);
+    e.Jeu->Definir_AfficherFantomesPNJ(false);
+    for (auto [second, fantomes] : {std::pair<int16_t, size_t>{1, 1}, std::pair<int16_t, size_t>{-1, 0}}) {
+        SurfaceEnregistreuse ecran(300, 300);
+        monde.Afficher_Persos(0, 0, 0, second, ecran);
+        const auto g = ecran.Journal.DeGenre(GenreTrace::Melange);
+        ASSERT_EQ(g.size(), fantomes) << second;
+        if (fantomes == 1) {
+            EXPECT_EQ(g[0].X, 60);
+        }
+    }
+}
+
 TEST_F(Couches, UneInvocationRecoitSonApparenceDesCataloguesSurDesTiragesScriptes) {
     ClsAffPerso persos;
     persos.Charger();
