@@ -455,6 +455,21 @@ TEST_F(Autorite, InAConfrontationNoJoinMakesMoreFiefsThanAClientTakes) {
     EXPECT_TRUE(s->messages->JoinsEnCours().empty());
 }
 
+// The clients hold 4096 characters at most: the join that makes the 4096th is taken, the next refused.
+TEST_F(Autorite, AJoinIsTakenUpToTheLastCharacterAClientHoldsAndRefusedPastIt) {
+    auto& e = monde.Etat();
+    while (e.Persos.Nombre() < 4095) e.AjouterEmplacementPerso();
+    const int32_t k = Joindre(*s, *a);
+    EXPECT_EQ(k, 4095);
+    EXPECT_EQ(e.Persos.Nombre(), 4096);
+    const int32_t refuses = s->messages->Refuses();
+    b->messages->Infos_Perso_IndiceNouveau("Bruno", b->Id());
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(e.Persos.Nombre(), 4096);
+    EXPECT_EQ(s->messages->Refuses(), refuses + 1);
+    EXPECT_EQ(s->messages->JoinsEnCours().count(b->Id()), 0u);
+}
+
 TEST_F(Autorite, DuringAJoinOnlyTheJoiningClientsOwnCodesAreTaken) {
     const int32_t A = a->Id();
     auto& e = monde.Etat();

@@ -15,6 +15,7 @@
 #include "ReleveMonde.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/ApparencesPersos.h"
 #include "world/state/ClsJeuBatiment.h"
@@ -253,6 +254,29 @@ TEST_F(Recepteurs, EveryRecordWhoseIndexOrCountDoesNotFitIsRefusedAndTheWorldSta
     }
     EXPECT_TRUE((*a)->Connecte);
     EXPECT_TRUE(degats->liste.empty());
+}
+
+// At the end of a list: its last value is taken, the first value past it refused (the game's mode among
+// the set-up screen's modes, a fief's epoch among the rules' epochs).
+TEST_F(Recepteurs, TheLastValueOfAListIsTakenAndTheFirstPastItRefused) {
+    auto& e = E();
+    ASSERT_TRUE(e.Partie);
+    const int32_t modes = e.Partie->NombreModes();
+    ASSERT_GE(modes, 2);
+    const int16_t epoques = monde.Parametres().NombreEpoques;
+    ASSERT_GE(epoques, 2);
+    e.Partie->IndiceMode = 0;
+    e.Fiefs(fief).Epoque = 0;
+    Recevoir({{2, 0, 0, 0, std::to_string(modes - 1), ""}, {8, 2, fief, 0, std::to_string(epoques - 1), ""}});
+    EXPECT_EQ(a->messages->Refuses(), 0);
+    EXPECT_EQ(e.Partie->IndiceMode, modes - 1);
+    EXPECT_EQ(e.Fiefs(fief).Epoque, epoques - 1);
+    Recevoir({{2, 0, 0, 0, std::to_string(modes), ""}});
+    EXPECT_EQ(a->messages->Refuses(), 1);
+    EXPECT_EQ(e.Partie->IndiceMode, modes - 1);
+    Recevoir({{8, 2, fief, 0, std::to_string(epoques), ""}});
+    EXPECT_EQ(a->messages->Refuses(), 2);
+    EXPECT_EQ(e.Fiefs(fief).Epoque, epoques - 1);
 }
 
 TEST_F(Recepteurs, AFailedRecordKeepsWhatItSetBeforeItsFailingStep) {

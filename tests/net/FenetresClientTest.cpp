@@ -293,4 +293,104 @@ TEST_F(FenetresClient, ARowOfTwoValuesTravelsWhenEitherChanges) {
     }
 }
 
+// The building window follows the stock of the character's own house while it is at home, as it does
+// in another's house.
+TEST_F(FenetresClient, TheBuildingWindowFollowsTheStockOfTheCharactersOwnHouseAtHome) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    AuServeur([&](EtatJeu&) { partie.monde.Maison(k, fabrique, 300, 500); });
+    const auto chezElle = [&] {
+        AuServeur([&](EtatJeu& e) {
+            e.Persos(k).DansSaMaison = true;
+            e.Persos(k).DansUneMaison = false;
+            e.Persos(k).IndiceMaison = k;
+        });
+    };
+    for (int t = 0; t < 3; ++t) {
+        chezElle();
+        partie.Tick();
+    }
+    anne.services.fenetres.Batiment = true;
+    chezElle();
+    partie.Tick();
+    for (int t = 1; t <= 4; ++t) {
+        chezElle();
+        AuServeur([&](EtatJeu& e) { e.Maisons(k).Stock_Objets(0, 3.0 * t); });
+        partie.Tick();
+        EXPECT_EQ(anne.Etat().Maisons(k).Stock_Objets(0), 3.0 * t) << "tick " << t;
+    }
+    anne.services.fenetres = {};
+}
+
+// The castle window shows every resource of its fief's stock, the last one included.
+TEST_F(FenetresClient, TheCastleWindowShowsEveryResourceOfTheFiefsStock) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    const int32_t f = S().Persos(k).NumeroFief;
+    const int16_t n = S().Parametres->NombreRessources;
+    ASSERT_GE(n, 2);
+    anne.services.fenetres.Batiment = true;
+    for (int t = 1; t <= 3; ++t) {
+        AuServeur([&](EtatJeu& e) {
+            e.Persos(k).DansSonChateau = true;
+            e.Persos(k).IndiceChateau = f;
+            for (int16_t r = 0; r < n; ++r) e.Fiefs(f).Definir_ressources(r, 100.0 * t + r);
+        });
+        partie.Tick();
+        for (int16_t r = 0; r < n; ++r) EXPECT_EQ(anne.Etat().Fiefs(f).Definir_ressources(r), 100.0 * t + r) << "tick " << t << ", resource " << r;
+    }
+    anne.services.fenetres = {};
+}
+
+// What a client sees of a character that is not its own follows each value of a two-value row when it
+// changes alone: the maximum of life, attack or defence beside an unchanged value, the attack's
+// recharge beside an unchanged duration.
+TEST_F(FenetresClient, AnotherCharactersRowsTravelWhenEitherValueChangesAlone) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t autre = 1;
+    ASSERT_NE(anne.Etat().NumerosPersosJoueurs[0], autre);
+    struct Cas {
+        const char* valeur;
+        std::function<void(ClsJeuPerso&, int)> changer;
+        std::function<double(const ClsJeuPerso&)> lire;
+    };
+    const Cas cas[] = {
+        {"vie maximale", [](ClsJeuPerso& p, int t) { p.BonusMaxVie = 200 - 10 * t; },
+         [](const ClsJeuPerso& p) { return p.BonusMaxVie; }},
+        {"attaque maximale", [](ClsJeuPerso& p, int t) { p.BonusMaxAttaque = 90 - 5 * t; },
+         [](const ClsJeuPerso& p) { return p.BonusMaxAttaque; }},
+        {"défense maximale", [](ClsJeuPerso& p, int t) { p.BonusMaxDefense = 80 - 5 * t; },
+         [](const ClsJeuPerso& p) { return p.BonusMaxDefense; }},
+        {"recharge de l'attaque", [](ClsJeuPerso& p, int t) { p.DureeRechargeAttaqueMax = 40 + 7 * t; },
+         [](const ClsJeuPerso& p) { return p.DureeRechargeAttaqueMax; }},
+    };
+    // Its life, attack, defence and recharge held still below every maximum.
+    const auto tenir = [&](ClsJeuPerso& p) {
+        p.Vie = 20;
+        p.RecuperationVie = 0;
+        p.Attaque = 10;
+        p.Defense = 10;
+        p.DureeRechargeAttaque = 0;
+    };
+    AuServeur([&](EtatJeu& e) { tenir(e.Persos(autre)); });
+    partie.Tick();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.valeur);
+        for (int t = 1; t <= 3; ++t) {
+            double voulu = 0;
+            AuServeur([&](EtatJeu& e) {
+                tenir(e.Persos(autre));
+                c.changer(e.Persos(autre), t);
+                voulu = c.lire(e.Persos(autre));
+            });
+            partie.Tick();
+            EXPECT_EQ(c.lire(S().Persos(autre)), voulu) << "tick " << t;
+            EXPECT_EQ(c.lire(anne.Etat().Persos(autre)), voulu) << "tick " << t;
+        }
+    }
+}
+
 }  // namespace

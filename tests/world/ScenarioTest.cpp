@@ -644,6 +644,8 @@ TEST(ScenarioScript, RunawayScriptsAreStoppedAndReportedOnce) {
         {"  Persos(1).Aller_A 10, -1\r\n", ostra::script::err::InvalidCall},
         {"  Maisons(1).PositionX = 1000000\r\n", ostra::script::err::InvalidCall},
         {"  Chateaux(1).PositionY = -1\r\n", ostra::script::err::InvalidCall},
+        // The number a missing procedure gives, raised by the script inside its own: an error like any.
+        {"  Err.Raise 35\r\n", ostra::script::err::SubNotDefined},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.corps);

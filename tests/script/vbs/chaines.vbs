@@ -54,3 +54,11 @@ For i = 1 To 1000
     t = t & "x"
 Next
 Ok Len(t) = 1000, "string building"
+
+' A search may start on the match itself, the text's last character included.
+Ok InStr(3, "abc", "c") = 3 And InStr(2, "abcb", "b") = 2 And InStr(4, "abcb", "b") = 4, "InStr from the match's own place"
+Ok InStr(4, "abc", "c") = 0, "InStr from past the end finds nothing"
+
+' The trims take spaces away, nothing else.
+Ok Len(LTrim(vbTab & "a")) = 2 And Len(RTrim("a" & vbTab)) = 2, "LTrim and RTrim keep tabs"
+Ok Trim(vbTab & " a " & vbTab) = vbTab & " a " & vbTab And Trim("  a  ") = "a", "Trim keeps tabs and takes spaces"

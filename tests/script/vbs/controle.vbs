@@ -190,3 +190,17 @@ Select Case "B"
     Case "b", "B": n = 2
 End Select
 Ok n = 2, "Select Case compares texts exactly"
+
+' Case a To b holds both of its ends.
+Function Palier(valeur)
+    Select Case valeur
+        Case 1 To 5
+            Palier = "bas"
+        Case 6 To 10
+            Palier = "haut"
+        Case Else
+            Palier = "hors"
+    End Select
+End Function
+Ok Palier(1) = "bas" And Palier(5) = "bas" And Palier(6) = "haut" And Palier(10) = "haut", "both ends of each range"
+Ok Palier(0) = "hors" And Palier(11) = "hors" And Palier(5.5) = "hors", "outside every range"

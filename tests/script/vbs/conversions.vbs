@@ -24,3 +24,16 @@ Ok Err.Number = 13, "Randomize as a value is error 13"
 Err.Clear
 Randomize 3
 Ok Err.Number = 0, "Randomize as a statement"
+
+' A fraction or a text converts up to its type's ends; one that rounds past them overflows.
+On Error GoTo 0
+Ok CInt(32767.4) = 32767 And CInt(-32768.4) = -32768, "CInt of a fraction up to the Integer's ends"
+Ok CByte(254.6) = 255 And CByte("255") = 255, "CByte of a fraction or a text up to 255"
+Ok CLng(2147483647.4) = 2147483647, "CLng of a fraction up to the Long's top"
+On Error Resume Next
+x = CInt(32767.5)
+Ok Err.Number = 6, "32767.5 rounds to the even 32768: overflow"
+Err.Clear
+x = CByte("255.5")
+Ok Err.Number = 6, "255.5 rounds to the even 256: overflow"
+Err.Clear

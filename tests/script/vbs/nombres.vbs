@@ -41,3 +41,4 @@ Ok Rnd <> 2, "Randomize with a seed"
 Randomize
 Ok TypeName(Timer) = "Single" And Timer = 43200.5, "Timer reads the game clock"
 Ok VarType(Now) = vbDate And Now > 40000, "Now"
+Ok Round(0.125, 2) = 0.12 And Round(0.375, 2) = 0.38 And Round(-0.125, 2) = -0.12, "Round with digits takes an exact half to even"

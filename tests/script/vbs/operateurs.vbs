@@ -16,6 +16,13 @@ Ok 3 => 2 And 2 => 2 And Not (1 => 2), "=> is >="
 Ok 2 =< 3 And 2 =< 2 And Not (3 =< 2), "=< is <="
 Ok 2 >< 3 And Not (2 >< 2), ">< is <>"
 
+' A text compared with a number is the greater, whatever its digits.
+Dim texte, nombre
+texte = "abc": nombre = 5
+Ok texte > nombre And nombre < texte And texte <> nombre, "a text is greater than a number"
+texte = "1": nombre = 1000
+Ok texte > nombre And Not (texte = nombre), "a text of digits is greater than a number too"
+
 ' A long flat chain is not nesting.
 Dim s
 s = "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & "a" & _
