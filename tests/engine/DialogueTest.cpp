@@ -11,6 +11,7 @@
 #include "MondeTest.h"
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"
+#include "characters/LiensEscouade.h"
 #include "engine/state/ClsCommande.h"
 #include "engine/ModCommandes.h"
 #include "engine/ModDialogue.h"
@@ -270,6 +271,29 @@ TEST_F(DialogueTest, AProtectiveLeaderSendsFiveSoldiersAgainstTheTargetOfWhoever
     for (size_t k = 0; k < soldats.size(); ++k) n += S(k).IA_Ordre == 1 && S(k).IA_Cible == ennemi ? 1 : 0;
     EXPECT_EQ(n, 5);
 }
+
+// A protective leader sends five soldiers only when it leads more than four and stays where it is;
+// with four it answers the call itself, its whole squad following its order. The call goes through
+// the game's squad link, as a blow's victim makes it.
+struct AppelChefProtecteur : DialogueTest, testing::WithParamInterface<int> {};
+
+TEST_P(AppelChefProtecteur, FiveSoldiersAreSentFourLeaveTheLeaderToGoItself) {
+    const int nombre = GetParam();
+    Recruter(nombre);
+    Chef().IA = true;
+    Chef().IA_Protecteur = true;
+    Chef().Vitalite = 1;
+    const int32_t appelant = m.Perso(0, 300, 300, f);
+    e.Persos(appelant).Attaquer_Perso(ennemi);
+    e.LiensEscouade->Appeler_Aide(appelant);
+    int n = 0;
+    for (size_t k = 0; k < soldats.size(); ++k) n += S(k).IA_Ordre == 1 && S(k).IA_Cible == ennemi ? 1 : 0;
+    const bool envoie = nombre > 4;
+    EXPECT_EQ(n, envoie ? 5 : 4);
+    EXPECT_EQ(Chef().Action == ActionsPerso::AttaquerPerso && Chef().IndicePerso == ennemi, !envoie);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuatreOuCinq, AppelChefProtecteur, testing::Values(4, 5));
 
 TEST_F(DialogueTest, ACallForHelpFindsTheAttackerWhenTheCallerIsNotFighting) {
     const int32_t appelant = m.Perso(0, 300, 300, f);
