@@ -326,6 +326,31 @@ TEST_F(DialogueTest, ACallForHelpFindsTheAttackerWhenTheCallerIsNotFighting) {
 
 // ---- Orders through the queue.
 
+// A leader in its own selection walks with it but never answers its own order: its one line is the
+// "follow" line, which an acknowledgement said first would have kept from being heard.
+TEST_F(DialogueTest, ALeaderInItsOwnSelectionDoesNotAcknowledgeItsOrder) {
+    Recruter(1);
+    ostra::CollectionValeurs<int32_t> selection{"SoldatsSelectionnes"};
+    selection.Add(chef);
+    selection.Add(soldats[0]);
+    ostra::Hasard::Scripter(std::vector<float>(8, 0.0f));  // every acknowledgement draw would speak
+    ModDialogue::Deplacer_Selection(Chef(), selection, 700, 500);
+    std::vector<std::string> lignesChef;
+    int lignesSoldat = 0;
+    for (const auto& c : e.Commandes) {
+        if (c.Categorie != 16) continue;
+        if (c.Indice == chef) lignesChef.push_back(c.Var1);
+        if (c.Indice == soldats[0]) ++lignesSoldat;
+    }
+    EXPECT_EQ(lignesSoldat, 1);
+    ASSERT_EQ(lignesChef.size(), 1u);
+    EXPECT_FALSE(lignesChef[0].empty());
+    ModCommandes::Executer_Commandes();
+    EXPECT_EQ(Chef().Definir_Commentaires(), lignesChef[0]);
+    EXPECT_EQ(Chef().DirectionX, 700);
+    ostra::Hasard::Reinitialiser();
+}
+
 TEST_F(DialogueTest, SelectionOrdersGoThroughTheQueue) {
     Recruter(3);
     ostra::CollectionValeurs<int32_t> selection{"SoldatsSelectionnes"};
