@@ -2,6 +2,9 @@
 // the emperor title, the castle's repair, the surplus sale and the work at home.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "MondeIA.h"
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"
@@ -19,6 +22,8 @@ constexpr int16_t kBucheronEconomieIA = 0;    // shop of wood (resource 0)
 constexpr int16_t kScierieEconomieIA = 7;     // shop of planks, raw material wood
 constexpr int16_t kChasseursEconomieIA = 11;  // service 2
 constexpr int16_t kBoisEconomieIA = 0;
+constexpr int16_t kTempleEconomieIA = 5;      // service 1 (revival)
+constexpr int16_t kPlanchesEconomieIA = 5;
 
 // A castle of fief f standing at (x, y) with the given life.
 void Chateau(MondeIA& w, int32_t f, double vie, int32_t maxVie, int32_t x = 600, int32_t y = 600) {
@@ -103,6 +108,7 @@ TEST(EconomieIA, TheEmperorTitleIsBoughtWhenRichEnough) {
         {-1, 0, false, false},    // one short, nothing to sell: nothing sold
         {-10, 4, false, false},   // 8 of wood cannot close a gap of 10: nothing sold
         {-10, 6, true, true},     // 12 of wood: sold, then the title in the same visit
+        {-10, 5, true, true},     // 10 of wood, worth exactly the gap: sold, then the title
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.ecart << " " << c.bois);
@@ -169,6 +175,28 @@ TEST(EconomieIA, AShopKeeperAtHomeDepositsHalfItsProductThenLeavesToSell) {
     EXPECT_EQ(a.Action, ActionsPerso::RentrerChateau);
     EXPECT_EQ(w.Regles(a.Numero),
               (std::vector<std::string>{"ouvrier.travail", "travail.deposer", "travail.partir"}));
+}
+
+// A keeper carrying more than one unit of its shop's product takes it home; with a single unit it
+// leaves to sell it instead (here at its standing castle).
+TEST(EconomieIA, AShopKeeperTakesItsProductHomeOnlyWithMoreThanOneUnit) {
+    for (const double porte : {1.0, 2.0}) {
+        SCOPED_TRACE(porte);
+        MondeIA w;
+        auto& a = w.Perso(100, 100, 0);
+        auto& maison = w.m.Maison(a.Numero, kCueilleurEconomieIA, 400, 400);
+        maison.Definir_Stock(0);
+        Chateau(w, 0, 1000, 1000);
+        a.Definir_Argent(1000);
+        a.Definir_ressources(kNourritureEconomieIA, porte);
+        w.Demarrer();
+        ModIA::Routine_Ouvrier(a.Numero);
+        const bool rentre = porte > 1;
+        EXPECT_EQ(w.Regles(a.Numero),
+                  (std::vector<std::string>{rentre ? "ouvrier.produit.rentrer" : "ouvrier.voyage.marche"}));
+        EXPECT_EQ(a.Action, rentre ? ActionsPerso::RentrerMaison : ActionsPerso::RentrerChateau);
+        EXPECT_EQ(a.Definir_ressources(kNourritureEconomieIA), porte);
+    }
 }
 
 TEST(EconomieIA, APoorOwnerGoesHomeForTheCashAndAnIdleOneInAMarketTradesAgain) {
@@ -361,6 +389,36 @@ TEST(EconomieIA, ASawmillKeeperWithoutWoodGoesToGatherIt) {
         w.Demarrer();
         ModIA::Approvisionner_Atelier(a.Numero);
         EXPECT_EQ(a.Action, occupe ? ActionsPerso::RentrerMaison : ActionsPerso::AllerRessource);
+    }
+}
+
+// The temple's raw material made planks, which no deposit gives: its keeper looks for a plank shop only
+// with more than 1 money.
+TEST(EconomieIA, AKeeperBuysItsRawMaterialFromASupplierOnlyWithMoreThanOneMoney) {
+    const auto planches = [](DossierTest& d) {
+        std::string s = d.Lire("Donnees/Francais/Services.ini");
+        const auto pos = s.find("TypeMatierePremiere=4");
+        ASSERT_NE(pos, std::string::npos);
+        s.replace(pos, 21, "TypeMatierePremiere=5");
+        d.Ecrire("Donnees/Francais/Services.ini", s);
+    };
+    for (const double argent : {1.0, 2.0}) {
+        SCOPED_TRACE(argent);
+        MondeIA w(planches);
+        auto& a = w.Perso(100, 100, 0);
+        auto& b = w.Perso(300, 300, 0);
+        w.m.Maison(a.Numero, kTempleEconomieIA, 500, 500);
+        auto& scierie = w.m.Maison(b.Numero, kScierieEconomieIA, 200, 200);
+        scierie.Definir_Stock(20);
+        ASSERT_EQ(w.m.Parametres().Batiment_TypeMatierePremiere(kTempleEconomieIA), kPlanchesEconomieIA);
+        ASSERT_FALSE(w.m.Parametres().Ressources_Recoltable(kPlanchesEconomieIA));
+        a.Definir_Argent(argent);
+        w.Demarrer();
+        w.e.IA.FenetreRecherche = 5;
+        ModIA::Approvisionner_Atelier(a.Numero);
+        const bool va = argent > 1;
+        EXPECT_EQ(w.Regles(a.Numero), va ? std::vector<std::string>{"atelier.fournisseur"} : std::vector<std::string>{});
+        EXPECT_EQ(a.Action, va ? ActionsPerso::VisiterMaison : ActionsPerso::Inactif);
     }
 }
 

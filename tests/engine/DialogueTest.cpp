@@ -11,6 +11,7 @@
 #include "MondeTest.h"
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"
+#include "characters/LiensEscouade.h"
 #include "engine/state/ClsCommande.h"
 #include "engine/ModCommandes.h"
 #include "engine/ModDialogue.h"
@@ -271,6 +272,29 @@ TEST_F(DialogueTest, AProtectiveLeaderSendsFiveSoldiersAgainstTheTargetOfWhoever
     EXPECT_EQ(n, 5);
 }
 
+// A protective leader sends five soldiers only when it leads more than four and stays where it is;
+// with four it answers the call itself, its whole squad following its order. The call goes through
+// the game's squad link, as a blow's victim makes it.
+struct AppelChefProtecteur : DialogueTest, testing::WithParamInterface<int> {};
+
+TEST_P(AppelChefProtecteur, FiveSoldiersAreSentFourLeaveTheLeaderToGoItself) {
+    const int nombre = GetParam();
+    Recruter(nombre);
+    Chef().IA = true;
+    Chef().IA_Protecteur = true;
+    Chef().Vitalite = 1;
+    const int32_t appelant = m.Perso(0, 300, 300, f);
+    e.Persos(appelant).Attaquer_Perso(ennemi);
+    e.LiensEscouade->Appeler_Aide(appelant);
+    int n = 0;
+    for (size_t k = 0; k < soldats.size(); ++k) n += S(k).IA_Ordre == 1 && S(k).IA_Cible == ennemi ? 1 : 0;
+    const bool envoie = nombre > 4;
+    EXPECT_EQ(n, envoie ? 5 : 4);
+    EXPECT_EQ(Chef().Action == ActionsPerso::AttaquerPerso && Chef().IndicePerso == ennemi, !envoie);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuatreOuCinq, AppelChefProtecteur, testing::Values(4, 5));
+
 TEST_F(DialogueTest, ACallForHelpFindsTheAttackerWhenTheCallerIsNotFighting) {
     const int32_t appelant = m.Perso(0, 300, 300, f);
     const int32_t aide = m.Perso(0, 320, 300, f);
@@ -301,6 +325,31 @@ TEST_F(DialogueTest, ACallForHelpFindsTheAttackerWhenTheCallerIsNotFighting) {
 }
 
 // ---- Orders through the queue.
+
+// A leader in its own selection walks with it but never answers its own order: its one line is the
+// "follow" line, which an acknowledgement said first would have kept from being heard.
+TEST_F(DialogueTest, ALeaderInItsOwnSelectionDoesNotAcknowledgeItsOrder) {
+    Recruter(1);
+    ostra::CollectionValeurs<int32_t> selection{"SoldatsSelectionnes"};
+    selection.Add(chef);
+    selection.Add(soldats[0]);
+    ostra::Hasard::Scripter(std::vector<float>(8, 0.0f));  // every acknowledgement draw would speak
+    ModDialogue::Deplacer_Selection(Chef(), selection, 700, 500);
+    std::vector<std::string> lignesChef;
+    int lignesSoldat = 0;
+    for (const auto& c : e.Commandes) {
+        if (c.Categorie != 16) continue;
+        if (c.Indice == chef) lignesChef.push_back(c.Var1);
+        if (c.Indice == soldats[0]) ++lignesSoldat;
+    }
+    EXPECT_EQ(lignesSoldat, 1);
+    ASSERT_EQ(lignesChef.size(), 1u);
+    EXPECT_FALSE(lignesChef[0].empty());
+    ModCommandes::Executer_Commandes();
+    EXPECT_EQ(Chef().Definir_Commentaires(), lignesChef[0]);
+    EXPECT_EQ(Chef().DirectionX, 700);
+    ostra::Hasard::Reinitialiser();
+}
 
 TEST_F(DialogueTest, SelectionOrdersGoThroughTheQueue) {
     Recruter(3);
