@@ -301,6 +301,24 @@ TEST_F(Sauvegarde, LaSauvegardeAutomatiqueSuitSonReglage) {
     EXPECT_TRUE(Existe("EnQuittant.sav"));
 }
 
+// The automatic save on quitting, switched on and named in the language folder's settings file, as a
+// player would set it: the save takes that name.
+TEST_F(Sauvegarde, LaSauvegardeAutomatiquePrendLeNomDuFichierDeReglages) {
+    std::string t = m.Dossier().Lire("Donnees/Francais/SavMonde.ini");
+    for (const auto& [avant, apres] : {std::pair<std::string, std::string>{"\nSavMondeEnQuittant=0", "\nSavMondeEnQuittant=1"},
+                                       {"\nSavMondeEnQuittantNom=", "\nSavMondeEnQuittantNom=Au revoir"}}) {
+        const size_t i = t.find(avant);
+        ASSERT_NE(i, std::string::npos) << avant;
+        t.replace(i, avant.size(), apres);
+    }
+    m.Dossier().Ecrire("Donnees/Francais/SavMonde.ini", t);
+    ModSAVMonde::Charger_Parametres();
+    ServicesPartie().Sauvegarder_Monde_En_Quittant();
+    EXPECT_TRUE(Existe("Au revoir.sav"));
+    EXPECT_FALSE(Existe("13_12_2026__16_45.sav"));
+    EXPECT_EQ(annonces, std::vector<std::string>{"+Au revoir"});
+}
+
 // ---- A save cut short by the end of the saving process.
 
 struct Sortie {
