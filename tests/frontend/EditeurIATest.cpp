@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@ struct Editeur {
     FenetresForms f;
     FrmEditeurIA* ed = nullptr;
 
-    Editeur() {
+    // `avant` changes the copy of the program folder before the program starts.
+    explicit Editeur(const std::function<void(Demarrage&)>& avant = {}) {
+        if (avant) avant(d);
         ModMain::Main(f);
         Ouvrir();
     }
@@ -233,6 +236,30 @@ TEST(EditeurIA, EveryStepKindEditedSavedAndReadBack) {
     w.Ouvrir();
     Choisir("FrmEditeurIA.FileIAs", w.Ligne("Essai.ia"));
     EXPECT_EQ(w.ed->LstActions.List(8), "Gagner 1000 Argent (Tailleur de pierre)");
+}
+
+// The building list of a build step names each building with its price: the money first, then each
+// resource it costs; a building that costs no money shows its resources only.
+TEST(EditeurIA, TheBuildingListShowsTheMoneyFirstAndNoMoneyForAFreeBuilding) {
+    Editeur w([](Demarrage& d) {
+        std::string t = d.Dossier().Lire("Donnees/Parametres_Batiments.ini");
+        const size_t carriere = t.find("[Batiment_Carriere]");
+        ASSERT_NE(carriere, std::string::npos);
+        const size_t prix = t.find("PrixArgent=25", carriere);
+        ASSERT_NE(prix, std::string::npos);
+        t.replace(prix, 13, "PrixArgent=0");
+        d.Dossier().Ecrire("Donnees/Parametres_Batiments.ini", t);
+    });
+    w.Nouveau("Prix.ia");
+    Choisir("FrmEditeurIA.LstActions", 0);
+    Clic("FrmEditeurIA.OptionAction(1)");
+    auto& l = w.ed->LstValeur(0);
+    const int bucheron = w.Valeur(0, "Cabane de bûcheron (");
+    const int carriere = w.Valeur(0, "Carrière (");
+    ASSERT_GE(bucheron, 0);
+    ASSERT_GE(carriere, 0);
+    EXPECT_EQ(l.List(bucheron), "Cabane de bûcheron (20 Argent, 10 Bois)");
+    EXPECT_EQ(l.List(carriere), "Carrière (10 Bois)");
 }
 
 TEST(EditeurIA, QuantityControlsKeepTheirRangesAndKindChangesClampTheQuantity) {

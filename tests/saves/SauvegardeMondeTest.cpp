@@ -123,6 +123,24 @@ TEST_F(Sauvegarde, LesDixLignesDuTexteDInformations) {
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 10);
 }
 
+// The information text beside a saved world names the epoch of the player's fief, the first one as
+// well as a later one, and none for an epoch the rules do not hold.
+TEST_F(Sauvegarde, LEpoqueDuTexteDInformationsDeLaPremiereALaDerniere) {
+    const struct {
+        int16_t epoque;
+        const char* ligne;
+    } cas[] = {{0, "\r\nEpoque : Âge du bois\r\n"},
+               {1, "\r\nEpoque : Âge du bronze\r\n"},
+               {-1, "\r\nEpoque : \r\n"},
+               {99, "\r\nEpoque : \r\n"}};
+    auto& e = m.Etat();
+    for (const auto& c : cas) {
+        e.Fiefs(e.Persos(e.NumeroPersoJoueur).NumeroFief).Epoque = c.epoque;
+        ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Epoque"));
+        EXPECT_NE(Lire("Epoque.txt").find(c.ligne), std::string::npos) << c.epoque << "\n" << Lire("Epoque.txt");
+    }
+}
+
 TEST_F(Sauvegarde, UnMondeSauvegardeSeRechargeParLaPreparationDUnePartie) {
     ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Essai"));
     EXPECT_EQ(annonces, std::vector<std::string>{"+Essai"});
