@@ -289,6 +289,28 @@ TEST(EditeurIA, QuantityControlsKeepTheirRangesAndKindChangesClampTheQuantity) {
     EXPECT_FALSE(w.ed->Entree("MenuActionsSupprimer").Enabled());
 }
 
+// The move buttons and their menu entries follow the chosen step: the first step cannot go up, the last
+// one cannot go down, one in the middle goes both ways.
+TEST(EditeurIA, TheMoveCommandsOfTheFirstMiddleAndLastSteps) {
+    Editeur w;
+    w.Nouveau("Ordre.ia");
+    Clic("FrmEditeurIA.CmdInserer");
+    Clic("FrmEditeurIA.CmdInserer");
+    ASSERT_EQ(w.ed->LstActions.ListCount(), 3);
+    const struct {
+        int etape;
+        bool haut, bas;
+    } cas[] = {{2, true, false}, {1, true, true}, {0, false, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.etape);
+        Choisir("FrmEditeurIA.LstActions", c.etape);
+        EXPECT_EQ(w.ed->CmdDeplacer(0).Enabled(), c.haut);
+        EXPECT_EQ(w.ed->Entree("MenuActionsPrecedent").Enabled(), c.haut);
+        EXPECT_EQ(w.ed->CmdDeplacer(1).Enabled(), c.bas);
+        EXPECT_EQ(w.ed->Entree("MenuActionsSuivant").Enabled(), c.bas);
+    }
+}
+
 // A comment is one line of the plan file: line breaks typed become spaces, so a line that would start
 // with a step word stays in the comment.
 TEST(EditeurIA, CommentsAreStoredOnOneLine) {
