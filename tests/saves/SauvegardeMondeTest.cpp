@@ -234,6 +234,26 @@ TEST_F(Sauvegarde, LApercuVientDeLEcranDuJeuEtSeulementQuandLeReglageLeDemande) 
     EXPECT_FALSE(Existe("SansVue.bmp"));
 }
 
+// A screen that gives no picture (it could not be captured) writes no preview: no empty picture
+// beside the saved world.
+TEST_F(Sauvegarde, UnEcranSansImageNEcritPasDApercu) {
+    m.Etat().EcranApercuMonde = [] { return std::string(); };
+    ModSAVMonde::Parametres_SavMonde().SavImageEnQuittant = true;
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Noir"));
+    EXPECT_TRUE(Existe("Noir.sav"));
+    EXPECT_FALSE(Existe("Noir.bmp"));
+}
+
+// A player's character outside every fief: its information text counts no citizens and names no epoch.
+TEST_F(Sauvegarde, UnPersonnageSansFiefNaAucunCitoyen) {
+    auto& e = m.Etat();
+    e.Persos(e.NumeroPersoJoueur).NumeroFief = -1;
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Seul"));
+    const std::string t = Lire("Seul.txt");
+    EXPECT_NE(t.find("\r\nJoueur : Aldric\r\nCitoyens : 0\r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\r\nEpoque : \r\n"), std::string::npos) << t;
+}
+
 TEST_F(Sauvegarde, UnEchecNAnnoncePasDeSauvegardeEtLaisseLAncienneIntacte) {
     ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
     const std::string avant = Lire("Royaume.sav"), infos = Lire("Royaume.txt");
