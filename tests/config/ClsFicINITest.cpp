@@ -40,7 +40,8 @@ TEST(ClsFicINI, LookupRules) {
     Fixture f;
     f.d.Ecrire("Donnees/Jeu.ini",
                "; commentaire\n[Jeu]\nFPS = 60 \n  Vitesse=10\n;Cache=1\nNom=\"Le Jeu\"\nfps=99\n"
-               "Long=" + std::string(300, 'x') + "\nVide=\n[jeu]\nAutre=1\n[Autre]\nFPS=5\n");
+               "Long=" + std::string(300, 'x') + "\nVide=\nTitre='L'Aube'\nAube=l'aube\nMixte=\"a'\nGuillemet=\"\n"
+               "[jeu]\nAutre=1\n[Autre]\nFPS=5\n");
     ClsFicINI ini;
     ini.Fichier = ini.Chemin + "Jeu";
     ini.Section = "JEU";
@@ -52,6 +53,10 @@ TEST(ClsFicINI, LookupRules) {
         {"Nom", "Le Jeu"},      // one pair of quotes removed
         {"Long", std::string(300, 'x')},
         {"Vide", ""},
+        {"Titre", "L'Aube"},    // single quotes are a pair of quotes too
+        {"Aube", "l'aube"},     // a quote at one end only stays
+        {"Mixte", "\"a'"},      // two different quotes are no pair
+        {"Guillemet", "\""},    // nor is a lone quote
         {"Autre", ""},          // a repeated section is not read
         {"Absente", ""},
     };

@@ -96,6 +96,33 @@ TEST_F(InfoRaces, TheListedRacesAndAnIndexOutsideTheTable) {
     EXPECT_TRUE(r.Particularites.empty());
 }
 
+// A race's attack range is a particularity whenever it differs from the characters' range (4 in the
+// settings), shorter as well as longer; the line gives the race's own range.
+TEST(InfoRacesPortee, AShorterRangeIsShownAsALongerOne) {
+    const struct {
+        const char* portee;
+        const char* ligne;  // "" for none
+    } cas[] = {{"6", "+ 6 Portée d'attaque"}, {"2", "+ 2 Portée d'attaque"}, {"4", ""}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.portee);
+        ReglesSurCopie regles([&](DossierTest& d) {
+            d.Ecrire("Donnees/Parametres_Objets.ini", LireSourceInfoRaces("Parametres_Objets.ini"));
+            std::string races = LireSourceInfoRaces("Parametres_Races.ini");
+            const size_t i = races.find("PorteeAttaque=6");
+            ASSERT_NE(i, std::string::npos);
+            races.replace(i, 15, std::string("PorteeAttaque=") + c.portee);
+            d.Ecrire("Donnees/Parametres_Races.ini", races);
+        });
+        regles.Etapes(8);
+        const auto r = ModInfoRaces::Panneaux_Race(*regles.param, 1, {"+ ", "- ", " % ", 100, "0.0"});
+        std::vector<std::string> portees;
+        for (const auto& l : r.Particularites) {
+            if (l.find("Portée") != std::string::npos) portees.push_back(l);
+        }
+        EXPECT_EQ(portees, *c.ligne ? Lignes{c.ligne} : Lignes{});
+    }
+}
+
 TEST(FormatInfoRaces, NumbersAndPatterns) {
     EXPECT_EQ(ModInfoRaces::Format(2.5, "0"), "3");  // halves away from zero
     EXPECT_EQ(ModInfoRaces::Format(-2.5, "0"), "-3");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@ struct Editeur {
     FenetresForms f;
     FrmEditeurIA* ed = nullptr;
 
-    Editeur() {
+    // `avant` changes the copy of the program folder before the program starts.
+    explicit Editeur(const std::function<void(Demarrage&)>& avant = {}) {
+        if (avant) avant(d);
         ModMain::Main(f);
         Ouvrir();
     }
@@ -235,6 +238,30 @@ TEST(EditeurIA, EveryStepKindEditedSavedAndReadBack) {
     EXPECT_EQ(w.ed->LstActions.List(8), "Gagner 1000 Argent (Tailleur de pierre)");
 }
 
+// The building list of a build step names each building with its price: the money first, then each
+// resource it costs; a building that costs no money shows its resources only.
+TEST(EditeurIA, TheBuildingListShowsTheMoneyFirstAndNoMoneyForAFreeBuilding) {
+    Editeur w([](Demarrage& d) {
+        std::string t = d.Dossier().Lire("Donnees/Parametres_Batiments.ini");
+        const size_t carriere = t.find("[Batiment_Carriere]");
+        ASSERT_NE(carriere, std::string::npos);
+        const size_t prix = t.find("PrixArgent=25", carriere);
+        ASSERT_NE(prix, std::string::npos);
+        t.replace(prix, 13, "PrixArgent=0");
+        d.Dossier().Ecrire("Donnees/Parametres_Batiments.ini", t);
+    });
+    w.Nouveau("Prix.ia");
+    Choisir("FrmEditeurIA.LstActions", 0);
+    Clic("FrmEditeurIA.OptionAction(1)");
+    auto& l = w.ed->LstValeur(0);
+    const int bucheron = w.Valeur(0, "Cabane de bûcheron (");
+    const int carriere = w.Valeur(0, "Carrière (");
+    ASSERT_GE(bucheron, 0);
+    ASSERT_GE(carriere, 0);
+    EXPECT_EQ(l.List(bucheron), "Cabane de bûcheron (20 Argent, 10 Bois)");
+    EXPECT_EQ(l.List(carriere), "Carrière (10 Bois)");
+}
+
 TEST(EditeurIA, QuantityControlsKeepTheirRangesAndKindChangesClampTheQuantity) {
     Editeur w;
     w.Nouveau("Essai.ia");
@@ -260,6 +287,28 @@ TEST(EditeurIA, QuantityControlsKeepTheirRangesAndKindChangesClampTheQuantity) {
     EXPECT_EQ(w.ed->LstActions.ListCount(), 1);
     EXPECT_FALSE(w.ed->CmdSupprimer.Enabled());
     EXPECT_FALSE(w.ed->Entree("MenuActionsSupprimer").Enabled());
+}
+
+// The move buttons and their menu entries follow the chosen step: the first step cannot go up, the last
+// one cannot go down, one in the middle goes both ways.
+TEST(EditeurIA, TheMoveCommandsOfTheFirstMiddleAndLastSteps) {
+    Editeur w;
+    w.Nouveau("Ordre.ia");
+    Clic("FrmEditeurIA.CmdInserer");
+    Clic("FrmEditeurIA.CmdInserer");
+    ASSERT_EQ(w.ed->LstActions.ListCount(), 3);
+    const struct {
+        int etape;
+        bool haut, bas;
+    } cas[] = {{2, true, false}, {1, true, true}, {0, false, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.etape);
+        Choisir("FrmEditeurIA.LstActions", c.etape);
+        EXPECT_EQ(w.ed->CmdDeplacer(0).Enabled(), c.haut);
+        EXPECT_EQ(w.ed->Entree("MenuActionsPrecedent").Enabled(), c.haut);
+        EXPECT_EQ(w.ed->CmdDeplacer(1).Enabled(), c.bas);
+        EXPECT_EQ(w.ed->Entree("MenuActionsSuivant").Enabled(), c.bas);
+    }
 }
 
 // A comment is one line of the plan file: line breaks typed become spaces, so a line that would start

@@ -256,6 +256,25 @@ TEST(RaceReference, TheSetUpScreensRaceListAndTheWindowKeepEachOtherInStep) {
     EXPECT_EQ(Formulaires::SiCharge<FrmInfoRaces>()->LstRaces.ListIndex(), 1);
 }
 
+// The race the player picks in the new-character tab is shown in the open race window, the first race
+// as well as another one.
+TEST(RaceReference, TheWindowFollowsTheSetUpScreenToTheFirstRace) {
+    Demarrage d;
+    FenetresForms f;
+    ModMain::Main(f);
+    Clic("FrmChargement.CmdChoix(1)");
+    auto& param = *Formulaires::SiCharge<FrmParam>();
+    ASSERT_TRUE(param.Visible());
+    ASSERT_GT(param.LstRaces.ListCount(), 2);
+    for (const int race : {2, 0, 1, 0}) {
+        ostra::forms::Choisir("FrmParam.LstRaces", race);
+        auto* races = Formulaires::SiCharge<FrmInfoRaces>();
+        ASSERT_NE(races, nullptr);
+        EXPECT_EQ(races->LstRaces.ListIndex(), race);
+        EXPECT_EQ(races->TxtDescription.Text(), ostra::Etat().Parametres->Race_Description(races->Race_De(race)));
+    }
+}
+
 TEST(RaceReference, TwoRacesOfOneNameAreFoundByTheirPlace) {
     Demarrage d;
     std::string races = d.Dossier().Lire("Donnees/Parametres_Races.ini");

@@ -414,6 +414,19 @@ TEST(SetupScreen, AMissingStrictKeyStopsWithFileAndKey) {
     }
 }
 
+// The roster's focused character comes back when the screen is loaded again, the first one as well
+// as any other (the first one's focus must overwrite the one written before).
+TEST(SetupScreen, TheFocusedCharacterComesBackTheFirstOneToo) {
+    Preparation p;
+    p.Demarrer();
+    for (const int focus : {2, 0, 1, 0}) {
+        ostra::forms::Choisir("FrmParam.LstPerso", focus);
+        ASSERT_EQ(p.Param().LstPerso.ListIndex(), focus);
+        auto& g = p.Recharger();
+        EXPECT_EQ(g.LstPerso.ListIndex(), focus);
+    }
+}
+
 TEST(SetupScreen, QuittingWritesTheChoices) {
     Preparation p;
     p.Demarrer();

@@ -236,8 +236,12 @@ TEST_F(Options, OpensOnTheGamePageAndShowsTheRestartNoticeOnlyForRestartOptions)
         int noeud;
         bool note1, note2, note3;
     };
-    for (const Page p : {Page{2, true, false, false}, Page{4, false, false, false}, Page{6, false, true, false},
-                         Page{7, true, false, true}, Page{9, false, false, false}, Page{12, false, false, false}}) {
+    // Note 1 (the option takes effect after a restart) under the pages of restart options: the rules, the
+    // display, the sounds and the network.
+    for (const Page p : {Page{2, true, false, false}, Page{3, true, false, false}, Page{4, false, false, false},
+                         Page{5, false, false, false}, Page{6, false, true, false}, Page{7, true, false, true},
+                         Page{8, true, false, false}, Page{9, false, false, false}, Page{10, true, false, false},
+                         Page{11, false, false, false}, Page{12, false, false, false}}) {
         ostra::forms::Choisir("frmOptions.TreeViewOptions", p.noeud);
         EXPECT_TRUE(f.FrameOptions(p.noeud - 1).Visible()) << p.noeud;
         EXPECT_FALSE(f.FrameOptions(0).Visible()) << p.noeud;

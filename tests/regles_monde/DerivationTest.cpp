@@ -91,7 +91,9 @@ TEST(Derivation, ObjectEpochsFromTheirFirstWorkshopAndTheirResources) {
         "[Objet_2]\nNom=Arc\nEpoque=1\nFabricationBatiment=Tot\nFabricationBatiment=Tard\n"
         "[Objet_3]\nNom=Anneau\nEpoque=1\nPrixRessources(2)=1\n"
         "[Objet_4]\nNom=Sceau\nEpoque=1\nSecret=1\nPrixRessources(2)=1\n"
-        "[Objet_5]\nNom=Torche\nEpoque=1\nPerteRessourceIndice=1\nPerteRessourceQuantite=0.5\n";
+        "[Objet_5]\nNom=Torche\nEpoque=1\nPerteRessourceIndice=1\nPerteRessourceQuantite=0.5\n"
+        // It names the mithril but loses none of it: the mithril is not needed to attack.
+        "[Objet_6]\nNom=Massue\nEpoque=1\nPerteRessourceIndice=2\nPerteRessourceQuantite=0\n";
     Derive d({{kRessources, ressources},
               {kBatiments, "[Batiments]\n[Batiment_Tard]\nNoEpoque=3\nFabrique=1\n[Batiment_Tot]\nNoEpoque=2\nFabrique=1\n"},
               {kObjets, objets}});

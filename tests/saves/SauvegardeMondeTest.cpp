@@ -123,6 +123,24 @@ TEST_F(Sauvegarde, LesDixLignesDuTexteDInformations) {
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 10);
 }
 
+// The information text beside a saved world names the epoch of the player's fief, the first one as
+// well as a later one, and none for an epoch the rules do not hold.
+TEST_F(Sauvegarde, LEpoqueDuTexteDInformationsDeLaPremiereALaDerniere) {
+    const struct {
+        int16_t epoque;
+        const char* ligne;
+    } cas[] = {{0, "\r\nEpoque : Âge du bois\r\n"},
+               {1, "\r\nEpoque : Âge du bronze\r\n"},
+               {-1, "\r\nEpoque : \r\n"},
+               {99, "\r\nEpoque : \r\n"}};
+    auto& e = m.Etat();
+    for (const auto& c : cas) {
+        e.Fiefs(e.Persos(e.NumeroPersoJoueur).NumeroFief).Epoque = c.epoque;
+        ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Epoque"));
+        EXPECT_NE(Lire("Epoque.txt").find(c.ligne), std::string::npos) << c.epoque << "\n" << Lire("Epoque.txt");
+    }
+}
+
 TEST_F(Sauvegarde, UnMondeSauvegardeSeRechargeParLaPreparationDUnePartie) {
     ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Essai"));
     EXPECT_EQ(annonces, std::vector<std::string>{"+Essai"});
@@ -216,6 +234,26 @@ TEST_F(Sauvegarde, LApercuVientDeLEcranDuJeuEtSeulementQuandLeReglageLeDemande) 
     EXPECT_FALSE(Existe("SansVue.bmp"));
 }
 
+// A screen that gives no picture (it could not be captured) writes no preview: no empty picture
+// beside the saved world.
+TEST_F(Sauvegarde, UnEcranSansImageNEcritPasDApercu) {
+    m.Etat().EcranApercuMonde = [] { return std::string(); };
+    ModSAVMonde::Parametres_SavMonde().SavImageEnQuittant = true;
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Noir"));
+    EXPECT_TRUE(Existe("Noir.sav"));
+    EXPECT_FALSE(Existe("Noir.bmp"));
+}
+
+// A player's character outside every fief: its information text counts no citizens and names no epoch.
+TEST_F(Sauvegarde, UnPersonnageSansFiefNaAucunCitoyen) {
+    auto& e = m.Etat();
+    e.Persos(e.NumeroPersoJoueur).NumeroFief = -1;
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Seul"));
+    const std::string t = Lire("Seul.txt");
+    EXPECT_NE(t.find("\r\nJoueur : Aldric\r\nCitoyens : 0\r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\r\nEpoque : \r\n"), std::string::npos) << t;
+}
+
 TEST_F(Sauvegarde, UnEchecNAnnoncePasDeSauvegardeEtLaisseLAncienneIntacte) {
     ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
     const std::string avant = Lire("Royaume.sav"), infos = Lire("Royaume.txt");
@@ -299,6 +337,24 @@ TEST_F(Sauvegarde, LaSauvegardeAutomatiqueSuitSonReglage) {
     r.SavMondeEnQuittantNom = "EnQuittant";
     services.Sauvegarder_Monde_En_Quittant();
     EXPECT_TRUE(Existe("EnQuittant.sav"));
+}
+
+// The automatic save on quitting, switched on and named in the language folder's settings file, as a
+// player would set it: the save takes that name.
+TEST_F(Sauvegarde, LaSauvegardeAutomatiquePrendLeNomDuFichierDeReglages) {
+    std::string t = m.Dossier().Lire("Donnees/Francais/SavMonde.ini");
+    for (const auto& [avant, apres] : {std::pair<std::string, std::string>{"\nSavMondeEnQuittant=0", "\nSavMondeEnQuittant=1"},
+                                       {"\nSavMondeEnQuittantNom=", "\nSavMondeEnQuittantNom=Au revoir"}}) {
+        const size_t i = t.find(avant);
+        ASSERT_NE(i, std::string::npos) << avant;
+        t.replace(i, avant.size(), apres);
+    }
+    m.Dossier().Ecrire("Donnees/Francais/SavMonde.ini", t);
+    ModSAVMonde::Charger_Parametres();
+    ServicesPartie().Sauvegarder_Monde_En_Quittant();
+    EXPECT_TRUE(Existe("Au revoir.sav"));
+    EXPECT_FALSE(Existe("13_12_2026__16_45.sav"));
+    EXPECT_EQ(annonces, std::vector<std::string>{"+Au revoir"});
 }
 
 // ---- A save cut short by the end of the saving process.
