@@ -47,8 +47,10 @@ endfunction()
 # smaller limit cuts the longer seeds before they run; fuzz/graines checks it).
 function(ostra_fuzzer NAME)
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
-  add_executable(${NAME} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/ReglagesSanitizer.cpp)
+  add_executable(${NAME} ${F_SOURCES} $<TARGET_OBJECTS:ostra_reglages_sanitizer>)
   target_link_libraries(${NAME} PRIVATE ${F_LIBS})
+  # The headers most targets read, precompiled once for all (CMakeLists.txt).
+  target_precompile_headers(${NAME} REUSE_FROM ostra_pch_fuzz)
   # The tests' support headers and the fuzz targets' own shared ones.
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/fuzz)
   target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
