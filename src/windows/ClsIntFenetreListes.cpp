@@ -123,8 +123,10 @@ void ClsIntFenetre::Afficher_InfosObjectifs(const std::string& Titre, const std:
     Afficher_Titre(Titre, Message, SurfBack);
     const int64_t n = static_cast<int64_t>(Objectifs.size());
     // An objective wider than the page (x 32 to 292, the separators' length) is cut into lines; an
-    // objective of several lines pushes the next ones down by its extra lines, and its separator
-    // comes under its last line.
+    // objective of several lines pushes the next ones down by its extra lines. Its separator lies in
+    // the gap under its last line, 20 pixels below that line's top: the writer's lines are 16 pixels
+    // high and the next objective starts 24 below, so that 8 below the top, as the page's layout first
+    // had it, struck the text through and an objective looked done.
     int64_t y = 96 + 24;
     for (int64_t i = 1; i <= n; ++i) {
         const std::string texte = Message.Couper_Lignes(Objectifs[static_cast<size_t>(i - 1)], 292 - 32);
@@ -133,7 +135,7 @@ void ClsIntFenetre::Afficher_InfosObjectifs(const std::string& Titre, const std:
         Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), ostra::Borner32(int64_t{PositionY} + y), texte, SurfBack, 0, false);
         const int64_t derniere = y + 16 * (lignes - 1);
         if (i < n) {
-            const int32_t ligne = ostra::Borner32(int64_t{PositionY} + derniere + 8);
+            const int32_t ligne = ostra::Borner32(int64_t{PositionY} + derniere + 20);
             SurfBack.DrawLine(ostra::Borner32(int64_t{PositionX} + 32), ligne, ostra::Borner32(int64_t{PositionX} + 292), ligne);
         }
         y = derniere + 24;

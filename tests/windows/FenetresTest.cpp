@@ -509,7 +509,8 @@ TEST_F(Fenetres, ObjectifsEtLeursSeparations) {
     EXPECT_EQ(Trouver(t, "Trois")->y, 168);
     std::vector<int32_t> ys;
     for (const Trace& l : s.Journal.DeGenre(GenreTrace::Ligne)) ys.push_back(l.Y - W(7).PositionY);
-    EXPECT_EQ(ys, (std::vector<int32_t>{128, 152}));
+    // Each separator in the gap between two objectives: under the 16-pixel line, above the next text.
+    EXPECT_EQ(ys, (std::vector<int32_t>{140, 164}));
 }
 
 // An objective wider than the page is cut into lines between x 32 and 292; the next objective and the
@@ -530,7 +531,7 @@ TEST_F(Fenetres, UnLongObjectifEstCoupeDansLaPage) {
     for (const Texte& x : t) EXPECT_LE(x.x + 7 * static_cast<int32_t>(NombreCaracteres(x.t)), 292) << x.t;
     std::vector<int32_t> ys;
     for (const Trace& l : s.Journal.DeGenre(GenreTrace::Ligne)) ys.push_back(l.Y - W(7).PositionY);
-    EXPECT_EQ(ys, (std::vector<int32_t>{144}));
+    EXPECT_EQ(ys, (std::vector<int32_t>{156}));
 }
 
 // ---- The map.
