@@ -78,6 +78,17 @@ struct Commerce : testing::Test {
         for (const ClsCommande& c : e.Commandes) v.push_back(c.Categorie);
         return v;
     }
+    // The HUD's dispatcher at (X, Y): a left click (Gauche) or a hover, the character standing in
+    // Maison (or outside), drawn on s.
+    bool Pointer(float X, float Y, bool Gauche, const ClsJeuBatiment& Maison, SurfaceEnregistreuse& s) {
+        float Z = 0;
+        int32_t bouton = 0;
+        int16_t bat = -1, touche = 0;
+        bool g = Gauche, d = false, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        return hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, Maison, Maison, e.Fiefs(f), P(), s, g, d, eg, false, ed,
+                                      touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
+    }
     static Souris Clic(int32_t x, int32_t y, bool gauche = true) {
         Souris s;
         s.X = x + 2, s.Y = y + 2;
@@ -116,14 +127,8 @@ struct Commerce : testing::Test {
     std::vector<std::pair<int, double>> ClicLigneRessources(int32_t colonne) {
         Dessiner(dehors, dehors, s);
         const int32_t b = 3 * P().NombreRessources + colonne;
-        float X = static_cast<float>(W(1).BoutonCommercePositionX(b) + 3), Y = static_cast<float>(W(1).BoutonCommercePositionY(b) + 3), Z = 0;
-        int32_t bouton = 0;
-        int16_t bat = -1, touche = 0;
-        bool g = true, d = false, eg = false, ed = false, armee = false;
-        std::vector<int32_t> selection;
         e.Commandes.clear();
-        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
-                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        EXPECT_TRUE(Pointer(static_cast<float>(W(1).BoutonCommercePositionX(b) + 3), static_cast<float>(W(1).BoutonCommercePositionY(b) + 3), true, dehors, s));
         std::vector<std::pair<int, double>> v;
         for (const ClsCommande& c : e.Commandes) {
             EXPECT_EQ(c.Categorie, 55);
@@ -344,13 +349,7 @@ TEST_F(CommerceArcAMinerai, LaBulleDeLArcCompteSesMunitions) {
         A.Definir_ressources(r, minerai);
         Dessiner(dehors, dehors, s);
         s.Journal.Effacer();
-        float X = static_cast<float>(W(4).BoutonsObjetsPositionX(0) + 3), Y = static_cast<float>(W(4).BoutonsObjetsPositionY(0) + 3), Z = 0;
-        int32_t bouton = 0;
-        int16_t bat = -1, touche = 0;
-        bool g = false, d = false, eg = false, ed = false, armee = false;
-        std::vector<int32_t> selection;
-        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
-                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        EXPECT_TRUE(Pointer(static_cast<float>(W(4).BoutonsObjetsPositionX(0) + 3), static_cast<float>(W(4).BoutonsObjetsPositionY(0) + 3), false, dehors, s));
         std::vector<std::string> lignes;
         for (const Trace& t : s.Journal.Textes()) lignes.push_back(t.Texte);
         const auto apres = std::find(lignes.begin(), lignes.end(), "(Utilisation : 1 " + P().Ressources_Nom(r) + ")");
@@ -383,13 +382,7 @@ TEST_F(CommerceTroisOnglets, UnClicSurChaqueRangeeDUnOngletLeMontre) {
     for (int16_t t : {2, 0, 1, 2}) {
         for (int32_t dy : {0, h - 1}) {
             W(4).InventaireOngletsChoix = t == 0 ? 1 : 0;
-            float X = static_cast<float>(W(4).PositionX + 8 + 2), Y = static_cast<float>(W(4).PositionY + 212 + 25 * t + dy), Z = 0;
-            int32_t bouton = 0;
-            int16_t bat = -1, touche = 0;
-            bool g = true, d = false, eg = false, ed = false, armee = false;
-            std::vector<int32_t> selection;
-            EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
-                                               false, false, false, armee, selection, true, 0, 0, 1024, 768));
+            EXPECT_TRUE(Pointer(static_cast<float>(W(4).PositionX + 8 + 2), static_cast<float>(W(4).PositionY + 212 + 25 * t + dy), true, dehors, s));
             EXPECT_EQ(W(4).InventaireOngletsChoix, t) << "row " << dy;
         }
     }
@@ -717,13 +710,7 @@ TEST_F(Commerce, LaBulleDuBoutonFabriquerEnLignesDansSaBoite) {
     W(0).Visible = true;
     Dessiner(atelier, atelier, s);
     s.Journal.Effacer();
-    float X = static_cast<float>(W(0).BoutonsFabriquerPositionX(0) + 3), Y = static_cast<float>(W(0).BoutonsFabriquerPositionY(0) + 3), Z = 0;
-    int32_t bouton = 0;
-    int16_t bat = -1, touche = 0;
-    bool g = false, d = false, eg = false, ed = false, armee = false;
-    std::vector<int32_t> selection;
-    EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, atelier, atelier, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
-                                       false, false, false, armee, selection, true, 0, 0, 1024, 768));
+    EXPECT_TRUE(Pointer(static_cast<float>(W(0).BoutonsFabriquerPositionX(0) + 3), static_cast<float>(W(0).BoutonsFabriquerPositionY(0) + 3), false, atelier, s));
     const auto boites = s.Journal.DeGenre(GenreTrace::Boite);
     ASSERT_FALSE(boites.empty());
     const Rect boite = boites.back().Destination;
@@ -763,13 +750,7 @@ TEST_F(Commerce, LaBulleDuBoutonFabriquerAuPrixJusteNEstPasEnRouge) {
     W(0).Visible = true;
     Dessiner(atelier, atelier, s);
     s.Journal.Effacer();
-    float X = static_cast<float>(W(0).BoutonsFabriquerPositionX(0) + 3), Y = static_cast<float>(W(0).BoutonsFabriquerPositionY(0) + 3), Z = 0;
-    int32_t bouton = 0;
-    int16_t bat = -1, touche = 0;
-    bool g = false, d = false, eg = false, ed = false, armee = false;
-    std::vector<int32_t> selection;
-    EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, atelier, atelier, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
-                                       false, false, false, armee, selection, true, 0, 0, 1024, 768));
+    EXPECT_TRUE(Pointer(static_cast<float>(W(0).BoutonsFabriquerPositionX(0) + 3), static_cast<float>(W(0).BoutonsFabriquerPositionY(0) + 3), false, atelier, s));
     const auto textes = s.Journal.Textes();
     ASSERT_GE(textes.size(), 2u);
     EXPECT_EQ(textes[1].Texte, "(3 bois)");
@@ -1003,14 +984,8 @@ TEST_F(Commerce, UnObjetTenuNeSEmpilePasSurUnePileComplete) {
         A.Objet_Inventaire_Nombre(1, c.avant);
         A.ObjetSelectionne = kEmpilable;
         Dessiner(dehors, dehors, s);
-        float X = static_cast<float>(W(4).BoutonsObjetsPositionX(1) + 3), Y = static_cast<float>(W(4).BoutonsObjetsPositionY(1) + 3), Z = 0;
-        int32_t bouton = 0;
-        int16_t bat = -1, touche = 0;
-        bool g = true, d = false, eg = false, ed = false, armee = false;
-        std::vector<int32_t> selection;
         e.Commandes.clear();
-        EXPECT_TRUE(hud->Interieur_Boutons(0, X, Y, Z, bouton, bat, A, dehors, dehors, e.Fiefs(f), P(), s, g, d, eg, false, ed, touche,
-                                           false, false, false, armee, selection, true, 0, 0, 1024, 768));
+        EXPECT_TRUE(Pointer(static_cast<float>(W(4).BoutonsObjetsPositionX(1) + 3), static_cast<float>(W(4).BoutonsObjetsPositionY(1) + 3), true, dehors, s));
         EXPECT_EQ(Commandes(), c.commandes);
         ModCommandes::Executer_Commandes();
         EXPECT_EQ(A.Objet_Inventaire_Type(1), kEmpilable);
