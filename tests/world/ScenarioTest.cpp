@@ -675,6 +675,28 @@ TEST(ScenarioScript, RunawayScriptsAreStoppedAndReportedOnce) {
     }
 }
 
+// Each coordinate against its own edge: the world is 768 pixels across and 640 down, so 700 is a place
+// across and none down.
+TEST(ScenarioScript, EachCoordinateIsCheckedAgainstItsOwnEdge) {
+    ScriptEssai s;
+    ModScenario::Definir_Script("Sub Jouer()\r\n  Persos(1).PositionX = 700\r\n  Persos(1).DirectionX = 767\r\n"
+                                "  Maisons(1).PositionX = 700\r\n  Chateaux(1).PositionX = 700\r\nEnd Sub\r\n");
+    ModScenario::Executer_Script("Jouer");
+    EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+    EXPECT_EQ(s.E().Persos(0).PositionX, 700);
+    EXPECT_EQ(s.E().Persos(0).DirectionX, 767);
+    EXPECT_EQ(s.E().Maisons(0).PositionX, 700);
+    EXPECT_EQ(s.E().Chateaux(0).PositionX, 700);
+    for (const char* ligne : {"Persos(1).PositionY = 700", "Persos(1).DirectionY = 640", "Maisons(1).PositionY = 700",
+                              "Chateaux(1).PositionY = 700"}) {
+        SCOPED_TRACE(ligne);
+        ScriptEssai t;
+        ModScenario::Definir_Script(std::string("Sub Jouer()\r\n  ") + ligne + "\r\nEnd Sub\r\n");
+        ModScenario::Executer_Script("Jouer");
+        EXPECT_TRUE(ModScenario::Script_Arrete());
+    }
+}
+
 TEST(ScenarioScript, MissingProceduresAndNoScriptAreNoErrors) {
     ScriptEssai s;
     ModScenario::Definir_Script("Sub Commencer()\r\n  Jeu.Chrono = 5\r\nEnd Sub\r\n");
