@@ -560,7 +560,16 @@ void GenererInterface(std::vector<FichierGenere>& f) {
     // Window buttons: eat, make, three restorations, service, close, house inventory, move, tab,
     // emperor; rows normal, unavailable, too early.
     bouton("Action", FeuilleBoutons(24, 24, 11, 3, [](QPainter& p, int c, int l, QRectF r) {
-               DessinerPlaque(p, r, l == 0 ? Plaque::Eteinte : l == 1 ? Plaque::Grise : Plaque::Rouge);
+               const Plaque plaque = l == 0 ? Plaque::Eteinte : l == 1 ? Plaque::Grise : Plaque::Rouge;
+               if (c == 10) {
+                   // The crown is keyed on black over the castle page's title, whose line starts 16 pixels
+                   // below the button's top: a low plate above it, and nothing over the title.
+                   const QRectF haut(r.left(), r.top(), r.width(), 15);
+                   DessinerPlaque(p, haut, plaque);
+                   IconeDans(p, haut.adjusted(3, -1, -3, 1), [](QPainter& q) { DessinerIcone(q, "Couronne"); });
+                   return;
+               }
+               DessinerPlaque(p, r, plaque);
                IconeDans(p, r.adjusted(2, 2, -2, -2), [c](QPainter& q) {
                    switch (c) {
                        case 0: DessinerIcone(q, "Nourriture"); break;

@@ -1,7 +1,7 @@
 // fenetres_apercu DOSSIER: builds a new world with the game's own generator (4 fiefs, 64 × 48 cells), runs 400 ticks of it
 // with the AI,
 // gives the player's character a past (kills, trained skills, objectives of a scenario), builds its
-// HUD, and writes three 1024 × 768 pictures of the world seen around its castle with information
+// HUD, and writes eight 1024 × 768 pictures of the world seen around its castle with information
 // windows open, drawn by the HUD itself:
 //   DOSSIER/fenetres_carac_bestiaire_carte.png  characteristics, bestiary and map windows;
 //   DOSSIER/fenetres_competences_objectifs.png  skills and objectives windows;
@@ -9,10 +9,12 @@
 //   DOSSIER/fenetres_carac_competences.png      characteristics and skills at their one place of the
 //                                               layout, the skills on top;
 //   DOSSIER/fenetres_chateau_ressources.png     in its castle: the fief's resources for sale and its own;
+//   DOSSIER/fenetres_chateau_empereur.png       in its castle, able to pay for the title: the crown
+//                                               button's tooltip;
 //   DOSSIER/fenetres_atelier_inventaire.png     in its own workshop with a queue, the inventory and the
 //                                               description of an object under the cursor;
 //   DOSSIER/fenetres_boutique.png               in another's shop, with the purchase tooltip.
-// Prints one line: "fenetres_apercu: 7 images" and the character's name.
+// Prints one line: "fenetres_apercu: 8 images" and the character's name.
 #include <QGuiApplication>
 #include <QImage>
 
@@ -219,6 +221,22 @@ int main(int argc, char** argv) {
     hud.Fenetres[1].PositionX = 400, hud.Fenetres[1].PositionY = 60;
     perso.DansSonChateau = true;
     dessiner({0, 1}, "fenetres_chateau_ressources.png", dehors);
+
+    // Rich enough for the title of a fief without an emperor: the crown button's tooltip, over the
+    // page's title.
+    ClsJeuFief& sonFief = e.Fiefs(perso.NumeroFief);
+    const int32_t empereur = sonFief.Empereur;
+    sonFief.Empereur = -1;
+    perso.Definir_Argent(sonFief.Empereur_Prix(P) + 137);
+    dessiner({0}, "fenetres_chateau_empereur.png", dehors, [&](ostra::Surface& s) {
+        ostra::fenetres::Souris survol;
+        survol.X = hud.Fenetres[0].BoutonEmpereur_PositionX() + 12;
+        survol.Y = hud.Fenetres[0].BoutonEmpereur_PositionY() + 12;
+        int32_t no = 0;
+        ostra::fenetres::Clic_Batiment(hud, survol, no, perso, dehors, maison, sonFief, P, false, false, s);
+    });
+    sonFief.Empereur = empereur;
+    perso.Definir_Argent(137);
     perso.DansSonChateau = false;
 
     // In its own workshop: the house page with its list and queue, the inventory with a tooltip.
@@ -280,5 +298,5 @@ int main(int argc, char** argv) {
         perso.DansUneMaison = false;
     }
     std::printf("fenetres_apercu: %d images (%s)\n", images, perso.Nom.c_str());
-    return images == 7 ? 0 : 1;
+    return images == 8 ? 0 : 1;
 }
