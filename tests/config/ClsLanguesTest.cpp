@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "DossierTest.h"
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
@@ -101,4 +106,36 @@ TEST(ClsLangues, TheShippedTableChoosesFrench) {
     EXPECT_EQ(l.Nom(), "Français");
     EXPECT_EQ(l.Dossier(), "Francais\\");
     EXPECT_EQ(l.Suffixe(), "");
+}
+
+// The settings reader drops the blanks at a value's edges unless the value is in double quotes, and
+// many texts are joined to a number or another text with nothing between them ("Images par seconde :"
+// and the frame count): a shipped text written with an edge blank and no quotes has lost it.
+TEST(ClsLangues, AShippedTextWithAnEdgeBlankIsQuoted) {
+    namespace fs = std::filesystem;
+    const fs::path donnees = DossierTest::DossierSources() / "game" / "Donnees";
+    std::vector<std::string> perdus;
+    size_t lus = 0;
+    for (const auto& f : fs::recursive_directory_iterator(donnees)) {
+        if (!f.is_regular_file() || f.path().extension() != ".ini") continue;
+        ++lus;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::string ligne;
+        for (int n = 1; std::getline(in, ligne); ++n) {
+            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+            if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#' || ligne[0] == '[') continue;
+            const size_t egal = ligne.find('=');
+            if (egal == std::string::npos) continue;
+            const std::string valeur = ligne.substr(egal + 1);
+            if (valeur.empty() || valeur.find_first_not_of(" \t") == std::string::npos) continue;
+            const bool bord = valeur.front() == ' ' || valeur.front() == '\t' || valeur.back() == ' ' || valeur.back() == '\t';
+            if (bord) perdus.push_back(fs::relative(f.path(), donnees).string() + ":" + std::to_string(n) + ": " + ligne);
+        }
+    }
+    EXPECT_GT(lus, 10u);
+    EXPECT_TRUE(perdus.empty()) << [&] {
+        std::string s;
+        for (const auto& p : perdus) s += p + "\n";
+        return s;
+    }();
 }
