@@ -89,7 +89,6 @@ void Retirer(std::initializer_list<const std::optional<fs::path>*> Temporaires) 
         if (*t) ostra::EffacerFichier(**t);
 }
 
-
 }  // namespace
 
 std::string Nom_Par_Defaut(int32_t Jour, double Secondes) {
