@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -278,14 +280,13 @@ pid_t ProcessusTemporaire(std::string_view nom, std::string_view debut) {
     return pid;
 }
 
-// Flushes a folder's entries (a rename made in it) to the disk. Some file systems cannot: the rename
-// is then as durable as they make it.
-void SynchroniserDossier(const fs::path& dossier) {
-    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    while (::fsync(fd) != 0 && errno == EINTR) {
-    }
-    ::close(fd);
+std::function<int(EtapeEcriture, const fs::path&)> g_panne;
+
+// The error number a step was made to fail with (0: none), set in errno.
+int Panne(EtapeEcriture etape, const fs::path& chemin) {
+    const int erreur = g_panne ? g_panne(etape, chemin) : 0;
+    if (erreur != 0) errno = erreur;
+    return erreur;
 }
 
 }  // namespace
@@ -312,11 +313,14 @@ void EffacerTemporairesAbandonnes(const fs::path& chemin) {
     ::closedir(d);
 }
 
-bool EcrireFichierAtomique(const fs::path& chemin, std::string_view octets, Ecriture ecriture) {
+namespace {
+
+std::optional<fs::path> Temporaire(const fs::path& chemin, std::string_view octets, Ecriture ecriture) {
     EffacerTemporairesAbandonnes(chemin);
-    const std::string temporaire = NomTemporaire(chemin);
+    if (Panne(EtapeEcriture::Temporaire, chemin) != 0) return std::nullopt;
+    std::string temporaire = NomTemporaire(chemin);
     const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return std::nullopt;
     bool ok = true;
     for (size_t ecrits = 0; ok && ecrits < octets.size();) {
         const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
@@ -333,10 +337,50 @@ bool EcrireFichierAtomique(const fs::path& chemin, std::string_view octets, Ecri
         ok = r == 0;
     }
     ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+    if (!ok) {
         ::unlink(temporaire.c_str());
-        return false;
+        return std::nullopt;
     }
+    return fs::path(std::move(temporaire));
+}
+
+}  // namespace
+
+std::optional<fs::path> EcrireTemporaire(const fs::path& chemin, std::string_view octets) {
+    return Temporaire(chemin, octets, Ecriture::Durable);
+}
+
+bool RemplacerPar(const fs::path& temporaire, const fs::path& chemin) {
+    if (Panne(EtapeEcriture::Renommage, chemin) == 0 && ::rename(temporaire.c_str(), chemin.c_str()) == 0) return true;
+    ::unlink(temporaire.c_str());
+    return false;
+}
+
+bool EffacerFichier(const fs::path& chemin) {
+    if (Panne(EtapeEcriture::Effacement, chemin) != 0) return false;
+    return ::unlink(chemin.c_str()) == 0 || errno == ENOENT;
+}
+
+bool SynchroniserDossier(const fs::path& dossier) {
+    const fs::path lieu = dossier.empty() ? fs::path(".") : dossier;
+    const int fd = ::open(lieu.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    int r = Panne(EtapeEcriture::Dossier, lieu) != 0 ? -1 : 0;
+    if (r == 0) {
+        while ((r = ::fsync(fd)) != 0 && errno == EINTR) {
+        }
+    }
+    const int erreur = errno;
+    ::close(fd);
+    // These say that this file system does not flush a folder, not that the flush was lost.
+    return r == 0 || erreur == EINVAL || erreur == EROFS || erreur == ENOTSUP;
+}
+
+void InjecterPanneEcriture(std::function<int(EtapeEcriture, const fs::path&)> panne) { g_panne = std::move(panne); }
+
+bool EcrireFichierAtomique(const fs::path& chemin, std::string_view octets, Ecriture ecriture) {
+    const auto temporaire = Temporaire(chemin, octets, ecriture);
+    if (!temporaire || !RemplacerPar(*temporaire, chemin)) return false;
     if (ecriture == Ecriture::Durable) SynchroniserDossier(chemin.parent_path());
     return true;
 }

@@ -78,9 +78,11 @@ bool Charger_Donnees_Monde(const std::filesystem::path& Chemin, const std::strin
 // ---- Saving and loading a world.
 // A saved world named N is its data file N + ExtensionFichiersMonde, its information text
 // N + ExtensionFichiersTexte and its preview picture N + ExtensionFichiersApercu, all in the folder
-// CheminSavMonde. The data file is written first, whole, by one atomic write: a save that fails or is
-// cut short leaves the previous save of that name as it was, and the world is announced saved only
-// once its data file is on disk.
+// CheminSavMonde. The data file and the information text are written whole beside their targets
+// first, then put in place together (the old text removed first): a save that fails or is cut short
+// leaves the previous save's world as it was, and the saved-games list never finds a text beside a
+// world that is not its own (at worst no text). The world is announced saved only once both files and
+// their folder are on disk; any failure on the way is announced as the save's failure.
 
 // The name of a save asked without one: day_month_year__hour_minute of the given day (days since
 // 30 December 1899, as Horloge::Jour) and seconds since midnight.
@@ -90,10 +92,12 @@ std::string Nom_Par_Defaut(int32_t Jour, double Secondes);
 std::string Texte_Informations(int32_t Jour, double Secondes);
 // Saves the running world under Nom (the default name when empty): data file, information text, and
 // the preview picture when SavImageEnQuittant is on. Nothing on a network client. A name that cannot
-// be a file name, a folder that cannot be written or a part of the game that is missing fails: the
-// failure goes to player 0's message log and the answer is false.
+// be a file name, a file or folder that cannot be written (the data file, the information text, the
+// folder's flush) or a part of the game that is missing fails: the failure goes to player 0's message
+// log and the answer is false.
 bool Sauvegarder_Monde(const std::string& Nom);
-// Writes the information text of the running world (called by Sauvegarder_Monde).
+// Writes the information text of the running world on its own, dated now (Sauvegarder_Monde writes
+// it together with the data file).
 bool Ecrire_Informations(const std::string& Nom);
 // Writes the preview picture from the game's own screen; false (quietly) when there is none.
 bool Sauvegarder_Apercu(const std::string& Nom);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -79,10 +80,13 @@ bool HorsDonnees(const std::string& Extension) {
     return !ostra::EgalSansCasse(Extension, Parametres_SavMonde().ExtensionFichiersMonde);
 }
 
-bool Ecrire_Informations(const std::string& Nom, int32_t Jour, double Secondes) {
-    const std::string& extension = Parametres_SavMonde().ExtensionFichiersTexte;
-    const auto chemin = HorsDonnees(extension) ? Fichier_Monde(Nom, extension) : std::nullopt;
-    return chemin && ostra::EcrireFichierAtomique(*chemin, Texte_Informations(Jour, Secondes));
+// The file's name as a failure names it.
+std::string Nom_Fichier(const fs::path& Chemin) { return Chemin.filename().string(); }
+
+// The temporaries a save wrote that it will not put in place.
+void Retirer(std::initializer_list<const std::optional<fs::path>*> Temporaires) {
+    for (const auto* t : Temporaires)
+        if (*t) ostra::EffacerFichier(**t);
 }
 
 }  // namespace
@@ -127,7 +131,10 @@ std::string Texte_Informations(int32_t Jour, double Secondes) {
 }
 
 bool Ecrire_Informations(const std::string& Nom) {
-    return Ecrire_Informations(Nom, ostra::Horloge::Jour(), ostra::Horloge::Timer());
+    const std::string& extension = Parametres_SavMonde().ExtensionFichiersTexte;
+    const auto chemin = HorsDonnees(extension) ? Fichier_Monde(Nom, extension) : std::nullopt;
+    return chemin &&
+           ostra::EcrireFichierAtomique(*chemin, Texte_Informations(ostra::Horloge::Jour(), ostra::Horloge::Timer()));
 }
 
 bool Sauvegarder_Apercu(const std::string& Nom) {
@@ -163,6 +170,12 @@ bool Sauvegarder_Monde(const std::string& NomDemande) {
     std::error_code ec;
     fs::create_directories(*dossier, ec);
 
+    // The information text, unless the settings give it the data file's extension (then there is none).
+    const std::string& extensionTexte = r.ExtensionFichiersTexte;
+    const bool avecTexte = HorsDonnees(extensionTexte);
+    const auto infos = avecTexte ? Fichier_Monde(nom, extensionTexte) : std::nullopt;
+    if (avecTexte && !infos) return Echec(nom, "le texte d'informations est hors du dossier du programme");
+
     // The whole file is made before anything on disk is touched.
     std::string texte;
     try {
@@ -171,10 +184,35 @@ bool Sauvegarder_Monde(const std::string& NomDemande) {
         // A part of the world that cannot be written (the day clock failing): the save fails whole.
         return Echec(nom, erreur.what());
     }
-    if (!ostra::EcrireFichierAtomique(*donnees, texte))
-        return Echec(nom, "le fichier " + donnees->filename().string() + " n'a pas pu être écrit");
-    if (!Ecrire_Informations(nom, jour, secondes))
-        ostra::Journaliser("the information text of the saved world " + nom + " could not be written");
+
+    // The saved-games list shows the information text beside the data file: the two are replaced
+    // together, so that the list never shows one save's text beside another's world. Both are written
+    // whole first; a failure until then leaves the previous save as it was. Then the previous text
+    // goes, the data file takes its place and the new text its own: cut short in between, the list
+    // shows a world without its text, never with a text that is not its own.
+    const std::optional<fs::path> tempDonnees = ostra::EcrireTemporaire(*donnees, texte);
+    if (!tempDonnees) return Echec(nom, "le fichier " + Nom_Fichier(*donnees) + " n'a pas pu être écrit");
+    std::optional<fs::path> tempInfos;
+    if (infos) {
+        tempInfos = ostra::EcrireTemporaire(*infos, Texte_Informations(jour, secondes));
+        if (!tempInfos) {
+            Retirer({&tempDonnees});
+            return Echec(nom, "le fichier " + Nom_Fichier(*infos) + " n'a pas pu être écrit");
+        }
+        if (!ostra::EffacerFichier(*infos)) {
+            Retirer({&tempDonnees, &tempInfos});
+            return Echec(nom, "le fichier " + Nom_Fichier(*infos) + " n'a pas pu être remplacé");
+        }
+    }
+    if (!ostra::RemplacerPar(*tempDonnees, *donnees)) {
+        Retirer({&tempInfos});
+        return Echec(nom, "le fichier " + Nom_Fichier(*donnees) + " n'a pas pu être écrit");
+    }
+    if (tempInfos && !ostra::RemplacerPar(*tempInfos, *infos))
+        return Echec(nom, "le fichier " + Nom_Fichier(*infos) + " n'a pas pu être écrit");
+    // Until the folder is on the disk, a power cut may still bring back the previous save.
+    if (!ostra::SynchroniserDossier(donnees->parent_path()))
+        return Echec(nom, "le dossier des sauvegardes n'a pas pu être écrit sur le disque");
     if (r.SavImageEnQuittant) Sauvegarder_Apercu(nom);
     Annoncer(true, nom);
     return true;

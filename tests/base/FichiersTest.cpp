@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "DossierTest.h"
 #include "base/Fichiers.h"
@@ -204,4 +207,70 @@ TEST(Fichiers, ListingIsSortedByFoldedName) {
     DossierTest d;
     for (const char* n : {"b.txt", "A.txt", "c.txt", "a2.txt"}) d.Ecrire(n, "");
     EXPECT_EQ(ListerDossier(d.Racine()), (std::vector<std::string>{"A.txt", "a2.txt", "b.txt", "c.txt"}));
+}
+
+// The steps of a durable write, each made to fail in turn: nothing is left of a failed step and the
+// target stays as it was; only the disk's own failures count for a folder's flush.
+TEST(Fichiers, EachStepOfAWriteTellsItsFailureAndLeavesTheTargetAsItWas) {
+    DossierTest d;
+    const fs::path p = d.Racine() / "f.txt";
+    ASSERT_TRUE(EcrireFichierAtomique(p, "ancien"));
+    const auto contenu = [&] {
+        std::string s;
+        return LireFichier(p, s) ? s : std::string("(absent)");
+    };
+    struct PanneEcriture {
+        explicit PanneEcriture(std::function<int(EtapeEcriture, const fs::path&)> f) { InjecterPanneEcriture(std::move(f)); }
+        ~PanneEcriture() { InjecterPanneEcriture({}); }
+    };
+    {
+        PanneEcriture panne([](EtapeEcriture e, const fs::path&) { return e == EtapeEcriture::Temporaire ? ENOSPC : 0; });
+        EXPECT_FALSE(EcrireTemporaire(p, "neuf"));
+        EXPECT_FALSE(EcrireFichierAtomique(p, "neuf"));
+    }
+    EXPECT_EQ(contenu(), "ancien");
+    EXPECT_EQ(ListerDossier(d.Racine()), std::vector<std::string>{"f.txt"});
+
+    const auto temporaire = EcrireTemporaire(p, "neuf");
+    ASSERT_TRUE(temporaire);
+    EXPECT_EQ(contenu(), "ancien");
+    {
+        PanneEcriture panne([](EtapeEcriture e, const fs::path&) { return e == EtapeEcriture::Renommage ? EIO : 0; });
+        EXPECT_FALSE(RemplacerPar(*temporaire, p));
+    }
+    EXPECT_EQ(contenu(), "ancien");
+    EXPECT_EQ(ListerDossier(d.Racine()), std::vector<std::string>{"f.txt"});
+
+    // A folder's flush: the disk's failures are told; a file system that cannot flush a folder is not
+    // one. The plain atomic write answers for its file, which is in place.
+    const struct {
+        int erreur;
+        bool reussi;
+    } flushes[] = {{0, true}, {EIO, false}, {ENOSPC, false}, {EDQUOT, false}, {EINVAL, true}, {ENOTSUP, true}};
+    for (const auto& f : flushes) {
+        fs::path vu;
+        PanneEcriture panne([&](EtapeEcriture e, const fs::path& c) {
+            if (e != EtapeEcriture::Dossier) return 0;
+            vu = c;
+            return f.erreur;
+        });
+        EXPECT_EQ(SynchroniserDossier(d.Racine()), f.reussi) << f.erreur;
+        EXPECT_EQ(vu, d.Racine()) << f.erreur;
+        EXPECT_TRUE(EcrireFichierAtomique(p, "flush " + std::to_string(f.erreur))) << f.erreur;
+        EXPECT_EQ(contenu(), "flush " + std::to_string(f.erreur));
+    }
+
+    // A removal: a missing file is removed already; a folder is never removed.
+    EXPECT_TRUE(EffacerFichier(p));
+    EXPECT_EQ(contenu(), "(absent)");
+    EXPECT_TRUE(EffacerFichier(p));
+    fs::create_directory(d.Racine() / "dossier");
+    EXPECT_FALSE(EffacerFichier(d.Racine() / "dossier"));
+    EXPECT_TRUE(fs::is_directory(d.Racine() / "dossier"));
+    {
+        ASSERT_TRUE(EcrireFichierAtomique(p, "reste"));
+        PanneEcriture panne([](EtapeEcriture e, const fs::path&) { return e == EtapeEcriture::Effacement ? EIO : 0; });
+        EXPECT_FALSE(EffacerFichier(p));
+    }
+    EXPECT_EQ(contenu(), "reste");
 }

@@ -283,6 +283,24 @@ TEST_F(Sauvegarde, UnEchecNAnnoncePasDeSauvegardeEtLaisseLAncienneIntacte) {
     EXPECT_TRUE(annonces.empty());
 }
 
+// An information text that cannot be replaced (a folder in its place, which no user may remove as a
+// file): the save fails before its data file is touched, and says so.
+TEST_F(Sauvegarde, UnTexteQuiNePeutEtreRemplaceFaitEchouerLaSauvegardeAvantSesDonnees) {
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+    const std::string avant = Lire("Royaume.sav");
+    const fs::path texte = m.Dossier().Racine() / "Sauvegardes" / "Mondes" / "Royaume.txt";
+    fs::remove(texte);
+    fs::create_directory(texte);
+    annonces.clear();
+    m.Etat().Jeu->Chrono = 99;
+    EXPECT_FALSE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+    ASSERT_EQ(annonces.size(), 1u);
+    EXPECT_EQ(annonces[0], "-La sauvegarde du monde « Royaume » a échoué : le fichier Royaume.txt n'a pas pu être remplacé.");
+    EXPECT_TRUE(Lire("Royaume.sav") == avant) << "the data file was changed";
+    EXPECT_TRUE(fs::is_directory(texte));
+    for (const auto& n : ostra::ListerDossier(texte.parent_path())) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
+}
+
 TEST_F(Sauvegarde, LaToucheDeSauvegardeNeSauvePasUneCampagne) {
     m.Etat().Jeu->Campagne = true;
     EXPECT_FALSE(ModSAVMonde::Sauvegarder_Partie_En_Cours());
