@@ -374,12 +374,14 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              EXPECT_EQ(A.Definir_Argent(), 70);
          }},
         {"48 and 47 money through the own house", [&] {
+             A.DansSaMaison = true;  // where the house's money is handed over
              MC::Commande_Transfert_Argent_Deposer(a, 50);
              MC::Commande_Transfert_Argent_Prendre(a, 20);
          },
          [&] {
              EXPECT_EQ(A.Definir_Argent(), 40);
              EXPECT_EQ(maison.Argent, 30);
+             A.DansSaMaison = false;
          }},
         {"75 a new object", [&] { MC::Commande_Objet_Ajouter_Inventaire(b, 0); },
          [&] { EXPECT_EQ(B.Objet_NombreType(0), 1); }},
@@ -495,6 +497,7 @@ TEST_F(CommandesTest, CommandsThatStartTheAISearchesReachThem) {
 
 TEST_F(CommandesTest, BuildingAHouseReadsTheTypeFromTheSecondRecord) {
     A.Definir_Argent(1e6);
+    for (int32_t r = 0; r < m.Parametres().NombreRessources; ++r) A.Definir_ressources(r, m.Parametres().Batiment_PrixRessource(1, r));
     MC::Commande_Creer_Maison(a, 320, 192, 1);
     MC::Executer_Commandes();
     const ClsJeuBatiment& h = e.Maisons(a);
