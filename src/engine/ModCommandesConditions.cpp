@@ -67,6 +67,7 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
     switch (c.Categorie) {
         case 4: {
             // The second record names the type; on arrival it is not known yet.
+            if (!vivant) return Refus(raison, "the character is dead");
             if (suite == nullptr) return true;
             const int16_t type = static_cast<int16_t>(EntierConditions(suite->Var1));
             if (!P.PeutConstruire_Maison(type, p)) return Refus(raison, "the character cannot pay for that building");
