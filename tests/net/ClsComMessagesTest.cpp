@@ -1348,7 +1348,6 @@ TEST_F(Conditions, EveryOrderWithAConditionSentByAClientForACharacterThatFailsIt
         std::function<void(ClsJeuPerso&)> preparer;
     };
     const auto rien = [](ClsJeuPerso&) {};
-    const auto mort = [](ClsJeuPerso& c) { c.Vie = 0; };
     const auto pauvre = [](ClsJeuPerso& c) { c.Definir_Argent(0); };
     const auto riche = [&](ClsJeuPerso& c) {
         c.Definir_Argent(500);
