@@ -17,6 +17,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
+#include "engine/ModCommandes.h"
 #include "engine/state/EtatJeu.h"
 #include "world/state/ClsJeuFief.h"
 #include "platform/script/ClsScriptControl.h"
@@ -294,7 +295,7 @@ void Decision_Mort(int32_t i, ClsJeuPerso& p) {
     }
     if (e.Maisons.Contient(p.IndiceMaison)) {
         ClsJeuBatiment& m = e.Maisons(p.IndiceMaison);
-        if (m.Construit && m.Service_Utilisable(p, P) && (p.DansSaMaison || p.DansUneMaison)) {
+        if (m.Construit && ModCommandes::Permise(31, i, ModCommandes::Texte(m.Numero))) {
             Tracer(i, "mort.service", [&] { return "maison=" + std::to_string(p.IndiceMaison); });
             m.Service_Utiliser(p, P, 0, false);
             Marquer_Chateau(i);

@@ -12,6 +12,7 @@
 #include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
+#include "engine/ModCommandes.h"
 #include "engine/state/EtatJeu.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
@@ -221,6 +222,9 @@ void Acheter_Titre_Empereur(int32_t i) {
             return;
         }
     }
+    // The title's own condition, as a player's order has it (the AI trades in markets too, where a
+    // player has no crown button: the place is the AI's own rule).
+    if (!c.PeutDevenir_Empereur(*f, P)) return;
     Tracer(i, "commerce.empereur", [&] { return "prix=" + Nombre(prix); });
     f->Empereur_Changer(i, true);
 }
@@ -279,7 +283,7 @@ void Routine_Ouvrier(int32_t i) {
             } else {
                 Tracer(i, "ouvrier.course.atelier.rien", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
             }
-        } else if (B.Service_Utilisable(c, P)) {
+        } else if (ModCommandes::Permise(31, i, ModCommandes::Texte(B.Numero))) {
             Tracer(i, "ouvrier.course.service", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
             B.Service_Utiliser(c, P, 0, false);
         } else {

@@ -727,6 +727,11 @@ void Executer_Commandes() {
                 Journaliser(c, raison);
                 continue;
             }
+            // Checked against the state now: the orders before it may have used what it needs.
+            if (!Permise(c, s, raison)) {
+                Journaliser(c, raison);
+                continue;
+            }
             Execution x{e, *e.Parametres, c, s, c.Indice, e.Persos(c.Indice)};
             // A network player's window move leaves at the cursor what it displaced, and nothing once
             // the held object is in: the same move again finds nothing to put. The house side's move

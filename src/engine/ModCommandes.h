@@ -85,6 +85,21 @@ bool LireReel(const std::string& t, double& x);
 // refusal, `raison` tells why.
 bool Verifier(const ClsCommande& c, std::string& raison);
 
+// ---- Whether an order may run now.
+// Each order's condition: what its sender checks before it queues the order (alive or dead as the
+// order needs, standing in the right building, able to pay, the title free...), read against the state
+// now. The interface, the keys and the AI check it before they give the order (the AI then acts
+// directly), the server's receiver checks a network player's record on arrival, and the queue checks
+// every record again when it runs, since an order before it in the same tick (a double click, clicks
+// during a pause, a hostile peer) may have changed what it needs: a refused record is dropped and
+// logged. Orders whose run is harmless when repeated (walking, orders to the AI, attitudes, what is
+// selected for sale) always may run; the object moves are checked by Verifier_Objet_Tenu besides. The
+// record's arguments must have passed Verifier; `suite` is the second record of a two-part order when
+// it is known (nullptr on arrival). On refusal, `raison` tells why.
+bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison);
+// The same for an order about to be written: its record is read by Verifier first.
+bool Permise(int16_t Categorie, int32_t Indice, const std::string& Var1 = {}, const std::string& Var2 = {});
+
 // ---- A network player's texts.
 // The longest line a character is given to say, in whole characters (the chat line holds no more).
 inline constexpr int32_t LongueurMaxParole = 100;

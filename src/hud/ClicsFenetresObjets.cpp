@@ -125,7 +125,7 @@ bool Etape_Empereur(EtapeBatiment& c) {
     const ClsJeuFief& Fief = c.Fief;
     const ClsJeuParam& Parametres = c.Parametres;
     if (S.CliqueGauche || S.CliqueDroit) {
-        if (Perso.PeutDevenir_Empereur(Fief, Parametres)) ModCommandes::Commande_Empereur_Changer(c.n);
+        if (ModCommandes::Permise(83, c.n)) ModCommandes::Commande_Empereur_Changer(c.n);
     } else {
         std::string texte;
         const ClsJeuPerso* empereur = Fief.Empereur >= 0 ? c.Interface.Personnage(Fief.Empereur) : nullptr;
@@ -273,7 +273,7 @@ bool Etape_Service(EtapeBatiment& c) {
     if (c.Maison.Service == 0 || !(c.Perso.DansSaMaison || c.Perso.DansUneMaison) ||
         !Dedans(S, W.BoutonServicePositionX(), W.BoutonServicePositionY(), W.BoutonServiceLargeur(), W.BoutonServiceHauteur()))
         return false;
-    if (S.CliqueGauche && c.Maison.Service_Utilisable(c.Perso, c.Parametres)) {
+    if (S.CliqueGauche && ModCommandes::Permise(31, c.n, ModCommandes::Texte(c.Maison.Numero))) {
         EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
         ModCommandes::Commande_Service_Utiliser(c.n, c.Maison.Numero);
     } else if (S.CliqueDroit) {

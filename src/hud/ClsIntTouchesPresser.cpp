@@ -376,17 +376,13 @@ void ClsIntTouches::Action_Contexte(const Contexte& c) {
     EtatJeu& e = ostra::Etat();
     const ClsJeuPerso& p = c.Perso;
     const int32_t n = p.Numero;
-    if (e.Parametres && e.Fiefs.Contient(p.NumeroFief) && p.PeutDevenir_Empereur(e.Fiefs(p.NumeroFief), *e.Parametres) &&
-        p.DansSonChateau) {
+    if (p.DansSonChateau && ModCommandes::Permise(83, n)) {
         ModCommandes::Commande_Empereur_Changer(n);
         return;
     }
-    if (e.Parametres && e.Maisons.Contient(p.IndiceMaison)) {
-        const ClsJeuBatiment& h = e.Maisons(p.IndiceMaison);
-        if (h.Service != 0 && h.Service_Utilisable(p, *e.Parametres) && (p.DansSaMaison || p.DansUneMaison)) {
-            ModCommandes::Commande_Service_Utiliser(n, p.IndiceMaison);
-            return;
-        }
+    if (ModCommandes::Permise(31, n, ModCommandes::Texte(p.IndiceMaison))) {
+        ModCommandes::Commande_Service_Utiliser(n, p.IndiceMaison);
+        return;
     }
     const int16_t trouve = ModIA::Detecter_Collision(n, p.PositionX, p.PositionY, p.Largeur, p.Hauteur, true);
     const int32_t i = e.IndiceObjetTrouve;

@@ -122,8 +122,7 @@ int32_t ClsInterface::Actions_Automatiques(const ClsJeuPerso& Perso, const ClsJe
     } else {
         FileFabricationObjets.clear();
     }
-    if (Maison.Service != 0 && AutoBatimentService && (Perso.DansUneMaison || Perso.DansSaMaison) &&
-        Maison.Service_Utilisable(Perso, Parametres))
+    if (AutoBatimentService && ModCommandes::Permise(31, n, ModCommandes::Texte(Maison.Numero)))
         ModCommandes::Commande_Service_Utiliser(n, Maison.Numero);
     return 0;
 }

@@ -571,6 +571,11 @@ void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteu
         Refuser(m, expediteur, raison);
         return;
     }
+    // What the player's own interface checks before it sends the order (the queue checks it again).
+    if (!ModCommandes::Permise(c, nullptr, raison)) {
+        Refuser(m, expediteur, raison);
+        return;
+    }
     ModCommandes::Ajouter_Commande_Distante(expediteur, m.Categorie2, m.Indice1, m.Var1, m.Var2);
 }
 

@@ -218,6 +218,8 @@ bool ClsJeuBatiment::Service_Utilisable(const ClsJeuPerso& Perso, const ClsJeuPa
 void ClsJeuBatiment::Service_Utiliser(ClsJeuPerso& Perso, const ClsJeuParam& Parametres, double Score, bool Experience) {
     if (Service < 0 || Service >= Parametres.NombreServices) return;
     if (Service == 1) {
+        // Only the dead are revived, and only they pay for it.
+        if (Perso.Vivant()) return;
         Perso.Vivant(true);
         Perso.Vie = Parametres.Service_Coefficient(1) * Perso.Definir_MaxVie();
         stock_ -= 1;

@@ -54,6 +54,8 @@ int32_t ClsJeuFief::Empereur_Prix(const ClsJeuParam& Parametres) const { return 
 void ClsJeuFief::Empereur_Changer(int32_t i, bool Payer) {
     if (i >= 0) {
         auto& e = ostra::Etat();
+        // The title is paid for when it changes hands: crowning its holder again costs nothing.
+        const bool dejaEmpereur = Empereur == i || (e.Persos.Contient(i) && e.Persos(i).Empereur);
         const int32_t dernier = std::min(e.IndiceDernierPerso, e.Persos.Dernier());
         for (int32_t j = 0; j <= dernier; ++j) {
             auto& perso = e.Persos(j);
@@ -61,7 +63,7 @@ void ClsJeuFief::Empereur_Changer(int32_t i, bool Payer) {
             if (j == i) perso.Definir_Empereur(true);
             else if (perso.Empereur) perso.Definir_Empereur(false);
         }
-        if (Payer) {
+        if (Payer && !dejaEmpereur && e.Persos.Contient(i)) {
             auto& perso = e.Persos(i);
             perso.Definir_Argent(perso.Definir_Argent() - Empereur_Prix(ReglesJeuFief()));
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "ReleveBiens.h"
 #include "base/Erreurs.h"
 #include "characters/ActionsPerso.h"
 #include "config/ClsJeuParam.h"
@@ -374,12 +375,14 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              EXPECT_EQ(A.Definir_Argent(), 70);
          }},
         {"48 and 47 money through the own house", [&] {
+             A.DansSaMaison = true;  // where the house's money is handed over
              MC::Commande_Transfert_Argent_Deposer(a, 50);
              MC::Commande_Transfert_Argent_Prendre(a, 20);
          },
          [&] {
              EXPECT_EQ(A.Definir_Argent(), 40);
              EXPECT_EQ(maison.Argent, 30);
+             A.DansSaMaison = false;
          }},
         {"75 a new object", [&] { MC::Commande_Objet_Ajouter_Inventaire(b, 0); },
          [&] { EXPECT_EQ(B.Objet_NombreType(0), 1); }},
@@ -495,6 +498,7 @@ TEST_F(CommandesTest, CommandsThatStartTheAISearchesReachThem) {
 
 TEST_F(CommandesTest, BuildingAHouseReadsTheTypeFromTheSecondRecord) {
     A.Definir_Argent(1e6);
+    for (int32_t r = 0; r < m.Parametres().NombreRessources; ++r) A.Definir_ressources(r, m.Parametres().Batiment_PrixRessource(1, r));
     MC::Commande_Creer_Maison(a, 320, 192, 1);
     MC::Executer_Commandes();
     const ClsJeuBatiment& h = e.Maisons(a);
@@ -743,6 +747,74 @@ TEST_F(CommandesTest, ANetworkPlayerSendsOnlyWhatAClientMaySendAndItsTwoPartsSta
     ComparerFile(File(e), {{16, a, "", ""}, {16, a, "Halte !", ""}});
     MC::Executer_Commandes();
     EXPECT_EQ(A.Definir_Commentaires(), "Halte !");
+}
+
+// ---- Orders given twice before one tick (a double click, or clicks while the game is paused): the
+// orders whose condition is used up by their first run leave the world as one run does.
+TEST(CommandesDeuxFois, AnOrderWhoseConditionItsFirstRunUsesUpRunsOnce) {
+    struct Cas {
+        const char* nom;
+        std::function<void(MondeTest&, int32_t)> preparer;
+        std::function<void(int32_t)> ecrire;
+    };
+    const auto typeService = [](MondeTest& m, int16_t service) {
+        for (int16_t t = 0; t < m.Parametres().NombreTypeBatiments; ++t)
+            if (m.Parametres().Batiment_Service(t) == service) return t;
+        return int16_t{-1};
+    };
+    const std::vector<Cas> table = {
+        {"83 the title", [](MondeTest& m, int32_t a) {
+             m.Etat().Persos(a).Definir_Argent(4010);
+             m.Etat().Persos(a).DansSonChateau = true;
+         },
+         [](int32_t a) { MC::Commande_Empereur_Changer(a); }},
+        {"31 a revival", [&](MondeTest& m, int32_t a) {
+             const int32_t b = m.Perso(0, 300, 300, m.Etat().Persos(a).NumeroFief);
+             ClsJeuBatiment& t = m.Maison(b, typeService(m, 1), 300, 300);
+             t.MaxStock = 10;
+             t.Definir_Stock(5);
+             ClsJeuPerso& A = m.Etat().Persos(a);
+             A.Definir_Argent(210);
+             A.Vie = 0;
+             A.DansUneMaison = true;
+             A.IndiceMaison = b;
+         },
+         [](int32_t a) { MC::Commande_Service_Utiliser(a, 1); }},
+        {"4 and 5 a building", [](MondeTest& m, int32_t a) {
+             ClsJeuPerso& A = m.Etat().Persos(a);
+             A.Definir_Argent(1000);
+             for (int32_t r = 0; r < m.Parametres().NombreRessources; ++r) {
+                 A.Definir_MaxRessources(r, 100);
+                 A.Definir_ressources(r, 100);
+             }
+         },
+         [](int32_t a) { MC::Commande_Creer_Maison(a, 320, 192, 1); }},
+        {"29 eating for a lost life", [](MondeTest& m, int32_t a) {
+             ClsJeuPerso& A = m.Etat().Persos(a);
+             for (int32_t r = 0; r < m.Parametres().NombreRessources; ++r) {
+                 A.Definir_MaxRessources(r, 100);
+                 A.Definir_ressources(r, 100);
+             }
+             A.Vie = A.Definir_MaxVie() - 1;
+         },
+         [](int32_t a) { MC::Commande_Recuperer(a, 0); }},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        std::vector<essai::ReleveBiens> releves;
+        for (int fois = 0; fois <= 2; ++fois) {
+            MondeTest m{20, 15};
+            const int32_t f = m.Fief();
+            const int32_t a = m.Perso(0, 64, 64, f);
+            MC::Initialiser_Commandes();
+            c.preparer(m, a);
+            for (int k = 0; k < fois; ++k) c.ecrire(a);
+            MC::Executer_Commandes();
+            releves.push_back(essai::Relever_Biens(m.Etat()));
+        }
+        EXPECT_FALSE(releves[1] == releves[0]) << "the order does nothing";
+        EXPECT_TRUE(releves[2] == releves[1]) << releves[1].Difference(releves[2]);
+    }
 }
 
 }  // namespace

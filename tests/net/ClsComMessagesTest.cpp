@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "MondeTest.h"
 #include "PairsCatalogue.h"
+#include "ReleveBiens.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
@@ -1276,6 +1278,139 @@ TEST_F(Rejoindre, TheEndOfAJoinGoesToTheJoiningPlayerOnlyAndNoOtherClientTakesIt
     EXPECT_FALSE(e.ComMessages->ChargementPersoTermine);
     Rendre(*b);
     EXPECT_EQ(b->messages->Refuses(), refus + 1);
+}
+
+// ---- Each order's condition, checked on arrival and when it runs.
+
+// Anne (0) with a house at (300, 300) holding money, stock and made objects; Bruno (1) of the same fief
+// is its emperor; character 3 keeps a temple far away with stock and a price of 100.
+class Conditions : public Autorite {
+public:
+    int32_t temple = 3;
+    void SetUp() override {
+        Autorite::SetUp();
+        auto& e = monde.Etat();
+        const ClsJeuParam& p = monde.Parametres();
+        int16_t typeTemple = -1;
+        for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
+            if (p.Batiment_Service(t) == 1) typeTemple = t;
+        ASSERT_GE(typeTemple, 0);
+        ClsJeuBatiment& t = monde.Maison(temple, typeTemple, 500, 400);
+        t.MaxStock = 10;
+        t.Definir_Stock(5);
+        ClsJeuBatiment& h = monde.Maison(0, 0, 300, 300);
+        h.Argent = 50;
+        h.MaxStock = 20;
+        h.Definir_Stock(10);
+        for (int16_t k = 0; k <= h.Definir_Nombre_Stock_Objet(); ++k) h.Stock_Objets(k, 2);
+        e.Fiefs(fief).Empereur = 1;
+        e.Persos(1).Empereur = true;
+        for (int32_t r = 0; r < p.NombreRessources; ++r) e.Fiefs(fief).Definir_ressources(r, 50);
+    }
+};
+
+// Item by item, a client's order 83 and 31 as a hostile peer would send them.
+TEST_F(Conditions, AClientsTitleAndServiceOrdersAreRefusedWhenItsCharacterMayNotGiveThem) {
+    auto& e = monde.Etat();
+    auto& anne = e.Persos(0);
+    // The title: no money, another character of its fief is emperor.
+    anne.Definir_Argent(0);
+    anne.DansSonChateau = true;
+    a->Envoyer({13, 83, 0, 0, " ", " "}, s->Id());
+    (*s)->Message_Lire(false);
+    ModCommandes::Executer_Commandes();
+    EXPECT_EQ(e.Fiefs(fief).Empereur, 1);
+    EXPECT_TRUE(e.Persos(1).Empereur);
+    EXPECT_FALSE(anne.Empereur);
+    EXPECT_DOUBLE_EQ(anne.Definir_Argent(), 0);
+    // The revival: dead far from the temple, without money.
+    anne.DansSonChateau = false;
+    anne.Vie = 0;
+    a->Envoyer({13, 31, 0, 0, std::to_string(temple), " "}, s->Id());
+    (*s)->Message_Lire(false);
+    ModCommandes::Executer_Commandes();
+    EXPECT_FALSE(anne.Vivant());
+    EXPECT_DOUBLE_EQ(e.Maisons(temple).Definir_Stock(), 5);
+    EXPECT_DOUBLE_EQ(anne.Definir_Argent(), 0);
+}
+
+// Every order a client may send is either one with a condition, sent here for a character that fails
+// it, or one whose run is harmless when repeated (it moves no goods, titles or life). A failing
+// order changes nothing the reading counts, whether refused on arrival or when the queue runs.
+TEST_F(Conditions, EveryOrderWithAConditionSentByAClientForACharacterThatFailsItChangesNothing) {
+    auto& e = monde.Etat();
+    auto& anne = e.Persos(0);
+    const std::string T = std::to_string(temple), F = std::to_string(fief);
+    struct Cas {
+        int16_t code;
+        const char* pourquoi;
+        std::vector<MessageReseau> records;
+        std::function<void(ClsJeuPerso&)> preparer;
+    };
+    const auto rien = [](ClsJeuPerso&) {};
+    const auto pauvre = [](ClsJeuPerso& c) { c.Definir_Argent(0); };
+    const auto riche = [&](ClsJeuPerso& c) {
+        c.Definir_Argent(500);
+        for (int32_t r = 0; r < monde.Parametres().NombreRessources; ++r) c.Definir_ressources(r, 5);
+    };
+    const std::vector<Cas> table = {
+        {4, "a building it cannot pay for", {{13, 4, 0, 0, "640", "64"}, {13, 5, 0, 0, "1", " "}}, pauvre},
+        {4, "a building laid by the dead", {{13, 4, 0, 0, "640", "64"}, {13, 5, 0, 0, "1", " "}}, [&](ClsJeuPerso& c) { riche(c); c.Vie = 0; }},
+        {9, "selling outside any castle or market", {{13, 9, 0, 0, F, " "}}, [&](ClsJeuPerso& c) { riche(c); c.Ressources_Prendre(0, 5, false, false); }},
+        {29, "eating for a full life", {{13, 29, 0, 0, "0", " "}}, riche},
+        {30, "making an object away from home", {{13, 30, 0, 0, "0", " "}}, riche},
+        {31, "a revival far from the temple", {{13, 31, 0, 0, T, " "}}, [&](ClsJeuPerso& c) { riche(c); c.Vie = 0; }},
+        {31, "a revival of the living", {{13, 31, 0, 0, T, " "}}, [&](ClsJeuPerso& c) { riche(c); c.DansUneMaison = true; c.IndiceMaison = temple; }},
+        {31, "a revival without money", {{13, 31, 0, 0, T, " "}}, [&](ClsJeuPerso& c) { c.Vie = 0; c.DansUneMaison = true; c.IndiceMaison = temple; }},
+        {33, "the dead eating", {{13, 33, 0, 0, "0", " "}}, [&](ClsJeuPerso& c) { riche(c); c.Vie = 0; }},
+        {34, "the stock deposited from afar", {{13, 34, 0, 0, "5", "False"}}, riche},
+        {35, "selling to the fief outside", {{13, 35, 0, 0, "0", "5"}}, riche},
+        {47, "the house's money taken from afar", {{13, 47, 0, 0, "20", " "}}, rien},
+        {48, "money deposited from afar", {{13, 48, 0, 0, "20", " "}}, riche},
+        {57, "buying from the fief outside", {{13, 57, 0, 0, "0", "5"}}, riche},
+        {58, "the stock taken from afar", {{13, 58, 0, 0, "5", " "}}, rien},
+        {59, "the stock deposited from afar", {{13, 59, 0, 0, "5", " "}}, riche},
+        {60, "a castle restored from outside", {{13, 60, 0, 0, "50", " "}}, riche},
+        {62, "buying from a house it is not in", {{13, 62, 0, 0, T, "1"}}, riche},
+        {63, "made objects taken from afar", {{13, 63, 0, 0, "0", "1"}}, rien},
+        {64, "made objects bought from afar", {{13, 64, 0, 0, "0", "0"}}, riche},
+        {83, "the title already held by another", {{13, 83, 0, 0, " ", " "}}, [&](ClsJeuPerso& c) { riche(c); c.Definir_Argent(5000); c.DansSonChateau = true; }},
+        {83, "the title from outside the castle", {{13, 83, 0, 0, " ", " "}}, [&](ClsJeuPerso& c) {
+             c.Definir_Argent(5000);
+             e.Fiefs(fief).Empereur = -1;
+             e.Persos(1).Empereur = false;
+         }},
+    };
+    // Orders that always may run: walking and going places, attacks and their searches, the AI's
+    // flag, order, target and attitude, speech, the squad's orders, the selections for sale, stopping,
+    // demolishing (a second run finds nothing to give back), founding a fief, leaving the alliance, and
+    // the objects' moves, which Verifier_Objet_Tenu checks.
+    const std::set<int16_t> toujours = {0,  1,  2,  3,  6,  7,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                        25, 26, 27, 32, 37, 38, 40, 42, 44, 45, 46, 50, 51, 52, 53, 55, 56, 61, 65, 66, 67,
+                                        68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 84};
+    std::set<int16_t> conditionnes;
+    for (const Cas& c : table) conditionnes.insert(c.code);
+    for (const auto& d : ModCommandes::Table()) {
+        if (!d.Distant || d.SecondePartie || d.Executer == nullptr) continue;
+        SCOPED_TRACE(d.Numero);
+        EXPECT_TRUE(toujours.count(d.Numero) + conditionnes.count(d.Numero) == 1);
+    }
+    for (const Cas& c : table) {
+        SCOPED_TRACE(std::to_string(c.code) + ": " + c.pourquoi);
+        c.preparer(anne);
+        const essai::ReleveBiens avant = essai::Relever_Biens(e);
+        for (const MessageReseau& m : c.records) a->Envoyer(m, s->Id());
+        (*s)->Message_Lire(false);
+        ModCommandes::Executer_Commandes();
+        const essai::ReleveBiens apres = essai::Relever_Biens(e);
+        EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+        // Back to a living, empty-handed character outside.
+        anne.Vie = anne.Definir_MaxVie();
+        anne.DansUneMaison = anne.DansSonChateau = anne.DansSaMaison = false;
+        anne.Definir_Argent(0);
+        e.Fiefs(fief).Empereur = 1;
+        e.Persos(1).Empereur = true;
+    }
 }
 
 }  // namespace

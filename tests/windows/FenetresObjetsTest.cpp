@@ -1031,3 +1031,55 @@ TEST_F(Commerce, DescriptionsDObjets) {
 }
 
 }  // namespace
+
+// ---- Orders checked again when they run: two clicks before the next logic tick (a double click, or
+// clicks while the game is paused, when the interface still reads the mouse every frame).
+
+// The crown button clicked twice in the own castle: the title is had once and its 2,000 (the first
+// epoch's price) paid once.
+TEST_F(Commerce, DeuxClicsSurLaCouronneAvantLeTourPaientLeTitreUneFois) {
+    A.DansSonChateau = true;
+    A.Definir_Argent(4010);
+    ASSERT_LT(e.Fiefs(f).Empereur, 0);
+    W(0).Visible = true;
+    Dessiner(dehors, dehors, s);
+    for (int k = 0; k < 2; ++k)
+        fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonEmpereur_PositionX(), W(0).BoutonEmpereur_PositionY()), no, A, dehors, dehors,
+                                e.Fiefs(f), P(), false, false, s);
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{83, 83}));
+    ModCommandes::Executer_Commandes();
+    EXPECT_TRUE(A.Empereur);
+    EXPECT_EQ(e.Fiefs(f).Empereur, a);
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 2010);
+    // Once emperor, a click gives no order at all.
+    fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonEmpereur_PositionX(), W(0).BoutonEmpereur_PositionY()), no, A, dehors, dehors,
+                            e.Fiefs(f), P(), false, false, s);
+    EXPECT_TRUE(e.Commandes.empty());
+}
+
+// Dead in another's temple, its service button clicked twice: revived once, its price of 100 and one
+// unit of the temple's stock taken once.
+TEST_F(Commerce, DeuxClicsSurLaResurrectionAvantLeTourLaPaientUneFois) {
+    const int32_t b = m.Perso(0, 200, 200, f);
+    ClsJeuBatiment& temple = m.Maison(b, TypeNomme(P(), "Temple"), 160, 160);
+    ASSERT_EQ(temple.Service, 1);
+    temple.MaxStock = 10;
+    temple.Definir_Stock(5);
+    const double caisse = temple.Argent;
+    A.Definir_Carac_CompetenceSpeciales(3, 10);  // a beginner's bargaining: the price as it stands
+    A.Definir_Argent(210);
+    A.Vie = 0;
+    A.DansUneMaison = true;
+    A.IndiceMaison = temple.Numero;
+    W(0).Visible = true;
+    Dessiner(temple, dehors, s);
+    for (int k = 0; k < 2; ++k)
+        fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonServicePositionX(), W(0).BoutonServicePositionY()), no, A, temple, dehors,
+                                e.Fiefs(f), P(), false, false, s);
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{31, 31}));
+    ModCommandes::Executer_Commandes();
+    EXPECT_TRUE(A.Vivant());
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 110);
+    EXPECT_DOUBLE_EQ(temple.Argent - caisse, 100);
+    EXPECT_DOUBLE_EQ(temple.Definir_Stock(), 4);
+}

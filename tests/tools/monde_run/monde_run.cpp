@@ -301,11 +301,14 @@ struct Monde {
         } else if (cmd == "argent") {
             const int32_t p = Perso(mots, 1);
             M().Etat().Persos(p).Definir_Argent(static_cast<double>(n(2)));
-        } else if (cmd == "porte") {
+        } else if (cmd == "porte" || cmd == "capacite") {
             const int32_t p = Perso(mots, 1);
             const int64_t r = n(2);
             Exiger(r >= 0 && r < M().Parametres().NombreRessources, "no resource " + std::to_string(r));
-            M().Etat().Persos(p).Definir_ressources(static_cast<int32_t>(r), static_cast<double>(n(3)));
+            if (cmd == "capacite")
+                M().Etat().Persos(p).Definir_MaxRessources(static_cast<int32_t>(r), static_cast<double>(n(3)));
+            else
+                M().Etat().Persos(p).Definir_ressources(static_cast<int32_t>(r), static_cast<double>(n(3)));
         } else if (cmd == "caisse" || cmd == "stock") {
             const int32_t p = Perso(mots, 1);
             Exiger(M().Etat().Maisons.Contient(p), "character " + std::to_string(p) + " has no house slot");
