@@ -66,7 +66,12 @@ void Frapper_Zone(ClsJeuPerso& Attaquant, int32_t X, int32_t Y, int32_t Rayon, b
 // The loot a destroyed house drops in a new treasure pile centred on it.
 void Piller_Maison(ClsJeuBatiment& Maison);
 // What a demolished house held goes back to its owner when the owner touches it, else into a pile.
+// A dead summoned creature takes nothing back: its house's goods go into the pile.
 void Vider_Maison_Demolie(ClsJeuPerso& Proprietaire, ClsJeuBatiment& Maison);
+// A character that leaves the world for good (its player left) lays down everything it holds, its
+// money, resources, equipment, inventory and the object at its cursor, in a treasure pile where it
+// stood.
+void Laisser_Biens(ClsJeuPerso& Perso);
 
 // ---- Trampling and secession.
 // A walking creature strikes every enemy under it whose trampling strength is below its own.

@@ -172,13 +172,28 @@ void Piller_Maison(ClsJeuBatiment& B) {
         for (int32_t j = 0; j < unites; ++j)
             if (r.CoefPillageObjetsMaison > ostra::Hasard::Rnd()) tas.Objet(p.Batiment_ObjetFabrique(B.TypeBatiment, k));
     });
+    // What the owner put away in its house is its own, not the shop's goods: the fire takes none of it
+    // and all of it lies in the pile (no draw, so the draws of the goods are those they always were).
+    for (int16_t k = 0; k < B.Definir_Nombre_Objet_Inventaire(); ++k) {
+        const int16_t type = B.Definir_ObjetsInventaire(k);
+        if (type < 0) continue;
+        tas.Objet(type);
+        B.Definir_ObjetsInventaire(k, -1);
+    }
+    // The share of the goods that did not reach the pile burned with the house: the ruin keeps nothing
+    // that a later demolition or a new house on the spot could hand out a second time.
+    B.Argent = 0;
+    B.Vider_Stocks();
     tas.Ranger(true);
 }
 
 void Vider_Maison_Demolie(ClsJeuPerso& O, ClsJeuBatiment& B) {
     const ClsJeuParam& p = *ostra::Etat().Parametres;
-    const bool touche = ostra::Rectangles_Se_Touchent(O.PositionX, O.PositionY, O.Largeur, O.Hauteur, B.PositionX, B.PositionY, B.Largeur,
-                                 B.Hauteur);
+    // A dead summoned creature's belongings end with it when its slot is taken again: what its
+    // house held would end there too.
+    const bool touche = !(O.Invocation() && !O.Vivant()) &&
+                        ostra::Rectangles_Se_Touchent(O.PositionX, O.PositionY, O.Largeur, O.Hauteur, B.PositionX,
+                                                      B.PositionY, B.Largeur, B.Hauteur);
     Tas tas(B.PositionX, B.PositionY, B.Largeur, B.Hauteur);
     if (!touche) tas.Pile();
 
@@ -216,6 +231,35 @@ void Vider_Maison_Demolie(ClsJeuPerso& O, ClsJeuBatiment& B) {
 
     // A pile left by a demolition stays where it is, apart from the other piles.
     tas.Ranger(false);
+}
+
+void Laisser_Biens(ClsJeuPerso& Perso) {
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    Tas tas(Perso.PositionX, Perso.PositionY, Perso.Largeur, Perso.Hauteur);
+    tas.Argent(Perso.Definir_Argent());
+    Perso.Definir_Argent(0);
+    for (int32_t i = 0; i < p.NombreRessources; ++i) {
+        tas.Ressource(i, Perso.Definir_ressources(i));
+        Perso.Definir_ressources(i, 0);
+    }
+    if (Perso.ObjetSelectionne >= 0) {
+        tas.Objet(Perso.ObjetSelectionne);
+        Perso.ObjetSelectionne = -1;
+    }
+    Perso.Definir_ObjetSelectionne(false);
+    for (int16_t i = 0; i < Perso.Nombre_Objets_Equipes(); ++i) {
+        if (!Perso.Objet_Equipes_Actif(i)) continue;
+        tas.Objet(Perso.Objet_Equipes_Type(i));
+        Perso.Objet_Equipes_Detruire(i);
+    }
+    for (int16_t i = 0; i < Perso.Nombre_Objets_Inventaire(); ++i) {
+        // Every unit of a stack; the bound only guards against a slot that would not empty.
+        for (int32_t n = 0; n <= 32767 && Perso.Objet_Inventaire_Actif(i); ++n) {
+            tas.Objet(Perso.Objet_Inventaire_Type(i));
+            Perso.Objet_Inventaire_Detruire(i);
+        }
+    }
+    tas.Ranger(true);
 }
 
 }  // namespace ModCombat

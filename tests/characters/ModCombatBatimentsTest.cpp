@@ -273,9 +273,11 @@ TEST_F(BatimentsTest, AFallenWorkshopDropsAboutHalfItsMadeObjects) {
     EXPECT_EQ(tas.Definir_Objet(2), kRation);
     EXPECT_EQ(tas.Definir_Objet(3), kRagout);
     EXPECT_DOUBLE_EQ(tas.Definir_Argent(), 15);
-    // The house's own goods are not touched.
-    EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 3);
-    EXPECT_DOUBLE_EQ(maison.Argent, 30);
+    // The rest burned: the ruin keeps nothing to be handed out again.
+    EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 0);
+    EXPECT_DOUBLE_EQ(maison.Stock_Objets(1), 0);
+    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 0);
+    EXPECT_DOUBLE_EQ(maison.Argent, 0);
 }
 
 TEST_F(BatimentsTest, AnEmptyFallenHouseLeavesNoPile) {
