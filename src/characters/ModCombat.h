@@ -64,7 +64,7 @@ void Frapper_Batiment(ClsJeuPerso& Attaquant, ClsJeuBatiment& Batiment, ClsJeuPe
 // Controle (the aimed point, the player's control) do not change the strike.
 void Frapper_Zone(ClsJeuPerso& Attaquant, int32_t X, int32_t Y, int32_t Rayon, bool Controle, int32_t Fief);
 // The loot a destroyed house drops in a new treasure pile centred on it: shares of its money, stock and
-// made objects, and every object deposited in it. The rest burns: the ruin keeps nothing.
+// made objects, and every object deposited in it. The ruin keeps the rest of its goods.
 void Piller_Maison(ClsJeuBatiment& Maison);
 // What a demolished house held goes back to its owner when the owner touches it, else into a pile.
 // A dead summoned creature takes nothing back: its house's goods go into the pile.

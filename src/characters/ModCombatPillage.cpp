@@ -1,6 +1,7 @@
 // Pillage: the loot of a dead character, of a destroyed house, and the contents of a demolished house.
 // Whatever does not fit the one who takes it (money past its purse, resources past its capacity,
 // objects past its inventory) stays on the ground in a treasure pile rather than vanishing.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -165,25 +166,35 @@ void Piller_Maison(ClsJeuBatiment& B) {
     const ReglagesCombat& r = Reglages();
     Tas tas(B.PositionX, B.PositionY, B.Largeur, B.Hauteur);
     tas.Pile();
-    tas.Argent(r.CoefPillageArgentMaison * B.Argent);
+    // Each share the pile takes leaves the house: the rest stays in the ruin, where the owner's
+    // demolition or a new house on the spot hands it back, as a dead character keeps what its killer
+    // did not take. Taken and kept, nothing is counted twice and nothing vanishes in the fire.
+    const double argent = r.CoefPillageArgentMaison * B.Argent;
+    tas.Argent(argent);
     const int32_t ressource = Ressource_Magasin(B);
-    if (ressource >= 0) tas.Ressource(ressource, r.CoefPillageRessourcesMaison * B.Definir_Stock());
+    const double stock = ressource >= 0 ? r.CoefPillageRessourcesMaison * B.Definir_Stock() : 0.0;
+    if (ressource >= 0) tas.Ressource(ressource, stock);
     Pour_Chaque_Stock_Objet(B, [&](int16_t k, int32_t unites) {
-        for (int32_t j = 0; j < unites; ++j)
-            if (r.CoefPillageObjetsMaison > ostra::Hasard::Rnd()) tas.Objet(p.Batiment_ObjetFabrique(B.TypeBatiment, k));
+        int32_t pris = 0;
+        for (int32_t j = 0; j < unites; ++j) {
+            if (r.CoefPillageObjetsMaison > ostra::Hasard::Rnd()) {
+                tas.Objet(p.Batiment_ObjetFabrique(B.TypeBatiment, k));
+                ++pris;
+            }
+        }
+        B.Stock_Objets(k, std::max(0.0, B.Stock_Objets(k) - pris));
     });
-    // What the owner put away in its house is its own, not the shop's goods: the fire takes none of it
-    // and all of it lies in the pile (no draw, so the draws of the goods are those they always were).
+    // What the owner put away in its house is its own, not the shop's goods: all of it lies in the
+    // pile, where its owner can reach it (no draw, so the draws of the goods are those they always were).
     for (int16_t k = 0; k < B.Definir_Nombre_Objet_Inventaire(); ++k) {
         const int16_t type = B.Definir_ObjetsInventaire(k);
         if (type < 0) continue;
         tas.Objet(type);
         B.Definir_ObjetsInventaire(k, -1);
     }
-    // The share of the goods that did not reach the pile burned with the house: the ruin keeps nothing
-    // that a later demolition or a new house on the spot could hand out a second time.
-    B.Argent = 0;
-    B.Vider_Stocks();
+    // The made objects are counted against the stock above: it leaves the house last.
+    B.Argent -= argent;
+    if (ressource >= 0) B.Definir_Stock(B.Definir_Stock() - stock);
     tas.Ranger(true);
 }
 

@@ -1,8 +1,9 @@
 // Every way a building or a character ends, driven as the game drives it (the logic ticks' blows and
 // creature modes, the command queue, secession), with everything a player could still reach counted
 // before and after: each object, coin and resource goes where the rules send it or into a pile, and
-// what the rules destroy (the burned share of a house's goods, a summoned creature's own belongings)
-// is exactly what goes. Rules values used (default data): woodcutter (type 0) 64 × 64, a shop of
+// what the rules destroy (objects broken in a pillage, a summoned creature's own belongings) is
+// exactly what goes. A fire takes its shares into the pile and leaves the rest in the ruin, whose
+// owner has it back by pulling the ruin down or laying the house again. Rules values used (default data): woodcutter (type 0) 64 × 64, a shop of
 // resource 0, price 20 money and 10 of resource 0; inn (type 8) a workshop making objects 6 and 7;
 // object 1 the club.
 #include <gtest/gtest.h>
@@ -76,12 +77,13 @@ struct Fins : Arene {
         d.objets = std::move(objets);
         return d;
     }
-    // Nothing lies out of reach: every ruin is empty.
+    // Nothing lies out of reach: a ruin whose owner will never pull it down nor lay it again (a dead
+    // summoned creature) is empty.
     void AucuneRuinePleine() {
         auto& e = m.Etat();
         for (int32_t i = 0; i < e.Maisons.Nombre(); ++i) {
             const auto& b = e.Maisons(i);
-            if (b.Visible()) continue;
+            if (b.Visible() || !e.Persos.Contient(i) || !(e.Persos(i).Invocation() && !e.Persos(i).Vivant())) continue;
             EXPECT_EQ(b.Argent, 0) << "ruin " << i;
             EXPECT_EQ(b.Definir_Stock(), 0) << "ruin " << i;
             EXPECT_EQ(b.Definir_Nombre_Objets_Deposes(), 0) << "ruin " << i;
@@ -105,8 +107,8 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
         std::function<BiensMonde(Fins&)> jouer;
     };
     const std::vector<Cas> table = {
-        {"a shop with deposited objects burned by an enemy: half its money and stock burn, the rest and "
-         "every deposit lie in the pile",
+        {"a shop with deposited objects burned by an enemy: half its money and stock and every deposit "
+         "lie in the pile, the rest in the ruin",
          [](Fins& t) {
              auto& o = t.Nouveau(t.f, 600, 600);
              auto& maison = t.Maison(o, kBucheronFins, 300, 300, 500, 10);
@@ -117,7 +119,10 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              maison.Definir_ObjetsInventaire(3, kGourdinFins);
              t.Avant();
              t.Bruler(maison);
-             return Fins::Ecart(-50, {-20});
+             EXPECT_DOUBLE_EQ(maison.Argent, 50);
+             EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 20);
+             EXPECT_EQ(maison.Definir_Nombre_Objets_Deposes(), 0);
+             return Fins::Ecart(0, {0});
          }},
         {"a workshop burned, every made object drawn for the pile",
          [](Fins& t) {
@@ -131,7 +136,7 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              t.Bruler(maison);
              return Fins::Ecart(0, {0});
          }},
-        {"a workshop burned, no made object drawn: they all burn, the deposits do not",
+        {"a workshop burned, no made object drawn: they stay in the ruin, the deposits lie in the pile",
          [](Fins& t) {
              t.m.Etat().ReglagesCombat->CoefPillageObjetsMaison = 0;
              auto& o = t.Nouveau(t.f, 600, 600);
@@ -141,7 +146,9 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              maison.Definir_ObjetsInventaire(2, kCouronne);
              t.Avant();
              t.Bruler(maison);
-             return Fins::Ecart(0, {0}, {{kRation, -3}, {kRagout, -2}});
+             EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 3);
+             EXPECT_DOUBLE_EQ(maison.Stock_Objets(1), 2);
+             return Fins::Ecart(0, {0});
          }},
         {"a house demolished by its owner at the door, inventory full: half the price back, the rest to "
          "the owner or the pile",
@@ -188,7 +195,8 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              EXPECT_EQ(maison.PositionX, 700);
              return Fins::Ecart(-20, {-10});  // the woodcutter's price
          }},
-        {"a burned house whose owner then demolishes the ruin: the ruin gives nothing and takes nothing",
+        {"a burned house whose owner then demolishes the ruin: no refund and no charge, what the fire left "
+         "comes back to the owner",
          [](Fins& t) {
              auto& o = t.Nouveau(t.f, 300, 300);
              auto& maison = t.Maison(o, kBucheronFins, 300, 300, 200, 10);
@@ -198,9 +206,12 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              t.Avant();
              t.Bruler(maison, 2);
              EXPECT_LT(maison.Vie, 0);  // the felling blow took twice the life left
+             const double argent = o.Definir_Argent();
              ModCommandes::Commande_Demolir(o.Numero);
              ModCommandes::Executer_Commandes();
-             return Fins::Ecart(-50, {-20});
+             EXPECT_DOUBLE_EQ(o.Definir_Argent(), argent + 50);
+             EXPECT_EQ(o.Objet_NombreType(kRagout), 0);  // the deposit lay in the fire's pile
+             return Fins::Ecart(0, {0});
          }},
         {"a castle destroyed: its fief keeps its money and stock",
          [](Fins& t) {

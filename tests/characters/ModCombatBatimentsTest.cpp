@@ -273,11 +273,10 @@ TEST_F(BatimentsTest, AFallenWorkshopDropsAboutHalfItsMadeObjects) {
     EXPECT_EQ(tas.Definir_Objet(2), kRation);
     EXPECT_EQ(tas.Definir_Objet(3), kRagout);
     EXPECT_DOUBLE_EQ(tas.Definir_Argent(), 15);
-    // The rest burned: the ruin keeps nothing to be handed out again.
-    EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 0);
-    EXPECT_DOUBLE_EQ(maison.Stock_Objets(1), 0);
-    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 0);
-    EXPECT_DOUBLE_EQ(maison.Argent, 0);
+    // What the pile took left the house; the rest stays in the ruin for its owner, none of it twice.
+    EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 1);
+    EXPECT_DOUBLE_EQ(maison.Stock_Objets(1), 1);
+    EXPECT_DOUBLE_EQ(maison.Argent, 15);
 }
 
 TEST_F(BatimentsTest, AnEmptyFallenHouseLeavesNoPile) {

@@ -3,9 +3,10 @@
 // resource. Counted are the characters that can still act or rise again (every one but a dead
 // summoned creature, whose slot is taken again with nothing in it), with their inventory (every unit
 // of a stack), equipment, the object at their cursor, money and carried resources; the standing
-// houses' money, stored resource, made objects and deposited objects; the fiefs' money and
-// resources and their castles'; and the treasure piles. A ruin's contents and a dead summoned
-// creature's belongings are out of everybody's reach and are not counted.
+// houses' money, stored resource, made objects and deposited objects, a ruin's too while its owner
+// can still pull it down or lay it again (either hands its contents back); the fiefs' money and
+// resources and their standing castles'; and the treasure piles. A dead summoned creature's
+// belongings, and its house's, are out of everybody's reach and are not counted.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -45,8 +46,8 @@ struct BiensMonde {
             b.argent += c.Definir_Argent();
             for (int32_t r = 0; r < p.NombreRessources; ++r) ressource(r, c.Definir_ressources(r));
         }
-        const auto batiment = [&](const ClsJeuBatiment& m) {
-            if (!m.Visible()) return;
+        const auto batiment = [&](const ClsJeuBatiment& m, bool ruine) {
+            if (!m.Visible() && !ruine) return;
             b.argent += m.Argent;
             if (m.Magasin) ressource(p.Batiment_RessourceFabrique(m.TypeBatiment), m.Definir_Stock());
             if (m.Fabrique) {
@@ -56,8 +57,11 @@ struct BiensMonde {
             }
             for (int16_t k = 0; k < m.Definir_Nombre_Objet_Inventaire(); ++k) objet(m.Definir_ObjetsInventaire(k), 1);
         };
-        for (int32_t i = 0; i < e.Maisons.Nombre(); ++i) batiment(e.Maisons(i));
-        for (int32_t i = 0; i < e.Chateaux.Nombre(); ++i) batiment(e.Chateaux(i));
+        for (int32_t i = 0; i < e.Maisons.Nombre(); ++i) {
+            const bool proprietaire = e.Persos.Contient(i) && !(e.Persos(i).Invocation() && !e.Persos(i).Vivant());
+            batiment(e.Maisons(i), proprietaire);
+        }
+        for (int32_t i = 0; i < e.Chateaux.Nombre(); ++i) batiment(e.Chateaux(i), false);
         for (int32_t f = 0; f < e.Fiefs.Nombre(); ++f) {
             b.argent += e.Fiefs(f).Argent;
             for (int32_t r = 0; r < p.NombreRessources; ++r) ressource(r, e.Fiefs(f).Definir_ressources(r));
