@@ -6,6 +6,7 @@
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCombat.h"
 #include "characters/LiensIA.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
@@ -36,8 +37,11 @@ void ModCapacitesSpe::Retirer_Persos_Joueur(int32_t Joueur) {
     // Each dies as what it was (a death of its fief, or of its leader's soldiers), then counts as a
     // summoned creature so that its slot may be reused: dying as character 0's creature would take a
     // soldier from character 0 and hide the death from its fief.
+    // What it holds stays in the world, in a pile where it stood: the slot's next creature starts
+    // afresh and the player never comes back to this character.
     for (auto& perso : ostra::Etat().Persos) {
         if (perso.Joueur != Joueur) continue;
+        ModCombat::Laisser_Biens(perso);
         perso.Joueur = 0;
         if (perso.Vivant()) perso.Vivant(false);
         perso.Invocation(true);

@@ -63,10 +63,16 @@ void Frapper_Batiment(ClsJeuPerso& Attaquant, ClsJeuBatiment& Batiment, ClsJeuPe
 // chosen target wherever it is. Each castle is struck as the castle of its own fief. X, Y and
 // Controle (the aimed point, the player's control) do not change the strike.
 void Frapper_Zone(ClsJeuPerso& Attaquant, int32_t X, int32_t Y, int32_t Rayon, bool Controle, int32_t Fief);
-// The loot a destroyed house drops in a new treasure pile centred on it.
+// The loot a destroyed house drops in a new treasure pile centred on it: shares of its money, stock and
+// made objects, and every object deposited in it. The ruin keeps the rest of its goods.
 void Piller_Maison(ClsJeuBatiment& Maison);
 // What a demolished house held goes back to its owner when the owner touches it, else into a pile.
+// A dead summoned creature takes nothing back: its house's goods go into the pile.
 void Vider_Maison_Demolie(ClsJeuPerso& Proprietaire, ClsJeuBatiment& Maison);
+// A character that leaves the world for good (its player left) lays down everything it holds, its
+// money, resources, equipment, inventory and the object at its cursor, in a treasure pile where it
+// stood.
+void Laisser_Biens(ClsJeuPerso& Perso);
 
 // ---- Trampling and secession.
 // A walking creature strikes every enemy under it whose trampling strength is below its own.

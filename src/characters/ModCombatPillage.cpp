@@ -1,6 +1,7 @@
 // Pillage: the loot of a dead character, of a destroyed house, and the contents of a demolished house.
 // Whatever does not fit the one who takes it (money past its purse, resources past its capacity,
 // objects past its inventory) stays on the ground in a treasure pile rather than vanishing.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -165,20 +166,45 @@ void Piller_Maison(ClsJeuBatiment& B) {
     const ReglagesCombat& r = Reglages();
     Tas tas(B.PositionX, B.PositionY, B.Largeur, B.Hauteur);
     tas.Pile();
-    tas.Argent(r.CoefPillageArgentMaison * B.Argent);
+    // Each share the pile takes leaves the house: the rest stays in the ruin, where the owner's
+    // demolition or a new house on the spot hands it back, as a dead character keeps what its killer
+    // did not take. Taken and kept, nothing is counted twice and nothing vanishes in the fire.
+    const double argent = r.CoefPillageArgentMaison * B.Argent;
+    tas.Argent(argent);
     const int32_t ressource = Ressource_Magasin(B);
-    if (ressource >= 0) tas.Ressource(ressource, r.CoefPillageRessourcesMaison * B.Definir_Stock());
+    const double stock = ressource >= 0 ? r.CoefPillageRessourcesMaison * B.Definir_Stock() : 0.0;
+    if (ressource >= 0) tas.Ressource(ressource, stock);
     Pour_Chaque_Stock_Objet(B, [&](int16_t k, int32_t unites) {
-        for (int32_t j = 0; j < unites; ++j)
-            if (r.CoefPillageObjetsMaison > ostra::Hasard::Rnd()) tas.Objet(p.Batiment_ObjetFabrique(B.TypeBatiment, k));
+        int32_t pris = 0;
+        for (int32_t j = 0; j < unites; ++j) {
+            if (r.CoefPillageObjetsMaison > ostra::Hasard::Rnd()) {
+                tas.Objet(p.Batiment_ObjetFabrique(B.TypeBatiment, k));
+                ++pris;
+            }
+        }
+        B.Stock_Objets(k, std::max(0.0, B.Stock_Objets(k) - pris));
     });
+    // What the owner put away in its house is its own, not the shop's goods: all of it lies in the
+    // pile, where its owner can reach it (no draw, so the draws of the goods are those they always were).
+    for (int16_t k = 0; k < B.Definir_Nombre_Objet_Inventaire(); ++k) {
+        const int16_t type = B.Definir_ObjetsInventaire(k);
+        if (type < 0) continue;
+        tas.Objet(type);
+        B.Definir_ObjetsInventaire(k, -1);
+    }
+    // The made objects are counted against the stock above: it leaves the house last.
+    B.Argent -= argent;
+    if (ressource >= 0) B.Definir_Stock(B.Definir_Stock() - stock);
     tas.Ranger(true);
 }
 
 void Vider_Maison_Demolie(ClsJeuPerso& O, ClsJeuBatiment& B) {
     const ClsJeuParam& p = *ostra::Etat().Parametres;
-    const bool touche = ostra::Rectangles_Se_Touchent(O.PositionX, O.PositionY, O.Largeur, O.Hauteur, B.PositionX, B.PositionY, B.Largeur,
-                                 B.Hauteur);
+    // A dead summoned creature's belongings end with it when its slot is taken again: what its
+    // house held would end there too.
+    const bool touche = !(O.Invocation() && !O.Vivant()) &&
+                        ostra::Rectangles_Se_Touchent(O.PositionX, O.PositionY, O.Largeur, O.Hauteur, B.PositionX,
+                                                      B.PositionY, B.Largeur, B.Hauteur);
     Tas tas(B.PositionX, B.PositionY, B.Largeur, B.Hauteur);
     if (!touche) tas.Pile();
 
@@ -216,6 +242,35 @@ void Vider_Maison_Demolie(ClsJeuPerso& O, ClsJeuBatiment& B) {
 
     // A pile left by a demolition stays where it is, apart from the other piles.
     tas.Ranger(false);
+}
+
+void Laisser_Biens(ClsJeuPerso& Perso) {
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    Tas tas(Perso.PositionX, Perso.PositionY, Perso.Largeur, Perso.Hauteur);
+    tas.Argent(Perso.Definir_Argent());
+    Perso.Definir_Argent(0);
+    for (int32_t i = 0; i < p.NombreRessources; ++i) {
+        tas.Ressource(i, Perso.Definir_ressources(i));
+        Perso.Definir_ressources(i, 0);
+    }
+    if (Perso.ObjetSelectionne >= 0) {
+        tas.Objet(Perso.ObjetSelectionne);
+        Perso.ObjetSelectionne = -1;
+    }
+    Perso.Definir_ObjetSelectionne(false);
+    for (int16_t i = 0; i < Perso.Nombre_Objets_Equipes(); ++i) {
+        if (!Perso.Objet_Equipes_Actif(i)) continue;
+        tas.Objet(Perso.Objet_Equipes_Type(i));
+        Perso.Objet_Equipes_Detruire(i);
+    }
+    for (int16_t i = 0; i < Perso.Nombre_Objets_Inventaire(); ++i) {
+        // Every unit of a stack; the bound only guards against a slot that would not empty.
+        for (int32_t n = 0; n <= 32767 && Perso.Objet_Inventaire_Actif(i); ++n) {
+            tas.Objet(Perso.Objet_Inventaire_Type(i));
+            Perso.Objet_Inventaire_Detruire(i);
+        }
+    }
+    tas.Ranger(true);
 }
 
 }  // namespace ModCombat

@@ -89,6 +89,9 @@ void ClsJeuBatiment::Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t Indic
     }
 
     if (Construit) Demolir(p, Parametres, true);
+    // An unfinished house laid again elsewhere gives no refund, but what it held goes back as a
+    // demolition's does rather than vanishing under the new one.
+    else if (Argent != 0 || stock_ != 0 || Definir_Nombre_Objets_Deposes() > 0) ModCombat::Vider_Maison_Demolie(p, *this);
     PositionX = X;
     PositionY = Y;
     Definir_TypeBatiment(Batiment);
@@ -101,7 +104,8 @@ void ClsJeuBatiment::Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t Indic
     const double facteur = D > 0 ? (C - D) / D * 0.5 + 1 : 1;
     MaxVie = ostra::VersEntier32(facteur * Parametres.Batiment_MaxVie(Batiment));
     Argent = 0;
-    stock_ = 0;
+    // A new house holds no made object either, whatever the building that stood here held.
+    Vider_Stocks();
     Vie = MaxVie * 0.09;
     const double L = p.Definir_Niveau_CompetenceSpeciales(0);
     const double stockVente = Parametres.Batiment_MaxStockVente(Batiment);
@@ -129,7 +133,8 @@ void ClsJeuBatiment::Demolir(ClsJeuPerso& Perso, const ClsJeuParam& Parametres, 
             soldat.Vivant(false);
         }
     } else if (MaxVie > 0) {
-        const double part = 0.5 * Vie / MaxVie;
+        // A ruin's life may lie below 0 after the blow that felled it: it gives nothing back, and takes nothing.
+        const double part = 0.5 * std::max(0.0, Vie) / MaxVie;
         Perso.Definir_Argent(Perso.Definir_Argent() + Parametres.Batiment_PrixArgent(TypeBatiment) * part);
         for (int32_t r = 0; r < Parametres.NombreRessources; ++r) {
             const int32_t prix = Parametres.Batiment_PrixRessource(TypeBatiment, r);
@@ -313,6 +318,11 @@ void ClsJeuBatiment::Stock_Objets(int32_t Indice, double Valeur) {
     const double ancien = Stock_Objets(Indice);
     stock_ += Valeur - ancien;
     stockObjets_[static_cast<size_t>(Indice)] = Valeur;
+}
+
+void ClsJeuBatiment::Vider_Stocks() {
+    stock_ = 0;
+    std::fill(stockObjets_.begin(), stockObjets_.end(), 0.0);
 }
 
 void ClsJeuBatiment::Definir_Nombre_Stock_Objet(int16_t Valeur) {

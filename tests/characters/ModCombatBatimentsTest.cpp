@@ -273,9 +273,10 @@ TEST_F(BatimentsTest, AFallenWorkshopDropsAboutHalfItsMadeObjects) {
     EXPECT_EQ(tas.Definir_Objet(2), kRation);
     EXPECT_EQ(tas.Definir_Objet(3), kRagout);
     EXPECT_DOUBLE_EQ(tas.Definir_Argent(), 15);
-    // The house's own goods are not touched.
-    EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 3);
-    EXPECT_DOUBLE_EQ(maison.Argent, 30);
+    // What the pile took left the house; the rest stays in the ruin for its owner, none of it twice.
+    EXPECT_DOUBLE_EQ(maison.Stock_Objets(0), 1);
+    EXPECT_DOUBLE_EQ(maison.Stock_Objets(1), 1);
+    EXPECT_DOUBLE_EQ(maison.Argent, 15);
 }
 
 TEST_F(BatimentsTest, AnEmptyFallenHouseLeavesNoPile) {

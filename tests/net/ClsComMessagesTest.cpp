@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BiensMonde.h"
 #include "MondeTest.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
@@ -224,6 +225,36 @@ TEST_F(Autorite, EveryForbiddenRecordOfAClientIsRefusedLoggedAndLeavesTheWorldAs
     ASSERT_EQ(monde.Etat().Commandes.size(), 1u);
     EXPECT_EQ(monde.Etat().Commandes[0].Indice, 0);
     EXPECT_TRUE(Prendre() == avant);
+}
+
+// A player who leaves: its character, which nobody will play again, lays down in a pile where it
+// stood its money, resources, equipment, every unit of its inventory and the object at its cursor.
+TEST_F(Autorite, APlayerWhoLeavesLeavesItsCharactersBelongingsInAPile) {
+    auto& e = monde.Etat();
+    auto& anne = e.Persos(0);
+    const ClsJeuParam& p = *e.Parametres;
+    anne.Definir_MaxRessources(0, 1000);
+    anne.Definir_Argent(120);
+    anne.Definir_ressources(0, 35);
+    anne.Objet_Inventaire_Charger(0, 6, p);
+    anne.Objet_Inventaire_Charger(1, 6, p);
+    anne.Objet_Inventaire_Charger(2, 1, p);
+    anne.Objet_Equipes_Type(0, 7);
+    anne.ObjetSelectionne = 28;
+    const BiensMonde avant = BiensMonde::Compter(e);
+    ASSERT_EQ(avant.objets.size(), 4u);
+    const int32_t tas = e.Tresors.Count();
+    a->Envoyer({1, 14, a->Id(), 0, "", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    EXPECT_FALSE(anne.Vivant());
+    EXPECT_TRUE(anne.Invocation());
+    const BiensMonde apres = BiensMonde::Compter(e);
+    EXPECT_DOUBLE_EQ(apres.argent, avant.argent);
+    EXPECT_EQ(apres.ressources, avant.ressources);
+    EXPECT_EQ(apres.objets, avant.objets) << apres;
+    ASSERT_EQ(e.Tresors.Count(), tas + 1);
+    EXPECT_DOUBLE_EQ(e.Tresors(tas + 1).Definir_Argent(), 120);
+    EXPECT_EQ(e.Tresors(tas + 1).Nombre_Objets(), 5);
 }
 
 TEST_F(Autorite, APeersTextsAreNoLongerThanTheChatLineMakesThemAndItIsNamedOnce) {

@@ -97,6 +97,8 @@ public:
     int16_t Definir_Nombre_Stock_Objet() const { return static_cast<int16_t>(stockObjets_.size() - 1); }
     // Entries 0..Valeur, all 0.
     void Definir_Nombre_Stock_Objet(int16_t Valeur);
+    // No stock left: the stored resource and every kind of made object at 0.
+    void Vider_Stocks();
     int16_t Definir_Nombre_Objet_Inventaire() const { return static_cast<int16_t>(objetsInventaire_.size()); }
     int16_t Definir_ObjetsInventaire(int32_t Index) const;
     void Definir_ObjetsInventaire(int32_t Index, int16_t Valeur);
