@@ -289,7 +289,7 @@ TEST(Roster, DamageInsideAFileTheGameWroteIsRefusedAndAHandWrittenFileReadsWhole
         std::vector<std::string> messages;
         for (const auto& a : r.d.Dialogues().appels)
             if (a.texte.rfind("Le fichier de personnage", 0) == 0) messages.push_back(a.texte);
-        ASSERT_EQ(liste.ListCount(), 1);
+        EXPECT_EQ(liste.ListCount(), 1);
         EXPECT_EQ(liste.List(0), "Aldric");
         EXPECT_EQ(messages, std::vector<std::string>{"Le fichier de personnage Elwen est invalide\n" + c.defaut});
         // A game begun with her anyway: the periodic save, the end of game's save, the team and the
