@@ -31,6 +31,8 @@ EtatJeu& ESavPerso() { return ostra::Etat(); }
 struct ValeurInvalide {
     std::string cle;
     std::string valeur;
+    // A key of the game's own file missing, or its sex misread: what a byte that is not UTF-8 does.
+    bool texteMal = false;
 };
 
 // The lines the game's own character files begin and end with: a file that begins with the first
@@ -84,7 +86,7 @@ public:
 private:
     bool Lire(const std::string& cle) {
         if (f_.Lire(cle, t_)) return true;
-        if (complet_) throw ValeurInvalide{"", "[" + f_.Section + "] " + cle + kCleManquante};
+        if (complet_) throw ValeurInvalide{"", "[" + f_.Section + "] " + cle + kCleManquante, true};
         return false;
     }
 
@@ -161,10 +163,11 @@ ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
     LecteurSavPerso l(f, complet);
     try {
         return Lire_Cles(l, p, complet);
-    } catch (const ValeurInvalide&) {
+    } catch (const ValeurInvalide& v) {
         // One byte that is not UTF-8 anywhere has the whole file read as Windows-1252, and its
-        // accented keys then miss: that byte is what is wrong. A file wholly in Windows-1252 reads.
-        if (const long ligne = complet ? f.Decrire().LigneNonUtf8 : 0; ligne > 0)
+        // accented keys and values then miss: that byte is what is wrong. A file wholly in
+        // Windows-1252 reads.
+        if (const long ligne = v.texteMal ? f.Decrire().LigneNonUtf8 : 0; ligne > 0)
             throw ValeurInvalide{"", NonUtf8(ligne)};
         throw;
     }
@@ -177,7 +180,7 @@ ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool complet) {
     if (c.Race < 0 || c.Race >= p.NombreRaces) throw ValeurInvalide{"Race", l.Texte("Race")};
     const std::string sexe = l.Texte("Sexe");
     c.Feminin = sexe == "Féminin";
-    if (complet && !c.Feminin && sexe != "Masculin") throw ValeurInvalide{"Sexe", sexe};
+    if (complet && !c.Feminin && sexe != "Masculin") throw ValeurInvalide{"Sexe", sexe, true};
     // Written by the team's own writer, once chosen: a file may lack it.
     c.Equipe = l.Facultatif().Entier32("Equipe");
     c.ChoisirApparence = ostra::Val(l.Nombre("Apparence")) == 1;
