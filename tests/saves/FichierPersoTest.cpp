@@ -309,6 +309,23 @@ TEST_F(FichierPerso, EveryCutOfAFileTheGameWroteIsRefusedAndKept) {
     EXPECT_EQ(Lire("Testeuse"), entier);
 }
 
+// The save writes every key its reading asks for, so that the game never writes a file it then takes
+// for damaged: a character with fewer appearance layers than its race (as a network message may give
+// it) is written with the race's layers, the missing ones empty.
+TEST_F(FichierPerso, ACharacterWithFewerLayersThanItsRaceReadsBack) {
+    auto p = Garni(*this);
+    ASSERT_EQ(P().Race_DefinirNombreCategoriesApparences(kElfe), 2);
+    p->Nombre_ApparenceBase(1);
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+    const std::string t = Lire("Testeuse");
+    EXPECT_NE(t.find("\nFichierApparenceBase1=ElfeCorpsF3.bmp\nFichierApparenceBase2=\n"), std::string::npos) << t;
+    auto lu = Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Testeuse", *lu));
+    EXPECT_EQ(lu->Definir_FichierApparenceBase(0), "ElfeCorpsF3.bmp");
+    EXPECT_EQ(lu->ExpAttaque, 1234.75);
+    EXPECT_TRUE(dialogues->appels.empty());
+}
+
 // A file without the game's first line (written before it, or by hand) reads as it always did where
 // it names its race, whatever follows; without its race, or unreadable as a whole, it is refused. The
 // first save of a sound one gives it the game's lines.
