@@ -125,6 +125,9 @@ struct FichierAnalyse {
     std::string finLigne = "\n";
     bool finLigneFinale = true;
     std::vector<std::string> lignes;
+    // Where the bytes stop being text (see ClsFicINI::Texte).
+    long ligneNonUtf8 = 0;
+    long ligneNul = 0;
     // Folded sections and, under each, folded keys with their values; first occurrence wins. Values
     // point into `lignes`: both are made anew together, and the lines are not changed in between.
     IndexPlis valeurs;
@@ -239,6 +242,29 @@ void Indexer(FichierAnalyse& f) {
     }
 }
 
+// The line of `t` (from 1) that holds byte `pos`: lines end at LF, CR LF or a lone CR, as they are split.
+long NumeroLigne(std::string_view t, size_t pos) {
+    long n = 1;
+    for (size_t i = 0; i < pos && i < t.size(); ++i)
+        if (t[i] == '\n' || (t[i] == '\r' && (i + 1 >= t.size() || t[i + 1] != '\n'))) ++n;
+    return n;
+}
+
+// The first line of `octets` that is not UTF-8; 0 when every line is.
+long PremiereLigneNonUtf8(std::string_view octets) {
+    long n = 1;
+    size_t debut = 0;
+    while (debut <= octets.size()) {
+        size_t fin = octets.find_first_of("\r\n", debut);
+        if (fin == std::string_view::npos) fin = octets.size();
+        if (!EstUtf8Valide(octets.substr(debut, fin - debut))) return n;
+        if (fin == octets.size()) break;
+        debut = fin + (octets[fin] == '\r' && fin + 1 < octets.size() && octets[fin + 1] == '\n' ? 2 : 1);
+        ++n;
+    }
+    return 0;
+}
+
 void Analyser(FichierAnalyse& f, const std::string& octets) {
     ++g_analyses;
     // Kept from one parse to the next with its storage, as are the parsed lines' strings.
@@ -246,6 +272,10 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
     Decoder(octets, d);
     f.encodage = d.encodage;
     f.bom = d.bom;
+    // Asked of the bytes only when they are not all text: a file in UTF-8 costs one search for a NUL.
+    f.ligneNonUtf8 = d.encodage == Encodage::Utf8 ? 0 : PremiereLigneNonUtf8(octets);
+    const size_t nul = d.texte.find('\0');
+    f.ligneNul = nul == std::string::npos ? 0 : NumeroLigne(d.texte, nul);
     f.finLigne = "\n";
     for (size_t i = 0; i < d.texte.size(); ++i) {
         if (d.texte[i] == '\r') {
@@ -621,8 +651,24 @@ ClsFicINI::EtatFichier ClsFicINI::Examiner() {
     auto derniere = lignes.rbegin();
     while (derniere != lignes.rend() && Rogner(*derniere).empty()) ++derniere;
     if (derniere == lignes.rend()) return EtatFichier::Vide;
-    if (LigneDebut.empty() || Rogner(lignes.front()) != LigneDebut) return EtatFichier::SansCadre;
-    return !LigneFin.empty() && Rogner(*derniere) == LigneFin ? EtatFichier::Entier : EtatFichier::Coupe;
+    const bool fin = !LigneFin.empty() && Rogner(*derniere) == LigneFin;
+    if (LigneDebut.empty() || Rogner(lignes.front()) != LigneDebut) return fin ? EtatFichier::Entame : EtatFichier::SansCadre;
+    return fin ? EtatFichier::Entier : EtatFichier::Coupe;
+}
+
+ClsFicINI::Texte ClsFicINI::Decrire() {
+    Synchroniser();
+    Texte t;
+    static std::string nom;
+    nom.assign("\\").append(Fichier).append(ExtensionFichierINI);
+    FichierAnalyse* f = Trouver(nom, false);
+    if (!f) return t;
+    Obtenir(*f);
+    if (!f->existe) return t;
+    t.Section = f->valeurs.Trouver(IndexPlis::kRacine, Replier(Section)) != IndexPlis::kAbsent;
+    t.LigneNonUtf8 = f->ligneNonUtf8;
+    t.LigneNul = f->ligneNul;
+    return t;
 }
 
 uint64_t ClsFicINI::Version() {

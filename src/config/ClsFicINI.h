@@ -45,11 +45,20 @@ public:
         Absent,     // nothing
         Illisible,  // something that does not read as a file: a folder, a device, a read that failed
         Vide,       // no line but blank ones
-        SansCadre,  // its first line is not LigneDebut: written without it, or by hand
+        SansCadre,  // neither LigneDebut first nor LigneFin last: written without them, or by hand
         Coupe,      // LigneDebut first, but LigneFin not last: cut short
+        Entame,     // LigneFin last, but LigneDebut not first: its first line changed
         Entier,     // LigneDebut first, LigneFin last (blank lines aside)
     };
     EtatFichier Examiner();
+    // What the text of Fichier holds beyond its keys, for a reader that checks a file it wrote whole.
+    // Lines are counted from 1; 0 where there is none.
+    struct Texte {
+        bool Section = false;   // Section is in it
+        long LigneNonUtf8 = 0;  // the first line that is not UTF-8 (the file was then read as Windows-1252)
+        long LigneNul = 0;      // the first line with a NUL byte (no writer puts one in a text)
+    };
+    Texte Decrire();
     // What a read of Fichier would find, as a number: it changes whenever the file's parsed copy is
     // read again from the disk, emptied or made anew, and a number once given never names other contents.
     // A reader that keeps values read from a file can keep them while the number holds. 0 when nothing

@@ -31,6 +31,8 @@ EtatJeu& ESavPerso() { return ostra::Etat(); }
 struct ValeurInvalide {
     std::string cle;
     std::string valeur;
+    // A key of the game's own file missing, or its sex misread: what a byte that is not UTF-8 does.
+    bool texteMal = false;
 };
 
 // The lines the game's own character files begin and end with: a file that begins with the first
@@ -47,15 +49,24 @@ bool NombreEnTete(std::string_view t) {
     return chiffre(i) || (i < t.size() && t[i] == '.' && chiffre(i + 1));
 }
 
-// Reads the keys of the pointed section. A missing key reads 0; a number key that is there must
-// hold a number, within its field's range.
+// What a missing key of a file the game wrote says after the key.
+constexpr const char* kCleManquante = " manque";
+
+// Reads the keys of the pointed section. A number key that is there must hold a number, within its
+// field's range. A missing key reads 0, or "" for a text, except in a file the game wrote whole
+// (`complet`), which holds every key the game writes: there one missing is damage.
 class LecteurSavPerso {
 public:
-    explicit LecteurSavPerso(ClsFicINI& f) : f_(f) {}
-    std::string Texte(const std::string& cle) { return f_.Parametre(cle); }
+    explicit LecteurSavPerso(ClsFicINI& f, bool complet = false) : f_(f), complet_(complet) {}
+    // The same file read with a missing key reading 0.
+    LecteurSavPerso Facultatif() const { return LecteurSavPerso(f_); }
+    std::string Texte(const std::string& cle) {
+        Lire(cle);
+        return t_;
+    }
     // The text of a number key, "" when the key is missing.
     const std::string& Nombre(const std::string& cle) {
-        if (f_.Lire(cle, t_) && !NombreEnTete(t_)) throw ValeurInvalide{cle, t_};
+        if (Lire(cle) && !NombreEnTete(t_)) throw ValeurInvalide{cle, t_};
         return t_;
     }
     double Reel(const std::string& cle) {
@@ -73,7 +84,14 @@ public:
     int32_t Entier32(const std::string& cle) { return static_cast<int32_t>(Entier(cle, INT32_MIN, INT32_MAX)); }
 
 private:
+    bool Lire(const std::string& cle) {
+        if (f_.Lire(cle, t_)) return true;
+        if (complet_) throw ValeurInvalide{"", "[" + f_.Section + "] " + cle + kCleManquante, true};
+        return false;
+    }
+
     ClsFicINI& f_;
+    bool complet_;
     std::string t_;
 };
 
@@ -100,34 +118,71 @@ struct ContenuPerso {
 
 const char* const kClesCarac[6] = {"Vie", "Energie", "Magie", "Moral", "Attaque", "Défense"};
 
+std::string NonUtf8(long ligne) { return "abîmé : sa ligne " + std::to_string(ligne) + " n'est pas en UTF-8"; }
+
 // Refuses a file that is there but not whole: unreadable, empty, cut short after its first line, or
 // (without the game's first line) lacking its race, the least a character file holds. A missing
-// file is no fault (a new character). Throws ValeurInvalide.
-void Verifier_Entier(ClsFicINI& f) {
-    switch (f.Examiner()) {
-        case ClsFicINI::EtatFichier::Absent:
-        case ClsFicINI::EtatFichier::Entier: return;
+// file is no fault (a new character). Whether the file is the game's own, framed by its two lines.
+// Throws ValeurInvalide.
+bool Verifier_Entier(ClsFicINI& f) {
+    const auto etat = f.Examiner();
+    switch (etat) {
+        case ClsFicINI::EtatFichier::Absent: return false;
+        case ClsFicINI::EtatFichier::Entier:
+        case ClsFicINI::EtatFichier::Entame: {
+            // The game's writes begin with their first line (a file that ends with the last was
+            // written by the game all the same), and hold neither a NUL byte (a stretch zeroed) nor
+            // the section missing (its header changed).
+            const ClsFicINI::Texte t = f.Decrire();
+            if (t.LigneNul > 0) throw ValeurInvalide{"", "abîmé : un octet nul à la ligne " + std::to_string(t.LigneNul)};
+            if (etat == ClsFicINI::EtatFichier::Entame)
+                throw ValeurInvalide{"", t.LigneNonUtf8 > 0 ? NonUtf8(t.LigneNonUtf8) : "abîmé : sa première ligne a changé"};
+            if (!t.Section) throw ValeurInvalide{"", "sa section [" + f.Section + "]" + kCleManquante};
+            return true;
+        }
         case ClsFicINI::EtatFichier::Illisible: throw ValeurInvalide{"", "illisible"};
         case ClsFicINI::EtatFichier::Vide: throw ValeurInvalide{"", "vide"};
         case ClsFicINI::EtatFichier::Coupe: throw ValeurInvalide{"", "incomplet : sa dernière ligne manque"};
         case ClsFicINI::EtatFichier::SansCadre: {
             std::string race;
             if (!f.Lire("Race", race)) throw ValeurInvalide{"Race", race};
-            return;
+            return false;
         }
+    }
+    return false;
+}
+
+ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool complet);
+
+// Reads the section the reader points at. The game's own file must hold every key it writes, and the
+// value of its sex as it writes it: inside a whole file, a line lost or changed is damage, where it
+// would read as a lesser character (0 where a key is missing) to be saved over the file. Throws
+// ValeurInvalide.
+ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
+    const bool complet = Verifier_Entier(f);
+    LecteurSavPerso l(f, complet);
+    try {
+        return Lire_Cles(l, p, complet);
+    } catch (const ValeurInvalide& v) {
+        // One byte that is not UTF-8 anywhere has the whole file read as Windows-1252, and its
+        // accented keys and values then miss: that byte is what is wrong. A file wholly in
+        // Windows-1252 reads.
+        if (const long ligne = v.texteMal ? f.Decrire().LigneNonUtf8 : 0; ligne > 0)
+            throw ValeurInvalide{"", NonUtf8(ligne)};
+        throw;
     }
 }
 
-// Reads the section the reader points at. Throws ValeurInvalide.
-ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
-    Verifier_Entier(f);
-    LecteurSavPerso l(f);
+ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool complet) {
     ContenuPerso c;
     c.Race = l.Entier16("Race");
     // The race indexes every race table: one outside the table cannot be read on.
     if (c.Race < 0 || c.Race >= p.NombreRaces) throw ValeurInvalide{"Race", l.Texte("Race")};
-    c.Feminin = l.Texte("Sexe") == "Féminin";
-    c.Equipe = l.Entier32("Equipe");
+    const std::string sexe = l.Texte("Sexe");
+    c.Feminin = sexe == "Féminin";
+    if (complet && !c.Feminin && sexe != "Masculin") throw ValeurInvalide{"Sexe", sexe, true};
+    // Written by the team's own writer, once chosen: a file may lack it.
+    c.Equipe = l.Facultatif().Entier32("Equipe");
     c.ChoisirApparence = ostra::Val(l.Nombre("Apparence")) == 1;
     c.FichierApparence = l.Texte("FichierApparence");
     const int16_t couches = p.Race_DefinirNombreCategoriesApparences(c.Race);
@@ -258,6 +313,18 @@ ClsFicINI& Pointer(std::string_view Nom, const std::string& Section) {
     return f;
 }
 
+ClsFicINI* Pointer_Partie(std::string_view Nom, const std::string& Section) {
+    auto& f = Pointer(Nom, Section);
+    switch (f.Examiner()) {
+        case ClsFicINI::EtatFichier::Entier: return &f;
+        case ClsFicINI::EtatFichier::SansCadre:
+            f.LigneDebut.clear();
+            f.LigneFin.clear();
+            return &f;
+        default: return nullptr;
+    }
+}
+
 bool Fichier_Intact(std::string_view Nom) {
     const auto& r = Parametres_SavPerso();
     try {
@@ -334,8 +401,10 @@ bool Sauvegarder_Perso(const ClsJeuPerso& Perso) {
     ecrire("Race", ostra::EcrireEntier(Perso.Race));
     ecrire("Apparence", ostra::EcrireBooleen(Perso.ChoisirApparence));
     ecrire("FichierApparence", Perso.FichierApparence);
-    for (int16_t k = 0; k < Perso.Nombre_ApparenceBase(); ++k)
-        numerotee("FichierApparenceBase", k + 1, Perso.Definir_FichierApparenceBase(k));
+    // Every layer of the race, which the reading asks for, even when the character has fewer.
+    const int16_t couches = std::max(Perso.Nombre_ApparenceBase(), p.Race_DefinirNombreCategoriesApparences(Perso.Race));
+    for (int16_t k = 0; k < couches; ++k)
+        numerotee("FichierApparenceBase", k + 1, k < Perso.Nombre_ApparenceBase() ? Perso.Definir_FichierApparenceBase(k) : "");
     ecrire("IA", ostra::EcrireBooleen(Perso.ChoisirIA));
     ecrire("FichierIA", Perso.FichierIA);
     ecrire("ChoisirIAScript", ostra::EcrireBooleen(Perso.ChoisirIAScript));
@@ -385,7 +454,7 @@ int32_t Lire_Equipe(std::string_view Nom) {
 
 void Ecrire_Equipe(std::string_view Nom, int16_t Equipe) {
     if (!Nom_Ecrivable(Nom)) return;
-    Pointer(Nom, Parametres_SavPerso().SectionPerso).Parametre("Equipe", ostra::EcrireEntier(Equipe));
+    if (auto* f = Pointer_Partie(Nom, Parametres_SavPerso().SectionPerso)) f->Parametre("Equipe", ostra::EcrireEntier(Equipe));
 }
 
 // ---- Starting treasures.
@@ -419,7 +488,7 @@ void Ecrire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Talents) {
             const bool choisi = static_cast<size_t>(k) < Talents.size() && Talents[static_cast<size_t>(k)];
             cles.emplace_back("Tresor" + std::to_string(k + 1), ostra::EcrireBooleen(choisi));
         }
-        Pointer(Perso.Nom, Parametres_SavPerso().SectionTalents).Parametres(cles);
+        if (auto* f = Pointer_Partie(Perso.Nom, Parametres_SavPerso().SectionTalents)) f->Parametres(cles);
     }
     Lire_Talents(Perso, Talents);
 }

@@ -12,8 +12,13 @@
 // the table; or the file unreadable, empty, cut short, without its race) is reported with the game's
 // invalid-file message naming the file and the key at fault; the reading then gives up and leaves
 // the character and the file as they were, and no write of the game goes over such a file. The game's
-// own files begin and end with a line of their own, so that one cut anywhere is told from a whole one;
-// a file without them (older, or written by hand) may stop after any key but must name its race.
+// own files begin and end with a line of their own, so that one cut anywhere is told from a whole one,
+// and hold every key the character's save writes, in UTF-8: in such a file a key or the character
+// section missing, a byte that is not UTF-8 (unless the whole file is in Windows-1252), a NUL byte,
+// a sex the game does not write or a changed first line are damage. A file without them (older, or
+// written by hand) may stop after any key but must name its race. Only the character's save puts the
+// two lines into a file; the team, the treasures and the interface keep the file's form and make no
+// file of their own.
 #include <cstdint>
 #include <memory>
 #include <string>

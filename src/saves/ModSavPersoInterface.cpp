@@ -33,13 +33,13 @@ void Charger_Interface(ClsJeuPerso& Perso, ClsInterface& Interface) {
 void Sauvegarder_Interface(const ClsJeuPerso& Perso, const ClsInterface& Interface) {
     auto& l = Lecteur("ModSavPerso::Sauvegarder_Interface");
     if (!Nom_Ecrivable(Perso.Nom)) return;
-    l.Sauvegarder(Pointer(Perso.Nom, Parametres_SavPerso().SectionInterface), Perso, Interface);
+    if (auto* f = Pointer_Partie(Perso.Nom, Parametres_SavPerso().SectionInterface)) l.Sauvegarder(*f, Perso, Interface);
 }
 
 void Initialiser_Interface(const ClsJeuPerso& Perso) {
     auto& l = Lecteur("ModSavPerso::Initialiser_Interface");
     if (!Nom_Ecrivable(Perso.Nom)) return;
-    l.Initialiser(Pointer(Perso.Nom, Parametres_SavPerso().SectionInterface), Perso);
+    if (auto* f = Pointer_Partie(Perso.Nom, Parametres_SavPerso().SectionInterface)) l.Initialiser(*f, Perso);
 }
 
 }  // namespace ModSavPerso

@@ -13,6 +13,11 @@ ClsFicINI& Pointer(std::string_view Nom, const std::string& Section);
 // is one, reads without fault: a write under it can neither reach another character's file nor make
 // a damaged file's loss permanent.
 bool Nom_Ecrivable(std::string_view Nom);
+// The reader pointed at the file of Nom for a write of another part than the character's own save
+// (its team, its treasures, its interface); nothing when there is no file, which such a write does not
+// make. The file keeps the frame it has: the game's two lines would otherwise come around a character
+// section without every key of the game, which a reader then takes for damage.
+ClsFicINI* Pointer_Partie(std::string_view Nom, const std::string& Section);
 // The file of Nom is missing or reads without fault (a damaged one is logged).
 bool Fichier_Intact(std::string_view Nom);
 // A real as the character file writes it: at most 15 significant digits, a point, no exponent for

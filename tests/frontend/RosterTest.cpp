@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -197,6 +198,146 @@ TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
         } else {
             EXPECT_EQ(r.d.Dossier().Lire(fichier), c.texte);
         }
+    }
+}
+
+// The line (from 1) of `texte` that holds byte `pos`.
+long LigneDe(const std::string& texte, size_t pos) {
+    return 1 + static_cast<long>(std::count(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+}
+
+// The key of the line of `texte` that holds byte `pos`.
+std::string CleDe(const std::string& texte, size_t pos) {
+    const size_t debut = texte.rfind('\n', pos - 1) + 1;
+    return texte.substr(debut, texte.find('=', debut) - debut);
+}
+
+// Damage inside a file the game wrote (its two lines whole): a byte that is not UTF-8, the header of
+// its character section changed, any key of the character's save missing, a stretch taken out or
+// zeroed. Each would read as a lesser character (0 where a key or an accented key is lost, a masculine
+// character for a sex misread, a new character of race 0 for a header changed) that the next save
+// writes over the file. Each is named by the game's message and left out of the roster, and no write
+// of the game touches it. A file written by hand, without the two lines, reads whole in UTF-8 and in
+// Windows-1252 alike.
+TEST(Roster, DamageInsideAFileTheGameWroteIsRefusedAndAHandWrittenFileReadsWhole) {
+    const std::string entier = ElwenEcritParLeJeu();
+    const std::string debut = "; Ostravane - personnage\n[Personnage]\n";
+    ASSERT_EQ(entier.rfind(debut, 0), 0u) << entier;
+    const size_t finSection = entier.find("\n[", debut.size()) + 1;
+    ASSERT_NE(finSection, 0u);
+    const auto remplacer = [&entier](const std::string& avant, const std::string& apres) {
+        std::string t = entier;
+        const size_t pos = t.find(avant);
+        EXPECT_NE(pos, std::string::npos) << avant;
+        if (pos != std::string::npos) t.replace(pos, avant.size(), apres);
+        return t;
+    };
+    const auto nonUtf8 = [&entier](const std::string& devant) {
+        return "abîmé : sa ligne " + std::to_string(LigneDe(entier, entier.find(devant) + 1)) + " n'est pas en UTF-8";
+    };
+    struct Cas {
+        std::string nom;
+        std::string texte;
+        std::string defaut;  // the message's second line
+    };
+    std::vector<Cas> cas = {
+        // An accented letter typed in a Windows-1252 editor, in a key, a value, a comment.
+        {"un octet non UTF-8 dans une clé", remplacer("\nDéfense=", "\nD\xE9" "fense="), nonUtf8("\nDéfense=") },
+        {"un octet non UTF-8 dans une valeur", remplacer("\nSexe=Féminin\n", "\nSexe=F\xE9minin\n"), nonUtf8("\nSexe=")},
+        {"un octet non UTF-8 dans un commentaire", remplacer("\n[Interface]\n", "\n; not\xE9\n[Interface]\n"),
+         nonUtf8("\n[Interface]\n")},
+        {"un octet non UTF-8 dans sa première ligne", remplacer("- personnage\n", "\xAD personnage\n"), "abîmé : sa ligne 1 n'est pas en UTF-8"},
+        {"sa première ligne changée", remplacer("- personnage\n", "- persomnage\n"), "abîmé : sa première ligne a changé"},
+        {"l'en-tête de la section changé", remplacer("[Personnage]", "[Personnagf]"), "sa section [Personnage] manque"},
+        {"un octet de l'en-tête non UTF-8", remplacer("[Personnage]", "[Personnag\xE9]"), "sa section [Personnage] manque"},
+        {"son sexe changé", remplacer("\nSexe=Féminin\n", "\nSexe=Fémjnin\n"), "[Personnage] Sexe=Fémjnin"},
+    };
+    // Each key of the character's save taken out in turn (the team is written on its own, when chosen).
+    std::string cles;
+    for (size_t ligne = debut.size(); ligne < finSection; ligne = entier.find('\n', ligne) + 1) {
+        const std::string cle = CleDe(entier, ligne + 1);
+        if (cle == "Equipe") continue;
+        cles += cle + "\n";
+        std::string t = entier;
+        t.erase(ligne, entier.find('\n', ligne) + 1 - ligne);
+        cas.push_back({"sans la clé " + cle, t, "[Personnage] " + cle + " manque"});
+    }
+    // Among them the appearance, the six characteristics, the four families of skills, the bestiary.
+    for (const char* cle : {"\nSexe\n", "\nFichierApparenceBase2\n", "\nFichierIAScript\n", "\nDéfense\n",
+                            "\nCompétenceSpéciale1\n", "\nCompétenceRessource1\n", "\nCompétenceService1\n",
+                            "\nCompétenceObjet", "\nBestiaireMonstre"})
+        EXPECT_NE(("\n" + cles).find(cle), std::string::npos) << cle << " parmi\n" << cles;
+    // A stretch of the middle taken out, then zeroed, from inside a key to inside another: the first
+    // key it reaches is lost.
+    const size_t a = entier.find('\n', debut.size() + (finSection - debut.size()) / 3) + 4;
+    const size_t b = entier.find('\n', debut.size() + (finSection - debut.size()) * 2 / 3) + 6;
+    ASSERT_LT(entier.find('=', a - 3), entier.find('\n', a - 3));
+    ASSERT_LT(a + 10, entier.find('=', a - 3));
+    std::string sansMilieu = entier;
+    sansMilieu.erase(a, b - a);
+    cas.push_back({"une partie du milieu ôtée", sansMilieu, "[Personnage] " + CleDe(entier, a) + " manque"});
+    std::string milieuZero = entier;
+    std::fill(milieuZero.begin() + static_cast<std::ptrdiff_t>(a), milieuZero.begin() + static_cast<std::ptrdiff_t>(b), '\0');
+    cas.push_back({"une partie du milieu mise à zéro", milieuZero,
+                   "abîmé : un octet nul à la ligne " + std::to_string(LigneDe(entier, a))});
+
+    const std::string fichier = "Sauvegardes/Personnages/Elwen.ini";
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Roster r([&c, &fichier](Demarrage& d) { d.Dossier().Ecrire(fichier, c.texte); });
+        auto& liste = r.F().LstPerso;
+        std::vector<std::string> messages;
+        for (const auto& a : r.d.Dialogues().appels)
+            if (a.texte.rfind("Le fichier de personnage", 0) == 0) messages.push_back(a.texte);
+        EXPECT_EQ(liste.ListCount(), 1);
+        EXPECT_EQ(liste.List(0), "Aldric");
+        EXPECT_EQ(messages, std::vector<std::string>{"Le fichier de personnage Elwen est invalide\n" + c.defaut});
+        // A game begun with her anyway: the periodic save, the end of game's save, the team and the
+        // interface leave the file as it is.
+        auto& perso = ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur);
+        perso.Nom = "Elwen";
+        ModSavPerso::Definir_SauvegardePeriodique(true);
+        ModSavPerso::Parametres_SavPerso().DerniereSauvegardePeriodique.clear();
+        ModSavPerso::Sauvegarder_Periodiquement(perso, 80000.0, 0);
+        EXPECT_FALSE(ModSavPerso::Sauvegarder_Perso(perso));
+        ModSavPerso::Ecrire_Equipe("Elwen", 1);
+        ModSavPerso::Initialiser_Interface(perso);
+        EXPECT_EQ(r.d.Dossier().Lire(fichier), c.texte);
+    }
+
+    // Written by hand, without the game's lines: every accented key is found, in UTF-8 and in
+    // Windows-1252. The first save gives the file every key and the game's lines.
+    const std::string main =
+        "; écrit à la main\n[Personnage]\nSexe=Féminin\nRace=1\nDéfense=150\nCompétenceSpéciale1=77\n"
+        "CompétenceRessource2=33\nCompétenceService1=44\nEquipe=0\n";
+    for (const std::string& texte : {main, ostra::Encoder(main, ostra::Encodage::Windows1252)}) {
+        SCOPED_TRACE(texte == main ? "à la main, en UTF-8" : "à la main, en Windows-1252");
+        Roster r([&texte, &fichier](Demarrage& d) { d.Dossier().Ecrire(fichier, texte); });
+        auto& liste = r.F().LstPerso;
+        ASSERT_EQ(liste.ListCount(), 2);
+        EXPECT_EQ(liste.List(1), "Elwen");
+        EXPECT_TRUE(r.d.Dialogues().appels.empty());
+        ostra::forms::Choisir("FrmParam.LstPerso", 1);
+        auto& perso = ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur);
+        const auto verifier = [](const ClsJeuPerso& lu) {
+            EXPECT_EQ(lu.Nom, "Elwen");
+            EXPECT_EQ(lu.Race, 1);
+            EXPECT_TRUE(lu.Feminin);
+            EXPECT_EQ(lu.ExpDefense, 150);
+            EXPECT_EQ(lu.Definir_ExpSpeciales(0), 77);
+            EXPECT_EQ(lu.Definir_ExpRessources(1), 33);
+            EXPECT_EQ(lu.Definir_ExpServices(0), 44);
+        };
+        verifier(perso);
+        EXPECT_EQ(r.F().LblSexe.Caption(), r.P().EtiquetteFeminin);
+        ModSavPerso::Definir_SauvegardePeriodique(true);
+        ModSavPerso::Parametres_SavPerso().DerniereSauvegardePeriodique.clear();
+        ModSavPerso::Sauvegarder_Periodiquement(perso, 80000.0, 0);
+        const std::string sauve = r.d.Dossier().Lire(fichier);
+        EXPECT_EQ(sauve.rfind("; Ostravane - personnage\n", 0), 0u) << sauve;
+        ostra::forms::Choisir("FrmParam.LstPerso", 0);
+        ostra::forms::Choisir("FrmParam.LstPerso", 1);
+        verifier(ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur));
     }
 }
 

@@ -309,6 +309,23 @@ TEST_F(FichierPerso, EveryCutOfAFileTheGameWroteIsRefusedAndKept) {
     EXPECT_EQ(Lire("Testeuse"), entier);
 }
 
+// The save writes every key its reading asks for, so that the game never writes a file it then takes
+// for damaged: a character with fewer appearance layers than its race (as a network message may give
+// it) is written with the race's layers, the missing ones empty.
+TEST_F(FichierPerso, ACharacterWithFewerLayersThanItsRaceReadsBack) {
+    auto p = Garni(*this);
+    ASSERT_EQ(P().Race_DefinirNombreCategoriesApparences(kElfe), 2);
+    p->Nombre_ApparenceBase(1);
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+    const std::string t = Lire("Testeuse");
+    EXPECT_NE(t.find("\nFichierApparenceBase1=ElfeCorpsF3.bmp\nFichierApparenceBase2=\n"), std::string::npos) << t;
+    auto lu = Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Testeuse", *lu));
+    EXPECT_EQ(lu->Definir_FichierApparenceBase(0), "ElfeCorpsF3.bmp");
+    EXPECT_EQ(lu->ExpAttaque, 1234.75);
+    EXPECT_TRUE(dialogues->appels.empty());
+}
+
 // A file without the game's first line (written before it, or by hand) reads as it always did where
 // it names its race, whatever follows; without its race, or unreadable as a whole, it is refused. The
 // first save of a sound one gives it the game's lines.
@@ -329,7 +346,8 @@ TEST_F(FichierPerso, AFileWithoutTheGamesLinesMustNameItsRace) {
         {"", false, "vide"},
         {" \n\t\n\n", false, "vide"},
         {"; Ostravane - personnage\n[Personnage]\nRace=1\n", false, "incomplet : sa dernière ligne manque"},
-        {"; Ostravane - personnage\n[Personnage]\nRace=1\n; Ostravane - fin du personnage\n", true, ""},
+        // The game's lines say the game wrote it, with every key of its character: these are missing.
+        {"; Ostravane - personnage\n[Personnage]\nRace=1\n; Ostravane - fin du personnage\n", false, "[Personnage] Sexe manque"},
         // Its lines in UTF-16: nothing of it reads.
         {std::string("\xFF\xFE[\0P\0e\0r\0s\0o\0n\0n\0a\0g\0e\0]\0\n\0R\0a\0c\0e\0=\0" "1\0\n\0", 42), false,
          "[Personnage] Race="},
@@ -379,13 +397,28 @@ TEST_F(FichierPerso, ACharacterWithoutANameIsNotWritten) {
     EXPECT_FALSE(m.Dossier().Existe(Fichier("")));
 }
 
+// The team is written into the character's file, framed as the file was; it makes no file of its own
+// (a file of the team alone would be a character without its race).
 TEST_F(FichierPerso, TheTeamIsReadAndWrittenOnItsOwn) {
     ModSavPerso::Ecrire_Equipe("Equipier", 3);
-    EXPECT_EQ(Lire("Equipier"), "; Ostravane - personnage\n[Personnage]\nEquipe=3\n; Ostravane - fin du personnage\n");
+    EXPECT_FALSE(m.Dossier().Existe(Fichier("Equipier")));
+    auto equipier = Neuf();
+    equipier->Nom = "Equipier";
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*equipier));
+    const std::string sans = Lire("Equipier");
+    ModSavPerso::Ecrire_Equipe("Equipier", 3);
+    const std::string avec = Lire("Equipier");
+    EXPECT_EQ(avec, sans.substr(0, sans.size() - 32) + "Equipe=3\n; Ostravane - fin du personnage\n");
     EXPECT_EQ(ModSavPerso::Lire_Equipe("Equipier"), 3);
     auto p = Neuf();
     ASSERT_TRUE(ModSavPerso::Charger_Perso("Equipier", *p));
     EXPECT_EQ(p->NumeroFief, 3);
+    // A file written by hand keeps its form: no game's lines come around its few keys.
+    Ecrire("Equipier", "[Personnage]\nRace=1\n");
+    ModSavPerso::Ecrire_Equipe("Equipier", 2);
+    EXPECT_EQ(Lire("Equipier"), "[Personnage]\nRace=1\nEquipe=2\n");
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Equipier", *p));
+    EXPECT_EQ(p->NumeroFief, 2);
     Ecrire("Equipier", "[Personnage]\nEquipe=1e10\n");
     EXPECT_EQ(ModSavPerso::Lire_Equipe("Equipier"), 0);
     EXPECT_EQ(dialogues->appels.size(), 1u);
@@ -414,6 +447,13 @@ TEST_F(Talents, AreHandedOutOnlyWhenChosenAndNotOwned) {
     ASSERT_EQ(p->Objet_NombreType(talent), 0);
 
     std::vector<bool> choix(static_cast<size_t>(n), false);
+    choix[static_cast<size_t>(k)] = true;
+    // Chosen for a character that has no file: nothing is written.
+    ModSavPerso::Ecrire_Talents(*p, choix);
+    EXPECT_FALSE(m.Dossier().Existe(Fichier("Tresoriere")));
+    EXPECT_FALSE(choix[static_cast<size_t>(k)]);
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+    choix.assign(static_cast<size_t>(n), false);
     choix[static_cast<size_t>(k)] = true;
     ModSavPerso::Ecrire_Talents(*p, choix);
     ASSERT_EQ(choix.size(), static_cast<size_t>(n) + 1);
