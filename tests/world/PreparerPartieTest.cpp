@@ -39,7 +39,7 @@ public:
     std::map<std::string, int16_t> equipes;
     std::vector<std::string> charges;
     int16_t Lire_Equipe(const std::string& Nom) override { return equipes.at(Nom); }
-    void Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) override {
+    void Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso, bool) override {
         charges.push_back(Nom);
         Perso.Nom = Nom;
         Perso.NumeroFief = equipes.at(Nom);
