@@ -326,6 +326,32 @@ TEST(NouveauMonde, EachCharacterStartsWithItsOwnRacesEquipmentOnce) {
     }
 }
 
+// A campaign step's player character is the scenario's character 1 with the player's file read into it:
+// it holds its race's starting equipment once (Aldric, a human: one club), beside what the step gives it.
+TEST(Campagne, ThePlayersCharacterStartsWithItsRacesEquipmentOnce) {
+    Partie p;
+    struct SansAffichage : ostra::LiensPartie {
+        void Reinitialiser_Affichage() override {}
+    };
+    p.Etat().LiensPartie = std::make_unique<SansAffichage>();
+    ModSavPerso::Charger_Parametres();
+    auto& c = p.Choix();
+    c.ModePartie = "Campagnes";
+    p.Etat().Jeu->Campagne = true;  // the set-up screen's campaign tab
+    c.NomCampagne = "La Marche du Nord";
+    c.ScenarioCampagne = "1 - Le village";
+    c.NomPersoCourant = "Aldric";
+    ModMain::Preparer_Partie();
+    auto& e = p.Etat();
+    ASSERT_EQ(e.FinPartie, 0) << (p.messages->appels.empty() ? std::string() : p.messages->appels[0].texte);
+    const ClsJeuPerso& a = e.Persos(e.NumeroPersoJoueur);
+    EXPECT_EQ(a.Nom, "Aldric");
+    std::map<int16_t, int16_t> objets;
+    for (int16_t o = 0; o < e.Parametres->NombreObjets; ++o)
+        if (a.Objet_NombreType(o) > 0) objets[o] = a.Objet_NombreType(o);
+    EXPECT_EQ(objets, (std::map<int16_t, int16_t>{{0, 1}}));
+}
+
 TEST(NouveauMonde, TwoLocalPlayersBindByTheirNames) {
     Partie p;
     p.NouveauMonde({2, 2});
