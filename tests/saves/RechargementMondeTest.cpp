@@ -180,15 +180,41 @@ protected:
     }
     ~Rechargement() override { ostra::Horloge::InjecterJour({}); }
 
-    // The saved-games list's start: the saved world, with Aldric chosen in the roster.
-    void Charger(const std::string& fichier) {
+    // The saved-games list's start: the saved world, with the characters chosen in the roster (the
+    // first is the current one).
+    void Charger(const std::string& fichier, const std::vector<std::string>& roster = {"Aldric"}) {
         auto& c = m.Etat().ParametresPartie;
         c.ModePartie = "ChargerMonde";
         c.FichierMonde = fichier;
-        c.ListePersonnages = {"Aldric"};
-        c.PersonnagesChoisis = {true};
-        c.NomPersoCourant = "Aldric";
+        c.ListePersonnages = roster;
+        c.PersonnagesChoisis.assign(roster.size(), true);
+        c.NomPersoCourant = roster.front();
         ModMain::Preparer_Partie();
+    }
+
+    // Saves the world, then loads it five times, saving right after each load: every object, coin and
+    // resource stays with its owner, and each save is the first one byte for byte.
+    void CinqChargements(const std::vector<std::string>& roster = {"Aldric"}) {
+        auto& e = m.Etat();
+        const auto& P = m.Parametres();
+        const auto avant = Biens(e, P);
+        ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+        const std::string premier = Lire("Royaume.sav");
+        for (int k = 1; k <= 5; ++k) {
+            SCOPED_TRACE("load " + std::to_string(k));
+            Charger("Royaume.sav", roster);
+            ASSERT_EQ(e.FinPartie, 0);
+            ASSERT_EQ(e.NumeroPersoJoueur, joueur);
+            for (size_t r = 0; r < roster.size(); ++r) {
+                EXPECT_EQ(e.Persos(joueur + static_cast<int32_t>(r)).Nom, roster[r]);
+                EXPECT_EQ(e.Persos(joueur + static_cast<int32_t>(r)).Joueur, 1);
+            }
+            EXPECT_EQ(Biens(e, P), avant);
+            ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+            const std::string apres = Lire("Royaume.sav");
+            EXPECT_TRUE(apres == premier) << PremiereDifference(premier, apres);
+        }
+        EXPECT_TRUE(dialogues.appels.empty());
     }
     std::string Lire(const std::string& fichier) const { return m.Dossier().Lire("Sauvegardes/Mondes/" + fichier); }
 
@@ -205,25 +231,22 @@ private:
     }
 };
 
-TEST_F(Rechargement, CinqChargementsNeDonnentNiNeRetirentRienEtResauventLesMemesOctets) {
+TEST_F(Rechargement, CinqChargementsNeDonnentNiNeRetirentRienEtResauventLesMemesOctets) { CinqChargements(); }
+
+// Two players on one screen, Aldric and Elwen (an elf, team 1 too) in the first two slots of fief 0.
+TEST_F(Rechargement, DeuxJoueursSurUnEcranGardentAussiLeursBiens) {
     auto& e = m.Etat();
-    const auto& P = m.Parametres();
-    const auto avant = Biens(e, P);
-    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
-    const std::string premier = Lire("Royaume.sav");
-    for (int k = 1; k <= 5; ++k) {
-        SCOPED_TRACE("load " + std::to_string(k));
-        Charger("Royaume.sav");
-        ASSERT_EQ(e.FinPartie, 0);
-        ASSERT_EQ(e.NumeroPersoJoueur, joueur);
-        EXPECT_EQ(e.Persos(joueur).Nom, "Aldric");
-        EXPECT_EQ(e.Persos(joueur).Joueur, 1);
-        EXPECT_EQ(Biens(e, P), avant);
-        ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
-        const std::string apres = Lire("Royaume.sav");
-        EXPECT_TRUE(apres == premier) << PremiereDifference(premier, apres);
-    }
-    EXPECT_TRUE(dialogues.appels.empty());
+    ClsJeuPerso& elwen = e.Persos(joueur + 1);
+    elwen.Joueur = 1;
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Elwen", elwen));
+    elwen.ControleJoueur = true;
+    elwen.Definir_ressources(kNourriture, 1);
+    e.NumerosPersosJoueurs = {joueur, joueur + 1};
+    auto& c = e.ParametresPartie;
+    c.DeuxJoueurs = true;
+    c.NomsJoueurs = {"Aldric", "Elwen"};
+    CinqChargements({"Aldric", "Elwen"});
+    EXPECT_EQ(e.NumerosPersosJoueurs, (std::vector<int32_t>{joueur, joueur + 1}));
 }
 
 // The fault players met: at each load the human got one more club, and the wood and food it had spent
