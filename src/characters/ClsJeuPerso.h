@@ -120,8 +120,13 @@ public:
     void Init_Carac(ClsJeuParam& Parametres);
 
     // ---- Race, appearance, attitude and formation.
-    // Takes the nature of race Index; SansEquipement skips the race's starting goods.
+    // Takes the nature of race Index; SansEquipement skips the race's starting goods. A character holds
+    // one race's starting equipment: the objects an earlier race change gave it (race 0's at its
+    // creation, the race drawn for its slot) are taken back, where it still holds them, before the new
+    // race's are given.
     void Changer_Race_Personnage(int16_t Index, ClsJeuParam& Parametres, bool SansEquipement = false);
+    // Objects read from stored state are the character's own: no later race change takes them back.
+    void Oublier_Equipement_Depart() { equipementDepart_.clear(); }
     // Gives the race's free talent objects, then uses the objects used automatically.
     void Changer_Race_Personnage_Equipement(ClsJeuParam& Parametres);
     void Objets_Utilisation_Automatique(ClsJeuParam& Parametres);
@@ -734,6 +739,9 @@ private:
     std::vector<bool> apparencesBaseAfficher_{false};
     std::vector<std::string> fichiersApparenceBase_{std::string()};
     std::vector<float> resistancesDepart_;
+    // The starting equipment the last race change gave (never stored: a world or character file
+    // holds what the character owns, not where it came from).
+    std::vector<int16_t> equipementDepart_;
     std::vector<float> resistances_;
     float generationArgent_ = 0;
     std::vector<float> generationRessources_;

@@ -64,6 +64,7 @@ void ClsJeuPerso::Dimensionner_Objets(const ClsJeuParam& p) {
     equipes_.Dimensionner(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsEquipes, 0)), vide);
     inventaire_.Dimensionner(static_cast<size_t>(std::max<int16_t>(p.PersosNombreObjetsInventaire, 0)), vide);
     bestiaire_.assign(static_cast<size_t>(std::max<int16_t>(p.NombreRaces, 0)), 0);
+    equipementDepart_.clear();
 }
 
 void ClsJeuPerso::Objet_Equipe_Charger(int16_t i, int16_t IndiceObjet, const ClsJeuParam& Parametres) {
@@ -160,11 +161,13 @@ void ClsJeuPerso::Objet_Inventaire_Detruire(int16_t NumeroObjet) {
 }
 
 void ClsJeuPerso::Objet_Inventaire_Vider_Tout() {
+    equipementDepart_.clear();
     for (size_t i = 0; i < inventaire_.size(); ++i)
         while (inventaire_[i].Actif()) inventaire_.Ecrire(i).Decharger();
 }
 
 void ClsJeuPerso::Objet_Equipes_Vider_Tout() {
+    equipementDepart_.clear();
     for (int16_t i = 0; i < Nombre_Objets_Equipes(); ++i) Objet_Equipes_Detruire(i);
 }
 

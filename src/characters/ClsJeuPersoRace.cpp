@@ -87,12 +87,16 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
             const double depart = p.Race_Ressources(Index, static_cast<int32_t>(r));
             if (ressourcesPortees_[r] < depart) ressourcesPortees_[r] = depart;
         }
+        const bool rendu = !equipementDepart_.empty();
+        for (const int16_t objet : equipementDepart_) Objet_Supprimer(objet);
+        equipementDepart_.clear();
         const int16_t nombre = p.Race_NombreEquipement(Index);
-        if (nombre > 0) {
-            // The race's starting equipment; an object that finds no room is not given.
-            for (int16_t j = 0; j < nombre; ++j) Objet_Ajouter_Inventaire(p.Race_Equipement(Index, j), p, IA_Equiper);
-            Actualiser_Bonus();
+        for (int16_t j = 0; j < nombre; ++j) {
+            // An object that finds no room is not given.
+            const int16_t objet = p.Race_Equipement(Index, j);
+            if (Objet_Ajouter_Inventaire(objet, p, IA_Equiper)) equipementDepart_.push_back(objet);
         }
+        if (nombre > 0 || rendu) Actualiser_Bonus();
     }
 
     for (int16_t j = 0; j < Nombre_Objets_Equipes(); ++j)

@@ -20,7 +20,7 @@ void ClsJeuStastistiques::Init(ClsJeuParam& Parametres) {
         auto depart = std::make_unique<ClsJeuPerso>();
         depart->Init(static_cast<int32_t>(PersosDepart.size()), Parametres);
         // A file that cannot be read leaves the fresh character as the snapshot (reported by the reader).
-        ostra::Etat().LiensPartie->Charger_Perso(vivant.Nom, *depart);
+        ostra::Etat().LiensPartie->Charger_Perso(vivant.Nom, *depart, true);
         PersosDepart.push_back(std::move(depart));
         IndicesPersos.push_back(n);
     }

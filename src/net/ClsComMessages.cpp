@@ -490,6 +490,8 @@ void ClsComMessages::Borner_Objets_Join(int32_t indice, int32_t expediteur) {
     objetsDonnes_.erase(expediteur);
     if (c.Race >= 0 && c.Race < p.NombreRaces) {
         for (int16_t j = 0; j < p.Race_NombreObjets(c.Race); ++j) ++liste[p.Race_Objet(c.Race, j)];
+        // Its race's starting equipment, which its file's race change gave it (an elf's bow).
+        for (int16_t j = 0; j < p.Race_NombreEquipement(c.Race); ++j) ++liste[p.Race_Equipement(c.Race, j)];
     }
     // A worn object may also keep its place in the inventory: each side is bounded on its own.
     std::map<int16_t, int32_t> permis = liste;

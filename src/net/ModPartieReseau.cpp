@@ -60,7 +60,7 @@ bool Demarrer_Serveur_Confrontation(const ParametresPartie& Choix) {
     if (!e.NumerosPersosJoueurs.empty()) e.NumerosPersosJoueurs[0] = k;
     perso.Joueur = e.Reseau ? e.Reseau->PlayerID : 1;
     perso.Init_Carac(p);
-    e.LiensPartie->Charger_Perso(Choix.NomPersoCourant, perso);
+    e.LiensPartie->Charger_Perso(Choix.NomPersoCourant, perso, true);
     e.LiensPartie->Appliquer_Talents(perso);
     perso.NumeroEquipe = 1;
     perso.NumeroFief = 0;

@@ -288,6 +288,7 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, 
             perso.Objet_Inventaire_Nombre(s, std::max<int16_t>(nombre, 1));
         }
     }
+    perso.Oublier_Equipement_Depart();
     perso.Actualiser_Bonus();
 
     // The goods carried wait for the capacity the effects give.

@@ -217,7 +217,8 @@ ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool complet) {
     return c;
 }
 
-void Appliquer_Contenu(const ContenuPerso& c, std::string_view Nom, ClsJeuPerso& perso, ClsJeuParam& p) {
+void Appliquer_Contenu(const ContenuPerso& c, std::string_view Nom, ClsJeuPerso& perso, ClsJeuParam& p,
+                       bool BiensDeDepart) {
     double* jauges[6] = {&perso.Vie, &perso.Energie, &perso.Magie, &perso.Moral, &perso.Attaque, &perso.Defense};
     auto maxima = [&perso] {
         return std::array<double, 6>{perso.Definir_MaxVie(),    perso.Definir_MaxEnergie(), perso.Definir_MaxMagie(),
@@ -229,7 +230,7 @@ void Appliquer_Contenu(const ContenuPerso& c, std::string_view Nom, ClsJeuPerso&
     for (int i = 0; i < 6; ++i) parts[i] = avant[i] > 0 ? static_cast<float>(*jauges[i] / avant[i]) : 1.0f;
 
     perso.Init_Carac(p);
-    perso.Changer_Race_Personnage(c.Race, p, false);
+    perso.Changer_Race_Personnage(c.Race, p, !BiensDeDepart);
     perso.Nom = std::string(Nom);
     perso.Feminin = c.Feminin;
     perso.NumeroFief = c.Equipe;
@@ -345,7 +346,7 @@ std::string EcrireReelFichier(double x) {
 
 // ---- The character section.
 
-bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso) {
+bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso, bool BiensDeDepart) {
     if (Verifier_Nom(Nom) != RefusNom::Aucun) {
         ostra::Journaliser("Personnage refusé : nom de fichier invalide « " + std::string(Nom) + " »");
         return false;
@@ -359,7 +360,7 @@ bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso) {
         Signaler_Invalide(Nom, r.SectionPerso, v);
         return false;
     }
-    Appliquer_Contenu(c, Nom, Perso, p);
+    Appliquer_Contenu(c, Nom, Perso, p, BiensDeDepart);
     return true;
 }
 

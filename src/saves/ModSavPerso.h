@@ -2,7 +2,8 @@
 // Character files. A player's character lives between games in one settings file named after it in the
 // character folder, with three sections (the character, its starting treasures, its player's interface
 // layout) and its portrait beside it. The file keeps experience, not levels: reading derives levels,
-// maxima and bonuses again, and starts the character from its race's goods.
+// maxima and bonuses again, and starts the character from its race's goods (except in a saved world,
+// whose slot keeps its own belongings).
 //
 // A character's name is its file's name, so every name goes through one check here, whoever asks
 // (the set-up screen, the network, the engine): a name that could leave the folder, that the file
@@ -71,8 +72,10 @@ std::vector<std::string> Lister_Persos();
 // ---- The character section.
 // Reads the file of the character named Nom into Perso, which the caller has reset. A missing file
 // is no error: it gives a masculine character of race 0 with no experience. False when the name is
-// refused or the file is invalid (reported), Perso then unchanged.
-bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso);
+// refused or the file is invalid (reported), Perso then unchanged. The race comes with its starting
+// resources and equipment unless BiensDeDepart is false: a character entering a saved world's slot
+// keeps the objects, resources and money the world file gave the slot, and is given nothing.
+bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso, bool BiensDeDepart = true);
 // Whether the file of Nom reads without fault (the roster leaves out those that do not); Signaler
 // shows the invalid-file message for one that does not.
 bool Perso_Valide(std::string_view Nom, bool Signaler = false);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ TEST(Creation, AFreshCharacterIsIdleAliveAndItsOwn) {
     EXPECT_NE(std::find(noms.begin(), noms.end(), p.Nom), noms.end()) << p.Nom;
     EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 5);
     EXPECT_DOUBLE_EQ(p.Definir_ressources(2), 10);
-    // Init takes race 0 with its starting goods, and the builder's race change gives them again.
-    EXPECT_EQ(p.Objet_NombreType(0), 2);
+    // Init takes race 0 with its starting goods; the builder's race change takes its club back and
+    // gives the human's: one club, not two.
+    EXPECT_EQ(p.Objet_NombreType(0), 1);
     EXPECT_EQ(p.Objet_Equipes_Type(0), 0);  // a human equips what it gets
 }
 
@@ -146,6 +148,41 @@ TEST(ChangementRace, WithoutEquipmentGoodsAreUntouchedAndGoodsAboveTheStartStay)
     EXPECT_DOUBLE_EQ(p.Definir_ressources(0), 5);
     EXPECT_DOUBLE_EQ(p.Definir_ressources(2), 10);
     EXPECT_EQ(p.Objet_NombreType(0), 1);
+}
+
+// A character holds one race's starting equipment. The shipped races, by hand from their file: the
+// human a club (object 0), the elf a bow (1), the dwarf a pickaxe (4), the halfling two rations (6).
+// A fresh character (race 0's club given at its creation) of each race holds its own race's list; a
+// second race change swaps that list for the new race's and leaves what the character got otherwise
+// (a bought club, a sword); a change without goods takes nothing back.
+TEST(ChangementRace, OneRacesStartingEquipmentAtATime) {
+    const std::map<int16_t, std::map<int16_t, int16_t>> depart = {
+        {0, {{0, 1}}}, {1, {{1, 1}}}, {2, {{4, 1}}}, {3, {{6, 2}}}};
+    const auto objets = [](const ClsJeuPerso& p, const ClsJeuParam& P) {
+        std::map<int16_t, int16_t> n;
+        for (int16_t o = 0; o < P.NombreObjets; ++o)
+            if (p.Objet_NombreType(o) > 0) n[o] = p.Objet_NombreType(o);
+        return n;
+    };
+    for (const auto& [race, liste] : depart) {
+        for (const auto& [seconde, autre] : depart) {
+            SCOPED_TRACE(std::to_string(race) + " then " + std::to_string(seconde));
+            MondeTest m(10, 10);
+            auto& P = m.Parametres();
+            ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(race, 64, 96));
+            EXPECT_EQ(objets(p, P), liste);
+            p.Objet_Ajouter_Inventaire(0, P, false);  // a club of its own
+            p.Objet_Ajouter_Inventaire(8, P, false);  // a short sword
+            p.Changer_Race_Personnage(seconde, P, false);
+            auto attendu = autre;
+            ++attendu[0];
+            ++attendu[8];
+            EXPECT_EQ(objets(p, P), attendu);
+            // Without goods the new race's list stays where it is.
+            p.Changer_Race_Personnage(race, P, true);
+            EXPECT_EQ(objets(p, P), attendu);
+        }
+    }
 }
 
 TEST(ChangementRace, SexRestrictions) {

@@ -626,6 +626,26 @@ TEST_F(Autorite, AJoiningCharacterHoldsNoMoreExperienceOrObjectsThanItsFileCan) 
     EXPECT_GE(tenus, 1);
 }
 
+// A joining character keeps its race's starting equipment: an elf's bow (object 1, the shipped elves'
+// only starting object, race 1), worn as the client's race change put it on, is not taken back.
+TEST_F(Autorite, AJoiningCharacterKeepsItsRacesStartingEquipment) {
+    const int32_t A = a->Id();
+    auto& e = monde.Etat();
+    constexpr int16_t kElfe = 1, kArc = 1;
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    (*s)->Message_Lire(false);
+    const int32_t k = s->messages->JoinsEnCours().at(A);
+    ClsJeuPerso& c = e.Persos(k);
+    a->Envoyer({5, 3, k, 0, std::to_string(kElfe), ""}, s->Id());
+    for (int16_t slot = 0; slot < c.Nombre_Objets_Equipes(); ++slot)
+        a->Envoyer({5, 77, k, slot, slot == 0 ? std::to_string(kArc) : "-1", ""}, s->Id());
+    for (int16_t slot = 0; slot < c.Nombre_Objets_Inventaire(); ++slot) a->Envoyer({5, 78, k, slot, "-1", "0"}, s->Id());
+    a->Envoyer({5, 89, k, -1, "", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    EXPECT_EQ(c.Race, kElfe);
+    EXPECT_EQ(c.Objet_Equipes_Type(0), kArc);
+}
+
 TEST_F(Autorite, WindowDataIsAnsweredOnlyForWhatTheRequestersOwnWindowsShow) {
     const int32_t A = a->Id();
     auto& e = monde.Etat();

@@ -39,7 +39,7 @@ public:
     std::map<std::string, int16_t> equipes;
     std::vector<std::string> charges;
     int16_t Lire_Equipe(const std::string& Nom) override { return equipes.at(Nom); }
-    void Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) override {
+    void Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso, bool) override {
         charges.push_back(Nom);
         Perso.Nom = Nom;
         Perso.NumeroFief = equipes.at(Nom);
@@ -287,6 +287,69 @@ TEST(NouveauMonde, TheGamesOwnCharacterFilesTakeTheirSlots) {
         EXPECT_TRUE(perso.DansSonChateau) << k;
         EXPECT_EQ(perso.PositionX, Entree(e, perso).first) << k;
     }
+}
+
+// Every character of a new world or a battlefield starts with its own race's starting equipment once:
+// not race 0's besides (given when a character is made), nor, for a roster character, its slot's on
+// top of its own. The shipped races, by hand from their file: the human a club (object 0), the elf a
+// bow (1), the dwarf a pickaxe (4), the halfling two rations (6). Aldric is a human, Elwen an elf.
+TEST(NouveauMonde, EachCharacterStartsWithItsOwnRacesEquipmentOnce) {
+    const std::map<int16_t, std::map<int16_t, int16_t>> depart = {
+        {0, {{0, 1}}}, {1, {{1, 1}}}, {2, {{4, 1}}}, {3, {{6, 2}}}};
+    for (const bool bataille : {false, true}) {
+        SCOPED_TRACE(bataille ? "battlefield" : "new world");
+        Partie p;
+        struct SansAffichage : ostra::LiensPartie {
+            void Reinitialiser_Affichage() override {}
+        };
+        p.Etat().LiensPartie = std::make_unique<SansAffichage>();
+        ModSavPerso::Charger_Parametres();
+        if (bataille) p.Bataille(4, 4);
+        else p.NouveauMonde({4, 4});
+        p.Choix().ListePersonnages = {"Aldric", "Elwen"};
+        p.Choix().PersonnagesChoisis = {true, true};
+        p.Choix().NomPersoCourant = "Aldric";
+        ModMain::Preparer_Partie();
+        auto& e = p.Etat();
+        ASSERT_EQ(e.FinPartie, 0);
+        EXPECT_EQ(e.Persos(0).Nom, "Aldric");
+        EXPECT_EQ(e.Persos(1).Nom, "Elwen");
+        const auto& P = *e.Parametres;
+        for (int32_t k = 0; k < e.Persos.Nombre(); ++k) {
+            const ClsJeuPerso& perso = e.Persos(k);
+            ASSERT_EQ(depart.count(perso.Race), 1u) << k;
+            std::map<int16_t, int16_t> objets;
+            for (int16_t o = 0; o < P.NombreObjets; ++o)
+                if (perso.Objet_NombreType(o) > 0) objets[o] = perso.Objet_NombreType(o);
+            EXPECT_EQ(objets, depart.at(perso.Race)) << k << " " << perso.Nom;
+        }
+    }
+}
+
+// A campaign step's player character is the scenario's character 1 with the player's file read into it:
+// it holds its race's starting equipment once (Aldric, a human: one club), beside what the step gives it.
+TEST(Campagne, ThePlayersCharacterStartsWithItsRacesEquipmentOnce) {
+    Partie p;
+    struct SansAffichage : ostra::LiensPartie {
+        void Reinitialiser_Affichage() override {}
+    };
+    p.Etat().LiensPartie = std::make_unique<SansAffichage>();
+    ModSavPerso::Charger_Parametres();
+    auto& c = p.Choix();
+    c.ModePartie = "Campagnes";
+    p.Etat().Jeu->Campagne = true;  // the set-up screen's campaign tab
+    c.NomCampagne = "La Marche du Nord";
+    c.ScenarioCampagne = "1 - Le village";
+    c.NomPersoCourant = "Aldric";
+    ModMain::Preparer_Partie();
+    auto& e = p.Etat();
+    ASSERT_EQ(e.FinPartie, 0) << (p.messages->appels.empty() ? std::string() : p.messages->appels[0].texte);
+    const ClsJeuPerso& a = e.Persos(e.NumeroPersoJoueur);
+    EXPECT_EQ(a.Nom, "Aldric");
+    std::map<int16_t, int16_t> objets;
+    for (int16_t o = 0; o < e.Parametres->NombreObjets; ++o)
+        if (a.Objet_NombreType(o) > 0) objets[o] = a.Objet_NombreType(o);
+    EXPECT_EQ(objets, (std::map<int16_t, int16_t>{{0, 1}}));
 }
 
 TEST(NouveauMonde, TwoLocalPlayersBindByTheirNames) {

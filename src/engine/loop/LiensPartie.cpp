@@ -14,7 +14,9 @@ namespace ostra {
 
 int16_t LiensPartie::Lire_Equipe(const std::string& Nom) { return Borner16(ModSavPerso::Lire_Equipe(Nom)); }
 // A file that does not read is reported by the reader; the slot then plays as it was made.
-void LiensPartie::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso) { ModSavPerso::Charger_Perso(Nom, Perso); }
+void LiensPartie::Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso, bool BiensDeDepart) {
+    ModSavPerso::Charger_Perso(Nom, Perso, BiensDeDepart);
+}
 void LiensPartie::Appliquer_Talents(ClsJeuPerso& Perso) { ModSavPerso::Appliquer_Talents(Perso); }
 // A scenario that cannot be read is named to the player with its file and line, and the game ends
 // at once: half a world is not played.

@@ -30,8 +30,12 @@
 namespace {
 
 // Loads the chosen roster characters into the computer characters of their teams and binds the local
-// players to theirs.
-void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t PlayerID) {
+// players to theirs. A character file gives what the character has made of itself (race, experience
+// and levels, appearance, AI choices, attitude, formation, bestiary; its treasures, which are never
+// given twice); a saved world's slot keeps what the world file gave it (objects, carried resources,
+// money, place, its gauges' shares, effects): each load handing out the race's starting goods again
+// would add them at every load.
+void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t PlayerID, bool MondeSauvegarde) {
     auto& etat = ostra::Etat();
     ClsJeuParam& p = *etat.Parametres;
     auto& liens = *etat.LiensPartie;
@@ -56,7 +60,7 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
         ClsJeuPerso& perso = etat.Persos(i);
         perso.Joueur = PlayerID;
         perso.Init_Carac(p);
-        liens.Charger_Perso(nom, perso);
+        liens.Charger_Perso(nom, perso, !MondeSauvegarde);
         liens.Appliquer_Talents(perso);
         const auto lier = [&](int32_t joueur) {
             if (joueur == 0) etat.NumeroPersoJoueur = i;
@@ -187,13 +191,13 @@ void ModMain::Preparer_Partie() {
             ClsJeuPerso& perso = etat.Persos(etat.NumeroPersoJoueur);
             perso.Joueur = playerID;
             perso.Init_Carac(*etat.Parametres);
-            etat.LiensPartie->Charger_Perso(Choix.NomPersoCourant, perso);
+            etat.LiensPartie->Charger_Perso(Choix.NomPersoCourant, perso, true);
             etat.LiensPartie->Appliquer_Talents(perso);
             perso.NumeroEquipe = 1;
             perso.NumeroFief = 0;
         }
     } else {
-        Placer_Roster(Choix, joueurs, playerID);
+        Placer_Roster(Choix, joueurs, playerID, mode == "ChargerMonde");
     }
 
     ClsJeuParam& p = *etat.Parametres;

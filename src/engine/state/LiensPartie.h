@@ -13,9 +13,10 @@ class LiensPartie {
 public:
     virtual ~LiensPartie() = default;
     // Character files (ModSavPerso): the team stored in the file named Nom (counted from 0), loading it
-    // into a character, and applying its talents.
+    // into a character (with its race's starting goods, or keeping the slot's belongings when
+    // BiensDeDepart is false), and applying its talents.
     virtual int16_t Lire_Equipe(const std::string& Nom);
-    virtual void Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso);
+    virtual void Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso, bool BiensDeDepart);
     virtual void Appliquer_Talents(ClsJeuPerso& Perso);
     // The scenario reader (Nom is "campaign\scenario" for a campaign step) and the world-save reader.
     virtual void Charger_Scenario(const std::string& Nom, bool Campagne);

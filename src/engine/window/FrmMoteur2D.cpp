@@ -225,8 +225,12 @@ bool FrmMoteur2D::Preparer() {
     services_.Charger_Affichage(60);
     if (!client) {
         for (int32_t i = 0; i < e.Persos.Nombre(); ++i) services_.Preparer_Perso(i);
-        for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
-            if (e.Persos(i).Joueur == 0) e.Persos(i).Changer_Race_Personnage_Equipement(*e.Parametres);
+        // A saved world's characters had their race's starting objects when that world began: given at
+        // each load, they would pile up.
+        if (e.ParametresPartie.ModePartie != "ChargerMonde") {
+            for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+                if (e.Persos(i).Joueur == 0) e.Persos(i).Changer_Race_Personnage_Equipement(*e.Parametres);
+            }
         }
     }
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) e.Persos(i).Actualiser_Bonus();

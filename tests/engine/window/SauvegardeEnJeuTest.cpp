@@ -12,6 +12,8 @@
 #include "platform/display/Surface.h"
 #include "saves/ModSAVMonde.h"
 #include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "saves/ModSavPerso.h"
 
 namespace {
 
@@ -84,6 +86,65 @@ TEST(SauvegardeEnJeu, UnePartieSauveeEnJeuSeChargeEtSeJoueEnsuite) {
     EXPECT_GT(e.Persos(a).PositionX, xSauve);
     EXPECT_GE(partie.moteur->DureePartie(), 30);
     ostra::Horloge::InjecterJour({});
+}
+
+// A saved world started again and again by the engine, from the saved-games list with the roster
+// character that played it: neither the player's character (its race's club, wood and food) nor a
+// computer character (the objects its race lists) is given its race's starting goods at each start.
+TEST(SauvegardeEnJeu, UnMondeRechargeParLeMoteurNeRedonneAucunBienDeDepart) {
+    // The elves' list of race objects holds a healing potion beside their talent, as a data folder may
+    // give them.
+    PartieMoteur partie(40, 30, [](DossierTest& d) {
+        const std::string races = d.Lire("Donnees/Parametres_Races.ini");
+        const std::string liste = "NombreObjets=1\nObjet(1)=37\n";
+        ASSERT_NE(races.find(liste), std::string::npos);
+        std::string avec = races;
+        avec.replace(races.find(liste), liste.size(), "NombreObjets=2\nObjet(1)=37\nObjet(2)=19\n");
+        d.Ecrire("Donnees/Parametres_Races.ini", avec);
+    });
+    auto& e = partie.e;
+    auto& P = partie.monde.Parametres();
+    ModSAVMonde::Definir_Liens(std::make_unique<HeureFixe>());
+    ModSAVMonde::Charger_Parametres();
+    ModSavPerso::Charger_Parametres();
+    constexpr int16_t kGourdin = 0, kPotion = 18, kElfe = 1;
+    constexpr int32_t kBois = 0, kNourriture = 2;
+    bool listee = false;
+    for (int16_t k = 0; k < P.Race_NombreObjets(kElfe); ++k) listee = listee || P.Race_Objet(kElfe, k) == kPotion;
+    ASSERT_TRUE(listee);
+    const int f = partie.monde.Fief();
+    const int a = partie.monde.PersoCree(0, 100, 100, f);
+    const int elfe = partie.monde.PersoCree(kElfe, 300, 200, f);
+    e.Persos(a).Joueur = 1;
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Aldric", e.Persos(a)));
+    e.Persos(a).Definir_ressources(kBois, 0);
+    e.Persos(a).Definir_ressources(kNourriture, 0);
+    e.Persos(elfe).Objet_Ajouter_Inventaire(kPotion, P, false);
+    const int16_t gourdins = e.Persos(a).Objet_NombreType(kGourdin);
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Foret"));
+
+    auto& c = e.ParametresPartie;
+    c.ModePartie = "ChargerMonde";
+    c.FichierMonde = "Foret.sav";
+    c.ListePersonnages = {"Aldric"};
+    c.PersonnagesChoisis = {true};
+    c.NomPersoCourant = "Aldric";
+    partie.services.preparer = [] { ModMain::Preparer_Partie(); };
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("start " + std::to_string(k));
+        std::vector<double> vu;
+        partie.ApresImage = [&](int64_t n) {
+            if (n != 1 || !e.Persos.Contient(elfe)) return;
+            vu = {static_cast<double>(e.Persos(a).Objet_NombreType(kGourdin)), e.Persos(a).Definir_ressources(kBois),
+                  e.Persos(a).Definir_ressources(kNourriture), static_cast<double>(e.Persos(elfe).Objet_NombreType(kPotion))};
+        };
+        // The player saves the world over the one it started from, as the save key does.
+        partie.services.ordres.clear();
+        partie.services.ordres.emplace(1, [] { EXPECT_TRUE(ModSAVMonde::Sauvegarder_Monde("Foret")); });
+        partie.FinApresTicks(2);
+        partie.Jouer();
+        EXPECT_EQ(vu, (std::vector<double>{static_cast<double>(gourdins), 0, 0, 1}));
+    }
 }
 
 }  // namespace
