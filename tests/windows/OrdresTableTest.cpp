@@ -277,6 +277,36 @@ const std::vector<Ligne>& Table() {
         {{81}, "walking silently", Riche, [](Monde& w) { MC::Commande_Aller_A_Silencieux(w.a, 200, 200); }, false, nullptr},
         {{82}, "the fief-founding word", Riche, [](Monde& w) { MC::Commande_Fonder_Fief(w.a); }, false, nullptr},
         {{84}, "the alliance left (confirmation box)", Riche, [](Monde& w) { MC::Commande_Attaquer_Allies(w.a); }, false, nullptr},
+        // Orders that move no goods, given by their writers (map clicks, the squads' buttons, the AI's
+        // order buttons, the chat line): two runs change no more goods than one.
+        {{1}, "to a deposit", Riche, [](Monde& w) { MC::Commande_Aller_Ressource(w.a, 0); }, false, nullptr},
+        {{7, 8}, "an attack on the ground", Riche, [](Monde& w) { MC::Commande_Attaquer_Terrain(w.a, 200, 200, 0); }, false, nullptr},
+        {{14}, "the leader's place", Riche, [](Monde& w) { MC::Commande_ChefPosition(w.a, 100, 100); }, false, nullptr},
+        {{15}, "an order to the AI", Riche, [](Monde& w) { MC::Commande_IA_Ordre(w.a, 1); }, false, nullptr},
+        {{16}, "a comment", Riche, [](Monde& w) { MC::Commande_Commentaires(w.a, "Bonjour"); }, false, nullptr},
+        {{17}, "to sell at the castle", Riche, [](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.f, false); }, false, nullptr},
+        {{18}, "to another's house", [](Monde& w) { MaisonVoisine(w, "Menuiserie"); Dehors(w); }, [](Monde& w) { MC::Commande_Aller_Maison(w.a, w.b, false); }, false, nullptr},
+        {{19}, "to the castle", Riche, [](Monde& w) { MC::Commande_Aller_Chateau(w.a, static_cast<int16_t>(w.f)); }, false, nullptr},
+        {{20}, "the AI's target", Riche, [](Monde& w) { MC::Commande_IA_Cible(w.a, w.b); }, false, nullptr},
+        {{21}, "an attack on a character", Riche, [](Monde& w) { MC::Commande_Attaquer_Perso(w.a, w.b); }, false, nullptr},
+        {{22}, "an attack on a house", [](Monde& w) { MaisonVoisine(w, "Menuiserie"); Dehors(w); }, [](Monde& w) { MC::Commande_Attaquer_Maison(w.a, w.b); }, false, nullptr},
+        {{23}, "an attack on a castle", Riche, [](Monde& w) { MC::Commande_Attaquer_Chateau(w.a, static_cast<int16_t>(w.f)); }, false, nullptr},
+        {{24}, "to a treasure", Riche, [](Monde& w) { MC::Commande_Aller_Tresor(w.a, 1); }, false, nullptr},
+        {{25}, "to give the selection", [](Monde& w) { Riche(w); w.A().Ressources_Prendre(0, 5, false, false); }, [](Monde& w) { MC::Commande_Aller_Donner(w.a, w.b); }, false, nullptr},
+        {{26}, "the held object put back", [](Monde& w) { Riche(w); w.A().ObjetSelectionne = 0; }, [](Monde& w) { MC::Commande_Annuler_ObjetSelectionne(w.a); }, true, nullptr},
+        {{27, 28}, "an order to the soldiers", Riche, [](Monde& w) { MC::Commande_Ordonner_Soldats(w.a, 0, -1, false, false, false); }, false, nullptr},
+        {{38, 39}, "the nearest character attacked", Riche, [](Monde& w) { MC::Commande_Attaquer_Perso_Proche(w.a, false, false, false, false); }, false, nullptr},
+        {{40, 41}, "the nearest house attacked", Riche, [](Monde& w) { MC::Commande_Attaquer_Maison_Proche(w.a, false, false, false, false); }, false, nullptr},
+        {{42, 43}, "the nearest castle attacked", Riche, [](Monde& w) { MC::Commande_Attaquer_Chateau_Proche(w.a, false, false, false, false); }, false, nullptr},
+        {{55}, "a row selected for trade", Riche, [](Monde& w) { MC::Commande_Ressources_Prendre_Commerce(w.a, 0, 5, false); }, false, nullptr},
+        {{56}, "a row put back from trade", [](Monde& w) { Riche(w); w.A().Ressources_Prendre(0, 10, false, false); }, [](Monde& w) { MC::Commande_Ressources_Prendre_Commerce(w.a, 0, 5, true); }, false, nullptr},
+        {{61}, "the manufacture stopped", [](Monde& w) { SaMaison(w, "Menuiserie"); }, [](Monde& w) { MC::Commande_Arreter_Fabrication(w.a); }, false, nullptr},
+        {{77}, "money selected", Riche, [](Monde& w) { MC::Commande_Argent_Prendre(w.a, 100); }, false, nullptr},
+        {{78}, "an attitude", Riche, [](Monde& w) { MC::Commande_Attitude(w.a, 1); }, false, nullptr},
+        {{80}, "a said line", Riche, [](Monde& w) { MC::Commande_Dire_Texte(w.a, "Bonjour"); }, false, nullptr},
+        // The local game's cheat key and hour word (no network peer may send them).
+        {{36}, "the kill key", Riche, [](Monde& w) { MC::Commande_Tuer_Perso(w.a, w.b); }, true, nullptr},
+        {{86}, "the hour word", Riche, [](Monde& w) { MC::Commande_Heure(w.a, 12); }, false, nullptr},
     };
     return t;
 }
@@ -287,14 +317,8 @@ const std::map<int16_t, const char*>& Ailleurs() {
         std::map<int16_t, const char*> x;
         // The inventory window's moves and the objects at the cursor: ClicsInventaireTest plays
         // them paused, a tick per frame and a tick per gesture, and counts every object.
-        for (int16_t c : {10, 11, 13, 26, 52, 53, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 79}) x[c] = "inventory sequences";
-        // Going places, attacks, the AI's flags and the squads: they move nobody's goods; the
-        // network's checks of their indices are in ClsComMessagesTest.
-        for (int16_t c : {1, 7, 8, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 38, 39, 40, 41, 42, 43, 61, 78, 80}) x[c] = "no goods";
-        x[55] = x[56] = x[77] = "selections only, as 45 and 46";
-        x[36] = "the local game's kill key, no network peer";
-        x[85] = "the local game's riches word (random gifts), no network peer";
-        x[86] = "the local game's hour word, no network peer";
+        for (int16_t c : {10, 11, 13, 52, 53, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 79}) x[c] = "inventory sequences";
+        x[85] = "the local game's riches word: random gifts, no network peer";
         x[59] = "no writer: a network peer's deposit, tested below";
         return x;
     }();
@@ -306,14 +330,19 @@ const std::map<int16_t, const char*>& Ailleurs() {
 essai::ReleveBiens Jouer(const Ligne& l, int fois, bool tickChaque, bool pause, std::multiset<int16_t>* donnes = nullptr) {
     Monde w;
     l.preparer(w);
-    if (w.e.Jeu) w.e.Jeu->EnPause = pause;
+    // The game paused as a player pauses it: the menu key, which opens the menu and stops the ticks.
+    if (pause) {
+        w.Touche(w.touches->ToucheMenu);
+        EXPECT_TRUE(w.e.Jeu && w.e.Jeu->EnPause);
+    }
     for (int k = 0; k < fois; ++k) {
         l.donner(w);
         if (tickChaque) MC::Executer_Commandes();
     }
     if (donnes)
         for (const ClsCommande& c : w.e.Commandes) donnes->insert(c.Categorie);
-    if (w.e.Jeu) w.e.Jeu->EnPause = false;
+    if (pause) w.Touche(w.touches->ToucheMenu);
+    EXPECT_FALSE(w.e.Jeu && w.e.Jeu->EnPause);
     MC::Executer_Commandes();
     return essai::Relever_Biens(w.e);
 }
@@ -331,7 +360,9 @@ TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
         const essai::ReleveBiens rien = Jouer(l, 0, true, false);
         const essai::ReleveBiens une = Jouer(l, 1, true, false);
         const essai::ReleveBiens espacees = Jouer(l, 2, true, false);
-        if (l.agit) EXPECT_FALSE(une == rien) << "the input does nothing";
+        if (l.agit) {
+            EXPECT_FALSE(une == rien) << "the input does nothing";
+        }
         for (bool pause : {true, false}) {
             SCOPED_TRACE(pause ? "paused" : "running");
             std::multiset<int16_t> donnes;
