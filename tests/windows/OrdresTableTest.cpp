@@ -201,6 +201,7 @@ Etape Clic(int k, Point ou, bool droit = false) { return [=](Monde& w) { w.Cliqu
 Etape Touche(int16_t ClsIntTouches::*t) { return [=](Monde& w) { w.Touche(w.touches.get()->*t); }; }
 Etape Mort = [](Monde& w) { w.A().Vie = 0; };
 Etape Vivant = [](Monde& w) { w.A().Vie = w.A().Definir_MaxVie(); };
+// Without money, the title free.
 Etape Fauche = [](Monde& w) { w.A().Definir_Argent(0); };
 Etape Sorti = [](Monde& w) { Dehors(w); };
 // The title held by b, and a without money.
@@ -211,10 +212,9 @@ Etape TitrePris = [](Monde& w) {
 };
 
 Etape Temple = [](Monde& w) {
-    ClsJeuBatiment& t = MaisonVoisine(w, "Temple");
+    MaisonVoisine(w, "Temple");
     w.A().Definir_Argent(210);
     w.A().Vie = 0;
-    (void)t;
 };
 Etape Blesse = [](Monde& w) {
     Riche(w);
@@ -225,7 +225,7 @@ const std::vector<Ligne>& Table() {
     static const std::vector<Ligne> t = {
         // The titles and the services.
         {{83}, "the crown button", DansSonChateau, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonEmpereur_PositionX(), W.BoutonEmpereur_PositionY()}; }), true, TitrePris},
-        {{83}, "the context key in the castle", DansSonChateau, Touche(&ClsIntTouches::ToucheAction), true, TitrePris},
+        {{83}, "the context key in the castle", DansSonChateau, Touche(&ClsIntTouches::ToucheAction), true, Fauche},
         {{31}, "the temple's service button", Temple, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonServicePositionX(), W.BoutonServicePositionY()}; }), true, Vivant},
         {{31}, "the context key in the temple", Temple, Touche(&ClsIntTouches::ToucheAction), true, Sorti},
         // The castle's page.
@@ -373,6 +373,8 @@ TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
     }
 }
 
+// The records are those the row's input gives while the character still may; the character then
+// fails the condition, and a client playing it sends them to the server.
 TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatFailsItChangesNothing) {
     std::vector<std::pair<const char*, std::function<void(Monde&, std::vector<ClsCommande>&)>>> cas;
     for (const Ligne& l : Table()) {
