@@ -262,7 +262,9 @@ void Routine_Ouvrier(int32_t i) {
     // 1. An errand at another character's house.
     if (!fait && c.DansUneMaison && e.Maisons.Contient(c.IndiceMaison)) {
         ClsJeuBatiment& B = e.Maisons(c.IndiceMaison);
-        if (B.Magasin) {
+        // The purchases a player's order makes, on the same condition (standing in that house, alive).
+        const bool achat = ModCommandes::Permise(62, i, ModCommandes::Texte(B.Numero), ModCommandes::Texte(0.0));
+        if (B.Magasin && achat) {
             if (Produit(B.TypeBatiment) == MatierePremiere(H.TypeBatiment)) {
                 Tracer(i, "ouvrier.course.matiere", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
                 B.Acheter(0, c, P, true);
@@ -272,7 +274,7 @@ void Routine_Ouvrier(int32_t i) {
                                                         std::to_string(q); });
                 B.Acheter(q, c, P, false);
             }
-        } else if (B.Fabrique) {
+        } else if (B.Fabrique && achat) {
             const int32_t n = NombreObjetsFabriques(B.TypeBatiment);
             ia.NumeroObjet = static_cast<int16_t>(ostra::Int(Tirage() * n));
             const int16_t o = ObjetFabrique(B.TypeBatiment, ia.NumeroObjet);

@@ -99,6 +99,8 @@ bool Verifier(const ClsCommande& c, std::string& raison);
 bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison);
 // The same for an order about to be written: its record is read by Verifier first.
 bool Permise(int16_t Categorie, int32_t Indice, const std::string& Var1 = {}, const std::string& Var2 = {});
+// The same for a building about to be laid (orders 4 and 5), whose condition reads both records.
+bool Permise_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment);
 
 // ---- A network player's texts.
 // The longest line a character is given to say, in whole characters (the chat line holds no more).

@@ -137,4 +137,11 @@ bool Permise(int16_t Categorie, int32_t Indice, const std::string& Var1, const s
     return Verifier(c, raison) && Permise(c, nullptr, raison);
 }
 
+bool Permise_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment) {
+    const ClsCommande c{4, Indice, Texte(X), Texte(Y)};
+    const ClsCommande suite{5, Indice, Texte(int32_t{TypeBatiment}), ""};
+    std::string raison;
+    return Verifier(c, raison) && Verifier(suite, raison) && Permise(c, &suite, raison);
+}
+
 }  // namespace ModCommandes

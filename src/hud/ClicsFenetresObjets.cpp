@@ -55,9 +55,10 @@ bool Clic_Depot_Argent(const ClsInterface& Interface, const ClsIntFenetre& W, co
     if (!Perso.DansSaMaison) return false;
     const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertArgentPersoPositionX, &ClsIntFenetre::BoutonTransfertArgentPersoPositionY);
     if (i < 0) return false;
-    if (S.CliqueGauche && Perso.Vivant()) {
+    const double q = QuantiteRangee(i, Perso.Definir_Argent());
+    if (S.CliqueGauche && Perso.Vivant() && ModCommandes::Permise(48, Perso.Numero, ModCommandes::Texte(q))) {
         EffetClicsFenetresObjets(Interface, S.X, S.Y);
-        ModCommandes::Commande_Transfert_Argent_Deposer(Perso.Numero, QuantiteRangee(i, Perso.Definir_Argent()));
+        ModCommandes::Commande_Transfert_Argent_Deposer(Perso.Numero, q);
     } else {
         W.BoutonTransfertArgentPerso_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
     }
@@ -151,10 +152,11 @@ bool Etape_Restauration(EtapeBatiment& c) {
         if (!Dedans(S, W.BoutonRestaurationPositionX(i), W.BoutonRestaurationPositionY(i), W.BoutonRestaurationLargeur(),
                     W.BoutonRestaurationHauteur()))
             continue;
-        if (S.CliqueGauche && c.vivant) {
+        // Not the 1, 5, all of the other rows: 5, 50 and all the money.
+        const double q = i == 0 ? 5 : i == 1 ? 50 : c.Perso.Definir_Argent();
+        if (S.CliqueGauche && c.vivant && ModCommandes::Permise(60, c.n, ModCommandes::Texte(q))) {
             EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
-            // Not the 1, 5, all of the other rows: 5, 50 and all the money.
-            ModCommandes::Commande_Restaurer_Chateau(c.n, i == 0 ? 5 : i == 1 ? 50 : c.Perso.Definir_Argent());
+            ModCommandes::Commande_Restaurer_Chateau(c.n, q);
         } else {
             W.BoutonRestauration_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
         }
@@ -174,9 +176,10 @@ bool Etape_Achats_Fief(EtapeBatiment& c) {
             const int32_t b = 3 * r + col;
             if (!Dedans(S, W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b), W.BoutonCommerceLargeur(), W.BoutonCommerceHauteur()))
                 continue;
-            if (S.CliqueGauche && c.vivant) {
+            const double q = QuantiteRangee(col, c.Perso.Definir_MaxRessources(r));
+            if (S.CliqueGauche && c.vivant && ModCommandes::Permise(57, c.n, ModCommandes::Texte(r), ModCommandes::Texte(q))) {
                 EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
-                ModCommandes::Commande_Acheter_Fief(c.n, static_cast<int16_t>(r), QuantiteRangee(col, c.Perso.Definir_MaxRessources(r)));
+                ModCommandes::Commande_Acheter_Fief(c.n, static_cast<int16_t>(r), q);
             } else {
                 W.BoutonCommerce_Afficher_InfoBulle(b, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack, true);
             }
@@ -226,9 +229,10 @@ bool Etape_SaMaison(EtapeBatiment& c) {
     if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertArgentMaisonPositionX,
                                            &ClsIntFenetre::BoutonTransfertArgentMaisonPositionY);
         i >= 0) {
-        if (S.CliqueGauche && c.vivant) {
+        const double q = QuantiteRangee(i, c.Maison.Argent);
+        if (S.CliqueGauche && c.vivant && ModCommandes::Permise(47, c.n, ModCommandes::Texte(q))) {
             EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
-            ModCommandes::Commande_Transfert_Argent_Prendre(c.n, QuantiteRangee(i, c.Maison.Argent));
+            ModCommandes::Commande_Transfert_Argent_Prendre(c.n, q);
         } else {
             W.BoutonTransfertArgentMaison_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
         }
@@ -238,9 +242,10 @@ bool Etape_SaMaison(EtapeBatiment& c) {
         if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX,
                                                &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
             i >= 0) {
-            if (S.CliqueGauche && c.vivant) {
+            const double q = QuantiteRangee(i, c.SaMaison.Definir_Stock());
+            if (S.CliqueGauche && c.vivant && ModCommandes::Permise(58, c.n, ModCommandes::Texte(q))) {
                 EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
-                ModCommandes::Commande_Transfert_Stock_Prendre(c.n, QuantiteRangee(i, c.SaMaison.Definir_Stock()));
+                ModCommandes::Commande_Transfert_Stock_Prendre(c.n, q);
             } else {
                 W.BoutonTransfertStockMaison_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
             }
@@ -257,9 +262,10 @@ bool Etape_Magasin(EtapeBatiment& c) {
     const int16_t rho = c.Parametres.Batiment_RessourceFabrique(c.Maison.TypeBatiment);
     const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockMaisonPositionX, &ClsIntFenetre::BoutonTransfertStockMaisonPositionY);
     if (i < 0) return false;
-    if (S.CliqueGauche && c.vivant) {
+    const double q = QuantiteRangee(i, c.Perso.Definir_MaxRessources(rho));
+    if (S.CliqueGauche && c.vivant && ModCommandes::Permise(62, c.n, ModCommandes::Texte(c.Maison.Numero), ModCommandes::Texte(q))) {
         EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
-        ModCommandes::Commande_Acheter_Batiment(c.n, c.Maison.Numero, QuantiteRangee(i, c.Perso.Definir_MaxRessources(rho)));
+        ModCommandes::Commande_Acheter_Batiment(c.n, c.Maison.Numero, q);
     } else {
         W.BoutonCommerce_Afficher_InfoBulle(i + 3 * rho, c.Perso, c.Maison, c.Fief, c.Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack, true);
     }
@@ -305,8 +311,10 @@ bool Etape_Objets_Fabriques(EtapeBatiment& c) {
             EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
             if (c.Perso.DansSaMaison) {
                 if (W.BoutonsFabriquerActif(i) && Maison.Stock_Objets(i) == 0) Cliquer_Bouton_Fabriquer(c.Interface, i16, c.Perso, true, c.Ctrl, c.Shift);
-                else ModCommandes::Commande_Objet_Ramasser_Maison(c.n, i16, q);
-            } else if (Maison.Stock_Objets(i) > 0 && Parametres.Objet_PrixVente(Parametres.Batiment_ObjetFabrique(Maison.TypeBatiment, i16)) > 0) {
+                else if (ModCommandes::Permise(63, c.n, ModCommandes::Texte(i), ModCommandes::Texte(int32_t{q})))
+                    ModCommandes::Commande_Objet_Ramasser_Maison(c.n, i16, q);
+            } else if (Maison.Stock_Objets(i) > 0 && Parametres.Objet_PrixVente(Parametres.Batiment_ObjetFabrique(Maison.TypeBatiment, i16)) > 0 &&
+                       ModCommandes::Permise(64, c.n, ModCommandes::Texte(Maison.Numero), ModCommandes::Texte(i))) {
                 for (int16_t k = 0; k < q; ++k) ModCommandes::Commande_Objet_Acheter_Maison(c.n, Maison.Numero, i16, 1);
             }
         } else if (S.CliqueDroit && c.Perso.DansSaMaison) {
@@ -352,7 +360,7 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
         if (!W.BoutonMangerVisible(i) || !Dedans(S, W.BoutonMangerPositionX(i), W.BoutonMangerPositionY(i), W.BoutonMangerLargeur(),
                                                  W.BoutonMangerHauteur()))
             continue;
-        if (S.CliqueGauche && vivant) {
+        if (S.CliqueGauche && vivant && ModCommandes::Permise(33, n, ModCommandes::Texte(int32_t{W.BoutonsMangerIndiceRessources(i)}))) {
             EffetClicsFenetresObjets(Interface, S.X, S.Y);
             ModCommandes::Commande_Manger_Ressources(n, W.BoutonsMangerIndiceRessources(i));
         } else {
@@ -367,9 +375,9 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
         if (const int16_t i = ColonneTransfert(W, S, &ClsIntFenetre::BoutonTransfertStockPersoPositionX,
                                                &ClsIntFenetre::BoutonTransfertStockPersoPositionY, &ClsIntFenetre::BoutonTransfertStockPersoVisible);
             i >= 0) {
-            if (S.CliqueGauche && vivant) {
+            // Everything is the command's own flag; its quantity then is 0.
+            if (S.CliqueGauche && vivant && ModCommandes::Permise(34, n, ModCommandes::Texte(QuantiteRangee(i, 0)), ModCommandes::Texte(i == 2))) {
                 EffetClicsFenetresObjets(Interface, S.X, S.Y);
-                // Everything is the command's own flag; its quantity then is 0.
                 ModCommandes::Commande_Transfert_Stock_Deposer(n, QuantiteRangee(i, 0), i == 2);
             } else {
                 W.BoutonTransfertStockPerso_Afficher_InfoBulle(i, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack);
@@ -388,8 +396,9 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
             const double q = QuantiteRangee(c, Perso.Definir_ressources(r));
             if ((S.CliqueGauche || S.CliqueDroit) && vivant) {
                 EffetClicsFenetresObjets(Interface, S.X, S.Y);
-                if (commerce) ModCommandes::Commande_Vendre_Fief(n, r16, q);
-                else if (S.CliqueGauche) ModCommandes::Commande_Ressources_Prendre(n, r16, q);
+                if (commerce) {
+                    if (ModCommandes::Permise(35, n, ModCommandes::Texte(r), ModCommandes::Texte(q))) ModCommandes::Commande_Vendre_Fief(n, r16, q);
+                } else if (S.CliqueGauche) ModCommandes::Commande_Ressources_Prendre(n, r16, q);
                 else ModCommandes::Commande_Ressources_Rendre(n, r16, q);
             } else {
                 W.BoutonCommerce_Afficher_InfoBulle(b, Perso, Maison, Fief, Parametres, S.X, S.Y, EcrivainClicsFenetresObjets, SurfBack, false);
@@ -412,7 +421,8 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                 if (c == 0) {
                     if (a < 21) continue;
                     if (commerce) {
-                        ModCommandes::Commande_Vendre_Fief(n, r, std::floor(a - 20));
+                        if (ModCommandes::Permise(35, n, ModCommandes::Texte(int32_t{r}), ModCommandes::Texte(std::floor(a - 20))))
+                            ModCommandes::Commande_Vendre_Fief(n, r, std::floor(a - 20));
                     } else if (S.CliqueGauche) {
                         if (a - 20 >= s) {
                             ModCommandes::Commande_Ressources_Prendre_Commerce(n, r, std::floor(a - 20 - s), false);
@@ -430,7 +440,9 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                 if (c == 1 && (Parametres.Ressources_Mangeable(r) || Parametres.Ressources_NecessairePourConstruire(r) ||
                                Parametres.Ressources_NecessairePourAttaquer(r)))
                     continue;
-                if (commerce) ModCommandes::Commande_Vendre_Fief(n, r, a);
+                if (commerce) {
+                    if (ModCommandes::Permise(35, n, ModCommandes::Texte(int32_t{r}), ModCommandes::Texte(a))) ModCommandes::Commande_Vendre_Fief(n, r, a);
+                }
                 else ModCommandes::Commande_Ressources_Prendre_Commerce(n, r, a, !S.CliqueGauche);
             }
         } else {

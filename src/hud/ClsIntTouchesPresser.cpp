@@ -337,9 +337,10 @@ bool ClsIntTouches::Touches_Table(int16_t Key, Contexte& c) {
     } else if (Key == ToucheDefinirFormation) {
         ModCommandes::Commande_Placer_Formation(n, true);
     } else if (Key == ToucheArgentDeposer) {
-        if (c.Perso.DansSaMaison) ModCommandes::Commande_Transfert_Argent_Deposer(n, c.Perso.Definir_Argent());
+        if (ModCommandes::Permise(48, n, ModCommandes::Texte(c.Perso.Definir_Argent())))
+            ModCommandes::Commande_Transfert_Argent_Deposer(n, c.Perso.Definir_Argent());
     } else if (Key == ToucheArgentRecuperer) {
-        if (c.Perso.DansSaMaison) ModCommandes::Commande_Transfert_Argent_Prendre(n, c.Maison.Argent);
+        if (ModCommandes::Permise(47, n, ModCommandes::Texte(c.Maison.Argent))) ModCommandes::Commande_Transfert_Argent_Prendre(n, c.Maison.Argent);
     } else if (Key == ToucheDemolirMaison) {
         ModCommandes::Commande_Demolir(n);
     } else if (Key == ToucheAfficherConseil) {

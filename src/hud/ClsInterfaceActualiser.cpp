@@ -103,20 +103,21 @@ void ClsInterface::Actualiser_Stastistiques() {
     StastistiquesHaut = ostra::Borner16(int64_t{StastistiquesPositionY} - 16 * lignes);
 }
 
-int32_t ClsInterface::Actions_Automatiques(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) {
+int32_t ClsInterface::Actions_Automatiques(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam&) {
     const int32_t n = Perso.Numero;
     if (Perso.Vivant()) {
         const double maxima[4] = {Perso.Definir_MaxVie(), Perso.Definir_MaxEnergie(), Perso.Definir_MaxMagie(), Perso.Definir_MaxMoral()};
         const double valeurs[4] = {Perso.Definir_Vie(), Perso.Definir_Energie(), Perso.Definir_Magie(), Perso.Definir_Moral()};
         for (int16_t c = 0; c < 4; ++c)
             if (AutoRecuperation_Carac(c) &&
-                static_cast<double>(AutoRecuperationCaracPcent[static_cast<size_t>(c)]) * maxima[c] > valeurs[c])
+                static_cast<double>(AutoRecuperationCaracPcent[static_cast<size_t>(c)]) * maxima[c] > valeurs[c] &&
+                ModCommandes::Permise(29, n, ModCommandes::Texte(int32_t{c})))
                 ModCommandes::Commande_Recuperer(n, c);
     }
     if (Perso.DansSaMaison) {
         if (!FileFabricationObjets.empty() && Perso.Inactif()) {
             const int16_t t = FileFabricationObjets.front();
-            if (Perso.PeutConstruire_Objet(t, Maison, Parametres)) ModCommandes::Commande_Creer_Objet(n, t);
+            if (ModCommandes::Permise(30, n, ModCommandes::Texte(int32_t{t}))) ModCommandes::Commande_Creer_Objet(n, t);
             FileFabricationObjets.erase(FileFabricationObjets.begin());
         }
     } else {

@@ -535,7 +535,8 @@ void ClsInterface::Section_Barres_Statut(AppelSouris& a) {
         } else if (a.CliqueGauche) {
             if (p.Vivant()) {
                 Ajouter_Effet_Clique(a);
-                if (valeurs[i] < maxima[i]) ModCommandes::Commande_Recuperer(p.Numero, b);
+                if (valeurs[i] < maxima[i] && ModCommandes::Permise(29, p.Numero, ModCommandes::Texte(int32_t{b})))
+                    ModCommandes::Commande_Recuperer(p.Numero, b);
             }
         } else {
             if (a.Z != 0) Molette_Barre_Statut(a, b);

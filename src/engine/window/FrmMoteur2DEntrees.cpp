@@ -318,7 +318,8 @@ void FrmMoteur2D::Clic_Gauche_Personnage(int16_t p, ClsJeuPerso& c) {
                 const bool marche = c.DansUneMaison && e.Maisons.Contient(c.IndiceMaison) &&
                                     e.Maisons(c.IndiceMaison).Marche != 0 && e.Maisons(c.IndiceMaison).Construit;
                 if (EnChateau(c) || marche) {
-                    ModCommandes::Commande_Vendre_ObjetsSelectionnees(n, c.IndiceChateau);
+                    if (ModCommandes::Permise(9, n, ModCommandes::Texte(c.IndiceChateau)))
+                        ModCommandes::Commande_Vendre_ObjetsSelectionnees(n, c.IndiceChateau);
                 } else if (c.ObjetSelectionne >= 0 && !P.Objet_Inseparable(c.ObjetSelectionne)) {
                     Deposer_Objet_Selectionne(c, n);
                 } else {
@@ -335,7 +336,8 @@ void FrmMoteur2D::Clic_Gauche_Personnage(int16_t p, ClsJeuPerso& c) {
             if (type < 0 || type >= P.NombreTypeBatiments) break;
             const double x = CarteX(p) - P.Batiment_Largeur(type) / 2.0 + LargeurCurseur() / 2.0;
             const double y = CarteY(p) - P.Batiment_Hauteur(type) / 2.0 + HauteurCurseur() / 2.0;
-            ModCommandes::Commande_Creer_Maison(n, VersEntier32(x), VersEntier32(y), type);
+            if (ModCommandes::Permise_Maison(n, VersEntier32(x), VersEntier32(y), type))
+                ModCommandes::Commande_Creer_Maison(n, VersEntier32(x), VersEntier32(y), type);
             if (!j.Ctrl && !j.Shift) j.TypeSouris = 4;
             j.NoBouton = 0;
             break;
@@ -399,7 +401,8 @@ void FrmMoteur2D::Clic_Escouade(int16_t p, ClsJeuPerso& c) {
         case 16:
             if (selection) {
                 if (EnChateau(c)) {
-                    ModCommandes::Commande_Vendre_ObjetsSelectionnees(n, c.IndiceChateau);
+                    if (ModCommandes::Permise(9, n, ModCommandes::Texte(c.IndiceChateau)))
+                        ModCommandes::Commande_Vendre_ObjetsSelectionnees(n, c.IndiceChateau);
                 } else if (c.ObjetSelectionne < 0) {
                     ModCommandes::Commande_Ressources_Deposer_Sol(n);
                 } else {

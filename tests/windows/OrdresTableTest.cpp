@@ -1,0 +1,423 @@
+// Every order of the command queue, given as a player gives it: twice before the next logic tick (a
+// double click, or clicks while the game is paused, when the interface still reads the mouse and the
+// keys every frame), the world ends as with a tick between the two; and sent by a network player for a
+// character that fails the order's condition, it changes nothing. The goods, titles, life and places
+// are read by essai::Relever_Biens.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ApplicationGraphique.h"
+#include "MondeTest.h"
+#include "PairsCatalogue.h"
+#include "ReleveBiens.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ModCommandes.h"
+#include "engine/state/ClsCommande.h"
+#include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "hud/ClsIntTouches.h"
+#include "hud/ClsInterface.h"
+#include "hud/widgets/IconesObjets.h"
+#include "platform/network/TransportBoucle.h"
+#include "platform/display/JournalDessin.h"
+#include "render/devices/ClsPerEcran.h"
+#include "windows/ClsIntFenetre.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+
+using namespace ostra;
+using essai::PairCatalogue;
+namespace MC = ModCommandes;
+
+namespace ordres_table {
+
+struct IconesMuettes : IconesObjets {
+    void Charger(const ClsJeuParam&, bool) override {}
+};
+
+int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
+    for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
+        if (p.Batiment_Nom(t) == nom) return t;
+    ADD_FAILURE() << "no building " << nom;
+    return 0;
+}
+
+// A tiny world: the player's character a, its neighbour b of the same fief (the owner of the other
+// houses), the HUD of local player 0 with its keys; on demand, a server and a client playing a.
+struct Monde {
+    MondeTest m{20, 15};
+    EtatJeu& e = m.Etat();
+    int32_t f = m.Fief();
+    int32_t a = m.Perso(0, 64, 64, f);
+    int32_t b = m.Perso(0, 400, 300, f);
+    std::unique_ptr<ClsInterface> hud;
+    std::unique_ptr<ClsIntTouches> touches;
+    ClsJeuBatiment dehors;
+    SurfaceEnregistreuse s{1024, 768, false};
+    ReseauBoucle reseau;
+    std::unique_ptr<PairCatalogue> serveur, client;
+
+    Monde() {
+        ApplicationGraphique();
+        e.LargeurVue = 1024, e.HauteurVue = 768;
+        ClsPerEcran ecran;
+        ecran.Width(1024);
+        ecran.Height(768);
+        hud = std::make_unique<ClsInterface>();
+        hud->Liens.Icones = [] { return std::make_unique<IconesMuettes>(); };
+        hud->Liens.Personnage = [this](int32_t n) { return e.Persos.Contient(n) ? &e.Persos(n) : nullptr; };
+        hud->Init1(0, 1, ecran);
+        hud->Init2(ecran, P());
+        touches = std::make_unique<ClsIntTouches>();
+        MC::Initialiser_Commandes();
+        e.Commandes.clear();
+        for (ClsIntFenetre& w : hud->Fenetres) w.PositionX = 100, w.PositionY = 50;
+        W(1).PositionX = 500;
+    }
+
+    const ClsJeuParam& P() { return m.Parametres(); }
+    ClsJeuPerso& A() { return e.Persos(a); }
+    ClsIntFenetre& W(int k) { return hud->Fenetres[static_cast<size_t>(k)]; }
+    ClsJeuBatiment& SaMaison() { return e.Maisons(a); }
+    // The building where a stands, as the engine gives it to the interface.
+    const ClsJeuBatiment& Ici() {
+        if (A().DansSaMaison) return e.Maisons(a);
+        if (A().DansUneMaison && e.Maisons.Contient(A().IndiceMaison)) return e.Maisons(A().IndiceMaison);
+        if (A().DansSonChateau || A().DansUnChateau) return e.Chateaux(f);
+        return dehors;
+    }
+
+    // One frame: the HUD drawn, then its dispatcher with the cursor at (x, y).
+    void Image(int32_t x, int32_t y, bool gauche, bool droit) {
+        hud->Afficher(0, 0, A(), Ici(), SaMaison(), e.Chateaux(f), e.Fiefs(f), false, P(), s, 0, 0, 1024, 768);
+        float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
+        int32_t bouton = 0;
+        int16_t batiment = -1, touche = 0;
+        bool g = gauche, d = droit, eg = false, ed = false, armee = false;
+        std::vector<int32_t> selection;
+        hud->Interieur_Boutons(0, X, Y, Z, bouton, batiment, A(), Ici(), SaMaison(), e.Fiefs(f), P(), s, g, d, eg, false, ed,
+                               touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
+    }
+    // A click on the button of window k that `ou` finds once the window is drawn: a press, then a
+    // frame with the button up.
+    void Cliquer(int k, const std::function<std::pair<int32_t, int32_t>(ClsIntFenetre&)>& ou, bool droit = false) {
+        hud->BoutonsInfos[static_cast<size_t>(k)].Enabled = true;
+        W(k).Visible = true;
+        Image(0, 0, false, false);
+        const auto [x, y] = ou(W(k));
+        Image(x + 3, y + 3, !droit, droit);
+        Image(x + 3, y + 3, false, false);
+    }
+    void Touche(int16_t key) {
+        bool armee = false;
+        std::vector<int32_t> selection;
+        int32_t numero = a;
+        touches->Presser_Touche(key, false, false, false, false, A(), SaMaison(), *hud, numero, e.Persos.Nombre(), false, false,
+                                false, armee, selection, 0, 0, 0, 1024, 768);
+    }
+
+    // The server of a network game and a client whose player plays a.
+    void Reseau() {
+        const auto nouveau = [this](const std::string& nom) {
+            return std::make_unique<PairCatalogue>([this] { return std::make_unique<TransportBoucle>(reseau); }, nom);
+        };
+        serveur = nouveau("Serveur");
+        (*serveur)->Session_Creer();
+        client = nouveau("Anne");
+        (*client)->Rafraichir_Parties();
+        (*client)->Session_Rejoindre(0);
+        e.AffApparences = std::make_unique<essai::ApparencesUniques>();
+        A().Joueur = client->Id();
+        e.Partie->EnCours = ClsJeuPartie::EnJeu;
+        (*serveur)->Rafraichir_Joueurs();
+    }
+};
+
+// Places and goods.
+void Riche(Monde& w) {
+    ClsJeuPerso& A = w.A();
+    A.Definir_Argent(4010);
+    for (int32_t r = 0; r < w.P().NombreRessources; ++r) {
+        A.Definir_MaxRessources(r, 100);
+        A.Definir_ressources(r, 30);
+    }
+    A.Definir_Carac_CompetenceSpeciales(3, 10);  // a beginner's bargaining: prices as they stand
+}
+void DansSonChateau(Monde& w) {
+    Riche(w);
+    w.A().DansSonChateau = true;
+    ClsJeuFief& F = w.e.Fiefs(w.f);
+    F.Argent = 1000;
+    for (int32_t r = 0; r < w.P().NombreRessources; ++r) F.Definir_ressources(r, 50);
+    w.e.Chateaux(w.f).Vie = w.e.Chateaux(w.f).MaxVie / 2;
+}
+ClsJeuBatiment& SaMaison(Monde& w, const std::string& type) {
+    Riche(w);
+    ClsJeuBatiment& h = w.m.Maison(w.a, TypeNomme(w.P(), type), 96, 96);
+    h.Argent = 50;
+    h.MaxStock = 40;
+    h.Definir_Stock(10);
+    for (int16_t k = 0; k <= h.Definir_Nombre_Stock_Objet(); ++k) h.Stock_Objets(k, 1);
+    w.A().DansSaMaison = true;
+    w.A().IndiceMaison = w.a;
+    return h;
+}
+ClsJeuBatiment& MaisonVoisine(Monde& w, const std::string& type) {
+    Riche(w);
+    ClsJeuBatiment& h = w.m.Maison(w.b, TypeNomme(w.P(), type), 300, 300);
+    h.MaxStock = 40;
+    h.Definir_Stock(10);
+    for (int16_t k = 0; k <= h.Definir_Nombre_Stock_Objet(); ++k) h.Stock_Objets(k, 1);
+    w.A().DansUneMaison = true;
+    w.A().IndiceMaison = w.b;
+    return h;
+}
+void Dehors(Monde& w) {
+    ClsJeuPerso& A = w.A();
+    A.DansSaMaison = A.DansUneMaison = A.DansSonChateau = A.DansUnChateau = false;
+}
+
+using Etape = std::function<void(Monde&)>;
+using Point = std::function<std::pair<int32_t, int32_t>(ClsIntFenetre&)>;
+
+struct Ligne {
+    std::set<int16_t> codes;  // the orders the input gives
+    const char* nom;
+    Etape preparer;           // where a stands and what everyone holds
+    Etape donner;             // one input through the interface's dispatcher or the keys (or the writer)
+    bool agit;                // one run changes what the reading counts
+    Etape echouer;            // makes a fail the orders' condition; nullptr: they have none
+};
+
+Etape Clic(int k, Point ou, bool droit = false) { return [=](Monde& w) { w.Cliquer(k, ou, droit); }; }
+Etape Touche(int16_t ClsIntTouches::*t) { return [=](Monde& w) { w.Touche(w.touches.get()->*t); }; }
+Etape Mort = [](Monde& w) { w.A().Vie = 0; };
+Etape Vivant = [](Monde& w) { w.A().Vie = w.A().Definir_MaxVie(); };
+// Without money, the title free.
+Etape Fauche = [](Monde& w) { w.A().Definir_Argent(0); };
+Etape Sorti = [](Monde& w) { Dehors(w); };
+// The title held by b, and a without money.
+Etape TitrePris = [](Monde& w) {
+    w.A().Definir_Argent(0);
+    w.e.Fiefs(w.f).Empereur = w.b;
+    w.e.Persos(w.b).Empereur = true;
+};
+
+Etape Temple = [](Monde& w) {
+    MaisonVoisine(w, "Temple");
+    w.A().Definir_Argent(210);
+    w.A().Vie = 0;
+};
+Etape Blesse = [](Monde& w) {
+    Riche(w);
+    w.A().Vie = 1;
+};
+
+const std::vector<Ligne>& Table() {
+    static const std::vector<Ligne> t = {
+        // The titles and the services.
+        {{83}, "the crown button", DansSonChateau, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonEmpereur_PositionX(), W.BoutonEmpereur_PositionY()}; }), true, TitrePris},
+        {{83}, "the context key in the castle", DansSonChateau, Touche(&ClsIntTouches::ToucheAction), true, Fauche},
+        {{31}, "the temple's service button", Temple, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonServicePositionX(), W.BoutonServicePositionY()}; }), true, Vivant},
+        {{31}, "the context key in the temple", Temple, Touche(&ClsIntTouches::ToucheAction), true, Sorti},
+        // The castle's page.
+        {{60}, "a restoration of 50", DansSonChateau, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonRestaurationPositionX(1), W.BoutonRestaurationPositionY(1)}; }), true, Sorti},
+        {{60}, "a restoration with all the money", DansSonChateau, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonRestaurationPositionX(2), W.BoutonRestaurationPositionY(2)}; }), true, Mort},
+        {{57}, "five units bought from the fief", DansSonChateau, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonCommercePositionX(1), W.BoutonCommercePositionY(1)}; }), true, Sorti},
+        {{35}, "five units sold to the fief", DansSonChateau, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonCommercePositionX(1), W.BoutonCommercePositionY(1)}; }), true, Sorti},
+        {{35}, "everything of a row sold to the fief", DansSonChateau, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonCommercePositionX(2), W.BoutonCommercePositionY(2)}; }), true, Mort},
+        // The own house.
+        {{47}, "all the house's money taken", [](Monde& w) { SaMaison(w, "Menuiserie"); }, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertArgentMaisonPositionX(2), W.BoutonTransfertArgentMaisonPositionY(2)}; }), true, Sorti},
+        {{47}, "the money key taking", [](Monde& w) { SaMaison(w, "Menuiserie"); }, Touche(&ClsIntTouches::ToucheArgentRecuperer), true, Sorti},
+        {{48}, "five deposited into the house", [](Monde& w) { SaMaison(w, "Menuiserie"); }, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertArgentPersoPositionX(1), W.BoutonTransfertArgentPersoPositionY(1)}; }), true, Sorti},
+        {{48}, "the money key depositing", [](Monde& w) { SaMaison(w, "Menuiserie"); }, Touche(&ClsIntTouches::ToucheArgentDeposer), true, Sorti},
+        {{58}, "all the shop's stock taken", [](Monde& w) { SaMaison(w, "Cabane de bûcheron"); }, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(2), W.BoutonTransfertStockMaisonPositionY(2)}; }), true, Sorti},
+        {{34}, "five units into the shop's stock", [](Monde& w) { SaMaison(w, "Cabane de bûcheron"); }, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockPersoPositionX(1), W.BoutonTransfertStockPersoPositionY(1)}; }), true, Sorti},
+        {{34}, "everything into the shop's stock", [](Monde& w) { SaMaison(w, "Cabane de bûcheron"); }, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockPersoPositionX(2), W.BoutonTransfertStockPersoPositionY(2)}; }), true, Sorti},
+        {{63}, "a made object taken from the workshop", [](Monde& w) { SaMaison(w, "Menuiserie"); }, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonsObjetsPositionX(0), W.BoutonsObjetsPositionY(0)}; }), true, Sorti},
+        {{32}, "the demolition key", [](Monde& w) { SaMaison(w, "Menuiserie"); }, Touche(&ClsIntTouches::ToucheDemolirMaison), true, nullptr},
+        // Another's house.
+        {{62}, "five units bought in another's shop", [](Monde& w) { MaisonVoisine(w, "Cabane de bûcheron"); }, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(1), W.BoutonTransfertStockMaisonPositionY(1)}; }), true, Sorti},
+        {{62}, "a full load bought in another's shop", [](Monde& w) { MaisonVoisine(w, "Cabane de bûcheron"); }, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(2), W.BoutonTransfertStockMaisonPositionY(2)}; }), true, Mort},
+        {{64}, "an object bought in another's workshop", [](Monde& w) { MaisonVoisine(w, "Menuiserie"); }, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonsObjetsPositionX(0), W.BoutonsObjetsPositionY(0)}; }), true, Sorti},
+        // The resources window anywhere.
+        {{33}, "a meal", Blesse, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonMangerPositionX(0), W.BoutonMangerPositionY(0)}; }), true, Mort},
+        {{45}, "five units selected", Riche, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonCommercePositionX(1), W.BoutonCommercePositionY(1)}; }), false, nullptr},
+        {{46}, "five units put back", Riche, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonCommercePositionX(1), W.BoutonCommercePositionY(1)}; }, true), false, nullptr},
+        // The status bars.
+        {{29}, "the life bar clicked", Blesse, [](Monde& w) {
+             const ClsIntBouton& barre = w.hud->BoutonsBarresStatut.at(0);
+             w.Image(0, 0, false, false);
+             w.Image(barre.PositionX + 2, barre.PositionY + 2, true, false);
+             w.Image(barre.PositionX + 2, barre.PositionY + 2, false, false);
+         }, true, Mort},
+        // The keys that send the character somewhere or tell it how to behave.
+        {{2}, "the castle key", Riche, Touche(&ClsIntTouches::ToucheRetourChateau), false, nullptr},
+        {{3}, "the home key", [](Monde& w) { SaMaison(w, "Menuiserie"); Dehors(w); }, Touche(&ClsIntTouches::ToucheRetourMaison), false, nullptr},
+        {{6}, "the automatic mode key", Riche, Touche(&ClsIntTouches::ToucheModeAuto), false, nullptr},
+        {{50}, "the stop key", Riche, Touche(&ClsIntTouches::ToucheArret), false, nullptr},
+        {{51}, "the formation key", Riche, Touche(&ClsIntTouches::ToucheDefinirFormation), false, nullptr},
+        {{44}, "the treasure key", Riche, Touche(&ClsIntTouches::ToucheTrouverTresor), false, nullptr},
+        {{37}, "the first resource key", Riche, [](Monde& w) { w.Touche(w.touches->ToucheTrouverRessource[0]); }, false, nullptr},
+        // Orders the map gives through the engine window's clicks, the chat line's words, the
+        // confirmation box and the squads: given here by their writers.
+        {{4, 5}, "a house laid (build mode)", Riche, [](Monde& w) { MC::Commande_Creer_Maison(w.a, 320, 192, TypeNomme(w.P(), "Menuiserie")); }, true, Mort},
+        {{9}, "the selection sold in the castle (map click)", [](Monde& w) { DansSonChateau(w); w.A().ObjetSelectionne = 0; }, [](Monde& w) { MC::Commande_Vendre_ObjetsSelectionnees(w.a, w.f); }, true, Sorti},
+        {{12}, "the selected resources dropped (map click)", [](Monde& w) { Riche(w); w.A().Ressources_Prendre(0, 5, false, false); }, [](Monde& w) { MC::Commande_Ressources_Deposer_Sol(w.a); }, true, nullptr},
+        {{30}, "an object made (the manufacture queue's tick)", [](Monde& w) { SaMaison(w, "Menuiserie"); }, [](Monde& w) { MC::Commande_Creer_Objet(w.a, 0); }, false, Sorti},
+        {{0}, "walking (map click)", Riche, [](Monde& w) { MC::Commande_Aller_A(w.a, 200, 200); }, false, nullptr},
+        {{81}, "walking silently", Riche, [](Monde& w) { MC::Commande_Aller_A_Silencieux(w.a, 200, 200); }, false, nullptr},
+        {{82}, "the fief-founding word", Riche, [](Monde& w) { MC::Commande_Fonder_Fief(w.a); }, false, nullptr},
+        {{84}, "the alliance left (confirmation box)", Riche, [](Monde& w) { MC::Commande_Attaquer_Allies(w.a); }, false, nullptr},
+        // Orders that move no goods, given by their writers (map clicks, the squads' buttons, the AI's
+        // order buttons, the chat line): two runs change no more goods than one.
+        {{1}, "to a deposit", Riche, [](Monde& w) { MC::Commande_Aller_Ressource(w.a, 0); }, false, nullptr},
+        {{7, 8}, "an attack on the ground", Riche, [](Monde& w) { MC::Commande_Attaquer_Terrain(w.a, 200, 200, 0); }, false, nullptr},
+        {{14}, "the leader's place", Riche, [](Monde& w) { MC::Commande_ChefPosition(w.a, 100, 100); }, false, nullptr},
+        {{15}, "an order to the AI", Riche, [](Monde& w) { MC::Commande_IA_Ordre(w.a, 1); }, false, nullptr},
+        {{16}, "a comment", Riche, [](Monde& w) { MC::Commande_Commentaires(w.a, "Bonjour"); }, false, nullptr},
+        {{17}, "to sell at the castle", Riche, [](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.f, false); }, false, nullptr},
+        {{18}, "to another's house", [](Monde& w) { MaisonVoisine(w, "Menuiserie"); Dehors(w); }, [](Monde& w) { MC::Commande_Aller_Maison(w.a, w.b, false); }, false, nullptr},
+        {{19}, "to the castle", Riche, [](Monde& w) { MC::Commande_Aller_Chateau(w.a, static_cast<int16_t>(w.f)); }, false, nullptr},
+        {{20}, "the AI's target", Riche, [](Monde& w) { MC::Commande_IA_Cible(w.a, w.b); }, false, nullptr},
+        {{21}, "an attack on a character", Riche, [](Monde& w) { MC::Commande_Attaquer_Perso(w.a, w.b); }, false, nullptr},
+        {{22}, "an attack on a house", [](Monde& w) { MaisonVoisine(w, "Menuiserie"); Dehors(w); }, [](Monde& w) { MC::Commande_Attaquer_Maison(w.a, w.b); }, false, nullptr},
+        {{23}, "an attack on a castle", Riche, [](Monde& w) { MC::Commande_Attaquer_Chateau(w.a, static_cast<int16_t>(w.f)); }, false, nullptr},
+        {{24}, "to a treasure", Riche, [](Monde& w) { MC::Commande_Aller_Tresor(w.a, 1); }, false, nullptr},
+        {{25}, "to give the selection", [](Monde& w) { Riche(w); w.A().Ressources_Prendre(0, 5, false, false); }, [](Monde& w) { MC::Commande_Aller_Donner(w.a, w.b); }, false, nullptr},
+        {{26}, "the held object put back", [](Monde& w) { Riche(w); w.A().ObjetSelectionne = 0; }, [](Monde& w) { MC::Commande_Annuler_ObjetSelectionne(w.a); }, true, nullptr},
+        {{27, 28}, "an order to the soldiers", Riche, [](Monde& w) { MC::Commande_Ordonner_Soldats(w.a, 0, -1, false, false, false); }, false, nullptr},
+        {{38, 39}, "the nearest character attacked", Riche, [](Monde& w) { MC::Commande_Attaquer_Perso_Proche(w.a, false, false, false, false); }, false, nullptr},
+        {{40, 41}, "the nearest house attacked", Riche, [](Monde& w) { MC::Commande_Attaquer_Maison_Proche(w.a, false, false, false, false); }, false, nullptr},
+        {{42, 43}, "the nearest castle attacked", Riche, [](Monde& w) { MC::Commande_Attaquer_Chateau_Proche(w.a, false, false, false, false); }, false, nullptr},
+        {{55}, "a row selected for trade", Riche, [](Monde& w) { MC::Commande_Ressources_Prendre_Commerce(w.a, 0, 5, false); }, false, nullptr},
+        {{56}, "a row put back from trade", [](Monde& w) { Riche(w); w.A().Ressources_Prendre(0, 10, false, false); }, [](Monde& w) { MC::Commande_Ressources_Prendre_Commerce(w.a, 0, 5, true); }, false, nullptr},
+        {{61}, "the manufacture stopped", [](Monde& w) { SaMaison(w, "Menuiserie"); }, [](Monde& w) { MC::Commande_Arreter_Fabrication(w.a); }, false, nullptr},
+        {{77}, "money selected", Riche, [](Monde& w) { MC::Commande_Argent_Prendre(w.a, 100); }, false, nullptr},
+        {{78}, "an attitude", Riche, [](Monde& w) { MC::Commande_Attitude(w.a, 1); }, false, nullptr},
+        {{80}, "a said line", Riche, [](Monde& w) { MC::Commande_Dire_Texte(w.a, "Bonjour"); }, false, nullptr},
+        // The local game's cheat key and hour word (no network peer may send them).
+        {{36}, "the kill key", Riche, [](Monde& w) { MC::Commande_Tuer_Perso(w.a, w.b); }, true, nullptr},
+        {{86}, "the hour word", Riche, [](Monde& w) { MC::Commande_Heure(w.a, 12); }, false, nullptr},
+    };
+    return t;
+}
+
+// The codes no row above gives, with where their two inputs before a tick are tested.
+const std::map<int16_t, const char*>& Ailleurs() {
+    static const std::map<int16_t, const char*> m = [] {
+        std::map<int16_t, const char*> x;
+        // The inventory window's moves and the objects at the cursor: ClicsInventaireTest plays
+        // them paused, a tick per frame and a tick per gesture, and counts every object.
+        for (int16_t c : {10, 11, 13, 52, 53, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 79}) x[c] = "inventory sequences";
+        x[85] = "the local game's riches word: random gifts, no network peer";
+        x[59] = "no writer: a network peer's deposit, tested below";
+        return x;
+    }();
+    return m;
+}
+
+// Runs one row in a fresh world: the input given `fois` times, with a tick after each input or only
+// once after them all (paused or not), and the world read at the end.
+essai::ReleveBiens Jouer(const Ligne& l, int fois, bool tickChaque, bool pause, std::multiset<int16_t>* donnes = nullptr) {
+    Monde w;
+    l.preparer(w);
+    // The game paused as a player pauses it: the menu key, which opens the menu and stops the ticks.
+    if (pause) {
+        w.Touche(w.touches->ToucheMenu);
+        EXPECT_TRUE(w.e.Jeu && w.e.Jeu->EnPause);
+    }
+    for (int k = 0; k < fois; ++k) {
+        l.donner(w);
+        if (tickChaque) MC::Executer_Commandes();
+    }
+    if (donnes)
+        for (const ClsCommande& c : w.e.Commandes) donnes->insert(c.Categorie);
+    if (pause) w.Touche(w.touches->ToucheMenu);
+    EXPECT_FALSE(w.e.Jeu && w.e.Jeu->EnPause);
+    MC::Executer_Commandes();
+    return essai::Relever_Biens(w.e);
+}
+
+TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
+    std::set<int16_t> couverts;
+    for (const Ligne& l : Table()) couverts.insert(l.codes.begin(), l.codes.end());
+    for (const auto& d : MC::Table()) {
+        if (d.Executer == nullptr && !d.SecondePartie) continue;
+        SCOPED_TRACE(d.Numero);
+        EXPECT_EQ(couverts.count(d.Numero) + Ailleurs().count(d.Numero), 1u) << "each order in one row or one list";
+    }
+    for (const Ligne& l : Table()) {
+        SCOPED_TRACE(l.nom);
+        const essai::ReleveBiens rien = Jouer(l, 0, true, false);
+        const essai::ReleveBiens une = Jouer(l, 1, true, false);
+        const essai::ReleveBiens espacees = Jouer(l, 2, true, false);
+        if (l.agit) {
+            EXPECT_FALSE(une == rien) << "the input does nothing";
+        }
+        for (bool pause : {true, false}) {
+            SCOPED_TRACE(pause ? "paused" : "running");
+            std::multiset<int16_t> donnes;
+            const essai::ReleveBiens serrees = Jouer(l, 2, false, pause, &donnes);
+            for (int16_t c : l.codes) EXPECT_EQ(donnes.count(c), 2u) << "both inputs give order " << c << " before the tick";
+            EXPECT_TRUE(serrees == espacees) << espacees.Difference(serrees);
+        }
+    }
+}
+
+// The records are those the row's input gives while the character still may; the character then
+// fails the condition, and a client playing it sends them to the server.
+TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatFailsItChangesNothing) {
+    std::vector<std::pair<const char*, std::function<void(Monde&, std::vector<ClsCommande>&)>>> cas;
+    for (const Ligne& l : Table()) {
+        if (!l.echouer) continue;
+        cas.push_back({l.nom, [&l](Monde& w, std::vector<ClsCommande>& r) {
+                           l.preparer(w);
+                           l.donner(w);
+                           r.assign(w.e.Commandes.begin(), w.e.Commandes.end());
+                           w.e.Commandes.clear();
+                           l.echouer(w);
+                       }});
+    }
+    // The deposit that has no writer: 34 without its maximum, away from home.
+    cas.push_back({"59 a deposit from afar", [](Monde& w, std::vector<ClsCommande>& r) {
+                       SaMaison(w, "Cabane de bûcheron");
+                       Dehors(w);
+                       r = {ClsCommande{59, w.a, "5", ""}};
+                   }});
+    std::set<int16_t> conditionnes;
+    for (const auto& [nom, preparer] : cas) {
+        SCOPED_TRACE(nom);
+        Monde w;
+        w.Reseau();
+        std::vector<ClsCommande> records;
+        preparer(w, records);
+        ASSERT_FALSE(records.empty()) << "the input gave no order";
+        const essai::ReleveBiens avant = essai::Relever_Biens(w.e);
+        for (const ClsCommande& c : records) {
+            conditionnes.insert(c.Categorie);
+            w.client->Envoyer({MC::kCategorieMessageCommande, c.Categorie, c.Indice, 0, c.Var1.empty() ? " " : c.Var1,
+                               c.Var2.empty() ? " " : c.Var2},
+                              w.serveur->Id());
+        }
+        (*w.serveur)->Message_Lire(false);
+        MC::Executer_Commandes();
+        const essai::ReleveBiens apres = essai::Relever_Biens(w.e);
+        EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+    }
+    // Every order with a condition a network player may send is among them.
+    for (int16_t c : {4, 9, 29, 30, 31, 33, 34, 35, 47, 48, 57, 58, 59, 60, 62, 63, 64, 83}) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(conditionnes.count(c), 1u);
+    }
+}
+
+}  // namespace ordres_table
