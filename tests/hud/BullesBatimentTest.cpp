@@ -10,15 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "ApplicationGraphique.h"
-#include "IconesVides.h"
+#include "HudMonde.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
 #include "hud/ClsInterface.h"
 #include "platform/display/JournalDessin.h"
-#include "render/devices/ClsPerEcran.h"
 #include "windows/ClsIntFenetre.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
@@ -27,7 +25,6 @@ using namespace ostra;
 
 namespace {
 
-using essai::IconesVides;
 
 constexpr uint32_t RougeBulleEmpereur = 255;
 
@@ -46,17 +43,7 @@ struct BullesBatiment : testing::Test {
     std::vector<int32_t> selection;
 
     BullesBatiment() {
-        ApplicationGraphique();
-        e.LargeurVue = 1024, e.HauteurVue = 768;
-        ClsPerEcran ecran;
-        ecran.Width(1024);
-        ecran.Height(768);
-        hud = std::make_unique<ClsInterface>();
-        hud->Liens.Icones = [] { return std::make_unique<IconesVides>(); };
-        hud->Liens.Personnage = [this](int32_t n) { return e.Persos.Contient(n) ? &e.Persos(n) : nullptr; };
-        hud->Liens.Campagne = [] { return false; };
-        hud->Init1(0, 1, ecran);
-        hud->Init2(ecran, m.Parametres());
+        hud = essai::HudMonde(e, m.Parametres());
         ModCommandes::Initialiser_Commandes();
         e.FinPartie = 0;
         B.Nom = "Berthe";

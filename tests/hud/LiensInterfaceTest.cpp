@@ -10,8 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ApplicationGraphique.h"
-#include "IconesVides.h"
+#include "HudMonde.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -50,18 +49,8 @@ struct HudLiens : testing::Test {
     std::vector<int32_t> selection;
 
     HudLiens() {
-        ApplicationGraphique();
-        e.LargeurVue = 1024, e.HauteurVue = 768;
-        ClsPerEcran ecran;
-        ecran.Width(1024);
-        ecran.Height(768);
-        hud = std::make_unique<ClsInterface>();
-        hud->Liens.Icones = [] { return std::make_unique<IconesVides>(); };
-        // As the game's services plug them: the test world's characters, not a campaign.
-        hud->Liens.Personnage = [this](int32_t n) { return e.Persos.Contient(n) ? &e.Persos(n) : nullptr; };
-        hud->Liens.Campagne = [] { return false; };
-        hud->Init1(0, 1, ecran);
-        hud->Init2(ecran, m.Parametres());
+        // As the game's services plug it: the test world's characters, not a campaign.
+        hud = essai::HudMonde(e, m.Parametres());
         ModCommandes::Initialiser_Commandes();
         e.FinPartie = 0;
         A.Nom = "Arnaud";

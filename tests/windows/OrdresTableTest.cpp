@@ -2,7 +2,7 @@
 // double click, or clicks while the game is paused, when the interface still reads the mouse and the
 // keys every frame), the world ends as with a tick between the two; and sent by a network player for a
 // character that fails the order's condition, it changes nothing. The goods, titles, life and places
-// are read by essai::Relever_Biens.
+// are read by ::essai::Relever_Biens.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationGraphique.h"
+#include "HudMonde.h"
 #include "MondeTest.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
@@ -25,23 +25,17 @@
 #include "engine/state/EtatJeu.h"
 #include "hud/ClsIntTouches.h"
 #include "hud/ClsInterface.h"
-#include "hud/widgets/IconesObjets.h"
 #include "platform/network/TransportBoucle.h"
 #include "platform/display/JournalDessin.h"
-#include "render/devices/ClsPerEcran.h"
 #include "windows/ClsIntFenetre.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
 
 using namespace ostra;
-using essai::PairCatalogue;
+using ::essai::PairCatalogue;
 namespace MC = ModCommandes;
 
 namespace ordres_table {
-
-struct IconesMuettes : IconesObjets {
-    void Charger(const ClsJeuParam&, bool) override {}
-};
 
 int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
     for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
@@ -66,16 +60,7 @@ struct Monde {
     std::unique_ptr<PairCatalogue> serveur, client;
 
     Monde() {
-        ApplicationGraphique();
-        e.LargeurVue = 1024, e.HauteurVue = 768;
-        ClsPerEcran ecran;
-        ecran.Width(1024);
-        ecran.Height(768);
-        hud = std::make_unique<ClsInterface>();
-        hud->Liens.Icones = [] { return std::make_unique<IconesMuettes>(); };
-        hud->Liens.Personnage = [this](int32_t n) { return e.Persos.Contient(n) ? &e.Persos(n) : nullptr; };
-        hud->Init1(0, 1, ecran);
-        hud->Init2(ecran, P());
+        hud = ostra::essai::HudMonde(e, P());
         touches = std::make_unique<ClsIntTouches>();
         MC::Initialiser_Commandes();
         e.Commandes.clear();
@@ -134,7 +119,7 @@ struct Monde {
         client = nouveau("Anne");
         (*client)->Rafraichir_Parties();
         (*client)->Session_Rejoindre(0);
-        e.AffApparences = std::make_unique<essai::ApparencesUniques>();
+        e.AffApparences = std::make_unique<::essai::ApparencesUniques>();
         A().Joueur = client->Id();
         e.Partie->EnCours = ClsJeuPartie::EnJeu;
         (*serveur)->Rafraichir_Joueurs();
@@ -327,7 +312,7 @@ const std::map<int16_t, const char*>& Ailleurs() {
 
 // Runs one row in a fresh world: the input given `fois` times, with a tick after each input or only
 // once after them all (paused or not), and the world read at the end.
-essai::ReleveBiens Jouer(const Ligne& l, int fois, bool tickChaque, bool pause, std::multiset<int16_t>* donnes = nullptr) {
+::essai::ReleveBiens Jouer(const Ligne& l, int fois, bool tickChaque, bool pause, std::multiset<int16_t>* donnes = nullptr) {
     Monde w;
     l.preparer(w);
     // The game paused as a player pauses it: the menu key, which opens the menu and stops the ticks.
@@ -344,7 +329,7 @@ essai::ReleveBiens Jouer(const Ligne& l, int fois, bool tickChaque, bool pause, 
     if (pause) w.Touche(w.touches->ToucheMenu);
     EXPECT_FALSE(w.e.Jeu && w.e.Jeu->EnPause);
     MC::Executer_Commandes();
-    return essai::Relever_Biens(w.e);
+    return ::essai::Relever_Biens(w.e);
 }
 
 TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
@@ -357,16 +342,16 @@ TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
     }
     for (const Ligne& l : Table()) {
         SCOPED_TRACE(l.nom);
-        const essai::ReleveBiens rien = Jouer(l, 0, true, false);
-        const essai::ReleveBiens une = Jouer(l, 1, true, false);
-        const essai::ReleveBiens espacees = Jouer(l, 2, true, false);
+        const ::essai::ReleveBiens rien = Jouer(l, 0, true, false);
+        const ::essai::ReleveBiens une = Jouer(l, 1, true, false);
+        const ::essai::ReleveBiens espacees = Jouer(l, 2, true, false);
         if (l.agit) {
             EXPECT_FALSE(une == rien) << "the input does nothing";
         }
         for (bool pause : {true, false}) {
             SCOPED_TRACE(pause ? "paused" : "running");
             std::multiset<int16_t> donnes;
-            const essai::ReleveBiens serrees = Jouer(l, 2, false, pause, &donnes);
+            const ::essai::ReleveBiens serrees = Jouer(l, 2, false, pause, &donnes);
             for (int16_t c : l.codes) EXPECT_EQ(donnes.count(c), 2u) << "both inputs give order " << c << " before the tick";
             EXPECT_TRUE(serrees == espacees) << espacees.Difference(serrees);
         }
@@ -401,7 +386,7 @@ TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatF
         std::vector<ClsCommande> records;
         preparer(w, records);
         ASSERT_FALSE(records.empty()) << "the input gave no order";
-        const essai::ReleveBiens avant = essai::Relever_Biens(w.e);
+        const ::essai::ReleveBiens avant = ::essai::Relever_Biens(w.e);
         for (const ClsCommande& c : records) {
             conditionnes.insert(c.Categorie);
             w.client->Envoyer({MC::kCategorieMessageCommande, c.Categorie, c.Indice, 0, c.Var1.empty() ? " " : c.Var1,
@@ -410,7 +395,7 @@ TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatF
         }
         (*w.serveur)->Message_Lire(false);
         MC::Executer_Commandes();
-        const essai::ReleveBiens apres = essai::Relever_Biens(w.e);
+        const ::essai::ReleveBiens apres = ::essai::Relever_Biens(w.e);
         EXPECT_TRUE(apres == avant) << avant.Difference(apres);
     }
     // Every order with a condition a network player may send is among them.
