@@ -135,7 +135,9 @@ TEST_F(BullesBatiment, TheCrownLeavesThePagesTitleReadable) {
         ASSERT_NE(titre, nullptr) << "the castle page's title";
         const int32_t gauche = titre->X, haut = titre->Y, droite = titre->X + 7 * 7, bas = titre->Y + 16;
         const Trace* couronne = nullptr;
-        for (const Trace& t : surface.Journal.Blits())
+        // Blits() is a copy: kept here while the crown's trace is read.
+        const auto blits = surface.Journal.Blits();
+        for (const Trace& t : blits)
             if (t.X == w.BoutonEmpereur_PositionX() && t.Y == w.BoutonEmpereur_PositionY()) couronne = &t;
         ASSERT_NE(couronne, nullptr) << "the crown";
         ASSERT_NE(couronne->Origine, nullptr);
