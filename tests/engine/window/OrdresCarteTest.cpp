@@ -29,7 +29,7 @@
 #include "world/ModTresors.h"
 #include "world/state/ClsJeuFief.h"
 
-namespace {
+namespace ordres_carte {
 
 namespace MC = ModCommandes;
 
@@ -130,11 +130,14 @@ struct Carte {
 // A free place for a building, and another one.
 constexpr int32_t LieuX = 330, LieuY = 700, AutreX = 480, AutreY = 700;
 
+using Gestes = std::vector<std::function<void(Carte&)>>;
+
 struct Ligne {
     const char* nom;
-    std::map<int16_t, int> donnes;               // the orders the two clicks give before the queue runs
+    // The orders the two clicks give before the queue runs, and how many of each (−n: at least n).
+    std::map<int16_t, int> donnes;
     std::function<void(Carte&)> preparer;        // what everyone holds and where a stands
-    std::function<void(Carte&)> debut;           // the player's input state once the game runs (or nothing)
+    Gestes debut;                                // the player's input once the game runs, a step each
     std::function<void(Carte&, int)> donner;     // the k-th click's window events
     bool agit;                                   // one run changes what the reading counts
     std::function<void(Carte&)> echouer;         // makes a fail the orders' condition; nullptr: none
@@ -172,59 +175,91 @@ void PourUneMaison(Carte& w) {
     for (int16_t r = 0; r < P.NombreRessources; ++r) w.A().Definir_ressources(r, P.Batiment_PrixRessource(t, r));
 }
 void Shift(Carte& w) { w.p.fenetre.EnfoncerTouche(ClsPerClavier::ShiftGauche); }
-void Escouade(Carte& w) {
-    w.J().SoldatsSelectionnes = {w.s1, w.s2};
-    w.J().ArmeeSelectionnee = true;
+// The two soldiers taken by a drag of the left button across them: pressed at one corner, held at
+// the other while a frame is drawn, let go.
+Gestes Escouade() {
+    return {[](Carte& w) {
+                w.p.fenetre.Pointer(140, 210);
+                w.p.fenetre.EnfoncerBouton(0);
+            },
+            [](Carte& w) { w.p.fenetre.Pointer(260, 260); }, [](Carte& w) { w.p.fenetre.RelacherBouton(0); }};
+}
+// A click given to the selected squad.
+std::function<void(Carte&, int)> AEscouade(std::function<void(Carte&)> clic) {
+    return [clic](Carte& w, int k) {
+        if (k == 0 || w.J().ArmeeSelectionnee) EXPECT_EQ(w.J().SoldatsSelectionnes, (std::vector<int32_t>{w.s1, w.s2}));
+        clic(w);
+    };
 }
 
 const std::vector<Ligne>& Table() {
     static const std::vector<Ligne> t = {
         // The build mode. Without Shift the mode ends with the first click, and the second walks there;
         // with Shift it stays, and both clicks lay the same building at the same place: it is paid once.
-        {"the build mode's click", {{4, 1}, {5, 1}, {0, 1}}, Rien, [](Carte& w) { w.ModeConstruction("Menuiserie"); },
+        {"the build mode's click", {{4, 1}, {5, 1}, {0, 1}}, Rien, Gestes{[](Carte& w) { w.ModeConstruction("Menuiserie"); }},
          Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Mort},
         {"the build mode's click, Shift held", {{4, 2}, {5, 2}}, Rien,
-         [](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Mort},
+         Gestes{[](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Mort},
+        // The hand moved a little between the two clicks: the second building would cover the first.
+        {"the build mode's double click, Shift held, the second two points aside", {{4, 2}, {5, 2}}, Rien,
+         Gestes{[](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }},
+         [](Carte& w, int k) { w.Clic(LieuX + 2 * k, LieuY + k); }, true, nullptr},
         // Two places and the money for one building: the second is refused when the queue runs.
         {"the build mode's clicks at two places, the price of one", {{4, 2}, {5, 2}}, PourUneMaison,
-         [](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); },
+         Gestes{[](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }},
          [](Carte& w, int k) { w.Clic(k == 0 ? LieuX : AutreX, k == 0 ? LieuY : AutreY); }, true, nullptr},
         // The selection sold where the fief trades: in the own castle, in a market.
-        {"the selection sold in the castle", {{9, 2}}, DansSonChateau, nullptr, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Sorti},
-        {"the selection sold in a market", {{9, 2}}, DansLeMarche, nullptr, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Sorti},
+        {"the selection sold in the castle", {{9, 2}}, DansSonChateau, Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Sorti},
+        {"the selection sold in a market", {{9, 2}}, DansLeMarche, Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Sorti},
         // The selection elsewhere: the resources dropped, the object at the cursor dropped (its second
         // click waits for the first one's orders), the object put back by a right click.
-        {"the selected resources dropped", {{12, 2}}, [](Carte& w) { w.A().Ressources_Prendre(0, 5, false, false); }, nullptr,
+        {"the selected resources dropped", {{12, 2}}, [](Carte& w) { w.A().Ressources_Prendre(0, 5, false, false); }, Gestes{},
          Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, nullptr},
-        {"the object at the cursor dropped", {{11, 1}, {13, 1}}, [](Carte& w) { w.A().ObjetSelectionne = 0; }, nullptr,
+        {"the object at the cursor dropped", {{11, 1}, {13, 1}}, [](Carte& w) { w.A().ObjetSelectionne = 0; }, Gestes{},
          Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, nullptr},
-        {"the object at the cursor put back (right click)", {{26, 2}}, [](Carte& w) { w.A().ObjetSelectionne = 0; }, nullptr,
+        {"the object at the cursor put in the own house", {{69, 1}, {13, 1}},
+         [](Carte& w) {
+             SaMaison(w);
+             w.A().DansSaMaison = true;
+             w.A().IndiceMaison = w.a;
+             w.A().ObjetSelectionne = 0;
+         },
+         Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, nullptr},
+        {"the object at the cursor put back (right click)", {{26, 2}}, [](Carte& w) { w.A().ObjetSelectionne = 0; }, Gestes{},
          Sur([](Carte& w) { w.Clic(LieuX, LieuY, 1); }), true, nullptr},
         // Places: the ground, a deposit, a treasure, houses and castles.
-        {"the ground", {{0, 2}}, Rien, nullptr, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), false, nullptr},
-        {"a deposit", {{1, 2}}, Rien, nullptr, Sur([](Carte& w) { w.Clic(w.e.Ressources(w.gisement).PositionX + 8, w.e.Ressources(w.gisement).PositionY + 8); }), false, nullptr},
-        {"a treasure", {{24, 2}}, Rien, nullptr, Sur([](Carte& w) { w.Clic(w.e.Tresors(w.tresor).X + 4, w.e.Tresors(w.tresor).Y + 4); }), false, nullptr},
-        {"the own house", {{3, 2}}, SaMaison, nullptr, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.a)); }), false, nullptr},
-        {"another's house entered", {{18, 2}}, Rien, nullptr, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.b)); }), false, nullptr},
-        {"a market, the selection to sell there", {{17, 2}}, Selection, nullptr, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.b)); }), false, nullptr},
-        {"the own castle", {{2, 2}}, Rien, nullptr, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.f)); }), false, nullptr},
-        {"an allied castle", {{19, 2}}, Rien, nullptr, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.allies)); }), false, nullptr},
-        {"an ally given the selection", {{25, 2}}, [](Carte& w) { w.A().Ressources_Prendre(0, 5, false, false); }, nullptr,
+        {"the ground", {{0, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), false, nullptr},
+        {"a deposit", {{1, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.Clic(w.e.Ressources(w.gisement).PositionX + 8, w.e.Ressources(w.gisement).PositionY + 8); }), false, nullptr},
+        {"a treasure", {{24, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.Clic(w.e.Tresors(w.tresor).X + 4, w.e.Tresors(w.tresor).Y + 4); }), false, nullptr},
+        {"the own house", {{3, 2}}, SaMaison, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.a)); }), false, nullptr},
+        {"another's house entered", {{18, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.b)); }), false, nullptr},
+        {"a market, the selection to sell there", {{17, 2}}, Selection, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.b)); }), false, nullptr},
+        {"the own castle", {{2, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.f)); }), false, nullptr},
+        {"an allied castle", {{19, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.allies)); }), false, nullptr},
+        {"an ally given the selection", {{25, 2}}, [](Carte& w) { w.A().Ressources_Prendre(0, 5, false, false); }, Gestes{},
          Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.b)); }), false, nullptr},
         // The enemy.
-        {"an enemy", {{21, 2}}, Rien, nullptr, Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.x)); }), false, nullptr},
-        {"an enemy house", {{22, 2}}, Rien, nullptr, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.x)); }), false, nullptr},
-        {"an enemy castle", {{23, 2}}, Rien, nullptr, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.ennemis)); }), false, nullptr},
-        {"the ground attacked (middle click)", {{7, 2}, {8, 2}}, Rien, [](Carte& w) { w.p.fenetre.Pointer(LieuX, LieuY); },
+        {"an enemy", {{21, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.x)); }), false, nullptr},
+        {"an enemy house", {{22, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.x)); }), false, nullptr},
+        {"an enemy castle", {{23, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.ennemis)); }), false, nullptr},
+        {"the ground attacked (middle click)", {{7, 2}, {8, 2}}, Rien, Gestes{[](Carte& w) { w.p.fenetre.Pointer(LieuX, LieuY); }},
          Sur([](Carte& w) { w.Clic(LieuX, LieuY, 2); }), false, nullptr},
         // A leader: its order to its soldiers (a right click on an enemy, none selected), and the
         // selected squad sent at an enemy or to a place.
-        {"the leader's order on an enemy (right click)", {{27, 2}, {28, 2}}, [](Carte& w) { w.Soldats(); }, nullptr,
+        {"the leader's order on an enemy (right click)", {{27, 2}, {28, 2}}, [](Carte& w) { w.Soldats(); }, Gestes{},
          Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.x), 1); }), false, nullptr},
-        {"the squad sent at an enemy", {{21, 4}, {15, 4}, {20, 4}, {16, 2}}, [](Carte& w) { w.Soldats(); }, Escouade,
-         Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.x)); }), false, nullptr},
-        {"the squad sent to a place", {{0, 4}, {14, 4}}, [](Carte& w) { w.Soldats(); }, Escouade,
-         Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), false, nullptr},
+        // The soldiers' answers (comments, 16) are drawn at random.
+        {"the squad sent at an enemy", {{21, 4}, {15, 4}, {20, 4}, {16, -2}}, [](Carte& w) { w.Soldats(); }, Escouade(),
+         AEscouade([](Carte& w) { w.ClicSur(w.e.Persos(w.x)); }), false, nullptr},
+        {"the squad sent at an enemy house", {{22, 4}}, [](Carte& w) { w.Soldats(); }, Escouade(),
+         AEscouade([](Carte& w) { w.ClicSur(w.e.Maisons(w.x)); }), false, nullptr},
+        {"the squad sent at an enemy castle", {{23, 4}}, [](Carte& w) { w.Soldats(); }, Escouade(),
+         AEscouade([](Carte& w) { w.ClicSur(w.e.Chateaux(w.ennemis)); }), false, nullptr},
+        // Set to guard an ally, the squad is let go: the second click walks the leader there.
+        {"the squad set to guard an ally", {{15, 2}, {20, 2}, {0, 3}, {6, 2}}, [](Carte& w) { w.Soldats(); }, Escouade(),
+         AEscouade([](Carte& w) { w.ClicSur(w.e.Persos(w.b)); }), false, nullptr},
+        {"the squad sent to a place", {{0, 4}, {14, 4}}, [](Carte& w) { w.Soldats(); }, Escouade(),
+         AEscouade([](Carte& w) { w.Clic(LieuX, LieuY); }), false, nullptr},
     };
     return t;
 }
@@ -250,20 +285,21 @@ Issue Jouer(const Ligne& l, int fois, bool tickChaque, bool pause, bool echec = 
         w.p.moteur->Definir_ScrollingAuto(0, false);
         w.p.moteur->Definir_DecalageX(0, 0);
         w.p.moteur->Definir_DecalageY(0, 0);
-        if (l.debut) l.debut(w);
     });
-    if (pause) pas.push_back([&] { w.Touche(w.touches->ToucheMenu); });
+    for (const auto& etape : l.debut) pas.push_back([&] { etape(w); });
+    // The orders of the input before the clicks (a selection's) run as a tick runs them.
     pas.push_back([&] {
-        r.enPause = w.e.Jeu->EnPause;
-        w.e.Commandes.clear();
+        MC::Executer_Commandes();
         duree = w.p.moteur->DureePartie();
     });
+    if (pause) pas.push_back([&] { w.Touche(w.touches->ToucheMenu); });
     for (int k = 0; k < fois; ++k) {
         pas.push_back([&, k] { l.donner(w, k); });
         if (tickChaque) pas.push_back([] { MC::Executer_Commandes(); });
     }
     pas.push_back([&] {
         for (const ClsCommande& c : w.e.Commandes) ++r.donnes[c.Categorie];
+        r.enPause = w.e.Jeu->EnPause;
         if (pause) w.Touche(w.touches->ToucheMenu);
     });
     pas.push_back([&] {
@@ -297,7 +333,7 @@ TEST(OrdresCarte, EveryMapClickGivenTwiceBeforeTheQueueRunsEndsAsWithARunBetween
     std::set<int16_t> couverts;
     for (const Ligne& l : Table())
         for (const auto& [c, n] : l.donnes) couverts.insert(c);
-    for (int16_t c : {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+    for (int16_t c : {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 69})
         EXPECT_EQ(couverts.count(c), 1u) << "order " << c << " given by no click";
     for (const Ligne& l : Table()) {
         SCOPED_TRACE(l.nom);
@@ -313,7 +349,13 @@ TEST(OrdresCarte, EveryMapClickGivenTwiceBeforeTheQueueRunsEndsAsWithARunBetween
             EXPECT_EQ(serrees.enPause, pause);
             EXPECT_TRUE(serrees.repris);
             EXPECT_EQ(serrees.ticks, 0) << "a tick ran between the clicks";
-            for (const auto& [c, n] : l.donnes) EXPECT_EQ(serrees.donnes.count(c) ? serrees.donnes.at(c) : 0, n) << "order " << c;
+            for (const auto& [c, n] : l.donnes) {
+                const int vus = serrees.donnes.count(c) ? serrees.donnes.at(c) : 0;
+                if (n > 0)
+                    EXPECT_EQ(vus, n) << "order " << c;
+                else
+                    EXPECT_GE(vus, -n) << "order " << c;
+            }
             EXPECT_TRUE(serrees.fin == espacees.fin) << espacees.fin.Difference(serrees.fin);
         }
     }
@@ -334,4 +376,4 @@ TEST(OrdresCarte, AMapClicksOrderThatNoLongerMeetsItsConditionWhenTheQueueRunsCh
     for (int16_t c : {4, 9}) EXPECT_EQ(conditionnes.count(c), 1u) << c;
 }
 
-}  // namespace
+}  // namespace ordres_carte
