@@ -238,6 +238,15 @@ const std::vector<Ligne>& Table() {
         {"an allied castle", {{19, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.allies)); }), false, nullptr},
         {"an ally given the selection", {{25, 2}}, [](Carte& w) { w.A().Ressources_Prendre(0, 5, false, false); }, Gestes{},
          Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.b)); }), false, nullptr},
+        // A ghost goes where it may be revived: its castle, a team-mate's temple.
+        {"a ghost's click on its castle", {{2, 2}}, Mort, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.f)); }), false, nullptr},
+        {"a ghost's click on a team-mate's temple", {{18, 2}},
+         [](Carte& w) {
+             Mort(w);
+             const int32_t pretre = w.p.monde.Perso(0, 620, 700, w.f);
+             w.p.monde.Maison(pretre, TypeNomme(w.P(), "Temple"), 620, 640);
+         },
+         Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.e.Persos.Dernier())); }), false, nullptr},
         // The enemy.
         {"an enemy", {{21, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.x)); }), false, nullptr},
         {"an enemy house", {{22, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.x)); }), false, nullptr},
