@@ -119,7 +119,8 @@ struct Carte {
         p.fenetre.EnfoncerTouche(static_cast<uint8_t>(code));
         p.fenetre.RelacherTouche(static_cast<uint8_t>(code));
     }
-    // The build window's button of the type pressed: the map's next click lays the building.
+    // The build mode as the build window's button of the type leaves it: the map's next click lays
+    // the building (and the one after, while Shift or Ctrl is held).
     void ModeConstruction(const std::string& type) {
         const int16_t t = TypeNomme(P(), type);
         J().NoBouton = t + 1;
@@ -187,7 +188,9 @@ Gestes Escouade() {
 // A click given to the selected squad.
 std::function<void(Carte&, int)> AEscouade(std::function<void(Carte&)> clic) {
     return [clic](Carte& w, int k) {
-        if (k == 0 || w.J().ArmeeSelectionnee) EXPECT_EQ(w.J().SoldatsSelectionnes, (std::vector<int32_t>{w.s1, w.s2}));
+        if (k == 0 || w.J().ArmeeSelectionnee) {
+            EXPECT_EQ(w.J().SoldatsSelectionnes, (std::vector<int32_t>{w.s1, w.s2}));
+        }
         clic(w);
     };
 }
