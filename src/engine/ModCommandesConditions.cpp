@@ -2,6 +2,7 @@
 // again when it runs.
 #include <string>
 
+#include "base/Rectangles.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
@@ -71,13 +72,16 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
             if (suite == nullptr) return true;
             const int16_t type = static_cast<int16_t>(EntierConditions(suite->Var1));
             if (!P.PeutConstruire_Maison(type, p)) return Refus(raison, "the character cannot pay for that building");
-            // The same building laid at the same place and not finished yet: laying it again would
-            // charge its price a second time for one building.
+            // The building would cover the character's own one laid and not finished yet: the second
+            // click of a double click in the build mode, at the same place or a few points aside, given
+            // before the first one was laid. Once it stands the cursor refuses that place; laying it
+            // anyway would move the first building and charge its price a second time for one building.
             if (e.Maisons.Contient(c.Indice)) {
                 const ClsJeuBatiment& m = e.Maisons(c.Indice);
-                if (m.Visible() && !m.Construit && m.TypeBatiment == type && m.PositionX == EntierConditions(c.Var1) &&
-                    m.PositionY == EntierConditions(c.Var2))
-                    return Refus(raison, "that building is already being laid there");
+                if (m.Visible() && !m.Construit &&
+                    ostra::Rectangles_Se_Touchent(EntierConditions(c.Var1), EntierConditions(c.Var2), p.Batiment_Largeur(type),
+                                                  p.Batiment_Hauteur(type), m.PositionX, m.PositionY, m.Largeur, m.Hauteur))
+                    return Refus(raison, "a building is already being laid there");
             }
             return true;
         }

@@ -2,7 +2,8 @@
 // double click, or clicks while the game is paused, when the interface still reads the mouse and the
 // keys every frame), the world ends as with a tick between the two; and sent by a network player for a
 // character that fails the order's condition, it changes nothing. The goods, titles, life and places
-// are read by ::essai::Relever_Biens.
+// are read by ::essai::Relever_Biens. The orders a click on the map gives are played through the
+// engine window by tests/engine/window/OrdresCarteTest.cpp; their network records are sent here.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -252,34 +253,14 @@ const std::vector<Ligne>& Table() {
         {{51}, "the formation key", Riche, Touche(&ClsIntTouches::ToucheDefinirFormation), false, nullptr},
         {{44}, "the treasure key", Riche, Touche(&ClsIntTouches::ToucheTrouverTresor), false, nullptr},
         {{37}, "the first resource key", Riche, [](Monde& w) { w.Touche(w.touches->ToucheTrouverRessource[0]); }, false, nullptr},
-        // Orders the map gives through the engine window's clicks, the chat line's words, the
-        // confirmation box and the squads: given here by their writers.
-        {{4, 5}, "a house laid (build mode)", Riche, [](Monde& w) { MC::Commande_Creer_Maison(w.a, 320, 192, TypeNomme(w.P(), "Menuiserie")); }, true, Mort},
-        {{9}, "the selection sold in the castle (map click)", [](Monde& w) { DansSonChateau(w); w.A().ObjetSelectionne = 0; }, [](Monde& w) { MC::Commande_Vendre_ObjetsSelectionnees(w.a, w.f); }, true, Sorti},
-        {{12}, "the selected resources dropped (map click)", [](Monde& w) { Riche(w); w.A().Ressources_Prendre(0, 5, false, false); }, [](Monde& w) { MC::Commande_Ressources_Deposer_Sol(w.a); }, true, nullptr},
+        // Orders given by the keys, the chat line's words, the confirmation box or the manufacture
+        // queue, through their writers.
         {{30}, "an object made (the manufacture queue's tick)", [](Monde& w) { SaMaison(w, "Menuiserie"); }, [](Monde& w) { MC::Commande_Creer_Objet(w.a, 0); }, false, Sorti},
-        {{0}, "walking (map click)", Riche, [](Monde& w) { MC::Commande_Aller_A(w.a, 200, 200); }, false, nullptr},
         {{81}, "walking silently", Riche, [](Monde& w) { MC::Commande_Aller_A_Silencieux(w.a, 200, 200); }, false, nullptr},
         {{82}, "the fief-founding word", Riche, [](Monde& w) { MC::Commande_Fonder_Fief(w.a); }, false, nullptr},
         {{84}, "the alliance left (confirmation box)", Riche, [](Monde& w) { MC::Commande_Attaquer_Allies(w.a); }, false, nullptr},
-        // Orders that move no goods, given by their writers (map clicks, the squads' buttons, the AI's
-        // order buttons, the chat line): two runs change no more goods than one.
-        {{1}, "to a deposit", Riche, [](Monde& w) { MC::Commande_Aller_Ressource(w.a, 0); }, false, nullptr},
-        {{7, 8}, "an attack on the ground", Riche, [](Monde& w) { MC::Commande_Attaquer_Terrain(w.a, 200, 200, 0); }, false, nullptr},
-        {{14}, "the leader's place", Riche, [](Monde& w) { MC::Commande_ChefPosition(w.a, 100, 100); }, false, nullptr},
-        {{15}, "an order to the AI", Riche, [](Monde& w) { MC::Commande_IA_Ordre(w.a, 1); }, false, nullptr},
-        {{16}, "a comment", Riche, [](Monde& w) { MC::Commande_Commentaires(w.a, "Bonjour"); }, false, nullptr},
-        {{17}, "to sell at the castle", Riche, [](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.f, false); }, false, nullptr},
-        {{18}, "to another's house", [](Monde& w) { MaisonVoisine(w, "Menuiserie"); Dehors(w); }, [](Monde& w) { MC::Commande_Aller_Maison(w.a, w.b, false); }, false, nullptr},
-        {{19}, "to the castle", Riche, [](Monde& w) { MC::Commande_Aller_Chateau(w.a, static_cast<int16_t>(w.f)); }, false, nullptr},
-        {{20}, "the AI's target", Riche, [](Monde& w) { MC::Commande_IA_Cible(w.a, w.b); }, false, nullptr},
-        {{21}, "an attack on a character", Riche, [](Monde& w) { MC::Commande_Attaquer_Perso(w.a, w.b); }, false, nullptr},
-        {{22}, "an attack on a house", [](Monde& w) { MaisonVoisine(w, "Menuiserie"); Dehors(w); }, [](Monde& w) { MC::Commande_Attaquer_Maison(w.a, w.b); }, false, nullptr},
-        {{23}, "an attack on a castle", Riche, [](Monde& w) { MC::Commande_Attaquer_Chateau(w.a, static_cast<int16_t>(w.f)); }, false, nullptr},
-        {{24}, "to a treasure", Riche, [](Monde& w) { MC::Commande_Aller_Tresor(w.a, 1); }, false, nullptr},
-        {{25}, "to give the selection", [](Monde& w) { Riche(w); w.A().Ressources_Prendre(0, 5, false, false); }, [](Monde& w) { MC::Commande_Aller_Donner(w.a, w.b); }, false, nullptr},
-        {{26}, "the held object put back", [](Monde& w) { Riche(w); w.A().ObjetSelectionne = 0; }, [](Monde& w) { MC::Commande_Annuler_ObjetSelectionne(w.a); }, true, nullptr},
-        {{27, 28}, "an order to the soldiers", Riche, [](Monde& w) { MC::Commande_Ordonner_Soldats(w.a, 0, -1, false, false, false); }, false, nullptr},
+        // Orders that move no goods, given by their writers (the keys, the ring, the chat line): two
+        // runs change no more goods than one.
         {{38, 39}, "the nearest character attacked", Riche, [](Monde& w) { MC::Commande_Attaquer_Perso_Proche(w.a, false, false, false, false); }, false, nullptr},
         {{40, 41}, "the nearest house attacked", Riche, [](Monde& w) { MC::Commande_Attaquer_Maison_Proche(w.a, false, false, false, false); }, false, nullptr},
         {{42, 43}, "the nearest castle attacked", Riche, [](Monde& w) { MC::Commande_Attaquer_Chateau_Proche(w.a, false, false, false, false); }, false, nullptr},
@@ -303,6 +284,10 @@ const std::map<int16_t, const char*>& Ailleurs() {
         // The inventory window's moves and the objects at the cursor: ClicsInventaireTest plays
         // them paused, a tick per frame and a tick per gesture, and counts every object.
         for (int16_t c : {10, 11, 13, 52, 53, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 79}) x[c] = "inventory sequences";
+        // The map's clicks, through the engine window: OrdresCarteTest gives each twice before the
+        // queue runs, paused and not, and counts the goods (the squads' orders among them).
+        for (int16_t c : {0, 1, 4, 5, 7, 8, 9, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+            x[c] = "the map's clicks";
         x[85] = "the local game's riches word: random gifts, no network peer";
         x[59] = "no writer: a network peer's deposit, tested below";
         return x;
@@ -372,6 +357,22 @@ TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatF
                            l.echouer(w);
                        }});
     }
+    // The map's orders, which the engine window's table gives by clicks: their records written here.
+    cas.push_back({"4 a house laid by a dead character", [](Monde& w, std::vector<ClsCommande>& r) {
+                       Riche(w);
+                       MC::Commande_Creer_Maison(w.a, 320, 192, TypeNomme(w.P(), "Menuiserie"));
+                       r.assign(w.e.Commandes.begin(), w.e.Commandes.end());
+                       w.e.Commandes.clear();
+                       Mort(w);
+                   }});
+    cas.push_back({"9 the selection sold out of the castle", [](Monde& w, std::vector<ClsCommande>& r) {
+                       DansSonChateau(w);
+                       w.A().ObjetSelectionne = 0;
+                       MC::Commande_Vendre_ObjetsSelectionnees(w.a, w.f);
+                       r.assign(w.e.Commandes.begin(), w.e.Commandes.end());
+                       w.e.Commandes.clear();
+                       Dehors(w);
+                   }});
     // The deposit that has no writer: 34 without its maximum, away from home.
     cas.push_back({"59 a deposit from afar", [](Monde& w, std::vector<ClsCommande>& r) {
                        SaMaison(w, "Cabane de bûcheron");

@@ -84,8 +84,11 @@ public:
     void Presser_Touche(int16_t, bool, bool, bool, bool) override {}
     // The keys handed over for player 0 (0 left out), each with the text it typed ("-": none given).
     std::vector<std::pair<int16_t, std::string>> touches;
+    // A test may hand each key on to the key bindings, as the game's services do.
+    std::function<void(int16_t)> presserTouche;
     void Presser_Touche_Texte(int16_t touche, const std::string* texte, bool, bool, bool, bool) override {
         if (touche != 0) touches.emplace_back(touche, texte ? *texte : "-");
+        if (touche != 0 && presserTouche) presserTouche(touche);
     }
     void Dessiner_Curseur(int16_t genre, ostra::Surface& s, int32_t x, int32_t y) override {
         curseurs.push_back(genre);
