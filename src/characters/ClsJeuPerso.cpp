@@ -19,6 +19,7 @@ size_t Taille(int n) { return static_cast<size_t>(std::max(n, 0)); }
 
 void ClsJeuPerso::Dimensionner_Tables(const ClsJeuParam& p) {
     ressourcesPortees_.assign(Taille(p.NombreRessources), 0.0);
+    ressourcesDepart_.clear();
     ressourcesSelectionnees_.assign(Taille(p.NombreRessources), 0.0);
     generationRessources_.assign(Taille(p.NombreRessources), 0.0f);
     resistancesDepart_.assign(Taille(p.NombreResistances), 0.0f);

@@ -123,10 +123,13 @@ public:
     // Takes the nature of race Index; SansEquipement skips the race's starting goods. A character holds
     // one race's starting equipment: the objects an earlier race change gave it (race 0's at its
     // creation, the race drawn for its slot) are taken back, where it still holds them, before the new
-    // race's are given.
+    // race's are given; the carried resources it raised to that race's starting amounts likewise.
     void Changer_Race_Personnage(int16_t Index, ClsJeuParam& Parametres, bool SansEquipement = false);
     // Objects read from stored state are the character's own: no later race change takes them back.
-    void Oublier_Equipement_Depart() { equipementDepart_.clear(); }
+    void Oublier_Equipement_Depart() {
+        equipementDepart_.clear();
+        ressourcesDepart_.clear();
+    }
     // Gives the race's free talent objects, then uses the objects used automatically.
     void Changer_Race_Personnage_Equipement(ClsJeuParam& Parametres);
     void Objets_Utilisation_Automatique(ClsJeuParam& Parametres);
@@ -742,6 +745,8 @@ private:
     // The starting equipment the last race change gave (never stored: a world or character file
     // holds what the character owns, not where it came from).
     std::vector<int16_t> equipementDepart_;
+    // What the last race change added to each carried resource, to reach the race's starting amount.
+    std::vector<double> ressourcesDepart_;
     std::vector<float> resistances_;
     float generationArgent_ = 0;
     std::vector<float> generationRessources_;

@@ -82,7 +82,13 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
     Kamikaze = p.Race_Kamikaze(Index);
     Incommandable = p.Race_IA_Incommandable(Index);
 
+    std::vector<double> ressourcesAvant;
     if (!SansEquipement) {
+        // The carried resources are raised to the race's starting amounts; what an earlier race
+        // change raised them by goes first, where it was not spent, as its objects do below.
+        for (size_t r = 0; r < ressourcesPortees_.size() && r < ressourcesDepart_.size(); ++r)
+            ressourcesPortees_[r] = std::max(0.0, ressourcesPortees_[r] - ressourcesDepart_[r]);
+        ressourcesAvant.assign(ressourcesPortees_.begin(), ressourcesPortees_.end());
         for (size_t r = 0; r < ressourcesPortees_.size(); ++r) {
             const double depart = p.Race_Ressources(Index, static_cast<int32_t>(r));
             if (ressourcesPortees_[r] < depart) ressourcesPortees_[r] = depart;
@@ -104,6 +110,12 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
             Objet_Ranger(j, p);
 
     Ajuster_Bonus();
+    // What the race gave, once its capacity has cut what it cannot carry.
+    if (!SansEquipement) {
+        ressourcesDepart_.assign(ressourcesPortees_.size(), 0.0);
+        for (size_t r = 0; r < ressourcesPortees_.size() && r < ressourcesAvant.size(); ++r)
+            ressourcesDepart_[r] = std::max(0.0, ressourcesPortees_[r] - ressourcesAvant[r]);
+    }
 
     Pietinement = p.Race_Pietinement(Index);
     Inattaquable = p.Race_Inattaquable(Index);

@@ -185,6 +185,46 @@ TEST(ChangementRace, OneRacesStartingEquipmentAtATime) {
     }
 }
 
+// The carried resources likewise: a race change raises them to the race's starting amounts, and
+// the next one first takes back what it raised them by, where it was not spent. The shipped races'
+// amounts, by hand from their file (which counts resources from 1): the human 5 of resource 0 and 10
+// of resource 2, the elf 5 of resource 4, the dwarf 5 of resource 1 and 10 of resource 2, the halfling
+// 20 of resource 2, of which it can carry 10.
+TEST(ChangementRace, OneRacesStartingResourcesAtATime) {
+    const std::map<int16_t, std::map<int32_t, double>> depart = {
+        {0, {{0, 5}, {2, 10}}}, {1, {{4, 5}}}, {2, {{1, 5}, {2, 10}}}, {3, {{2, 10}}}};
+    const auto ressources = [](const ClsJeuPerso& p, const ClsJeuParam& P) {
+        std::map<int32_t, double> n;
+        for (int32_t r = 0; r < P.NombreRessources; ++r)
+            if (p.Definir_ressources(r) > 0) n[r] = p.Definir_ressources(r);
+        return n;
+    };
+    for (const auto& [race, liste] : depart) {
+        SCOPED_TRACE("a fresh character of race " + std::to_string(race));
+        MondeTest m(10, 10);
+        auto& P = m.Parametres();
+        ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(race, 64, 96));
+        EXPECT_EQ(ressources(p, P), liste);
+    }
+    // A dwarf that spent 3 of its 10 of resource 2 and gathered 4 of resource 3, made a halfling: the
+    // dwarf's 5 of resource 1 go, its 7 left of resource 2 go, and the halfling's come (10, all it
+    // carries); the 4 it gathered stay. Made a human then, the halfling's 10 go and the human's come.
+    MondeTest m(10, 10);
+    auto& P = m.Parametres();
+    ClsJeuPerso& p = m.Etat().Persos(m.PersoCree(2, 64, 96));
+    p.Definir_ressources(2, 7);
+    p.Definir_ressources(3, 4);
+    p.Changer_Race_Personnage(3, P, false);
+    EXPECT_EQ(ressources(p, P), (std::map<int32_t, double>{{2, 10}, {3, 4}}));
+    p.Changer_Race_Personnage(0, P, false);
+    EXPECT_EQ(ressources(p, P), (std::map<int32_t, double>{{0, 5}, {2, 10}, {3, 4}}));
+    // Read from stored state, the amounts are the character's own: a later change takes none back.
+    p.Definir_ressources(2, 8);
+    p.Oublier_Equipement_Depart();
+    p.Changer_Race_Personnage(1, P, false);
+    EXPECT_EQ(ressources(p, P), (std::map<int32_t, double>{{0, 5}, {2, 8}, {3, 4}, {4, 5}}));
+}
+
 TEST(ChangementRace, SexRestrictions) {
     struct Cas {
         const char* cles;

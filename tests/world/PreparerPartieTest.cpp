@@ -501,8 +501,9 @@ TEST(Bataille, ChosenObjectsGoToTheArmyWithAFullLoadOfTheirAmmunition) {
     for (int32_t k = 0; k < 6; ++k) {
         const auto& s = e.Persos(k);
         EXPECT_EQ(tient(s), k >= 3) << k;
-        // A full load, PersosMaxRessources 10; the others keep the 5 their race starts with.
-        EXPECT_EQ(s.Definir_ressources(0), k >= 3 ? 10 : 5) << k;
+        // A full load, PersosMaxRessources 10; the others keep what their own race starts with (the
+        // army's races are drawn: the human 5, the elf, the dwarf and the halfling none, by their file).
+        EXPECT_EQ(s.Definir_ressources(0), k >= 3 ? 10 : s.Race == 0 ? 5 : 0) << k << " race " << s.Race;
     }
 }
 
