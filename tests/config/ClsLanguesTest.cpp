@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -136,6 +137,51 @@ TEST(ClsLangues, AShippedTextWithAnEdgeBlankIsQuoted) {
     EXPECT_TRUE(perdus.empty()) << [&] {
         std::string s;
         for (const auto& p : perdus) s += p + "\n";
+        return s;
+    }();
+}
+
+// The texts of the French folder are shown as they are written: a capital or a letter that lost its
+// accent, or a doubled consonant, shows on the player's screen. The words below are the slips our own
+// texts once carried (menus, the AI plan editor, the saved worlds' information text); a mnemonic "&"
+// inside a word does not hide it.
+TEST(ClsLangues, AShippedFrenchTextKeepsItsAccents) {
+    namespace fs = std::filesystem;
+    const fs::path dossier = DossierTest::DossierSources() / "game" / "Donnees" / "Francais";
+    const std::vector<std::string> fautes = {"Editer", "Editeur", "Epoque", "Energie", "Equiper", "batiment",
+                                             "Duppliquer", "A propos", "Intelligence Artificielle"};
+    const auto lettre = [](unsigned char c) { return std::isalpha(c) != 0 || c >= 0x80; };
+    std::vector<std::string> trouvees;
+    size_t lus = 0;
+    for (const auto& f : fs::directory_iterator(dossier)) {
+        const std::string ext = f.path().extension().string();
+        if (!f.is_regular_file() || (ext != ".ini" && ext != ".txt")) continue;
+        ++lus;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::string ligne;
+        for (int n = 1; std::getline(in, ligne); ++n) {
+            if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#' || ligne[0] == '[') continue;
+            std::string texte = ligne;
+            if (ext == ".ini") {
+                const size_t egal = ligne.find('=');
+                if (egal == std::string::npos) continue;
+                texte = ligne.substr(egal + 1);
+            }
+            std::erase(texte, '&');
+            for (const auto& mot : fautes) {
+                for (size_t p = texte.find(mot); p != std::string::npos; p = texte.find(mot, p + 1)) {
+                    const size_t fin = p + mot.size();
+                    const bool seul = (p == 0 || !lettre(static_cast<unsigned char>(texte[p - 1]))) &&
+                                      (fin >= texte.size() || !lettre(static_cast<unsigned char>(texte[fin])));
+                    if (seul) trouvees.push_back(f.path().filename().string() + ":" + std::to_string(n) + ": " + mot);
+                }
+            }
+        }
+    }
+    EXPECT_GT(lus, 10u);
+    EXPECT_TRUE(trouvees.empty()) << [&] {
+        std::string s;
+        for (const auto& t : trouvees) s += t + "\n";
         return s;
     }();
 }

@@ -114,10 +114,10 @@ TEST_F(Sauvegarde, LesDixLignesDuTexteDInformations) {
     const std::string t = ModSAVMonde::Texte_Informations(k13Decembre2026, k16h45);
     EXPECT_EQ(t.substr(0, t.find("\r\n")), "Date : 13/12/2026 - Heure : 16:45");
     const std::string suite = t.substr(t.find("\r\n") + 2);
-    EXPECT_EQ(suite.substr(0, suite.find("Epoque")),
+    EXPECT_EQ(suite.substr(0, suite.find("Époque")),
               "\r\nDimensions : 12 * 8\r\n\r\nJoueur : Aldric\r\nCitoyens : 7\r\nFief : 1\r\n");
     // The second epoch of the shipped rules.
-    EXPECT_NE(t.find("\r\nFief : 1\r\nEpoque : Âge du bronze\r\nFiefs : 2\r\nPersonnages : 3\r\n"),
+    EXPECT_NE(t.find("\r\nFief : 1\r\nÉpoque : Âge du bronze\r\nFiefs : 2\r\nPersonnages : 3\r\n"),
               std::string::npos)
         << t;
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 10);
@@ -129,10 +129,10 @@ TEST_F(Sauvegarde, LEpoqueDuTexteDInformationsDeLaPremiereALaDerniere) {
     const struct {
         int16_t epoque;
         const char* ligne;
-    } cas[] = {{0, "\r\nEpoque : Âge du bois\r\n"},
-               {1, "\r\nEpoque : Âge du bronze\r\n"},
-               {-1, "\r\nEpoque : \r\n"},
-               {99, "\r\nEpoque : \r\n"}};
+    } cas[] = {{0, "\r\nÉpoque : Âge du bois\r\n"},
+               {1, "\r\nÉpoque : Âge du bronze\r\n"},
+               {-1, "\r\nÉpoque : \r\n"},
+               {99, "\r\nÉpoque : \r\n"}};
     auto& e = m.Etat();
     for (const auto& c : cas) {
         e.Fiefs(e.Persos(e.NumeroPersoJoueur).NumeroFief).Epoque = c.epoque;
@@ -251,7 +251,7 @@ TEST_F(Sauvegarde, UnPersonnageSansFiefNaAucunCitoyen) {
     ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Seul"));
     const std::string t = Lire("Seul.txt");
     EXPECT_NE(t.find("\r\nJoueur : Aldric\r\nCitoyens : 0\r\n"), std::string::npos) << t;
-    EXPECT_NE(t.find("\r\nEpoque : \r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\r\nÉpoque : \r\n"), std::string::npos) << t;
 }
 
 TEST_F(Sauvegarde, UnEchecNAnnoncePasDeSauvegardeEtLaisseLAncienneIntacte) {
