@@ -410,7 +410,7 @@ TEST(ScenariosLivres, EachIsWonByItsGoalAndLostWhenItFails) {
              Tuer(e, 6, 11);
              e.Chateaux(1).Vie = 0;
          },
-         30, true, "Le campement peau-vert est détruit : la Marche du Nord est libre !",
+         30, true, "Le campement peau-verte est détruit : la Marche du Nord est libre !",
          "Si vos cinq soldats tombent, l'expédition a échoué."},
         {"La Marche du Nord\\3 - Le campement", true, [](EtatJeu& e) { Tuer(e, 1, 5); }, 30, false,
          "Vos soldats sont tous tombés : l'expédition a échoué.", "Si vos cinq soldats tombent, l'expédition a échoué."},

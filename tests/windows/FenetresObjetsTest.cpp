@@ -1015,7 +1015,7 @@ TEST_F(Commerce, DescriptionsDObjets) {
         {0, true, 1, "Gourdin (Armes de mêlée : " + l1 + ")#+4 Attaque#Prix : 8#Un solide bâton noueux. Arme à une main."},
         {0, true, 3, "3 Gourdins (Armes de mêlée : " + l1 + ")#+4 Attaque#Prix : 8#Un solide bâton noueux. Arme à une main."},
         {1, true, 0,
-         "Arc (Armes de tir : " + l2 + ")#Portée : 120 px#+6 Attaque#Arme à deux mains#Prix : 20#Un arc de chasse qui tire des flèches. Arme à deux mains."},
+         "Arc (Armes de tir : " + l2 + ")#Portée : 120 px#+6 Attaque#Arme à deux mains#Prix : 20#Un arc de chasse qui tire des flèches."},
         {2, true, 0,
          "Bouclier en bois (Armures : " + l3 + ")#+6 Défense#+1 Armure#Prix : 12#Un bouclier rond de planches cerclées. Se tient d'une main."},
     };
