@@ -5,6 +5,7 @@
 // word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "HudMonde.h"
 #include "MondeTest.h"
+#include "base/Encodage.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
@@ -179,6 +181,33 @@ TEST_F(BullesBatiment, TheServicesPriceIsSetApartFromItsWord) {
     for (const auto& [t, couleur] : Lignes()) textes.push_back(t);
     EXPECT_EQ(textes, (std::vector<std::string>{"Profiter du service", "Prix : 100 pièces"}));
     EXPECT_TRUE(e.Commandes.empty()) << "a hover orders nothing";
+}
+
+// A house's page is titled with its building's name, centred on the title bar: every name of the
+// shipped rules stays clear of the move button (the writer's 7 pixels a character), or its end lies
+// under the button. By hand from the pictures: "Guilde des chasseurs de primes" and "Officine
+// d'alchimiste" did not fit.
+TEST_F(BullesBatiment, EveryBuildingsNameFitsItsPagesTitleBar) {
+    A.DansSonChateau = false;
+    A.DansSaMaison = true;
+    A.IndiceMaison = a;
+    const ClsIntFenetre& w = hud->Fenetres[0];
+    int32_t pages = 0;
+    for (int16_t t = 0; t < m.Parametres().NombreTypeBatiments; ++t) {
+        const std::string nom = m.Parametres().Batiment_Nom(t);
+        SCOPED_TRACE(nom);
+        ClsJeuBatiment& maison = m.Maison(a, t, 160, 160);
+        if (maison.Marche != 0) continue;  // a market's page is its trade list, titled as the castle's
+        ++pages;
+        surface.Journal.Effacer();
+        hud->Afficher(0, 0, A, maison, maison, dehors, e.Fiefs(f), false, m.Parametres(), surface, 0, 0, 1024, 768);
+        const auto textes = surface.Journal.Textes();
+        const auto titre = std::find_if(textes.begin(), textes.end(), [&](const Trace& x) { return x.Texte == nom; });
+        ASSERT_NE(titre, textes.end()) << "the page's title";
+        EXPECT_LE(titre->X + 7 * static_cast<int32_t>(NombreCaracteres(nom)), w.BoutonDeplacer_PositionX());
+        EXPECT_GE(titre->X, w.PositionX);
+    }
+    EXPECT_GT(pages, 10);
 }
 
 }  // namespace
