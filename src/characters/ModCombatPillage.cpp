@@ -258,18 +258,15 @@ void Laisser_Biens(ClsJeuPerso& Perso) {
         Perso.ObjetSelectionne = -1;
     }
     Perso.Definir_ObjetSelectionne(false);
-    for (int16_t i = 0; i < Perso.Nombre_Objets_Equipes(); ++i) {
-        if (!Perso.Objet_Equipes_Actif(i)) continue;
-        tas.Objet(Perso.Objet_Equipes_Type(i));
-        Perso.Objet_Equipes_Detruire(i);
-    }
+    for (int16_t i = 0; i < Perso.Nombre_Objets_Equipes(); ++i)
+        if (Perso.Objet_Equipes_Actif(i)) tas.Objet(Perso.Objet_Equipes_Type(i));
     for (int16_t i = 0; i < Perso.Nombre_Objets_Inventaire(); ++i) {
-        // Every unit of a stack; the bound only guards against a slot that would not empty.
-        for (int32_t n = 0; n <= 32767 && Perso.Objet_Inventaire_Actif(i); ++n) {
-            tas.Objet(Perso.Objet_Inventaire_Type(i));
-            Perso.Objet_Inventaire_Detruire(i);
-        }
+        if (!Perso.Objet_Inventaire_Actif(i)) continue;
+        // Every unit of a stack.
+        for (int32_t n = std::max<int32_t>(Perso.Objet_Inventaire_Nombre(i), 1); n > 0; --n) tas.Objet(Perso.Objet_Inventaire_Type(i));
     }
+    Perso.Objet_Equipes_Vider_Tout();
+    Perso.Objet_Inventaire_Vider_Tout();
     tas.Ranger(true);
 }
 
