@@ -238,10 +238,12 @@ TEST_F(Autorite, APlayerWhoLeavesLeavesItsCharactersBelongingsInAPile) {
     anne.Definir_ressources(0, 35);
     anne.Objet_Inventaire_Charger(0, 6, p);
     anne.Objet_Inventaire_Charger(1, 6, p);
+    anne.Objet_Inventaire_Nombre(1, 3);  // a stack of three: each unit goes
     anne.Objet_Inventaire_Charger(2, 1, p);
     anne.Objet_Equipes_Type(0, 7);
     anne.ObjetSelectionne = 28;
     const BiensMonde avant = BiensMonde::Compter(e);
+    ASSERT_EQ(avant.objets.at(6), 4);
     ASSERT_EQ(avant.objets.size(), 4u);
     const int32_t tas = e.Tresors.Count();
     a->Envoyer({1, 14, a->Id(), 0, "", ""}, s->Id());
@@ -254,7 +256,7 @@ TEST_F(Autorite, APlayerWhoLeavesLeavesItsCharactersBelongingsInAPile) {
     EXPECT_EQ(apres.objets, avant.objets) << apres;
     ASSERT_EQ(e.Tresors.Count(), tas + 1);
     EXPECT_DOUBLE_EQ(e.Tresors(tas + 1).Definir_Argent(), 120);
-    EXPECT_EQ(e.Tresors(tas + 1).Nombre_Objets(), 5);
+    EXPECT_EQ(e.Tresors(tas + 1).Nombre_Objets(), 7);
 }
 
 TEST_F(Autorite, APeersTextsAreNoLongerThanTheChatLineMakesThemAndItIsNamedOnce) {
