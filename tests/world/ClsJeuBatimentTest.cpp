@@ -494,6 +494,15 @@ TEST(ClsJeuBatiment, RevivalBringsBackHalfTheLifeForItsPrice) {
     EXPECT_EQ(w.m.Etat().Effets(1).Indice, 15);
     EXPECT_EQ(w.m.Etat().Effets(1).PositionX, 116);
     EXPECT_EQ(w.m.Etat().Effets(1).PositionY, 216);
+    // Alive again, the same service revives nobody and charges nothing (a second order run after it).
+    ASSERT_TRUE(p.Vivant());
+    p.Vie = 10;
+    temple.Service_Utiliser(p, w.P(), 0, false);
+    EXPECT_DOUBLE_EQ(p.Vie, 10);
+    EXPECT_DOUBLE_EQ(temple.Definir_Stock(), 1);
+    EXPECT_DOUBLE_EQ(p.Definir_Argent(), 50);
+    EXPECT_DOUBLE_EQ(temple.Argent, 100);
+    EXPECT_EQ(w.m.Etat().Effets.Count(), 1);
 }
 
 TEST(ClsJeuBatiment, BountyPaysTheScoreIntoTheBuilding) {

@@ -39,6 +39,29 @@ TEST_F(FiefTest, NouveauFiefSansEmpereurNommeParSonPeuple) {
     EXPECT_EQ(fief.Nom, m.Parametres().Peuples_Nom(1));
 }
 
+// The title is paid for when it changes hands: crowned again, its holder pays nothing; another
+// character of the fief taking it pays the price (the default epoch 1 title costs 2000).
+TEST_F(FiefTest, LeTitreSePaieQuandIlChangeDeMains) {
+    auto& e = m.Etat();
+    const int32_t a = m.Perso(0, 64, 64, f);
+    const int32_t b = m.Perso(0, 96, 64, f);
+    e.Persos(a).Definir_Argent(4010);
+    e.Persos(b).Definir_Argent(3000);
+    e.IndiceDernierPerso = b;  // as the game keeps it: the last character in play
+    const double prix = fief.Empereur_Prix(m.Parametres());
+    ASSERT_EQ(prix, 2000);
+    fief.Empereur_Changer(a, true);
+    EXPECT_DOUBLE_EQ(e.Persos(a).Definir_Argent(), 2010);
+    fief.Empereur_Changer(a, true);
+    EXPECT_DOUBLE_EQ(e.Persos(a).Definir_Argent(), 2010);
+    EXPECT_TRUE(e.Persos(a).Empereur);
+    fief.Empereur_Changer(b, true);
+    EXPECT_DOUBLE_EQ(e.Persos(b).Definir_Argent(), 1000);
+    EXPECT_TRUE(e.Persos(b).Empereur);
+    EXPECT_FALSE(e.Persos(a).Empereur);
+    EXPECT_EQ(fief.Empereur, b);
+}
+
 TEST_F(FiefTest, ChangementEpoqueAvecSonCompteARebours) {
     ChateauDebout(1000, 1000);
     fief.Changer_Epoque(chateau, m.Parametres());
