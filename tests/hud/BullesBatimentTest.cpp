@@ -30,41 +30,15 @@ namespace {
 
 constexpr uint32_t RougeBulleEmpereur = 255;
 
-struct BullesBatiment : testing::Test {
-    MondeTest m{20, 15};
-    EtatJeu& e = m.Etat();
-    int32_t f = m.Fief();
-    int32_t a = m.Perso(0, 64, 64, f);
-    int32_t b = m.Perso(0, 96, 64, f);
-    ClsJeuPerso& A = e.Persos(a);
-    ClsJeuPerso& B = e.Persos(b);
-    std::unique_ptr<ClsInterface> hud;
-    ClsJeuBatiment dehors;
-    SurfaceEnregistreuse surface{1024, 768, false};
-    bool armee = false;
-    std::vector<int32_t> selection;
-
+struct BullesBatiment : testing::Test, essai::MondeHud {
     BullesBatiment() {
-        hud = essai::HudMonde(e, m.Parametres());
-        ModCommandes::Initialiser_Commandes();
-        e.FinPartie = 0;
-        B.Nom = "Berthe";
-        B.Feminin = true;
         // The building window open in the character's own castle.
         hud->Actionner_Boutons_Infos(0, 0);
         A.DansSonChateau = true;
     }
 
-    // One hover of the dispatcher at (x, y), as a frame makes it, the character standing outside (or in
-    // the house given).
-    bool Survoler(int32_t x, int32_t y, const ClsJeuBatiment* maison = nullptr) {
-        float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
-        int32_t no = 0;
-        int16_t bat = -1, touche = 0;
-        bool g = false, d = false, eg = false, ed = false;
-        return hud->Interieur_Boutons(0, X, Y, Z, no, bat, A, maison ? *maison : dehors, e.Maisons(a), e.Fiefs(f), m.Parametres(), surface, g, d, eg,
-                                      false, ed, touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
-    }
+    // One hover of the dispatcher at (x, y), the character standing outside (or in the house given).
+    bool Survoler(int32_t x, int32_t y, const ClsJeuBatiment* maison = nullptr) { return Appeler(x, y, false, false, nullptr, maison); }
     // The lines drawn since the journal was last emptied, each with its colour.
     std::vector<std::pair<std::string, uint32_t>> Lignes() const {
         std::vector<std::pair<std::string, uint32_t>> v;

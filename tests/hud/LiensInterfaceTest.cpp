@@ -34,43 +34,12 @@ namespace {
 
 using essai::IconesVides;
 
-struct HudLiens : testing::Test {
-    MondeTest m{20, 15};
-    EtatJeu& e = m.Etat();
-    int32_t f = m.Fief();
-    int32_t a = m.Perso(0, 64, 64, f);
-    int32_t b = m.Perso(0, 96, 64, f);
-    ClsJeuPerso& A = e.Persos(a);
-    ClsJeuPerso& B = e.Persos(b);
-    std::unique_ptr<ClsInterface> hud;
-    ClsJeuBatiment dehors;
-    SurfaceEnregistreuse surface{1024, 768, false};
-    bool armee = false;
-    std::vector<int32_t> selection;
-
+struct HudLiens : testing::Test, essai::MondeHud {
     HudLiens() {
-        // As the game's services plug it: the test world's characters, not a campaign.
-        hud = essai::HudMonde(e, m.Parametres());
-        ModCommandes::Initialiser_Commandes();
-        e.FinPartie = 0;
         A.Nom = "Arnaud";
         A.Feminin = false;
-        B.Nom = "Berthe";
-        B.Feminin = true;
     }
 
-    // One call of the dispatcher at (x, y) as a frame makes it, A handed its fief (or the one given),
-    // standing outside (or in the house given).
-    bool Appeler(int32_t x, int32_t y, bool gauche = false, bool droit = false, const ClsJeuFief* fief = nullptr,
-                 const ClsJeuBatiment* maison = nullptr) {
-        float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
-        int32_t no = 0;
-        int16_t bat = -1, touche = 0;
-        bool g = gauche, d = droit, eg = gauche, ed = droit;
-        return hud->Interieur_Boutons(0, X, Y, Z, no, bat, A, maison ? *maison : dehors, e.Maisons(a), fief ? *fief : e.Fiefs(f), m.Parametres(),
-                                      surface, g, d, eg, false, ed, touche, false, false, false, armee, selection, true, 0, 0,
-                                      1024, 768);
-    }
     // The texts drawn since the journal was last emptied, joined by "|".
     std::string Textes() const {
         std::string t;
