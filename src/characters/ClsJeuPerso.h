@@ -509,7 +509,9 @@ public:
     void Objet_Ramasser_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
                                int16_t Quantite = 1);
     // Puts one object into the house: its stock when it makes the object and has room, else its
-    // inventory. The caller then takes the unit out of the character's hands.
+    // inventory (at the character's feet when that is full). An inventory slot's object
+    // (ObjetInventaire) leaves the slot here, one unit of a stack; the object at the cursor (by its
+    // number) is the caller's to clear. An object that cannot leave its bearer stays.
     void Objet_Deposer_Maison(int16_t NumeroObjet, ClsJeuBatiment& Maison, const ClsJeuParam& Parametres,
                               bool ObjetInventaire = true);
     // Puts object number NumeroObjet into the first free place of the house's inventory, or onto the

@@ -61,14 +61,16 @@ void ClsJeuPerso::Objet_Deposer_Maison(int16_t NumeroObjet, ClsJeuBatiment& Mais
                                        bool ObjetInventaire) {
     const ClsJeuParam& p = Parametres;
     const int16_t n = ObjetInventaire ? Objet_Inventaire_Type(NumeroObjet) : NumeroObjet;
-    if (!ObjetExiste(n, p)) return;
+    if (!ObjetExiste(n, p) || p.Objet_Inseparable(n)) return;
+    // The unit put in the house leaves its slot here, one unit of a stack, wherever it lands: a
+    // deposit that counted on a later order to empty the slot let a client keep the object and
+    // deposit it again. The object at the cursor is the caller's to clear.
+    if (ObjetInventaire) Objet_Inventaire_Detruire(NumeroObjet);
     if (Maison.Definir_Stock() <= Maison.MaxStock - 1) {
         const int32_t nombre = p.Batiment_NombreObjetsFabriques(Maison.TypeBatiment);
         for (int16_t k = 0; k < nombre; ++k) {
             if (p.Batiment_ObjetFabrique(Maison.TypeBatiment, k) != n) continue;
             if (!StockExiste(Maison, k, p)) break;
-            // A single unit leaves its slot here; the caller takes one unit of a stack.
-            if (ObjetInventaire && Objet_Inventaire_Nombre(NumeroObjet) == 1) Objet_Inventaire_Detruire(NumeroObjet);
             Maison.Stock_Objets(k, Maison.Stock_Objets(k) + 1);
             return;
         }

@@ -521,6 +521,16 @@ bool FormePaire(const ClsCommande& c, const ClsCommande* suivante) {
     return (c.Categorie == 65 || c.Categorie == 13) && LireEntier(c.Var1, t) && t >= 0 && Retrait(suivante->Categorie);
 }
 
+// The inventory window's move of a carried object into the own house: the deposit naming the slot
+// (69 with its flag true), then the emptying of that slot (66) as the character's next order. The
+// deposit takes its unit from the slot itself, so that a deposit sent alone cannot leave the object
+// where it was; the emptying written with it has nothing left to do and is passed over.
+bool DepotAvecSonRetrait(const ClsCommande& c, const ClsCommande* suivante) {
+    if (c.Categorie != 69 || !Booleen(c.Var2) || suivante == nullptr || suivante->Categorie != 66) return false;
+    int32_t k = -1, r = -1;
+    return suivante->Distante == c.Distante && LireEntier(c.Var1, k) && LireEntier(suivante->Var1, r) && k == r;
+}
+
 // The position of the next order of the same character in the first n records of the queue (n: none).
 size_t Suivante(const std::vector<ClsCommande>& q, size_t i, size_t n) {
     for (size_t j = i + 1; j < n; ++j)
@@ -693,6 +703,8 @@ void Executer_Commandes() {
     // The emptyings of slots whose object did not move with the order before them (a network player's
     // pick-up or house-side move refused, or finding no room): the object stays in its slot.
     std::vector<size_t> sautes;
+    // The emptyings written with a deposit into the house, which took the unit itself (run or refused).
+    std::vector<size_t> faits;
     try {
         for (size_t i = 0; i < n; ++i) {
             // A copy: a command may add records to the queue while it runs (they are dropped with the rest).
@@ -701,9 +713,11 @@ void Executer_Commandes() {
                 Journaliser(c, "the object of its slot did not move with the order before it");
                 continue;
             }
+            if (std::find(faits.begin(), faits.end(), i) != faits.end()) continue;
             const size_t j = Suivante(e.Commandes, i, n);
             const bool paire = FormePaire(c, j < n ? &e.Commandes[j] : nullptr);
             if (paire) sautes.push_back(j);  // until the pair's first order has moved the object
+            if (DepotAvecSonRetrait(c, j < n ? &e.Commandes[j] : nullptr)) faits.push_back(j);
             const DefinitionCommande* d = Definition(c.Categorie);
             if (d == nullptr || d->Executer == nullptr) continue;
             ClsCommande suite;

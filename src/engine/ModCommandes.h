@@ -131,6 +131,9 @@ bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison);
 // of that house slot, which stays there when the inventory has no room. The queue checks these when
 // they run, and drops the emptying with its refused pair; on arrival, 65 and 13 are taken, and 75 when
 // the house holds its object. Otherwise 65 and 13 only empty the cursor or name what it holds.
+// The window's Ctrl move of a carried object into the house (69 naming its slot, then 66 on that slot)
+// needs no pairing: the deposit takes the unit from the slot itself, locally and from a network
+// player alike, and the queue passes over the emptying written with it.
 bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison);
 
 // ---- The queue (Commandes of the game state).

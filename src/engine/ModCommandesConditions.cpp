@@ -71,6 +71,11 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
             if (!vivant) return Refus(raison, "the character is dead");
             if (suite == nullptr) return true;
             const int16_t type = static_cast<int16_t>(EntierConditions(suite->Var1));
+            // The types the build bar offers: those of the rules' epochs, once the fief has reached
+            // theirs (a finished house of a later epoch would carry the fief's history past it).
+            const int32_t epoque = e.Fiefs.Contient(P.NumeroFief) ? e.Fiefs(P.NumeroFief).Epoque : 0;
+            if (!p.Batiment_Jouable(type) || p.Batiment_NoEpoque(type) - 1 > epoque)
+                return Refus(raison, "the character may not build that type now");
             if (!P.PeutConstruire_Maison(type, p)) return Refus(raison, "the character cannot pay for that building");
             // The building would cover the character's own one laid and not finished yet: the second
             // click of a double click in the build mode, at the same place or a few points aside, given

@@ -458,7 +458,7 @@ TEST_F(EchangesTest, DepositingAMadeObjectGoesToTheStock) {
     EXPECT_FALSE(p.Objet_Inventaire_Actif(0));  // a single unit leaves its slot here
     p.Objet_Deposer_Maison(1, maison, r, true);
     EXPECT_EQ(maison.Stock_Objets(1), 1);
-    EXPECT_EQ(p.Objet_Inventaire_Nombre(1), 2);  // the caller takes one unit of a stack
+    EXPECT_EQ(p.Objet_Inventaire_Nombre(1), 1);  // and one unit of a stack
     // The selected object, by its number.
     p.Objet_Deposer_Maison(kCasqueEchanges, maison, r, false);
     EXPECT_EQ(maison.Stock_Objets(3), 1);
@@ -490,6 +490,36 @@ TEST_F(EchangesTest, TheStocksLastPlaceTakesADepositedObject) {
     EXPECT_FALSE(p.Objet_Inventaire_Actif(0));
 }
 
+// Wherever the object lands (the stock, the house's inventory, the ground at a full house), one unit
+// leaves the slot named; an object that cannot leave its bearer stays where it is.
+TEST_F(EchangesTest, AnInventorySlotsDepositTakesOneUnitOutOfTheSlotWhereverItLands) {
+    struct Cas {
+        const char* ou;
+        int16_t objet;
+        bool maisonPleine;
+        int32_t reste;  // units left in the slot of 2
+    };
+    const Cas table[] = {
+        {"into the stock", kPotion, false, 1},
+        {"into the house's inventory", kCaillou, false, 1},
+        {"at the feet of a full house", kCaillou, true, 1},
+        {"a seal that cannot leave its bearer", kSceauEchanges, false, 2},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.ou);
+        auto& maison = Atelier();
+        for (int16_t i = 0; i < maison.Definir_Nombre_Objet_Inventaire(); ++i)
+            maison.Definir_ObjetsInventaire(i, c.maisonPleine ? kCasqueEchanges : int16_t{-1});
+        p.Objet_Inventaire_Charger(0, c.objet, r);
+        p.Objet_Inventaire_Nombre(0, 2);
+        p.Objet_Deposer_Maison(0, maison, r, true);
+        EXPECT_EQ(p.Objet_Inventaire_Nombre(0), c.reste);
+        EXPECT_EQ(p.Objet_Inventaire_Type(0), c.objet);
+        p.Objet_Inventaire_Detruire(0);
+        p.Objet_Inventaire_Detruire(0);
+    }
+}
+
 TEST_F(EchangesTest, AFullHouseLeavesTheObjectAtTheCharactersFeetAndTheSelectionAlone) {
     auto& maison = Atelier();
     for (int16_t i = 0; i < maison.Definir_Nombre_Objet_Inventaire(); ++i) maison.Definir_ObjetsInventaire(i, kCaillou);
@@ -497,6 +527,7 @@ TEST_F(EchangesTest, AFullHouseLeavesTheObjectAtTheCharactersFeetAndTheSelection
     p.Argent_Prendre(40, false);
     p.Objet_Inventaire_Charger(0, kCaillou, r);
     p.Objet_Deposer_Maison(0, maison, r, true);
+    EXPECT_FALSE(p.Objet_Inventaire_Actif(0));
     ASSERT_EQ(Tresors().Count(), 1);
     EXPECT_EQ(Tresors()(1).X, 64);
     EXPECT_EQ(Tresors()(1).Definir_Objet(1), kCaillou);
