@@ -303,6 +303,20 @@ const Sequence kClics[] = {
      },
      {Clic(Atelier(0)), Clic(0), Clic(4)},
      "c4:gourdin stock:gourdin"},
+    // The window writes the deposit and the emptying of its cell; the deposit takes its unit itself,
+    // and the emptying written with it takes no second one.
+    {"at home, Ctrl moves two rations of a stack of three into the house, one a click",
+     Lieu::SaMaison,
+     [](MondeClics& t) {
+         t.A.Objet_Inventaire_Charger(0, kRation, *Etat().Parametres);
+         t.A.Objet_Inventaire_Nombre(0, 3);
+     },
+     {CtrlClic(0), CtrlClic(0)},
+     "c0:ration h0:ration h1:ration"},
+    {"at home, Ctrl moves the club into the joinery's stock, a click on its emptied cell takes nothing",
+     Lieu::SaMaison, [](MondeClics& t) { t.A.Objet_Inventaire_Charger(0, kGourdin, *Etat().Parametres); },
+     {CtrlClic(0), Clic(0)},
+     "stock:gourdin"},
     {"at home, Ctrl moves the house's club into the inventory, then it is taken from the cell and put back",
      Lieu::SaMaison,
      [](MondeClics& t) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BiensMonde.h"
 #include "HudMonde.h"
 #include "MondeTest.h"
 #include "PairsCatalogue.h"
@@ -82,7 +83,7 @@ struct Monde {
     }
 
     // One frame: the HUD drawn, then its dispatcher with the cursor at (x, y).
-    void Image(int32_t x, int32_t y, bool gauche, bool droit) {
+    void Image(int32_t x, int32_t y, bool gauche, bool droit, bool ctrl = false) {
         hud->Afficher(0, 0, A(), Ici(), SaMaison(), e.Chateaux(f), e.Fiefs(f), false, P(), s, 0, 0, 1024, 768);
         float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
         int32_t bouton = 0;
@@ -90,16 +91,16 @@ struct Monde {
         bool g = gauche, d = droit, eg = false, ed = false, armee = false;
         std::vector<int32_t> selection;
         hud->Interieur_Boutons(0, X, Y, Z, bouton, batiment, A(), Ici(), SaMaison(), e.Fiefs(f), P(), s, g, d, eg, false, ed,
-                               touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
+                               touche, ctrl, false, false, armee, selection, true, 0, 0, 1024, 768);
     }
     // A click on the button of window k that `ou` finds once the window is drawn: a press, then a
     // frame with the button up.
-    void Cliquer(int k, const std::function<std::pair<int32_t, int32_t>(ClsIntFenetre&)>& ou, bool droit = false) {
+    void Cliquer(int k, const std::function<std::pair<int32_t, int32_t>(ClsIntFenetre&)>& ou, bool droit = false, bool ctrl = false) {
         hud->BoutonsInfos[static_cast<size_t>(k)].Enabled = true;
         W(k).Visible = true;
         Image(0, 0, false, false);
         const auto [x, y] = ou(W(k));
-        Image(x + 3, y + 3, !droit, droit);
+        Image(x + 3, y + 3, !droit, droit, ctrl);
         Image(x + 3, y + 3, false, false);
     }
     void Touche(int16_t key) {
@@ -206,6 +207,28 @@ Etape Blesse = [](Monde& w) {
     Riche(w);
     w.A().Vie = 1;
 };
+// The inventory window.
+constexpr int kInventaire = 4;
+// At home with three rations in the first cell of its bag (the joinery makes none: they go into the
+// house's own slots).
+constexpr int16_t kRation = 6;
+Etape RationsChezSoi = [](Monde& w) {
+    SaMaison(w, "Menuiserie");
+    w.A().Objet_Inventaire_Charger(0, kRation, w.P());
+    w.A().Objet_Inventaire_Nombre(0, 3);
+};
+// The first cell then holds an object that cannot leave its bearer.
+Etape Inseparable = [](Monde& w) {
+    for (int16_t t = 0; t < w.P().NombreObjets; ++t)
+        if (w.P().Objet_Inseparable(t)) {
+            w.A().Objet_Inventaire_Detruire(0);
+            w.A().Objet_Inventaire_Detruire(0);
+            w.A().Objet_Inventaire_Detruire(0);
+            w.A().Objet_Inventaire_Charger(0, t, w.P());
+            return;
+        }
+    ADD_FAILURE() << "no object cannot leave its bearer";
+};
 
 const std::vector<Ligne>& Table() {
     static const std::vector<Ligne> t = {
@@ -230,6 +253,15 @@ const std::vector<Ligne>& Table() {
         {{34}, "everything into the shop's stock", [](Monde& w) { SaMaison(w, "Cabane de bûcheron"); }, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockPersoPositionX(2), W.BoutonTransfertStockPersoPositionY(2)}; }), true, Sorti},
         {{63}, "a made object taken from the workshop", [](Monde& w) { SaMaison(w, "Menuiserie"); }, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonsObjetsPositionX(0), W.BoutonsObjetsPositionY(0)}; }), true, Sorti},
         {{32}, "the demolition key", [](Monde& w) { SaMaison(w, "Menuiserie"); }, Touche(&ClsIntTouches::ToucheDemolirMaison), true, nullptr},
+        // The inventory window's Ctrl click on a carried object at home writes the deposit and the
+        // emptying of its cell; the window itself waits for them to run before its next click (see
+        // ClicsInventaireTest), a client sends them as they come.
+        {{69, 66}, "a ration moved into the house (the inventory's Ctrl click's records)", RationsChezSoi,
+         [](Monde& w) {
+             MC::Commande_Objet_Deposer_Maison(w.a, 0, true);
+             MC::Commande_Objet_Inventaire_Detruire(w.a, 0);
+         },
+         true, Inseparable},
         // Another's house.
         {{62}, "five units bought in another's shop", [](Monde& w) { MaisonVoisine(w, "Cabane de bûcheron"); }, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(1), W.BoutonTransfertStockMaisonPositionY(1)}; }), true, Sorti},
         {{62}, "a full load bought in another's shop", [](Monde& w) { MaisonVoisine(w, "Cabane de bûcheron"); }, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(2), W.BoutonTransfertStockMaisonPositionY(2)}; }), true, Mort},
@@ -283,7 +315,7 @@ const std::map<int16_t, const char*>& Ailleurs() {
         std::map<int16_t, const char*> x;
         // The inventory window's moves and the objects at the cursor: ClicsInventaireTest plays
         // them paused, a tick per frame and a tick per gesture, and counts every object.
-        for (int16_t c : {10, 11, 13, 52, 53, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 79}) x[c] = "inventory sequences";
+        for (int16_t c : {10, 11, 13, 52, 53, 65, 67, 68, 70, 71, 72, 73, 74, 75, 76, 79}) x[c] = "inventory sequences";
         // The map's clicks, through the engine window: OrdresCarteTest gives each twice before the
         // queue runs, paused and not, and counts the goods (the squads' orders among them).
         for (int16_t c : {0, 1, 4, 5, 7, 8, 9, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
@@ -365,6 +397,22 @@ TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatF
                        w.e.Commandes.clear();
                        Mort(w);
                    }});
+    cas.push_back({"4 a house laid without money", [](Monde& w, std::vector<ClsCommande>& r) {
+                       Riche(w);
+                       MC::Commande_Creer_Maison(w.a, 320, 192, TypeNomme(w.P(), "Menuiserie"));
+                       r.assign(w.e.Commandes.begin(), w.e.Commandes.end());
+                       w.e.Commandes.clear();
+                       Fauche(w);
+                   }});
+    // The forge belongs to the second epoch; the fief is in its first.
+    cas.push_back({"4 a house of an epoch the fief has not reached", [](Monde& w, std::vector<ClsCommande>& r) {
+                       Riche(w);
+                       ASSERT_EQ(w.e.Fiefs(w.f).Epoque, 0);
+                       ASSERT_TRUE(w.A().PeutConstruire_Maison(TypeNomme(w.P(), "Forge"), w.P()));
+                       MC::Commande_Creer_Maison(w.a, 320, 192, TypeNomme(w.P(), "Forge"));
+                       r.assign(w.e.Commandes.begin(), w.e.Commandes.end());
+                       w.e.Commandes.clear();
+                   }});
     cas.push_back({"9 the selection sold out of the castle", [](Monde& w, std::vector<ClsCommande>& r) {
                        DansSonChateau(w);
                        w.A().ObjetSelectionne = 0;
@@ -403,6 +451,76 @@ TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatF
     for (int16_t c : {4, 9, 29, 30, 31, 33, 34, 35, 47, 48, 57, 58, 59, 60, 62, 63, 64, 83}) {
         SCOPED_TRACE(c);
         EXPECT_EQ(conditionnes.count(c), 1u);
+    }
+}
+
+// A deposit into the own house, as the inventory window writes it (the deposit naming the cell, then
+// the emptying of the cell) and as a hostile client may send it (the deposit alone, again and again):
+// each unit that goes into the house leaves the bag, locally and from a client, and the world holds
+// as many rations, as much money and as many resources as before.
+TEST(OrdresTable, ADepositIntoTheOwnHouseTakesTheUnitItPutsWhateverTheRecords) {
+    using Records = std::function<std::vector<ClsCommande>(Monde&)>;
+    const Records depotSeul = [](Monde& w) { return std::vector<ClsCommande>(3, ClsCommande{69, w.a, "0", "True"}); };
+    // The window's Ctrl click on the first cell, its records taken before they run.
+    const Records fenetre = [](Monde& w) {
+        w.Cliquer(kInventaire, [](ClsIntFenetre& W) { return std::pair{W.BoutonsObjetsPositionX(0), W.BoutonsObjetsPositionY(0)}; },
+                  false, true);
+        std::vector<ClsCommande> r(w.e.Commandes.begin(), w.e.Commandes.end());
+        w.e.Commandes.clear();
+        std::multiset<int16_t> codes;
+        for (const ClsCommande& c : r) codes.insert(c.Categorie);
+        EXPECT_EQ(codes, (std::multiset<int16_t>{66, 69}));
+        return r;
+    };
+    const Records fenetreDeuxFois = [fenetre](Monde& w) {
+        std::vector<ClsCommande> r = fenetre(w);
+        const std::vector<ClsCommande> encore = fenetre(w);
+        r.insert(r.end(), encore.begin(), encore.end());
+        return r;
+    };
+    struct Cas {
+        const char* nom;
+        bool client;
+        int16_t rations;   // in the first cell at the start
+        Records records;
+        int32_t deposees;  // in the house at the end, worked out by hand
+    };
+    const std::vector<Cas> table = {
+        {"a client's deposit alone, three times, of a lone ration", true, 1, depotSeul, 1},
+        {"a client's deposit alone, three times, of three rations", true, 3, depotSeul, 3},
+        {"a client's window, a Ctrl click", true, 3, fenetre, 1},
+        {"a client's window, a Ctrl click's records sent twice", true, 3, fenetreDeuxFois, 2},
+        {"the local window, a Ctrl click", false, 3, fenetre, 1},
+        {"the local window, a Ctrl click's records given twice", false, 3, fenetreDeuxFois, 2},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        Monde w;
+        if (c.client) w.Reseau();
+        RationsChezSoi(w);
+        w.A().Objet_Inventaire_Nombre(0, c.rations);
+        const BiensMonde avant = BiensMonde::Compter(w.e);
+        const std::vector<ClsCommande> records = c.records(w);
+        ASSERT_FALSE(records.empty());
+        if (c.client) {
+            for (const ClsCommande& r : records)
+                w.client->Envoyer({MC::kCategorieMessageCommande, r.Categorie, r.Indice, 0, r.Var1.empty() ? " " : r.Var1,
+                                   r.Var2.empty() ? " " : r.Var2},
+                                  w.serveur->Id());
+            (*w.serveur)->Message_Lire(false);
+        } else {
+            w.e.Commandes.assign(records.begin(), records.end());
+        }
+        MC::Executer_Commandes();
+        const BiensMonde apres = BiensMonde::Compter(w.e);
+        EXPECT_EQ(apres.objets, avant.objets) << "before: " << avant << "; after: " << apres;
+        EXPECT_EQ(apres.argent, avant.argent);
+        EXPECT_EQ(apres.ressources, avant.ressources);
+        int32_t maison = 0;
+        for (int16_t k = 0; k < w.SaMaison().Definir_Nombre_Objet_Inventaire(); ++k)
+            maison += w.SaMaison().Definir_ObjetsInventaire(k) == kRation ? 1 : 0;
+        EXPECT_EQ(maison, c.deposees);
+        EXPECT_EQ(w.A().Objet_Inventaire_Actif(0) ? w.A().Objet_Inventaire_Nombre(0) : 0, c.rations - c.deposees);
     }
 }
 

@@ -176,6 +176,11 @@ void PourUneMaison(Carte& w) {
     for (int16_t r = 0; r < P.NombreRessources; ++r) w.A().Definir_ressources(r, P.Batiment_PrixRessource(t, r));
 }
 void Shift(Carte& w) { w.p.fenetre.EnfoncerTouche(ClsPerClavier::ShiftGauche); }
+void Ctrl(Carte& w) { w.p.fenetre.EnfoncerTouche(ClsPerClavier::CtrlGauche); }
+void Fauche(Carte& w) {
+    w.A().Definir_Argent(0);
+    for (int16_t r = 0; r < w.P().NombreRessources; ++r) w.A().Definir_ressources(r, 0);
+}
 // The two soldiers taken by a drag of the left button across them: pressed at one corner, held at
 // the other while a frame is drawn, let go.
 Gestes Escouade() {
@@ -207,10 +212,14 @@ const std::vector<Ligne>& Table() {
         {"the build mode's double click, Shift held, the second two points aside", {{4, 2}, {5, 2}}, Rien,
          Gestes{[](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }},
          [](Carte& w, int k) { w.Clic(LieuX + 2 * k, LieuY + k); }, true, nullptr},
-        // Two places and the money for one building: the second is refused when the queue runs.
+        // Two places and the money for one building: the second is refused when the queue runs (and a
+        // click whose builder has spent its purse before the queue runs lays nothing).
         {"the build mode's clicks at two places, the price of one", {{4, 2}, {5, 2}}, PourUneMaison,
          Gestes{[](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }},
-         [](Carte& w, int k) { w.Clic(k == 0 ? LieuX : AutreX, k == 0 ? LieuY : AutreY); }, true, nullptr},
+         [](Carte& w, int k) { w.Clic(k == 0 ? LieuX : AutreX, k == 0 ? LieuY : AutreY); }, true, Fauche},
+        {"the build mode's clicks at two places, Ctrl held, the price of one", {{4, 2}, {5, 2}}, PourUneMaison,
+         Gestes{[](Carte& w) { Ctrl(w); w.ModeConstruction("Menuiserie"); }},
+         [](Carte& w, int k) { w.Clic(k == 0 ? LieuX : AutreX, k == 0 ? LieuY : AutreY); }, true, Fauche},
         // The selection sold where the fief trades: in the own castle, in a market.
         {"the selection sold in the castle", {{9, 2}}, DansSonChateau, Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Sorti},
         {"the selection sold in a market", {{9, 2}}, DansLeMarche, Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Sorti},
