@@ -177,8 +177,11 @@ TEST(EconomieIA, ATraderInAMarketBuysTheTitleOnlyWhileItsCastleStands) {
         EXPECT_EQ(fief.Empereur, debout ? a.Numero : -1);
         EXPECT_EQ(a.Empereur, debout);
         // The price is paid from the purse (the later purchases of the visit spend a little more).
-        if (debout) EXPECT_LE(a.Definir_Argent(), 1000);
-        else EXPECT_GT(a.Definir_Argent(), 1000);
+        if (debout) {
+            EXPECT_LE(a.Definir_Argent(), 1000);
+        } else {
+            EXPECT_GT(a.Definir_Argent(), 1000);
+        }
     }
 }
 
