@@ -297,7 +297,8 @@ void ClsIntFenetre::Afficher_Fabrication(const std::vector<int16_t>& File, const
         }
         // The label's first line takes the object's name; its further lines (the keys' help, each
         // after a "#") come last. The price lines are cut by carriage returns, which the writer cuts
-        // first: the label's "#" become carriage returns too, or they would be drawn as characters.
+        // first; the help, after the last of them, would be cut at its "#" all the same, but its "#"
+        // become carriage returns too, so that the whole tooltip is cut by one mark.
         const std::string& etiquette = Etiquette(EtFabriquer);
         const size_t finPremiere = etiquette.find('#');
         std::string bulle = etiquette.substr(0, finPremiere) + Parametres.Objet_Nom(o);

@@ -2,10 +2,13 @@
 // the emperor title, the castle's repair, the surplus sale and the work at home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "MondeIA.h"
+#include "MondePlans.h"
+#include "SimulationTest.h"
 #include "base/Hasard.h"
 #include "characters/ActionsPerso.h"
 #include "config/ClsJeuParam.h"
@@ -24,6 +27,21 @@ constexpr int16_t kChasseursEconomieIA = 11;  // service 2
 constexpr int16_t kBoisEconomieIA = 0;
 constexpr int16_t kTempleEconomieIA = 5;      // service 1 (revival)
 constexpr int16_t kPlanchesEconomieIA = 5;
+constexpr int16_t kMarcheEconomieIA = 10;     // a market
+
+// One AI tick of a world whose character follows a plan whose step works its house (a food shop at
+// (400, 400)): the work routine decides as the game's villagers do. Answers the rules it took.
+std::vector<std::string> TickTravail(MondePlans& w, const ClsJeuPerso& a) {
+    SimulationTest sim(w.e);
+    sim.IA = true;
+    sim.Tick();
+    auto regles = w.Regles(a.Numero);
+    EXPECT_NE(std::find(regles.begin(), regles.end(), "plan.travailler"), regles.end()) << testing::PrintToString(regles);
+    return regles;
+}
+bool A_Pris(const std::vector<std::string>& regles, const std::string& r) {
+    return std::find(regles.begin(), regles.end(), r) != regles.end();
+}
 
 // A castle of fief f standing at (x, y) with the given life.
 void Chateau(MondeIA& w, int32_t f, double vie, int32_t maxVie, int32_t x = 600, int32_t y = 600) {
@@ -132,6 +150,41 @@ TEST(EconomieIA, TheEmperorTitleIsBoughtWhenRichEnough) {
     }
 }
 
+// In a market, at the AI tick: the title waits while the fief's castle lies fallen, whatever the money
+// carried (a market is no castle, and a fief without its castle has no crown to sell).
+TEST(EconomieIA, ATraderInAMarketBuysTheTitleOnlyWhileItsCastleStands) {
+    for (const bool debout : {true, false}) {
+        SCOPED_TRACE(debout);
+        MondePlans w;
+        w.Plan("Essai.ia", "Batiment_Cueilleur\nTravailler");
+        w.Charger();
+        w.Chateau(w.f0, 600, 600).Vie = debout ? 1000 : 0;
+        auto& a = w.Suiveur(100, 100, "Essai.ia");
+        auto& b = w.Perso(900, 900, 0);
+        w.m.Maison(a.Numero, kCueilleurEconomieIA, 400, 400);
+        ASSERT_NE(w.m.Maison(b.Numero, kMarcheEconomieIA, 800, 800).Marche, 0);
+        auto& fief = w.e.Fiefs(0);
+        fief.Empereur = -1;
+        const double prix = fief.Empereur_Prix(w.m.Parametres());
+        a.Definir_Argent(prix + 1000);
+        a.DansUneMaison = true;
+        a.IndiceMaison = b.Numero;
+        w.Demarrer();
+        w.e.IA.TacheFaite[static_cast<size_t>(a.Numero)] = 1;
+        const auto regles = TickTravail(w, a);
+        EXPECT_TRUE(A_Pris(regles, "ouvrier.commerce")) << testing::PrintToString(regles);
+        EXPECT_EQ(A_Pris(regles, "commerce.empereur"), debout);
+        EXPECT_EQ(fief.Empereur, debout ? a.Numero : -1);
+        EXPECT_EQ(a.Empereur, debout);
+        // The price is paid from the purse (the later purchases of the visit spend a little more).
+        if (debout) {
+            EXPECT_LE(a.Definir_Argent(), 1000);
+        } else {
+            EXPECT_GT(a.Definir_Argent(), 1000);
+        }
+    }
+}
+
 TEST(EconomieIA, AShopKeeperSellsItsProductAtTheCastleOnlyWhenItsShopIsNearlyFull) {
     for (const double stock : {99.0, 98.0}) {
         SCOPED_TRACE(stock);
@@ -196,6 +249,36 @@ TEST(EconomieIA, AShopKeeperTakesItsProductHomeOnlyWithMoreThanOneUnit) {
                   (std::vector<std::string>{rentre ? "ouvrier.produit.rentrer" : "ouvrier.voyage.marche"}));
         EXPECT_EQ(a.Action, rentre ? ActionsPerso::RentrerMaison : ActionsPerso::RentrerChateau);
         EXPECT_EQ(a.Definir_ressources(kNourritureEconomieIA), porte);
+    }
+}
+
+// At the AI tick: a keeper with more than one unit of its product takes it home only while its shop's
+// stock is below its maximum; with the stock full it goes to sell it.
+TEST(EconomieIA, AKeepersProductGoesHomeOnlyWhileItsStockHasRoom) {
+    struct Cas {
+        double porte;
+        double stock;  // of the maximum, 100
+        bool rentre;
+    };
+    for (const Cas c : {Cas{2, 0, true}, Cas{2, 99, true}, Cas{2, 100, false}, Cas{1, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.porte << " " << c.stock);
+        MondePlans w;
+        w.Plan("Essai.ia", "Batiment_Cueilleur\nTravailler");
+        w.Charger();
+        w.Chateau(w.f0, 600, 600);
+        auto& a = w.Suiveur(100, 100, "Essai.ia");
+        auto& maison = w.m.Maison(a.Numero, kCueilleurEconomieIA, 400, 400);
+        ASSERT_EQ(maison.MaxStock, 100);
+        maison.Definir_Stock(c.stock);
+        a.Definir_Argent(1000);
+        a.Definir_ressources(kNourritureEconomieIA, c.porte);
+        w.Demarrer();
+        const auto regles = TickTravail(w, a);
+        EXPECT_EQ(A_Pris(regles, "ouvrier.produit.rentrer"), c.rentre) << testing::PrintToString(regles);
+        EXPECT_EQ(A_Pris(regles, "ouvrier.voyage.marche"), !c.rentre) << testing::PrintToString(regles);
+        EXPECT_EQ(a.Action, c.rentre ? ActionsPerso::RentrerMaison : ActionsPerso::RentrerChateau);
+        EXPECT_EQ(a.Definir_ressources(kNourritureEconomieIA), c.porte);
+        EXPECT_EQ(maison.Definir_Stock(), c.stock);
     }
 }
 

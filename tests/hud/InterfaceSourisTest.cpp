@@ -542,12 +542,43 @@ TEST_F(HudSouris, ShortcutButtonTooltipAndRightClickOnTheCurrentPageOnly) {
     EXPECT_EQ(hud->Touches_Raccourci_Objets(2), 13) << "another page's binding stays";
 }
 
+// Every shipped layout (each screen width, alone or either half of a shared screen) has the info bar's
+// ninth button, the objectives': a click on it opens the objectives window only once the game has
+// objectives; before, the button is not there and the click passes through.
 TEST_F(HudSouris, InfoBarLeavesObjectivesButtonAloneUntilThereAreObjectives) {
-    if (hud->BoutonsInfos.size() <= 8 || hud->NombreBoutonsInfos <= 8) GTEST_SKIP() << "no objectives button in this layout";
-    hud->AfficherObjectifs = false;
-    const Reponse r = Appeler(Sur(hud->BoutonsInfos[8], hud->AffBoutonsInfos.Largeur, hud->AffBoutonsInfos.Hauteur, Gauche));
-    EXPECT_FALSE(hud->Fenetres_Visible(7));
-    (void)r;
+    struct Disposition {
+        int32_t largeur, hauteur;
+        int16_t joueur, joueurs;
+    };
+    const Disposition dispositions[] = {{800, 600, 0, 1},  {1024, 768, 0, 1}, {1280, 1024, 0, 1}, {800, 600, 0, 2},  {800, 600, 1, 2},
+                                        {1024, 768, 0, 2}, {1024, 768, 1, 2}, {1280, 1024, 0, 2}, {1280, 1024, 1, 2}};
+    for (const Disposition& d : dispositions) {
+        for (const bool objectifs : {false, true}) {
+            SCOPED_TRACE(testing::Message() << d.largeur << " player " << d.joueur + 1 << " of " << d.joueurs << ", objectives "
+                                            << objectifs);
+            ClsPerEcran ecran;
+            ecran.Width(d.largeur);
+            ecran.Height(d.hauteur);
+            hud = std::make_unique<ClsInterface>();
+            hud->Liens.Icones = [] { return std::make_unique<IconesVides>(); };
+            hud->Init1(d.joueur, d.joueurs, ecran);
+            hud->Init2(ecran, m.Parametres());
+            ASSERT_GT(hud->NombreBoutonsInfos, 8) << hud->FichierInterface << " has no objectives button";
+            ASSERT_GT(hud->BoutonsInfos.size(), 8u) << hud->FichierInterface;
+            hud->AfficherObjectifs = objectifs;
+            const ClsIntBouton& b = hud->BoutonsInfos[8];
+            float x = static_cast<float>(b.PositionX + hud->AffBoutonsInfos.Largeur / 2);
+            float y = static_cast<float>(b.PositionY + hud->AffBoutonsInfos.Hauteur / 2), z = 0;
+            int32_t no = -7;
+            int16_t bat = -7, touche = 0;
+            bool g = true, dr = false, eg = true, ed = false;
+            const bool dessus = hud->Interieur_Boutons(d.joueur, x, y, z, no, bat, A, dehors, e.Maisons(a), e.Fiefs(f), m.Parametres(),
+                                                       surface, g, dr, eg, false, ed, touche, false, false, false, armee, selection,
+                                                       true, 0, 0, d.largeur, d.hauteur);
+            EXPECT_EQ(hud->Fenetres_Visible(7), objectifs);
+            EXPECT_EQ(dessus, objectifs);
+        }
+    }
 }
 
 TEST_F(HudSouris, TemporaryEffectButtonsCancelAndReequip) {

@@ -328,6 +328,45 @@ TEST_F(HudLiens, TheDemolishSlotActsInTheHouseOfASoldierTheLinkFinds) {
     }
 }
 
+// The build bar's demolish slot is drawn lit (the second row of its picture) while the character stands
+// in one of its soldiers' houses, and dark again once it has walked out (it has no house of its own):
+// hovered through the dispatcher, drawn on the recording surface, and a click then orders nothing.
+TEST_F(HudLiens, TheDemolishSlotGoesDarkOnceTheCharacterLeavesItsSoldiersHouse) {
+    ASSERT_FALSE(hud->BoutonsConstruire.empty());
+    const ClsIntBouton& demolir = hud->BoutonsConstruire[0];
+    const ClsAffBouton& aff = hud->AffBoutonsConstruire[0];
+    ClsJeuBatiment& maison = m.Maison(b, 0, 160, 160);
+    ASSERT_FALSE(e.Maisons(a).Visible()) << "the character has no house of its own";
+    B.NumeroChef = a;
+    A.DansUneMaison = true;
+    A.IndiceMaison = maison.Numero;
+    hud->AfficherBarresStatut = hud->AfficherEpoques = hud->AfficherBoutonsInfos = hud->AfficherBoutonsDeplacement = false;
+    hud->AfficherRaccourciObjets = hud->AfficherAction = hud->AfficherStastistiques = hud->AfficherCadre = false;
+    hud->AfficherBoutonsConstruire = true;
+    const int32_t x = demolir.PositionX + aff.Largeur / 2, y = demolir.PositionY + aff.Hauteur / 2;
+    // The row the demolish slot is drawn in, after a hover of it.
+    const auto rangee = [&] {
+        Appeler(x, y);
+        SurfaceEnregistreuse s(1024, 768, false);
+        hud->Afficher(0, 0, A, dehors, dehors, e.Maisons(a), e.Fiefs(f), false, m.Parametres(), s, 0, 0, 1024, 768);
+        for (const auto& t : s.Journal.Blits())
+            if (t.X == demolir.PositionX && t.Y == demolir.PositionY) return t.Source.Top / aff.Hauteur;
+        ADD_FAILURE() << "the demolish slot is not drawn";
+        return -1;
+    };
+    EXPECT_EQ(rangee(), 1) << "in the soldier's house";
+
+    // The player walks the character out.
+    e.Commandes.clear();
+    ModCommandes::Commande_Aller_A(a, 400, 400);
+    ModCommandes::Executer_Commandes();
+    ASSERT_FALSE(A.DansUneMaison);
+    EXPECT_EQ(rangee(), 0) << "out of it";
+    e.Commandes.clear();
+    Appeler(x, y, true);
+    EXPECT_TRUE(e.Commandes.empty()) << "a click on the dark slot demolishes nothing";
+}
+
 // The game's services plug every HUD they make into the running game: hovering the castle page's
 // emperor button names the fief's emperor, and in a campaign the menu bar's first place quits instead
 // of saving.

@@ -962,8 +962,10 @@ TEST_F(ObjetsTenus, AWindowMoveForAnObjectTheClientsCharacterDoesNotHoldIsRefuse
 }
 
 // The house side's Ctrl or right click as a client sends it: 75 naming the slot's object, then 67
-// emptying the slot. The object goes into the inventory once; it stays in the house when the move is
-// refused (away from home, another object in the slot) or finds no room, whatever the cursor holds.
+// emptying the slot. The object goes into the inventory once (or straight onto the character, which
+// puts on at once what it takes when it may: the slot is emptied all the same); it stays in the house
+// when the move is refused (away from home, another object in the slot) or finds no room, whatever the
+// cursor holds.
 TEST_F(ObjetsTenus, TheHouseSidesQuickMoveOfAClientTakesTheHouseObjectIntoTheInventoryOnce) {
     auto& e = monde.Etat();
     auto& anne = e.Persos(0);
@@ -978,6 +980,7 @@ TEST_F(ObjetsTenus, TheHouseSidesQuickMoveOfAClientTakesTheHouseObjectIntoTheInv
         bool plein;  // every inventory slot a full stack of clubs
         std::vector<MessageReseau> ordres;
         int32_t arcsPris;
+        bool equiper = false;  // the character puts on at once what comes into its inventory
     };
     const std::vector<Cas> table = {
         {"Ctrl click, nothing held", true, -1, false, {prendre, vider}, 1},
@@ -986,9 +989,14 @@ TEST_F(ObjetsTenus, TheHouseSidesQuickMoveOfAClientTakesTheHouseObjectIntoTheInv
         {"the same click twice", true, -1, false, {prendre, vider, prendre, vider}, 1},
         {"no room in the inventory", true, -1, true, {prendre, vider}, 0},
         {"the slot holds a club", true, -1, false, {prendre, {13, 67, 0, 0, "3", " "}}, 0},
+        {"Ctrl click, the bow put on at once", true, -1, false, {prendre, vider}, 1, true},
+        {"the same click twice, the bow put on at once", true, -1, false, {prendre, vider, prendre, vider}, 1, true},
     };
+    const bool equiper = anne.IA_Equiper;
     for (const auto& c : table) {
         SCOPED_TRACE(c.pourquoi);
+        anne.IA_Equiper = c.equiper;
+        for (int16_t k = 0; k < anne.Nombre_Objets_Equipes(); ++k) anne.Objet_Equipes_Detruire(k);
         for (int16_t k = 1; k < anne.Nombre_Objets_Inventaire(); ++k) anne.Objet_Inventaire_Detruire(k);
         anne.Objet_Inventaire_Charger(0, kGourdin, monde.Parametres());
         if (c.plein) {
@@ -1009,10 +1017,13 @@ TEST_F(ObjetsTenus, TheHouseSidesQuickMoveOfAClientTakesTheHouseObjectIntoTheInv
         EXPECT_EQ(arcs2.Objets(), arcs.Objets());
         EXPECT_EQ(gourdins2.Objets(), gourdins.Objets());
         EXPECT_TRUE(gourdins2 == gourdins);
-        EXPECT_EQ(arcs2.porte, arcs.porte + c.arcsPris);
+        EXPECT_EQ(arcs2.porte, arcs.porte + (c.equiper ? 0 : c.arcsPris));
+        EXPECT_EQ(arcs2.equipe, arcs.equipe + (c.equiper ? c.arcsPris : 0));
         EXPECT_EQ(arcs2.maison, arcs.maison - c.arcsPris);
         EXPECT_EQ(maison.Definir_ObjetsInventaire(2), c.arcsPris == 1 ? -1 : kArc);
     }
+    for (int16_t k = 0; k < anne.Nombre_Objets_Equipes(); ++k) anne.Objet_Equipes_Detruire(k);
+    anne.IA_Equiper = equiper;
     anne.DansSaMaison = true;
 }
 

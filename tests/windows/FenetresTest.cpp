@@ -769,67 +769,14 @@ TEST_F(CarteImportee, LImageDeLaCarteRemplitLaMiniCarte) {
 
 // ---- Clicks.
 
-TEST_F(Fenetres, ClicsDesFenetres) {
-    SurfaceEnregistreuse s(1024, 768, false);
-    int32_t bouton = 0;
-    fenetres::Souris souris;
-    const auto sur = [&](int32_t x, int32_t y, bool gauche, bool droit) {
-        souris = {};
-        souris.X = x, souris.Y = y, souris.CliqueGauche = gauche, souris.CliqueDroit = droit;
-        bouton = 0;
-    };
-    // Close: the window and its info button go off.
-    Ouvrir(5);
-    sur(W(5).BoutonFermer_PositionX() + 3, W(5).BoutonFermer_PositionY() + 3, true, false);
-    EXPECT_TRUE(fenetres::Clic_Fermer_Deplacer(*hud, 0, souris, bouton, s));
-    EXPECT_EQ(bouton, 999);
-    EXPECT_FALSE(W(5).Visible);
-    EXPECT_FALSE(hud->BoutonsInfos[5].Enabled);
-    // Move: grabbed with the left button, put back with the right.
-    Ouvrir(2);
-    sur(W(2).BoutonDeplacer_PositionX() + 3, W(2).BoutonDeplacer_PositionY() + 3, true, false);
-    EXPECT_TRUE(fenetres::Clic_Fermer_Deplacer(*hud, 0, souris, bouton, s));
-    EXPECT_TRUE(W(2).Deplace);
-    EXPECT_EQ(hud->DeplacerFenetre, 2);
-    W(2).PositionX += 40;
-    sur(W(2).BoutonDeplacer_PositionX() + 3, W(2).BoutonDeplacer_PositionY() + 3, false, true);
-    fenetres::Clic_Fermer_Deplacer(*hud, 0, souris, bouton, s);
-    EXPECT_FALSE(W(2).Deplace);
-    EXPECT_EQ(W(2).PositionX, hud->FenetresPositionXDefaut[2]);
-    // Skill tabs: a new sort order rebuilds the list and goes back to the top; the same does nothing.
-    Ouvrir(3);
-    W(3).DefilementDecalageX = 5;
-    hud->CompetencesTri = 1;
-    sur(W(3).BoutonsCompetences_PositionX(1) + 2, W(3).BoutonsCompetences_PositionY(1) + 2, true, false);
-    EXPECT_TRUE(fenetres::Clic_Competences(*hud, souris, bouton, A, dehors, m.Parametres(), s));
-    EXPECT_EQ(W(3).DefilementDecalageX, 5);
-    sur(W(3).BoutonsCompetences_PositionX(2) + 2, W(3).BoutonsCompetences_PositionY(2) + 2, false, true);
-    fenetres::Clic_Competences(*hud, souris, bouton, A, dehors, m.Parametres(), s);
-    EXPECT_EQ(hud->CompetencesTri, 2);
-    EXPECT_EQ(W(3).DefilementDecalageX, 0);
-    const bool toutes = hud->CompetencesAfficherToutes;
-    sur(W(3).BoutonsCompetences_PositionX(3) + 2, W(3).BoutonsCompetences_PositionY(3) + 2, true, false);
-    fenetres::Clic_Competences(*hud, souris, bouton, A, dehors, m.Parametres(), s);
-    EXPECT_NE(hud->CompetencesAfficherToutes, toutes);
-    EXPECT_FALSE(hud->TabComp.empty());
-    // Take-money button of the resources window: 100 with the left button, everything with the right.
-    A.Definir_Argent(250);
-    W(1).Visible = true;
-    sur(W(1).BoutonArgentBoutonsPrendre_PositionX() + 50, W(1).BoutonArgentBoutonsPrendre_PositionY() + 10, true, false);
-    EXPECT_TRUE(fenetres::Clic_Argent_Prendre(*hud, souris, bouton, A, s));
-    sur(W(1).BoutonArgentBoutonsPrendre_PositionX() + 50, W(1).BoutonArgentBoutonsPrendre_PositionY() + 10, false, true);
-    fenetres::Clic_Argent_Prendre(*hud, souris, bouton, A, s);
-    ASSERT_EQ(Commandes(), (std::vector<int16_t>{77, 77}));
-    EXPECT_EQ(e.Commandes[0].Var1, "100");
-    EXPECT_EQ(e.Commandes[1].Var1, "250");
-}
-
 // The title buttons and the take-money button answer through the dispatcher, each window alone at
 // its place of the layout file: the window's skin holds the cursor only after them. The character
-// stands in its castle, where the building window opens by itself.
+// stands in its castle, where the building window opens by itself. Closing a window turns its info
+// button off; the take-money button gives 100 pieces with the left button, everything with the right.
 TEST_F(Fenetres, LesBoutonsDeTitreRepondentParLeDispatcheur) {
     SurfaceEnregistreuse s(1024, 768, false);
     A.DansSonChateau = true;
+    A.Definir_Argent(250);
     for (int16_t k = 0; k < 8; ++k) {
         SCOPED_TRACE(k);
         if (k == 0) hud->BoutonsInfos[0].Enabled = true;
@@ -853,8 +800,12 @@ TEST_F(Fenetres, LesBoutonsDeTitreRepondentParLeDispatcheur) {
             r = Dispatcher(W(k).BoutonArgentBoutonsPrendre_PositionX() + 50, W(k).BoutonArgentBoutonsPrendre_PositionY() + 10, true,
                            false, s);
             EXPECT_TRUE(r.dessus);
-            ASSERT_EQ(Commandes(), (std::vector<int16_t>{77}));
+            r = Dispatcher(W(k).BoutonArgentBoutonsPrendre_PositionX() + 50, W(k).BoutonArgentBoutonsPrendre_PositionY() + 10, false,
+                           true, s);
+            EXPECT_TRUE(r.dessus);
+            ASSERT_EQ(Commandes(), (std::vector<int16_t>{77, 77}));
             EXPECT_EQ(e.Commandes[0].Var1, "100");
+            EXPECT_EQ(e.Commandes[1].Var1, "250");
         }
         // A click on the skin away from its buttons is held and orders nothing.
         e.Commandes.clear();
@@ -866,12 +817,41 @@ TEST_F(Fenetres, LesBoutonsDeTitreRepondentParLeDispatcheur) {
         // Close.
         r = Dispatcher(W(k).BoutonFermer_PositionX() + 3, W(k).BoutonFermer_PositionY() + 3, true, false, s);
         EXPECT_TRUE(r.dessus);
+        EXPECT_EQ(r.bouton, 999);
         EXPECT_FALSE(W(k).Visible);
+        EXPECT_FALSE(hud->BoutonsInfos[k == 7 ? 8 : static_cast<size_t>(k)].Enabled);
         // Closed, the window no longer holds the cursor there, and stays closed.
         EXPECT_FALSE(Dispatcher(W(k).PositionX + 20, W(k).PositionY + 24, true, false, s).dessus);
         Dessiner(s);
         EXPECT_FALSE(W(k).Visible);
     }
+}
+
+// The skills window's tabs, through the dispatcher: a new sort order (either button) rebuilds the list
+// and goes back to its top, the order already chosen changes nothing, and the last tab shows every
+// skill or only the known ones.
+TEST_F(Fenetres, LesOngletsDesCompetencesParLeDispatcheur) {
+    SurfaceEnregistreuse s(1024, 768, false);
+    Ouvrir(3);
+    Dessiner(s);
+    ASSERT_TRUE(W(3).Visible);
+    W(3).DefilementDecalageX = 5;
+    hud->CompetencesTri = 1;
+    const auto onglet = [&](int32_t i, bool gauche) {
+        const Reponse r = Dispatcher(W(3).BoutonsCompetences_PositionX(i) + 2, W(3).BoutonsCompetences_PositionY(i) + 2, gauche, !gauche, s);
+        EXPECT_TRUE(r.dessus) << i;
+    };
+    onglet(1, true);
+    EXPECT_EQ(hud->CompetencesTri, 1);
+    EXPECT_EQ(W(3).DefilementDecalageX, 5) << "the same order keeps the list where it is";
+    onglet(2, false);
+    EXPECT_EQ(hud->CompetencesTri, 2);
+    EXPECT_EQ(W(3).DefilementDecalageX, 0);
+    const bool toutes = hud->CompetencesAfficherToutes;
+    onglet(3, true);
+    EXPECT_NE(hud->CompetencesAfficherToutes, toutes);
+    EXPECT_FALSE(hud->TabComp.empty());
+    EXPECT_TRUE(Commandes().empty());
 }
 
 // Windows that overlap (the layout file puts the characteristics and the skills at the same place):
