@@ -178,7 +178,9 @@ TEST_F(SauvegardeEchouee, UneSauvegardeQuiEchoueLeDitEtLaListeNeMelePasDeuxSauve
             const std::string texte = JoueurDuTexte(), monde = JoueurDuMonde();
             EXPECT_EQ(texte, c.texte);
             EXPECT_EQ(monde, c.monde);
-            if (!texte.empty()) EXPECT_EQ(texte, monde) << "a text beside another save's world";
+            if (!texte.empty()) {
+                EXPECT_EQ(texte, monde) << "a text beside another save's world";
+            }
             // Nothing of the failed save is left beside.
             for (const auto& n : ListerDossier(mondes)) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
         }
