@@ -395,9 +395,9 @@ void ClsComReseau::Rafraichir_Joueurs() {
 void ClsComReseau::Afficher_Information_Reseau_PartieEnCours(int16_t EnCours) {
     // Once for each game the server starts: a client back in its lobby after playing holds no game of
     // its own while the server's one still runs, which it was told of already.
-    const bool nouvelle = EnCours != etatServeurDit_;
+    if (EnCours == 2 && EnCours != etatServeurDit_ && EnCours != liens_->EtatPartie())
+        Afficher_Information_Reseau(textes_.MessageServeurDebutPartie);
     etatServeurDit_ = EnCours;
-    if (EnCours == 2 && EnCours != liens_->EtatPartie() && nouvelle) Afficher_Information_Reseau(textes_.MessageServeurDebutPartie);
 }
 
 void ClsComReseau::Afficher_Information_Reseau(const std::string& texte) {
