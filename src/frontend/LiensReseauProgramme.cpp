@@ -28,7 +28,12 @@ void LiensReseauProgramme::AjouterInformation(const std::string& texte) {
     }
 }
 
-void LiensReseauProgramme::AjouterMessageJoueur0(const std::string& texte) { ostra::Ajouter_Message_Joueur(0, texte); }
+void LiensReseauProgramme::AjouterMessageJoueur0(const std::string& texte) {
+    ostra::Ajouter_Message_Joueur(0, texte);
+    // The lobby's list keeps the session's notices of a game too: back in it, the players see who
+    // left or came while they played. (The set-up screen stays loaded, hidden, during a game.)
+    if (auto* f = Formulaires::SiCharge<FrmParam>()) f->LstMessagesInfos.AddItem(texte);
+}
 
 void LiensReseauProgramme::TraiterEvenements() { DoEvents(); }
 

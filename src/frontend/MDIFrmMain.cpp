@@ -130,6 +130,9 @@ MDIFrmMain::MDIFrmMain()
     Entree("MenuPersonnageCompetencesTri", 0).SetChecked(true);
     Entree("MenuPersonnageCompetencesAffichage", 0).SetChecked(true);
     Entree("MenuAideSeparateur2").SetVisible(false);
+    // The map editor is only its layout and a palette: its entry stays hidden, and with it its
+    // shortcut, so no player lands in a window where nothing works.
+    Entree("MenuOptionEditeurCartes").SetVisible(false);
     // Start-up enables them at its very end.
     for (const char* nom : kMenusPrincipaux) Entree(nom).SetEnabled(false);
     Lier();

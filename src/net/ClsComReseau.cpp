@@ -207,6 +207,7 @@ void ClsComReseau::Session_Rejoindre(int16_t Index) {
     PlayerID = id;
     Connecte = true;
     Client = true;
+    etatServeurDit_ = -1;
     // The server is known from the first message on: world messages are taken from it alone.
     ServeurID = 0;
     Identifier_Serveur();
@@ -248,6 +249,7 @@ void ClsComReseau::Session_Fermer(bool Volontaire) {
     ServeurID = 0;
     joueurs_.clear();
     enumerationJoueurs_.clear();
+    etatServeurDit_ = -1;
 }
 
 bool ClsComReseau::Joueur_Deconnecter(int32_t ID) {
@@ -391,7 +393,11 @@ void ClsComReseau::Rafraichir_Joueurs() {
 }
 
 void ClsComReseau::Afficher_Information_Reseau_PartieEnCours(int16_t EnCours) {
-    if (EnCours == 2 && EnCours != liens_->EtatPartie()) Afficher_Information_Reseau(textes_.MessageServeurDebutPartie);
+    // Once for each game the server starts: a client back in its lobby after playing holds no game of
+    // its own while the server's one still runs, which it was told of already.
+    if (EnCours == 2 && EnCours != etatServeurDit_ && EnCours != liens_->EtatPartie())
+        Afficher_Information_Reseau(textes_.MessageServeurDebutPartie);
+    etatServeurDit_ = EnCours;
 }
 
 void ClsComReseau::Afficher_Information_Reseau(const std::string& texte) {

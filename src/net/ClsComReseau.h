@@ -191,6 +191,8 @@ private:
     std::vector<ostra::SessionListee> sessions_;
     std::vector<ostra::JoueurSession> enumerationJoueurs_;
     std::vector<JoueurReseau> joueurs_;
+    // The server's game state this client was last told in its session (-1: none yet).
+    int16_t etatServeurDit_ = -1;
     struct JournalJoueur {
         double depuis = 0;
         int32_t retenues = 0;

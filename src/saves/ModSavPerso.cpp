@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "base/Erreurs.h"
@@ -263,10 +264,24 @@ void Appliquer_Contenu(const ContenuPerso& c, std::string_view Nom, ClsJeuPerso&
     perso.Actualiser_Bonus();
 }
 
+// The file of Nom as it stands now: its path and a digest of its bytes (a folder or anything else that
+// does not read is its path alone).
+std::string Etat_Fichier(std::string_view Nom) {
+    const auto& r = Parametres_SavPerso();
+    const std::string relatif = r.CheminSavPerso + std::string(Nom) + r.ExtensionFichiersPerso;
+    const auto chemin = ostra::ResoudreChemin(relatif);
+    if (!chemin) return relatif;
+    std::string octets;
+    if (!ostra::LireFichier(*chemin, octets)) return chemin->string();
+    return chemin->string() + "|" + std::to_string(octets.size()) + "|" + std::to_string(std::hash<std::string>{}(octets));
+}
+
 void Signaler_Invalide(std::string_view Nom, const std::string& section, const ValeurInvalide& v) {
     const std::string texte = "Le fichier de personnage " + std::string(Nom) + " est invalide\n" +
                               (v.cle.empty() ? v.valeur : "[" + section + "] " + v.cle + "=" + v.valeur);
     ostra::Journaliser(texte);
+    // Named once: the roster is filled again after every game and after each creation or deletion.
+    if (!Parametres_SavPerso().FichiersSignales.insert(Etat_Fichier(Nom)).second) return;
     ostra::Dialogues().Message(texte, ostra::TitreJeu, ostra::Icone::Critique);
 }
 
@@ -298,7 +313,10 @@ void Charger_Parametres() {
     r->SectionTalents = ini.Parametre("SectionTalents");
     r->SauvegardePeriodique = ostra::ValBooleen(ini.Parametre("SauvegardePeriodique"));
     r->PeriodeSauvegarde = ostra::VersEntier16(ostra::Val(ini.Parametre("PeriodeSauvegarde")));
-    if (e.SavPerso) r->DerniereSauvegardePeriodique = e.SavPerso->DerniereSauvegardePeriodique;
+    if (e.SavPerso) {
+        r->DerniereSauvegardePeriodique = e.SavPerso->DerniereSauvegardePeriodique;
+        r->FichiersSignales = e.SavPerso->FichiersSignales;
+    }
     e.SavPerso = std::move(r);
 }
 

@@ -22,6 +22,7 @@
 // file of their own.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ struct Reglages {
     // Clock value of the last periodic save of each local player (0 when the program starts, kept
     // from one game to the next).
     std::vector<double> DerniereSauvegardePeriodique;
+    // The damaged files already named this run, each by its path and a digest of its bytes: the set-up
+    // screen is built again after every game, and a file is named once until it changes.
+    std::set<std::string> FichiersSignales;
 };
 
 // Reads the settings; creates the character-file reader when start-up has not.

@@ -1,10 +1,11 @@
-// The map editor's palette: opened from the main window in place of the set-up screen, a column of
-// eleven terrain tiles cut from the plain terrain picture, nothing that reacts, the set-up screen back
-// on closing.
+// The map editor's palette: its Options menu entry hidden with its shortcut; opened in place of the
+// set-up screen, a column of eleven terrain tiles cut from the plain terrain picture, nothing that
+// reacts, the set-up screen back on closing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Demarrage.h"
 #include "config/ModMain.h"
@@ -13,7 +14,10 @@
 #include "frontend/FrmParam.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
+#include "frontend/OutilsProgramme.h"
 #include "platform/display/Surface.h"
+#include "platform/forms/Formulaires.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/Pilote.h"
 
 using ostra::forms::Clic;
@@ -46,15 +50,46 @@ struct ProgrammeEditeurCartes {
     Demarrage d;
     FenetresForms f;
     ProgrammeEditeurCartes() { ModMain::Main(f); }
+    // The menu's entry is hidden: the window is opened through the tools, as its entry would.
     FrmEditeurCarte* Ouvrir() {
-        Clic("MDIFrmMain.MenuOptionEditeurCartes");
+        ostra::Outils().Ouvrir_EditeurCarte();
+        ostra::forms::DoEvents();
         return Formulaires::SiCharge<FrmEditeurCarte>();
     }
 };
 
 }  // namespace
 
-TEST(EditeurCartes, OpensFromTheMenuInPlaceOfTheSetUpScreenAndShowsElevenTilesOfTheTerrainPicture) {
+// The Options menu shows the plan editor's entry and not the map editor's: neither its entry nor its
+// shortcut opens anything, while the plan editor's shortcut beside it does.
+TEST(EditeurCartes, TheOptionsMenuKeepsTheMapEditorsEntryAndShortcutHidden) {
+    ProgrammeEditeurCartes p;
+    Clic("FrmChargement.CmdChoix(1)");
+    auto* param = Formulaires::SiCharge<FrmParam>();
+    ASSERT_NE(param, nullptr);
+    ASSERT_TRUE(param->Visible());
+    auto& mdi = *Formulaires::SiCharge<MDIFrmMain>();
+    ASSERT_TRUE(mdi.Entree("MenuOptions").Enabled());
+    // The entries the Options menu shows, in order.
+    std::vector<std::string> montrees;
+    for (const auto& c : mdi.Controles()) {
+        auto* m = dynamic_cast<ostra::forms::Menu*>(c.get());
+        if (m != nullptr && m->Container() == &mdi.Entree("MenuOptions") && m->Visible()) montrees.push_back(m->Name());
+    }
+    EXPECT_EQ(montrees, (std::vector<std::string>{"MenuOptionParametres", "MenuOptionMusique", "MenuOptionsSeparateur",
+                                                  "MenuOptionEditeurIA"}));
+    EXPECT_FALSE(mdi.Entree("MenuOptionEditeurCartes").Visible());
+
+    Clic("MDIFrmMain.MenuOptionEditeurCartes");
+    EXPECT_EQ(Formulaires::SiCharge<FrmEditeurCarte>(), nullptr);
+    ostra::forms::Raccourci("MDIFrmMain", "Ctrl+E");
+    EXPECT_EQ(Formulaires::SiCharge<FrmEditeurCarte>(), nullptr);
+    EXPECT_TRUE(param->Visible());
+    ostra::forms::Raccourci("MDIFrmMain", "Ctrl+F");
+    EXPECT_NE(Formulaires::Trouver("FrmEditeurIA"), nullptr) << "the shortcut path works for a shown entry";
+}
+
+TEST(EditeurCartes, OpensInPlaceOfTheSetUpScreenAndShowsElevenTilesOfTheTerrainPicture) {
     ProgrammeEditeurCartes p;
     EcrireTerrain(p.d.Dossier(), 12);
     Clic("FrmChargement.CmdChoix(1)");
@@ -62,7 +97,6 @@ TEST(EditeurCartes, OpensFromTheMenuInPlaceOfTheSetUpScreenAndShowsElevenTilesOf
     ASSERT_NE(param, nullptr);
     ASSERT_TRUE(param->Visible());
     auto& mdi = *Formulaires::SiCharge<MDIFrmMain>();
-    ASSERT_TRUE(mdi.Entree("MenuOptionEditeurCartes").Visible());
     EXPECT_EQ(mdi.Entree("MenuOptionEditeurCartes").Shortcut(), "Ctrl+E");
 
     FrmEditeurCarte* ed = p.Ouvrir();

@@ -116,7 +116,7 @@ TEST(MenusPrincipaux, EveryEntryOpensItsWindowOrDocument) {
         {"MenuOptionParametres", Effet::Fenetre, "frmOptions"},
         {"MenuOptionMusique", Effet::Coche, ""},
         {"MenuOptionEditeurIA", Effet::Fenetre, "FrmEditeurIA"},
-        {"MenuOptionEditeurCartes", Effet::Fenetre, "FrmEditeurCarte"},
+        // (The map editor's entry is hidden, so it is not among the entries shown.)
         {"MenuAideResume", Effet::Document, "Resume"},
         {"MenuAideManuel", Effet::Document, "Aide.txt"},
         {"MenuAideAPropos", Effet::Fenetre, "FrmAPropos2"},

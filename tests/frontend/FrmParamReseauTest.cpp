@@ -3,6 +3,7 @@
 // shown, the play button following the server's game, leaving of one's own choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -159,7 +160,11 @@ TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
     EXPECT_EQ(f.LstMessages.List(1), "<Hôte> salut");
     ASSERT_EQ(f.LstJoueurs.ListCount(), 2);
     EXPECT_EQ(f.LstJoueurs.List(0), "Hôte (Serveur)");
-    EXPECT_EQ(f.LstMessagesInfos.List(f.LstMessagesInfos.ListCount() - 1), "Le serveur a commencé la partie.");
+    // The notice of the server's game, then that of the client's own arrival, which the lobby shows
+    // while the server's game runs too.
+    ASSERT_GE(f.LstMessagesInfos.ListCount(), 2);
+    EXPECT_EQ(f.LstMessagesInfos.List(f.LstMessagesInfos.ListCount() - 2), "Le serveur a commencé la partie.");
+    EXPECT_EQ(f.LstMessagesInfos.List(f.LstMessagesInfos.ListCount() - 1), "\"" + e.Reseau->NomJoueur + "\" rejoint la partie.");
     s.reseau->Message_Lire(true);
     EXPECT_EQ(s.lc.chats, std::vector<std::string>{ligne});
 
@@ -244,6 +249,145 @@ TEST(Lobby, EnterSendsAndTheChatAndNoticesOutliveAGame) {
     ASSERT_NE(apres, nullptr);
     EXPECT_EQ(lignes(apres->LstMessages), discussion);
     EXPECT_EQ(lignes(apres->LstMessagesInfos), notices);
+}
+
+// The lines of a list box.
+std::vector<std::string> Lignes(const ostra::forms::ListBox& l) {
+    std::vector<std::string> v;
+    for (int k = 0; k < l.ListCount(); ++k) v.push_back(l.List(k));
+    return v;
+}
+
+// This program's session on the in-process loopback, in place of the network's, for the test's life.
+struct SessionBoucle {
+    ostra::ReseauBoucle boucle;
+    LiensReseauProgramme liens;
+    LiensMessagesProgramme liensMessages;
+    SessionBoucle() {
+        auto& e = ostra::Etat();
+        e.ComMessages.reset();
+        e.Reseau = std::make_unique<ClsComReseau>(
+            *e.FichierIni, *e.Langue, [this](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); },
+            liens, 0);
+        e.ComMessages = std::make_unique<ClsComMessages>(*e.Reseau, liensMessages);
+    }
+    ~SessionBoucle() {
+        LancementMoteur::Definir_MoteurJeu({});
+        ostra::Etat().ComMessages.reset();
+        ostra::Etat().Reseau.reset();
+    }
+};
+
+// The server's lobby: a client who leaves while the server's game runs is told in the game's log and
+// is still told in the lobby after the game, as a leave in the lobby is.
+TEST(Lobby, TheServersLobbyTellsOfAClientWhoLeftDuringTheGame) {
+    Demarrage d;
+    AldricSeul(d);
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    SessionBoucle session;
+    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
+    auto& f = Formulaires::Load<FrmParam>();
+    f.Show();
+    f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("CreerServeur"));
+    Clic("FrmParam.CmdCreerServeur");
+    ASSERT_TRUE(e.Reseau->Serveur);
+    // Anne and Bruno join; the lobby's timer tells of them.
+    ServeurEssai anne(session.boucle), bruno(session.boucle);
+    for (ServeurEssai* c : {&anne, &bruno}) {
+        c->reseau->NomJoueur = c == &anne ? "Anne" : "Bruno";
+        c->reseau->Rafraichir_Parties();
+        c->reseau->Session_Rejoindre(0);
+        ASSERT_TRUE(c->reseau->Client);
+    }
+    f.TimerApparence.TimerEvent(0);
+    EXPECT_EQ(Lignes(f.LstMessagesInfos), (std::vector<std::string>{"\"Anne\" rejoint la partie.", "\"Bruno\" rejoint la partie."}));
+
+    // The game: Anne leaves while it runs; the server's tick refreshes its players.
+    LancementMoteur::Definir_MoteurJeu([&] {
+        e.Partie->EnCours = ClsJeuPartie::EnJeu;
+        anne.reseau->Session_Fermer(true);
+        e.Reseau->Rafraichir_Joueurs();
+    });
+    ASSERT_TRUE(f.CmdCommencer.Enabled());
+    Clic("FrmParam.CmdCommencer");
+    auto* apres = Formulaires::SiCharge<FrmParam>();
+    ASSERT_NE(apres, nullptr);
+    EXPECT_EQ(Lignes(apres->LstMessagesInfos),
+              (std::vector<std::string>{"\"Anne\" rejoint la partie.", "\"Bruno\" rejoint la partie.",
+                                        "\"Anne\" quitte la partie."}));
+    // Bruno leaves in the lobby: told the same way, once.
+    bruno.reseau->Session_Fermer(true);
+    apres->TimerApparence.TimerEvent(0);
+    apres->TimerApparence.TimerEvent(0);
+    EXPECT_EQ(Lignes(apres->LstMessagesInfos).back(), "\"Bruno\" quitte la partie.");
+    EXPECT_EQ(apres->LstMessagesInfos.ListCount(), 4);
+}
+
+// A client's lobby tells once of each game the server starts: not again after the client played in it
+// and came back while it still runs, again when the server starts another.
+TEST(Lobby, AClientsLobbyTellsOnceOfEachGameTheServerStarts) {
+    Demarrage d;
+    AldricSeul(d);
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    SessionBoucle session;
+    ServeurEssai s(session.boucle);
+    s.reseau->Session_Creer();
+    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
+    {
+        auto& f = Formulaires::Load<FrmParam>();
+        f.Show();
+        f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("RejoindrePartie"));
+        Clic("FrmParam.CmdRafraichirParties");
+        Clic("FrmParam.CmdConnecter");
+        ASSERT_TRUE(e.Reseau->Client);
+    }
+    // The server tells its game's state, as it answers the lobby's requests (both peers share one game
+    // state here: the server's is put back before the client reads).
+    const auto serveurDit = [&](int16_t etat) {
+        const int16_t ici = e.Partie->EnCours;
+        e.Partie->EnCours = etat;
+        s.messages->Partie_(e.Reseau->PlayerID);
+        e.Partie->EnCours = ici;
+        Formulaires::SiCharge<FrmParam>()->TimerApparence.TimerEvent(0);
+    };
+    const auto debuts = [] {
+        const auto l = Lignes(Formulaires::SiCharge<FrmParam>()->LstMessagesInfos);
+        return std::count(l.begin(), l.end(), "Le serveur a commencé la partie.");
+    };
+    serveurDit(ClsJeuPartie::Arretee);
+    EXPECT_EQ(debuts(), 0);
+    serveurDit(ClsJeuPartie::EnJeu);
+    EXPECT_EQ(debuts(), 1);
+    serveurDit(ClsJeuPartie::EnJeu);
+    EXPECT_EQ(debuts(), 1);
+
+    // The client plays in it, twice, coming back to its lobby while the server's game runs.
+    int parties = 0;
+    LancementMoteur::Definir_MoteurJeu([&] {
+        ++parties;
+        e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    });
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(Formulaires::SiCharge<FrmParam>()->CmdCommencer.Enabled());
+        Clic("FrmParam.CmdCommencer");
+        ASSERT_EQ(parties, k + 1);
+        EXPECT_EQ(e.Partie->EnCours, ClsJeuPartie::Arretee);
+        serveurDit(ClsJeuPartie::EnJeu);
+        serveurDit(ClsJeuPartie::EnJeu);
+        EXPECT_EQ(debuts(), 1);
+        EXPECT_TRUE(Formulaires::SiCharge<FrmParam>()->CmdCommencer.Enabled()) << "the client may join again";
+    }
+
+    // The server's game ends and it starts another.
+    serveurDit(ClsJeuPartie::Arretee);
+    EXPECT_EQ(debuts(), 1);
+    serveurDit(ClsJeuPartie::EnJeu);
+    EXPECT_EQ(debuts(), 2);
 }
 
 TEST(Lobby, LocalAddressesShowTheOnlineAndThePrivateOne) {

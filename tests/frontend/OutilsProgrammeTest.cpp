@@ -70,7 +70,7 @@ TEST(ToolsDoor, StartUpAndTheMenusGoThroughTheInstalledTools) {
         const char* appel;
     };
     for (const Cas c : {Cas{"MenuOptionParametres", "options"}, Cas{"MenuAideRaces", "races"}, Cas{"MenuAideAPropos", "à propos"},
-                        Cas{"MenuOptionEditeurIA", "éditeur IA"}, Cas{"MenuOptionEditeurCartes", "éditeur cartes"},
+                        Cas{"MenuOptionEditeurIA", "éditeur IA"},
                         Cas{"MenuAideBatiments", "liste 0"}, Cas{"MenuAideBestiaire", "liste 1"}, Cas{"MenuAideObjets", "liste 2"},
                         Cas{"MenuAideRessources", "liste 3"}, Cas{"MenuAidePeuples", "liste 4"},
                         Cas{"MenuAideStastistiques", "statistiques"}, Cas{"MenuAideResume", "résumé"}}) {
@@ -79,6 +79,10 @@ TEST(ToolsDoor, StartUpAndTheMenusGoThroughTheInstalledTools) {
         ostra::forms::Clic(std::string("MDIFrmMain.") + c.menu);
         EXPECT_EQ(appels, std::vector<std::string>{c.appel});
     }
+    // The map editor's entry is hidden: a click on it reaches nothing.
+    appels.clear();
+    ostra::forms::Clic("MDIFrmMain.MenuOptionEditeurCartes");
+    EXPECT_TRUE(appels.empty());
     // None of the tools' own windows was opened around the door.
     for (const char* fenetre : {"frmOptions", "FrmInfoRaces", "FrmAPropos2", "FrmEditeurIA", "FrmEditeurCarte"})
         EXPECT_EQ(ostra::forms::Formulaires::Trouver(fenetre), nullptr) << fenetre;

@@ -20,6 +20,7 @@
 #include "frontend/LancementMoteur.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
+#include "frontend/OutilsProgramme.h"
 #include "tools/frmOptions.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Label.h"
@@ -196,7 +197,10 @@ TEST(Parcours, NoEntryOrButtonOfTheScreensSaysItIsNotBuilt) {
     for (const auto& b : Boutons("FrmEditeurIA")) clic(b);
     fermer("FrmEditeurIA");
     verifier("FrmEditeurIA fermé");
-    clic("MDIFrmMain.MenuOptionEditeurCartes");
+    // The map editor's entry is hidden: its window is opened as the entry would open it.
+    ostra::Outils().Ouvrir_EditeurCarte();
+    verifier("FrmEditeurCarte ouvert");
+    ASSERT_NE(Formulaires::Trouver("FrmEditeurCarte"), nullptr);
     for (const auto& b : Boutons("FrmEditeurCarte")) clic(b);
     fermer("FrmEditeurCarte");
     verifier("FrmEditeurCarte fermé");

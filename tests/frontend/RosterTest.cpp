@@ -20,6 +20,7 @@
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmChargement.h"
 #include "frontend/FrmParam.h"
+#include "frontend/LancementMoteur.h"
 #include "frontend/MDIFrmMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "platform/forms/Formulaires.h"
@@ -199,6 +200,54 @@ TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
             EXPECT_EQ(r.d.Dossier().Lire(fichier), c.texte);
         }
     }
+}
+
+// A damaged file is named once in a run, when the roster first meets it: the set-up screen built again
+// after a game and the roster filled again after a creation say nothing more of it. Changed (damaged
+// still), it is named once again.
+TEST(Roster, ADamagedFileIsNamedOnceARunUntilItChanges) {
+    const std::string fichier = "Sauvegardes/Personnages/Elwen.ini";
+    const std::string casse = "[Personnage]\nRace=99\n";
+    Roster r([&](Demarrage& d) { d.Dossier().Ecrire(fichier, casse); });
+    const auto messages = [&r] {
+        int n = 0;
+        for (const auto& a : r.d.Dialogues().appels) n += a.texte.rfind("Le fichier de personnage Elwen est invalide", 0) == 0;
+        return n;
+    };
+    ASSERT_EQ(messages(), 1);
+    ASSERT_EQ(r.F().LstPerso.ListCount(), 1);
+
+    // Three games, each ending on the set-up screen built again.
+    int parties = 0;
+    LancementMoteur::Definir_MoteurJeu([&parties] { ++parties; });
+    struct Remettre {
+        ~Remettre() { LancementMoteur::Definir_MoteurJeu({}); }
+    } remettre;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ostra::forms::Choisir("FrmParam.LstPerso", 0);
+        ASSERT_TRUE(r.F().CmdCommencer.Enabled());
+        ostra::forms::Clic("FrmParam.CmdCommencer");
+        EXPECT_EQ(parties, k + 1);
+        EXPECT_EQ(messages(), 1);
+        EXPECT_EQ(r.F().LstPerso.ListCount(), 1);
+    }
+
+    // A new character: the roster is filled again.
+    ostra::forms::Taper("FrmParam.TxtNomPerso", "Bran");
+    ostra::forms::Choisir("FrmParam.LstRaces", 0);
+    ostra::forms::Clic("FrmParam.CmdCreerPerso");
+    ASSERT_EQ(r.F().LstPerso.ListCount(), 2);
+    EXPECT_EQ(messages(), 1);
+
+    // The file changed, still damaged: named again, once.
+    r.d.Dossier().Ecrire(fichier, casse + "Sexe=Féminin\n");
+    ostra::forms::Clic("FrmParam.CmdCommencer");
+    EXPECT_EQ(messages(), 2);
+    ostra::forms::Clic("FrmParam.CmdCommencer");
+    EXPECT_EQ(messages(), 2);
+    EXPECT_EQ(parties, 5);
+    EXPECT_EQ(r.d.Dossier().Lire(fichier), casse + "Sexe=Féminin\n");
 }
 
 // The line (from 1) of `texte` that holds byte `pos`.

@@ -31,6 +31,10 @@
 #include "base/Horloge.h"
 #include "config/ModMain.h"
 #include "saves/ModSAVMonde.h"
+#include "engine/state/LiensPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "world/state/ClsJeuFief.h"
 
 using namespace ostra;
 
@@ -428,6 +432,80 @@ TEST_F(Services, ALongLogLineIsCutIntoLinesInsideThePlayersShare) {
         }
     }
     Horloge::Injecter({});
+}
+
+
+// Roster character files for a game's building: each one of team 1, loading gives it its name.
+struct RosterEquipeUn : ostra::LiensPartie {
+    int16_t Lire_Equipe(const std::string&) override { return 0; }
+    void Charger_Perso(const std::string& Nom, ClsJeuPerso& Perso, bool) override {
+        Perso.Nom = Nom;
+        Perso.NumeroFief = 0;
+    }
+    void Appliquer_Talents(ClsJeuPerso&) override {}
+    void Reinitialiser_Affichage() override {}
+};
+
+// A battlefield for two players on one screen, both of the allied army, in either order of the
+// roster: before any input each half's action line shows its own character waiting ("Attend"), not
+// attacking an opposite number of the enemy army.
+TEST(DeuxJoueursBataille, BeforeAnyInputEachHalfsActionLineShowsItsCharacterWaiting) {
+    for (const bool inverse : {false, true}) {
+        SCOPED_TRACE(inverse ? "Bruno à gauche" : "Aline à gauche");
+        MondeTest m(80, 48);
+        EtatJeu& e = m.Etat();
+        ApplicationGraphique();
+        Horloge::Injecter([] { return 4321.0f; });
+        e.LiensPartie = std::make_unique<RosterEquipeUn>();
+        auto& c = e.ParametresPartie;
+        c.LargeurMonde = 80;
+        c.HauteurMonde = 48;
+        c.NombreRessourcesCarte = 10;
+        c.CoefVieChateaux = 1.0f;
+        c.CoefVitesseResurrection = 1.0f;
+        c.ModePartie = "NouvelleBataille";
+        e.Partie->IndiceMode = 2;
+        c.SoldatsArmees = {10, 10};
+        c.PeuplesArmees = {0, 0};
+        c.ListePersonnages = {"Aline", "Bruno"};
+        c.PersonnagesChoisis = {true, true};
+        c.DeuxJoueurs = true;
+        c.NomsJoueurs[0] = inverse ? "Bruno" : "Aline";
+        c.NomsJoueurs[1] = inverse ? "Aline" : "Bruno";
+        ModMain::Preparer_Partie();
+        Horloge::Injecter({});
+        ASSERT_EQ(e.FinPartie, 0);
+        ASSERT_EQ(e.NumerosPersosJoueurs.size(), 2u);
+
+        ClsPerEcran ecran;
+        ecran.Width(1024);
+        ecran.Height(768);
+        AffichageMonde affichage;
+        ServicesInterface s(affichage, ecran);
+        s.Icones = [] { return std::make_unique<IconesVides>(); };
+        ModCommandes::Initialiser_Commandes();
+        ClsJeuBatiment dehors;
+        for (int16_t j = 0; j < 2; ++j) {
+            SCOPED_TRACE(j);
+            s.Creer_Joueur(j, 2, j * 512);
+            ClsInterface* hud = s.Interface(j);
+            ASSERT_NE(hud, nullptr);
+            const int32_t n = e.NumerosPersosJoueurs[static_cast<size_t>(j)];
+            const ClsJeuPerso& perso = e.Persos(n);
+            EXPECT_EQ(perso.Nom, c.NomsJoueurs[static_cast<size_t>(j)]);
+            SurfaceEnregistreuse surface(1024, 768, false);
+            hud->Afficher(0, 0, perso, dehors, dehors, e.Chateaux(perso.NumeroFief), e.Fiefs(perso.NumeroFief), false,
+                          m.Parametres(), surface, 0, 0, 512, 768);
+            // The action line: the text drawn at its place, in this player's half.
+            std::vector<std::string> ligne;
+            for (const Trace& t : surface.Journal.Textes()) {
+                if (t.X == hud->MessageActionPositionX && t.Y == hud->MessageActionPositionY) ligne.push_back(t.Texte);
+            }
+            EXPECT_EQ(ligne, std::vector<std::string>{"Attend"});
+            EXPECT_GE(hud->MessageActionPositionX, j * 512);
+            EXPECT_LT(hud->MessageActionPositionX, j * 512 + 512);
+        }
+    }
 }
 
 }  // namespace

@@ -283,6 +283,18 @@ TEST_F(Session, NoticesFollowTheGameState) {
         EXPECT_EQ(l.informations.empty() ? "" : l.informations[0], std::string(c.liste)) << c.etat << " " << c.recu;
         EXPECT_EQ(l.messagesJoueur0.empty() ? "" : l.messagesJoueur0[0], std::string(c.journal));
     }
+    // One notice for each game the server starts: the same running game told again to a client with no
+    // game of its own (back from playing in it) says nothing; told it ended, then running, says it again.
+    struct Pas {
+        int16_t recu;
+        size_t notices;
+    };
+    l.informations.clear();
+    l.etatPartie = 0;
+    for (const Pas pas : {Pas{2, 1}, Pas{2, 1}, Pas{2, 1}, Pas{0, 1}, Pas{2, 2}, Pas{1, 2}, Pas{2, 3}}) {
+        r.Afficher_Information_Reseau_PartieEnCours(pas.recu);
+        EXPECT_EQ(l.informations.size(), pas.notices) << pas.recu;
+    }
     // A running game puts the notices in player 0's message log; a game starting loses them.
     auto s = Serveur();
     s->liens.etatPartie = 2;

@@ -258,6 +258,10 @@ TEST_F(FichierPerso, AnInvalidFileIsReportedByKeyAndChangesNothing) {
         EXPECT_EQ(Lire("Abime"), texte) << c.ligne;
         EXPECT_FALSE(ModSavPerso::Perso_Valide("Abime")) << c.ligne;
         EXPECT_EQ(dialogues->appels.size(), 1u) << c.ligne;
+        // Named once a run: the same bytes again say nothing more, the file changed is named again.
+        EXPECT_FALSE(ModSavPerso::Perso_Valide("Abime", true)) << c.ligne;
+        EXPECT_EQ(dialogues->appels.size(), 1u) << c.ligne;
+        Ecrire("Abime", texte + "; changé\n");
         EXPECT_FALSE(ModSavPerso::Perso_Valide("Abime", true)) << c.ligne;
         EXPECT_EQ(dialogues->appels.size(), 2u) << c.ligne;
     }

@@ -241,13 +241,8 @@ bool ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
                 perso.IndicePerso = joueur;
         }
     }
-    // The player's character takes no order of its own: it waits for the player's (its action line
-    // would name an opposite number far out of sight). The enemies facing it still come for it.
-    if (etat.Persos.Contient(joueur)) {
-        ClsJeuPerso& P = etat.Persos(joueur);
-        P.Action = 0;
-        P.IndicePerso = joueur;
-    }
+    // (Each local player's character, wherever the roster puts it, then waits for its player's orders:
+    // ModMain::Preparer_Partie. The enemies facing it still come for it.)
 
     for (auto& soldat : etat.Persos) {
         const int32_t f = soldat.NumeroFief;

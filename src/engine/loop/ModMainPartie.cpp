@@ -221,7 +221,16 @@ void ModMain::Preparer_Partie() {
     }
     for (int32_t j = 0; j < joueurs; ++j) {
         const int32_t i = etat.NumerosPersosJoueurs[static_cast<size_t>(j)];
-        if (etat.Persos.Contient(i)) etat.Persos(i).IA = false;
+        if (!etat.Persos.Contient(i)) continue;
+        ClsJeuPerso& perso = etat.Persos(i);
+        perso.IA = false;
+        // Every soldier of a battlefield starts attacking its opposite number: the roster may have put
+        // a local player's character in any soldier's slot, and it waits for its player's orders
+        // instead (its action line would name an enemy far out of sight).
+        if (mode == "NouvelleBataille") {
+            perso.Action = 0;
+            perso.IndicePerso = i;
+        }
     }
 
     if (!genere) return;
