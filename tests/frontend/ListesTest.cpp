@@ -645,6 +645,7 @@ TEST(ScenariosLivres, EveryDefeatOfTheCampSaysItsReason) {
         if (c.a40) partie.sim->AuTick(40, c.a40);
         partie.JusquALaFin(19);
         ASSERT_FALSE(partie.Finie()) << Objectifs(partie.hud);
+        EXPECT_FALSE(partie.Objectif("Le château de Val-Clair est attaqué !")) << "a whole castle at the start";
         partie.JusquALaFin(60);
         EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
         EXPECT_EQ(e.DefaitesJoueurs[0], c.defaite) << Objectifs(partie.hud);
