@@ -479,21 +479,24 @@ TEST(ScenariosLivres, EachIsWonByItsGoalAndLostWhenItFails) {
 
 namespace {
 
-// ---- The campaign's scenarios as a game runs them: every character but the player's under the AI (the
+// ---- The shipped scenarios as a game runs them: every character but the player's under the AI (the
 // game's own start sets that before the script's "Commencer"), the player's character in team 1 and
-// fief 0, the random generator seeded, the fiefs' upkeep and the AI in each tick.
+// fief 0, the random generator seeded, the fiefs' upkeep and the AI in each tick. A campaign's
+// scenario is named without its campaign, "La Marche du Nord".
 class PartieCampagne {
 public:
-    PartieCampagne(const char* scenario, int graine) : e(ostra::Etat()), v(e.Jeu->Definir_Vitesse()) {
+    PartieCampagne(const char* scenario, int graine, bool campagne = true)
+        : e(ostra::Etat()), v(e.Jeu->Definir_Vitesse()) {
         ModScenario::Effacer_Script();
         e.Jeu->Init();
-        e.Jeu->Campagne = true;
+        e.Jeu->Campagne = campagne;
         e.VictoiresJoueurs.assign(1, false);
         e.DefaitesJoueurs.assign(1, false);
         e.NumeroPersoJoueur = 0;
         liens_ = std::make_unique<LiensFinsScenario>(e);
         ostra::Hasard::Randomize(graine);
-        ModScenario::Charger_Scenario(std::string("La Marche du Nord\\") + scenario, true);
+        ModScenario::Charger_Scenario(campagne ? std::string("La Marche du Nord\\") + scenario : std::string(scenario),
+                                      campagne);
         e.Persos(0).NumeroEquipe = 1;
         e.Persos(0).NumeroFief = 0;
         for (auto& perso : e.Persos) perso.IA = true;
@@ -599,90 +602,118 @@ TEST(ScenariosLivres, TheForestWithNobodyComingIsLostOnlyAsItsTextSays) {
     EXPECT_GT(morts, 0);
 }
 
-// The camp: a defeat always says why. The castle of Val-Clair fallen, the player's next death ends the
-// game as the rules' own defeat does (no castle to come back to life in), and the script says so; the
-// player's death alone, or the castle's fall alone, ends nothing; a greenskin's creature taking a fallen
-// soldier's place does not keep the expedition alive.
-TEST(ScenariosLivres, EveryDefeatOfTheCampSaysItsReason) {
+// The two games of a squad far from its castle, the campaign's camp and the necropolis: a defeat always
+// says why. The player's castle fallen, the player's next death ends the game as the rules' own defeat
+// does (no castle to come back to life in), and the script says so; the player's death alone, or the
+// castle's fall alone, ends nothing; an enemy's creature taking a fallen soldier's place does not keep
+// the squad alive.
+struct JeuEscouade {
+    const char* nom;
+    bool campagne;
+    const char* regle;  // the start's objective on the castle
+    const char* attaque, *tombe, *chuteEtMort, *escouade;
+};
+const JeuEscouade kJeuxEscouade[] = {
+    {"3 - Le campement", true, "Gardez aussi le château de Val-Clair : s'il tombe, vous n'y reviendrez plus à la vie.",
+     "Le château de Val-Clair est attaqué !",
+     "Le château de Val-Clair est tombé : si vous tombez, l'expédition a échoué.",
+     "Val-Clair est tombé et vous aussi : l'expédition a échoué.", "Vos soldats sont tous tombés : l'expédition a échoué."},
+    {"Siege de la necropole", false, "Gardez aussi votre château : s'il tombe, vous n'y reviendrez plus à la vie.",
+     "Votre château est attaqué !", "Votre château est tombé : si vous tombez, le siège est levé.",
+     "Votre château est tombé et vous aussi : le siège est levé.", "Votre escouade est tombée : le siège est levé."},
+};
+
+TEST(ScenariosLivres, EveryDefeatOfASquadFarFromItsCastleSaysItsReason) {
     ProgrammeListes p;
     using Action = std::function<void(EtatJeu&)>;
     const Action raser = [](EtatJeu& e) { e.Chateaux(0).Definir_Vie(0); };
     const Action tuerJoueur = [](EtatJeu& e) { e.Persos(0).Vivant(false); };
-    const Action tuerSoldats = [](EtatJeu& e) {
-        for (int32_t k = 1; k <= 5; ++k) e.Persos(k).Vivant(false);
-    };
-    // The soldiers fall, and in the same tick a goblin (character 6) summons one of its own race: the
-    // creature takes the first fallen soldier's place.
-    const Action tuerSoldatsEtInvoquer = [=](EtatJeu& e) {
-        tuerSoldats(e);
+    // The squad falls (the player, then its five soldiers), and in the same tick an enemy (character 6,
+    // a goblin or a skeleton) summons one of its own race: the creature takes the first fallen
+    // soldier's place.
+    const Action tuerEscouadeEtInvoquer = [](EtatJeu& e) {
+        for (int32_t k = 0; k <= 5; ++k) e.Persos(k).Vivant(false);
         const int32_t n = ModCapacitesSpe::Creer_Invocations(e.Persos(6).Race, 1, 6, -1, false, 0, "");
         EXPECT_EQ(n, 1);
     };
-    const std::string tombe = "Le château de Val-Clair est tombé : si vous tombez, l'expédition a échoué.";
-    struct Cas {
-        const char* nom;
-        Action a20, a40;
-        bool defaite;
-        const char* fin;
-        // Whether the castle's fall was told on its own (not when it ends the game at once).
-        bool annonce;
-    } cas[] = {
-        {"castle razed, then the player dies", raser, tuerJoueur, true, "Val-Clair est tombé et vous aussi : l'expédition a échoué.",
-         true},
-        {"the player dies, then the castle is razed", tuerJoueur, raser, true,
-         "Val-Clair est tombé et vous aussi : l'expédition a échoué.", false},
-        {"the player dies, the castle stands", tuerJoueur, {}, false, nullptr, false},
-        {"the castle razed, the player alive", raser, {}, false, nullptr, true},
-        {"the soldiers fall, a goblin's creature takes a place", tuerSoldatsEtInvoquer, {}, true,
-         "Vos soldats sont tous tombés : l'expédition a échoué.", false},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        PartieCampagne partie("3 - Le campement", 1);
-        auto& e = partie.e;
-        EXPECT_TRUE(partie.Objectif("Gardez aussi le château de Val-Clair : s'il tombe, vous n'y reviendrez plus à la vie."));
-        partie.sim->AuTick(20, c.a20);
-        if (c.a40) partie.sim->AuTick(40, c.a40);
-        partie.JusquALaFin(19);
-        ASSERT_FALSE(partie.Finie()) << Objectifs(partie.hud);
-        EXPECT_FALSE(partie.Objectif("Le château de Val-Clair est attaqué !")) << "a whole castle at the start";
-        partie.JusquALaFin(60);
-        EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
-        EXPECT_EQ(e.DefaitesJoueurs[0], c.defaite) << Objectifs(partie.hud);
-        EXPECT_FALSE(e.VictoiresJoueurs[0]);
-        if (c.fin) {
-            ASSERT_FALSE(partie.hud.Objectifs.empty());
-            EXPECT_EQ(partie.hud.Objectifs.back(), c.fin) << Objectifs(partie.hud);
-            EXPECT_EQ(e.Jeu->IntituleChrono, "");
+    for (const auto& jeu : kJeuxEscouade) {
+        struct Cas {
+            const char* nom;
+            Action a20, a40;
+            bool defaite;
+            const char* fin;
+            // Whether the castle's fall was told on its own (not when it ends the game at once).
+            bool annonce;
+        } cas[] = {
+            {"castle razed, then the player dies", raser, tuerJoueur, true, jeu.chuteEtMort, true},
+            {"the player dies, then the castle is razed", tuerJoueur, raser, true, jeu.chuteEtMort, false},
+            {"the player dies, the castle stands", tuerJoueur, {}, false, nullptr, false},
+            {"the castle razed, the player alive", raser, {}, false, nullptr, true},
+            {"the squad falls, an enemy's creature takes a place", tuerEscouadeEtInvoquer, {}, true, jeu.escouade, false},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(jeu.nom) + ": " + c.nom);
+            PartieCampagne partie(jeu.nom, 1, jeu.campagne);
+            auto& e = partie.e;
+            EXPECT_TRUE(partie.Objectif(jeu.regle));
+            partie.sim->AuTick(20, c.a20);
+            if (c.a40) partie.sim->AuTick(40, c.a40);
+            partie.JusquALaFin(19);
+            ASSERT_FALSE(partie.Finie()) << Objectifs(partie.hud);
+            EXPECT_FALSE(partie.Objectif(jeu.attaque)) << "a whole castle at the start";
+            partie.JusquALaFin(60);
+            EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+            EXPECT_EQ(e.DefaitesJoueurs[0], c.defaite) << Objectifs(partie.hud);
+            EXPECT_FALSE(e.VictoiresJoueurs[0]);
+            if (c.fin) {
+                ASSERT_FALSE(partie.hud.Objectifs.empty());
+                EXPECT_EQ(partie.hud.Objectifs.back(), c.fin) << Objectifs(partie.hud);
+                EXPECT_EQ(e.Jeu->IntituleChrono, "");
+            }
+            // The castle's fall is told as it happens, before any end it leads to.
+            EXPECT_EQ(partie.Objectif(jeu.tombe), c.annonce) << Objectifs(partie.hud);
+            if (c.annonce && c.fin) EXPECT_LT(partie.Rang(jeu.tombe), partie.Rang(c.fin));
         }
-        // The castle's fall is told as it happens, before any end it leads to.
-        EXPECT_EQ(partie.Objectif(tombe), c.annonce) << Objectifs(partie.hud);
-        if (c.annonce && c.fin) EXPECT_LT(partie.Rang(tombe), partie.Rang(c.fin));
     }
 }
 
-// The camp's two orcs wait hidden in the mountain, still, until the countdown's end brings them down
-// beside the camp; then they move on their own.
-TEST(ScenariosLivres, TheCampsReinforcementsWaitInTheMountainUntilTheirTime) {
+// The enemies a countdown brings out, the camp's two orcs and the necropolis's three spectres, wait
+// hidden and still until its end brings them out beside their camp; then they move on their own.
+TEST(ScenariosLivres, TheEnemiesACountdownBringsOutWaitHiddenUntilItsEnd) {
     ProgrammeListes p;
-    for (int graine = 1; graine <= 3; ++graine) {
-        SCOPED_TRACE(graine);
-        PartieCampagne partie("3 - Le campement", graine);
-        auto& e = partie.e;
-        const int32_t x[2] = {e.Persos(10).PositionX, e.Persos(11).PositionX};
-        const int32_t y[2] = {e.Persos(10).PositionY, e.Persos(11).PositionY};
-        partie.JusquALaFin(120 * partie.v - 1);
-        ASSERT_FALSE(partie.Finie()) << Objectifs(partie.hud);
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(e.Persos(10 + k).PositionX, x[k]);
-            EXPECT_EQ(e.Persos(10 + k).PositionY, y[k]);
+    struct Cas {
+        const char* nom;
+        bool campagne;
+        int secondes;
+        int32_t premier, dernier;  // the characters brought out, counted from 0
+        int32_t x, pas, y;         // where the first comes out, the step between them, the row
+        const char* annonce;
+    } cas[] = {
+        {"3 - Le campement", true, 120, 10, 11, 1120, 40, 480, "Des orcs descendent de la montagne pour défendre le campement !"},
+        {"Siege de la necropole", false, 60, 9, 11, 1000, 32, 420, "Les spectres sortent des tombes !"},
+    };
+    for (const auto& c : cas) {
+        for (int graine = 1; graine <= 3; ++graine) {
+            SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(graine));
+            PartieCampagne partie(c.nom, graine, c.campagne);
+            auto& e = partie.e;
+            std::vector<std::pair<int32_t, int32_t>> places;
+            for (int32_t k = c.premier; k <= c.dernier; ++k) places.emplace_back(e.Persos(k).PositionX, e.Persos(k).PositionY);
+            partie.JusquALaFin(c.secondes * partie.v - 1);
+            ASSERT_FALSE(partie.Finie()) << Objectifs(partie.hud);
+            for (int32_t k = c.premier; k <= c.dernier; ++k) {
+                EXPECT_EQ(e.Persos(k).PositionX, places[static_cast<size_t>(k - c.premier)].first) << k;
+                EXPECT_EQ(e.Persos(k).PositionY, places[static_cast<size_t>(k - c.premier)].second) << k;
+            }
+            EXPECT_FALSE(partie.Objectif(c.annonce));
+            partie.JusquALaFin(1);
+            EXPECT_TRUE(partie.Objectif(c.annonce));
+            for (int32_t k = c.premier; k <= c.dernier; ++k) {
+                EXPECT_EQ(e.Persos(k).PositionX, c.x + c.pas * (k - c.premier)) << k;
+                EXPECT_EQ(e.Persos(k).PositionY, c.y) << k;
+                EXPECT_TRUE(e.Persos(k).IA) << k;
+            }
         }
-        partie.JusquALaFin(1);
-        EXPECT_TRUE(partie.Objectif("Des orcs descendent de la montagne pour défendre le campement !"));
-        EXPECT_EQ(e.Persos(10).PositionX, 1120);
-        EXPECT_EQ(e.Persos(11).PositionX, 1160);
-        EXPECT_EQ(e.Persos(10).PositionY, 480);
-        EXPECT_TRUE(e.Persos(10).IA && e.Persos(11).IA);
     }
 }
 
