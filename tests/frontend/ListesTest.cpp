@@ -33,8 +33,13 @@
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "render/devices/ClsPerSouris.h"
+#include "ai/ModIA.h"
+#include "base/Hasard.h"
+#include "characters/ModCapacitesSpe.h"
+#include "engine/ModCommandes.h"
 #include "world/ModCampagnes.h"
 #include "world/ModScenario.h"
+#include "world/state/ClsJeuBatiment.h"
 
 using ostra::forms::Formulaires;
 
@@ -232,6 +237,27 @@ TEST(ListesParam, TheShippedCampaignsFirstScenarioStartsFromTheSetUpScreen) {
     EXPECT_NE(f.LblCampagneDescription.Caption().find("Progression : 1 scénario(s) gagné(s) sur 3."), std::string::npos);
     f.LstCampagnesScenarios.SetListIndex(0);
     EXPECT_NE(f.LblCampagnesScenariosDescription.Caption().find("Scénario gagné."), std::string::npos);
+}
+
+// Every scenario of the campaign stays open, as its text says: with none won, the second one is chosen
+// and played from the set-up screen; a game not won leaves the list on the player's choice.
+TEST(ListesParam, EveryCampaignScenarioIsOpenAsTheCampaignsTextSays) {
+    ProgrammeListes p;
+    auto& e = ostra::Etat();
+    ostra::forms::Clic("FrmChargement.CmdChoix(1)");
+    auto& f = p.Param();
+    const std::string texte = f.LblCampagneDescription.Caption();
+    EXPECT_NE(texte.find("tous restent ouverts"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("pour ouvrir"), std::string::npos) << texte;
+    ASSERT_EQ(ModCampagnes::Nombre_Termines("La Marche du Nord"), 0);
+    ostra::forms::Choisir("FrmParam.LstCampagnesScenarios", 1);
+    EXPECT_TRUE(f.CmdCommencer.Enabled());
+    std::string joue;
+    LancementMoteur::Definir_MoteurJeu([&] { joue = e.ParametresPartie.ScenarioCampagne; });
+    ostra::forms::Clic("FrmParam.CmdCommencer");
+    LancementMoteur::Definir_MoteurJeu({});
+    EXPECT_EQ(joue, "2 - La foret");
+    EXPECT_EQ(p.Param().LstCampagnesScenarios.ListIndex(), 1);
 }
 
 // The script's "Interface": objectives without duplicates, the button shown from the first one and
@@ -447,6 +473,248 @@ TEST(ScenariosLivres, EachIsWonByItsGoalAndLostWhenItFails) {
         EXPECT_EQ(e.Jeu->IntituleChrono, "");
     }
     ModScenario::Effacer_Script();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The shipped scenarios as a game runs them: every character but the player's under the AI (the
+// game's own start sets that before the script's "Commencer"), the player's character in team 1 and
+// fief 0, the random generator seeded, the fiefs' upkeep and the AI in each tick. A campaign's
+// scenario is named without its campaign, "La Marche du Nord".
+class PartieCampagne {
+public:
+    PartieCampagne(const char* scenario, int graine, bool campagne = true)
+        : e(ostra::Etat()), v(e.Jeu->Definir_Vitesse()) {
+        ModScenario::Effacer_Script();
+        e.Jeu->Init();
+        e.Jeu->Campagne = campagne;
+        e.VictoiresJoueurs.assign(1, false);
+        e.DefaitesJoueurs.assign(1, false);
+        e.NumeroPersoJoueur = 0;
+        liens_ = std::make_unique<LiensFinsScenario>(e);
+        ostra::Hasard::Randomize(graine);
+        ModScenario::Charger_Scenario(campagne ? std::string("La Marche du Nord\\") + scenario : std::string(scenario),
+                                      campagne);
+        e.Persos(0).NumeroEquipe = 1;
+        e.Persos(0).NumeroFief = 0;
+        for (auto& perso : e.Persos) perso.IA = true;
+        e.Persos(0).IA = false;
+        ModIA::Initialiser_IA();
+        hud.Fenetres.resize(8);
+        ModScenario::Executer_Script("Commencer", &hud);
+        sim = std::make_unique<SimulationTest>(e);
+        sim->IA = true;
+        sim->EntretienFiefs = true;
+        sim->InterfaceScript = &hud;
+    }
+    ~PartieCampagne() { ModScenario::Effacer_Script(); }
+
+    bool Finie() const { return e.VictoiresJoueurs[0] || e.DefaitesJoueurs[0]; }
+    // Runs until the game ends or `ticks` more have run; the ticks run.
+    int64_t JusquALaFin(int64_t ticks) {
+        const int64_t debut = sim->Ticks();
+        while (!Finie() && sim->Ticks() - debut < ticks) sim->Tick();
+        return sim->Ticks() - debut;
+    }
+    bool Objectif(const std::string& texte) const {
+        return std::find(hud.Objectifs.begin(), hud.Objectifs.end(), texte) != hud.Objectifs.end();
+    }
+    // Where an objective stands in the list (the list's size when it is not there).
+    size_t Rang(const std::string& texte) const {
+        return static_cast<size_t>(std::find(hud.Objectifs.begin(), hud.Objectifs.end(), texte) - hud.Objectifs.begin());
+    }
+
+    EtatJeu& e;
+    const int v;
+    ClsInterface hud;
+    std::unique_ptr<SimulationTest> sim;
+
+private:
+    std::unique_ptr<LiensFinsScenario> liens_;
+};
+
+std::string Objectifs(const ClsInterface& hud) {
+    std::string t;
+    for (const auto& o : hud.Objectifs) t += "\n  " + o;
+    return t;
+}
+
+// The forest: a newcomer who reads the objective and walks to the hut at once, through the command
+// queue as a click on the map does, is there before the spiders wake; the hermit is never touched.
+TEST(ScenariosLivres, TheForestIsWonByANewcomerWhoWalksToTheHutAtOnce) {
+    ProgrammeListes p;
+    for (int graine = 1; graine <= 6; ++graine) {
+        SCOPED_TRACE(graine);
+        PartieCampagne partie("2 - La foret", graine);
+        auto& e = partie.e;
+        EXPECT_TRUE(partie.Objectif("Les araignées dorment : dans deux minutes, elles se réveilleront et chasseront l'ermite."));
+        const double vieErmite = e.Persos(1).Vie;
+        partie.sim->AuTick(1, [](EtatJeu&) { ModCommandes::Commande_Aller_A(0, 1600, 576); });
+        const int64_t ticks = partie.JusquALaFin(240 * partie.v + 2);
+        EXPECT_TRUE(e.VictoiresJoueurs[0]) << Objectifs(partie.hud);
+        EXPECT_FALSE(e.DefaitesJoueurs[0]);
+        // A walk of a minute or less (1,300 pixels), well before the spiders wake at two minutes.
+        EXPECT_LE(ticks, 60 * partie.v + 10 * partie.v);
+        EXPECT_EQ(e.Persos(1).Vie, vieErmite);
+        EXPECT_EQ(partie.hud.Objectifs.back(), "Vous avez trouvé l'ermite : il vous montrera le chemin du campement.");
+        EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+    }
+}
+
+// The forest when nobody comes: nothing happens before the spiders wake at half time; then the game is
+// lost by night or by the hermit's death, and a death was announced by the attack's line before it.
+TEST(ScenariosLivres, TheForestWithNobodyComingIsLostOnlyAsItsTextSays) {
+    ProgrammeListes p;
+    const std::string attaque = "L'ermite est attaqué par les araignées : courez à sa cabane !";
+    const std::string mort = "L'ermite est mort : personne ne vous montrera le chemin du campement.";
+    const std::string nuit = "La nuit est tombée avant que vous trouviez l'ermite.";
+    const std::string reveil = "Les araignées se sont réveillées : ne traînez pas !";
+    int morts = 0;
+    for (int graine = 1; graine <= 6; ++graine) {
+        SCOPED_TRACE(graine);
+        PartieCampagne partie("2 - La foret", graine);
+        auto& e = partie.e;
+        const int32_t x = e.Persos(3).PositionX, y = e.Persos(3).PositionY;
+        partie.JusquALaFin(120 * partie.v - 1);
+        ASSERT_FALSE(partie.Finie()) << Objectifs(partie.hud);
+        // The spiders slept: the first has not moved, the hermit is whole and no alarm was given.
+        EXPECT_EQ(e.Persos(3).PositionX, x);
+        EXPECT_EQ(e.Persos(3).PositionY, y);
+        EXPECT_FALSE(partie.Objectif(attaque));
+        EXPECT_FALSE(partie.Objectif(reveil));
+        partie.JusquALaFin(1);
+        EXPECT_TRUE(partie.Objectif(reveil));
+        // Night falls at four minutes, the countdown's last tick.
+        partie.JusquALaFin(120 * partie.v + 1);
+        ASSERT_TRUE(e.DefaitesJoueurs[0]) << Objectifs(partie.hud);
+        EXPECT_FALSE(e.VictoiresJoueurs[0]);
+        const std::string fin = partie.hud.Objectifs.back();
+        EXPECT_TRUE(fin == mort || fin == nuit) << fin;
+        if (fin == mort) {
+            ++morts;
+            EXPECT_LT(partie.Rang(attaque), partie.Rang(mort)) << Objectifs(partie.hud);
+        }
+        EXPECT_EQ(e.Jeu->IntituleChrono, "");
+    }
+    // The spiders do find the hermit in some of these games: the danger is real.
+    EXPECT_GT(morts, 0);
+}
+
+// The two games of a squad far from its castle, the campaign's camp and the necropolis: a defeat always
+// says why. The player's castle fallen, the player's next death ends the game as the rules' own defeat
+// does (no castle to come back to life in), and the script says so; the player's death alone, or the
+// castle's fall alone, ends nothing; an enemy's creature taking a fallen soldier's place does not keep
+// the squad alive.
+struct JeuEscouade {
+    const char* nom;
+    bool campagne;
+    const char* regle;  // the start's objective on the castle
+    const char* attaque, *tombe, *chuteEtMort, *escouade;
+};
+const JeuEscouade kJeuxEscouade[] = {
+    {"3 - Le campement", true, "Gardez aussi le château de Val-Clair : s'il tombe, vous n'y reviendrez plus à la vie.",
+     "Le château de Val-Clair est attaqué !",
+     "Le château de Val-Clair est tombé : si vous tombez, l'expédition a échoué.",
+     "Val-Clair est tombé et vous aussi : l'expédition a échoué.", "Vos soldats sont tous tombés : l'expédition a échoué."},
+    {"Siege de la necropole", false, "Gardez aussi votre château : s'il tombe, vous n'y reviendrez plus à la vie.",
+     "Votre château est attaqué !", "Votre château est tombé : si vous tombez, le siège est levé.",
+     "Votre château est tombé et vous aussi : le siège est levé.", "Votre escouade est tombée : le siège est levé."},
+};
+
+TEST(ScenariosLivres, EveryDefeatOfASquadFarFromItsCastleSaysItsReason) {
+    ProgrammeListes p;
+    using Action = std::function<void(EtatJeu&)>;
+    const Action raser = [](EtatJeu& e) { e.Chateaux(0).Definir_Vie(0); };
+    const Action tuerJoueur = [](EtatJeu& e) { e.Persos(0).Vivant(false); };
+    // The squad falls (the player, then its five soldiers), and in the same tick an enemy (character 6,
+    // a goblin or a skeleton) summons one of its own race: the creature takes the first fallen
+    // soldier's place.
+    const Action tuerEscouadeEtInvoquer = [](EtatJeu& e) {
+        for (int32_t k = 0; k <= 5; ++k) e.Persos(k).Vivant(false);
+        const int32_t n = ModCapacitesSpe::Creer_Invocations(e.Persos(6).Race, 1, 6, -1, false, 0, "");
+        EXPECT_EQ(n, 1);
+    };
+    for (const auto& jeu : kJeuxEscouade) {
+        struct Cas {
+            const char* nom;
+            Action a20, a40;
+            bool defaite;
+            const char* fin;
+            // Whether the castle's fall was told on its own (not when it ends the game at once).
+            bool annonce;
+        } cas[] = {
+            {"castle razed, then the player dies", raser, tuerJoueur, true, jeu.chuteEtMort, true},
+            {"the player dies, then the castle is razed", tuerJoueur, raser, true, jeu.chuteEtMort, false},
+            {"the player dies, the castle stands", tuerJoueur, {}, false, nullptr, false},
+            {"the castle razed, the player alive", raser, {}, false, nullptr, true},
+            {"the squad falls, an enemy's creature takes a place", tuerEscouadeEtInvoquer, {}, true, jeu.escouade, false},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(jeu.nom) + ": " + c.nom);
+            PartieCampagne partie(jeu.nom, 1, jeu.campagne);
+            auto& e = partie.e;
+            EXPECT_TRUE(partie.Objectif(jeu.regle));
+            partie.sim->AuTick(20, c.a20);
+            if (c.a40) partie.sim->AuTick(40, c.a40);
+            partie.JusquALaFin(19);
+            ASSERT_FALSE(partie.Finie()) << Objectifs(partie.hud);
+            EXPECT_FALSE(partie.Objectif(jeu.attaque)) << "a whole castle at the start";
+            partie.JusquALaFin(60);
+            EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+            EXPECT_EQ(e.DefaitesJoueurs[0], c.defaite) << Objectifs(partie.hud);
+            EXPECT_FALSE(e.VictoiresJoueurs[0]);
+            if (c.fin) {
+                ASSERT_FALSE(partie.hud.Objectifs.empty());
+                EXPECT_EQ(partie.hud.Objectifs.back(), c.fin) << Objectifs(partie.hud);
+                EXPECT_EQ(e.Jeu->IntituleChrono, "");
+            }
+            // The castle's fall is told as it happens, before any end it leads to.
+            EXPECT_EQ(partie.Objectif(jeu.tombe), c.annonce) << Objectifs(partie.hud);
+            if (c.annonce && c.fin) EXPECT_LT(partie.Rang(jeu.tombe), partie.Rang(c.fin));
+        }
+    }
+}
+
+// The enemies a countdown brings out, the camp's two orcs and the necropolis's three spectres, wait
+// hidden and still until its end brings them out beside their camp; then they move on their own.
+TEST(ScenariosLivres, TheEnemiesACountdownBringsOutWaitHiddenUntilItsEnd) {
+    ProgrammeListes p;
+    struct Cas {
+        const char* nom;
+        bool campagne;
+        int secondes;
+        int32_t premier, dernier;  // the characters brought out, counted from 0
+        int32_t x, pas, y;         // where the first comes out, the step between them, the row
+        const char* annonce;
+    } cas[] = {
+        {"3 - Le campement", true, 120, 10, 11, 1120, 40, 480, "Des orcs descendent de la montagne pour défendre le campement !"},
+        {"Siege de la necropole", false, 60, 9, 11, 1000, 32, 420, "Les spectres sortent des tombes !"},
+    };
+    for (const auto& c : cas) {
+        for (int graine = 1; graine <= 3; ++graine) {
+            SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(graine));
+            PartieCampagne partie(c.nom, graine, c.campagne);
+            auto& e = partie.e;
+            std::vector<std::pair<int32_t, int32_t>> places;
+            for (int32_t k = c.premier; k <= c.dernier; ++k) places.emplace_back(e.Persos(k).PositionX, e.Persos(k).PositionY);
+            partie.JusquALaFin(c.secondes * partie.v - 1);
+            ASSERT_FALSE(partie.Finie()) << Objectifs(partie.hud);
+            for (int32_t k = c.premier; k <= c.dernier; ++k) {
+                EXPECT_EQ(e.Persos(k).PositionX, places[static_cast<size_t>(k - c.premier)].first) << k;
+                EXPECT_EQ(e.Persos(k).PositionY, places[static_cast<size_t>(k - c.premier)].second) << k;
+            }
+            EXPECT_FALSE(partie.Objectif(c.annonce));
+            partie.JusquALaFin(1);
+            EXPECT_TRUE(partie.Objectif(c.annonce));
+            for (int32_t k = c.premier; k <= c.dernier; ++k) {
+                EXPECT_EQ(e.Persos(k).PositionX, c.x + c.pas * (k - c.premier)) << k;
+                EXPECT_EQ(e.Persos(k).PositionY, c.y) << k;
+                EXPECT_TRUE(e.Persos(k).IA) << k;
+            }
+        }
+    }
 }
 
 }  // namespace
