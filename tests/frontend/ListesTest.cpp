@@ -691,6 +691,7 @@ TEST(ScenariosLivres, TheEnemiesACountdownBringsOutWaitHiddenUntilItsEnd) {
     } cas[] = {
         {"3 - Le campement", true, 120, 10, 11, 1120, 40, 480, "Des orcs descendent de la montagne pour défendre le campement !"},
         {"Siege de la necropole", false, 60, 9, 11, 1000, 32, 420, "Les spectres sortent des tombes !"},
+        {"Ile aux tresors", false, 60, 3, 7, 560, 24, 320, "Les gardiens du trésor se sont réveillés !"},
     };
     for (const auto& c : cas) {
         for (int graine = 1; graine <= 3; ++graine) {
