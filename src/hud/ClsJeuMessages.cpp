@@ -92,6 +92,13 @@ ClsJeuMessages::ClsJeuMessages(const std::string& dossierDonnees, const std::str
     messageEmpereurMortF_ = texte("MessageEmpereurMortF");
     messageSauvegardeMonde_ = texte("MessageSauvegardeMonde");
     messageVictoire_ = texte("MessageVictoire");
+    const auto un = [&texte](const char* cle) {
+        const std::string t = texte(cle);
+        return t.empty() ? t : " " + t;
+    };
+    messageArgentUn_ = un("MessageArgentUn");
+    const char* maxUn[6] = {"MessageVieUn", "MessageEnergieUn", "MessageMagieUn", "MessageMoralUn", "MessageAttaqueUn", "MessageDefenseUn"};
+    for (int k = 0; k < 6; ++k) messageMaxUn_[k] = un(maxUn[k]);
     messageDefaite_ = texte("MessageDefaite");
 }
 
@@ -359,10 +366,14 @@ void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuF
         // The character's own income of the second is not news.
         const double g = vivant ? Perso.Definir_GenerationArgent() : 0;
         const double delta = Perso.Definir_Argent() - memoireArgent_;
+        const auto montant = [this](double x) {
+            const std::string n = Entier(x);
+            return n + (n == "1" && !messageArgentUn_.empty() ? messageArgentUn_ : messageArgent_);
+        };
         if (delta - g >= 1)
-            Ajouter_Message(prefixeMessage_ + messageGain_ + Entier(delta - g) + messageArgent_);
+            Ajouter_Message(prefixeMessage_ + messageGain_ + montant(delta - g));
         else if (g - delta >= 1)
-            Ajouter_Message(prefixeMessage_ + messagePerte_ + Entier(g - delta) + messageArgent_);
+            Ajouter_Message(prefixeMessage_ + messagePerte_ + montant(g - delta));
         memoireArgent_ = Perso.Definir_Argent();
     }
 
@@ -405,7 +416,9 @@ void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuF
         const std::string* noms[6] = {&messageVie_, &messageEnergie_, &messageMagie_, &messageMoral_, &messageAttaque_, &messageDefense_};
         for (int k = 0; k < 6; ++k) {
             const int64_t n = int64_t{maxima[k]} - memoireMax_[k];
-            if (n > 0) Ajouter_Message(prefixeExperience_ + messageGain_ + std::to_string(n) + *noms[k]);
+            if (n > 0)
+                Ajouter_Message(prefixeExperience_ + messageGain_ + std::to_string(n) +
+                                (n == 1 && !messageMaxUn_[k].empty() ? messageMaxUn_[k] : *noms[k]));
             memoireMax_[k] = maxima[k];
         }
         const auto famille = [this](std::vector<int32_t>& memoire, auto niveau, auto nom) {

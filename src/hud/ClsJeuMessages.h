@@ -128,6 +128,9 @@ private:
         messageAttaque_, messageDefense_, messageSoldat_, messageSoldats_, messageCompetence_,
         messageEmpereurVieM_, messageEmpereurVieF_, messageEmpereurMortM_, messageEmpereurMortF_,
         messageSauvegardeMonde_, messageVictoire_, messageDefaite_;
+    // The words after an amount of exactly 1 (money and the six maxima), with their leading space; an
+    // empty one leaves the words of any amount.
+    std::string messageArgentUn_, messageMaxUn_[6];
 
     double tempsDernierMessage_ = 0;
     int32_t decalageX_ = 0;  // the player's offset given to Init

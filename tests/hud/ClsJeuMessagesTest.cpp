@@ -337,6 +337,45 @@ TEST_F(Journal, EachKindOfChangeGivesItsLine) {
     }
 }
 
+// The shipped texts: an amount of one is said in the singular, any other in the plural.
+TEST(JournalLivre, TheShippedTextsSayAnAmountOfOneInTheSingular) {
+    MondeTest m{4, 4};
+    EtatJeu& e = m.Etat();
+    const int32_t f = m.Fief();
+    ClsJeuPerso& A = e.Persos(m.Perso(0, 32, 32, f));
+    A.RessourceCourante = -1;
+    A.Definir_Argent(100);
+    A.NombreSoldats = 3;
+    ClsJeuMessages log(e.FichierIni->Chemin, e.Langue->Dossier());
+    log.Init(m.Parametres(), 0, 0);
+    struct Cas {
+        std::function<void(ClsJeuPerso&)> changer;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {[](ClsJeuPerso& p) { p.MaxVie += 1; }, "+ Gagné : 1 point de vie maximum."},
+        {[](ClsJeuPerso& p) { p.MaxVie += 2; }, "+ Gagné : 2 points de vie maximum."},
+        {[](ClsJeuPerso& p) { p.MaxEnergie += 1; }, "+ Gagné : 1 point d'énergie maximum."},
+        {[](ClsJeuPerso& p) { p.MaxMagie += 1; }, "+ Gagné : 1 point de magie maximum."},
+        {[](ClsJeuPerso& p) { p.MaxMoral += 1; }, "+ Gagné : 1 point de moral maximum."},
+        {[](ClsJeuPerso& p) { p.MaxAttaque += 1; }, "+ Gagné : 1 point d'attaque."},
+        {[](ClsJeuPerso& p) { p.MaxDefense += 1; }, "+ Gagné : 1 point de défense."},
+        {[](ClsJeuPerso& p) { p.MaxDefense += 3; }, "+ Gagné : 3 points de défense."},
+        {[](ClsJeuPerso& p) { p.Definir_Argent(p.Definir_Argent() + 1); }, "> Gagné : 1 pièce d'or."},
+        {[](ClsJeuPerso& p) { p.Definir_Argent(p.Definir_Argent() - 1.5); }, "> Perdu : 1 pièce d'or."},
+        {[](ClsJeuPerso& p) { p.Definir_Argent(p.Definir_Argent() + 2); }, "> Gagné : 2 pièces d'or."},
+        {[](ClsJeuPerso& p) { p.NombreSoldats += 1; }, "> Gagné : 1 soldat."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        log.Actualiser_Messages(A, e.Fiefs(f), m.Parametres());
+        log.Effacer();
+        c.changer(A);
+        log.Actualiser_Messages(A, e.Fiefs(f), m.Parametres());
+        EXPECT_EQ(std::vector<std::string>(log.Messages.begin(), log.Messages.end()), Attendu{c.attendu});
+    }
+}
+
 TEST_F(Journal, TheLostEmperorIsNamedWithHisTitleInUpperCase) {
     A.Nom = "Berthe";
     A.Feminin = true;
