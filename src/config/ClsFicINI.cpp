@@ -668,6 +668,17 @@ ClsFicINI::Texte ClsFicINI::Decrire() {
     t.Section = f->valeurs.Trouver(IndexPlis::kRacine, Replier(Section)) != IndexPlis::kAbsent;
     t.LigneNonUtf8 = f->ligneNonUtf8;
     t.LigneNul = f->ligneNul;
+    if (!LigneFin.empty()) {
+        const auto& lignes = f->lignes;
+        size_t k = 0;
+        while (k < lignes.size() && Rogner(lignes[k]) != LigneFin) ++k;
+        for (++k; k < lignes.size(); ++k) {
+            if (!Rogner(lignes[k]).empty()) {
+                t.LigneApresFin = static_cast<long>(k + 1);
+                break;
+            }
+        }
+    }
     return t;
 }
 

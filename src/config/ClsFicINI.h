@@ -57,6 +57,7 @@ public:
         bool Section = false;   // Section is in it
         long LigneNonUtf8 = 0;  // the first line that is not UTF-8 (the file was then read as Windows-1252)
         long LigneNul = 0;      // the first line with a NUL byte (no writer puts one in a text)
+        long LigneApresFin = 0; // the first line, blank ones aside, after the first LigneFin
     };
     Texte Decrire();
     // What a read of Fichier would find, as a number: it changes whenever the file's parsed copy is

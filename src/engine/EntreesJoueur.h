@@ -35,6 +35,10 @@ struct EntreesJoueur {
     std::vector<int32_t> SoldatsSelectionnes;
     bool CliqueArme = false;
     bool IgnorerRelache = true;
+    // The button held was pressed where the interface took it (over its buttons or windows, or to
+    // drop or give up a dragged window): while it is held it draws no selection on the map, and its
+    // release gives no order there.
+    bool PresseInterface = false;
     // The drag rectangle reached the interface's minimum size in one direction (set on each drawn
     // frame, cleared by each selection).
     bool RectangleValide = false;

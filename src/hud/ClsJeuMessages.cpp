@@ -92,6 +92,13 @@ ClsJeuMessages::ClsJeuMessages(const std::string& dossierDonnees, const std::str
     messageEmpereurMortF_ = texte("MessageEmpereurMortF");
     messageSauvegardeMonde_ = texte("MessageSauvegardeMonde");
     messageVictoire_ = texte("MessageVictoire");
+    const auto un = [&texte](const char* cle) {
+        const std::string t = texte(cle);
+        return t.empty() ? t : " " + t;
+    };
+    messageArgentUn_ = un("MessageArgentUn");
+    const char* maxUn[6] = {"MessageVieUn", "MessageEnergieUn", "MessageMagieUn", "MessageMoralUn", "MessageAttaqueUn", "MessageDefenseUn"};
+    for (int k = 0; k < 6; ++k) messageMaxUn_[k] = un(maxUn[k]);
     messageDefaite_ = texte("MessageDefaite");
 }
 
@@ -126,69 +133,122 @@ bool ClsJeuMessages::ChronoEnCours() {
 
 // --- Lines coming and going ---
 
-void ClsJeuMessages::Ajouter_Message(const std::string& Ligne) {
+std::string ClsJeuMessages::Couper(const std::string& Ligne) {
     // A line wider than the player's share of the screen is cut into lines that fit, the log's margin
     // kept on the right as on the left; it keeps at most the lines the log can hold with the slots
     // they take below.
-    std::string Message = Ligne;
     if (LargeurZone > 0) {
         const int64_t marge = std::max<int64_t>(0, int64_t{PositionX} - decalageX_);
         const int64_t largeur = int64_t{LargeurZone} - 2 * marge;
         if (largeur > 0) {
             const int32_t lignesMax = std::max<int32_t>(1, int32_t{nombreMaxMessages_} - 1);
-            Message = intMessageLocal_.Couper_Lignes(Ligne, ostra::Borner32(largeur), lignesMax);
+            return intMessageLocal_.Couper_Lignes(Ligne, ostra::Borner32(largeur), lignesMax);
         }
     }
-    if (Messages.empty() || (ChronoEnCours() && Messages.size() == 1)) tempsDernierMessage_ = ostra::Horloge::Timer();
-    Messages.push_back(Message);
+    return Ligne;
+}
+
+void ClsJeuMessages::Ajouter_Lignes(const std::string& Message, size_t Position) {
+    Position = std::min(Position, Messages.size());
     const int16_t lignes = intMessageLocal_.Nombre_Lignes(Message);
-    if (lignes >= 2) Messages.insert(Messages.end(), static_cast<size_t>(lignes), std::string());
+    const size_t vides = lignes >= 2 ? static_cast<size_t>(lignes) : 0;
+    Messages.insert(Messages.begin() + static_cast<std::ptrdiff_t>(Position), vides, std::string());
+    Messages.insert(Messages.begin() + static_cast<std::ptrdiff_t>(Position), Message);
+    if (nombreFin_ > 0 && Position <= debutFin_) debutFin_ += 1 + vides;
+}
+
+size_t ClsJeuMessages::Premiere_Ordinaire() const {
+    if (nombreFin_ == 0 || debutFin_ > 0) return 0;
+    return std::min(nombreFin_, Messages.size());
+}
+
+void ClsJeuMessages::Retirer(size_t i) {
+    if (i >= Messages.size()) return;
+    Messages.erase(Messages.begin() + static_cast<std::ptrdiff_t>(i));
+    if (nombreFin_ == 0) return;
+    if (i < debutFin_)
+        --debutFin_;
+    else if (i < debutFin_ + nombreFin_)
+        --nombreFin_;
+}
+
+void ClsJeuMessages::Ajouter_Message(const std::string& Ligne) {
+    const std::string Message = Couper(Ligne);
+    // A line's time counts from its arrival in a log where no line waits before it: an empty log, the
+    // chrono line alone, or the end's held lines alone (they never leave, so no departure would start it).
+    const size_t fixes = nombreFin_ + (ligneChrono_ ? 1 : 0);
+    if (Messages.empty() || (ChronoEnCours() && Messages.size() == 1) || (nombreFin_ > 0 && Messages.size() == fixes))
+        tempsDernierMessage_ = ostra::Horloge::Timer();
+    Ajouter_Lignes(Message, Messages.size());
     // While the log is not drawn, the lines beyond what it holds leave now, as the next drawing would
     // make them, so that a log switched off does not grow for the whole game.
     if (!afficher_) {
         const size_t max = static_cast<size_t>(std::max<int16_t>(0, nombreMaxMessages_));
-        if (Messages.size() > max) {
-            Messages.erase(Messages.begin(), Messages.begin() + static_cast<std::ptrdiff_t>(Messages.size() - max));
+        while (Messages.size() > max && Premiere_Ordinaire() < Messages.size()) {
+            Retirer(Premiere_Ordinaire());
             tempsDernierMessage_ = ostra::Horloge::Timer();
         }
+    }
+}
+
+void ClsJeuMessages::Ajouter_Message_Fin(const std::string& Ligne) {
+    const std::string Message = Couper(Ligne);
+    // The held lines stay together, after the lines there before them.
+    if (nombreFin_ == 0) debutFin_ = Messages.size();
+    const size_t avant = Messages.size();
+    Ajouter_Lignes(Message, debutFin_ + nombreFin_);
+    nombreFin_ += Messages.size() - avant;
+    // One slot is left to the other lines (the chrono line among them).
+    const size_t max = static_cast<size_t>(std::max<int16_t>(0, nombreMaxMessages_));
+    const size_t tenues = max > 1 ? max - 1 : max;
+    while (nombreFin_ > tenues) {
+        Messages.erase(Messages.begin() + static_cast<std::ptrdiff_t>(debutFin_));
+        --nombreFin_;
     }
 }
 
 void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(messageSauvegardeMonde_); }
 void ClsJeuMessages::Ajouter_Message_FinPartie(bool Victoire) {
     const std::string& texte = Victoire ? messageVictoire_ : messageDefaite_;
-    if (!texte.empty()) Ajouter_Message(prefixeMessage_ + texte);
+    if (!texte.empty()) Ajouter_Message_Fin(prefixeMessage_ + texte);
 }
 
 void ClsJeuMessages::Effacer() {
     Messages.clear();
     ligneChrono_ = false;
+    debutFin_ = nombreFin_ = 0;
 }
 
 void ClsJeuMessages::Afficher_Messages(ostra::Surface& SurfBack) {
     if (!afficher_) return;
+    // Lines taken out from outside (a test, the close-all key) take the held ones with them.
+    if (debutFin_ + nombreFin_ > Messages.size()) debutFin_ = nombreFin_ = 0;
     const float maintenant = ostra::Horloge::Timer();
     const bool chrono = ChronoEnCours();
     const size_t max = static_cast<size_t>(std::max<int16_t>(0, nombreMaxMessages_));
-    // A chrono line about to come counts among the lines held.
-    const size_t garde = chrono && !ligneChrono_ && max > 0 ? max - 1 : max;
-    while (Messages.size() > garde) {
-        Messages.pop_front();
-        ligneChrono_ = false;
+    // The chrono line of the previous frame goes first: only when there is one, so that the line in
+    // front when a chrono starts is not taken for it (once the chrono stops, its last line stays as an
+    // ordinary line).
+    if (chrono && ligneChrono_ && !Messages.empty()) Retirer(0);
+    ligneChrono_ = false;
+    // The chrono line about to come counts among the lines held. The end's held lines never leave: the
+    // first line that is not held goes in their place.
+    const size_t garde = chrono && max > 0 ? max - 1 : max;
+    while (Messages.size() > garde && Premiere_Ordinaire() < Messages.size()) {
+        Retirer(Premiere_Ordinaire());
         tempsDernierMessage_ = maintenant;
     }
-    // The chrono line of the previous frame: only when there is one, so that the line in front when a
-    // chrono starts is not taken for it.
-    if (chrono && ligneChrono_ && !Messages.empty()) Messages.pop_front();
-    ligneChrono_ = false;
-    if (!Messages.empty() &&
-        std::fabs(static_cast<double>(maintenant) - tempsDernierMessage_) > Duree * static_cast<double>(ostra::NombreCaracteres(Messages.front()))) {
-        Messages.pop_front();
+    const size_t premiere = Premiere_Ordinaire();
+    if (premiere < Messages.size() &&
+        std::fabs(static_cast<double>(maintenant) - tempsDernierMessage_) >
+            Duree * static_cast<double>(ostra::NombreCaracteres(Messages[premiere]))) {
+        Retirer(premiere);
         tempsDernierMessage_ = maintenant;
     }
     if (chrono) {
         const ClsJeu& jeu = *ostra::Etat().Jeu;
         Messages.push_front(jeu.IntituleChrono + jeu.Definir_Chrono());
+        if (nombreFin_ > 0) ++debutFin_;
         ligneChrono_ = true;
     }
     if (Messages.empty()) return;
@@ -306,10 +366,14 @@ void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuF
         // The character's own income of the second is not news.
         const double g = vivant ? Perso.Definir_GenerationArgent() : 0;
         const double delta = Perso.Definir_Argent() - memoireArgent_;
+        const auto montant = [this](double x) {
+            const std::string n = Entier(x);
+            return n + (n == "1" && !messageArgentUn_.empty() ? messageArgentUn_ : messageArgent_);
+        };
         if (delta - g >= 1)
-            Ajouter_Message(prefixeMessage_ + messageGain_ + Entier(delta - g) + messageArgent_);
+            Ajouter_Message(prefixeMessage_ + messageGain_ + montant(delta - g));
         else if (g - delta >= 1)
-            Ajouter_Message(prefixeMessage_ + messagePerte_ + Entier(g - delta) + messageArgent_);
+            Ajouter_Message(prefixeMessage_ + messagePerte_ + montant(g - delta));
         memoireArgent_ = Perso.Definir_Argent();
     }
 
@@ -352,7 +416,9 @@ void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuF
         const std::string* noms[6] = {&messageVie_, &messageEnergie_, &messageMagie_, &messageMoral_, &messageAttaque_, &messageDefense_};
         for (int k = 0; k < 6; ++k) {
             const int64_t n = int64_t{maxima[k]} - memoireMax_[k];
-            if (n > 0) Ajouter_Message(prefixeExperience_ + messageGain_ + std::to_string(n) + *noms[k]);
+            if (n > 0)
+                Ajouter_Message(prefixeExperience_ + messageGain_ + std::to_string(n) +
+                                (n == 1 && !messageMaxUn_[k].empty() ? messageMaxUn_[k] : *noms[k]));
             memoireMax_[k] = maxima[k];
         }
         const auto famille = [this](std::vector<int32_t>& memoire, auto niveau, auto nom) {

@@ -63,7 +63,16 @@ public:
     static std::vector<std::string> Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre);
     void Ajouter_Message(const std::string& Message) override;
     void Ajouter_Message_SauvegardeMonde() override;
+    // The end line is held as Ajouter_Message_Fin holds its lines.
     void Ajouter_Message_FinPartie(bool Victoire) override;
+    // A line of the game's end (what ended it, then the end line): added as any line, but held for the
+    // rest of the game, while the banner is up: it neither expires nor leaves to make room. The lines
+    // before it leave in turn, so the held lines rise to the head of the log; the lines after them
+    // come and go in the slots left. At most all slots but one are held (the oldest held line goes).
+    void Ajouter_Message_Fin(const std::string& Ligne);
+    // How many of Messages are held, from which index (the chrono line counted).
+    size_t NombreLignesFin() const { return nombreFin_; }
+    size_t DebutLignesFin() const { return debutFin_; }
     void Effacer() override;
 
     // The tips file, below the program folder.
@@ -97,6 +106,13 @@ private:
     void Ecrire(const char* cle, bool Valeur);
     void Memoriser(const ClsJeuPerso& Perso, const ClsJeuFief& Fief);
     static bool ChronoEnCours();
+    // The line cut to the player's share of the screen, and the slots it takes.
+    std::string Couper(const std::string& Ligne);
+    void Ajouter_Lignes(const std::string& Message, size_t Position);
+    // Index of the first line that is not held (Messages.size() when there is none).
+    size_t Premiere_Ordinaire() const;
+    // Removes line i, keeping the held lines' place.
+    void Retirer(size_t i);
     static int32_t Compte_Objet(const ClsJeuPerso& Perso, int16_t Type);
 
     std::string fichier_;
@@ -112,11 +128,17 @@ private:
         messageAttaque_, messageDefense_, messageSoldat_, messageSoldats_, messageCompetence_,
         messageEmpereurVieM_, messageEmpereurVieF_, messageEmpereurMortM_, messageEmpereurMortF_,
         messageSauvegardeMonde_, messageVictoire_, messageDefaite_;
+    // The words after an amount of exactly 1 (money and the six maxima), with their leading space; an
+    // empty one leaves the words of any amount.
+    std::string messageArgentUn_, messageMaxUn_[6];
 
     double tempsDernierMessage_ = 0;
     int32_t decalageX_ = 0;  // the player's offset given to Init
     // The first line is the chrono line this log put there at its last drawing.
     bool ligneChrono_ = false;
+    // The end's held lines: nombreFin_ lines of Messages from index debutFin_.
+    size_t debutFin_ = 0;
+    size_t nombreFin_ = 0;
     ClsIntMessage intMessageLocal_;
 
     // What the last comparison remembered.

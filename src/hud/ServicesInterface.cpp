@@ -257,8 +257,20 @@ void ServicesInterface::Annoncer_Fin_Partie(int16_t joueur, bool victoire) {
     ClsInterface* hud = Interface(joueur);
     const size_t j = static_cast<size_t>(joueur);
     const size_t vus = j < objectifsVus_.size() ? objectifsVus_[j] : 0;
+    ClsJeuMessages* log = ClsJeuMessages::Joueur(joueur);
+    // What befell the character up to this tick (its death, what it lost) is told before the end's
+    // words, not a second later under them: the log's comparison is brought up to date first.
+    auto& e = ostra::Etat();
+    ClsJeuPerso* perso = Perso(joueur);
+    if (log && perso && e.Parametres && e.Fiefs.Contient(perso->NumeroFief))
+        log->Actualiser_Messages(*perso, e.Fiefs(perso->NumeroFief), *e.Parametres);
     if (hud) {
-        for (size_t k = vus; k < hud->Objectifs.size(); ++k) ostra::Ajouter_Message_Joueur(joueur, hud->Objectifs[k]);
+        for (size_t k = vus; k < hud->Objectifs.size(); ++k) {
+            if (log)
+                log->Ajouter_Message_Fin(hud->Objectifs[k]);
+            else
+                ostra::Ajouter_Message_Joueur(joueur, hud->Objectifs[k]);
+        }
     }
     ServicesAffichage::Annoncer_Fin_Partie(joueur, victoire);
 }

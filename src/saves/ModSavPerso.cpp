@@ -143,7 +143,13 @@ bool Verifier_Entier(ClsFicINI& f) {
         }
         case ClsFicINI::EtatFichier::Illisible: throw ValeurInvalide{"", "illisible"};
         case ClsFicINI::EtatFichier::Vide: throw ValeurInvalide{"", "vide"};
-        case ClsFicINI::EtatFichier::Coupe: throw ValeurInvalide{"", "incomplet : sa dernière ligne manque"};
+        case ClsFicINI::EtatFichier::Coupe: {
+            // Its last line there but followed by more is no file cut short: it was written to after.
+            const ClsFicINI::Texte t = f.Decrire();
+            if (t.LigneApresFin > 0)
+                throw ValeurInvalide{"", "abîmé : la ligne " + std::to_string(t.LigneApresFin) + " suit sa dernière ligne"};
+            throw ValeurInvalide{"", "incomplet : sa dernière ligne manque"};
+        }
         case ClsFicINI::EtatFichier::SansCadre: {
             std::string race;
             if (!f.Lire("Race", race)) throw ValeurInvalide{"Race", race};

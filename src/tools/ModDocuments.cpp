@@ -329,12 +329,13 @@ void ModDocuments::Ouvrir_Document_Stastistiques(bool Demande) {
         return;
     }
     // Nothing recorded because the recording is off is not the player's history: the box says so.
-    const std::string& texte = !EnregistrerStastistiques && !MessageStastistiquesNonEnregistreesTexte.empty()
-                                   ? MessageStastistiquesNonEnregistreesTexte
-                                   : MessageFichierManquantTexte;
+    // A recording switched off is the player's own choice, not a fault: it is told as information.
+    const bool nonEnregistrees = !EnregistrerStastistiques && !MessageStastistiquesNonEnregistreesTexte.empty();
+    const std::string& texte = nonEnregistrees ? MessageStastistiquesNonEnregistreesTexte : MessageFichierManquantTexte;
     if (!Demande) {
         ostra::Journaliser("statistics document not shown: " + texte);
         return;
     }
-    ostra::Dialogues().Message(texte, MessageFichierManquantTitre, ostra::Icone::Critique);
+    ostra::Dialogues().Message(texte, MessageFichierManquantTitre,
+                               nonEnregistrees ? ostra::Icone::Information : ostra::Icone::Critique);
 }

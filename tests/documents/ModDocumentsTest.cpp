@@ -211,11 +211,12 @@ TEST_F(Documents, TheStatisticsOpenerTellsWhatIsTrueAndWaitsOnlyWhenAsked) {
     struct Cas {
         bool enregistrer, demande;
         const char* boite;  // nullptr: no box
+        ostra::Icone icone;  // the recording switched off is information, a missing file an error
     } cas[] = {
-        {false, true, "Non enregistrées."},
-        {true, true, "Pas de statistiques."},
-        {false, false, nullptr},
-        {true, false, nullptr},
+        {false, true, "Non enregistrées.", ostra::Icone::Information},
+        {true, true, "Pas de statistiques.", ostra::Icone::Critique},
+        {false, false, nullptr, ostra::Icone::Information},
+        {true, false, nullptr, ostra::Icone::Information},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::to_string(c.enregistrer) + std::to_string(c.demande));
@@ -230,6 +231,7 @@ TEST_F(Documents, TheStatisticsOpenerTellsWhatIsTrueAndWaitsOnlyWhenAsked) {
         ASSERT_EQ(dialogues_->appels.size(), 1u);
         EXPECT_EQ(dialogues_->appels[0].texte, c.boite);
         EXPECT_EQ(dialogues_->appels[0].titre, "Statistiques");
+        EXPECT_EQ(dialogues_->appels[0].icone, c.icone);
     }
 
     // A document there, and an opener that fails: the box (with where the file lies) only when asked.

@@ -933,7 +933,9 @@ TEST(GameStart, ThePlayButtonRunsTheProgramsGameAndTheScreenComesBack) {
 }
 
 // When the banner comes up, the player's message log says the game is won or lost and how to leave it,
-// once; a scenario's last objective the player has not read yet (its button blinks) comes first.
+// once; a scenario's last objective the player has not read yet (its button blinks) comes first, and
+// the character's death in that tick before both. Those lines stay while the banner is up, whatever
+// lines come after them and however long the player waits.
 TEST(GameStart, TheBannerTellsTheMessageLogTheOutcomeAndHowToLeave) {
     struct Cas {
         bool victoire;
@@ -949,7 +951,7 @@ TEST(GameStart, TheBannerTellsTheMessageLogTheOutcomeAndHowToLeave) {
         Preparation p;
         p.Demarrer();
         auto& e = ostra::Etat();
-        std::vector<std::string> vu;
+        std::vector<std::string> vu, premier;
         int images = 0;
         double horloge = 36000;
         ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
@@ -962,9 +964,11 @@ TEST(GameStart, TheBannerTellsTheMessageLogTheOutcomeAndHowToLeave) {
                 // One tick a frame.
                 horloge += 0.11;
                 ++images;
-                if (images == 3) {
+                // The end after more than a second of play: the log knows the character by then.
+                if (images == 15) {
                     e.Jeu->VictoireStandard = false;
                     e.Jeu->DefaiteStandard = false;
+                    if (!c.victoire) e.Persos(e.NumerosPersosJoueurs[0]).Vie = 0;
                     auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
                     if (c.objectif && services && services->Interface(0)) services->Interface(0)->Objectifs_Ajouter(c.objectif);
                     if (c.victoire)
@@ -972,8 +976,17 @@ TEST(GameStart, TheBannerTellsTheMessageLogTheOutcomeAndHowToLeave) {
                     else
                         e.Jeu->Definir_Defaite(true);
                 }
+                // The log as the banner's tick left it.
+                const std::string fin = c.lignes.back();
+                if (premier.empty() && journal && std::count(journal->Messages.begin(), journal->Messages.end(), fin))
+                    premier.assign(journal->Messages.begin(), journal->Messages.end());
+                // Lines after the banner, each some seconds after the last: more than the log holds.
+                if (images > 15 && images < 24) {
+                    ostra::Ajouter_Message_Joueur(0, "> Perdu : " + std::to_string(images) + " soldats.");
+                    horloge += 5;
+                }
                 // Several ticks of the banner: the lines come once.
-                if (images == 12) {
+                if (images == 24) {
                     if (journal) vu.assign(journal->Messages.begin(), journal->Messages.end());
                     e.FinPartie = 1;
                 }
@@ -983,12 +996,18 @@ TEST(GameStart, TheBannerTellsTheMessageLogTheOutcomeAndHowToLeave) {
         AvantPartie() = {};
         ostra::Horloge::Injecter({});
         if (moteur) moteur->ApresImage = nullptr;
-        ASSERT_EQ(images, 12);
-        // The log's last lines (a tip of the start may come before them), each once.
+        ASSERT_EQ(images, 24);
+        // The end's lines, together and in order, each once, at the head of the log once the lines
+        // before them have gone.
         vu.erase(std::remove(vu.begin(), vu.end(), std::string()), vu.end());
         ASSERT_GE(vu.size(), c.lignes.size());
-        EXPECT_EQ(std::vector<std::string>(vu.end() - static_cast<std::ptrdiff_t>(c.lignes.size()), vu.end()), c.lignes);
+        EXPECT_EQ(std::vector<std::string>(vu.begin(), vu.begin() + static_cast<std::ptrdiff_t>(c.lignes.size())), c.lignes);
         for (const auto& l : c.lignes) EXPECT_EQ(std::count(vu.begin(), vu.end(), l), 1) << l;
+        EXPECT_EQ(std::count(vu.begin(), vu.end(), "> Vous êtes mort."), 0) << "told before the end's words, and gone";
+        if (!c.victoire) {
+            const auto mort = std::find(premier.begin(), premier.end(), "> Vous êtes mort.");
+            EXPECT_LT(mort, std::find(premier.begin(), premier.end(), c.lignes.back())) << "the death comes first";
+        }
     }
 }
 

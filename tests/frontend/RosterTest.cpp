@@ -146,6 +146,9 @@ TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
     for (const char c : entier) utf16 += std::string{c, '\0'};
     std::string sansNombre = entier;
     sansNombre.replace(sansNombre.find("\nVie=60\n"), 9, "\nVie=soixante\n");
+    // A line added after the last line the game writes: the file is whole, then written to.
+    const std::string apresFin = "abîmé : la ligne " + std::to_string(std::count(entier.begin(), entier.end(), '\n') + 1) +
+                                 " suit sa dernière ligne";
     struct Cas {
         const char* nom;
         std::string texte;  // the file's bytes; a folder when `dossier`
@@ -156,6 +159,7 @@ TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
         {"coupé après sa race", entier.substr(0, apresRace), false, "incomplet : sa dernière ligne manque"},
         {"coupé dans son interface", entier.substr(0, interface + 14), false, "incomplet : sa dernière ligne manque"},
         {"coupé dans sa dernière ligne", entier.substr(0, entier.size() - 5), false, "incomplet : sa dernière ligne manque"},
+        {"une ligne après sa dernière", entier + "Vie=99\n", false, apresFin.c_str()},
         {"coupé dans sa première ligne", entier.substr(0, 10), false, "[Personnage] Race="},
         {"vide", "", false, "vide"},
         {"octets au hasard", hasard, false, "[Personnage] Race="},

@@ -4,6 +4,8 @@
 // of line, with its words and spaces); the tips file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MondeTest.h"
 #include "base/Hasard.h"
 #include "base/Horloge.h"
@@ -34,7 +36,8 @@ void FichierMessages(DossierTest& d) {
              "MessageMagie=magie\nMessageMoral=moral\nMessageAttaque=attaque\nMessageDefense=defense\n"
              "MessageSoldat=soldat\nMessageSoldats=soldats\nMessageCompetence=en\n"
              "MessageEmpereurVieM=\" sacré \"\nMessageEmpereurVieF=\" sacrée \"\n"
-             "MessageEmpereurMortM=\" est mort\"\nMessageEmpereurMortF=\" est morte\"\nMessageSauvegardeMonde=sauvé\n");
+             "MessageEmpereurMortM=\" est mort\"\nMessageEmpereurMortF=\" est morte\"\nMessageSauvegardeMonde=sauvé\n"
+             "MessageVictoire=gagné\nMessageDefaite=perdu\n");
     // Object 42: a purse that brings 2 money a pass.
     std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
     objets += "\n[Objet_43]\nNom=Bourse\nNomPluriel=Bourses\nCompetence=1\nGainArgent=2\n";
@@ -182,6 +185,63 @@ TEST_F(Journal, TheLineThereWhenAChronoStartsIsKept) {
     EXPECT_EQ(d[1].texte, "suite");
 }
 
+// The end's words (what ended the game, then the end line) stay while the banner is up: lines that
+// come after them, however many, leave in the slots left without pushing them out, and each of those
+// still lives its own time; the lines there before them leave in turn, so the end's words rise to the
+// head of the log, under the chrono line.
+TEST_F(Journal, TheEndsWordsStayWhileTheOtherLinesComeAndGo) {
+    e.Jeu->IntituleChrono = "Chrono : ";
+    e.Jeu->Chrono = 100;
+    for (const char* t : {"a", "b"}) log->Ajouter_Message(t);
+    Dessiner();
+    log->Ajouter_Message_Fin("la meute est vaincue");
+    log->Ajouter_Message_FinPartie(false);
+    const Attendu fin{"la meute est vaincue", "> perdu"};
+    // The chrono line, "a", "b" and the end's two lines: the log is full.
+    auto d = Dessiner();
+    ASSERT_EQ(d.size(), 5u);
+    EXPECT_EQ(d[3].texte, fin[0]);
+    EXPECT_EQ(d[4].texte, fin[1]);
+    // A flood of lines, one a second, each drawing some seconds apart: never more than five lines, the
+    // end's words always among them.
+    for (int k = 0; k < 20; ++k) {
+        log->Ajouter_Message("perte " + std::to_string(k));
+        temps += 3;
+        d = Dessiner();
+        ASSERT_LE(d.size(), 5u);
+        std::vector<std::string> textes;
+        for (const auto& l : d) textes.push_back(l.texte);
+        SCOPED_TRACE(k);
+        ASSERT_NE(std::find(textes.begin(), textes.end(), fin[0]), textes.end());
+        ASSERT_NE(std::find(textes.begin(), textes.end(), fin[1]), textes.end());
+    }
+    // Long after, the flood gone: the chrono line, then the end's words at the head.
+    for (int k = 0; k < 10; ++k) {
+        temps += 100;
+        d = Dessiner();
+    }
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].texte.rfind("Chrono : ", 0), 0u);
+    EXPECT_EQ(d[1], (Ecrit{fin[0], 12, 116, 65280}));
+    EXPECT_EQ(d[2], (Ecrit{fin[1], 14, 132, 65280}));
+    // A line arriving now lives its own 8 s from its arrival, not from the last line's departure long ago.
+    log->Ajouter_Message("nouveau!");
+    temps += 7.5f;
+    d = Dessiner();
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[3].texte, "nouveau!");
+    temps += 1;
+    EXPECT_EQ(Dessiner().size(), 3u);
+    // The game's end clears them with the rest.
+    log->Effacer();
+    e.Jeu->Chrono = 0;
+    EXPECT_TRUE(Dessiner().empty());
+    log->Ajouter_Message("partie suivante");
+    temps += 100;
+    Dessiner();
+    EXPECT_TRUE(Lignes().empty()) << "no line is held any more";
+}
+
 TEST_F(Journal, SwitchedOffTheLogDrawsNothingAndKeepsItsLines) {
     log->Definir_Afficher(false);
     log->Ajouter_Message("a");
@@ -274,6 +334,45 @@ TEST_F(Journal, EachKindOfChangeGivesItsLine) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(Comparer([&] { c.changer(A, e.Fiefs(f)); }), c.attendu);
+    }
+}
+
+// The shipped texts: an amount of one is said in the singular, any other in the plural.
+TEST(JournalLivre, TheShippedTextsSayAnAmountOfOneInTheSingular) {
+    MondeTest m{4, 4};
+    EtatJeu& e = m.Etat();
+    const int32_t f = m.Fief();
+    ClsJeuPerso& A = e.Persos(m.Perso(0, 32, 32, f));
+    A.RessourceCourante = -1;
+    A.Definir_Argent(100);
+    A.NombreSoldats = 3;
+    ClsJeuMessages log(e.FichierIni->Chemin, e.Langue->Dossier());
+    log.Init(m.Parametres(), 0, 0);
+    struct Cas {
+        std::function<void(ClsJeuPerso&)> changer;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {[](ClsJeuPerso& p) { p.MaxVie += 1; }, "+ Gagné : 1 point de vie maximum."},
+        {[](ClsJeuPerso& p) { p.MaxVie += 2; }, "+ Gagné : 2 points de vie maximum."},
+        {[](ClsJeuPerso& p) { p.MaxEnergie += 1; }, "+ Gagné : 1 point d'énergie maximum."},
+        {[](ClsJeuPerso& p) { p.MaxMagie += 1; }, "+ Gagné : 1 point de magie maximum."},
+        {[](ClsJeuPerso& p) { p.MaxMoral += 1; }, "+ Gagné : 1 point de moral maximum."},
+        {[](ClsJeuPerso& p) { p.MaxAttaque += 1; }, "+ Gagné : 1 point d'attaque."},
+        {[](ClsJeuPerso& p) { p.MaxDefense += 1; }, "+ Gagné : 1 point de défense."},
+        {[](ClsJeuPerso& p) { p.MaxDefense += 3; }, "+ Gagné : 3 points de défense."},
+        {[](ClsJeuPerso& p) { p.Definir_Argent(p.Definir_Argent() + 1); }, "> Gagné : 1 pièce d'or."},
+        {[](ClsJeuPerso& p) { p.Definir_Argent(p.Definir_Argent() - 1.5); }, "> Perdu : 1 pièce d'or."},
+        {[](ClsJeuPerso& p) { p.Definir_Argent(p.Definir_Argent() + 2); }, "> Gagné : 2 pièces d'or."},
+        {[](ClsJeuPerso& p) { p.NombreSoldats += 1; }, "> Gagné : 1 soldat."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        log.Actualiser_Messages(A, e.Fiefs(f), m.Parametres());
+        log.Effacer();
+        c.changer(A);
+        log.Actualiser_Messages(A, e.Fiefs(f), m.Parametres());
+        EXPECT_EQ(std::vector<std::string>(log.Messages.begin(), log.Messages.end()), Attendu{c.attendu});
     }
 }
 

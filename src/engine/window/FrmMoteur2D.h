@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/state/ClsJeu.h"
@@ -231,7 +232,12 @@ private:
         EntreesJoueur E;
         ClsAffSprite SpritesVictoireDefaite;
         bool Banniere = false;
+        // The area the dragged window's outline is kept in, as the last drawing gave it.
+        int32_t ContourLargeur = 0, ContourHauteur = 0;
     };
+    // Where player p's dragged window would lie: at the cursor, kept inside the area of the last
+    // drawing. The cursor itself stays on the pointer.
+    std::pair<float, float> Contour_Fenetre(int16_t p) const;
     std::vector<Joueur> joueurs_;
     int16_t touche_ = 0;
     // The text the frame's key typed (none: the window gave none).

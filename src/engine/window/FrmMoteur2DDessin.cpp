@@ -167,8 +167,9 @@ void FrmMoteur2D::Afficher_Vues_Divisees() {
     // Player 1's windows are kept on the whole screen while its view is drawn, then its interface over
     // the whole screen with its mouse area on the right half.
     if (ClsInterface* i = services_.Interface(1)) {
-        auto& j = Entrees(1);
-        i->Position_Contour_Fenetre(j.SourisX, j.SourisY, W, e.HauteurVue);
+        // The dragged window's outline is kept on the screen; the cursor stays on the pointer.
+        joueurs_[1].ContourLargeur = W;
+        joueurs_[1].ContourHauteur = e.HauteurVue;
         i->RePositionner_Fenetres(e.OrigineVueX, e.OrigineVueY, demi, e.HauteurVue);
     }
     services_.Dessiner_Messages(1, ecran_.SurfBack);
@@ -188,7 +189,12 @@ void FrmMoteur2D::Afficher_Interface(int16_t p, int32_t largeurAffichage, int32_
     const bool avant = largeurAffichage >= 0;
     const int32_t largeur = avant ? largeurAffichage : -largeurAffichage;
     if (avant && i) {
-        i->Position_Contour_Fenetre(j.SourisX, j.SourisY, largeur, H);
+        // The dragged window's outline is kept inside the area, not the cursor: moved past the edge,
+        // the pointer would leave the cursor behind.
+        if (static_cast<size_t>(p) < joueurs_.size()) {
+            joueurs_[static_cast<size_t>(p)].ContourLargeur = largeur;
+            joueurs_[static_cast<size_t>(p)].ContourHauteur = H;
+        }
         i->RePositionner_Fenetres(e.OrigineVueX, e.OrigineVueY, largeur, H);
     }
     if (avant) services_.Dessiner_Messages(p, surface);
@@ -435,7 +441,8 @@ void FrmMoteur2D::Afficher_Curseur_Joueur(int16_t p) {
         Type_Souris(p);
         genre = j.TypeSouris;
     } else {
-        i->Afficher_Contour_Fenetre(j.SourisX, j.SourisY, s);
+        const auto [cx, cy] = Contour_Fenetre(p);
+        i->Afficher_Contour_Fenetre(cx, cy, s);
     }
     if (p_.Curseurs)
         p_.Curseurs->Afficher(x, y, genre, s);

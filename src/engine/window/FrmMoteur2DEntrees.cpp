@@ -162,22 +162,34 @@ void FrmMoteur2D::Ordres_Joueur(int16_t p) {
     const bool tenu = j.CliqueEnfonceGauche || j.CliqueEnfonceDroit;
 
     if (glisse) {
-        // A window follows the cursor: a right click gives the drag up, a left click drops it here.
+        // A window follows the cursor: a right click gives the drag up, a left click drops it where its
+        // outline lies. Either press is the window's.
         if (j.CliqueDroit) {
             iface->DeplacerFenetre = -1;
             j.CliqueGauche = j.CliqueDroit = false;
+            j.PresseInterface = true;
         } else if (j.CliqueGauche) {
-            iface->Positionner_Fenetre(j.SourisX, j.SourisY);
+            const auto [x, y] = Contour_Fenetre(p);
+            iface->Positionner_Fenetre(x, y);
             j.CliqueGauche = j.CliqueDroit = false;
+            j.PresseInterface = true;
         }
         j.SelectionDebutX = j.SourisX;
         j.SelectionDebutY = j.SourisY;
         return;
     }
 
+    // A press over the interface is the interface's: it starts no drag on the map. Its release, over
+    // the interface or not, gives no order on the map either.
+    if ((j.CliqueGauche || j.CliqueDroit) && j.CurseurSurInterface) j.PresseInterface = true;
+    const bool prise = j.PresseInterface;
+    if (prise && !tenu) j.PresseInterface = false;
+
     // The soldier-selection drag.
     const bool chef = c.Vivant() && c.NombreSoldats > 0;
-    if (chef) {
+    if (chef && prise) {
+        j.CliqueArme = false;
+    } else if (chef) {
         if (tenu) {
             j.SelectionEnCours = true;
             j.CliqueArme = false;
@@ -192,10 +204,11 @@ void FrmMoteur2D::Ordres_Joueur(int16_t p) {
         j.ArmeeSelectionnee = false;
         ModDialogue::Definir_IA_Soldats(n, true);
     }
-    if (!(tenu && chef)) {
+    if (!(tenu && chef && !prise)) {
         j.SelectionDebutX = j.SourisX;
         j.SelectionDebutY = j.SourisY;
     }
+    if (prise) j.CliqueArme = false;
 
     // The wheel: the radial ring or the windows' lists, the interface's.
     if (j.SourisZ != 0 && iface != nullptr) services_.Molette_Interface(p, j.SourisZ);
@@ -216,6 +229,16 @@ void FrmMoteur2D::Ordres_Joueur(int16_t p) {
         Clic_Escouade(p, c);
     else
         Clic_Personnage(p, c);
+}
+
+std::pair<float, float> FrmMoteur2D::Contour_Fenetre(int16_t p) const {
+    float x = SourisX(p), y = SourisY(p);
+    const ClsInterface* i = services_.Interface(p);
+    if (i && p >= 0 && static_cast<size_t>(p) < joueurs_.size()) {
+        const Joueur& j = joueurs_[static_cast<size_t>(p)];
+        i->Position_Contour_Fenetre(x, y, j.ContourLargeur, j.ContourHauteur);
+    }
+    return {x, y};
 }
 
 void FrmMoteur2D::Fermer_Selection(int16_t p) {

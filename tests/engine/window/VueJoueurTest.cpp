@@ -1348,3 +1348,109 @@ TEST_F(Rapide, TwoPlayersTheKeypadPlayerWalksAttacksAndSelectsAsTheMousePlayerDo
     EXPECT_EQ(p.moteur->Entrees(0).SoldatsSelectionnes, (std::vector<int32_t>{s1, s2}));
     EXPECT_TRUE(p.moteur->Entrees(0).ArmeeSelectionnee);
 }
+
+// After the banner, a leader of soldiers moves a window of the right side with the window's own
+// pointer and button: pressed on its move button, the window's outline follows the cursor, kept on the
+// screen while the cursor goes on following the pointer to the screen's corner; pressed there, the
+// window is dropped where its outline lay, and that press, held and dragged back over the map, draws
+// no selection rectangle, selects nobody and gives no order. The same press and drag begun on the map
+// still draws its rectangle and selects the soldiers it touches.
+TEST_F(Selection, APressTheWindowsTakeStartsNoSelectionAndTheCursorFollowsThePointer) {
+    ApplicationGraphique();
+    Soldats();
+    auto hud = std::make_unique<ClsInterface>();
+    hud->Init1(0, 1, *p.ecran);
+    hud->Init2(*p.ecran, *e.Parametres);
+    hud->Fenetres[1].Visible = true;
+    p.services.interfaces[0] = hud.get();
+    p.ecran->Definir_ModeFenetre(true);
+    e.Jeu->Definir_AffichageRapide(true);
+    const int32_t W = p.ecran->Width(), H = p.ecran->Height();
+    ASSERT_EQ(W, 1024);
+    ASSERT_EQ(H, 768);
+    const ClsIntFenetre& w = hud->Fenetres[1];
+    ASSERT_EQ(w.PositionX, 688) << "a window of the right side";
+    const int32_t bx = w.BoutonDeplacer_PositionX() + 2, by = w.BoutonDeplacer_PositionY() + 2;
+    ASSERT_GT(bx, W - 320) << "its move button lies where the outline is kept from the edge";
+    // Each frame's white outlines with an area, and the pointer given last.
+    std::map<int64_t, std::vector<ostra::Rect>> boites;
+    // An event given after frame n is taken by frame n + 2 (the window pumps it at the end of n + 1).
+    std::pair<int32_t, int32_t> pointeur{0, 0};
+    int64_t depuis = 0;
+    std::vector<std::string> ecarts;  // frames where the drawn cursor was not on the pointer
+    std::vector<int16_t> categories;
+    ostra::JournalDessin journal;
+    journal.Dessiner = false;
+    int64_t n_ = 0;
+    const auto pointer = [&](int32_t x, int32_t y) {
+        p.fenetre.Pointer(x, y);
+        pointeur = {x, y};
+        depuis = n_;
+    };
+    p.ApresImage = [&](int64_t n) {
+        n_ = n;
+        p.horloge += 0.02;
+        for (const auto& t : journal.DeGenre(GenreTrace::Boite))
+            if (t.Etat.CouleurTrait == 0xFFFFFFu && t.Etat.StyleRemplissage == ostra::RemplissageTransparent &&
+                (t.Destination.Right != t.Destination.Left || t.Destination.Bottom != t.Destination.Top))
+                boites[n].push_back(t.Destination);
+        if (n > 4 && n >= depuis + 2 && !p.services.positionsCurseur.empty() && p.services.positionsCurseur.back() != pointeur)
+            ecarts.push_back(std::to_string(n));
+        journal = ostra::JournalDessin{};
+        journal.Dessiner = false;
+        if (n == 1) {
+            p.moteur->Definir_ScrollingAuto(0, false);
+            p.moteur->Definir_DecalageX(0, 0);
+            p.moteur->Definir_DecalageY(0, 0);
+            p.moteur->Ecran().SurfBack.Enregistrer(&journal);
+            e.VictoiresJoueurs[0] = true;
+            J().IgnorerRelache = false;
+        }
+        if (n == 3) pointer(bx, by);
+        if (n == 5) p.fenetre.EnfoncerBouton(0);   // the move button
+        if (n == 7) pointer(bx + 10, by + 5);      // held and moved, as a window is dragged elsewhere
+        if (n == 9) p.fenetre.RelacherBouton(0);
+        if (n == 11) pointer(1000, 740);           // towards the screen's corner
+        if (n == 15) {
+            e.Commandes.clear();
+            p.fenetre.EnfoncerBouton(0);           // the drop
+        }
+        if (n == 17) pointer(120, 80);             // held, back over the map and the soldiers
+        if (n == 19) pointer(300, 160);
+        if (n == 21) p.fenetre.RelacherBouton(0);
+        if (n == 25) {
+            for (const auto& c : e.Commandes) categories.push_back(c.Categorie);
+            e.Commandes.clear();
+            pointer(120, 80);
+        }
+        if (n == 27) p.fenetre.EnfoncerBouton(0);  // the same drag begun on the map
+        if (n == 29) pointer(300, 160);
+        if (n == 31) p.fenetre.RelacherBouton(0);
+    };
+    p.FinApresImages(34);
+    p.Jouer();
+    p.moteur->Ecran().SurfBack.Enregistrer(nullptr);
+    p.services.interfaces[0] = nullptr;
+
+    EXPECT_TRUE(ecarts.empty()) << "the cursor left the pointer at frames " << ::testing::PrintToString(ecarts);
+    // Dragged: the outline, 320 × 352, at the cursor and kept inside the screen at its corner (until
+    // the drop is taken, at frame 17).
+    const ostra::Rect coin{W - 320, H - 352, W, H};
+    ASSERT_TRUE(boites.count(14)) << "the outline is drawn while the window is dragged";
+    EXPECT_EQ(boites[14], std::vector<ostra::Rect>{coin});
+    for (const auto& [n, b] : boites) {
+        if (n > 16 && n <= 25) ADD_FAILURE() << "a white rectangle after the drop, frame " << n << ": " << ::testing::PrintToString(b);
+        if (n < 15)
+            for (const auto& r : b) EXPECT_EQ(r.Right - r.Left, 320) << "frame " << n << ": only the window's outline";
+    }
+    EXPECT_EQ(hud->DeplacerFenetre, -1);
+    EXPECT_EQ(w.PositionX, W - 320) << "dropped where its outline lay";
+    EXPECT_EQ(w.PositionY, H - 352);
+    EXPECT_TRUE(categories.empty()) << "no order from the window's press: " << ::testing::PrintToString(categories);
+    // Begun on the map, the drag is the soldiers' selection as ever.
+    bool rectangle = false;
+    for (const auto& [n, b] : boites)
+        if (n > 27) rectangle = rectangle || std::find(b.begin(), b.end(), ostra::Rect{120, 80, 300, 160}) != b.end();
+    EXPECT_TRUE(rectangle);
+    EXPECT_EQ(J().SoldatsSelectionnes, (std::vector<int32_t>{s1, s2, moi}));
+}
