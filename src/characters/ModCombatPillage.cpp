@@ -291,6 +291,13 @@ void Rendre_Biens_Invocation(ClsJeuPerso& Creature) {
     // The kit is the summon's gift, not something anyone earned: handing it on would make every
     // summon a source of free objects.
     Creature.Retirer_Equipement_Depart();
+    // Most are empty: a projectile's slot after its flight, or one already handed on at an earlier pass.
+    const ClsJeuParam& p = *e.Parametres;
+    bool porte = Creature.Definir_Argent() > 0 || Creature.ObjetSelectionne >= 0;
+    for (int32_t i = 0; i < p.NombreRessources && !porte; ++i) porte = Creature.Definir_ressources(i) > 0;
+    for (int16_t i = 0; i < Creature.Nombre_Objets_Equipes() && !porte; ++i) porte = Creature.Objet_Equipes_Actif(i);
+    for (int16_t i = 0; i < Creature.Nombre_Objets_Inventaire() && !porte; ++i) porte = Creature.Objet_Inventaire_Actif(i);
+    if (!porte) return;
     ClsJeuPerso* chef = nullptr;
     if (Creature.NumeroChef != Creature.Numero && e.Persos.Contient(Creature.NumeroChef)) {
         ClsJeuPerso& c = e.Persos(Creature.NumeroChef);
