@@ -125,6 +125,9 @@ public:
     // creation, the race drawn for its slot) are taken back, where it still holds them, before the new
     // race's are given; the carried resources it raised to that race's starting amounts likewise.
     void Changer_Race_Personnage(int16_t Index, ClsJeuParam& Parametres, bool SansEquipement = false);
+    // Takes back what the last race change gave, where the character still holds it: its starting
+    // objects, and what it raised each carried resource by. Whether any object was taken back.
+    bool Retirer_Equipement_Depart();
     // Objects read from stored state are the character's own: no later race change takes them back.
     void Oublier_Equipement_Depart() {
         equipementDepart_.clear();

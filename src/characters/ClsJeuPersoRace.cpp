@@ -84,18 +84,14 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
 
     std::vector<double> ressourcesAvant;
     if (!SansEquipement) {
-        // The carried resources are raised to the race's starting amounts; what an earlier race
-        // change raised them by goes first, where it was not spent, as its objects do below.
-        for (size_t r = 0; r < ressourcesPortees_.size() && r < ressourcesDepart_.size(); ++r)
-            ressourcesPortees_[r] = std::max(0.0, ressourcesPortees_[r] - ressourcesDepart_[r]);
+        // What an earlier race change gave goes first, where it was not spent; then the carried
+        // resources are raised to the race's starting amounts.
+        const bool rendu = Retirer_Equipement_Depart();
         ressourcesAvant.assign(ressourcesPortees_.begin(), ressourcesPortees_.end());
         for (size_t r = 0; r < ressourcesPortees_.size(); ++r) {
             const double depart = p.Race_Ressources(Index, static_cast<int32_t>(r));
             if (ressourcesPortees_[r] < depart) ressourcesPortees_[r] = depart;
         }
-        const bool rendu = !equipementDepart_.empty();
-        for (const int16_t objet : equipementDepart_) Objet_Supprimer(objet);
-        equipementDepart_.clear();
         const int16_t nombre = p.Race_NombreEquipement(Index);
         for (int16_t j = 0; j < nombre; ++j) {
             // An object that finds no room is not given.
@@ -133,6 +129,16 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
                                 Definir_MaxMoral(), Definir_MaxAttaque(), Definir_MaxDefense()};
     for (int c = 0; c < 6; ++c)
         if (fractions[c] > 0) *courants[c] = static_cast<double>(fractions[c]) * nouveaux[c];
+}
+
+bool ClsJeuPerso::Retirer_Equipement_Depart() {
+    for (size_t r = 0; r < ressourcesPortees_.size() && r < ressourcesDepart_.size(); ++r)
+        ressourcesPortees_[r] = std::max(0.0, ressourcesPortees_[r] - ressourcesDepart_[r]);
+    ressourcesDepart_.clear();
+    const bool rendu = !equipementDepart_.empty();
+    for (const int16_t objet : equipementDepart_) Objet_Supprimer(objet);
+    equipementDepart_.clear();
+    return rendu;
 }
 
 void ClsJeuPerso::Changer_Race_Personnage_Equipement(ClsJeuParam& p) {

@@ -243,6 +243,10 @@ void ClsJeuPerso::Resurrection_Lente(const ClsJeuBatiment& Maison, const ClsJeuF
         if (Maison.Visible() && DansSaMaison) {
             DureeRessurection -= VitesseResurrection;
             if (DureeRessurection <= 0) Vivant(true);
+        } else if (!Maison.Visible()) {
+            // With no house to rise in it is gone for good; what it carries (its killer's shares
+            // taken) must not wait for its slot's next creature to be wiped.
+            ModCombat::Rendre_Biens_Invocation(*this);
         }
         return;
     }

@@ -8,6 +8,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/LiensCarte.h"
 #include "characters/ModCapacitesSpe.h"
+#include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/LiensIA.h"
@@ -87,8 +88,13 @@ int32_t ModCapacitesSpe::Creer_Invocations(int16_t Race, int32_t Nombre, int32_t
                 break;
             }
         }
-        if (j >= 0) e.Persos(j).Init(j, P);
-        else j = Ajouter_Perso(0);
+        if (j >= 0) {
+            // The slot starts afresh: what its last creature still carries goes on first.
+            ModCombat::Rendre_Biens_Invocation(e.Persos(j));
+            e.Persos(j).Init(j, P);
+        } else {
+            j = Ajouter_Perso(0);
+        }
         ClsJeuPerso& C = e.Persos(j);
 
         C.NumeroFief = chef.NumeroFief;

@@ -73,6 +73,12 @@ void Vider_Maison_Demolie(ClsJeuPerso& Proprietaire, ClsJeuBatiment& Maison);
 // money, resources, equipment, inventory and the object at its cursor, in a treasure pile where it
 // stood.
 void Laisser_Biens(ClsJeuPerso& Perso);
+// A summoned creature or projectile gone for good (dead, its house fallen: its slot will be taken
+// again, which starts it afresh) hands what it carries to its leader when the leader lives and is not
+// itself summoned, else lays it in a treasure pile where it lies; what the leader cannot hold goes
+// into that pile too. The kit its race gave it when summoned ends with it. Anything else is left
+// alone.
+void Rendre_Biens_Invocation(ClsJeuPerso& Creature);
 
 // ---- Trampling and secession.
 // A walking creature strikes every enemy under it whose trampling strength is below its own.

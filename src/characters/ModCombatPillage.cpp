@@ -200,8 +200,8 @@ void Piller_Maison(ClsJeuBatiment& B) {
 
 void Vider_Maison_Demolie(ClsJeuPerso& O, ClsJeuBatiment& B) {
     const ClsJeuParam& p = *ostra::Etat().Parametres;
-    // A dead summoned creature's belongings end with it when its slot is taken again: what its
-    // house held would end there too.
+    // A dead summoned creature takes nothing back: it is not there to carry it, and what its house
+    // held lies where the house stood, within everybody's reach.
     const bool touche = !(O.Invocation() && !O.Vivant()) &&
                         ostra::Rectangles_Se_Touchent(O.PositionX, O.PositionY, O.Largeur, O.Hauteur, B.PositionX,
                                                       B.PositionY, B.Largeur, B.Hauteur);
@@ -244,30 +244,66 @@ void Vider_Maison_Demolie(ClsJeuPerso& O, ClsJeuBatiment& B) {
     tas.Ranger(false);
 }
 
-void Laisser_Biens(ClsJeuPerso& Perso) {
+namespace {
+
+// Everything Perso holds (money, resources, the object at its cursor, equipment, every unit of its
+// inventory) to Receveur, or into the pile where Perso stands without one or for what it cannot hold.
+void Remettre_Biens(ClsJeuPerso& Perso, ClsJeuPerso* Receveur) {
     const ClsJeuParam& p = *ostra::Etat().Parametres;
     Tas tas(Perso.PositionX, Perso.PositionY, Perso.Largeur, Perso.Hauteur);
-    tas.Argent(Perso.Definir_Argent());
+    const auto objet = [&](int16_t type) {
+        if (Receveur != nullptr) Donner_Objet(*Receveur, type, tas);
+        else tas.Objet(type);
+    };
+    if (Receveur != nullptr) Donner_Argent(*Receveur, Perso.Definir_Argent(), tas);
+    else tas.Argent(Perso.Definir_Argent());
     Perso.Definir_Argent(0);
     for (int32_t i = 0; i < p.NombreRessources; ++i) {
-        tas.Ressource(i, Perso.Definir_ressources(i));
+        if (Receveur != nullptr) Donner_Ressource(*Receveur, i, Perso.Definir_ressources(i), tas);
+        else tas.Ressource(i, Perso.Definir_ressources(i));
         Perso.Definir_ressources(i, 0);
     }
     if (Perso.ObjetSelectionne >= 0) {
-        tas.Objet(Perso.ObjetSelectionne);
+        objet(Perso.ObjetSelectionne);
         Perso.ObjetSelectionne = -1;
     }
     Perso.Definir_ObjetSelectionne(false);
     for (int16_t i = 0; i < Perso.Nombre_Objets_Equipes(); ++i)
-        if (Perso.Objet_Equipes_Actif(i)) tas.Objet(Perso.Objet_Equipes_Type(i));
+        if (Perso.Objet_Equipes_Actif(i)) objet(Perso.Objet_Equipes_Type(i));
     for (int16_t i = 0; i < Perso.Nombre_Objets_Inventaire(); ++i) {
         if (!Perso.Objet_Inventaire_Actif(i)) continue;
         // Every unit of a stack.
-        for (int32_t n = std::max<int32_t>(Perso.Objet_Inventaire_Nombre(i), 1); n > 0; --n) tas.Objet(Perso.Objet_Inventaire_Type(i));
+        for (int32_t n = std::max<int32_t>(Perso.Objet_Inventaire_Nombre(i), 1); n > 0; --n) objet(Perso.Objet_Inventaire_Type(i));
     }
     Perso.Objet_Equipes_Vider_Tout();
     Perso.Objet_Inventaire_Vider_Tout();
     tas.Ranger(true);
+}
+
+}  // namespace
+
+void Laisser_Biens(ClsJeuPerso& Perso) { Remettre_Biens(Perso, nullptr); }
+
+void Rendre_Biens_Invocation(ClsJeuPerso& Creature) {
+    auto& e = ostra::Etat();
+    if (!Creature.Invocation() || Creature.Vivant()) return;
+    if (e.Maisons.Contient(Creature.Numero) && e.Maisons(Creature.Numero).Visible()) return;
+    // The kit is the summon's gift, not something anyone earned: handing it on would make every
+    // summon a source of free objects.
+    Creature.Retirer_Equipement_Depart();
+    // Most are empty: a projectile's slot after its flight, or one already handed on at an earlier pass.
+    const ClsJeuParam& p = *e.Parametres;
+    bool porte = Creature.Definir_Argent() > 0 || Creature.ObjetSelectionne >= 0;
+    for (int32_t i = 0; i < p.NombreRessources && !porte; ++i) porte = Creature.Definir_ressources(i) > 0;
+    for (int16_t i = 0; i < Creature.Nombre_Objets_Equipes() && !porte; ++i) porte = Creature.Objet_Equipes_Actif(i);
+    for (int16_t i = 0; i < Creature.Nombre_Objets_Inventaire() && !porte; ++i) porte = Creature.Objet_Inventaire_Actif(i);
+    if (!porte) return;
+    ClsJeuPerso* chef = nullptr;
+    if (Creature.NumeroChef != Creature.Numero && e.Persos.Contient(Creature.NumeroChef)) {
+        ClsJeuPerso& c = e.Persos(Creature.NumeroChef);
+        if (c.Vivant() && !c.Invocation()) chef = &c;
+    }
+    Remettre_Biens(Creature, chef);
 }
 
 }  // namespace ModCombat

@@ -1,11 +1,14 @@
 // Every way a building or a character ends, driven as the game drives it (the logic ticks' blows and
 // creature modes, the command queue, secession), with everything a player could still reach counted
 // before and after: each object, coin and resource goes where the rules send it or into a pile, and
-// what the rules destroy (objects broken in a pillage, a summoned creature's own belongings) is
+// what the rules destroy (objects broken in a pillage, the kit a creature was summoned with) is
 // exactly what goes. A fire takes its shares into the pile and leaves the rest in the ruin, whose
-// owner has it back by pulling the ruin down or laying the house again. Rules values used (default data): woodcutter (type 0) 64 × 64, a shop of
+// owner has it back by pulling the ruin down or laying the house again. A summoned creature gone for
+// good hands what it carries to its leader, or to a pile where it lies, at the next slow pass or when
+// its slot is taken again. Rules values used (default data): woodcutter (type 0) 64 × 64, a shop of
 // resource 0, price 20 money and 10 of resource 0; inn (type 8) a workshop making objects 6 and 7;
-// object 1 the club.
+// object 1 the club; object 24 the golem statuette (magic 20, a cap of one golem of race 15, which
+// these tests arm with a club, object 0).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,8 +35,21 @@ using namespace arene;
 constexpr int16_t kBucheronFins = 0;
 constexpr int16_t kAubergeFins = 8;
 constexpr int16_t kGourdinFins = 1;
+constexpr int16_t kStatuetteGolem = 24;
+constexpr int16_t kKitGolem = 0;  // the club, by its memory number
+
+// The golem is summoned with a club, a kit that ends with it.
+void GolemArme(DossierTest& d) {
+    SansTombe(d);
+    std::string races = d.Lire("Donnees/Parametres_Races.ini");
+    const auto pos = races.find("[Race_16]\n");
+    ASSERT_NE(pos, std::string::npos);
+    races.insert(pos + 10, "NombreEquipement=1\nEquipement(1)=1\n");
+    d.Ecrire("Donnees/Parametres_Races.ini", races);
+}
 
 struct Fins : Arene {
+    Fins() : Arene(GolemArme) {}
     ClsJeuBatiment& Maison(const ClsJeuPerso& proprietaire, int16_t type, int32_t x, int32_t y, int32_t maxVie, double vie) {
         auto& maison = m.Maison(proprietaire.Numero, type, x, y);
         maison.MaxVie = maxVie;
@@ -57,6 +73,18 @@ struct Fins : Arene {
         s.Attaquer_Maison(maison.Numero);
         Jusqua([&] { return !maison.Visible(); });
         s.Arreter();
+    }
+    // Ten ticks, the slow pass of the tenth among them.
+    void PasseLente() {
+        SimulationTest sim(m.Etat());
+        sim.Executer(10);
+    }
+    // A summoned creature of `chef` (natural soldiers are summoned creatures in this game).
+    ClsJeuPerso& Soldat(ClsJeuPerso& chef, int32_t x, int32_t y) {
+        auto& c = Nouveau(f, x, y);
+        c.NumeroChef = chef.Numero;
+        ++chef.NombreSoldats;
+        return c;
     }
     void Remplir(ClsJeuPerso& p, int16_t type) {
         for (int16_t i = 0; i < p.Nombre_Objets_Inventaire(); ++i) p.Objet_Inventaire_Charger(i, type, P());
@@ -87,6 +115,20 @@ struct Fins : Arene {
             EXPECT_EQ(b.Argent, 0) << "ruin " << i;
             EXPECT_EQ(b.Definir_Stock(), 0) << "ruin " << i;
             EXPECT_EQ(b.Definir_Nombre_Objets_Deposes(), 0) << "ruin " << i;
+        }
+    }
+    // A summoned creature gone for good (dead, its house fallen) carries nothing any more.
+    void AucuneInvocationChargee() {
+        auto& e = m.Etat();
+        const auto& p = P();
+        for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+            const auto& c = e.Persos(i);
+            if (!c.Invocation() || c.Vivant() || (e.Maisons.Contient(i) && e.Maisons(i).Visible())) continue;
+            EXPECT_EQ(c.Definir_Argent(), 0) << "creature " << i;
+            for (int32_t r = 0; r < p.NombreRessources; ++r) EXPECT_EQ(c.Definir_ressources(r), 0) << "creature " << i << ", resource " << r;
+            EXPECT_EQ(c.ObjetSelectionne, -1) << "creature " << i;
+            for (int16_t k = 0; k < c.Nombre_Objets_Inventaire(); ++k) EXPECT_FALSE(c.Objet_Inventaire_Actif(k)) << "creature " << i;
+            for (int16_t k = 0; k < c.Nombre_Objets_Equipes(); ++k) EXPECT_FALSE(c.Objet_Equipes_Actif(k)) << "creature " << i;
         }
     }
 };
@@ -213,6 +255,39 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              EXPECT_EQ(o.Objet_NombreType(kRagout), 0);  // the deposit lay in the fire's pile
              return Fins::Ecart(0, {0});
          }},
+        {"a burned house's ruin demolished twice by its owner: the money within reach never grows, the "
+         "second demolition gives nothing",
+         [](Fins& t) {
+             auto& e = t.m.Etat();
+             auto& o = t.Nouveau(t.f, 300, 300);
+             o.Definir_Argent(200);
+             auto& maison = t.Maison(o, kBucheronFins, 300, 300, 200, 10);
+             maison.Argent = 100;
+             maison.Definir_Stock(40);
+             maison.Definir_ObjetsInventaire(0, kRagout);
+             // The owner's purse, the house or its ruin, and the piles.
+             const auto aPortee = [&] {
+                 double argent = o.Definir_Argent() + maison.Argent;
+                 for (int32_t i = 1; i <= e.Tresors.Count(); ++i) argent += e.Tresors(i).Definir_Argent();
+                 return argent;
+             };
+             EXPECT_DOUBLE_EQ(aPortee(), 300);
+             t.Avant();
+             t.Bruler(maison);
+             EXPECT_DOUBLE_EQ(aPortee(), 300);
+             EXPECT_DOUBLE_EQ(maison.Argent, 50);
+             for (int k = 1; k <= 2; ++k) {
+                 SCOPED_TRACE(k);
+                 ModCommandes::Commande_Demolir(o.Numero);
+                 ModCommandes::Executer_Commandes();
+                 EXPECT_DOUBLE_EQ(aPortee(), 300);
+                 EXPECT_DOUBLE_EQ(o.Definir_Argent(), 250);
+                 EXPECT_DOUBLE_EQ(o.Definir_ressources(0), 20);
+                 EXPECT_DOUBLE_EQ(maison.Argent, 0);
+                 EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 0);
+             }
+             return Fins::Ecart(0, {0});
+         }},
         {"a castle destroyed: its fief keeps its money and stock",
          [](Fins& t) {
              auto& e = t.m.Etat();
@@ -274,12 +349,18 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              s.Attaquer_Perso(c.Numero);
              t.Jusqua([&] { return !c.Vivant(); });
              EXPECT_FALSE(maison.Visible());
+             s.Arreter();
+             t.PasseLente();
+             t.AucuneInvocationChargee();
              // The demolition pays a tenth of half the price (1 money, 0.5 of resource 0) back to the
-             // creature, whose belongings end with it; its killer's shares of them (a quarter of the
-             // money, half the resource) go on.
-             return Fins::Ecart(0.25, {0.25});
+             // creature; its killer's shares of them (a quarter of the money, half the resource) go on,
+             // the rest to its leader.
+             EXPECT_DOUBLE_EQ(chef.Definir_Argent(), 0.75);
+             EXPECT_DOUBLE_EQ(chef.Definir_ressources(0), 0.25);
+             return Fins::Ecart(1, {0.5});
          }},
-        {"a summoned kamikaze with nothing to fight vanishes: its own belongings end with it",
+        {"a summoned kamikaze with nothing to fight vanishes: what it carried goes to its leader at the "
+         "slow pass",
          [](Fins& t) {
              auto& chef = t.Nouveau(t.f, 100, 100);
              auto& c = t.Nouveau(t.f, 300, 300);
@@ -294,7 +375,131 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              ModIA::Initialiser_IA();
              t.Avant();
              t.Jusqua([&] { return !c.Vivant(); });
-             return Fins::Ecart(-30, {0}, {{kRation, -1}});
+             t.PasseLente();
+             t.AucuneInvocationChargee();
+             EXPECT_DOUBLE_EQ(chef.Definir_Argent(), 30);
+             EXPECT_EQ(chef.Objet_NombreType(kRation), 1);
+             return Fins::Ecart(0, {0});
+         }},
+        {"a leader gives 300 of its 500 coins to the golem it summoned, then summons again past the cap: "
+         "the first golem's coins come back, its kit ends with it",
+         [](Fins& t) {
+             auto& e = t.m.Etat();
+             auto& chef = t.Nouveau(t.f, 300, 300);
+             chef.Definir_Argent(500);
+             chef.Magie = 50;
+             chef.Action = ActionsPerso::Inactif;
+             chef.Objet_Inventaire_Charger(0, kStatuetteGolem, t.P());
+             const auto golem = [&]() -> ClsJeuPerso* {
+                 for (auto& c : e.Persos)
+                     if (c.NumeroChef == chef.Numero && c.Vivant()) return &c;
+                 return nullptr;
+             };
+             t.Avant();
+             ModCommandes::Commande_Objet_Equiper(chef.Numero, 0, true);
+             t.Jusqua([&] { return golem() != nullptr; });
+             ClsJeuPerso& premier = *golem();
+             EXPECT_EQ(premier.Race, 15);
+             ModCommandes::Commande_Argent_Prendre(chef.Numero, 300);
+             ModCommandes::Commande_Aller_Donner(chef.Numero, premier.Numero);
+             t.Jusqua([&] { return premier.Definir_Argent() == 300; });
+             EXPECT_DOUBLE_EQ(chef.Definir_Argent(), 200);
+             EXPECT_EQ(premier.Objet_NombreType(kKitGolem), 1);
+             chef.EffetRecharge_Effacer_Tout();  // the statuette's wait is over
+             ModCommandes::Commande_Objet_Equiper(chef.Numero, 0, true);
+             // The cap makes the first golem die, and its slot takes the second.
+             t.Jusqua([&] { return chef.Magie == 10 && chef.NumeroObjetUtilise == -1; });
+             ClsJeuPerso* second = golem();
+             if (second == nullptr) {
+                 ADD_FAILURE() << "no second golem";
+                 return Fins::Ecart(0, {0});
+             }
+             EXPECT_DOUBLE_EQ(chef.Definir_Argent(), 500);
+             EXPECT_EQ(chef.Objet_NombreType(kKitGolem), 0);
+             EXPECT_DOUBLE_EQ(second->Definir_Argent(), 0);
+             EXPECT_EQ(second->Objet_NombreType(kKitGolem), 1);
+             t.AucuneInvocationChargee();
+             // The new golem carries its own kit; the first one's ended with it.
+             return Fins::Ecart(0, {0}, {{kKitGolem, 1}});
+         }},
+        {"a summoned creature killed far from its leader: its killer takes its shares, the rest and the "
+         "object at its cursor go to the leader at the slow pass",
+         [](Fins& t) {
+             auto& chef = t.Nouveau(t.f, 900, 900);
+             auto& c = t.Soldat(chef, 300, 300);
+             c.Definir_Argent(100);
+             c.Definir_ressources(0, 40);
+             c.Objet_Inventaire_Charger(0, kRation, t.P());
+             c.Objet_Equipes_Type(0, kGourdinFins);
+             c.ObjetSelectionne = kRagout;
+             c.Vie = 1;
+             auto& s = t.Nouveau(t.g, 310, 300);
+             s.Attaque = 300;
+             t.Avant();
+             s.Attaquer_Perso(c.Numero);
+             t.Jusqua([&] { return !c.Vivant(); });
+             s.Arreter();
+             t.PasseLente();
+             t.AucuneInvocationChargee();
+             EXPECT_DOUBLE_EQ(s.Definir_Argent(), 25);
+             EXPECT_DOUBLE_EQ(chef.Definir_Argent(), 75);
+             EXPECT_DOUBLE_EQ(chef.Definir_ressources(0), 20);
+             EXPECT_EQ(chef.Objet_NombreType(kRagout), 1);
+             return Fins::Ecart(0, {0});
+         }},
+        {"a projectile whose shooter is dead ends its flight with loot: the loot lies in a pile where it "
+         "ended",
+         [](Fins& t) {
+             auto& e = t.m.Etat();
+             auto& tireur = t.Nouveau(t.f, 100, 100);
+             auto& fleche = t.Nouveau(t.f, 300, 300);
+             fleche.Projectile = true;
+             fleche.NumeroChef = tireur.Numero;
+             fleche.Attaque = 0;
+             fleche.Definir_Volant(true);
+             fleche.Actualiser_Bonus();
+             fleche.Aller_A(340, 300);
+             tireur.ProjectileEnCours = 1;
+             fleche.Definir_Argent(10);
+             fleche.Definir_ressources(0, 6);
+             fleche.Objet_Inventaire_Charger(0, kRation, t.P());
+             tireur.Vivant(false);
+             t.Avant();
+             t.Jusqua([&] { return !fleche.Vivant(); });
+             t.PasseLente();
+             t.AucuneInvocationChargee();
+             EXPECT_DOUBLE_EQ(tireur.Definir_Argent(), 0);
+             EXPECT_EQ(e.Tresors.Count(), 1);
+             return Fins::Ecart(0, {0});
+         }},
+        {"a leader in its soldier's house pulls it down through the demolish order: the soldier's share "
+         "goes to the leader or a pile, the rest to the leader at the slow pass",
+         [](Fins& t) {
+             auto& chef = t.Nouveau(t.f, 300, 300);
+             auto& soldat = t.Soldat(chef, 700, 700);
+             soldat.Definir_Argent(100);
+             soldat.Definir_ressources(0, 40);
+             soldat.Objet_Inventaire_Charger(0, kRation, t.P());
+             auto& maison = t.Maison(soldat, kBucheronFins, 300, 300, 200, 200);
+             maison.Argent = 30;
+             maison.Definir_ObjetsInventaire(0, kRagout);
+             chef.DansUneMaison = true;
+             chef.IndiceMaison = soldat.Numero;
+             chef.Action = ActionsPerso::Inactif;
+             t.Avant();
+             ModCommandes::Commande_Demolir(chef.Numero);
+             ModCommandes::Executer_Commandes();
+             EXPECT_FALSE(maison.Visible());
+             EXPECT_FALSE(soldat.Vivant());
+             t.PasseLente();
+             t.AucuneInvocationChargee();
+             // What the soldier held with its refund (110 money, 45 of resource 0): a quarter of the
+             // money, half the resource and the ration lie in the pile by the soldier, the rest is the
+             // leader's.
+             EXPECT_DOUBLE_EQ(chef.Definir_Argent(), 82.5);
+             EXPECT_DOUBLE_EQ(chef.Definir_ressources(0), 22.5);
+             EXPECT_EQ(chef.Objet_NombreType(kRation), 0);
+             return Fins::Ecart(10, {5});  // half the woodcutter's price, at full life
          }},
         {"a fief's secession: everyone keeps what they hold, the old fief its treasury",
          [](Fins& t) {

@@ -6,6 +6,7 @@
 
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
+#include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
@@ -20,6 +21,7 @@
 #include "render/devices/ClsPerEcran.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuMonde.h"
+#include "world/state/ClsJeuTresors.h"
 
 using namespace ostra;
 
@@ -154,6 +156,51 @@ TEST_F(Touches, BindingsTable) {
     Presser(t.ToucheTrouverRessource[2]);
     ASSERT_EQ(Commandes(), std::vector<int16_t>{37});
     EXPECT_EQ(e.Commandes[0].Var1, "2") << "the third deposit kind";
+}
+
+// An enemy burns player 0's house through the ticks' blows, then the player presses the demolish key
+// twice, the queue run after each press: the money within reach (the purse, the house or its ruin,
+// the piles) never grows, the ruin hands back only what the fire left in it, and the second press
+// finds nothing.
+TEST_F(Touches, TheDemolishKeyOnABurnedHouseHandsBackOnlyWhatTheFireLeft) {
+    A.Definir_Argent(200);
+    A.Action = ActionsPerso::Inactif;
+    ClsJeuBatiment& maison = m.Maison(a, 0, 64, 64);
+    maison.MaxVie = 500;
+    maison.Vie = 10;
+    maison.Argent = 100;
+    const auto aPortee = [&] {
+        double argent = A.Definir_Argent() + maison.Argent;
+        for (int32_t i = 1; i <= e.Tresors.Count(); ++i) argent += e.Tresors(i).Definir_Argent();
+        return argent;
+    };
+    ASSERT_DOUBLE_EQ(aPortee(), 300);
+    const int32_t g = m.Fief();
+    ClsJeuPerso& s = e.Persos(m.Perso(0, 64, 64, g));
+    s.MaxAttaque = 1000;
+    s.Actualiser_Bonus();
+    s.Attaque = 300;
+    s.Attaquer_Maison(a);
+    SimulationTest sim(e);
+    sim.PassesLentes = false;
+    for (int k = 0; k < 200 && maison.Visible(); ++k) sim.Tick();
+    ASSERT_FALSE(maison.Visible());
+    s.Arreter();
+    EXPECT_DOUBLE_EQ(aPortee(), 300);
+    const double resteRuine = maison.Argent;
+    EXPECT_LT(resteRuine, 100) << "the pillage's share left the ruin";
+    ASSERT_EQ(e.Tresors.Count(), 1);
+    EXPECT_DOUBLE_EQ(e.Tresors(1).Definir_Argent(), 100 - resteRuine);
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        ModCommandes::Initialiser_Commandes();
+        Presser(t.ToucheDemolirMaison);
+        ASSERT_EQ(Commandes(), std::vector<int16_t>{32});
+        ModCommandes::Executer_Commandes();
+        EXPECT_DOUBLE_EQ(aPortee(), 300);
+        EXPECT_DOUBLE_EQ(A.Definir_Argent(), 200 + resteRuine);
+        EXPECT_DOUBLE_EQ(maison.Argent, 0);
+    }
 }
 
 TEST_F(Touches, WindowKeysToggleTheirWindows) {

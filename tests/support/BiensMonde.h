@@ -1,12 +1,13 @@
 #pragma once
 // Everything a player could still lay hands on in a world, counted: objects by type, money, and each
 // resource. Counted are the characters that can still act or rise again (every one but a dead
-// summoned creature, whose slot is taken again with nothing in it), with their inventory (every unit
-// of a stack), equipment, the object at their cursor, money and carried resources; the standing
-// houses' money, stored resource, made objects and deposited objects, a ruin's too while its owner
-// can still pull it down or lay it again (either hands its contents back); the fiefs' money and
-// resources and their standing castles'; and the treasure piles. A dead summoned creature's
-// belongings, and its house's, are out of everybody's reach and are not counted.
+// summoned creature), with their inventory (every unit of a stack), equipment, the object at their
+// cursor, money and carried resources; the standing houses' money, stored resource, made objects and
+// deposited objects, a ruin's too while its owner can still pull it down or lay it again (either
+// hands its contents back); the fiefs' money and resources and their standing castles'; and the
+// treasure piles. A dead summoned creature's belongings, and its house's, are not counted: once its
+// house has fallen it hands what it carries to its leader or a pile at the next slow pass or when its
+// slot is taken again (the kit it was summoned with ends with it), so count after that.
 #include <algorithm>
 #include <cstdint>
 #include <map>
