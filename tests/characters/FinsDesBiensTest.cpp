@@ -34,7 +34,7 @@ using namespace arene;
 
 constexpr int16_t kBucheronFins = 0;
 constexpr int16_t kAubergeFins = 8;
-constexpr int16_t kGourdinFins = 1;
+constexpr int16_t kArcFins = 1;  // the bow, by its memory number
 constexpr int16_t kStatuetteGolem = 24;
 constexpr int16_t kKitGolem = 0;  // the club, by its memory number
 
@@ -156,9 +156,9 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              auto& maison = t.Maison(o, kBucheronFins, 300, 300, 500, 10);
              maison.Argent = 100;
              maison.Definir_Stock(40);
-             maison.Definir_ObjetsInventaire(0, kGourdinFins);
+             maison.Definir_ObjetsInventaire(0, kArcFins);
              maison.Definir_ObjetsInventaire(1, kRagout);
-             maison.Definir_ObjetsInventaire(3, kGourdinFins);
+             maison.Definir_ObjetsInventaire(3, kArcFins);
              t.Avant();
              t.Bruler(maison);
              EXPECT_DOUBLE_EQ(maison.Argent, 50);
@@ -214,7 +214,7 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              auto& maison = t.Maison(o, kAubergeFins, 300, 300, 400, 200);
              maison.Argent = 70;
              maison.Stock_Objets(0, 2);
-             maison.Definir_ObjetsInventaire(4, kGourdinFins);
+             maison.Definir_ObjetsInventaire(4, kArcFins);
              t.Avant();
              ModCommandes::Commande_Demolir(o.Numero);
              ModCommandes::Executer_Commandes();
@@ -315,7 +315,7 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              maison.Argent = 40;
              maison.Definir_ObjetsInventaire(0, kRagout);
              t.Remplir(o, kRation);
-             o.Objet_Equipes_Type(0, kGourdinFins);
+             o.Objet_Equipes_Type(0, kArcFins);
              o.ObjetSelectionne = kRagout;
              o.Definir_Argent(200);
              o.Definir_ressources(0, 40);
@@ -430,7 +430,7 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              c.Definir_Argent(100);
              c.Definir_ressources(0, 40);
              c.Objet_Inventaire_Charger(0, kRation, t.P());
-             c.Objet_Equipes_Type(0, kGourdinFins);
+             c.Objet_Equipes_Type(0, kArcFins);
              c.ObjetSelectionne = kRagout;
              c.Vie = 1;
              auto& s = t.Nouveau(t.g, 310, 300);
@@ -507,7 +507,7 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              e.Fiefs(t.f).Argent = 80;
              auto& s = t.Nouveau(t.f, 300, 300);
              s.Definir_Argent(60);
-             s.Objet_Inventaire_Charger(0, kGourdinFins, t.P());
+             s.Objet_Inventaire_Charger(0, kArcFins, t.P());
              auto& soldat = t.Nouveau(t.f, 340, 300);
              soldat.NumeroChef = s.Numero;
              soldat.Definir_ressources(0, 12);
@@ -537,17 +537,17 @@ TEST(EndingsOfBelongings, ObjectsKeptInABurnedHouseLieInItsPileAndOutliveTheNewH
     Fins t;
     auto& e = t.m.Etat();
     auto& o = t.Nouveau(t.f, 900, 900);
-    for (int16_t i = 0; i < 4; ++i) o.Objet_Inventaire_Charger(i, kGourdinFins, t.P());
+    for (int16_t i = 0; i < 4; ++i) o.Objet_Inventaire_Charger(i, kArcFins, t.P());
     o.Definir_Argent(1000);
     o.Definir_ressources(0, 100);
     auto& maison = t.Maison(o, kBucheronFins, 300, 300, 500, 10);
-    maison.Definir_ObjetsInventaire(0, kGourdinFins);
-    maison.Definir_ObjetsInventaire(2, kGourdinFins);
+    maison.Definir_ObjetsInventaire(0, kArcFins);
+    maison.Definir_ObjetsInventaire(2, kArcFins);
     const auto gourdins = [&] {
-        int32_t n = o.Objet_NombreType(kGourdinFins);
-        for (int16_t k = 0; k < maison.Definir_Nombre_Objet_Inventaire(); ++k) n += maison.Definir_ObjetsInventaire(k) == kGourdinFins;
+        int32_t n = o.Objet_NombreType(kArcFins);
+        for (int16_t k = 0; k < maison.Definir_Nombre_Objet_Inventaire(); ++k) n += maison.Definir_ObjetsInventaire(k) == kArcFins;
         for (int32_t i = 1; i <= e.Tresors.Count(); ++i)
-            for (int32_t k = 1; k <= e.Tresors(i).Nombre_Objets(); ++k) n += e.Tresors(i).Definir_Objet(k) == kGourdinFins;
+            for (int32_t k = 1; k <= e.Tresors(i).Nombre_Objets(); ++k) n += e.Tresors(i).Definir_Objet(k) == kArcFins;
         return n;
     };
     ASSERT_EQ(gourdins(), 6);

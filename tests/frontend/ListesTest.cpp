@@ -672,7 +672,9 @@ TEST(ScenariosLivres, EveryDefeatOfASquadFarFromItsCastleSaysItsReason) {
             }
             // The castle's fall is told as it happens, before any end it leads to.
             EXPECT_EQ(partie.Objectif(jeu.tombe), c.annonce) << Objectifs(partie.hud);
-            if (c.annonce && c.fin) EXPECT_LT(partie.Rang(jeu.tombe), partie.Rang(c.fin));
+            if (c.annonce && c.fin) {
+                EXPECT_LT(partie.Rang(jeu.tombe), partie.Rang(c.fin));
+            }
         }
     }
 }

@@ -1440,8 +1440,9 @@ TEST_F(Selection, APressTheWindowsTakeStartsNoSelectionAndTheCursorFollowsThePoi
     EXPECT_EQ(boites[14], std::vector<ostra::Rect>{coin});
     for (const auto& [n, b] : boites) {
         if (n > 16 && n <= 25) ADD_FAILURE() << "a white rectangle after the drop, frame " << n << ": " << ::testing::PrintToString(b);
-        if (n < 15)
+        if (n < 15) {
             for (const auto& r : b) EXPECT_EQ(r.Right - r.Left, 320) << "frame " << n << ": only the window's outline";
+        }
     }
     EXPECT_EQ(hud->DeplacerFenetre, -1);
     EXPECT_EQ(w.PositionX, W - 320) << "dropped where its outline lay";
