@@ -297,8 +297,7 @@ void ClsIntFenetre::Afficher_Fabrication(const std::vector<int16_t>& File, const
         }
         // The label's first line takes the object's name; its further lines (the keys' help, each
         // after a "#") come last. The price lines are cut by carriage returns, which the writer cuts
-        // first; the help, after the last of them, would be cut at its "#" all the same, but its "#"
-        // become carriage returns too, so that the whole tooltip is cut by one mark.
+        // first; the help, after the last of them, is then cut at its "#".
         const std::string& etiquette = Etiquette(EtFabriquer);
         const size_t finPremiere = etiquette.find('#');
         std::string bulle = etiquette.substr(0, finPremiere) + Parametres.Objet_Nom(o);
@@ -312,11 +311,7 @@ void ClsIntFenetre::Afficher_Fabrication(const std::vector<int16_t>& File, const
             else bulle += "(";
             bulle += std::to_string(c) + " " + ostra::Replier(Parametres.Ressources_Nom(r)) + ")";
         }
-        if (finPremiere != std::string::npos) {
-            std::string aide = etiquette.substr(finPremiere);
-            std::replace(aide.begin(), aide.end(), '#', '\r');
-            bulle += aide;
-        }
+        if (finPremiere != std::string::npos) bulle += etiquette.substr(finPremiere);
         fab.InfoBulle = std::move(bulle);
         if (rangee < LignesObjets - 1) ++rangee;
         else break;
