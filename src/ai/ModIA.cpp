@@ -295,7 +295,7 @@ void Decision_Mort(int32_t i, ClsJeuPerso& p) {
     }
     if (e.Maisons.Contient(p.IndiceMaison)) {
         ClsJeuBatiment& m = e.Maisons(p.IndiceMaison);
-        if (m.Construit && ModCommandes::Permise(31, i, ModCommandes::Texte(m.Numero))) {
+        if (m.Construit && m.Service != 0 && ModCommandes::Permise(31, i, ModCommandes::Texte(m.Numero))) {
             Tracer(i, "mort.service", [&] { return "maison=" + std::to_string(p.IndiceMaison); });
             m.Service_Utiliser(p, P, 0, false);
             Marquer_Chateau(i);

@@ -263,8 +263,9 @@ void Routine_Ouvrier(int32_t i) {
     if (!fait && c.DansUneMaison && e.Maisons.Contient(c.IndiceMaison)) {
         ClsJeuBatiment& B = e.Maisons(c.IndiceMaison);
         // The purchases a player's order makes, on the same condition (standing in that house, alive).
-        const bool achat = ModCommandes::Permise(62, i, ModCommandes::Texte(B.Numero), ModCommandes::Texte(0.0));
-        if (B.Magasin && achat) {
+        // Asked only of a shop or a workshop: most houses a worker stands in are neither.
+        const auto achat = [&] { return ModCommandes::Permise(62, i, ModCommandes::Texte(B.Numero), ModCommandes::Texte(0.0)); };
+        if (B.Magasin && achat()) {
             if (Produit(B.TypeBatiment) == MatierePremiere(H.TypeBatiment)) {
                 Tracer(i, "ouvrier.course.matiere", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
                 B.Acheter(0, c, P, true);
@@ -274,7 +275,7 @@ void Routine_Ouvrier(int32_t i) {
                                                         std::to_string(q); });
                 B.Acheter(q, c, P, false);
             }
-        } else if (B.Fabrique && achat) {
+        } else if (B.Fabrique && achat()) {
             const int32_t n = NombreObjetsFabriques(B.TypeBatiment);
             ia.NumeroObjet = static_cast<int16_t>(ostra::Int(Tirage() * n));
             const int16_t o = ObjetFabrique(B.TypeBatiment, ia.NumeroObjet);
@@ -285,7 +286,7 @@ void Routine_Ouvrier(int32_t i) {
             } else {
                 Tracer(i, "ouvrier.course.atelier.rien", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
             }
-        } else if (ModCommandes::Permise(31, i, ModCommandes::Texte(B.Numero))) {
+        } else if (B.Service != 0 && ModCommandes::Permise(31, i, ModCommandes::Texte(B.Numero))) {
             Tracer(i, "ouvrier.course.service", [&] { return "maison=" + std::to_string(c.IndiceMaison); });
             B.Service_Utiliser(c, P, 0, false);
         } else {

@@ -123,7 +123,8 @@ int32_t ClsInterface::Actions_Automatiques(const ClsJeuPerso& Perso, const ClsJe
     } else {
         FileFabricationObjets.clear();
     }
-    if (AutoBatimentService && ModCommandes::Permise(31, n, ModCommandes::Texte(Maison.Numero)))
+    // Asked every frame: the order's full condition only where there is a service to use.
+    if (AutoBatimentService && Maison.Service != 0 && ModCommandes::Permise(31, n, ModCommandes::Texte(Maison.Numero)))
         ModCommandes::Commande_Service_Utiliser(n, Maison.Numero);
     return 0;
 }
