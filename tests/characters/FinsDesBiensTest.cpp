@@ -447,6 +447,32 @@ TEST(EndingsOfBelongings, EachEndingSendsEverythingWhereTheRulesSayOrIntoAPile) 
              EXPECT_EQ(chef.Objet_NombreType(kRagout), 1);
              return Fins::Ecart(0, {0});
          }},
+        {"a summoned creature whose leader is a summoned creature too dies far away: the rest lies in a "
+         "pile where it fell, its leader gets nothing",
+         [](Fins& t) {
+             auto& e = t.m.Etat();
+             auto& haut = t.Nouveau(t.f, 900, 900);
+             auto& chef = t.Soldat(haut, 880, 900);
+             auto& c = t.Soldat(chef, 300, 300);
+             c.Definir_Argent(100);
+             c.Objet_Inventaire_Charger(0, kRation, t.P());
+             c.Vie = 1;
+             auto& s = t.Nouveau(t.g, 310, 300);
+             s.Attaque = 300;
+             t.Avant();
+             s.Attaquer_Perso(c.Numero);
+             t.Jusqua([&] { return !c.Vivant(); });
+             s.Arreter();
+             const int32_t tas = e.Tresors.Count();
+             t.PasseLente();
+             t.AucuneInvocationChargee();
+             EXPECT_TRUE(chef.Vivant());
+             EXPECT_DOUBLE_EQ(chef.Definir_Argent(), 0);
+             EXPECT_EQ(chef.Objet_NombreType(kRation), 0);
+             EXPECT_DOUBLE_EQ(haut.Definir_Argent(), 0);
+             EXPECT_EQ(e.Tresors.Count(), tas + 1);
+             return Fins::Ecart(0, {0});
+         }},
         {"a projectile whose shooter is dead ends its flight with loot: the loot lies in a pile where it "
          "ended",
          [](Fins& t) {

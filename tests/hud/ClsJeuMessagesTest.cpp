@@ -242,6 +242,22 @@ TEST_F(Journal, TheEndsWordsStayWhileTheOtherLinesComeAndGo) {
     EXPECT_TRUE(Lignes().empty()) << "no line is held any more";
 }
 
+// More end lines than the log holds: all its slots but one are held, the newest of them (the oldest
+// objectives go), and the slot left still shows a line that comes after.
+TEST_F(Journal, TheEndsWordsHoldEverySlotButOne) {
+    for (int k = 0; k < 6; ++k) log->Ajouter_Message_Fin("objectif " + std::to_string(k));
+    log->Ajouter_Message_FinPartie(false);
+    auto d = Dessiner();
+    std::vector<std::string> textes;
+    for (const auto& l : d) textes.push_back(l.texte);
+    EXPECT_EQ(textes, (std::vector<std::string>{"objectif 3", "objectif 4", "objectif 5", "> perdu"}));
+    log->Ajouter_Message("nouvelle");
+    d = Dessiner();
+    ASSERT_EQ(d.size(), 5u);
+    EXPECT_EQ(d[3].texte, "> perdu");
+    EXPECT_EQ(d[4].texte, "nouvelle");
+}
+
 TEST_F(Journal, SwitchedOffTheLogDrawsNothingAndKeepsItsLines) {
     log->Definir_Afficher(false);
     log->Ajouter_Message("a");

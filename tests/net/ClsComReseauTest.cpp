@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -294,6 +295,23 @@ TEST_F(Session, NoticesFollowTheGameState) {
     for (const Pas pas : {Pas{2, 1}, Pas{2, 1}, Pas{2, 1}, Pas{0, 1}, Pas{2, 2}, Pas{1, 2}, Pas{2, 3}}) {
         r.Afficher_Information_Reseau_PartieEnCours(pas.recu);
         EXPECT_EQ(l.informations.size(), pas.notices) << pas.recu;
+    }
+    // A session closed forgets what its server said: the next one's running game is told.
+    r.Session_Fermer();
+    l.informations.clear();
+    r.Afficher_Information_Reseau_PartieEnCours(2);
+    EXPECT_EQ(l.informations, std::vector<std::string>{"Debut"});
+    // So does a session joined: its server's running game is news.
+    {
+        auto serveur = Serveur();
+        auto c = Nouveau("y");
+        (*c)->Afficher_Information_Reseau_PartieEnCours(2);
+        c->liens.informations.clear();
+        (*c)->Rafraichir_Parties();
+        (*c)->Session_Rejoindre(0);
+        ASSERT_TRUE((*c)->Client);
+        (*c)->Afficher_Information_Reseau_PartieEnCours(2);
+        EXPECT_EQ(std::count(c->liens.informations.begin(), c->liens.informations.end(), "Debut"), 1);
     }
     // A running game puts the notices in player 0's message log; a game starting loses them.
     auto s = Serveur();

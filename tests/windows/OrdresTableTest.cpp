@@ -524,4 +524,26 @@ TEST(OrdresTable, ADepositIntoTheOwnHouseTakesTheUnitItPutsWhateverTheRecords) {
     }
 }
 
+// Only the emptying written with the deposit, on the same cell, is passed over: a client's emptying of
+// another cell right after a deposit still runs (one ration into the house, the other cell's ration
+// gone, as asked).
+TEST(OrdresTable, AnEmptyingOfAnotherCellAfterADepositStillRuns) {
+    Monde w;
+    w.Reseau();
+    RationsChezSoi(w);
+    w.A().Objet_Inventaire_Nombre(0, 1);
+    w.A().Objet_Inventaire_Charger(1, kRation, w.P());
+    for (const ClsCommande& r : {ClsCommande{69, w.a, "0", "True"}, ClsCommande{66, w.a, "1", ""}})
+        w.client->Envoyer({MC::kCategorieMessageCommande, r.Categorie, r.Indice, 0, r.Var1, r.Var2.empty() ? " " : r.Var2},
+                          w.serveur->Id());
+    (*w.serveur)->Message_Lire(false);
+    MC::Executer_Commandes();
+    int32_t maison = 0;
+    for (int16_t k = 0; k < w.SaMaison().Definir_Nombre_Objet_Inventaire(); ++k)
+        maison += w.SaMaison().Definir_ObjetsInventaire(k) == kRation ? 1 : 0;
+    EXPECT_EQ(maison, 1);
+    EXPECT_FALSE(w.A().Objet_Inventaire_Actif(0));
+    EXPECT_FALSE(w.A().Objet_Inventaire_Actif(1)) << "the other cell's emptying was passed over";
+}
+
 }  // namespace ordres_table
