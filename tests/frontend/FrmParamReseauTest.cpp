@@ -179,78 +179,6 @@ TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
     EXPECT_EQ(e.Partie->EnCours, ClsJeuPartie::Arretee);
 }
 
-// A client's chat with Enter in the message box (an empty box sends nothing), then a game joined and
-// left: the screen loaded again keeps the chat and the notices, those said during the game included.
-TEST(Lobby, EnterSendsAndTheChatAndNoticesOutliveAGame) {
-    Demarrage d;
-    AldricSeul(d);
-    FenetresForms fenetres;
-    ModMain::Main(fenetres);
-    auto& e = ostra::Etat();
-    ostra::ReseauBoucle boucle;
-    LiensReseauProgramme liens;
-    LiensMessagesProgramme liensMessages;
-    e.ComMessages.reset();
-    e.Reseau = std::make_unique<ClsComReseau>(
-        *e.FichierIni, *e.Langue, [&](ostra::ErreurTransport&) { return std::make_unique<ostra::TransportBoucle>(boucle); },
-        liens, 0);
-    e.ComMessages = std::make_unique<ClsComMessages>(*e.Reseau, liensMessages);
-    struct Fin {
-        ~Fin() {
-            LancementMoteur::Definir_MoteurJeu({});
-            ostra::Etat().ComMessages.reset();
-            ostra::Etat().Reseau.reset();
-        }
-    } fin;
-    ServeurEssai s(boucle);
-    s.reseau->Session_Creer();
-    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
-    {
-        auto& f = Formulaires::Load<FrmParam>();
-        f.Show();
-        f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("RejoindrePartie"));
-        Clic("FrmParam.CmdRafraichirParties");
-        Clic("FrmParam.CmdConnecter");
-        ASSERT_TRUE(e.Reseau->Client);
-        Entree("FrmParam.TxtMessage");
-        EXPECT_EQ(f.LstMessages.ListCount(), 0) << "an empty box sends nothing";
-        Taper("FrmParam.TxtMessage", "bonjour");
-        Entree("FrmParam.TxtMessage");
-        ASSERT_EQ(f.LstMessages.ListCount(), 1);
-        EXPECT_EQ(f.LstMessages.List(0), "<" + e.Reseau->NomJoueur + "> bonjour");
-        EXPECT_EQ(f.TxtMessage.Text(), "");
-        s.reseau->Message_Lire(true);
-        EXPECT_EQ(s.lc.chats, std::vector<std::string>{"<" + e.Reseau->NomJoueur + "> bonjour"});
-        // The server's game runs: the client may play.
-        e.Partie->EnCours = ClsJeuPartie::EnJeu;
-        s.messages->Partie_(e.Reseau->PlayerID);
-        e.Partie->EnCours = ClsJeuPartie::Arretee;
-        f.TimerApparence.TimerEvent(0);
-        ASSERT_TRUE(f.CmdCommencer.Enabled());
-    }
-    const auto lignes = [](const ostra::forms::ListBox& l) {
-        std::vector<std::string> v;
-        for (int k = 0; k < l.ListCount(); ++k) v.push_back(l.List(k));
-        return v;
-    };
-    const std::vector<std::string> discussion = lignes(Formulaires::SiCharge<FrmParam>()->LstMessages);
-    std::vector<std::string> notices = lignes(Formulaires::SiCharge<FrmParam>()->LstMessagesInfos);
-    ASSERT_FALSE(notices.empty());
-    // The game: a notice of the session comes while it runs.
-    bool joue = false;
-    LancementMoteur::Definir_MoteurJeu([&] {
-        joue = true;
-        liens.AjouterInformation("Un joueur est arrivé.");
-    });
-    Clic("FrmParam.CmdCommencer");
-    EXPECT_TRUE(joue);
-    notices.push_back("Un joueur est arrivé.");
-    const FrmParam* apres = Formulaires::SiCharge<FrmParam>();
-    ASSERT_NE(apres, nullptr);
-    EXPECT_EQ(lignes(apres->LstMessages), discussion);
-    EXPECT_EQ(lignes(apres->LstMessagesInfos), notices);
-}
-
 // The lines of a list box.
 std::vector<std::string> Lignes(const ostra::forms::ListBox& l) {
     std::vector<std::string> v;
@@ -277,6 +205,66 @@ struct SessionBoucle {
         ostra::Etat().Reseau.reset();
     }
 };
+
+// The set-up screen loaded anew on its "join a game" tab, the first session listed joined.
+FrmParam& Rejoindre_Premiere_Partie() {
+    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
+    auto& f = Formulaires::Load<FrmParam>();
+    f.Show();
+    f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("RejoindrePartie"));
+    Clic("FrmParam.CmdRafraichirParties");
+    Clic("FrmParam.CmdConnecter");
+    return f;
+}
+
+// A client's chat with Enter in the message box (an empty box sends nothing), then a game joined and
+// left: the screen loaded again keeps the chat and the notices, those said during the game included.
+TEST(Lobby, EnterSendsAndTheChatAndNoticesOutliveAGame) {
+    Demarrage d;
+    AldricSeul(d);
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    SessionBoucle session;
+    LiensReseauProgramme& liens = session.liens;
+    ServeurEssai s(session.boucle);
+    s.reseau->Session_Creer();
+    {
+        auto& f = Rejoindre_Premiere_Partie();
+        ASSERT_TRUE(e.Reseau->Client);
+        Entree("FrmParam.TxtMessage");
+        EXPECT_EQ(f.LstMessages.ListCount(), 0) << "an empty box sends nothing";
+        Taper("FrmParam.TxtMessage", "bonjour");
+        Entree("FrmParam.TxtMessage");
+        ASSERT_EQ(f.LstMessages.ListCount(), 1);
+        EXPECT_EQ(f.LstMessages.List(0), "<" + e.Reseau->NomJoueur + "> bonjour");
+        EXPECT_EQ(f.TxtMessage.Text(), "");
+        s.reseau->Message_Lire(true);
+        EXPECT_EQ(s.lc.chats, std::vector<std::string>{"<" + e.Reseau->NomJoueur + "> bonjour"});
+        // The server's game runs: the client may play.
+        e.Partie->EnCours = ClsJeuPartie::EnJeu;
+        s.messages->Partie_(e.Reseau->PlayerID);
+        e.Partie->EnCours = ClsJeuPartie::Arretee;
+        f.TimerApparence.TimerEvent(0);
+        ASSERT_TRUE(f.CmdCommencer.Enabled());
+    }
+    const std::vector<std::string> discussion = Lignes(Formulaires::SiCharge<FrmParam>()->LstMessages);
+    std::vector<std::string> notices = Lignes(Formulaires::SiCharge<FrmParam>()->LstMessagesInfos);
+    ASSERT_FALSE(notices.empty());
+    // The game: a notice of the session comes while it runs.
+    bool joue = false;
+    LancementMoteur::Definir_MoteurJeu([&] {
+        joue = true;
+        liens.AjouterInformation("Un joueur est arrivé.");
+    });
+    Clic("FrmParam.CmdCommencer");
+    EXPECT_TRUE(joue);
+    notices.push_back("Un joueur est arrivé.");
+    const FrmParam* apres = Formulaires::SiCharge<FrmParam>();
+    ASSERT_NE(apres, nullptr);
+    EXPECT_EQ(Lignes(apres->LstMessages), discussion);
+    EXPECT_EQ(Lignes(apres->LstMessagesInfos), notices);
+}
 
 // The server's lobby: a client who leaves while the server's game runs is told in the game's log and
 // is still told in the lobby after the game, as a leave in the lobby is.
@@ -336,15 +324,8 @@ TEST(Lobby, AClientsLobbyTellsOnceOfEachGameTheServerStarts) {
     SessionBoucle session;
     ServeurEssai s(session.boucle);
     s.reseau->Session_Creer();
-    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
-    {
-        auto& f = Formulaires::Load<FrmParam>();
-        f.Show();
-        f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("RejoindrePartie"));
-        Clic("FrmParam.CmdRafraichirParties");
-        Clic("FrmParam.CmdConnecter");
-        ASSERT_TRUE(e.Reseau->Client);
-    }
+    Rejoindre_Premiere_Partie();
+    ASSERT_TRUE(e.Reseau->Client);
     // The server tells its game's state, as it answers the lobby's requests (both peers share one game
     // state here: the server's is put back before the client reads).
     const auto serveurDit = [&](int16_t etat) {
