@@ -133,6 +133,15 @@ public:
         equipementDepart_.clear();
         ressourcesDepart_.clear();
     }
+    // What a character read from a world file holds of its starting goods, the file keeping no record
+    // of them: nothing, its belongings being its own; a summoned creature (led by another) holds its
+    // race's kit, as it did when summoned: the race's starting objects counted by type where it still
+    // holds them, and its carried resources up to the race's starting amounts.
+    void Reprendre_Equipement_Depart(const ClsJeuParam& Parametres);
+    // Sets carried resource Index to an amount a start gives on purpose (a new world's preset, a
+    // scenario's line, a battle's full load): the whole amount is the start's, none of it the race's
+    // starting goods, and no later race change takes any of it back.
+    void Poser_Ressource_Depart(int32_t Index, double Valeur);
     // Gives the race's free talent objects, then uses the objects used automatically.
     void Changer_Race_Personnage_Equipement(ClsJeuParam& Parametres);
     void Objets_Utilisation_Automatique(ClsJeuParam& Parametres);

@@ -141,6 +141,24 @@ bool ClsJeuPerso::Retirer_Equipement_Depart() {
     return rendu;
 }
 
+void ClsJeuPerso::Reprendre_Equipement_Depart(const ClsJeuParam& p) {
+    Oublier_Equipement_Depart();
+    if (!Invocation() || Race < 0 || Race >= p.NombreRaces) return;
+    for (int16_t j = 0; j < p.Race_NombreEquipement(Race); ++j) {
+        const int16_t objet = p.Race_Equipement(Race, j);
+        if (std::count(equipementDepart_.begin(), equipementDepart_.end(), objet) < Objet_NombreType(objet))
+            equipementDepart_.push_back(objet);
+    }
+    ressourcesDepart_.assign(ressourcesPortees_.size(), 0.0);
+    for (size_t r = 0; r < ressourcesPortees_.size(); ++r)
+        ressourcesDepart_[r] = std::clamp(p.Race_Ressources(Race, static_cast<int32_t>(r)), 0.0, ressourcesPortees_[r]);
+}
+
+void ClsJeuPerso::Poser_Ressource_Depart(int32_t Index, double Valeur) {
+    Definir_ressources(Index, Valeur);
+    if (Index >= 0 && static_cast<size_t>(Index) < ressourcesDepart_.size()) ressourcesDepart_[static_cast<size_t>(Index)] = 0;
+}
+
 void ClsJeuPerso::Changer_Race_Personnage_Equipement(ClsJeuParam& p) {
     for (int16_t j = 0; j < p.Race_NombreObjets(Race); ++j) {
         const int16_t objet = p.Race_Objet(Race, j);

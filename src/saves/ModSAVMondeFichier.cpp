@@ -287,7 +287,7 @@ void Installer(MondeLu& m, EtatJeu& e) {
     std::swap(e.EffetsMaisons, m.EffetsMaisons);
     // Effects caused by others take their owners' skills: the world read is now the one they are in.
     for (int32_t k = 0; k < e.Persos.Nombre() && static_cast<size_t>(k) < m.Jauges.size(); ++k)
-        Terminer_Perso(e.Persos(k), m.Jauges[static_cast<size_t>(k)]);
+        Terminer_Perso(e.Persos(k), m.Jauges[static_cast<size_t>(k)], *e.Parametres);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& Perso, const ClsJeuParam&
 // bounded by them. The gauges wait in Jauges for Terminer_Perso.
 void Lire_Perso(LecteurMonde& f, ClsJeuPerso& Perso, int32_t p, ClsJeuParam& Parametres, JaugesLues& Jauges);
 // Refreshes the bonuses of a character read, in the running world, then sets its gauges, recoveries
-// and goods.
-void Terminer_Perso(ClsJeuPerso& Perso, const JaugesLues& Jauges);
+// and goods, and what it holds of its starting goods.
+void Terminer_Perso(ClsJeuPerso& Perso, const JaugesLues& Jauges, const ClsJeuParam& Parametres);
 
 }  // namespace ModSAVMonde

@@ -288,7 +288,6 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, 
             perso.Objet_Inventaire_Nombre(s, std::max<int16_t>(nombre, 1));
         }
     }
-    perso.Oublier_Equipement_Depart();
     perso.Actualiser_Bonus();
 
     // The goods carried wait for the capacity the effects give.
@@ -321,7 +320,7 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, 
     for (int c = 0; c < 6; ++c) j.parts[c] = std::clamp(f.Reel64(champs[c]), 0.0, 1.0);
 }
 
-void Terminer_Perso(ClsJeuPerso& perso, const JaugesLues& j) {
+void Terminer_Perso(ClsJeuPerso& perso, const JaugesLues& j, const ClsJeuParam& P) {
     perso.Actualiser_Bonus();
     // The value of the fixed part is kept when it is the one the share was taken from: the share times
     // the maximum can differ from it in the last digit, and the next save would write another line.
@@ -343,6 +342,9 @@ void Terminer_Perso(ClsJeuPerso& perso, const JaugesLues& j) {
     perso.RecuperationMagie = j.recuperations[2];
     perso.RecuperationMoral = j.recuperations[3];
     for (size_t r = 0; r < j.ressources.size(); ++r) perso.Definir_ressources(static_cast<int32_t>(r), j.ressources[r]);
+    // Its initialisation gave it race 0's goods before its own were read: what it holds of its
+    // starting goods is what the file's belongings make it, as a character of its kind.
+    perso.Reprendre_Equipement_Depart(P);
 }
 
 }  // namespace ModSAVMonde

@@ -265,7 +265,7 @@ void ModGenererMonde::Donner_Ressources_Depart(ClsJeuPerso& Perso) {
     const int16_t epoque = etat.Fiefs.Contient(Perso.NumeroFief) ? etat.Fiefs(Perso.NumeroFief).Epoque : int16_t{0};
     for (int16_t j = 0; j < p.NombreRessources; ++j) {
         if (epoque >= p.Ressources_Epoque(j) && p.Ressources_NecessairePourConstruire(j))
-            Perso.Definir_ressources(j, p.RessourcesDeparts_PersosRessourcesDepart(s));
+            Perso.Poser_Ressource_Depart(j, p.RessourcesDeparts_PersosRessourcesDepart(s));
         Perso.Definir_Argent(p.RessourcesDeparts_PersosArgentDepart(s));
     }
 }

@@ -509,7 +509,7 @@ bool LecteurScenario::Perso_Biens(int32_t c, ClsJeuPerso& perso) {
         const int64_t type = Entier(A(), INT32_MIN, INT32_MAX, "Le type de ressource");
         if (type != 0) {
             if (type < 1 || type > p_.NombreRessources) Refuser("la ressource " + a_ + " n'existe pas");
-            perso.Definir_ressources(static_cast<int32_t>(type - 1), B());
+            perso.Poser_Ressource_Depart(static_cast<int32_t>(type - 1), B());
         } else {
             const double q = B();
             const int16_t epoque = e_.Fiefs.Contient(perso.NumeroFief) ? e_.Fiefs(perso.NumeroFief).Epoque : 0;

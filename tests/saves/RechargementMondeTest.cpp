@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "base/Horloge.h"
 #include "characters/ClsJeuPerso.h"
@@ -269,5 +270,55 @@ TEST_F(Rechargement, LePersonnageDuJoueurNeRecoitPasDeNouveauLEquipementDeSaRace
         ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Aldric"));
     }
 }
+
+// A summoned creature gone for good hands what it carries to its leader, its race's kit ending with it
+// (the creature is made as the summon makes it: race 0 first, then its own race). The world file keeps
+// no note of which goods were its kit: a creature loaded alive, then gone for good, hands on exactly
+// what one that never went through the file does. A wolf (race 4 by its file, starting food 4, no
+// object) led by Aldric carries a club (race 0's kit by type), 6 wood, 9 food and 30 coins: Aldric
+// receives the club, the 6 wood, 5 food and the 30 coins, in both cases.
+class RechargementInvocation : public Rechargement, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RechargementInvocation, UneInvocationChargeeRendLesMemesBiensQuUneInvocationJamaisSauvee) {
+    constexpr int16_t kLoup = 4;
+    {
+        const bool charge = GetParam();
+        auto& e = m.Etat();
+        auto& P = m.Parametres();
+        const int32_t loup = m.PersoCree(kLoup, 96, 96, e.Persos(joueur).NumeroFief);
+        {
+            ClsJeuPerso& c = e.Persos(loup);
+            c.NumeroChef = joueur;
+            ASSERT_EQ(c.Objet_NombreType(kGourdin), 0);
+            ASSERT_EQ(c.Definir_ressources(kNourriture), 4);
+            c.Objet_Ajouter_Inventaire(kGourdin, P, false);
+            c.Definir_ressources(kBois, 6);
+            c.Definir_ressources(kNourriture, 9);
+            c.Definir_Argent(30);
+        }
+        if (charge) {
+            ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Meute"));
+            Charger("Meute.sav");
+            ASSERT_EQ(e.FinPartie, 0);
+            ASSERT_EQ(e.Persos(loup).NumeroChef, joueur);
+        }
+        const ClsJeuPerso& a = e.Persos(joueur);
+        const int16_t gourdins = a.Objet_NombreType(kGourdin);
+        const double bois = a.Definir_ressources(kBois), nourriture = a.Definir_ressources(kNourriture);
+        const double argent = a.Definir_Argent();
+        e.Persos(loup).Vivant(false);
+        SimulationTest sim(e);
+        sim.Executer(10);  // the slow pass of the tenth tick
+        EXPECT_EQ(a.Objet_NombreType(kGourdin), gourdins + 1);
+        EXPECT_DOUBLE_EQ(a.Definir_ressources(kBois), bois + 6);
+        EXPECT_DOUBLE_EQ(a.Definir_ressources(kNourriture), nourriture + 5);
+        EXPECT_DOUBLE_EQ(a.Definir_Argent(), argent + 30);
+        const ClsJeuPerso& c = e.Persos(loup);
+        EXPECT_EQ(c.Objet_NombreType(kGourdin), 0);
+        EXPECT_EQ(c.Definir_ressources(kNourriture), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(JamaisSauveeOuChargee, RechargementInvocation, ::testing::Bool());
 
 }  // namespace

@@ -252,7 +252,7 @@ bool ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
                 if (p.Objet_Nom(j) != nom) continue;
                 soldat.Objet_Ajouter_Inventaire(j, p, true);
                 if (p.Objet_PerteRessourceQuantite(j) > 0)
-                    soldat.Definir_ressources(p.Objet_PerteRessourceIndice(j), p.PersosMaxRessources);
+                    soldat.Poser_Ressource_Depart(p.Objet_PerteRessourceIndice(j), p.PersosMaxRessources);
             }
         }
     }

@@ -34,7 +34,9 @@ namespace {
 // and levels, appearance, AI choices, attitude, formation, bestiary; its treasures, which are never
 // given twice); a saved world's slot keeps what the world file gave it (objects, carried resources,
 // money, place, its gauges' shares, effects): each load handing out the race's starting goods again
-// would add them at every load.
+// would add them at every load. A roster character is a player's character in any slot: it follows
+// nobody, whatever leader the slot's scenario line gave the computer character it replaces (a
+// character led by another is a summoned creature, whose kit and goods end with it).
 void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t PlayerID, bool MondeSauvegarde) {
     auto& etat = ostra::Etat();
     ClsJeuParam& p = *etat.Parametres;
@@ -62,6 +64,9 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
         perso.Init_Carac(p);
         liens.Charger_Perso(nom, perso, !MondeSauvegarde);
         liens.Appliquer_Talents(perso);
+        perso.NumeroChef = -1;
+        // What the world file gave the slot is the character's own.
+        if (MondeSauvegarde) perso.Oublier_Equipement_Depart();
         const auto lier = [&](int32_t joueur) {
             if (joueur == 0) etat.NumeroPersoJoueur = i;
             etat.NumerosPersosJoueurs[static_cast<size_t>(joueur)] = i;
@@ -193,6 +198,7 @@ void ModMain::Preparer_Partie() {
             perso.Init_Carac(*etat.Parametres);
             etat.LiensPartie->Charger_Perso(Choix.NomPersoCourant, perso, true);
             etat.LiensPartie->Appliquer_Talents(perso);
+            perso.NumeroChef = -1;
             perso.NumeroEquipe = 1;
             perso.NumeroFief = 0;
         }
