@@ -475,6 +475,17 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         Borner_Objets_Join(indice, expediteur);
     }
     Appliquer_Monde(m, expediteur);
+    // The race, the join's first message, is its character's first race change: the server made the
+    // character of race 0 with race 0's goods, and a race told as a field comes without goods. Its own
+    // race's come now and race 0's go (its objects are then the client's, told slot by slot after, and
+    // bounded at the end), as a character file's race change gives them.
+    auto& e = ostra::Etat();
+    if (m.Categorie2 == 3 && e.Parametres && e.Persos.Contient(m.Indice1)) {
+        ClsJeuPerso& c = e.Persos(m.Indice1);
+        const bool feminin = c.Feminin;
+        c.Changer_Race_Personnage(c.Race, *e.Parametres, false);
+        c.Feminin = feminin;
+    }
 }
 
 void ClsComMessages::Borner_Objets_Join(int32_t indice, int32_t expediteur) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -647,6 +648,55 @@ TEST_F(Autorite, AJoiningCharacterKeepsItsRacesStartingEquipment) {
     EXPECT_EQ(c.Race, kElfe);
     EXPECT_EQ(c.Objet_Equipes_Type(0), kArc);
 }
+
+// A character joining the server is made there as any character is, of race 0 with race 0's goods, and
+// its client then tells its race and its objects: it ends with its own race's kit once, as the
+// character file gives it to the client, not race 0's carried resources beside it. By hand from the
+// shipped races (memory numbers): the human a club (0), wood (0) 5, food (2) 10; the elf a bow (1),
+// herbs (4) 5; the dwarf a pickaxe (4), stone (1) 5, food 10; the halfling two rations (6), food 20
+// cut to the 10 a character carries; no coins.
+class AutoriteRace : public Autorite, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(AutoriteRace, AJoiningCharacterEndsWithItsOwnRacesKitOnce) {
+    struct Kit {
+        std::map<int16_t, int32_t> objets;
+        std::map<int32_t, double> ressources;
+    };
+    const std::map<int16_t, Kit> kits = {{0, {{{0, 1}}, {{0, 5}, {2, 10}}}},
+                                         {1, {{{1, 1}}, {{4, 5}}}},
+                                         {2, {{{4, 1}}, {{1, 5}, {2, 10}}}},
+                                         {3, {{{6, 2}}, {{2, 10}}}}};
+    const int16_t race = GetParam();
+    const Kit& kit = kits.at(race);
+    const int32_t A = a->Id();
+    auto& e = monde.Etat();
+    const ClsJeuParam& P = *e.Parametres;
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    (*s)->Message_Lire(false);
+    const int32_t k = s->messages->JoinsEnCours().at(A);
+    ClsJeuPerso& c = e.Persos(k);
+    a->Envoyer({5, 3, k, 0, std::to_string(race), ""}, s->Id());
+    // The client's character carries its kit in its inventory, and wears nothing.
+    for (int16_t slot = 0; slot < c.Nombre_Objets_Equipes(); ++slot) a->Envoyer({5, 77, k, slot, "-1", ""}, s->Id());
+    int16_t slot = 0;
+    for (const auto& [type, nombre] : kit.objets)
+        a->Envoyer({5, 78, k, slot++, std::to_string(type), std::to_string(nombre)}, s->Id());
+    for (; slot < c.Nombre_Objets_Inventaire(); ++slot) a->Envoyer({5, 78, k, slot, "-1", "0"}, s->Id());
+    a->Envoyer({5, 89, k, -1, "", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    ASSERT_EQ(c.Race, race);
+    std::map<int16_t, int32_t> objets;
+    for (int16_t o = 0; o < P.NombreObjets; ++o)
+        if (c.Objet_NombreType(o) > 0) objets[o] = c.Objet_NombreType(o);
+    EXPECT_EQ(objets, kit.objets);
+    for (int32_t r = 0; r < P.NombreRessources; ++r) {
+        const auto q = kit.ressources.find(r);
+        EXPECT_DOUBLE_EQ(c.Definir_ressources(r), q == kit.ressources.end() ? 0.0 : q->second) << "resource " << r;
+    }
+    EXPECT_DOUBLE_EQ(c.Definir_Argent(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuatreRacesJouables, AutoriteRace, ::testing::Values<int16_t>(0, 1, 2, 3));
 
 TEST_F(Autorite, WindowDataIsAnsweredOnlyForWhatTheRequestersOwnWindowsShow) {
     const int32_t A = a->Id();

@@ -1,7 +1,8 @@
 // Every way a character comes into a game with starting goods, built as the set-up screen builds it
 // (ModMain::Preparer_Partie) with the game's own character files, Aldric (a human) and Elwen (an elf):
 // each character, roster or computer, ends with exactly what its rule gives: its race's kit once, the
-// new world's preset, the battle's chosen objects, a scenario's lines, what a world file holds.
+// new world's preset, the battle's chosen objects, a scenario's lines, what a world file holds. (The
+// server's side of a network join is held by the network messages' tests, through its receiver.)
 //
 // By hand from the shipped data (objects and resources by their memory number, from 0):
 // - the races' kits (Parametres_Races): human a club (0), wood 5, food 10; elf a bow (1), herbs 5;
@@ -126,8 +127,18 @@ struct SansAffichage : ostra::LiensPartie {
     }
 };
 
+// The saved worlds' clock and map folder.
+struct HeureDuDepart : ModSAVMonde::LiensMonde {
+    int16_t Heures() const override { return 9; }
+    float Minutes() const override { return 30; }
+    void Definir_Temps(int16_t, float) override {}
+    std::string DossierCarte() const override { return {}; }
+    void Definir_DossierCarte(const std::string&) override {}
+};
+
 struct Depart {
-    explicit Depart(int32_t largeur = 64, int32_t hauteur = 64) : m(largeur, hauteur) {
+    explicit Depart(const std::function<void(DossierTest&)>& dossier = {}) : m(64, 64, dossier) {
+        const int32_t largeur = 64, hauteur = 64;
         ostra::Horloge::Injecter([] { return 4321.0f; });
         ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
         auto l = std::make_unique<SansAffichage>();
@@ -183,6 +194,8 @@ struct Depart {
     MondeTest m;
     SansAffichage* liens = nullptr;
     std::unique_ptr<ReseauEssai> reseau;
+    // What each character held before its world was saved.
+    std::vector<Tenue> avant;
 };
 
 // A new world's rule: the race's kit, every building resource of the first epoch at the preset's
@@ -259,7 +272,20 @@ struct CasDepart {
     // The rule of character c once built.
     std::function<Regle(Depart&, const ClsJeuPerso&)> regle;
     std::function<void(Depart&)> apres = {};
+    // What the game does once built, before the count.
+    std::function<void(Depart&)> jouer = {};
+    // The test folder's own data.
+    std::function<void(DossierTest&)> dossier = {};
 };
+
+// A rule that is exactly what the character held.
+Regle Exactement(const Tenue& t) {
+    Regle r;
+    r.objets = t.objets;
+    r.minimum = r.maximum = t.ressources;
+    r.argentMin = r.argentMax = t.argent;
+    return r;
+}
 
 TEST(Departs, EveryStartGivesEachCharacterWhatItsRuleGives) {
     const auto kit = [](Depart& d, const ClsJeuPerso& c) { return ParLeKit(c.Race, d.P().NombreRessources); };
@@ -296,7 +322,7 @@ TEST(Departs, EveryStartGivesEachCharacterWhatItsRuleGives) {
                        d.Roster({"Aldric", "Elwen"});
                    },
                    kit});
-    cas.push_back({"battlefield, the first army equipped with an iron helmet",
+    cas.push_back({"battlefield, the first army equipped with an iron helmet made to spend wood",
                    [](Depart& d) {
                        d.Bataille(4, 4);
                        d.Roster({"Aldric", "Elwen"});
@@ -304,9 +330,22 @@ TEST(Departs, EveryStartGivesEachCharacterWhatItsRuleGives) {
                        d.Choix().ObjetsArmees[0] = {"Casque de fer"};
                    },
                    [](Depart& d, const ClsJeuPerso& c) {
+                       // The chosen object, and a full load of the wood it spends.
                        Regle r = ParLeKit(c.Race, d.P().NombreRessources);
-                       if (c.NumeroFief == 0) ++r.objets[kCasque];
+                       if (c.NumeroFief == 0) {
+                           ++r.objets[kCasque];
+                           r.minimum[kBois] = r.maximum[kBois] = kPortee;
+                       }
                        return r;
+                   },
+                   {},
+                   {},
+                   [](DossierTest& dossier) {
+                       std::string t = dossier.Lire("Donnees/Parametres_Objets.ini");
+                       const auto pos = t.find("Nom=Casque de fer\n");
+                       ASSERT_NE(pos, std::string::npos);
+                       t.insert(pos, "PerteRessourceIndice=1\nPerteRessourceQuantite=1\n");
+                       dossier.Ecrire("Donnees/Parametres_Objets.ini", t);
                    }});
     cas.push_back({"campaign step 1: the village",
                    [](Depart& d) {
@@ -384,11 +423,87 @@ TEST(Departs, EveryStartGivesEachCharacterWhatItsRuleGives) {
                        d.Etat().Jeu->Definir_Regle(3, 0);
                        d.reseau.reset();
                    }});
+    cas.push_back({"saved world, loaded with its two roster characters",
+                   [](Depart& d) {
+                       ModSAVMonde::Definir_Liens(std::make_unique<HeureDuDepart>());
+                       ModSAVMonde::Charger_Parametres();
+                       d.NouveauMonde(1);
+                       d.Roster({"Aldric", "Elwen"});
+                       d.Preparer();
+                       // What the characters made of their goods meanwhile.
+                       auto& e = d.Etat();
+                       e.Persos(0).Definir_ressources(kBois, 3);
+                       e.Persos(0).Objet_Ajouter_Inventaire(kCasque, *e.Parametres, false);
+                       e.Persos(1).Objet_Inventaire_Vider_Tout();
+                       e.Persos(1).Objet_Equipes_Vider_Tout();
+                       e.Persos(2).Definir_Argent(7);
+                       for (const auto& c : e.Persos) d.avant.push_back(Tenue::De(c, d.P()));
+                       ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Departs"));
+                       d.Choix() = ParametresPartie{};
+                       d.Choix().ModePartie = "ChargerMonde";
+                       d.Choix().FichierMonde = "Departs.sav";
+                       d.Roster({"Aldric", "Elwen"});
+                   },
+                   [](Depart& d, const ClsJeuPerso& c) { return Exactement(d.avant.at(static_cast<size_t>(c.Numero))); }});
+    cas.push_back({"a scenario's lines change two characters' race, one after its resource line",
+                   [](Depart& d) {
+                       d.Scenario("Essai");
+                       d.Roster({"Aldric"});
+                   },
+                   [](Depart& d, const ClsJeuPerso& c) {
+                       // perso(2)_race=3: a dwarf; perso(3) a human, then 7 wood, then an elf.
+                       Regle r = ParLeKit(c.Race, d.P().NombreRessources, c.Numero == 0 ? 50 : 0);
+                       if (c.Numero == 1) EXPECT_EQ(c.Race, 2);
+                       if (c.Numero == 2) {
+                           EXPECT_EQ(c.Race, 1);
+                           r.minimum[kBois] = r.maximum[kBois] = 7;  // the scenario's own amount
+                       }
+                       return r;
+                   },
+                   {},
+                   {},
+                   [](DossierTest& dossier) {
+                       const std::string source = "Sauvegardes/Scenarios/Francais/Ile aux tresors";
+                       const std::string essai = "Sauvegardes/Scenarios/Francais/Essai";
+                       dossier.Ecrire(essai + ".snr", dossier.Lire(source + ".snr") +
+                                                          "perso(2)_race=3\nperso(3)_race=1\nperso(3)_ressource=1,7\nperso(3)_race=2\n");
+                       dossier.Ecrire(essai + ".scr", dossier.Lire(source + ".scr"));
+                       dossier.Ecrire(essai + ".txt", dossier.Lire(source + ".txt"));
+                   }});
+    cas.push_back({"a summon from a new world's roster character (a clay golem: no kit)",
+                   [](Depart& d) {
+                       d.NouveauMonde(0);
+                       d.Roster({"Aldric"});
+                   },
+                   [](Depart& d, const ClsJeuPerso& c) {
+                       Regle r = ParLePreset(c.Race, d.P().NombreRessources, 10, 300);
+                       if (c.Numero == 0) ++r.objets[kStatuetteGolem];
+                       if (c.NumeroChef == 0) {
+                           EXPECT_EQ(c.Race, 15);
+                           r = ParLeKit(c.Race, d.P().NombreRessources);
+                       }
+                       return r;
+                   },
+                   {},
+                   [](Depart& d) {
+                       auto& e = d.Etat();
+                       ClsJeuPerso& aldric = e.Persos(0);
+                       aldric.Objet_Inventaire_Charger(aldric.Nombre_Objets_Inventaire() - 1, kStatuetteGolem, *e.Parametres);
+                       aldric.Magie = 50;
+                       aldric.Action = 0;
+                       const int32_t avant = e.Persos.Nombre();
+                       ModCommandes::Commande_Objet_Equiper(0, static_cast<int16_t>(aldric.Nombre_Objets_Inventaire() - 1), true);
+                       SimulationTest sim(e);
+                       sim.PassesLentes = false;
+                       for (int k = 0; k < 50 && e.Persos.Nombre() == avant; ++k) sim.Tick();
+                       ASSERT_EQ(e.Persos.Nombre(), avant + 1);
+                   }});
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        Depart d;
+        Depart d(c.dossier);
         c.preparer(d);
         d.Preparer();
+        if (c.jouer) c.jouer(d);
         for (const auto& perso : d.Etat().Persos) Verifier(perso, c.regle(d, perso), d.P());
         if (c.apres) c.apres(d);
     }
