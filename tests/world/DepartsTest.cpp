@@ -453,7 +453,9 @@ TEST(Departs, EveryStartGivesEachCharacterWhatItsRuleGives) {
                    [](Depart& d, const ClsJeuPerso& c) {
                        // perso(2)_race=3: a dwarf; perso(3) a human, then 7 wood, then an elf.
                        Regle r = ParLeKit(c.Race, d.P().NombreRessources, c.Numero == 0 ? 50 : 0);
-                       if (c.Numero == 1) EXPECT_EQ(c.Race, 2);
+                       if (c.Numero == 1) {
+                           EXPECT_EQ(c.Race, 2);
+                       }
                        if (c.Numero == 2) {
                            EXPECT_EQ(c.Race, 1);
                            r.minimum[kBois] = r.maximum[kBois] = 7;  // the scenario's own amount
