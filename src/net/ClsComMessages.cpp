@@ -404,6 +404,18 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 for (int16_t k = 0; k < c.Nombre_Objets_Inventaire(); ++k)
                     if (c.Objet_Inventaire_Actif(k) && c.Objet_Inventaire_Type(k) >= 0)
                         donnes[c.Objet_Inventaire_Type(k)] += std::max<int32_t>(c.Objet_Inventaire_Nombre(k), 1);
+                // The kit of the race it was made with is no gift of the server's: the race the client
+                // tells takes it back, and the bound counts the told race's own kit. Kept, it let every
+                // joining character keep one club more than its file gave it.
+                if (e.Parametres && c.Race >= 0 && c.Race < e.Parametres->NombreRaces) {
+                    const ClsJeuParam& p = *e.Parametres;
+                    auto retirer = [&donnes](int16_t type) {
+                        const auto it = donnes.find(type);
+                        if (it != donnes.end() && --it->second <= 0) donnes.erase(it);
+                    };
+                    for (int16_t j = 0; j < p.Race_NombreObjets(c.Race); ++j) retirer(p.Race_Objet(c.Race, j));
+                    for (int16_t j = 0; j < p.Race_NombreEquipement(c.Race); ++j) retirer(p.Race_Equipement(c.Race, j));
+                }
             }
             liens_->Compter_Citoyens();
             joins_[expediteur] = indice;

@@ -696,6 +696,37 @@ TEST_P(AutoriteRace, AJoiningCharacterEndsWithItsOwnRacesKitOnce) {
     EXPECT_DOUBLE_EQ(c.Definir_Argent(), 0);
 }
 
+// A client that tells more than its kit (each object once more, and the human's club besides) keeps
+// its kit: the club the server gave the new character before its race was told is no allowance of its own.
+TEST_P(AutoriteRace, AJoiningCharacterKeepsNoMoreThanItsOwnRacesKit) {
+    const std::map<int16_t, std::map<int16_t, int32_t>> kits = {{0, {{0, 1}}}, {1, {{1, 1}}}, {2, {{4, 1}}}, {3, {{6, 2}}}};
+    const int16_t race = GetParam();
+    const auto& kit = kits.at(race);
+    const int32_t A = a->Id();
+    auto& e = monde.Etat();
+    const ClsJeuParam& P = *e.Parametres;
+    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+    (*s)->Message_Lire(false);
+    const int32_t k = s->messages->JoinsEnCours().at(A);
+    ClsJeuPerso& c = e.Persos(k);
+    a->Envoyer({5, 3, k, 0, std::to_string(race), ""}, s->Id());
+    for (int16_t slot = 0; slot < c.Nombre_Objets_Equipes(); ++slot) a->Envoyer({5, 77, k, slot, "-1", ""}, s->Id());
+    std::map<int16_t, int32_t> annonce = kit;
+    for (auto& [type, nombre] : annonce) ++nombre;
+    ++annonce[0];
+    int16_t slot = 0;
+    for (const auto& [type, nombre] : annonce)
+        a->Envoyer({5, 78, k, slot++, std::to_string(type), std::to_string(nombre)}, s->Id());
+    for (; slot < c.Nombre_Objets_Inventaire(); ++slot) a->Envoyer({5, 78, k, slot, "-1", "0"}, s->Id());
+    a->Envoyer({5, 89, k, -1, "", ""}, s->Id());
+    (*s)->Message_Lire(false);
+    ASSERT_EQ(c.Race, race);
+    std::map<int16_t, int32_t> objets;
+    for (int16_t o = 0; o < P.NombreObjets; ++o)
+        if (c.Objet_NombreType(o) > 0) objets[o] = c.Objet_NombreType(o);
+    EXPECT_EQ(objets, kit);
+}
+
 INSTANTIATE_TEST_SUITE_P(QuatreRacesJouables, AutoriteRace, ::testing::Values<int16_t>(0, 1, 2, 3));
 
 TEST_F(Autorite, WindowDataIsAnsweredOnlyForWhatTheRequestersOwnWindowsShow) {
