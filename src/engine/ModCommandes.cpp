@@ -57,6 +57,42 @@ bool LireReel(const std::string& t, double& x) {
     return true;
 }
 
+// ---- The temporary effect an order cancels.
+
+std::string Nom_Effet(int16_t Numero, int32_t Proprietaire) { return Texte(int32_t{Numero}) + ":" + Texte(Proprietaire); }
+
+namespace {
+
+// What an effect is, as Nom_Effet writes it: an object number from 0, then its owner's number.
+bool LireNomEffet(const std::string& t, int16_t& Numero, int32_t& Proprietaire) {
+    const size_t k = t.find(':');
+    int32_t n = -1, q = 0;
+    if (k == std::string::npos || !LireEntier(t.substr(0, k), n) || !LireEntier(t.substr(k + 1), q) || n < 0 || n > INT16_MAX)
+        return false;
+    Numero = static_cast<int16_t>(n);
+    Proprietaire = q;
+    return true;
+}
+
+}  // namespace
+
+int16_t Effet_Nomme(const ClsJeuPerso& P, const ClsCommande& c) {
+    int32_t i = 0;
+    if (!LireEntier(c.Var1, i)) return 0;
+    const bool place = i >= 1 && i <= P.Nombre_EffetsTemp();
+    if (c.Var2.empty()) return place ? static_cast<int16_t>(i) : int16_t{0};
+    int16_t numero = 0;
+    int32_t proprietaire = 0;
+    if (!LireNomEffet(c.Var2, numero, proprietaire)) return 0;
+    const auto est = [&](int16_t k) {
+        return P.Definir_EffetTemp_Numero(k) == numero && P.Definir_EffetTemp_Proprietaire(k) == proprietaire;
+    };
+    if (place && est(static_cast<int16_t>(i))) return static_cast<int16_t>(i);
+    for (int16_t k = 1; k <= P.Nombre_EffetsTemp(); ++k)
+        if (est(k)) return k;
+    return 0;
+}
+
 namespace {
 
 int32_t EntierCommandes(const std::string& t) {
@@ -287,13 +323,15 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
         x.P.IA_Ordre = 0;
         ostra::Etat().LiensIA->Executer_IA_Perso(x.Indice, false);
     }),
-    OSTRA_CMD(79, "Commande_EffetTemp_Effacer", EffetTemp, Vide, OuiCommandes, { x.P.EffetTemp_Effacer(x.C1()); }),
+    // The effect named, wherever it stands now (its condition found it).
+    OSTRA_CMD(79, "Commande_EffetTemp_Effacer", EffetTemp, NomEffet, OuiCommandes, { x.P.EffetTemp_Effacer(Effet_Nomme(x.P, x.c)); }),
     OSTRA_CMD(80, "Commande_Dire_Texte", Texte, Vide, OuiCommandes, {
         x.P.Definir_Commentaires("");
         x.P.Definir_Commentaires(x.c.Var1);
     }),
     OSTRA_CMD(81, "Commande_Aller_A_Silencieux", PointX, PointY, OuiCommandes, { x.P.Aller_A(x.I1(), x.I2(), true); }),
-    OSTRA_CMD(82, "Commande_Fonder_Fief", Vide, Vide, OuiCommandes, { ModCombat::Fonder_Fief(x.P); }),
+    // A hidden word of the chat line, for a local game only, like 85 and 86.
+    OSTRA_CMD(82, "Commande_Fonder_Fief", Vide, Vide, NonCommandes, { ModCombat::Fonder_Fief(x.P); }),
     OSTRA_CMD_FIEF(83, "Commande_Empereur_Changer", Vide, Vide, OuiCommandes, { x.Fief().Empereur_Changer(x.Indice, true); }),
     OSTRA_CMD(84, "Commande_Attaquer_Allies", Vide, Vide, OuiCommandes, { x.P.Attaquer_Allies(true); }),
     // The hidden words of the chat line, for a local game only: a network peer may never send them.
@@ -345,6 +383,11 @@ bool VerifierArgument(Argument genre, const std::string& t, const std::string& a
         case A::Reel: {
             double x = 0;
             return LireReel(t, x) || refus("is not a quantity");
+        }
+        case A::NomEffet: {
+            int16_t numero = 0;
+            int32_t proprietaire = 0;
+            return t.empty() || (LireNomEffet(t, numero, proprietaire) && numero < p.NombreObjets) || refus("is not what an effect is");
         }
         default:
             break;
@@ -495,16 +538,18 @@ bool LaisseLeCurseur(int16_t Categorie) { return Categorie == 10 || Categorie ==
 bool Retrait(int16_t Categorie) { return Categorie >= 66 && Categorie <= 68; }
 
 // The object the emptying r takes out of a slot of P: -1 when the slot is empty or not one of P's,
-// and for the house's slots when P is not at home (the window shows them only there).
+// and when the emptying may not run now (the house's slots but alive at home: the window shows them
+// only there).
 int16_t ObjetRetire(const ClsJeuPerso& P, const ClsCommande& r) {
     auto& e = ostra::Etat();
     int32_t k = -1;
-    if (!LireEntier(r.Var1, k) || k < 0 || k > INT16_MAX) return -1;
+    std::string raison;
+    if (!LireEntier(r.Var1, k) || k < 0 || k > INT16_MAX || !Permise(r, nullptr, raison)) return -1;
     const auto i = static_cast<int16_t>(k);
     switch (r.Categorie) {
         case 66: return i < P.Nombre_Objets_Inventaire() && P.Objet_Inventaire_Actif(i) ? P.Objet_Inventaire_Type(i) : int16_t{-1};
         case 67:
-            if (!P.DansSaMaison || !e.Maisons.Contient(r.Indice) || i >= e.Maisons(r.Indice).Definir_Nombre_Objet_Inventaire()) return -1;
+            if (!e.Maisons.Contient(r.Indice) || i >= e.Maisons(r.Indice).Definir_Nombre_Objet_Inventaire()) return -1;
             return e.Maisons(r.Indice).Definir_ObjetsInventaire(i);
         case 68: return i < P.Nombre_Objets_Equipes() ? P.Objet_Equipes_Type(i) : int16_t{-1};
         default: return -1;
@@ -529,6 +574,19 @@ bool DepotAvecSonRetrait(const ClsCommande& c, const ClsCommande* suivante) {
     if (c.Categorie != 69 || !Booleen(c.Var2) || suivante == nullptr || suivante->Categorie != 66) return false;
     int32_t k = -1, r = -1;
     return suivante->Distante == c.Distante && LireEntier(c.Var1, k) && LireEntier(suivante->Var1, r) && k == r;
+}
+
+// An object taken out of a slot (65 or 13 naming it, or 75), with the emptying of that slot as the
+// character's next order: whether that emptying may run now. The object comes only with it, locally as
+// from a network player, or it would be both at the cursor (or in the inventory) and in its slot.
+bool RetraitPermis(const ClsCommande& c, const ClsCommande* suivante, std::string& raison) {
+    int32_t t = -1;
+    const bool prise = c.Categorie == 75 || ((c.Categorie == 65 || c.Categorie == 13) && LireEntier(c.Var1, t) && t >= 0);
+    if (!prise || suivante == nullptr || !Retrait(suivante->Categorie)) return true;
+    std::string pourquoi;
+    if (Permise(*suivante, nullptr, pourquoi)) return true;
+    raison = "the emptying of its slot may not run (" + pourquoi + ")";
+    return false;
 }
 
 // The position of the next order of the same character in the first n records of the queue (n: none).
@@ -631,6 +689,28 @@ bool VerifierTenu(const ClsCommande& c, bool connue, const ClsCommande* suivante
 
 bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison) { return VerifierTenu(c, false, nullptr, raison); }
 
+bool Suite_Ecrite_Avec(const ClsCommande& c, const ClsCommande& suivante) {
+    if (suivante.Indice != c.Indice) return false;
+    const int16_t n = suivante.Categorie;
+    if (c.Categorie == 69 && Booleen(c.Var2)) {
+        int32_t k = -1, r = -1;
+        return n == 66 && LireEntier(c.Var1, k) && LireEntier(suivante.Var1, r) && k == r;
+    }
+    const bool curseur = n == 65 || n == 13;
+    switch (c.Categorie) {
+        case 65:
+        case 13: return Retrait(n);
+        case 75: return n == 67 || curseur;
+        case 10:
+        case 71:
+        case 72:
+        case 73: return curseur;
+        case 11:
+        case 69: return !Booleen(c.Var2) && curseur;
+        default: return false;
+    }
+}
+
 // ---- The queue.
 
 void Initialiser_Commandes() {
@@ -703,7 +783,9 @@ void Executer_Commandes() {
     // The emptyings of slots whose object did not move with the order before them (a network player's
     // pick-up or house-side move refused, or finding no room): the object stays in its slot.
     std::vector<size_t> sautes;
-    // The emptyings written with a deposit into the house, which took the unit itself (run or refused).
+    // The orders passed over with the one before them: the emptyings written with a deposit into the
+    // house, which took the unit itself (run or refused), and the cursor's new content written with a
+    // refused move of the held object.
     std::vector<size_t> faits;
     try {
         for (size_t i = 0; i < n; ++i) {
@@ -720,6 +802,12 @@ void Executer_Commandes() {
             if (DepotAvecSonRetrait(c, j < n ? &e.Commandes[j] : nullptr)) faits.push_back(j);
             const DefinitionCommande* d = Definition(c.Categorie);
             if (d == nullptr || d->Executer == nullptr) continue;
+            const ClsCommande* suivante = j < n ? &e.Commandes[j] : nullptr;
+            // A refused order: logged, and its follow-up passed over with it (the object stays where it is).
+            const auto refuser = [&](const std::string& raison) {
+                Journaliser(c, raison);
+                if (suivante != nullptr && suivante->Distante == c.Distante && Suite_Ecrite_Avec(c, *suivante)) faits.push_back(j);
+            };
             ClsCommande suite;
             const ClsCommande* s = nullptr;
             if (d->Suite >= 0) {
@@ -734,16 +822,16 @@ void Executer_Commandes() {
             }
             std::string raison;
             if (!Verifier(c, raison) || (s != nullptr && !Verifier(*s, raison))) {
-                Journaliser(c, raison);
+                refuser(raison);
                 continue;
             }
-            if (c.Distante && !VerifierTenu(c, true, j < n ? &e.Commandes[j] : nullptr, raison)) {
-                Journaliser(c, raison);
+            if (c.Distante && !VerifierTenu(c, true, suivante, raison)) {
+                refuser(raison);
                 continue;
             }
             // Checked against the state now: the orders before it may have used what it needs.
-            if (!Permise(c, s, raison)) {
-                Journaliser(c, raison);
+            if (!Permise(c, s, raison) || !RetraitPermis(c, suivante, raison)) {
+                refuser(raison);
                 continue;
             }
             Execution x{e, *e.Parametres, c, s, c.Indice, e.Persos(c.Indice)};

@@ -50,6 +50,7 @@ enum class Argument : uint8_t {
     PlaceFabrique,   // a place in the list of objects made by the character's own house type
     PlaceFabriqueDe, // a place in the list of objects made by the type of the house named by Var1
     EffetTemp,       // a temporary effect of the character, from 1
+    NomEffet,        // what that effect is (Nom_Effet), or the empty text: whatever effect stands there
 };
 
 struct Execution;
@@ -93,7 +94,11 @@ bool Verifier(const ClsCommande& c, std::string& raison);
 // every record again when it runs, since an order before it in the same tick (a double click, clicks
 // during a pause, a hostile peer) may have changed what it needs: a refused record is dropped and
 // logged. Orders whose run is harmless when repeated (walking, orders to the AI, attitudes, what is
-// selected for sale) always may run; the object moves are checked by Verifier_Objet_Tenu besides. The
+// selected for sale) always may run. The object moves run where the inventory window and the map give
+// them: those into or out of the own house (10, 67, 69, 73, 75) only alive at home, the sale of an
+// object (70) only alive in a castle or a market; the others (65, 66, 68, 71, 72, 74, 76) wherever the
+// window is open, dead or alive. They are checked by Verifier_Objet_Tenu besides. A cancelled effect
+// (79) must be the one its record names and one its object lets the bearer cancel. The
 // record's arguments must have passed Verifier; `suite` is the second record of a two-part order when
 // it is known (nullptr on arrival). On refusal, `raison` tells why.
 bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison);
@@ -101,6 +106,18 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
 bool Permise(int16_t Categorie, int32_t Indice, const std::string& Var1 = {}, const std::string& Var2 = {});
 // The same for a building about to be laid (orders 4 and 5), whose condition reads both records.
 bool Permise_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment);
+
+// ---- The temporary effect an order cancels.
+// Command 79 names the effect by its place on the effect bar (Var1, from 1) and by what it is (Var2):
+// its object number and the character that caused it, written "numero:proprietaire" (a character
+// holds at most one effect of an object from one owner: a second one lengthens the first). The order
+// cancels that effect, at its place or wherever the effects before it have moved it, and nothing once
+// it is gone: a double right click, or two clicks during a pause, cancel the effect clicked and not
+// the one behind it. A record whose Var2 is empty (a peer of an older build) names the effect at its
+// place, as before.
+std::string Nom_Effet(int16_t Numero, int32_t Proprietaire);
+// The place (from 1) of the effect a record of 79 names in P's effects now; 0 when there is none.
+int16_t Effet_Nomme(const ClsJeuPerso& P, const ClsCommande& c);
 
 // ---- A network player's texts.
 // The longest line a character is given to say, in whole characters (the chat line holds no more).
@@ -135,6 +152,14 @@ bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison);
 // needs no pairing: the deposit takes the unit from the slot itself, locally and from a network
 // player alike, and the queue passes over the emptying written with it.
 bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison);
+// Whether `suivante`, the character's next order, is the follow-up the inventory window, the map or
+// the house switch writes with the object move c: the emptying of the slot a deposit names (69 with its
+// flag true, then 66), of the slot an object is taken from (65 or 13, then 66, 67 or 68; 75, then 67),
+// or the cursor's new content once the held object is put away (10, 71, 72, 73 or 75, the map's 11 and
+// 69 naming it; then 65 or 13). When c is refused, its follow-up goes with it, or the object
+// would be lost from its slot or its cursor (or copied): the queue passes it over, and the server's
+// receiver refuses a network player's follow-up of a move it refused on arrival.
+bool Suite_Ecrite_Avec(const ClsCommande& c, const ClsCommande& suivante);
 
 // ---- The queue (Commandes of the game state).
 

@@ -55,6 +55,29 @@ bool Refus(std::string& raison, const char* texte) {
     return false;
 }
 
+// ---- The objects' moves and the effect bar.
+
+// The house side of the inventory window, its switch and the map's drop at home (10, 67, 69, 73, 75):
+// only while the character is alive in its own house. A ghost's window shows no house side.
+bool ObjetChezSoi(const ClsJeuPerso& P, std::string& raison) {
+    if (!P.Vivant()) return Refus(raison, "the character is dead");
+    return P.DansSaMaison || Refus(raison, "the character is not in its house");
+}
+
+// An object sold to the own castle (70): the window's Ctrl click, alive in a castle or a market.
+bool ObjetVendu(const EtatJeu& e, const ClsJeuPerso& P, std::string& raison) {
+    if (!P.Vivant()) return Refus(raison, "the character is dead");
+    return EnCommerce(e, P) || Refus(raison, "the character is in no castle or market");
+}
+
+// An effect cancelled (79): the one the record names, still there, and one the bar offers to cancel
+// (not a talent's lasting effect, whose object forbids it).
+bool EffetAnnulable(const ClsJeuParam& p, const ClsJeuPerso& P, const ClsCommande& c, std::string& raison) {
+    const int16_t k = Effet_Nomme(P, c);
+    if (k == 0) return Refus(raison, "the effect it names is not there");
+    return !p.Objet_EffetAnnulationImpossible(P.Definir_EffetTemp_Numero(k)) || Refus(raison, "that effect cannot be cancelled");
+}
+
 }  // namespace
 
 bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison) {
@@ -130,6 +153,16 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
             return P.DansSaMaison || Refus(raison, "the character is not in its house");
         case 64:
             return MaisonOccupee(P) == EntierConditions(c.Var1) || Refus(raison, "the character is not in that house");
+        case 10:
+        case 67:
+        case 69:
+        case 73:
+        case 75:
+            return ObjetChezSoi(P, raison);
+        case 70:
+            return ObjetVendu(e, P, raison);
+        case 79:
+            return EffetAnnulable(p, P, c, raison);
         case 83:
             if (!e.Fiefs.Contient(P.NumeroFief)) return Refus(raison, "the character has no fief");
             if (!EnChateau(P)) return Refus(raison, "the character is in no castle");

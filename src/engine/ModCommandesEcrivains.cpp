@@ -2,6 +2,9 @@
 // two-part order) and hands it to Ajouter_Commande. They hold no rule of their own but the few said.
 #include "engine/ModCommandes.h"
 
+#include "characters/ClsJeuPerso.h"
+#include "engine/state/EtatJeu.h"
+
 namespace ModCommandes {
 
 namespace {
@@ -141,7 +144,14 @@ void Commande_Objet_Ajouter_Inventaire(int32_t Indice, int16_t NumeroObjet) { Aj
 void Commande_Objet_Ranger_Fenetre(int32_t Indice, int16_t Slot) { AjouterCommandesEcrivains(76, Indice, T(Slot)); }
 void Commande_Argent_Prendre(int32_t Indice, double Montant) { AjouterCommandesEcrivains(77, Indice, T(Montant)); }
 void Commande_Attitude(int32_t Indice, int16_t Attitude) { AjouterCommandesEcrivains(78, Indice, T(Attitude)); }
-void Commande_EffetTemp_Effacer(int32_t Indice, int16_t Effet) { AjouterCommandesEcrivains(79, Indice, T(Effet)); }
+void Commande_EffetTemp_Effacer(int32_t Indice, int16_t Effet) {
+    // The effect is named by what it is as well as by its place, as this machine's bar shows it.
+    std::string nom;
+    const auto& persos = ostra::Etat().Persos;
+    if (persos.Contient(Indice) && Effet >= 1 && Effet <= persos(Indice).Nombre_EffetsTemp())
+        nom = Nom_Effet(persos(Indice).Definir_EffetTemp_Numero(Effet), persos(Indice).Definir_EffetTemp_Proprietaire(Effet));
+    AjouterCommandesEcrivains(79, Indice, T(Effet), nom);
+}
 void Commande_Dire_Texte(int32_t Indice, const std::string& Texte) { AjouterCommandesEcrivains(80, Indice, Texte); }
 void Commande_Aller_A_Silencieux(int32_t Indice, int32_t X, int32_t Y) { AjouterCommandesEcrivains(81, Indice, T(X), T(Y)); }
 void Commande_Fonder_Fief(int32_t Indice) { AjouterCommandesEcrivains(82, Indice); }

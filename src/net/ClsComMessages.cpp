@@ -564,16 +564,32 @@ void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteu
         Refuser(m, expediteur, "commande inconnue");
         return;
     }
-    if (!d->Distant) {
-        Refuser(m, expediteur, "un joueur distant ne peut pas donner cette commande");
-        return;
-    }
     const auto texte = [](const std::string& t) { return t == " " ? std::string() : t; };
     const ClsCommande c{m.Categorie2, m.Indice1, texte(m.Var1), texte(m.Var2)};
+    // The player's previous record refused: this one goes with it when the window wrote it as its
+    // follow-up (the emptying of a slot, the cursor's new content), or the object would be lost.
+    const auto precedente = commandesRefusees_.find(expediteur);
+    if (precedente != commandesRefusees_.end()) {
+        const bool suite = ModCommandes::Suite_Ecrite_Avec(precedente->second, c);
+        commandesRefusees_.erase(precedente);
+        if (suite) {
+            Refuser(m, expediteur, "l'ordre écrit avant lui a été refusé");
+            return;
+        }
+    }
+    const auto refuser = [&](const std::string& raison) {
+        commandesRefusees_[expediteur] = c;
+        Refuser(m, expediteur, raison);
+    };
+    if (!d->Distant) {
+        refuser("un joueur distant ne peut pas donner cette commande");
+        return;
+    }
     // Texts longer than any the game writes are refused; a peer that sends them is named once.
     std::string trop;
     if (!ModCommandes::Verifier_Textes_Distants(c, trop)) {
         ++refuses_;
+        commandesRefusees_[expediteur] = c;
         if (textesTropLongs_.insert(expediteur).second) {
             ostra::Journaliser("réseau : message " + Nom(m) + " du joueur " + std::to_string(expediteur) +
                                " refusé : " + trop + " (ses textes trop longs ne sont plus signalés)");
@@ -582,23 +598,23 @@ void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteu
     }
     // The second record of a two-part order belongs to its first, which named the character.
     if (!d->SecondePartie && !Controle(m.Indice1, expediteur, CommandeDeChef(m.Categorie2))) {
-        Refuser(m, expediteur, "le personnage " + std::to_string(m.Indice1) + " n'est pas à ce joueur");
+        refuser("le personnage " + std::to_string(m.Indice1) + " n'est pas à ce joueur");
         return;
     }
     std::string raison;
     if (!ModCommandes::Verifier(c, raison)) {
-        Refuser(m, expediteur, raison);
+        refuser(raison);
         return;
     }
     // An object named by its type must be the one the character holds at the cursor now; the queue
     // checks it again when the order runs.
     if (!ModCommandes::Verifier_Objet_Tenu(c, raison)) {
-        Refuser(m, expediteur, raison);
+        refuser(raison);
         return;
     }
     // What the player's own interface checks before it sends the order (the queue checks it again).
     if (!ModCommandes::Permise(c, nullptr, raison)) {
-        Refuser(m, expediteur, raison);
+        refuser(raison);
         return;
     }
     ModCommandes::Ajouter_Commande_Distante(expediteur, m.Categorie2, m.Indice1, m.Var1, m.Var2);
@@ -632,6 +648,7 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
     chargent_.erase(IDJoueur);
     silencieux_.erase(IDJoueur);
     textesTropLongs_.erase(IDJoueur);
+    commandesRefusees_.erase(IDJoueur);
     // Its refusals held back are written now: the player will send no more.
     for (auto it = journalRefus_.begin(); it != journalRefus_.end();) {
         if (it->first.first != IDJoueur) {

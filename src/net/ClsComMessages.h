@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/state/ClsCommande.h"
 #include "engine/state/NombresFlottants.h"
 #include "net/ClsComFief.h"
 #include "net/ClsComPerso.h"
@@ -504,6 +505,9 @@ private:
     std::pair<int32_t, int32_t> joinTermine_{0, -1};
     // ---- Peers' over-long texts: the players already named in the log.
     std::set<int32_t> textesTropLongs_;
+    // Each player's last command record refused on arrival, until its next one: the follow-up written
+    // with a refused object move is refused with it (ModCommandes::Suite_Ecrite_Avec).
+    std::map<int32_t, ClsCommande> commandesRefusees_;
     // ---- Bounds of what one client may cost the server.
     std::set<int32_t> joueursArrives_;
     // What the server gave each joining character when it made it (object type, units).

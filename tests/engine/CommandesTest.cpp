@@ -384,8 +384,14 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              EXPECT_EQ(maison.Argent, 30);
              A.DansSaMaison = false;
          }},
-        {"75 a new object", [&] { MC::Commande_Objet_Ajouter_Inventaire(b, 0); },
-         [&] { EXPECT_EQ(B.Objet_NombreType(0), 1); }},
+        {"75 a new object", [&] {
+             B.DansSaMaison = true;  // where the house side of the window gives it
+             MC::Commande_Objet_Ajouter_Inventaire(b, 0);
+         },
+         [&] {
+             EXPECT_EQ(B.Objet_NombreType(0), 1);
+             B.DansSaMaison = false;
+         }},
         {"29 other values do nothing", [&] {
              A.Definir_ressources(0, 5);
              MC::Commande_Recuperer(a, 4);
@@ -438,6 +444,7 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              EXPECT_EQ(B.Objet_Inventaire_Nombre(1), 2);
          }},
         {"73 then 67 a slot of the own house", [&] {
+             A.DansSaMaison = true;  // where the house side of the window gives them
              MC::Commande_ObjetsInventaire_Maison(a, 0, 2);
              MC::Commande_ObjetsInventaire_Maison(a, 1, 3);
              MC::Commande_Vider_ObjetsInventaire_Maison(a, 0);
@@ -445,6 +452,7 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
          [&] {
              EXPECT_EQ(maison.Definir_ObjetsInventaire(0), -1);
              EXPECT_EQ(maison.Definir_ObjetsInventaire(1), 3);
+             A.DansSaMaison = false;
          }},
         {"78 attitude clears the AI order, then the AI decides", [&] {
              B.IA_Ordre = 4;
@@ -709,6 +717,8 @@ TEST_F(CommandesTest, ANetworkPlayerSendsOnlyWhatAClientMaySendAndItsTwoPartsSta
     MC::Ajouter_Commande_Distante(2, 54, a, "", "");
     EXPECT_TRUE(e.Commandes.empty());
     // An object into the inventory runs only when it is the one held at the cursor: nothing out of nothing.
+    // (At home, where the window's switch gives it.)
+    A.DansSaMaison = true;
     A.ObjetSelectionne = -1;
     const auto porte = [&] {
         int32_t n = 0;
@@ -724,6 +734,7 @@ TEST_F(CommandesTest, ANetworkPlayerSendsOnlyWhatAClientMaySendAndItsTwoPartsSta
     MC::Executer_Commandes();
     EXPECT_EQ(porte(), avant + 1);
     EXPECT_EQ(A.ObjetSelectionne, -1);
+    A.DansSaMaison = false;
     // A first part waits for its second from the same player; another player's order passes between.
     MC::Ajouter_Commande_Distante(2, 27, a, "0", std::to_string(b));
     EXPECT_TRUE(e.Commandes.empty());

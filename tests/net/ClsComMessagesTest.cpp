@@ -894,23 +894,27 @@ TEST_F(ObjetsTenus, TheClubHeldAtTheCursorGoesWhereTheOrderSaysOnceEvenWhenTheOr
     auto& anne = monde.Etat().Persos(0);
     // Each order as the client's windows and map send it, the order itself twice before the tick:
     // the second finds the cursor empty and is dropped when it runs.
+    // Each where the window or the map gives it: at home, outside, in the castle.
     struct Cas {
         const char* pourquoi;
         MessageReseau ordre;
         std::vector<MessageReseau> ensuite;
         int32_t Biens::*vers;  // where the club ends; nullptr when it is sold
+        bool chezSoi = false, auChateau = false;
     };
     const MessageReseau vider65{13, 65, 0, 0, "-1", " "}, vider13{13, 13, 0, 0, "-1", " "};
     const std::vector<Cas> table = {
-        {"the house switch (10)", {13, 10, 0, 0, "0", " "}, {vider65}, nullptr},
-        {"dropped on the map at home (69)", {13, 69, 0, 0, "0", "False"}, {vider13}, &Biens::maison},
+        {"the house switch (10)", {13, 10, 0, 0, "0", " "}, {vider65}, nullptr, true},
+        {"dropped on the map at home (69)", {13, 69, 0, 0, "0", "False"}, {vider13}, &Biens::maison, true},
         {"dropped on the map elsewhere (11)", {13, 11, 0, 0, "0", "False"}, {vider13}, &Biens::sol},
         {"put on the first hand (53)", {13, 53, 0, 0, "0", "False"}, {}, &Biens::equipe},
         {"put on the second hand (74)", {13, 74, 0, 0, "0", "False"}, {}, &Biens::equipe},
-        {"sold to the castle (70)", {13, 70, 0, 0, "0", "False"}, {}, nullptr},
+        {"sold to the castle (70)", {13, 70, 0, 0, "0", "False"}, {}, nullptr, false, true},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.pourquoi);
+        anne.DansSaMaison = c.chezSoi;
+        anne.DansSonChateau = c.auChateau;
         anne.ObjetSelectionne = kGourdin;
         const Biens avant = Compter(0, kGourdin);
         const int32_t refuses = s->messages->Refuses();
@@ -933,10 +937,12 @@ TEST_F(ObjetsTenus, TheClubHeldAtTheCursorGoesWhereTheOrderSaysOnceEvenWhenTheOr
         if (c.vers != nullptr) EXPECT_EQ(apres.*c.vers, avant.*c.vers + 1);
         else EXPECT_EQ(apres.maison + apres.sol, avant.maison + avant.sol + 1);  // a full house leaves it at the door
     }
+    anne.DansSaMaison = anne.DansSonChateau = false;
 }
 
 // Orders naming an inventory slot (their flag true) are checked as before: the slot's own object goes.
 TEST_F(ObjetsTenus, AnOrderNamingAnInventorySlotStillSellsThatSlotsObject) {
+    monde.Etat().Persos(0).DansSonChateau = true;  // where the window's Ctrl click sells
     const Biens avant = Compter(0, kGourdin);
     Tick({{13, 70, 0, 0, "0", "True"}, {13, 70, 0, 0, "0", "True"}});
     const Biens apres = Compter(0, kGourdin);
@@ -951,7 +957,8 @@ TEST_F(ObjetsTenus, AnOrderNamingAnInventorySlotStillSellsThatSlotsObject) {
 // in the inventory or in the house, and the move happens once.
 TEST_F(ObjetsTenus, TheInventoryWindowsMovesOfAClientKeepEveryObjectOnTheServer) {
     auto& e = monde.Etat();
-    const auto& anne = e.Persos(0);
+    auto& anne = e.Persos(0);
+    anne.DansSaMaison = true;  // where the window shows the house side
     ASSERT_GT(e.Maisons(0).Definir_Nombre_Objet_Inventaire(), 0);
     ASSERT_FALSE(anne.Objet_Inventaire_Actif(1));
     const std::string arc = std::to_string(kArc), gourdin = std::to_string(kGourdin);
@@ -1151,7 +1158,9 @@ TEST_F(ObjetsTenus, AClientsCursorTakesOnlyTheObjectOfTheSlotItsPickUpEmpties) {
         const Biens arcs = Compter(0, kArc), gourdins = Compter(0, kGourdin);
         const int32_t refuses = s->messages->Refuses();
         Tick(c.ordres);
-        EXPECT_EQ(s->messages->Refuses(), refuses);  // all taken on arrival, checked when they run
+        // All taken on arrival and checked when they run, but the emptying of a house slot away from
+        // home, refused on arrival: the pick-up then names what the cursor does not hold.
+        EXPECT_EQ(s->messages->Refuses(), refuses + (anne.DansSaMaison ? 0 : 1));
         const Biens arcs2 = Compter(0, kArc), gourdins2 = Compter(0, kGourdin);
         EXPECT_EQ(anne.ObjetSelectionne, c.curseurApres);
         if (c.gourdinVient == &Biens::curseur) {

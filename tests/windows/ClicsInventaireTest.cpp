@@ -425,7 +425,8 @@ INSTANTIATE_TEST_SUITE_P(Ticks, ClicsInventaireSequences, testing::Values(Ticks:
 
 // Paused at home, the house's club taken, then a click to exchange it for the house's shield: the
 // character leaves home before that click's turn. The click was given to the house's side, which no
-// longer counts: it is not carried out, and the shield is not lost.
+// longer counts: it is not carried out, and the shield is not lost. The pick-up itself, given at home,
+// runs only at home: away, the club stays in its slot.
 TEST(ClicsInventaireMaison, AWaitingClickOnTheHousesSideIsDroppedOnceTheCharacterHasLeftHome) {
     MondeClics t;
     t.Placer(Lieu::SaMaison);
@@ -445,7 +446,7 @@ TEST(ClicsInventaireMaison, AWaitingClickOnTheHousesSideIsDroppedOnceTheCharacte
     }
     EXPECT_TRUE(t.hud->ClicsInventaireEnAttente.empty());
     EXPECT_TRUE(t.e.Commandes.empty());
-    EXPECT_EQ(t.Decrire(), "main:gourdin h1:bouclier");
+    EXPECT_EQ(t.Decrire(), "h0:gourdin h1:bouclier");
     EXPECT_EQ(t.Total(), avant);
 }
 
