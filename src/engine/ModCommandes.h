@@ -17,6 +17,7 @@
 #include "base/Tableaux.h"
 
 class ClsCommande;
+class ClsJeuBatiment;
 class ClsJeuPerso;
 
 namespace ModCommandes {
@@ -101,6 +102,23 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
 bool Permise(int16_t Categorie, int32_t Indice, const std::string& Var1 = {}, const std::string& Var2 = {});
 // The same for a building about to be laid (orders 4 and 5), whose condition reads both records.
 bool Permise_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment);
+
+// ---- Whose side a target is on, and where a building may be laid: the rules the cursor shows (the
+// engine window's cursor kinds and the AI's hit tests read them) and the orders' conditions ask again.
+// An attack target: an attackable character of another team than `Equipe`, a house whose owner is of
+// another team, the castle of a fief of another team. Leaving the alliance (84) gives the character a
+// team of its own, so that its former allies become targets.
+bool Perso_Ennemi(int32_t Equipe, const ClsJeuPerso& Cible);
+bool Maison_Ennemie(int32_t Equipe, int32_t Maison);
+bool Chateau_Ennemi(int32_t Equipe, int32_t Fief);
+// A house where a ghost may rise: a finished temple.
+bool Maison_Ranime(const ClsJeuBatiment& Maison);
+// Whether the build cursor takes the place: a building of type `Type` whose top-left corner is at (X, Y)
+// on the map, laid by character Indice, with the cursor cell's size. Refused on the map's edge (the
+// building's left or top before the map, or, measured from the cursor's point, its right or bottom
+// beyond it) and over anything the hit test finds: a building, a character of another team, a deposit,
+// a treasure, a decor, ground where nothing may be built.
+bool Emplacement_Maison_Libre(int32_t Indice, double X, double Y, int16_t Type, double LargeurCurseur, double HauteurCurseur);
 
 // ---- A network player's texts.
 // The longest line a character is given to say, in whole characters (the chat line holds no more).
