@@ -93,7 +93,9 @@ bool Verifier(const ClsCommande& c, std::string& raison);
 // directly), the server's receiver checks a network player's record on arrival, and the queue checks
 // every record again when it runs, since an order before it in the same tick (a double click, clicks
 // during a pause, a hostile peer) may have changed what it needs: a refused record is dropped and
-// logged. Orders whose run is harmless when repeated (walking, orders to the AI, attitudes, what is
+// logged. An order runs only in the states some interface sends it in: where the character stands and
+// whose building that is, whose character, building or fief the target is, alive or a ghost, the map's
+// bounds. Orders every state sees sent (walking on the map, orders to the AI, attitudes, what is
 // selected for sale) always may run; the object moves are checked by Verifier_Objet_Tenu besides. The
 // record's arguments must have passed Verifier; `suite` is the second record of a two-part order when
 // it is known (nullptr on arrival). On refusal, `raison` tells why.

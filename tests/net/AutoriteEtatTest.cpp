@@ -475,14 +475,15 @@ const std::vector<Ligne>& Table() {
 // The orders whose rows are the object moves' and the effect bar's.
 bool AutreTable(int16_t code) { return code == 10 || (code >= 65 && code <= 76) || code == 79 || code == 82; }
 
-// One row in a fresh world: the reading before the records and after the queue has run.
-std::pair<::essai::ReleveBiens, ::essai::ReleveBiens> Jouer(const Ligne& l) {
+// One row in a fresh world, from the row's sender or from `par`: the reading before the records and
+// after the queue has run.
+std::pair<::essai::ReleveBiens, ::essai::ReleveBiens> Jouer(const Ligne& l, Par par) {
     Monde w;
     l.preparer(w);
     const std::vector<ClsCommande> records = l.records(w);
     EXPECT_FALSE(records.empty()) << "the writer gave no record";
     const ::essai::ReleveBiens avant = Relever(w);
-    if (l.par == Par::Client) {
+    if (par == Par::Client) {
         w.Envoyer(records);
     } else {
         w.e.Commandes.assign(records.begin(), records.end());
@@ -494,11 +495,18 @@ std::pair<::essai::ReleveBiens, ::essai::ReleveBiens> Jouer(const Ligne& l) {
 TEST(AutoriteEtat, EveryOrderRunsOnlyInAStateItsInterfaceSendsItIn) {
     for (const Ligne& l : Table()) {
         SCOPED_TRACE(std::to_string(l.code) + " " + l.etat);
-        const auto [avant, apres] = Jouer(l);
-        if (l.attendu == Attendu::Refus)
-            EXPECT_TRUE(apres == avant) << avant.Difference(apres);
-        else
+        const auto [avant, apres] = Jouer(l, l.par);
+        if (l.attendu == Attendu::Controle) {
             EXPECT_FALSE(apres == avant) << "the order changed nothing where its interface sends it";
+            continue;
+        }
+        EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+        // The same records given on this machine (a second player on one screen) are refused when
+        // they run, where a client may send them at all.
+        if (!MC::Definition(l.code)->Distant) continue;
+        SCOPED_TRACE("given on this machine");
+        const auto [avantLocal, apresLocal] = Jouer(l, Par::Local);
+        EXPECT_TRUE(apresLocal == avantLocal) << avantLocal.Difference(apresLocal);
     }
 }
 
@@ -530,6 +538,103 @@ TEST(AutoriteEtat, TheRefusedRowsNameThingsThatExist) {
             std::string raison;
             EXPECT_TRUE(MC::Verifier(c, raison)) << raison;
         }
+    }
+}
+
+// A client's character attacks none of its own side while it stays in its team: not a team-mate, not
+// a team-mate's house, not its own fief's castle, and it sends its soldiers after none of them. Once
+// it has left the alliance (the confirmation box's order), its former team-mates are its enemies.
+TEST(AutoriteEtat, AClientAttacksItsOwnSideOnlyAfterLeavingTheAlliance) {
+    Monde w;
+    Chef(w);
+    const int32_t s = Soldat(w);
+    w.Envoyer(w.Ecrire([&] {
+        MC::Commande_Attaquer_Perso(w.a, w.b);
+        MC::Commande_Attaquer_Maison(w.a, w.b);
+        MC::Commande_Attaquer_Chateau(w.a, static_cast<int16_t>(w.f));
+        MC::Commande_Ordonner_Soldats(w.a, 0, w.b, false, false, false);
+    }));
+    MC::Executer_Commandes();
+    EXPECT_EQ(w.Perso().Action, 0) << "the character took up an attack on its own side";
+    EXPECT_EQ(w.e.Persos(s).IA_Ordre, 0) << "the soldier was sent after a team-mate";
+    EXPECT_EQ(w.Perso().NumeroEquipe, w.e.Persos(w.b).NumeroEquipe);
+
+    w.Envoyer(w.Ecrire([&] { MC::Commande_Attaquer_Allies(w.a); }));
+    MC::Executer_Commandes();
+    ASSERT_NE(w.Perso().NumeroEquipe, w.e.Persos(w.b).NumeroEquipe);
+    w.Envoyer(w.Ecrire([&] { MC::Commande_Attaquer_Perso(w.a, w.b); }));
+    MC::Executer_Commandes();
+    EXPECT_EQ(w.Perso().IndicePerso, w.b);
+    EXPECT_NE(w.Perso().Action, 0);
+}
+
+// A building is laid only where the build cursor takes its place, from a client and on this machine:
+// not over a neighbour's finished house, not before the map's left or top edge, not across its right
+// or bottom edge as the cursor measures it.
+TEST(AutoriteEtat, ABuildingIsLaidOnlyWhereTheBuildCursorTakesIt) {
+    struct Cas {
+        const char* nom;
+        int32_t x, y;
+    };
+    Monde w0;
+    const int32_t W = w0.LargeurCarte(), H = w0.e.Monde->Hauteur * w0.e.Monde->HauteurCase;
+    const std::vector<Cas> refuses = {
+        {"over a team-mate's temple", 470, 710},
+        {"before the left edge", -300, 100},
+        {"before the top edge", 600, -10},
+        {"across the right edge", W - 60, 260},
+        {"across the bottom edge", 600, H - 40},
+    };
+    for (const Cas& c : refuses) {
+        for (Par par : {Par::Client, Par::Local}) {
+            SCOPED_TRACE(std::string(c.nom) + (par == Par::Client ? " (client)" : " (this machine)"));
+            Monde w;
+            const std::vector<ClsCommande> r =
+                w.Ecrire([&] { MC::Commande_Creer_Maison(w.a, c.x, c.y, TypeNomme(w.P(), "Menuiserie")); });
+            const double argent = w.Perso().Definir_Argent();
+            if (par == Par::Client)
+                w.Envoyer(r);
+            else
+                w.e.Commandes.assign(r.begin(), r.end());
+            MC::Executer_Commandes();
+            EXPECT_FALSE(w.e.Maisons(w.a).Visible()) << "laid at (" << c.x << ", " << c.y << ")";
+            EXPECT_EQ(w.Perso().Definir_Argent(), argent);
+        }
+    }
+    // At the edges, by hand: a workshop is 96 pixels square and the cursor cell 32, so the cursor's
+    // point lies 32 pixels right of and below the building's corner, and the building may reach the
+    // right edge when its corner is at W − 96 at most (96 + (X + 32) − 32 ≤ W), the bottom likewise.
+    const int16_t type = TypeNomme(w0.P(), "Menuiserie");
+    const std::vector<std::pair<Cas, bool>> bords = {
+        {{"at the left edge", 0, 260}, true},          {{"a point before it", -1, 260}, false},
+        {{"at the right edge", W - 96, 260}, true},    {{"a point beyond it", W - 95, 260}, false},
+        {{"at the bottom edge", 600, H - 96}, true},   {{"a point beyond it", 600, H - 95}, false},
+    };
+    for (const auto& [c, pris] : bords) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(MC::Permise_Maison(w0.a, c.x, c.y, type), pris);
+    }
+}
+
+// A character walks into no enemy's building: not into an enemy's temple (where a ghost would be
+// revived, paying the enemy), not into an enemy castle (where it would trade with its own fief), and a
+// ghost walks only to a temple of its side.
+TEST(AutoriteEtat, ACharacterEntersNoEnemysBuilding) {
+    for (bool mort : {false, true}) {
+        SCOPED_TRACE(mort ? "a ghost" : "alive");
+        Monde w;
+        if (mort) Mort(w);
+        w.Envoyer(w.Ecrire([&] { MC::Commande_Aller_Maison(w.a, w.x, false); }));
+        MC::Executer_Commandes();
+        EXPECT_NE(w.Perso().IndiceMaison, w.x);
+        EXPECT_EQ(w.Perso().Action, 0);
+        w.Envoyer(w.Ecrire([&] { MC::Commande_Aller_Chateau(w.a, static_cast<int16_t>(w.g)); }));
+        MC::Executer_Commandes();
+        EXPECT_NE(w.Perso().IndiceChateau, w.g);
+        EXPECT_EQ(w.Perso().Action, 0);
+        w.Envoyer(w.Ecrire([&] { MC::Commande_Aller_Maison(w.a, w.b, false); }));
+        MC::Executer_Commandes();
+        EXPECT_EQ(w.Perso().IndiceMaison, w.b) << "a team-mate's temple takes anyone of its side";
     }
 }
 
