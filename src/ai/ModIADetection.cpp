@@ -10,6 +10,7 @@
 #include "ai/GrilleCollision.h"
 #include "ai/ModIA.h"
 #include "base/Valeurs.h"
+#include "engine/ModCommandes.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
 #include "world/state/ClsJeuBatiment.h"
@@ -78,7 +79,7 @@ void Enregistrer(EtatJeu& e, bool enregistrer, int32_t indice) {
 int32_t PremierEnnemi(const EtatJeu& e, int32_t equipe, const Sonde& s, int32_t sauf) {
     return Premier(e, Liste::Persos, s, [&](int32_t i) {
         const ClsJeuPerso& perso = e.Persos(i);
-        return i != sauf && s.Touche(perso) && perso.Attaquable() && perso.NumeroEquipe != equipe;
+        return i != sauf && s.Touche(perso) && ModCommandes::Perso_Ennemi(equipe, perso);
     });
 }
 
@@ -113,7 +114,7 @@ int16_t ModIA::Detecter_Collision(int32_t IndicePerso, int32_t x, int32_t y, int
         return C::Tresor;
     }
     if (const int32_t f = PremierChateau(e, s); f >= 0) {
-        if (e.Fiefs(f).NumeroEquipe != equipe) {
+        if (ModCommandes::Chateau_Ennemi(equipe, f)) {
             Enregistrer(e, Enregistrer_, f);
             return C::ChateauEnnemi;
         }
@@ -126,7 +127,7 @@ int16_t ModIA::Detecter_Collision(int32_t IndicePerso, int32_t x, int32_t y, int
         Enregistrer(e, Enregistrer_, i);
         if (i == IndicePerso)
             return maison.Construit && maison.Definir_Vie() == maison.MaxVie ? C::MaisonFinie : C::MaisonAFinir;
-        return e.Persos(i).NumeroEquipe == equipe ? C::MaisonAlliee : C::MaisonEnnemie;
+        return ModCommandes::Maison_Ennemie(equipe, i) ? C::MaisonEnnemie : C::MaisonAlliee;
     }
     if (const int32_t r = PremierGisement(e, s); r >= 0) {
         Enregistrer(e, Enregistrer_, r);
@@ -156,10 +157,10 @@ int16_t ModIA::Detecter_Lieu_Resurrection(int32_t IndicePerso, int32_t x, int32_
     if (const int32_t i = PremiereMaison(e, s); i >= 0) {
         const ClsJeuBatiment& maison = e.Maisons(i);
         Enregistrer(e, Enregistrer_, i);
-        const bool ranime = maison.Construit && maison.Service == 1;
+        const bool ranime = ModCommandes::Maison_Ranime(maison);
         if (i == IndicePerso) {
             if (ranime) return C::MaisonFinie;
-        } else if (ranime && e.Persos(i).NumeroEquipe == moi.NumeroEquipe) {
+        } else if (ranime && !ModCommandes::Maison_Ennemie(moi.NumeroEquipe, i)) {
             return C::MaisonAllieeResurrection;
         }
     }
@@ -189,7 +190,7 @@ int16_t ModIA::Detecter_Allie(int32_t IndicePerso, int32_t x, int32_t y) {
         return C::AlliePerso;
     }
     const int32_t maison = Premier(e, Liste::Maisons, s, [&](int32_t i) {
-        return i != IndicePerso && s.Touche(e.Maisons(i)) && e.Persos(i).NumeroEquipe == equipe;
+        return i != IndicePerso && s.Touche(e.Maisons(i)) && !ModCommandes::Maison_Ennemie(equipe, i);
     });
     if (maison >= 0) {
         e.IndiceObjetTrouve = maison;
@@ -201,7 +202,7 @@ int16_t ModIA::Detecter_Allie(int32_t IndicePerso, int32_t x, int32_t y) {
             e.IndiceObjetTrouve = f;
             return C::AllieSonChateau;
         }
-        if (e.Fiefs(f).NumeroEquipe == equipe) {
+        if (!ModCommandes::Chateau_Ennemi(equipe, f)) {
             e.IndiceObjetTrouve = f;
             return C::AllieChateau;
         }

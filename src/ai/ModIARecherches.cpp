@@ -13,6 +13,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
+#include "engine/ModCommandes.h"
 #include "engine/state/EtatJeu.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
@@ -82,7 +83,7 @@ bool Chercher_Ennemi(int32_t i, int32_t& e) {
     return Recherche(i, ia.CurseurPersos, &ia.RayonPersos, 48, etat.Persos.Dernier(), false, e,
                      [&](int32_t c, int32_t rayon) {
                          const ClsJeuPerso& p = etat.Persos(c);
-                         return p.NumeroEquipe != moi.NumeroEquipe && p.Attaquable() &&
+                         return ModCommandes::Perso_Ennemi(moi.NumeroEquipe, p) &&
                                 rayon > DistanceIARecherches(moi, p.PositionX, p.PositionY);
                      });
 }
@@ -111,7 +112,7 @@ bool Chercher_Maison_Ennemie(int32_t i, int32_t& h) {
     const int32_t dernier = std::min(etat.Maisons.Dernier(), etat.Persos.Dernier());
     return Recherche(i, ia.CurseurMaisons, &ia.RayonMaisons, 96, dernier, false, h, [&](int32_t c, int32_t rayon) {
         const ClsJeuBatiment& m = etat.Maisons(c);
-        return etat.Persos(c).NumeroEquipe != moi.NumeroEquipe && m.Visible() &&
+        return ModCommandes::Maison_Ennemie(moi.NumeroEquipe, c) && m.Visible() &&
                rayon > DistanceIARecherches(moi, m.PositionX, m.PositionY);
     });
 }
@@ -127,7 +128,7 @@ bool Chercher_Chateau_Ennemi(int32_t i, int32_t& c) {
                          // A castle without a fief (a map's castle beyond the fiefs) belongs to nobody.
                          if (!etat.Fiefs.Contient(k)) return false;
                          const ClsJeuBatiment& ch = etat.Chateaux(k);
-                         return etat.Fiefs(k).NumeroEquipe != moi.NumeroEquipe && ch.Visible() &&
+                         return ModCommandes::Chateau_Ennemi(moi.NumeroEquipe, k) && ch.Visible() &&
                                 rayon > DistanceIARecherches(moi, ch.PositionX, ch.PositionY);
                      });
 }
@@ -143,7 +144,7 @@ int32_t Chercher_Perso_Proche(int32_t i, int32_t x, int32_t y) {
     int32_t resultat = -1;
     for (int32_t c = 0; c < etat.Persos.Nombre(); ++c) {
         const ClsJeuPerso& p = etat.Persos(c);
-        if (p.NumeroEquipe == moi.NumeroEquipe || !p.Attaquable()) continue;
+        if (!ModCommandes::Perso_Ennemi(moi.NumeroEquipe, p)) continue;
         const double d = ostra::Arrondir(ModCombat::Distance_Points(x, y, p.PositionX, p.PositionY));
         if (d < meilleur) {
             meilleur = d;
@@ -181,7 +182,7 @@ int32_t Chercher_Maison_Proche(int32_t i) {
     for (int32_t h = 0; h < n; ++h) {
         const ClsJeuBatiment& m = etat.Maisons(h);
         const double d = DistanceIARecherches(moi, m.PositionX, m.PositionY);
-        if (borne > d && etat.Persos(h).NumeroEquipe != moi.NumeroEquipe && m.Visible()) {
+        if (borne > d && ModCommandes::Maison_Ennemie(moi.NumeroEquipe, h) && m.Visible()) {
             borne = ostra::Arrondir(d);
             resultat = h;
         }
@@ -198,7 +199,7 @@ int32_t Chercher_Chateau_Proche(int32_t i) {
     for (int32_t c = 0; c < n; ++c) {
         const ClsJeuBatiment& ch = etat.Chateaux(c);
         const double d = DistanceIARecherches(moi, ch.PositionX, ch.PositionY);
-        if (borne > d && etat.Fiefs(c).NumeroEquipe != moi.NumeroEquipe && ch.Visible()) {
+        if (borne > d && ModCommandes::Chateau_Ennemi(moi.NumeroEquipe, c) && ch.Visible()) {
             borne = ostra::Arrondir(d);
             resultat = c;
         }
@@ -325,7 +326,7 @@ void Riposter(int32_t i) {
     const int32_t t = moi.IndicePerso;
     if (!etat.Persos.Contient(t)) return;
     const ClsJeuPerso& cible = etat.Persos(t);
-    if (!cible.Attaquable() || cible.NumeroEquipe == moi.NumeroEquipe) return;
+    if (!ModCommandes::Perso_Ennemi(moi.NumeroEquipe, cible)) return;
     Tracer(i, "riposte", [&] { return "cible=" + std::to_string(t); });
     moi.Attaquer_Perso(t);
     if (etat.Commentaires != nullptr) moi.Definir_Commentaires(etat.Commentaires->Message(16, moi));

@@ -17,6 +17,7 @@
 #include "base/Tableaux.h"
 
 class ClsCommande;
+class ClsJeuBatiment;
 class ClsJeuPerso;
 
 namespace ModCommandes {
@@ -93,7 +94,9 @@ bool Verifier(const ClsCommande& c, std::string& raison);
 // directly), the server's receiver checks a network player's record on arrival, and the queue checks
 // every record again when it runs, since an order before it in the same tick (a double click, clicks
 // during a pause, a hostile peer) may have changed what it needs: a refused record is dropped and
-// logged. Orders whose run is harmless when repeated (walking, orders to the AI, attitudes, what is
+// logged. An order runs only in the states some interface sends it in: where the character stands and
+// whose building that is, whose character, building or fief the target is, alive or a ghost, the map's
+// bounds. Orders every state sees sent (walking on the map, orders to the AI, attitudes, what is
 // selected for sale) always may run. The object moves run where the inventory window and the map give
 // them: those into or out of the own house (10, 67, 69, 73, 75) only alive at home, the sale of an
 // object (70) only alive in a castle or a market; the others (65, 66, 68, 71, 72, 74, 76) wherever the
@@ -118,6 +121,23 @@ bool Permise_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment);
 std::string Nom_Effet(int16_t Numero, int32_t Proprietaire);
 // The place (from 1) of the effect a record of 79 names in P's effects now; 0 when there is none.
 int16_t Effet_Nomme(const ClsJeuPerso& P, const ClsCommande& c);
+
+// ---- Whose side a target is on, and where a building may be laid: the rules the cursor shows (the
+// engine window's cursor kinds and the AI's hit tests read them) and the orders' conditions ask again.
+// An attack target: an attackable character of another team than `Equipe`, a house whose owner is of
+// another team, the castle of a fief of another team. Leaving the alliance (84) gives the character a
+// team of its own, so that its former allies become targets.
+bool Perso_Ennemi(int32_t Equipe, const ClsJeuPerso& Cible);
+bool Maison_Ennemie(int32_t Equipe, int32_t Maison);
+bool Chateau_Ennemi(int32_t Equipe, int32_t Fief);
+// A house where a ghost may rise: a finished temple.
+bool Maison_Ranime(const ClsJeuBatiment& Maison);
+// Whether the build cursor takes the place: a building of type `Type` whose top-left corner is at (X, Y)
+// on the map, laid by character Indice, with the cursor cell's size. Refused on the map's edge (the
+// building's left or top before the map, or, measured from the cursor's point, its right or bottom
+// beyond it) and over anything the hit test finds: a building, a character of another team, a deposit,
+// a treasure, a decor, ground where nothing may be built.
+bool Emplacement_Maison_Libre(int32_t Indice, double X, double Y, int16_t Type, double LargeurCurseur, double HauteurCurseur);
 
 // ---- A network player's texts.
 // The longest line a character is given to say, in whole characters (the chat line holds no more).

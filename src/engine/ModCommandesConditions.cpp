@@ -1,8 +1,10 @@
 // Each order's condition: the one check its senders make before they give it and the queue makes
 // again when it runs.
+#include <algorithm>
 #include <string>
 
-#include "base/Rectangles.h"
+#include "base/Valeurs.h"
+#include "characters/LiensIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
@@ -10,6 +12,7 @@
 #include "engine/state/EtatJeu.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuMonde.h"
 
 namespace ModCommandes {
 
@@ -78,7 +81,53 @@ bool EffetAnnulable(const ClsJeuParam& p, const ClsJeuPerso& P, const ClsCommand
     return !p.Objet_EffetAnnulationImpossible(P.Definir_EffetTemp_Numero(k)) || Refus(raison, "that effect cannot be cancelled");
 }
 
+// The attack the map offers on a target of kind `genre` (0 a character, 1 a house, 2 a castle): one of
+// another team, standing.
+bool AttaqueOfferte(const EtatJeu& e, const ClsJeuPerso& P, int32_t genre, int32_t cible) {
+    switch (genre) {
+        case 0: return cible != P.Numero && e.Persos.Contient(cible) && Perso_Ennemi(P.NumeroEquipe, e.Persos(cible));
+        case 1: return e.Maisons.Contient(cible) && e.Maisons(cible).Visible() && Maison_Ennemie(P.NumeroEquipe, cible);
+        case 2:
+            return e.Chateaux.Contient(cible) && e.Chateaux(cible).Visible() && Chateau_Ennemi(P.NumeroEquipe, cible);
+        default: return false;
+    }
+}
+
+// A castle of the character's side: its own fief's, or one of a fief of its team.
+bool ChateauDuCote(const EtatJeu& e, const ClsJeuPerso& P, int32_t f) {
+    return e.Fiefs.Contient(f) && (f == P.NumeroFief || !Chateau_Ennemi(P.NumeroEquipe, f));
+}
+
 }  // namespace
+
+bool Perso_Ennemi(int32_t Equipe, const ClsJeuPerso& Cible) { return Cible.Attaquable() && Cible.NumeroEquipe != Equipe; }
+
+bool Maison_Ennemie(int32_t Equipe, int32_t Maison) {
+    const auto& e = ostra::Etat();
+    return e.Persos.Contient(Maison) && e.Persos(Maison).NumeroEquipe != Equipe;
+}
+
+bool Chateau_Ennemi(int32_t Equipe, int32_t Fief) {
+    const auto& e = ostra::Etat();
+    return e.Fiefs.Contient(Fief) && e.Fiefs(Fief).NumeroEquipe != Equipe;
+}
+
+bool Maison_Ranime(const ClsJeuBatiment& Maison) { return Maison.Construit && Maison.Service == 1; }
+
+bool Emplacement_Maison_Libre(int32_t Indice, double X, double Y, int16_t Type, double LargeurCurseur, double HauteurCurseur) {
+    auto& e = ostra::Etat();
+    if (!e.Parametres || !e.Monde || !e.LiensIA || Type < 0 || Type >= e.Parametres->NombreTypeBatiments) return false;
+    const double bw = e.Parametres->Batiment_Largeur(Type), bh = e.Parametres->Batiment_Hauteur(Type);
+    if (X < 0 || Y < 0) return false;
+    if (e.LiensIA->Detecter_Collision(Indice, ostra::VersEntier32(X), ostra::VersEntier32(Y), ostra::VersEntier32(bw),
+                                      ostra::VersEntier32(bh), false) != 0)
+        return false;
+    // The cursor's point on the map, the building centred on the cursor cell's centre.
+    const double sx = X + bw / 2 - LargeurCurseur / 2, sy = Y + bh / 2 - HauteurCurseur / 2;
+    const double W = static_cast<double>(e.Monde->Largeur) * e.Monde->LargeurCase;
+    const double H = static_cast<double>(e.Monde->Hauteur) * e.Monde->HauteurCase;
+    return !(bw + sx - LargeurCurseur > W || bh + sy - HauteurCurseur > H);
+}
 
 bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison) {
     auto& e = ostra::Etat();
@@ -100,22 +149,84 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
             if (!p.Batiment_Jouable(type) || p.Batiment_NoEpoque(type) - 1 > epoque)
                 return Refus(raison, "the character may not build that type now");
             if (!P.PeutConstruire_Maison(type, p)) return Refus(raison, "the character cannot pay for that building");
-            // The building would cover the character's own one laid and not finished yet: the second
-            // click of a double click in the build mode, at the same place or a few points aside, given
-            // before the first one was laid. Once it stands the cursor refuses that place; laying it
-            // anyway would move the first building and charge its price a second time for one building.
-            if (e.Maisons.Contient(c.Indice)) {
-                const ClsJeuBatiment& m = e.Maisons(c.Indice);
-                if (m.Visible() && !m.Construit &&
-                    ostra::Rectangles_Se_Touchent(EntierConditions(c.Var1), EntierConditions(c.Var2), p.Batiment_Largeur(type),
-                                                  p.Batiment_Hauteur(type), m.PositionX, m.PositionY, m.Largeur, m.Hauteur))
-                    return Refus(raison, "a building is already being laid there");
-            }
-            return true;
+            // The place as the build cursor takes it. It refuses the character's own building laid a
+            // moment before too: the second click of a double click in the build mode, at the same place
+            // or a few points aside, given before the first one was laid, would move the first building
+            // and charge its price a second time for one building.
+            return Emplacement_Maison_Libre(c.Indice, EntierConditions(c.Var1), EntierConditions(c.Var2), type, e.LargeurCurseur,
+                                            e.HauteurCurseur) ||
+                   Refus(raison, "the build cursor refuses that place");
         }
         case 9:
             if (!vivant) return Refus(raison, "the character is dead");
-            return EnCommerce(e, P) || Refus(raison, "the character is in no castle or market");
+            if (!EnCommerce(e, P)) return Refus(raison, "the character is in no castle or market");
+            // The map names the castle the character stands at.
+            return EntierConditions(c.Var1) == P.IndiceChateau || Refus(raison, "the character is not at that castle");
+        case 1:
+        case 12:
+        case 24:
+        case 33:
+        case 37:
+        case 38:
+        case 40:
+        case 42:
+        case 44:
+        case 84:
+            return vivant || Refus(raison, "the character is dead");
+        case 11:
+            if (!vivant) return Refus(raison, "the character is dead");
+            // At home the map and the inventory window put the object into the house.
+            return !P.DansSaMaison || Refus(raison, "the character is in its house");
+        case 17: {
+            if (!vivant) return Refus(raison, "the character is dead");
+            const int32_t cible = EntierConditions(c.Var1);
+            bool marche = false;
+            LireBooleen(c.Var2, marche);
+            if (!marche) return ChateauDuCote(e, P, cible) || Refus(raison, "the castle is not of the character's side");
+            const bool offert = e.Maisons.Contient(cible) && e.Maisons(cible).Marche != 0 && e.Maisons(cible).Construit &&
+                                !Maison_Ennemie(P.NumeroEquipe, cible);
+            return offert || Refus(raison, "the house is no market of the character's side");
+        }
+        case 18: {
+            // Its own house or a team-mate's; a ghost only to a temple that revives it.
+            const int32_t h = EntierConditions(c.Var1);
+            if (!e.Maisons.Contient(h) || !e.Maisons(h).Visible() || Maison_Ennemie(P.NumeroEquipe, h))
+                return Refus(raison, "the house is not of the character's side");
+            return vivant || Maison_Ranime(e.Maisons(h)) || Refus(raison, "the character is dead and the house revives nobody");
+        }
+        case 19: {
+            if (!vivant) return Refus(raison, "the character is dead");
+            const int32_t f = EntierConditions(c.Var1);
+            if (!ChateauDuCote(e, P, f)) return Refus(raison, "the castle is not of the character's side");
+            return (e.Chateaux.Contient(f) && e.Chateaux(f).Visible()) || Refus(raison, "the castle has fallen");
+        }
+        case 21:
+        case 22:
+        case 23:
+            if (!vivant) return Refus(raison, "the character is dead");
+            return AttaqueOfferte(e, P, c.Categorie - 21, EntierConditions(c.Var1)) ||
+                   Refus(raison, "the target is on the character's side, or not standing");
+        case 25: {
+            if (!vivant) return Refus(raison, "the character is dead");
+            const int32_t cible = EntierConditions(c.Var1);
+            return (cible != P.Numero && e.Persos.Contient(cible) && e.Persos(cible).NumeroEquipe == P.NumeroEquipe) ||
+                   Refus(raison, "the character gives only to a team-mate");
+        }
+        case 27:
+            // The map sends the squad after an attack target only.
+            if (!vivant) return Refus(raison, "the character is dead");
+            return AttaqueOfferte(e, P, EntierConditions(c.Var1), EntierConditions(c.Var2)) ||
+                   Refus(raison, "the target is on the character's side, or not standing");
+        case 61:
+            return P.DansSaMaison || Refus(raison, "the character is not in its house");
+        case 81: {
+            // The keys walk within the map.
+            const int64_t x = EntierConditions(c.Var1), y = EntierConditions(c.Var2);
+            const int64_t W = e.Monde ? int64_t{e.Monde->Largeur} * e.Monde->LargeurCase : 0;
+            const int64_t H = e.Monde ? int64_t{e.Monde->Hauteur} * e.Monde->HauteurCase : 0;
+            return (x >= 0 && y >= 0 && x <= std::max<int64_t>(W - P.Largeur, 0) && y <= std::max<int64_t>(H - P.Hauteur, 0)) ||
+                   Refus(raison, "the point is off the map");
+        }
         case 29:
             if (!vivant) return Refus(raison, "the character is dead");
             return Recuperable(P, EntierConditions(c.Var1)) || Refus(raison, "the characteristic is at its maximum");
@@ -131,8 +242,6 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
             if (MaisonOccupee(P) != h) return Refus(raison, "the character is not in that house");
             return e.Maisons(h).Service_Utilisable(P, p) || Refus(raison, "the service cannot be used now");
         }
-        case 33:
-            return vivant || Refus(raison, "the character is dead");
         case 34:
         case 47:
         case 48:

@@ -67,8 +67,9 @@ void ClsInterface::Aller_Maison_Type(const ClsJeuPerso& Perso, int16_t TypeBatim
     for (int64_t k = 0; k < n; ++k) {
         const int32_t i = static_cast<int32_t>((depart + k) % n);
         const ClsJeuBatiment& m = etat.Maisons(i);
-        if (!m.Visible() || m.TypeBatiment != TypeBatiment || !etat.Persos.Contient(i)) continue;
-        if (etat.Persos(i).NumeroEquipe != Perso.NumeroEquipe) continue;
+        if (m.TypeBatiment != TypeBatiment) continue;
+        // A standing house of the character's side (a ghost's: a temple), as the order's own condition.
+        if (!ModCommandes::Permise(18, Perso.Numero, ModCommandes::Texte(i), ModCommandes::Texte(Reparer))) continue;
         ModCommandes::Commande_Aller_Maison(Perso.Numero, i, Reparer);
         return;
     }

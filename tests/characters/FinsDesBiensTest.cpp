@@ -579,7 +579,9 @@ TEST(EndingsOfBelongings, ObjectsKeptInABurnedHouseLieInItsPileAndOutliveTheNewH
     ASSERT_EQ(gourdins(), 6);
     t.Bruler(maison);
     EXPECT_EQ(gourdins(), 6);
-    ModCommandes::Commande_Creer_Maison(o.Numero, 300, 300, kBucheronFins);
+    // Laid again beside the ruin: the fire's pile and the striker lie on the old place, which the build
+    // cursor refuses.
+    ModCommandes::Commande_Creer_Maison(o.Numero, 500, 300, kBucheronFins);
     ModCommandes::Executer_Commandes();
     ASSERT_TRUE(maison.Visible());
     EXPECT_EQ(gourdins(), 6);

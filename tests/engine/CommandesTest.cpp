@@ -353,11 +353,15 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              EXPECT_EQ(A.IndiceChateau, f2);
          }},
         {"84 turn on allies", [&] { MC::Commande_Attaquer_Allies(b); }, [&] { EXPECT_EQ(B.NumeroEquipe, -b); }},
-        {"61 stop making loses the progress", [&] {
+        {"61 stop making at home loses the progress", [&] {
+             A.DansSaMaison = true;
              A.EtatFabricationObjet = 40;
              MC::Commande_Arreter_Fabrication(a);
          },
-         [&] { EXPECT_EQ(A.EtatFabricationObjet, 0); }},
+         [&] {
+             EXPECT_EQ(A.EtatFabricationObjet, 0);
+             A.DansSaMaison = false;
+         }},
         {"45 and 46 the resource selection", [&] {
              A.Definir_ressources(0, 10);
              MC::Commande_Ressources_Prendre(a, 0, 6);
@@ -409,12 +413,17 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              EXPECT_EQ(A.Action, ActionsPerso::RentrerMaison);
              EXPECT_EQ(A.IndiceMaison, a);
          }},
-        {"18 to another's house", [&] { MC::Commande_Aller_Maison(a, b, false); },
+        // From here b and its fief are a's allies: the map sends a character only into its own side's
+        // buildings and lets it give only to its team-mates.
+        {"18 to an ally's house", [&] {
+             B.NumeroEquipe = e.Fiefs(f2).NumeroEquipe = A.NumeroEquipe;
+             MC::Commande_Aller_Maison(a, b, false);
+         },
          [&] {
              EXPECT_EQ(A.Action, ActionsPerso::VisiterMaison);
              EXPECT_EQ(A.IndiceMaison, b);
          }},
-        {"19 to another castle", [&] { MC::Commande_Aller_Chateau(a, static_cast<int16_t>(f2)); },
+        {"19 to an allied castle", [&] { MC::Commande_Aller_Chateau(a, static_cast<int16_t>(f2)); },
          [&] {
              EXPECT_EQ(A.Action, ActionsPerso::AllerChateau);
              EXPECT_EQ(A.IndiceChateau, f2);

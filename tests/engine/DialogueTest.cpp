@@ -391,6 +391,8 @@ TEST_F(DialogueTest, SelectionOrdersGoThroughTheQueue) {
 
     ModDialogue::Attaquer_Perso_Selection(Chef(), selection, -1);
     EXPECT_TRUE(e.Commandes.empty());
+    // The attack the map offers on a standing house of another team.
+    m.Maison(ennemi, 0, 800, 800);
     ModDialogue::Attaquer_Maison_Selection(Chef(), selection, ennemi);
     ModCommandes::Executer_Commandes();
     EXPECT_EQ(S(0).Action, ActionsPerso::AttaquerMaison);

@@ -178,6 +178,10 @@ public:
     int32_t LargeurVue = 0;
     int32_t OrigineVueX = 0;
     int32_t OrigineVueY = 0;
+    // The cursor cell's size, which the build cursor's rule measures the map's right and bottom edges
+    // with (ModCommandes::Emplacement_Maison_Libre); the engine window sets its sheet's.
+    int16_t LargeurCurseur = 32;
+    int16_t HauteurCurseur = 32;
     // Index left by the last hit test asked to store one.
     int32_t IndiceObjetTrouve = 0;
     // The snapshot of where things lie that the hit tests use while one is in force (none: they scan).

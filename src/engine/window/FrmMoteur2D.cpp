@@ -205,6 +205,8 @@ bool FrmMoteur2D::Preparer() {
     if (p_.Curseurs) {
         try {
             p_.Curseurs->Charger();
+            etat_.LargeurCurseur = p_.Curseurs->Largeur();
+            etat_.HauteurCurseur = p_.Curseurs->Hauteur();
         } catch (const ErreurFatale& erreur) {
             FatalEnd(erreur.Texte());
         }

@@ -471,15 +471,11 @@ void FrmMoteur2D::Placement(int16_t p, const ClsJeuPerso& c) {
     const double bw = P.Batiment_Largeur(type), bh = P.Batiment_Hauteur(type);
     const double cw = LargeurCurseur(), ch = HauteurCurseur();
     const double ox = e.OrigineVueX;
-    const double W = static_cast<double>(tick_.LargeurCarte()), H = static_cast<double>(tick_.HauteurCarte());
     const double dx = tick_.Definir_DecalageX(p), dy = tick_.Definir_DecalageY(p);
     const double gauche = j.SourisX - bw / 2 + cw / 2 + dx - ox;
     const double haut = j.SourisY - bh / 2 + ch / 2 + dy;
-    bool refuse = gauche < 0 || haut < 0;
-    if (!refuse)
-        refuse = ModIA::Detecter_Collision(e.NumeroPersoJoueur, VersEntier32(gauche), VersEntier32(haut), VersEntier32(bw),
-                                           VersEntier32(bh), false) != 0;
-    if (!refuse) refuse = bw + j.SourisX - cw + dx - ox > W || bh + j.SourisY - ch + dy > H;
+    // The queue asks the same rule of the building laid when it runs.
+    const bool refuse = !ModCommandes::Emplacement_Maison_Libre(e.NumeroPersoJoueur, gauche, haut, type, cw, ch);
     j.TypeSouris = refuse ? GenresCurseur::PlacementRefuse : GenresCurseur::Placement;
     Afficher_Emplacement_Batiment(VersEntier32(j.SourisX), VersEntier32(j.SourisY), type, !refuse);
 }
