@@ -742,6 +742,8 @@ private:
 
     // Orders: the accelerating step starts again from 0; the soldiers follow the leader's order.
     void Annuler_Vitesse() { Longueur_PasTemp = 0; }
+    // The stop itself, without the AI's new decision (Arreter's first part).
+    void Immobiliser();
     void Relayer_Ordre(bool SansCommentaire = false);
     Famille speciales_;
     Famille services_;

@@ -113,12 +113,16 @@ void ClsJeuPerso::Init_Carac(ClsJeuParam& Parametres) {
 }
 
 void ClsJeuPerso::Arreter() {
+    Immobiliser();
+    if (Visible() && IA) ostra::Etat().LiensIA->Executer_IA_Perso(Numero, true);
+}
+
+void ClsJeuPerso::Immobiliser() {
     DirectionX = PositionX;
     DirectionY = PositionY;
     Longueur_PasTemp = 0;
     Action = DansSaMaison ? ActionsPerso::ChezSoi : ActionsPerso::Inactif;
     RessourceCourante = -1;
-    if (Visible() && IA) ostra::Etat().LiensIA->Executer_IA_Perso(Numero, true);
 }
 
 void ClsJeuPerso::Calculer_Vitalite() {

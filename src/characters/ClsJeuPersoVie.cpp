@@ -57,7 +57,10 @@ void ClsJeuPerso::Vivant(bool Valeur) {
         return;
     }
 
-    Arreter();
+    // The revived character stops without deciding anew: the AI would decide for a ghost (its life
+    // is still 0 here), and a revival it asks for would revive it again and again. The AI's next
+    // turn finds it alive.
+    Immobiliser();
     Vie = Definir_MaxVie();
     Definir_Attaque(Definir_MaxAttaque());
     Definir_Defense(Definir_MaxDefense());

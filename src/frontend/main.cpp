@@ -7,6 +7,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "frontend/BoitesProgramme.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/LancementMoteur.h"
 #include "frontend/LancementPartie.h"
@@ -16,7 +17,6 @@
 #include "frontend/OutilsProgramme.h"
 #include "frontend/RapportEtat.h"
 #include "platform/audio/SortieAudioSdl.h"
-#include "platform/forms/DialogueQt.h"
 #include "platform/forms/Formulaires.h"
 #include "platform/forms/LanceurQt.h"
 #include "platform/forms/SignauxFin.h"
@@ -44,7 +44,8 @@ int main(int, char** argv) {
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     ostra::DefinirDossierProgramme(ec ? std::filesystem::path(argv[0]).parent_path() : exe.parent_path());
     ostra::forms::AssurerApplication();
-    ostra::InstallerDialogue(std::make_unique<ostra::forms::DialogueQt>());
+    // The boxes' buttons read the language's words once start-up has chosen it.
+    BoitesProgramme::Installer();
     // Documents and editors are watched until they end, so that a failed opening is told to the player.
     ostra::InstallerLanceur(std::make_unique<ostra::forms::LanceurQt>());
     ostra::forms::DefinirGestionFatale([](const std::exception& e) {

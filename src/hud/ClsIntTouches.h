@@ -67,7 +67,7 @@ public:
         std::function<void()> GigaCapture;                     // the whole map as screenshots
         std::function<void(int16_t NoJoueur)> Selectionner_Soldats_Ecran;  // the soldiers on the screen
         std::function<void()> Sauvegarder_Monde;               // the running world, under the date's name
-        std::function<void(int16_t NoJoueur)> Effacer_Messages;  // the player's message log
+        std::function<void(int16_t NoJoueur)> Effacer_Messages;  // the player's message log, the end's lines kept
         std::function<void(int16_t NoJoueur)> Afficher_Conseil;  // a random tip in the message log
         std::function<ClsPerMusique*()> Musique;
         // The interface layout kept in the character file.

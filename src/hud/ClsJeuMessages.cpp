@@ -219,9 +219,20 @@ void ClsJeuMessages::Effacer() {
     debutFin_ = nombreFin_ = 0;
 }
 
+void ClsJeuMessages::Effacer_Sauf_Fin() {
+    if (nombreFin_ == 0 || debutFin_ + nombreFin_ > Messages.size()) {
+        Effacer();
+        return;
+    }
+    const auto debut = Messages.begin() + static_cast<std::ptrdiff_t>(debutFin_);
+    Messages = std::deque<std::string>(debut, debut + static_cast<std::ptrdiff_t>(nombreFin_));
+    ligneChrono_ = false;
+    debutFin_ = 0;
+}
+
 void ClsJeuMessages::Afficher_Messages(ostra::Surface& SurfBack) {
     if (!afficher_) return;
-    // Lines taken out from outside (a test, the close-all key) take the held ones with them.
+    // Lines taken out from outside (a test) take the held ones with them.
     if (debutFin_ + nombreFin_ > Messages.size()) debutFin_ = nombreFin_ = 0;
     const float maintenant = ostra::Horloge::Timer();
     const bool chrono = ChronoEnCours();

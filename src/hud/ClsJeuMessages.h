@@ -74,6 +74,9 @@ public:
     size_t NombreLignesFin() const { return nombreFin_; }
     size_t DebutLignesFin() const { return debutFin_; }
     void Effacer() override;
+    // The close-all key: every line goes but the end's held lines, which stay until the player leaves
+    // the game (the chrono line comes back at the next drawing while a chrono runs).
+    void Effacer_Sauf_Fin();
 
     // The tips file, below the program folder.
     const std::string& Fichier_Conseil() const { return fichierConseil_; }

@@ -96,8 +96,9 @@ void ServicesInterface::Brancher_Touches() {
         ClsInterface* hud = Interface(0);
         if (hud && hud->Liens.SauvegarderMonde) hud->Liens.SauvegarderMonde();
     };
+    // The close-all key empties the log but for the end's held lines.
     l.Effacer_Messages = [](int16_t p) {
-        if (ClsJeuMessages* m = ClsJeuMessages::Joueur(p)) m->Effacer();
+        if (ClsJeuMessages* m = ClsJeuMessages::Joueur(p)) m->Effacer_Sauf_Fin();
     };
     l.Afficher_Conseil = [](int16_t p) {
         if (ClsJeuMessages* m = ClsJeuMessages::Joueur(p)) m->Afficher_Conseil();

@@ -226,8 +226,11 @@ void ClsIntFenetre::Afficher_Commerce(const DessinsFenetre& Dessins, const ClsJe
         Dessins.Encadrer_Service_Auto(BoutonServicePositionX(), BoutonServicePositionY(), affBoutonsAction_.Largeur,
                                       affBoutonsAction_.Hauteur, SurfBack);
     }
+    // The description is cut into lines inside the page (x 32 to 292, the objectives' width): drawn
+    // whole on one line, a long one ran onto the window's right frame and past it.
     if (Maison.MaxStock > 0 || Perso.DansSaMaison)
-        Message.Afficher(Ecran(32, true), Ecran(160, false), Parametres.Service_Description(s), SurfBack, 0, false);
+        Message.Afficher(Ecran(32, true), Ecran(160, false), Message.Couper_Lignes(Parametres.Service_Description(s), 292 - 32),
+                         SurfBack, 0, false);
 }
 
 // --- The list of objects a workshop makes ---

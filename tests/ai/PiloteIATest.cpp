@@ -2,6 +2,7 @@
 // a script that fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "SimulationTest.h"
 #include "base/Hasard.h"
 #include "characters/ClsJeuPerso.h"
+#include "engine/state/ClsJeu.h"
 #include "world/state/ClsJeuBatiment.h"
 
 namespace {
@@ -217,6 +219,70 @@ TEST(PiloteIA, ADeadCharacterGoesToATempleOnlyWhenItIsNotPoor) {
         EXPECT_EQ(w.Regles(p.Numero), (Regles{c.regle}));
         EXPECT_EQ(p.Action, std::string(c.regle) == "mort.temple" ? ActionsPerso::VisiterMaison : ActionsPerso::RentrerChateau);
     }
+}
+
+// A ghost is revived by a temple only once it stands in it: on its way (its last house order already
+// names the temple) it is not; arrived, it is, once, and pays the temple what it loses. The revival
+// does not send the revived character back to the AI as a ghost: the game goes on, tick after tick.
+TEST(PiloteIA, AGhostIsRevivedOnlyInsideTheTempleItWalkedTo) {
+    constexpr int16_t kTemple = 5;  // offers service 1
+    MondeIA w;
+    auto& p = w.Perso(100, 100, 0);
+    auto& b = w.Perso(900, 900, 0, false);
+    auto& temple = w.m.Maison(b.Numero, kTemple, 600, 100);
+    temple.Service = 1;
+    temple.Definir_Stock(1);
+    p.Definir_Argent(1000);
+    p.Vie = 0;
+    w.Demarrer();
+    SimulationTest sim(w.e);
+    sim.IA = true;
+    const double argentTemple = temple.Argent;
+    bool enRoute = false;  // seen outside, on its way to the temple
+    int64_t tick = 0;
+    while (!p.Vivant() && tick < 2000) {
+        sim.Tick();
+        ++tick;
+        if (!p.Vivant() && p.Visible() && p.IndiceMaison == temple.Numero && p.Action == ActionsPerso::VisiterMaison) enRoute = true;
+    }
+    ASSERT_TRUE(enRoute) << "the ghost walked to the temple";
+    ASSERT_TRUE(p.Vivant()) << "revived within " << tick << " ticks";
+    EXPECT_TRUE(p.DansUneMaison) << "revived where it stands: in the temple";
+    EXPECT_EQ(p.IndiceMaison, temple.Numero);
+    EXPECT_LT(p.Definir_Argent(), 1000.0);
+    EXPECT_DOUBLE_EQ(temple.Argent - argentTemple, 1000.0 - p.Definir_Argent()) << "what it pays, the temple takes";
+    EXPECT_EQ(temple.Definir_Stock(), 0);
+    const auto regles = w.Regles(p.Numero);
+    EXPECT_EQ(std::count(regles.begin(), regles.end(), std::string("mort.service")), 1);
+    // Alive, it lives on: no second revival, nothing more paid to the temple.
+    const double recette = temple.Argent;
+    sim.Executer(50);
+    EXPECT_TRUE(p.Vivant());
+    for (const std::string& r : w.Regles(p.Numero)) EXPECT_NE(r.rfind("mort.", 0), 0u) << r;
+    EXPECT_EQ(temple.Argent, recette);
+}
+
+// A revival does not hand the character to the AI while it is still a ghost: in a confrontation a dead
+// character rises at once somewhere on the map, and no decision of the dead (a temple to walk to, the
+// castle, nothing to do) is taken for it on the way.
+TEST(PiloteIA, ARevivedCharacterIsNotSentOffAsAGhost) {
+    constexpr int16_t kTemple = 5;  // offers service 1
+    MondeIA w;
+    auto& p = w.Perso(100, 100, 0);
+    auto& b = w.Perso(900, 900, 0, false);
+    auto& temple = w.m.Maison(b.Numero, kTemple, 600, 100);
+    temple.Service = 1;
+    temple.Definir_Stock(1);
+    p.Definir_Argent(1000);
+    p.Vie = 0;
+    w.e.Jeu->Confrontation = true;
+    w.Demarrer();
+    SimulationTest sim(w.e);
+    sim.Executer(10);  // the slow pass of the tenth tick revives it
+    ASSERT_TRUE(p.Vivant());
+    for (const std::string& r : w.Regles(p.Numero)) EXPECT_NE(r.rfind("mort.", 0), 0u) << r;
+    EXPECT_NE(p.Action, ActionsPerso::VisiterMaison);
+    EXPECT_EQ(temple.Definir_Stock(), 1);
 }
 
 TEST(PiloteIA, StandingOrdersOfASoldier) {

@@ -163,6 +163,29 @@ TEST(DureeMidi, LengthFollowsTheTempoChanges) {
     EXPECT_DOUBLE_EQ(*d2, 1.0);
 }
 
+// A program change (0xC_) and a channel pressure (0xD_) carry one data byte, with their status or in
+// running status; a reader that takes a second byte eats the next event's time and misreads the length.
+// Each track lasts three quarter notes at 120 a minute: 1.5 s.
+TEST(DureeMidi, ProgramChangeAndChannelPressureCarryOneDataByte) {
+    using namespace std::string_literals;
+    const std::string suite = "\x83\x60\x90\x3C\x40"s "\x83\x60\x80\x3C\x40"s "\x83\x60\xFF\x2F\x00"s;
+    const struct {
+        const char* nom;
+        std::string evenements;
+    } cas[] = {
+        {"program change", "\x00\xC0\x05"s + suite},
+        {"channel pressure", "\x00\xD0\x40"s + suite},
+        {"channel pressure, then running status", "\x00\xD3\x40"s "\x83\x60\x30"s "\x83\x60\x20"s "\x83\x60\xFF\x2F\x00"s},
+        {"channel pressure between two notes", "\x00\x90\x3C\x40"s "\x83\x60\xD0\x7F"s "\x00\x80\x3C\x40"s "\x87\x40\xFF\x2F\x00"s},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto d = DureeMidi(Entete(0, 1, 480) + Piste(c.evenements));
+        ASSERT_TRUE(d);
+        EXPECT_DOUBLE_EQ(*d, 1.5);
+    }
+}
+
 TEST(DureeMidi, RefusesWhatIsNotAReadableMidiFile) {
     using namespace std::string_literals;
     const std::string bon = Entete(0, 1, 480) + Piste("\x00\x90\x3C\x40\x83\x60\x80\x3C\x40\x00\xFF\x2F\x00"s);

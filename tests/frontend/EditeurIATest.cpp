@@ -10,7 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
 #include "Demarrage.h"
+#include "frontend/BoitesProgramme.h"
 #include "MondeTest.h"
 #include "NouveauMondeTest.h"
 #include "SimulationTest.h"
@@ -384,6 +392,106 @@ TEST(EditeurIA, UnsavedEditsAreAskedAboutBeforeTheyAreDropped) {
         if (w.ed != nullptr) {
             EXPECT_FALSE(w.ed->Modifie);
         }
+    }
+}
+
+namespace {
+
+// Answers the toolkit's boxes as a player does, one after the other: types the text of the answer
+// into an input box, then clicks the button that reads the answer's word. Notes the words of each
+// box's buttons, sorted.
+class Repondeur {
+public:
+    struct Reponse {
+        std::string bouton;
+        std::string texte;  // typed first into an input box
+    };
+    Repondeur(std::initializer_list<Reponse> reponses) : reponses_(reponses) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] { Repondre(); });
+        minuteur_.start(5);
+    }
+    std::vector<std::vector<std::string>> boutons;
+    bool Fini() const { return suivante_ == reponses_.size(); }
+
+private:
+    void Repondre() {
+        QWidget* boite = QApplication::activeModalWidget();
+        if (boite == nullptr || !boite->isVisible() || Fini()) return;
+        const Reponse& r = reponses_[suivante_++];
+        if (auto* saisie = qobject_cast<QInputDialog*>(boite)) {
+            if (auto* ligne = saisie->findChild<QLineEdit*>()) ligne->setText(QString::fromStdString(r.texte));
+        }
+        std::vector<std::string> mots;
+        QPushButton* clic = nullptr;
+        for (QPushButton* b : boite->findChildren<QPushButton*>()) {
+            if (!b->isVisible()) continue;
+            mots.push_back(b->text().toStdString());
+            if (b->text().toStdString() == r.bouton) clic = b;
+        }
+        std::sort(mots.begin(), mots.end());
+        boutons.push_back(mots);
+        if (clic != nullptr) {
+            clic->click();
+        } else {
+            ADD_FAILURE() << "no button reads " << r.bouton;
+            boite->close();
+        }
+    }
+    std::vector<Reponse> reponses_;
+    size_t suivante_ = 0;
+    QTimer minuteur_;
+};
+
+// The program's own boxes while it lives, the recorder back afterwards. A test before it in this
+// program may have ended the program, and the toolkit then leaves every modal box's loop at once until
+// its own loop has run and been left again: it is run once, empty.
+struct BoitesDuProgramme {
+    BoitesDuProgramme() {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        BoitesProgramme::Installer();
+    }
+    ~BoitesDuProgramme() { NouveauxDialogues(); }
+};
+
+}  // namespace
+
+// The boxes a player answers in the editor read in the game's language, and each answer is the button
+// clicked: the name box's "OK" and "Annuler", the question before unsaved edits are dropped with "Oui"
+// and "Non".
+TEST(EditeurIA, TheBoxesButtonsReadInTheGamesLanguage) {
+    Editeur w;
+    w.Nouveau("Essai.ia");
+    BoitesDuProgramme boites;
+    const std::vector<std::string> ouiNon = {"Non", "Oui"}, okAnnuler = {"Annuler", "OK"};
+    {
+        // A new plan, the edits dropped.
+        Choisir("FrmEditeurIA.FileIAs", w.Ligne("Essai.ia"));
+        Taper("FrmEditeurIA.TxtDescription", "Modifié");
+        Repondeur r{{"OK", "Autre.ia"}, {"Non", ""}};
+        Clic("FrmEditeurIA.CmdNouveau");
+        EXPECT_TRUE(r.Fini());
+        EXPECT_EQ(r.boutons, (std::vector<std::vector<std::string>>{okAnnuler, ouiNon}));
+        EXPECT_TRUE(fs::exists(w.Fichier("Autre.ia")));
+        EXPECT_EQ(w.Texte("Essai.ia").rfind("#\r\n", 0), 0u);
+    }
+    {
+        // A name box cancelled: no plan, no question.
+        Repondeur r{{"Annuler", "Encore.ia"}};
+        Clic("FrmEditeurIA.CmdNouveau");
+        EXPECT_TRUE(r.Fini());
+        EXPECT_EQ(r.boutons, (std::vector<std::vector<std::string>>{okAnnuler}));
+        EXPECT_FALSE(fs::exists(w.Fichier("Encore.ia")));
+    }
+    {
+        // Closing with edits, which are saved.
+        Choisir("FrmEditeurIA.FileIAs", w.Ligne("Essai.ia"));
+        Taper("FrmEditeurIA.TxtDescription", "Gardé");
+        Repondeur r{{"Oui", ""}};
+        w.Fermer();
+        EXPECT_TRUE(r.Fini());
+        EXPECT_EQ(r.boutons, (std::vector<std::vector<std::string>>{ouiNon}));
+        EXPECT_EQ(w.Texte("Essai.ia").rfind("#Gardé\r\n", 0), 0u);
     }
 }
 

@@ -242,6 +242,41 @@ TEST_F(Journal, TheEndsWordsStayWhileTheOtherLinesComeAndGo) {
     EXPECT_TRUE(Lignes().empty()) << "no line is held any more";
 }
 
+// The close-all key's clearing under a running chrono: the lines before and after the end's words go,
+// the chrono line comes back first at the next drawing, the end's words under it, still held.
+TEST_F(Journal, ClearingAllButTheEndKeepsTheEndsWordsUnderTheChrono) {
+    e.Jeu->IntituleChrono = "Chrono : ";
+    e.Jeu->Chrono = 100;
+    log->Ajouter_Message("a");
+    Dessiner();
+    log->Ajouter_Message_Fin("la meute est vaincue");
+    log->Ajouter_Message_FinPartie(false);
+    log->Ajouter_Message("b");
+    ASSERT_EQ(Dessiner().size(), 5u);
+    log->Effacer_Sauf_Fin();
+    auto d = Dessiner();
+    std::vector<std::string> textes;
+    for (const auto& l : d) textes.push_back(l.texte);
+    ASSERT_EQ(textes.size(), 3u);
+    EXPECT_EQ(textes[0].rfind("Chrono : ", 0), 0u);
+    EXPECT_EQ(std::vector<std::string>(textes.begin() + 1, textes.end()), (Attendu{"la meute est vaincue", "> perdu"}));
+    // Still held: a flood pushes them out no more than before.
+    for (int k = 0; k < 10; ++k) log->Ajouter_Message("x" + std::to_string(k));
+    for (int k = 0; k < 20; ++k) {
+        temps += 100;
+        d = Dessiner();
+    }
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[1].texte, "la meute est vaincue");
+    EXPECT_EQ(d[2].texte, "> perdu");
+    // Without end lines it empties the log as Effacer does.
+    log->Effacer();
+    log->Ajouter_Message("c");
+    log->Effacer_Sauf_Fin();
+    e.Jeu->Chrono = 0;
+    EXPECT_TRUE(Dessiner().empty());
+}
+
 // More end lines than the log holds: all its slots but one are held, the newest of them (the oldest
 // objectives go), and the slot left still shows a line that comes after.
 TEST_F(Journal, TheEndsWordsHoldEverySlotButOne) {

@@ -328,6 +328,54 @@ TEST_F(Services, EachPlayerHasAMessageLogThatTheGamesNoticesReach) {
     EXPECT_FALSE(ModScenario::Signaler_Erreur_Script());
 }
 
+// At the banner the close-all key closes the windows and takes the other lines out of the log, but
+// the end's lines (what ended the game, then how to leave it) stay drawn: the player still reads why
+// the game ended and how to leave it. Lines that come afterwards come and go as before.
+TEST_F(Services, AtTheBannerTheCloseAllKeyLeavesTheEndsLines) {
+    Joueurs(1);
+    ClsJeuMessages* log = ClsJeuMessages::Joueur(0);
+    ClsInterface* hud = s->Interface(0);
+    ASSERT_TRUE(log && hud);
+    log->Messages.clear();
+    log->Ajouter_Message("Bienvenue au camp.");
+    hud->Objectifs.push_back("Le camp est tombé.");
+    // The engine's first tick of the banner.
+    s->Annoncer_Fin_Partie(0, false);
+    log->Ajouter_Message("Partie terminée.");
+    hud->Fenetres[2].Visible = true;
+    hud->Fenetres[4].Visible = true;
+    const auto dessin = [&] {
+        SurfaceEnregistreuse surface(1024, 768, false);
+        s->Dessiner_Messages(0, surface);
+        std::vector<std::string> textes;
+        for (const Trace& t : surface.Journal.Textes()) textes.push_back(t.Texte);
+        return textes;
+    };
+    const std::vector<std::string> fin = {"Le camp est tombé.",
+                                          "> Défaite... Appuyez sur Échap puis sur Entrée pour quitter la partie."};
+    std::vector<std::string> avant = fin;
+    avant.insert(avant.begin(), "Bienvenue au camp.");
+    avant.push_back("Partie terminée.");
+    EXPECT_EQ(dessin(), avant);
+
+    s->Presser_Touche(s->Touches()->ToucheFenetresFermer, false, false, false, false);
+    EXPECT_FALSE(hud->Fenetres[2].Visible);
+    EXPECT_FALSE(hud->Fenetres[4].Visible);
+    EXPECT_EQ(dessin(), fin);
+    // Pressed again, and long after: they stay.
+    s->Presser_Touche(s->Touches()->ToucheFenetresFermer, false, false, false, false);
+    Horloge::Injecter([] { return 1.0e6f; });
+    EXPECT_EQ(dessin(), fin);
+    Horloge::Injecter({});
+    // A line that comes now is drawn under them.
+    log->Ajouter_Message("Le monde a été sauvegardé.");
+    std::vector<std::string> apres = fin;
+    apres.push_back("Le monde a été sauvegardé.");
+    EXPECT_EQ(dessin(), apres);
+    // Leaving the game empties the log, the end's lines with it.
+    s->Effacer_Messages(0);
+    EXPECT_TRUE(dessin().empty());
+}
 
 // The wheel of the engine's view: the ring turns a quarter turn a step while it is shown; otherwise
 // the lists of the windows shown scroll, never while the cursor is on a status bar.

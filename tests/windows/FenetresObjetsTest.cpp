@@ -555,6 +555,40 @@ TEST_F(Commerce, LeServiceAutomatiqueEstEncadreParSonHud) {
     EXPECT_EQ(cadres(true), (std::vector<std::vector<int32_t>>{{x - 3, y - 3, x + l + 3, y + h + 3}, {x + l, y, x + l + 3, y + h}}));
 }
 
+// Every text of a service building's page, for every building type with a service, stays inside the
+// page (x 32 to 292, within the frame): a service's description too long for one line is cut into lines
+// under one another, its words all there.
+TEST_F(Commerce, LesTextesDesBatimentsDeServiceRestentDansLaPage) {
+    const int32_t b = m.Perso(0, 200, 200, f);
+    int services = 0;
+    for (int16_t type = 0; type < P().NombreTypeBatiments; ++type) {
+        if (P().Batiment_Service(type) == 0) continue;
+        ClsJeuBatiment& maison = m.Maison(b, type, 160, 160);
+        SCOPED_TRACE(P().Batiment_Nom(type));
+        ++services;
+        A.DansUneMaison = true;
+        A.IndiceMaison = maison.Numero;
+        W(0).Visible = true;
+        SurfaceEnregistreuse t(1024, 768, false);
+        Dessiner(maison, dehors, t);
+        std::string description;
+        int32_t derniere = 0;
+        for (const Trace& x : t.Journal.Textes()) {
+            const int32_t gauche = x.X - W(0).PositionX, haut = x.Y - W(0).PositionY;
+            if (gauche < 0 || gauche >= 320 || haut < 0 || haut >= 352) continue;
+            EXPECT_LE(gauche + 7 * static_cast<int32_t>(NombreCaracteres(x.Texte)), 292) << x.Texte;
+            if (haut >= 160) {
+                EXPECT_EQ(gauche, 32) << x.Texte;
+                EXPECT_EQ(haut, derniere == 0 ? 160 : derniere + 16) << x.Texte;
+                derniere = haut;
+                description += (description.empty() ? "" : " ") + x.Texte;
+            }
+        }
+        EXPECT_EQ(description, P().Service_Description(P().Batiment_Service(type)));
+    }
+    EXPECT_GE(services, 2) << "a temple and a bounty office";
+}
+
 // Every row of three trade or transfer buttons, clicked through the HUD's dispatcher: left to right 1
 // unit, 5 units and everything, where "everything" is each row's own amount. Each amount differs
 // (money 37, the house's money 23, its stock 17, the carrying room 41, the wood carried 13), so a row

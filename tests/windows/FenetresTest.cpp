@@ -336,6 +336,44 @@ TEST_F(Fenetres, CaracteristiquesTextesEtJauges) {
     EXPECT_EQ(W(2).BoutonsCaracInfoBulle(1, A, m.Parametres()), "");
 }
 
+// The level row: the whole level at (104, 82), then its hundredths as the level reads with two decimals
+// at (244, 82). The level adds a tenth per characteristic level and a hundredth per skill level, so
+// its binary sum may fall just under the decimal one (1.57 as 1.5699999…): it still reads 57.
+TEST_F(Fenetres, CaracteristiquesLeNiveauEtSesCentiemes) {
+    Ouvrir(2);
+    struct Cas {
+        int32_t caracs;   // characteristic levels, all on attack
+        int16_t premiere, seconde;  // the first two special skills' levels
+        const char* niveau;
+        const char* centiemes;
+    } cas[] = {
+        {0, 0, 0, "1", "0 %"},      {0, 13, 0, "1", "13 %"},    {2, 37, 0, "1", "57 %"},
+        {25, 7, 0, "3", "57 %"},    {20, 57, 0, "3", "57 %"},   {2, 81, 0, "2", "1 %"},
+        {3, 75, 0, "2", "5 %"},     {0, 15, 1, "1", "16 %"},
+    };
+    ASSERT_GE(A.Nombre_CompetencesSpeciales(), 2);
+    for (const Cas& c : cas) {
+        A.NivAttaque = c.caracs;
+        A.NivDefense = A.NivMoral = A.NivMagie = A.NivEnergie = A.NivVie = 0;
+        for (int32_t k = 0; k < A.Nombre_CompetencesSpeciales(); ++k) A.Niveau_CompetenceSpeciales(k, 0);
+        for (int32_t k = 0; k < A.Nombre_CompetencesRessources(); ++k) A.Niveau_CompetenceRessources(k, 0);
+        for (int32_t k = 0; k < A.Nombre_CompetencesServices(); ++k) A.Niveau_CompetenceServices(k, 0);
+        for (int32_t k = 0; k < A.Nombre_CompetencesObjets(); ++k) A.Niveau_CompetenceObjets(k, 0);
+        A.Niveau_CompetenceSpeciales(0, c.premiere);
+        A.Niveau_CompetenceSpeciales(1, c.seconde);
+        SurfaceEnregistreuse s(1024, 768, false);
+        Dessiner(s);
+        std::string niveau, centiemes;
+        for (const Texte& x : Textes(s, 2)) {
+            if (x.x == 104 && x.y == 82) niveau = x.t;
+            if (x.x == 244 && x.y == 82) centiemes = x.t;
+        }
+        SCOPED_TRACE(std::to_string(c.caracs) + " + " + std::to_string(c.premiere) + " + " + std::to_string(c.seconde));
+        EXPECT_EQ(niveau, c.niveau);
+        EXPECT_EQ(centiemes, c.centiemes);
+    }
+}
+
 // A life bonus shows in dark red at (179, 106) from one point either way: "+1", "-1", nothing at 0.
 TEST_F(Fenetres, CaracteristiquesBonusDesUnPoint) {
     Ouvrir(2);

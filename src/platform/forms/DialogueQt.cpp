@@ -1,9 +1,12 @@
 #include "platform/forms/DialogueQt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <utility>
 
 #include "platform/forms/Formulaires.h"
 
@@ -47,6 +50,11 @@ DialogueQt::AuNomDe::~AuNomDe() { DemandeurEnCours() = precedent_->fenetre; }
 
 namespace {
 
+// A button of a box takes the game's word, when there is one.
+void Nommer(QAbstractButton* bouton, const std::string& mot) {
+    if (bouton != nullptr && !mot.empty()) bouton->setText(QString::fromStdString(mot));
+}
+
 QMessageBox::Icon IconeQt(Icone icone) {
     switch (icone) {
         case Icone::Question: return QMessageBox::Question;
@@ -58,10 +66,15 @@ QMessageBox::Icon IconeQt(Icone icone) {
 }
 }  // namespace
 
+DialogueQt::DialogueQt(std::function<Libelles()> libelles) : libelles_(std::move(libelles)) {}
+
+DialogueQt::Libelles DialogueQt::Mots() const { return libelles_ ? libelles_() : Libelles{}; }
+
 void DialogueQt::Message(const std::string& texte, const std::string& titre, Icone icone) {
     AssurerApplication();
     QMessageBox boite(IconeQt(icone), QString::fromStdString(titre), QString::fromStdString(texte), QMessageBox::Ok,
                       Proprietaire());
+    Nommer(boite.button(QMessageBox::Ok), Mots().OK);
     boite.exec();
 }
 
@@ -69,15 +82,23 @@ bool DialogueQt::OuiNon(const std::string& texte, const std::string& titre, Icon
     AssurerApplication();
     QMessageBox boite(IconeQt(icone), QString::fromStdString(titre), QString::fromStdString(texte),
                       QMessageBox::Yes | QMessageBox::No, Proprietaire());
+    const Libelles mots = Mots();
+    Nommer(boite.button(QMessageBox::Yes), mots.Oui);
+    Nommer(boite.button(QMessageBox::No), mots.Non);
     return boite.exec() == QMessageBox::Yes;
 }
 
 std::string DialogueQt::Saisie(const std::string& invite, const std::string& titre, const std::string& defaut) {
     AssurerApplication();
-    bool ok = false;
-    QString r = QInputDialog::getText(Proprietaire(), QString::fromStdString(titre), QString::fromStdString(invite),
-                                      QLineEdit::Normal, QString::fromStdString(defaut), &ok);
-    return ok ? r.toStdString() : std::string();
+    QInputDialog boite(Proprietaire());
+    boite.setWindowTitle(QString::fromStdString(titre));
+    boite.setLabelText(QString::fromStdString(invite));
+    boite.setTextEchoMode(QLineEdit::Normal);
+    boite.setTextValue(QString::fromStdString(defaut));
+    const Libelles mots = Mots();
+    if (!mots.OK.empty()) boite.setOkButtonText(QString::fromStdString(mots.OK));
+    if (!mots.Annuler.empty()) boite.setCancelButtonText(QString::fromStdString(mots.Annuler));
+    return boite.exec() == QDialog::Accepted ? boite.textValue().toStdString() : std::string();
 }
 
 }  // namespace ostra::forms
