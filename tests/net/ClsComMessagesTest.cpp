@@ -655,7 +655,33 @@ TEST_F(Autorite, AJoiningCharacterKeepsItsRacesStartingEquipment) {
 // shipped races (memory numbers): the human a club (0), wood (0) 5, food (2) 10; the elf a bow (1),
 // herbs (4) 5; the dwarf a pickaxe (4), stone (1) 5, food 10; the halfling two rations (6), food 20
 // cut to the 10 a character carries; no coins.
-class AutoriteRace : public Autorite, public ::testing::WithParamInterface<int16_t> {};
+class AutoriteRace : public Autorite, public ::testing::WithParamInterface<int16_t> {
+protected:
+    // Joins a character of the tested race whose client tells it carries `annonce` (object type, count)
+    // in its inventory and wears nothing, and returns the server's character.
+    ClsJeuPerso& Joindre(const std::map<int16_t, int32_t>& annonce) {
+        const int32_t A = a->Id();
+        a->messages->Infos_Perso_IndiceNouveau("Anne", A);
+        (*s)->Message_Lire(false);
+        const int32_t k = s->messages->JoinsEnCours().at(A);
+        ClsJeuPerso& c = monde.Etat().Persos(k);
+        a->Envoyer({5, 3, k, 0, std::to_string(GetParam()), ""}, s->Id());
+        for (int16_t slot = 0; slot < c.Nombre_Objets_Equipes(); ++slot) a->Envoyer({5, 77, k, slot, "-1", ""}, s->Id());
+        int16_t slot = 0;
+        for (const auto& [type, nombre] : annonce)
+            a->Envoyer({5, 78, k, slot++, std::to_string(type), std::to_string(nombre)}, s->Id());
+        for (; slot < c.Nombre_Objets_Inventaire(); ++slot) a->Envoyer({5, 78, k, slot, "-1", "0"}, s->Id());
+        a->Envoyer({5, 89, k, -1, "", ""}, s->Id());
+        (*s)->Message_Lire(false);
+        return c;
+    }
+    std::map<int16_t, int32_t> Objets(const ClsJeuPerso& c) {
+        std::map<int16_t, int32_t> objets;
+        for (int16_t o = 0; o < monde.Etat().Parametres->NombreObjets; ++o)
+            if (c.Objet_NombreType(o) > 0) objets[o] = c.Objet_NombreType(o);
+        return objets;
+    }
+};
 
 TEST_P(AutoriteRace, AJoiningCharacterEndsWithItsOwnRacesKitOnce) {
     struct Kit {
@@ -668,27 +694,11 @@ TEST_P(AutoriteRace, AJoiningCharacterEndsWithItsOwnRacesKitOnce) {
                                          {3, {{{6, 2}}, {{2, 10}}}}};
     const int16_t race = GetParam();
     const Kit& kit = kits.at(race);
-    const int32_t A = a->Id();
-    auto& e = monde.Etat();
-    const ClsJeuParam& P = *e.Parametres;
-    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
-    (*s)->Message_Lire(false);
-    const int32_t k = s->messages->JoinsEnCours().at(A);
-    ClsJeuPerso& c = e.Persos(k);
-    a->Envoyer({5, 3, k, 0, std::to_string(race), ""}, s->Id());
+    const ClsJeuParam& P = *monde.Etat().Parametres;
     // The client's character carries its kit in its inventory, and wears nothing.
-    for (int16_t slot = 0; slot < c.Nombre_Objets_Equipes(); ++slot) a->Envoyer({5, 77, k, slot, "-1", ""}, s->Id());
-    int16_t slot = 0;
-    for (const auto& [type, nombre] : kit.objets)
-        a->Envoyer({5, 78, k, slot++, std::to_string(type), std::to_string(nombre)}, s->Id());
-    for (; slot < c.Nombre_Objets_Inventaire(); ++slot) a->Envoyer({5, 78, k, slot, "-1", "0"}, s->Id());
-    a->Envoyer({5, 89, k, -1, "", ""}, s->Id());
-    (*s)->Message_Lire(false);
+    const ClsJeuPerso& c = Joindre(kit.objets);
     ASSERT_EQ(c.Race, race);
-    std::map<int16_t, int32_t> objets;
-    for (int16_t o = 0; o < P.NombreObjets; ++o)
-        if (c.Objet_NombreType(o) > 0) objets[o] = c.Objet_NombreType(o);
-    EXPECT_EQ(objets, kit.objets);
+    EXPECT_EQ(Objets(c), kit.objets);
     for (int32_t r = 0; r < P.NombreRessources; ++r) {
         const auto q = kit.ressources.find(r);
         EXPECT_DOUBLE_EQ(c.Definir_ressources(r), q == kit.ressources.end() ? 0.0 : q->second) << "resource " << r;
@@ -700,31 +710,13 @@ TEST_P(AutoriteRace, AJoiningCharacterEndsWithItsOwnRacesKitOnce) {
 // its kit: the club the server gave the new character before its race was told is no allowance of its own.
 TEST_P(AutoriteRace, AJoiningCharacterKeepsNoMoreThanItsOwnRacesKit) {
     const std::map<int16_t, std::map<int16_t, int32_t>> kits = {{0, {{0, 1}}}, {1, {{1, 1}}}, {2, {{4, 1}}}, {3, {{6, 2}}}};
-    const int16_t race = GetParam();
-    const auto& kit = kits.at(race);
-    const int32_t A = a->Id();
-    auto& e = monde.Etat();
-    const ClsJeuParam& P = *e.Parametres;
-    a->messages->Infos_Perso_IndiceNouveau("Anne", A);
-    (*s)->Message_Lire(false);
-    const int32_t k = s->messages->JoinsEnCours().at(A);
-    ClsJeuPerso& c = e.Persos(k);
-    a->Envoyer({5, 3, k, 0, std::to_string(race), ""}, s->Id());
-    for (int16_t slot = 0; slot < c.Nombre_Objets_Equipes(); ++slot) a->Envoyer({5, 77, k, slot, "-1", ""}, s->Id());
+    const auto& kit = kits.at(GetParam());
     std::map<int16_t, int32_t> annonce = kit;
     for (auto& [type, nombre] : annonce) ++nombre;
     ++annonce[0];
-    int16_t slot = 0;
-    for (const auto& [type, nombre] : annonce)
-        a->Envoyer({5, 78, k, slot++, std::to_string(type), std::to_string(nombre)}, s->Id());
-    for (; slot < c.Nombre_Objets_Inventaire(); ++slot) a->Envoyer({5, 78, k, slot, "-1", "0"}, s->Id());
-    a->Envoyer({5, 89, k, -1, "", ""}, s->Id());
-    (*s)->Message_Lire(false);
-    ASSERT_EQ(c.Race, race);
-    std::map<int16_t, int32_t> objets;
-    for (int16_t o = 0; o < P.NombreObjets; ++o)
-        if (c.Objet_NombreType(o) > 0) objets[o] = c.Objet_NombreType(o);
-    EXPECT_EQ(objets, kit);
+    const ClsJeuPerso& c = Joindre(annonce);
+    ASSERT_EQ(c.Race, GetParam());
+    EXPECT_EQ(Objets(c), kit);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatreRacesJouables, AutoriteRace, ::testing::Values<int16_t>(0, 1, 2, 3));
