@@ -86,6 +86,13 @@ bool Perso_Valide(std::string_view Nom, bool Signaler = false);
 // Writes the character section in one write of the file. Nothing for an empty name; false when the
 // name is refused or the file could not be written.
 bool Sauvegarder_Perso(const ClsJeuPerso& Perso);
+// The save of a game (the periodic save, the end of a game): the same, and a save that fails (the disk
+// full, the folder read-only, the file damaged) gives the line that says so, "La sauvegarde du
+// personnage « Nom » a échoué : why.", already written to the program's log; "" when the save
+// succeeded or the character has no name.
+std::string Sauvegarder_Perso_En_Partie(const ClsJeuPerso& Perso);
+// That line in red in local player JoueurLocal's message log (nothing for "" or a player without log).
+void Annoncer_Echec(int16_t JoueurLocal, const std::string& Texte);
 // Deletes the file, then the portrait; stops at the first deletion that fails.
 bool Supprimer_Perso(std::string_view Nom);
 // The team stored for the character, counted from 0; 0 when the file is invalid (reported).
@@ -120,7 +127,8 @@ void Initialiser_Interface(const ClsJeuPerso& Perso);
 // character), maps its pictures to the display catalogues and binds its AI plan.
 void Preparer_Perso(int32_t i);
 // Saves the character of local player JoueurLocal when the period has passed since that player's last
-// periodic save (t: seconds since midnight; the period elapses across midnight too).
+// periodic save (t: seconds since midnight; the period elapses across midnight too). A save that fails
+// is said in the program's log and the player's message log, at each period it fails.
 void Sauvegarder_Periodiquement(ClsJeuPerso& Perso, double t, int32_t JoueurLocal = 0);
 bool Definir_SauvegardePeriodique();
 void Definir_SauvegardePeriodique(bool Valeur);
