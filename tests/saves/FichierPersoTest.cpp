@@ -362,6 +362,9 @@ TEST_F(FichierPerso, AFileWithoutTheGamesLinesMustNameItsRace) {
          "[Personnage] Race="},
         // In Windows-1252, it reads.
         {"[Personnage]\nSexe=F\xE9minin\nRace=1\n", true, ""},
+        // A NUL byte on a line the save keeps (a comment, an unknown key): it reads, and the file the
+        // save then writes reads too.
+        {std::string("; note\0 gardée\n[Personnage]\nRace=1\nCle=a\0b\n", 44), true, ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::PrintToString(c.texte));
@@ -375,6 +378,12 @@ TEST_F(FichierPerso, AFileWithoutTheGamesLinesMustNameItsRace) {
             ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
             const std::string t = Lire("Main");
             EXPECT_TRUE(PremiereLigneScellee(t)) << t;
+            // What the game wrote reads, as the same character.
+            auto relu = Neuf();
+            EXPECT_TRUE(ModSavPerso::Charger_Perso("Main", *relu));
+            EXPECT_EQ(relu->Race, kElfe);
+            EXPECT_EQ(relu->Feminin, p->Feminin);
+            EXPECT_TRUE(dialogues->appels.empty());
             EXPECT_EQ(t.substr(t.size() - 33), "\n; Ostravane - fin du personnage\n") << t;
         } else {
             ASSERT_EQ(dialogues->appels.size(), 1u);
@@ -384,6 +393,25 @@ TEST_F(FichierPerso, AFileWithoutTheGamesLinesMustNameItsRace) {
             EXPECT_EQ(Lire("Main"), c.texte);
         }
     }
+}
+
+// Texts the reading would change if they were written bare (blanks at an end, quotes around them) are
+// written so that they read back as they were; the file reads back whole.
+TEST_F(FichierPerso, TextsReadBackAsTheyWereWritten) {
+    const std::string textes[] = {" deux blancs ", "\"entre guillemets\"", "'apostrophes'", "\"", "a\"b\"", "\tx"};
+    for (const std::string& texte : textes) {
+        SCOPED_TRACE(texte);
+        auto p = Garni(*this);
+        p->FichierApparence = texte;
+        p->FichierIAScript = texte;
+        ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+        auto lu = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Testeuse", *lu));
+        EXPECT_EQ(lu->FichierApparence, texte);
+        EXPECT_EQ(lu->FichierIAScript, texte);
+        EXPECT_EQ(lu->ExpAttaque, 1234.75);
+    }
+    EXPECT_TRUE(dialogues->appels.empty());
 }
 
 // A folder where the file should be is refused by name, and nothing is written into its place.
