@@ -29,6 +29,7 @@
 #include "config/ClsLangues.h"
 #include "engine/state/EtatJeu.h"
 #include "saves/ModSavPerso.h"
+#include "saves/ModSavPersoInterne.h"
 
 namespace {
 

@@ -14,12 +14,15 @@
 // invalid-file message naming the file and the key at fault; the reading then gives up and leaves
 // the character and the file as they were, and no write of the game goes over such a file. The game's
 // own files begin and end with a line of their own, so that one cut anywhere is told from a whole one,
-// and hold every key the character's save writes, in UTF-8: in such a file a key or the character
-// section missing, a byte that is not UTF-8 (unless the whole file is in Windows-1252), a NUL byte,
-// a sex the game does not write or a changed first line are damage. A file without them (older, or
-// written by hand) may stop after any key but must name its race. Only the character's save puts the
-// two lines into a file; the team, the treasures and the interface keep the file's form and make no
-// file of their own.
+// and every write of the game seals them: the first line carries a check of the lines after it. A
+// sealed file whose lines match is the game's own and reads whole, a key a grown table added since
+// reading 0; one whose lines no longer match is damaged and refused, the message naming what changed
+// where it can (a NUL byte, the section or a key gone, a key twice, a value no longer a number, a sex
+// the game does not write, a byte that is not UTF-8). A file without a seal (written by an earlier
+// version, which put the two lines around any file it wrote into, or by hand) reads by the older
+// rules: a missing key reads 0, and without the game's lines it must name its race; its next save
+// seals it. The team, the treasures and the interface keep the file's form (a sealed file is sealed
+// again, an unsealed one stays so) and make no file of their own.
 #include <cstdint>
 #include <memory>
 #include <set>
