@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 #include <string>
@@ -416,6 +418,35 @@ TEST(Roster, DamageInsideAFileTheGameWroteIsRefusedAndAHandWrittenFileReadsWhole
         ostra::forms::Choisir("FrmParam.LstPerso", 1);
         verifier(ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur));
     }
+}
+
+// After an update: the files the previous version wrote when the player changed Aldric's team, ticked
+// Elwen's treasures and made a character with the wizard, byte for byte (with the game's two lines
+// around the shipped files' keys). The roster lists all three without a message, and shows each.
+TEST(Roster, TheFilesThePreviousVersionWroteAreListedAfterAnUpdate) {
+    const auto ancien = [](const std::string& nom) {
+        std::ifstream f(std::filesystem::path(OSTRA_PERSOS_ANCIENS) / nom, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    Roster r([&](Demarrage& d) {
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", ancien("AldricEquipe.ini"));
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Elwen.ini", ancien("ElwenTresors.ini"));
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Bertrand.ini", ancien("AssistantBertrand.ini"));
+    });
+    auto& f = r.F();
+    for (const auto& a : r.d.Dialogues().appels) EXPECT_EQ(a.texte.find("invalide"), std::string::npos) << a.texte;
+    ASSERT_EQ(f.LstPerso.ListCount(), 3);
+    EXPECT_EQ(f.LstPerso.List(0), "Aldric");
+    EXPECT_EQ(f.LstPerso.List(1), "Bertrand");
+    EXPECT_EQ(f.LstPerso.List(2), "Elwen");
+    ostra::forms::Choisir("FrmParam.LstPerso", 0);
+    EXPECT_EQ(f.LblRace.Caption(), "Humain");
+    EXPECT_EQ(f.ComboEquipePerso.ListIndex(), 2);
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    EXPECT_EQ(f.LblNom.Caption(), "Bertrand");
+    EXPECT_EQ(f.LblRace.Caption(), "Elfe");
+    ostra::forms::Choisir("FrmParam.LstPerso", 2);
+    EXPECT_EQ(f.LblSexe.Caption(), r.P().EtiquetteFeminin);
 }
 
 // The number of a process that has ended (and been waited for).
