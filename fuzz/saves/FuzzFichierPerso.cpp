@@ -1,18 +1,26 @@
 // A character file of arbitrary bytes read into a character: it must be read or refused with the
-// game's invalid-file message, never crash nor reach outside a table; a character read is written
-// back and read again. The rules and a new character are made once per process: each input reads
-// into a copy of that character, with the generator in its first state, so that a crash replays from
-// its input alone. The log is muted: every file refused is logged.
+// game's invalid-file message, never crash nor reach outside a table. A character read is the round
+// trip's start: written back, the file must read again, never refused, as the same character (each
+// real as the file writes it), and a second save of it writes the same bytes: the game never writes a
+// file it would refuse, nor one that reads as another character. The rules and a new character are
+// made once per process: each input reads into a copy of that character, with the generator in its
+// first state, so that a crash replays from its input alone. The log is muted: every file refused is
+// logged.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "DossierFuzz.h"
 #include "ReglesFuzz.h"
 #include "ai/ClsJeuIA3.h"
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
+#include "base/Fichiers.h"
 #include "base/JournalMuet.h"
 #include "characters/ClsJeuNoms.h"
 #include "characters/ClsJeuPerso.h"
@@ -21,6 +29,7 @@
 #include "config/ClsLangues.h"
 #include "engine/state/EtatJeu.h"
 #include "saves/ModSavPerso.h"
+#include "saves/ModSavPersoInterne.h"
 
 namespace {
 
@@ -59,6 +68,38 @@ const std::filesystem::path& Preparer() {
     return dossier;
 }
 
+// What the character section gives a character, as text: the fields a read sets, each real as the file
+// writes it.
+std::string Empreinte(const ClsJeuPerso& p) {
+    std::string t;
+    const auto champ = [&t](const std::string& v) { t.append(v).push_back('|'); };
+    const auto reel = [&champ](double x) { champ(ModSavPerso::EcrireReelFichier(x)); };
+    champ(std::to_string(p.Race));
+    champ(p.Feminin ? "F" : "M");
+    champ(std::to_string(p.NumeroFief));
+    champ(p.ChoisirApparence ? "1" : "0");
+    champ(p.FichierApparence);
+    for (int16_t k = 0; k < p.Nombre_ApparenceBase(); ++k) champ(p.Definir_FichierApparenceBase(k));
+    champ(p.ChoisirIA ? "1" : "0");
+    champ(p.FichierIA);
+    champ(p.ChoisirIAScript ? "1" : "0");
+    champ(p.FichierIAScript);
+    champ(std::to_string(p.Attitude));
+    champ(std::to_string(p.Formation));
+    for (double x : {p.ExpVie, p.ExpEnergie, p.ExpMagie, p.ExpMoral, p.ExpAttaque, p.ExpDefense}) reel(x);
+    for (int16_t k = 0; k < p.Nombre_CompetencesSpeciales(); ++k) reel(p.Definir_ExpSpeciales(k));
+    for (int16_t k = 0; k < p.Nombre_CompetencesRessources(); ++k) reel(p.Definir_ExpRessources(k));
+    for (int16_t k = 0; k < p.Nombre_CompetencesServices(); ++k) reel(p.Definir_ExpServices(k));
+    for (int16_t k = 0; k < p.Nombre_CompetencesObjets(); ++k) reel(p.Definir_ExpObjets(k));
+    for (int16_t k = 0; k < p.Nombre_de_lignes_du_bestiaire(); ++k) champ(std::to_string(p.Definir_Bestiaire(k)));
+    return t;
+}
+
+[[noreturn]] void Echec(const char* quoi, const std::string& avant, const std::string& apres) {
+    std::fprintf(stderr, "round trip: %s\n--- before\n%s\n--- after\n%s\n", quoi, avant.c_str(), apres.c_str());
+    std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
@@ -69,11 +110,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     static ClsJeuPerso persoLu, persoRelu;
     ClsJeuPerso& perso = Copie(persoLu);
     if (ModSavPerso::Charger_Perso("Fuzz", perso)) {
-        ModSavPerso::Sauvegarder_Perso(perso);
+        const std::string lu = Empreinte(perso);
+        std::vector<bool> talents, talentsRelus;
+        ModSavPerso::Lire_Talents(perso, talents);
+        if (!ModSavPerso::Sauvegarder_Perso(perso)) Echec("the save of a file read was refused", lu, "");
         ClsJeuPerso& relu = Copie(persoRelu);
-        ModSavPerso::Charger_Perso("Fuzz", relu);
-        std::vector<bool> talents;
-        ModSavPerso::Lire_Talents(relu, talents);
+        std::string ecrit;
+        ostra::LireFichier(fichier, ecrit);
+        if (!ModSavPerso::Charger_Perso("Fuzz", relu)) Echec("the file the game wrote is refused", lu, ecrit);
+        if (Empreinte(relu) != lu) Echec("the file the game wrote reads as another character", lu, Empreinte(relu));
+        ModSavPerso::Lire_Talents(relu, talentsRelus);
+        if (talentsRelus != talents) Echec("the treasures changed", lu, ecrit);
+        // Saved again, the same bytes: the first save wrote the file whole.
+        if (!ModSavPerso::Sauvegarder_Perso(relu)) Echec("the second save was refused", lu, ecrit);
+        std::string reecrit;
+        ostra::LireFichier(fichier, reecrit);
+        if (reecrit != ecrit) Echec("a second save wrote other bytes", ecrit, reecrit);
         ModSavPerso::Appliquer_Talents(relu);
     }
     ModSavPerso::Lire_Equipe("Fuzz");

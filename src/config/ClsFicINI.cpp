@@ -194,6 +194,60 @@ bool EstCle(std::string_view ligne, std::string_view& cle, std::string_view& val
     return !cle.empty();
 }
 
+// A value as a write puts it after its key, so that the reading gives it back as it was: one the reading
+// would change (blanks at an end, which it trims, or a pair of quotes around it, which it takes off) is
+// put between double quotes, which the reading takes off.
+std::string_view ValeurEcrite(std::string_view valeur, std::string& tampon) {
+    const bool entouree = valeur.size() >= 2 && ((valeur.front() == '"' && valeur.back() == '"') ||
+                                                 (valeur.front() == '\'' && valeur.back() == '\''));
+    if (!entouree && Rogner(valeur).size() == valeur.size()) return valeur;
+    tampon.assign("\"").append(valeur).append("\"");
+    return tampon;
+}
+
+// ---- Seals. A sealed file's first line is LigneDebut, a space and 16 lowercase hexadecimal digits: the
+// FNV-1a check over 64 bits of the lines after it up to the one before its last line (LigneFin), each
+// followed by a line feed, the lines as a reader splits the decoded text. The check is fixed once for
+// all: a file sealed by one build is checked by every later one.
+constexpr size_t kChiffresSceau = 16;
+
+uint64_t Empreinte(const std::vector<std::string>& lignes, size_t debut, size_t fin) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    const auto ajouter = [&h](unsigned char c) {
+        h ^= c;
+        h *= 0x100000001b3ULL;
+    };
+    for (size_t i = debut; i < fin && i < lignes.size(); ++i) {
+        for (const char c : lignes[i]) ajouter(static_cast<unsigned char>(c));
+        ajouter('\n');
+    }
+    return h;
+}
+
+std::string Hexadecimal(uint64_t h) {
+    std::string t(kChiffresSceau, '0');
+    for (size_t i = kChiffresSceau; i-- > 0; h >>= 4) t[i] = "0123456789abcdef"[h & 0xF];
+    return t;
+}
+
+// The check a sealed first line carries: `ligne` (trimmed) is `debut`, a space and 16 lowercase
+// hexadecimal digits. Nothing for any other line.
+std::optional<std::string_view> Sceau(std::string_view ligne, std::string_view debut) {
+    if (debut.empty() || ligne.size() != debut.size() + 1 + kChiffresSceau) return std::nullopt;
+    if (ligne.substr(0, debut.size()) != debut || ligne[debut.size()] != ' ') return std::nullopt;
+    const std::string_view chiffres = ligne.substr(debut.size() + 1);
+    for (const char c : chiffres)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    return chiffres;
+}
+
+// The index of the last line that is not blank; lignes.size() when there is none.
+size_t DerniereNonBlanche(const std::vector<std::string>& lignes) {
+    for (size_t i = lignes.size(); i-- > 0;)
+        if (!Rogner(lignes[i]).empty()) return i;
+    return lignes.size();
+}
+
 // Where a section lies among a file's lines: its first header, its last key line (the header when it
 // has none) and its keys, folded, each at its first line. None of it when the section is missing.
 struct PlanSection {
@@ -648,12 +702,15 @@ ClsFicINI::EtatFichier ClsFicINI::Examiner() {
     if (f->illisible) return EtatFichier::Illisible;
     if (!f->existe) return EtatFichier::Absent;
     const auto& lignes = f->lignes;
-    auto derniere = lignes.rbegin();
-    while (derniere != lignes.rend() && Rogner(*derniere).empty()) ++derniere;
-    if (derniere == lignes.rend()) return EtatFichier::Vide;
-    const bool fin = !LigneFin.empty() && Rogner(*derniere) == LigneFin;
-    if (LigneDebut.empty() || Rogner(lignes.front()) != LigneDebut) return fin ? EtatFichier::Entame : EtatFichier::SansCadre;
-    return fin ? EtatFichier::Entier : EtatFichier::Coupe;
+    const size_t derniere = DerniereNonBlanche(lignes);
+    if (derniere == lignes.size()) return EtatFichier::Vide;
+    const bool fin = !LigneFin.empty() && Rogner(lignes[derniere]) == LigneFin;
+    const std::string_view premiere = Rogner(lignes.front());
+    const auto sceau = Sceau(premiere, LigneDebut);
+    if (LigneDebut.empty() || (premiere != LigneDebut && !sceau)) return fin ? EtatFichier::Entame : EtatFichier::SansCadre;
+    if (!fin) return EtatFichier::Coupe;
+    if (!sceau) return EtatFichier::Entier;
+    return *sceau == Hexadecimal(Empreinte(lignes, 1, derniere)) ? EtatFichier::Scelle : EtatFichier::Altere;
 }
 
 ClsFicINI::Texte ClsFicINI::Decrire() {
@@ -668,6 +725,26 @@ ClsFicINI::Texte ClsFicINI::Decrire() {
     t.Section = f->valeurs.Trouver(IndexPlis::kRacine, Replier(Section)) != IndexPlis::kAbsent;
     t.LigneNonUtf8 = f->ligneNonUtf8;
     t.LigneNul = f->ligneNul;
+    {
+        // The first occurrence of the section, as the reads find it.
+        const std::string sectionPliee = Replier(Section);
+        std::unordered_set<std::string> vues;
+        std::string plie;
+        bool dedans = false;
+        for (size_t i = 0; i < f->lignes.size() && t.LigneDoublon == 0; ++i) {
+            std::string_view nom, cle, valeur;
+            if (EstEntete(f->lignes[i], nom)) {
+                if (dedans) break;
+                dedans = Replier(nom) == sectionPliee;
+            } else if (dedans && EstCle(f->lignes[i], cle, valeur)) {
+                Replier(cle, plie);
+                if (!vues.insert(plie).second) {
+                    t.LigneDoublon = static_cast<long>(i + 1);
+                    t.CleDoublon = std::string(cle);
+                }
+            }
+        }
+    }
     if (!LigneFin.empty()) {
         const auto& lignes = f->lignes;
         size_t k = 0;
@@ -734,7 +811,7 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     Reperer(s, lignes, sectionPliee, prevus);
     // A key adds at most one line, the section's header aside.
     lignes.reserve(lignes.size() + cles.size() + 1);
-    std::string clePliee, ecrite;
+    std::string clePliee, ecrite, entouree;
     for (const auto& [cle, valeur] : cles) {
         std::string_view n, c, v;
         Replier(cle, clePliee);
@@ -743,15 +820,16 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
             std::string& ligne = lignes[static_cast<size_t>(s.cles[k].ligne)];
             EstCle(ligne, c, v);
             ecrite.assign(c);
-            ligne.assign(ecrite).append("=").append(valeur);
+            ligne.assign(ecrite).append("=").append(ValeurEcrite(valeur, entouree));
             // A key spelt like a section's start ("[a" given "b]") makes the line a header: the section
             // then ends there.
             if (EstEntete(ligne, n) || !EstCle(ligne, c, v) || c != ecrite) Reperer(s, lignes, sectionPliee, prevus);
         } else if (s.debut >= 0) {
             const long nouvelle = s.derniere + 1;
             std::string ajoutee;
-            ajoutee.reserve(cle.size() + 1 + valeur.size());
-            lignes.insert(lignes.begin() + nouvelle, std::move(ajoutee.append(cle).append("=").append(valeur)));
+            const std::string_view donnee = ValeurEcrite(valeur, entouree);
+            ajoutee.reserve(cle.size() + 1 + donnee.size());
+            lignes.insert(lignes.begin() + nouvelle, std::move(ajoutee.append(cle).append("=").append(donnee)));
             ajout = true;
             const std::string& ligne = lignes[static_cast<size_t>(nouvelle)];
             if (!EstEntete(ligne, n) && EstCle(ligne, c, v)) {
@@ -763,7 +841,7 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
             }
         } else {
             lignes.push_back("[" + Section + "]");
-            lignes.push_back(cle + "=" + valeur);
+            lignes.push_back(cle + "=" + std::string(ValeurEcrite(valeur, entouree)));
             ajout = true;
             Reperer(s, lignes, sectionPliee, prevus);
         }
@@ -772,30 +850,46 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     // The frame goes around whatever the file held: wherever an earlier write or a new section left
     // its lines, they end up first and last.
     if (!LigneDebut.empty() || !LigneFin.empty()) {
+        // A sealed first line goes as the plain one does: the seal is made anew below, or not at all.
         std::erase_if(lignes, [this](const std::string& l) {
             const std::string_view t = Rogner(l);
-            return (!LigneDebut.empty() && t == LigneDebut) || (!LigneFin.empty() && t == LigneFin);
+            return (!LigneDebut.empty() && (t == LigneDebut || Sceau(t, LigneDebut))) || (!LigneFin.empty() && t == LigneFin);
         });
         if (!LigneDebut.empty()) lignes.insert(lignes.begin(), LigneDebut);
         if (!LigneFin.empty()) lignes.push_back(LigneFin);
         ajout = true;
     }
+    const bool scelle = Sceller && !LigneDebut.empty() && !LigneFin.empty();
+    if (scelle) lignes.front() = LigneDebut + " " + std::string(kChiffresSceau, '0');
     // Kept from one write to the next with its storage.
     static std::string texte;
-    texte.clear();
-    size_t taille = 0;
-    for (const auto& l : lignes) taille += l.size() + finLigne.size();
-    texte.reserve(taille);
-    for (size_t i = 0; i < lignes.size(); ++i) {
-        texte += lignes[i];
-        if (i + 1 < lignes.size() || finLigneFinale || ajout) texte += finLigne;
-    }
-    // The lines go back to the parsed copy, emptied: the next parse writes over their storage.
-    f.lignes = std::move(lignes);
+    const auto assembler = [&] {
+        texte.clear();
+        size_t taille = 0;
+        for (const auto& l : lignes) taille += l.size() + finLigne.size();
+        texte.reserve(taille);
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            texte += lignes[i];
+            if (i + 1 < lignes.size() || finLigneFinale || ajout) texte += finLigne;
+        }
+    };
+    assembler();
     const Encodage ecrit = existait ? encodage : Encodage::Utf8;
     // UTF-8 without a mark is the text itself.
     const bool tel = ecrit == Encodage::Utf8 && !bom;
-    const std::string octets = tel ? std::string() : Encoder(texte, ecrit, bom);
+    std::string octets = tel ? std::string() : Encoder(texte, ecrit, bom);
+    if (scelle) {
+        // The check is made over the lines a reader will find in these very bytes (a value holding a
+        // line break, a character the file's encoding cannot hold): the game never writes a seal that
+        // its own reading then finds broken. The digits of the first line change nothing of the rest.
+        const TexteDecode relu = Decoder(tel ? std::string_view(texte) : std::string_view(octets));
+        const std::vector<std::string> lues = DecouperLignes(relu.texte);
+        lignes.front() = LigneDebut + " " + Hexadecimal(Empreinte(lues, 1, DerniereNonBlanche(lues)));
+        assembler();
+        if (!tel) octets = Encoder(texte, ecrit, bom);
+    }
+    // The lines go back to the parsed copy, emptied: the next parse writes over their storage.
+    f.lignes = std::move(lignes);
     // The folders are made when the file cannot be written without them.
     const Ecriture ecriture = EcritureDurable ? Ecriture::Durable : Ecriture::Rapide;
     if (!EcrireFichierAtomique(f.chemin, tel ? texte : octets, ecriture)) {

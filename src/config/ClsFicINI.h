@@ -34,6 +34,10 @@ public:
     std::string LigneFin;
     // Writes flushed to the disk before they count; settings rewritten on every change skip it.
     bool EcritureDurable = false;
+    // Writes seal the file: LigneDebut is followed by a check of every line after it, up to LigneFin,
+    // as a reader will find them, so that a change of any of those lines after the write is told (see
+    // Examiner). Needs both lines.
+    bool Sceller = false;
 
     // Value of the key in Section of Fichier; "" when the file, the section or the key is missing.
     std::string Parametre(std::string_view cle);
@@ -49,6 +53,8 @@ public:
         Coupe,      // LigneDebut first, but LigneFin not last: cut short
         Entame,     // LigneFin last, but LigneDebut not first: its first line changed
         Entier,     // LigneDebut first, LigneFin last (blank lines aside)
+        Scelle,     // the same, LigneDebut sealed (see Sceller), and the lines match their check
+        Altere,     // the same, LigneDebut sealed, but the lines no longer match their check
     };
     EtatFichier Examiner();
     // What the text of Fichier holds beyond its keys, for a reader that checks a file it wrote whole.
@@ -58,6 +64,8 @@ public:
         long LigneNonUtf8 = 0;  // the first line that is not UTF-8 (the file was then read as Windows-1252)
         long LigneNul = 0;      // the first line with a NUL byte (no writer puts one in a text)
         long LigneApresFin = 0; // the first line, blank ones aside, after the first LigneFin
+        long LigneDoublon = 0;  // the first line of Section whose key an earlier line of it already has
+        std::string CleDoublon; // that key, as the line spells it
     };
     Texte Decrire();
     // What a read of Fichier would find, as a number: it changes whenever the file's parsed copy is

@@ -15,6 +15,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
+#include "engine/JournalMessages.h"
 #include "engine/state/EtatJeu.h"
 #include "world/state/ClsJeuRessources.h"
 #include "saves/ModSavPersoInterne.h"
@@ -54,11 +55,12 @@ bool NombreEnTete(std::string_view t) {
 constexpr const char* kCleManquante = " manque";
 
 // Reads the keys of the pointed section. A number key that is there must hold a number, within its
-// field's range. A missing key reads 0, or "" for a text, except in a file the game wrote whole
-// (`complet`), which holds every key the game writes: there one missing is damage.
+// field's range; a missing key reads 0, or "" for a text. The strict reading names the damage of a
+// file whose seal no longer matches: there every key the game writes must be there, and a number key
+// must hold a number and nothing else.
 class LecteurSavPerso {
 public:
-    explicit LecteurSavPerso(ClsFicINI& f, bool complet = false) : f_(f), complet_(complet) {}
+    explicit LecteurSavPerso(ClsFicINI& f, bool strict = false) : f_(f), strict_(strict) {}
     // The same file read with a missing key reading 0.
     LecteurSavPerso Facultatif() const { return LecteurSavPerso(f_); }
     std::string Texte(const std::string& cle) {
@@ -67,7 +69,7 @@ public:
     }
     // The text of a number key, "" when the key is missing.
     const std::string& Nombre(const std::string& cle) {
-        if (Lire(cle) && !NombreEnTete(t_)) throw ValeurInvalide{cle, t_};
+        if (Lire(cle) && (!NombreEnTete(t_) || (strict_ && !ostra::ReelStrict(t_)))) throw ValeurInvalide{cle, t_};
         return t_;
     }
     double Reel(const std::string& cle) {
@@ -87,12 +89,12 @@ public:
 private:
     bool Lire(const std::string& cle) {
         if (f_.Lire(cle, t_)) return true;
-        if (complet_) throw ValeurInvalide{"", "[" + f_.Section + "] " + cle + kCleManquante, true};
+        if (strict_) throw ValeurInvalide{"", "[" + f_.Section + "] " + cle + kCleManquante, true};
         return false;
     }
 
     ClsFicINI& f_;
-    bool complet_;
+    bool strict_;
     std::string t_;
 };
 
@@ -121,25 +123,48 @@ const char* const kClesCarac[6] = {"Vie", "Energie", "Magie", "Moral", "Attaque"
 
 std::string NonUtf8(long ligne) { return "abîmé : sa ligne " + std::to_string(ligne) + " n'est pas en UTF-8"; }
 
-// Refuses a file that is there but not whole: unreadable, empty, cut short after its first line, or
-// (without the game's first line) lacking its race, the least a character file holds. A missing
-// file is no fault (a new character). Whether the file is the game's own, framed by its two lines.
-// Throws ValeurInvalide.
-bool Verifier_Entier(ClsFicINI& f) {
-    const auto etat = f.Examiner();
-    switch (etat) {
-        case ClsFicINI::EtatFichier::Absent: return false;
-        case ClsFicINI::EtatFichier::Entier:
+ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool strict);
+
+// Names what changed in a file the game sealed whose lines no longer match their seal: a NUL byte (a
+// stretch zeroed), its character section gone (its header changed), a key twice, a key of the
+// character's save missing, a value that is no longer a number or no longer a sex the game writes, a
+// byte that is not UTF-8 where it made a key miss; else the seal itself. Throws ValeurInvalide.
+[[noreturn]] void Nommer_Alteration(ClsFicINI& f, const ClsJeuParam& p) {
+    const ClsFicINI::Texte t = f.Decrire();
+    if (t.LigneNul > 0) throw ValeurInvalide{"", "abîmé : un octet nul à la ligne " + std::to_string(t.LigneNul)};
+    if (!t.Section) throw ValeurInvalide{"", "sa section [" + f.Section + "]" + kCleManquante};
+    if (t.LigneDoublon > 0)
+        throw ValeurInvalide{"", "abîmé : la ligne " + std::to_string(t.LigneDoublon) + " donne encore la clé " + t.CleDoublon};
+    LecteurSavPerso l(f, true);
+    try {
+        Lire_Cles(l, p, true);
+    } catch (const ValeurInvalide& v) {
+        // One byte that is not UTF-8 anywhere has the whole file read as Windows-1252, and its
+        // accented keys and values then miss: that byte is what is wrong. A file wholly in
+        // Windows-1252 reads.
+        if (const long ligne = v.texteMal ? t.LigneNonUtf8 : 0; ligne > 0) throw ValeurInvalide{"", NonUtf8(ligne)};
+        throw;
+    }
+    throw ValeurInvalide{"", "abîmé : ses lignes ne répondent plus à sa première"};
+}
+
+// Refuses a file that is there but not whole or changed since the game sealed it: unreadable, empty,
+// cut short after its first line, its first line changed, written to after its last line, its lines no
+// longer matching their seal, or (without the game's lines) lacking its race, the least a character
+// file holds. A missing file is no fault (a new character). Throws ValeurInvalide.
+void Verifier_Entier(ClsFicINI& f, const ClsJeuParam& p) {
+    switch (f.Examiner()) {
+        case ClsFicINI::EtatFichier::Absent:
+        // Sealed and matching: the game's own file as it wrote it. A key it lacks was added to the
+        // rules' tables after the write and takes its default.
+        case ClsFicINI::EtatFichier::Scelle:
+        // The game's two lines without a seal: a file of an earlier version, which framed the team,
+        // treasure and interface writes too, around a file written by hand. It reads as it always did.
+        case ClsFicINI::EtatFichier::Entier: return;
+        case ClsFicINI::EtatFichier::Altere: Nommer_Alteration(f, p);
         case ClsFicINI::EtatFichier::Entame: {
-            // The game's writes begin with their first line (a file that ends with the last was
-            // written by the game all the same), and hold neither a NUL byte (a stretch zeroed) nor
-            // the section missing (its header changed).
             const ClsFicINI::Texte t = f.Decrire();
-            if (t.LigneNul > 0) throw ValeurInvalide{"", "abîmé : un octet nul à la ligne " + std::to_string(t.LigneNul)};
-            if (etat == ClsFicINI::EtatFichier::Entame)
-                throw ValeurInvalide{"", t.LigneNonUtf8 > 0 ? NonUtf8(t.LigneNonUtf8) : "abîmé : sa première ligne a changé"};
-            if (!t.Section) throw ValeurInvalide{"", "sa section [" + f.Section + "]" + kCleManquante};
-            return true;
+            throw ValeurInvalide{"", t.LigneNonUtf8 > 0 ? NonUtf8(t.LigneNonUtf8) : "abîmé : sa première ligne a changé"};
         }
         case ClsFicINI::EtatFichier::Illisible: throw ValeurInvalide{"", "illisible"};
         case ClsFicINI::EtatFichier::Vide: throw ValeurInvalide{"", "vide"};
@@ -153,41 +178,28 @@ bool Verifier_Entier(ClsFicINI& f) {
         case ClsFicINI::EtatFichier::SansCadre: {
             std::string race;
             if (!f.Lire("Race", race)) throw ValeurInvalide{"Race", race};
-            return false;
+            return;
         }
     }
-    return false;
 }
 
-ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool complet);
-
-// Reads the section the reader points at. The game's own file must hold every key it writes, and the
-// value of its sex as it writes it: inside a whole file, a line lost or changed is damage, where it
-// would read as a lesser character (0 where a key is missing) to be saved over the file. Throws
-// ValeurInvalide.
+// Reads the section the reader points at. A key missing reads 0, or "" for a text: a file written by
+// hand holds what its writer chose, one sealed by the game before a table of the rules grew lacks that
+// table's new keys. Throws ValeurInvalide.
 ContenuPerso Lire_Contenu(ClsFicINI& f, const ClsJeuParam& p) {
-    const bool complet = Verifier_Entier(f);
-    LecteurSavPerso l(f, complet);
-    try {
-        return Lire_Cles(l, p, complet);
-    } catch (const ValeurInvalide& v) {
-        // One byte that is not UTF-8 anywhere has the whole file read as Windows-1252, and its
-        // accented keys and values then miss: that byte is what is wrong. A file wholly in
-        // Windows-1252 reads.
-        if (const long ligne = v.texteMal ? f.Decrire().LigneNonUtf8 : 0; ligne > 0)
-            throw ValeurInvalide{"", NonUtf8(ligne)};
-        throw;
-    }
+    Verifier_Entier(f, p);
+    LecteurSavPerso l(f);
+    return Lire_Cles(l, p, false);
 }
 
-ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool complet) {
+ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool strict) {
     ContenuPerso c;
     c.Race = l.Entier16("Race");
     // The race indexes every race table: one outside the table cannot be read on.
     if (c.Race < 0 || c.Race >= p.NombreRaces) throw ValeurInvalide{"Race", l.Texte("Race")};
     const std::string sexe = l.Texte("Sexe");
     c.Feminin = sexe == "Féminin";
-    if (complet && !c.Feminin && sexe != "Masculin") throw ValeurInvalide{"Sexe", sexe, true};
+    if (strict && !c.Feminin && sexe != "Masculin") throw ValeurInvalide{"Sexe", sexe, true};
     // Written by the team's own writer, once chosen: a file may lack it.
     c.Equipe = l.Facultatif().Entier32("Equipe");
     c.ChoisirApparence = ostra::Val(l.Nombre("Apparence")) == 1;
@@ -334,6 +346,7 @@ ClsFicINI& Pointer(std::string_view Nom, const std::string& Section) {
     f.Section = Section;
     f.LigneDebut = kLigneDebut;
     f.LigneFin = kLigneFin;
+    f.Sceller = true;
     f.EcritureDurable = true;
     return f;
 }
@@ -341,10 +354,14 @@ ClsFicINI& Pointer(std::string_view Nom, const std::string& Section) {
 ClsFicINI* Pointer_Partie(std::string_view Nom, const std::string& Section) {
     auto& f = Pointer(Nom, Section);
     switch (f.Examiner()) {
-        case ClsFicINI::EtatFichier::Entier: return &f;
+        case ClsFicINI::EtatFichier::Scelle: return &f;
+        case ClsFicINI::EtatFichier::Entier:
+            f.Sceller = false;
+            return &f;
         case ClsFicINI::EtatFichier::SansCadre:
             f.LigneDebut.clear();
             f.LigneFin.clear();
+            f.Sceller = false;
             return &f;
         default: return nullptr;
     }
@@ -400,9 +417,20 @@ bool Perso_Valide(std::string_view Nom, bool Signaler) {
     return true;
 }
 
-bool Sauvegarder_Perso(const ClsJeuPerso& Perso) {
+namespace {
+
+// The character's save; false with why (for a character with a name) when it is not written.
+bool Ecrire_Perso(const ClsJeuPerso& Perso, std::string& Raison) {
     if (Perso.Nom.empty()) return false;
-    if (!Nom_Ecrivable(Perso.Nom)) return false;
+    if (Verifier_Nom(Perso.Nom) != RefusNom::Aucun) {
+        Raison = "ce nom ne peut pas être un nom de fichier";
+        return false;
+    }
+    if (!Nom_Ecrivable(Perso.Nom)) {
+        Raison = Fichier_Intact(Perso.Nom) ? "un autre personnage porte ce nom à la casse près"
+                                           : "son fichier est invalide : il n'est pas récrit";
+        return false;
+    }
     const auto& p = *ESavPerso().Parametres;
     // Kept from one save to the next: each pair is written over, its strings keeping their storage
     // (a character file is some two hundred keys, most of them longer than a short string holds).
@@ -450,7 +478,34 @@ bool Sauvegarder_Perso(const ClsJeuPerso& Perso) {
         numerotee("BestiaireMonstre", p.Race_IndiceBestiaire(i), ostra::EcrireEntier(Perso.Definir_Bestiaire(i)));
     // Only the pairs of this save: those a longer earlier save left are dropped.
     cles.resize(n);
-    return Pointer(Perso.Nom, Parametres_SavPerso().SectionPerso).Parametres(cles);
+    const auto& r = Parametres_SavPerso();
+    if (Pointer(Perso.Nom, r.SectionPerso).Parametres(cles)) return true;
+    Raison = "le fichier " + Perso.Nom + r.ExtensionFichiersPerso + " n'a pas pu être écrit";
+    return false;
+}
+
+}  // namespace
+
+bool Sauvegarder_Perso(const ClsJeuPerso& Perso) {
+    std::string raison;
+    return Ecrire_Perso(Perso, raison);
+}
+
+std::string Sauvegarder_Perso_En_Partie(const ClsJeuPerso& Perso) {
+    std::string raison;
+    if (Ecrire_Perso(Perso, raison) || raison.empty()) return {};
+    std::string texte = "La sauvegarde du personnage « " + Perso.Nom + " » a échoué : " + raison + ".";
+    ostra::Journaliser(texte);
+    return texte;
+}
+
+void Annoncer_Echec(int16_t JoueurLocal, const std::string& Texte) {
+    if (Texte.empty()) return;
+    auto& journaux = ESavPerso().MessagesJoueurs;
+    // Red, as the game's other failures. Without a log (a game without interface) the program's log
+    // has it already.
+    if (JoueurLocal >= 0 && static_cast<size_t>(JoueurLocal) < journaux.size() && journaux[static_cast<size_t>(JoueurLocal)])
+        journaux[static_cast<size_t>(JoueurLocal)]->Ajouter_Message("&" + Texte);
 }
 
 bool Supprimer_Perso(std::string_view Nom) {

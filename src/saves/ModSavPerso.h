@@ -14,12 +14,15 @@
 // invalid-file message naming the file and the key at fault; the reading then gives up and leaves
 // the character and the file as they were, and no write of the game goes over such a file. The game's
 // own files begin and end with a line of their own, so that one cut anywhere is told from a whole one,
-// and hold every key the character's save writes, in UTF-8: in such a file a key or the character
-// section missing, a byte that is not UTF-8 (unless the whole file is in Windows-1252), a NUL byte,
-// a sex the game does not write or a changed first line are damage. A file without them (older, or
-// written by hand) may stop after any key but must name its race. Only the character's save puts the
-// two lines into a file; the team, the treasures and the interface keep the file's form and make no
-// file of their own.
+// and every write of the game seals them: the first line carries a check of the lines after it. A
+// sealed file whose lines match is the game's own and reads whole, a key a grown table added since
+// reading 0; one whose lines no longer match is damaged and refused, the message naming what changed
+// where it can (a NUL byte, the section or a key gone, a key twice, a value no longer a number, a sex
+// the game does not write, a byte that is not UTF-8). A file without a seal (written by an earlier
+// version, which put the two lines around any file it wrote into, or by hand) reads by the older
+// rules: a missing key reads 0, and without the game's lines it must name its race; its next save
+// seals it. The team, the treasures and the interface keep the file's form (a sealed file is sealed
+// again, an unsealed one stays so) and make no file of their own.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -86,6 +89,13 @@ bool Perso_Valide(std::string_view Nom, bool Signaler = false);
 // Writes the character section in one write of the file. Nothing for an empty name; false when the
 // name is refused or the file could not be written.
 bool Sauvegarder_Perso(const ClsJeuPerso& Perso);
+// The save of a game (the periodic save, the end of a game): the same, and a save that fails (the disk
+// full, the folder read-only, the file damaged) gives the line that says so, "La sauvegarde du
+// personnage « Nom » a échoué : why.", already written to the program's log; "" when the save
+// succeeded or the character has no name.
+std::string Sauvegarder_Perso_En_Partie(const ClsJeuPerso& Perso);
+// That line in red in local player JoueurLocal's message log (nothing for "" or a player without log).
+void Annoncer_Echec(int16_t JoueurLocal, const std::string& Texte);
 // Deletes the file, then the portrait; stops at the first deletion that fails.
 bool Supprimer_Perso(std::string_view Nom);
 // The team stored for the character, counted from 0; 0 when the file is invalid (reported).
@@ -120,7 +130,8 @@ void Initialiser_Interface(const ClsJeuPerso& Perso);
 // character), maps its pictures to the display catalogues and binds its AI plan.
 void Preparer_Perso(int32_t i);
 // Saves the character of local player JoueurLocal when the period has passed since that player's last
-// periodic save (t: seconds since midnight; the period elapses across midnight too).
+// periodic save (t: seconds since midnight; the period elapses across midnight too). A save that fails
+// is said in the program's log and the player's message log, at each period it fails.
 void Sauvegarder_Periodiquement(ClsJeuPerso& Perso, double t, int32_t JoueurLocal = 0);
 bool Definir_SauvegardePeriodique();
 void Definir_SauvegardePeriodique(bool Valeur);

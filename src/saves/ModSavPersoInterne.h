@@ -7,7 +7,8 @@ class ClsFicINI;
 
 namespace ModSavPerso {
 
-// The character-file reader pointed at the file of Nom, section Section (extension set again).
+// The character-file reader pointed at the file of Nom, section Section (extension set again), its writes
+// putting the game's two lines and the seal.
 ClsFicINI& Pointer(std::string_view Nom, const std::string& Section);
 // A valid name that no other character of the folder has with another case, whose file, when there
 // is one, reads without fault: a write under it can neither reach another character's file nor make
@@ -15,8 +16,9 @@ ClsFicINI& Pointer(std::string_view Nom, const std::string& Section);
 bool Nom_Ecrivable(std::string_view Nom);
 // The reader pointed at the file of Nom for a write of another part than the character's own save
 // (its team, its treasures, its interface); nothing when there is no file, which such a write does not
-// make. The file keeps the frame it has: the game's two lines would otherwise come around a character
-// section without every key of the game, which a reader then takes for damage.
+// make. The file keeps the form it has: a sealed file is sealed again over its new lines, a file with
+// the game's two lines but no seal keeps them unsealed, a file without them gets none: a file is first
+// sealed by the character's save, which writes every key of the character over a file read whole.
 ClsFicINI* Pointer_Partie(std::string_view Nom, const std::string& Section);
 // The file of Nom is missing or reads without fault (a damaged one is logged).
 bool Fichier_Intact(std::string_view Nom);

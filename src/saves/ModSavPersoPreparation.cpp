@@ -1,5 +1,7 @@
 // Preparing characters at the start of a game, and the periodic save of the played characters.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ai/ModIA2.h"
 #include "base/Valeurs.h"
@@ -50,7 +52,7 @@ void Sauvegarder_Periodiquement(ClsJeuPerso& Perso, double t, int32_t JoueurLoca
     if (dernieres.size() <= static_cast<size_t>(JoueurLocal)) dernieres.resize(static_cast<size_t>(JoueurLocal) + 1, 0.0);
     double& derniere = dernieres[static_cast<size_t>(JoueurLocal)];
     if (static_cast<double>(r.PeriodeSauvegarde) < std::fabs(t - derniere)) {
-        Sauvegarder_Perso(Perso);
+        Annoncer_Echec(static_cast<int16_t>(std::min<int32_t>(JoueurLocal, INT16_MAX)), Sauvegarder_Perso_En_Partie(Perso));
         derniere = t;
     }
 }

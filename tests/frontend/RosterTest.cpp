@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 #include <string>
@@ -123,6 +125,14 @@ TEST(Roster, AnUnreadableFileIsNamedAndLeftOut) {
     EXPECT_EQ(r.d.Dossier().Lire("Sauvegardes/Personnages/Casse.ini"), casse);
 }
 
+// Whether the text begins with the first line of a file the game sealed: its first line, a space and
+// the 16 lowercase hexadecimal digits of the check of the lines after it.
+bool Scelle(const std::string& t) {
+    const std::string debut = "; Ostravane - personnage ";
+    if (t.rfind(debut, 0) != 0 || t.find('\n') != debut.size() + 16) return false;
+    return t.find_first_not_of("0123456789abcdef", debut.size()) == debut.size() + 16;
+}
+
 // Elwen's file as the game writes it: chosen on the roster, then saved.
 std::string ElwenEcritParLeJeu() {
     Roster r;
@@ -136,7 +146,8 @@ std::string ElwenEcritParLeJeu() {
 // nor by any other write of the game. A file re-encoded in Windows-1252 is no damage.
 TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
     const std::string entier = ElwenEcritParLeJeu();
-    ASSERT_EQ(entier.rfind("; Ostravane - personnage\n[Personnage]\n", 0), 0u) << entier;
+    ASSERT_TRUE(Scelle(entier)) << entier;
+    ASSERT_EQ(entier.find("\n[Personnage]\n"), entier.find('\n')) << entier;
     const size_t apresRace = entier.find("\nRace=1\n") + 8;
     const size_t interface = entier.find("[Interface]");
     ASSERT_NE(interface, std::string::npos);
@@ -274,7 +285,8 @@ std::string CleDe(const std::string& texte, size_t pos) {
 // Windows-1252 alike.
 TEST(Roster, DamageInsideAFileTheGameWroteIsRefusedAndAHandWrittenFileReadsWhole) {
     const std::string entier = ElwenEcritParLeJeu();
-    const std::string debut = "; Ostravane - personnage\n[Personnage]\n";
+    ASSERT_TRUE(Scelle(entier)) << entier;
+    const std::string debut = entier.substr(0, entier.find('\n') + 1) + "[Personnage]\n";
     ASSERT_EQ(entier.rfind(debut, 0), 0u) << entier;
     const size_t finSection = entier.find("\n[", debut.size()) + 1;
     ASSERT_NE(finSection, 0u);
@@ -299,11 +311,25 @@ TEST(Roster, DamageInsideAFileTheGameWroteIsRefusedAndAHandWrittenFileReadsWhole
         {"un octet non UTF-8 dans une valeur", remplacer("\nSexe=Féminin\n", "\nSexe=F\xE9minin\n"), nonUtf8("\nSexe=")},
         {"un octet non UTF-8 dans un commentaire", remplacer("\n[Interface]\n", "\n; not\xE9\n[Interface]\n"),
          nonUtf8("\n[Interface]\n")},
-        {"un octet non UTF-8 dans sa première ligne", remplacer("- personnage\n", "\xAD personnage\n"), "abîmé : sa ligne 1 n'est pas en UTF-8"},
-        {"sa première ligne changée", remplacer("- personnage\n", "- persomnage\n"), "abîmé : sa première ligne a changé"},
+        {"un octet non UTF-8 dans sa première ligne", remplacer("- personnage ", "\xAD personnage "), "abîmé : sa ligne 1 n'est pas en UTF-8"},
+        {"sa première ligne changée", remplacer("- personnage ", "- persomnage "), "abîmé : sa première ligne a changé"},
         {"l'en-tête de la section changé", remplacer("[Personnage]", "[Personnagf]"), "sa section [Personnage] manque"},
         {"un octet de l'en-tête non UTF-8", remplacer("[Personnage]", "[Personnag\xE9]"), "sa section [Personnage] manque"},
         {"son sexe changé", remplacer("\nSexe=Féminin\n", "\nSexe=Fémjnin\n"), "[Personnage] Sexe=Fémjnin"},
+        // A digit turned into another byte: the leading number would read (6 for 6O, 9 for 9x0).
+        {"un chiffre devenu une lettre", remplacer("\nVie=60\n", "\nVie=6O\n"), "[Personnage] Vie=6O"},
+        {"un chiffre devenu un signe", remplacer("\nAttaque=90\n", "\nAttaque=9x0\n"), "[Personnage] Attaque=9x0"},
+        {"une lettre après un nombre", remplacer("\nCompétenceObjet2=0\n", "\nCompétenceObjet2=0C\n"),
+         "[Personnage] CompétenceObjet2=0C"},
+        // A digit turned into another digit, a digit of the seal changed: only the seal tells.
+        {"un chiffre devenu un autre", remplacer("\nVie=60\n", "\nVie=61\n"), "abîmé : ses lignes ne répondent plus à sa première"},
+        {"un chiffre de son sceau changé",
+         entier.substr(0, entier.find('\n') - 1) + (entier[entier.find('\n') - 1] == '0' ? "1" : "0") +
+             entier.substr(entier.find('\n')),
+         "abîmé : ses lignes ne répondent plus à sa première"},
+        // A key inserted before its own line: the first would read.
+        {"une clé donnée deux fois", remplacer("\n[Personnage]\n", "\n[Personnage]\nAttaque=5\n"),
+         "abîmé : la ligne " + std::to_string(LigneDe(entier, entier.find("\nAttaque=") + 1) + 1) + " donne encore la clé Attaque"},
     };
     // Each key of the character's save taken out in turn (the team is written on its own, when chosen).
     std::string cles;
@@ -387,11 +413,40 @@ TEST(Roster, DamageInsideAFileTheGameWroteIsRefusedAndAHandWrittenFileReadsWhole
         ModSavPerso::Parametres_SavPerso().DerniereSauvegardePeriodique.clear();
         ModSavPerso::Sauvegarder_Periodiquement(perso, 80000.0, 0);
         const std::string sauve = r.d.Dossier().Lire(fichier);
-        EXPECT_EQ(sauve.rfind("; Ostravane - personnage\n", 0), 0u) << sauve;
+        EXPECT_TRUE(Scelle(sauve)) << sauve;
         ostra::forms::Choisir("FrmParam.LstPerso", 0);
         ostra::forms::Choisir("FrmParam.LstPerso", 1);
         verifier(ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur));
     }
+}
+
+// After an update: the files the previous version wrote when the player changed Aldric's team, ticked
+// Elwen's treasures and made a character with the wizard, byte for byte (with the game's two lines
+// around the shipped files' keys). The roster lists all three without a message, and shows each.
+TEST(Roster, TheFilesThePreviousVersionWroteAreListedAfterAnUpdate) {
+    const auto ancien = [](const std::string& nom) {
+        std::ifstream f(std::filesystem::path(OSTRA_PERSOS_ANCIENS) / nom, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    Roster r([&](Demarrage& d) {
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Aldric.ini", ancien("AldricEquipe.ini"));
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Elwen.ini", ancien("ElwenTresors.ini"));
+        d.Dossier().Ecrire("Sauvegardes/Personnages/Bertrand.ini", ancien("AssistantBertrand.ini"));
+    });
+    auto& f = r.F();
+    for (const auto& a : r.d.Dialogues().appels) EXPECT_EQ(a.texte.find("invalide"), std::string::npos) << a.texte;
+    ASSERT_EQ(f.LstPerso.ListCount(), 3);
+    EXPECT_EQ(f.LstPerso.List(0), "Aldric");
+    EXPECT_EQ(f.LstPerso.List(1), "Bertrand");
+    EXPECT_EQ(f.LstPerso.List(2), "Elwen");
+    ostra::forms::Choisir("FrmParam.LstPerso", 0);
+    EXPECT_EQ(f.LblRace.Caption(), "Humain");
+    EXPECT_EQ(f.ComboEquipePerso.ListIndex(), 2);
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    EXPECT_EQ(f.LblNom.Caption(), "Bertrand");
+    EXPECT_EQ(f.LblRace.Caption(), "Elfe");
+    ostra::forms::Choisir("FrmParam.LstPerso", 2);
+    EXPECT_EQ(f.LblSexe.Caption(), r.P().EtiquetteFeminin);
 }
 
 // The number of a process that has ended (and been waited for).

@@ -87,7 +87,9 @@ TEST_F(FichierPerso, EveryKeyComesBackAsItWasWritten) {
 TEST_F(FichierPerso, TheSectionIsWrittenInOrderWithPointsAndWithoutTheTeam) {
     ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*Garni(*this)));
     const std::string t = Lire("Testeuse");
-    EXPECT_EQ(t.rfind("; Ostravane - personnage\n[Personnage]\nSexe=Féminin\nRace=1\nApparence=1\nFichierApparence=ElfeFemme2.bmp\n"
+    // Its first line is sealed with the check of the lines after it.
+    EXPECT_TRUE(PremiereLigneScellee(t)) << t;
+    EXPECT_EQ(ApresPremiereLigne(t).rfind("[Personnage]\nSexe=Féminin\nRace=1\nApparence=1\nFichierApparence=ElfeFemme2.bmp\n"
                       "FichierApparenceBase1=ElfeCorpsF3.bmp\nFichierApparenceBase2=ElfeTeteF2.bmp\nIA=1\n"
                       "FichierIA=Marchand.ia\nChoisirIAScript=1\nFichierIAScript=Ruse.vbs\nAttitude=3\nFormation=4\n"
                       "Vie=12.5\nEnergie=250\nMagie=0.3\nMoral=7\nAttaque=1234.75\nDéfense=3\nCompétenceSpéciale1=10\n",
@@ -119,7 +121,8 @@ TEST_F(FichierPerso, EachSaveWritesItsOwnKeysWhateverTheSaveBefore) {
     ASSERT_EQ(autre->Nombre_ApparenceBase(), 1);
     ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*autre));
     const std::string t = Lire("Loup");
-    EXPECT_EQ(t.rfind("; Ostravane - personnage\n[Personnage]\nSexe=Masculin\nRace=4\nApparence=0\nFichierApparence=L.bmp\n"
+    EXPECT_TRUE(PremiereLigneScellee(t)) << t;
+    EXPECT_EQ(ApresPremiereLigne(t).rfind("[Personnage]\nSexe=Masculin\nRace=4\nApparence=0\nFichierApparence=L.bmp\n"
                       "FichierApparenceBase1=\nIA=0\nFichierIA=\n",
                       0),
               0u)
@@ -350,13 +353,18 @@ TEST_F(FichierPerso, AFileWithoutTheGamesLinesMustNameItsRace) {
         {"", false, "vide"},
         {" \n\t\n\n", false, "vide"},
         {"; Ostravane - personnage\n[Personnage]\nRace=1\n", false, "incomplet : sa dernière ligne manque"},
-        // The game's lines say the game wrote it, with every key of its character: these are missing.
-        {"; Ostravane - personnage\n[Personnage]\nRace=1\n; Ostravane - fin du personnage\n", false, "[Personnage] Sexe manque"},
+        // The game's lines without a seal: the previous version put them around any file it wrote
+        // into, its team, treasures and interface included. It reads as it always did.
+        {"; Ostravane - personnage\n[Personnage]\nRace=1\n; Ostravane - fin du personnage\n", true, ""},
+        {"; Ostravane - personnage\n[Personnage]\nRace=1\nVie=12x\n; Ostravane - fin du personnage\n", true, ""},
         // Its lines in UTF-16: nothing of it reads.
         {std::string("\xFF\xFE[\0P\0e\0r\0s\0o\0n\0n\0a\0g\0e\0]\0\n\0R\0a\0c\0e\0=\0" "1\0\n\0", 42), false,
          "[Personnage] Race="},
         // In Windows-1252, it reads.
         {"[Personnage]\nSexe=F\xE9minin\nRace=1\n", true, ""},
+        // A NUL byte on a line the save keeps (a comment, an unknown key): it reads, and the file the
+        // save then writes reads too.
+        {std::string("; note\0 gardée\n[Personnage]\nRace=1\nCle=a\0b\n", 44), true, ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::PrintToString(c.texte));
@@ -369,7 +377,13 @@ TEST_F(FichierPerso, AFileWithoutTheGamesLinesMustNameItsRace) {
             EXPECT_TRUE(dialogues->appels.empty());
             ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
             const std::string t = Lire("Main");
-            EXPECT_EQ(t.rfind("; Ostravane - personnage\n", 0), 0u) << t;
+            EXPECT_TRUE(PremiereLigneScellee(t)) << t;
+            // What the game wrote reads, as the same character.
+            auto relu = Neuf();
+            EXPECT_TRUE(ModSavPerso::Charger_Perso("Main", *relu));
+            EXPECT_EQ(relu->Race, kElfe);
+            EXPECT_EQ(relu->Feminin, p->Feminin);
+            EXPECT_TRUE(dialogues->appels.empty());
             EXPECT_EQ(t.substr(t.size() - 33), "\n; Ostravane - fin du personnage\n") << t;
         } else {
             ASSERT_EQ(dialogues->appels.size(), 1u);
@@ -379,6 +393,25 @@ TEST_F(FichierPerso, AFileWithoutTheGamesLinesMustNameItsRace) {
             EXPECT_EQ(Lire("Main"), c.texte);
         }
     }
+}
+
+// Texts the reading would change if they were written bare (blanks at an end, quotes around them) are
+// written so that they read back as they were; the file reads back whole.
+TEST_F(FichierPerso, TextsReadBackAsTheyWereWritten) {
+    const std::string textes[] = {" deux blancs ", "\"entre guillemets\"", "'apostrophes'", "\"", "a\"b\"", "\tx"};
+    for (const std::string& texte : textes) {
+        SCOPED_TRACE(texte);
+        auto p = Garni(*this);
+        p->FichierApparence = texte;
+        p->FichierIAScript = texte;
+        ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+        auto lu = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Testeuse", *lu));
+        EXPECT_EQ(lu->FichierApparence, texte);
+        EXPECT_EQ(lu->FichierIAScript, texte);
+        EXPECT_EQ(lu->ExpAttaque, 1234.75);
+    }
+    EXPECT_TRUE(dialogues->appels.empty());
 }
 
 // A folder where the file should be is refused by name, and nothing is written into its place.
@@ -412,7 +445,11 @@ TEST_F(FichierPerso, TheTeamIsReadAndWrittenOnItsOwn) {
     const std::string sans = Lire("Equipier");
     ModSavPerso::Ecrire_Equipe("Equipier", 3);
     const std::string avec = Lire("Equipier");
-    EXPECT_EQ(avec, sans.substr(0, sans.size() - 32) + "Equipe=3\n; Ostravane - fin du personnage\n");
+    // Sealed anew over the lines it now holds.
+    EXPECT_TRUE(PremiereLigneScellee(avec)) << avec;
+    EXPECT_NE(avec.substr(0, avec.find('\n')), sans.substr(0, sans.find('\n')));
+    const std::string_view reste = ApresPremiereLigne(sans);
+    EXPECT_EQ(ApresPremiereLigne(avec), std::string(reste.substr(0, reste.size() - 32)) + "Equipe=3\n; Ostravane - fin du personnage\n");
     EXPECT_EQ(ModSavPerso::Lire_Equipe("Equipier"), 3);
     auto p = Neuf();
     ASSERT_TRUE(ModSavPerso::Charger_Perso("Equipier", *p));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "MondeTest.h"
 #include "base/Erreurs.h"
@@ -10,6 +11,22 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
 #include "saves/ModSavPerso.h"
+
+// The first line of a character file the game sealed: the game's first line, a space and the 16
+// lowercase hexadecimal digits of the check of the lines after it.
+inline bool PremiereLigneScellee(std::string_view texte) {
+    constexpr std::string_view debut = "; Ostravane - personnage ";
+    const size_t fin = texte.find('\n');
+    if (texte.substr(0, debut.size()) != debut || fin != debut.size() + 16) return false;
+    for (size_t i = debut.size(); i < fin; ++i)
+        if (!((texte[i] >= '0' && texte[i] <= '9') || (texte[i] >= 'a' && texte[i] <= 'f'))) return false;
+    return true;
+}
+// The text after its first line.
+inline std::string_view ApresPremiereLigne(std::string_view texte) {
+    const size_t fin = texte.find('\n');
+    return fin == std::string_view::npos ? std::string_view() : texte.substr(fin + 1);
+}
 
 struct FichiersPerso {
     MondeTest m;

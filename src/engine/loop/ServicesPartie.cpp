@@ -61,7 +61,18 @@ void ServicesPartie::Presser_Touche(int16_t, bool, bool, bool, bool) {}
 
 void ServicesPartie::Sauvegarder_Perso(int32_t perso) {
     auto& e = Etat();
-    if (e.Persos.Contient(perso)) ModSavPerso::Sauvegarder_Perso(e.Persos(perso));
+    if (!e.Persos.Contient(perso)) return;
+    std::string echec = ModSavPerso::Sauvegarder_Perso_En_Partie(e.Persos(perso));
+    if (echec.empty()) return;
+    // The local player whose character it is; player 0 for another of this machine's characters.
+    const auto& numeros = e.NumerosPersosJoueurs;
+    const auto it = std::find(numeros.begin(), numeros.end(), perso);
+    const int16_t joueur = it == numeros.end() ? int16_t{0} : static_cast<int16_t>(std::min<std::ptrdiff_t>(it - numeros.begin(), INT16_MAX));
+    echecsSauvegarde_.emplace_back(joueur, std::move(echec));
+}
+void ServicesPartie::Annoncer_Echecs_Sauvegarde() {
+    for (const auto& [joueur, texte] : echecsSauvegarde_) ModSavPerso::Annoncer_Echec(joueur, texte);
+    echecsSauvegarde_.clear();
 }
 void ServicesPartie::Effacer_Messages(int16_t) {}
 void ServicesPartie::Annoncer_Fin_Partie(int16_t joueur, bool victoire) {

@@ -8,8 +8,10 @@
 // The members here are those of a game without display or interface (tools, tests): what serves the
 // display, the interface and the message log does nothing. The program's services
 // (hud/ServicesInterface) give every one of them.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/TickJeu.h"
@@ -117,8 +119,12 @@ public:
     virtual void Afficher_Objet_Curseur(int16_t joueur, int32_t x, int32_t y, ostra::Surface& surface);
 
     // ---- End.
+    // Saves the character numbered perso; a save that fails is written to the program's log at once
+    // and kept for its local player's message log (Annoncer_Echecs_Sauvegarde).
     virtual void Sauvegarder_Perso(int32_t perso);
     virtual void Effacer_Messages(int16_t joueur);
+    // Says in the message logs, emptied by then, the character saves of the end that failed.
+    virtual void Annoncer_Echecs_Sauvegarde();
     virtual void Sauvegarder_Interface(int16_t joueur);
     // Saves the world under its quitting name when that setting is on.
     virtual void Sauvegarder_Monde_En_Quittant();
@@ -130,4 +136,8 @@ public:
     // ---- The chat line: true while player 0's is open (the keyboard is then read as text), with the
     // ---- key that closes it.
     virtual bool Saisie_Dialogue(int16_t& /*ToucheDialogue*/) { return false; }
+
+private:
+    // The end's failed character saves: each line with its local player.
+    std::vector<std::pair<int16_t, std::string>> echecsSauvegarde_;
 };

@@ -426,6 +426,9 @@ void FrmMoteur2D::Terminer() {
         const int32_t numero = e.NumerosPersosJoueurs[static_cast<size_t>(p)];
         if (e.Persos.Contient(numero) && e.Persos(numero).Joueur == playerID) services_.Sauvegarder_Interface(p);
     }
+    // A character save of step 1 that failed is said in the logs just emptied, as the world's save of
+    // step 3 says its outcome: what the player's log holds when the game closes.
+    services_.Annoncer_Echecs_Sauvegarde();
     // 3. The world when quitting a game neither won, lost nor of a campaign.
     const bool gagne = !e.VictoiresJoueurs.empty() && e.VictoiresJoueurs[0];
     const bool perdu = !e.DefaitesJoueurs.empty() && e.DefaitesJoueurs[0];

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/JournalMessages.h"
 #include "engine/state/ClsJeu.h"
+#include "engine/state/EtatJeu.h"
 #include "engine/state/ClsJeuPartie.h"
 
 bool ServicesNotes::A(const std::string& n) const { return std::find(notes.begin(), notes.end(), n) != notes.end(); }
@@ -14,6 +16,13 @@ int ServicesNotes::Compte(const std::string& n) const {
 void ServicesNotes::Preparer_Partie() {
     Noter("preparer_partie");
     if (preparer) preparer();
+}
+
+void ServicesNotes::Effacer_Messages(int16_t p) {
+    Noter("effacer_messages" + std::to_string(p));
+    if (!sauvegardesReelles) return;
+    auto& journaux = ostra::Etat().MessagesJoueurs;
+    if (p >= 0 && static_cast<size_t>(p) < journaux.size() && journaux[static_cast<size_t>(p)]) journaux[static_cast<size_t>(p)]->Effacer();
 }
 
 void ServicesNotes::Executer_Commandes() {

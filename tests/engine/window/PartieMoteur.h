@@ -79,7 +79,12 @@ public:
     void Initialiser_IA() override { Noter("initialiser_ia"); }
     void Statistiques_Init() override { Noter("statistiques_init"); }
     void Script_Commencer() override { Noter("commencer"); }
-    void Sauvegarder_Periodiquement(int16_t, int32_t, float) override {}
+    // A test may have the characters saved as the game's services save them (the periodic save, the
+    // end's save) and the message logs emptied at the end as the game's services empty them.
+    bool sauvegardesReelles = false;
+    void Sauvegarder_Periodiquement(int16_t p, int32_t perso, float temps) override {
+        if (sauvegardesReelles) ServicesPartie::Sauvegarder_Periodiquement(p, perso, temps);
+    }
     void ActualiserRapide(int16_t) override {}
     void Presser_Touche(int16_t, bool, bool, bool, bool) override {}
     // The keys handed over for player 0 (0 left out), each with the text it typed ("-": none given).
@@ -103,8 +108,11 @@ public:
     void Actualiser_Effets_Interface(int16_t) override {}
     void Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*) override {}
     void ActualiserLent(int16_t, ClsJeuPerso&) override {}
-    void Sauvegarder_Perso(int32_t i) override { Noter("sauver_perso" + std::to_string(i)); }
-    void Effacer_Messages(int16_t p) override { Noter("effacer_messages" + std::to_string(p)); }
+    void Sauvegarder_Perso(int32_t i) override {
+        Noter("sauver_perso" + std::to_string(i));
+        if (sauvegardesReelles) ServicesPartie::Sauvegarder_Perso(i);
+    }
+    void Effacer_Messages(int16_t p) override;
     void Sauvegarder_Interface(int16_t p) override { Noter("sauver_interface" + std::to_string(p)); }
     void Sauvegarder_Monde_En_Quittant() override { Noter("sauver_monde"); }
     void Quitter_Session() override { Noter("quitter_session"); }

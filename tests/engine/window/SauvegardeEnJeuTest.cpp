@@ -2,11 +2,16 @@
 // as the world of the next game, which plays on from it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PartieMoteur.h"
+#include "base/Fichiers.h"
 #include "base/Horloge.h"
+#include "engine/JournalMessages.h"
 #include "config/ModMain.h"
 #include "engine/state/ClsJeu.h"
 #include "platform/display/Surface.h"
@@ -144,6 +149,81 @@ TEST(SauvegardeEnJeu, UnMondeRechargeParLeMoteurNeRedonneAucunBienDeDepart) {
         partie.FinApresTicks(2);
         partie.Jouer();
         EXPECT_EQ(vu, (std::vector<double>{static_cast<double>(gourdins), 0, 0, 1}));
+    }
+}
+
+// A message log that keeps its lines, as the game's does until they expire.
+struct JournalNote : ostra::JournalMessages {
+    std::vector<std::string> lignes;
+    void Ajouter_Message(const std::string& m) override { lignes.push_back(m); }
+    void Ajouter_Message_SauvegardeMonde() override { lignes.push_back("monde"); }
+    void Ajouter_Message_FinPartie(bool) override { lignes.push_back("fin"); }
+    void Effacer() override { lignes.clear(); }
+};
+
+// The player's character cannot be written (the disk full): the periodic save of the running game and
+// the save at its end fail, the file stays as it was, and each failure is said in the player's message
+// log (in red) and in the program's log. The end's is said after the end empties the logs, so that it
+// is what the log holds when the game closes. With room on the disk, the same game says nothing.
+TEST(SauvegardeEnJeu, UnPersonnageQuiNePeutEtreSauveLeDitDansLeJournalDuJoueur) {
+    const std::string echec = "&La sauvegarde du personnage « Aldric » a échoué : le fichier Aldric.ini n'a pas pu être écrit.";
+    for (const bool plein : {true, false}) {
+        SCOPED_TRACE(plein ? "disk full" : "room on the disk");
+        PartieMoteur partie;
+        auto& e = partie.e;
+        e.Jeu->Definir_Vitesse(10);
+        ModSavPerso::Charger_Parametres();
+        ASSERT_TRUE(ModSavPerso::Definir_SauvegardePeriodique());
+        ModSavPerso::Parametres_SavPerso().DerniereSauvegardePeriodique.clear();
+        partie.services.sauvegardesReelles = true;
+        auto journal = std::make_unique<JournalNote>();
+        JournalNote& j = *journal;
+        e.MessagesJoueurs.clear();
+        e.MessagesJoueurs.push_back(std::move(journal));
+        const int f = partie.monde.Fief();
+        const int a = partie.monde.Perso(0, 64, 64, f);
+        e.Persos(a).Joueur = 1;
+        e.Persos(a).Nom = "Aldric";
+        const std::string fichier = "Sauvegardes/Personnages/Aldric.ini";
+        const std::string avant = partie.monde.Dossier().Lire(fichier);
+        ASSERT_FALSE(avant.empty());
+        if (plein) {
+            ostra::InjecterPanneEcriture([](ostra::EtapeEcriture etape, const std::filesystem::path& chemin) {
+                return etape == ostra::EtapeEcriture::Temporaire && chemin.filename() == "Aldric.ini" ? ENOSPC : 0;
+            });
+        }
+        std::vector<std::string> enJeu;
+        std::string ecritEnJeu;
+        partie.ApresImage = [&](int64_t n) {
+            if (n != 3) return;
+            enJeu = j.lignes;
+            ecritEnJeu = partie.monde.Dossier().Lire(fichier);
+        };
+        testing::internal::CaptureStderr();
+        partie.FinApresTicks(101);
+        partie.Jouer();
+        const std::string journalProgramme = testing::internal::GetCapturedStderr();
+        ostra::InjecterPanneEcriture({});
+        ASSERT_TRUE(partie.services.A("sauver_perso" + std::to_string(a)));
+        ASSERT_TRUE(partie.services.A("effacer_messages0"));
+        size_t n = 0;
+        for (size_t pos = journalProgramme.find(echec.substr(1)); pos != std::string::npos;
+             pos = journalProgramme.find(echec.substr(1), pos + 1))
+            ++n;
+        if (plein) {
+            // While the game runs: the periodic save's failure, once (the period is a minute).
+            EXPECT_EQ(enJeu, std::vector<std::string>{echec});
+            // At the end: the log emptied, then the end's failure.
+            EXPECT_EQ(j.lignes, std::vector<std::string>{echec});
+            // The program's log has both; the file is as it was.
+            EXPECT_EQ(n, 2u) << journalProgramme;
+            EXPECT_EQ(partie.monde.Dossier().Lire(fichier), avant);
+        } else {
+            EXPECT_TRUE(enJeu.empty());
+            EXPECT_NE(ecritEnJeu, avant) << "the periodic save wrote the file";
+            EXPECT_TRUE(j.lignes.empty());
+            EXPECT_EQ(n, 0u) << journalProgramme;
+        }
     }
 }
 

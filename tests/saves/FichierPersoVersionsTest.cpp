@@ -1,0 +1,163 @@
+// Character files of other versions of the game: the exact bytes the previous version wrote (its team,
+// treasures and interface writes put the game's two lines around a file written by hand) read whole,
+// and a file the game sealed before a table of the rules grew reads, the new key taking its default.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FichiersPerso.h"
+#include "config/ClsJeuParam.h"
+#include "characters/ClsJeuPerso.h"
+
+namespace {
+
+std::string Ancien(const std::string& nom) {
+    std::ifstream f(std::filesystem::path(OSTRA_PERSOS_ANCIENS) / nom, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+struct Attendu {
+    const char* fichier;  // in persos_anciens
+    const char* nom;      // the character, named by its file
+    // What the file holds, copied by hand from it.
+    int16_t race;
+    bool feminin;
+    int32_t equipe;
+    const char* apparence;
+    const char* couches[2];
+    bool ia;
+    const char* fichierIA;
+    double exp[6];  // Vie, Energie, Magie, Moral, Attaque, Défense
+    std::vector<bool> tresors;  // the talents section, one switch per talent object, then the one left false
+};
+
+struct AncienneVersion : testing::Test, FichiersPerso {};
+
+// Aldric after a team change on the roster, Elwen after her treasures tab, a character the wizard made:
+// each file as the previous version wrote it, byte for byte. Each reads, whole, without a message;
+// each is then saved, sealed, and reads back the same.
+TEST_F(AncienneVersion, TheFilesItWroteReadWhole) {
+    const Attendu cas[] = {
+        {"AldricEquipe.ini", "Aldric", 0, false, 2, "HumainHomme1.bmp", {"HumainCorpsM1.bmp", "HumainTeteM1.bmp"}, false, "",
+         {120, 60, 0, 40, 300, 150}, {false, false, false}},
+        {"ElwenTresors.ini", "Elwen", 1, true, 0, "ElfeFemme1.bmp", {"ElfeCorpsF1.bmp", "ElfeTeteF1.bmp"}, false, "",
+         {60, 120, 250, 80, 90, 60}, {true, false, false, false}},
+        {"AssistantBertrand.ini", "Bertrand", 1, true, 0, "", {"ElfeCorpsF1.bmp", "ElfeTeteF3.bmp"}, true, "_Defaut",
+         {0, 0, 0, 0, 0, 0}, {true, false, false, false}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        const std::string octets = Ancien(c.fichier);
+        ASSERT_FALSE(octets.empty());
+        ASSERT_EQ(octets.rfind("; Ostravane - personnage\n", 0), 0u);
+        Ecrire(c.nom, octets);
+        dialogues->appels.clear();
+        const auto verifier = [&c, this](const ClsJeuPerso& p) {
+            EXPECT_EQ(p.Nom, c.nom);
+            EXPECT_EQ(p.Race, c.race);
+            EXPECT_EQ(p.Feminin, c.feminin);
+            EXPECT_EQ(p.NumeroFief, c.equipe);
+            EXPECT_EQ(p.FichierApparence, c.apparence);
+            ASSERT_EQ(p.Nombre_ApparenceBase(), 2);
+            EXPECT_EQ(p.Definir_FichierApparenceBase(0), c.couches[0]);
+            EXPECT_EQ(p.Definir_FichierApparenceBase(1), c.couches[1]);
+            EXPECT_EQ(p.ChoisirIA, c.ia);
+            EXPECT_EQ(p.FichierIA, c.fichierIA);
+            const double exp[6] = {p.ExpVie, p.ExpEnergie, p.ExpMagie, p.ExpMoral, p.ExpAttaque, p.ExpDefense};
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(exp[i], c.exp[i]) << i;
+            for (int16_t k = 0; k < p.Nombre_CompetencesSpeciales(); ++k) EXPECT_EQ(p.Definir_ExpSpeciales(k), 0) << k;
+            for (int16_t k = 0; k < p.Nombre_de_lignes_du_bestiaire(); ++k) EXPECT_EQ(p.Definir_Bestiaire(k), 0) << k;
+            std::vector<bool> tresors;
+            ModSavPerso::Lire_Talents(p, tresors);
+            EXPECT_EQ(tresors, c.tresors);
+        };
+        EXPECT_TRUE(ModSavPerso::Perso_Valide(c.nom, true));
+        auto p = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso(c.nom, *p));
+        verifier(*p);
+        EXPECT_EQ(ModSavPerso::Lire_Equipe(c.nom), c.equipe);
+        EXPECT_TRUE(dialogues->appels.empty());
+        // Read without a fault, it may be written: the team on its own keeps its form, then the save
+        // seals it; it reads back the same either way, its other sections kept.
+        ModSavPerso::Ecrire_Equipe(c.nom, 3);
+        const std::string equipe = Lire(c.nom);
+        EXPECT_EQ(equipe.rfind("; Ostravane - personnage\n[Personnage]\n", 0), 0u) << equipe;
+        EXPECT_NE(equipe.find("\nEquipe=3\n"), std::string::npos) << equipe;
+        auto autreEquipe = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso(c.nom, *autreEquipe));
+        EXPECT_EQ(autreEquipe->NumeroFief, 3);
+        ModSavPerso::Ecrire_Equipe(c.nom, static_cast<int16_t>(c.equipe));
+        ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+        const std::string sauve = Lire(c.nom);
+        EXPECT_TRUE(PremiereLigneScellee(sauve)) << sauve;
+        EXPECT_NE(sauve.find("\n[Interface]\nAutoBatimentService=1\nCompetencesTri=2\n"), std::string::npos) << sauve;
+        auto relu = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso(c.nom, *relu));
+        verifier(*relu);
+        EXPECT_TRUE(dialogues->appels.empty());
+        std::filesystem::remove(m.Dossier().Racine() / Fichier(c.nom));
+    }
+}
+
+// The rules' special skills grown from four to five.
+void CinqCompetencesSpeciales(DossierTest& d) {
+    const std::string chemin = "Donnees/Francais/Competences_Speciales.ini";
+    std::string t = d.Lire(chemin);
+    const std::string avant = "NombreCompetencesSpeciales=4\n";
+    t.replace(t.find(avant), avant.size(), "NombreCompetencesSpeciales=5\n");
+    t += "CompetencesSpeciales5=Pistage\n";
+    d.Ecrire(chemin, t);
+}
+
+// A file the game wrote and sealed before a table of the rules grew by one key (a fifth special skill):
+// it reads, every key it holds as written and the new one at 0; the next save adds the key.
+TEST(TableAgrandie, AFileWrittenBeforeATableGrewReadsWithTheNewKeyAtItsDefault) {
+    std::string octets;
+    {
+        FichiersPerso avant;
+        ASSERT_EQ(avant.P().NombreCompetencesSpeciales, 4);
+        auto p = avant.Neuf();
+        p->Changer_Race_Personnage(1, avant.P(), false);
+        p->Nom = "Ancienne";
+        p->Feminin = true;
+        p->ExpAttaque = 1234.75;
+        for (int16_t k = 0; k < 4; ++k) p->Definir_ExpSpeciales(k, 10 + k);
+        for (int16_t k = 0; k < p->Nombre_CompetencesObjets(); ++k) p->Definir_ExpObjets(k, 300 + k);
+        for (int16_t k = 0; k < p->Nombre_de_lignes_du_bestiaire(); ++k) p->Definir_Bestiaire(k, 1000 + k);
+        ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+        octets = avant.Lire("Ancienne");
+    }
+    ASSERT_TRUE(PremiereLigneScellee(octets)) << octets;
+    ASSERT_EQ(octets.find("CompétenceSpéciale5"), std::string::npos);
+
+    FichiersPerso apres(CinqCompetencesSpeciales);
+    ASSERT_EQ(apres.P().NombreCompetencesSpeciales, 5);
+    apres.Ecrire("Ancienne", octets);
+    EXPECT_TRUE(ModSavPerso::Perso_Valide("Ancienne", true));
+    auto lu = apres.Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Ancienne", *lu));
+    EXPECT_TRUE(apres.dialogues->appels.empty());
+    EXPECT_EQ(lu->Race, 1);
+    EXPECT_TRUE(lu->Feminin);
+    EXPECT_EQ(lu->ExpAttaque, 1234.75);
+    ASSERT_EQ(lu->Nombre_CompetencesSpeciales(), 5);
+    for (int16_t k = 0; k < 4; ++k) EXPECT_EQ(lu->Definir_ExpSpeciales(k), 10 + k) << k;
+    EXPECT_EQ(lu->Definir_ExpSpeciales(4), 0);
+    for (int16_t k = 0; k < lu->Nombre_CompetencesObjets(); ++k) EXPECT_EQ(lu->Definir_ExpObjets(k), 300 + k) << k;
+    for (int16_t k = 0; k < lu->Nombre_de_lignes_du_bestiaire(); ++k) EXPECT_EQ(lu->Definir_Bestiaire(k), 1000 + k) << k;
+    // Its file unchanged by the reading; the next save writes the new key.
+    EXPECT_EQ(apres.Lire("Ancienne"), octets);
+    lu->Definir_ExpSpeciales(4, 55);
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*lu));
+    EXPECT_NE(apres.Lire("Ancienne").find("\nCompétenceSpéciale5=55\n"), std::string::npos);
+    auto relu = apres.Neuf();
+    ASSERT_TRUE(ModSavPerso::Charger_Perso("Ancienne", *relu));
+    EXPECT_EQ(relu->Definir_ExpSpeciales(4), 55);
+    EXPECT_EQ(relu->Definir_ExpSpeciales(3), 13);
+}
+
+}  // namespace
