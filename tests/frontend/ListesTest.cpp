@@ -428,13 +428,13 @@ TEST(ScenariosLivres, EachIsWonByItsGoalAndLostWhenItFails) {
              e.Persos(0).Arreter();
          },
          30, true, "Vous avez trouvé l'ermite : il vous montrera le chemin du campement.",
-         "Si l'ermite meurt, ou si la nuit tombe avant votre arrivée, tout est perdu."},
+         "Si l'ermite meurt ou si la nuit tombe, tout est perdu."},
         {"La Marche du Nord\\2 - La foret", true, rien, 240 * v + 2, false,
          "La nuit est tombée avant que vous trouviez l'ermite.",
-         "Si l'ermite meurt, ou si la nuit tombe avant votre arrivée, tout est perdu."},
+         "Si l'ermite meurt ou si la nuit tombe, tout est perdu."},
         {"La Marche du Nord\\2 - La foret", true, [](EtatJeu& e) { Tuer(e, 1, 1); }, 30, false,
          "L'ermite est mort : personne ne vous montrera le chemin du campement.",
-         "Si l'ermite meurt, ou si la nuit tombe avant votre arrivée, tout est perdu."},
+         "Si l'ermite meurt ou si la nuit tombe, tout est perdu."},
         // The camp: destroyed and its people driven out (the ordinary victory), or every soldier fallen.
         {"La Marche du Nord\\3 - Le campement", true,
          [](EtatJeu& e) {
@@ -554,7 +554,7 @@ TEST(ScenariosLivres, TheForestIsWonByANewcomerWhoWalksToTheHutAtOnce) {
         SCOPED_TRACE(graine);
         PartieCampagne partie("2 - La foret", graine);
         auto& e = partie.e;
-        EXPECT_TRUE(partie.Objectif("Les araignées se réveillent dans deux minutes ; ensuite, l'ermite peut mourir en moins d'une minute."));
+        EXPECT_TRUE(partie.Objectif("Les araignées se réveillent dans deux minutes : arrivez avant elles."));
         const double vieErmite = e.Persos(1).Vie;
         partie.sim->AuTick(1, [](EtatJeu&) { ModCommandes::Commande_Aller_A(0, 1600, 576); });
         const int64_t ticks = partie.JusquALaFin(240 * partie.v + 2);
@@ -572,10 +572,10 @@ TEST(ScenariosLivres, TheForestIsWonByANewcomerWhoWalksToTheHutAtOnce) {
 // lost by night or by the hermit's death, and a death was announced by the attack's line before it.
 TEST(ScenariosLivres, TheForestWithNobodyComingIsLostOnlyAsItsTextSays) {
     ProgrammeListes p;
-    const std::string attaque = "L'ermite est attaqué par les araignées : il peut mourir en quelques secondes !";
+    const std::string attaque = "L'ermite est attaqué : il peut mourir en quelques secondes !";
     const std::string mort = "L'ermite est mort : personne ne vous montrera le chemin du campement.";
     const std::string nuit = "La nuit est tombée avant que vous trouviez l'ermite.";
-    const std::string reveil = "Les araignées sont réveillées : l'ermite peut mourir en moins d'une minute !";
+    const std::string reveil = "Les araignées s'éveillent : l'ermite peut mourir en moins d'une minute !";
     int morts = 0;
     for (int graine = 1; graine <= 6; ++graine) {
         SCOPED_TRACE(graine);
@@ -615,7 +615,7 @@ TEST(ScenariosLivres, TheForestWithNobodyComingIsLostOnlyAsItsTextSays) {
 // call to run.
 TEST(ScenariosLivres, TheForestsCallToRunLeavesTimeToWalkFromTheCastle) {
     ProgrammeListes p;
-    const std::string attaque = "L'ermite est attaqué par les araignées : il peut mourir en quelques secondes !";
+    const std::string attaque = "L'ermite est attaqué : il peut mourir en quelques secondes !";
     const auto appels = [](const ClsInterface& hud) {
         return std::count_if(hud.Objectifs.begin(), hud.Objectifs.end(),
                              [](const std::string& o) { return o.find("courez") != std::string::npos; });
@@ -656,8 +656,8 @@ TEST(ScenariosLivres, TheForestsCallToRunLeavesTimeToWalkFromTheCastle) {
 TEST(ScenariosLivres, TheLinesAScriptAddsDuringPlayReachTheMessageLog) {
     ProgrammeListes p;
     auto& e = ostra::Etat();
-    const std::string appel = "Les araignées se réveillent dans une minute : courez à la cabane de l'ermite !";
-    const std::string reveil = "Les araignées sont réveillées : l'ermite peut mourir en moins d'une minute !";
+    const std::string appel = "Les araignées se réveillent dans une minute : courez chez l'ermite !";
+    const std::string reveil = "Les araignées s'éveillent : l'ermite peut mourir en moins d'une minute !";
     const std::string mort = "L'ermite est mort : personne ne vous montrera le chemin du campement.";
     ostra::forms::Clic("FrmChargement.CmdChoix(1)");
     ostra::forms::Choisir("FrmParam.LstCampagnesScenarios", 1);
@@ -850,7 +850,7 @@ namespace {
 // against the enemy castle; a right click on the ground lets it go.
 TEST(ScenariosLivres, TheSquadIsLedAsTheObjectivesSay) {
     const std::string mener =
-        "Menez vos soldats : bouton gauche enfoncé, tracez un cadre autour d'eux et de vous, puis cliquez où aller ou sur l'ennemi.";
+        "Menez vos soldats : bouton gauche enfoncé, encadrez-les avec vous, puis cliquez où aller ou sur l'ennemi.";
     struct Cas {
         const char* nom;
         bool campagne;
