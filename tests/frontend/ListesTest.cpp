@@ -994,4 +994,100 @@ TEST(ScenariosLivres, TheSquadIsLedAsTheObjectivesSay) {
     }
 }
 
+// The camp and the necropolis are won by doing what their texts say, through the player's mouse and
+// keys: the squad framed with the character (again whenever the frame is lost), sent against the
+// nearest enemy (A) while an enemy character lives, then against the castle (D), a key every ten
+// seconds of play, the character never told more. A battle may be lost: each is played from up to
+// four states of the random generator, and one of them is won (from the first eight states, this
+// plain player won eight camps and six necropolises).
+TEST(ScenariosLivres, TheSquadGamesAreWonByFollowingTheirTexts) {
+    struct Cas {
+        const char* nom;
+        bool campagne;
+        int indice;
+        const char* premier;  // the first objective: whom to beat first
+        std::vector<int> graines;
+    } cas[] = {
+        {"3 - Le campement", true, 2, "Au nord-est, battez les peaux-vertes, puis rasez leur campement.", {1, 2, 3, 4}},
+        {"Siege de la necropole", false, 1, "À l'est, détruisez les gardiens de la nécropole, puis rasez-la.", {1, 2, 3, 4}},
+    };
+    for (const auto& c : cas) {
+        std::string parties;
+        bool gagnee = false;
+        for (size_t n = 0; n < c.graines.size() && !gagnee; ++n) {
+            SCOPED_TRACE(std::string(c.nom) + ", graine " + std::to_string(c.graines[n]));
+            ProgrammeListes p;
+            auto& e = ostra::Etat();
+            if (c.campagne) {
+                ostra::forms::Clic("FrmChargement.CmdChoix(1)");
+                ostra::forms::Choisir("FrmParam.LstCampagnesScenarios", c.indice);
+            } else {
+                p.Onglet(4);
+                ostra::forms::Choisir("FrmParam.LstMonde", c.indice);
+            }
+            // The game's start seeds the generator from the clock, from the state it finds.
+            ostra::Hasard::DefinirEtat(static_cast<uint32_t>(0x50000 + 4099 * c.graines[n]));
+            double horloge = 36000;
+            ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
+            std::vector<std::string> objectifs;
+            int64_t fin = 0, cadre = -100;
+            bool victoire = false;
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            AvantPartie() = [&](FrmMoteur2D& m) {
+                m.Attendre = [](double) {};
+                m.ApresImage = [&](int64_t k) {
+                    horloge += 0.11;
+                    auto& di = m.Ecran().di;
+                    auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
+                    if (!services || !services->Touches()) return;
+                    const ClsJeuPerso& joueur = e.Persos(0);
+                    // The frame, dragged over the living squad as it stands on the screen.
+                    if (!m.Entrees(0).ArmeeSelectionnee && joueur.Vivant() && k > 15 && k - cadre > 20) {
+                        cadre = k;
+                        x1 = y1 = 1 << 20;
+                        x2 = y2 = -(1 << 20);
+                        for (int32_t i = 0; i <= 5; ++i) {
+                            const ClsJeuPerso& s = e.Persos(i);
+                            if (!s.Vivant()) continue;
+                            x1 = std::min(x1, s.PositionX - m.Definir_DecalageX(0) - 8);
+                            y1 = std::min(y1, s.PositionY - m.Tick().Definir_DecalageY(0) - 8);
+                            x2 = std::max(x2, s.PositionX + s.Largeur - m.Definir_DecalageX(0) + 8);
+                            y2 = std::max(y2, s.PositionY + s.Hauteur - m.Tick().Definir_DecalageY(0) + 8);
+                        }
+                        di.PositionSouris(x1, y1);
+                    }
+                    if (k == cadre + 1) di.BoutonSouris(0, true);
+                    if (k > cadre + 1 && k < cadre + 6)
+                        di.PositionSouris(x1 + (x2 - x1) * static_cast<int32_t>(k - cadre - 1) / 4,
+                                          y1 + (y2 - y1) * static_cast<int32_t>(k - cadre - 1) / 4);
+                    if (k == cadre + 7) di.BoutonSouris(0, false);
+                    // The defenders first, then the castle.
+                    bool ennemi = false;
+                    for (int32_t i = 6; i < e.Persos.Nombre() && !ennemi; ++i)
+                        ennemi = e.Persos(i).Vivant() && e.Persos(i).NumeroEquipe != joueur.NumeroEquipe;
+                    const auto touche = static_cast<uint8_t>(ennemi ? services->Touches()->ToucheTrouverAttaquerPerso
+                                                                    : services->Touches()->ToucheTrouverAttaquerChateau);
+                    if (k > 40 && k % 100 == 50) di.Touche(touche, true);
+                    if (k > 40 && k % 100 == 52) di.Touche(touche, false);
+                    if (k == 20 && services->Interface(0)) objectifs = services->Interface(0)->Objectifs;
+                    if (fin == 0 && (e.VictoiresJoueurs.at(0) || e.DefaitesJoueurs.at(0))) {
+                        fin = k;
+                        victoire = e.VictoiresJoueurs.at(0);
+                        if (services->Interface(0)) objectifs = services->Interface(0)->Objectifs;
+                    }
+                    if ((fin > 0 && k > fin + 5) || k == 8000) e.FinPartie = 1;
+                };
+            };
+            ostra::forms::Clic("FrmParam.CmdCommencer");
+            AvantPartie() = {};
+            ostra::Horloge::Injecter({});
+            ASSERT_FALSE(objectifs.empty());
+            EXPECT_EQ(objectifs.front(), c.premier);
+            gagnee = victoire;
+            parties += "\n  graine " + std::to_string(c.graines[n]) + ": " + (fin > 0 ? objectifs.back() : "pas finie");
+        }
+        EXPECT_TRUE(gagnee) << c.nom << parties;
+    }
+}
+
 }  // namespace
