@@ -1,5 +1,7 @@
 #include "hud/ServicesInterface.h"
 
+#include <algorithm>
+
 #include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -254,10 +256,23 @@ void ServicesInterface::Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso,
     if (hud && e.Parametres) hud->Actions_Automatiques(perso, maison ? *maison : SansBatiment(), *e.Parametres);
 }
 
+size_t& ServicesInterface::ObjectifsVus(int16_t joueur) {
+    const size_t j = joueur < 0 ? 0 : static_cast<size_t>(joueur);
+    if (objectifsVus_.size() <= j) objectifsVus_.resize(j + 1, 0);
+    return objectifsVus_[j];
+}
+
+void ServicesInterface::Script_Commencer() {
+    ServicesAffichage::Script_Commencer();
+    for (int16_t p = 0; p < static_cast<int16_t>(interfaces_.size()); ++p) {
+        if (const ClsInterface* hud = Interface(p)) ObjectifsVus(p) = hud->Objectifs.size();
+    }
+}
+
 void ServicesInterface::Annoncer_Fin_Partie(int16_t joueur, bool victoire) {
     ClsInterface* hud = Interface(joueur);
-    const size_t j = static_cast<size_t>(joueur);
-    const size_t vus = j < objectifsVus_.size() ? objectifsVus_[j] : 0;
+    size_t aucun = 0;
+    size_t& vus = joueur >= 0 ? ObjectifsVus(joueur) : aucun;
     ClsJeuMessages* log = ClsJeuMessages::Joueur(joueur);
     // What befell the character up to this tick (its death, what it lost) is told before the end's
     // words, not a second later under them: the log's comparison is brought up to date first.
@@ -272,6 +287,8 @@ void ServicesInterface::Annoncer_Fin_Partie(int16_t joueur, bool victoire) {
             else
                 ostra::Ajouter_Message_Joueur(joueur, hud->Objectifs[k]);
         }
+        // Told once, as the end's words: the slow refresh of this tick does not add them again.
+        vus = hud->Objectifs.size();
     }
     ServicesAffichage::Annoncer_Fin_Partie(joueur, victoire);
 }
@@ -280,9 +297,12 @@ void ServicesInterface::ActualiserLent(int16_t joueur, ClsJeuPerso& perso) {
     ClsInterface* hud = Interface(joueur);
     auto& e = ostra::Etat();
     if (!hud || joueur < 0) return;
-    // The objectives known at the end of this tick: those the next tick adds are its own.
-    if (objectifsVus_.size() <= static_cast<size_t>(joueur)) objectifsVus_.resize(static_cast<size_t>(joueur) + 1, 0);
-    objectifsVus_[static_cast<size_t>(joueur)] = hud->Objectifs.size();
+    // The objectives added since the last tick go to the log, once each; those the next tick adds
+    // are its own. (A script that empties the list and fills it again counts from what it left.)
+    size_t& vus = ObjectifsVus(joueur);
+    vus = std::min(vus, hud->Objectifs.size());
+    for (size_t k = vus; k < hud->Objectifs.size(); ++k) ostra::Ajouter_Message_Joueur(joueur, hud->Objectifs[k]);
+    vus = hud->Objectifs.size();
     if (!e.Parametres) return;
     const ClsJeuBatiment& maison = e.Maisons.Contient(perso.Numero) ? e.Maisons(perso.Numero) : SansBatiment();
     if (!e.Fiefs.Contient(perso.NumeroFief)) return;

@@ -68,9 +68,15 @@ public:
     void Presser_Touche_Texte(int16_t touche, const std::string* texte, bool haut, bool bas, bool gauche,
                               bool droite) override;
     void Actions_Automatiques(int16_t joueur, ClsJeuPerso& perso, ClsJeuBatiment* maison) override;
+    // The script's start gives the objectives the game begins with: the objectives window holds them,
+    // the message log does not.
+    void Script_Commencer() override;
+    // Each objective added since the last tick (a scenario's script telling what happens during play)
+    // reaches the player's message log too, as an ordinary line, so that a player with the objectives
+    // window closed reads it when it comes.
     void ActualiserLent(int16_t joueur, ClsJeuPerso& perso) override;
     // The objectives a scenario's script added in the tick the game ended come first (the lines it
-    // gives the end), so that they are shown where the player looks, under the banner.
+    // gives the end), held, so that they are shown where the player looks, under the banner.
     void Annoncer_Fin_Partie(int16_t joueur, bool victoire) override;
     void Sauvegarder_Interface(int16_t joueur) override;
     void Actualiser_Effets_Interface(int16_t joueur) override;
@@ -105,8 +111,10 @@ private:
     const ClsPerEcran& ecran_;
     int16_t joueurs_ = 1;
     std::vector<std::unique_ptr<ClsInterface>> interfaces_;
-    // Per player, the objectives its interface held at the end of the last tick.
+    // Per player, the objectives its interface held at the end of the last tick (or at the script's
+    // start): those after them are new to the message log.
     std::vector<size_t> objectifsVus_;
+    size_t& ObjectifsVus(int16_t joueur);
     std::unique_ptr<ClsIntTouches> touches_;
     std::vector<EntreesJoueur> entrees_;
     // Player 0's log hears of the world saves and of the scenario script's errors while these services

@@ -6,8 +6,10 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "Demarrage.h"
@@ -21,6 +23,9 @@
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"
+#include "frontend/LancementPartie.h"
+#include "hud/ClsJeuMessages.h"
+#include "hud/ServicesInterface.h"
 #include "frontend/ModMainDemarrage.h"
 #include "frontend/ObjetsScenarioProgramme.h"
 #include "hud/ClsInterface.h"
@@ -423,13 +428,13 @@ TEST(ScenariosLivres, EachIsWonByItsGoalAndLostWhenItFails) {
              e.Persos(0).Arreter();
          },
          30, true, "Vous avez trouvé l'ermite : il vous montrera le chemin du campement.",
-         "Arrivez avant la tombée de la nuit, et que l'ermite soit encore en vie."},
+         "Si l'ermite meurt ou si la nuit tombe, tout est perdu."},
         {"La Marche du Nord\\2 - La foret", true, rien, 240 * v + 2, false,
          "La nuit est tombée avant que vous trouviez l'ermite.",
-         "Arrivez avant la tombée de la nuit, et que l'ermite soit encore en vie."},
+         "Si l'ermite meurt ou si la nuit tombe, tout est perdu."},
         {"La Marche du Nord\\2 - La foret", true, [](EtatJeu& e) { Tuer(e, 1, 1); }, 30, false,
          "L'ermite est mort : personne ne vous montrera le chemin du campement.",
-         "Arrivez avant la tombée de la nuit, et que l'ermite soit encore en vie."},
+         "Si l'ermite meurt ou si la nuit tombe, tout est perdu."},
         // The camp: destroyed and its people driven out (the ordinary victory), or every soldier fallen.
         {"La Marche du Nord\\3 - Le campement", true,
          [](EtatJeu& e) {
@@ -549,7 +554,7 @@ TEST(ScenariosLivres, TheForestIsWonByANewcomerWhoWalksToTheHutAtOnce) {
         SCOPED_TRACE(graine);
         PartieCampagne partie("2 - La foret", graine);
         auto& e = partie.e;
-        EXPECT_TRUE(partie.Objectif("Les araignées dorment : dans deux minutes, elles se réveilleront et chasseront l'ermite."));
+        EXPECT_TRUE(partie.Objectif("Les araignées se réveillent dans deux minutes : arrivez avant elles."));
         const double vieErmite = e.Persos(1).Vie;
         partie.sim->AuTick(1, [](EtatJeu&) { ModCommandes::Commande_Aller_A(0, 1600, 576); });
         const int64_t ticks = partie.JusquALaFin(240 * partie.v + 2);
@@ -567,10 +572,10 @@ TEST(ScenariosLivres, TheForestIsWonByANewcomerWhoWalksToTheHutAtOnce) {
 // lost by night or by the hermit's death, and a death was announced by the attack's line before it.
 TEST(ScenariosLivres, TheForestWithNobodyComingIsLostOnlyAsItsTextSays) {
     ProgrammeListes p;
-    const std::string attaque = "L'ermite est attaqué par les araignées : courez à sa cabane !";
+    const std::string attaque = "L'ermite est attaqué : il peut mourir en quelques secondes !";
     const std::string mort = "L'ermite est mort : personne ne vous montrera le chemin du campement.";
     const std::string nuit = "La nuit est tombée avant que vous trouviez l'ermite.";
-    const std::string reveil = "Les araignées se sont réveillées : ne traînez pas !";
+    const std::string reveil = "Les araignées s'éveillent : l'ermite peut mourir en moins d'une minute !";
     int morts = 0;
     for (int graine = 1; graine <= 6; ++graine) {
         SCOPED_TRACE(graine);
@@ -600,6 +605,120 @@ TEST(ScenariosLivres, TheForestWithNobodyComingIsLostOnlyAsItsTextSays) {
     }
     // The spiders do find the hermit in some of these games: the danger is real.
     EXPECT_GT(morts, 0);
+}
+
+// The forest's lines that tell the player to run leave the time to run. A character standing at its
+// castle's door when such a line comes, and walking to the hut then (through the command queue, as a
+// click on the map does), finds the hermit alive, in every game, those where the spiders kill him
+// soonest too (half a minute after they wake, the walk taking most of a minute). Each such line is
+// tried in turn; a game whose hermit is attacked gets a line that says how little time is left, and no
+// call to run.
+TEST(ScenariosLivres, TheForestsCallToRunLeavesTimeToWalkFromTheCastle) {
+    ProgrammeListes p;
+    const std::string attaque = "L'ermite est attaqué : il peut mourir en quelques secondes !";
+    const auto appels = [](const ClsInterface& hud) {
+        return std::count_if(hud.Objectifs.begin(), hud.Objectifs.end(),
+                             [](const std::string& o) { return o.find("courez") != std::string::npos; });
+    };
+    int essais = 0;
+    for (int graine = 1; graine <= 12; ++graine) {
+        for (int k = 0;; ++k) {
+            SCOPED_TRACE("graine " + std::to_string(graine) + ", appel " + std::to_string(k + 1));
+            PartieCampagne partie("2 - La foret", graine);
+            auto& e = partie.e;
+            ClsJeuPerso& joueur = e.Persos(0);
+            joueur.PositionX = joueur.EntreeX(e.Chateaux(0));
+            joueur.PositionY = joueur.EntreeY(e.Chateaux(0));
+            joueur.Arreter();
+            const int64_t nuit = 240 * partie.v + 2;
+            while (!partie.Finie() && appels(partie.hud) <= k && partie.sim->Ticks() < nuit) partie.sim->Tick();
+            if (appels(partie.hud) <= k) break;
+            ASSERT_FALSE(partie.Finie()) << Objectifs(partie.hud);
+            // The call came with the hermit whole, and the character still at its castle.
+            EXPECT_EQ(e.Persos(1).Vie, e.Persos(1).Definir_MaxVie());
+            ModCommandes::Commande_Aller_A(0, 1600, 576);
+            partie.JusquALaFin(nuit);
+            EXPECT_TRUE(e.VictoiresJoueurs[0]) << Objectifs(partie.hud);
+            EXPECT_GT(e.Persos(1).Vie, 0);
+            EXPECT_FALSE(partie.Objectif(attaque)) << Objectifs(partie.hud);
+            ++essais;
+        }
+    }
+    // The script does call the player to run, once a game.
+    EXPECT_EQ(essais, 12);
+}
+
+// What a scenario's script adds to the objectives during play reaches the message log too, once, when it
+// comes: a player with the objectives window closed reads the forest's call to run and the spiders'
+// waking there. The objectives the game starts with stay in their window; the end's line is told once,
+// held under the banner. The forest is played from the set-up screen with the program's own services,
+// its countdown brought forward to the script's warnings, one tick a frame.
+TEST(ScenariosLivres, TheLinesAScriptAddsDuringPlayReachTheMessageLog) {
+    ProgrammeListes p;
+    auto& e = ostra::Etat();
+    const std::string appel = "Les araignées se réveillent dans une minute : courez chez l'ermite !";
+    const std::string reveil = "Les araignées s'éveillent : l'ermite peut mourir en moins d'une minute !";
+    const std::string mort = "L'ermite est mort : personne ne vous montrera le chemin du campement.";
+    ostra::forms::Clic("FrmChargement.CmdChoix(1)");
+    ostra::forms::Choisir("FrmParam.LstCampagnesScenarios", 1);
+    double horloge = 36000;
+    ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
+    // The log's lines at a frame, each as one line of text.
+    std::map<int64_t, std::vector<std::string>> journal;
+    std::vector<std::string> debut, objectifs;
+    bool fenetreFermee = false;
+    AvantPartie() = [&](FrmMoteur2D& m) {
+        m.Attendre = [](double) {};
+        m.ApresImage = [&](int64_t k) {
+            horloge += 0.11;
+            auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
+            const ClsInterface* hud = services ? services->Interface(0) : nullptr;
+            const int v = e.Jeu->Definir_Vitesse();
+            if (k == 2 && hud) debut = hud->Objectifs;
+            // One minute of the countdown gone, then two: the call to run, then the waking.
+            if (k == 20) e.Jeu->Chrono = 180 * v + 2;
+            if (k == 40) e.Jeu->Chrono = 120 * v + 2;
+            if (k == 60) e.Persos(1).Vie = 0;
+            if (auto* log = ClsJeuMessages::Joueur(0)) {
+                auto& lignes = journal[k];
+                for (std::string l : log->Messages) {
+                    std::replace(l.begin(), l.end(), '#', ' ');
+                    lignes.push_back(l);
+                }
+            }
+            if (k == 50 && hud) fenetreFermee = !hud->Fenetres_Visible(7);
+            if (k == 70) {
+                if (hud) objectifs = hud->Objectifs;
+                e.FinPartie = 1;
+            }
+        };
+    };
+    ostra::forms::Clic("FrmParam.CmdCommencer");
+    AvantPartie() = {};
+    ostra::Horloge::Injecter({});
+    ASSERT_EQ(journal.rbegin()->first, 70);
+    const auto nombre = [&](int64_t k, const std::string& l) { return std::count(journal[k].begin(), journal[k].end(), l); };
+    // The start's objectives, in their window only.
+    ASSERT_EQ(debut.size(), 3u);
+    for (const auto& o : debut) {
+        for (const auto& [k, lignes] : journal) EXPECT_EQ(std::count(lignes.begin(), lignes.end(), o), 0) << k << " " << o;
+    }
+    EXPECT_TRUE(fenetreFermee);
+    // Each line during play: not there before its tick, there once in the ticks after it.
+    EXPECT_EQ(nombre(20, appel), 0);
+    EXPECT_EQ(nombre(25, appel), 1);
+    EXPECT_EQ(nombre(39, appel), 1);
+    EXPECT_EQ(nombre(40, reveil), 0);
+    EXPECT_EQ(nombre(45, reveil), 1);
+    EXPECT_EQ(nombre(59, reveil), 1);
+    // The end's line, once, under the banner.
+    EXPECT_EQ(nombre(60, mort), 0);
+    EXPECT_EQ(nombre(65, mort), 1);
+    EXPECT_EQ(nombre(70, mort), 1);
+    EXPECT_TRUE(e.DefaitesJoueurs.at(0));
+    // The objectives window has every line, in order.
+    for (const auto& l : {appel, reveil, mort}) EXPECT_NE(std::find(objectifs.begin(), objectifs.end(), l), objectifs.end()) << l;
+    EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
 }
 
 // The two games of a squad far from its castle, the campaign's camp and the necropolis: a defeat always
@@ -717,6 +836,257 @@ TEST(ScenariosLivres, TheEnemiesACountdownBringsOutWaitHiddenUntilItsEnd) {
                 EXPECT_TRUE(e.Persos(k).IA) << k;
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The camp and the necropolis: the squad is led as the start's objectives say, through the player's
+// mouse and keys in the engine window (the game started from the set-up screen with the program's
+// own services). A frame dragged with the left button around the soldiers and the character selects
+// them all; a click on the ground sends the whole squad there; D (the nearest castle's key) sends it
+// against the enemy castle; a right click on the ground lets it go.
+TEST(ScenariosLivres, TheSquadIsLedAsTheObjectivesSay) {
+    const std::string mener =
+        "Menez vos soldats : bouton gauche enfoncé, encadrez-les avec vous, puis cliquez où aller ou sur l'ennemi.";
+    struct Cas {
+        const char* nom;
+        bool campagne;
+        int indice;      // the row of the scenario in its list
+        int32_t x, y;    // the ground clicked, on the map
+    } cas[] = {
+        {"3 - Le campement", true, 2, 640, 1150},
+        {"Siege de la necropole", false, 1, 640, 560},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ProgrammeListes p;
+        auto& e = ostra::Etat();
+        if (c.campagne) {
+            ostra::forms::Clic("FrmChargement.CmdChoix(1)");
+            ostra::forms::Choisir("FrmParam.LstCampagnesScenarios", c.indice);
+        } else {
+            p.Onglet(4);
+            ostra::forms::Choisir("FrmParam.LstMonde", c.indice);
+        }
+        double horloge = 36000;
+        ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
+        struct Vu {
+            std::vector<std::string> objectifs;
+            std::vector<int32_t> selection;
+            bool armee = false, lachee = true;
+            std::vector<std::pair<int32_t, int32_t>> depart, arrivee;
+            std::vector<int16_t> ordres, cibles;
+            std::vector<double> avant, apres;  // each soldier's distance to the enemy castle
+        } vu;
+        // Open ground near (x, y): nothing stands there and one may walk there.
+        const auto Sol = [](int32_t x, int32_t y, std::pair<int32_t, int32_t>& sol) {
+            for (int32_t r = 0; r < 8; ++r) {
+                for (int32_t dx = -r; dx <= r; ++dx) {
+                    for (int32_t dy = -r; dy <= r; ++dy) {
+                        sol = {x + 32 * dx, y + 32 * dy};
+                        if (ModIA::Detecter_Collision(0, sol.first, sol.second, 0, 0, true) == 0) return true;
+                    }
+                }
+            }
+            return false;
+        };
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::pair<int32_t, int32_t> cible;
+        bool libre = false;
+        AvantPartie() = [&](FrmMoteur2D& m) {
+            m.Attendre = [](double) {};
+            m.ApresImage = [&](int64_t k) {
+                horloge += 0.11;
+                auto ecranX = [&](int32_t x) { return x - m.Definir_DecalageX(0); };
+                auto ecranY = [&](int32_t y) { return y - m.Tick().Definir_DecalageY(0); };
+                auto distanceChateau = [&](const ClsJeuPerso& s) {
+                    const ClsJeuBatiment& ch = e.Chateaux(1);
+                    return std::hypot(s.PositionX - (ch.PositionX + ch.Largeur / 2.0), s.PositionY - (ch.PositionY + ch.Hauteur / 2.0));
+                };
+                auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
+                auto& di = m.Ecran().di;
+                if (k == 20) {
+                    if (services && services->Interface(0)) vu.objectifs = services->Interface(0)->Objectifs;
+                    // The frame around the character (0) and its five soldiers, as they stand on the screen.
+                    x1 = y1 = 1 << 20;
+                    x2 = y2 = -(1 << 20);
+                    for (int32_t i = 0; i <= 5; ++i) {
+                        const ClsJeuPerso& s = e.Persos(i);
+                        x1 = std::min(x1, ecranX(s.PositionX) - 8);
+                        y1 = std::min(y1, ecranY(s.PositionY) - 8);
+                        x2 = std::max(x2, ecranX(s.PositionX) + s.Largeur + 8);
+                        y2 = std::max(y2, ecranY(s.PositionY) + s.Hauteur + 8);
+                        vu.depart.emplace_back(s.PositionX, s.PositionY);
+                    }
+                    di.PositionSouris(x1, y1);
+                }
+                if (k == 21) di.BoutonSouris(0, true);
+                if (k > 21 && k <= 25) di.PositionSouris(x1 + (x2 - x1) * static_cast<int32_t>(k - 21) / 4,
+                                                         y1 + (y2 - y1) * static_cast<int32_t>(k - 21) / 4);
+                if (k == 27) di.BoutonSouris(0, false);
+                if (k == 30) {
+                    vu.selection = m.Entrees(0).SoldatsSelectionnes;
+                    vu.armee = m.Entrees(0).ArmeeSelectionnee;
+                    libre = Sol(c.x, c.y, cible);
+                    di.PositionSouris(ecranX(cible.first), ecranY(cible.second));
+                }
+                if (k == 32) di.BoutonSouris(0, true);
+                if (k == 34) di.BoutonSouris(0, false);
+                if (k == 250) {
+                    for (int32_t i = 0; i <= 5; ++i) vu.arrivee.emplace_back(e.Persos(i).PositionX, e.Persos(i).PositionY);
+                    if (services && services->Touches()) di.Touche(static_cast<uint8_t>(services->Touches()->ToucheTrouverAttaquerChateau), true);
+                }
+                if (k == 252 && services && services->Touches())
+                    di.Touche(static_cast<uint8_t>(services->Touches()->ToucheTrouverAttaquerChateau), false);
+                if (k == 260 || k == 320) {
+                    for (int32_t i = 1; i <= 5; ++i) {
+                        (k == 260 ? vu.avant : vu.apres).push_back(distanceChateau(e.Persos(i)));
+                        if (k == 260) {
+                            vu.ordres.push_back(e.Persos(i).IA_Ordre);
+                            vu.cibles.push_back(e.Persos(i).IA_Cible);
+                        }
+                    }
+                    // Open ground on the screen, below the character, away from the squad.
+                    std::pair<int32_t, int32_t> sol;
+                    if (k == 320 && Sol(e.Persos(0).PositionX, e.Persos(0).PositionY + 160, sol)) di.PositionSouris(ecranX(sol.first), ecranY(sol.second));
+                }
+                if (k == 322) di.BoutonSouris(1, true);
+                if (k == 324) di.BoutonSouris(1, false);
+                if (k == 330) {
+                    vu.lachee = !m.Entrees(0).ArmeeSelectionnee;
+                    e.FinPartie = 1;
+                }
+            };
+        };
+        ostra::forms::Clic("FrmParam.CmdCommencer");
+        AvantPartie() = {};
+        ostra::Horloge::Injecter({});
+
+        std::string liste;
+        for (const auto& o : vu.objectifs) liste += "\n  " + o;
+        EXPECT_EQ(std::count(vu.objectifs.begin(), vu.objectifs.end(), mener), 1) << liste;
+        // The frame took the five soldiers and the character.
+        EXPECT_TRUE(vu.armee);
+        std::vector<int32_t> tries = vu.selection;
+        std::sort(tries.begin(), tries.end());
+        EXPECT_EQ(tries, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+        // The click on the ground: the whole squad went there.
+        ASSERT_TRUE(libre);
+        ASSERT_EQ(vu.arrivee.size(), 6u);
+        for (size_t i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GT(std::hypot(vu.depart[i].first - cible.first, vu.depart[i].second - cible.second), 200);
+            EXPECT_LT(std::hypot(vu.arrivee[i].first - cible.first, vu.arrivee[i].second - cible.second), 150);
+        }
+        // D: the five soldiers attack the enemy castle (castle 1) and walk to it.
+        ASSERT_EQ(vu.apres.size(), 5u);
+        for (size_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(vu.ordres[i], 3);
+            EXPECT_EQ(vu.cibles[i], 1);
+            EXPECT_LT(vu.apres[i], vu.avant[i] - 50);
+        }
+        // The right click on the ground let them go.
+        EXPECT_TRUE(vu.lachee);
+    }
+}
+
+// The camp and the necropolis are won by doing what their texts say, through the player's mouse and
+// keys: the squad framed with the character (again whenever the frame is lost), sent against the
+// nearest enemy (A) while an enemy character lives, then against the castle (D), a key every ten
+// seconds of play, the character never told more. A battle may be lost: each is played from up to
+// four states of the random generator, and one of them is won (from the first eight states, this
+// plain player won eight camps and six necropolises).
+TEST(ScenariosLivres, TheSquadGamesAreWonByFollowingTheirTexts) {
+    struct Cas {
+        const char* nom;
+        bool campagne;
+        int indice;
+        const char* premier;  // the first objective: whom to beat first
+        std::vector<int> graines;
+    } cas[] = {
+        {"3 - Le campement", true, 2, "Au nord-est, battez les peaux-vertes, puis rasez leur campement.", {1, 2, 3, 4}},
+        {"Siege de la necropole", false, 1, "À l'est, détruisez les gardiens de la nécropole, puis rasez-la.", {1, 2, 3, 4}},
+    };
+    for (const auto& c : cas) {
+        std::string parties;
+        bool gagnee = false;
+        for (size_t n = 0; n < c.graines.size() && !gagnee; ++n) {
+            SCOPED_TRACE(std::string(c.nom) + ", graine " + std::to_string(c.graines[n]));
+            ProgrammeListes p;
+            auto& e = ostra::Etat();
+            if (c.campagne) {
+                ostra::forms::Clic("FrmChargement.CmdChoix(1)");
+                ostra::forms::Choisir("FrmParam.LstCampagnesScenarios", c.indice);
+            } else {
+                p.Onglet(4);
+                ostra::forms::Choisir("FrmParam.LstMonde", c.indice);
+            }
+            // The game's start seeds the generator from the clock, from the state it finds.
+            ostra::Hasard::DefinirEtat(static_cast<uint32_t>(0x50000 + 4099 * c.graines[n]));
+            double horloge = 36000;
+            ostra::Horloge::Injecter([&] { return static_cast<float>(horloge); });
+            std::vector<std::string> objectifs;
+            int64_t fin = 0, cadre = -100;
+            bool victoire = false;
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            AvantPartie() = [&](FrmMoteur2D& m) {
+                m.Attendre = [](double) {};
+                m.ApresImage = [&](int64_t k) {
+                    horloge += 0.11;
+                    auto& di = m.Ecran().di;
+                    auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
+                    if (!services || !services->Touches()) return;
+                    const ClsJeuPerso& joueur = e.Persos(0);
+                    // The frame, dragged over the living squad as it stands on the screen.
+                    if (!m.Entrees(0).ArmeeSelectionnee && joueur.Vivant() && k > 15 && k - cadre > 20) {
+                        cadre = k;
+                        x1 = y1 = 1 << 20;
+                        x2 = y2 = -(1 << 20);
+                        for (int32_t i = 0; i <= 5; ++i) {
+                            const ClsJeuPerso& s = e.Persos(i);
+                            if (!s.Vivant()) continue;
+                            x1 = std::min(x1, s.PositionX - m.Definir_DecalageX(0) - 8);
+                            y1 = std::min(y1, s.PositionY - m.Tick().Definir_DecalageY(0) - 8);
+                            x2 = std::max(x2, s.PositionX + s.Largeur - m.Definir_DecalageX(0) + 8);
+                            y2 = std::max(y2, s.PositionY + s.Hauteur - m.Tick().Definir_DecalageY(0) + 8);
+                        }
+                        di.PositionSouris(x1, y1);
+                    }
+                    if (k == cadre + 1) di.BoutonSouris(0, true);
+                    if (k > cadre + 1 && k < cadre + 6)
+                        di.PositionSouris(x1 + (x2 - x1) * static_cast<int32_t>(k - cadre - 1) / 4,
+                                          y1 + (y2 - y1) * static_cast<int32_t>(k - cadre - 1) / 4);
+                    if (k == cadre + 7) di.BoutonSouris(0, false);
+                    // The defenders first, then the castle.
+                    bool ennemi = false;
+                    for (int32_t i = 6; i < e.Persos.Nombre() && !ennemi; ++i)
+                        ennemi = e.Persos(i).Vivant() && e.Persos(i).NumeroEquipe != joueur.NumeroEquipe;
+                    const auto touche = static_cast<uint8_t>(ennemi ? services->Touches()->ToucheTrouverAttaquerPerso
+                                                                    : services->Touches()->ToucheTrouverAttaquerChateau);
+                    if (k > 40 && k % 100 == 50) di.Touche(touche, true);
+                    if (k > 40 && k % 100 == 52) di.Touche(touche, false);
+                    if (k == 20 && services->Interface(0)) objectifs = services->Interface(0)->Objectifs;
+                    if (fin == 0 && (e.VictoiresJoueurs.at(0) || e.DefaitesJoueurs.at(0))) {
+                        fin = k;
+                        victoire = e.VictoiresJoueurs.at(0);
+                        if (services->Interface(0)) objectifs = services->Interface(0)->Objectifs;
+                    }
+                    if ((fin > 0 && k > fin + 5) || k == 8000) e.FinPartie = 1;
+                };
+            };
+            ostra::forms::Clic("FrmParam.CmdCommencer");
+            AvantPartie() = {};
+            ostra::Horloge::Injecter({});
+            ASSERT_FALSE(objectifs.empty());
+            EXPECT_EQ(objectifs.front(), c.premier);
+            gagnee = victoire;
+            parties += "\n  graine " + std::to_string(c.graines[n]) + ": " + (fin > 0 ? objectifs.back() : "pas finie");
+        }
+        EXPECT_TRUE(gagnee) << c.nom << parties;
     }
 }
 
