@@ -472,7 +472,7 @@ const std::vector<Ligne>& Table() {
     return t;
 }
 
-// The orders whose rows are the object moves' and the effect bar's.
+// The orders whose rows are the object moves', the effect bar's and the new fief's, in AutoriteObjetsTest.cpp.
 bool AutreTable(int16_t code) { return code == 10 || (code >= 65 && code <= 76) || code == 79 || code == 82; }
 
 // One row in a fresh world, from the row's sender or from `par`: the reading before the records and
