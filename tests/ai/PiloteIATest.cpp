@@ -221,19 +221,29 @@ TEST(PiloteIA, ADeadCharacterGoesToATempleOnlyWhenItIsNotPoor) {
     }
 }
 
+// A ghost p with 1000 coins, and the temple of another character of its team, with one revival in stock.
+struct FantomeEtTemple {
+    static constexpr int16_t kTemple = 5;  // offers service 1
+    MondeIA w;
+    ClsJeuPerso& p = w.Perso(100, 100, 0);
+    ClsJeuPerso& b = w.Perso(900, 900, 0, false);
+    ClsJeuBatiment& temple = w.m.Maison(b.Numero, kTemple, 600, 100);
+    FantomeEtTemple() {
+        temple.Service = 1;
+        temple.Definir_Stock(1);
+        p.Definir_Argent(1000);
+        p.Vie = 0;
+    }
+};
+
 // A ghost is revived by a temple only once it stands in it: on its way (its last house order already
 // names the temple) it is not; arrived, it is, once, and pays the temple what it loses. The revival
 // does not send the revived character back to the AI as a ghost: the game goes on, tick after tick.
 TEST(PiloteIA, AGhostIsRevivedOnlyInsideTheTempleItWalkedTo) {
-    constexpr int16_t kTemple = 5;  // offers service 1
-    MondeIA w;
-    auto& p = w.Perso(100, 100, 0);
-    auto& b = w.Perso(900, 900, 0, false);
-    auto& temple = w.m.Maison(b.Numero, kTemple, 600, 100);
-    temple.Service = 1;
-    temple.Definir_Stock(1);
-    p.Definir_Argent(1000);
-    p.Vie = 0;
+    FantomeEtTemple f;
+    auto& w = f.w;
+    auto& p = f.p;
+    auto& temple = f.temple;
     w.Demarrer();
     SimulationTest sim(w.e);
     sim.IA = true;
@@ -266,15 +276,10 @@ TEST(PiloteIA, AGhostIsRevivedOnlyInsideTheTempleItWalkedTo) {
 // character rises at once somewhere on the map, and no decision of the dead (a temple to walk to, the
 // castle, nothing to do) is taken for it on the way.
 TEST(PiloteIA, ARevivedCharacterIsNotSentOffAsAGhost) {
-    constexpr int16_t kTemple = 5;  // offers service 1
-    MondeIA w;
-    auto& p = w.Perso(100, 100, 0);
-    auto& b = w.Perso(900, 900, 0, false);
-    auto& temple = w.m.Maison(b.Numero, kTemple, 600, 100);
-    temple.Service = 1;
-    temple.Definir_Stock(1);
-    p.Definir_Argent(1000);
-    p.Vie = 0;
+    FantomeEtTemple f;
+    auto& w = f.w;
+    auto& p = f.p;
+    auto& temple = f.temple;
     w.e.Jeu->Confrontation = true;
     w.Demarrer();
     SimulationTest sim(w.e);
