@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,7 @@ struct CasPlacement {
     bool sansMarque = false;    // Aldric's slot not marked as a player's (a world saved when another of
                                 // his player's characters was the one held)
 };
+void PrintTo(const CasPlacement& c, std::ostream* os) { *os << c.nom; }
 
 class PlacementRoster : public Rechargement, public ::testing::WithParamInterface<CasPlacement> {};
 
@@ -347,7 +349,6 @@ class PlacementRoster : public Rechargement, public ::testing::WithParamInterfac
 TEST_P(PlacementRoster, UnMondeChargeRendAChaqueJoueurSonPropreEmplacement) {
     const CasPlacement& c = GetParam();
     auto& e = m.Etat();
-    auto& P = m.Parametres();
     const int32_t elfe = joueur + 1;
     std::vector<std::string> roster = {"Aldric"};
     if (c.deuxJoueurs || c.elwenNonTenue) {
@@ -393,7 +394,9 @@ TEST_P(PlacementRoster, UnMondeChargeRendAChaqueJoueurSonPropreEmplacement) {
         EXPECT_EQ(v.Nom, "Elwen");
         EXPECT_EQ(v.Joueur, 1);
         EXPECT_EQ(v.ControleJoueur, c.deuxJoueurs);
-        if (c.deuxJoueurs) EXPECT_EQ(e.NumerosPersosJoueurs, (std::vector<int32_t>{joueur, elfe}));
+        if (c.deuxJoueurs) {
+            EXPECT_EQ(e.NumerosPersosJoueurs, (std::vector<int32_t>{joueur, elfe}));
+        }
     } else {
         EXPECT_NE(v.Nom, "Aldric");
         EXPECT_EQ(v.Joueur, 0);
@@ -403,11 +406,12 @@ TEST_P(PlacementRoster, UnMondeChargeRendAChaqueJoueurSonPropreEmplacement) {
     EXPECT_EQ(v.Objet_NombreType(kEpee), 1);
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         EXPECT_EQ(e.Persos(i).NumeroEquipe, equipes[static_cast<size_t>(i)]) << "character " << i;
-        if (i != joueur && i != elfe) EXPECT_EQ(e.Persos(i).Joueur, 0) << "character " << i;
+        if (i != joueur && i != elfe) {
+            EXPECT_EQ(e.Persos(i).Joueur, 0) << "character " << i;
+        }
     }
     const essai::ReleveBiens apres = essai::Relever_Biens(e);
     EXPECT_TRUE(apres == avant) << avant.Difference(apres);
-    (void)P;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -450,7 +454,9 @@ TEST_F(Rechargement, UnNouveauPersonnageNePrendNiLaPlaceDUnJoueurNiCelleDUneInvo
     ASSERT_EQ(apres.noms, avant.noms);
     const std::string sienne = "Persos(" + std::to_string(villageois) + ").Vie";
     for (size_t k = 0; k < avant.noms.size(); ++k)
-        if (avant.noms[k] != sienne) EXPECT_EQ(apres.valeurs[k], avant.valeurs[k]) << avant.noms[k];
+        if (avant.noms[k] != sienne) {
+            EXPECT_EQ(apres.valeurs[k], avant.valeurs[k]) << avant.noms[k];
+        }
     EXPECT_DOUBLE_EQ(e.Persos(villageois).Definir_Argent(), 12);
 }
 

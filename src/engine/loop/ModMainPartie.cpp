@@ -90,8 +90,6 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
         liens.Appliquer_Talents(perso);
         if (etat.Fiefs.Contient(fief)) perso.NumeroFief = fief;
         perso.NumeroChef = -1;
-        // Only a local player's own character is under its control; the others play under the AI.
-        perso.ControleJoueur = false;
         // What the world file gave the slot is the character's own.
         if (MondeSauvegarde) perso.Oublier_Equipement_Depart();
         const auto lier = [&](int32_t joueur) {
