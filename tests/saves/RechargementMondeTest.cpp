@@ -5,16 +5,19 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "MondeTest.h"
+#include "ReleveBiens.h"
 #include "SimulationTest.h"
 #include "base/Erreurs.h"
 #include "base/Horloge.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
+#include "engine/ModCommandes.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/LiensPartie.h"
 #include "saves/ModSAVMonde.h"
@@ -320,5 +323,256 @@ TEST_P(RechargementInvocation, UneInvocationChargeeRendLesMemesBiensQuUneInvocat
 }
 
 INSTANTIATE_TEST_SUITE_P(JamaisSauveeOuChargee, RechargementInvocation, ::testing::Bool());
+
+// ---- The roster's placement in a saved world.
+
+// What happened to the players' characters between their world's save and its load.
+struct CasPlacement {
+    const char* nom;
+    bool allies = false;        // the action bar's "attack your allies" (84) by Aldric before the save
+    int16_t equipe = -1;        // the team the roster gave Aldric's file after the save (from 0), or none
+    bool deuxJoueurs = false;   // Elwen (the elf's slot) is the second player's on the same screen
+    bool elwenNonTenue = false; // Elwen plays on Aldric's side under the AI (not held at the save) and
+                                // the roster moved her to team 2 after the save
+    bool sansMarque = false;    // Aldric's slot not marked as a player's (a world saved when another of
+                                // his player's characters was the one held)
+};
+void PrintTo(const CasPlacement& c, std::ostream* os) { *os << c.nom; }
+
+class PlacementRoster : public Rechargement, public ::testing::WithParamInterface<CasPlacement> {};
+
+// Aldric (slot 0, team 1) saved with 123 coins, a helmet and his workshop (75 coins); the elf villager
+// of slot 1 (team 1) with 40.5 coins and a sword. A load gives each player's character its own slot:
+// the world's goods, teams and fiefs all read as they were saved. The roster used to put Aldric into
+// the first computer character of his file's team: the elf's body after 84 (his team was his own) or
+// the dwarf's after the roster moved him to team 2; his own slot and goods stayed to the computer.
+TEST_P(PlacementRoster, UnMondeChargeRendAChaqueJoueurSonPropreEmplacement) {
+    const CasPlacement& c = GetParam();
+    auto& e = m.Etat();
+    const int32_t elfe = joueur + 1;
+    std::vector<std::string> roster = {"Aldric"};
+    if (c.deuxJoueurs || c.elwenNonTenue) {
+        ClsJeuPerso& elwen = e.Persos(elfe);
+        elwen.Joueur = 1;
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Elwen", elwen));
+        elwen.ControleJoueur = c.deuxJoueurs;
+        roster.push_back("Elwen");
+    }
+    if (c.deuxJoueurs) {
+        e.NumerosPersosJoueurs = {joueur, elfe};
+        e.ParametresPartie.DeuxJoueurs = true;
+        e.ParametresPartie.NomsJoueurs = {"Aldric", "Elwen"};
+    }
+    if (c.sansMarque) e.Persos(joueur).ControleJoueur = false;
+    if (c.allies) {
+        ModCommandes::Commande_Attaquer_Allies(joueur);
+        SimulationTest sim(e);
+        sim.Executer(1);
+        ASSERT_NE(e.Persos(joueur).NumeroEquipe, 1);
+    }
+    std::vector<int32_t> equipes;
+    for (const auto& perso : e.Persos) equipes.push_back(perso.NumeroEquipe);
+    const essai::ReleveBiens avant = essai::Relever_Biens(e);
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+    if (c.equipe >= 0) ModSavPerso::Ecrire_Equipe("Aldric", c.equipe);
+    if (c.elwenNonTenue) ModSavPerso::Ecrire_Equipe("Elwen", 1);
+
+    Charger("Royaume.sav", roster);
+    ASSERT_EQ(e.FinPartie, 0);
+    EXPECT_TRUE(dialogues.appels.empty());
+    const ClsJeuPerso& a = e.Persos(joueur);
+    EXPECT_EQ(a.Nom, "Aldric");
+    EXPECT_EQ(a.Joueur, 1);
+    EXPECT_TRUE(a.ControleJoueur);
+    EXPECT_EQ(e.NumeroPersoJoueur, joueur);
+    EXPECT_EQ(e.NumerosPersosJoueurs.front(), joueur);
+    EXPECT_DOUBLE_EQ(a.Definir_Argent(), 123);
+    EXPECT_EQ(a.Objet_NombreType(kCasque), 1);
+    EXPECT_DOUBLE_EQ(e.Maisons(joueur).Argent, 75);
+    const ClsJeuPerso& v = e.Persos(elfe);
+    if (roster.size() == 2) {
+        EXPECT_EQ(v.Nom, "Elwen");
+        EXPECT_EQ(v.Joueur, 1);
+        EXPECT_EQ(v.ControleJoueur, c.deuxJoueurs);
+        if (c.deuxJoueurs) {
+            EXPECT_EQ(e.NumerosPersosJoueurs, (std::vector<int32_t>{joueur, elfe}));
+        }
+    } else {
+        EXPECT_NE(v.Nom, "Aldric");
+        EXPECT_EQ(v.Joueur, 0);
+        EXPECT_FALSE(v.ControleJoueur);
+    }
+    EXPECT_DOUBLE_EQ(v.Definir_Argent(), 40.5);
+    EXPECT_EQ(v.Objet_NombreType(kEpee), 1);
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        EXPECT_EQ(e.Persos(i).NumeroEquipe, equipes[static_cast<size_t>(i)]) << "character " << i;
+        if (i != joueur && i != elfe) {
+            EXPECT_EQ(e.Persos(i).Joueur, 0) << "character " << i;
+        }
+    }
+    const essai::ReleveBiens apres = essai::Relever_Biens(e);
+    EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PlacementRoster,
+    ::testing::Values(CasPlacement{.nom = "Allies", .allies = true}, CasPlacement{.nom = "EquipeRoster", .equipe = 1},
+                      CasPlacement{.nom = "AlliesPuisEquipeRoster", .allies = true, .equipe = 1},
+                      CasPlacement{.nom = "DeuxJoueursAllies", .allies = true, .deuxJoueurs = true},
+                      CasPlacement{.nom = "DeuxJoueursEquipeRoster", .equipe = 1, .deuxJoueurs = true},
+                      CasPlacement{.nom = "SecondPersonnageNonTenu", .elwenNonTenue = true},
+                      CasPlacement{.nom = "SansMarqueEquipeRoster", .equipe = 1, .sansMarque = true}),
+    [](const ::testing::TestParamInfo<CasPlacement>& i) { return std::string(i.param.nom); });
+
+// A character new to a saved world takes the first computer character of its team that is free: not
+// a slot another player held at the save (Aldric's, with his goods), not a summoned creature gone for
+// good (the elf, dead and led by Aldric: the next summon takes its slot). Elwen (team 1) comes into
+// the human villager added last to fief 0, with that villager's goods; everything else stays.
+TEST_F(Rechargement, UnNouveauPersonnageNePrendNiLaPlaceDUnJoueurNiCelleDUneInvocationPartie) {
+    auto& e = m.Etat();
+    const int32_t elfe = joueur + 1;
+    e.Persos(elfe).NumeroChef = joueur;
+    e.Persos(elfe).Vie = 0;
+    const int32_t villageois = m.PersoCree(0, 96, 32, e.Persos(joueur).NumeroFief);
+    e.Persos(villageois).Definir_Argent(12);
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+    const essai::ReleveBiens avant = essai::Relever_Biens(e);
+
+    Charger("Royaume.sav", {"Elwen"});
+    ASSERT_EQ(e.FinPartie, 0);
+    EXPECT_TRUE(dialogues.appels.empty());
+    EXPECT_EQ(e.NumeroPersoJoueur, villageois);
+    EXPECT_EQ(e.Persos(villageois).Nom, "Elwen");
+    EXPECT_EQ(e.Persos(villageois).Joueur, 1);
+    EXPECT_EQ(e.Persos(joueur).Nom, "Aldric");
+    EXPECT_EQ(e.Persos(joueur).Joueur, 0);
+    EXPECT_EQ(e.Persos(elfe).Joueur, 0);
+    EXPECT_EQ(e.Persos(elfe).NumeroChef, joueur);
+    // The villager's goods are Elwen's now; no one else's moved (her life is her own share of her own
+    // maximum).
+    const essai::ReleveBiens apres = essai::Relever_Biens(e);
+    ASSERT_EQ(apres.noms, avant.noms);
+    const std::string sienne = "Persos(" + std::to_string(villageois) + ").Vie";
+    for (size_t k = 0; k < avant.noms.size(); ++k)
+        if (avant.noms[k] != sienne) {
+            EXPECT_EQ(apres.valeurs[k], avant.valeurs[k]) << avant.noms[k];
+        }
+    EXPECT_DOUBLE_EQ(e.Persos(villageois).Definir_Argent(), 12);
+}
+
+// Every stored index and count a later order, goal, window or load reads, after the hardest change a
+// save and load meets: Aldric turned on his allies (84, a team of his own: 0, being character 0) and
+// the roster moved him to team 2 before the load. Before the save: Aldric stands in his own castle,
+// holds the emperor title of fief 0 and leads a wolf; the elf villager is a customer in Aldric's
+// workshop, aiming at him; the dwarf is in its own house; the human aims at a deposit and the pile.
+// Each value is what it names now, worked by hand from that scene.
+TEST_F(Rechargement, ApresUnChargementChaqueIndiceNommeCeQuiEstVrai) {
+    auto& e = m.Etat();
+    const int32_t elfe = joueur + 1, nain = joueur + 2, humain = joueur + 3;
+    const int32_t loup = m.PersoCree(4, 96, 96, 0);
+    const int32_t gisement = m.Gisement(0, 400, 400);
+    ModCommandes::Commande_Attaquer_Allies(joueur);
+    {
+        SimulationTest sim(e);
+        sim.Executer(1);
+    }
+    ClsJeuPerso& a = e.Persos(joueur);
+    ASSERT_EQ(a.NumeroEquipe, 0);
+    e.Persos(loup).NumeroChef = joueur;
+    e.Persos(loup).NumeroEquipe = a.NumeroEquipe;
+    a.NombreSoldats = 1;
+    a.DansUnChateau = a.DansSonChateau = true;
+    a.IndiceChateau = 0;
+    a.Empereur = true;
+    e.Fiefs(0).Empereur = joueur;
+    ClsJeuPerso& el = e.Persos(elfe);
+    el.DansUneMaison = true;
+    el.IndiceMaison = joueur;
+    el.IndicePerso = joueur;
+    ClsJeuPerso& na = e.Persos(nain);
+    na.DansUneMaison = na.DansSaMaison = true;
+    na.IndiceMaison = nain;
+    e.Persos(humain).IndiceRessource = gisement;
+    e.Persos(humain).IndiceTresor = 1;
+    for (const int32_t f : {0, 1}) {
+        e.Fiefs(f).NombreCitoyens = 2;
+        e.Fiefs(f).NombreMorts = 0;
+    }
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+    ModSavPerso::Ecrire_Equipe("Aldric", 1);
+
+    Charger("Royaume.sav");
+    ASSERT_EQ(e.FinPartie, 0);
+    ASSERT_EQ(e.Persos(joueur).Nom, "Aldric");  // house 0 is his, castle 0 his fief's
+    const auto P = [&e](int32_t i) -> const ClsJeuPerso& { return e.Persos(i); };
+    const struct {
+        const char* nom;
+        int64_t lu, attendu;
+    } lignes[] = {
+        {"local player 0's character", e.NumeroPersoJoueur, joueur},
+        {"local player 0 in the list", e.NumerosPersosJoueurs.front(), joueur},
+        {"Aldric's player", P(joueur).Joueur, 1},
+        {"Aldric held", P(joueur).ControleJoueur, 1},
+        {"Aldric's team (his own)", P(joueur).NumeroEquipe, 0},
+        {"Aldric's fief", P(joueur).NumeroFief, 0},
+        {"Aldric's leader", P(joueur).NumeroChef, -1},
+        {"Aldric's soldiers", P(joueur).NombreSoldats, 1},
+        {"Aldric the emperor", P(joueur).Empereur, 1},
+        {"Aldric in a castle", P(joueur).DansUnChateau, 1},
+        {"Aldric in his own castle", P(joueur).DansSonChateau, 1},
+        {"the castle Aldric is in", P(joueur).IndiceChateau, 0},
+        {"fief 0's emperor", e.Fiefs(0).Empereur, joueur},
+        {"fief 0's team", e.Fiefs(0).NumeroEquipe, 1},
+        {"fief 0's citizens", e.Fiefs(0).NombreCitoyens, 2},
+        {"fief 0's dead", e.Fiefs(0).NombreMorts, 0},
+        {"fief 1's team", e.Fiefs(1).NumeroEquipe, 2},
+        {"fief 1's citizens", e.Fiefs(1).NombreCitoyens, 2},
+        {"fief 1's dead", e.Fiefs(1).NombreMorts, 0},
+        {"the wolf's leader", P(loup).NumeroChef, joueur},
+        {"the wolf's team (Aldric's)", P(loup).NumeroEquipe, 0},
+        {"the wolf's player", P(loup).Joueur, 0},
+        {"the elf's player", P(elfe).Joueur, 0},
+        {"the elf held", P(elfe).ControleJoueur, 0},
+        {"the elf's team", P(elfe).NumeroEquipe, 1},
+        {"the elf's fief", P(elfe).NumeroFief, 0},
+        {"the elf in a house", P(elfe).DansUneMaison, 1},
+        {"the house the elf is in", P(elfe).IndiceMaison, joueur},
+        {"the character the elf aims at", P(elfe).IndicePerso, joueur},
+        {"the dwarf's player", P(nain).Joueur, 0},
+        {"the dwarf's team", P(nain).NumeroEquipe, 2},
+        {"the dwarf's fief", P(nain).NumeroFief, 1},
+        {"the dwarf in its own house", P(nain).DansSaMaison, 1},
+        {"the house the dwarf is in", P(nain).IndiceMaison, nain},
+        {"the human's player", P(humain).Joueur, 0},
+        {"the deposit the human aims at", P(humain).IndiceRessource, gisement},
+        {"the pile the human aims at", P(humain).IndiceTresor, 1},
+    };
+    for (const auto& l : lignes) EXPECT_EQ(l.lu, l.attendu) << l.nom;
+}
+
+// A new character's fief is the one of the slot it takes: where teams are not the fiefs' numbers (fief
+// 0 of team 2, fief 1 of team 1), Elwen (team 1 by her file) takes the dwarf's slot of fief 1; the
+// file's team, read as a fief, named fief 0 of the other team, whose counts she was not in and whose
+// team a death (which turns a character back to its fief's team) would have given her.
+TEST_F(Rechargement, UnNouveauPersonnageEstDuFiefDeSonEmplacement) {
+    auto& e = m.Etat();
+    const int32_t nain = joueur + 2;
+    e.Fiefs(0).NumeroEquipe = 2;
+    e.Fiefs(1).NumeroEquipe = 1;
+    for (auto& perso : e.Persos) perso.NumeroEquipe = e.Fiefs(perso.NumeroFief).NumeroEquipe;
+    for (const int32_t f : {0, 1}) e.Fiefs(f).NombreCitoyens = 2;
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+
+    Charger("Royaume.sav", {"Elwen"});
+    ASSERT_EQ(e.FinPartie, 0);
+    ASSERT_EQ(e.NumeroPersoJoueur, nain);
+    const ClsJeuPerso& elwen = e.Persos(nain);
+    EXPECT_EQ(elwen.Nom, "Elwen");
+    EXPECT_EQ(elwen.NumeroFief, 1);
+    EXPECT_EQ(elwen.NumeroEquipe, 1);
+    EXPECT_EQ(e.Fiefs(elwen.NumeroFief).NumeroEquipe, elwen.NumeroEquipe);
+    EXPECT_EQ(e.Fiefs(1).NombreCitoyens, 2);
+    EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 2);
+}
 
 }  // namespace

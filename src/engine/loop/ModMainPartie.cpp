@@ -29,6 +29,32 @@
 
 namespace {
 
+// The slot a roster character takes. A saved world gives a character back its own slot, whatever team
+// it is in now (its own after turning on its allies, another one since the roster changed its file):
+// the slot its player held at the save (the world file marks it and keeps its name), or, for a second
+// character its player did not hold at that moment, the slot that bears its name. Anything else takes
+// the first computer character of the file's team that is still free: not a slot another player held
+// at the save (its goods are that player's), not a summoned creature gone for good (dead and led: the
+// next summon reuses its slot) and not a projectile.
+int32_t Emplacement_Roster(const std::string& Nom, int32_t Equipe, bool MondeSauvegarde) {
+    const auto& persos = ostra::Etat().Persos;
+    const auto libre = [](const ClsJeuPerso& c) {
+        return c.Joueur == 0 && !c.Projectile && !(c.Invocation() && !c.Vivant());
+    };
+    if (MondeSauvegarde) {
+        for (const bool tenu : {true, false})
+            for (int32_t k = 0; k < persos.Nombre(); ++k) {
+                const ClsJeuPerso& c = persos(k);
+                if (c.Nom == Nom && c.ControleJoueur == tenu && libre(c)) return k;
+            }
+    }
+    for (int32_t k = 0; k < persos.Nombre(); ++k) {
+        const ClsJeuPerso& c = persos(k);
+        if (c.NumeroEquipe == Equipe && !c.ControleJoueur && libre(c)) return k;
+    }
+    return -1;
+}
+
 // Loads the chosen roster characters into the computer characters of their teams and binds the local
 // players to theirs. A character file gives what the character has made of itself (race, experience
 // and levels, appearance, AI choices, attitude, formation, bestiary; its treasures, which are never
@@ -45,13 +71,7 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
         if (e >= Choix.PersonnagesChoisis.size() || !Choix.PersonnagesChoisis[e]) continue;
         const std::string& nom = Choix.ListePersonnages[e];
         const int32_t equipe = liens.Lire_Equipe(nom) + 1;
-        int32_t i = -1;
-        for (int32_t k = 0; k < etat.Persos.Nombre(); ++k) {
-            if (etat.Persos(k).NumeroEquipe == equipe && etat.Persos(k).Joueur == 0) {
-                i = k;
-                break;
-            }
-        }
+        const int32_t i = Emplacement_Roster(nom, equipe, MondeSauvegarde);
         if (i < 0) {
             ostra::Dialogues().Message(
                 "Il n'y a pas assez de place pour tous vos personnages dans le fief " + std::to_string(equipe) + ".",
@@ -60,10 +80,15 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
             return;
         }
         ClsJeuPerso& perso = etat.Persos(i);
+        // The slot's fief stays: its castle, its counts of citizens and dead, the team the slot was
+        // given and the houses it stands by are that fief's (the file's team names another fief as
+        // soon as teams are shared, or the roster changed it after a save).
+        const int32_t fief = perso.NumeroFief;
         perso.Joueur = PlayerID;
         perso.Init_Carac(p);
         liens.Charger_Perso(nom, perso, !MondeSauvegarde);
         liens.Appliquer_Talents(perso);
+        if (etat.Fiefs.Contient(fief)) perso.NumeroFief = fief;
         perso.NumeroChef = -1;
         // What the world file gave the slot is the character's own.
         if (MondeSauvegarde) perso.Oublier_Equipement_Depart();
