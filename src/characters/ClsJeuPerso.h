@@ -239,6 +239,9 @@ public:
     // Sells the selection at the market house of character Indice (Marche) or at the castle of fief
     // Indice: at once when already inside, else it walks there (207 or 206) and sells on arrival.
     void Aller_Vendre(int32_t Indice, bool Marche);
+    // The fief whose castle or built market the character stands in now (a market is its owner's
+    // fief's), or -1 outside: where a sale from where it stands goes.
+    int32_t Fief_Commerce() const;
     // Attacks character Indice (300), house Indice (301, its owner's number) or the castle of fief
     // Indice (302); the first blow is forced.
     void Attaquer_Perso(int32_t Indice);

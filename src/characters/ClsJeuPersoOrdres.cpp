@@ -72,6 +72,9 @@ void ClsJeuPerso::Rentrer_Chateau(const ClsJeuBatiment& Chateau) {
         DirectionY = EntreeY(Chateau);
         Orienter_Direction(DirectionX, DirectionY);
         Action = ActionsPerso::RentrerChateau;
+        // The castle aimed at is the own one now: a sale or a window opened inside must not go to the
+        // castle of an earlier attack or visit.
+        IndiceChateau = NumeroFief;
         Visible(true);
     }
     if (NombreSoldats > 0 && Vivant()) Relayer_Ordre();
@@ -158,6 +161,16 @@ void ClsJeuPerso::Aller_Vendre(int32_t Indice, bool Marche) {
         Action = ActionsPerso::AllerVendreChateau;
         Visible(true);
     }
+}
+
+int32_t ClsJeuPerso::Fief_Commerce() const {
+    const auto& e = ostra::Etat();
+    if (DansSonChateau) return NumeroFief;
+    if (DansUnChateau) return IndiceChateau;
+    const int32_t m = DansSaMaison ? Numero : DansUneMaison ? IndiceMaison : -1;
+    if (m < 0 || !e.Maisons.Contient(m) || !e.Persos.Contient(m)) return -1;
+    const ClsJeuBatiment& maison = e.Maisons(m);
+    return maison.Marche != 0 && maison.Construit ? e.Persos(m).NumeroFief : -1;
 }
 
 void ClsJeuPerso::Attaquer_Perso(int32_t Indice) {
