@@ -328,6 +328,10 @@ public:
     // pools emptied, the resurrection wait set to 100); setting true a resurrection at full life.
     bool Vivant() const { return Vie > 0; }
     void Vivant(bool Valeur);
+    // Sets every leader's soldier count to its living followers that are not projectiles, as deaths and
+    // revivals keep it: for when followers were taken from their leader without a death (a roster
+    // character put into a follower's slot).
+    static void Compter_Soldats();
     // Alive, outside every building and not made unattackable.
     bool Attaquable() const { return Vivant() && Visible() && !Inattaquable; }
     // Of no team, or turned on its allies.

@@ -265,6 +265,32 @@ TEST(Departs, ARosterCharacterInASquadSlotFollowsNobodyAndKeepsItsGoodsWhenItDie
     EXPECT_DOUBLE_EQ(apresAldric.argent, avantAldric.argent);
 }
 
+// The squad's count is who follows its leader now: the scenario's lines make Aldric's slot the leader
+// of slots 2 to 6, the second roster character takes slot 2 and follows nobody, so four soldiers
+// follow; once the second roster character and the four have died, none does (the counter once read
+// 1 there, the slot taken out of the squad still counted). By hand from the scenario file.
+TEST(Departs, ASquadCountsTheSoldiersThatFollowItsLeaderOnceTheRosterTookASlotOutOfIt) {
+    Depart d;
+    d.Scenario("Siege de la necropole");
+    d.Roster({"Aldric", "Elwen"});
+    d.Preparer();
+    auto& e = d.Etat();
+    ClsJeuPerso& aldric = e.Persos(0);
+    ClsJeuPerso& elwen = e.Persos(1);
+    ASSERT_EQ(elwen.Nom, "Elwen");
+    EXPECT_EQ(aldric.NombreSoldats, 4);
+    EXPECT_EQ(elwen.NombreSoldats, 0);
+    elwen.Vivant(false);
+    EXPECT_EQ(aldric.NombreSoldats, 4);
+    for (int32_t k = 2; k <= 5; ++k) {
+        e.Persos(k).Vivant(false);
+        EXPECT_EQ(aldric.NombreSoldats, 5 - k) << "after soldier " << k;
+    }
+    // A soldier raised again counts again.
+    e.Persos(3).Vivant(true);
+    EXPECT_EQ(aldric.NombreSoldats, 1);
+}
+
 // The whole table of starts. Each case builds its start and gives the rule of each character.
 struct CasDepart {
     const char* nom;
