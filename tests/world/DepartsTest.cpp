@@ -265,6 +265,23 @@ TEST(Departs, ARosterCharacterInASquadSlotFollowsNobodyAndKeepsItsGoodsWhenItDie
     EXPECT_DOUBLE_EQ(apresAldric.argent, avantAldric.argent);
 }
 
+// A new world puts every character into its fief's castle: the castle it stands in is that one, not
+// the one of the fief it was made in before the generator gave it its own.
+TEST(Departs, ANewWorldsCharactersStandInTheirOwnFiefsCastle) {
+    Depart d;
+    d.NouveauMonde(0, {3, 3, 3});
+    d.Roster({"Aldric"});
+    d.Preparer();
+    int fiefs = 0;
+    for (const auto& c : d.Etat().Persos) {
+        SCOPED_TRACE(c.Numero);
+        EXPECT_TRUE(c.DansSonChateau);
+        EXPECT_EQ(c.IndiceChateau, c.NumeroFief);
+        fiefs |= 1 << c.NumeroFief;
+    }
+    EXPECT_EQ(fiefs, 7) << "three fiefs peopled";
+}
+
 // The squad's count is who follows its leader now: the scenario's lines make Aldric's slot the leader
 // of slots 2 to 6, the second roster character takes slot 2 and follows nobody, so four soldiers
 // follow; once the second roster character and the four have died, none does (the counter once read
