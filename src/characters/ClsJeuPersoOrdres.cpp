@@ -165,12 +165,15 @@ void ClsJeuPerso::Aller_Vendre(int32_t Indice, bool Marche) {
 
 int32_t ClsJeuPerso::Fief_Commerce() const {
     const auto& e = ostra::Etat();
-    if (DansSonChateau) return NumeroFief;
-    if (DansUnChateau) return IndiceChateau;
+    // A building fallen since the character went in buys nothing, before the next tick sees it out.
+    if (DansSonChateau || DansUnChateau) {
+        const int32_t f = DansSonChateau ? NumeroFief : IndiceChateau;
+        return e.Chateaux.Contient(f) && e.Fiefs.Contient(f) && e.Chateaux(f).Visible() ? f : -1;
+    }
     const int32_t m = DansSaMaison ? Numero : DansUneMaison ? IndiceMaison : -1;
     if (m < 0 || !e.Maisons.Contient(m) || !e.Persos.Contient(m)) return -1;
     const ClsJeuBatiment& maison = e.Maisons(m);
-    return maison.Marche != 0 && maison.Construit ? e.Persos(m).NumeroFief : -1;
+    return maison.Marche != 0 && maison.Construit && maison.Visible() ? e.Persos(m).NumeroFief : -1;
 }
 
 void ClsJeuPerso::Attaquer_Perso(int32_t Indice) {

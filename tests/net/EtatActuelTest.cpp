@@ -221,6 +221,17 @@ TEST(EtatActuel, EveryIndexAndCountALaterOrderReadsNamesWhatIsTrueAfterEachChang
              EXPECT_TRUE(w.Perso().Visible());
              VenduA(w, -1);
          }},
+        {"the own castle fallen while the character is inside",
+         [](Monde& w) {
+             Rentrer(w);
+             w.e.Chateaux(w.f).Vie = 0;
+         },
+         [](Monde& w) {
+             // Before the next tick sees it out, nothing is sold to the fallen castle's fief.
+             VenduA(w, -1);
+             SimulationTest(w.e).Tick();
+             EXPECT_FALSE(w.Perso().DansSonChateau);
+         }},
         {"leaving the alliance (84) in the own castle",
          [](Monde& w) {
              Rentrer(w);
