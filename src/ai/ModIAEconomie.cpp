@@ -44,10 +44,11 @@ int32_t Vendre_Objets_Fabriques(int32_t i, ClsJeuPerso& c, int32_t t) {
     auto& ia = IA();
     const ClsJeuParam& P = *e.Parametres;
     int32_t ventes = 0;
-    // The objects are sold to the castle the owner stands in; at a market that is the last castle it
-    // entered, and nothing is sold when that names no fief.
-    if (!e.Fiefs.Contient(c.IndiceChateau)) return 0;
-    ClsJeuFief& fief = e.Fiefs(c.IndiceChateau);
+    // The objects are sold to the fief whose castle or market the owner stands in now (a market's is
+    // its owner's fief, not the last castle the seller entered); nothing is sold elsewhere.
+    const int32_t f = c.Fief_Commerce();
+    if (!e.Fiefs.Contient(f)) return 0;
+    ClsJeuFief& fief = e.Fiefs(f);
     const int32_t n = NombreObjetsFabriques(t);
     for (ia.Indice = 0; ia.Indice < c.Nombre_Objets_Inventaire(); ++ia.Indice) {
         const int16_t s = static_cast<int16_t>(ia.Indice);

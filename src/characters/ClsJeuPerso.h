@@ -239,6 +239,9 @@ public:
     // Sells the selection at the market house of character Indice (Marche) or at the castle of fief
     // Indice: at once when already inside, else it walks there (207 or 206) and sells on arrival.
     void Aller_Vendre(int32_t Indice, bool Marche);
+    // The fief whose castle or built market the character stands in now (a market is its owner's
+    // fief's), or -1 outside: where a sale from where it stands goes.
+    int32_t Fief_Commerce() const;
     // Attacks character Indice (300), house Indice (301, its owner's number) or the castle of fief
     // Indice (302); the first blow is forced.
     void Attaquer_Perso(int32_t Indice);
@@ -325,6 +328,10 @@ public:
     // pools emptied, the resurrection wait set to 100); setting true a resurrection at full life.
     bool Vivant() const { return Vie > 0; }
     void Vivant(bool Valeur);
+    // Sets every leader's soldier count to its living followers that are not projectiles, as deaths and
+    // revivals keep it: for when followers were taken from their leader without a death (a roster
+    // character put into a follower's slot).
+    static void Compter_Soldats();
     // Alive, outside every building and not made unattackable.
     bool Attaquable() const { return Vivant() && Visible() && !Inattaquable; }
     // Of no team, or turned on its allies.

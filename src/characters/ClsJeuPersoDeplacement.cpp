@@ -411,6 +411,7 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
                 break;
             case ActionsPerso::RentrerChateau:
                 DansSonChateau = sonChateau.Visible();
+                IndiceChateau = NumeroFief;
                 Action = ActionsPerso::Inactif;
                 break;
             case ActionsPerso::Inactif: abri(); break;
@@ -472,6 +473,7 @@ void ClsJeuPerso::Travailler(ClsJeuRessources& RessourceCible, ClsJeuPerso&, Cls
             break;
         case ActionsPerso::RentrerChateau:
             DansSonChateau = sonChateau.Visible();
+            IndiceChateau = NumeroFief;
             Action = ActionsPerso::Inactif;
             break;
         case ActionsPerso::AllerChateau:

@@ -72,6 +72,9 @@ void ClsJeuPerso::Rentrer_Chateau(const ClsJeuBatiment& Chateau) {
         DirectionY = EntreeY(Chateau);
         Orienter_Direction(DirectionX, DirectionY);
         Action = ActionsPerso::RentrerChateau;
+        // The castle aimed at is the own one now: a sale or a window opened inside must not go to the
+        // castle of an earlier attack or visit.
+        IndiceChateau = NumeroFief;
         Visible(true);
     }
     if (NombreSoldats > 0 && Vivant()) Relayer_Ordre();
@@ -158,6 +161,19 @@ void ClsJeuPerso::Aller_Vendre(int32_t Indice, bool Marche) {
         Action = ActionsPerso::AllerVendreChateau;
         Visible(true);
     }
+}
+
+int32_t ClsJeuPerso::Fief_Commerce() const {
+    const auto& e = ostra::Etat();
+    // A building fallen since the character went in buys nothing, before the next tick sees it out.
+    if (DansSonChateau || DansUnChateau) {
+        const int32_t f = DansSonChateau ? NumeroFief : IndiceChateau;
+        return e.Chateaux.Contient(f) && e.Fiefs.Contient(f) && e.Chateaux(f).Visible() ? f : -1;
+    }
+    const int32_t m = DansSaMaison ? Numero : DansUneMaison ? IndiceMaison : -1;
+    if (m < 0 || !e.Maisons.Contient(m) || !e.Persos.Contient(m)) return -1;
+    const ClsJeuBatiment& maison = e.Maisons(m);
+    return maison.Marche != 0 && maison.Construit && maison.Visible() ? e.Persos(m).NumeroFief : -1;
 }
 
 void ClsJeuPerso::Attaquer_Perso(int32_t Indice) {

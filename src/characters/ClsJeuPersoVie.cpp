@@ -87,6 +87,14 @@ void ClsJeuPerso::Vivant(bool Valeur) {
     }
 }
 
+void ClsJeuPerso::Compter_Soldats() {
+    auto& persos = ostra::Etat().Persos;
+    for (auto& p : persos) p.NombreSoldats = 0;
+    for (const auto& p : persos)
+        if (p.Invocation() && !p.Projectile && p.Vivant() && p.NumeroChef != p.Numero && persos.Contient(p.NumeroChef))
+            ++persos(p.NumeroChef).NombreSoldats;
+}
+
 void ClsJeuPerso::Attaquer_Allies(bool Valeur) {
     auto& etat = ostra::Etat();
     if (Valeur) {

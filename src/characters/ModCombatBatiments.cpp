@@ -228,6 +228,10 @@ void Fonder_Fief(ClsJeuPerso& S) {
         if (&c == &S || c.NumeroChef != S.Numero) continue;
         partir(c);
         if (c.IA_Ordre == 4) c.IA_Ordre = 0;
+        // A soldier inside the former fief's castle would count as inside the new fief's, which does
+        // not stand: its sales and windows would go to a fief it is not in.
+        c.DansSonChateau = false;
+        c.DansUnChateau = false;
     }
     for (const int32_t m : marches) nouveau.Marches_Ajouter(m);
     S.DansUneMaison = false;

@@ -160,8 +160,8 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
         case 9:
             if (!vivant) return Refus(raison, "the character is dead");
             if (!EnCommerce(e, P)) return Refus(raison, "the character is in no castle or market");
-            // The map names the castle the character stands at.
-            return EntierConditions(c.Var1) == P.IndiceChateau || Refus(raison, "the character is not at that castle");
+            // The map names the fief whose castle or market the character stands in now.
+            return EntierConditions(c.Var1) == P.Fief_Commerce() || Refus(raison, "the character does not trade with that fief");
         case 1:
         case 12:
         case 24:

@@ -431,6 +431,8 @@ bool LecteurScenario::Perso_Ordres(int32_t c, ClsJeuPerso& perso, SuitePersos& s
         perso.PositionY = ostra::VersEntier32(ch.PositionY + ch.Hauteur / 2.0 - perso.Hauteur / 2.0 + ch.EntreePositionY);
         if (perso.NumeroFief != k) perso.DansUnChateau = true;
         else perso.DansSonChateau = true;
+        // The castle it stands in, for what it sells and opens there (not the one of its creation).
+        perso.IndiceChateau = k;
         perso.Arreter();
     } else {
         return false;

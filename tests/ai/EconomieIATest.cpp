@@ -389,6 +389,44 @@ TEST(EconomieIA, AWorkshopWithNothingOfTheEpochDoesNotHang) {
     EXPECT_FALSE(maison.Visible());
 }
 
+// A workshop owner in a team-mate's market sells its objects to the market owner's fief, not to the
+// castle it visited before (its castle index still names that one).
+TEST(EconomieIA, AWorkshopOwnerInAMarketSellsItsObjectsToTheMarketOwnersFief) {
+    MondeIA w;
+    const int32_t f2 = w.m.Fief();
+    auto& a = w.Perso(200, 200, w.f0);
+    w.m.Maison(a.Numero, kMenuiserieEconomieIA, 200, 200);
+    auto& b = w.Perso(900, 900, w.f1);
+    w.e.Fiefs(w.f1).NumeroEquipe = b.NumeroEquipe = a.NumeroEquipe;
+    ASSERT_NE(w.m.Maison(b.Numero, kMarcheEconomieIA, 800, 800).Marche, 0);
+    for (const int32_t f : {w.f0, w.f1, f2}) {
+        Chateau(w, f, 1000, 1000, 100 + 300 * f, 600);
+        w.e.Fiefs(f).Empereur = 0;  // no title to buy
+    }
+    const auto& P = w.m.Parametres();
+    const int16_t objet = P.Batiment_ObjetFabrique(kMenuiserieEconomieIA, 0);
+    double prix = 0;
+    for (int16_t r = 0; r < P.NombreRessources; ++r) prix += P.Objet_PrixRessources(objet, r);
+    ASSERT_GT(prix, 0) << "the object gives its fief no resources";
+    ASSERT_TRUE(a.Objet_Ajouter_Inventaire(objet, P, false));
+    a.Definir_Argent(1000);
+    a.IndiceChateau = f2;  // the castle visited on the way
+    a.DansUneMaison = true;
+    a.IndiceMaison = b.Numero;
+    w.Demarrer();
+    const auto total = [&](int32_t f) {
+        double t = 0;
+        for (int16_t r = 0; r < P.NombreRessources; ++r) t += w.e.Fiefs(f).Definir_ressources(r);
+        return t;
+    };
+    const double avant[3] = {total(w.f0), total(w.f1), total(f2)};
+    ModIA::Commercer_Chateau(a.Numero);
+    EXPECT_EQ(a.Objet_NombreType(objet), 0);
+    EXPECT_DOUBLE_EQ(total(w.f1) - avant[1], prix);
+    EXPECT_DOUBLE_EQ(total(w.f0), avant[0]);
+    EXPECT_DOUBLE_EQ(total(f2), avant[2]);
+}
+
 TEST(EconomieIA, AWorkshopOwnerWithRoomAndIngredientsStartsMaking) {
     MondeIA w;
     auto& a = w.Perso(200, 200, 0);

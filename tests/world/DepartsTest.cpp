@@ -265,6 +265,49 @@ TEST(Departs, ARosterCharacterInASquadSlotFollowsNobodyAndKeepsItsGoodsWhenItDie
     EXPECT_DOUBLE_EQ(apresAldric.argent, avantAldric.argent);
 }
 
+// A new world puts every character into its fief's castle: the castle it stands in is that one, not
+// the one of the fief it was made in before the generator gave it its own.
+TEST(Departs, ANewWorldsCharactersStandInTheirOwnFiefsCastle) {
+    Depart d;
+    d.NouveauMonde(0, {3, 3, 3});
+    d.Roster({"Aldric"});
+    d.Preparer();
+    int fiefs = 0;
+    for (const auto& c : d.Etat().Persos) {
+        SCOPED_TRACE(c.Numero);
+        EXPECT_TRUE(c.DansSonChateau);
+        EXPECT_EQ(c.IndiceChateau, c.NumeroFief);
+        fiefs |= 1 << c.NumeroFief;
+    }
+    EXPECT_EQ(fiefs, 7) << "three fiefs peopled";
+}
+
+// The squad's count is who follows its leader now: the scenario's lines make Aldric's slot the leader
+// of slots 2 to 6, the second roster character takes slot 2 and follows nobody, so four soldiers
+// follow; once the second roster character and the four have died, none does (the counter once read
+// 1 there, the slot taken out of the squad still counted). By hand from the scenario file.
+TEST(Departs, ASquadCountsTheSoldiersThatFollowItsLeaderOnceTheRosterTookASlotOutOfIt) {
+    Depart d;
+    d.Scenario("Siege de la necropole");
+    d.Roster({"Aldric", "Elwen"});
+    d.Preparer();
+    auto& e = d.Etat();
+    ClsJeuPerso& aldric = e.Persos(0);
+    ClsJeuPerso& elwen = e.Persos(1);
+    ASSERT_EQ(elwen.Nom, "Elwen");
+    EXPECT_EQ(aldric.NombreSoldats, 4);
+    EXPECT_EQ(elwen.NombreSoldats, 0);
+    elwen.Vivant(false);
+    EXPECT_EQ(aldric.NombreSoldats, 4);
+    for (int32_t k = 2; k <= 5; ++k) {
+        e.Persos(k).Vivant(false);
+        EXPECT_EQ(aldric.NombreSoldats, 5 - k) << "after soldier " << k;
+    }
+    // A soldier raised again counts again.
+    e.Persos(3).Vivant(true);
+    EXPECT_EQ(aldric.NombreSoldats, 1);
+}
+
 // The whole table of starts. Each case builds its start and gives the rule of each character.
 struct CasDepart {
     const char* nom;

@@ -287,6 +287,25 @@ TEST(ScenarioWorld, CharacterLines) {
     EXPECT_EQ(e.Persos(3).Definir_ressources(1), 7);
 }
 
+// A character put into a castle by its line stands in that castle: what it sells or opens there goes
+// to that castle's fief, not to the castle of its creation (its first fief's).
+TEST(ScenarioWorld, ACharacterPutIntoACastleNamesThatCastle) {
+    Scenario s;
+    auto& e = s.E();
+    s.Lire(std::string(kPetitMonde) + "perso(1-6)_fief=1\n"
+                                      "perso(4-6)_fief=2\n"
+                                      "perso(2)_dansunchateau=2\n"
+                                      "perso(5)_dansunchateau=2\n");
+    const ClsJeuPerso& allie = e.Persos(1);
+    EXPECT_TRUE(allie.DansUnChateau);
+    EXPECT_EQ(allie.IndiceChateau, 1);
+    EXPECT_EQ(allie.Fief_Commerce(), 1);
+    const ClsJeuPerso& chezSoi = e.Persos(4);
+    EXPECT_TRUE(chezSoi.DansSonChateau);
+    EXPECT_EQ(chezSoi.IndiceChateau, 1);
+    EXPECT_EQ(chezSoi.Fief_Commerce(), 1);
+}
+
 // "argent" A,B: A less B percent of A times (1 − r), r the draw; B = 0 takes no draw.
 TEST(ScenarioWorld, MoneyLessARandomPartOfItsPercentage) {
     struct Cas {

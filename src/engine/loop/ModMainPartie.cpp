@@ -230,6 +230,10 @@ void ModMain::Preparer_Partie() {
     } else {
         Placer_Roster(Choix, joueurs, playerID, mode == "ChargerMonde");
     }
+    // The roster took its characters out of the squads whose slots they took: the squads' counts
+    // made when the world was read (read by the squad counter, the orders and the scenario's goals)
+    // count who follows now.
+    ClsJeuPerso::Compter_Soldats();
 
     ClsJeuParam& p = *etat.Parametres;
     if (etat.Persos.Contient(etat.NumeroPersoJoueur)) etat.Persos(etat.NumeroPersoJoueur).ChoisirIA = true;

@@ -341,8 +341,8 @@ void FrmMoteur2D::Clic_Gauche_Personnage(int16_t p, ClsJeuPerso& c) {
                 const bool marche = c.DansUneMaison && e.Maisons.Contient(c.IndiceMaison) &&
                                     e.Maisons(c.IndiceMaison).Marche != 0 && e.Maisons(c.IndiceMaison).Construit;
                 if (EnChateau(c) || marche) {
-                    if (ModCommandes::Permise(9, n, ModCommandes::Texte(c.IndiceChateau)))
-                        ModCommandes::Commande_Vendre_ObjetsSelectionnees(n, c.IndiceChateau);
+                    if (ModCommandes::Permise(9, n, ModCommandes::Texte(c.Fief_Commerce())))
+                        ModCommandes::Commande_Vendre_ObjetsSelectionnees(n, c.Fief_Commerce());
                 } else if (c.ObjetSelectionne >= 0 && !P.Objet_Inseparable(c.ObjetSelectionne)) {
                     Deposer_Objet_Selectionne(c, n);
                 } else {
@@ -424,8 +424,8 @@ void FrmMoteur2D::Clic_Escouade(int16_t p, ClsJeuPerso& c) {
         case 16:
             if (selection) {
                 if (EnChateau(c)) {
-                    if (ModCommandes::Permise(9, n, ModCommandes::Texte(c.IndiceChateau)))
-                        ModCommandes::Commande_Vendre_ObjetsSelectionnees(n, c.IndiceChateau);
+                    if (ModCommandes::Permise(9, n, ModCommandes::Texte(c.Fief_Commerce())))
+                        ModCommandes::Commande_Vendre_ObjetsSelectionnees(n, c.Fief_Commerce());
                 } else if (c.ObjetSelectionne < 0) {
                     ModCommandes::Commande_Ressources_Deposer_Sol(n);
                 } else {
