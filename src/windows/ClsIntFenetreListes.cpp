@@ -140,11 +140,9 @@ void ClsIntFenetre::Afficher_InfosObjectifs(const std::string& Titre, const std:
         blocs.push_back({std::move(texte), lignes});
     }
     // From objective k to the last: the height from the first's top to the last line's bottom.
-    const auto hauteur = [&blocs](size_t k) {
-        int64_t h = 0;
-        for (size_t i = k; i < blocs.size(); ++i) h += 16 * blocs[i].lignes + (i > k ? 8 : 0);
-        return h;
-    };
+    std::vector<int64_t> suite(n + 1, 0);
+    for (size_t i = n; i-- > 0;) suite[i] = suite[i + 1] + 16 * blocs[i].lignes + (i + 1 < n ? 8 : 0);
+    const auto hauteur = [&suite](size_t k) { return suite[k]; };
     // The list keeps inside the skin's paper, above its bottom frame: drawn on, it ran over the map,
     // and what ran off was the newest objective, the end's reason. A list too long from the first
     // place starts higher, under the title; one still too long leaves its oldest objectives out,
