@@ -45,6 +45,16 @@ bool RefuserIA2(const std::string& texte, const std::string& titre) {
 
 bool NomInvalide() { return RefuserIA2(kNomInvalide, kTitreErreur); }
 
+// A name the player typed for a plan (New, Rename): a plain file name without the plan extension is
+// refused with what is wanted, "Explorateur" shown as "Explorateur.ia".
+bool NomTapeInvalide(std::string_view nom) {
+    if (nom.empty() || !ostra::NomFichierSur(nom) || nom.front() == '.') return NomInvalide();
+    const std::string extension(ModIA2::ExtensionIA);
+    std::string texte = std::string(kNomInvalide) + "\nLe nom d'un fichier de plan se termine par « " + extension + " »";
+    texte += nom.find('.') == std::string_view::npos ? " : " + std::string(nom) + extension + ", par exemple." : ".";
+    return RefuserIA2(texte, kTitreErreur);
+}
+
 bool ExisteDeja(std::string_view nom) {
     return RefuserIA2("Le fichier " + std::string(nom) + " existe déjà", "Création impossible");
 }
@@ -118,7 +128,7 @@ bool ModIA2::Sauvegarder_IAs() {
 }
 
 bool ModIA2::Creer_Fichier_IA(std::string_view Nom) {
-    if (!EstNomIA(Nom)) return NomInvalide();
+    if (!EstNomIA(Nom)) return NomTapeInvalide(Nom);
     if (Chercher_IA(Nom) >= 0 || Existe(Nom)) return ExisteDeja(Nom);
     if (!ClsJeuIA2{}.Creer_IA_Vierge(DossierIA, Nom, parametres_)) return NomInvalide();
     Charger_IAs();
@@ -126,7 +136,8 @@ bool ModIA2::Creer_Fichier_IA(std::string_view Nom) {
 }
 
 bool ModIA2::Renommer_Fichier_IA(std::string_view AncienNom, std::string_view NouveauNom) {
-    if (!EstNomIA(AncienNom) || !EstNomIA(NouveauNom)) return NomInvalide();
+    if (!EstNomIA(AncienNom)) return NomInvalide();
+    if (!EstNomIA(NouveauNom)) return NomTapeInvalide(NouveauNom);
     if (AncienNom == NouveauNom) return true;
     if (!Sauvegarder_IAs()) return NomInvalide();
     const auto ancien = FichierIA(AncienNom);

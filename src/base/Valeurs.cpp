@@ -184,17 +184,42 @@ std::string EcrireReel(float x) {
     return std::string(tampon, r.ptr);
 }
 
+namespace {
+std::optional<std::locale>& LocaleAffichageInjectee() {
+    static std::optional<std::locale> locale;
+    return locale;
+}
+}  // namespace
+
+void InjecterLocaleAffichage(std::optional<std::locale> locale) { LocaleAffichageInjectee() = std::move(locale); }
+
 std::string AfficherReel(double x, int decimales) {
     std::ostringstream o;
-    try {
-        o.imbue(std::locale(""));
-    } catch (const std::runtime_error&) {
-        // An unknown system locale leaves the classic one.
+    if (LocaleAffichageInjectee()) {
+        o.imbue(*LocaleAffichageInjectee());
+    } else {
+        try {
+            o.imbue(std::locale(""));
+        } catch (const std::runtime_error&) {
+            // An unknown system locale leaves the classic one.
+        }
     }
     o.setf(std::ios::fixed);
     o.precision(decimales);
     o << x;
     return o.str();
+}
+
+std::string AfficherNombre(double x) {
+    if (!std::isfinite(x)) return "0";
+    if (x == std::trunc(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<int64_t>(x));
+    std::string texte = EcrireReel(x);
+    // The separator the system writes, taken from a number it formats.
+    const std::string modele = AfficherReel(0.5, 1);
+    const char separateur = modele.size() >= 2 ? modele[1] : '.';
+    for (char& c : texte)
+        if (c == '.') c = separateur;
+    return texte;
 }
 
 namespace {

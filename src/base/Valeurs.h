@@ -3,6 +3,7 @@
 // real is stored in an integer, the leading-number parse used for settings, strict parses, and the
 // way numbers are written back to files and sent to peers (always with a point).
 #include <cstdint>
+#include <locale>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,11 @@ std::string EcrireReel(float x);
 
 // Number shown on screen: the system locale's decimal separator.
 std::string AfficherReel(double x, int decimales);
+// A number shown on screen in its fewest digits: whole values without decimals, others with the
+// system locale's decimal separator (a price of 4.5 reads "4,5" on a French system).
+std::string AfficherNombre(double x);
+// Tests: the locale numbers are shown in (std::nullopt: the system's again).
+void InjecterLocaleAffichage(std::optional<std::locale> locale);
 
 // ASCII and Latin-1-letter case folding used for keys, sections and file names.
 std::string Replier(std::string_view texte);

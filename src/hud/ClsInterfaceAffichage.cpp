@@ -30,13 +30,8 @@ uint32_t C(int32_t couleur) { return static_cast<uint32_t>(couleur); }
 int32_t Arrondi(double v) { return ostra::VersEntier32(v); }
 int64_t PartieEntiere(double v) { return static_cast<int64_t>(std::floor(v)); }
 
-// A real as the game writes a number: whole values without decimals, others in the fewest digits.
-std::string NombreInterfaceAffichage(double v) {
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
-    char tampon[64];
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
-    return std::string(tampon, r.ptr);
-}
+// A real as the game shows a number: whole values without decimals, others in the fewest digits.
+std::string NombreInterfaceAffichage(double v) { return ostra::AfficherNombre(v); }
 
 }  // namespace
 

@@ -25,11 +25,8 @@ const ClsIntMessage EcrivainInterfaceSouris;
 // An object icon's cell (row 0 of an object's sheet): the hit box of a temporary effect's button.
 constexpr int32_t CelluleIcone = 32;
 
-// Numbers joined into tooltips: whole values without decimals, others with a point.
-std::string TexteNombre(double v) {
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
-    return ostra::EcrireReel(v);
-}
+// Numbers joined into tooltips: whole values without decimals, others with the locale's separator.
+std::string TexteNombre(double v) { return ostra::AfficherNombre(v); }
 
 // A value shown with a number format of the layout ("0", "0.0", "0.00"...): rounded to the decimals
 // the format asks for.

@@ -31,13 +31,8 @@ constexpr int16_t ActionMortAttente = 400;
 // The integer part, as text.
 std::string Int(double v) { return std::to_string(static_cast<int64_t>(ostra::Int(v))); }
 
-// A real as the game writes a number: whole values without decimals, others in the fewest digits.
-std::string NombreInfoBulleCurseur(double v) {
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
-    char tampon[64];
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
-    return std::string(tampon, r.ptr);
-}
+// A real as the game shows a number: whole values without decimals, others in the fewest digits.
+std::string NombreInfoBulleCurseur(double v) { return ostra::AfficherNombre(v); }
 
 std::string Porte(const ClsJeuPerso& c, const ClsJeuParam& p, int32_t r) {
     return p.Ressources_Nom(static_cast<int16_t>(r)) + " : " + Int(c.Definir_ressources(r)) + " / " +

@@ -17,7 +17,8 @@ namespace {
 // The quantity each quantity button sets, and the slider it sets.
 constexpr int kQuantites[8] = {1, 5, 10, 20, 4000, 2000, 1000, 250};
 
-std::string Nombre(double x) { return ostra::EcrireReel(x); }
+// A price shown in a tooltip: the locale's separator.
+std::string Nombre(double x) { return ostra::AfficherNombre(x); }
 
 // The price of a building: money first, then each resource it costs.
 std::string Prix_Batiment(const ClsJeuParam& p, int16_t t) {

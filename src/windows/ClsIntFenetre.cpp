@@ -316,6 +316,18 @@ void ClsIntFenetre::Afficher_Separateur(int16_t X, int16_t Y, ostra::Surface& Su
     SurfBack.DrawLine(X, Y + 18, X + 216, Y + 18);
 }
 
+// The gauges under the characteristics and skills figures are white where done and black where not:
+// black letters alone vanished over the black part (an 18 % level showed nothing, the "%" of a morale
+// at 52 was lost). The rim is the letters drawn white one pixel around, the black letters over it.
+void ClsIntFenetre::Ecrire_Sur_Jauge(int64_t X, int64_t Y, const std::string& Texte, const ClsIntMessage& Message,
+                                     ostra::Surface& SurfBack) const {
+    constexpr int32_t Blanc = 0xFFFFFF;
+    constexpr int8_t Bords[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (const auto& d : Bords)
+        Message.Afficher(ostra::Borner32(PositionX + X + d[0]), ostra::Borner32(PositionY + Y + d[1]), Texte, SurfBack, Blanc, true);
+    Message.Afficher(ostra::Borner32(PositionX + X), ostra::Borner32(PositionY + Y), Texte, SurfBack, 0, true);
+}
+
 void ClsIntFenetre::Afficher_Defilement(int16_t Nombre, ostra::Surface& SurfBack, bool ListeObjets) {
     DefilementNombreLigne = Nombre;
     for (ClsIntBouton& b : boutonsDefilement_) b.Visible = true;

@@ -272,6 +272,10 @@ private:
     void Afficher_Titre(const std::string& Titre, const ClsIntMessage& Message, ostra::Surface& SurfBack) const;
     void Afficher_Boutons_Fenetre(ostra::Surface& SurfBack);
     void Afficher_Separateur(int16_t X, int16_t Y, ostra::Surface& SurfBack) const;
+    // A figure written in black over a gauge of the page (offsets from the window's corner), on a
+    // white rim that keeps it readable over the gauge's black, undone part.
+    void Ecrire_Sur_Jauge(int64_t X, int64_t Y, const std::string& Texte, const ClsIntMessage& Message,
+                          ostra::Surface& SurfBack) const;
     void Afficher_Defilement(int16_t Nombre, ostra::Surface& SurfBack, bool ListeObjets = false);
     // Building and resources pages.
     void Afficher_Etat_Batiment(const ClsJeuBatiment& Batiment, const ClsJeuPerso& Perso, const ClsJeuFief* Fief,

@@ -96,7 +96,7 @@ void ClsIntFenetre::Afficher_InfosCaracPerso2(const ClsJeuPerso& Perso, const Cl
     for (const Ligne& l : lignes) {
         ecrire(32, l.y, l.etiquette + " :");
         ecrire(104, l.y, l.valeur);
-        if (!l.progression.empty()) ecrire(244, l.y, l.progression);
+        if (!l.progression.empty()) Ecrire_Sur_Jauge(244, l.y, l.progression, Message, SurfBack);
     }
     ecrire(176, 262, Parametres.EtiquetteResistances);
 

@@ -78,7 +78,7 @@ void ClsIntFenetre::Afficher_InfosCompetences2(const std::vector<ClsJeuCompetenc
         ecrire(216 - 8 * longueur, y, niveau, c.Bonus ? RougeSombreIntFenetreListes : 0);
         char pcent[32];
         std::snprintf(pcent, sizeof pcent, "%02lld%%", static_cast<long long>(std::floor(100.0 * static_cast<double>(c.NivPlus))));
-        ecrire(240, y, pcent, 0);
+        Ecrire_Sur_Jauge(240, y, pcent, Message, SurfBack);
     }
     // 4. The scroll bar for a list longer than the page.
     if (static_cast<int64_t>(TabComp.size()) > LignesVisibles) {
@@ -121,20 +121,49 @@ void ClsIntFenetre::Afficher_InfosObjectifs(const std::string& Titre, const std:
                                             const ClsIntMessage& Message, ostra::Surface& SurfBack) {
     Afficher_Boutons_Fenetre(SurfBack);
     Afficher_Titre(Titre, Message, SurfBack);
-    const int64_t n = static_cast<int64_t>(Objectifs.size());
+    const size_t n = Objectifs.size();
     // An objective wider than the page (x 32 to 292, the separators' length) is cut into lines; an
     // objective of several lines pushes the next ones down by its extra lines. Its separator lies in
     // the gap under its last line, 20 pixels below that line's top: the writer's lines are 16 pixels
     // high and the next objective starts 24 below, so that 8 below the top, as the page's layout first
     // had it, struck the text through and an objective looked done.
-    int64_t y = 96 + 24;
-    for (int64_t i = 1; i <= n; ++i) {
-        const std::string texte = Message.Couper_Lignes(Objectifs[static_cast<size_t>(i - 1)], 292 - 32);
+    struct Bloc {
+        std::string texte;
+        int64_t lignes;
+    };
+    std::vector<Bloc> blocs;
+    blocs.reserve(n);
+    for (const std::string& objectif : Objectifs) {
+        std::string texte = Message.Couper_Lignes(objectif, 292 - 32);
         const int64_t lignes =
             texte.find('\r') != std::string::npos ? 1 + std::count(texte.begin(), texte.end(), '\r') : Message.Nombre_Lignes(texte);
-        Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), ostra::Borner32(int64_t{PositionY} + y), texte, SurfBack, 0, false);
-        const int64_t derniere = y + 16 * (lignes - 1);
-        if (i < n) {
+        blocs.push_back({std::move(texte), lignes});
+    }
+    // From objective k to the last: the height from the first's top to the last line's bottom.
+    std::vector<int64_t> suite(n + 1, 0);
+    for (size_t i = n; i-- > 0;) suite[i] = suite[i + 1] + 16 * blocs[i].lignes + (i + 1 < n ? 8 : 0);
+    const auto hauteur = [&suite](size_t k) { return suite[k]; };
+    // The list keeps inside the skin's paper, above its bottom frame: drawn on, it ran over the map,
+    // and what ran off was the newest objective, the end's reason. A list too long from the first
+    // place starts higher, under the title; one still too long leaves its oldest objectives out,
+    // said by "..." at the top, so that the newest ones are read whole.
+    constexpr int64_t HautPapier = 56, BasPapier = 336;
+    int64_t y = 96 + 24;
+    size_t premier = 0;
+    if (n > 0 && y + hauteur(0) > BasPapier) {
+        y = std::max(HautPapier, BasPapier - hauteur(0));
+        if (y + hauteur(0) > BasPapier) {
+            y = HautPapier + 24;
+            while (premier + 1 < n && y + hauteur(premier) > BasPapier) ++premier;
+            Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), ostra::Borner32(int64_t{PositionY} + HautPapier), "...", SurfBack,
+                             0, false);
+        }
+    }
+    for (size_t i = premier; i < n; ++i) {
+        Message.Afficher(ostra::Borner32(int64_t{PositionX} + 32), ostra::Borner32(int64_t{PositionY} + y), blocs[i].texte, SurfBack, 0,
+                         false);
+        const int64_t derniere = y + 16 * (blocs[i].lignes - 1);
+        if (i + 1 < n) {
             const int32_t ligne = ostra::Borner32(int64_t{PositionY} + derniere + 20);
             SurfBack.DrawLine(ostra::Borner32(int64_t{PositionX} + 32), ligne, ostra::Borner32(int64_t{PositionX} + 292), ligne);
         }

@@ -230,6 +230,37 @@ TEST(EconomieIA, AShopKeeperAtHomeDepositsHalfItsProductThenLeavesToSell) {
               (std::vector<std::string>{"ouvrier.travail", "travail.deposer", "travail.partir"}));
 }
 
+// A keeper leaving its shop to sell goes to the nearer of its fief's castle and market, the castle
+// only while it stands: a fallen castle next door sends it to the market across the map, where it
+// sells (a fallen castle would hold it idle and stall the fief's trade).
+TEST(EconomieIA, AKeeperLeavingToSellPassesItsFallenCastleForTheMarket) {
+    for (const bool debout : {true, false}) {
+        SCOPED_TRACE(debout);
+        MondeIA w;
+        auto& a = w.Perso(200, 200, 0);
+        auto& b = w.Perso(1000, 800, 0);
+        auto& maison = w.m.Maison(a.Numero, kCueilleurEconomieIA, 200, 200);
+        auto& marche = w.m.Maison(b.Numero, kMarcheEconomieIA, 1000, 800);
+        ASSERT_NE(marche.Marche, 0);
+        ASSERT_EQ(w.e.Fiefs(0).Marches.Count(), 1);
+        maison.Definir_Stock(0);
+        Chateau(w, 0, debout ? 1000 : 0, 1000, 300, 300);
+        a.Definir_Argent(1000);
+        a.Definir_ressources(kNourritureEconomieIA, 6);
+        a.DansSaMaison = true;
+        a.IndiceMaison = a.Numero;
+        w.Demarrer();
+        ModIA::Routine_Ouvrier(a.Numero);
+        ASSERT_EQ(w.Regles(a.Numero), (std::vector<std::string>{"ouvrier.travail", "travail.deposer", "travail.partir"}));
+        if (debout) {
+            EXPECT_EQ(a.Action, ActionsPerso::RentrerChateau);
+        } else {
+            EXPECT_EQ(a.Action, ActionsPerso::VisiterMaison);
+            EXPECT_EQ(a.IndiceMaison, b.Numero);
+        }
+    }
+}
+
 // A keeper carrying more than one unit of its shop's product takes it home; with a single unit it
 // leaves to sell it instead (here at its standing castle).
 TEST(EconomieIA, AShopKeeperTakesItsProductHomeOnlyWithMoreThanOneUnit) {

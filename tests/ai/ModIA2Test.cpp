@@ -203,7 +203,12 @@ TEST_F(Magasin, NamesThatWouldLeaveThePlanFolderAreRefused) {
         EXPECT_FALSE(store.Dupliquer_Fichier_IA(nom, "Copie.ia"));
         EXPECT_FALSE(store.Renommer_Fichier_IA("Garde.ia", nom));
         EXPECT_FALSE(store.Renommer_Fichier_IA(nom, "Nouveau.ia"));
-        EXPECT_EQ(Messages(), std::vector<std::string>(6, "Erreur | Nom de fichier invalide."));
+        // A plain file name the player typed for a new plan or a new name is told what is wanted.
+        std::vector<std::string> attendu(6, "Erreur | Nom de fichier invalide.");
+        const std::string extension = "\nLe nom d'un fichier de plan se termine par « .ia »";
+        if (nom == "Garde") attendu[0] = attendu[4] = attendu[0] + extension + " : Garde.ia, par exemple.";
+        if (nom == "Garde.txt") attendu[0] = attendu[4] = attendu[0] + extension + ".";
+        EXPECT_EQ(Messages(), attendu);
     }
     EXPECT_EQ(Lire("Dehors.ia"), kPlan);
     EXPECT_EQ(Lire("IAs/Sous/Loup.ia"), kPlan);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <locale>
 #include <string>
 #include <string_view>
 
@@ -119,6 +120,25 @@ TEST(Ecriture, FlagsIntegersAndRealsReadBack) {
     }
     float f = 1.0f / 3.0f;
     EXPECT_EQ(static_cast<float>(Val(EcrireReel(f))), f);
+}
+
+// A number shown on screen: whole values plain, others in their fewest digits with the separator of
+// the locale numbers are shown in (a comma here), while files keep the point.
+TEST(Ecriture, NumbersShownOnScreenTakeTheLocalesSeparator) {
+    struct Virgule : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    InjecterLocaleAffichage(std::locale(std::locale::classic(), new Virgule));
+    const std::string textes[] = {AfficherNombre(22.5), AfficherNombre(12), AfficherNombre(-0.25), AfficherNombre(1.0 / 3.0),
+                                  AfficherReel(4.5, 2), EcrireReel(4.5)};
+    InjecterLocaleAffichage(std::nullopt);
+    EXPECT_EQ(textes[0], "22,5");
+    EXPECT_EQ(textes[1], "12");
+    EXPECT_EQ(textes[2], "-0,25");
+    EXPECT_EQ(textes[3], "0,3333333333333333");
+    EXPECT_EQ(textes[4], "4,50");
+    EXPECT_EQ(textes[5], "4.5");
+    EXPECT_EQ(AfficherNombre(22.5), AfficherReel(22.5, 1));
 }
 
 namespace {

@@ -12,6 +12,8 @@
 #include "LanceurFaux.h"
 #include "ReglesTest.h"
 #include "base/Fichiers.h"
+#include "base/Valeurs.h"
+#include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
 #include "tools/ModDocuments.h"
 
@@ -321,6 +323,40 @@ TEST(DocumentObjets, TheLastEpochIsNamedAndBeyondItADash) {
     };
     EXPECT_EQ(cellule("Épée &lt;courte&gt; &amp; fine"), "Âge du fer");
     EXPECT_EQ(cellule("Potion de soin"), "-");
+}
+
+// Each regeneration speed is shown per thousand of its value: 0.005 of life reads 5, 0.0125 of morale
+// 12.5 (the locale's separator), and a speed of 0 takes no line.
+TEST(DocumentObjets, EachRegenerationSpeedIsShownAtItsValue) {
+    ReglesSurCopie regles([](DossierTest& d) {
+        for (const char* f : kFichiersRegles) {
+            std::string texte = LireSource(Sources() / "regles" / f);
+            if (std::string(f) == "Parametres_Objets.ini")
+                texte.replace(texte.find("[Objet_1]\n"), 10,
+                              "[Objet_1]\nBonusVitesseRegenerationVie=0.005\nBonusVitesseRegenerationMoral=0.0125\n");
+            d.Ecrire(std::string("Donnees/") + f, texte);
+        }
+    });
+    regles.Etapes(8);
+    FauxProgramme ouvreur(regles.dossier, ModMain::kOuvreurDocuments);
+    const std::string ancien = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (fs::path(ouvreur.Chemin()).parent_path().string() + ":" + ancien).c_str(), 1);
+    ModDocuments docs(*regles.ini, *regles.param, *regles.langue);
+    docs.Charger_Parametres();
+    const bool cree = docs.Creer_Document_Objets();
+    ::setenv("PATH", ancien.c_str(), 1);
+    ASSERT_TRUE(cree);
+    const std::string page = regles.dossier.Lire("Documents/Objets.html");
+    const ClsJeuParam& p = *regles.param;
+    ASSERT_FALSE(p.EtiquetteRegenere.empty());
+    const auto ligne = [&](const std::string& nombre, const std::string& etiquette) {
+        return ModDocuments::Echapper(p.EtiquetteRegenere) + " " + nombre + ModDocuments::Echapper(p.EtiquettePourcent) + " " +
+               ModDocuments::Echapper(etiquette);
+    };
+    const std::string sep(1, ostra::AfficherReel(0.5, 1)[1]);
+    EXPECT_NE(page.find(ligne("5", p.EtiquetteVie)), std::string::npos) << page;
+    EXPECT_NE(page.find(ligne("12" + sep + "5", p.EtiquetteMoral)), std::string::npos);
+    EXPECT_EQ(page.find(ligne("0", p.EtiquetteEnergie)), std::string::npos);
 }
 
 }  // namespace

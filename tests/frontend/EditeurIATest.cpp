@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "config/ModMain.h"
 #include "frontend/ModMainDemarrage.h"
 #include "base/Fichiers.h"
+#include "base/Valeurs.h"
 #include "engine/state/EtatJeu.h"
 #include "world/state/ClsJeuFief.h"
 #include "frontend/FenetresForms.h"
@@ -495,13 +497,63 @@ TEST(EditeurIA, TheBoxesButtonsReadInTheGamesLanguage) {
     }
 }
 
+// The refusal of a plain name without the plan extension says what is wanted.
+const std::string kNomSansExtension = "Nom de fichier invalide.\nLe nom d'un fichier de plan se termine par « .ia »";
+
+// Renaming a plan "Explorateur" is refused with the extension wanted and the name it would take; the
+// plan keeps its file and its place in the list; "Explorateur.ia" then renames it. New says the same.
+TEST(EditeurIA, ANameWithoutTheExtensionIsRefusedWithTheNameItWants) {
+    Editeur w;
+    Choisir("FrmEditeurIA.FileIAs", w.Ligne("Marchand.ia"));
+    w.D().reponsesSaisie.push_back("Explorateur");
+    Clic("FrmEditeurIA.CmdRenommer");
+    EXPECT_EQ(w.Questions().back(), "Message:" + kNomSansExtension + " : Explorateur.ia, par exemple.");
+    EXPECT_TRUE(fs::exists(w.Fichier("Marchand.ia")));
+    EXPECT_FALSE(fs::exists(w.Fichier("Explorateur")));
+    EXPECT_EQ(w.ed->FileIAs.Text(), "Marchand.ia");
+    w.D().reponsesSaisie.push_back("Explorateur.ia");
+    Clic("FrmEditeurIA.CmdRenommer");
+    EXPECT_EQ(w.ed->FileIAs.Text(), "Explorateur.ia");
+    EXPECT_FALSE(fs::exists(w.Fichier("Marchand.ia")));
+    w.Nouveau("Batisseur");
+    EXPECT_EQ(w.Questions().back(), "Message:" + kNomSansExtension + " : Batisseur.ia, par exemple.");
+    EXPECT_FALSE(fs::exists(w.Fichier("Batisseur")));
+}
+
+// A price in the preview's tooltip is written as the system writes numbers: a potion of sale price 15
+// bought at 1.5 times that costs 22.5, read "22,5" where the decimal separator is a comma.
+TEST(EditeurIA, ThePreviewsPriceUsesTheLocalesSeparator) {
+    struct Virgule : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    ostra::InjecterLocaleAffichage(std::locale(std::locale::classic(), new Virgule));
+    struct Retour {
+        ~Retour() { ostra::InjecterLocaleAffichage(std::nullopt); }
+    } retour;
+    Editeur w;
+    w.Nouveau("Essai.ia");
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    ASSERT_EQ(p.CoefficientAchat, 1.5);
+    // The potion comes at the last epoch.
+    for (int i = 1; i < p.NombreEpoques; ++i) Clic("FrmEditeurIA.MenuActionEpoqueChanger(1)");
+    Clic("FrmEditeurIA.OptionAction(2)");
+    const int ligne = w.Valeur(1, "Potion de soin");
+    ASSERT_GE(ligne, 0);
+    Choisir("FrmEditeurIA.LstValeur(1)", ligne);
+    Clic("FrmEditeurIA.CmdQuantite(0)");
+    std::vector<std::string> bulles;
+    for (int j = 0; j < w.ed->T.NombreMaxImagesApercu; ++j)
+        if (w.ed->ImgApercu(j).Visible()) bulles.push_back(w.ed->ImgApercu(j).ToolTipText());
+    EXPECT_EQ(bulles, std::vector<std::string>{"Potion de soin (" + p.EtiquettePrix + " : 22,5)"});
+}
+
 TEST(EditeurIA, NamesLeadingOutsideThePlanFolderAreRefused) {
     for (const char* nom : {"..\\Dehors.ia", "../Dehors.ia", "Speciales\\Dedans.ia", "/tmp/Dehors.ia", "Sans.txt"}) {
         SCOPED_TRACE(nom);
         Editeur w;
         const auto avant = ostra::ListerDossier(w.d.Dossier().Racine());
         w.Nouveau(nom);
-        EXPECT_EQ(w.Questions().back(), "Message:Nom de fichier invalide.");
+        EXPECT_EQ(w.Questions().back(), std::string(nom) == "Sans.txt" ? "Message:" + kNomSansExtension + "." : "Message:Nom de fichier invalide.");
         EXPECT_EQ(ostra::ListerDossier(w.d.Dossier().Racine()), avant);
         EXPECT_FALSE(fs::exists(w.d.Dossier().Racine() / "Dehors.ia"));
         EXPECT_FALSE(fs::exists(w.d.Dossier().Racine() / "IAs" / "Speciales" / "Dedans.ia"));
@@ -509,7 +561,7 @@ TEST(EditeurIA, NamesLeadingOutsideThePlanFolderAreRefused) {
         Choisir("FrmEditeurIA.FileIAs", w.Ligne("Marchand.ia"));
         w.D().reponsesSaisie.push_back(nom);
         Clic("FrmEditeurIA.CmdRenommer");
-        EXPECT_EQ(w.Questions().back(), "Message:Nom de fichier invalide.");
+        EXPECT_EQ(w.Questions().back(), std::string(nom) == "Sans.txt" ? "Message:" + kNomSansExtension + "." : "Message:Nom de fichier invalide.");
         EXPECT_TRUE(fs::exists(w.Fichier("Marchand.ia")));
         EXPECT_EQ(w.ed->FileIAs.Text(), "Marchand.ia");
     }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ApplicationGraphique.h"
+#include "ImageEssai.h"
 #include "base/Encodage.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
@@ -67,10 +68,15 @@ struct Fenetres : testing::Test {
         }
         return v;
     }
+    // The first text t drawn; over a gauge, its letters rather than their white rim.
     static const Texte* Trouver(const std::vector<Texte>& v, const std::string& t) {
-        for (const Texte& x : v)
-            if (x.t == t) return &x;
-        return nullptr;
+        const Texte* premier = nullptr;
+        for (const Texte& x : v) {
+            if (x.t != t) continue;
+            if (x.couleur != 0xFFFFFF) return &x;
+            if (premier == nullptr) premier = &x;
+        }
+        return premier;
     }
     std::vector<int16_t> Commandes() const {
         std::vector<int16_t> v;
@@ -374,6 +380,61 @@ TEST_F(Fenetres, CaracteristiquesLeNiveauEtSesCentiemes) {
     }
 }
 
+// The progress figures lie over their gauges, white where done and black where not: each figure
+// reads over both. Over the gauge's black part some of the figure's pixels are not black, over its
+// white part some are not white: an 18 % level (its figure wholly over black), a morale at 52 % (its
+// "%" past the white), a life at 90 % (its figure wholly over white); on the skills page, a skill at
+// 0 % and one at 75 %.
+TEST_F(Fenetres, LesPourcentagesSeLisentSurLeNoirEtLeBlancDesJauges) {
+    const uint32_t noir = Surface::VersPixel(0), blanc = Surface::VersPixel(0xFFFFFF);
+    // In window k, the pixels of row y (text's top) from x1 to x2 that are not of the given colour.
+    const auto autres = [&](const SurfaceEnregistreuse& s, int k, int32_t y, int32_t x1, int32_t x2, uint32_t couleur) {
+        int32_t n = 0;
+        for (int32_t yy = y + 2; yy < y + 14; ++yy)
+            for (int32_t x = x1; x < x2; ++x) n += s.GetLockedPixel(W(k).PositionX + x, W(k).PositionY + yy) != couleur;
+        return n;
+    };
+    Ouvrir(2);
+    W(2).PositionX = 100, W(2).PositionY = 60;
+    A.NivAttaque = 1;  // level 1.1 ...
+    for (int32_t k = 0; k < A.Nombre_CompetencesSpeciales(); ++k) A.Niveau_CompetenceSpeciales(k, 0);
+    for (int32_t k = 0; k < A.Nombre_CompetencesRessources(); ++k) A.Niveau_CompetenceRessources(k, 0);
+    for (int32_t k = 0; k < A.Nombre_CompetencesServices(); ++k) A.Niveau_CompetenceServices(k, 0);
+    for (int32_t k = 0; k < A.Nombre_CompetencesObjets(); ++k) A.Niveau_CompetenceObjets(k, 0);
+    A.Niveau_CompetenceSpeciales(0, 8);  // ... and 0.08: 1.18
+    A.ExpNivMoral = 0, A.ExpNivPlusMoral = 100, A.ExpMoral = 52;
+    A.ExpNivVie = 0, A.ExpNivPlusVie = 100, A.ExpVie = 90;
+    SurfaceEnregistreuse s(1024, 768);
+    Dessiner(s);
+    EcrireImageEssai(s, "caracteristiques_pourcentages");
+    const auto t = Textes(s, 2);
+    ASSERT_NE(Trouver(t, "18 %"), nullptr);
+    ASSERT_NE(Trouver(t, "52%"), nullptr);
+    ASSERT_NE(Trouver(t, "90 %"), nullptr);
+    // The gauges run from x 215 to 295: the level's done to 229, the morale's to 256, the life's to 287;
+    // each figure's letters are counted 7 pixels wide from x 244 (240 on the skills page).
+    EXPECT_GT(autres(s, 2, 82, 244, 244 + 7 * 4, noir), 0) << "18 %";
+    EXPECT_GT(autres(s, 2, 178, 258, 244 + 7 * 3, noir), 0) << "the % of 52%";
+    EXPECT_GT(autres(s, 2, 178, 244, 256, blanc), 0) << "52";
+    EXPECT_GT(autres(s, 2, 106, 244, 244 + 7 * 4, blanc), 0) << "90 %";
+
+    hud->Fenetres_Visible(2, false);
+    Ouvrir(3);
+    W(3).PositionX = 100, W(3).PositionY = 60;
+    hud->TabComp.assign(2, ClsJeuCompetences{});
+    hud->TabComp[0].Nom = "Zero", hud->TabComp[0].NivPlus = 0.0f;
+    hud->TabComp[1].Nom = "Presque", hud->TabComp[1].NivPlus = 0.75f;
+    SurfaceEnregistreuse c(1024, 768);
+    Dessiner(c);
+    EcrireImageEssai(c, "competences_pourcentages");
+    const auto u = Textes(c, 3);
+    ASSERT_NE(Trouver(u, "00%"), nullptr);
+    ASSERT_NE(Trouver(u, "75%"), nullptr);
+    // Rows at 86 and 102, gauges from 215 to 296.
+    EXPECT_GT(autres(c, 3, 86, 240, 240 + 7 * 3, noir), 0) << "00%";
+    EXPECT_GT(autres(c, 3, 102, 240, 240 + 7 * 3, blanc), 0) << "75%";
+}
+
 // A life bonus shows in dark red at (179, 106) from one point either way: "+1", "-1", nothing at 0.
 TEST_F(Fenetres, CaracteristiquesBonusDesUnPoint) {
     Ouvrir(2);
@@ -570,6 +631,64 @@ TEST_F(Fenetres, UnLongObjectifEstCoupeDansLaPage) {
     std::vector<int32_t> ys;
     for (const Trace& l : s.Journal.DeGenre(GenreTrace::Ligne)) ys.push_back(l.Y - W(7).PositionY);
     EXPECT_EQ(ys, (std::vector<int32_t>{156}));
+}
+
+// The necropolis won (six objectives, the end's reason last) and the forest lost when the hermit was
+// attacked and night fell (seven), several of two or three lines: every line is drawn on the skin's
+// paper, under the title and above the bottom frame (y 56 to 336 from the window's top), each
+// objective whole, the end's reason last. A list too long for the whole page leaves its oldest
+// objectives out, said by "..." at the top, and shows the newest whole.
+TEST_F(Fenetres, LesObjectifsRestentDansLaPageEtLeDernierSeLitEnEntier) {
+    Ouvrir(7);
+    W(7).PositionX = 100, W(7).PositionY = 40;
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> objectifs;
+        size_t montres;  // the newest objectives shown
+    };
+    std::vector<std::string> quinze;
+    for (int k = 1; k <= 15; ++k) quinze.push_back("Objectif " + std::to_string(k));
+    const Cas cas[] = {
+        {"objectifs_necropole",
+         {"À l'est, détruisez les gardiens de la nécropole, puis rasez-la.",
+          "Menez vos soldats : bouton gauche enfoncé, encadrez-les avec vous, puis cliquez où aller ou sur l'ennemi.",
+          "Si toute votre escouade tombe, vous et vos soldats, le siège est perdu.",
+          "Gardez aussi votre château : s'il tombe, vous n'y reviendrez plus à la vie.", "Les spectres sortent des tombes !",
+          "La nécropole est rasée et ses gardiens détruits : le royaume est sauf !"},
+         6},
+        {"objectifs_foret",
+         {"Rejoignez la cabane de l'ermite, à l'est, près des ossements.",
+          "Les araignées se réveillent dans deux minutes : arrivez avant elles.",
+          "Si l'ermite meurt ou si la nuit tombe, tout est perdu.",
+          "Les araignées se réveillent dans une minute : courez chez l'ermite !",
+          "Les araignées s'éveillent : l'ermite peut mourir en moins d'une minute !",
+          "L'ermite est attaqué : il peut mourir en quelques secondes !", "La nuit est tombée avant que vous trouviez l'ermite."},
+         7},
+        // (336 − 80) / 24 rounded up: 11 one-line objectives under the "...".
+        {"objectifs_quinze", quinze, 11},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        hud->Objectifs = c.objectifs;
+        SurfaceEnregistreuse s(1024, 768);
+        Dessiner(s);
+        EcrireImageEssai(s, c.nom);
+        std::vector<Texte> lignes;
+        for (const Texte& t : Textes(s, 7))
+            if (t.y > 48) lignes.push_back(t);  // below the title
+        ASSERT_FALSE(lignes.empty());
+        for (const Texte& t : lignes) {
+            EXPECT_GE(t.y, 56) << t.t;
+            EXPECT_LE(t.y + 16, 336) << t.t;
+        }
+        // The page's lines joined read the objectives shown, whole and in order, the newest last.
+        std::string lu;
+        for (const Texte& t : lignes) lu += (lu.empty() ? "" : " ") + t.t;
+        std::string attendu = c.montres < c.objectifs.size() ? "..." : "";
+        for (size_t i = c.objectifs.size() - c.montres; i < c.objectifs.size(); ++i)
+            attendu += (attendu.empty() ? "" : " ") + c.objectifs[i];
+        EXPECT_EQ(lu, attendu);
+    }
 }
 
 // ---- The map.

@@ -227,4 +227,60 @@ TEST(SauvegardeEnJeu, UnPersonnageQuiNePeutEtreSauveLeDitDansLeJournalDuJoueur) 
     }
 }
 
+// Two players on one screen: only the second player's character (Elwen) cannot be written. Its
+// periodic save's failure and its end's failure are said in the second player's log, the first
+// player's stays as it was; the first player's character is saved.
+TEST(SauvegardeEnJeu, ADeuxLEchecEstDitDansLeJournalDuJoueurDontCEstLePersonnage) {
+    const std::string echec = "&La sauvegarde du personnage « Elwen » a échoué : le fichier Elwen.ini n'a pas pu être écrit.";
+    PartieMoteur partie;
+    auto& e = partie.e;
+    e.Jeu->Definir_Vitesse(10);
+    ModSavPerso::Charger_Parametres();
+    ASSERT_TRUE(ModSavPerso::Definir_SauvegardePeriodique());
+    ModSavPerso::Parametres_SavPerso().DerniereSauvegardePeriodique.clear();
+    partie.services.sauvegardesReelles = true;
+    partie.services.deuxJoueurs = true;
+    JournalNote* journaux[2] = {};
+    e.MessagesJoueurs.clear();
+    for (JournalNote*& j : journaux) {
+        auto journal = std::make_unique<JournalNote>();
+        j = journal.get();
+        e.MessagesJoueurs.push_back(std::move(journal));
+    }
+    const int f = partie.monde.Fief();
+    // The engine gives player p the character p.
+    const int a = partie.monde.Perso(0, 64, 64, f), b = partie.monde.Perso(0, 128, 64, f);
+    ASSERT_EQ(a, 0);
+    ASSERT_EQ(b, 1);
+    e.Persos(a).Joueur = e.Persos(b).Joueur = 1;
+    e.Persos(a).Nom = "Aldric";
+    e.Persos(b).Nom = "Elwen";
+    const std::string fichierA = "Sauvegardes/Personnages/Aldric.ini", fichierB = "Sauvegardes/Personnages/Elwen.ini";
+    const std::string avantA = partie.monde.Dossier().Lire(fichierA), avantB = partie.monde.Dossier().Lire(fichierB);
+    ASSERT_FALSE(avantB.empty());
+    ostra::InjecterPanneEcriture([](ostra::EtapeEcriture etape, const std::filesystem::path& chemin) {
+        return etape == ostra::EtapeEcriture::Temporaire && chemin.filename() == "Elwen.ini" ? ENOSPC : 0;
+    });
+    std::vector<std::string> enJeu[2];
+    partie.ApresImage = [&](int64_t n) {
+        if (n != 3) return;
+        for (int k = 0; k < 2; ++k) enJeu[k] = journaux[k]->lignes;
+    };
+    testing::internal::CaptureStderr();
+    partie.FinApresTicks(101);
+    partie.Jouer();
+    testing::internal::GetCapturedStderr();
+    ostra::InjecterPanneEcriture({});
+    ASSERT_EQ(partie.moteur->NombreJoueursMO(), 2);
+    ASSERT_TRUE(partie.services.A("sauver_perso" + std::to_string(b)));
+    // While the game runs: the periodic save's failure in the second player's log only.
+    EXPECT_EQ(enJeu[1], std::vector<std::string>{echec});
+    EXPECT_TRUE(enJeu[0].empty());
+    // At the end: each log emptied, then the end's failure in the second player's.
+    EXPECT_EQ(journaux[1]->lignes, std::vector<std::string>{echec});
+    EXPECT_TRUE(journaux[0]->lignes.empty());
+    EXPECT_EQ(partie.monde.Dossier().Lire(fichierB), avantB);
+    EXPECT_NE(partie.monde.Dossier().Lire(fichierA), avantA);
+}
+
 }  // namespace
