@@ -830,7 +830,7 @@ void Executer_Commandes() {
                 continue;
             }
             // Checked against the state now: the orders before it may have used what it needs.
-            if (!Permise(c, s, raison) || !RetraitPermis(c, suivante, raison)) {
+            if (!Permise(c, s, raison) || !RetraitPermis(c, suivante, raison) || !Cible_IA_Permise(c, suivante, raison)) {
                 refuser(raison);
                 continue;
             }

@@ -109,6 +109,13 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
 bool Permise(int16_t Categorie, int32_t Indice, const std::string& Var1 = {}, const std::string& Var2 = {});
 // The same for a building about to be laid (orders 4 and 5), whose condition reads both records.
 bool Permise_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment);
+// A soldier's AI order (15) and its target (20), as the queue runs them: the squad code writes an
+// attack (1 to 3) only on an enemy of that kind and an escort (4) only of a team-mate other than the
+// soldier's leader, the target (20) right after the order. So an order reads the target written after
+// it (`suivante`, the character's next record in the queue), or else the one the soldier holds, and a
+// target is read against the order the soldier holds now; a target without an order is refused. On
+// arrival neither is known yet: the queue alone checks them.
+bool Cible_IA_Permise(const ClsCommande& c, const ClsCommande* suivante, std::string& raison);
 
 // ---- The temporary effect an order cancels.
 // Command 79 names the effect by its place on the effect bar (Var1, from 1) and by what it is (Var2):
