@@ -753,7 +753,8 @@ TEST(AutoriteEtat, ASoldierIsSentAtEnemiesOnlyAndEscortsATeamMate) {
 
 // What the interface never writes for a soldier stays refused for it from a client: the squad code
 // names a soldier only in its own orders (walk, AI switch, place, AI order and target, speech,
-// attacks, stop, attitude).
+// attacks, stop, attitude). On this machine no window, key or click writes these for a soldier either;
+// the queue itself does not know who wrote a record, so only the receiver refuses them.
 TEST(AutoriteEtat, AClientGivesItsSoldiersOnlyTheSquadsOrders) {
     const std::vector<std::function<ClsCommande(Monde&)>> table = {
         [](Monde& w) { return ClsCommande{1, Soldat(w), T(w.gisement), ""}; },

@@ -44,8 +44,8 @@ constexpr int16_t kArc = 1;
 constexpr int16_t kRation = 6;
 constexpr int16_t kEffetTalent = 33;
 
-// What a reading counts besides the goods: the fiefs and their teams, each character's team and its
-// temporary effects.
+// What a reading counts besides the goods: the fiefs and their teams, each character's team, what it
+// was told to do and its temporary effects.
 essai::ReleveBiens Relever(const EtatJeu& e) {
     essai::ReleveBiens r = essai::Relever_Biens(e);
     r.Ajouter("Fiefs", e.Fiefs.Nombre());
@@ -54,6 +54,11 @@ essai::ReleveBiens Relever(const EtatJeu& e) {
         const ClsJeuPerso& c = e.Persos(i);
         const std::string q = "Persos(" + std::to_string(i) + ")";
         r.Ajouter(q + ".NumeroEquipe", c.NumeroEquipe);
+        r.Ajouter(q + ".Action", c.Action);
+        r.Ajouter(q + ".DirectionX", c.DirectionX);
+        r.Ajouter(q + ".DirectionY", c.DirectionY);
+        r.Ajouter(q + ".IA_Ordre", c.IA_Ordre);
+        r.Ajouter(q + ".Attitude", c.Attitude);
         r.Ajouter(q + ".EffetsTemp", c.Nombre_EffetsTemp());
         for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k) {
             r.Ajouter(q + ".Effet" + std::to_string(k), c.Definir_EffetTemp_Numero(k));
