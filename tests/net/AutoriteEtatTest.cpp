@@ -3,7 +3,9 @@
 // takes them, as a second player on one screen gives them) and the queue runs once. Where no interface
 // sends the order, nothing the reading counts changes: the goods, titles, life and places of
 // ::essai::Relever_Biens, the teams, fiefs, effects, buildings' places, and what each character was
-// told to do. In a control row, where the interface does send it, the reading changes.
+// told to do. In a control row, where the interface does send it, the reading changes. Every row a
+// client may send is played on this machine too, in a copy of the same world, and the two worlds must
+// be the same after the queue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -624,32 +626,21 @@ TEST(AutoriteEtat, EveryOrderRunsOnlyInAStateItsInterfaceSendsItIn) {
         const auto [avant, apres] = Jouer(l, l.par);
         if (l.attendu == Attendu::Controle) {
             EXPECT_FALSE(apres == avant) << "the order changed nothing where its interface sends it";
-            continue;
+        } else {
+            EXPECT_TRUE(apres == avant) << avant.Difference(apres);
         }
-        EXPECT_TRUE(apres == avant) << avant.Difference(apres);
-        // The same records given on this machine (a second player on one screen) are refused when
-        // they run, where a client may send them at all.
-        if (!MC::Definition(l.code)->Distant) continue;
-        SCOPED_TRACE("given on this machine");
-        const auto [avantLocal, apresLocal] = Jouer(l, Par::Local);
-        EXPECT_TRUE(apresLocal == avantLocal) << avantLocal.Difference(apresLocal);
-    }
-}
-
-// The same records given on this machine (the local player, or the second player on one screen) and
-// from a client through the server's receiver, each in a fresh copy of the same world, leave the same
-// world after the queue has run: the same orders run or refused, the same goods, titles, lives,
-// places, teams, fiefs, effects and buildings, and each character told the same (its action and
-// targets, destination, AI switch, order and target, attitude, place in its group, speech).
-TEST(AutoriteEtat, TheSameRecordsGiveTheSameWorldLocallyAndFromAClient) {
-    for (const Ligne& l : Table()) {
         // The hidden words of the chat line (85, 86) and the kill key (36) are the local game's: a
-        // client's are refused on arrival, as the rows say.
+        // client's are refused on arrival, as their rows say.
         if (!MC::Definition(l.code)->Distant) continue;
-        SCOPED_TRACE(std::to_string(l.code) + " " + l.etat);
-        const auto client = Jouer(l, Par::Client).second;
-        const auto local = Jouer(l, Par::Local).second;
-        EXPECT_TRUE(client == local) << "from a client, then on this machine: " << client.Difference(local);
+        // The same records given on this machine (the local player, or the second player on one
+        // screen), in a fresh copy of the same world, leave the same world after the queue has run as
+        // from a client: the same orders run or refused, the same goods, titles, lives, places, teams,
+        // fiefs, effects and buildings, and each character told the same (its action and targets,
+        // destination, AI switch, order and target, attitude, place in its group, speech).
+        SCOPED_TRACE("given on this machine");
+        const auto [avantLocal, local] = Jouer(l, Par::Local);
+        ASSERT_TRUE(avantLocal == avant) << "two copies of the world differ: " << avant.Difference(avantLocal);
+        EXPECT_TRUE(local == apres) << "from a client, then on this machine: " << apres.Difference(local);
     }
 }
 
