@@ -96,10 +96,11 @@ bool Verifier(const ClsCommande& c, std::string& raison);
 // during a pause, a hostile peer) may have changed what it needs: a refused record is dropped and
 // logged. An order runs only in the states some interface sends it in: where the character stands and
 // whose building that is, whose character, building or fief the target is, alive or a ghost, the map's
-// bounds. Orders every state sees sent (walking on the map, orders to the AI, attitudes, what is
-// selected for sale) always may run. The object moves run where the inventory window and the map give
-// them: those into or out of the own house (10, 67, 69, 73, 75) only alive at home, the sale of an
-// object (70) only alive in a castle or a market; the others (65, 66, 68, 71, 72, 74, 76) wherever the
+// bounds. Orders every state sees sent (walking on the map, the AI's switch, attitudes, what is
+// selected for sale) always may run; a soldier's AI order and target, see Cible_IA_Permise. The
+// object moves run where the inventory window and the map give them: those into or out of the own
+// house (10, 67, 69, 73, 75) only alive at home, the sale of an object (70) only alive in a castle or
+// a market; the others (65, 66, 68, 71, 72, 74, 76) wherever the
 // window is open, dead or alive. They are checked by Verifier_Objet_Tenu besides. A cancelled effect
 // (79) must be the one its record names and one its object lets the bearer cancel. The
 // record's arguments must have passed Verifier; `suite` is the second record of a two-part order when

@@ -297,7 +297,8 @@ bool Cible_IA_Permise(const ClsCommande& c, const ClsCommande* suivante, std::st
     if (c.Categorie == 15) {
         ordre = EntierConditions(c.Var1);
         if (ordre == 0) return true;
-        if (suivante != nullptr && suivante->Indice == c.Indice && suivante->Categorie == 20) cible = EntierConditions(suivante->Var1);
+        if (suivante != nullptr && suivante->Indice == c.Indice && suivante->Categorie == 20)
+            cible = EntierConditions(suivante->Var1);
     } else {
         cible = EntierConditions(c.Var1);
     }

@@ -356,8 +356,8 @@ const std::vector<Ligne>& Table() {
         {1, "a ghost to a deposit", Mort, R([](Monde& w) { MC::Commande_Aller_Ressource(w.a, w.gisement); }), A::Refus},
         {2, "home to the castle", Rien, R([](Monde& w) { MC::Commande_Rentrer_Chateau(w.a); }), A::Controle},
         {3, "into the own house", MenuiserieSorti, R([](Monde& w) { MC::Commande_Rentrer_Maison(w.a, false); }), A::Controle},
-        {3, "a ghost home to its own temple", FantomeDehors("Temple"), R([](Monde& w) { MC::Commande_Rentrer_Maison(w.a, false); }),
-         A::Controle},
+        {3, "a ghost home to its own temple", FantomeDehors("Temple"),
+         R([](Monde& w) { MC::Commande_Rentrer_Maison(w.a, false); }), A::Controle},
         {3, "a ghost home to its own workshop", FantomeDehors("Menuiserie"),
          R([](Monde& w) { MC::Commande_Rentrer_Maison(w.a, false); }), A::Refus},
         {4, "a workshop laid on free ground", Rien,
@@ -405,8 +405,8 @@ const std::vector<Ligne>& Table() {
          A::Refus},
         {17, "the selection taken to an enemy's market", Selection, R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.y, true); }),
          A::Refus},
-        {17, "the selection taken to a team-mate's market", MarcheAllie(true), R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.c, true); }),
-         A::Controle},
+        {17, "the selection taken to a team-mate's market", MarcheAllie(true),
+         R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.c, true); }), A::Controle},
         {17, "the selection taken to a team-mate's market still being built", MarcheAllie(false),
          R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.c, true); }), A::Refus},
         {17, "the selection taken by a ghost", SelectionMort, R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.f, false); }), A::Refus},
@@ -569,7 +569,8 @@ const std::vector<Ligne>& Table() {
         // The squad's orders, as the selection's map clicks, buttons and keys write them for each soldier.
         {0, "a selected soldier sent where the map is clicked", Chef,
          R([](Monde& w) { ModDialogue::Deplacer_Selection(w.Perso(), Choisis(w), 600, 300); }), A::Controle},
-        {6, "the soldiers' AI switched on", ChefSansIA, R([](Monde& w) { ModDialogue::Definir_IA_Soldats(w.a, true); }), A::Controle},
+        {6, "the soldiers' AI switched on", ChefSansIA, R([](Monde& w) { ModDialogue::Definir_IA_Soldats(w.a, true); }),
+         A::Controle},
         {50, "a selected soldier stopped", ChefEnMarche, R([](Monde& w) { ModDialogue::Arreter_Soldats(w.a, true, Choisis(w)); }),
          A::Controle},
         {50, "the soldiers stopped", ChefEnMarche, R([](Monde& w) { ModDialogue::Arreter_Soldats(w.a, false, Choisis(w)); }),
@@ -780,8 +781,8 @@ TEST(AutoriteEtat, TheTableWalksEveryOrder) {
         SCOPED_TRACE(d.Numero);
         EXPECT_EQ(controles.count(d.Numero), 1u);
     }
-    for (int16_t c : {1, 3, 4, 9, 11, 12, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 30, 31, 33, 34, 35, 36, 37, 38, 40, 42, 44, 47,
-                      48, 57, 58, 59, 60, 61, 62, 63, 64, 81, 83, 84, 85, 86}) {
+    for (int16_t c : {1, 3, 4, 9, 11, 12, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 30, 31, 33, 34, 35, 36, 37, 38, 40,
+                      42, 44, 47, 48, 57, 58, 59, 60, 61, 62, 63, 64, 81, 83, 84, 85, 86}) {
         SCOPED_TRACE(c);
         EXPECT_EQ(refus.count(c), 1u);
     }

@@ -293,8 +293,9 @@ TEST_F(AutoriteObjets, EachObjectMoveEffectAndHiddenWordRunsOnlyWhereItsInterfac
                 const std::vector<double> client = Ecart(avant, apres);
                 preparer(l);
                 const essai::ReleveBiens avantLocal = Relever(e);
+                const auto texte = [](const std::string& t) { return t == " " ? std::string() : t; };
                 for (const MessageReseau& m : c.records)
-                    e.Commandes.push_back(ClsCommande{m.Categorie2, m.Indice1, m.Var1 == " " ? "" : m.Var1, m.Var2 == " " ? "" : m.Var2});
+                    e.Commandes.push_back(ClsCommande{m.Categorie2, m.Indice1, texte(m.Var1), texte(m.Var2)});
                 ModCommandes::Executer_Commandes();
                 const essai::ReleveBiens apresLocal = Relever(e);
                 const std::vector<double> local = Ecart(avantLocal, apresLocal);
