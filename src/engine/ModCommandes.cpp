@@ -830,7 +830,7 @@ void Executer_Commandes() {
                 continue;
             }
             // Checked against the state now: the orders before it may have used what it needs.
-            if (!Permise(c, s, raison) || !RetraitPermis(c, suivante, raison)) {
+            if (!Permise(c, s, raison) || !RetraitPermis(c, suivante, raison) || !Cible_IA_Permise(c, suivante, raison)) {
                 refuser(raison);
                 continue;
             }
@@ -850,9 +850,12 @@ void Executer_Commandes() {
                 if (c.Categorie != 75 || NombreInventaire(x.P, tenu) > avant) x.P.ObjetSelectionne = deplace < 0 ? int16_t{-1} : deplace;
             }
             if (paire && (c.Categorie != 75 || NombreInventaire(x.P, tenu) > avant)) sautes.pop_back();
-            // A network player's object given from the cursor has left it: the same order again finds
-            // nothing to give.
-            if (c.Distante && LaisseLeCurseur(c.Categorie) && FormeObjetTenu(c)) x.P.ObjetSelectionne = -1;
+            // The held object given from the cursor has left it: the same order again finds nothing to
+            // give. The same on this machine, where the windows clear the cursor with an order of their
+            // own besides: an object sold from the cursor and still held there would be sold twice. An
+            // object that cannot leave its bearer stays (a network player's is refused before).
+            if (LaisseLeCurseur(c.Categorie) && FormeObjetTenu(c) && x.C1() == tenu && !x.p.Objet_Inseparable(tenu))
+                x.P.ObjetSelectionne = -1;
         }
     } catch (const ostra::ErreurFatale&) {
         Vider_Commandes();

@@ -96,10 +96,11 @@ bool Verifier(const ClsCommande& c, std::string& raison);
 // during a pause, a hostile peer) may have changed what it needs: a refused record is dropped and
 // logged. An order runs only in the states some interface sends it in: where the character stands and
 // whose building that is, whose character, building or fief the target is, alive or a ghost, the map's
-// bounds. Orders every state sees sent (walking on the map, orders to the AI, attitudes, what is
-// selected for sale) always may run. The object moves run where the inventory window and the map give
-// them: those into or out of the own house (10, 67, 69, 73, 75) only alive at home, the sale of an
-// object (70) only alive in a castle or a market; the others (65, 66, 68, 71, 72, 74, 76) wherever the
+// bounds. Orders every state sees sent (walking on the map, the AI's switch, attitudes, what is
+// selected for sale) always may run; a soldier's AI order and target, see Cible_IA_Permise. The
+// object moves run where the inventory window and the map give them: those into or out of the own
+// house (10, 67, 69, 73, 75) only alive at home, the sale of an object (70) only alive in a castle or
+// a market; the others (65, 66, 68, 71, 72, 74, 76) wherever the
 // window is open, dead or alive. They are checked by Verifier_Objet_Tenu besides. A cancelled effect
 // (79) must be the one its record names and one its object lets the bearer cancel. The
 // record's arguments must have passed Verifier; `suite` is the second record of a two-part order when
@@ -109,6 +110,13 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
 bool Permise(int16_t Categorie, int32_t Indice, const std::string& Var1 = {}, const std::string& Var2 = {});
 // The same for a building about to be laid (orders 4 and 5), whose condition reads both records.
 bool Permise_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment);
+// A soldier's AI order (15) and its target (20), as the queue runs them: the squad code writes an
+// attack (1 to 3) only on an enemy of that kind and an escort (4) only of a team-mate other than the
+// soldier's leader, the target (20) right after the order. So an order reads the target written after
+// it (`suivante`, the character's next record in the queue), or else the one the soldier holds, and a
+// target is read against the order the soldier holds now; a target without an order is refused. On
+// arrival neither is known yet: the queue alone checks them.
+bool Cible_IA_Permise(const ClsCommande& c, const ClsCommande* suivante, std::string& raison);
 
 // ---- The temporary effect an order cancels.
 // Command 79 names the effect by its place on the effect bar (Var1, from 1) and by what it is (Var2):

@@ -157,6 +157,11 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
                                             e.HauteurCurseur) ||
                    Refus(raison, "the build cursor refuses that place");
         }
+        case 3:
+            // The ring's home button and the home key offer a ghost its house only when it is a temple
+            // (a house offering revival, built or not); the revival cursor only a finished one.
+            return vivant || (e.Maisons.Contient(P.Numero) && e.Maisons(P.Numero).Service == 1) ||
+                   Refus(raison, "the character is dead and its house revives nobody");
         case 9:
             if (!vivant) return Refus(raison, "the character is dead");
             if (!EnCommerce(e, P)) return Refus(raison, "the character is in no castle or market");
@@ -279,6 +284,34 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
                    Refus(raison, "the title is taken, or the character is dead or cannot pay");
         default:
             return true;
+    }
+}
+
+bool Cible_IA_Permise(const ClsCommande& c, const ClsCommande* suivante, std::string& raison) {
+    if (c.Categorie != 15 && c.Categorie != 20) return true;
+    auto& e = ostra::Etat();
+    if (!e.Persos.Contient(c.Indice)) return Refus(raison, "no such character");
+    const ClsJeuPerso& P = e.Persos(c.Indice);
+    int32_t ordre = P.IA_Ordre;
+    int32_t cible = P.IA_Cible;
+    if (c.Categorie == 15) {
+        ordre = EntierConditions(c.Var1);
+        if (ordre == 0) return true;
+        if (suivante != nullptr && suivante->Indice == c.Indice && suivante->Categorie == 20)
+            cible = EntierConditions(suivante->Var1);
+    } else {
+        cible = EntierConditions(c.Var1);
+    }
+    switch (ordre) {
+        case 1:
+        case 2:
+        case 3:
+            return AttaqueOfferte(e, P, ordre - 1, cible) || Refus(raison, "the soldier's target is on its side, or not standing");
+        case 4:
+            return (e.Persos.Contient(cible) && cible != P.NumeroChef && e.Persos(cible).NumeroEquipe == P.NumeroEquipe) ||
+                   Refus(raison, "the soldier escorts only a team-mate other than its leader");
+        default:
+            return Refus(raison, "the soldier has no order that takes a target");
     }
 }
 

@@ -391,7 +391,12 @@ void ClsIntTouches::Action_Contexte(const Contexte& c) {
     switch (trouve) {
         case 1: if (vivant) ModCommandes::Commande_Aller_Ressource(n, i); break;
         case 4:
-        case 5: ModCommandes::Commande_Rentrer_Maison(n, c.Maison.Construit && c.Ctrl); break;
+        case 5: {
+            // A ghost goes home only to a temple, as the home key and the ring offer it.
+            const std::string rentrer = ModCommandes::Texte(c.Maison.Construit && c.Ctrl);
+            if (ModCommandes::Permise(3, n, rentrer)) ModCommandes::Commande_Rentrer_Maison(n, c.Maison.Construit && c.Ctrl);
+            break;
+        }
         case 6: ModCommandes::Commande_Rentrer_Chateau(n); break;
         case 7: if (vivant) ModCommandes::Commande_Aller_Maison(n, i, c.Ctrl); break;
         case 8: if (vivant) ModCommandes::Commande_Aller_Chateau(n, ostra::Borner16(i)); break;

@@ -51,8 +51,17 @@ bool CodeDuJoin(int16_t code) {
     }
 }
 
-// Orders a player may give its soldiers and summoned creatures as well as its own character.
-bool CommandeDeChef(int16_t categorie) { return categorie == 14 || categorie == 15 || categorie == 16 || categorie == 20; }
+// Orders a player may give its soldiers and summoned creatures as well as its own character: those the
+// squad code writes for each soldier (walk, AI switch, place in the group, AI order and target, the
+// acknowledgement, the attacks, stop, attitude). Its other orders name the player's own character.
+bool CommandeDeChef(int16_t categorie) {
+    switch (categorie) {
+        case 0: case 6: case 14: case 15: case 16: case 20: case 21: case 22: case 23: case 50: case 78:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // Whether the character at `indice` is the sender's own, or (for the leaders' orders) led through its
 // chain of leaders by one of the sender's.

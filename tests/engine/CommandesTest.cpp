@@ -332,9 +332,10 @@ TEST_F(CommandesTest, EachFamilyOfCommandsChangesTheWorldFromTheQueue) {
              EXPECT_EQ(B.ChefPositionX, -24);
              EXPECT_EQ(B.ChefPositionY, 48);
          }},
-        {"15 and 20 AI order", [&] { MC::Commande_IA_Ordre(b, 4), MC::Commande_IA_Cible(b, a); },
+        // An attack on a, of another team (an escort goes to a team-mate only).
+        {"15 and 20 AI order", [&] { MC::Commande_IA_Ordre(b, 1), MC::Commande_IA_Cible(b, a); },
          [&] {
-             EXPECT_EQ(B.IA_Ordre, 4);
+             EXPECT_EQ(B.IA_Ordre, 1);
              EXPECT_EQ(B.IA_Cible, a);
          }},
         {"16 speech after the empty line", [&] { MC::Commande_Commentaires(a, ""), MC::Commande_Commentaires(a, "Holà"); },

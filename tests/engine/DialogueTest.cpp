@@ -399,13 +399,14 @@ TEST_F(DialogueTest, SelectionOrdersGoThroughTheQueue) {
     EXPECT_EQ(S(2).IA_Ordre, 2);
     EXPECT_EQ(S(2).IA_Cible, ennemi);
 
-    // Escort: centre on centre, no acknowledgement.
-    ClsJeuPerso& E = e.Persos(ennemi);
+    // Escort of a team-mate: centre on centre, no acknowledgement.
+    const int32_t allie = m.Perso(0, 800, 800, f);
+    ClsJeuPerso& E = e.Persos(allie);
     E.Largeur = 40;
     E.Hauteur = 50;
     S(0).Largeur = 31;
     S(0).Hauteur = 21;
-    ModDialogue::Proteger_Perso_Selection(Chef(), selection, ennemi);
+    ModDialogue::Proteger_Perso_Selection(Chef(), selection, allie);
     ModCommandes::Executer_Commandes();
     // nearest(800 + 20 − 15.5) = nearest(804.5) = 804; nearest(800 + 25 − 10.5) = nearest(814.5) = 814.
     EXPECT_EQ(S(0).DirectionX, 804);

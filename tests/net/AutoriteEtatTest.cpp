@@ -3,9 +3,12 @@
 // takes them, as a second player on one screen gives them) and the queue runs once. Where no interface
 // sends the order, nothing the reading counts changes: the goods, titles, life and places of
 // ::essai::Relever_Biens, the teams, fiefs, effects, buildings' places, and what each character was
-// told to do. In a control row, where the interface does send it, the reading changes.
+// told to do. In a control row, where the interface does send it, the reading changes. Every row a
+// client may send is played on this machine too, in a copy of the same world, and the two worlds must
+// be the same after the queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -16,8 +19,11 @@
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
 #include "characters/ClsJeuPerso.h"
+#include "base/Hasard.h"
+#include "base/Tableaux.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
+#include "engine/ModDialogue.h"
 #include "engine/state/ClsCommande.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
@@ -151,6 +157,13 @@ struct Monde {
         r.Ajouter(q + ".IA_Cible", c.IA_Cible);
         r.Ajouter(q + ".Attitude", c.Attitude);
         r.Ajouter(q + ".Formation", c.Formation);
+        r.Ajouter(q + ".IndicePerso", c.IndicePerso);
+        r.Ajouter(q + ".IndiceMaison", c.IndiceMaison);
+        r.Ajouter(q + ".IndiceChateau", c.IndiceChateau);
+        r.Ajouter(q + ".NumeroChef", c.NumeroChef);
+        r.Ajouter(q + ".ChefDecalageX", c.ChefDecalageX);
+        r.Ajouter(q + ".ChefDecalageY", c.ChefDecalageY);
+        r.Ajouter(q + ".ChefPositionY", c.ChefPositionY);
         r.Ajouter(q + ".ChefPositionX", c.ChefPositionX);
         r.Ajouter(q + ".EtatFabricationObjet", c.EtatFabricationObjet);
         r.Ajouter(q + ".Commentaires", static_cast<double>(std::hash<std::string>{}(c.Definir_Commentaires()) % 1000003));
@@ -264,6 +277,45 @@ void ChefMort(Monde& w) {
     Mort(w);
 }
 int32_t Soldat(Monde& w) { return w.e.Persos.Nombre() - 1; }
+// The soldier walking off towards x 900.
+void ChefEnMarche(Monde& w) {
+    Chef(w);
+    w.e.Persos(Soldat(w)).Aller_A(900, 560, true);
+}
+// The soldier with its AI off, as a selection leaves it.
+void ChefSansIA(Monde& w) {
+    Chef(w);
+    w.e.Persos(Soldat(w)).IA = false;
+}
+// The soldier holding an order on a target.
+Etape ChefAvecOrdre(int16_t ordre, int32_t Monde::*cible) {
+    return [=](Monde& w) {
+        Chef(w);
+        w.e.Persos(Soldat(w)).IA_Ordre = ordre;
+        w.e.Persos(Soldat(w)).IA_Cible = static_cast<int16_t>(w.*cible);
+    };
+}
+// The player's selection: the soldier alone.
+ostra::CollectionValeurs<int32_t> Choisis(Monde& w) {
+    ostra::CollectionValeurs<int32_t> s("SoldatsSelectionnes");
+    s.Add(Soldat(w));
+    return s;
+}
+// A ghost out of its own house of the type.
+Etape FantomeDehors(const char* type) {
+    return [=](Monde& w) {
+        SaMaison(w, type);
+        Sorti(w);
+        Mort(w);
+    };
+}
+// Selling: a market of c, the team-mate, finished or still being built.
+Etape MarcheAllie(bool construit) {
+    return [=](Monde& w) {
+        Selection(w);
+        w.m.Maison(w.c, TypeNomme(w.P(), "Marché"), 620, 700).Construit = construit;
+    };
+}
 // A's side: a team of its own, as the confirmation box leaves it.
 void SeulContreTous(Monde& w) { w.Perso().Attaquer_Allies(true); }
 void Marche(Monde& w) { w.Perso().Definir_Argent(4010); }
@@ -272,8 +324,27 @@ void Lanceur(Monde& w) { w.Perso().LanceProjectile = 0; }
 Records R(const std::function<void(Monde&)>& ecrivain) {
     return [ecrivain](Monde& w) { return w.Ecrire([&] { ecrivain(w); }); };
 }
+// The squad's records without the leader's line: a selection is never sent at its own side, so a
+// client writes these by hand.
+Records SansParole(Records r) {
+    return [=](Monde& w) {
+        std::vector<ClsCommande> v = r(w);
+        v.erase(std::remove_if(v.begin(), v.end(), [](const ClsCommande& c) { return c.Categorie == 16; }), v.end());
+        return v;
+    };
+}
 Records Brut(int16_t code, std::function<std::string(Monde&)> v1, std::function<std::string(Monde&)> v2 = {}) {
     return [=](Monde& w) { return std::vector<ClsCommande>{ClsCommande{code, w.a, v1(w), v2 ? v2(w) : std::string()}}; };
+}
+// A soldier's AI order and its target, as a client may write them by hand (ordre −1: no order, the
+// target alone; cible nullptr: the order alone).
+Records PourSoldat(int16_t ordre, int32_t Monde::*cible) {
+    return [=](Monde& w) {
+        std::vector<ClsCommande> r;
+        if (ordre >= 0) r.push_back(ClsCommande{15, Soldat(w), MC::Texte(int32_t{ordre}), ""});
+        if (cible != nullptr) r.push_back(ClsCommande{20, Soldat(w), MC::Texte(w.*cible), ""});
+        return r;
+    };
 }
 std::string T(int32_t n) { return MC::Texte(n); }
 
@@ -285,6 +356,10 @@ const std::vector<Ligne>& Table() {
         {1, "a ghost to a deposit", Mort, R([](Monde& w) { MC::Commande_Aller_Ressource(w.a, w.gisement); }), A::Refus},
         {2, "home to the castle", Rien, R([](Monde& w) { MC::Commande_Rentrer_Chateau(w.a); }), A::Controle},
         {3, "into the own house", MenuiserieSorti, R([](Monde& w) { MC::Commande_Rentrer_Maison(w.a, false); }), A::Controle},
+        {3, "a ghost home to its own temple", FantomeDehors("Temple"),
+         R([](Monde& w) { MC::Commande_Rentrer_Maison(w.a, false); }), A::Controle},
+        {3, "a ghost home to its own workshop", FantomeDehors("Menuiserie"),
+         R([](Monde& w) { MC::Commande_Rentrer_Maison(w.a, false); }), A::Refus},
         {4, "a workshop laid on free ground", Rien,
          R([](Monde& w) { MC::Commande_Creer_Maison(w.a, 600, 260, TypeNomme(w.P(), "Menuiserie")); }), A::Controle},
         {4, "a workshop laid by a ghost", Mort,
@@ -311,7 +386,18 @@ const std::vector<Ligne>& Table() {
         {13, "the cursor emptied", [](Monde& w) { w.Perso().ObjetSelectionne = 0; }, R([](Monde& w) { MC::Commande_ObjetSelectionne(w.a, -1); }),
          A::Controle},
         {14, "a soldier's place in the group", Chef, R([](Monde& w) { MC::Commande_ChefPosition(Soldat(w), 400, 600); }), A::Controle},
-        {15, "a soldier's AI order", Chef, R([](Monde& w) { MC::Commande_IA_Ordre(Soldat(w), 4); }), A::Controle},
+        {15, "a soldier sent to escort a team-mate", Chef,
+         R([](Monde& w) { ModDialogue::Proteger_Perso_Selection(w.Perso(), Choisis(w), w.b); }), A::Controle},
+        {15, "a soldier's order dropped", ChefAvecOrdre(1, &Monde::x), PourSoldat(0, nullptr), A::Controle},
+        {15, "a soldier sent to escort an enemy", Chef, PourSoldat(4, &Monde::x), A::Refus},
+        {15, "a soldier sent to escort its own leader", Chef, PourSoldat(4, &Monde::a), A::Refus},
+        {15, "a soldier sent at a team-mate", Chef, PourSoldat(1, &Monde::b), A::Refus},
+        {15, "a soldier sent at its own leader", Chef, PourSoldat(1, &Monde::a), A::Refus},
+        {15, "a soldier sent at a team-mate's temple", Chef, PourSoldat(2, &Monde::b), A::Refus},
+        {15, "a soldier sent at its own fief's castle", Chef, PourSoldat(3, &Monde::f), A::Refus},
+        {15, "a soldier sent at an allied castle", Chef, PourSoldat(3, &Monde::h), A::Refus},
+        {15, "a soldier's attack order alone on the team-mate it escorts", ChefAvecOrdre(4, &Monde::b), PourSoldat(1, nullptr),
+         A::Refus},
         {16, "a line of the character", Rien, R([](Monde& w) { MC::Commande_Commentaires(w.a, "Holà"); }), A::Controle},
         {17, "the selection taken to the own castle", Selection, R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.f, false); }),
          A::Controle},
@@ -319,6 +405,10 @@ const std::vector<Ligne>& Table() {
          A::Refus},
         {17, "the selection taken to an enemy's market", Selection, R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.y, true); }),
          A::Refus},
+        {17, "the selection taken to a team-mate's market", MarcheAllie(true),
+         R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.c, true); }), A::Controle},
+        {17, "the selection taken to a team-mate's market still being built", MarcheAllie(false),
+         R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.c, true); }), A::Refus},
         {17, "the selection taken by a ghost", SelectionMort, R([](Monde& w) { MC::Commande_Aller_Vendre(w.a, w.f, false); }), A::Refus},
         {18, "to a team-mate's temple", Rien, R([](Monde& w) { MC::Commande_Aller_Maison(w.a, w.b, false); }), A::Controle},
         {18, "a ghost to a team-mate's temple", Mort, R([](Monde& w) { MC::Commande_Aller_Maison(w.a, w.b, false); }), A::Controle},
@@ -329,7 +419,15 @@ const std::vector<Ligne>& Table() {
         {19, "to an allied castle", Rien, R([](Monde& w) { MC::Commande_Aller_Chateau(w.a, static_cast<int16_t>(w.h)); }), A::Controle},
         {19, "to an enemy castle", Rien, R([](Monde& w) { MC::Commande_Aller_Chateau(w.a, static_cast<int16_t>(w.g)); }), A::Refus},
         {19, "a ghost to an allied castle", Mort, R([](Monde& w) { MC::Commande_Aller_Chateau(w.a, static_cast<int16_t>(w.h)); }), A::Refus},
-        {20, "a soldier's AI target", Chef, R([](Monde& w) { MC::Commande_IA_Cible(Soldat(w), w.x); }), A::Controle},
+        {20, "a soldier's AI target", Chef, R([](Monde& w) {
+             MC::Commande_IA_Ordre(Soldat(w), 1);
+             MC::Commande_IA_Cible(Soldat(w), w.x);
+         }),
+         A::Controle},
+        {20, "a soldier's target without an order", Chef, PourSoldat(-1, &Monde::x), A::Refus},
+        {20, "a soldier's target moved from an enemy onto a team-mate", ChefAvecOrdre(1, &Monde::x), PourSoldat(-1, &Monde::b),
+         A::Refus},
+        {20, "a soldier's escort moved onto an enemy", ChefAvecOrdre(4, &Monde::b), PourSoldat(-1, &Monde::x), A::Refus},
         {21, "an enemy attacked", Rien, R([](Monde& w) { MC::Commande_Attaquer_Perso(w.a, w.x); }), A::Controle},
         {21, "a team-mate attacked", Rien, R([](Monde& w) { MC::Commande_Attaquer_Perso(w.a, w.b); }), A::Refus},
         {21, "itself attacked", SeulContreTous, R([](Monde& w) { MC::Commande_Attaquer_Perso(w.a, w.a); }), A::Refus},
@@ -468,6 +566,35 @@ const std::vector<Ligne>& Table() {
         {85, "the riches word from a client", Marche, R([](Monde& w) { MC::Commande_Richesse(w.a); }), A::Refus},
         {86, "the hour word", Rien, R([](Monde& w) { MC::Commande_Heure(w.a, 3); }), A::Controle, Par::Local},
         {86, "the hour word from a client", Rien, R([](Monde& w) { MC::Commande_Heure(w.a, 3); }), A::Refus},
+        // The squad's orders, as the selection's map clicks, buttons and keys write them for each soldier.
+        {0, "a selected soldier sent where the map is clicked", Chef,
+         R([](Monde& w) { ModDialogue::Deplacer_Selection(w.Perso(), Choisis(w), 600, 300); }), A::Controle},
+        {6, "the soldiers' AI switched on", ChefSansIA, R([](Monde& w) { ModDialogue::Definir_IA_Soldats(w.a, true); }),
+         A::Controle},
+        {50, "a selected soldier stopped", ChefEnMarche, R([](Monde& w) { ModDialogue::Arreter_Soldats(w.a, true, Choisis(w)); }),
+         A::Controle},
+        {50, "the soldiers stopped", ChefEnMarche, R([](Monde& w) { ModDialogue::Arreter_Soldats(w.a, false, Choisis(w)); }),
+         A::Controle},
+        {78, "a selected soldier's attitude", ChefSansIA, R([](Monde& w) {
+             // As the attitude buttons and keys write it.
+             ModDialogue::Definir_IA_Soldats(w.a, true);
+             MC::Commande_Attitude(Soldat(w), 1);
+         }),
+         A::Controle},
+        {21, "a selected soldier sent at an enemy", Chef,
+         R([](Monde& w) { ModDialogue::Attaquer_Perso_Selection(w.Perso(), Choisis(w), w.x); }), A::Controle},
+        {21, "a selected soldier sent at a team-mate", Chef,
+         SansParole(R([](Monde& w) { ModDialogue::Attaquer_Perso_Selection(w.Perso(), Choisis(w), w.b); })), A::Refus},
+        {21, "a selected soldier sent at its own leader", Chef,
+         SansParole(R([](Monde& w) { ModDialogue::Attaquer_Perso_Selection(w.Perso(), Choisis(w), w.a); })), A::Refus},
+        {22, "a selected soldier sent at an enemy's house", Chef,
+         R([](Monde& w) { ModDialogue::Attaquer_Maison_Selection(w.Perso(), Choisis(w), w.x); }), A::Controle},
+        {22, "a selected soldier sent at a team-mate's temple", Chef,
+         SansParole(R([](Monde& w) { ModDialogue::Attaquer_Maison_Selection(w.Perso(), Choisis(w), w.b); })), A::Refus},
+        {23, "a selected soldier sent at an enemy castle", Chef,
+         R([](Monde& w) { ModDialogue::Attaquer_Chateau_Selection(w.Perso(), Choisis(w), w.g); }), A::Controle},
+        {23, "a selected soldier sent at its own fief's castle", Chef,
+         SansParole(R([](Monde& w) { ModDialogue::Attaquer_Chateau_Selection(w.Perso(), Choisis(w), w.f); })), A::Refus},
     };
     return t;
 }
@@ -478,6 +605,8 @@ bool AutreTable(int16_t code) { return code == 10 || (code >= 65 && code <= 76) 
 // One row in a fresh world, from the row's sender or from `par`: the reading before the records and
 // after the queue has run.
 std::pair<::essai::ReleveBiens, ::essai::ReleveBiens> Jouer(const Ligne& l, Par par) {
+    // The same draws in every world: a soldier's acknowledgement is drawn when its record is written.
+    ostra::Hasard::Reinitialiser();
     Monde w;
     l.preparer(w);
     const std::vector<ClsCommande> records = l.records(w);
@@ -498,15 +627,148 @@ TEST(AutoriteEtat, EveryOrderRunsOnlyInAStateItsInterfaceSendsItIn) {
         const auto [avant, apres] = Jouer(l, l.par);
         if (l.attendu == Attendu::Controle) {
             EXPECT_FALSE(apres == avant) << "the order changed nothing where its interface sends it";
-            continue;
+        } else {
+            EXPECT_TRUE(apres == avant) << avant.Difference(apres);
         }
-        EXPECT_TRUE(apres == avant) << avant.Difference(apres);
-        // The same records given on this machine (a second player on one screen) are refused when
-        // they run, where a client may send them at all.
+        // The hidden words of the chat line (85, 86) and the kill key (36) are the local game's: a
+        // client's are refused on arrival, as their rows say.
         if (!MC::Definition(l.code)->Distant) continue;
+        // The same records given on this machine (the local player, or the second player on one
+        // screen), in a fresh copy of the same world, leave the same world after the queue has run as
+        // from a client: the same orders run or refused, the same goods, titles, lives, places, teams,
+        // fiefs, effects and buildings, and each character told the same (its action and targets,
+        // destination, AI switch, order and target, attitude, place in its group, speech).
         SCOPED_TRACE("given on this machine");
-        const auto [avantLocal, apresLocal] = Jouer(l, Par::Local);
-        EXPECT_TRUE(apresLocal == avantLocal) << avantLocal.Difference(apresLocal);
+        const auto [avantLocal, local] = Jouer(l, Par::Local);
+        ASSERT_TRUE(avantLocal == avant) << "two copies of the world differ: " << avant.Difference(avantLocal);
+        EXPECT_TRUE(local == apres) << "from a client, then on this machine: " << apres.Difference(local);
+    }
+}
+
+// A client's squad obeys it as the local player's does: the attitude buttons set a selected soldier's
+// attitude, the stop button stops a walking soldier where it stands, a click on the map sends the
+// selected soldier there at its place in the group, and the selection's attack sends it at an enemy.
+TEST(AutoriteEtat, AClientsSquadObeysItAsALocalPlayersSquadDoes) {
+    for (Par par : {Par::Client, Par::Local}) {
+        SCOPED_TRACE(par == Par::Client ? "from a client" : "on this machine");
+        const auto donner = [par](Monde& w, const std::function<void()>& ecrivain) {
+            const std::vector<ClsCommande> r = w.Ecrire(ecrivain);
+            if (par == Par::Client)
+                w.Envoyer(r);
+            else
+                w.e.Commandes.assign(r.begin(), r.end());
+            MC::Executer_Commandes();
+        };
+        {
+            Monde w;
+            ChefSansIA(w);
+            const ClsJeuPerso& s = w.e.Persos(Soldat(w));
+            donner(w, [&] {
+                ModDialogue::Definir_IA_Soldats(w.a, true);
+                MC::Commande_Attitude(Soldat(w), 2);
+            });
+            EXPECT_EQ(s.Attitude, 2);
+            EXPECT_TRUE(s.IA);
+        }
+        {
+            Monde w;
+            ChefEnMarche(w);
+            const ClsJeuPerso& s = w.e.Persos(Soldat(w));
+            ASSERT_EQ(s.DirectionX, 900);
+            donner(w, [&] { ModDialogue::Arreter_Soldats(w.a, true, Choisis(w)); });
+            EXPECT_EQ(s.DirectionX, s.PositionX) << "the stopped soldier walks on";
+            EXPECT_EQ(s.DirectionY, s.PositionY);
+        }
+        {
+            Monde w;
+            Chef(w);
+            ClsJeuPerso& s = w.e.Persos(Soldat(w));
+            s.ChefDecalageX = 24;
+            s.ChefDecalageY = -24;
+            donner(w, [&] { ModDialogue::Deplacer_Selection(w.Perso(), Choisis(w), 600, 300); });
+            EXPECT_EQ(s.DirectionX, 624) << "the soldier stays by its leader";
+            EXPECT_EQ(s.DirectionY, 276);
+            EXPECT_EQ(s.ChefPositionX, 624);
+        }
+        {
+            Monde w;
+            Chef(w);
+            const ClsJeuPerso& s = w.e.Persos(Soldat(w));
+            donner(w, [&] { ModDialogue::Attaquer_Perso_Selection(w.Perso(), Choisis(w), w.x); });
+            EXPECT_EQ(s.IA_Ordre, 1);
+            EXPECT_EQ(s.IA_Cible, w.x);
+            EXPECT_EQ(s.IndicePerso, w.x);
+            EXPECT_NE(s.Action, 0);
+        }
+    }
+}
+
+// A client's soldier is sent at nothing of its own side, however the records are written: not at a
+// team-mate, not at its leader, not at a team-mate's temple, not at its own fief's castle; nor set to
+// escort an enemy. The enemy ones run. The same on this machine.
+TEST(AutoriteEtat, ASoldierIsSentAtEnemiesOnlyAndEscortsATeamMate) {
+    struct Cas {
+        const char* quoi;
+        int16_t ordre;
+        int32_t Monde::*cible;
+        bool pris;
+    };
+    const std::vector<Cas> table = {
+        {"at a team-mate", 1, &Monde::b, false},         {"at its leader", 1, &Monde::a, false},
+        {"at a team-mate's temple", 2, &Monde::b, false}, {"at its own castle", 3, &Monde::f, false},
+        {"escorting an enemy", 4, &Monde::x, false},      {"at an enemy", 1, &Monde::x, true},
+        {"at an enemy's temple", 2, &Monde::x, true},     {"at an enemy castle", 3, &Monde::g, true},
+        {"escorting a team-mate", 4, &Monde::b, true},
+    };
+    for (const Cas& c : table) {
+        for (Par par : {Par::Client, Par::Local}) {
+            SCOPED_TRACE(std::string(c.quoi) + (par == Par::Client ? " (client)" : " (this machine)"));
+            Monde w;
+            Chef(w);
+            const std::vector<ClsCommande> r = PourSoldat(c.ordre, c.cible)(w);
+            if (par == Par::Client)
+                w.Envoyer(r);
+            else
+                w.e.Commandes.assign(r.begin(), r.end());
+            MC::Executer_Commandes();
+            const ClsJeuPerso& s = w.e.Persos(Soldat(w));
+            if (c.pris) {
+                EXPECT_EQ(s.IA_Ordre, c.ordre);
+                EXPECT_EQ(s.IA_Cible, w.*c.cible);
+            } else {
+                EXPECT_EQ(s.IA_Ordre, 0);
+                EXPECT_EQ(s.IA_Cible, 0);
+            }
+        }
+    }
+}
+
+// What the interface never writes for a soldier stays refused for it from a client: the squad code
+// names a soldier only in its own orders (walk, AI switch, place, AI order and target, speech,
+// attacks, stop, attitude). On this machine no window, key or click writes these for a soldier either;
+// the queue itself does not know who wrote a record, so only the receiver refuses them.
+TEST(AutoriteEtat, AClientGivesItsSoldiersOnlyTheSquadsOrders) {
+    const std::vector<std::function<ClsCommande(Monde&)>> table = {
+        [](Monde& w) { return ClsCommande{1, Soldat(w), T(w.gisement), ""}; },
+        [](Monde& w) { return ClsCommande{2, Soldat(w), "", ""}; },
+        [](Monde& w) { return ClsCommande{18, Soldat(w), T(w.b), "False"}; },
+        [](Monde& w) { return ClsCommande{24, Soldat(w), "1", ""}; },
+        [](Monde& w) { return ClsCommande{44, Soldat(w), "", ""}; },
+        [](Monde& w) { return ClsCommande{84, Soldat(w), "", ""}; },
+        [](Monde& w) { return ClsCommande{81, Soldat(w), "600", "300"}; },
+    };
+    for (const auto& record : table) {
+        Monde w;
+        Chef(w);
+        const ClsCommande r = record(w);
+        SCOPED_TRACE(r.Categorie);
+        const ::essai::ReleveBiens avant = Relever(w);
+        const int32_t refuses = w.serveur->messages->Refuses();
+        w.Envoyer({r});
+        MC::Executer_Commandes();
+        EXPECT_EQ(w.serveur->messages->Refuses(), refuses + 1);
+        const ::essai::ReleveBiens apres = Relever(w);
+        EXPECT_TRUE(apres == avant) << avant.Difference(apres);
     }
 }
 
@@ -519,8 +781,8 @@ TEST(AutoriteEtat, TheTableWalksEveryOrder) {
         SCOPED_TRACE(d.Numero);
         EXPECT_EQ(controles.count(d.Numero), 1u);
     }
-    for (int16_t c : {1, 4, 9, 11, 12, 17, 18, 19, 21, 22, 23, 24, 25, 27, 29, 30, 31, 33, 34, 35, 36, 37, 38, 40, 42, 44, 47,
-                      48, 57, 58, 59, 60, 61, 62, 63, 64, 81, 83, 84, 85, 86}) {
+    for (int16_t c : {1, 3, 4, 9, 11, 12, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 30, 31, 33, 34, 35, 36, 37, 38, 40,
+                      42, 44, 47, 48, 57, 58, 59, 60, 61, 62, 63, 64, 81, 83, 84, 85, 86}) {
         SCOPED_TRACE(c);
         EXPECT_EQ(refus.count(c), 1u);
     }

@@ -20,6 +20,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
+#include "engine/state/ClsCommande.h"
 #include "engine/state/ApparencesPersos.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
@@ -43,8 +44,8 @@ constexpr int16_t kArc = 1;
 constexpr int16_t kRation = 6;
 constexpr int16_t kEffetTalent = 33;
 
-// What a reading counts besides the goods: the fiefs and their teams, each character's team and its
-// temporary effects.
+// What a reading counts besides the goods: the fiefs and their teams, each character's team, what it
+// was told to do and its temporary effects.
 essai::ReleveBiens Relever(const EtatJeu& e) {
     essai::ReleveBiens r = essai::Relever_Biens(e);
     r.Ajouter("Fiefs", e.Fiefs.Nombre());
@@ -53,12 +54,24 @@ essai::ReleveBiens Relever(const EtatJeu& e) {
         const ClsJeuPerso& c = e.Persos(i);
         const std::string q = "Persos(" + std::to_string(i) + ")";
         r.Ajouter(q + ".NumeroEquipe", c.NumeroEquipe);
+        r.Ajouter(q + ".Action", c.Action);
+        r.Ajouter(q + ".DirectionX", c.DirectionX);
+        r.Ajouter(q + ".DirectionY", c.DirectionY);
+        r.Ajouter(q + ".IA_Ordre", c.IA_Ordre);
+        r.Ajouter(q + ".Attitude", c.Attitude);
         r.Ajouter(q + ".EffetsTemp", c.Nombre_EffetsTemp());
         for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k) {
             r.Ajouter(q + ".Effet" + std::to_string(k), c.Definir_EffetTemp_Numero(k));
             r.Ajouter(q + ".EffetProprietaire" + std::to_string(k), c.Definir_EffetTemp_Proprietaire(k));
         }
     }
+    return r;
+}
+
+// What changed between two readings of the same world, value by value.
+std::vector<double> Ecart(const essai::ReleveBiens& avant, const essai::ReleveBiens& apres) {
+    std::vector<double> r;
+    for (size_t k = 0; k < avant.valeurs.size() && k < apres.valeurs.size(); ++k) r.push_back(apres.valeurs[k] - avant.valeurs[k]);
     return r;
 }
 
@@ -252,23 +265,44 @@ TEST_F(AutoriteObjets, EachObjectMoveEffectAndHiddenWordRunsOnlyWhereItsInterfac
     for (int16_t code : {10, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 79, 82}) EXPECT_EQ(vus.count(code), 1u) << code;
     auto& e = monde.Etat();
     for (const Cas& c : table) {
-        const auto essayer = [&](Lieu l, bool permis) {
-            SCOPED_TRACE(std::to_string(c.code) + ", " + c.forme + ", " + Nom(l));
+        const auto preparer = [&](Lieu l) {
             Remettre();
             Placer(Anne(), l, marche);
             Anne().ObjetSelectionne = c.curseur;
             if (c.equipe) Anne().Objet_Equipes_Type(0, kGourdin);
             if (c.slot1 >= 0) Anne().Objet_Inventaire_Charger(1, c.slot1, monde.Parametres());
+        };
+        const auto essayer = [&](Lieu l, bool permis) {
+            SCOPED_TRACE(std::to_string(c.code) + ", " + c.forme + ", " + Nom(l));
+            preparer(l);
             const essai::ReleveBiens avant = Relever(e);
             const int32_t objets = NombreObjets(e);
             Tick(c.records);
             const essai::ReleveBiens apres = Relever(e);
             if (!permis) {
                 EXPECT_TRUE(apres == avant) << avant.Difference(apres);
-                return;
+            } else {
+                EXPECT_FALSE(apres == avant) << "nothing moved";
+                EXPECT_EQ(NombreObjets(e), objets - c.objetsVendus);
             }
-            EXPECT_FALSE(apres == avant) << "nothing moved";
-            EXPECT_EQ(NombreObjets(e), objets - c.objetsVendus);
+            // The same records given on this machine (the local player's windows, or the second player
+            // on one screen) change the world as they do from a client; the new fief's word is the
+            // local game's alone. The fixture's fiefs keep what earlier rows sold them: the changes are
+            // compared.
+            if (ModCommandes::Definition(c.code)->Distant) {
+                const std::vector<double> client = Ecart(avant, apres);
+                preparer(l);
+                const essai::ReleveBiens avantLocal = Relever(e);
+                const auto texte = [](const std::string& t) { return t == " " ? std::string() : t; };
+                for (const MessageReseau& m : c.records)
+                    e.Commandes.push_back(ClsCommande{m.Categorie2, m.Indice1, texte(m.Var1), texte(m.Var2)});
+                ModCommandes::Executer_Commandes();
+                const essai::ReleveBiens apresLocal = Relever(e);
+                const std::vector<double> local = Ecart(avantLocal, apresLocal);
+                for (size_t k = 0; k < client.size() && k < local.size(); ++k)
+                    EXPECT_EQ(client[k], local[k]) << apres.noms[k] << ", from a client, then on this machine";
+                EXPECT_EQ(client.size(), local.size());
+            }
         };
         for (Lieu l : c.refuses) essayer(l, false);
         for (Lieu l : c.permis) essayer(l, true);
@@ -296,6 +330,16 @@ TEST_F(AutoriteObjets, ARefusedMoveLeavesItsFollowUpNothingToEmpty) {
     Tick({{13, 73, 0, 0, "0", std::to_string(kArc)}, {13, 65, 0, 0, "-1", " "}});
     EXPECT_EQ(A.ObjetSelectionne, -1);
     EXPECT_EQ(monde.Etat().Maisons(0).Definir_ObjetsInventaire(0), kArc);
+    // At home, the house side's quick move of an object the house does not hold (a club; its slot 2
+    // holds the bow) is refused on arrival, and the emptying of slot 2 written with it goes with it:
+    // the bow is neither in the inventory nor destroyed.
+    Remettre();
+    A.DansSaMaison = true;
+    const essai::ReleveBiens avant = Relever(monde.Etat());
+    Tick({{13, 75, 0, 0, std::to_string(kGourdin), " "}, {13, 67, 0, 0, "2", " "}});
+    EXPECT_EQ(monde.Etat().Maisons(0).Definir_ObjetsInventaire(2), kArc);
+    const essai::ReleveBiens apres = Relever(monde.Etat());
+    EXPECT_TRUE(apres == avant) << avant.Difference(apres);
 }
 
 // The window's and the map's orders given at home, run once the character is no longer there (an order

@@ -180,7 +180,7 @@ TEST_F(Autorite, EveryForbiddenRecordOfAClientIsRefusedLoggedAndLeavesTheWorldAs
     const std::vector<Cas> table = {
         {"a command for another player's character", {13, 0, 1, 0, "10", "10"}},
         {"a command for nobody's character", {13, 0, 3, 0, "10", "10"}},
-        {"a walk for a soldier (only leaders' orders reach soldiers)", {13, 0, 2, 0, "10", "10"}},
+        {"the way home for a soldier (only the squad's orders reach soldiers)", {13, 2, 2, 0, "", ""}},
         {"killing any character", {13, 36, 0, 0, "1", ""}},
         {"an object made from nothing", {13, 71, 0, 0, "1", ""}},
         {"a command no table lists", {13, 999, 0, 0, "", ""}},

@@ -375,6 +375,26 @@ TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
     }
 }
 
+// A ghost's keys send it home only to a temple: the home key, and the context key over its own house,
+// give order 3 to the ghost of a temple and nothing to the ghost of a workshop.
+TEST(OrdresTable, AGhostsKeysSendItHomeOnlyToATemple) {
+    for (const char* type : {"Temple", "Menuiserie"}) {
+        for (bool contexte : {false, true}) {
+            SCOPED_TRACE(std::string(type) + (contexte ? ", the context key" : ", the home key"));
+            Monde w;
+            SaMaison(w, type);
+            Dehors(w);
+            w.A().PositionX = 120;
+            w.A().PositionY = 120;
+            w.A().Vie = 0;
+            w.Touche(contexte ? w.touches->ToucheAction : w.touches->ToucheRetourMaison);
+            size_t n = 0;
+            for (const ClsCommande& c : w.e.Commandes) n += c.Categorie == 3 ? 1 : 0;
+            EXPECT_EQ(n, std::string(type) == "Temple" ? 1u : 0u);
+        }
+    }
+}
+
 // The records are those the row's input gives while the character still may; the character then
 // fails the condition, and a client playing it sends them to the server.
 TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatFailsItChangesNothing) {
