@@ -1,0 +1,233 @@
+// A player leaving a running game and coming back, over the loopback through the server's receiver and
+// the client's own join: its character waits in the world with what it holds and the same name takes
+// it back, so that no round of leaving and joining makes goods; and what each join and leave sets of
+// the character (its player, fief, team, leader, squad, castle) names what is true afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BiensMonde.h"
+#include "PartieBoucle.h"
+#include "ReleveBiens.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+#include "net/ModPartieReseau.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuTresors.h"
+
+namespace {
+
+class ArriveesDeparts : public testing::Test {
+public:
+    PartieBoucle partie{32, 24};
+    EtatJeu& S = partie.monde.Etat();
+    int32_t f0 = 0, f1 = 0;
+
+    void SetUp() override {
+        MondeTest& m = partie.monde;
+        f0 = m.Fief(0);
+        f1 = m.Fief(0);
+        S.Chateaux(f0).PositionX = 64;
+        S.Chateaux(f0).PositionY = 64;
+        S.Chateaux(f1).PositionX = 640;
+        S.Chateaux(f1).PositionY = 400;
+        for (int32_t f : {f0, f1}) {
+            S.Chateaux(f).MaxVie = 800;
+            S.Chateaux(f).Definir_Vie(800);
+        }
+        // The server player's character and two villagers.
+        m.Perso(0, 300, 200, f0);
+        S.NumeroPersoJoueur = 0;
+        S.Persos(0).Joueur = S.Reseau->PlayerID;
+        m.Perso(0, 340, 220, f1);
+        m.Perso(0, 380, 240, f1);
+        // A new world of the first preset ("Modestes"): 300 coins and 10 of each building resource.
+        S.Partie->IndiceMode = 1;
+        S.Partie->RessourcesDeDepart = 0;
+    }
+
+    // A new peer joins as `nom`, its character told to be of fief `fief`; returns the server's index
+    // of its character.
+    PartieBoucle::Pair& Joindre(const std::string& nom, int32_t fief) {
+        PartieBoucle::Pair& c = partie.NouveauClient(nom);
+        partie.Avec(c, [&] { c.Etat().Persos(c.Etat().NumeroPersoJoueur).NumeroFief = fief; });
+        EXPECT_TRUE(partie.Rejoindre(c));
+        partie.Tick();
+        return c;
+    }
+    // The peer leaves the game as its engine does when its game ends (1/14); the server reads it.
+    void Partir(PartieBoucle::Pair& c) {
+        partie.Avec(c, [] { ModPartieReseau::Quitter_Partie(); });
+        c.enJeu = false;
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        partie.Tick();
+    }
+    int32_t Indice(PartieBoucle::Pair& c) { return c.Etat().NumerosPersosJoueurs.at(0); }
+};
+
+// Three leaves and joins of one player leave the world's goods as one join does: no second start
+// (the preset's 300 coins and 10 wood and stone, the human's club, 5 wood and 10 food), and what the
+// character held waits with it rather than in a pile anyone may take.
+TEST_F(ArriveesDeparts, LeavingAndJoiningAgainMakesNoGoods) {
+    PartieBoucle::Pair* anne = &Joindre("Anne", f0);
+    const int32_t k = Indice(*anne);
+    ASSERT_EQ(S.Persos(k).Nom, "Anne");
+    ASSERT_DOUBLE_EQ(S.Persos(k).Definir_Argent(), 300);  // the preset's start, once
+    // What she made of it meanwhile.
+    S.Persos(k).Definir_Argent(275);
+    S.Persos(k).Definir_ressources(0, 3);
+    const essai::ReleveBiens une = essai::Relever_Biens(S);
+    const BiensMonde biensUne = BiensMonde::Compter(S);
+    const int32_t persos = S.Persos.Nombre();
+    const int32_t tas = S.Tresors.Count();
+
+    for (int tour = 0; tour < 3; ++tour) {
+        SCOPED_TRACE("round " + std::to_string(tour + 1));
+        Partir(*anne);
+        // Waiting, nobody's, with all it holds.
+        EXPECT_EQ(S.Persos(k).Joueur, 0);
+        EXPECT_TRUE(S.Persos(k).Vivant());
+        EXPECT_EQ(S.ComMessages->PersosGardes().count(k), 1u);
+        EXPECT_TRUE(essai::Relever_Biens(S) == une) << une.Difference(essai::Relever_Biens(S));
+        anne = &Joindre("Anne", f0);
+        EXPECT_EQ(Indice(*anne), k);
+        EXPECT_EQ(S.Persos(k).Joueur, anne->Id());
+    }
+    const essai::ReleveBiens quatre = essai::Relever_Biens(S);
+    EXPECT_TRUE(quatre == une) << une.Difference(quatre);
+    const BiensMonde biensQuatre = BiensMonde::Compter(S);
+    EXPECT_DOUBLE_EQ(biensQuatre.argent, biensUne.argent);
+    EXPECT_EQ(biensQuatre.ressources, biensUne.ressources);
+    EXPECT_EQ(biensQuatre.objets, biensUne.objets);
+    EXPECT_EQ(S.Persos.Nombre(), persos);
+    EXPECT_EQ(S.Tresors.Count(), tas);
+
+    // The client's side: its own character as the server holds it.
+    partie.Tick();
+    partie.Avec(*anne, [] { ModPartieReseau::Echanges_Tick(); });
+    partie.Avec(partie.Serveur(), [] { ModPartieReseau::Echanges_Tick(); });
+    partie.Avec(*anne, [] { ModPartieReseau::Echanges_Tick(); });
+    const ClsJeuPerso& vue = anne->Etat().Persos(k);
+    EXPECT_EQ(vue.Nom, "Anne");
+    EXPECT_DOUBLE_EQ(vue.Definir_Argent(), 275);
+    EXPECT_DOUBLE_EQ(vue.Definir_ressources(0), 3);
+
+    // Another name is another character, with a start of its own.
+    PartieBoucle::Pair& bruno = Joindre("Bruno", f0);
+    EXPECT_EQ(Indice(bruno), persos);
+    EXPECT_DOUBLE_EQ(S.Persos(persos).Definir_Argent(), 300);
+}
+
+// A player that leaves while its character is still on its way (before its last message) never played
+// it: the character goes as the server made it, and nothing it was given stays behind.
+TEST_F(ArriveesDeparts, ACharacterLeftOnItsWayLeavesNothingBehind) {
+    PartieBoucle::Pair& a = partie.NouveauClient("Anne");
+    const BiensMonde avant = BiensMonde::Compter(S);
+    const int32_t tas = S.Tresors.Count();
+    for (int tour = 0; tour < 3; ++tour) {
+        partie.Avec(a, [&] { a.Etat().ComMessages->Infos_Perso_IndiceNouveau("Anne", a.Id()); });
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        ASSERT_EQ(S.ComMessages->JoinsEnCours().count(a.Id()), 1u);
+        const int32_t k = S.ComMessages->JoinsEnCours().at(a.Id());
+        partie.Avec(a, [&] { a.Etat().ComMessages->Infos_Perso_IndiceSupprimer(a.Id()); });
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        EXPECT_EQ(S.Persos(k).Joueur, 0);
+        EXPECT_FALSE(S.Persos(k).Vivant());
+        EXPECT_TRUE(S.Persos(k).Invocation());
+        EXPECT_EQ(S.ComMessages->PersosGardes().count(k), 0u);
+    }
+    const BiensMonde apres = BiensMonde::Compter(S);
+    EXPECT_EQ(S.Tresors.Count(), tas);
+    EXPECT_DOUBLE_EQ(apres.argent, avant.argent);
+    EXPECT_EQ(apres.ressources, avant.ressources);
+    EXPECT_EQ(apres.objets, avant.objets);
+}
+
+// What each join and leave sets of the character, row by row, read afterwards against what is true:
+// the slot's player, the character's fief and team, its leader and its squad's count, the castle it
+// stands in, and its soldiers' leader.
+TEST_F(ArriveesDeparts, AJoinAndALeaveSetEveryIndexAndCountTheyChange) {
+    PartieBoucle::Pair* anne = nullptr;
+    int32_t k = -1;
+    const int32_t soldat = 2;  // a villager of fief f1 that joins Anne's squad
+    struct Attendu {
+        bool joueur;  // held by the peer now (else nobody's)
+        int32_t fief;
+        int16_t equipe;
+        bool dansSonChateau;
+    };
+    struct Ligne {
+        const char* quoi;
+        std::function<void()> faire;
+        Attendu attendu;
+    };
+    const std::vector<Ligne> lignes = {
+        {"a new join, its file's fief the second one",
+         [&] {
+             anne = &Joindre("Anne", f1);
+             k = Indice(*anne);
+         },
+         {true, f1, 2, true}},
+        {"the character leads a soldier and walks out of its castle",
+         [&] {
+             ClsJeuPerso& c = S.Persos(k);
+             S.Persos(soldat).NumeroChef = k;
+             c.NombreSoldats = 1;
+             c.DansSonChateau = false;
+             c.PositionX = 500;
+             c.PositionY = 300;
+         },
+         {true, f1, 2, false}},
+        {"it takes a team of its own, as the action bar's attack on its allies gives it",
+         [&] { S.Persos(k).NumeroEquipe = 9; },
+         {true, f1, 9, false}},
+        {"a leave", [&] { Partir(*anne); }, {false, f1, 9, false}},
+        {"the same name joins again, its file telling the first fief",
+         [&] { anne = &Joindre("Anne", f0); },
+         {true, f1, 9, false}},
+        {"a second leave", [&] { Partir(*anne); }, {false, f1, 9, false}},
+        {"a third join", [&] { anne = &Joindre("Anne", f0); }, {true, f1, 9, false}},
+    };
+    for (const auto& l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        l.faire();
+        ASSERT_TRUE(S.Persos.Contient(k));
+        const ClsJeuPerso& c = S.Persos(k);
+        EXPECT_EQ(c.Joueur, l.attendu.joueur ? anne->Id() : 0);
+        EXPECT_EQ(c.ControleJoueur, l.attendu.joueur);
+        EXPECT_TRUE(c.Vivant());
+        EXPECT_FALSE(c.Invocation());
+        EXPECT_EQ(c.NumeroFief, l.attendu.fief);
+        // Its team is its fief's when it first came, then what it made of it: a return is no new start.
+        EXPECT_EQ(c.NumeroEquipe, l.attendu.equipe);
+        EXPECT_EQ(c.NumeroChef, -1);
+        EXPECT_EQ(c.DansSonChateau, l.attendu.dansSonChateau);
+        if (c.DansSonChateau) {
+            EXPECT_EQ(c.IndiceChateau, c.NumeroFief);
+            EXPECT_EQ(c.DirectionX, c.PositionX);
+            EXPECT_EQ(c.DirectionY, c.PositionY);
+        }
+        // The squad: its soldier still follows it, and its count is that soldier.
+        int32_t suivants = 0;
+        for (const auto& p : S.Persos)
+            if (p.NumeroChef == k && p.Vivant()) ++suivants;
+        EXPECT_EQ(c.NombreSoldats, suivants);
+        // The slot's player: the peer's character is the one the server holds for it.
+        if (l.attendu.joueur) {
+            EXPECT_EQ(Indice(*anne), k);
+            int32_t siens = 0;
+            for (const auto& p : S.Persos) siens += p.Joueur == anne->Id();
+            EXPECT_EQ(siens, 1);
+        }
+    }
+}
+
+}  // namespace
