@@ -512,6 +512,10 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         joins_.erase(join);
         mondesDus_.insert(expediteur);
         Borner_Objets_Join(indice, expediteur);
+        // Its race's free talents and its file's treasures came as objects: they take effect here, as
+        // a local start's do, before its levels and bonuses are worked out.
+        auto& e = ostra::Etat();
+        if (e.Parametres && e.Persos.Contient(indice)) e.Persos(indice).Objets_Utilisation_Automatique(*e.Parametres);
     }
     Appliquer_Monde(m, expediteur);
     // The race, the join's first message, is its character's first race change: the server made the

@@ -1,6 +1,7 @@
 #include "net/ModPartieReseau.h"
 
 #include <string>
+#include <vector>
 
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
@@ -19,6 +20,7 @@
 #include "engine/state/ParametresPartie.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
+#include "saves/ModSavPerso.h"
 #include "world/ClsJeuCartes.h"
 #include "world/state/ClsJeuMonde.h"
 #include "world/ModGenererMonde.h"
@@ -103,6 +105,30 @@ void Abandonner(const std::string& cle) {
     ostra::Dialogues().Message(texte.empty() ? cle : texte, titre, ostra::Icone::Critique);
 }
 
+// The race's talents that cost nothing and the treasures the character's file bought, as objects not
+// yet used: the server, which makes the character of what it is told, uses them at the end of the
+// join as a local start does. Used here, their lasting effects stayed in this world, which the
+// server's whole world replaces, and the character played without them.
+void Donner_Talents(ClsJeuPerso& perso) {
+    auto& e = ostra::Etat();
+    ClsJeuParam& p = *e.Parametres;
+    if (perso.Race < 0 || perso.Race >= p.NombreRaces) return;
+    // A program without the character files' settings has no file to read the treasures from.
+    std::vector<bool> achetes;
+    if (e.SavPerso) ModSavPerso::Lire_Talents(perso, achetes);
+    for (int16_t j = 0; j < p.Race_NombreObjets(perso.Race); ++j) {
+        const int16_t objet = p.Race_Objet(perso.Race, j);
+        const bool gratuit = p.Objet_PrixTalents(objet) <= 0;
+        const bool achete = static_cast<size_t>(j) < achetes.size() && achetes[static_cast<size_t>(j)];
+        if ((!gratuit && !achete) || perso.Objet_NombreType(objet) != 0) continue;
+        if (gratuit && p.Objet_ChangerApparencePerso(objet)) {
+            perso.ChoisirApparence = false;
+            perso.Apparence = 0;
+        }
+        perso.Objet_Ajouter_Inventaire(objet, p, perso.IA_Equiper);
+    }
+}
+
 }  // namespace
 
 bool Rejoindre_Partie() {
@@ -120,7 +146,7 @@ bool Rejoindre_Partie() {
     messages.ArriveeEnCours = true;
     if (e.Persos.Contient(e.NumeroPersoJoueur)) {
         ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
-        perso.Changer_Race_Personnage_Equipement(*e.Parametres);
+        Donner_Talents(perso);
         messages.AttenteIndicePerso = true;
         messages.Infos_Perso_IndiceNouveau(perso.Nom, reseau.PlayerID);
     }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@
 #include "ReleveBiens.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
+#include "config/ModMain.h"
+#include "engine/state/ParametresPartie.h"
+#include "saves/ModSavPerso.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "net/ClsComMessages.h"
@@ -227,6 +232,118 @@ TEST_F(ArriveesDeparts, AJoinAndALeaveSetEveryIndexAndCountTheyChange) {
             for (const auto& p : S.Persos) siens += p.Joueur == anne->Id();
             EXPECT_EQ(siens, 1);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a character is made of, as the same file should give it whichever way it comes into a game.
+struct Portrait {
+    std::vector<std::string> lignes;
+    template <class T>
+    void operator()(const std::string& nom, const T& v) {
+        std::ostringstream o;
+        o << nom << " " << v;
+        lignes.push_back(o.str());
+    }
+    static Portrait De(const ClsJeuPerso& c, const ClsJeuParam& p) {
+        Portrait r;
+        r("Nom", c.Nom);
+        r("Race", c.Race);
+        r("Feminin", c.Feminin);
+        r("NumeroFief", c.NumeroFief);
+        r("NumeroEquipe", c.NumeroEquipe);
+        r("NumeroChef", c.NumeroChef);
+        for (int16_t o = 0; o < p.NombreObjets; ++o)
+            if (c.Objet_NombreType(o) > 0) r("Objet(" + std::to_string(o) + ")", c.Objet_NombreType(o));
+        for (int32_t k = 0; k < p.NombreRessources; ++k) r("ressources(" + std::to_string(k) + ")", c.Definir_ressources(k));
+        r("Argent", c.Definir_Argent());
+        std::multiset<std::string> effets;
+        for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k)
+            effets.insert(std::to_string(c.Definir_EffetTemp_Numero(k)) + "/" + std::to_string(c.Definir_EffetTemp_DureeMax(k)));
+        for (const auto& x : effets) r("Effet", x);
+        r("MaxVie", c.Definir_MaxVie());
+        r("MaxEnergie", c.Definir_MaxEnergie());
+        r("MaxMagie", c.Definir_MaxMagie());
+        r("MaxMoral", c.Definir_MaxMoral());
+        r("MaxAttaque", c.Definir_MaxAttaque());
+        r("MaxDefense", c.Definir_MaxDefense());
+        r("ExpVie", c.ExpVie);
+        r("ExpAttaque", c.ExpAttaque);
+        for (int16_t k = 0; k < c.Nombre_CompetencesSpeciales(); ++k)
+            r("Speciale(" + std::to_string(k) + ")", c.Definir_Niveau_CompetenceSpeciales(k));
+        for (int16_t k = 0; k < c.Nombre_CompetencesRessources(); ++k)
+            r("CompRessource(" + std::to_string(k) + ")", c.Definir_Niveau_CompetenceRessources(k));
+        for (int16_t k = 0; k < c.Nombre_CompetencesServices(); ++k)
+            r("Service(" + std::to_string(k) + ")", c.Definir_Niveau_CompetenceServices(k));
+        for (int16_t k = 0; k < c.Nombre_CompetencesObjets(); ++k)
+            r("CompObjet(" + std::to_string(k) + ")", c.Definir_Niveau_CompetenceObjets(k));
+        return r;
+    }
+};
+
+class MemeFichier : public testing::Test {
+public:
+    PartieBoucle partie{32, 24};
+    EtatJeu& S = partie.monde.Etat();
+};
+
+// The same character file placed locally (the roster of a new world built by ModMain::Preparer_Partie
+// on the server) and joined from a client (the set-up screen's load, then the client's own join through
+// the server's receiver) ends as the same character: the race's kit once, the effects of its race's free
+// talent and of the treasure its file bought, its skills, the preset's goods. What legitimately differs
+// is not compared: its index and place (the roster takes a villager's slot; the join appends one at
+// its castle's door), its player, its looks and AI plan (a local player's character is given a plan
+// to fall back on; the files' appearances are drawn for the display).
+TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) {
+    const DossierTest& d = partie.monde.Dossier();
+    // Character files as the creation screen writes them: the race's free talent ticked (the elf's
+    // archer's eye), and for the human the first treasure bought.
+    d.Ecrire("Sauvegardes/Personnages/Brune.ini", d.Lire("Sauvegardes/Personnages/Aldric.ini") + "[Talents]\nTresor1=1\nTresor2=0\n");
+    d.Ecrire("Sauvegardes/Personnages/Sylve.ini", d.Lire("Sauvegardes/Personnages/Elwen.ini") + "[Talents]\nTresor1=1\n");
+    for (const std::string nom : {"Brune", "Sylve"}) {
+        SCOPED_TRACE(nom);
+        ModSavPerso::Charger_Parametres();
+        auto& c = S.ParametresPartie;
+        c = ParametresPartie{};
+        c.LargeurMonde = 40;
+        c.HauteurMonde = 40;
+        c.NombreRessourcesCarte = 4;
+        c.CoefVieChateaux = 1.0f;
+        c.CoefVitesseResurrection = 1.0f;
+        c.ModePartie = "NouveauMonde";
+        S.Partie->IndiceMode = 1;
+        c.IndiceRessourcesDepart = 0;
+        c.NombreFiefs = 2;
+        c.EquipesFiefs = {1, 2};
+        c.PeuplesFiefs = {0, 0};
+        c.VillageoisFiefs = {2, 2};
+        c.TotalVillageois = 4;
+        c.ListePersonnages = {nom};
+        c.PersonnagesChoisis = {true};
+        c.NomPersoCourant = nom;
+        ModMain::Preparer_Partie();
+        ASSERT_EQ(S.FinPartie, 0);
+        const int32_t local = S.NumeroPersoJoueur;
+        ASSERT_EQ(S.Persos(local).Nom, nom);
+
+        PartieBoucle::Pair& client = partie.NouveauClient(nom);
+        partie.Avec(client, [&] {
+            EtatJeu& e = client.Etat();
+            ModSavPerso::Charger_Parametres();
+            ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+            perso.Init(e.NumeroPersoJoueur, *e.Parametres);
+            ASSERT_TRUE(ModSavPerso::Charger_Perso(nom, perso));
+        });
+        ASSERT_TRUE(partie.Rejoindre(client));
+        const int32_t joint = client.Etat().NumerosPersosJoueurs.at(0);
+        ASSERT_NE(joint, local);
+        EXPECT_EQ(Portrait::De(S.Persos(joint), *S.Parametres).lignes, Portrait::De(S.Persos(local), *S.Parametres).lignes);
+        partie.Avec(client, [] { ModPartieReseau::Quitter_Partie(); });
+        client.enJeu = false;
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
     }
 }
 

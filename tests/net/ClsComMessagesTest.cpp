@@ -636,6 +636,12 @@ TEST_F(Autorite, AJoiningCharacterHoldsNoMoreExperienceOrObjectsThanItsFileCan) 
         EXPECT_EQ(c.Objet_Equipes_Type(slot), objet) << slot;
         ++tenus;
     }
+    // An object of automatic use (a talent) is used at the end of the join, as a local start uses it:
+    // its lasting effect stands for it, once however many were told.
+    if (p.Objet_UtilisationAutomatique(objet)) {
+        EXPECT_LE(c.Nombre_EffetsTemp(), 1);
+        tenus += c.Nombre_EffetsTemp();
+    }
     EXPECT_LE(tenus, 2 * (fois + donne));  // worn and carried, each at most what it could be given
     EXPECT_GE(tenus, 1);
 }
