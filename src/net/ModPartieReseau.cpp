@@ -105,26 +105,18 @@ void Abandonner(const std::string& cle) {
     ostra::Dialogues().Message(texte.empty() ? cle : texte, titre, ostra::Icone::Critique);
 }
 
-// The race's talents that cost nothing and the treasures the character's file bought, as objects not
-// yet used: the server, which makes the character of what it is told, uses them at the end of the
-// join as a local start does. Used here, their lasting effects stayed in this world, which the
+// The talents a local start hands the character (those its file chose, the race's free ones among
+// them as the creation screen ticks them), as objects not yet used: the server, which makes the character of what it is told, uses them at the end
+// of the join as a local start does. Used here, their lasting effects stayed in this world, which the
 // server's whole world replaces, and the character played without them.
 void Donner_Talents(ClsJeuPerso& perso) {
     auto& e = ostra::Etat();
     ClsJeuParam& p = *e.Parametres;
     if (perso.Race < 0 || perso.Race >= p.NombreRaces) return;
-    // A program without the character files' settings has no file to read the treasures from.
-    std::vector<bool> achetes;
-    if (e.SavPerso) ModSavPerso::Lire_Talents(perso, achetes);
-    for (int16_t j = 0; j < p.Race_NombreObjets(perso.Race); ++j) {
-        const int16_t objet = p.Race_Objet(perso.Race, j);
-        const bool gratuit = p.Objet_PrixTalents(objet) <= 0;
-        const bool achete = static_cast<size_t>(j) < achetes.size() && achetes[static_cast<size_t>(j)];
-        if ((!gratuit && !achete) || perso.Objet_NombreType(objet) != 0) continue;
-        if (gratuit && p.Objet_ChangerApparencePerso(objet)) {
-            perso.ChoisirApparence = false;
-            perso.Apparence = 0;
-        }
+    // A program without the character files' settings has no file to read them from.
+    if (!e.SavPerso) return;
+    for (const int16_t objet : ModSavPerso::Talents_Depart(perso)) {
+        if (perso.Objet_NombreType(objet) != 0) continue;
         perso.Objet_Ajouter_Inventaire(objet, p, perso.IA_Equiper);
     }
 }

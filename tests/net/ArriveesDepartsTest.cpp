@@ -4,6 +4,7 @@
 // the character (its player, fief, team, leader, squad, castle) names what is true afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -300,10 +301,12 @@ public:
 TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) {
     const DossierTest& d = partie.monde.Dossier();
     // Character files as the creation screen writes them: the race's free talent ticked (the elf's
-    // archer's eye), and for the human the first treasure bought.
+    // archer's eye), and for the human the first treasure bought; and the game's own files, which tick
+    // no talent: the join then gives none either (its client gave the race's free ones whatever the
+    // file said, which a local start never does).
     d.Ecrire("Sauvegardes/Personnages/Brune.ini", d.Lire("Sauvegardes/Personnages/Aldric.ini") + "[Talents]\nTresor1=1\nTresor2=0\n");
     d.Ecrire("Sauvegardes/Personnages/Sylve.ini", d.Lire("Sauvegardes/Personnages/Elwen.ini") + "[Talents]\nTresor1=1\n");
-    for (const std::string nom : {"Brune", "Sylve"}) {
+    for (const std::string nom : {"Brune", "Sylve", "Aldric", "Elwen"}) {
         SCOPED_TRACE(nom);
         ModSavPerso::Charger_Parametres();
         auto& c = S.ParametresPartie;
@@ -340,7 +343,13 @@ TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) 
         ASSERT_TRUE(partie.Rejoindre(client));
         const int32_t joint = client.Etat().NumerosPersosJoueurs.at(0);
         ASSERT_NE(joint, local);
-        EXPECT_EQ(Portrait::De(S.Persos(joint), *S.Parametres).lignes, Portrait::De(S.Persos(local), *S.Parametres).lignes);
+        const Portrait pj = Portrait::De(S.Persos(joint), *S.Parametres);
+        EXPECT_EQ(pj.lignes, Portrait::De(S.Persos(local), *S.Parametres).lignes);
+        // By hand from the shipped objects (memory numbers): the elf's free talent (36) leaves its lasting
+        // effect 37, the human's treasure Robustesse (32) its effect 33; Aldric bought nothing.
+        const auto effet = [&](const std::string& e) { return std::count(pj.lignes.begin(), pj.lignes.end(), "Effet " + e); };
+        EXPECT_EQ(effet("37/-1"), nom == "Sylve" ? 1 : 0);
+        EXPECT_EQ(effet("33/-1"), nom == "Brune" ? 1 : 0);
         partie.Avec(client, [] { ModPartieReseau::Quitter_Partie(); });
         client.enJeu = false;
         partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
