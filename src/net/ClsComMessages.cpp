@@ -518,6 +518,8 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         if (e.Parametres && e.Persos.Contient(indice)) e.Persos(indice).Objets_Utilisation_Automatique(*e.Parametres);
     }
     Appliquer_Monde(m, expediteur);
+    // Its citizens were counted when the server made it, before its client told its fief.
+    if (m.Categorie2 == 89) liens_->Compter_Citoyens();
     // The race, the join's first message, is its character's first race change: the server made the
     // character of race 0 with race 0's goods, and a race told as a field comes without goods. Its own
     // race's come now and race 0's go (its objects are then the client's, told slot by slot after, and
@@ -733,6 +735,8 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
         it = journalRefus_.erase(it);
     }
     if (e.Parametres) ModCapacitesSpe::Retirer_Persos_Joueur(IDJoueur);
+    // It was counted a citizen when it was made, and now counted dead: it is neither.
+    if (enRoute >= 0) liens_->Compter_Citoyens();
 }
 
 void ClsComMessages::Constater_Departs() {

@@ -77,6 +77,20 @@ public:
         partie.Tick();
     }
     int32_t Indice(PartieBoucle::Pair& c) { return c.Etat().NumerosPersosJoueurs.at(0); }
+    // Each fief counts its citizens now (every character of it that is no summoned creature) and its
+    // dead among them.
+    void VerifierCitoyens() {
+        for (int32_t f = 0; f < S.Fiefs.Nombre(); ++f) {
+            int32_t citoyens = 0, morts = 0;
+            for (const auto& p : S.Persos) {
+                if (p.Invocation() || p.NumeroFief != f) continue;
+                ++citoyens;
+                morts += !p.Vivant();
+            }
+            EXPECT_EQ(S.Fiefs(f).NombreCitoyens, citoyens) << "fief " << f;
+            EXPECT_EQ(S.Fiefs(f).NombreMorts, morts) << "fief " << f;
+        }
+    }
 };
 
 // Three leaves and joins of one player leave the world's goods as one join does: no second start
@@ -149,6 +163,7 @@ TEST_F(ArriveesDeparts, ACharacterLeftOnItsWayLeavesNothingBehind) {
         EXPECT_FALSE(S.Persos(k).Vivant());
         EXPECT_TRUE(S.Persos(k).Invocation());
         EXPECT_EQ(S.ComMessages->PersosGardes().count(k), 0u);
+        VerifierCitoyens();
     }
     const BiensMonde apres = BiensMonde::Compter(S);
     EXPECT_EQ(S.Tresors.Count(), tas);
@@ -159,11 +174,10 @@ TEST_F(ArriveesDeparts, ACharacterLeftOnItsWayLeavesNothingBehind) {
 
 // What each join and leave sets of the character, row by row, read afterwards against what is true:
 // the slot's player, the character's fief and team, its leader and its squad's count, the castle it
-// stands in, and its soldiers' leader.
+// stands in, its soldiers' leader, and its fief's counts of citizens and dead.
 TEST_F(ArriveesDeparts, AJoinAndALeaveSetEveryIndexAndCountTheyChange) {
     PartieBoucle::Pair* anne = nullptr;
     int32_t k = -1;
-    const int32_t soldat = 2;  // a villager of fief f1 that joins Anne's squad
     struct Attendu {
         bool joueur;  // held by the peer now (else nobody's)
         int32_t fief;
@@ -182,10 +196,11 @@ TEST_F(ArriveesDeparts, AJoinAndALeaveSetEveryIndexAndCountTheyChange) {
              k = Indice(*anne);
          },
          {true, f1, 2, true}},
-        {"the character leads a soldier and walks out of its castle",
+        {"the character summons a soldier and walks out of its castle",
          [&] {
-             ClsJeuPerso& c = S.Persos(k);
+             const int32_t soldat = partie.monde.Perso(0, 520, 300, f1);
              S.Persos(soldat).NumeroChef = k;
+             ClsJeuPerso& c = S.Persos(k);
              c.NombreSoldats = 1;
              c.DansSonChateau = false;
              c.PositionX = 500;
@@ -226,6 +241,8 @@ TEST_F(ArriveesDeparts, AJoinAndALeaveSetEveryIndexAndCountTheyChange) {
         for (const auto& p : S.Persos)
             if (p.NumeroChef == k && p.Vivant()) ++suivants;
         EXPECT_EQ(c.NombreSoldats, suivants);
+        // Its fief's counts.
+        VerifierCitoyens();
         // The slot's player: the peer's character is the one the server holds for it.
         if (l.attendu.joueur) {
             EXPECT_EQ(Indice(*anne), k);

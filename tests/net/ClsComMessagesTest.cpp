@@ -406,7 +406,8 @@ TEST_F(Autorite, AJoinMakesOneCharacterTakesOnlyItsOwnMessagesAndEndsWithItsLast
     a->Envoyer({5, 89, k, -1, "", ""}, s->Id());        // the last one
     a->Envoyer({5, 1, k, 0, "Encore", ""}, s->Id());    // after the end
     (*s)->Message_Lire(false);
-    EXPECT_EQ(s->lc.traces, (std::vector<std::string>{"Monde 5/1 " + std::to_string(k), "Monde 5/89 " + std::to_string(k)}));
+    EXPECT_EQ(s->lc.traces, (std::vector<std::string>{"Monde 5/1 " + std::to_string(k), "Monde 5/89 " + std::to_string(k),
+                                                        "Compter_Citoyens"}));  // its fief told, counted again
     EXPECT_EQ(s->messages->Refuses(), refuses + 4);
     EXPECT_TRUE(s->messages->JoinsEnCours().empty());
 
