@@ -388,7 +388,6 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 ClsJeuPerso& c = e.Persos(garde);
                 gardes_.erase(garde);
                 c.Joueur = expediteur;
-                c.ControleJoueur = true;
                 retours_[expediteur] = garde;
                 joins_[expediteur] = garde;
                 joueursArrives_.insert(expediteur);
@@ -407,7 +406,6 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 Refuser(m, expediteur, "le personnage n'a pas pu être créé");
                 return;
             }
-            e.Persos(indice).ControleJoueur = true;
             if (e.Parametres) e.Persos(indice).Changer_Race_Personnage_Equipement(*e.Parametres);
             {
                 const ClsJeuPerso& c = e.Persos(indice);
@@ -707,7 +705,6 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
             // It stays where it is with all it holds, steered by nobody (no plan of the AI's takes it
             // over), until its player comes back.
             c.Joueur = 0;
-            c.ControleJoueur = false;
             gardes_.insert(i);
         }
     }

@@ -223,7 +223,6 @@ TEST_F(ArriveesDeparts, AJoinAndALeaveSetEveryIndexAndCountTheyChange) {
         ASSERT_TRUE(S.Persos.Contient(k));
         const ClsJeuPerso& c = S.Persos(k);
         EXPECT_EQ(c.Joueur, l.attendu.joueur ? anne->Id() : 0);
-        EXPECT_EQ(c.ControleJoueur, l.attendu.joueur);
         EXPECT_TRUE(c.Vivant());
         EXPECT_FALSE(c.Invocation());
         EXPECT_EQ(c.NumeroFief, l.attendu.fief);
