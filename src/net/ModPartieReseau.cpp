@@ -106,9 +106,10 @@ void Abandonner(const std::string& cle) {
 }
 
 // The talents a local start hands the character (those its file chose, the race's free ones among
-// them as the creation screen ticks them), as objects not yet used: the server, which makes the character of what it is told, uses them at the end
-// of the join as a local start does. Used here, their lasting effects stayed in this world, which the
-// server's whole world replaces, and the character played without them.
+// them as the creation screen ticks them), as objects not yet used: the server, which makes the
+// character of what it is told, uses them at the end of the join as a local start does. Used here,
+// their lasting effects stayed in this world, which the server's whole world replaces, and the
+// character played without them.
 void Donner_Talents(ClsJeuPerso& perso) {
     auto& e = ostra::Etat();
     ClsJeuParam& p = *e.Parametres;
