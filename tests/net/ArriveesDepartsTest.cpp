@@ -172,6 +172,27 @@ TEST_F(ArriveesDeparts, ACharacterLeftOnItsWayLeavesNothingBehind) {
     EXPECT_EQ(apres.objets, avant.objets);
 }
 
+// A player that leaves while taking its character back leaves it waiting again, as it was.
+TEST_F(ArriveesDeparts, ACharacterLeftWhileTakenBackWaitsAgainAsItWas) {
+    PartieBoucle::Pair& premier = Joindre("Anne", f0);
+    const int32_t k = Indice(premier);
+    Partir(premier);
+    const essai::ReleveBiens avant = essai::Relever_Biens(S);
+    PartieBoucle::Pair& a = partie.NouveauClient("Anne");
+    partie.Avec(a, [&] { a.Etat().ComMessages->Infos_Perso_IndiceNouveau("Anne", a.Id()); });
+    partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+    ASSERT_EQ(S.ComMessages->JoinsEnCours().at(a.Id()), k);
+    EXPECT_EQ(S.Persos(k).Joueur, a.Id());
+    partie.Avec(a, [&] { a.Etat().ComMessages->Infos_Perso_IndiceSupprimer(a.Id()); });
+    partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+    EXPECT_EQ(S.Persos(k).Joueur, 0);
+    EXPECT_TRUE(S.Persos(k).Vivant());
+    EXPECT_EQ(S.ComMessages->PersosGardes().count(k), 1u);
+    const essai::ReleveBiens apres = essai::Relever_Biens(S);
+    EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+    VerifierCitoyens();
+}
+
 // What each join and leave sets of the character, row by row, read afterwards against what is true:
 // the slot's player, the character's fief and team, its leader and its squad's count, the castle it
 // stands in, its soldiers' leader, and its fief's counts of citizens and dead.
