@@ -308,6 +308,9 @@ struct Portrait {
         r("MaxMoral", c.Definir_MaxMoral());
         r("MaxAttaque", c.Definir_MaxAttaque());
         r("MaxDefense", c.Definir_MaxDefense());
+        r("Attitude", c.Attitude);
+        r("Formation", c.Formation);
+        r("Bestiaire", c.Definir_Bestiaire_Total());
         r("ExpVie", c.ExpVie);
         r("ExpAttaque", c.ExpAttaque);
         for (int16_t k = 0; k < c.Nombre_CompetencesSpeciales(); ++k)
@@ -341,7 +344,13 @@ TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) 
     // archer's eye), and for the human the first treasure bought; and the game's own files, which tick
     // no talent: the join then gives none either (its client gave the race's free ones whatever the
     // file said, which a local start never does).
-    d.Ecrire("Sauvegardes/Personnages/Brune.ini", d.Lire("Sauvegardes/Personnages/Aldric.ini") + "[Talents]\nTresor1=1\nTresor2=0\n");
+    std::string brune = d.Lire("Sauvegardes/Personnages/Aldric.ini");
+    for (const auto& [de, vers] : {std::pair{"Attitude=0", "Attitude=2"}, std::pair{"Formation=0", "Formation=1"}}) {
+        const auto pos = brune.find(de);
+        ASSERT_NE(pos, std::string::npos);
+        brune.replace(pos, std::string(de).size(), vers);
+    }
+    d.Ecrire("Sauvegardes/Personnages/Brune.ini", brune + "[Talents]\nTresor1=1\nTresor2=0\n");
     d.Ecrire("Sauvegardes/Personnages/Sylve.ini", d.Lire("Sauvegardes/Personnages/Elwen.ini") + "[Talents]\nTresor1=1\n");
     for (const std::string nom : {"Brune", "Sylve", "Aldric", "Elwen"}) {
         SCOPED_TRACE(nom);
@@ -381,6 +390,7 @@ TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) 
         const int32_t joint = client.Etat().NumerosPersosJoueurs.at(0);
         ASSERT_NE(joint, local);
         const Portrait pj = Portrait::De(S.Persos(joint), *S.Parametres);
+        EXPECT_EQ(std::count(pj.lignes.begin(), pj.lignes.end(), "Attitude 2"), nom == "Brune" ? 1 : 0);
         EXPECT_EQ(pj.lignes, Portrait::De(S.Persos(local), *S.Parametres).lignes);
         // By hand from the shipped objects (memory numbers): the elf's free talent (36) leaves its lasting
         // effect 37, the human's treasure Robustesse (32) its effect 33; Aldric bought nothing.
