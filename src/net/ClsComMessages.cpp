@@ -391,6 +391,18 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 Refuser(m, expediteur, "son personnage est déjà dans la partie");
                 return;
             }
+            // A character that left comes back as it left: what it held, its house, fief and
+            // experience are still its own, and a second start would make goods out of nothing.
+            if (const int32_t garde = Perso_Garde(m.Var1); garde >= 0) {
+                ClsJeuPerso& c = e.Persos(garde);
+                gardes_.erase(garde);
+                c.Joueur = expediteur;
+                retours_[expediteur] = garde;
+                joins_[expediteur] = garde;
+                joueursArrives_.insert(expediteur);
+                Infos_Perso_EstTonJoueur(garde, m.Var1, expediteur);
+                return;
+            }
             // The counts the clients accept: a world beyond them would put every client out of step.
             using namespace ostra::net::reception;
             const bool nouveauFief = e.Jeu != nullptr && e.Jeu->Confrontation;
@@ -475,7 +487,20 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
     }
     if (!ostra::Etat().Persos.Contient(m.Indice1)) {
         joins_.erase(join);
+        retours_.erase(expediteur);
         Refuser(m, expediteur, "le personnage n'existe plus");
+        return;
+    }
+    // A character taking its place back is what the world holds of it: its file's fields would
+    // give it its kit, objects, fief and experience a second time. Its last message ends the join.
+    if (retours_.count(expediteur) != 0) {
+        if (m.Categorie2 == 89) {
+            joinTermine_ = {expediteur, m.Indice1};
+            joins_.erase(join);
+            retours_.erase(expediteur);
+            mondesDus_.insert(expediteur);
+            Infos_Perso_ChargementTermine(m.Indice1, m.Indice2);
+        }
         return;
     }
     // Experience as a character file may hold it: a finite number, never below 0 (no rule takes
@@ -494,8 +519,14 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         joins_.erase(join);
         mondesDus_.insert(expediteur);
         Borner_Objets_Join(indice, expediteur);
+        // Its race's free talents and its file's treasures came as objects: they take effect here, as
+        // a local start's do, before its levels and bonuses are worked out.
+        auto& e = ostra::Etat();
+        if (e.Parametres && e.Persos.Contient(indice)) e.Persos(indice).Objets_Utilisation_Automatique(*e.Parametres);
     }
     Appliquer_Monde(m, expediteur);
+    // Its citizens were counted when the server made it, before its client told its fief.
+    if (m.Categorie2 == 89) liens_->Compter_Citoyens();
     // The race, the join's first message, is its character's first race change: the server made the
     // character of race 0 with race 0's goods, and a race told as a field comes without goods. Its own
     // race's come now and race 0's go (its objects are then the client's, told slot by slot after, and
@@ -645,7 +676,47 @@ std::set<int32_t> ClsComMessages::JoueursConnus() const {
     return ids;
 }
 
+int32_t ClsComMessages::Perso_Garde(const std::string& Nom) {
+    const auto& persos = ostra::Etat().Persos;
+    for (auto it = gardes_.begin(); it != gardes_.end();) {
+        // One taken by something else meanwhile (a slot the world reused) is no longer kept.
+        if (!persos.Contient(*it) || persos(*it).Joueur != 0 || persos(*it).Invocation()) {
+            it = gardes_.erase(it);
+            continue;
+        }
+        if (persos(*it).Nom == Nom) return *it;
+        ++it;
+    }
+    return -1;
+}
+
 void ClsComMessages::Quitter(int32_t IDJoueur) {
+    auto& e = ostra::Etat();
+    // The character on its way when the player left holds only what the server gave it to start: it
+    // never came into play, and laid in a pile those goods would outlive it. A character that was
+    // taking its place back is kept again.
+    int32_t enRoute = -1;
+    if (const auto join = joins_.find(IDJoueur); join != joins_.end() && retours_.count(IDJoueur) == 0) enRoute = join->second;
+    retours_.erase(IDJoueur);
+    if (IDJoueur != 0) {
+        for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+            ClsJeuPerso& c = e.Persos(i);
+            if (c.Joueur != IDJoueur) continue;
+            if (i == enRoute) {
+                c.Definir_Argent(0);
+                if (e.Parametres)
+                    for (int32_t r = 0; r < e.Parametres->NombreRessources; ++r) c.Definir_ressources(r, 0);
+                c.ObjetSelectionne = -1;
+                c.Objet_Equipes_Vider_Tout();
+                c.Objet_Inventaire_Vider_Tout();
+                continue;
+            }
+            // It stays where it is with all it holds, steered by nobody (no plan of the AI's takes it
+            // over), until its player comes back.
+            c.Joueur = 0;
+            gardes_.insert(i);
+        }
+    }
     joins_.erase(IDJoueur);
     objetsDonnes_.erase(IDJoueur);
     joueursArrives_.erase(IDJoueur);
@@ -669,7 +740,9 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
         }
         it = journalRefus_.erase(it);
     }
-    if (ostra::Etat().Parametres) ModCapacitesSpe::Retirer_Persos_Joueur(IDJoueur);
+    if (e.Parametres) ModCapacitesSpe::Retirer_Persos_Joueur(IDJoueur);
+    // It was counted a citizen when it was made, and now counted dead: it is neither.
+    if (enRoute >= 0) liens_->Compter_Citoyens();
 }
 
 void ClsComMessages::Constater_Departs() {

@@ -320,8 +320,11 @@ public:
     // The players that keep something in the server's memory (joins, window memories, gate, log).
     std::set<int32_t> JoueursConnus() const;
     // A player leaves the server's game: its join, its memories and its place in the broadcast's gate
-    // go, and its characters are retired (1/14, or a drop without it).
+    // go; its characters stay in the world with all they hold, nobody's, kept for it (1/14, or a drop
+    // without it). A character still on its way was never in play: it is retired with nothing.
     void Quitter(int32_t IDJoueur);
+    // The characters kept for players who left, until a join of the same name takes one back.
+    const std::set<int32_t>& PersosGardes() const { return gardes_; }
 
     // Bounds of the broadcast's gate, in seconds: the broadcast waits at most kRetardMax for a late
     // client's end of tick, and no longer waits at all for a client silent for kSilenceMax (it is
@@ -512,6 +515,14 @@ private:
     std::set<int32_t> joueursArrives_;
     // What the server gave each joining character when it made it (object type, units).
     std::map<int32_t, std::map<int16_t, int32_t>> objetsDonnes_;
+    // The characters of players who left, as they left them: a join of the same name takes its own back
+    // with what it holds, and gets no second start.
+    std::set<int32_t> gardes_;
+    // The joins in progress that took back a kept character (player, character): the world already
+    // holds what it is, so its client's description of it changes nothing.
+    std::map<int32_t, int32_t> retours_;
+    // The kept character a join of this name takes back, −1 for none.
+    int32_t Perso_Garde(const std::string& Nom);
     // The players whose character is complete and who may ask for the whole world, once.
     std::set<int32_t> mondesDus_;
     // When each client in the game last ended its tick (1/3); the silent ones already named.

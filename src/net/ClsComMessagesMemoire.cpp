@@ -27,6 +27,9 @@ void ClsComMessages::Reinitialiser_Memoire() {
     mondeDemande_ = false;
     joinTermine_ = {0, -1};
     degatsEnAttente_.clear();
+    // The characters kept for players who left belong to the world they left.
+    gardes_.clear();
+    retours_.clear();
     // Texts that appeared before this game are not this game's.
     auto& e = ostra::Etat();
     if (reseau_.Serveur && e.AffDegats) e.AffDegats->Prendre_Apparus();

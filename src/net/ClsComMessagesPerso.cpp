@@ -604,6 +604,11 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             p.PositionY = ostra::VersEntier32(ostra::Arrondir(k.Hauteur / 2.0 + k.PositionY - p.Hauteur / 2.0 + k.EntreePositionY));
             ModGenererMonde::Donner_Ressources_Depart(p);
             p.DansSonChateau = true;
+            // The castle it stands in is its own, as a character placed at a new world's start: a
+            // sale or a window there reads this index, not the fief the server made it in.
+            p.IndiceChateau = f;
+            p.DirectionX = p.PositionX;
+            p.DirectionY = p.PositionY;
             Infos_Perso_ChargementTermine(m.Indice1, m.Indice2);
             break;
         }

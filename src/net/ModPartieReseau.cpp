@@ -1,6 +1,7 @@
 #include "net/ModPartieReseau.h"
 
 #include <string>
+#include <vector>
 
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
@@ -19,6 +20,7 @@
 #include "engine/state/ParametresPartie.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
+#include "saves/ModSavPerso.h"
 #include "world/ClsJeuCartes.h"
 #include "world/state/ClsJeuMonde.h"
 #include "world/ModGenererMonde.h"
@@ -103,6 +105,23 @@ void Abandonner(const std::string& cle) {
     ostra::Dialogues().Message(texte.empty() ? cle : texte, titre, ostra::Icone::Critique);
 }
 
+// The talents a local start hands the character (those its file chose, the race's free ones among
+// them as the creation screen ticks them), as objects not yet used: the server, which makes the
+// character of what it is told, uses them at the end of the join as a local start does. Used here,
+// their lasting effects stayed in this world, which the server's whole world replaces, and the
+// character played without them.
+void Donner_Talents(ClsJeuPerso& perso) {
+    auto& e = ostra::Etat();
+    ClsJeuParam& p = *e.Parametres;
+    if (perso.Race < 0 || perso.Race >= p.NombreRaces) return;
+    // A program without the character files' settings has no file to read them from.
+    if (!e.SavPerso) return;
+    for (const int16_t objet : ModSavPerso::Talents_Depart(perso)) {
+        if (perso.Objet_NombreType(objet) != 0) continue;
+        perso.Objet_Ajouter_Inventaire(objet, p, perso.IA_Equiper);
+    }
+}
+
 }  // namespace
 
 bool Rejoindre_Partie() {
@@ -120,7 +139,7 @@ bool Rejoindre_Partie() {
     messages.ArriveeEnCours = true;
     if (e.Persos.Contient(e.NumeroPersoJoueur)) {
         ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
-        perso.Changer_Race_Personnage_Equipement(*e.Parametres);
+        Donner_Talents(perso);
         messages.AttenteIndicePerso = true;
         messages.Infos_Perso_IndiceNouveau(perso.Nom, reseau.PlayerID);
     }

@@ -539,14 +539,23 @@ void Ecrire_Equipe(std::string_view Nom, int16_t Equipe) {
 
 // ---- Starting treasures.
 
-void Appliquer_Talents(ClsJeuPerso& Perso) {
-    if (Verifier_Nom(Perso.Nom) != RefusNom::Aucun) return;
+std::vector<int16_t> Talents_Depart(const ClsJeuPerso& Perso) {
+    std::vector<int16_t> types;
+    if (Verifier_Nom(Perso.Nom) != RefusNom::Aucun) return types;
     auto& p = *ESavPerso().Parametres;
     auto& f = Pointer(Perso.Nom, Parametres_SavPerso().SectionTalents);
     const int16_t n = NombreTalents(Perso);
     for (int16_t k = 0; k < n; ++k) {
         const int16_t type = p.Race_Objet(Perso.Race, k);
-        if (ostra::Val(f.Parametre("Tresor" + std::to_string(k + 1))) != 1 || Perso.Objet_NombreType(type) != 0) continue;
+        if (ostra::Val(f.Parametre("Tresor" + std::to_string(k + 1))) == 1) types.push_back(type);
+    }
+    return types;
+}
+
+void Appliquer_Talents(ClsJeuPerso& Perso) {
+    auto& p = *ESavPerso().Parametres;
+    for (const int16_t type : Talents_Depart(Perso)) {
+        if (Perso.Objet_NombreType(type) != 0) continue;
         Perso.Objet_Ajouter_Inventaire(type, p, Perso.IA_Equiper);
         Perso.Objets_Utilisation_Automatique(p);
     }

@@ -103,7 +103,10 @@ int32_t Lire_Equipe(std::string_view Nom);
 void Ecrire_Equipe(std::string_view Nom, int16_t Equipe);
 
 // ---- Starting treasures (the talents section), one switch per talent object of the race.
-// Hands out every chosen treasure (key exactly 1) the character does not own yet.
+// The talent objects a start hands the character: each its file chose (key exactly 1; the creation
+// screen ticks the race's free ones). Nothing when the name cannot be a file's.
+std::vector<int16_t> Talents_Depart(const ClsJeuPerso& Perso);
+// Hands out every one of them the character does not own yet, and uses those used of themselves.
 void Appliquer_Talents(ClsJeuPerso& Perso);
 // Switches 0 to N - 1 from the file (chosen: not 0), plus one element N left false.
 void Lire_Talents(const ClsJeuPerso& Perso, std::vector<bool>& Talents);

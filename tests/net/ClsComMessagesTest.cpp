@@ -228,9 +228,10 @@ TEST_F(Autorite, EveryForbiddenRecordOfAClientIsRefusedLoggedAndLeavesTheWorldAs
     EXPECT_TRUE(Prendre() == avant);
 }
 
-// A player who leaves: its character, which nobody will play again, lays down in a pile where it
-// stood its money, resources, equipment, every unit of its inventory and the object at its cursor.
-TEST_F(Autorite, APlayerWhoLeavesLeavesItsCharactersBelongingsInAPile) {
+// A player who leaves: its character waits in the world, nobody's, with its money, resources,
+// equipment, every unit of its inventory and the object at its cursor, for the same name to take it
+// back; nothing goes into a pile and nothing is lost.
+TEST_F(Autorite, APlayerWhoLeavesLeavesItsCharactersBelongingsWithIt) {
     auto& e = monde.Etat();
     auto& anne = e.Persos(0);
     const ClsJeuParam& p = *e.Parametres;
@@ -249,15 +250,19 @@ TEST_F(Autorite, APlayerWhoLeavesLeavesItsCharactersBelongingsInAPile) {
     const int32_t tas = e.Tresors.Count();
     a->Envoyer({1, 14, a->Id(), 0, "", ""}, s->Id());
     (*s)->Message_Lire(false);
-    EXPECT_FALSE(anne.Vivant());
-    EXPECT_TRUE(anne.Invocation());
+    EXPECT_TRUE(anne.Vivant());
+    EXPECT_FALSE(anne.Invocation());
+    EXPECT_EQ(anne.Joueur, 0);
     const BiensMonde apres = BiensMonde::Compter(e);
     EXPECT_DOUBLE_EQ(apres.argent, avant.argent);
     EXPECT_EQ(apres.ressources, avant.ressources);
     EXPECT_EQ(apres.objets, avant.objets) << apres;
-    ASSERT_EQ(e.Tresors.Count(), tas + 1);
-    EXPECT_DOUBLE_EQ(e.Tresors(tas + 1).Definir_Argent(), 120);
-    EXPECT_EQ(e.Tresors(tas + 1).Nombre_Objets(), 7);
+    EXPECT_EQ(e.Tresors.Count(), tas);
+    EXPECT_DOUBLE_EQ(anne.Definir_Argent(), 120);
+    EXPECT_DOUBLE_EQ(anne.Definir_ressources(0), 35);
+    EXPECT_EQ(anne.Objet_NombreType(6), 4);
+    EXPECT_EQ(anne.Objet_Equipes_Type(0), 7);
+    EXPECT_EQ(anne.ObjetSelectionne, 28);
 }
 
 TEST_F(Autorite, APeersTextsAreNoLongerThanTheChatLineMakesThemAndItIsNamedOnce) {
@@ -401,7 +406,8 @@ TEST_F(Autorite, AJoinMakesOneCharacterTakesOnlyItsOwnMessagesAndEndsWithItsLast
     a->Envoyer({5, 89, k, -1, "", ""}, s->Id());        // the last one
     a->Envoyer({5, 1, k, 0, "Encore", ""}, s->Id());    // after the end
     (*s)->Message_Lire(false);
-    EXPECT_EQ(s->lc.traces, (std::vector<std::string>{"Monde 5/1 " + std::to_string(k), "Monde 5/89 " + std::to_string(k)}));
+    EXPECT_EQ(s->lc.traces, (std::vector<std::string>{"Monde 5/1 " + std::to_string(k), "Monde 5/89 " + std::to_string(k),
+                                                        "Compter_Citoyens"}));  // its fief told, counted again
     EXPECT_EQ(s->messages->Refuses(), refuses + 4);
     EXPECT_TRUE(s->messages->JoinsEnCours().empty());
 
@@ -410,17 +416,23 @@ TEST_F(Autorite, AJoinMakesOneCharacterTakesOnlyItsOwnMessagesAndEndsWithItsLast
     (*s)->Message_Lire(false);
     EXPECT_EQ(e.Persos.Nombre(), avant + 1);
 
-    // Leaving retires every character of that player, and no other.
+    // Leaving lets go every character of that player, and no other: each waits in the world, nobody's.
     a->messages->Infos_Perso_IndiceSupprimer(A);
     (*s)->Message_Lire(false);
-    EXPECT_EQ(e.Persos(0).Joueur, 0);
-    EXPECT_FALSE(e.Persos(0).Vivant());
+    for (const int32_t i : {0, k}) {
+        EXPECT_EQ(e.Persos(i).Joueur, 0) << i;
+        EXPECT_TRUE(e.Persos(i).Vivant()) << i;
+        EXPECT_EQ(s->messages->PersosGardes().count(i), 1u) << i;
+    }
     EXPECT_EQ(e.Persos(1).Joueur, b->Id());
     EXPECT_TRUE(s->messages->JoinsEnCours().empty());
-    // Once it has left, the player may join again.
+    // Once it has left, the player may join again: its own name takes its own character back.
     a->messages->Infos_Perso_IndiceNouveau("Anne", A);
     (*s)->Message_Lire(false);
-    EXPECT_EQ(e.Persos.Nombre(), avant + 2);
+    EXPECT_EQ(e.Persos.Nombre(), avant + 1);
+    EXPECT_EQ(s->messages->JoinsEnCours().at(A), k);
+    EXPECT_EQ(e.Persos(k).Joueur, A);
+    EXPECT_EQ(s->messages->PersosGardes().count(k), 0u);
 }
 
 // Anne's join as the server sees it: her 1/13, then the last message of her character.
@@ -624,6 +636,12 @@ TEST_F(Autorite, AJoiningCharacterHoldsNoMoreExperienceOrObjectsThanItsFileCan) 
         if (c.Objet_Equipes_Type(slot) < 0) continue;
         EXPECT_EQ(c.Objet_Equipes_Type(slot), objet) << slot;
         ++tenus;
+    }
+    // An object of automatic use (a talent) is used at the end of the join, as a local start uses it:
+    // its lasting effect stands for it, once however many were told.
+    if (p.Objet_UtilisationAutomatique(objet)) {
+        EXPECT_LE(c.Nombre_EffetsTemp(), 1);
+        tenus += c.Nombre_EffetsTemp();
     }
     EXPECT_LE(tenus, 2 * (fois + donne));  // worn and carried, each at most what it could be given
     EXPECT_GE(tenus, 1);
@@ -1191,7 +1209,7 @@ TEST_F(Autorite, AClientThatDropsWithoutItsLeaveRequestLeavesAllTheSame) {
     EXPECT_TRUE(s->messages->JoueursArrives().empty());
     for (const int32_t i : {0, k}) {
         EXPECT_EQ(e.Persos(i).Joueur, 0) << i;
-        EXPECT_FALSE(e.Persos(i).Vivant()) << i;
+        EXPECT_EQ(s->messages->PersosGardes().count(i), 1u) << i;
     }
     EXPECT_EQ(e.Persos(1).Joueur, B);
     EXPECT_TRUE(e.Persos(1).Vivant());

@@ -318,7 +318,7 @@ TEST_F(Diffusion, AClientSilentForFifteenSecondsIsDroppedFromTheSessionAndLeaves
     EXPECT_EQ(liste().count(B), 0U);
     EXPECT_EQ(s->messages->JoueursConnus().count(B), 0U);
     EXPECT_EQ(e.Persos(kb).Joueur, 0);
-    EXPECT_FALSE(e.Persos(kb).Vivant());
+    EXPECT_EQ(s->messages->PersosGardes().count(kb), 1U);  // it waits for Bruno, nobody's
     // Bruno finds his session gone; Anne plays on, and is never dropped.
     (*bruno)->Rafraichir_Joueurs();
     EXPECT_FALSE((*bruno)->Connecte);

@@ -1,0 +1,406 @@
+// A player leaving a running game and coming back, over the loopback through the server's receiver and
+// the client's own join: its character waits in the world with what it holds and the same name takes
+// it back, so that no round of leaving and joining makes goods; and what each join and leave sets of
+// the character (its player, fief, team, leader, squad, castle) names what is true afterwards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BiensMonde.h"
+#include "PartieBoucle.h"
+#include "ReleveBiens.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "config/ModMain.h"
+#include "engine/state/ParametresPartie.h"
+#include "saves/ModSavPerso.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+#include "net/ModPartieReseau.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuTresors.h"
+
+namespace {
+
+class ArriveesDeparts : public testing::Test {
+public:
+    PartieBoucle partie{32, 24};
+    EtatJeu& S = partie.monde.Etat();
+    int32_t f0 = 0, f1 = 0;
+
+    void SetUp() override {
+        MondeTest& m = partie.monde;
+        f0 = m.Fief(0);
+        f1 = m.Fief(0);
+        S.Chateaux(f0).PositionX = 64;
+        S.Chateaux(f0).PositionY = 64;
+        S.Chateaux(f1).PositionX = 640;
+        S.Chateaux(f1).PositionY = 400;
+        for (int32_t f : {f0, f1}) {
+            S.Chateaux(f).MaxVie = 800;
+            S.Chateaux(f).Definir_Vie(800);
+        }
+        // The server player's character and two villagers.
+        m.Perso(0, 300, 200, f0);
+        S.NumeroPersoJoueur = 0;
+        S.Persos(0).Joueur = S.Reseau->PlayerID;
+        m.Perso(0, 340, 220, f1);
+        m.Perso(0, 380, 240, f1);
+        // A new world of the first preset ("Modestes"): 300 coins and 10 of each building resource.
+        S.Partie->IndiceMode = 1;
+        S.Partie->RessourcesDeDepart = 0;
+    }
+
+    // A new peer joins as `nom`, its character told to be of fief `fief`; returns the server's index
+    // of its character.
+    PartieBoucle::Pair& Joindre(const std::string& nom, int32_t fief) {
+        PartieBoucle::Pair& c = partie.NouveauClient(nom);
+        partie.Avec(c, [&] { c.Etat().Persos(c.Etat().NumeroPersoJoueur).NumeroFief = fief; });
+        EXPECT_TRUE(partie.Rejoindre(c));
+        partie.Tick();
+        return c;
+    }
+    // The peer leaves the game as its engine does when its game ends (1/14); the server reads it.
+    void Partir(PartieBoucle::Pair& c) {
+        partie.Avec(c, [] { ModPartieReseau::Quitter_Partie(); });
+        c.enJeu = false;
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        partie.Tick();
+    }
+    int32_t Indice(PartieBoucle::Pair& c) { return c.Etat().NumerosPersosJoueurs.at(0); }
+    // Each fief counts its citizens now (every character of it that is no summoned creature) and its
+    // dead among them.
+    void VerifierCitoyens() {
+        for (int32_t f = 0; f < S.Fiefs.Nombre(); ++f) {
+            int32_t citoyens = 0, morts = 0;
+            for (const auto& p : S.Persos) {
+                if (p.Invocation() || p.NumeroFief != f) continue;
+                ++citoyens;
+                morts += !p.Vivant();
+            }
+            EXPECT_EQ(S.Fiefs(f).NombreCitoyens, citoyens) << "fief " << f;
+            EXPECT_EQ(S.Fiefs(f).NombreMorts, morts) << "fief " << f;
+        }
+    }
+};
+
+// Three leaves and joins of one player leave the world's goods as one join does: no second start
+// (the preset's 300 coins and 10 wood and stone, the human's club, 5 wood and 10 food), and what the
+// character held waits with it rather than in a pile anyone may take.
+TEST_F(ArriveesDeparts, LeavingAndJoiningAgainMakesNoGoods) {
+    PartieBoucle::Pair* anne = &Joindre("Anne", f0);
+    const int32_t k = Indice(*anne);
+    ASSERT_EQ(S.Persos(k).Nom, "Anne");
+    ASSERT_DOUBLE_EQ(S.Persos(k).Definir_Argent(), 300);  // the preset's start, once
+    // What she made of it meanwhile.
+    S.Persos(k).Definir_Argent(275);
+    S.Persos(k).Definir_ressources(0, 3);
+    const essai::ReleveBiens une = essai::Relever_Biens(S);
+    const BiensMonde biensUne = BiensMonde::Compter(S);
+    const int32_t persos = S.Persos.Nombre();
+    const int32_t tas = S.Tresors.Count();
+
+    for (int tour = 0; tour < 3; ++tour) {
+        SCOPED_TRACE("round " + std::to_string(tour + 1));
+        Partir(*anne);
+        // Waiting, nobody's, with all it holds.
+        EXPECT_EQ(S.Persos(k).Joueur, 0);
+        EXPECT_TRUE(S.Persos(k).Vivant());
+        EXPECT_EQ(S.ComMessages->PersosGardes().count(k), 1u);
+        EXPECT_TRUE(essai::Relever_Biens(S) == une) << une.Difference(essai::Relever_Biens(S));
+        anne = &Joindre("Anne", f0);
+        EXPECT_EQ(Indice(*anne), k);
+        EXPECT_EQ(S.Persos(k).Joueur, anne->Id());
+    }
+    const essai::ReleveBiens quatre = essai::Relever_Biens(S);
+    EXPECT_TRUE(quatre == une) << une.Difference(quatre);
+    const BiensMonde biensQuatre = BiensMonde::Compter(S);
+    EXPECT_DOUBLE_EQ(biensQuatre.argent, biensUne.argent);
+    EXPECT_EQ(biensQuatre.ressources, biensUne.ressources);
+    EXPECT_EQ(biensQuatre.objets, biensUne.objets);
+    EXPECT_EQ(S.Persos.Nombre(), persos);
+    EXPECT_EQ(S.Tresors.Count(), tas);
+
+    // The client's side: its own character as the server holds it.
+    partie.Tick();
+    partie.Avec(*anne, [] { ModPartieReseau::Echanges_Tick(); });
+    partie.Avec(partie.Serveur(), [] { ModPartieReseau::Echanges_Tick(); });
+    partie.Avec(*anne, [] { ModPartieReseau::Echanges_Tick(); });
+    const ClsJeuPerso& vue = anne->Etat().Persos(k);
+    EXPECT_EQ(vue.Nom, "Anne");
+    EXPECT_DOUBLE_EQ(vue.Definir_Argent(), 275);
+    EXPECT_DOUBLE_EQ(vue.Definir_ressources(0), 3);
+
+    // Another name is another character, with a start of its own.
+    PartieBoucle::Pair& bruno = Joindre("Bruno", f0);
+    EXPECT_EQ(Indice(bruno), persos);
+    EXPECT_DOUBLE_EQ(S.Persos(persos).Definir_Argent(), 300);
+}
+
+// A player that leaves while its character is still on its way (before its last message) never played
+// it: the character goes as the server made it, and nothing it was given stays behind.
+TEST_F(ArriveesDeparts, ACharacterLeftOnItsWayLeavesNothingBehind) {
+    PartieBoucle::Pair& a = partie.NouveauClient("Anne");
+    const BiensMonde avant = BiensMonde::Compter(S);
+    const int32_t tas = S.Tresors.Count();
+    for (int tour = 0; tour < 3; ++tour) {
+        partie.Avec(a, [&] { a.Etat().ComMessages->Infos_Perso_IndiceNouveau("Anne", a.Id()); });
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        ASSERT_EQ(S.ComMessages->JoinsEnCours().count(a.Id()), 1u);
+        const int32_t k = S.ComMessages->JoinsEnCours().at(a.Id());
+        partie.Avec(a, [&] { a.Etat().ComMessages->Infos_Perso_IndiceSupprimer(a.Id()); });
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        EXPECT_EQ(S.Persos(k).Joueur, 0);
+        EXPECT_FALSE(S.Persos(k).Vivant());
+        EXPECT_TRUE(S.Persos(k).Invocation());
+        EXPECT_EQ(S.ComMessages->PersosGardes().count(k), 0u);
+        VerifierCitoyens();
+    }
+    const BiensMonde apres = BiensMonde::Compter(S);
+    EXPECT_EQ(S.Tresors.Count(), tas);
+    EXPECT_DOUBLE_EQ(apres.argent, avant.argent);
+    EXPECT_EQ(apres.ressources, avant.ressources);
+    EXPECT_EQ(apres.objets, avant.objets);
+}
+
+// A player that leaves while taking its character back leaves it waiting again, as it was.
+TEST_F(ArriveesDeparts, ACharacterLeftWhileTakenBackWaitsAgainAsItWas) {
+    PartieBoucle::Pair& premier = Joindre("Anne", f0);
+    const int32_t k = Indice(premier);
+    Partir(premier);
+    const essai::ReleveBiens avant = essai::Relever_Biens(S);
+    PartieBoucle::Pair& a = partie.NouveauClient("Anne");
+    partie.Avec(a, [&] { a.Etat().ComMessages->Infos_Perso_IndiceNouveau("Anne", a.Id()); });
+    partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+    ASSERT_EQ(S.ComMessages->JoinsEnCours().at(a.Id()), k);
+    EXPECT_EQ(S.Persos(k).Joueur, a.Id());
+    partie.Avec(a, [&] { a.Etat().ComMessages->Infos_Perso_IndiceSupprimer(a.Id()); });
+    partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+    EXPECT_EQ(S.Persos(k).Joueur, 0);
+    EXPECT_TRUE(S.Persos(k).Vivant());
+    EXPECT_EQ(S.ComMessages->PersosGardes().count(k), 1u);
+    const essai::ReleveBiens apres = essai::Relever_Biens(S);
+    EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+    VerifierCitoyens();
+}
+
+// What each join and leave sets of the character, row by row, read afterwards against what is true:
+// the slot's player, the character's fief and team, its leader and its squad's count, the castle it
+// stands in, its soldiers' leader, and its fief's counts of citizens and dead.
+TEST_F(ArriveesDeparts, AJoinAndALeaveSetEveryIndexAndCountTheyChange) {
+    PartieBoucle::Pair* anne = nullptr;
+    int32_t k = -1;
+    struct Attendu {
+        bool joueur;  // held by the peer now (else nobody's)
+        int32_t fief;
+        int16_t equipe;
+        bool dansSonChateau;
+    };
+    struct Ligne {
+        const char* quoi;
+        std::function<void()> faire;
+        Attendu attendu;
+    };
+    const std::vector<Ligne> lignes = {
+        {"a new join, its file's fief the second one",
+         [&] {
+             anne = &Joindre("Anne", f1);
+             k = Indice(*anne);
+         },
+         {true, f1, 2, true}},
+        {"the character summons a soldier and walks out of its castle",
+         [&] {
+             const int32_t soldat = partie.monde.Perso(0, 520, 300, f1);
+             S.Persos(soldat).NumeroChef = k;
+             ClsJeuPerso& c = S.Persos(k);
+             c.NombreSoldats = 1;
+             c.DansSonChateau = false;
+             c.PositionX = 500;
+             c.PositionY = 300;
+         },
+         {true, f1, 2, false}},
+        {"it takes a team of its own, as the action bar's attack on its allies gives it",
+         [&] { S.Persos(k).NumeroEquipe = 9; },
+         {true, f1, 9, false}},
+        {"a leave", [&] { Partir(*anne); }, {false, f1, 9, false}},
+        {"the same name joins again, its file telling the first fief",
+         [&] { anne = &Joindre("Anne", f0); },
+         {true, f1, 9, false}},
+        {"a second leave", [&] { Partir(*anne); }, {false, f1, 9, false}},
+        {"a third join", [&] { anne = &Joindre("Anne", f0); }, {true, f1, 9, false}},
+    };
+    for (const auto& l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        l.faire();
+        ASSERT_TRUE(S.Persos.Contient(k));
+        const ClsJeuPerso& c = S.Persos(k);
+        EXPECT_EQ(c.Joueur, l.attendu.joueur ? anne->Id() : 0);
+        EXPECT_TRUE(c.Vivant());
+        EXPECT_FALSE(c.Invocation());
+        EXPECT_EQ(c.NumeroFief, l.attendu.fief);
+        // Its team is its fief's when it first came, then what it made of it: a return is no new start.
+        EXPECT_EQ(c.NumeroEquipe, l.attendu.equipe);
+        EXPECT_EQ(c.NumeroChef, -1);
+        EXPECT_EQ(c.DansSonChateau, l.attendu.dansSonChateau);
+        if (c.DansSonChateau) {
+            EXPECT_EQ(c.IndiceChateau, c.NumeroFief);
+            EXPECT_EQ(c.DirectionX, c.PositionX);
+            EXPECT_EQ(c.DirectionY, c.PositionY);
+        }
+        // The squad: its soldier still follows it, and its count is that soldier.
+        int32_t suivants = 0;
+        for (const auto& p : S.Persos)
+            if (p.NumeroChef == k && p.Vivant()) ++suivants;
+        EXPECT_EQ(c.NombreSoldats, suivants);
+        // Its fief's counts.
+        VerifierCitoyens();
+        // The slot's player: the peer's character is the one the server holds for it.
+        if (l.attendu.joueur) {
+            EXPECT_EQ(Indice(*anne), k);
+            int32_t siens = 0;
+            for (const auto& p : S.Persos) siens += p.Joueur == anne->Id();
+            EXPECT_EQ(siens, 1);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a character is made of, as the same file should give it whichever way it comes into a game.
+struct Portrait {
+    std::vector<std::string> lignes;
+    template <class T>
+    void operator()(const std::string& nom, const T& v) {
+        std::ostringstream o;
+        o << nom << " " << v;
+        lignes.push_back(o.str());
+    }
+    static Portrait De(const ClsJeuPerso& c, const ClsJeuParam& p) {
+        Portrait r;
+        r("Nom", c.Nom);
+        r("Race", c.Race);
+        r("Feminin", c.Feminin);
+        r("NumeroFief", c.NumeroFief);
+        r("NumeroEquipe", c.NumeroEquipe);
+        r("NumeroChef", c.NumeroChef);
+        for (int16_t o = 0; o < p.NombreObjets; ++o)
+            if (c.Objet_NombreType(o) > 0) r("Objet(" + std::to_string(o) + ")", c.Objet_NombreType(o));
+        for (int32_t k = 0; k < p.NombreRessources; ++k) r("ressources(" + std::to_string(k) + ")", c.Definir_ressources(k));
+        r("Argent", c.Definir_Argent());
+        std::multiset<std::string> effets;
+        for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k)
+            effets.insert(std::to_string(c.Definir_EffetTemp_Numero(k)) + "/" + std::to_string(c.Definir_EffetTemp_DureeMax(k)));
+        for (const auto& x : effets) r("Effet", x);
+        r("MaxVie", c.Definir_MaxVie());
+        r("MaxEnergie", c.Definir_MaxEnergie());
+        r("MaxMagie", c.Definir_MaxMagie());
+        r("MaxMoral", c.Definir_MaxMoral());
+        r("MaxAttaque", c.Definir_MaxAttaque());
+        r("MaxDefense", c.Definir_MaxDefense());
+        r("Attitude", c.Attitude);
+        r("Formation", c.Formation);
+        r("Bestiaire", c.Definir_Bestiaire_Total());
+        r("ExpVie", c.ExpVie);
+        r("ExpAttaque", c.ExpAttaque);
+        for (int16_t k = 0; k < c.Nombre_CompetencesSpeciales(); ++k)
+            r("Speciale(" + std::to_string(k) + ")", c.Definir_Niveau_CompetenceSpeciales(k));
+        for (int16_t k = 0; k < c.Nombre_CompetencesRessources(); ++k)
+            r("CompRessource(" + std::to_string(k) + ")", c.Definir_Niveau_CompetenceRessources(k));
+        for (int16_t k = 0; k < c.Nombre_CompetencesServices(); ++k)
+            r("Service(" + std::to_string(k) + ")", c.Definir_Niveau_CompetenceServices(k));
+        for (int16_t k = 0; k < c.Nombre_CompetencesObjets(); ++k)
+            r("CompObjet(" + std::to_string(k) + ")", c.Definir_Niveau_CompetenceObjets(k));
+        return r;
+    }
+};
+
+class MemeFichier : public testing::Test {
+public:
+    PartieBoucle partie{32, 24};
+    EtatJeu& S = partie.monde.Etat();
+};
+
+// The same character file placed locally (the roster of a new world built by ModMain::Preparer_Partie
+// on the server) and joined from a client (the set-up screen's load, then the client's own join through
+// the server's receiver) ends as the same character: the race's kit once, the effects of its race's free
+// talent and of the treasure its file bought, its skills, the preset's goods. What legitimately differs
+// is not compared: its index and place (the roster takes a villager's slot; the join appends one at
+// its castle's door), its player, its looks and AI plan (a local player's character is given a plan
+// to fall back on; the files' appearances are drawn for the display).
+TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) {
+    const DossierTest& d = partie.monde.Dossier();
+    // Character files as the creation screen writes them: the race's free talent ticked (the elf's
+    // archer's eye), and for the human the first treasure bought; and the game's own files, which tick
+    // no talent: the join then gives none either (its client gave the race's free ones whatever the
+    // file said, which a local start never does).
+    std::string brune = d.Lire("Sauvegardes/Personnages/Aldric.ini");
+    for (const auto& [de, vers] : {std::pair{"Attitude=0", "Attitude=2"}, std::pair{"Formation=0", "Formation=1"}}) {
+        const auto pos = brune.find(de);
+        ASSERT_NE(pos, std::string::npos);
+        brune.replace(pos, std::string(de).size(), vers);
+    }
+    d.Ecrire("Sauvegardes/Personnages/Brune.ini", brune + "[Talents]\nTresor1=1\nTresor2=0\n");
+    d.Ecrire("Sauvegardes/Personnages/Sylve.ini", d.Lire("Sauvegardes/Personnages/Elwen.ini") + "[Talents]\nTresor1=1\n");
+    for (const std::string nom : {"Brune", "Sylve", "Aldric", "Elwen"}) {
+        SCOPED_TRACE(nom);
+        ModSavPerso::Charger_Parametres();
+        auto& c = S.ParametresPartie;
+        c = ParametresPartie{};
+        c.LargeurMonde = 40;
+        c.HauteurMonde = 40;
+        c.NombreRessourcesCarte = 4;
+        c.CoefVieChateaux = 1.0f;
+        c.CoefVitesseResurrection = 1.0f;
+        c.ModePartie = "NouveauMonde";
+        S.Partie->IndiceMode = 1;
+        c.IndiceRessourcesDepart = 0;
+        c.NombreFiefs = 2;
+        c.EquipesFiefs = {1, 2};
+        c.PeuplesFiefs = {0, 0};
+        c.VillageoisFiefs = {2, 2};
+        c.TotalVillageois = 4;
+        c.ListePersonnages = {nom};
+        c.PersonnagesChoisis = {true};
+        c.NomPersoCourant = nom;
+        ModMain::Preparer_Partie();
+        ASSERT_EQ(S.FinPartie, 0);
+        const int32_t local = S.NumeroPersoJoueur;
+        ASSERT_EQ(S.Persos(local).Nom, nom);
+
+        PartieBoucle::Pair& client = partie.NouveauClient(nom);
+        partie.Avec(client, [&] {
+            EtatJeu& e = client.Etat();
+            ModSavPerso::Charger_Parametres();
+            ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+            perso.Init(e.NumeroPersoJoueur, *e.Parametres);
+            ASSERT_TRUE(ModSavPerso::Charger_Perso(nom, perso));
+        });
+        ASSERT_TRUE(partie.Rejoindre(client));
+        const int32_t joint = client.Etat().NumerosPersosJoueurs.at(0);
+        ASSERT_NE(joint, local);
+        const Portrait pj = Portrait::De(S.Persos(joint), *S.Parametres);
+        EXPECT_EQ(std::count(pj.lignes.begin(), pj.lignes.end(), "Attitude 2"), nom == "Brune" ? 1 : 0);
+        EXPECT_EQ(pj.lignes, Portrait::De(S.Persos(local), *S.Parametres).lignes);
+        // By hand from the shipped objects (memory numbers): the elf's free talent (36) leaves its lasting
+        // effect 37, the human's treasure Robustesse (32) its effect 33; Aldric bought nothing.
+        const auto effet = [&](const std::string& e) { return std::count(pj.lignes.begin(), pj.lignes.end(), "Effet " + e); };
+        EXPECT_EQ(effet("37/-1"), nom == "Sylve" ? 1 : 0);
+        EXPECT_EQ(effet("33/-1"), nom == "Brune" ? 1 : 0);
+        partie.Avec(client, [] { ModPartieReseau::Quitter_Partie(); });
+        client.enJeu = false;
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+    }
+}
+
+}  // namespace
