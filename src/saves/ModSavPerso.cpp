@@ -139,12 +139,14 @@ ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool strict);
     try {
         Lire_Cles(l, p, true);
     } catch (const ValeurInvalide& v) {
-        // One byte that is not UTF-8 anywhere has the whole file read as Windows-1252, and its
-        // accented keys and values then miss: that byte is what is wrong. A file wholly in
-        // Windows-1252 reads.
+        // A byte that is not UTF-8 in a key has its line read as Windows-1252, and the key misses:
+        // that byte is what is wrong.
         if (const long ligne = v.texteMal ? t.LigneNonUtf8 : 0; ligne > 0) throw ValeurInvalide{"", NonUtf8(ligne)};
         throw;
     }
+    // A line that is not UTF-8 among lines that are (accented letters in UTF-8): what an editor in
+    // Windows-1252 leaves where it changed the file. A file wholly in Windows-1252 is not blamed so.
+    if (t.LigneNonUtf8 > 0 && t.LigneUtf8 > 0) throw ValeurInvalide{"", NonUtf8(t.LigneNonUtf8)};
     throw ValeurInvalide{"", "abîmé : ses lignes ne répondent plus à sa première"};
 }
 
