@@ -128,7 +128,8 @@ ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool strict);
 // Names what changed in a file the game sealed whose lines no longer match their seal: a NUL byte (a
 // stretch zeroed), its character section gone (its header changed), a key twice, a key of the
 // character's save missing, a value that is no longer a number or no longer a sex the game writes, a
-// byte that is not UTF-8 where it made a key miss; else the seal itself. Throws ValeurInvalide.
+// byte that is not UTF-8 where it made a key miss or among lines in UTF-8; else the seal itself.
+// Throws ValeurInvalide.
 [[noreturn]] void Nommer_Alteration(ClsFicINI& f, const ClsJeuParam& p) {
     const ClsFicINI::Texte t = f.Decrire();
     if (t.LigneNul > 0) throw ValeurInvalide{"", "abîmé : un octet nul à la ligne " + std::to_string(t.LigneNul)};

@@ -4,6 +4,7 @@
 // A file in UTF-8 but for one byte (typed in an editor in Windows-1252) loses no key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -135,9 +136,9 @@ struct Melange {
 std::vector<std::string> UnOctetTourne(const std::string& octets) {
     std::vector<std::string> fichiers;
     for (size_t debut = 0; debut < octets.size();) {
-        const size_t fin = octets.find('\n', debut);
+        const size_t fin = std::min(octets.find('\n', debut), octets.size());
         const size_t e = octets.find("é", debut);
-        if (e != std::string::npos && e < fin) fichiers.push_back(octets.substr(0, e) + "\xE9" + octets.substr(e + 2));
+        if (e < fin) fichiers.push_back(octets.substr(0, e) + "\xE9" + octets.substr(e + 2));
         debut = fin + 1;
     }
     return fichiers;
