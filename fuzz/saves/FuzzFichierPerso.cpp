@@ -1,8 +1,10 @@
 // A character file of arbitrary bytes read into a character: it must be read or refused with the
 // game's invalid-file message, never crash nor reach outside a table. A character read is the round
-// trip's start: written back, the file must read again, never refused, as the same character (each
-// real as the file writes it), and a second save of it writes the same bytes: the game never writes a
-// file it would refuse, nor one that reads as another character. The rules and a new character are
+// trip's start: the team and treasure writes (the roster's, which keep the file's form) leave it
+// reading as the same character, with the team and treasures written; written back, the file must
+// read again, never refused, as the same character (each real as the file writes it), and a second
+// save of it writes the same bytes: the game never writes a file it would refuse, nor one that reads
+// as another character. The rules and a new character are
 // made once per process: each input reads into a copy of that character, with the generator in its
 // first state, so that a crash replays from its input alone. The log is muted: every file refused is
 // logged.
@@ -113,8 +115,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         const std::string lu = Empreinte(perso);
         std::vector<bool> talents, talentsRelus;
         ModSavPerso::Lire_Talents(perso, talents);
-        if (!ModSavPerso::Sauvegarder_Perso(perso)) Echec("the save of a file read was refused", lu, "");
+        // The roster's writes: the team it reads, then every treasure switched and switched back. Each
+        // rewrites its own lines only, and the file still reads as the same character.
         ClsJeuPerso& relu = Copie(persoRelu);
+        const auto memePerso = [&](const char* apres) {
+            Copie(relu);
+            if (!ModSavPerso::Charger_Perso("Fuzz", relu)) Echec(apres, lu, "refused");
+            if (Empreinte(relu) != lu) Echec(apres, lu, Empreinte(relu));
+        };
+        const int32_t equipe = ModSavPerso::Lire_Equipe("Fuzz");
+        if (equipe >= INT16_MIN && equipe <= INT16_MAX) {
+            ModSavPerso::Ecrire_Equipe("Fuzz", static_cast<int16_t>(equipe));
+            memePerso("after the team write");
+        }
+        std::vector<bool> inverses(talents.size());
+        for (size_t k = 0; k < talents.size(); ++k) inverses[k] = !talents[k];
+        std::vector<bool> ecrits = inverses;
+        ModSavPerso::Ecrire_Talents(perso, ecrits);
+        for (size_t k = 0; k + 1 < talents.size(); ++k)
+            if (ecrits[k] != inverses[k]) Echec("the treasures written read otherwise", lu, std::to_string(k));
+        memePerso("after the treasure write");
+        ecrits = talents;
+        ModSavPerso::Ecrire_Talents(perso, ecrits);
+        memePerso("after the treasures written back");
+        if (!ModSavPerso::Sauvegarder_Perso(perso)) Echec("the save of a file read was refused", lu, "");
         std::string ecrit;
         ostra::LireFichier(fichier, ecrit);
         if (!ModSavPerso::Charger_Perso("Fuzz", relu)) Echec("the file the game wrote is refused", lu, ecrit);

@@ -197,6 +197,69 @@ std::string Encoder(std::string_view texte, Encodage encodage, bool bom) {
     return s;
 }
 
+void DecoderLignes(std::string_view octets, TexteDecode& r, std::vector<Encodage>& encodages) {
+    encodages.clear();
+    r.bom = false;
+    if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") {
+        r.bom = true;
+        octets.remove_prefix(3);
+    }
+    if (EstUtf8Valide(octets)) {
+        r.texte.assign(octets);
+        r.encodage = Encodage::Utf8;
+        return;
+    }
+    // Built apart: the bytes may lie in the text being written over.
+    std::string texte(octets.size() * 3, '\0');
+    char* d = texte.data();
+    size_t debut = 0;
+    while (debut < octets.size()) {
+        size_t fin = octets.find_first_of("\r\n", debut);
+        if (fin == std::string_view::npos) fin = octets.size();
+        const std::string_view ligne = octets.substr(debut, fin - debut);
+        if (EstUtf8Valide(ligne)) {
+            std::memcpy(d, ligne.data(), ligne.size());
+            d += ligne.size();
+            encodages.push_back(Encodage::Utf8);
+        } else {
+            d = EcrireCp1252EnUtf8(ligne, d);
+            encodages.push_back(Encodage::Windows1252);
+        }
+        if (fin == octets.size()) break;
+        size_t suite = fin + 1;
+        if (octets[fin] == '\r' && suite < octets.size() && octets[suite] == '\n') ++suite;
+        std::memcpy(d, octets.data() + fin, suite - fin);
+        d += suite - fin;
+        debut = suite;
+    }
+    texte.resize(static_cast<size_t>(d - texte.data()));
+    r.texte = std::move(texte);
+    r.encodage = Encodage::Windows1252;
+}
+
+std::string LireLigne(std::string_view octets) {
+    return EstUtf8Valide(octets) ? std::string(octets) : Cp1252VersUtf8(octets);
+}
+
+Encodage EcrireLigne(std::string_view texte, Encodage encodage, std::string& octets) {
+    // ASCII is the same bytes in both.
+    const size_t ascii = MotsAscii(texte.data(), texte.data() + texte.size());
+    if (std::all_of(texte.begin() + static_cast<std::ptrdiff_t>(ascii), texte.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        octets.append(texte);
+        return encodage;
+    }
+    if (encodage == Encodage::Windows1252) {
+        const std::string ligne = Utf8VersCp1252(texte);
+        if (EstUtf8Valide(ligne) ? ligne == texte : Cp1252VersUtf8(ligne) == texte) {
+            octets += ligne;
+            return Encodage::Windows1252;
+        }
+    }
+    octets.append(texte);
+    return Encodage::Utf8;
+}
+
 std::vector<std::string> DecouperLignes(std::string_view texte) {
     std::vector<std::string> lignes;
     DecouperLignes(texte, lignes);

@@ -26,6 +26,19 @@ TexteDecode Decoder(std::string_view octets);
 void Decoder(std::string_view octets, TexteDecode& r);
 std::string Encoder(std::string_view texte, Encodage encodage, bool bom = false);
 
+// The same, each line by itself: a line that is valid UTF-8 is taken as it stands, any other is read
+// as Windows-1252, so that a byte that is not UTF-8 changes the reading of its own line only. Line
+// ends stay as they are. `r.encodage` is UTF-8 when every line is, else Windows-1252; `encodages`
+// gets the encoding of each line as DecouperLignes splits the text, or is emptied when every line is
+// UTF-8.
+void DecoderLignes(std::string_view octets, TexteDecode& r, std::vector<Encodage>& encodages);
+// What DecoderLignes reads one line's bytes as.
+std::string LireLigne(std::string_view octets);
+// One line of text appended to `octets` in `encodage`, unless its bytes there would not read back as
+// the same text (a character Windows-1252 cannot hold, or Windows-1252 bytes that happen to be UTF-8):
+// it then goes in UTF-8. Returns the encoding written.
+Encodage EcrireLigne(std::string_view texte, Encodage encodage, std::string& octets);
+
 // Characters of a UTF-8 text, as the screen shows and measures them: every byte that does not
 // continue a character counts one (an accented letter is one character, a stray byte one too).
 int64_t NombreCaracteres(std::string_view texte);

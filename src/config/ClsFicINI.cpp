@@ -1,5 +1,6 @@
 #include "config/ClsFicINI.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -120,7 +121,13 @@ struct FichierAnalyse {
     bool illisible = false;
     // Asked of the disk once at least: the leftovers of its writers were looked for.
     bool vu = false;
+    // Windows-1252 when a line was read so. Each line is read by itself (see DecoderLignes) and keeps
+    // its encoding when written back; `encodages` gives each line's, and is empty when all are UTF-8.
     Encodage encodage = Encodage::Utf8;
+    std::vector<Encodage> encodages;
+    // New lines go in Windows-1252 only into a file whose lines beyond ASCII all are: a file of an
+    // older editor stays whole in its encoding, one in UTF-8 with a stray byte does not spread it.
+    Encodage encodageNouvelles = Encodage::Utf8;
     bool bom = false;
     std::string finLigne = "\n";
     bool finLigneFinale = true;
@@ -304,30 +311,47 @@ long NumeroLigne(std::string_view t, size_t pos) {
     return n;
 }
 
-// The first line of `octets` that is not UTF-8; 0 when every line is.
-long PremiereLigneNonUtf8(std::string_view octets) {
-    long n = 1;
-    size_t debut = 0;
-    while (debut <= octets.size()) {
-        size_t fin = octets.find_first_of("\r\n", debut);
-        if (fin == std::string_view::npos) fin = octets.size();
-        if (!EstUtf8Valide(octets.substr(debut, fin - debut))) return n;
-        if (fin == octets.size()) break;
-        debut = fin + (octets[fin] == '\r' && fin + 1 < octets.size() && octets[fin + 1] == '\n' ? 2 : 1);
-        ++n;
-    }
-    return 0;
+bool AuDelaAscii(std::string_view t) {
+    return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Builds before this one read a file that was not wholly UTF-8 wholly as Windows-1252, and sealed it
+// over that reading. Where a line of such a file is UTF-8 by chance (Windows-1252 bytes such as "Ã©"),
+// the reading line by line differs from the one sealed: a file whose check is that of the whole
+// reading, and not that of the reading line by line, is read whole as it was sealed.
+void LireCommeScelle(std::string_view octets, TexteDecode& d, std::vector<Encodage>& encodages) {
+    std::vector<std::string> lignes = DecouperLignes(d.texte);
+    bool utf8AuDelaAscii = false;
+    for (size_t i = 0; i < lignes.size() && i < encodages.size(); ++i)
+        utf8AuDelaAscii = utf8AuDelaAscii || (encodages[i] == Encodage::Utf8 && AuDelaAscii(lignes[i]));
+    if (!utf8AuDelaAscii || lignes.empty()) return;
+    // A sealed first line ends with a space and the check's digits, whatever it begins with.
+    const std::string_view premiere = Rogner(lignes.front());
+    if (premiere.size() <= kChiffresSceau) return;
+    const std::string_view chiffres = premiere.substr(premiere.size() - kChiffresSceau);
+    if (premiere[premiere.size() - kChiffresSceau - 1] != ' ') return;
+    if (chiffres == Hexadecimal(Empreinte(lignes, 1, DerniereNonBlanche(lignes)))) return;
+    if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") octets.remove_prefix(3);
+    std::string entier = Cp1252VersUtf8(octets);
+    const std::vector<std::string> lues = DecouperLignes(entier);
+    if (chiffres != Hexadecimal(Empreinte(lues, 1, DerniereNonBlanche(lues)))) return;
+    d.texte = std::move(entier);
+    encodages.assign(lues.size(), Encodage::Windows1252);
 }
 
 void Analyser(FichierAnalyse& f, const std::string& octets) {
     ++g_analyses;
     // Kept from one parse to the next with its storage, as are the parsed lines' strings.
     static TexteDecode d;
-    Decoder(octets, d);
+    // Each line by itself: a byte that is not UTF-8 costs its own line only, where reading the whole
+    // file as Windows-1252 lost every accented key of a file in UTF-8.
+    DecoderLignes(octets, d, f.encodages);
+    if (d.encodage == Encodage::Windows1252) LireCommeScelle(octets, d, f.encodages);
     f.encodage = d.encodage;
     f.bom = d.bom;
-    // Asked of the bytes only when they are not all text: a file in UTF-8 costs one search for a NUL.
-    f.ligneNonUtf8 = d.encodage == Encodage::Utf8 ? 0 : PremiereLigneNonUtf8(octets);
+    f.ligneNonUtf8 = 0;
+    for (size_t i = 0; i < f.encodages.size() && f.ligneNonUtf8 == 0; ++i)
+        if (f.encodages[i] == Encodage::Windows1252) f.ligneNonUtf8 = static_cast<long>(i + 1);
     const size_t nul = d.texte.find('\0');
     f.ligneNul = nul == std::string::npos ? 0 : NumeroLigne(d.texte, nul);
     f.finLigne = "\n";
@@ -341,6 +365,12 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
     f.finLigneFinale = d.texte.empty() || d.texte.back() == '\n' || d.texte.back() == '\r';
     f.valeurs.Vider(0);  // it points into the lines
     DecouperLignes(d.texte, f.lignes);
+    f.encodageNouvelles = Encodage::Utf8;
+    if (d.encodage == Encodage::Windows1252) {
+        f.encodageNouvelles = Encodage::Windows1252;
+        for (size_t i = 0; i < f.lignes.size() && i < f.encodages.size(); ++i)
+            if (f.encodages[i] == Encodage::Utf8 && AuDelaAscii(f.lignes[i])) f.encodageNouvelles = Encodage::Utf8;
+    }
     Indexer(f);
     f.version = ++g_versions;
 }
@@ -724,6 +754,9 @@ ClsFicINI::Texte ClsFicINI::Decrire() {
     if (!f->existe) return t;
     t.Section = f->valeurs.Trouver(IndexPlis::kRacine, Replier(Section)) != IndexPlis::kAbsent;
     t.LigneNonUtf8 = f->ligneNonUtf8;
+    for (size_t i = 0; i < f->lignes.size() && t.LigneUtf8 == 0; ++i)
+        if ((f->encodages.empty() || f->encodages[i] == Encodage::Utf8) && AuDelaAscii(f->lignes[i]))
+            t.LigneUtf8 = static_cast<long>(i + 1);
     t.LigneNul = f->ligneNul;
     {
         // The first occurrence of the section, as the reads find it.
@@ -794,7 +827,15 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
 
     const std::string sectionPliee = Replier(Section);
     const bool existait = f.existe;
-    const Encodage encodage = f.encodage;
+    const Encodage encodage = existait ? f.encodage : Encodage::Utf8;
+    const Encodage nouvelles = existait ? f.encodageNouvelles : Encodage::Utf8;
+    // Each line's encoding, kept beside it while lines are added or taken out (none when all are UTF-8).
+    std::vector<Encodage> encodages = std::move(f.encodages);
+    if (encodage == Encodage::Utf8) encodages.clear();
+    else encodages.resize(f.lignes.size(), Encodage::Utf8);
+    const auto inserer = [&encodages, nouvelles](size_t i) {
+        if (!encodages.empty()) encodages.insert(encodages.begin() + static_cast<std::ptrdiff_t>(i), nouvelles);
+    };
     const bool bom = f.bom;
     const std::string finLigne = f.finLigne;
     const bool finLigneFinale = f.finLigneFinale;
@@ -831,6 +872,7 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
             ajoutee.reserve(cle.size() + 1 + donnee.size());
             lignes.insert(lignes.begin() + nouvelle, std::move(ajoutee.append(cle).append("=").append(donnee)));
             ajout = true;
+            inserer(static_cast<size_t>(nouvelle));
             const std::string& ligne = lignes[static_cast<size_t>(nouvelle)];
             if (!EstEntete(ligne, n) && EstCle(ligne, c, v)) {
                 s.derniere = nouvelle;
@@ -842,6 +884,8 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
         } else {
             lignes.push_back("[" + Section + "]");
             lignes.push_back(cle + "=" + std::string(ValeurEcrite(valeur, entouree)));
+            inserer(lignes.size() - 2);
+            inserer(lignes.size() - 1);
             ajout = true;
             Reperer(s, lignes, sectionPliee, prevus);
         }
@@ -851,12 +895,27 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     // its lines, they end up first and last.
     if (!LigneDebut.empty() || !LigneFin.empty()) {
         // A sealed first line goes as the plain one does: the seal is made anew below, or not at all.
-        std::erase_if(lignes, [this](const std::string& l) {
-            const std::string_view t = Rogner(l);
-            return (!LigneDebut.empty() && (t == LigneDebut || Sceau(t, LigneDebut))) || (!LigneFin.empty() && t == LigneFin);
-        });
-        if (!LigneDebut.empty()) lignes.insert(lignes.begin(), LigneDebut);
-        if (!LigneFin.empty()) lignes.push_back(LigneFin);
+        size_t gardees = 0;
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            const std::string_view t = Rogner(lignes[i]);
+            if ((!LigneDebut.empty() && (t == LigneDebut || Sceau(t, LigneDebut))) || (!LigneFin.empty() && t == LigneFin))
+                continue;
+            if (gardees != i) {
+                lignes[gardees] = std::move(lignes[i]);
+                if (!encodages.empty()) encodages[gardees] = encodages[i];
+            }
+            ++gardees;
+        }
+        lignes.resize(gardees);
+        if (!encodages.empty()) encodages.resize(gardees);
+        if (!LigneDebut.empty()) {
+            lignes.insert(lignes.begin(), LigneDebut);
+            inserer(0);
+        }
+        if (!LigneFin.empty()) {
+            lignes.push_back(LigneFin);
+            inserer(lignes.size() - 1);
+        }
         ajout = true;
     }
     const bool scelle = Sceller && !LigneDebut.empty() && !LigneFin.empty();
@@ -873,20 +932,39 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
             if (i + 1 < lignes.size() || finLigneFinale || ajout) texte += finLigne;
         }
     };
-    assembler();
-    const Encodage ecrit = existait ? encodage : Encodage::Utf8;
+    // A file read with lines in Windows-1252 is written line by line, each in the encoding it was read
+    // in (a line the reading would then take otherwise goes in UTF-8), so that no line reads
+    // otherwise than it was written, and the lines not written keep their bytes.
+    const auto encoder = [&](std::string& octets) {
+        octets.clear();
+        if (bom) octets.assign("\xEF\xBB\xBF");
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            EcrireLigne(lignes[i], encodages[i], octets);
+            if (i + 1 < lignes.size() || finLigneFinale || ajout) octets += finLigne;
+        }
+    };
+    const bool parLigne = !encodages.empty();
+    if (!parLigne) assembler();
     // UTF-8 without a mark is the text itself.
-    const bool tel = ecrit == Encodage::Utf8 && !bom;
-    std::string octets = tel ? std::string() : Encoder(texte, ecrit, bom);
+    const bool tel = !parLigne && !bom;
+    std::string octets;
+    if (parLigne) encoder(octets);
+    else if (!tel) octets = Encoder(texte, Encodage::Utf8, bom);
     if (scelle) {
         // The check is made over the lines a reader will find in these very bytes (a value holding a
-        // line break, a character the file's encoding cannot hold): the game never writes a seal that
-        // its own reading then finds broken. The digits of the first line change nothing of the rest.
-        const TexteDecode relu = Decoder(tel ? std::string_view(texte) : std::string_view(octets));
+        // line break): the game never writes a seal that its own reading then finds broken. The
+        // digits of the first line change nothing of the rest.
+        TexteDecode relu;
+        std::vector<Encodage> encodagesRelus;
+        DecoderLignes(tel ? std::string_view(texte) : std::string_view(octets), relu, encodagesRelus);
         const std::vector<std::string> lues = DecouperLignes(relu.texte);
         lignes.front() = LigneDebut + " " + Hexadecimal(Empreinte(lues, 1, DerniereNonBlanche(lues)));
-        assembler();
-        if (!tel) octets = Encoder(texte, ecrit, bom);
+        if (parLigne) {
+            encoder(octets);
+        } else {
+            assembler();
+            if (!tel) octets = Encoder(texte, Encodage::Utf8, bom);
+        }
     }
     // The lines go back to the parsed copy, emptied: the next parse writes over their storage.
     f.lignes = std::move(lignes);

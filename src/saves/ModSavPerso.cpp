@@ -128,7 +128,8 @@ ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool strict);
 // Names what changed in a file the game sealed whose lines no longer match their seal: a NUL byte (a
 // stretch zeroed), its character section gone (its header changed), a key twice, a key of the
 // character's save missing, a value that is no longer a number or no longer a sex the game writes, a
-// byte that is not UTF-8 where it made a key miss; else the seal itself. Throws ValeurInvalide.
+// byte that is not UTF-8 where it made a key miss or among lines in UTF-8; else the seal itself.
+// Throws ValeurInvalide.
 [[noreturn]] void Nommer_Alteration(ClsFicINI& f, const ClsJeuParam& p) {
     const ClsFicINI::Texte t = f.Decrire();
     if (t.LigneNul > 0) throw ValeurInvalide{"", "abîmé : un octet nul à la ligne " + std::to_string(t.LigneNul)};
@@ -139,12 +140,14 @@ ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool strict);
     try {
         Lire_Cles(l, p, true);
     } catch (const ValeurInvalide& v) {
-        // One byte that is not UTF-8 anywhere has the whole file read as Windows-1252, and its
-        // accented keys and values then miss: that byte is what is wrong. A file wholly in
-        // Windows-1252 reads.
+        // A byte that is not UTF-8 in a key has its line read as Windows-1252, and the key misses:
+        // that byte is what is wrong.
         if (const long ligne = v.texteMal ? t.LigneNonUtf8 : 0; ligne > 0) throw ValeurInvalide{"", NonUtf8(ligne)};
         throw;
     }
+    // A line that is not UTF-8 among lines that are (accented letters in UTF-8): what an editor in
+    // Windows-1252 leaves where it changed the file. A file wholly in Windows-1252 is not blamed so.
+    if (t.LigneNonUtf8 > 0 && t.LigneUtf8 > 0) throw ValeurInvalide{"", NonUtf8(t.LigneNonUtf8)};
     throw ValeurInvalide{"", "abîmé : ses lignes ne répondent plus à sa première"};
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "DossierTest.h"
 #include "base/Encodage.h"
@@ -166,6 +168,59 @@ TEST(ClsFicINI, WriteCreatesFileAndKeepsWindows1252) {
     EXPECT_EQ(ini.Parametre("Nom"), "été");
     ASSERT_TRUE(ini.Parametre("Nom", "hiver à \xE2\x82\xAC"));
     EXPECT_EQ(f.d.Lire("Donnees/Ancien.ini"), "[S]\rNom=hiver \xE0 \x80\rAutre=1");
+}
+
+// Each line is read by itself: UTF-8 where it is, else Windows-1252, so that a byte that is not UTF-8
+// costs no other line its accented keys. A write keeps the bytes of every line it does not write and
+// puts the lines it writes in their line's encoding (new lines: Windows-1252 only in a file whose
+// lines beyond ASCII all are), unless the reading would then take them otherwise: those go in UTF-8.
+// After each write, every key reads as before but the one written, which reads as written.
+TEST(ClsFicINI, EachLineReadsInItsOwnEncodingAndAWriteKeepsWhatEveryLineReads) {
+    struct Cas {
+        const char* nom;
+        std::string avant;
+        const char* cle;
+        const char* valeur;
+        std::string apres;
+    };
+    const Cas cas[] = {
+        {"une ligne en UTF-8 d'un fichier mêlé", "[S]\nClé=été\nNom=\xE9t\xE9\n", "Clé", "ôté", "[S]\nClé=ôté\nNom=\xE9t\xE9\n"},
+        {"une ligne en Windows-1252 d'un fichier mêlé", "[S]\nClé=été\nNom=\xE9t\xE9\n", "Nom", "à €",
+         "[S]\nClé=été\nNom=\xE0 \x80\n"},
+        {"une clé nouvelle dans un fichier mêlé", "[S]\nClé=été\nNom=\xE9t\xE9\n", "Ajoutée", "ü",
+         "[S]\nClé=été\nNom=\xE9t\xE9\nAjoutée=ü\n"},
+        {"une clé nouvelle dans un fichier en Windows-1252", "[S]\nNom=\xE9t\xE9\n", "Clé", "ü", "[S]\nNom=\xE9t\xE9\nCl\xE9=\xFC\n"},
+        // Windows-1252 cannot hold it: "?" would read otherwise.
+        {"une lettre hors de Windows-1252", "[S]\nNom=\xE9t\xE9\nAutre=\xE0\n", "Nom", "ŝ", "[S]\nNom=ŝ\nAutre=\xE0\n"},
+        // In Windows-1252, "Ã©" is the UTF-8 of "é".
+        {"des octets qui seraient de l'UTF-8", "[S]\nNom=\xE9t\xE9\n", "Nom", "Ã©", "[S]\nNom=Ã©\n"},
+        {"une marque d'ordre des octets", "\xEF\xBB\xBF[S]\nA=\xE9\nB=é\n", "C", "1", "\xEF\xBB\xBF[S]\nA=\xE9\nB=é\nC=1\n"},
+        {"des fins de ligne CR LF", "[S]\r\nA=\xE9\r\nB=é\r\n", "A", "è", "[S]\r\nA=\xE8\r\nB=é\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fixture f;
+        f.d.Ecrire("Donnees/Mele.ini", c.avant);
+        ClsFicINI ini;
+        ini.Fichier = ini.Chemin + "Mele";
+        ini.Section = "S";
+        // What every key reads before the write, each line decoded by itself.
+        const std::vector<std::pair<std::string, std::string>> lues = {
+            {"Clé", ini.Parametre("Clé")}, {"Nom", ini.Parametre("Nom")}, {"A", ini.Parametre("A")},
+            {"B", ini.Parametre("B")}, {"Autre", ini.Parametre("Autre")}, {"Ajoutée", ini.Parametre("Ajoutée")},
+            {"C", ini.Parametre("C")}};
+        const std::pair<const char*, const char*> ecrites[] = {
+            {"Clé=été", "été"}, {"Nom=\xE9t\xE9", "été"}, {"A=\xE9", "é"}, {"B=é", "é"}};
+        for (const auto& [ligne, valeur] : ecrites) {
+            const std::string cle = std::string(ligne).substr(0, std::string(ligne).find('='));
+            if (c.avant.find(ligne) == std::string::npos) continue;
+            EXPECT_EQ(ini.Parametre(cle), valeur) << cle;
+        }
+        ASSERT_TRUE(ini.Parametre(c.cle, c.valeur));
+        EXPECT_EQ(f.d.Lire("Donnees/Mele.ini"), c.apres);
+        ClsFicINI::ViderCache();
+        for (const auto& [cle, valeur] : lues) EXPECT_EQ(ini.Parametre(cle), cle == c.cle ? c.valeur : valeur) << cle;
+    }
 }
 
 TEST(ClsFicINI, ReadsSeeEditsMadeWhileRunningWithoutReparsingEachTime) {

@@ -143,7 +143,8 @@ std::string ElwenEcritParLeJeu() {
 
 // A damaged character file: named by the game's message (with the key at fault, where one is) each
 // time the roster is filled, left out of it, and never written over, neither by the periodic save
-// nor by any other write of the game. A file re-encoded in Windows-1252 is no damage.
+// nor by any other write of the game. A file re-encoded in Windows-1252, whole or an accented letter of
+// one line (typed in an editor in Windows-1252), is no damage: it reads as the same character.
 TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
     const std::string entier = ElwenEcritParLeJeu();
     ASSERT_TRUE(Scelle(entier)) << entier;
@@ -157,6 +158,13 @@ TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
     for (const char c : entier) utf16 += std::string{c, '\0'};
     std::string sansNombre = entier;
     sansNombre.replace(sansNombre.find("\nVie=60\n"), 9, "\nVie=soixante\n");
+    const auto remplacer = [&entier](const std::string& avant, const std::string& apres) {
+        std::string t = entier;
+        const size_t pos = t.find(avant);
+        EXPECT_NE(pos, std::string::npos) << avant;
+        if (pos != std::string::npos) t.replace(pos, avant.size(), apres);
+        return t;
+    };
     // A line added after the last line the game writes: the file is whole, then written to.
     const std::string apresFin = "abîmé : la ligne " + std::to_string(std::count(entier.begin(), entier.end(), '\n') + 1) +
                                  " suit sa dernière ligne";
@@ -180,6 +188,8 @@ TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
         {"fait main, coupé avant sa race", "[Personnage]\nSexe=Féminin\n", false, "[Personnage] Race="},
         {"entier", entier, false, ""},
         {"en Windows-1252", ostra::Encoder(entier, ostra::Encodage::Windows1252), false, ""},
+        {"une lettre d'une clé en Windows-1252", remplacer("\nDéfense=", "\nD\xE9" "fense="), false, ""},
+        {"une lettre d'une valeur en Windows-1252", remplacer("\nSexe=Féminin\n", "\nSexe=F\xE9minin\n"), false, ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -197,6 +207,11 @@ TEST(Roster, ADamagedFileIsNamedLeftOutAndNeverWrittenOver) {
             ASSERT_EQ(liste.ListCount(), 2);
             EXPECT_EQ(liste.List(1), "Elwen");
             EXPECT_TRUE(messages.empty());
+            ostra::forms::Choisir("FrmParam.LstPerso", 1);
+            const auto& elwen = ostra::Etat().Persos(ostra::Etat().NumeroPersoJoueur);
+            EXPECT_TRUE(elwen.Feminin);
+            EXPECT_EQ(elwen.ExpDefense, 60);
+            EXPECT_EQ(elwen.ExpAttaque, 90);
             continue;
         }
         ASSERT_EQ(liste.ListCount(), 1);
@@ -276,9 +291,9 @@ std::string CleDe(const std::string& texte, size_t pos) {
     return texte.substr(debut, texte.find('=', debut) - debut);
 }
 
-// Damage inside a file the game wrote (its two lines whole): a byte that is not UTF-8, the header of
-// its character section changed, any key of the character's save missing, a stretch taken out or
-// zeroed. Each would read as a lesser character (0 where a key or an accented key is lost, a masculine
+// Damage inside a file the game wrote (its two lines whole): a line that is not UTF-8 added among its
+// lines, the header of its character section changed, any key of the character's save missing, a
+// stretch taken out or zeroed. Each would read as a lesser character (0 where a key is lost, a masculine
 // character for a sex misread, a new character of race 0 for a header changed) that the next save
 // writes over the file. Each is named by the game's message and left out of the roster, and no write
 // of the game touches it. A file written by hand, without the two lines, reads whole in UTF-8 and in
@@ -306,9 +321,8 @@ TEST(Roster, DamageInsideAFileTheGameWroteIsRefusedAndAHandWrittenFileReadsWhole
         std::string defaut;  // the message's second line
     };
     std::vector<Cas> cas = {
-        // An accented letter typed in a Windows-1252 editor, in a key, a value, a comment.
-        {"un octet non UTF-8 dans une clé", remplacer("\nDéfense=", "\nD\xE9" "fense="), nonUtf8("\nDéfense=") },
-        {"un octet non UTF-8 dans une valeur", remplacer("\nSexe=Féminin\n", "\nSexe=F\xE9minin\n"), nonUtf8("\nSexe=")},
+        // A comment typed in a Windows-1252 editor (an accented letter of a key or a value so typed
+        // reads as it was: see the test above).
         {"un octet non UTF-8 dans un commentaire", remplacer("\n[Interface]\n", "\n; not\xE9\n[Interface]\n"),
          nonUtf8("\n[Interface]\n")},
         {"un octet non UTF-8 dans sa première ligne", remplacer("- personnage ", "\xAD personnage "), "abîmé : sa ligne 1 n'est pas en UTF-8"},
@@ -384,13 +398,15 @@ TEST(Roster, DamageInsideAFileTheGameWroteIsRefusedAndAHandWrittenFileReadsWhole
         EXPECT_EQ(r.d.Dossier().Lire(fichier), c.texte);
     }
 
-    // Written by hand, without the game's lines: every accented key is found, in UTF-8 and in
-    // Windows-1252. The first save gives the file every key and the game's lines.
+    // Written by hand, without the game's lines: every accented key is found, in UTF-8, in
+    // Windows-1252, and in UTF-8 with one line in Windows-1252. The first save gives the file every key
+    // and the game's lines.
     const std::string main =
         "; écrit à la main\n[Personnage]\nSexe=Féminin\nRace=1\nDéfense=150\nCompétenceSpéciale1=77\n"
         "CompétenceRessource2=33\nCompétenceService1=44\nEquipe=0\n";
-    for (const std::string& texte : {main, ostra::Encoder(main, ostra::Encodage::Windows1252)}) {
-        SCOPED_TRACE(texte == main ? "à la main, en UTF-8" : "à la main, en Windows-1252");
+    const std::string melange = main + "FichierIA=Strat\xE9gie\n";
+    for (const std::string& texte : {main, ostra::Encoder(main, ostra::Encodage::Windows1252), melange}) {
+        SCOPED_TRACE(testing::PrintToString(texte));
         Roster r([&texte, &fichier](Demarrage& d) { d.Dossier().Ecrire(fichier, texte); });
         auto& liste = r.F().LstPerso;
         ASSERT_EQ(liste.ListCount(), 2);

@@ -1,15 +1,21 @@
 // Character files of other versions of the game: the exact bytes the previous version wrote (its team,
 // treasures and interface writes put the game's two lines around a file written by hand) read whole,
 // and a file the game sealed before a table of the rules grew reads, the new key taking its default.
+// A file in UTF-8 but for one byte (typed in an editor in Windows-1252) loses no key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FichiersPerso.h"
+#include "base/Encodage.h"
+#include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "characters/ClsJeuPerso.h"
 
@@ -101,6 +107,166 @@ TEST_F(AncienneVersion, TheFilesItWroteReadWhole) {
         EXPECT_TRUE(dialogues->appels.empty());
         std::filesystem::remove(m.Dossier().Racine() / Fichier(c.nom));
     }
+}
+
+// The interface section as the head-up display's reader writes it for a new character (two keys), so
+// that the interface write runs through the character files' own path.
+struct InterfaceEssai : ModSavPerso::LecteurInterface {
+    void Charger(ClsFicINI&, ClsJeuPerso&, ClsInterface&) override {}
+    void Sauvegarder(ClsFicINI&, const ClsJeuPerso&, const ClsInterface&) override {}
+    void Initialiser(ClsFicINI& f, const ClsJeuPerso&) override {
+        f.Parametres({{"AutoBatimentService", "1"}, {"CompetencesTri", "1"}});
+    }
+};
+
+// What is asked of a mixed file: the fields its keys give, as written in it by hand.
+struct Melange {
+    std::string nom;
+    std::string octets;
+    bool feminin;
+    const char* fichierIA;
+    double exp[6];  // Vie, Energie, Magie, Moral, Attaque, Défense
+    double speciale1, ressource2, service1, objet1;
+    int32_t equipe;
+    std::string garde;  // bytes of a line no write touches, kept as they are
+};
+
+// Each line holding an "é" of a file, that letter alone turned into the Windows-1252 byte: one file per
+// line.
+std::vector<std::string> UnOctetTourne(const std::string& octets) {
+    std::vector<std::string> fichiers;
+    for (size_t debut = 0; debut < octets.size();) {
+        const size_t fin = std::min(octets.find('\n', debut), octets.size());
+        const size_t e = octets.find("é", debut);
+        if (e < fin) fichiers.push_back(octets.substr(0, e) + "\xE9" + octets.substr(e + 2));
+        debut = fin + 1;
+    }
+    return fichiers;
+}
+
+// A file in UTF-8 but for one byte that is not (an "é" typed in an editor in Windows-1252): the whole
+// file read as Windows-1252 lost every accented key (Défense, the skills) and misread the sex, and the
+// next save sealed those zeros. Written by hand with the byte in a value, or a previous version's file
+// with any one of its "é" turned: every key reads, the team, treasure and interface writes leave what
+// the file reads as it was and the lines they do not write as they were, and the save seals the same
+// character.
+TEST_F(AncienneVersion, AFileInUtf8ButForOneByteLosesNoKey) {
+    ModSavPerso::Installer_LecteurInterface(std::make_unique<InterfaceEssai>());
+    std::vector<Melange> cas = {
+        {"Main",
+         "; écrit à la main\n[Personnage]\nSexe=Féminin\nRace=1\nFichierIA=Strat\xE9gie\nDéfense=150\n"
+         "CompétenceSpéciale1=77\nCompétenceRessource2=33\nCompétenceService1=44\nCompétenceObjet1=12\n",
+         true, "Stratégie", {0, 0, 0, 0, 0, 150}, 77, 33, 44, 12, 0, "\nFichierIA=Strat\xE9gie\n"},
+        // The byte on the line the team write rewrites.
+        {"Equipier",
+         "[Personnage]\nSexe=Féminin\nRace=1\nDéfense=15\nCompétenceObjet1=3\nEquipe=2 ; \xE9quipe bleue\n",
+         true, "", {0, 0, 0, 0, 0, 15}, 0, 0, 0, 3, 2, "\nSexe=Féminin\n"},
+    };
+    const std::vector<std::string> elwen = UnOctetTourne(Ancien("ElwenTresors.ini"));
+    ASSERT_EQ(elwen.size(), 2u);  // Sexe, Défense
+    for (const std::string& octets : elwen) {
+        // The line turned: no write touches it.
+        const size_t tourne = octets.find('\xE9');
+        const size_t debut = octets.rfind('\n', tourne);
+        const std::string ligne = octets.substr(debut, octets.find('\n', tourne) + 1 - debut);
+        cas.push_back({"Elwen", octets, true, "", {60, 120, 250, 80, 90, 60}, 0, 0, 0, 0, 0, ligne});
+    }
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::PrintToString(c.octets));
+        Ecrire(c.nom, c.octets);
+        dialogues->appels.clear();
+        const auto verifier = [&c](const ClsJeuPerso& p) {
+            EXPECT_EQ(p.Race, 1);
+            EXPECT_EQ(p.Feminin, c.feminin);
+            EXPECT_EQ(p.FichierIA, c.fichierIA);
+            const double exp[6] = {p.ExpVie, p.ExpEnergie, p.ExpMagie, p.ExpMoral, p.ExpAttaque, p.ExpDefense};
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(exp[i], c.exp[i]) << i;
+            EXPECT_EQ(p.Definir_ExpSpeciales(0), c.speciale1);
+            EXPECT_EQ(p.Definir_ExpRessources(1), c.ressource2);
+            EXPECT_EQ(p.Definir_ExpServices(0), c.service1);
+            EXPECT_EQ(p.Definir_ExpObjets(0), c.objet1);
+        };
+        auto p = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso(c.nom, *p));
+        EXPECT_TRUE(dialogues->appels.empty());
+        verifier(*p);
+        EXPECT_EQ(p->NumeroFief, c.equipe);
+        p->Nom = c.nom;
+        std::vector<bool> tresors;
+        ModSavPerso::Lire_Talents(*p, tresors);
+        ASSERT_GE(tresors.size(), 2u);
+        const std::vector<bool> choisis = {!tresors[0], true};
+        struct Ecriture {
+            const char* nom;
+            std::function<void()> faire;
+        };
+        const Ecriture ecritures[] = {
+            {"l'équipe", [&c] { ModSavPerso::Ecrire_Equipe(c.nom, 3); }},
+            {"les trésors", [&p, &choisis] {
+                 std::vector<bool> t = choisis;
+                 ModSavPerso::Ecrire_Talents(*p, t);
+             }},
+            {"l'interface", [&p] { ModSavPerso::Initialiser_Interface(*p); }},
+        };
+        for (const auto& e : ecritures) {
+            SCOPED_TRACE(e.nom);
+            e.faire();
+            const std::string ecrit = Lire(c.nom);
+            EXPECT_NE(ecrit.find(c.garde), std::string::npos) << ecrit;
+            auto lu = Neuf();
+            ASSERT_TRUE(ModSavPerso::Charger_Perso(c.nom, *lu));
+            verifier(*lu);
+            EXPECT_EQ(lu->NumeroFief, 3);
+        }
+        std::vector<bool> lus;
+        ModSavPerso::Lire_Talents(*p, lus);
+        EXPECT_EQ(lus[0], choisis[0]);
+        EXPECT_TRUE(lus[1]);
+        EXPECT_NE(Lire(c.nom).find("\nAutoBatimentService=1\nCompetencesTri=1"), std::string::npos) << Lire(c.nom);
+        // The save seals the same character, which reads back.
+        ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+        const std::string sauve = Lire(c.nom);
+        EXPECT_TRUE(PremiereLigneScellee(sauve)) << sauve;
+        auto relu = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso(c.nom, *relu));
+        verifier(*relu);
+        EXPECT_TRUE(dialogues->appels.empty());
+        std::filesystem::remove(m.Dossier().Racine() / Fichier(c.nom));
+    }
+}
+
+// Builds before the reading line by line read a file that was not wholly UTF-8 wholly as Windows-1252
+// and sealed it over that reading; a line of it may be UTF-8 by chance ("Ã©" in Windows-1252 is the
+// UTF-8 of "é"). Such a file (here a sealed file re-encoded whole, which is what those builds kept and
+// sealed) reads as it was sealed: not refused, and the text as written. Its writes seal it again.
+TEST_F(AncienneVersion, AFileSealedWholeInWindows1252ReadsAsItWasSealed) {
+    auto p = Neuf();
+    p->Changer_Race_Personnage(1, P(), false);
+    p->Nom = "Ines";
+    p->Feminin = true;
+    p->FichierIA = "Ã©tude";
+    p->ExpDefense = 75;
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+    const std::string octets = ostra::Encoder(Lire("Ines"), ostra::Encodage::Windows1252);
+    ASSERT_NE(octets.find("\nFichierIA=\xC3\xA9tude\n"), std::string::npos) << octets;
+    ASSERT_NE(octets.find("\nD\xE9" "fense=75\n"), std::string::npos) << octets;
+    Ecrire("Ines", octets);
+    dialogues->appels.clear();
+    for (const char* etape : {"lu", "après l'équipe", "après la sauvegarde"}) {
+        SCOPED_TRACE(etape);
+        auto lu = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Ines", *lu));
+        EXPECT_TRUE(dialogues->appels.empty());
+        EXPECT_EQ(lu->FichierIA, "Ã©tude");
+        EXPECT_TRUE(lu->Feminin);
+        EXPECT_EQ(lu->ExpDefense, 75);
+        if (std::string_view(etape) == "lu") {
+            ModSavPerso::Ecrire_Equipe("Ines", 2);
+        } else if (std::string_view(etape) == "après l'équipe") {
+            ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*lu));
+        }
+    }
+    EXPECT_TRUE(PremiereLigneScellee(Lire("Ines")));
 }
 
 // The rules' special skills grown from four to five.
