@@ -165,12 +165,19 @@ TexteDecode Decoder(std::string_view octets) {
     return r;
 }
 
+namespace {
+
+// Takes a UTF-8 byte-order mark off the front of the bytes; says whether there was one.
+bool RetirerBom(std::string_view& octets) {
+    if (octets.size() < 3 || octets.substr(0, 3) != "\xEF\xBB\xBF") return false;
+    octets.remove_prefix(3);
+    return true;
+}
+
+}  // namespace
+
 void Decoder(std::string_view octets, TexteDecode& r) {
-    r.bom = false;
-    if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") {
-        r.bom = true;
-        octets.remove_prefix(3);
-    }
+    r.bom = RetirerBom(octets);
     if (EstUtf8Valide(octets)) {
         r.texte.assign(octets);
         r.encodage = Encodage::Utf8;
@@ -199,11 +206,7 @@ std::string Encoder(std::string_view texte, Encodage encodage, bool bom) {
 
 void DecoderLignes(std::string_view octets, TexteDecode& r, std::vector<Encodage>& encodages) {
     encodages.clear();
-    r.bom = false;
-    if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") {
-        r.bom = true;
-        octets.remove_prefix(3);
-    }
+    r.bom = RetirerBom(octets);
     if (EstUtf8Valide(octets)) {
         r.texte.assign(octets);
         r.encodage = Encodage::Utf8;

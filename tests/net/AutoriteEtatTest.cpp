@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "TypeNomme.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
 #include "characters/ClsJeuPerso.h"
@@ -39,13 +40,6 @@ using ::essai::PairCatalogue;
 namespace MC = ModCommandes;
 
 namespace autorite_etat {
-
-int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
-    for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
-        if (p.Batiment_Nom(t) == nom) return t;
-    ADD_FAILURE() << "no building " << nom;
-    return 0;
-}
 
 // The client's character a and its team-mates b (a temple) and c (no house yet) in fief f; a second
 // fief h of their team; the enemies x (a temple) and y (a market) in fief g. Every castle stands. A

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "TypeNomme.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
 #include "SimulationTest.h"
@@ -30,13 +31,6 @@ using ::essai::PairCatalogue;
 namespace MC = ModCommandes;
 
 namespace etat_actuel {
-
-int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
-    for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
-        if (p.Batiment_Nom(t) == nom) return t;
-    ADD_FAILURE() << "no building " << nom;
-    return 0;
-}
 
 // The client's character a of fief f stands at its castle's door with its soldier s; g is an enemy
 // fief with its castle and its character x; h is a fief of a's team whose character k keeps a market.

@@ -13,6 +13,7 @@
 #include "ApplicationGraphique.h"
 #include "base/Encodage.h"
 #include "MondeTest.h"
+#include "TypeNomme.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsCommande.h"
@@ -35,13 +36,6 @@ namespace {
 struct IconesMuettes : IconesObjets {
     void Charger(const ClsJeuParam&, bool) override {}
 };
-
-int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
-    for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
-        if (p.Batiment_Nom(t) == nom) return t;
-    ADD_FAILURE() << "no building " << nom;
-    return 0;
-}
 
 struct Commerce : testing::Test {
     // `preparer` may change the program folder's copy before the rules are read.

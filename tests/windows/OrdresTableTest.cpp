@@ -18,6 +18,7 @@
 #include "MondeTest.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
+#include "TypeNomme.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
@@ -38,13 +39,6 @@ using ::essai::PairCatalogue;
 namespace MC = ModCommandes;
 
 namespace ordres_table {
-
-int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
-    for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
-        if (p.Batiment_Nom(t) == nom) return t;
-    ADD_FAILURE() << "no building " << nom;
-    return 0;
-}
 
 // A tiny world: the player's character a, its neighbour b of the same fief (the owner of the other
 // houses), the HUD of local player 0 with its keys; on demand, a server and a client playing a.

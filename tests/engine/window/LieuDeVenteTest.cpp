@@ -11,6 +11,7 @@
 
 #include "PartieMoteur.h"
 #include "ReleveBiens.h"
+#include "TypeNomme.h"
 #include "SimulationTest.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EntreesJoueur.h"
@@ -22,13 +23,6 @@
 namespace lieu_de_vente {
 
 namespace MC = ModCommandes;
-
-int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
-    for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
-        if (p.Batiment_Nom(t) == nom) return t;
-    ADD_FAILURE() << "no building " << nom;
-    return 0;
-}
 
 // Player 0 plays a of fief f, standing at its castle's door; g is an enemy fief with its castle; h
 // is a fief of a's team whose character m keeps a market by a's castle.

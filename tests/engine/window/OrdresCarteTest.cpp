@@ -18,6 +18,7 @@
 #include "HudMonde.h"
 #include "PartieMoteur.h"
 #include "ReleveBiens.h"
+#include "TypeNomme.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EntreesJoueur.h"
 #include "engine/ModCommandes.h"
@@ -32,13 +33,6 @@
 namespace ordres_carte {
 
 namespace MC = ModCommandes;
-
-int16_t TypeNomme(const ClsJeuParam& p, const std::string& nom) {
-    for (int16_t t = 0; t < p.NombreTypeBatiments; ++t)
-        if (p.Batiment_Nom(t) == nom) return t;
-    ADD_FAILURE() << "no building " << nom;
-    return 0;
-}
 
 // A world in the engine window: player 0 plays a, of fief f; b of the same fief keeps a market; x is
 // an enemy with a house and a castle; an allied fief has its castle; a deposit and a treasure lie
