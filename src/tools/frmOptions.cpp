@@ -741,9 +741,8 @@ void frmOptions::Regle_AffichageRapide() {
 void frmOptions::Echo_Duree() {
     if (!EOptions().Commentaires) return;
     const double valeur = C<Slider>("SliderDureeCommentaires").Value() * EOptions().Commentaires->Definir_DureeIntervale();
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%.2f", valeur);
-    C<Label>("LblDureeCommentaires").SetCaption(texte);
+    // Two decimals, with the separator every other number on screen takes.
+    C<Label>("LblDureeCommentaires").SetCaption(ostra::AfficherReel(valeur, 2));
 }
 
 void frmOptions::Montrer_Redemarrer() {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <locale>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Demarrage.h"
 #include "FauxProgramme.h"
+#include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ModMain.h"
 #include "frontend/FenetresForms.h"
@@ -411,6 +414,7 @@ TEST(OptionsDuree, TheCommentDurationSliderRoundsHalvesToEven) {
         const char *duree, *min, *max, *pas;  // Duree is stored × 100
         int sMin, sMax, sValeur;
         const char* echo;
+        bool virgule = false;  // shown on a system whose decimal separator is a comma
     };
     const Cas cas[] = {
         // Step 0.5 from 1 to 5, 2 stored: a slider from 2 to 10 at 4.
@@ -419,6 +423,8 @@ TEST(OptionsDuree, TheCommentDurationSliderRoundsHalvesToEven) {
         {"350", "1.5", "9.5", "1", 2, 10, 4, "4.00"},
         // Halves above an even number go down (0.5, 10.5, 2.5), not up.
         {"250", "0.5", "10.5", "1", 0, 10, 2, "2.00"},
+        // The echo is a number on screen: the system's separator.
+        {"250", "0.25", "5", "0.25", 1, 20, 10, "2,50", true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.duree) + " " + c.min + " " + c.max + " " + c.pas);
@@ -436,7 +442,12 @@ TEST(OptionsDuree, TheCommentDurationSliderRoundsHalvesToEven) {
         d.Dossier().Ecrire("Donnees/Francais/Commentaires.ini", t);
         FenetresForms fenetres;
         ModMain::Main(fenetres);
+        struct Virgule : std::numpunct<char> {
+            char do_decimal_point() const override { return ','; }
+        };
+        if (c.virgule) ostra::InjecterLocaleAffichage(std::locale(std::locale::classic(), new Virgule));
         Clic("FrmChargement.CmdChoix(6)");
+        ostra::InjecterLocaleAffichage(std::nullopt);
         ASSERT_NE(Formulaires::SiCharge<frmOptions>(), nullptr);
         const auto& s = dynamic_cast<ostra::forms::Slider&>(ostra::forms::ControleNomme("frmOptions.SliderDureeCommentaires"));
         EXPECT_EQ(s.Min(), c.sMin);
