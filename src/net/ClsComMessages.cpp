@@ -527,6 +527,9 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
     Appliquer_Monde(m, expediteur);
     // Its citizens were counted when the server made it, before its client told its fief.
     if (m.Categorie2 == 89) liens_->Compter_Citoyens();
+    // A player holds it from now on, as the roster marks a local player's: a world saved with it
+    // remembers whose it was, and gives it back to its player when loaded (ModMain::Preparer_Partie).
+    if (m.Categorie2 == 89 && ostra::Etat().Persos.Contient(m.Indice1)) ostra::Etat().Persos(m.Indice1).ControleJoueur = true;
     // The race, the join's first message, is its character's first race change: the server made the
     // character of race 0 with race 0's goods, and a race told as a field comes without goods. Its own
     // race's come now and race 0's go (its objects are then the client's, told slot by slot after, and
@@ -688,6 +691,10 @@ int32_t ClsComMessages::Perso_Garde(const std::string& Nom) {
         ++it;
     }
     return -1;
+}
+
+void ClsComMessages::Garder(int32_t Indice) {
+    if (ostra::Etat().Persos.Contient(Indice)) gardes_.insert(Indice);
 }
 
 void ClsComMessages::Quitter(int32_t IDJoueur) {

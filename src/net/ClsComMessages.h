@@ -325,6 +325,9 @@ public:
     void Quitter(int32_t IDJoueur);
     // The characters kept for players who left, until a join of the same name takes one back.
     const std::set<int32_t>& PersosGardes() const { return gardes_; }
+    // Keeps a character for a player who is not in the game: a loaded world's character that a
+    // player held when the world was saved waits for that player as one who left.
+    void Garder(int32_t Indice);
 
     // Bounds of the broadcast's gate, in seconds: the broadcast waits at most kRetardMax for a late
     // client's end of tick, and no longer waits at all for a client silent for kSilenceMax (it is

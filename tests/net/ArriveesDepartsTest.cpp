@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
 #include "engine/state/ParametresPartie.h"
+#include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
@@ -144,6 +146,54 @@ TEST_F(ArriveesDeparts, LeavingAndJoiningAgainMakesNoGoods) {
     PartieBoucle::Pair& bruno = Joindre("Bruno", f0);
     EXPECT_EQ(Indice(bruno), persos);
     EXPECT_DOUBLE_EQ(S.Persos(persos).Definir_Argent(), 300);
+}
+
+// A network game saved with a client's character in it and loaded again on the server: the same name
+// joining takes back the character it held, with what it held and where, as after a leave, and not a
+// second start beside the goods it left (a loaded world gives a local player its own slot back too).
+TEST_F(ArriveesDeparts, ASavedWorldGivesAJoiningPlayerBackTheCharacterItHeld) {
+    ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
+    ModSAVMonde::Charger_Parametres();
+    PartieBoucle::Pair* anne = &Joindre("Anne", f0);
+    const int32_t k = Indice(*anne);
+    ASSERT_EQ(S.Persos(k).Nom, "Anne");
+    S.Persos(k).Definir_Argent(275);
+    S.Persos(k).Definir_ressources(0, 3);
+    const int32_t x = S.Persos(k).PositionX;
+    const essai::ReleveBiens avant = essai::Relever_Biens(S);
+    const int32_t persos = S.Persos.Nombre();
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
+    // The game ends, its player with it; the server's player loads the saved world.
+    Partir(*anne);
+    ParametresPartie& c = S.ParametresPartie;
+    c = ParametresPartie{};
+    c.ModePartie = "ChargerMonde";
+    c.FichierMonde = "Reseau.sav";
+    ModMain::Preparer_Partie();
+    ASSERT_EQ(S.FinPartie, 0);
+    ASSERT_EQ(S.Persos.Nombre(), persos);
+    // Anne waits for her player: nobody's, steered by nobody, kept.
+    EXPECT_EQ(S.Persos(k).Nom, "Anne");
+    EXPECT_EQ(S.Persos(k).Joueur, 0);
+    EXPECT_FALSE(S.Persos(k).IA);
+    EXPECT_EQ(S.ComMessages->PersosGardes(), std::set<int32_t>{k});
+    EXPECT_TRUE(essai::Relever_Biens(S) == avant) << avant.Difference(essai::Relever_Biens(S));
+
+    anne = &Joindre("Anne", f0);
+    EXPECT_EQ(Indice(*anne), k);
+    EXPECT_EQ(S.Persos(k).Joueur, anne->Id());
+    EXPECT_EQ(S.Persos(k).PositionX, x);
+    EXPECT_EQ(S.Persos.Nombre(), persos);
+    EXPECT_TRUE(essai::Relever_Biens(S) == avant) << avant.Difference(essai::Relever_Biens(S));
+    EXPECT_DOUBLE_EQ(S.Persos(k).Definir_Argent(), 275);
+    EXPECT_DOUBLE_EQ(S.Persos(k).Definir_ressources(0), 3);
+
+    // Saved again while she plays and loaded once more: still hers to take back.
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
+    Partir(*anne);
+    ModMain::Preparer_Partie();
+    ASSERT_EQ(S.FinPartie, 0);
+    EXPECT_EQ(S.ComMessages->PersosGardes(), std::set<int32_t>{k});
 }
 
 // A player that leaves while its character is still on its way (before its last message) never played

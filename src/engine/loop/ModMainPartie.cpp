@@ -267,6 +267,18 @@ void ModMain::Preparer_Partie() {
             perso.IndicePerso = i;
         }
     }
+    // A saved world on a server: a character a player held when the world was saved, and that no
+    // local player took back, waits for its player as one who left the game waits
+    // (ClsComMessages::Quitter): steered by nobody, with all it holds, until a join of its name takes
+    // it back. A new character for that player would be a second start beside the goods it left.
+    if (mode == "ChargerMonde" && reseau && reseau->Serveur && etat.ComMessages) {
+        for (int32_t i = 0; i < etat.Persos.Nombre(); ++i) {
+            ClsJeuPerso& perso = etat.Persos(i);
+            if (perso.Joueur != 0 || !perso.ControleJoueur || perso.Invocation() || perso.Projectile) continue;
+            perso.IA = false;
+            etat.ComMessages->Garder(i);
+        }
+    }
 
     if (!genere) return;
     Appliquer_Difficulte(Choix);
