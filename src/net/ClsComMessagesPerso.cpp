@@ -18,6 +18,7 @@
 #include "characters/ClsJeuPersoTableChamps.h"
 #include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuEffet.h"
@@ -603,6 +604,8 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             p.PositionX = ostra::VersEntier32(ostra::Arrondir(k.Largeur / 2.0 + k.PositionX - p.Largeur / 2.0 + k.EntreePositionX));
             p.PositionY = ostra::VersEntier32(ostra::Arrondir(k.Hauteur / 2.0 + k.PositionY - p.Hauteur / 2.0 + k.EntreePositionY));
             ModGenererMonde::Donner_Ressources_Depart(p);
+            // A battlefield's army equipment, as each of its soldiers had it at the start.
+            if (e.Partie && e.Partie->IndiceMode == 2) ModGenererMonde::Equiper_Soldat(p, e.ParametresPartie);
             p.DansSonChateau = true;
             // The castle it stands in is its own, as a character placed at a new world's start: a
             // sale or a window there reads this index, not the fief the server made it in.

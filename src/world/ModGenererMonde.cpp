@@ -12,6 +12,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
+#include "engine/state/ParametresPartie.h"
 #include "characters/LiensIA.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
@@ -253,6 +254,20 @@ void ModGenererMonde::Placer_Persos() {
         perso.DansSonChateau = true;
         perso.DirectionX = perso.PositionX;
         perso.DirectionY = perso.PositionY;
+    }
+}
+
+void ModGenererMonde::Equiper_Soldat(ClsJeuPerso& Soldat, const ParametresPartie& Choix) {
+    const ClsJeuParam& p = *ostra::Etat().Parametres;
+    const int32_t f = Soldat.NumeroFief;
+    if (f < 0 || f > 1 || !Choix.EquipementArmees[static_cast<size_t>(f)]) return;
+    for (const std::string& nom : Choix.ObjetsArmees[static_cast<size_t>(f)]) {
+        for (int16_t j = 0; j < p.NombreObjets; ++j) {
+            if (p.Objet_Nom(j) != nom) continue;
+            Soldat.Objet_Ajouter_Inventaire(j, p, true);
+            if (p.Objet_PerteRessourceQuantite(j) > 0)
+                Soldat.Poser_Ressource_Depart(p.Objet_PerteRessourceIndice(j), p.PersosMaxRessources);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class ClsJeuPerso;
+struct ParametresPartie;
 
 namespace ModGenererMonde {
 
@@ -29,5 +30,10 @@ void Placer_Persos();
 
 // The starting goods and money of a character of the new-world mode.
 void Donner_Ressources_Depart(ClsJeuPerso& Perso);
+
+// What the set-up screen equips a battlefield's army with, given to one of its soldiers (a character of
+// fief 0 or 1 whose army is equipped): each chosen object, and a full load of the resource it spends.
+// Every soldier has it at the battle's start, and a network player joining an army when it arrives.
+void Equiper_Soldat(ClsJeuPerso& Soldat, const ParametresPartie& Choix);
 
 }  // namespace ModGenererMonde

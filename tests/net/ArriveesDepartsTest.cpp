@@ -454,3 +454,56 @@ TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) 
 }
 
 }  // namespace
+
+namespace {
+
+// A client joining a battlefield's first army, whose soldiers the set-up screen equips with an iron
+// helmet (memory number 10 in the shipped objects), arrives with the helmet as the same file placed in
+// that army by the server's roster does: the army's equipment is every soldier's, however it came.
+TEST_F(MemeFichier, AClientJoiningABattlefieldsArmyIsEquippedAsItsSoldiersAre) {
+    constexpr int16_t kCasque = 10;
+    ASSERT_EQ(S.Parametres->Objet_Nom(kCasque), "Casque de fer");
+    for (const std::string nom : {"Aldric", "Elwen"}) {  // both of team 1: the first army
+        SCOPED_TRACE(nom);
+        ModSavPerso::Charger_Parametres();
+        auto& c = S.ParametresPartie;
+        c = ParametresPartie{};
+        c.CoefVieChateaux = 1.0f;
+        c.CoefVitesseResurrection = 1.0f;
+        c.ModePartie = "NouvelleBataille";
+        S.Partie->IndiceMode = 2;
+        c.SoldatsArmees = {4, 4};
+        c.PeuplesArmees = {0, 0};
+        c.EquipementArmees = {true, false};
+        c.ObjetsArmees[0] = {"Casque de fer"};
+        c.ObjetsArmees[1] = {"Casque de fer"};
+        c.ListePersonnages = {nom};
+        c.PersonnagesChoisis = {true};
+        c.NomPersoCourant = nom;
+        ModMain::Preparer_Partie();
+        ASSERT_EQ(S.FinPartie, 0);
+        const int32_t local = S.NumeroPersoJoueur;
+        ASSERT_EQ(S.Persos(local).Nom, nom);
+        EXPECT_EQ(S.Persos(local).Objet_NombreType(kCasque), 1);
+
+        PartieBoucle::Pair& client = partie.NouveauClient(nom);
+        partie.Avec(client, [&] {
+            EtatJeu& e = client.Etat();
+            ModSavPerso::Charger_Parametres();
+            ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+            perso.Init(e.NumeroPersoJoueur, *e.Parametres);
+            ASSERT_TRUE(ModSavPerso::Charger_Perso(nom, perso));
+        });
+        ASSERT_TRUE(partie.Rejoindre(client));
+        const int32_t joint = client.Etat().NumerosPersosJoueurs.at(0);
+        ASSERT_NE(joint, local);
+        EXPECT_EQ(S.Persos(joint).NumeroFief, 0);
+        EXPECT_EQ(S.Persos(joint).Objet_NombreType(kCasque), 1);
+        EXPECT_EQ(Portrait::De(S.Persos(joint), *S.Parametres).lignes, Portrait::De(S.Persos(local), *S.Parametres).lignes);
+        partie.Avec(client, [] { ModPartieReseau::Quitter_Partie(); });
+        client.enJeu = false;
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+    }
+}
+
+}  // namespace

@@ -244,18 +244,7 @@ bool ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
     // (Each local player's character, wherever the roster puts it, then waits for its player's orders:
     // ModMain::Preparer_Partie. The enemies facing it still come for it.)
 
-    for (auto& soldat : etat.Persos) {
-        const int32_t f = soldat.NumeroFief;
-        if (f < 0 || f > 1 || !Choix.EquipementArmees[static_cast<size_t>(f)]) continue;
-        for (const std::string& nom : Choix.ObjetsArmees[static_cast<size_t>(f)]) {
-            for (int16_t j = 0; j < p.NombreObjets; ++j) {
-                if (p.Objet_Nom(j) != nom) continue;
-                soldat.Objet_Ajouter_Inventaire(j, p, true);
-                if (p.Objet_PerteRessourceQuantite(j) > 0)
-                    soldat.Poser_Ressource_Depart(p.Objet_PerteRessourceIndice(j), p.PersosMaxRessources);
-            }
-        }
-    }
+    for (auto& soldat : etat.Persos) ModGenererMonde::Equiper_Soldat(soldat, Choix);
 
     if (Choix.CarteChargee) {
         if (!etat.LiensPartie->Charger_Carte(Choix.NomCarte) || !Verifier_Chateaux_Carte()) return Fin_Carte();
