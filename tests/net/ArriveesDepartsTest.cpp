@@ -379,6 +379,30 @@ class MemeFichier : public testing::Test {
 public:
     PartieBoucle partie{32, 24};
     EtatJeu& S = partie.monde.Etat();
+
+    // A client whose set-up screen loaded the character file `nom` joins the server's game; returns
+    // the server's index of its character.
+    int32_t JoindreAvecFichier(const std::string& nom) {
+        client_ = &partie.NouveauClient(nom);
+        partie.Avec(*client_, [&] {
+            EtatJeu& e = client_->Etat();
+            ModSavPerso::Charger_Parametres();
+            ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+            perso.Init(e.NumeroPersoJoueur, *e.Parametres);
+            EXPECT_TRUE(ModSavPerso::Charger_Perso(nom, perso));
+        });
+        EXPECT_TRUE(partie.Rejoindre(*client_));
+        return client_->Etat().NumerosPersosJoueurs.at(0);
+    }
+    // That client leaves, and the server reads it, before the next game.
+    void Quitter() {
+        partie.Avec(*client_, [] { ModPartieReseau::Quitter_Partie(); });
+        client_->enJeu = false;
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+    }
+
+private:
+    PartieBoucle::Pair* client_ = nullptr;
 };
 
 // The same character file placed locally (the roster of a new world built by ModMain::Preparer_Partie
@@ -428,16 +452,7 @@ TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) 
         const int32_t local = S.NumeroPersoJoueur;
         ASSERT_EQ(S.Persos(local).Nom, nom);
 
-        PartieBoucle::Pair& client = partie.NouveauClient(nom);
-        partie.Avec(client, [&] {
-            EtatJeu& e = client.Etat();
-            ModSavPerso::Charger_Parametres();
-            ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
-            perso.Init(e.NumeroPersoJoueur, *e.Parametres);
-            ASSERT_TRUE(ModSavPerso::Charger_Perso(nom, perso));
-        });
-        ASSERT_TRUE(partie.Rejoindre(client));
-        const int32_t joint = client.Etat().NumerosPersosJoueurs.at(0);
+        const int32_t joint = JoindreAvecFichier(nom);
         ASSERT_NE(joint, local);
         const Portrait pj = Portrait::De(S.Persos(joint), *S.Parametres);
         EXPECT_EQ(std::count(pj.lignes.begin(), pj.lignes.end(), "Attitude 2"), nom == "Brune" ? 1 : 0);
@@ -447,9 +462,7 @@ TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) 
         const auto effet = [&](const std::string& e) { return std::count(pj.lignes.begin(), pj.lignes.end(), "Effet " + e); };
         EXPECT_EQ(effet("37/-1"), nom == "Sylve" ? 1 : 0);
         EXPECT_EQ(effet("33/-1"), nom == "Brune" ? 1 : 0);
-        partie.Avec(client, [] { ModPartieReseau::Quitter_Partie(); });
-        client.enJeu = false;
-        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        Quitter();
     }
 }
 
@@ -486,23 +499,12 @@ TEST_F(MemeFichier, AClientJoiningABattlefieldsArmyIsEquippedAsItsSoldiersAre) {
         ASSERT_EQ(S.Persos(local).Nom, nom);
         EXPECT_EQ(S.Persos(local).Objet_NombreType(kCasque), 1);
 
-        PartieBoucle::Pair& client = partie.NouveauClient(nom);
-        partie.Avec(client, [&] {
-            EtatJeu& e = client.Etat();
-            ModSavPerso::Charger_Parametres();
-            ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
-            perso.Init(e.NumeroPersoJoueur, *e.Parametres);
-            ASSERT_TRUE(ModSavPerso::Charger_Perso(nom, perso));
-        });
-        ASSERT_TRUE(partie.Rejoindre(client));
-        const int32_t joint = client.Etat().NumerosPersosJoueurs.at(0);
+        const int32_t joint = JoindreAvecFichier(nom);
         ASSERT_NE(joint, local);
         EXPECT_EQ(S.Persos(joint).NumeroFief, 0);
         EXPECT_EQ(S.Persos(joint).Objet_NombreType(kCasque), 1);
         EXPECT_EQ(Portrait::De(S.Persos(joint), *S.Parametres).lignes, Portrait::De(S.Persos(local), *S.Parametres).lignes);
-        partie.Avec(client, [] { ModPartieReseau::Quitter_Partie(); });
-        client.enJeu = false;
-        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        Quitter();
     }
 }
 
