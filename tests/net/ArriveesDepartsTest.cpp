@@ -380,6 +380,18 @@ public:
     PartieBoucle partie{32, 24};
     EtatJeu& S = partie.monde.Etat();
 
+    // The server's game built with `nom` alone on its roster (the rest of its choices already set);
+    // returns the index of the slot the roster gave it.
+    int32_t PlacerEnLocal(const std::string& nom) {
+        ParametresPartie& c = S.ParametresPartie;
+        c.ListePersonnages = {nom};
+        c.PersonnagesChoisis = {true};
+        c.NomPersoCourant = nom;
+        ModMain::Preparer_Partie();
+        EXPECT_EQ(S.FinPartie, 0);
+        EXPECT_EQ(S.Persos(S.NumeroPersoJoueur).Nom, nom);
+        return S.NumeroPersoJoueur;
+    }
     // A client whose set-up screen loaded the character file `nom` joins the server's game; returns
     // the server's index of its character.
     int32_t JoindreAvecFichier(const std::string& nom) {
@@ -444,13 +456,8 @@ TEST_F(MemeFichier, ACharacterFileJoinedFromAClientIsTheCharacterPlacedLocally) 
         c.PeuplesFiefs = {0, 0};
         c.VillageoisFiefs = {2, 2};
         c.TotalVillageois = 4;
-        c.ListePersonnages = {nom};
-        c.PersonnagesChoisis = {true};
-        c.NomPersoCourant = nom;
-        ModMain::Preparer_Partie();
+        const int32_t local = PlacerEnLocal(nom);
         ASSERT_EQ(S.FinPartie, 0);
-        const int32_t local = S.NumeroPersoJoueur;
-        ASSERT_EQ(S.Persos(local).Nom, nom);
 
         const int32_t joint = JoindreAvecFichier(nom);
         ASSERT_NE(joint, local);
@@ -490,13 +497,8 @@ TEST_F(MemeFichier, AClientJoiningABattlefieldsArmyIsEquippedAsItsSoldiersAre) {
         c.EquipementArmees = {true, false};
         c.ObjetsArmees[0] = {"Casque de fer"};
         c.ObjetsArmees[1] = {"Casque de fer"};
-        c.ListePersonnages = {nom};
-        c.PersonnagesChoisis = {true};
-        c.NomPersoCourant = nom;
-        ModMain::Preparer_Partie();
+        const int32_t local = PlacerEnLocal(nom);
         ASSERT_EQ(S.FinPartie, 0);
-        const int32_t local = S.NumeroPersoJoueur;
-        ASSERT_EQ(S.Persos(local).Nom, nom);
         EXPECT_EQ(S.Persos(local).Objet_NombreType(kCasque), 1);
 
         const int32_t joint = JoindreAvecFichier(nom);
