@@ -290,6 +290,19 @@ TEST_F(Documents, EveryDocumentOfTheDefaultDataIsWritten) {
 
 namespace {
 
+// The objects' document written on the rules copy, the documents' opener a stand-in that opens
+// nothing; its page, empty when it was not written.
+std::string PageObjets(ReglesSurCopie& regles) {
+    FauxProgramme ouvreur(regles.dossier, ModMain::kOuvreurDocuments);
+    const std::string ancien = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (fs::path(ouvreur.Chemin()).parent_path().string() + ":" + ancien).c_str(), 1);
+    ModDocuments docs(*regles.ini, *regles.param, *regles.langue);
+    docs.Charger_Parametres();
+    const bool cree = docs.Creer_Document_Objets();
+    ::setenv("PATH", ancien.c_str(), 1);
+    return cree ? regles.dossier.Lire("Documents/Objets.html") : std::string();
+}
+
 // The availability column names an object's epoch up to the last one; beyond it, a dash.
 TEST(DocumentObjets, TheLastEpochIsNamedAndBeyondItADash) {
     ReglesSurCopie regles([](DossierTest& d) {
@@ -305,15 +318,8 @@ TEST(DocumentObjets, TheLastEpochIsNamedAndBeyondItADash) {
     });
     regles.Etapes(8);
     ASSERT_EQ(regles.param->NombreEpoques, 3);
-    FauxProgramme ouvreur(regles.dossier, ModMain::kOuvreurDocuments);
-    const std::string ancien = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (fs::path(ouvreur.Chemin()).parent_path().string() + ":" + ancien).c_str(), 1);
-    ModDocuments docs(*regles.ini, *regles.param, *regles.langue);
-    docs.Charger_Parametres();
-    const bool cree = docs.Creer_Document_Objets();
-    ::setenv("PATH", ancien.c_str(), 1);
-    ASSERT_TRUE(cree);
-    const std::string page = regles.dossier.Lire("Documents/Objets.html");
+    const std::string page = PageObjets(regles);
+    ASSERT_FALSE(page.empty());
     auto cellule = [&](const std::string& nom) {
         const size_t n = page.find("<td align=center>" + nom + "</td>\r\n");
         EXPECT_NE(n, std::string::npos) << nom;
@@ -338,15 +344,8 @@ TEST(DocumentObjets, EachRegenerationSpeedIsShownAtItsValue) {
         }
     });
     regles.Etapes(8);
-    FauxProgramme ouvreur(regles.dossier, ModMain::kOuvreurDocuments);
-    const std::string ancien = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (fs::path(ouvreur.Chemin()).parent_path().string() + ":" + ancien).c_str(), 1);
-    ModDocuments docs(*regles.ini, *regles.param, *regles.langue);
-    docs.Charger_Parametres();
-    const bool cree = docs.Creer_Document_Objets();
-    ::setenv("PATH", ancien.c_str(), 1);
-    ASSERT_TRUE(cree);
-    const std::string page = regles.dossier.Lire("Documents/Objets.html");
+    const std::string page = PageObjets(regles);
+    ASSERT_FALSE(page.empty());
     const ClsJeuParam& p = *regles.param;
     ASSERT_FALSE(p.EtiquetteRegenere.empty());
     const auto ligne = [&](const std::string& nombre, const std::string& etiquette) {

@@ -190,6 +190,12 @@ struct Depart {
         ModMain::Preparer_Partie();
         ASSERT_EQ(Etat().FinPartie, 0);
     }
+    // "Siege de la necropole" with Aldric in the squad leader's slot and Elwen in its first soldier's.
+    void NecropoleAldricElwen() {
+        Scenario("Siege de la necropole");
+        Roster({"Aldric", "Elwen"});
+        Preparer();
+    }
 
     MondeTest m;
     SansAffichage* liens = nullptr;
@@ -240,9 +246,7 @@ TEST(Departs, ARosterCharacterStartsANewWorldWithThePresetsBuildingResources) {
 // bow and its coins stay with it; nothing goes to the first roster character).
 TEST(Departs, ARosterCharacterInASquadSlotFollowsNobodyAndKeepsItsGoodsWhenItDies) {
     Depart d;
-    d.Scenario("Siege de la necropole");
-    d.Roster({"Aldric", "Elwen"});
-    d.Preparer();
+    ASSERT_NO_FATAL_FAILURE(d.NecropoleAldricElwen());
     auto& e = d.Etat();
     ClsJeuPerso& aldric = e.Persos(0);
     ClsJeuPerso& elwen = e.Persos(1);
@@ -288,9 +292,7 @@ TEST(Departs, ANewWorldsCharactersStandInTheirOwnFiefsCastle) {
 // 1 there, the slot taken out of the squad still counted). By hand from the scenario file.
 TEST(Departs, ASquadCountsTheSoldiersThatFollowItsLeaderOnceTheRosterTookASlotOutOfIt) {
     Depart d;
-    d.Scenario("Siege de la necropole");
-    d.Roster({"Aldric", "Elwen"});
-    d.Preparer();
+    ASSERT_NO_FATAL_FAILURE(d.NecropoleAldricElwen());
     auto& e = d.Etat();
     ClsJeuPerso& aldric = e.Persos(0);
     ClsJeuPerso& elwen = e.Persos(1);

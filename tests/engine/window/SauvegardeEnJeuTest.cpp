@@ -161,6 +161,16 @@ struct JournalNote : ostra::JournalMessages {
     void Effacer() override { lignes.clear(); }
 };
 
+// A game at 10 ticks a second whose periodic save of the characters is due at once and whose saves
+// write the files.
+void SauverPourDeVrai(PartieMoteur& partie) {
+    partie.e.Jeu->Definir_Vitesse(10);
+    ModSavPerso::Charger_Parametres();
+    ASSERT_TRUE(ModSavPerso::Definir_SauvegardePeriodique());
+    ModSavPerso::Parametres_SavPerso().DerniereSauvegardePeriodique.clear();
+    partie.services.sauvegardesReelles = true;
+}
+
 // The player's character cannot be written (the disk full): the periodic save of the running game and
 // the save at its end fail, the file stays as it was, and each failure is said in the player's message
 // log (in red) and in the program's log. The end's is said after the end empties the logs, so that it
@@ -171,11 +181,7 @@ TEST(SauvegardeEnJeu, UnPersonnageQuiNePeutEtreSauveLeDitDansLeJournalDuJoueur) 
         SCOPED_TRACE(plein ? "disk full" : "room on the disk");
         PartieMoteur partie;
         auto& e = partie.e;
-        e.Jeu->Definir_Vitesse(10);
-        ModSavPerso::Charger_Parametres();
-        ASSERT_TRUE(ModSavPerso::Definir_SauvegardePeriodique());
-        ModSavPerso::Parametres_SavPerso().DerniereSauvegardePeriodique.clear();
-        partie.services.sauvegardesReelles = true;
+        ASSERT_NO_FATAL_FAILURE(SauverPourDeVrai(partie));
         auto journal = std::make_unique<JournalNote>();
         JournalNote& j = *journal;
         e.MessagesJoueurs.clear();
@@ -234,11 +240,7 @@ TEST(SauvegardeEnJeu, ADeuxLEchecEstDitDansLeJournalDuJoueurDontCEstLePersonnage
     const std::string echec = "&La sauvegarde du personnage « Elwen » a échoué : le fichier Elwen.ini n'a pas pu être écrit.";
     PartieMoteur partie;
     auto& e = partie.e;
-    e.Jeu->Definir_Vitesse(10);
-    ModSavPerso::Charger_Parametres();
-    ASSERT_TRUE(ModSavPerso::Definir_SauvegardePeriodique());
-    ModSavPerso::Parametres_SavPerso().DerniereSauvegardePeriodique.clear();
-    partie.services.sauvegardesReelles = true;
+    ASSERT_NO_FATAL_FAILURE(SauverPourDeVrai(partie));
     partie.services.deuxJoueurs = true;
     JournalNote* journaux[2] = {};
     e.MessagesJoueurs.clear();
