@@ -550,6 +550,24 @@ TEST_F(Rechargement, ApresUnChargementChaqueIndiceNommeCeQuiEstVrai) {
     for (const auto& l : lignes) EXPECT_EQ(l.lu, l.attendu) << l.nom;
 }
 
+// A squad's count after a load is who follows its leader alive: of Aldric's two wolves the second died
+// before the save (its slot, still naming Aldric, waits in the world to be taken again), so the count
+// is one, as the game kept it when the wolf died.
+TEST_F(Rechargement, LeNombreDeSoldatsChargeNeCompteQueLesVivants) {
+    auto& e = m.Etat();
+    const int32_t fief = e.Persos(joueur).NumeroFief;
+    const int32_t vivant = m.PersoCree(4, 96, 96, fief), mort = m.PersoCree(4, 128, 96, fief);
+    for (const int32_t l : {vivant, mort}) e.Persos(l).NumeroChef = joueur;
+    e.Persos(mort).Vivant(false);
+    e.Persos(joueur).NombreSoldats = 1;
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Meute"));
+    Charger("Meute.sav");
+    ASSERT_EQ(e.FinPartie, 0);
+    ASSERT_EQ(e.Persos(mort).NumeroChef, joueur);
+    ASSERT_FALSE(e.Persos(mort).Vivant());
+    EXPECT_EQ(e.Persos(joueur).NombreSoldats, 1);
+}
+
 // A new character's fief is the one of the slot it takes: where teams are not the fiefs' numbers (fief
 // 0 of team 2, fief 1 of team 1), Elwen (team 1 by her file) takes the dwarf's slot of fief 1; the
 // file's team, read as a fief, named fief 0 of the other team, whose counts she was not in and whose
