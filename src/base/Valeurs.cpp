@@ -213,7 +213,10 @@ std::string AfficherReel(double x, int decimales) {
 std::string AfficherNombre(double x) {
     if (!std::isfinite(x)) return "0";
     if (x == std::trunc(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<int64_t>(x));
-    std::string texte = EcrireReel(x);
+    return AvecSeparateurAffichage(EcrireReel(x));
+}
+
+std::string AvecSeparateurAffichage(std::string texte) {
     // The separator the system writes, taken from a number it formats.
     const std::string modele = AfficherReel(0.5, 1);
     const char separateur = modele.size() >= 2 ? modele[1] : '.';

@@ -56,6 +56,8 @@ std::string AfficherReel(double x, int decimales);
 // A number shown on screen in its fewest digits: whole values without decimals, others with the
 // system locale's decimal separator (a price of 4.5 reads "4,5" on a French system).
 std::string AfficherNombre(double x);
+// A number written with a point, shown with the separator every number on screen takes.
+std::string AvecSeparateurAffichage(std::string texte);
 // Tests: the locale numbers are shown in (std::nullopt: the system's again).
 void InjecterLocaleAffichage(std::optional<std::locale> locale);
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <locale>
-#include <stdexcept>
+#include <utility>
 
+#include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "tools/DocumentsOutils.h"
 #include "tools/ModDocuments.h"
@@ -16,23 +16,7 @@ namespace ModInfoRaces {
 
 namespace {
 
-char Separateur() {
-    static const char s = [] {
-        try {
-            return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
-        } catch (const std::runtime_error&) {
-            return '.';
-        }
-    }();
-    return s;
-}
-
-std::string AvecSeparateur(std::string s) {
-    for (char& c : s) {
-        if (c == '.') c = Separateur();
-    }
-    return s;
-}
+std::string AvecSeparateur(std::string s) { return ostra::AvecSeparateurAffichage(std::move(s)); }
 
 }  // namespace
 

@@ -25,12 +25,7 @@ std::string Long(double x) {
     if (x == std::floor(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<int64_t>(x));
     char tampon[48];
     std::snprintf(tampon, sizeof tampon, "%.15g", x);
-    std::string texte = tampon;
-    const std::string modele = ostra::AfficherReel(0.5, 1);
-    const char separateur = modele.size() >= 2 ? modele[1] : '.';
-    for (char& c : texte)
-        if (c == '.') c = separateur;
-    return texte;
+    return ostra::AvecSeparateurAffichage(tampon);
 }
 std::string Simple(float x) { return Court(static_cast<double>(x)); }
 std::string Signe(double b) { return b > 0 ? "#+" : "#&"; }

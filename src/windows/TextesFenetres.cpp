@@ -17,13 +17,7 @@ std::string Court(double x) {
     if (x == std::floor(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<int64_t>(x));
     char tampon[48];
     std::snprintf(tampon, sizeof tampon, "%.7g", x);
-    std::string texte = tampon;
-    // The separator the system writes, taken from a number it formats.
-    const std::string modele = AfficherReel(0.5, 1);
-    const char separateur = modele.size() >= 2 ? modele[1] : '.';
-    for (char& c : texte)
-        if (c == '.') c = separateur;
-    return texte;
+    return AvecSeparateurAffichage(tampon);
 }
 
 }  // namespace ostra::fenetres
