@@ -73,7 +73,18 @@ void Acquiescer(const ClsJeuPerso& Chef, int32_t s) {
         ModCommandes::Commande_Commentaires(s, Message(kAcquiescement, ostra::Etat().Persos(s)));
 }
 
+// The leader itself, or a soldier it commands: whom the orders of a player's selection reach. A
+// selection kept from before (a soldier dead or turned into something else since) orders no one else.
+bool DansLaMain(int32_t Chef, int32_t s) { return s == Chef || ModDialogue::Soldat_Commande(Chef, s); }
+
 }  // namespace
+
+bool ModDialogue::Soldat_Commande(int32_t Chef, int32_t Soldat) {
+    const auto& persos = ostra::Etat().Persos;
+    if (Soldat == Chef || !persos.Contient(Chef) || !persos.Contient(Soldat)) return false;
+    const ClsJeuPerso& s = persos(Soldat);
+    return s.NumeroChef == Chef && s.Vivant() && !s.Incommandable && !s.Projectile;
+}
 
 void ModDialogue::Appeler_Aide(int32_t Numero) {
     auto& e = ostra::Etat();
@@ -155,9 +166,8 @@ void ModDialogue::Ordonner_Soldats(int32_t Chef, int16_t Ordre, int32_t Cible, b
     int32_t ordonnes = 0;
     for (int32_t j = 0; j < e.Persos.Nombre() && ordonnes < nombre; ++j) {
         ClsJeuPerso& s = e.Persos(j);
-        if (s.NumeroChef != Chef || !s.Vivant() || s.EnCombat() || s.Incommandable || s.Attitude != 0 ||
-            s.IA_Ordre != 0 || s.ChoisirIA || s.Action == ActionsPerso::Recolter ||
-            s.Action == ActionsPerso::AllerRessource)
+        if (!Soldat_Commande(Chef, j) || s.EnCombat() || s.Attitude != 0 || s.IA_Ordre != 0 || s.ChoisirIA ||
+            s.Action == ActionsPerso::Recolter || s.Action == ActionsPerso::AllerRessource)
             continue;
         if (attaque) {
             Attaquer(s, Ordre, Cible);
@@ -238,9 +248,7 @@ void ModDialogue::Placer_Formation(int32_t Chef, bool Changer, bool SansCommenta
     };
     for (int32_t j = 0; j < e.Persos.Nombre(); ++j) {
         ClsJeuPerso& s = e.Persos(j);
-        if (s.NumeroChef != Chef || !s.Vivant() || s.IA_Ordre != 0 || s.Attitude != 0 || s.Incommandable ||
-            s.ChoisirIA)
-            continue;
+        if (!Soldat_Commande(Chef, j) || s.IA_Ordre != 0 || s.Attitude != 0 || s.ChoisirIA) continue;
         // The leader's own place is nobody's.
         do suivant();
         while (X == 0 && Y == 0);
@@ -263,13 +271,14 @@ void ModDialogue::Arreter_Soldats(int32_t Chef, bool SelectionSeulement,
     bool trouve = false;
     if (SelectionSeulement) {
         for (const int32_t s : Selection) {
+            if (!DansLaMain(Chef, s)) continue;
             ModCommandes::Commande_Arreter(s);
             ModCommandes::Commande_IA_Ordre(s, 0);
         }
     } else {
         for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
             const ClsJeuPerso& s = e.Persos(i);
-            if (s.NumeroChef != Chef || !s.Vivant() || s.Incommandable || s.ChoisirIA) continue;
+            if (!Soldat_Commande(Chef, i) || s.ChoisirIA) continue;
             ModCommandes::Commande_Arreter(i);
             ModCommandes::Commande_IA_Ordre(i, 0);
             trouve = true;
@@ -284,8 +293,7 @@ void ModDialogue::Definir_IA_Soldats(int32_t Chef, bool Valeur) {
     auto& e = ostra::Etat();
     if (!e.Persos.Contient(Chef) || e.Persos(Chef).NombreSoldats < 1) return;
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
-        const ClsJeuPerso& s = e.Persos(i);
-        if (s.NumeroChef == Chef && s.Vivant() && s.IA != Valeur) ModCommandes::Commande_IA(i, Valeur);
+        if (Soldat_Commande(Chef, i) && e.Persos(i).IA != Valeur) ModCommandes::Commande_IA(i, Valeur);
     }
 }
 
@@ -295,7 +303,7 @@ void ModDialogue::Deplacer_Selection(const ClsJeuPerso& Chef, const ostra::Colle
     const int32_t n = Selection.Count();
     for (int32_t k = 1; k <= n; ++k) {
         const int32_t s = Selection(k);
-        if (!e.Persos.Contient(s)) continue;
+        if (!DansLaMain(Chef.Numero, s)) continue;
         const ClsJeuPerso& soldat = e.Persos(s);
         const int32_t x = X + soldat.ChefDecalageX;
         const int32_t y = Y + soldat.ChefDecalageY;
@@ -312,12 +320,11 @@ namespace {
 // The three attack orders of a selection: the attack command, the AI order and its target.
 void Attaquer_Selection(const ClsJeuPerso& Chef, const ostra::CollectionValeurs<int32_t>& Selection, int32_t Cible,
                         void (*attaque)(int32_t, int32_t), int16_t ordre, int32_t commentaire) {
-    auto& e = ostra::Etat();
     if (Cible < 0) return;
     const int32_t n = Selection.Count();
     for (int32_t k = 1; k <= n; ++k) {
         const int32_t s = Selection(k);
-        if (!e.Persos.Contient(s)) continue;
+        if (!DansLaMain(Chef.Numero, s)) continue;
         attaque(s, Cible);
         ModCommandes::Commande_IA_Ordre(s, ordre);
         ModCommandes::Commande_IA_Cible(s, Cible);
@@ -353,7 +360,7 @@ void ModDialogue::Proteger_Perso_Selection(const ClsJeuPerso& Chef, const ostra:
     const int32_t n = Selection.Count();
     for (int32_t k = 1; k <= n; ++k) {
         const int32_t s = Selection(k);
-        if (!e.Persos.Contient(s)) continue;
+        if (!DansLaMain(Chef.Numero, s)) continue;
         const ClsJeuPerso& soldat = e.Persos(s);
         ModCommandes::Commande_IA_Ordre(s, 4);
         ModCommandes::Commande_IA_Cible(s, Cible);

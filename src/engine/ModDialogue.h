@@ -29,11 +29,19 @@ void Placer_Formation(int32_t Chef, bool Changer, bool SansCommentaire = false);
 // attacker or its target, others may join in themselves.
 void Appeler_Aide(int32_t Numero);
 
+// The one rule of which characters take the leader Chef's squad orders: its own soldiers and
+// summoned creatures (NumeroChef is Chef), alive, that take orders (not Incommandable), and no
+// projectile in flight; not a soldier's soldier, nor the leader itself. Everything that writes a
+// squad's records asks it (the selection, the soldier keys, the stop, the AI switch, the attitudes,
+// the group orders, the relay and the formation), and so does the network receiver for the orders a
+// client gives its soldiers.
+bool Soldat_Commande(int32_t Chef, int32_t Soldat);
+
 // ---- Through the command queue.
 // Stops the leader's soldiers (only those of the selection, with SelectionSeulement) and clears their
 // AI orders; the leader then says so.
 void Arreter_Soldats(int32_t Chef, bool SelectionSeulement, const ostra::CollectionValeurs<int32_t>& Selection);
-// Switches the AI of every living soldier of the leader whose AI differs.
+// Switches the AI of every soldier the leader commands (Soldat_Commande) whose AI differs.
 void Definir_IA_Soldats(int32_t Chef, bool Valeur);
 // The group orders of the player's selected soldiers; Chef is the player's character.
 void Deplacer_Selection(const ClsJeuPerso& Chef, const ostra::CollectionValeurs<int32_t>& Selection, int32_t X,

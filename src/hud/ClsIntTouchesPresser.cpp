@@ -164,10 +164,7 @@ bool ClsIntTouches::Touches_Soldats(int16_t Key, const ClsJeuPerso& Perso, int32
         return false;
     EtatJeu& e = ostra::Etat();
     ModDialogue::Definir_IA_Soldats(Perso.Numero, true);
-    const auto candidat = [&](int32_t i) {
-        const ClsJeuPerso& s = e.Persos(i);
-        return s.NumeroChef == NoPerso && s.Vivant() && !s.Incommandable && !s.ChoisirIA;
-    };
+    const auto candidat = [&](int32_t i) { return ModDialogue::Soldat_Commande(NoPerso, i) && !e.Persos(i).ChoisirIA; };
     // Rebuilt from every candidate that passes the test; each one taken gets its AI switched off.
     const auto reconstruire = [&](auto&& test) {
         Selection.clear();
@@ -183,8 +180,8 @@ bool ClsIntTouches::Touches_Soldats(int16_t Key, const ClsJeuPerso& Perso, int32
         if (ArmeeSelectionnee) {
             // The selection grows as it is visited: a soldier appended matches those after it.
             for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+                if (!ModDialogue::Soldat_Commande(NoPerso, i)) continue;
                 const ClsJeuPerso& s = e.Persos(i);
-                if (s.NumeroChef != NoPerso || !s.Vivant() || s.Incommandable) continue;
                 for (size_t k = 0; k < Selection.size(); ++k) {
                     const int32_t j = Selection[k];
                     if (j == i || !e.Persos.Contient(j) || e.Persos(j).Race != s.Race) continue;

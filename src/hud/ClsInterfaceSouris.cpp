@@ -70,7 +70,11 @@ void ClsInterface::Afficher_Info_Bulles_Terrain(int32_t X, int32_t Y, const std:
 void ClsInterface::Bouton_ChangerAttitude(int16_t Attitude, const ClsJeuPerso& Perso, bool& ArmeeSelectionnee,
                                           std::vector<int32_t>& SoldatsSelectionnes) {
     ModDialogue::Definir_IA_Soldats(Perso.Numero, true);
-    for (int32_t soldat : SoldatsSelectionnes) ModCommandes::Commande_Attitude(soldat, Attitude);
+    // A selection kept from before may name a soldier dead or gone since: only those the character
+    // commands now, or itself, take the attitude.
+    for (int32_t soldat : SoldatsSelectionnes)
+        if (soldat == Perso.Numero || ModDialogue::Soldat_Commande(Perso.Numero, soldat))
+            ModCommandes::Commande_Attitude(soldat, Attitude);
     ArmeeSelectionnee = false;
     SoldatsSelectionnes.clear();
 }

@@ -18,6 +18,7 @@
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
 #include "engine/ModCommandes.h"
+#include "engine/ModDialogue.h"
 #include "net/ClsComMessagesMonde.h"
 #include "net/ClsComReseau.h"
 #include "world/ModScenario.h"
@@ -63,21 +64,17 @@ bool CommandeDeChef(int16_t categorie) {
     }
 }
 
-// Whether the character at `indice` is the sender's own, or (for the leaders' orders) led through its
-// chain of leaders by one of the sender's.
-bool Controle(int32_t indice, int32_t expediteur, bool chaine) {
-    auto& persos = ostra::Etat().Persos;
+// Whether the character at `indice` is the sender's own, or (for the leaders' orders) a soldier one
+// of the sender's characters commands, by the rule its interface selects by (ModDialogue::
+// Soldat_Commande): not a soldier's soldier, a dead soldier or a projectile in flight.
+bool Controle(int32_t indice, int32_t expediteur, bool soldats) {
+    const auto& persos = ostra::Etat().Persos;
     if (!persos.Contient(indice)) return false;
-    int32_t i = indice;
-    for (int32_t pas = 0; pas <= persos.Dernier(); ++pas) {
-        const ClsJeuPerso& p = persos(i);
-        if (p.Joueur == expediteur) return true;
-        // A chain that passes through another player's character is that player's.
-        if (p.Joueur > 0) return false;
-        if (!chaine || !persos.Contient(p.NumeroChef) || p.NumeroChef == i) return false;
-        i = p.NumeroChef;
-    }
-    return false;  // a loop of leaders
+    const ClsJeuPerso& p = persos(indice);
+    if (p.Joueur == expediteur) return true;
+    // Another player's character is that player's, whoever leads it.
+    if (!soldats || p.Joueur > 0) return false;
+    return ModDialogue::Soldat_Commande(p.NumeroChef, indice) && persos(p.NumeroChef).Joueur == expediteur;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
@@ -337,6 +338,36 @@ TEST_F(Touches, CtrlSoldierKeysSelectTheLeadersSoldiers) {
     Presser(t.ToucheSoldatsToutes, {.ctrl = true});
     EXPECT_TRUE(selection.empty()) << "without soldiers the key is an ordinary one";
     EXPECT_FALSE(armee);
+}
+
+// The soldier keys, their AI switch included, take only the soldiers the leader commands: not a dead
+// one, an unruly one, a soldier's soldier, nor an arrow in flight (whose race would take orders), the
+// leader's or its soldier's; none of those gets a record.
+TEST_F(Touches, CtrlSoldierKeysTakeOnlyTheSoldiersTheLeaderCommands) {
+    const int32_t s = m.Perso(0, 100, 100, f), mort = m.Perso(0, 120, 100, f), rebelle = m.Perso(0, 140, 100, f),
+                  fleche = m.Perso(0, 160, 100, f), ss = m.Perso(0, 180, 100, f), flecheSoldat = m.Perso(0, 200, 100, f);
+    for (int32_t i : {s, mort, rebelle, fleche}) e.Persos(i).NumeroChef = a;
+    for (int32_t i : {ss, flecheSoldat}) e.Persos(i).NumeroChef = s;
+    e.Persos(mort).Vie = 0;
+    e.Persos(rebelle).Incommandable = true;
+    for (int32_t i : {fleche, flecheSoldat}) e.Persos(i).Projectile = true;
+    for (int32_t i : {s, mort, rebelle, fleche, ss, flecheSoldat}) e.Persos(i).IA = false;
+    A.NombreSoldats = 2;
+    e.Persos(s).NombreSoldats = 1;
+    const auto nommes = [&] {
+        std::set<int32_t> v;
+        for (const ClsCommande& c : e.Commandes) v.insert(c.Indice);
+        return v;
+    };
+    Presser(t.ToucheSoldatsToutes, {.ctrl = true});
+    EXPECT_EQ(selection, std::vector<int32_t>{s});
+    EXPECT_EQ(nommes(), std::set<int32_t>{s}) << "the AI switch or the selection named another character";
+
+    ModCommandes::Initialiser_Commandes();
+    armee = true;
+    Presser(t.ToucheSoldatsMemeType, {.ctrl = true});
+    EXPECT_EQ(selection, std::vector<int32_t>{s}) << "no other soldier of its kind";
+    EXPECT_EQ(nommes(), std::set<int32_t>{s});
 }
 
 // The sorting soldier keys: defensive ones defend more than they attack; an even soldier is offensive;

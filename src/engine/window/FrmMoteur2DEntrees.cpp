@@ -255,7 +255,7 @@ void FrmMoteur2D::Fermer_Selection(int16_t p) {
         bool soldat = false;
         for (int32_t i = 0; i < e.Persos.Nombre() && !soldat; ++i) {
             const ClsJeuPerso& s = e.Persos(i);
-            if ((i == own || (s.NumeroChef == own && s.Vivant() && !s.Incommandable)) && s.Visible() &&
+            if ((i == own || ModDialogue::Soldat_Commande(own, i)) && s.Visible() &&
                 Rectangles_Se_Touchent(x, y, 0, 0, s.PositionX, s.PositionY, s.Largeur, s.Hauteur))
                 soldat = true;
         }
@@ -580,7 +580,7 @@ bool FrmMoteur2D::Selectionner_Soldats(int16_t NoJoueur, bool Ajout, bool Suppre
     bool resultat = false;
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         const ClsJeuPerso& s = e.Persos(i);
-        if (s.NumeroChef != own || !s.Vivant() || s.Incommandable || !dedans(s)) continue;
+        if (!ModDialogue::Soldat_Commande(own, i) || !dedans(s)) continue;
         if (Suppression) {
             for (auto it = S.begin(); it != S.end();) {
                 if (*it == i) {

@@ -1,0 +1,106 @@
+// The squad a player drags a frame around on the map, as the engine window's events give it: the
+// frame takes the soldiers its character commands (alive, that take orders, no projectile in flight,
+// not a soldier's soldier), and an order given to a selection kept from before reaches only those the
+// character still commands.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "PartieMoteur.h"
+#include "engine/EntreesJoueur.h"
+#include "engine/ModCommandes.h"
+#include "engine/state/ClsCommande.h"
+#include "engine/state/ClsJeu.h"
+#include "world/state/ClsJeuFief.h"
+
+namespace escouade_carte {
+
+namespace MC = ModCommandes;
+
+TEST(EscouadeCarte, TheFrameTakesOnlyCommandedSoldiersAndAKeptSelectionOrdersOnlyThem) {
+    PartieMoteur p{40, 30};
+    EtatJeu& e = p.e;
+    const int32_t f = p.monde.Fief(0);
+    const int32_t a = p.monde.Perso(0, 100, 100, f);
+    e.Persos(a).Joueur = 1;
+    // In the frame: a's soldiers s1 and s2, s1's soldier ss, a's arrow in flight (of a race that
+    // would take orders) and a's unruly soldier.
+    const int32_t s1 = p.monde.Perso(0, 150, 220, f), s2 = p.monde.Perso(0, 200, 220, f);
+    const int32_t ss = p.monde.Perso(0, 170, 200, f), fleche = p.monde.Perso(0, 225, 205, f);
+    const int32_t rebelle = p.monde.Perso(0, 145, 205, f);
+    for (int32_t i : {s1, s2, fleche, rebelle}) e.Persos(i).NumeroChef = a;
+    e.Persos(ss).NumeroChef = s1;
+    e.Persos(rebelle).Incommandable = true;
+    ClsJeuPerso& F = e.Persos(fleche);
+    F.Projectile = true;
+    F.IA = false;
+    F.Aller_A(2000, 205, true);
+    F.Longueur_Pas = 0;  // the tick is held anyway: it stays where the frame catches it
+    e.Persos(a).NombreSoldats = 3;
+    e.Persos(s1).NombreSoldats = 1;
+
+    std::vector<int32_t> selection;
+    std::set<int32_t> cadre, clic;
+    int32_t xMort = 0;
+    bool fini = false;
+    const auto noter = [&](std::set<int32_t>& nommes) {
+        for (const ClsCommande& c : e.Commandes)
+            if (c.Indice != a) nommes.insert(c.Indice);
+    };
+    std::vector<std::function<void()>> pas = {
+        [&] {
+            p.moteur->Definir_ScrollingAuto(0, false);
+            p.moteur->Definir_DecalageX(0, 0);
+            p.moteur->Definir_DecalageY(0, 0);
+            MC::Initialiser_Commandes();
+        },
+        // A drag of the left button across them: pressed at one corner, held at the other while a
+        // frame is drawn, let go.
+        [&] {
+            p.fenetre.Pointer(140, 195);
+            p.fenetre.EnfoncerBouton(0);
+        },
+        [&] { p.fenetre.Pointer(260, 260); },
+        [&] { p.fenetre.RelacherBouton(0); },
+        [&] {
+            selection = p.moteur->Entrees(0).SoldatsSelectionnes;
+            noter(cadre);
+            MC::Executer_Commandes();
+            // s2 dies with the selection kept; then a click on free ground sends the selection there.
+            e.Persos(s2).Vie = 0;
+            xMort = e.Persos(s2).DirectionX;
+        },
+        [&] {
+            p.fenetre.Pointer(330, 700);
+            p.fenetre.EnfoncerBouton(0);
+            p.fenetre.RelacherBouton(0);
+        },
+        [&] {
+            noter(clic);
+            MC::Executer_Commandes();
+            fini = true;
+        },
+    };
+    constexpr int64_t Intervalle = 8;
+    p.ecran->Definir_ModeFenetre(true);
+    e.Jeu->Definir_AffichageRapide(true);
+    p.ApresImage = [&](int64_t n) {
+        if ((n - 1) % Intervalle != 0) return;
+        const size_t k = static_cast<size_t>((n - 1) / Intervalle);
+        if (k < pas.size()) pas[k]();
+        if (k + 1 >= pas.size()) e.FinPartie = 1;
+    };
+    p.Jouer();
+    ASSERT_TRUE(fini);
+    EXPECT_EQ(selection, (std::vector<int32_t>{s1, s2}));
+    EXPECT_EQ(cadre, (std::set<int32_t>{s1, s2})) << "the frame's records named a character the player does not command";
+    EXPECT_EQ(clic, std::set<int32_t>{s1}) << "the click's records named a character the player no longer commands";
+    EXPECT_NE(e.Persos(s1).DirectionX, 150) << "the living soldier was not sent";
+    EXPECT_EQ(e.Persos(s2).DirectionX, xMort) << "the dead soldier walks";
+    EXPECT_EQ(e.Persos(s2).IA_Ordre, 0);
+    EXPECT_FALSE(e.Persos(fleche).IA);
+}
+
+}  // namespace escouade_carte
