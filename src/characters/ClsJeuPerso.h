@@ -181,9 +181,18 @@ public:
     // ---- Orders.
     // Stops: destination := position, action 0 (100 at home); an AI character decides again at once.
     void Arreter();
-    // True: the character turns on everybody (a team of its own, −Numero) and stops; false: it takes
-    // back its fief's team. Its soldiers follow and stop.
+    // True: the character turns on everybody (a team of its own, Equipe_Seul) and stops, out of any
+    // castle and of anyone else's house, where its new enemies could not reach it; false: it takes
+    // back its fief's team. Its whole squad (Suit) follows and stops; on turning, it leaves those
+    // buildings too.
     void Attaquer_Allies(bool Valeur);
+    // The team of its own of character Numero turned on everybody: −Numero, as saves and peers hold it,
+    // and for character 0, whose −0 is a team a fief may have, the lowest team, which no −Numero is.
+    static int32_t Equipe_Seul(int32_t Numero);
+    // Whether Chef is this character's leader, its leader's leader, and so on up the chain: Chef's
+    // squad is its soldiers and summoned creatures, theirs, and the projectiles any of them has in
+    // flight. A loop of leaders ends the walk.
+    bool Suit(int32_t Chef) const;
 
     // ---- Work: gathering, services, building houses, the emperor title and making objects.
     // One gathering step at a deposit (Action 2) or one production step in a house (Action 102) of

@@ -2,6 +2,7 @@
 // digestion, regeneration, income, effects, poison, and the wait of the dead) and the fast pass of
 // every tick (attack and defence points).
 #include <cmath>
+#include <limits>
 
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
@@ -95,21 +96,40 @@ void ClsJeuPerso::Compter_Soldats() {
             ++persos(p.NumeroChef).NombreSoldats;
 }
 
+int32_t ClsJeuPerso::Equipe_Seul(int32_t Numero) {
+    return Numero > 0 ? -Numero : std::numeric_limits<int32_t>::min();
+}
+
+bool ClsJeuPerso::Suit(int32_t Chef) const {
+    const auto& persos = ostra::Etat().Persos;
+    int32_t j = NumeroChef;
+    for (int32_t pas = 0; pas <= persos.Dernier() && persos.Contient(j); ++pas) {
+        if (j == Chef) return true;
+        const int32_t suivant = persos(j).NumeroChef;
+        if (suivant == j) return false;
+        j = suivant;
+    }
+    return false;
+}
+
 void ClsJeuPerso::Attaquer_Allies(bool Valeur) {
     auto& etat = ostra::Etat();
+    // Every castle and everyone else's house belong to those the character has turned on.
+    const auto sortir = [](ClsJeuPerso& c) { c.DansSonChateau = c.DansUnChateau = c.DansUneMaison = false; };
     if (Valeur) {
-        NumeroEquipe = -Numero;
+        NumeroEquipe = Equipe_Seul(Numero);
+        sortir(*this);
         Arreter();
     } else {
         NumeroEquipe = etat.Fiefs(NumeroFief).NumeroEquipe;
     }
-    if (NombreSoldats < 1) return;
-    const int32_t dernier = std::min(etat.IndiceDernierPerso, etat.Persos.Nombre() - 1);
-    for (int32_t i = 0; i <= dernier; ++i) {
-        auto& soldat = etat.Persos(i);
-        if (&soldat == this || soldat.NumeroChef != Numero) continue;
-        soldat.NumeroEquipe = NumeroEquipe;
-        soldat.Arreter();
+    // The whole squad, down to the soldiers' soldiers and the projectiles in flight, wherever the AI's
+    // list of characters ends.
+    for (auto& c : etat.Persos) {
+        if (&c == this || !c.Suit(Numero)) continue;
+        c.NumeroEquipe = NumeroEquipe;
+        if (Valeur) sortir(c);
+        c.Arreter();
     }
 }
 

@@ -225,7 +225,8 @@ void Fonder_Fief(ClsJeuPerso& S) {
     S.Arreter();
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         auto& c = e.Persos(i);
-        if (&c == &S || c.NumeroChef != S.Numero) continue;
+        // The whole squad goes: the soldiers, theirs, and the projectiles in flight.
+        if (&c == &S || !c.Suit(S.Numero)) continue;
         partir(c);
         if (c.IA_Ordre == 4) c.IA_Ordre = 0;
         // A soldier inside the former fief's castle would count as inside the new fief's, which does

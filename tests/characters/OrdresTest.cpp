@@ -195,11 +195,11 @@ TEST_F(OrdresTest, AHostileCharacterIsRefusedItsCastle) {
     p.Rentrer_Chateau(chateau);
     EXPECT_EQ(p.Action, ActionsPerso::Inactif);
     EXPECT_TRUE(p.DansUnChateau);
-    // Character 0 turned on its allies has team 0, hostile too.
+    // Character 0 turned on its allies has a team of its own, hostile too.
     ASSERT_EQ(p.Numero, 0);
     p.NumeroEquipe = 1;
     p.Attaquer_Allies(true);
-    EXPECT_EQ(p.NumeroEquipe, 0);
+    EXPECT_TRUE(p.Hostile());
     p.Rentrer_Chateau(chateau);
     EXPECT_EQ(p.Action, ActionsPerso::Inactif);
 }

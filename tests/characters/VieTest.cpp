@@ -152,16 +152,18 @@ TEST_F(VieTest, DerivedStates) {
     p.Vie = 0;
     EXPECT_FALSE(p.Attaquable());
 
-    // Character 0 turning on its allies gets team 0, which is hostile; its soldiers follow.
+    // Character 0 turning on its allies gets a team of its own, hostile, and not team 0, which a fief
+    // may have; its soldiers follow.
     auto& soldat = Nouveau();
     soldat.NumeroChef = 0;
     p.NombreSoldats = 1;
     m.Etat().IndiceDernierPerso = 1;
     EXPECT_FALSE(p.Hostile());
     p.Attaquer_Allies(true);
-    EXPECT_EQ(p.NumeroEquipe, 0);
+    EXPECT_NE(p.NumeroEquipe, 0);
+    EXPECT_NE(p.NumeroEquipe, fief.NumeroEquipe);
     EXPECT_TRUE(p.Hostile());
-    EXPECT_EQ(soldat.NumeroEquipe, 0);
+    EXPECT_EQ(soldat.NumeroEquipe, p.NumeroEquipe);
     p.Attaquer_Allies(false);
     EXPECT_EQ(soldat.NumeroEquipe, fief.NumeroEquipe);
 

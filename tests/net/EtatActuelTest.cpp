@@ -236,9 +236,12 @@ TEST(EtatActuel, EveryIndexAndCountALaterOrderReadsNamesWhatIsTrueAfterEachChang
              EXPECT_EQ(w.Soldat().NumeroEquipe, -w.a);
              EXPECT_EQ(w.Perso().NumeroFief, w.f);
              EXPECT_EQ(w.Perso().NombreSoldats, 1);
-             // It may no longer go home, and what it sells where it stands goes to its own fief.
+             // It stands outside the castle of those it turned on, where they may attack it, and what
+             // it sells where it stands reaches no treasury.
+             EXPECT_FALSE(w.Perso().DansSonChateau);
+             EXPECT_TRUE(w.Perso().Attaquable());
              EXPECT_EQ(w.Perso().IndiceChateau, w.f);
-             VenduA(w, w.f);
+             VenduA(w, -1);
          }},
         {"a secession (82) in the own castle, its soldier inside too",
          [](Monde& w) {

@@ -3,6 +3,7 @@
 // after each load writes the same bytes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -461,7 +462,7 @@ TEST_F(Rechargement, UnNouveauPersonnageNePrendNiLaPlaceDUnJoueurNiCelleDUneInvo
 }
 
 // Every stored index and count a later order, goal, window or load reads, after the hardest change a
-// save and load meets: Aldric turned on his allies (84, a team of his own: 0, being character 0) and
+// save and load meets: Aldric turned on his allies (84, a team of his own: the lowest, being character 0) and
 // the roster moved him to team 2 before the load. Before the save: Aldric stands in his own castle,
 // holds the emperor title of fief 0 and leads a wolf; the elf villager is a customer in Aldric's
 // workshop, aiming at him; the dwarf is in its own house; the human aims at a deposit and the pile.
@@ -477,7 +478,9 @@ TEST_F(Rechargement, ApresUnChargementChaqueIndiceNommeCeQuiEstVrai) {
         sim.Executer(1);
     }
     ClsJeuPerso& a = e.Persos(joueur);
-    ASSERT_EQ(a.NumeroEquipe, 0);
+    const int32_t seul = std::numeric_limits<int32_t>::min();
+    ASSERT_EQ(joueur, 0);
+    ASSERT_EQ(a.NumeroEquipe, seul);
     e.Persos(loup).NumeroChef = joueur;
     e.Persos(loup).NumeroEquipe = a.NumeroEquipe;
     a.NombreSoldats = 1;
@@ -513,7 +516,7 @@ TEST_F(Rechargement, ApresUnChargementChaqueIndiceNommeCeQuiEstVrai) {
         {"local player 0 in the list", e.NumerosPersosJoueurs.front(), joueur},
         {"Aldric's player", P(joueur).Joueur, 1},
         {"Aldric held", P(joueur).ControleJoueur, 1},
-        {"Aldric's team (his own)", P(joueur).NumeroEquipe, 0},
+        {"Aldric's team (his own)", P(joueur).NumeroEquipe, seul},
         {"Aldric's fief", P(joueur).NumeroFief, 0},
         {"Aldric's leader", P(joueur).NumeroChef, -1},
         {"Aldric's soldiers", P(joueur).NombreSoldats, 1},
@@ -529,7 +532,7 @@ TEST_F(Rechargement, ApresUnChargementChaqueIndiceNommeCeQuiEstVrai) {
         {"fief 1's citizens", e.Fiefs(1).NombreCitoyens, 2},
         {"fief 1's dead", e.Fiefs(1).NombreMorts, 0},
         {"the wolf's leader", P(loup).NumeroChef, joueur},
-        {"the wolf's team (Aldric's)", P(loup).NumeroEquipe, 0},
+        {"the wolf's team (Aldric's)", P(loup).NumeroEquipe, seul},
         {"the wolf's player", P(loup).Joueur, 0},
         {"the elf's player", P(elfe).Joueur, 0},
         {"the elf held", P(elfe).ControleJoueur, 0},
