@@ -1,7 +1,7 @@
 // The squad a player drags a frame around on the map, as the engine window's events give it: the
 // frame takes the soldiers its character commands (alive, that take orders, no projectile in flight,
 // not a soldier's soldier), and an order given to a selection kept from before reaches only those the
-// character still commands.
+// character still commands: not a creature of another leader that has taken a selected soldier's slot.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,8 +23,10 @@ TEST(EscouadeCarte, TheFrameTakesOnlyCommandedSoldiersAndAKeptSelectionOrdersOnl
     PartieMoteur p{40, 30};
     EtatJeu& e = p.e;
     const int32_t f = p.monde.Fief(0);
+    const int32_t ennemis = p.monde.Fief(0);
     const int32_t a = p.monde.Perso(0, 100, 100, f);
     e.Persos(a).Joueur = 1;
+    const int32_t x = p.monde.Perso(0, 600, 100, ennemis);
     // In the frame: a's soldiers s1 and s2, s1's soldier ss, a's arrow in flight (of a race that
     // would take orders) and a's unruly soldier.
     const int32_t s1 = p.monde.Perso(0, 150, 220, f), s2 = p.monde.Perso(0, 200, 220, f);
@@ -43,7 +45,7 @@ TEST(EscouadeCarte, TheFrameTakesOnlyCommandedSoldiersAndAKeptSelectionOrdersOnl
 
     std::vector<int32_t> selection;
     std::set<int32_t> cadre, clic;
-    int32_t xMort = 0;
+    int32_t xAutre = 0;
     bool fini = false;
     const auto noter = [&](std::set<int32_t>& nommes) {
         for (const ClsCommande& c : e.Commandes)
@@ -68,9 +70,14 @@ TEST(EscouadeCarte, TheFrameTakesOnlyCommandedSoldiersAndAKeptSelectionOrdersOnl
             selection = p.moteur->Entrees(0).SoldatsSelectionnes;
             noter(cadre);
             MC::Executer_Commandes();
-            // s2 dies with the selection kept; then a click on free ground sends the selection there.
-            e.Persos(s2).Vie = 0;
-            xMort = e.Persos(s2).DirectionX;
+            // With the selection kept, s2's slot is taken by a creature the enemy x summons; then a
+            // click on free ground sends the selection there.
+            ClsJeuPerso& c = e.Persos(s2);
+            c.NumeroChef = x;
+            c.NumeroFief = ennemis;
+            c.NumeroEquipe = e.Fiefs(ennemis).NumeroEquipe;
+            c.IA = false;
+            xAutre = c.DirectionX;
         },
         [&] {
             p.fenetre.Pointer(330, 700);
@@ -96,10 +103,9 @@ TEST(EscouadeCarte, TheFrameTakesOnlyCommandedSoldiersAndAKeptSelectionOrdersOnl
     ASSERT_TRUE(fini);
     EXPECT_EQ(selection, (std::vector<int32_t>{s1, s2}));
     EXPECT_EQ(cadre, (std::set<int32_t>{s1, s2})) << "the frame's records named a character the player does not command";
-    EXPECT_EQ(clic, std::set<int32_t>{s1}) << "the click's records named a character the player no longer commands";
+    EXPECT_EQ(clic, std::set<int32_t>{s1}) << "the click's records named a character the player does not command";
     EXPECT_NE(e.Persos(s1).DirectionX, 150) << "the living soldier was not sent";
-    EXPECT_EQ(e.Persos(s2).DirectionX, xMort) << "the dead soldier walks";
-    EXPECT_EQ(e.Persos(s2).IA_Ordre, 0);
+    EXPECT_EQ(e.Persos(s2).DirectionX, xAutre) << "the enemy's creature in the selected slot walks";
     EXPECT_FALSE(e.Persos(fleche).IA);
 }
 
