@@ -248,7 +248,11 @@ TEST_F(HudSouris, DemolishTooltipIsRedWhileThereIsNothingToDemolish) {
 
 TEST_F(HudSouris, MovementAndOrderButtons) {
     for (auto& b : hud->BoutonsDeplacement) b.Visible = true;
+    // a's soldier, its AI on.
     const int32_t soldat = m.Perso(0, 100, 100, f);
+    e.Persos(soldat).NumeroChef = a;
+    e.Persos(soldat).IA = true;
+    A.NombreSoldats = 1;
     struct Cas {
         size_t k;
         Clic clic;
