@@ -183,8 +183,8 @@ public:
     void Arreter();
     // True: the character turns on everybody (a team of its own, Equipe_Seul) and stops, out of any
     // castle and of anyone else's house, where its new enemies could not reach it; false: it takes
-    // back its fief's team. Its whole squad (Suit) follows and stops; on turning, it leaves those
-    // buildings too.
+    // back its fief's team. Its whole squad (Suit) follows: its soldiers stop (and on turning leave
+    // those buildings too), its projectiles fly on.
     void Attaquer_Allies(bool Valeur);
     // The team of its own of character Numero turned on everybody: −Numero, as saves and peers hold it,
     // and for character 0, whose −0 is a team a fief may have, the lowest team, which no −Numero is.

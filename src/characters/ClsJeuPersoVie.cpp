@@ -124,10 +124,11 @@ void ClsJeuPerso::Attaquer_Allies(bool Valeur) {
         NumeroEquipe = etat.Fiefs(NumeroFief).NumeroEquipe;
     }
     // The whole squad, down to the soldiers' soldiers and the projectiles in flight, wherever the AI's
-    // list of characters ends.
+    // list of characters ends. A projectile flies on: stopped, it would fall where it is.
     for (auto& c : etat.Persos) {
         if (&c == this || !c.Suit(Numero)) continue;
         c.NumeroEquipe = NumeroEquipe;
+        if (c.Projectile) continue;
         if (Valeur) sortir(c);
         c.Arreter();
     }

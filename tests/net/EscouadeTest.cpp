@@ -85,6 +85,7 @@ struct Monde {
         for (int32_t i : {s, ss, mort, rebelle, fa, fs}) e.Persos(i).IA = false;
         e.Persos(a).NombreSoldats = 2;  // s and rebelle: the living that are no projectile
         e.Persos(s).NombreSoldats = 1;
+        e.IndiceDernierPerso = e.Persos.Dernier();  // as the AI keeps it: the last character in play
 
         serveur = Pair("Serveur");
         (*serveur)->Session_Creer();
@@ -239,6 +240,9 @@ TEST(Escouade, TheWholeSquadChangesSideWithItsLeader) {
     {
         SCOPED_TRACE("turned on its allies");
         Monde w;
+        // The soldier stands in the castle of its fief with its leader.
+        w.e.Persos(w.s).DansSonChateau = true;
+        const int32_t vol = w.e.Persos(w.fa).DirectionX;
         const std::vector<ClsCommande> pris = w.Envoyer(w.Ecrire([&] { MC::Commande_Attaquer_Allies(w.a); }));
         ASSERT_EQ(pris.size(), 1u);
         MC::Executer_Commandes();
@@ -246,10 +250,15 @@ TEST(Escouade, TheWholeSquadChangesSideWithItsLeader) {
         EXPECT_NE(equipe, w.e.Fiefs(w.f).NumeroEquipe);
         for (int32_t i : escouade(w)) EXPECT_EQ(w.e.Persos(i).NumeroEquipe, equipe) << i;
         for (int32_t i : {w.b, w.k}) EXPECT_EQ(w.e.Persos(i).NumeroEquipe, w.e.Fiefs(w.f).NumeroEquipe) << i;
+        EXPECT_TRUE(w.e.Persos(w.s).Attaquable()) << "the soldier stayed in its former allies' castle";
+        EXPECT_EQ(w.e.Persos(w.fa).DirectionX, vol) << "the arrow fell where it was";
         // Its soldier's soldier is no enemy of its leader: the queue refuses the attack.
         w.e.Commandes.assign({ClsCommande{21, w.ss, T(w.s), ""}, ClsCommande{21, w.ss, T(w.a), ""}});
         MC::Executer_Commandes();
         EXPECT_EQ(w.e.Persos(w.ss).Action, 0);
+        // The leader's death gives the whole squad its fief's team back.
+        w.Perso().Vivant(false);
+        for (int32_t i : escouade(w)) EXPECT_EQ(w.e.Persos(i).NumeroEquipe, w.e.Fiefs(w.f).NumeroEquipe) << i;
     }
     {
         SCOPED_TRACE("a fief of its own");
