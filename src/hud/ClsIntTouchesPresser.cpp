@@ -226,8 +226,10 @@ bool ClsIntTouches::Touches_Soldats(int16_t Key, const ClsJeuPerso& Perso, int32
         SelectionPrecedente.Vider();
     } else if (Key == ToucheSoldatsSupprimer) {
         if (ArmeeSelectionnee) {
+            // Only the soldiers it commands: a selection kept from before may name a slot another
+            // leader's creature has taken since.
             for (int32_t j : Selection)
-                if (j != Perso.Numero) ModCommandes::Commande_Tuer_Perso(Perso.Numero, j);
+                if (ModDialogue::Soldat_Commande(Perso.Numero, j)) ModCommandes::Commande_Tuer_Perso(Perso.Numero, j);
             Selection.clear();
         }
     }

@@ -368,6 +368,19 @@ TEST_F(Touches, CtrlSoldierKeysTakeOnlyTheSoldiersTheLeaderCommands) {
     Presser(t.ToucheSoldatsMemeType, {.ctrl = true});
     EXPECT_EQ(selection, std::vector<int32_t>{s}) << "no other soldier of its kind";
     EXPECT_EQ(nommes(), std::set<int32_t>{s});
+
+    // The dismissal key, on a selection kept from before whose second slot another leader's creature
+    // has taken since: only the soldier goes.
+    const int32_t chefAutre = m.Perso(0, 300, 300, f);
+    e.Persos(ss).NumeroChef = chefAutre;
+    ModCommandes::Initialiser_Commandes();
+    selection = {s, ss};
+    armee = true;
+    Presser(t.ToucheSoldatsSupprimer, {.ctrl = true});
+    std::vector<std::string> tues;
+    for (const ClsCommande& c : e.Commandes)
+        if (c.Categorie == 36) tues.push_back(c.Var1);
+    EXPECT_EQ(tues, std::vector<std::string>{std::to_string(s)});
 }
 
 // The sorting soldier keys: defensive ones defend more than they attack; an even soldier is offensive;
