@@ -344,8 +344,9 @@ TEST_F(Touches, CtrlSoldierKeysSelectTheLeadersSoldiers) {
 // one, an unruly one, a soldier's soldier, nor an arrow in flight (whose race would take orders), the
 // leader's or its soldier's; none of those gets a record.
 TEST_F(Touches, CtrlSoldierKeysTakeOnlyTheSoldiersTheLeaderCommands) {
-    const int32_t s = m.Perso(0, 100, 100, f), mort = m.Perso(0, 120, 100, f), rebelle = m.Perso(0, 140, 100, f),
-                  fleche = m.Perso(0, 160, 100, f), ss = m.Perso(0, 180, 100, f), flecheSoldat = m.Perso(0, 200, 100, f);
+    const int32_t s = m.Perso(0, 100, 100, f), mort = m.Perso(0, 120, 100, f), rebelle = m.Perso(0, 140, 100, f);
+    const int32_t fleche = m.Perso(0, 160, 100, f), ss = m.Perso(0, 180, 100, f);
+    const int32_t flecheSoldat = m.Perso(0, 200, 100, f);
     for (int32_t i : {s, mort, rebelle, fleche}) e.Persos(i).NumeroChef = a;
     for (int32_t i : {ss, flecheSoldat}) e.Persos(i).NumeroChef = s;
     e.Persos(mort).Vie = 0;

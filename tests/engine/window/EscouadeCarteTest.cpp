@@ -102,7 +102,7 @@ TEST(EscouadeCarte, TheFrameTakesOnlyCommandedSoldiersAndAKeptSelectionOrdersOnl
     p.Jouer();
     ASSERT_TRUE(fini);
     EXPECT_EQ(selection, (std::vector<int32_t>{s1, s2}));
-    EXPECT_EQ(cadre, (std::set<int32_t>{s1, s2})) << "the frame's records named a character the player does not command";
+    EXPECT_EQ(cadre, (std::set<int32_t>{s1, s2})) << "the frame's records named one the player does not command";
     EXPECT_EQ(clic, std::set<int32_t>{s1}) << "the click's records named a character the player does not command";
     EXPECT_NE(e.Persos(s1).DirectionX, 150) << "the living soldier was not sent";
     EXPECT_EQ(e.Persos(s2).DirectionX, xAutre) << "the enemy's creature in the selected slot walks";
