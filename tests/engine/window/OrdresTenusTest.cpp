@@ -11,6 +11,7 @@
 
 #include "PartieMoteur.h"
 #include "SimulationTest.h"
+#include "TypeNomme.h"
 #include "ai/ModIA.h"
 #include "characters/ModCapacitesSpe.h"
 #include "engine/EntreesJoueur.h"
@@ -31,6 +32,7 @@ struct Escouade {
     EtatJeu& e = p.e;
     int32_t f = p.monde.Fief(0), g = p.monde.Fief(0), h = p.monde.Fief(0);
     int32_t a = 0, s = 0, v = 0, x = 0, k = 0, y = 0;
+    int32_t t = -1;  // a team-mate of a, when a row makes one
     std::vector<int16_t> ordres;  // the orders the clicks wrote, in order
 
     Escouade() {
@@ -234,6 +236,66 @@ TEST(OrdresTenus, ASoldierSentAtACharacterLeavesAloneTheOneThatTakesItsSlotAfter
         EXPECT_GT(avant, 0);
         EXPECT_EQ(apres, avant) << "the soldier attacked the character that took its target's slot";
         EXPECT_EQ(ordre, 0);
+    }
+}
+
+// The player's own attack, given by a click of the map, goes on only at what is still on the other
+// side, at the character it was given at: not at the creature that took the slot of the one clicked,
+// fallen in the same tick; not at the house of a turncoat whose death has given it the player's team
+// again.
+TEST(OrdresTenus, APlayersAttackUnderWayEndsWhenItsTargetIsNoLongerTheEnemyItWasGivenAt) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(Escouade&)> preparer;             // before the click
+        std::function<void(Escouade&)> clic;
+        std::function<void(Escouade&)> changer;              // once the attack is under way
+        std::function<double(Escouade&)> vie;
+    };
+    const std::vector<Cas> table = {
+        {"a creature in the slot of the one clicked", [](Escouade&) {}, [](Escouade& w) { w.ClicSur(w.e.Persos(w.k)); },
+         [](Escouade& w) {
+             w.e.Persos(w.k).Vivant(false);
+             ASSERT_EQ(ModCapacitesSpe::Creer_Invocations(0, 1, w.x, -1, false, 0, ""), w.k);
+             w.e.Persos(w.k).IA = false;
+         },
+         [](Escouade& w) { return w.e.Persos(w.k).Vie; }},
+        {"a turncoat's house once it is dead",
+         [](Escouade& w) {
+             w.t = w.p.monde.Perso(0, 700, 250, w.f);
+             w.e.Persos(w.t).IA = false;
+             w.p.monde.Maison(w.t, TypeNomme(w.p.monde.Parametres(), "Menuiserie"), 420, 300);
+             MC::Commande_Attaquer_Allies(w.t);
+             w.Executer();
+             ASSERT_NE(w.e.Persos(w.t).NumeroEquipe, w.A().NumeroEquipe);
+         },
+         [](Escouade& w) { w.ClicSur(w.e.Maisons(w.t)); },
+         [](Escouade& w) {
+             w.e.Persos(w.t).Vivant(false);
+             ASSERT_EQ(w.e.Persos(w.t).NumeroEquipe, w.A().NumeroEquipe);
+         },
+         [](Escouade& w) { return w.e.Maisons(w.t).Definir_Vie(); }},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.quoi);
+        Escouade w;
+        // No squad: the clicks are the player's own, and nobody else decides.
+        w.S().NumeroChef = -1;
+        w.S().IA = false;
+        w.A().NombreSoldats = 0;
+        double avant = -1, apres = -1;
+        Pas pas = {[&](Escouade& w) { c.preparer(w); },
+                   [&](Escouade& w) { c.clic(w); },
+                   [&](Escouade& w) {
+                       w.Executer();
+                       ASSERT_TRUE(w.A().EnCombat()) << "the click gave no attack";
+                       c.changer(w);
+                       avant = c.vie(w);
+                       w.Combattre(600);
+                       apres = c.vie(w);
+                   }};
+        Jouer(w, pas);
+        EXPECT_GT(avant, 0);
+        EXPECT_EQ(apres, avant) << "the attack went on";
     }
 }
 
