@@ -120,7 +120,7 @@ void Jouer(Escouade& w, const Pas& pas) {
 }
 
 // The soldier taken by a drag of the left button across it: pressed at one corner, held at the other
-// while a frame is drawn, let go.
+// while a frame is drawn, let go; the selection's orders (the soldier's AI off) run.
 Pas Cadrer() {
     return {[](Escouade& w) {
                 w.p.fenetre.Pointer(140, 210);
@@ -130,7 +130,12 @@ Pas Cadrer() {
             [](Escouade& w) {
                 w.p.fenetre.RelacherBouton(0);
             },
-            [](Escouade& w) { ASSERT_EQ(w.J().SoldatsSelectionnes, std::vector<int32_t>{w.s}); }};
+            [](Escouade& w) {
+                ASSERT_EQ(w.J().SoldatsSelectionnes, std::vector<int32_t>{w.s});
+                // The selection's orders run as the tick runs them.
+                w.Executer();
+                w.ordres.clear();
+            }};
 }
 
 Pas operator+(Pas a, const Pas& b) {
@@ -236,6 +241,44 @@ TEST(OrdresTenus, ASoldierSentAtACharacterLeavesAloneTheOneThatTakesItsSlotAfter
         EXPECT_GT(avant, 0);
         EXPECT_EQ(apres, avant) << "the soldier attacked the character that took its target's slot";
         EXPECT_EQ(ordre, 0);
+    }
+}
+
+// The soldier set to escort the ally's summoned creature c (a click on it, the squad selected); c
+// falls and the next summoned creature takes its slot, the enemy's or the player's own. Neither is the
+// one the soldier was set to escort: its order ends.
+TEST(OrdresTenus, ASoldierEscortsOnlyTheCharacterItWasSetToEscort) {
+    struct Cas {
+        const char* quoi;
+        int32_t Escouade::*invocateur;
+    };
+    const std::vector<Cas> table = {{"the enemy's creature", &Escouade::x}, {"the player's creature", &Escouade::a}};
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.quoi);
+        Escouade w;
+        w.t = w.p.monde.Perso(0, 420, 200, w.h);
+        w.e.Persos(w.t).NumeroChef = w.v;
+        w.e.Persos(w.v).NombreSoldats = 1;
+        int16_t donne = -1, ordre = -1;
+        Pas pas = Cadrer() +
+                  Pas{[](Escouade& w) { w.ClicSur(w.e.Persos(w.t)); },
+                      [&](Escouade& w) {
+                          w.Executer();
+                          donne = w.S().IA_Ordre;
+                          ASSERT_EQ(w.S().IA_Cible, w.t);
+                          w.e.Persos(w.t).Vivant(false);
+                          ASSERT_EQ(ModCapacitesSpe::Creer_Invocations(0, 1, w.*c.invocateur, -1, false, 0, ""), w.t)
+                              << "the creature did not take the fallen one's slot";
+                          w.e.Persos(w.t).IA = false;
+                      },
+                      [&](Escouade& w) {
+                          ASSERT_TRUE(w.S().IA);
+                          w.Combattre(600);
+                          ordre = w.S().IA_Ordre;
+                      }};
+        Jouer(w, pas);
+        EXPECT_EQ(donne, 4) << "the click did not set the soldier to escort";
+        EXPECT_EQ(ordre, 0) << "the soldier escorts the character that took the slot";
     }
 }
 
