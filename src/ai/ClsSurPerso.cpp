@@ -140,7 +140,7 @@ int32_t ClsSurPerso::PersoCible() const { return Perso().IndicePerso; }
 void ClsSurPerso::PersoCible(int32_t Valeur) {
     ClsJeuPerso* p = Agir();
     if (!p) return;
-    p->IndicePerso = ostra::Etat().Persos.Contient(Valeur) ? Valeur : -1;
+    p->Viser_Perso(ostra::Etat().Persos.Contient(Valeur) ? Valeur : -1);
 }
 
 std::string ClsSurPerso::Dire_Commentaires() const { return Perso().Definir_Commentaires(); }

@@ -232,38 +232,30 @@ bool Executer_Script(int32_t i) {
 }
 
 void Ordre_Permanent(int32_t i, ClsJeuPerso& p) {
-    auto& e = ostra::Etat();
     const int32_t c = p.IA_Cible;
+    // An order that stays is taken up only while it meets the rule it was given by, at the character
+    // it was given for: the target fallen, gone over to the soldier's side or replaced in its slot, or
+    // the escorted one no longer a team-mate, the order ends.
+    if (p.IA_Ordre >= 1 && p.IA_Ordre <= 4 && !p.EnCombat() && !ModCommandes::Ordre_IA_Tenu(p)) {
+        Tracer(i, "chef.ordre.fini", [&] { return "cible=" + std::to_string(c); });
+        p.IA_Ordre = 0;
+        return;
+    }
     switch (p.IA_Ordre) {
         case 1:
             if (p.EnCombat()) return;
-            if (e.Persos.Contient(c) && e.Persos(c).Attaquable()) {
-                Tracer(i, "chef.ordre.attaquer_perso", [&] { return "cible=" + std::to_string(c); });
-                p.Attaquer_Perso(c);
-            } else {
-                Tracer(i, "chef.ordre.fini", [&] { return "cible=" + std::to_string(c); });
-                p.IA_Ordre = 0;
-            }
+            Tracer(i, "chef.ordre.attaquer_perso", [&] { return "cible=" + std::to_string(c); });
+            p.Attaquer_Perso(c);
             return;
         case 2:
             if (p.EnCombat()) return;
-            if (e.Maisons.Contient(c) && e.Maisons(c).Visible()) {
-                Tracer(i, "chef.ordre.attaquer_maison", [&] { return "cible=" + std::to_string(c); });
-                p.Attaquer_Maison(c);
-            } else {
-                Tracer(i, "chef.ordre.fini", [&] { return "cible=" + std::to_string(c); });
-                p.IA_Ordre = 0;
-            }
+            Tracer(i, "chef.ordre.attaquer_maison", [&] { return "cible=" + std::to_string(c); });
+            p.Attaquer_Maison(c);
             return;
         case 3:
             if (p.EnCombat()) return;
-            if (e.Chateaux.Contient(c) && e.Chateaux(c).Visible()) {
-                Tracer(i, "chef.ordre.attaquer_chateau", [&] { return "cible=" + std::to_string(c); });
-                p.Attaquer_Chateau(c);
-            } else {
-                Tracer(i, "chef.ordre.fini", [&] { return "cible=" + std::to_string(c); });
-                p.IA_Ordre = 0;
-            }
+            Tracer(i, "chef.ordre.attaquer_chateau", [&] { return "cible=" + std::to_string(c); });
+            p.Attaquer_Chateau(c);
             return;
         case 4:
             if (p.EnCombat()) return;

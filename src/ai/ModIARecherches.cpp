@@ -284,7 +284,7 @@ bool Rejoindre_Allie_Proche(int32_t i, bool Vivants, bool Morts) {
         moi.Aller_A(allie.PositionX, allie.PositionY, false);
         moi.EnDeplacement = true;
     }
-    moi.IndicePerso = a;
+    moi.Viser_Perso(a);
     return true;
 }
 
@@ -324,7 +324,8 @@ void Riposter(int32_t i) {
     ClsJeuPerso& moi = etat.Persos(i);
     if (moi.Action != ActionsPerso::AttaquerMaison && moi.Action != ActionsPerso::AttaquerChateau) return;
     const int32_t t = moi.IndicePerso;
-    if (!etat.Persos.Contient(t)) return;
+    // The character last fought, if its slot still holds it.
+    if (!etat.Persos.Contient(t) || !moi.Cible_Perso_Tenue()) return;
     const ClsJeuPerso& cible = etat.Persos(t);
     if (!ModCommandes::Perso_Ennemi(moi.NumeroEquipe, cible)) return;
     Tracer(i, "riposte", [&] { return "cible=" + std::to_string(t); });

@@ -360,6 +360,28 @@ public:
     bool Invocation() const { return NumeroChef >= 0; }
     void Invocation(bool Valeur) { NumeroChef = Valeur ? 0 : -1; }
 
+    // ---- Which character a slot holds.
+    // A number no other character of this game has had, given when the slot takes a new character
+    // (Init: a creature summoned into a dead one's slot, a player's character, a world read). An index
+    // of a character kept for later (the target of an attack or of a gift, a soldier's target or the
+    // team-mate it escorts) keeps this number beside it, and names that character only while its slot
+    // still holds it. A revival keeps the number: the character is the same.
+    // The number of the character at index i now (one is given to a character made without Init when
+    // it is first asked for); 0 when there is none.
+    static uint64_t Serie_De(int64_t i);
+    // Index i still holds the character whose number was kept with it. A kept 0 was written without
+    // a number (a world's own fields, as read or set up) and takes the character there.
+    static bool Meme_Perso(int64_t i, uint64_t Serie);
+    // IndicePerso and IA_Cible written with the number of the character they name now.
+    void Viser_Perso(int32_t Indice);
+    void Viser_IA(int32_t Cible);
+    // The character IndicePerso, IA_Cible name is still the one they were written for.
+    bool Cible_Perso_Tenue() const { return Meme_Perso(IndicePerso, serieIndicePerso_); }
+    bool Cible_IA_Tenue() const { return Meme_Perso(IA_Cible, serieIACible_); }
+    // Every character's kept numbers made those of the characters its indices name now: once a game's
+    // world is built or read, when the indices name the world as it stands.
+    static void Reprendre_Series();
+
     // ---- Skill families: special, resource, service (one per service but the first: skill s belongs
     // ---- to service s + 1) and object skills. Reading a skill outside its family gives 0, writing one
     // ---- is ignored. The integer values pass as 16-bit numbers, except the base carrying capacity.
@@ -792,6 +814,10 @@ private:
     std::vector<int16_t> apparencesObjets_;
     std::string commentaire_;
     std::vector<int32_t> bestiaire_;
+    // Which character the slot holds, and the numbers kept with IndicePerso and IA_Cible (Serie).
+    mutable uint64_t serie_ = 0;
+    uint64_t serieIndicePerso_ = 0;
+    uint64_t serieIACible_ = 0;
     // Mount offsets and foreground flags per facing direction 0 to 4.
     int16_t apparenceDecalageX_[5] = {};
     int16_t apparenceDecalageYFixe_[5] = {};

@@ -10,6 +10,9 @@
 
 void ClsJeuPerso::Init(int32_t Indice, ClsJeuParam& Parametres) {
     Numero = Indice;
+    // A new character in the slot: what was kept of the one before names it no more.
+    serie_ = ++ostra::Etat().DerniereSeriePerso;
+    serieIndicePerso_ = serieIACible_ = 0;
     NumeroPas = static_cast<int16_t>(std::floor(3 * static_cast<double>(ostra::Hasard::Rnd())));
     ChoisirApparence = false;
     FichierApparence.clear();

@@ -52,6 +52,12 @@ void ClsJeuPerso::Deplacement1(ClsJeuRessources&, ClsJeuPerso& PersoCible, ClsJe
         if (projectileMeurt && Projectile && Vivant()) Vivant(false);
     };
     ClsJeuPerso& t = PersoCible;
+    // An attack goes on only at what is still on another side, and a walk to a character only to the
+    // one it was given for: its slot may hold another by now.
+    if (!ModCombat::Cible_Ennemie(*this) || (Action == ActionsPerso::AllerDonner && !Cible_Perso_Tenue())) {
+        arreter(true);
+        return;
+    }
     switch (Action) {
         case ActionsPerso::AllerDonner:
             if (t.Vivant() && (t.Visible() || t.DansSaMaison)) viser(BoiteDe(t));

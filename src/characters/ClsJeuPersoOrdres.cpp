@@ -114,8 +114,40 @@ void ClsJeuPerso::Aller_Tresor(const ClsJeuTresors& Tresor, int32_t Indice, int3
     if (NombreSoldats > 0) Relayer_Ordre();
 }
 
-void ClsJeuPerso::Aller_Donner(int32_t Indice) {
+uint64_t ClsJeuPerso::Serie_De(int64_t i) {
+    auto& e = ostra::Etat();
+    if (!e.Persos.Contient(i)) return 0;
+    // A character put in its slot without Init (a world built field by field) is numbered when it is
+    // first named.
+    const ClsJeuPerso& p = e.Persos(i);
+    if (p.serie_ == 0) p.serie_ = ++e.DerniereSeriePerso;
+    return p.serie_;
+}
+
+bool ClsJeuPerso::Meme_Perso(int64_t i, uint64_t Serie) {
+    const auto& e = ostra::Etat();
+    return e.Persos.Contient(i) && (Serie == 0 || e.Persos(i).serie_ == Serie);
+}
+
+void ClsJeuPerso::Viser_Perso(int32_t Indice) {
     IndicePerso = Indice;
+    serieIndicePerso_ = Serie_De(Indice);
+}
+
+void ClsJeuPerso::Viser_IA(int32_t Cible) {
+    IA_Cible = ostra::Borner16(Cible);
+    serieIACible_ = Serie_De(IA_Cible);
+}
+
+void ClsJeuPerso::Reprendre_Series() {
+    for (auto& p : ostra::Etat().Persos) {
+        p.serieIndicePerso_ = Serie_De(p.IndicePerso);
+        p.serieIACible_ = Serie_De(p.IA_Cible);
+    }
+}
+
+void ClsJeuPerso::Aller_Donner(int32_t Indice) {
+    Viser_Perso(Indice);
     Action = ActionsPerso::AllerDonner;
     Visible(true);
 }
@@ -179,7 +211,7 @@ int32_t ClsJeuPerso::Fief_Commerce() const {
 void ClsJeuPerso::Attaquer_Perso(int32_t Indice) {
     auto& e = ostra::Etat();
     Action = ActionsPerso::AttaquerPerso;
-    IndicePerso = Indice;
+    Viser_Perso(Indice);
     // An archer in another character's shooting house shoots from inside at a target within range.
     bool resteDedans = false;
     if (DansUneMaison && e.Maisons.Contient(IndiceMaison) && e.Maisons(IndiceMaison).Tir && e.Persos.Contient(Indice)) {

@@ -17,6 +17,7 @@
 #include "characters/LiensIA.h"
 #include "engine/state/NombresFlottants.h"
 #include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 #include "characters/LiensEscouade.h"
 #include "characters/ClsJeuCommentaires.h"
 
@@ -94,6 +95,43 @@ void Charger_Parametres_Combat() {
 
 bool Meme_Equipe(const ClsJeuPerso& Perso1, const ClsJeuPerso& Perso2) {
     return Perso1.NumeroEquipe == Perso2.NumeroEquipe;
+}
+
+namespace {
+
+bool Maison_Adverse(const EtatJeu& e, int32_t Equipe, int32_t Maison) {
+    return e.Maisons.Contient(Maison) && e.Persos.Contient(Maison) && e.Persos(Maison).NumeroEquipe != Equipe;
+}
+
+bool Chateau_Adverse(const EtatJeu& e, int32_t Equipe, int32_t Fief) {
+    return e.Chateaux.Contient(Fief) && e.Fiefs.Contient(Fief) && e.Fiefs(Fief).NumeroEquipe != Equipe;
+}
+
+}  // namespace
+
+bool Cible_Offerte(const ClsJeuPerso& S, int32_t Genre, int32_t Cible) {
+    const auto& e = ostra::Etat();
+    switch (Genre) {
+        case 0:
+            return Cible != S.Numero && e.Persos.Contient(Cible) && e.Persos(Cible).Attaquable() &&
+                   e.Persos(Cible).NumeroEquipe != S.NumeroEquipe;
+        case 1: return Maison_Adverse(e, S.NumeroEquipe, Cible) && e.Maisons(Cible).Visible();
+        case 2: return Chateau_Adverse(e, S.NumeroEquipe, Cible) && e.Chateaux(Cible).Visible();
+        default: return false;
+    }
+}
+
+bool Cible_Ennemie(const ClsJeuPerso& S) {
+    const auto& e = ostra::Etat();
+    switch (S.Action) {
+        case ActionsPerso::AttaquerPerso:
+            // Standing or not is the attack's own business (a target gone inside is followed there).
+            return S.IndicePerso != S.Numero && S.Cible_Perso_Tenue() &&
+                   e.Persos(S.IndicePerso).NumeroEquipe != S.NumeroEquipe;
+        case ActionsPerso::AttaquerMaison: return Maison_Adverse(e, S.NumeroEquipe, S.IndiceMaison);
+        case ActionsPerso::AttaquerChateau: return Chateau_Adverse(e, S.NumeroEquipe, S.IndiceChateau);
+        default: return true;
+    }
 }
 
 double Distance_Points(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {

@@ -45,6 +45,16 @@ void Charger_Parametres_Combat();
 void Frapper_Perso(ClsJeuPerso& Attaquant, ClsJeuPerso& Cible, bool CoupDirect);
 // Both characters are of the same team.
 bool Meme_Equipe(const ClsJeuPerso& Perso1, const ClsJeuPerso& Perso2);
+// The attack the map and the squad's orders offer Attaquant, of kind Genre: a character of another
+// team that can be attacked, other than itself (0); a standing house whose owner is of another team
+// (1); the standing castle of a fief of another team (2).
+bool Cible_Offerte(const ClsJeuPerso& Attaquant, int32_t Genre, int32_t Cible);
+// The target of Attaquant's attack under way (a character, a house or a castle) is still on another
+// side than Attaquant's, and a character target is still the one the attack was given at. Asked at
+// every step of the attack, since the teams and the slots may have changed since it was given (a
+// death hands a turncoat its fief's team again, a summoned creature takes a fallen one's slot). True
+// for any other action.
+bool Cible_Ennemie(const ClsJeuPerso& Attaquant);
 // Euclidean distance between the two characters' positions (top-left corners), in map pixels.
 double Distance_Persos(const ClsJeuPerso& Perso1, const ClsJeuPerso& Perso2);
 double Distance_Points(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);

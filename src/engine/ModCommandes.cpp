@@ -208,7 +208,7 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     OSTRA_CMD(17, "Commande_Aller_Vendre", CibleVente, Booleen, OuiCommandes, { x.P.Aller_Vendre(x.I1(), x.B2()); }),
     OSTRA_CMD(18, "Commande_Aller_Maison", Maison, Booleen, OuiCommandes, { x.P.Aller_Maison(x.e.Maisons(x.I1()), x.B2()); }),
     OSTRA_CMD(19, "Commande_Aller_Chateau", Fief, Vide, OuiCommandes, { x.P.Aller_Chateau(x.e.Chateaux(x.I1()), x.I1()); }),
-    OSTRA_CMD(20, "Commande_IA_Cible", Entier, Vide, OuiCommandes, { x.P.IA_Cible = x.C1(); }),
+    OSTRA_CMD(20, "Commande_IA_Cible", Entier, Vide, OuiCommandes, { x.P.Viser_IA(x.C1()); }),
     OSTRA_CMD(21, "Commande_Attaquer_Perso", Perso, Vide, OuiCommandes, { x.P.Attaquer_Perso(x.I1()); }),
     OSTRA_CMD(22, "Commande_Attaquer_Maison", Maison, Vide, OuiCommandes, { x.P.Attaquer_Maison(x.I1()); }),
     OSTRA_CMD(23, "Commande_Attaquer_Chateau", Fief, Vide, OuiCommandes, { x.P.Attaquer_Chateau(x.I1()); }),

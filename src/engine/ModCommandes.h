@@ -117,6 +117,14 @@ bool Permise_Maison(int32_t Indice, int32_t X, int32_t Y, int16_t TypeBatiment);
 // target is read against the order the soldier holds now; a target without an order is refused. On
 // arrival neither is known yet: the queue alone checks them.
 bool Cible_IA_Permise(const ClsCommande& c, const ClsCommande* suivante, std::string& raison);
+// The rule those records are taken by: order `Ordre` (1 to 4) on `Cible` for the soldier P, read
+// against the state now.
+bool Ordre_IA_Permis(const ClsJeuPerso& P, int32_t Ordre, int32_t Cible);
+// The order the soldier holds may still act: it meets that rule now (a team change since it was given
+// may have put the target on the soldier's side, or the escorted one off it), and the character it
+// names (an attack on a character, an escort) is still the one it was given for. The AI asks it each
+// time the soldier takes the order up; an order that fails it ends.
+bool Ordre_IA_Tenu(const ClsJeuPerso& P);
 
 // ---- The temporary effect an order cancels.
 // Command 79 names the effect by its place on the effect bar (Var1, from 1) and by what it is (Var2):

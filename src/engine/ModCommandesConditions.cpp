@@ -6,6 +6,7 @@
 #include "base/Valeurs.h"
 #include "characters/LiensIA.h"
 #include "characters/ClsJeuPerso.h"
+#include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
 #include "engine/state/ClsCommande.h"
@@ -82,15 +83,9 @@ bool EffetAnnulable(const ClsJeuParam& p, const ClsJeuPerso& P, const ClsCommand
 }
 
 // The attack the map offers on a target of kind `genre` (0 a character, 1 a house, 2 a castle): one of
-// another team, standing.
-bool AttaqueOfferte(const EtatJeu& e, const ClsJeuPerso& P, int32_t genre, int32_t cible) {
-    switch (genre) {
-        case 0: return cible != P.Numero && e.Persos.Contient(cible) && Perso_Ennemi(P.NumeroEquipe, e.Persos(cible));
-        case 1: return e.Maisons.Contient(cible) && e.Maisons(cible).Visible() && Maison_Ennemie(P.NumeroEquipe, cible);
-        case 2:
-            return e.Chateaux.Contient(cible) && e.Chateaux(cible).Visible() && Chateau_Ennemi(P.NumeroEquipe, cible);
-        default: return false;
-    }
+// another team, standing. The same rule holds the attack while it goes on.
+bool AttaqueOfferte(const EtatJeu&, const ClsJeuPerso& P, int32_t genre, int32_t cible) {
+    return ModCombat::Cible_Offerte(P, genre, cible);
 }
 
 // A castle of the character's side: its own fief's, or one of a fief of its team.
@@ -306,13 +301,29 @@ bool Cible_IA_Permise(const ClsCommande& c, const ClsCommande* suivante, std::st
         case 1:
         case 2:
         case 3:
-            return AttaqueOfferte(e, P, ordre - 1, cible) || Refus(raison, "the soldier's target is on its side, or not standing");
+            return Ordre_IA_Permis(P, ordre, cible) || Refus(raison, "the soldier's target is on its side, or not standing");
         case 4:
-            return (e.Persos.Contient(cible) && cible != P.NumeroChef && e.Persos(cible).NumeroEquipe == P.NumeroEquipe) ||
-                   Refus(raison, "the soldier escorts only a team-mate other than its leader");
+            return Ordre_IA_Permis(P, ordre, cible) || Refus(raison, "the soldier escorts only a team-mate other than its leader");
         default:
             return Refus(raison, "the soldier has no order that takes a target");
     }
+}
+
+bool Ordre_IA_Permis(const ClsJeuPerso& P, int32_t Ordre, int32_t Cible) {
+    const auto& e = ostra::Etat();
+    switch (Ordre) {
+        case 1:
+        case 2:
+        case 3: return AttaqueOfferte(e, P, Ordre - 1, Cible);
+        case 4: return e.Persos.Contient(Cible) && Cible != P.NumeroChef && e.Persos(Cible).NumeroEquipe == P.NumeroEquipe;
+        default: return false;
+    }
+}
+
+bool Ordre_IA_Tenu(const ClsJeuPerso& P) {
+    if (!Ordre_IA_Permis(P, P.IA_Ordre, P.IA_Cible)) return false;
+    // An attack on a character and an escort name a character: the one they were given for.
+    return (P.IA_Ordre != 1 && P.IA_Ordre != 4) || P.Cible_IA_Tenue();
 }
 
 bool Permise(int16_t Categorie, int32_t Indice, const std::string& Var1, const std::string& Var2) {

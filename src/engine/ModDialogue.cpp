@@ -172,7 +172,7 @@ void ModDialogue::Ordonner_Soldats(int32_t Chef, int16_t Ordre, int32_t Cible, b
         if (attaque) {
             Attaquer(s, Ordre, Cible);
             s.IA_Ordre = static_cast<int16_t>(Ordre + 1);
-            s.IA_Cible = ostra::Borner16(Cible);
+            s.Viser_IA(Cible);
         } else {
             s.Aller_A(chef.DirectionX + s.ChefDecalageX, chef.DirectionY + s.ChefDecalageY, false);
             s.ChefPositionX = s.PositionX;

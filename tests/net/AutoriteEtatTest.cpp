@@ -19,6 +19,8 @@
 #include "TypeNomme.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
+#include "SimulationTest.h"
+#include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "base/Hasard.h"
 #include "base/Tableaux.h"
@@ -822,6 +824,54 @@ TEST(AutoriteEtat, AClientAttacksItsOwnSideOnlyAfterLeavingTheAlliance) {
     MC::Executer_Commandes();
     EXPECT_EQ(w.Perso().IndicePerso, w.b);
     EXPECT_NE(w.Perso().Action, 0);
+}
+
+// A client turns on its allies and sends its soldier at its former team-mate b or at the castle of h,
+// a fief of its team (enemies now, so the records are taken), then dies: its death gives it and its
+// soldier their fief's team again, and the soldier's standing order strikes its own side no more.
+// The same on this machine. The target's life is read after 600 ticks, the AI on.
+TEST(AutoriteEtat, ASoldiersStandingAttackEndsWhenItsTargetIsOnItsSideAgain) {
+    struct Cas {
+        const char* quoi;
+        void (*envoyer)(const ClsJeuPerso&, const ostra::CollectionValeurs<int32_t>&, int32_t);
+        int32_t Monde::*cible;
+        double (*vie)(Monde&);
+    };
+    const std::vector<Cas> table = {
+        {"a team-mate", &ModDialogue::Attaquer_Perso_Selection, &Monde::b, [](Monde& w) { return w.e.Persos(w.b).Vie; }},
+        {"a castle of its team", &ModDialogue::Attaquer_Chateau_Selection, &Monde::h,
+         [](Monde& w) { return w.e.Chateaux(w.h).Definir_Vie(); }},
+    };
+    for (const Cas& c : table) {
+        for (Par par : {Par::Client, Par::Local}) {
+            SCOPED_TRACE(std::string(c.quoi) + (par == Par::Client ? " (client)" : " (this machine)"));
+            Monde w;
+            Chef(w);
+            for (ClsJeuPerso& p : w.e.Persos) p.IA = false;
+            ClsJeuPerso& s = w.e.Persos(Soldat(w));
+            s.IA = true;
+            ModIA::Initialiser_IA();
+            const auto donner = [&](const std::function<void()>& ecrivain) {
+                const std::vector<ClsCommande> r = w.Ecrire(ecrivain);
+                if (par == Par::Client)
+                    w.Envoyer(r);
+                else
+                    w.e.Commandes.assign(r.begin(), r.end());
+                MC::Executer_Commandes();
+            };
+            donner([&] { MC::Commande_Attaquer_Allies(w.a); });
+            donner([&] { c.envoyer(w.Perso(), Choisis(w), w.*c.cible); });
+            ASSERT_EQ(s.IA_Ordre, c.cible == &Monde::h ? 3 : 1) << "the soldier was not sent";
+            const double avant = c.vie(w);
+            w.Perso().Vivant(false);
+            ASSERT_EQ(s.NumeroEquipe, w.e.Fiefs(w.f).NumeroEquipe);
+            SimulationTest sim(w.e);
+            sim.IA = true;
+            sim.Executer(600);
+            EXPECT_EQ(c.vie(w), avant) << "the soldier struck its own side";
+            EXPECT_EQ(s.IA_Ordre, 0);
+        }
+    }
 }
 
 // A building is laid only where the build cursor takes its place, from a client and on this machine:

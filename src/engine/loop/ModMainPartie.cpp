@@ -234,6 +234,8 @@ void ModMain::Preparer_Partie() {
     // made when the world was read (read by the squad counter, the orders and the scenario's goals)
     // count who follows now.
     ClsJeuPerso::Compter_Soldats();
+    // The targets and escorts the world was read or built with name the characters it holds now.
+    ClsJeuPerso::Reprendre_Series();
 
     ClsJeuParam& p = *etat.Parametres;
     if (etat.Persos.Contient(etat.NumeroPersoJoueur)) etat.Persos(etat.NumeroPersoJoueur).ChoisirIA = true;

@@ -152,6 +152,8 @@ public:
 
     // The world of one game (each array named after itself in its range errors).
     ostra::TableauObjets<ClsJeuPerso> Persos;
+    // The last number given to a character that took a slot (ClsJeuPerso::Serie).
+    uint64_t DerniereSeriePerso = 0;
     ostra::TableauObjets<ClsJeuBatiment> Maisons;
     ostra::TableauObjets<ClsJeuEffet> EffetsPersos;
     ostra::TableauObjets<ClsJeuEffet> EffetsMaisons;
