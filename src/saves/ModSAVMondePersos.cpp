@@ -69,13 +69,17 @@ constexpr int kRace = C("Race").champ;
 constexpr int kControleJoueur = C("ControleJoueur").champ;
 
 // The world file's mark of a player's character: held by a player at the save (a local player's, or a
-// network player's since its join ended), or one of this machine's roster characters that the AI
-// steered at that moment (a second character, or the one its player switched away from). Its load
-// gives each of them back to its own character file by that mark, never to a computer character
-// that merely bears its name.
+// network player's since its join ended), or, in a game without a network session, one of the roster
+// characters that the AI steered at that moment (a second character, or the one its player switched
+// away from). Its load gives each of them back to its own character file by that mark, never to a
+// computer character that merely bears its name. A server's load keeps every marked character that
+// no local player took back for a network player's join: its own characters under the AI are not
+// marked there.
 bool Marque_Joueur(const ClsJeuPerso& perso) {
     if (perso.ControleJoueur) return true;
-    return perso.Joueur != 0 && perso.Joueur == ostra::Etat().JoueurLocal() && !perso.Invocation() && !perso.Projectile;
+    const EtatJeu& e = ostra::Etat();
+    return !e.ReseauConnecte() && perso.Joueur != 0 && perso.Joueur == e.JoueurLocal() && !perso.Invocation() &&
+           !perso.Projectile;
 }
 
 void Ecrire_Champ(EcrivainMonde& f, const ClsJeuPerso& perso, const Pointeur& p) {
