@@ -14,6 +14,7 @@
 #include "PartieMoteur.h"
 #include "FauxProgramme.h"
 #include "PersoToutChoisi.h"
+#include "ai/ModIA.h"
 #include "ai/ModIA2.h"
 #include "base/Horloge.h"
 #include "characters/ClsJeuPerso.h"
@@ -49,6 +50,9 @@ struct Entree {
     std::function<void(PartieMoteur&)> choisir;
     // Another roster character whose file comes back too (the shipped one).
     const char* autre = nullptr;
+    // Isaure is a local player's character, saved periodically; else a second roster character under
+    // the AI, saved at the end only.
+    bool tenue = true;
 };
 
 void Roster(ParametresPartie& c, const std::vector<std::string>& noms) {
@@ -115,6 +119,21 @@ const std::vector<Entree>& Entrees() {
              c.FichierMonde = "Isaure.sav";
              Roster(c, {essai::kToutChoisi});
          }},
+        {"a new world, Isaure a second character under the AI",
+         [](PartieMoteur& p) { NouveauMonde(p, {"Aldric", essai::kToutChoisi}); }, "Aldric", false},
+        {"a saved world, Isaure a second character under the AI",
+         [](PartieMoteur& p) {
+             NouveauMonde(p, {"Aldric", essai::kToutChoisi});
+             ModMain::Preparer_Partie();
+             ASSERT_EQ(p.e.FinPartie, 0);
+             ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Isaure"));
+             auto& c = p.e.ParametresPartie;
+             c = ParametresPartie{};
+             c.ModePartie = "ChargerMonde";
+             c.FichierMonde = "Isaure.sav";
+             Roster(c, {"Aldric", essai::kToutChoisi});
+         },
+         "Aldric", false},
         {"two players on one screen (Isaure the second)",
          [](PartieMoteur& p) {
              NouveauMonde(p, {"Aldric", essai::kToutChoisi});
@@ -156,8 +175,9 @@ TEST_P(FichierPersoParties, LeFichierRevientAvecSesChoixEtCeQueLaPartieAAppris) 
     ASSERT_NO_FATAL_FAILURE(entree.choisir(partie));
     partie.services.preparer = [&e] {
         ModMain::Preparer_Partie();
-        // The engine's preparation of each character, as the game's services make it.
+        // The engine's preparation of each character and of the AI, as the game's services make them.
         for (int32_t i = 0; i < e.Persos.Nombre(); ++i) ModSavPerso::Preparer_Perso(i);
+        ModIA::Initialiser_IA();
     };
 
     int32_t isaure = -1;
@@ -186,9 +206,10 @@ TEST_P(FichierPersoParties, LeFichierRevientAvecSesChoixEtCeQueLaPartieAAppris) 
     ASSERT_TRUE(partie.services.A("sauver_perso" + std::to_string(isaure))) << "the end's save";
 
     const essai::ClesFichier cAvant = essai::Lire_Cles_Fichier(avant);
-    for (const auto& [moment, texte] :
-         {std::pair<const char*, std::string>{"the periodic save", pendant},
-          {"the end's save", partie.monde.Dossier().Lire(essai::kFichierToutChoisi)}}) {
+    std::vector<std::pair<const char*, std::string>> sauvegardes;
+    if (entree.tenue) sauvegardes.emplace_back("the periodic save", pendant);
+    sauvegardes.emplace_back("the end's save", partie.monde.Dossier().Lire(essai::kFichierToutChoisi));
+    for (const auto& [moment, texte] : sauvegardes) {
         SCOPED_TRACE(moment);
         ASSERT_FALSE(texte.empty());
         const essai::ClesFichier cApres = essai::Lire_Cles_Fichier(texte);
