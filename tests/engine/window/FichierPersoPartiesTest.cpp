@@ -41,6 +41,14 @@ struct HeureFixe : ModSAVMonde::LiensMonde {
     void Definir_DossierCarte(const std::string&) override {}
 };
 
+// The saved worlds' day, for the whole test.
+struct JourFixe {
+    JourFixe() { ostra::Horloge::InjecterJour([] { return 46369; }); }
+    ~JourFixe() { ostra::Horloge::InjecterJour({}); }
+    JourFixe(const JourFixe&) = delete;
+    JourFixe& operator=(const JourFixe&) = delete;
+};
+
 // What the game teaches Isaure at tick 5: attack experience and one more monster of the bestiary.
 constexpr double kExperienceGagnee = 40;
 
@@ -156,7 +164,7 @@ TEST_P(FichierPersoParties, LeFichierRevientAvecSesChoixEtCeQueLaPartieAAppris) 
     ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
     ModSAVMonde::Definir_Liens(std::make_unique<HeureFixe>());
     ModSAVMonde::Charger_Parametres();
-    ostra::Horloge::InjecterJour([] { return 46369; });
+    const JourFixe jour;
     ModSavPerso::Charger_Parametres();
     // The plans the game loads at its start, for the characters that choose one.
     e.PlansIA = std::make_unique<ModIA2>(*e.Parametres);
@@ -201,7 +209,6 @@ TEST_P(FichierPersoParties, LeFichierRevientAvecSesChoixEtCeQueLaPartieAAppris) 
     };
     partie.FinApresTicks(121);
     partie.Jouer();
-    ostra::Horloge::InjecterJour({});
     ASSERT_GE(isaure, 0) << entree.nom;
     ASSERT_TRUE(partie.services.A("sauver_perso" + std::to_string(isaure))) << "the end's save";
 
