@@ -11,6 +11,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "characters/ClsJeuPersoTableChamps.h"
 #include "config/ClsJeuParam.h"
+#include "engine/state/EtatJeu.h"
 #include "saves/ModSAVMondeInterne.h"
 
 namespace ModSAVMonde {
@@ -65,6 +66,21 @@ constexpr std::array kFixe = {
 static_assert(kFixe.size() == 124, "a character record's fixed part has 124 lines");
 
 constexpr int kRace = C("Race").champ;
+constexpr int kControleJoueur = C("ControleJoueur").champ;
+
+// The world file's mark of a player's character: held by a player at the save (a local player's, or a
+// network player's since its join ended), or, in a game without a network session, one of the roster
+// characters that the AI steered at that moment (a second character, or the one its player switched
+// away from). Its load gives each of them back to its own character file by that mark, never to a
+// computer character that merely bears its name. A server's load keeps every marked character that
+// no local player took back for a network player's join: its own characters under the AI are not
+// marked there.
+bool Marque_Joueur(const ClsJeuPerso& perso) {
+    if (perso.ControleJoueur) return true;
+    const EtatJeu& e = ostra::Etat();
+    return !e.ReseauConnecte() && perso.Joueur != 0 && perso.Joueur == e.JoueurLocal() && !perso.Invocation() &&
+           !perso.Projectile;
+}
 
 void Ecrire_Champ(EcrivainMonde& f, const ClsJeuPerso& perso, const Pointeur& p) {
     std::visit(
@@ -106,7 +122,9 @@ int16_t NombreSAVMondePersos(int16_t n) { return n > 0 ? n : 0; }
 
 void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam& P) {
     for (const LigneSAVMondePersos& l : kFixe) {
-        if (l.champ >= 0) {
+        if (l.champ == kControleJoueur) {
+            f.Booleen(Marque_Joueur(perso));
+        } else if (l.champ >= 0) {
             Ecrire_Champ(f, perso, kChamps[l.champ].pointeur);
         } else if (l.champ == static_cast<int>(Propriete::Commentaires)) {
             f.Texte(perso.Definir_Commentaires());

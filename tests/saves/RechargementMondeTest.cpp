@@ -335,8 +335,8 @@ struct CasPlacement {
     bool deuxJoueurs = false;   // Elwen (the elf's slot) is the second player's on the same screen
     bool elwenNonTenue = false; // Elwen plays on Aldric's side under the AI (not held at the save) and
                                 // the roster moved her to team 2 after the save
-    bool sansMarque = false;    // Aldric's slot not marked as a player's (a world saved when another of
-                                // his player's characters was the one held)
+    bool sansMarque = false;    // Aldric's slot not held at the save (his player had switched to another
+                                // of its characters): the file marks it as a player's all the same
 };
 void PrintTo(const CasPlacement& c, std::ostream* os) { *os << c.nom; }
 
@@ -594,6 +594,80 @@ TEST_F(Rechargement, UnNouveauPersonnageEstDuFiefDeSonEmplacement) {
     EXPECT_EQ(e.Fiefs(elwen.NumeroFief).NumeroEquipe, elwen.NumeroEquipe);
     EXPECT_EQ(e.Fiefs(1).NombreCitoyens, 2);
     EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 2);
+}
+
+// A name is no identity on a saved world's load. Aldric (slot 0, held) plays beside Elwen, his second
+// roster character under the AI (slot 4, fief 0, 500 coins), the enemy fief's dwarf villager bears
+// the name Elwen (slot 2, 7 coins) and its human villager the name Brunhild (slot 3, 9 coins), as
+// villagers draw their names from the creation screen's lists. The world is saved, then loaded from
+// the saved-games list with Aldric, Elwen and Brunhild, a character new to the world (team 1 by her
+// file). Elwen comes back to her own slot with her 500 coins; Brunhild starts in a free computer
+// character of her own team's fief (the elf villager, slot 1); the enemy villagers stay computer
+// characters with their goods. The roster used to give Elwen the dwarf's body with its 7 coins and
+// put Brunhild into the enemy fief, on the enemy team.
+TEST_F(Rechargement, UnNomPorteParUnPersonnageDeLOrdinateurNEstPasUneIdentite) {
+    auto& e = m.Etat();
+    const int32_t elfe = joueur + 1, nain = joueur + 2, humain = joueur + 3;
+    const int32_t fief = e.Persos(joueur).NumeroFief;
+    const int32_t elwen = m.PersoCree(1, 96, 64, fief);
+    {
+        ClsJeuPerso& c = e.Persos(elwen);
+        c.Joueur = 1;
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Elwen", c));
+        c.NumeroFief = fief;
+        c.Definir_Argent(500);
+    }
+    e.Persos(nain).Nom = "Elwen";
+    e.Persos(nain).Definir_Argent(7);
+    e.Persos(humain).Nom = "Brunhild";
+    ASSERT_EQ(e.Persos(humain).NumeroEquipe, 2);
+    ASSERT_EQ(e.Persos(elfe).NumeroEquipe, 1);
+    // Brunhild: an elf of team 1 (Equipe=0), as the creation screen writes her.
+    e.Persos(elwen).Nom = "Brunhild";
+    ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(e.Persos(elwen)));
+    e.Persos(elwen).Nom = "Elwen";
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+    const essai::ReleveBiens avant = essai::Relever_Biens(e);
+
+    Charger("Royaume.sav", {"Aldric", "Elwen", "Brunhild"});
+    ASSERT_EQ(e.FinPartie, 0);
+    EXPECT_TRUE(dialogues.appels.empty());
+    EXPECT_EQ(e.NumeroPersoJoueur, joueur);
+    EXPECT_EQ(e.Persos(joueur).Nom, "Aldric");
+    EXPECT_DOUBLE_EQ(e.Persos(joueur).Definir_Argent(), 123);
+
+    const ClsJeuPerso& w = e.Persos(elwen);
+    EXPECT_EQ(w.Nom, "Elwen");
+    EXPECT_EQ(w.Joueur, 1);
+    EXPECT_FALSE(w.ControleJoueur);
+    EXPECT_DOUBLE_EQ(w.Definir_Argent(), 500);
+    EXPECT_EQ(w.NumeroFief, fief);
+
+    const ClsJeuPerso& b = e.Persos(elfe);
+    EXPECT_EQ(b.Nom, "Brunhild");
+    EXPECT_EQ(b.Joueur, 1);
+    EXPECT_EQ(b.NumeroEquipe, 1);
+    EXPECT_EQ(b.NumeroFief, fief);
+    EXPECT_EQ(e.Fiefs(b.NumeroFief).NumeroEquipe, 1);
+
+    for (const int32_t v : {nain, humain}) {
+        SCOPED_TRACE("enemy villager " + std::to_string(v));
+        EXPECT_EQ(e.Persos(v).Joueur, 0);
+        EXPECT_EQ(e.Persos(v).NumeroEquipe, 2);
+    }
+    EXPECT_EQ(e.Persos(nain).Nom, "Elwen");
+    EXPECT_DOUBLE_EQ(e.Persos(nain).Definir_Argent(), 7);
+    EXPECT_EQ(e.Persos(humain).Nom, "Brunhild");
+    EXPECT_DOUBLE_EQ(e.Persos(humain).Definir_Argent(), 9);
+
+    // Nothing but the elf villager's life (now Brunhild's share of her own maximum) moved.
+    const essai::ReleveBiens apres = essai::Relever_Biens(e);
+    ASSERT_EQ(apres.noms, avant.noms);
+    const std::string sienne = "Persos(" + std::to_string(elfe) + ").Vie";
+    for (size_t k = 0; k < avant.noms.size(); ++k)
+        if (avant.noms[k] != sienne) {
+            EXPECT_EQ(apres.valeurs[k], avant.valeurs[k]) << avant.noms[k];
+        }
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ EtatJeu::~EtatJeu() = default;
 bool EtatJeu::ReseauConnecte() const { return Reseau != nullptr && Reseau->Connecte; }
 bool EtatJeu::ReseauServeur() const { return Reseau != nullptr && Reseau->Serveur; }
 bool EtatJeu::ReseauClient() const { return Reseau != nullptr && Reseau->Client; }
+int32_t EtatJeu::JoueurLocal() const { return Reseau != nullptr ? Reseau->PlayerID : 1; }
 
 std::unique_ptr<ClsJeuBatiment> EtatJeu::NouveauBatiment() const {
     const int16_t places = Parametres != nullptr ? Parametres->PersosNombreObjetsInventaireMaison : 0;

@@ -31,22 +31,23 @@ namespace {
 
 // The slot a roster character takes. A saved world gives a character back its own slot, whatever team
 // it is in now (its own after turning on its allies, another one since the roster changed its file):
-// the slot its player held at the save (the world file marks it and keeps its name), or, for a second
-// character its player did not hold at that moment, the slot that bears its name. Anything else takes
-// the first computer character of the file's team that is still free: not a slot another player held
-// at the save (its goods are that player's), not a summoned creature gone for good (dead and led: the
-// next summon reuses its slot) and not a projectile.
+// the world file marks the slot of every player's character, steered by its player or by the AI at
+// the save, and keeps its name. A name alone is no identity: a computer character may bear the same
+// name (villagers draw theirs from the lists of the creation screen's random-name button), and an
+// unmarked slot is never a roster character's. Any other character is new to the world and takes the
+// first computer character of the file's team that is still free: not a slot a player's character
+// played at the save (its goods are that character's), not a summoned creature gone for good (dead
+// and led: the next summon reuses its slot) and not a projectile.
 int32_t Emplacement_Roster(const std::string& Nom, int32_t Equipe, bool MondeSauvegarde) {
     const auto& persos = ostra::Etat().Persos;
     const auto libre = [](const ClsJeuPerso& c) {
         return c.Joueur == 0 && !c.Projectile && !(c.Invocation() && !c.Vivant());
     };
     if (MondeSauvegarde) {
-        for (const bool tenu : {true, false})
-            for (int32_t k = 0; k < persos.Nombre(); ++k) {
-                const ClsJeuPerso& c = persos(k);
-                if (c.Nom == Nom && c.ControleJoueur == tenu && libre(c)) return k;
-            }
+        for (int32_t k = 0; k < persos.Nombre(); ++k) {
+            const ClsJeuPerso& c = persos(k);
+            if (c.Nom == Nom && c.ControleJoueur && libre(c)) return k;
+        }
     }
     for (int32_t k = 0; k < persos.Nombre(); ++k) {
         const ClsJeuPerso& c = persos(k);
@@ -90,6 +91,9 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
         liens.Appliquer_Talents(perso);
         if (etat.Fiefs.Contient(fief)) perso.NumeroFief = fief;
         perso.NumeroChef = -1;
+        // The world file's mark names the slot a player's character played, not who steers it now:
+        // a local player takes it below.
+        perso.ControleJoueur = false;
         // What the world file gave the slot is the character's own.
         if (MondeSauvegarde) perso.Oublier_Equipement_Depart();
         const auto lier = [&](int32_t joueur) {

@@ -218,6 +218,9 @@ public:
     bool ReseauConnecte() const;
     bool ReseauServeur() const;
     bool ReseauClient() const;
+    // The network player number of this machine's players (the session's; 1 in a local game): the
+    // `Joueur` of every character the roster placed for them.
+    int32_t JoueurLocal() const;
 };
 
 namespace ostra {
