@@ -190,8 +190,11 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
         if (!e.Persos.Contient(indice)) continue;
         ClsJeuPerso& perso = e.Persos(indice);
         const FenetresOuvertes f = fenetres ? fenetres(static_cast<int16_t>(j)) : FenetresOuvertes{};
-        if (f.Batiment && (perso.DansUneMaison || perso.DansSaMaison)) messages.Infos_Maison(perso.IndiceMaison, id);
-        if (f.Batiment && (perso.DansUnChateau || perso.DansSonChateau)) messages.Infos_Chateau(perso.IndiceChateau, id);
+        // The building window shows the house or castle the character stands in: its own when at home.
+        if (f.Batiment && (perso.DansUneMaison || perso.DansSaMaison))
+            messages.Infos_Maison(perso.DansSaMaison ? indice : perso.IndiceMaison, id);
+        if (f.Batiment && (perso.DansUnChateau || perso.DansSonChateau))
+            messages.Infos_Chateau(perso.DansSonChateau ? perso.NumeroFief : perso.IndiceChateau, id);
         if (f.Caracteristiques) messages.Infos_Perso_Caracs2(indice, id);
         if (f.Competences) messages.Infos_Perso_Competences2(indice, id);
         if (f.InventaireMaison) messages.Infos_Perso_InventaireMaison(indice, id);
