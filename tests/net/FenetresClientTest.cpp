@@ -188,6 +188,7 @@ TEST_F(FenetresClient, TheBuildingWindowGetsTheHouseItShowsAsTheCharacterGoesFro
     anne.services.fenetres.Batiment = true;
     partie.Tick();
     const int32_t avant = refus();
+    EXPECT_EQ(avant, 0) << "the join and the first window asked nothing refused";
     // Out of house 1 and into house 2 within one tick of the server, back into 1, then home with house 1
     // still aimed at.
     for (const int32_t maison : {2, 1, k}) {
