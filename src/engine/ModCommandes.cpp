@@ -232,8 +232,8 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
             default: break;
         }
     }),
-    // An object the workshop cannot start now (its make button is off) is refused aloud: the character
-    // says why and goes on with what it was doing.
+    // An object the workshop cannot start now (its make button is off), or of an epoch the fief has not
+    // reached, is refused aloud: the character says why and goes on with what it was doing.
     OSTRA_CMD(30, "Commande_Creer_Objet", PlaceFabrique, Vide, OuiCommandes, {
         const int16_t refus = x.P.Refus_Objet(x.C1(), x.Maison(), x.p);
         if (refus < 0) x.P.Creer_Objet(x.C1());

@@ -198,12 +198,9 @@ bool Etape_Commerce(EtapeBatiment& c) {
     return Interieur_Boutons_Defilement(c.Interface, c.S.X, c.S.Y, 0, c.NoBouton, c.S.CliqueGauche, c.S.CliqueEnfonceGauche, c.SurfBack, false);
 }
 
-// A make button that is off for the object's price or the workshop's room: the order goes anyway,
-// and the character says why it cannot make it (an object of an epoch still to come says nothing:
-// its button's tooltip names the epoch).
+// A make button that is off (an epoch still to come, the object's price, the workshop's room): the
+// order goes anyway, and the character says why it cannot make it.
 void Refuser_Fabrication(EtapeBatiment& c, int16_t v) {
-    const int16_t o = c.Parametres.Batiment_ObjetFabrique(c.SaMaison.TypeBatiment, v);
-    if (c.Fief.Epoque < c.Parametres.Objet_Epoque(o) - 1) return;
     if (ModCommandes::Permise(30, c.n, ModCommandes::Texte(int32_t{v}))) ModCommandes::Commande_Creer_Objet(c.n, v);
 }
 

@@ -744,9 +744,10 @@ std::set<std::string> TextesDuCommentaire(const DossierTest& d, int type) {
 }
 
 // A click on the club's make button in the own joinery, through the HUD's dispatcher, the command
-// queue and the tick: without its 3 wood, or with the workshop's stock full, the character says why
-// (a raw material lacking; the work stops for lack of room) and nothing is made or paid; with the
-// wood the club is made and the wood paid.
+// queue and the tick: without its 3 wood, with the workshop's stock full, or in a fief whose epoch has
+// not reached the club's, the character says why (a raw material lacking; the work stops for lack of
+// room; the object is of an epoch to come) and nothing is made or paid; with the wood the club is made
+// and the wood paid.
 TEST_F(Commerce, UnBoutonFabriquerQuiNePeutPasFabriquerDitPourquoi) {
     const int16_t type = TypeNomme(P(), "Menuiserie");
     const int16_t gourdin = P().Batiment_ObjetFabrique(type, 0);
@@ -759,12 +760,14 @@ TEST_F(Commerce, UnBoutonFabriquerQuiNePeutPasFabriquerDitPourquoi) {
         const char* quoi;
         double bois;
         bool plein;
+        int16_t epoque;   // the fief's
         int commentaire;  // -1: made
     } cas[] = {
-        {"no wood", 0, false, 1},
-        {"2 wood of 3", 2, false, 1},
-        {"the stock full", 5, true, 0},
-        {"3 wood", 3, false, -1},
+        {"no wood", 0, false, 0, 1},
+        {"2 wood of 3", 2, false, 0, 1},
+        {"the stock full", 5, true, 0, 0},
+        {"an epoch still to come", 5, false, -100, 48},
+        {"3 wood", 3, false, 0, -1},
     };
     ClsJeuBatiment& atelier = m.Maison(a, type, 96, 96);
     ASSERT_GT(atelier.MaxStock, 1);
@@ -773,6 +776,7 @@ TEST_F(Commerce, UnBoutonFabriquerQuiNePeutPasFabriquerDitPourquoi) {
         SCOPED_TRACE(c.quoi);
         atelier.Stock_Objets(0, 0);
         atelier.Stock_Objets(1, c.plein ? atelier.MaxStock : 0);
+        e.Fiefs(f).Epoque = c.epoque;
         const double stock = atelier.Definir_Stock();
         A.DansSaMaison = true;
         A.IndiceMaison = atelier.Numero;
