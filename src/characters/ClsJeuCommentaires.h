@@ -12,7 +12,7 @@
 //   21-23 leader's orders   25-30 sending soldiers     31 soldier acknowledges
 //   33 summoned/launched    34 resource lacking (attack) 38-39 escorts
 //   44 turning on a master  45 money lacking           46 object handed over (chosen for the giver)
-//   47 resource lacking (object use)
+//   47 resource lacking (object use)  48 an object of an epoch still to come (make order)
 // A type at or above the catalogue's number of types, or text numbers beyond its capacity, are refused
 // at load (capacity) or read as the empty text (type).
 #include <cstdint>

@@ -224,6 +224,10 @@ public:
     // Maison has room for one more object and the character carries the whole price of the object at
     // position NumeroObjet of its list.
     bool PeutConstruire_Objet(int16_t NumeroObjet, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) const;
+    // Why the object at position NumeroObjet cannot be made in Maison now, as the comment type the
+    // character says it with: 48 the object is of an epoch its fief has not reached, 0 the stock is
+    // full (the work stops, as gathering says it), 1 a raw material is lacking; -1 when nothing stops it.
+    int16_t Refus_Objet(int16_t NumeroObjet, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) const;
 
     // ---- Walking and attack orders. Each sets the destination, the action and the target, steps out of
     // ---- buildings (unless said otherwise) and passes the order on to the leader's soldiers.

@@ -206,6 +206,20 @@ bool ClsJeuPerso::PeutConstruire_Objet(int16_t NumeroObjet, const ClsJeuBatiment
     return true;
 }
 
+int16_t ClsJeuPerso::Refus_Objet(int16_t NumeroObjet, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) const {
+    if (NumeroObjet < 0 || NumeroObjet >= Parametres.Batiment_NombreObjetsFabriques(Maison.TypeBatiment)) return -1;
+    // The fief's epoch counts from 0, the object's from 1, as the window and the economy compare them.
+    const int16_t o = Parametres.Batiment_ObjetFabrique(Maison.TypeBatiment, NumeroObjet);
+    const auto& fiefs = ostra::Etat().Fiefs;
+    const int32_t epoque = fiefs.Contient(NumeroFief) ? fiefs(NumeroFief).Epoque : 0;
+    if (epoque < Parametres.Objet_Epoque(o) - 1) return 48;
+    if (PeutConstruire_Objet(NumeroObjet, Maison, Parametres)) return -1;
+    if (Maison.MaxStock - 1 < Maison.Definir_Stock()) return 0;
+    for (int16_t r = 0; r < Parametres.NombreRessources; ++r)
+        if (Parametres.Objet_PrixRessources(o, r) > Definir_ressources(r)) return 1;
+    return -1;
+}
+
 void ClsJeuPerso::Fabriquer_Objet(const ClsJeuParam& Parametres, ClsJeuBatiment& Maison, int16_t& NoCommentaire) {
     if (!PeutConstruire_Objet(IndiceObjet, Maison, Parametres)) {
         Arreter();

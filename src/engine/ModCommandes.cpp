@@ -15,6 +15,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsCommande.h"
 #include "engine/state/EtatJeu.h"
+#include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/LiensIA.h"
 #include "world/state/ClsJeuBatiment.h"
@@ -231,7 +232,13 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
             default: break;
         }
     }),
-    OSTRA_CMD(30, "Commande_Creer_Objet", PlaceFabrique, Vide, OuiCommandes, { x.P.Creer_Objet(x.C1()); }),
+    // An object the workshop cannot start now (its make button is off), or of an epoch the fief has not
+    // reached, is refused aloud: the character says why and goes on with what it was doing.
+    OSTRA_CMD(30, "Commande_Creer_Objet", PlaceFabrique, Vide, OuiCommandes, {
+        const int16_t refus = x.P.Refus_Objet(x.C1(), x.Maison(), x.p);
+        if (refus < 0) x.P.Creer_Objet(x.C1());
+        else if (x.e.Commentaires) x.P.Definir_Commentaires(x.e.Commentaires->Message(refus, x.P));
+    }),
     OSTRA_CMD(31, "Commande_Service_Utiliser", Maison, Vide, OuiCommandes,
               { x.e.Maisons(x.I1()).Service_Utiliser(x.P, x.p, 0, false); }),
     OSTRA_CMD(32, "Commande_Demolir", Vide, Vide, OuiCommandes, { x.Maison().Demolir(x.P, x.p, false); }),

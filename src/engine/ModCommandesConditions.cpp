@@ -230,12 +230,9 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
         case 29:
             if (!vivant) return Refus(raison, "the character is dead");
             return Recuperable(P, EntierConditions(c.Var1)) || Refus(raison, "the characteristic is at its maximum");
-        case 30: {
-            if (!P.DansSaMaison || !e.Maisons.Contient(P.Numero)) return Refus(raison, "the character is not in its house");
-            const int16_t place = static_cast<int16_t>(EntierConditions(c.Var1));
-            return P.PeutConstruire_Objet(place, e.Maisons(P.Numero), p) ||
-                   Refus(raison, "the character cannot make that object now");
-        }
+        case 30:
+            // The price and the room are the order's own to refuse: the character says which is lacking.
+            return (P.DansSaMaison && e.Maisons.Contient(P.Numero)) || Refus(raison, "the character is not in its house");
         case 31: {
             const int32_t h = EntierConditions(c.Var1);
             if (!e.Maisons.Contient(h) || e.Maisons(h).Service == 0) return Refus(raison, "the house offers no service");

@@ -361,8 +361,9 @@ private:
 
     // Load steps.
     void ChargerTextes(ClsFicINI& ini);
-    void ChargerFiefs(ClsFicINI& donnees);
-    void ChargerMonde(ClsFicINI& donnees, ClsFicINI& langue);
+    // Returns the fief count the file holds, which the world step gives back to the slider.
+    int32_t ChargerFiefs(ClsFicINI& donnees);
+    void ChargerMonde(ClsFicINI& donnees, ClsFicINI& langue, int32_t valFiefs);
     void ChargerArmees(ClsFicINI& donnees);
     void ChargerMondeRoster();
     void ChargerPersonnages(ClsFicINI& donnees);

@@ -90,9 +90,9 @@ void FrmParam::Form_Load() {
         if (scenario >= 0 && scenario < LstCampagnesScenarios.ListCount()) LstCampagnesScenarios.SetListIndex(scenario);
     }
     // 5 to 8.
-    ChargerFiefs(ini);
+    const int32_t valFiefs = ChargerFiefs(ini);
     // 9 to 16.
-    ChargerMonde(ini, langue);
+    ChargerMonde(ini, langue, valFiefs);
     // 17.
     ChargerArmees(ini);
     // 18. The sliders' labels show the values the start reads.
@@ -282,13 +282,14 @@ void FrmParam::ChargerTextes(ClsFicINI& ini) {
     Label15.SetCaption(p.EtiquetteDefense + " :");
 }
 
-void FrmParam::ChargerFiefs(ClsFicINI& donnees) {
+int32_t FrmParam::ChargerFiefs(ClsFicINI& donnees) {
     const auto& p = *EParamChargement().Parametres;
     Lecteur l(donnees);
     l.Section("Fiefs");
     // 5.
     SliderFiefs.SetMin(l.StrictArrondi("MinFiefs"));
-    SliderFiefs.SetValue(l.StrictArrondi("ValFiefs"));
+    const int32_t valFiefs = l.StrictArrondi("ValFiefs");
+    SliderFiefs.SetValue(valFiefs);
     const int32_t maxFiefs = l.StrictArrondi("MaxFiefs");
     if (maxFiefs < 1 || maxFiefs > ostra::NombreMaxElements) {
         ostra::Fatale("Le fichier de réglages \"" + donnees.Fichier + donnees.ExtensionFichierINI +
@@ -339,9 +340,10 @@ void FrmParam::ChargerFiefs(ClsFicINI& donnees) {
     // 8.
     const int32_t equilibre = l.StrictArrondi("EquilibreFiefs");
     CheckEquilibreFiefs.SetValue(equilibre >= 0 && equilibre <= 2 ? equilibre : 1);
+    return valFiefs;
 }
 
-void FrmParam::ChargerMonde(ClsFicINI& donnees, ClsFicINI& langueIni) {
+void FrmParam::ChargerMonde(ClsFicINI& donnees, ClsFicINI& langueIni, int32_t valFiefs) {
     auto& e = EParamChargement();
     const auto& p = *e.Parametres;
     auto& tables = *e.FichierPartie;
@@ -428,6 +430,9 @@ void FrmParam::ChargerMonde(ClsFicINI& donnees, ClsFicINI& langueIni) {
     SliderLargeurCarte.SetValue(l.StrictArrondi("ValLargeur"));
     SliderHauteurCarte.SetValue(l.StrictArrondi("ValHauteur"));
     SliderNombreArbres.SetValue(l.StrictArrondi("ValQuantitéRessources"));
+    // So does the player's fief count while the slider is theirs (no predefined map chosen): the count
+    // they set stays until they change it, or choose a size or a map.
+    if (SliderFiefs.Enabled()) SliderFiefs.SetValue(valFiefs);
     // 16.
     l.Section("Resurrections_Nombre");
     langue.Section("Resurrections_Nombre");

@@ -198,6 +198,12 @@ bool Etape_Commerce(EtapeBatiment& c) {
     return Interieur_Boutons_Defilement(c.Interface, c.S.X, c.S.Y, 0, c.NoBouton, c.S.CliqueGauche, c.S.CliqueEnfonceGauche, c.SurfBack, false);
 }
 
+// A make button that is off (an epoch still to come, the object's price, the workshop's room): the
+// order goes anyway, and the character says why it cannot make it.
+void Refuser_Fabrication(EtapeBatiment& c, int16_t v) {
+    if (ModCommandes::Permise(30, c.n, ModCommandes::Texte(int32_t{v}))) ModCommandes::Commande_Creer_Objet(c.n, v);
+}
+
 // B.3 The manufacture buttons of the own workshop, then its list's scroll.
 bool Etape_Fabrication(EtapeBatiment& c) {
     const Souris& S = c.S;
@@ -211,6 +217,7 @@ bool Etape_Fabrication(EtapeBatiment& c) {
         if (S.CliqueGauche && c.vivant) {
             EffetClicsFenetresObjets(c.Interface, S.X, S.Y);
             if (W.BoutonsFabriquerActif(v)) Cliquer_Bouton_Fabriquer(c.Interface, v16, c.Perso, true, c.Ctrl, c.Shift);
+            else Refuser_Fabrication(c, v16);
         } else if (S.CliqueDroit) {
             if (c.Interface.FileFabricationObjets.empty()) ModCommandes::Commande_Arreter_Fabrication(c.n);
             else Cliquer_Bouton_Fabriquer(c.Interface, v16, c.Perso, false, c.Ctrl, c.Shift);

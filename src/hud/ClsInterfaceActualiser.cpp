@@ -103,7 +103,7 @@ void ClsInterface::Actualiser_Stastistiques() {
     StastistiquesHaut = ostra::Borner16(int64_t{StastistiquesPositionY} - 16 * lignes);
 }
 
-int32_t ClsInterface::Actions_Automatiques(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam&) {
+int32_t ClsInterface::Actions_Automatiques(const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuParam& Parametres) {
     const int32_t n = Perso.Numero;
     if (Perso.Vivant()) {
         const double maxima[4] = {Perso.Definir_MaxVie(), Perso.Definir_MaxEnergie(), Perso.Definir_MaxMagie(), Perso.Definir_MaxMoral()};
@@ -117,7 +117,12 @@ int32_t ClsInterface::Actions_Automatiques(const ClsJeuPerso& Perso, const ClsJe
     if (Perso.DansSaMaison) {
         if (!FileFabricationObjets.empty() && Perso.Inactif()) {
             const int16_t t = FileFabricationObjets.front();
-            if (ModCommandes::Permise(30, n, ModCommandes::Texte(int32_t{t}))) ModCommandes::Commande_Creer_Objet(n, t);
+            // An entry that can no longer be made (its price spent meanwhile) goes quietly: the player
+            // queued it while it could.
+            const EtatJeu& etat = ostra::Etat();
+            if (ModCommandes::Permise(30, n, ModCommandes::Texte(int32_t{t})) && etat.Maisons.Contient(n) &&
+                Perso.PeutConstruire_Objet(t, etat.Maisons(n), Parametres))
+                ModCommandes::Commande_Creer_Objet(n, t);
             FileFabricationObjets.erase(FileFabricationObjets.begin());
         }
     } else {

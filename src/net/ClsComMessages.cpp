@@ -766,14 +766,21 @@ void ClsComMessages::Constater_Departs() {
 
 bool ClsComMessages::FenetreVisible(int16_t code, int32_t indice, int32_t IDJoueur) const {
     // A player's windows show its own characters, its house and castle, and the house or castle one of
-    // its characters is in (or was last in): nothing of another player's characters.
+    // its characters is in (or was last in): nothing of another player's characters. The client sees
+    // where its character is a tick after the server: in the reading where the answer about its
+    // character tells it a new house or castle, its window still shows the one before, and asks for it.
     const auto& persos = ostra::Etat().Persos;
     if (code != 11 && code != 12) return persos.Contient(indice) && persos(indice).Joueur == IDJoueur;
+    const auto client = memoiresClients_.find(IDJoueur);
     for (int32_t i = 0; i < persos.Nombre(); ++i) {
         const ClsJeuPerso& c = persos(i);
         if (c.Joueur != IDJoueur) continue;
         if (code == 11 && (i == indice || c.IndiceMaison == indice)) return true;
         if (code == 12 && (c.NumeroFief == indice || c.IndiceChateau == indice)) return true;
+        if (client == memoiresClients_.end()) continue;
+        const auto avant = client->second.lieuxAvant.find(i);
+        if (avant == client->second.lieuxAvant.end()) continue;
+        if ((code == 11 ? avant->second.first : avant->second.second) == indice) return true;
     }
     return false;
 }

@@ -464,6 +464,10 @@ private:
     struct MemoireClient {
         std::map<int32_t, ClsComPerso> persos;
         std::map<int32_t, ClsComFief> fiefs;
+        // The house and castle (IndiceMaison, IndiceChateau) each of its characters had in this client's
+        // world before this reading's answer told it new ones: the client's requests read after that
+        // answer were made from them (the answer reaches it at its next tick), and its windows show them.
+        std::map<int32_t, std::pair<int32_t, int32_t>> lieuxAvant;
     };
     // One message of the replication, by kind and code, for the object at `indice` (a character, a
     // house or a fief) and the list position; it goes to IDJoueur (everybody with ToutJoueurs).

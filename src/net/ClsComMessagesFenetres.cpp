@@ -59,6 +59,8 @@ void ClsComMessages::Perso_Caracs(int32_t Indice, int32_t IDJoueur) {
     ligne2(79, m.IndiceObjet, c.IndiceObjet, m.EtatFabricationObjet, c.EtatFabricationObjet);
     ligne2(55, m.IndiceRessource, c.IndiceRessource, m.RessourceCourante, c.RessourceCourante);
     ligne2(56, m.IndiceTresor, c.IndiceTresor, m.IndicePerso, c.IndicePerso);
+    if (m.IndiceMaison.Connu && m.IndiceChateau.Connu && (m.IndiceMaison.Differe(c.IndiceMaison) || m.IndiceChateau.Differe(c.IndiceChateau)))
+        memoiresClients_[IDJoueur].lieuxAvant.try_emplace(Indice, m.IndiceMaison.Valeur, m.IndiceChateau.Valeur);
     ligne2(57, m.IndiceChateau, c.IndiceChateau, m.IndiceMaison, c.IndiceMaison);
     ligne1(81, m.NombreSoldats, c.NombreSoldats);
     ligne2(76, m.Argent, c.Definir_Argent(), m.ArgentSelectionne, c.ArgentSelectionne);

@@ -36,6 +36,9 @@ void ClsComMessages::Reinitialiser_Memoire() {
 }
 
 void ClsComMessages::Actualiser_Memoire() {
+    // The reading is over: the clients have been told their characters' new houses and castles, and
+    // ask for those from now on.
+    for (auto& [joueur, memoire] : memoiresClients_) memoire.lieuxAvant.clear();
     auto& e = ostra::Etat();
     if (!e.Parametres) return;
     while (static_cast<int32_t>(memoirePersos_.size()) < e.Persos.Nombre()) {

@@ -169,6 +169,19 @@ bool Rejoindre_Partie() {
     return true;
 }
 
+namespace {
+
+// The house or castle the building window shows: the one the character stands in, its own when at
+// home; none outside (a house index it last aimed at is no window of its).
+void Demander_Batiment(ClsComMessages& messages, int32_t indice, const ClsJeuPerso& perso, int32_t id) {
+    if (perso.DansSaMaison) messages.Infos_Maison(indice, id);
+    else if (perso.DansUneMaison) messages.Infos_Maison(perso.IndiceMaison, id);
+    if (perso.DansSonChateau) messages.Infos_Chateau(perso.NumeroFief, id);
+    else if (perso.DansUnChateau) messages.Infos_Chateau(perso.IndiceChateau, id);
+}
+
+}  // namespace
+
 void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
     auto& e = ostra::Etat();
     if (!e.Reseau || !e.ComMessages) return;
@@ -190,8 +203,7 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
         if (!e.Persos.Contient(indice)) continue;
         ClsJeuPerso& perso = e.Persos(indice);
         const FenetresOuvertes f = fenetres ? fenetres(static_cast<int16_t>(j)) : FenetresOuvertes{};
-        if (f.Batiment && (perso.DansUneMaison || perso.DansSaMaison)) messages.Infos_Maison(perso.IndiceMaison, id);
-        if (f.Batiment && (perso.DansUnChateau || perso.DansSonChateau)) messages.Infos_Chateau(perso.IndiceChateau, id);
+        if (f.Batiment) Demander_Batiment(messages, indice, perso, id);
         if (f.Caracteristiques) messages.Infos_Perso_Caracs2(indice, id);
         if (f.Competences) messages.Infos_Perso_Competences2(indice, id);
         if (f.InventaireMaison) messages.Infos_Perso_InventaireMaison(indice, id);
@@ -220,8 +232,7 @@ void Demandes_Ouverture(int16_t joueur) {
     ClsComMessages& m = *e.ComMessages;
     const int32_t id = e.Reseau->PlayerID;
     m.Infos_Perso_Caracs(indice, id);
-    m.Infos_Maison(perso.IndiceMaison, id);
-    m.Infos_Chateau(perso.IndiceChateau, id);
+    Demander_Batiment(m, indice, perso, id);
     m.Infos_Perso_Caracs2(indice, id);
     m.Infos_Perso_Competences2(indice, id);
     m.Infos_Perso_InventaireMaison(indice, id);

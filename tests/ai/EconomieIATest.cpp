@@ -420,6 +420,33 @@ TEST(EconomieIA, AWorkshopWithNothingOfTheEpochDoesNotHang) {
     EXPECT_FALSE(maison.Visible());
 }
 
+// A workshop that sells nothing and holds no stock is given up at the castle only with an empty till:
+// money in it keeps the workshop standing, and the money stays in the till (neither lost with the
+// house nor paid to the owner).
+TEST(EconomieIA, AWorkshopWithMoneyInItsTillIsNotGivenUp) {
+    for (const double caisse : {0.0, 0.5, 25.0}) {
+        SCOPED_TRACE(caisse);
+        MondeIA w;
+        auto& a = w.Perso(200, 200, 0);
+        auto& maison = w.m.Maison(a.Numero, kMenuiserieEconomieIA, 200, 200);
+        Chateau(w, 0, 1000, 1000);
+        w.e.Fiefs(0).Empereur = 0;  // no title to buy
+        a.Definir_Argent(0);        // poor: nothing bought either
+        a.DansSonChateau = true;
+        maison.Argent = caisse;
+        ASSERT_EQ(maison.Definir_Stock(), 0);
+        const double fief = w.e.Fiefs(0).Argent;
+        w.Demarrer();
+        ModIA::Commercer_Chateau(a.Numero);
+        EXPECT_EQ(maison.Visible(), caisse > 0);
+        EXPECT_DOUBLE_EQ(w.e.Fiefs(0).Argent, fief);
+        // An empty till: the workshop is pulled down (what its owner gets back is the demolition's).
+        if (caisse == 0) continue;
+        EXPECT_DOUBLE_EQ(maison.Argent, caisse);
+        EXPECT_DOUBLE_EQ(a.Definir_Argent(), 0);
+    }
+}
+
 // A workshop owner in a team-mate's market sells its objects to the market owner's fief, not to the
 // castle it visited before (its castle index still names that one).
 TEST(EconomieIA, AWorkshopOwnerInAMarketSellsItsObjectsToTheMarketOwnersFief) {

@@ -118,7 +118,7 @@ TEST(SetupScreen, StartUpLoadsItHiddenWithTheLastChoices) {
     EXPECT_EQ(f.LblLargeurCarte.Caption(), "128");
     EXPECT_EQ(f.LblHauteurCarte.Caption(), "96");
     EXPECT_EQ(f.LblNombreArbres.Caption(), "125");
-    // The size's fief count (4) replaces ValFiefs; balanced rows all show row 1's villagers.
+    // ValFiefs (4, the size's count too); balanced rows all show row 1's villagers.
     EXPECT_EQ(f.LblFiefs.Caption(), "4");
     EXPECT_EQ(f.LblNumeroFief.Count(), 8);
     EXPECT_TRUE(f.SliderVillageois(3).Visible());
@@ -1190,6 +1190,64 @@ TEST(SetupScreen, ChoosingAMapShowsItAndSetsTheFiefsToItsCastles) {
     f.OptionCarte(0).SetValue(true);
     ostra::forms::Clic("FrmParam.OptionCarte(0)");
     EXPECT_TRUE(f.SliderFiefs.Enabled());
+}
+
+// The fief count the file holds comes back whatever the size's own count is ("Moyenne": 4), as long as
+// the slider is the player's; a predefined map gives its castles ("Vallee": 2).
+TEST(SetupScreen, TheLoadKeepsTheFiefCountOfTheFile) {
+    struct Cas {
+        const char* typePartie;
+        const char* typeCarte;
+        const char* derniereCarte;
+        const char* valFiefs;
+        const char* fiefs;
+        bool libre;
+    };
+    const Cas cas[] = {
+        {"1", "1", "1", "3", "3", true},  // custom world, generated map
+        {"1", "1", "2", "6", "6", true},  // the map chosen in the list does not count while generating
+        {"1", "1", "1", "2", "2", true},  // the slider's minimum
+        {"2", "2", "2", "3", "3", true},  // battle: no predefined map
+        {"1", "2", "2", "3", "2", false}, // predefined map "Vallee"
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.typePartie) + "/" + c.typeCarte + "/" + c.valFiefs);
+        Preparation p;
+        p.Remplacer("Monde", "TypePartie", c.typePartie);
+        p.Remplacer("Monde", "TypeCarte", c.typeCarte);
+        p.Remplacer("Monde", "DerniereCarte", c.derniereCarte);
+        p.Remplacer("Fiefs", "ValFiefs", c.valFiefs);
+        p.Demarrer();
+        auto& f = p.Param();
+        EXPECT_EQ(f.LblFiefs.Caption(), c.fiefs);
+        EXPECT_EQ(f.SliderFiefs.Enabled(), c.libre);
+        EXPECT_EQ(f.Remplir_ParametresPartie().NombreFiefs, std::stoi(c.fiefs));
+        // The rows shown follow the count.
+        const int n = std::stoi(c.fiefs);
+        EXPECT_TRUE(f.SliderVillageois(n - 1).Visible());
+        EXPECT_FALSE(f.SliderVillageois(n).Visible());
+        // Written back and read again, it stays.
+        auto& g = p.Recharger();
+        EXPECT_EQ(g.LblFiefs.Caption(), c.fiefs);
+        EXPECT_NE(p.D().Dossier().Lire("Donnees/Partie.ini").find(std::string("\nValFiefs=") + c.fiefs + "\n"),
+                  std::string::npos);
+    }
+}
+
+TEST(SetupScreen, AFiefCountThePlayerSetStaysUntilTheyChooseASize) {
+    Preparation p;
+    p.Demarrer();
+    ostra::forms::Deplacer("FrmParam.SliderFiefs", 3);
+    ASSERT_EQ(p.Param().LblFiefs.Caption(), "3");
+    auto& g = p.Recharger();
+    EXPECT_EQ(g.LblFiefs.Caption(), "3");
+    EXPECT_EQ(g.Remplir_ParametresPartie().NombreFiefs, 3);
+    EXPECT_EQ(g.ComboTaille.Text(), "Moyenne");
+    // Choosing a size gives its own count: "Grande" has 6 fiefs, "Moyenne" 4.
+    g.ComboTaille.SetListIndex(3);
+    EXPECT_EQ(g.LblFiefs.Caption(), "6");
+    g.ComboTaille.SetListIndex(2);
+    EXPECT_EQ(g.LblFiefs.Caption(), "4");
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // it with the player's HUD.
 #include <gtest/gtest.h>
 
+#include <locale>
+#include <optional>
+
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
+#include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
@@ -143,6 +147,25 @@ TEST(BulleProduit, AHouseProducingTheFirstResourceShowsItsProductLine) {
     A.Definir_ressources(0, 2);
     EXPECT_EQ(InfoBulleCurseur::Texte(5, A, a, false, hud, p),
               p.Batiment_Nom(type) + " #" + p.Ressources_Nom(0) + " : 2 / 20 ");
+}
+
+// The epoch change's percentage is written with the separator of the locale numbers are shown in (a
+// comma here), not the files' point.
+TEST_F(Bulle, TheEpochChangeTakesTheLocalesSeparator) {
+    struct Virgule : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    ostra::InjecterLocaleAffichage(std::locale(std::locale::classic(), new Virgule));
+    struct Retour {
+        ~Retour() { ostra::InjecterLocaleAffichage(std::nullopt); }
+    } retour;
+    ClsJeuFief& F = e.Fiefs(f);
+    const std::string n = p.Peuples_NomChateau(F.Definir_TypePeuple());
+    F.ChangerEpoque = true;
+    const double T = static_cast<double>(p.VitesseEpoque_Coef()) * p.Epoque_Duree(static_cast<int16_t>(F.Epoque + 1));
+    F.TempsChangementEpoque = static_cast<int32_t>(T * 3 / 4);
+    ASSERT_DOUBLE_EQ(F.TempsChangementEpoque, T * 3 / 4) << "a duration that quarters exactly";
+    EXPECT_EQ(Texte(6, f), n + "  #" + p.Epoque_Nom(static_cast<int16_t>(F.Epoque + 1)) + " : 25,00 " + p.EtiquettePourcent);
 }
 
 TEST_F(Bulle, TheOwnCastleShowsTheEpochChangeAndTheLivesLeft) {

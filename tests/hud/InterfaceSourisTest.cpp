@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <locale>
+#include <optional>
 #include <string>
 
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "base/Encodage.h"
 #include "base/Horloge.h"
+#include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
@@ -423,6 +426,25 @@ TEST_F(HudSouris, FrameBordersBelongToTheInterfaceEdgesIncluded) {
 }
 
 // ---- Status bars: clicks and the wheel on the recovery threshold.
+
+// The HUD's tooltips write their numbers as the screen does, with the separator of the locale numbers
+// are shown in (a comma here), never the point of the files: a status bar's value in a layout format
+// with decimals (the castle's epoch change, in the cursor's tooltip, in InfoBulleCurseurTest).
+TEST_F(HudSouris, TooltipNumbersTakeTheLocalesSeparator) {
+    struct Virgule : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    ostra::InjecterLocaleAffichage(std::locale(std::locale::classic(), new Virgule));
+    struct Retour {
+        ~Retour() { ostra::InjecterLocaleAffichage(std::nullopt); }
+    } retour;
+    // The life bar in tenths.
+    hud->BarresStatutFormatCarac = "0.0";
+    A.Vie = 50.3;
+    const ClsIntBouton& vie = hud->BoutonsBarresStatut.at(0);
+    Appeler({static_cast<float>(vie.PositionX + 2), static_cast<float>(vie.PositionY + 1)});
+    EXPECT_EQ(vie.InfoBulle, "50,3 / " + std::to_string(static_cast<int64_t>(A.Definir_MaxVie())));
+}
 
 TEST_F(HudSouris, StatusBarClicks) {
     ASSERT_GE(hud->BoutonsBarresStatut.size(), 1u);

@@ -165,6 +165,51 @@ TEST_F(FenetresClient, TheBuildingWindowFollowsTheStockOfTheHouseTheCharacterIsI
     EXPECT_EQ(anne.Etat().Maisons(1).Stock_Objets(0), 8.0);
 }
 
+// The building window's house as the character goes from house to house: the client learns its
+// character's new house a tick after it stands in it, and asks in between for the one its window still
+// shows; that request is answered, not refused, and the next ones ask for the new house. At home the
+// window shows the own house, whatever house the character last aimed at. A request for a house the
+// window does not show is refused.
+TEST_F(FenetresClient, TheBuildingWindowGetsTheHouseItShowsAsTheCharacterGoesFromHouseToHouse) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    const int32_t k = anne.Etat().NumerosPersosJoueurs[0];
+    AuServeur([&](EtatJeu&) { partie.monde.Maison(k, fabrique, 300, 500); });
+    const auto refus = [&] { return S().ComMessages->Refuses(); };
+    const auto dans = [&](int32_t maison) {
+        AuServeur([&](EtatJeu& e) {
+            e.Persos(k).DansUneMaison = maison != k;
+            e.Persos(k).DansSaMaison = maison == k;
+            if (maison != k) e.Persos(k).IndiceMaison = maison;
+        });
+    };
+    dans(1);
+    for (int t = 0; t < 3; ++t) partie.Tick();
+    anne.services.fenetres.Batiment = true;
+    partie.Tick();
+    const int32_t avant = refus();
+    EXPECT_EQ(avant, 0) << "the join and the first window asked nothing refused";
+    // Out of house 1 and into house 2 within one tick of the server, back into 1, then home with house 1
+    // still aimed at.
+    for (const int32_t maison : {2, 1, k}) {
+        SCOPED_TRACE(maison);
+        dans(maison);
+        for (int t = 1; t <= 3; ++t) {
+            AuServeur([&](EtatJeu& e) { e.Maisons(maison).Stock_Objets(0, 10.0 * maison + t); });
+            partie.Tick();
+        }
+        EXPECT_EQ(refus(), avant);
+        EXPECT_EQ(anne.Etat().Maisons(maison).Stock_Objets(0), 10.0 * maison + 3);
+    }
+    // A house the window does not show: refused, and its stock stays unknown to the client.
+    AuServeur([&](EtatJeu& e) { e.Maisons(2).Stock_Objets(0, 77); });
+    partie.Avec(anne, [&] { anne.Etat().ComMessages->Infos_Maison(2, anne.Id()); });
+    partie.Tick();
+    EXPECT_EQ(refus(), avant + 1);
+    EXPECT_EQ(anne.Etat().Maisons(2).Stock_Objets(0), 20.0 + 3);
+    anne.services.fenetres = {};
+}
+
 // The client's own inventory follows the server's tick by tick with the count of every stack: a
 // stack growing, shrinking, emptied, and another object's stack in its place.
 TEST_F(FenetresClient, TheInventoryReachesTheClientWithTheCountOfEachStack) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -13,6 +15,7 @@
 #include "ApplicationGraphique.h"
 #include "base/Encodage.h"
 #include "MondeTest.h"
+#include "SimulationTest.h"
 #include "TypeNomme.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -725,6 +728,92 @@ TEST_F(Commerce, ListeDeFabricationDeLAtelier) {
     fenetres::Clic_Batiment(*hud, Clic(W(0).BoutonsFabriquerPositionX(0), W(0).BoutonsFabriquerPositionY(0), false), no, A, atelier, atelier,
                             e.Fiefs(f), P(), false, false, s);
     EXPECT_EQ(Commandes(), (std::vector<int16_t>{61}));
+}
+
+// The texts of a comment type as the language file lists them (section "Commentaires_" + type + 1).
+std::set<std::string> TextesDuCommentaire(const DossierTest& d, int type) {
+    std::set<std::string> textes;
+    std::ifstream f(d.Racine() / "Donnees" / "Francais" / "Commentaires.ini");
+    bool dedans = false;
+    for (std::string l; std::getline(f, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (!l.empty() && l[0] == '[') dedans = l == "[Commentaires_" + std::to_string(type + 1) + "]";
+        else if (dedans && l.rfind("Message(", 0) == 0) textes.insert(l.substr(l.find('=') + 1));
+    }
+    return textes;
+}
+
+// A click on the club's make button in the own joinery, through the HUD's dispatcher, the command
+// queue and the tick: without its 3 wood, with the workshop's stock full, or in a fief whose epoch has
+// not reached the club's, the character says why (a raw material lacking; the work stops for lack of
+// room; the object is of an epoch to come) and nothing is made or paid; with the wood the club is made
+// and the wood paid.
+TEST_F(Commerce, UnBoutonFabriquerQuiNePeutPasFabriquerDitPourquoi) {
+    const int16_t type = TypeNomme(P(), "Menuiserie");
+    const int16_t gourdin = P().Batiment_ObjetFabrique(type, 0);
+    ASSERT_EQ(P().Objet_Nom(gourdin), "Gourdin");
+    int16_t bois = -1;
+    for (int16_t r = 0; r < P().NombreRessources; ++r)
+        if (P().Ressources_Nom(r) == "Bois") bois = r;
+    ASSERT_GE(bois, 0);
+    struct Cas {
+        const char* quoi;
+        double bois;
+        bool plein;
+        int16_t epoque;   // the fief's
+        int commentaire;  // -1: made
+    } cas[] = {
+        {"no wood", 0, false, 0, 1},
+        {"2 wood of 3", 2, false, 0, 1},
+        {"the stock full", 5, true, 0, 0},
+        {"an epoch still to come", 5, false, -100, 48},
+        {"3 wood", 3, false, 0, -1},
+    };
+    ClsJeuBatiment& atelier = m.Maison(a, type, 96, 96);
+    ASSERT_GT(atelier.MaxStock, 1);
+    e.NumeroPersoJoueur = a;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        atelier.Stock_Objets(0, 0);
+        atelier.Stock_Objets(1, c.plein ? atelier.MaxStock : 0);
+        e.Fiefs(f).Epoque = c.epoque;
+        const double stock = atelier.Definir_Stock();
+        A.DansSaMaison = true;
+        A.IndiceMaison = atelier.Numero;
+        A.Action = ActionsPerso::ChezSoi;
+        A.EtatFabricationObjet = 0;
+        A.CommentairesSpecifique = false;
+        A.Parole = true;
+        A.Definir_Commentaires("");
+        for (int16_t r = 0; r < P().NombreRessources; ++r) A.Definir_ressources(r, 0);
+        A.Definir_ressources(bois, c.bois);
+        e.Commandes.clear();
+        W(0).Visible = true;
+        hud->FileFabricationObjets.clear();
+        Dessiner(atelier, atelier, s);
+        ASSERT_EQ(W(0).BoutonsFabriquerActif(0), c.commentaire < 0);
+        EXPECT_TRUE(Pointer(static_cast<float>(W(0).BoutonsFabriquerPositionX(0) + 3),
+                            static_cast<float>(W(0).BoutonsFabriquerPositionY(0) + 3), true, atelier, s));
+        // The next frame: the idle character takes the queue's entry; then the ticks.
+        hud->Actions_Automatiques(A, atelier, P());
+        SimulationTest sim(e);
+        sim.Executer(2);
+        if (c.commentaire >= 0) {
+            const auto textes = TextesDuCommentaire(m.Dossier(), c.commentaire);
+            ASSERT_FALSE(textes.empty());
+            EXPECT_EQ(textes.count(A.Definir_Commentaires()), 1u) << A.Definir_Commentaires();
+            EXPECT_NE(A.Action, ActionsPerso::FabriquerObjet);
+            sim.Executer(400);
+            EXPECT_DOUBLE_EQ(atelier.Stock_Objets(0), 0);
+            EXPECT_DOUBLE_EQ(atelier.Definir_Stock(), stock);
+            EXPECT_DOUBLE_EQ(A.Definir_ressources(bois), c.bois);
+            continue;
+        }
+        EXPECT_EQ(A.Action, ActionsPerso::FabriquerObjet);
+        for (int k = 0; k < 1000 && A.Action == ActionsPerso::FabriquerObjet; ++k) sim.Tick();
+        EXPECT_DOUBLE_EQ(atelier.Stock_Objets(0), 1);
+        EXPECT_DOUBLE_EQ(A.Definir_ressources(bois), c.bois - 3);
+    }
 }
 
 // Hovering a make button, through the HUD's dispatcher: the label's first line with the object's name,

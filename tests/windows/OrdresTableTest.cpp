@@ -370,9 +370,10 @@ TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
 }
 
 // A ghost's keys send it home only to a temple: the home key, and the context key over its own house,
-// give order 3 to the ghost of a temple and nothing to the ghost of a workshop.
+// give order 3 to the ghost of a temple and nothing to the ghost of a workshop, nor of a house whose
+// service is another than the temple's (the bounty office's); the order runs for the first only.
 TEST(OrdresTable, AGhostsKeysSendItHomeOnlyToATemple) {
-    for (const char* type : {"Temple", "Menuiserie"}) {
+    for (const char* type : {"Temple", "Menuiserie", "Bureau des primes"}) {
         for (bool contexte : {false, true}) {
             SCOPED_TRACE(std::string(type) + (contexte ? ", the context key" : ", the home key"));
             Monde w;
@@ -384,7 +385,17 @@ TEST(OrdresTable, AGhostsKeysSendItHomeOnlyToATemple) {
             w.Touche(contexte ? w.touches->ToucheAction : w.touches->ToucheRetourMaison);
             size_t n = 0;
             for (const ClsCommande& c : w.e.Commandes) n += c.Categorie == 3 ? 1 : 0;
+            if (std::string(type) == "Bureau des primes") {
+                ASSERT_GT(w.e.Maisons(w.a).Service, 1);
+            }
             EXPECT_EQ(n, std::string(type) == "Temple" ? 1u : 0u);
+            // The order itself, written by hand (as a network player may send it), is run for the
+            // temple's ghost only.
+            w.e.Commandes.clear();
+            const int16_t action = w.A().Action;
+            MC::Commande_Rentrer_Maison(w.a, false);
+            MC::Executer_Commandes();
+            EXPECT_EQ(w.A().Action != action, std::string(type) == "Temple");
         }
     }
 }
