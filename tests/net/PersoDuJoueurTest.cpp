@@ -183,10 +183,10 @@ TEST_F(PersoDuJoueur, AKeptCharacterGoesBackOnlyToThePlayerWhoLeftIt) {
     }
 }
 
-// Aldric joins with 300 attack experience and leaves; another game of the same file teaches it up to
-// 5,000; the same player joins again: the character it takes back has 5,000, as a character entering
-// a saved world does, and its client's saves write nothing below 5,000. The same after the server saved
-// the network world and loaded it again.
+// The full-choice file joins with 300 attack experience and leaves; another game of the same file
+// teaches it up to 5,000; the same player joins again: the character it takes back has 5,000, as a
+// character entering a saved world does, and its client's saves write nothing below what the file
+// holds. The same after the server saved the network world and loaded it again.
 TEST_F(PersoDuJoueur, TakingAKeptCharacterBackTakesWhatItsFileLearntMeanwhile) {
     for (const bool monde : {false, true}) {
         SCOPED_TRACE(monde ? "a saved network world loaded again" : "a leave");
@@ -210,8 +210,11 @@ TEST_F(PersoDuJoueur, TakingAKeptCharacterBackTakesWhatItsFileLearntMeanwhile) {
         partie.Avec(*anne, [&] { EXPECT_DOUBLE_EQ(anne->Etat().Persos(k).ExpAttaque, 5000); });
         Sauver(*anne);
         EXPECT_EQ(Cles().at("[Personnage]Attaque"), "5000");
+        // Another game of the file, played meanwhile, takes it to 9,000: the end of this one writes
+        // nothing below.
+        ApprendreAilleurs(essai::kNomComplet, 9000);
         Partir(*anne);
-        EXPECT_EQ(Cles().at("[Personnage]Attaque"), "5000");
+        EXPECT_EQ(Cles().at("[Personnage]Attaque"), "9000");
     }
 }
 
