@@ -396,7 +396,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
             }
             // A player's character is its lobby name's and its character name's together: a
             // character named alike by two players is two characters.
-            const std::optional<std::string> nomJoueur = Nom_Joueur_Session(expediteur);
+            const std::optional<std::string> nomJoueur = reseau_.Joueur_Nom_ID(expediteur);
             if (!nomJoueur) {
                 Refuser(m, expediteur, "joueur inconnu de la session");
                 return;
@@ -727,15 +727,6 @@ std::set<int32_t> ClsComMessages::PersosGardes() const {
     std::set<int32_t> r;
     for (const auto& [i, joueur] : gardes_) r.insert(i);
     return r;
-}
-
-std::optional<std::string> ClsComMessages::Nom_Joueur_Session(int32_t IDJoueur) {
-    for (int passe = 0; passe < 2; ++passe) {
-        for (int16_t j = 1; j <= reseau_.lngNumJoueurs; ++j)
-            if (reseau_.Joueur_ID(j) == IDJoueur) return reseau_.Joueur_Nom(j);
-        if (passe == 0) reseau_.Rafraichir_Joueurs();
-    }
-    return std::nullopt;
 }
 
 void ClsComMessages::Garder(int32_t Indice) {

@@ -530,9 +530,6 @@ private:
     std::map<int32_t, int32_t> retours_;
     // The kept character that player NomJoueur's join of character Nom takes back, −1 for none.
     int32_t Perso_Garde(const std::string& Nom, const std::string& NomJoueur);
-    // The lobby name of session player IDJoueur (the list read again once when it is not there yet);
-    // nothing when the session does not know it.
-    std::optional<std::string> Nom_Joueur_Session(int32_t IDJoueur);
     // What a join that takes its kept character back brings from its character file: what the file
     // learnt meanwhile (experience, skills, bestiary: whichever is further on, the file's or the
     // world's) and its choices (sex, looks, AI plan and script, attitude, formation). False when the
