@@ -99,12 +99,18 @@ public:
             }
         });
     }
-    // The player's game ends: its saves, then its leave (1/14), which the server reads.
-    void Partir(PartieBoucle::Pair& c) {
+    // The player's game ends: its saves, then its leave (1/14), which the server reads; or, with
+    // `coupure`, its connection drops without a word, which the server finds in its next ticks.
+    void Partir(PartieBoucle::Pair& c, bool coupure = false) {
         Sauver(c);
-        partie.Avec(c, [] { ModPartieReseau::Quitter_Partie(); });
+        if (coupure) {
+            partie.Avec(c, [&] { c.Etat().Reseau->Session_Fermer(); });
+        } else {
+            partie.Avec(c, [] { ModPartieReseau::Quitter_Partie(); });
+        }
         c.enJeu = false;
         partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        partie.Tick();
         partie.Tick();
     }
     // The server saves its network world, and later loads it again for a new game.
@@ -151,8 +157,9 @@ TEST_F(PersoDuJoueur, AKeptCharacterGoesBackOnlyToThePlayerWhoLeftIt) {
         S.Persos(kb).Definir_Argent(222);
         if (monde) SauverMonde();
         Partir(*anne);
-        Partir(*bruno);
+        Partir(*bruno, true);  // a dropped connection is a leave
         if (monde) ChargerMonde();
+        EXPECT_EQ(S.Persos(kb).Joueur, 0);
         EXPECT_EQ(S.ComMessages->PersosGardes().count(ka), 1u);
         EXPECT_EQ(S.ComMessages->PersosGardes().count(kb), 1u);
 
