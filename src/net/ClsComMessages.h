@@ -104,6 +104,10 @@ public:
     // so they are dropped until it asks for the whole world.
     bool ArriveeEnCours = false;
 
+    // A client's ticks, counted round ModPartieReseau::kTicksExperience (Echanges_Tick paces the
+    // requests for its characters' experience by it).
+    int32_t TicksClient = 0;
+
     // ---- Senders. IDJoueur: a player, 0 everybody, −1 the server (from a client; everybody from the server).
     void MessageChat(std::string_view Message, std::string_view NomJoueur = {});
     void Commandes(const ClsCommande& Commande);

@@ -268,6 +268,11 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
     }
     if (!reseau.Connecte) return;
     const int32_t id = reseau.PlayerID;
+    // What its character file keeps of what the game teaches (experience and skills) comes with the
+    // windows that show it; with those closed, once every kTicksExperience ticks, so that the client's
+    // saves write what the game taught into the file rather than what it held when it joined.
+    const bool experience = messages.TicksClient == 0;
+    messages.TicksClient = (messages.TicksClient + 1) % kTicksExperience;
     for (size_t j = 0; j < e.NumerosPersosJoueurs.size(); ++j) {
         const int32_t indice = e.NumerosPersosJoueurs[j];
         messages.Infos_Perso_Caracs(indice, id);
@@ -276,8 +281,8 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
         const FenetresOuvertes f = fenetres ? fenetres(static_cast<int16_t>(j)) : FenetresOuvertes{};
         if (f.Batiment && (perso.DansUneMaison || perso.DansSaMaison)) messages.Infos_Maison(perso.IndiceMaison, id);
         if (f.Batiment && (perso.DansUnChateau || perso.DansSonChateau)) messages.Infos_Chateau(perso.IndiceChateau, id);
-        if (f.Caracteristiques) messages.Infos_Perso_Caracs2(indice, id);
-        if (f.Competences) messages.Infos_Perso_Competences2(indice, id);
+        if (f.Caracteristiques || experience) messages.Infos_Perso_Caracs2(indice, id);
+        if (f.Competences || experience) messages.Infos_Perso_Competences2(indice, id);
         if (f.InventaireMaison) messages.Infos_Perso_InventaireMaison(indice, id);
         // The levels, bonuses and selected resources follow from what the server sent: a client works
         // them out itself, as the server does in its own tick.

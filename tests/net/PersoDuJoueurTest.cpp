@@ -71,15 +71,12 @@ public:
             EXPECT_TRUE(ModSavPerso::Charger_Perso(fichier, perso));
         });
         EXPECT_TRUE(partie.Rejoindre(c));
-        // Its characteristics and skills windows are open: each tick, the client asks for what they show.
-        c.services.fenetres.Caracteristiques = true;
-        c.services.fenetres.Competences = true;
         Echanger();
         return c;
     }
-    // A few ticks of every peer.
+    // A second of the game: ten ticks of every peer (no window open on the clients).
     void Echanger() {
-        for (int t = 0; t < 4; ++t) partie.Tick();
+        for (int t = 0; t < 10; ++t) partie.Tick();
     }
     // The client's saves of its characters: the periodic one, then the one of a game's end
     // (FrmMoteur2D::Terminer: every character its player holds).
@@ -300,14 +297,24 @@ TEST_F(PersoDuJoueur, TheFileComesBackFromEveryNetworkWayInAsItWentPlusWhatTheGa
         }
         const auto avant = Cles();
         EXPECT_EQ(essai::Differences_Hors_Apprentissage(origine, avant), std::vector<std::string>{});
-        // The short game: the server's character learns, and the client's windows bring it.
+        // The short game, its windows closed: the server's character learns (attack, a resource skill,
+        // a bestiary line).
         S.Persos(k).ExpAttaque += 50;
+        S.Persos(k).Definir_ExpRessources(0, S.Persos(k).Definir_ExpRessources(0) + 25);
+        S.Persos(k).Definir_Bestiaire(0, S.Persos(k).Definir_Bestiaire(0) + 2);
         Echanger();
         Partir(*a);
         const auto apres = Cles();
         EXPECT_EQ(essai::Differences_Hors_Apprentissage(avant, apres), std::vector<std::string>{});
         EXPECT_EQ(essai::Apprentissages_Perdus(avant, apres), std::vector<std::string>{});
-        EXPECT_EQ(apres.at("[Personnage]Attaque"), std::to_string(std::stoi(avant.at("[Personnage]Attaque")) + 50));
+        const auto plus = [&](const std::string& cle, int n) {
+            const auto it = avant.find(cle);
+            return std::to_string((it == avant.end() ? 0 : std::stoi(it->second)) + n);
+        };
+        EXPECT_EQ(apres.at("[Personnage]Attaque"), plus("[Personnage]Attaque", 50));
+        EXPECT_EQ(apres.at("[Personnage]CompétenceRessource1"), plus("[Personnage]CompétenceRessource1", 25));
+        const std::string bete = "[Personnage]BestiaireMonstre" + std::to_string(S.Parametres->Race_IndiceBestiaire(0));
+        EXPECT_EQ(apres.at(bete), plus(bete, 2));
     }
 }
 
