@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <chrono>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "base/Erreurs.h"
@@ -21,6 +23,7 @@
 #include "engine/ModDialogue.h"
 #include "net/ClsComMessagesMonde.h"
 #include "net/ClsComReseau.h"
+#include "saves/ModSavPerso.h"
 #include "world/ModScenario.h"
 
 using ostra::net::MessageReseau;
@@ -388,12 +391,21 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 Refuser(m, expediteur, "son personnage est déjà dans la partie");
                 return;
             }
+            // A player's character is its lobby name's and its character name's together: a
+            // character named alike by two players is two characters.
+            const std::optional<std::string> nomJoueur = reseau_.Joueur_Nom_ID(expediteur);
+            if (!nomJoueur) {
+                Refuser(m, expediteur, "joueur inconnu de la session");
+                return;
+            }
             // A character that left comes back as it left: what it held, its house, fief and
-            // experience are still its own, and a second start would make goods out of nothing.
-            if (const int32_t garde = Perso_Garde(m.Var1); garde >= 0) {
+            // experience are still its own, and a second start would make goods out of nothing. Only
+            // its own player takes it back.
+            if (const int32_t garde = Perso_Garde(m.Var1, *nomJoueur); garde >= 0) {
                 ClsJeuPerso& c = e.Persos(garde);
                 gardes_.erase(garde);
                 c.Joueur = expediteur;
+                e.JoueursPersosReseau[garde] = *nomJoueur;
                 retours_[expediteur] = garde;
                 joins_[expediteur] = garde;
                 joueursArrives_.insert(expediteur);
@@ -436,6 +448,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
             }
             liens_->Compter_Citoyens();
+            e.JoueursPersosReseau[indice] = *nomJoueur;
             joins_[expediteur] = indice;
             joueursArrives_.insert(expediteur);
             Infos_Perso_EstTonJoueur(indice, m.Var1, expediteur);
@@ -488,18 +501,6 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         Refuser(m, expediteur, "le personnage n'existe plus");
         return;
     }
-    // A character taking its place back is what the world holds of it: its file's fields would
-    // give it its kit, objects, fief and experience a second time. Its last message ends the join.
-    if (retours_.count(expediteur) != 0) {
-        if (m.Categorie2 == 89) {
-            joinTermine_ = {expediteur, m.Indice1};
-            joins_.erase(join);
-            retours_.erase(expediteur);
-            mondesDus_.insert(expediteur);
-            Infos_Perso_ChargementTermine(m.Indice1, m.Indice2);
-        }
-        return;
-    }
     // Experience as a character file may hold it: a finite number, never below 0 (no rule takes
     // experience away).
     if (m.Categorie2 >= 31 && m.Categorie2 <= 40) {
@@ -508,6 +509,28 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
             Refuser(m, expediteur, "expérience hors de ce qu'un fichier de personnage peut tenir");
             return;
         }
+    }
+    // A character taking its place back is what the world holds of it: its file's fields would give
+    // it its kit, objects, fief and team a second time. But its file is the source of what it learnt
+    // and of its player's choices, as for a character entering a saved world: those come from the
+    // file (the experience the world holds stays where it is further on). Its last message ends the
+    // join.
+    if (retours_.count(expediteur) != 0) {
+        if (m.Categorie2 != 89) {
+            Reprendre_Du_Fichier(m, expediteur);
+            return;
+        }
+        auto& e = ostra::Etat();
+        ClsJeuPerso& c = e.Persos(m.Indice1);
+        c.Gestion_Tous_Niveaux();
+        c.Actualiser_Bonus();
+        if (e.AffApparences && e.Parametres) ModSavPerso::Preparer_Perso(m.Indice1);
+        joinTermine_ = {expediteur, m.Indice1};
+        joins_.erase(join);
+        retours_.erase(expediteur);
+        mondesDus_.insert(expediteur);
+        Infos_Perso_ChargementTermine(m.Indice1, m.Indice2);
+        return;
     }
     // The last message of the join ends it, whatever its receiver does.
     if (m.Categorie2 == 89) {
@@ -676,22 +699,90 @@ std::set<int32_t> ClsComMessages::JoueursConnus() const {
     return ids;
 }
 
-int32_t ClsComMessages::Perso_Garde(const std::string& Nom) {
+int32_t ClsComMessages::Perso_Garde(const std::string& Nom, const std::string& NomJoueur) {
     const auto& persos = ostra::Etat().Persos;
+    int32_t sansJoueur = -1;
     for (auto it = gardes_.begin(); it != gardes_.end();) {
+        const int32_t i = it->first;
         // One taken by something else meanwhile (a slot the world reused) is no longer kept.
-        if (!persos.Contient(*it) || persos(*it).Joueur != 0 || persos(*it).Invocation()) {
+        if (!persos.Contient(i) || persos(i).Joueur != 0 || persos(i).Invocation()) {
             it = gardes_.erase(it);
             continue;
         }
-        if (persos(*it).Nom == Nom) return *it;
+        if (persos(i).Nom == Nom) {
+            if (it->second == NomJoueur) return i;
+            // A world saved without its players' names: the first join of the name takes it, as
+            // before they were kept.
+            if (!it->second && sansJoueur < 0) sansJoueur = i;
+        }
         ++it;
     }
-    return -1;
+    return sansJoueur;
+}
+
+std::set<int32_t> ClsComMessages::PersosGardes() const {
+    std::set<int32_t> r;
+    for (const auto& [i, joueur] : gardes_) r.insert(i);
+    return r;
 }
 
 void ClsComMessages::Garder(int32_t Indice) {
-    if (ostra::Etat().Persos.Contient(Indice)) gardes_.insert(Indice);
+    auto& e = ostra::Etat();
+    if (!e.Persos.Contient(Indice)) return;
+    const auto joueur = e.JoueursPersosReseau.find(Indice);
+    gardes_[Indice] = joueur == e.JoueursPersosReseau.end() ? std::nullopt : std::optional<std::string>(joueur->second);
+}
+
+bool ClsComMessages::Reprendre_Du_Fichier(const MessageReseau& m, int32_t expediteur) {
+    auto& e = ostra::Etat();
+    ClsJeuPerso& c = e.Persos(m.Indice1);
+    switch (m.Categorie2) {
+        case 15: case 17: case 27: case 28: case 29: case 30: case 43:
+            // The player's choices, as its file holds them.
+            return Appliquer_Monde(m, expediteur);
+        case 31: case 32: case 33: case 34: case 35: case 36: {
+            double* exp[6] = {&c.ExpVie, &c.ExpEnergie, &c.ExpMagie, &c.ExpMoral, &c.ExpAttaque, &c.ExpDefense};
+            double& x = *exp[m.Categorie2 - 31];
+            const double monde = x;
+            if (!Appliquer_Monde(m, expediteur)) return false;
+            x = std::max(x, monde);
+            return true;
+        }
+        case 37: case 38: case 39: case 40: {
+            const int16_t k = static_cast<int16_t>(std::clamp<int32_t>(m.Indice2, INT16_MIN, INT16_MAX));
+            const auto lire = [&]() -> std::optional<double> {
+                switch (m.Categorie2) {
+                    case 37: if (k >= 0 && k < c.Nombre_CompetencesSpeciales()) return c.Definir_ExpSpeciales(k); break;
+                    case 38: if (k >= 0 && k < c.Nombre_CompetencesRessources()) return c.Definir_ExpRessources(k); break;
+                    case 39: if (k >= 0 && k < c.Nombre_CompetencesServices()) return c.Definir_ExpServices(k); break;
+                    default: if (k >= 0 && k < c.Nombre_CompetencesObjets()) return c.Definir_ExpObjets(k); break;
+                }
+                return std::nullopt;
+            };
+            const std::optional<double> monde = lire();
+            if (!monde || !Appliquer_Monde(m, expediteur)) return false;
+            const double fichier = lire().value_or(*monde);
+            if (fichier >= *monde) return true;
+            switch (m.Categorie2) {
+                case 37: c.Definir_ExpSpeciales(k, *monde); break;
+                case 38: c.Definir_ExpRessources(k, *monde); break;
+                case 39: c.Definir_ExpServices(k, *monde); break;
+                default: c.Definir_ExpObjets(k, *monde); break;
+            }
+            return true;
+        }
+        case 41: {
+            const int16_t k = static_cast<int16_t>(std::clamp<int32_t>(m.Indice2, INT16_MIN, INT16_MAX));
+            if (k < 0 || k >= c.Nombre_de_lignes_du_bestiaire()) return false;
+            const int32_t monde = c.Definir_Bestiaire(k);
+            if (!Appliquer_Monde(m, expediteur)) return false;
+            if (c.Definir_Bestiaire(k) < monde) c.Definir_Bestiaire(k, monde);
+            return true;
+        }
+        default:
+            // Its race, name and fief are the world's; its objects are what it holds in the world.
+            return false;
+    }
 }
 
 void ClsComMessages::Quitter(int32_t IDJoueur) {
@@ -718,7 +809,8 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
             // It stays where it is with all it holds, steered by nobody (no plan of the AI's takes it
             // over), until its player comes back.
             c.Joueur = 0;
-            gardes_.insert(i);
+            const auto joueur = e.JoueursPersosReseau.find(i);
+            gardes_[i] = joueur == e.JoueursPersosReseau.end() ? std::nullopt : std::optional<std::string>(joueur->second);
         }
     }
     joins_.erase(IDJoueur);

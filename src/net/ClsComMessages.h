@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -102,6 +103,10 @@ public:
     // everybody meanwhile are not for this peer's world yet (they would change the character it sends),
     // so they are dropped until it asks for the whole world.
     bool ArriveeEnCours = false;
+
+    // A client's ticks, counted round ModPartieReseau::kTicksExperience (Echanges_Tick paces the
+    // requests for its characters' experience by it).
+    int32_t TicksClient = 0;
 
     // ---- Senders. IDJoueur: a player, 0 everybody, −1 the server (from a client; everybody from the server).
     void MessageChat(std::string_view Message, std::string_view NomJoueur = {});
@@ -323,10 +328,11 @@ public:
     // go; its characters stay in the world with all they hold, nobody's, kept for it (1/14, or a drop
     // without it). A character still on its way was never in play: it is retired with nothing.
     void Quitter(int32_t IDJoueur);
-    // The characters kept for players who left, until a join of the same name takes one back.
-    const std::set<int32_t>& PersosGardes() const { return gardes_; }
+    // The characters kept for players who left, until their own player's join takes one back.
+    std::set<int32_t> PersosGardes() const;
     // Keeps a character for a player who is not in the game: a loaded world's character that a
-    // player held when the world was saved waits for that player as one who left.
+    // player held when the world was saved waits for that player as one who left (the world file names
+    // the player: EtatJeu::JoueursPersosReseau; a world saved without it names none).
     void Garder(int32_t Indice);
 
     // Bounds of the broadcast's gate, in seconds: the broadcast waits at most kRetardMax for a late
@@ -522,14 +528,21 @@ private:
     std::set<int32_t> joueursArrives_;
     // What the server gave each joining character when it made it (object type, units).
     std::map<int32_t, std::map<int16_t, int32_t>> objetsDonnes_;
-    // The characters of players who left, as they left them: a join of the same name takes its own back
-    // with what it holds, and gets no second start.
-    std::set<int32_t> gardes_;
+    // The characters of players who left, as they left them, each with the lobby name of the player it
+    // waits for (none: a world saved without its players' names). A player's join of that character
+    // name takes its own back with what it holds, and gets no second start; another player's join of
+    // the same character name is another character.
+    std::map<int32_t, std::optional<std::string>> gardes_;
     // The joins in progress that took back a kept character (player, character): the world already
     // holds what it is, so its client's description of it changes nothing.
     std::map<int32_t, int32_t> retours_;
-    // The kept character a join of this name takes back, −1 for none.
-    int32_t Perso_Garde(const std::string& Nom);
+    // The kept character that player NomJoueur's join of character Nom takes back, −1 for none.
+    int32_t Perso_Garde(const std::string& Nom, const std::string& NomJoueur);
+    // What a join that takes its kept character back brings from its character file: what the file
+    // learnt meanwhile (experience, skills, bestiary: whichever is further on, the file's or the
+    // world's) and its choices (sex, looks, AI plan and script, attitude, formation). False when the
+    // record is not one of those.
+    bool Reprendre_Du_Fichier(const ostra::net::MessageReseau& m, int32_t expediteur);
     // The players whose character is complete and who may ask for the whole world, once.
     std::set<int32_t> mondesDus_;
     // When each client in the game last ended its tick (1/3); the silent ones already named.

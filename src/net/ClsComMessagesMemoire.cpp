@@ -30,8 +30,10 @@ void ClsComMessages::Reinitialiser_Memoire() {
     // The characters kept for players who left belong to the world they left.
     gardes_.clear();
     retours_.clear();
-    // Texts that appeared before this game are not this game's.
     auto& e = ostra::Etat();
+    // So are the players its characters were made for (a saved world's file names them again).
+    e.JoueursPersosReseau.clear();
+    // Texts that appeared before this game are not this game's.
     if (reseau_.Serveur && e.AffDegats) e.AffDegats->Prendre_Apparus();
 }
 

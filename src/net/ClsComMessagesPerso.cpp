@@ -543,7 +543,22 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
         case 3: {
             ClsJeuParam& P = ReglesComMessagesPerso();
             const auto race = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, P.NombreRaces - 1, "race"));
+            // The race's nature only. The sex, name and choice of looks are the server's, each told by
+            // its own record (5/15, 5/1, 5/17), and a draw here would be this peer's own: a client's own
+            // character standing in its castle, whose looks no broadcast sends, turned woman or man at
+            // random, and its player's next save wrote that into its file. Its AI plan is its file's
+            // (the race's plan, which the change sets, runs on the server alone).
+            const bool feminin = p.Feminin;
+            std::string nom = p.Nom;
+            const bool choisirApparence = p.ChoisirApparence;
+            const bool choisirIA = p.ChoisirIA;
+            std::string fichierIA = p.FichierIA;
             p.Changer_Race_Personnage(race, P, true);
+            p.Feminin = feminin;
+            p.Nom = std::move(nom);
+            p.ChoisirApparence = choisirApparence;
+            p.ChoisirIA = choisirIA;
+            p.FichierIA = std::move(fichierIA);
             break;
         }
         case 22:

@@ -436,6 +436,16 @@ std::string ClsComReseau::Joueur_Nom(int16_t Index) const {
     const auto* j = ElementComReseau(enumerationJoueurs_, int64_t{Index} - 1);
     return j ? j->nom : std::string();
 }
+std::optional<std::string> ClsComReseau::Joueur_Nom_ID(int32_t ID) const {
+    for (const auto& j : enumerationJoueurs_)
+        if (j.id == ID) return j.nom;
+    ErreurTransport erreur;
+    std::vector<JoueurSession> liste;
+    if (!transport_ || !transport_->ListerJoueurs(liste, erreur)) return std::nullopt;
+    for (const auto& j : liste)
+        if (j.id == ID) return j.nom;
+    return std::nullopt;
+}
 int32_t ClsComReseau::Joueur_ID(int16_t Index) const {
     const auto* j = ElementComReseau(enumerationJoueurs_, int64_t{Index} - 1);
     return j ? j->id : 0;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,9 @@ public:
     int32_t Partie_NombreJoueurs(int16_t Index) const;
     int32_t Partie_NombreJoueursMax(int16_t Index) const;
     std::string Joueur_Nom(int16_t Index) const;
+    // The name of the session's player of identifier ID: from the list read last, else from the
+    // transport's own list now (which changes nothing here); nothing when neither holds it.
+    std::optional<std::string> Joueur_Nom_ID(int32_t ID) const;
     int32_t Joueur_ID(int16_t Index) const;
     bool Joueur_Serveur(int16_t Index) const;
 

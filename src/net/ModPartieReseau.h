@@ -33,10 +33,14 @@ struct FenetresOuvertes {
 // The network part of a logic tick. The server reads every message, runs the command queue, grows its
 // memory of what it sent, broadcasts what changed and sends the next part of the world transfers in
 // progress. A client reads, then for each local player asks for its character's data and for what its
-// open windows show (`fenetres` tells, by local player; none: no window is open), and brings the
-// character's levels, bonuses and resource selection up to date; then it asks for the game's state
-// (ending its game when the server's has stopped), and says its tick is over (1/3).
+// open windows show (`fenetres` tells, by local player; none: no window is open; its experience and
+// skills, which its saves write into its file, come every kTicksExperience ticks all the same), and
+// brings the character's levels, bonuses and resource selection up to date; then it asks for the
+// game's state (ending its game when the server's has stopped), and says its tick is over (1/3).
 void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres = {});
+// A client asks for its characters' experience and skills (the second characteristics page and the
+// skills page) every tick while their windows are shown, and once every so many ticks otherwise.
+inline constexpr int32_t kTicksExperience = 10;
 // A client's opening requests for local player p's character, once its game starts: its data, its
 // house's and castle's stocks, its second page, its skills and its house's inventory.
 void Demandes_Ouverture(int16_t joueur);

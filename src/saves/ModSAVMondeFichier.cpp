@@ -1,5 +1,9 @@
-// The world data file: header, world, fiefs, castles, deposits, treasures, decors, characters, houses.
+// The world data file: header, world, fiefs, castles, deposits, treasures, decors, characters, houses, and
+// in a network game the players its players' characters are held for.
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 #include <memory>
 #include <utility>
 
@@ -117,6 +121,8 @@ struct MondeLu {
     ostra::CollectionObjets<ClsJeuTresors> Tresors{"Tresors"};
     ostra::CollectionObjets<ClsJeuDecors> Decors{"Decors"};
     std::vector<JaugesLues> Jauges;  // one per character
+    // The lobby names of the network players the characters are held for (EtatJeu::JoueursPersosReseau).
+    std::map<int32_t, std::string> JoueursPersosReseau;
 };
 
 std::string Indexe(const char* tableau, int64_t i) { return std::string(tableau) + "(" + std::to_string(i) + ")"; }
@@ -258,6 +264,16 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
         m.Maisons.Ajouter(std::move(h));
         m.EffetsMaisons.Ajouter(std::make_unique<ClsJeuEffet>());
     }
+    // After the houses, in a network game's save: the players its players' characters are held for, a
+    // count, then a character's index and its player's lobby name each. A file without them (any other
+    // save, or one written before they were kept) ends here.
+    if (f.Restantes() == 0) return;
+    f.Contexte("JoueursPersosReseau");
+    const int32_t n = f.Compte("NombreJoueursPersos", std::min<int64_t>(m.Persos.Nombre(), static_cast<int64_t>(f.Restantes() / 2)));
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t i = f.Indice("IndicePerso", 0, int64_t{m.Persos.Nombre()} - 1);
+        m.JoueursPersosReseau[i] = f.Texte("NomJoueur");
+    }
 }
 
 // The world read becomes the running one; nothing here can fail on the file's account.
@@ -285,6 +301,7 @@ void Installer(MondeLu& m, EtatJeu& e) {
     std::swap(e.EffetsPersos, m.EffetsPersos);
     std::swap(e.Maisons, m.Maisons);
     std::swap(e.EffetsMaisons, m.EffetsMaisons);
+    std::swap(e.JoueursPersosReseau, m.JoueursPersosReseau);
     // Effects caused by others take their owners' skills: the world read is now the one they are in.
     for (int32_t k = 0; k < e.Persos.Nombre() && static_cast<size_t>(k) < m.Jauges.size(); ++k)
         Terminer_Perso(e.Persos(k), m.Jauges[static_cast<size_t>(k)], *e.Parametres);
@@ -382,6 +399,20 @@ std::string Ecrire_Donnees_Monde() {
         f.Booleen(h.Fabrique);
         f.Entier(h.Service);
         f.Entier(h.Marche);
+    }
+    // The players the network players' characters are held for, when there are any.
+    std::vector<std::pair<int32_t, const std::string*>> joueurs;
+    for (const auto& [i, nom] : e.JoueursPersosReseau) {
+        if (!e.Persos.Contient(i)) continue;
+        const ClsJeuPerso& c = e.Persos(i);
+        if (c.ControleJoueur && !c.Invocation() && !c.Projectile) joueurs.emplace_back(i, &nom);
+    }
+    if (!joueurs.empty()) {
+        f.Entier(static_cast<int64_t>(joueurs.size()));
+        for (const auto& [i, nom] : joueurs) {
+            f.Entier(i);
+            f.Texte(*nom);
+        }
     }
     return std::move(f.Texte());
 }

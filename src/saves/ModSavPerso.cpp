@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "base/Erreurs.h"
@@ -422,8 +423,11 @@ bool Perso_Valide(std::string_view Nom, bool Signaler) {
 
 namespace {
 
-// The character's save; false with why (for a character with a name) when it is not written.
-bool Ecrire_Perso(const ClsJeuPerso& Perso, std::string& Raison) {
+// The character's save; false with why (for a character with a name) when it is not written. With
+// Fichier (a game's save: the file as it is now), no experience, skill or bestiary count goes below
+// the file's: what the file learnt elsewhere since the game read it (another game of the same file, a
+// network character that came back with older values) is never written over.
+bool Ecrire_Perso(const ClsJeuPerso& Perso, std::string& Raison, const ContenuPerso* Fichier = nullptr) {
     if (Perso.Nom.empty()) return false;
     if (Verifier_Nom(Perso.Nom) != RefusNom::Aucun) {
         Raison = "ce nom ne peut pas être un nom de fichier";
@@ -467,18 +471,28 @@ bool Ecrire_Perso(const ClsJeuPerso& Perso, std::string& Raison) {
     ecrire("FichierIAScript", Perso.FichierIAScript);
     ecrire("Attitude", ostra::EcrireEntier(Perso.Attitude));
     ecrire("Formation", ostra::EcrireEntier(Perso.Formation));
+    // The file's value at index k of list v, for a game's save of the same race (0 otherwise).
+    const bool memeFichier = Fichier != nullptr && Fichier->Race == Perso.Race;
+    const auto auMoins = [memeFichier](double x, const std::vector<double>& v, int16_t k) {
+        return memeFichier && k >= 0 && static_cast<size_t>(k) < v.size() ? std::max(x, v[static_cast<size_t>(k)]) : x;
+    };
     const double exp[6] = {Perso.ExpVie, Perso.ExpEnergie, Perso.ExpMagie, Perso.ExpMoral, Perso.ExpAttaque, Perso.ExpDefense};
-    for (int i = 0; i < 6; ++i) ecrire(kClesCarac[i], EcrireReelFichier(exp[i]));
+    for (int i = 0; i < 6; ++i) ecrire(kClesCarac[i], EcrireReelFichier(memeFichier ? std::max(exp[i], Fichier->Exp[i]) : exp[i]));
+    static const ContenuPerso vide;
+    const ContenuPerso& f = memeFichier ? *Fichier : vide;
     for (int16_t k = 0; k < Perso.Nombre_CompetencesSpeciales(); ++k)
-        numerotee("CompétenceSpéciale", k + 1, EcrireReelFichier(Perso.Definir_ExpSpeciales(k)));
+        numerotee("CompétenceSpéciale", k + 1, EcrireReelFichier(auMoins(Perso.Definir_ExpSpeciales(k), f.Speciales, k)));
     for (int16_t k = 0; k < Perso.Nombre_CompetencesRessources(); ++k)
-        numerotee("CompétenceRessource", k + 1, EcrireReelFichier(Perso.Definir_ExpRessources(k)));
+        numerotee("CompétenceRessource", k + 1, EcrireReelFichier(auMoins(Perso.Definir_ExpRessources(k), f.Ressources, k)));
     for (int16_t k = 0; k < Perso.Nombre_CompetencesServices(); ++k)
-        numerotee("CompétenceService", k + 1, EcrireReelFichier(Perso.Definir_ExpServices(k)));
+        numerotee("CompétenceService", k + 1, EcrireReelFichier(auMoins(Perso.Definir_ExpServices(k), f.Services, k)));
     for (int16_t i = 0; i < Perso.Nombre_CompetencesObjets(); ++i)
-        numerotee("CompétenceObjet", p.CompetenceObjet_Numero(i), EcrireReelFichier(Perso.Definir_ExpObjets(i)));
-    for (int16_t i = 0; i < Perso.Nombre_de_lignes_du_bestiaire(); ++i)
-        numerotee("BestiaireMonstre", p.Race_IndiceBestiaire(i), ostra::EcrireEntier(Perso.Definir_Bestiaire(i)));
+        numerotee("CompétenceObjet", p.CompetenceObjet_Numero(i), EcrireReelFichier(auMoins(Perso.Definir_ExpObjets(i), f.Objets, i)));
+    for (int16_t i = 0; i < Perso.Nombre_de_lignes_du_bestiaire(); ++i) {
+        int32_t b = Perso.Definir_Bestiaire(i);
+        if (memeFichier && static_cast<size_t>(i) < f.Bestiaire.size()) b = std::max(b, f.Bestiaire[static_cast<size_t>(i)]);
+        numerotee("BestiaireMonstre", p.Race_IndiceBestiaire(i), ostra::EcrireEntier(b));
+    }
     // Only the pairs of this save: those a longer earlier save left are dropped.
     cles.resize(n);
     const auto& r = Parametres_SavPerso();
@@ -496,7 +510,16 @@ bool Sauvegarder_Perso(const ClsJeuPerso& Perso) {
 
 std::string Sauvegarder_Perso_En_Partie(const ClsJeuPerso& Perso) {
     std::string raison;
-    if (Ecrire_Perso(Perso, raison) || raison.empty()) return {};
+    // The file as it is now, when it reads (a file that does not is refused by the write itself).
+    std::optional<ContenuPerso> fichier;
+    if (!Perso.Nom.empty() && Verifier_Nom(Perso.Nom) == RefusNom::Aucun && Nom_Ecrivable(Perso.Nom)) {
+        try {
+            fichier = Lire_Contenu(Pointer(Perso.Nom, Parametres_SavPerso().SectionPerso), *ESavPerso().Parametres);
+        } catch (const ValeurInvalide&) {
+            fichier.reset();
+        }
+    }
+    if (Ecrire_Perso(Perso, raison, fichier ? &*fichier : nullptr) || raison.empty()) return {};
     std::string texte = "La sauvegarde du personnage « " + Perso.Nom + " » a échoué : " + raison + ".";
     ostra::Journaliser(texte);
     return texte;

@@ -100,6 +100,11 @@ public:
     std::unique_ptr<ClsComReseau> Reseau;
     // Network play: the message catalogue (senders and the dispatcher of received records).
     std::unique_ptr<ClsComMessages> ComMessages;
+    // Network play, on the server: the lobby name of the network player each character was made or
+    // taken back for, by character index (a player's character is its lobby name's and its character
+    // name's together). The world file keeps those of the characters players hold; set afresh by each
+    // game's start and each world read.
+    std::map<int32_t, std::string> JoueursPersosReseau;
     // What the other players are told of changes to the shared lists: the network's, from the making of
     // the state, sent through ComMessages while this program is the server of an open session, nothing
     // otherwise (tests plug a recorder in).
