@@ -256,10 +256,12 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
         case 35:
         case 57:
             if (!vivant) return Refus(raison, "the character is dead");
-            return EnCommerce(e, P) || Refus(raison, "the character is in no castle or market");
+            if (!EnCommerce(e, P)) return Refus(raison, "the character is in no castle or market");
+            return P.Fief_Commerce() >= 0 || Refus(raison, "the castle or market has fallen, or is no longer of its side");
         case 60:
             if (!vivant) return Refus(raison, "the character is dead");
-            return EnChateau(P) || Refus(raison, "the character is in no castle");
+            if (!EnChateau(P)) return Refus(raison, "the character is in no castle");
+            return P.Fief_Commerce() >= 0 || Refus(raison, "the castle has fallen, or is no longer of its side");
         case 62:
             if (!vivant) return Refus(raison, "the character is dead");
             return MaisonOccupee(P) == EntierConditions(c.Var1) || Refus(raison, "the character is not in that house");

@@ -138,6 +138,8 @@ void DansSonChateau(Monde& w) {
     ClsJeuFief& F = w.e.Fiefs(w.f);
     F.Argent = 1000;
     for (int32_t r = 0; r < w.P().NombreRessources; ++r) F.Definir_ressources(r, 50);
+    // A standing castle, half down: the trades of the castle windows are made only in one that stands.
+    w.e.Chateaux(w.f).MaxVie = 1000;
     w.e.Chateaux(w.f).Vie = w.e.Chateaux(w.f).MaxVie / 2;
 }
 ClsJeuBatiment& SaMaison(Monde& w, const std::string& type) {
@@ -387,6 +389,42 @@ TEST(OrdresTable, AGhostsKeysSendItHomeOnlyToATemple) {
             EXPECT_EQ(n, std::string(type) == "Temple" ? 1u : 0u);
         }
     }
+}
+
+// An emperor who founds a fief of its own takes the title along: its former fief names no emperor
+// (and still counts its citizens' titles rightly), so a citizen who stays is crowned through the
+// castle window's crown and pays the title's price, while the founder is still its new fief's
+// emperor. The secession is the order the chat line's word gives, run by the queue.
+TEST(OrdresTable, AnEmperorsSecessionLeavesItsFormerFiefsTitleFreeForTheCrown) {
+    Monde w;
+    DansSonChateau(w);
+    ClsJeuPerso& B = w.e.Persos(w.b);
+    w.e.Fiefs(w.f).Empereur_Changer(w.b, false);
+    ASSERT_TRUE(B.Empereur);
+    const int32_t fiefs = w.e.Fiefs.Nombre();
+    MC::Commande_Fonder_Fief(w.b);
+    MC::Executer_Commandes();
+    ASSERT_EQ(w.e.Fiefs.Nombre(), fiefs + 1);
+    const int32_t n = fiefs;
+    ASSERT_EQ(B.NumeroFief, n);
+    EXPECT_EQ(w.e.Fiefs(w.f).Empereur, -1);
+    EXPECT_EQ(w.e.Fiefs(n).Empereur, w.b);
+    EXPECT_TRUE(B.Empereur);
+
+    const double prix = w.e.Fiefs(w.f).Empereur_Prix(w.P());
+    ASSERT_GT(prix, 0);
+    ASSERT_GE(w.A().Definir_Argent(), prix);
+    const double argent = w.A().Definir_Argent();
+    w.Cliquer(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonEmpereur_PositionX(), W.BoutonEmpereur_PositionY()}; });
+    ASSERT_EQ(w.e.Commandes.size(), 1u);
+    EXPECT_EQ(w.e.Commandes[0].Categorie, 83);
+    MC::Executer_Commandes();
+    EXPECT_EQ(w.e.Fiefs(w.f).Empereur, w.a);
+    EXPECT_TRUE(w.A().Empereur);
+    EXPECT_DOUBLE_EQ(w.A().Definir_Argent(), argent - prix);
+    // The founder, of another fief now, keeps its own fief's title.
+    EXPECT_TRUE(B.Empereur);
+    EXPECT_EQ(w.e.Fiefs(n).Empereur, w.b);
 }
 
 // The records are those the row's input gives while the character still may; the character then
