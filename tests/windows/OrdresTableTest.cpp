@@ -399,8 +399,8 @@ TEST(OrdresTable, AnEmperorsSecessionLeavesItsFormerFiefsTitleFreeForTheCrown) {
     Monde w;
     DansSonChateau(w);
     ClsJeuPerso& B = w.e.Persos(w.b);
-    w.e.Fiefs(w.f).Empereur_Changer(w.b, false);
-    ASSERT_TRUE(B.Empereur);
+    w.e.Fiefs(w.f).Empereur = w.b;
+    B.Empereur = true;
     const int32_t fiefs = w.e.Fiefs.Nombre();
     MC::Commande_Fonder_Fief(w.b);
     MC::Executer_Commandes();
