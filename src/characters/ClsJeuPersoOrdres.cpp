@@ -166,19 +166,14 @@ void ClsJeuPerso::Aller_Vendre(int32_t Indice, bool Marche) {
 int32_t ClsJeuPerso::Fief_Commerce() const {
     const auto& e = ostra::Etat();
     // A building fallen since the character went in buys nothing, before the next tick sees it out.
-    // The side is asked when the trade acts, not only when the character went in: a team changed since
-    // (its own turning on its allies) makes the place an enemy's.
     if (DansSonChateau || DansUnChateau) {
         const int32_t f = DansSonChateau ? NumeroFief : IndiceChateau;
-        if (!e.Chateaux.Contient(f) || !e.Fiefs.Contient(f) || !e.Chateaux(f).Visible()) return -1;
-        return f == NumeroFief || e.Fiefs(f).NumeroEquipe == NumeroEquipe ? f : -1;
+        return e.Chateaux.Contient(f) && e.Fiefs.Contient(f) && e.Chateaux(f).Visible() ? f : -1;
     }
     const int32_t m = DansSaMaison ? Numero : DansUneMaison ? IndiceMaison : -1;
     if (m < 0 || !e.Maisons.Contient(m) || !e.Persos.Contient(m)) return -1;
     const ClsJeuBatiment& maison = e.Maisons(m);
-    const ClsJeuPerso& proprietaire = e.Persos(m);
-    if (m != Numero && proprietaire.NumeroEquipe != NumeroEquipe) return -1;
-    return maison.Marche != 0 && maison.Construit && maison.Visible() ? proprietaire.NumeroFief : -1;
+    return maison.Marche != 0 && maison.Construit && maison.Visible() ? e.Persos(m).NumeroFief : -1;
 }
 
 void ClsJeuPerso::Attaquer_Perso(int32_t Indice) {

@@ -138,7 +138,7 @@ struct Execution {
     ClsJeuBatiment& Maison() { return e.Maisons(Indice); }
     ClsJeuFief& Fief() { return e.Fiefs(P.NumeroFief); }
     // Where the character trades now; the order's condition has found it.
-    ClsJeuFief& Commerce() { return e.Fiefs(P.Fief_Commerce()); }
+    ClsJeuFief& Commerce() { return e.Fiefs(Fief_Commerce_Licite(P)); }
 };
 
 namespace {

@@ -217,5 +217,5 @@ bool ClsJeuFief::Marche_Ouvert(int32_t Indice) const {
     const auto& e = ostra::Etat();
     if (!e.Maisons.Contient(Indice) || !e.Persos.Contient(Indice)) return false;
     const ClsJeuBatiment& maison = e.Maisons(Indice);
-    return maison.Marche != 0 && maison.Construit && maison.Visible() && e.Persos(Indice).NumeroEquipe == NumeroEquipe;
+    return maison.Construit && maison.Visible() && e.Persos(Indice).NumeroEquipe == NumeroEquipe;
 }

@@ -69,8 +69,8 @@ public:
     void Marches_Ajouter(int32_t Indice);
     // Removes it from the lists of every fief of this team.
     void Marches_Supprimer(int32_t Indice);
-    // Whether a listed house is a market where this fief's characters may trade now: it stands,
-    // finished, and its owner is of this fief's team. The AI's errands read the list through it, so
+    // Whether a listed house is one where this fief's characters may trade now: it stands, finished,
+    // and its owner is of this fief's team. The AI's errands read the list through it, so
     // that a change the list missed sends nobody to a ruin or to an enemy's shop.
     bool Marche_Ouvert(int32_t Indice) const;
 
