@@ -326,4 +326,30 @@ TEST(LieuDeVente, TheMarketListsNameTheMarketsThatStandFromTheStartToTheirRuin) 
     EXPECT_EQ(action, ActionsPerso::RentrerChateau);
 }
 
+// A listed market whose owner has turned on its allies (84, through the queue) is an enemy's shop: a
+// villager of a's fief sent by the AI to sell goes to its castle instead; once the owner has died
+// (which gives it its fief's team again), the market is an errand of theirs again.
+TEST(LieuDeVente, AMarketWhoseOwnerTurnedOnItsAlliesIsNoErrandOfTheirs) {
+    Vente w;
+    auto& e = w.e;
+    const int32_t v = w.p.monde.Perso(0, 520, 420, w.f);  // a villager by the market, far from its castle
+    int16_t traitre = -1, mort = -1;
+    int32_t visite = -1;
+    Jouer(w, {[&](Vente& z) {
+                  ModIA::Initialiser_IA();
+                  MC::Commande_Attaquer_Allies(z.m);
+                  z.Executer();
+                  ModIA::Aller_Marche_Ou_Chateau(v, true);
+                  traitre = e.Persos(v).Action;
+                  e.Persos(v).Arreter();
+                  e.Persos(z.m).Vivant(false);
+                  ModIA::Aller_Marche_Ou_Chateau(v, true);
+                  mort = e.Persos(v).Action;
+                  visite = e.Persos(v).IndiceMaison;
+              }});
+    EXPECT_EQ(traitre, ActionsPerso::RentrerChateau);
+    EXPECT_EQ(mort, ActionsPerso::VisiterMaison);
+    EXPECT_EQ(visite, w.m);
+}
+
 }  // namespace lieu_de_vente
