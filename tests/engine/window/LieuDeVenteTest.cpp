@@ -247,41 +247,70 @@ const Entre kEntre[] = {
     {"the allied fief leaves the alliance", [](Vente& v) { v.e.Fiefs(v.h).NumeroEquipe = v.e.Fiefs(v.g).NumeroEquipe; }, false},
 };
 
+// Plays one button of the windows at one place, something happening between the click and the tick,
+// and reads both sides: the character's first resource and money, each fief's stock and treasury.
+void JouerBouton(const Bouton& b, const Entre& entre, const Pas& aller, const std::function<void(Vente&)>& verifierLieu) {
+    Fenetres f;
+    Vente& w = f.w;
+    ::essai::ReleveBiens avant, apres;
+    Pas pas = aller;
+    pas.push_back([&](Vente& v) {
+        verifierLieu(v);
+        avant = ::essai::Relever_Biens(v.e);
+        v.ordres.clear();
+    });
+    pas.push_back([&](Vente&) { b.cliquer(f); });
+    pas.push_back([&](Vente& v) {
+        entre.faire(v);
+        v.Executer();
+        apres = ::essai::Relever_Biens(v.e);
+    });
+    Jouer(w, pas);
+    EXPECT_EQ(w.ordres, std::vector<int32_t>{b.ordre});
+    const auto delta = [&](const std::string& nom) { return Valeur(apres, nom) - Valeur(avant, nom); };
+    const double ressource = entre.agit ? b.ressource : 0, tresor = entre.agit ? b.tresor : 0;
+    EXPECT_DOUBLE_EQ(delta("Persos(0).ressources0"), ressource);
+    for (int32_t k : {w.f, w.g, w.h}) {
+        const std::string q = "Fiefs(" + std::to_string(k) + ")";
+        EXPECT_DOUBLE_EQ(delta(q + ".ressources0"), k == w.h ? -ressource : 0) << q;
+        EXPECT_DOUBLE_EQ(delta(q + ".Argent"), k == w.h ? tresor : 0) << q;
+    }
+    // The character's money: a sale's price in, a purchase's price and the repairs out.
+    const double argent = delta("Persos(0).Argent");
+    if (!entre.agit) EXPECT_DOUBLE_EQ(argent, 0);
+    else if (b.ordre == 35) EXPECT_GT(argent, 0);
+    else if (b.ordre == 57) EXPECT_LT(argent, 0);
+    else EXPECT_DOUBLE_EQ(argent, -b.tresor);
+}
+
 TEST(LieuDeVente, TheCastleWindowsInAnAlliedCastleTradeWithTheCastleTheyList) {
     for (const Bouton& b : kBoutons) {
         for (const Entre& entre : kEntre) {
             SCOPED_TRACE(std::string(b.nom) + ", then " + entre.nom);
-            Fenetres f;
-            Vente& w = f.w;
-            ::essai::ReleveBiens avant, apres;
-            Jouer(w, {Visite, Marcher,
-                      [&](Vente& v) {
-                          ASSERT_TRUE(v.A().DansUnChateau);
-                          ASSERT_EQ(v.A().IndiceChateau, v.h);
-                          avant = ::essai::Relever_Biens(v.e);
-                          v.ordres.clear();
-                      },
-                      [&](Vente&) { b.cliquer(f); },
-                      [&](Vente& v) {
-                          entre.faire(v);
-                          v.Executer();
-                          apres = ::essai::Relever_Biens(v.e);
-                      }});
-            EXPECT_EQ(w.ordres, std::vector<int32_t>{b.ordre});
-            const auto delta = [&](const std::string& nom) { return Valeur(apres, nom) - Valeur(avant, nom); };
-            const double ressource = entre.agit ? b.ressource : 0, tresor = entre.agit ? b.tresor : 0;
-            EXPECT_DOUBLE_EQ(delta("Persos(0).ressources0"), ressource);
-            for (int32_t k : {w.f, w.g, w.h}) {
-                const std::string q = "Fiefs(" + std::to_string(k) + ")";
-                EXPECT_DOUBLE_EQ(delta(q + ".ressources0"), k == w.h ? -ressource : 0) << q;
-                EXPECT_DOUBLE_EQ(delta(q + ".Argent"), k == w.h ? tresor : 0) << q;
-            }
-            // The character's money: a sale's price in, a purchase's price and the repairs out.
-            const double argent = delta("Persos(0).Argent");
-            if (!entre.agit) EXPECT_DOUBLE_EQ(argent, 0);
-            else if (b.ordre == 35) EXPECT_GT(argent, 0);
-            else if (b.ordre == 57) EXPECT_LT(argent, 0);
-            else EXPECT_DOUBLE_EQ(argent, -b.tresor);
+            JouerBouton(b, entre, {Visite, Marcher}, [](Vente& v) {
+                ASSERT_TRUE(v.A().DansUnChateau);
+                ASSERT_EQ(v.A().IndiceChateau, v.h);
+            });
+        }
+    }
+}
+
+// The same in m's market, of the allied fief h: the sale and the purchase go to h, whose stock the
+// castle page lists there; nothing once the market has fallen or its owner has become an enemy.
+TEST(LieuDeVente, TheWindowsInAnAlliedFiefsMarketTradeWithItsOwnersFief) {
+    const Entre entres[] = {
+        {"nothing", [](Vente&) {}, true},
+        {"the market falls", [](Vente& v) { v.e.Maisons(v.m).Definir_Vie(0); }, false},
+        {"its owner turns on its allies", [](Vente& v) { v.e.Persos(v.m).NumeroEquipe = v.e.Fiefs(v.g).NumeroEquipe; }, false},
+    };
+    for (size_t k = 0; k < 2; ++k) {
+        const Bouton& b = kBoutons[k];
+        for (const Entre& entre : entres) {
+            SCOPED_TRACE(std::string(b.nom) + ", then " + entre.nom);
+            JouerBouton(b, entre, {AuMarche, Marcher}, [](Vente& v) {
+                ASSERT_TRUE(v.A().DansUneMaison);
+                ASSERT_EQ(v.A().IndiceMaison, v.m);
+            });
         }
     }
 }
