@@ -184,7 +184,7 @@ void Marchand(int32_t i, ClsJeuPerso& p) {
         if (m == 0) return;
         const int32_t k = static_cast<int32_t>(ostra::Int(Tirage() * m)) + 1;
         const int32_t h = e.Fiefs(p.NumeroFief).Marches(std::min(k, m));
-        if (h == i || !e.Maisons.Contient(h)) return;
+        if (h == i || !e.Fiefs(p.NumeroFief).Marche_Ouvert(h)) return;
         Tracer(i, "berserk.marchand.marche", [&] { return "maison=" + std::to_string(h); });
         p.Aller_Maison(e.Maisons(h), Tirage() < 0.1);
         return;

@@ -222,10 +222,11 @@ void Aller_Marche_Ou_Chateau(int32_t i, bool Marche) {
     double d = e.Monde->Diagonale;
     int32_t marche = 0;
     if (e.Fiefs.Contient(p.NumeroFief)) {
-        const auto& marches = e.Fiefs(p.NumeroFief).Marches;
+        const ClsJeuFief& fief = e.Fiefs(p.NumeroFief);
+        const auto& marches = fief.Marches;
         for (int32_t k = 1; k <= marches.Count(); ++k) {
             const int32_t h = marches(k);
-            if (!e.Maisons.Contient(h)) continue;
+            if (!fief.Marche_Ouvert(h)) continue;
             const double dh = ModCombat::Distance_Points(p.PositionX, p.PositionY, e.Maisons(h).PositionX,
                                                          e.Maisons(h).PositionY);
             if (dh < d) {

@@ -167,7 +167,7 @@ bool Placer_Maison(int32_t i, int32_t& x, int32_t& y, int16_t t) {
                 } else {
                     const int32_t k = ostra::VersEntier32(ostra::Int(Tirage() * n)) + 1;
                     const int32_t marche = fief.Marches.Contient(k) ? fief.Marches(k) : -1;
-                    if (e.Maisons.Contient(marche)) {
+                    if (fief.Marche_Ouvert(marche)) {
                         const ClsJeuBatiment& mm = e.Maisons(marche);
                         prendre(mm.PositionX, mm.PositionY, mm.Largeur, mm.Hauteur);
                     } else {

@@ -253,7 +253,8 @@ public:
     // Indice: at once when already inside, else it walks there (207 or 206) and sells on arrival.
     void Aller_Vendre(int32_t Indice, bool Marche);
     // The fief whose castle or built market the character stands in now (a market is its owner's
-    // fief's), or -1 outside: where a sale from where it stands goes.
+    // fief's), or -1 outside: where a sale, a purchase or a repair from where it stands goes (the
+    // orders' conditions ask besides whether the place is of its side now).
     int32_t Fief_Commerce() const;
     // Attacks character Indice (300), house Indice (301, its owner's number) or the castle of fief
     // Indice (302); the first blow is forced.

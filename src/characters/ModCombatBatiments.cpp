@@ -235,6 +235,12 @@ void Fonder_Fief(ClsJeuPerso& S) {
         c.DansUnChateau = false;
     }
     for (const int32_t m : marches) nouveau.Marches_Ajouter(m);
+    // The title leaves with its holder: the former fief names no emperor of another fief, and one of
+    // its citizens may be crowned again.
+    if (e.Persos.Contient(ancien.Empereur) && e.Persos(ancien.Empereur).NumeroFief == n) {
+        nouveau.Empereur = ancien.Empereur;
+        ancien.Empereur = -1;
+    }
     S.DansUneMaison = false;
     S.DansSonChateau = false;
     S.DansUnChateau = false;

@@ -138,6 +138,8 @@ struct Execution {
     bool SB2() const { return Booleen(s->Var2); }
     ClsJeuBatiment& Maison() { return e.Maisons(Indice); }
     ClsJeuFief& Fief() { return e.Fiefs(P.NumeroFief); }
+    // Where the character trades now; the order's condition has found it.
+    ClsJeuFief& Commerce() { return e.Fiefs(Fief_Commerce_Licite(P)); }
 };
 
 namespace {
@@ -245,8 +247,10 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     OSTRA_CMD(33, "Commande_Manger_Ressources", TypeRessource, Vide, OuiCommandes, { x.P.Manger_Ressources(x.I1()); }),
     OSTRA_CMD(34, "Commande_Transfert_Stock_Deposer", Reel, Booleen, OuiCommandes,
               { x.Maison().Transfert_Stock_Deposer(x.R1(), x.P, x.p, x.B2()); }),
-    OSTRA_CMD_FIEF(35, "Commande_Vendre_Fief", TypeRessource, Reel, OuiCommandes,
-                   { x.Fief().Vendre(x.I1(), x.R2(), x.P, x.p, false); }),
+    // The castle and market windows' trades go to the fief whose castle or market the character stands
+    // in now, the one the windows list (not its own fief's, far away, from an ally's castle).
+    OSTRA_CMD(35, "Commande_Vendre_Fief", TypeRessource, Reel, OuiCommandes,
+              { x.Commerce().Vendre(x.I1(), x.R2(), x.P, x.p, false); }),
     // Killing any character is a cheat key of the local game: never from a client. A dead victim is
     // neither looted nor killed again (its death would be counted twice).
     OSTRA_CMD(36, "Commande_Tuer_Perso", Perso, Vide, NonCommandes, {
@@ -287,13 +291,13 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
               { x.P.Ressources_Prendre(x.I1(), x.R2(), false, false); }),
     OSTRA_CMD(56, "Commande_Ressources_Prendre_Commerce", TypeRessource, Reel, OuiCommandes,
               { x.P.Ressources_Prendre(x.I1(), x.R2(), false, true); }),
-    OSTRA_CMD_FIEF(57, "Commande_Acheter_Fief", TypeRessource, Reel, OuiCommandes,
-                   { x.Fief().Acheter(x.I1(), x.R2(), x.P, x.p, false); }),
+    OSTRA_CMD(57, "Commande_Acheter_Fief", TypeRessource, Reel, OuiCommandes,
+              { x.Commerce().Acheter(x.I1(), x.R2(), x.P, x.p, false); }),
     OSTRA_CMD(58, "Commande_Transfert_Stock_Prendre", Reel, Vide, OuiCommandes,
               { x.Maison().Transfert_Stock_Prendre(x.R1(), x.P, x.p, false); }),
     // No writer; a peer may send it, as 34 without the maximum.
     OSTRA_CMD(59, nullptr, Reel, Vide, OuiCommandes, { x.Maison().Transfert_Stock_Deposer(x.R1(), x.P, x.p, false); }),
-    OSTRA_CMD_FIEF(60, "Commande_Restaurer_Chateau", Reel, Vide, OuiCommandes, { x.Fief().Restaurer_Chateau(x.R1(), x.P, false); }),
+    OSTRA_CMD(60, "Commande_Restaurer_Chateau", Reel, Vide, OuiCommandes, { x.Commerce().Restaurer_Chateau(x.R1(), x.P, false); }),
     OSTRA_CMD(61, "Commande_Arreter_Fabrication", Vide, Vide, OuiCommandes, {
         x.P.Arreter();
         x.P.EtatFabricationObjet = 0;

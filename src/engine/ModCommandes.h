@@ -148,6 +148,11 @@ bool Maison_Ennemie(int32_t Equipe, int32_t Maison);
 bool Chateau_Ennemi(int32_t Equipe, int32_t Fief);
 // A house where a ghost may rise: a finished temple.
 bool Maison_Ranime(const ClsJeuBatiment& Maison);
+// The fief the castle and market windows' trades (35, 57, 60) go to, asked when the trade is given and
+// again when it acts: the own fief in its castle; in another castle, that castle's fief while the castle
+// stands and is of the character's side; in a market, its owner's fief while the market stands and the
+// owner is not an enemy. -1 where no trade is lawful now.
+int32_t Fief_Commerce_Licite(const ClsJeuPerso& P);
 // Whether the build cursor takes the place: a building of type `Type` whose top-left corner is at (X, Y)
 // on the map, laid by character Indice, with the cursor cell's size. Refused on the map's edge (the
 // building's left or top before the map, or, measured from the cursor's point, its right or bottom

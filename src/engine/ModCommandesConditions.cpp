@@ -95,6 +95,17 @@ bool ChateauDuCote(const EtatJeu& e, const ClsJeuPerso& P, int32_t f) {
 
 }  // namespace
 
+// The side may have changed since the character went in (it turned on its allies, or the fief left
+// the alliance): a trade given before is refused when it acts.
+int32_t Fief_Commerce_Licite(const ClsJeuPerso& P) {
+    const auto& e = ostra::Etat();
+    if (P.DansSonChateau) return e.Fiefs.Contient(P.NumeroFief) ? P.NumeroFief : -1;
+    const int32_t f = P.Fief_Commerce();
+    if (f < 0) return -1;
+    if (P.DansUnChateau) return ChateauDuCote(e, P, f) ? f : -1;
+    return Maison_Ennemie(P.NumeroEquipe, MaisonOccupee(P)) ? -1 : f;
+}
+
 bool Perso_Ennemi(int32_t Equipe, const ClsJeuPerso& Cible) { return Cible.Attaquable() && Cible.NumeroEquipe != Equipe; }
 
 bool Maison_Ennemie(int32_t Equipe, int32_t Maison) {
@@ -161,7 +172,8 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
             if (!vivant) return Refus(raison, "the character is dead");
             if (!EnCommerce(e, P)) return Refus(raison, "the character is in no castle or market");
             // The map names the fief whose castle or market the character stands in now.
-            return EntierConditions(c.Var1) == P.Fief_Commerce() || Refus(raison, "the character does not trade with that fief");
+            if (EntierConditions(c.Var1) != P.Fief_Commerce()) return Refus(raison, "the character does not trade with that fief");
+            return Fief_Commerce_Licite(P) >= 0 || Refus(raison, "the castle or market is no longer of the character's side");
         case 1:
         case 12:
         case 24:
@@ -248,10 +260,12 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
         case 35:
         case 57:
             if (!vivant) return Refus(raison, "the character is dead");
-            return EnCommerce(e, P) || Refus(raison, "the character is in no castle or market");
+            if (!EnCommerce(e, P)) return Refus(raison, "the character is in no castle or market");
+            return Fief_Commerce_Licite(P) >= 0 || Refus(raison, "the castle or market has fallen, or is no longer of its side");
         case 60:
             if (!vivant) return Refus(raison, "the character is dead");
-            return EnChateau(P) || Refus(raison, "the character is in no castle");
+            if (!EnChateau(P)) return Refus(raison, "the character is in no castle");
+            return Fief_Commerce_Licite(P) >= 0 || Refus(raison, "the castle has fallen, or is no longer of its side");
         case 62:
             if (!vivant) return Refus(raison, "the character is dead");
             return MaisonOccupee(P) == EntierConditions(c.Var1) || Refus(raison, "the character is not in that house");

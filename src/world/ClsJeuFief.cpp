@@ -178,8 +178,19 @@ void ClsJeuFief::Transaction_Ressources(const ClsJeuParam& Parametres) {
     }
 }
 
+namespace {
+
+bool Liste(const ClsJeuFief& Fief, int32_t Indice) {
+    for (int32_t k = 1; k <= Fief.Marches.Count(); ++k)
+        if (Fief.Marches(k) == Indice) return true;
+    return false;
+}
+
+}  // namespace
+
 void ClsJeuFief::Marches_Actualiser() {
     auto& e = ostra::Etat();
+    Marches.Vider();
     for (int32_t i = 0; i < e.Maisons.Nombre(); ++i) {
         const auto& maison = e.Maisons(i);
         if (maison.Marche == 0 || !maison.Construit || !e.Persos.Contient(i)) continue;
@@ -190,18 +201,21 @@ void ClsJeuFief::Marches_Actualiser() {
 void ClsJeuFief::Marches_Ajouter(int32_t Indice) {
     const int32_t equipe = NumeroEquipe;
     for (auto& fief : ostra::Etat().Fiefs)
-        if (fief.NumeroEquipe == equipe) fief.Marches.Add(Indice);
+        if (fief.NumeroEquipe == equipe && !Liste(fief, Indice)) fief.Marches.Add(Indice);
 }
 
 void ClsJeuFief::Marches_Supprimer(int32_t Indice) {
     const int32_t equipe = NumeroEquipe;
     for (auto& fief : ostra::Etat().Fiefs) {
         if (fief.NumeroEquipe != equipe) continue;
-        for (int32_t k = 1; k <= fief.Marches.Count(); ++k) {
-            if (fief.Marches(k) == Indice) {
-                fief.Marches.Remove(k);
-                break;
-            }
-        }
+        for (int32_t k = fief.Marches.Count(); k >= 1; --k)
+            if (fief.Marches(k) == Indice) fief.Marches.Remove(k);
     }
+}
+
+bool ClsJeuFief::Marche_Ouvert(int32_t Indice) const {
+    const auto& e = ostra::Etat();
+    if (!e.Maisons.Contient(Indice) || !e.Persos.Contient(Indice)) return false;
+    const ClsJeuBatiment& maison = e.Maisons(Indice);
+    return maison.Construit && maison.Visible() && e.Persos(Indice).NumeroEquipe == NumeroEquipe;
 }

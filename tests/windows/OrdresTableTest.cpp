@@ -400,6 +400,101 @@ TEST(OrdresTable, AGhostsKeysSendItHomeOnlyToATemple) {
     }
 }
 
+// An emperor who founds a fief of its own takes the title along: its former fief names no emperor, so
+// a citizen who stays is crowned through the castle window's crown and pays the title's price, while
+// the founder is still its new fief's emperor. The secession is the order the chat line's word gives,
+// run by the queue.
+TEST(OrdresTable, AnEmperorsSecessionLeavesItsFormerFiefsTitleFreeForTheCrown) {
+    Monde w;
+    DansSonChateau(w);
+    ClsJeuPerso& B = w.e.Persos(w.b);
+    w.e.Fiefs(w.f).Empereur = w.b;
+    B.Empereur = true;
+    const int32_t fiefs = w.e.Fiefs.Nombre();
+    MC::Commande_Fonder_Fief(w.b);
+    MC::Executer_Commandes();
+    ASSERT_EQ(w.e.Fiefs.Nombre(), fiefs + 1);
+    const int32_t n = fiefs;
+    ASSERT_EQ(B.NumeroFief, n);
+    EXPECT_EQ(w.e.Fiefs(w.f).Empereur, -1);
+    EXPECT_EQ(w.e.Fiefs(n).Empereur, w.b);
+    EXPECT_TRUE(B.Empereur);
+
+    const double prix = w.e.Fiefs(w.f).Empereur_Prix(w.P());
+    ASSERT_GT(prix, 0);
+    ASSERT_GE(w.A().Definir_Argent(), prix);
+    const double argent = w.A().Definir_Argent();
+    w.Cliquer(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonEmpereur_PositionX(), W.BoutonEmpereur_PositionY()}; });
+    ASSERT_EQ(w.e.Commandes.size(), 1u);
+    EXPECT_EQ(w.e.Commandes[0].Categorie, 83);
+    MC::Executer_Commandes();
+    EXPECT_EQ(w.e.Fiefs(w.f).Empereur, w.a);
+    EXPECT_TRUE(w.A().Empereur);
+    EXPECT_DOUBLE_EQ(w.A().Definir_Argent(), argent - prix);
+    // The founder, of another fief now, keeps its own fief's title.
+    EXPECT_TRUE(B.Empereur);
+    EXPECT_EQ(w.e.Fiefs(n).Empereur, w.b);
+}
+
+// A client's castle windows in an allied castle: the sale, the purchase and the repairs its player
+// gives there, received by the server and run by its queue, trade with that castle's fief, not with
+// the player's own; when the allied fief leaves the alliance between the record's arrival and the tick,
+// the record changes nothing.
+TEST(OrdresTable, AClientsCastleWindowTradesInAnAlliedCastleGoToThatCastle) {
+    struct Cas {
+        const char* nom;
+        ClsCommande record;
+        double ressource, tresor;  // what a's first resource and the trading fief's treasury gain
+    };
+    const Cas table[] = {
+        {"five units sold", ClsCommande{35, 0, "0", "5"}, -5, 0},
+        {"five units bought", ClsCommande{57, 0, "0", "5"}, 5, 0},
+        {"50 coins for the repairs", ClsCommande{60, 0, "50", ""}, 0, 50},
+    };
+    for (const Cas& c : table) {
+        for (const bool allie : {true, false}) {
+            SCOPED_TRACE(std::string(c.nom) + (allie ? ", allied" : ", the alliance left before the tick"));
+            Monde w;
+            w.Reseau();
+            Riche(w);
+            const int32_t g = w.m.Fief();
+            w.e.Fiefs(g).NumeroEquipe = w.e.Fiefs(w.f).NumeroEquipe;
+            for (const int32_t k : {w.f, g}) {
+                w.e.Chateaux(k).MaxVie = 1000;
+                w.e.Chateaux(k).Vie = 1000;
+                w.e.Fiefs(k).Definir_ressources(0, 50);
+            }
+            w.A().DansUnChateau = true;
+            w.A().IndiceChateau = g;
+            const ::essai::ReleveBiens avant = ::essai::Relever_Biens(w.e);
+            const double argent = w.A().Definir_Argent(), porte = w.A().Definir_ressources(0);
+            const double stocks[2] = {w.e.Fiefs(w.f).Definir_ressources(0), w.e.Fiefs(g).Definir_ressources(0)};
+            const double tresors[2] = {w.e.Fiefs(w.f).Argent, w.e.Fiefs(g).Argent};
+            w.client->Envoyer({MC::kCategorieMessageCommande, c.record.Categorie, w.a, 0, c.record.Var1,
+                               c.record.Var2.empty() ? " " : c.record.Var2},
+                              w.serveur->Id());
+            (*w.serveur)->Message_Lire(false);
+            ASSERT_EQ(w.e.Commandes.size(), 1u);
+            if (!allie) w.e.Fiefs(g).NumeroEquipe = w.e.Fiefs(w.f).NumeroEquipe + 7;
+            MC::Executer_Commandes();
+            if (!allie) {
+                const ::essai::ReleveBiens apres = ::essai::Relever_Biens(w.e);
+                EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+                continue;
+            }
+            EXPECT_DOUBLE_EQ(w.A().Definir_ressources(0) - porte, c.ressource);
+            EXPECT_DOUBLE_EQ(w.e.Fiefs(w.f).Definir_ressources(0), stocks[0]);
+            EXPECT_DOUBLE_EQ(w.e.Fiefs(w.f).Argent, tresors[0]);
+            EXPECT_DOUBLE_EQ(w.e.Fiefs(g).Definir_ressources(0) - stocks[1], -c.ressource);
+            EXPECT_DOUBLE_EQ(w.e.Fiefs(g).Argent - tresors[1], c.tresor);
+            const double paye = w.A().Definir_Argent() - argent;
+            if (c.record.Categorie == 35) EXPECT_GT(paye, 0);
+            else if (c.record.Categorie == 57) EXPECT_LT(paye, 0);
+            else EXPECT_DOUBLE_EQ(paye, -c.tresor);
+        }
+    }
+}
+
 // The records are those the row's input gives while the character still may; the character then
 // fails the condition, and a client playing it sends them to the server.
 TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatFailsItChangesNothing) {

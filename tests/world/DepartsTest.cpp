@@ -310,6 +310,57 @@ TEST(Departs, ASquadCountsTheSoldiersThatFollowItsLeaderOnceTheRosterTookASlotOu
     EXPECT_EQ(aldric.NombreSoldats, 1);
 }
 
+// The engine's side of the victory and defeat flags the rules and the scripts set, without the engine
+// window.
+class FinsDePartie : public ClsJeu::Liens {
+public:
+    explicit FinsDePartie(EtatJeu& e) : e_(e) {
+        e_.VictoiresJoueurs.assign(1, false);
+        e_.DefaitesJoueurs.assign(1, false);
+        e_.Jeu->Brancher(*this);
+    }
+    ~FinsDePartie() override {
+        static ClsJeu::Liens aucun;
+        e_.Jeu->Brancher(aucun);
+    }
+    bool Victoire(int16_t j) const override { return e_.VictoiresJoueurs.at(static_cast<size_t>(j)); }
+    void Victoire(int16_t j, bool v) override { e_.VictoiresJoueurs.at(static_cast<size_t>(j)) = v; }
+    bool Defaite(int16_t j) const override { return e_.DefaitesJoueurs.at(static_cast<size_t>(j)); }
+    void Defaite(int16_t j, bool v) override { e_.DefaitesJoueurs.at(static_cast<size_t>(j)) = v; }
+    void JouerMusique(int16_t) override {}
+    void ActiverEffetPerso(int16_t, int32_t) override {}
+
+private:
+    EtatJeu& e_;
+};
+
+// The second roster character, in a squad soldier's slot and following nobody, is one of its fief's
+// citizens: with the player's castle razed, her death is no defeat while Aldric stands (neither the
+// rules' defeat nor the script's "your castle fell and you too"); his death then is. By hand from the
+// scenario file: fief 1 holds character 1 and its five soldiers, 2 to 6; Elwen takes slot 2, so the
+// fief counts two citizens.
+TEST(Departs, TheNecropolisIsLostOnlyWhenEveryCitizenOfThePlayersFiefHasFallen) {
+    Depart d;
+    ASSERT_NO_FATAL_FAILURE(d.NecropoleAldricElwen());
+    auto& e = d.Etat();
+    ASSERT_EQ(e.Persos(1).Nom, "Elwen");
+    ASSERT_EQ(e.NumeroPersoJoueur, 0);
+    EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 2);
+    EXPECT_EQ(e.Fiefs(0).NombreMorts, 0);
+    FinsDePartie fins(e);
+    SimulationTest sim(e);
+    sim.AuTick(5, [](EtatJeu& x) { x.Chateaux(0).Definir_Vie(0); });
+    sim.AuTick(10, [](EtatJeu& x) { x.Persos(1).Vivant(false); });
+    sim.Executer(40);
+    EXPECT_FALSE(ModScenario::Script_Arrete()) << ModScenario::Erreur_Script();
+    EXPECT_FALSE(e.DefaitesJoueurs[0]) << "Aldric stands";
+    EXPECT_EQ(e.Fiefs(0).NombreMorts, 1);
+    sim.AuTick(45, [](EtatJeu& x) { x.Persos(0).Vivant(false); });
+    sim.Executer(20);
+    EXPECT_TRUE(e.DefaitesJoueurs[0]);
+    ModScenario::Effacer_Script();
+}
+
 // The whole table of starts. Each case builds its start and gives the rule of each character.
 struct CasDepart {
     const char* nom;

@@ -15,6 +15,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/EcranChargement.h"
 #include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
 #include "world/state/ClsJeuMonde.h"
 #include "world/state/ClsJeuRessources.h"
 #include "engine/loop/ModMainPartie.h"
@@ -56,6 +57,27 @@ int32_t Emplacement_Roster(const std::string& Nom, int32_t Equipe, bool MondeSau
     return -1;
 }
 
+// Where a character stands in its fief's counts of citizens and dead: a character led by another is
+// no citizen. The counts are made when the world is read; a roster character taking a slot (out of a
+// squad, into another fief, dead or alive in its file) moves it in them.
+struct PlaceCitoyen {
+    int32_t fief;
+    bool citoyen, mort;
+    explicit PlaceCitoyen(const ClsJeuPerso& c) : fief(c.NumeroFief), citoyen(!c.Invocation()), mort(!c.Vivant()) {}
+};
+
+void Deplacer_Citoyen(const PlaceCitoyen& avant, const PlaceCitoyen& apres) {
+    auto& fiefs = ostra::Etat().Fiefs;
+    const auto compter = [&](const PlaceCitoyen& p, int32_t sens) {
+        if (!p.citoyen || !fiefs.Contient(p.fief)) return;
+        ClsJeuFief& f = fiefs(p.fief);
+        f.NombreCitoyens += sens;
+        if (p.mort) f.NombreMorts += sens;
+    };
+    compter(avant, -1);
+    compter(apres, 1);
+}
+
 // Loads the chosen roster characters into the computer characters of their teams and binds the local
 // players to theirs. A character file gives what the character has made of itself (race, experience
 // and levels, appearance, AI choices, attitude, formation, bestiary; its treasures, which are never
@@ -81,10 +103,11 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
             return;
         }
         ClsJeuPerso& perso = etat.Persos(i);
-        // The slot's fief stays: its castle, its counts of citizens and dead, the team the slot was
-        // given and the houses it stands by are that fief's (the file's team names another fief as
-        // soon as teams are shared, or the roster changed it after a save).
+        // The slot's fief stays: its castle, the team the slot was given and the houses it stands by
+        // are that fief's (the file's team names another fief as soon as teams are shared, or the
+        // roster changed it after a save).
         const int32_t fief = perso.NumeroFief;
+        const PlaceCitoyen avant(perso);
         perso.Joueur = PlayerID;
         perso.Init_Carac(p);
         liens.Charger_Perso(nom, perso, !MondeSauvegarde);
@@ -94,6 +117,7 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
         // The world file's mark names the slot a player's character played, not who steers it now:
         // a local player takes it below.
         perso.ControleJoueur = false;
+        Deplacer_Citoyen(avant, PlaceCitoyen(perso));
         // What the world file gave the slot is the character's own.
         if (MondeSauvegarde) perso.Oublier_Equipement_Depart();
         const auto lier = [&](int32_t joueur) {
@@ -223,6 +247,7 @@ void ModMain::Preparer_Partie() {
     if (jeu.Campagne) {
         if (etat.Persos.Contient(etat.NumeroPersoJoueur)) {
             ClsJeuPerso& perso = etat.Persos(etat.NumeroPersoJoueur);
+            const PlaceCitoyen avant(perso);
             perso.Joueur = playerID;
             perso.Init_Carac(*etat.Parametres);
             etat.LiensPartie->Charger_Perso(Choix.NomPersoCourant, perso, true);
@@ -230,6 +255,7 @@ void ModMain::Preparer_Partie() {
             perso.NumeroChef = -1;
             perso.NumeroEquipe = 1;
             perso.NumeroFief = 0;
+            Deplacer_Citoyen(avant, PlaceCitoyen(perso));
         }
     } else {
         Placer_Roster(Choix, joueurs, playerID, mode == "ChargerMonde");

@@ -215,6 +215,9 @@ void FrmMoteur2D::Afficher_Interface(int16_t p, int32_t largeurAffichage, int32_
         b = &saMaison;
     else if (!c.DansSonChateau && c.DansUnChateau)
         lieu = c.IndiceChateau;
+    // The windows list the stock of the fief the character trades with where it stands (an ally's
+    // market lists its owner's fief), the one their buttons trade with.
+    if (const int32_t commerce = c.Fief_Commerce(); commerce >= 0) lieu = commerce;
     const int32_t dx = tick_.Definir_DecalageX(p), dy = tick_.Definir_DecalageY(p);
     i->Afficher(VersEntier32(j.SourisX), VersEntier32(j.SourisY), c, *b, saMaison, chateau(lieu), fief(lieu),
                 j.ArmeeSelectionnee, *e.Parametres, surface, dx, dy, largeur, H);

@@ -62,12 +62,17 @@ public:
     // Takes the people and its name.
     void Definir_TypePeuple(int16_t Valeur, const ClsJeuParam& Parametres);
 
-    // Lists every completed market house whose owner is of this fief's team, in house order.
+    // Lists every completed market house whose owner is of this fief's team, in house order, in place
+    // of what the list held (a market finished before the game began was listed already).
     void Marches_Actualiser();
-    // Adds a market house to the lists of every fief of this team.
+    // Adds a market house to the lists of every fief of this team that does not list it yet.
     void Marches_Ajouter(int32_t Indice);
-    // Removes it (its first entry) from the lists of every fief of this team.
+    // Removes it from the lists of every fief of this team.
     void Marches_Supprimer(int32_t Indice);
+    // Whether a listed house is one where this fief's characters may trade now: it stands, finished,
+    // and its owner is of this fief's team. The AI's errands read the list through it, so
+    // that a change the list missed sends nobody to a ruin or to an enemy's shop.
+    bool Marche_Ouvert(int32_t Indice) const;
 
     int16_t IndiceFief() const { return indiceFief_; }
 

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ApplicationGraphique.h"
 #include "PartieMoteur.h"
 #include "ReleveBiens.h"
 #include "TypeNomme.h"
@@ -18,6 +20,10 @@
 #include "engine/ModCommandes.h"
 #include "engine/state/ClsCommande.h"
 #include "engine/state/ClsJeu.h"
+#include "ai/ModIA.h"
+#include "characters/ActionsPerso.h"
+#include "hud/ClsInterface.h"
+#include "windows/ClsIntFenetre.h"
 #include "world/state/ClsJeuFief.h"
 
 namespace lieu_de_vente {
@@ -181,6 +187,198 @@ TEST(LieuDeVente, TheMapsSaleGoesToTheFiefWhoseCastleOrMarketTheCharacterStandsI
         }
         EXPECT_DOUBLE_EQ(Valeur(apres, "Persos(0).ressources0"), 20);
     }
+}
+
+// The castle windows in an allied castle: they list that castle's fief's stock, and their buttons
+// trade with it, as the map's sale from there does: five units sold from the sales window, five
+// bought from the castle window's row, 50 coins given for its repairs. Nothing goes to or comes from
+// the character's own fief, far away. Each click is given through the engine window on the HUD's
+// windows, the queue run as the tick runs it; both sides of the goods and the money are read.
+struct Fenetres {
+    Vente w;
+    std::unique_ptr<ClsInterface> hud;
+    Fenetres() {
+        ApplicationGraphique();
+        hud = std::make_unique<ClsInterface>();
+        hud->Init1(0, 1, *w.p.ecran);
+        hud->Init2(*w.p.ecran, *w.e.Parametres);
+        for (int k : {0, 1}) {
+            hud->BoutonsInfos[static_cast<size_t>(k)].Enabled = true;
+            hud->Fenetres[static_cast<size_t>(k)].Visible = true;
+            hud->Fenetres[static_cast<size_t>(k)].PositionY = 0;  // above the castles, which the walks click
+        }
+        hud->Fenetres[0].PositionX = 100;
+        hud->Fenetres[1].PositionX = 500;
+        w.p.services.interfaces[0] = hud.get();
+        for (int32_t k : {w.f, w.g, w.h}) w.e.Fiefs(k).Definir_ressources(0, 50);
+    }
+    ~Fenetres() { w.p.services.interfaces[0] = nullptr; }
+    ClsIntFenetre& W(int k) { return hud->Fenetres[static_cast<size_t>(k)]; }
+    void Clic(int32_t x, int32_t y) { w.Clic(x + 3, y + 3); }
+};
+
+struct Bouton {
+    const char* nom;
+    std::function<void(Fenetres&)> cliquer;
+    int32_t ordre;
+    double ressource;  // what the character's first resource gains
+    double tresor;     // what the treasury of the fief it trades with gains
+};
+
+const Bouton kBoutons[] = {
+    {"five units sold from the sales window",
+     [](Fenetres& f) { f.Clic(f.W(1).BoutonCommercePositionX(1), f.W(1).BoutonCommercePositionY(1)); }, 35, -5, 0},
+    {"five units bought from the castle window",
+     [](Fenetres& f) { f.Clic(f.W(0).BoutonCommercePositionX(1), f.W(0).BoutonCommercePositionY(1)); }, 57, 5, 0},
+    {"50 coins given for the castle's repairs",
+     [](Fenetres& f) { f.Clic(f.W(0).BoutonRestaurationPositionX(1), f.W(0).BoutonRestaurationPositionY(1)); }, 60, 0, 50},
+};
+
+// What happens between the click and the tick that runs its order.
+struct Entre {
+    const char* nom;
+    std::function<void(Vente&)> faire;
+    bool agit;
+};
+
+const Entre kEntre[] = {
+    {"nothing", [](Vente&) {}, true},
+    {"the allied castle falls", [](Vente& v) { v.e.Chateaux(v.h).Definir_Vie(0); }, false},
+    {"the allied fief leaves the alliance", [](Vente& v) { v.e.Fiefs(v.h).NumeroEquipe = v.e.Fiefs(v.g).NumeroEquipe; }, false},
+};
+
+// Plays one button of the windows at one place, something happening between the click and the tick,
+// and reads both sides: the character's first resource and money, each fief's stock and treasury.
+void JouerBouton(const Bouton& b, const Entre& entre, const Pas& aller, const std::function<void(Vente&)>& verifierLieu) {
+    Fenetres f;
+    Vente& w = f.w;
+    ::essai::ReleveBiens avant, apres;
+    Pas pas = aller;
+    pas.push_back([&](Vente& v) {
+        verifierLieu(v);
+        avant = ::essai::Relever_Biens(v.e);
+        v.ordres.clear();
+    });
+    pas.push_back([&](Vente&) { b.cliquer(f); });
+    pas.push_back([&](Vente& v) {
+        entre.faire(v);
+        v.Executer();
+        apres = ::essai::Relever_Biens(v.e);
+    });
+    Jouer(w, pas);
+    EXPECT_EQ(w.ordres, std::vector<int32_t>{b.ordre});
+    const auto delta = [&](const std::string& nom) { return Valeur(apres, nom) - Valeur(avant, nom); };
+    const double ressource = entre.agit ? b.ressource : 0, tresor = entre.agit ? b.tresor : 0;
+    EXPECT_DOUBLE_EQ(delta("Persos(0).ressources0"), ressource);
+    for (int32_t k : {w.f, w.g, w.h}) {
+        const std::string q = "Fiefs(" + std::to_string(k) + ")";
+        EXPECT_DOUBLE_EQ(delta(q + ".ressources0"), k == w.h ? -ressource : 0) << q;
+        EXPECT_DOUBLE_EQ(delta(q + ".Argent"), k == w.h ? tresor : 0) << q;
+    }
+    // The character's money: a sale's price in, a purchase's price and the repairs out.
+    const double argent = delta("Persos(0).Argent");
+    if (!entre.agit) EXPECT_DOUBLE_EQ(argent, 0);
+    else if (b.ordre == 35) EXPECT_GT(argent, 0);
+    else if (b.ordre == 57) EXPECT_LT(argent, 0);
+    else EXPECT_DOUBLE_EQ(argent, -b.tresor);
+}
+
+TEST(LieuDeVente, TheCastleWindowsInAnAlliedCastleTradeWithTheCastleTheyList) {
+    for (const Bouton& b : kBoutons) {
+        for (const Entre& entre : kEntre) {
+            SCOPED_TRACE(std::string(b.nom) + ", then " + entre.nom);
+            JouerBouton(b, entre, {Visite, Marcher}, [](Vente& v) {
+                ASSERT_TRUE(v.A().DansUnChateau);
+                ASSERT_EQ(v.A().IndiceChateau, v.h);
+            });
+        }
+    }
+}
+
+// The same in m's market, of the allied fief h: the sale and the purchase go to h, whose stock the
+// castle page lists there; nothing once the market has fallen or its owner has become an enemy.
+TEST(LieuDeVente, TheWindowsInAnAlliedFiefsMarketTradeWithItsOwnersFief) {
+    const Entre entres[] = {
+        {"nothing", [](Vente&) {}, true},
+        {"the market falls", [](Vente& v) { v.e.Maisons(v.m).Definir_Vie(0); }, false},
+        {"its owner turns on its allies", [](Vente& v) { v.e.Persos(v.m).NumeroEquipe = v.e.Fiefs(v.g).NumeroEquipe; }, false},
+    };
+    for (size_t k = 0; k < 2; ++k) {
+        const Bouton& b = kBoutons[k];
+        for (const Entre& entre : entres) {
+            SCOPED_TRACE(std::string(b.nom) + ", then " + entre.nom);
+            JouerBouton(b, entre, {AuMarche, Marcher}, [](Vente& v) {
+                ASSERT_TRUE(v.A().DansUneMaison);
+                ASSERT_EQ(v.A().IndiceMaison, v.m);
+            });
+        }
+    }
+}
+
+// The lists of markets name the markets that stand: m's market, finished before the game began, is
+// listed once by each fief of its team once the engine window has started the game (not once by its
+// completion and again by the start's listing); struck down by an enemy through the queue and the
+// ticks, it leaves every list, and a villager of a's fief sent by the AI to sell goes to its castle,
+// not into the ruin beside it.
+TEST(LieuDeVente, TheMarketListsNameTheMarketsThatStandFromTheStartToTheirRuin) {
+    Vente w;
+    auto& e = w.e;
+    const int32_t v = w.p.monde.Perso(0, 520, 420, w.f);  // a villager by the market, far from its castle
+    const int32_t x = w.p.monde.Perso(0, 620, 420, w.g);  // an enemy beside the market
+    const auto liste = [&](int32_t fief) {
+        std::vector<int32_t> l;
+        for (int32_t k = 1; k <= e.Fiefs(fief).Marches.Count(); ++k) l.push_back(e.Fiefs(fief).Marches(k));
+        return l;
+    };
+    std::vector<int32_t> debut[3], ruine[3];
+    bool rasee = false;
+    int16_t action = -1;
+    Jouer(w, {[&](Vente& z) {
+                  for (int k = 0; k < 3; ++k) debut[k] = liste(k == 0 ? z.f : k == 1 ? z.g : z.h);
+                  ClsJeuBatiment& marche = e.Maisons(z.m);
+                  marche.Definir_Vie(1);
+                  MC::Commande_Attaquer_Maison(x, z.m);
+                  z.Executer();
+                  SimulationTest sim(e);
+                  for (int k = 0; k < 2000 && marche.Visible(); ++k) sim.Tick();
+                  rasee = !marche.Visible();
+                  for (int k = 0; k < 3; ++k) ruine[k] = liste(k == 0 ? z.f : k == 1 ? z.g : z.h);
+                  ModIA::Initialiser_IA();
+                  ModIA::Aller_Marche_Ou_Chateau(v, true);
+                  action = e.Persos(v).Action;
+              }});
+    EXPECT_EQ(debut[0], std::vector<int32_t>{w.m}) << "a's fief";
+    EXPECT_TRUE(debut[1].empty()) << "the enemy fief";
+    EXPECT_EQ(debut[2], std::vector<int32_t>{w.m}) << "m's fief";
+    ASSERT_TRUE(rasee) << "the enemy razed the market";
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(ruine[k].empty()) << k;
+    EXPECT_EQ(action, ActionsPerso::RentrerChateau);
+}
+
+// A listed market whose owner has turned on its allies (84, through the queue) is an enemy's shop: a
+// villager of a's fief sent by the AI to sell goes to its castle instead; once the owner has died
+// (which gives it its fief's team again), the market is an errand of theirs again.
+TEST(LieuDeVente, AMarketWhoseOwnerTurnedOnItsAlliesIsNoErrandOfTheirs) {
+    Vente w;
+    auto& e = w.e;
+    const int32_t v = w.p.monde.Perso(0, 520, 420, w.f);  // a villager by the market, far from its castle
+    int16_t traitre = -1, mort = -1;
+    int32_t visite = -1;
+    Jouer(w, {[&](Vente& z) {
+                  ModIA::Initialiser_IA();
+                  MC::Commande_Attaquer_Allies(z.m);
+                  z.Executer();
+                  ModIA::Aller_Marche_Ou_Chateau(v, true);
+                  traitre = e.Persos(v).Action;
+                  e.Persos(v).Arreter();
+                  e.Persos(z.m).Vivant(false);
+                  ModIA::Aller_Marche_Ou_Chateau(v, true);
+                  mort = e.Persos(v).Action;
+                  visite = e.Persos(v).IndiceMaison;
+              }});
+    EXPECT_EQ(traitre, ActionsPerso::RentrerChateau);
+    EXPECT_EQ(mort, ActionsPerso::VisiterMaison);
+    EXPECT_EQ(visite, w.m);
 }
 
 }  // namespace lieu_de_vente
