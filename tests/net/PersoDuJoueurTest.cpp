@@ -132,7 +132,7 @@ public:
         ASSERT_EQ(ModSavPerso::Sauvegarder_Perso_En_Partie(perso), "");
     }
     int32_t Indice(PartieBoucle::Pair& c) { return c.Etat().NumerosPersosJoueurs.at(0); }
-    std::map<std::string, std::string> Cles() { return essai::Cles_Fichier(dossier.Lire(essai::kCheminComplet)); }
+    essai::ClesFichier Cles() { return essai::Lire_Cles_Fichier(dossier.Lire(essai::kCheminComplet)); }
 };
 
 // Two players both play the shipped Aldric, the first with 111 coins and the second with 222; both
@@ -213,12 +213,12 @@ TEST_F(PersoDuJoueur, TakingAKeptCharacterBackTakesWhatItsFileLearntMeanwhile) {
         EXPECT_GT(S.Persos(k).Definir_MaxAttaque(), attaqueMax);
         partie.Avec(*anne, [&] { EXPECT_DOUBLE_EQ(anne->Etat().Persos(k).ExpAttaque, 5000); });
         Sauver(*anne);
-        EXPECT_EQ(Cles().at("[Personnage]Attaque"), "5000");
+        EXPECT_EQ(Cles().at("Personnage").at("Attaque"), "5000");
         // Another game of the file, played meanwhile, takes it to 9,000: the end of this one writes
         // nothing below.
         ApprendreAilleurs(essai::kNomComplet, 9000);
         Partir(*anne);
-        EXPECT_EQ(Cles().at("[Personnage]Attaque"), "9000");
+        EXPECT_EQ(Cles().at("Personnage").at("Attaque"), "9000");
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(PersoDuJoueur, TheClientsCopyOfItsCharacterKeepsItsFilesChoices) {
     }
     const auto avant = Cles();
     Sauver(a);
-    EXPECT_EQ(essai::Differences_Hors_Apprentissage(avant, Cles()), std::vector<std::string>{});
+    EXPECT_EQ(essai::Choix_Perdus(avant, Cles()), std::vector<std::string>{});
 }
 
 // The full-choice file through each network way into a game, a short game and its client's saves,
@@ -296,7 +296,7 @@ TEST_F(PersoDuJoueur, TheFileComesBackFromEveryNetworkWayInAsItWentPlusWhatTheGa
             ASSERT_EQ(Indice(*a), k);
         }
         const auto avant = Cles();
-        EXPECT_EQ(essai::Differences_Hors_Apprentissage(origine, avant), std::vector<std::string>{});
+        EXPECT_EQ(essai::Choix_Perdus(origine, avant), std::vector<std::string>{});
         // The short game, its windows closed: the server's character learns (attack, a resource skill,
         // a bestiary line).
         S.Persos(k).ExpAttaque += 50;
@@ -305,16 +305,17 @@ TEST_F(PersoDuJoueur, TheFileComesBackFromEveryNetworkWayInAsItWentPlusWhatTheGa
         Echanger();
         Partir(*a);
         const auto apres = Cles();
-        EXPECT_EQ(essai::Differences_Hors_Apprentissage(avant, apres), std::vector<std::string>{});
-        EXPECT_EQ(essai::Apprentissages_Perdus(avant, apres), std::vector<std::string>{});
+        EXPECT_EQ(essai::Choix_Perdus(avant, apres), std::vector<std::string>{});
+        const auto& p = avant.at("Personnage");
         const auto plus = [&](const std::string& cle, int n) {
-            const auto it = avant.find(cle);
-            return std::to_string((it == avant.end() ? 0 : std::stoi(it->second)) + n);
+            const auto it = p.find(cle);
+            return std::to_string((it == p.end() ? 0 : std::stoi(it->second)) + n);
         };
-        EXPECT_EQ(apres.at("[Personnage]Attaque"), plus("[Personnage]Attaque", 50));
-        EXPECT_EQ(apres.at("[Personnage]CompétenceRessource1"), plus("[Personnage]CompétenceRessource1", 25));
-        const std::string bete = "[Personnage]BestiaireMonstre" + std::to_string(S.Parametres->Race_IndiceBestiaire(0));
-        EXPECT_EQ(apres.at(bete), plus(bete, 2));
+        const auto& q = apres.at("Personnage");
+        EXPECT_EQ(q.at("Attaque"), plus("Attaque", 50));
+        EXPECT_EQ(q.at("CompétenceRessource1"), plus("CompétenceRessource1", 25));
+        const std::string bete = "BestiaireMonstre" + std::to_string(S.Parametres->Race_IndiceBestiaire(0));
+        EXPECT_EQ(q.at(bete), plus(bete, 2));
     }
 }
 
