@@ -128,13 +128,19 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     auto compte = [&](const char* champ) {
         return f.Compte(champ, std::min<int64_t>(kMaxEnregistrements, static_cast<int64_t>(f.Restantes())));
     };
+    // Every fief has its castle and every character its house, of the same index, in every world the
+    // game makes; the tick reads them so (the castle of each fief, the house of each character), and
+    // a world with one without the other is refused on the second count's line.
     const int32_t nFiefs = compte("NombreFiefs");
     const int32_t nChateaux = compte("NombreChateaux");
+    if (nChateaux != nFiefs) f.Refuser("NombreChateaux");
     const int32_t nRessources = compte("NombreRessources");
     const int32_t nTresors = compte("NombreTresors");
     const int32_t nDecors = compte("NombreDecors");
     const int32_t nPersos = compte("NombrePersos");
     const int32_t nMaisons = compte("NombreMaisons");
+    if (nMaisons != nPersos) f.Refuser("NombreMaisons");
+    const TaillesMonde tailles{nFiefs, nPersos, nTresors};
 
     m.VitesseEpoque = f.Entier16("VitesseEpoqueSelectionnee");
     m.DossierCarte = f.Texte("DerniereCarte");
@@ -222,7 +228,7 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     for (int32_t k = 0; k < nPersos; ++k) {
         f.Contexte(Indexe("Persos", k));
         auto perso = std::make_unique<ClsJeuPerso>();
-        Lire_Perso(f, *perso, k, P, m.Jauges.emplace_back());
+        Lire_Perso(f, *perso, k, P, m.Jauges.emplace_back(), tailles);
         m.Persos.Ajouter(std::move(perso));
         m.EffetsPersos.Ajouter(std::make_unique<ClsJeuEffet>());
     }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "NouveauMondeTest.h"
 #include "SimulationTest.h"
 #include "ai/ModIA.h"
+#include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCapacitesSpe.h"
 #include "engine/state/ApparencesPersos.h"
@@ -768,6 +771,134 @@ TEST(FichierMonde, LesPilesGardentLeurNombre) {
         EXPECT_EQ(e.Persos(a).Objet_Inventaire_Nombre(0), c.nombre);
         EXPECT_EQ(e.Persos(a).Objet_Inventaire_Nombre(1), 1);
         EXPECT_EQ(Lignes(ModSAVMonde::Ecrire_Donnees_Monde())[slot], c.ecrite);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The first line of the record of the character named `nom` (its name is line 13 of the record).
+size_t LigneDuPerso(const std::vector<std::string>& l, const std::string& nom) {
+    const auto it = std::find(l.begin(), l.end(), nom);
+    return it == l.end() ? 0 : static_cast<size_t>(it - l.begin()) - 12;
+}
+
+// A world file the reader takes plays: an index the tick reads without looking (a character's fief,
+// its leader, its own number, the house it attacks, the pile it walks to; a fief's castle) that names
+// nothing is refused at the load with the game's message naming the line and its field, and the world
+// in play stays as it was. Each of these worlds was taken and ended the program a few ticks into play
+// (the castle of the fief: at the first tick; an arrow's leader or number: at its death). The world
+// as written plays, its arrow dying on the way.
+TEST(FichierMonde, UnMondeLuJoueSesIndicesNommentCeQuiEst) {
+    MondeTest m(12, 8);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    auto& e = m.Etat();
+    e.AffApparences = std::make_unique<ApparencesEssai>();
+    const int f = m.Fief(), g = m.Fief();
+    const int archer = m.PersoCree(0, 64, 64, f);
+    const int cible = m.PersoCree(0, 320, 64, g);
+    e.Persos(archer).Nom = "Archer";
+    e.Persos(cible).Nom = "Cible";
+    e.Persos(archer).Attaquer_Perso(cible);
+    const int32_t fleche = ModCapacitesSpe::Creer_Invocations(kFleche, 1, archer, -1, true, 0, "");
+    ASSERT_TRUE(e.Persos.Contient(fleche));
+    ASSERT_TRUE(e.Persos(fleche).Projectile);
+    e.Persos(fleche).Nom = "Fleche";
+    const std::string sain = ModSAVMonde::Ecrire_Donnees_Monde();
+    const auto l = Lignes(sain);
+    const size_t a = LigneDuPerso(l, "Archer"), b = LigneDuPerso(l, "Cible"), c = LigneDuPerso(l, "Fleche");
+    ASSERT_GT(a, 0u);
+    ASSERT_GT(b, 0u);
+    ASSERT_GT(c, 0u);
+    // The line of a field in a record: Numero 12, NumeroFief 16, NumeroChef 18, Action 110,
+    // IndiceMaison 116, IndiceTresor 122.
+    const auto champ = [](size_t perso, size_t ligne) { return perso + ligne - 1; };
+    ASSERT_EQ(l[champ(c, 12)], " " + std::to_string(fleche) + " ");
+    ASSERT_EQ(l[champ(c, 18)], " " + std::to_string(archer) + " ");
+    // The second castle's record (12 lines), just before the first deposit's, the characters' here.
+    const size_t grille = 11 + 2 * 13 * 9 + 4;
+    const size_t chateau2 = grille + 2 * (10 + static_cast<size_t>(m.Parametres().NombreRessources)) + 12;
+    ASSERT_EQ(chateau2 + 12, a);  // no deposit, pile or decor: the first character follows
+
+    std::string graine;
+    {
+        std::ifstream in(std::string(OSTRA_CORPUS_MONDE) + "/niveau_negatif_relu", std::ios::binary);
+        graine.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(graine.empty());
+
+    struct Cas {
+        const char* nom;
+        std::function<std::string()> fichier;
+        const char* champ;  // the field named, "" for a world that plays
+        size_t ligne;       // its line, from 1 (0: not checked)
+    };
+    const auto abime = [&l](std::function<void(std::vector<std::string>&)> f) {
+        return [&l, f] {
+            auto x = l;
+            f(x);
+            return Joindre(x);
+        };
+    };
+    const std::vector<Cas> cas = {
+        {"le monde tel qu'il est", [&sain] { return sain; }, "", 0},
+        // The second character's record holds -1 as its number (line 471), and 10 as its fief.
+        {"un personnage du fief 10 (graine du fuzz)", [&graine] { return graine; }, "Persos(1).Numero", 471},
+        {"un fief sans son château", abime([&](auto& x) {
+             x[1] = " 1 ";
+             x.erase(x.begin() + static_cast<long>(chateau2), x.begin() + static_cast<long>(chateau2 + 12));
+         }), "NombreChateaux", 2},
+        {"une maison de moins", abime([](auto& x) { x[6] = " 2 "; }), "NombreMaisons", 7},
+        {"un personnage d'un fief qui n'est pas", abime([&](auto& x) { x[champ(b, 16)] = " 10 "; }),
+         "Persos(1).NumeroFief", champ(b, 16) + 1},
+        {"un personnage sans fief", abime([&](auto& x) { x[champ(b, 16)] = "-1 "; }), "Persos(1).NumeroFief",
+         champ(b, 16) + 1},
+        {"une flèche d'un chef qui n'est pas", abime([&](auto& x) { x[champ(c, 18)] = " 99 "; }),
+         "Persos(2).NumeroChef", champ(c, 18) + 1},
+        {"une flèche d'un autre numéro", abime([&](auto& x) { x[champ(c, 12)] = " 99 "; }), "Persos(2).Numero",
+         champ(c, 12) + 1},
+        {"une flèche du numéro d'un autre", abime([&](auto& x) { x[champ(c, 12)] = " 1 "; }), "Persos(2).Numero",
+         champ(c, 12) + 1},
+        {"l'attaque d'une maison qui n'est pas", abime([&](auto& x) {
+             x[champ(a, 110)] = " " + std::to_string(ActionsPerso::AttaquerMaison) + " ";
+             x[champ(a, 116)] = " 7 ";
+         }), "Persos(0).IndiceMaison", champ(a, 116) + 1},
+        {"le chemin d'un trésor qui n'est pas", abime([&](auto& x) {
+             x[champ(a, 110)] = " " + std::to_string(ActionsPerso::AllerTresor) + " ";
+         }), "Persos(0).IndiceTresor", champ(a, 122) + 1},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        // The world in play before each load: the one written.
+        ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(sain, "Sain"));
+        auto& dialogues = NouveauxDialogues();
+        const bool lu = ModSAVMonde::Lire_Donnees_Monde(k.fichier(), "Abime");
+        if (*k.champ == '\0') {
+            EXPECT_TRUE(lu);
+            EXPECT_TRUE(dialogues.appels.empty());
+        } else {
+            EXPECT_FALSE(lu);
+            EXPECT_EQ(dialogues.appels.size(), 1u);
+            const std::string texte = dialogues.appels.empty() ? std::string() : dialogues.appels[0].texte;
+            EXPECT_EQ(texte.rfind("Le fichier de monde Abime est invalide\nligne ", 0), 0u) << texte;
+            EXPECT_NE(texte.find(k.champ), std::string::npos) << texte;
+            if (k.ligne > 0) {
+                EXPECT_NE(texte.find("ligne " + std::to_string(k.ligne) + " : "), std::string::npos) << texte;
+            }
+            EXPECT_TRUE(MemesLignes(ModSAVMonde::Ecrire_Donnees_Monde(), sain));
+        }
+        // Whatever was taken plays: the AI, the fief upkeep and every character's steps.
+        ModIA::Initialiser_IA();
+        SimulationTest sim(e);
+        sim.IA = true;
+        sim.EntretienFiefs = true;
+        EXPECT_NO_THROW(sim.Executer(40));
+        // The world in play is the one written: its arrow died on the way.
+        if (!lu || *k.champ == '\0') {
+            ASSERT_TRUE(e.Persos.Contient(fleche));
+            EXPECT_FALSE(e.Persos(fleche).Vivant());
+        }
     }
 }
 
