@@ -121,6 +121,30 @@ struct MondeLu {
 
 std::string Indexe(const char* tableau, int64_t i) { return std::string(tableau) + "(" + std::to_string(i) + ")"; }
 
+// A chain of leaders that comes back to a character (its own leader, or two leading each other) has
+// an order relayed down it for ever: the game never makes one (a creature's leader was there before
+// it), and such a file is refused on the leader's line of the first character found in the loop.
+void Verifier_Chefs(const ostra::TableauObjets<ClsJeuPerso>& persos, const TaillesMonde& t) {
+    const int32_t n = persos.Nombre();
+    // 0: not seen; 1: on the chain being walked; 2: leads to no loop.
+    std::vector<uint8_t> etat(static_cast<size_t>(n), 0);
+    std::vector<int32_t> chaine;
+    for (int32_t p = 0; p < n; ++p) {
+        chaine.clear();
+        int32_t c = p;
+        while (c >= 0 && c < n && etat[static_cast<size_t>(c)] == 0) {
+            etat[static_cast<size_t>(c)] = 1;
+            chaine.push_back(c);
+            c = persos(c).NumeroChef;
+        }
+        if (c >= 0 && c < n && etat[static_cast<size_t>(c)] == 1) {
+            const size_t ligne = static_cast<size_t>(c) < t.LignesChefs.size() ? t.LignesChefs[static_cast<size_t>(c)] : 0;
+            throw ErreurFichierMonde(ligne, Indexe("Persos", c) + ".NumeroChef");
+        }
+        for (const int32_t k : chaine) etat[static_cast<size_t>(k)] = 2;
+    }
+}
+
 void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     ClsJeuParam& P = *e.Parametres;
     const int16_t R = std::max<int16_t>(P.NombreRessources, 0);
@@ -140,7 +164,7 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     const int32_t nPersos = compte("NombrePersos");
     const int32_t nMaisons = compte("NombreMaisons");
     if (nMaisons != nPersos) f.Refuser("NombreMaisons");
-    const TaillesMonde tailles{nFiefs, nPersos, nTresors};
+    TaillesMonde tailles{nFiefs, nPersos, nTresors, {}};
 
     m.VitesseEpoque = f.Entier16("VitesseEpoqueSelectionnee");
     m.DossierCarte = f.Texte("DerniereCarte");
@@ -232,6 +256,7 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
         m.Persos.Ajouter(std::move(perso));
         m.EffetsPersos.Ajouter(std::make_unique<ClsJeuEffet>());
     }
+    Verifier_Chefs(m.Persos, tailles);
     for (int32_t k = 0; k < nMaisons; ++k) {
         f.Contexte(Indexe("Maisons", k));
         auto h = e.NouveauBatiment();

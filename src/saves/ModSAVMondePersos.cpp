@@ -224,12 +224,13 @@ void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam&
     f.Reel(Part(perso.Definir_Defense(), perso.Definir_MaxDefense()));
 }
 
-void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, JaugesLues& j, const TaillesMonde& t) {
+void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, JaugesLues& j, TaillesMonde& t) {
     perso.Init(p, P);
     for (const LigneSAVMondePersos& l : kFixe) {
         if (l.champ >= 0) {
             Lire_Champ(f, perso, kChamps[l.champ], P);
             Borner_Indice(f, perso, l.champ, p, t);
+            if (l.champ == kNumeroChef) t.LignesChefs.push_back(f.Ligne());
         } else if (l.champ == static_cast<int>(Propriete::Commentaires)) {
             perso.Definir_Commentaires(f.Texte("Commentaires"));
         } else if (l.champ == static_cast<int>(Propriete::IA_Berserk)) {

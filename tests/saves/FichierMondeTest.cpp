@@ -856,6 +856,11 @@ TEST(FichierMonde, UnMondeLuJoueSesIndicesNommentCeQuiEst) {
          champ(b, 16) + 1},
         {"une flèche d'un chef qui n'est pas", abime([&](auto& x) { x[champ(c, 18)] = " 99 "; }),
          "Persos(2).NumeroChef", champ(c, 18) + 1},
+        // A leader's order is relayed down its chain of soldiers: one that comes back never ends.
+        {"un personnage chef de lui-même", abime([&](auto& x) { x[champ(a, 18)] = " 0 "; }), "Persos(0).NumeroChef",
+         champ(a, 18) + 1},
+        {"deux chefs l'un de l'autre", abime([&](auto& x) { x[champ(a, 18)] = " " + std::to_string(fleche) + " "; }),
+         "Persos(0).NumeroChef", champ(a, 18) + 1},
         {"une flèche d'un autre numéro", abime([&](auto& x) { x[champ(c, 12)] = " 99 "; }), "Persos(2).Numero",
          champ(c, 12) + 1},
         {"une flèche du numéro d'un autre", abime([&](auto& x) { x[champ(c, 12)] = " 1 "; }), "Persos(2).Numero",
@@ -900,6 +905,86 @@ TEST(FichierMonde, UnMondeLuJoueSesIndicesNommentCeQuiEst) {
             EXPECT_FALSE(e.Persos(fleche).Vivant());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every line of the fixed part of the characters' records, and every line of the castles' and houses'
+// records, set in turn to -1 and to 99 (which name nothing in this world of four characters and two
+// fiefs, one house built, a deposit and a pile): each world is refused or plays a dozen ticks, the AI
+// and the fief upkeep on, and no tick reaches outside a table.
+TEST(FichierMonde, ChaqueIndiceQuiNeNommeRienEstRefuseOuJoue) {
+    MondeTest m(12, 8);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    auto& e = m.Etat();
+    auto& P = m.Parametres();
+    e.AffApparences = std::make_unique<ApparencesEssai>();
+    const int f = m.Fief(), g = m.Fief();
+    const int a = m.PersoCree(0, 64, 64, f);
+    const int b = m.PersoCree(0, 320, 64, g);
+    m.Maison(a, 1, 96, 160);
+    m.Gisement(0, 200, 200);
+    auto t = std::make_unique<ClsJeuTresors>();
+    t->Init(P);
+    t->X = 40;
+    t->Y = 50;
+    t->Ajouter_Objet(0, P);
+    e.Tresors.Add(std::move(t));
+    e.Persos(a).Attaquer_Perso(b);
+    const int32_t fleche = ModCapacitesSpe::Creer_Invocations(kFleche, 1, a, -1, true, 0, "");
+    const int32_t loup = ModCapacitesSpe::Creer_Invocations(kLoup, 1, b, -1, false, 0, "");
+    ASSERT_EQ(e.Persos.Nombre(), 4);
+    const std::vector<std::pair<int32_t, std::string>> noms = {{a, "A"}, {b, "B"}, {fleche, "F"}, {loup, "L"}};
+    for (const auto& [i, nom] : noms) e.Persos(i).Nom = nom;
+    const std::string sain = ModSAVMonde::Ecrire_Donnees_Monde();
+    const auto l = Lignes(sain);
+    std::vector<size_t> lignes;
+    for (const auto& [i, nom] : noms) {
+        const size_t debut = LigneDuPerso(l, nom);
+        ASSERT_GT(debut, 0u);
+        for (size_t k = 0; k < 124; ++k) lignes.push_back(debut + k);
+    }
+    // The castles, after the two fiefs; the houses, the last lines of the file.
+    const size_t chateaux = 11 + 2 * 13 * 9 + 4 + 2 * (10 + static_cast<size_t>(P.NombreRessources));
+    for (size_t k = 0; k < 24; ++k) lignes.push_back(chateaux + k);
+    // The houses' records end the file: 15 lines, one per object the type makes, the stock, one per
+    // inventory place, 4 lines.
+    size_t maisons = 0;
+    for (const ClsJeuBatiment& h : e.Maisons)
+        maisons += 15 + static_cast<size_t>(std::max<int16_t>(P.Batiment_NombreObjetsFabriques(h.TypeBatiment), 0)) + 1 +
+                   static_cast<size_t>(h.Definir_Nombre_Objet_Inventaire()) + 4;
+    ASSERT_LT(maisons, l.size());
+    const size_t finPersos = l.size() - maisons;
+    ASSERT_EQ(l[finPersos], " 0 ");  // the first house's number
+    for (size_t k = finPersos; k < l.size(); ++k) lignes.push_back(k);
+
+    int lus = 0, refuses = 0;
+    for (const size_t i : lignes) {
+        for (const char* v : {"-1 ", " 99 "}) {
+            if (l[i] == v) continue;
+            SCOPED_TRACE("ligne " + std::to_string(i + 1) + " = [" + v + "], était [" + l[i] + "]");
+            auto x = l;
+            x[i] = v;
+            NouveauxDialogues();
+            if (!ModSAVMonde::Lire_Donnees_Monde(Joindre(x), "Balaye")) {
+                ++refuses;
+                continue;
+            }
+            ++lus;
+            for (ClsJeuPerso& p : e.Persos) p.IA = !p.Projectile;
+            ClsJeuPerso::Compter_Soldats();
+            ModIA::Initialiser_IA();
+            SimulationTest sim(e);
+            sim.IA = true;
+            sim.EntretienFiefs = true;
+            ASSERT_NO_THROW(sim.Executer(12));
+        }
+    }
+    // Most lines are no index and play; the indices that name nothing are refused.
+    EXPECT_GT(lus, refuses);
+    EXPECT_GT(refuses, 10);
 }
 
 }  // namespace
