@@ -384,7 +384,8 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
     if (d.encodage == Encodage::Windows1252) {
         f.encodageNouvelles = Encodage::Windows1252;
         for (size_t i = 0; i < f.lignes.size() && i < f.encodages.size(); ++i)
-            if (f.encodages[i] != Encodage::Windows1252 && AuDelaAscii(f.lignes[i])) f.encodageNouvelles = Encodage::Utf8;
+            if (f.encodages[i] != Encodage::Windows1252 && AuDelaAscii(f.lignes[i]))
+                f.encodageNouvelles = Encodage::Utf8;
     }
     Indexer(f);
     f.version = ++g_versions;

@@ -5,8 +5,8 @@
 // folders cannot be watched, it is checked against the file's date and size on each read). Each line
 // is read in its own encoding (UTF-8 where it is, else Windows-1252 but for its UTF-8 sequences: see
 // DecoderLignes). Every write keeps the rest of the file as it was, and each line it writes in that
-// line's encoding where it reads back the same (a line read partly in UTF-8 goes in UTF-8). The listings of the folders asked for are kept the same
-// way.
+// line's encoding where it reads back the same (a line read partly in UTF-8 goes in UTF-8). The
+// listings of the folders asked for are kept the same way.
 #include <cstdint>
 #include <string>
 #include <string_view>

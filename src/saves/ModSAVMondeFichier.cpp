@@ -138,7 +138,8 @@ void Verifier_Chefs(const ostra::TableauObjets<ClsJeuPerso>& persos, const Taill
             c = persos(c).NumeroChef;
         }
         if (c >= 0 && c < n && etat[static_cast<size_t>(c)] == 1) {
-            const size_t ligne = static_cast<size_t>(c) < t.LignesChefs.size() ? t.LignesChefs[static_cast<size_t>(c)] : 0;
+            const auto k = static_cast<size_t>(c);
+            const size_t ligne = k < t.LignesChefs.size() ? t.LignesChefs[k] : 0;
             throw ErreurFichierMonde(ligne, Indexe("Persos", c) + ".NumeroChef");
         }
         for (const int32_t k : chaine) etat[static_cast<size_t>(k)] = 2;

@@ -101,7 +101,8 @@ void Borner_Indice(LecteurMonde& f, const ClsJeuPerso& perso, int champ, int32_t
     else if (champ == kIndiceMaison) bon = dans(perso.IndiceMaison, 0, t.Persos - 1);
     else if (champ == kIndicePerso) bon = dans(perso.IndicePerso, -1, t.Persos - 1);
     else if (champ == kIndiceChateau) bon = dans(perso.IndiceChateau, -1, t.Fiefs - 1);
-    else if (champ == kIndiceTresor && perso.Action == ActionsPerso::AllerTresor) bon = dans(perso.IndiceTresor, 1, t.Tresors);
+    else if (champ == kIndiceTresor && perso.Action == ActionsPerso::AllerTresor)
+        bon = dans(perso.IndiceTresor, 1, t.Tresors);
     if (!bon) f.Refuser(std::string(kChamps[champ].nom).c_str());
 }
 

@@ -123,10 +123,10 @@ struct ContenuPerso {
 
 const char* const kClesCarac[6] = {"Vie", "Energie", "Magie", "Moral", "Attaque", "Défense"};
 
-// Whether a file's sex value names a woman. A file the game sealed holds one of the two words its save
-// writes, as they stand. Any other is read by its leading word, as its numbers are by their leading
-// number: "Féminin" followed by anything but a letter or a digit (a comment, a no-break space or
-// another byte an editor in Windows-1252 left after it) names a woman.
+// Whether a file's sex value names a woman. The check of a sealed file whose lines changed (strict)
+// asks for one of the two words the save writes, as they stand. Any other reading takes the leading
+// word, as it takes a number's leading number: "Féminin" followed by anything but a letter or a digit
+// (a comment, a no-break space or another byte an editor in Windows-1252 left after it) is a woman.
 bool Sexe_Feminin(std::string_view valeur, bool strict) {
     constexpr std::string_view kFeminin = "Féminin";
     if (strict || valeur.substr(0, kFeminin.size()) != kFeminin) return valeur == kFeminin;
@@ -135,7 +135,9 @@ bool Sexe_Feminin(std::string_view valeur, bool strict) {
     const auto c = static_cast<unsigned char>(suite[0]);
     if (c < 0x80) return !std::isalnum(c);
     // A letter of the Latin alphabets (U+00C0 to U+024F but the signs × and ÷) goes on with the word.
-    const uint32_t cp = suite.size() >= 2 && c >= 0xC3 && c <= 0xC9 ? ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(suite[1]) & 0x3Fu) : 0;
+    uint32_t cp = 0;
+    if (suite.size() >= 2 && c >= 0xC3 && c <= 0xC9)
+        cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(suite[1]) & 0x3Fu);
     return !(cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
 }
 

@@ -849,6 +849,15 @@ TEST(FichierMonde, UnMondeLuJoueSesIndicesNommentCeQuiEst) {
              x[1] = " 1 ";
              x.erase(x.begin() + static_cast<long>(chateau2), x.begin() + static_cast<long>(chateau2 + 12));
          }), "NombreChateaux", 2},
+        // The second fief's record and both castles' go: one fief, no castle, every character of fief 0.
+        {"un fief et pas de château", abime([&](auto& x) {
+             x[0] = " 1 ";
+             x[1] = " 0 ";
+             x[champ(b, 16)] = " 0 ";
+             x[champ(b, 120)] = " 0 ";
+             const size_t fief2 = grille + 10 + static_cast<size_t>(m.Parametres().NombreRessources);
+             x.erase(x.begin() + static_cast<long>(fief2), x.begin() + static_cast<long>(chateau2 + 12));
+         }), "NombreChateaux", 2},
         {"une maison de moins", abime([](auto& x) { x[6] = " 2 "; }), "NombreMaisons", 7},
         {"un personnage d'un fief qui n'est pas", abime([&](auto& x) { x[champ(b, 16)] = " 10 "; }),
          "Persos(1).NumeroFief", champ(b, 16) + 1},
@@ -953,8 +962,8 @@ TEST(FichierMonde, ChaqueIndiceQuiNeNommeRienEstRefuseOuJoue) {
     // inventory place, 4 lines.
     size_t maisons = 0;
     for (const ClsJeuBatiment& h : e.Maisons)
-        maisons += 15 + static_cast<size_t>(std::max<int16_t>(P.Batiment_NombreObjetsFabriques(h.TypeBatiment), 0)) + 1 +
-                   static_cast<size_t>(h.Definir_Nombre_Objet_Inventaire()) + 4;
+        maisons += 15 + static_cast<size_t>(std::max<int16_t>(P.Batiment_NombreObjetsFabriques(h.TypeBatiment), 0)) +
+                   1 + static_cast<size_t>(h.Definir_Nombre_Objet_Inventaire()) + 4;
     ASSERT_LT(maisons, l.size());
     const size_t finPersos = l.size() - maisons;
     ASSERT_EQ(l[finPersos], " 0 ");  // the first house's number
