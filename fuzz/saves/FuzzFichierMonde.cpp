@@ -9,9 +9,8 @@
 #include <string_view>
 
 #include "DossierFuzz.h"
-#include "ai/ModIA.h"
-#include "engine/loop/TickJeu.h"
 #include "ReglesFuzz.h"
+#include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuNoms.h"
@@ -20,6 +19,7 @@
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "engine/loop/TickJeu.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
