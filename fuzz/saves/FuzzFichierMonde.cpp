@@ -1,6 +1,7 @@
 // A world data file of arbitrary bytes: it must be read or refused with the game's invalid-file message,
 // never crash, allocate without bound nor reach outside a table; a world read is written back and read
-// again to the same text.
+// again to the same text, then plays: the AI, the fief upkeep and every character's steps run for a few
+// ticks (past the slow pass of the tenth), and no tick may reach outside a table.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,13 +10,16 @@
 
 #include "DossierFuzz.h"
 #include "ReglesFuzz.h"
+#include "ai/ModIA.h"
 #include "base/Erreurs.h"
 #include "characters/ClsJeuCommentaires.h"
 #include "characters/ClsJeuNoms.h"
+#include "characters/ClsJeuPerso.h"
 #include "characters/ModCombat.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsJeuParam.h"
 #include "config/ClsLangues.h"
+#include "engine/loop/TickJeu.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
@@ -58,6 +62,22 @@ void Preparer() {
     (void)fait;
 }
 
+// Ticks a world read plays: the slow pass runs on the tenth.
+constexpr int kTicks = 12;
+
+// The world read starts as a game on it starts: the AI made for its characters (every one but the
+// projectiles steered by it), the squads counted, then the ticks of a local game without display.
+void Jouer() {
+    auto& e = ostra::Etat();
+    e.NumeroPersoJoueur = -1;
+    for (ClsJeuPerso& p : e.Persos) p.IA = !p.Projectile;
+    ClsJeuPerso::Compter_Soldats();
+    ModIA::Initialiser_IA();
+    TickJeu::Services services;
+    TickJeu tick(e, services);
+    for (int k = 0; k < kTicks; ++k) tick.Executer();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
@@ -67,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         const std::string ecrit = ModSAVMonde::Ecrire_Donnees_Monde();
         if (!ModSAVMonde::Lire_Donnees_Monde(ecrit, "Fuzz")) std::abort();
         if (ModSAVMonde::Ecrire_Donnees_Monde() != ecrit) std::abort();
+        Jouer();
     }
     ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
     return 0;

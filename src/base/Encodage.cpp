@@ -72,6 +72,72 @@ char* EcrireCp1252EnUtf8(std::string_view octets, char* d) {
     return d;
 }
 
+// A character Windows-1252 holds beyond ASCII: 0xA0 to 0xFF, and those its bytes 0x80 to 0x9F stand for.
+bool DansCp1252(uint32_t cp) {
+    if (cp >= 0xA0 && cp <= 0xFF) return true;
+    return cp >= 0x100 && std::find(kHaut.begin(), kHaut.end(), cp) != kHaut.end();
+}
+
+// The bytes of the valid UTF-8 sequence of two to four bytes at the start of s (0 when there is none),
+// and the character it encodes.
+size_t SequenceUtf8(std::string_view s, uint32_t& cp) {
+    const auto c = static_cast<unsigned char>(s[0]);
+    size_t n;
+    uint32_t min;
+    if (c >= 0xC2 && c <= 0xDF) { n = 1; min = 0x80; }
+    else if (c >= 0xE0 && c <= 0xEF) { n = 2; min = 0x800; }
+    else if (c >= 0xF0 && c <= 0xF4) { n = 3; min = 0x10000; }
+    else return 0;
+    if (s.size() <= n) return 0;
+    cp = c & (n == 1 ? 0x1F : n == 2 ? 0x0F : 0x07);
+    for (size_t k = 1; k <= n; ++k) {
+        const auto d = static_cast<unsigned char>(s[k]);
+        if ((d & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n + 1;
+}
+
+// A line that is not valid UTF-8, as UTF-8 at `d` (room for three bytes per byte); returns the end.
+// Such a line is mostly one of a file in UTF-8 that an editor in Windows-1252 changed: its accented
+// letters in UTF-8 (a key's "é", C3 A9) and the bytes that editor typed beside them (an "é" of its
+// own, E9, a no-break space, A0). Each UTF-8 sequence of a character Windows-1252 holds too is read as
+// UTF-8, every other byte as Windows-1252. A sequence of another character is read as the
+// Windows-1252 letters it is made of: in a line typed in Windows-1252, "à" before a no-break space and
+// "»" is E0 A0 BB, which UTF-8 would read as one character of another script. `utf8` tells whether a
+// sequence was read as UTF-8.
+char* EcrireLigneMelee(std::string_view octets, char* d, bool& utf8) {
+    utf8 = false;
+    const char* const debut = octets.data();
+    size_t i = 0;
+    while (i < octets.size()) {
+        if (const size_t n = MotsAscii(debut + i, debut + octets.size()); n > 0) {
+            std::memcpy(d, debut + i, n);
+            i += n;
+            d += n;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(octets[i]);
+        if (c < 0x80) {
+            *d++ = static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        uint32_t cp = 0;
+        if (const size_t n = SequenceUtf8(octets.substr(i), cp); n > 0 && DansCp1252(cp)) {
+            utf8 = true;
+            std::memcpy(d, debut + i, n);
+            i += n;
+            d += n;
+            continue;
+        }
+        d = EcrireUtf8(d, c < 0xA0 ? kHaut[c - 0x80] : c);
+        ++i;
+    }
+    return d;
+}
+
 // Decodes one code point at i of valid UTF-8; advances i.
 uint32_t LireUtf8(std::string_view s, size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
@@ -225,8 +291,9 @@ void DecoderLignes(std::string_view octets, TexteDecode& r, std::vector<Encodage
             d += ligne.size();
             encodages.push_back(Encodage::Utf8);
         } else {
-            d = EcrireCp1252EnUtf8(ligne, d);
-            encodages.push_back(Encodage::Windows1252);
+            bool utf8 = false;
+            d = EcrireLigneMelee(ligne, d, utf8);
+            encodages.push_back(utf8 ? Encodage::Melee : Encodage::Windows1252);
         }
         if (fin == octets.size()) break;
         size_t suite = fin + 1;
@@ -241,7 +308,11 @@ void DecoderLignes(std::string_view octets, TexteDecode& r, std::vector<Encodage
 }
 
 std::string LireLigne(std::string_view octets) {
-    return EstUtf8Valide(octets) ? std::string(octets) : Cp1252VersUtf8(octets);
+    if (EstUtf8Valide(octets)) return std::string(octets);
+    std::string s(octets.size() * 3, '\0');
+    bool utf8 = false;
+    s.resize(static_cast<size_t>(EcrireLigneMelee(octets, s.data(), utf8) - s.data()));
+    return s;
 }
 
 Encodage EcrireLigne(std::string_view texte, Encodage encodage, std::string& octets) {
@@ -254,7 +325,7 @@ Encodage EcrireLigne(std::string_view texte, Encodage encodage, std::string& oct
     }
     if (encodage == Encodage::Windows1252) {
         const std::string ligne = Utf8VersCp1252(texte);
-        if (EstUtf8Valide(ligne) ? ligne == texte : Cp1252VersUtf8(ligne) == texte) {
+        if (LireLigne(ligne) == texte) {
             octets += ligne;
             return Encodage::Windows1252;
         }

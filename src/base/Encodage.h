@@ -7,7 +7,9 @@
 
 namespace ostra {
 
-enum class Encodage { Utf8, Windows1252 };
+// Melee: a line of bytes that is not valid UTF-8 but holds UTF-8 sequences, each read as UTF-8 and
+// every other byte as Windows-1252 (see DecoderLignes); it is written in UTF-8.
+enum class Encodage { Utf8, Windows1252, Melee };
 
 bool EstUtf8Valide(std::string_view octets);
 std::string Cp1252VersUtf8(std::string_view octets);
@@ -27,16 +29,19 @@ void Decoder(std::string_view octets, TexteDecode& r);
 std::string Encoder(std::string_view texte, Encodage encodage, bool bom = false);
 
 // The same, each line by itself: a line that is valid UTF-8 is taken as it stands, any other is read
-// as Windows-1252, so that a byte that is not UTF-8 changes the reading of its own line only. Line
-// ends stay as they are. `r.encodage` is UTF-8 when every line is, else Windows-1252; `encodages`
-// gets the encoding of each line as DecouperLignes splits the text, or is emptied when every line is
-// UTF-8.
+// as Windows-1252 but for its UTF-8 sequences of characters Windows-1252 holds too, read as UTF-8 (an
+// editor in Windows-1252 that typed on a line of a file in UTF-8 left both): a byte that is not UTF-8
+// changes the reading of no other character, on its line or another. Line ends stay as they are.
+// `r.encodage` is UTF-8 when every line is, else Windows-1252; `encodages` gets the encoding of each
+// line as DecouperLignes splits the text (Melee for a line read both ways), or is emptied when every
+// line is UTF-8.
 void DecoderLignes(std::string_view octets, TexteDecode& r, std::vector<Encodage>& encodages);
 // What DecoderLignes reads one line's bytes as.
 std::string LireLigne(std::string_view octets);
 // One line of text appended to `octets` in `encodage`, unless its bytes there would not read back as
 // the same text (a character Windows-1252 cannot hold, or Windows-1252 bytes that happen to be UTF-8):
-// it then goes in UTF-8. Returns the encoding written.
+// it then goes in UTF-8. A line read both ways (Melee) goes in UTF-8, the encoding of its file that an
+// editor in Windows-1252 typed into. Returns the encoding written.
 Encodage EcrireLigne(std::string_view texte, Encodage encodage, std::string& octets);
 
 // Characters of a UTF-8 text, as the screen shows and measures them: every byte that does not

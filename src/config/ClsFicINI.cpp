@@ -125,8 +125,13 @@ struct FichierAnalyse {
     // its encoding when written back; `encodages` gives each line's, and is empty when all are UTF-8.
     Encodage encodage = Encodage::Utf8;
     std::vector<Encodage> encodages;
+    // The bytes of each line read both ways (Melee), as they are in the file, empty for the others (and
+    // no entry at all when there is no such line): a write that leaves such a line as it reads keeps
+    // its bytes, which its text alone does not give back.
+    std::vector<std::string> octetsMelees;
     // New lines go in Windows-1252 only into a file whose lines beyond ASCII all are: a file of an
-    // older editor stays whole in its encoding, one in UTF-8 with a stray byte does not spread it.
+    // older editor stays whole in its encoding, one in UTF-8 with a stray byte (a line read partly in
+    // UTF-8 counts as UTF-8) does not spread it.
     Encodage encodageNouvelles = Encodage::Utf8;
     bool bom = false;
     std::string finLigne = "\n";
@@ -323,7 +328,7 @@ void LireCommeScelle(std::string_view octets, TexteDecode& d, std::vector<Encoda
     std::vector<std::string> lignes = DecouperLignes(d.texte);
     bool utf8AuDelaAscii = false;
     for (size_t i = 0; i < lignes.size() && i < encodages.size(); ++i)
-        utf8AuDelaAscii = utf8AuDelaAscii || (encodages[i] == Encodage::Utf8 && AuDelaAscii(lignes[i]));
+        utf8AuDelaAscii = utf8AuDelaAscii || (encodages[i] != Encodage::Windows1252 && AuDelaAscii(lignes[i]));
     if (!utf8AuDelaAscii || lignes.empty()) return;
     // A sealed first line ends with a space and the check's digits, whatever it begins with.
     const std::string_view premiere = Rogner(lignes.front());
@@ -351,7 +356,17 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
     f.bom = d.bom;
     f.ligneNonUtf8 = 0;
     for (size_t i = 0; i < f.encodages.size() && f.ligneNonUtf8 == 0; ++i)
-        if (f.encodages[i] == Encodage::Windows1252) f.ligneNonUtf8 = static_cast<long>(i + 1);
+        if (f.encodages[i] != Encodage::Utf8) f.ligneNonUtf8 = static_cast<long>(i + 1);
+    f.octetsMelees.clear();
+    if (std::find(f.encodages.begin(), f.encodages.end(), Encodage::Melee) != f.encodages.end()) {
+        // The bytes split as the decoded text is: line ends are the same bytes in both.
+        std::string_view brut = octets;
+        if (f.bom) brut.remove_prefix(3);
+        DecouperLignes(brut, f.octetsMelees);
+        f.octetsMelees.resize(f.encodages.size());
+        for (size_t i = 0; i < f.octetsMelees.size(); ++i)
+            if (f.encodages[i] != Encodage::Melee) f.octetsMelees[i].clear();
+    }
     const size_t nul = d.texte.find('\0');
     f.ligneNul = nul == std::string::npos ? 0 : NumeroLigne(d.texte, nul);
     f.finLigne = "\n";
@@ -369,7 +384,8 @@ void Analyser(FichierAnalyse& f, const std::string& octets) {
     if (d.encodage == Encodage::Windows1252) {
         f.encodageNouvelles = Encodage::Windows1252;
         for (size_t i = 0; i < f.lignes.size() && i < f.encodages.size(); ++i)
-            if (f.encodages[i] == Encodage::Utf8 && AuDelaAscii(f.lignes[i])) f.encodageNouvelles = Encodage::Utf8;
+            if (f.encodages[i] != Encodage::Windows1252 && AuDelaAscii(f.lignes[i]))
+                f.encodageNouvelles = Encodage::Utf8;
     }
     Indexer(f);
     f.version = ++g_versions;
@@ -755,7 +771,7 @@ ClsFicINI::Texte ClsFicINI::Decrire() {
     t.Section = f->valeurs.Trouver(IndexPlis::kRacine, Replier(Section)) != IndexPlis::kAbsent;
     t.LigneNonUtf8 = f->ligneNonUtf8;
     for (size_t i = 0; i < f->lignes.size() && t.LigneUtf8 == 0; ++i)
-        if ((f->encodages.empty() || f->encodages[i] == Encodage::Utf8) && AuDelaAscii(f->lignes[i]))
+        if ((f->encodages.empty() || f->encodages[i] != Encodage::Windows1252) && AuDelaAscii(f->lignes[i]))
             t.LigneUtf8 = static_cast<long>(i + 1);
     t.LigneNul = f->ligneNul;
     {
@@ -833,7 +849,12 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
     std::vector<Encodage> encodages = std::move(f.encodages);
     if (encodage == Encodage::Utf8) encodages.clear();
     else encodages.resize(f.lignes.size(), Encodage::Utf8);
-    const auto inserer = [&encodages, nouvelles](size_t i) {
+    // The bytes of the lines read both ways, kept beside them the same way (none when there is none).
+    std::vector<std::string> melees = std::move(f.octetsMelees);
+    if (encodages.empty()) melees.clear();
+    else if (!melees.empty()) melees.resize(encodages.size());
+    const auto inserer = [&encodages, &melees, nouvelles](size_t i) {
+        if (!melees.empty()) melees.insert(melees.begin() + static_cast<std::ptrdiff_t>(i), std::string());
         if (!encodages.empty()) encodages.insert(encodages.begin() + static_cast<std::ptrdiff_t>(i), nouvelles);
     };
     const bool bom = f.bom;
@@ -903,11 +924,13 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
             if (gardees != i) {
                 lignes[gardees] = std::move(lignes[i]);
                 if (!encodages.empty()) encodages[gardees] = encodages[i];
+                if (!melees.empty()) melees[gardees] = std::move(melees[i]);
             }
             ++gardees;
         }
         lignes.resize(gardees);
         if (!encodages.empty()) encodages.resize(gardees);
+        if (!melees.empty()) melees.resize(gardees);
         if (!LigneDebut.empty()) {
             lignes.insert(lignes.begin(), LigneDebut);
             inserer(0);
@@ -939,7 +962,9 @@ bool ClsFicINI::Parametres(const std::vector<std::pair<std::string, std::string>
         octets.clear();
         if (bom) octets.assign("\xEF\xBB\xBF");
         for (size_t i = 0; i < lignes.size(); ++i) {
-            EcrireLigne(lignes[i], encodages[i], octets);
+            // A line read both ways that still reads as it did keeps its bytes.
+            if (i < melees.size() && !melees[i].empty() && LireLigne(melees[i]) == lignes[i]) octets += melees[i];
+            else EcrireLigne(lignes[i], encodages[i], octets);
             if (i + 1 < lignes.size() || finLigneFinale || ajout) octets += finLigne;
         }
     };

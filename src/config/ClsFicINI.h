@@ -3,10 +3,10 @@
 // folder, without extension) and Section, then read or write keys with Parametre. Every read sees the
 // file as it stands on disk: a parsed copy is kept and dropped when its folder reports a change (where
 // folders cannot be watched, it is checked against the file's date and size on each read). Each line
-// is read in its own encoding (UTF-8 where it is, else Windows-1252: see DecoderLignes). Every write
-// keeps the rest of the file as it was, and each line it writes in that line's encoding where it reads
-// back the same. The listings of the folders asked for are kept the same
-// way.
+// is read in its own encoding (UTF-8 where it is, else Windows-1252 but for its UTF-8 sequences: see
+// DecoderLignes). Every write keeps the rest of the file as it was, and each line it writes in that
+// line's encoding where it reads back the same (a line read partly in UTF-8 goes in UTF-8). The
+// listings of the folders asked for are kept the same way.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,8 +63,8 @@ public:
     // Lines are counted from 1; 0 where there is none.
     struct Texte {
         bool Section = false;   // Section is in it
-        long LigneNonUtf8 = 0;  // the first line that is not UTF-8 (that line was read as Windows-1252)
-        long LigneUtf8 = 0;     // the first line read as UTF-8 that holds more than ASCII
+        long LigneNonUtf8 = 0;  // the first line that is not UTF-8 (read as Windows-1252, wholly or partly)
+        long LigneUtf8 = 0;     // the first line read as UTF-8, wholly or partly, that holds more than ASCII
         long LigneNul = 0;      // the first line with a NUL byte (no writer puts one in a text)
         long LigneApresFin = 0; // the first line, blank ones aside, after the first LigneFin
         long LigneDoublon = 0;  // the first line of Section whose key an earlier line of it already has

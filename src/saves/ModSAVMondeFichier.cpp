@@ -127,6 +127,31 @@ struct MondeLu {
 
 std::string Indexe(const char* tableau, int64_t i) { return std::string(tableau) + "(" + std::to_string(i) + ")"; }
 
+// A chain of leaders that comes back to a character (its own leader, or two leading each other) has
+// an order relayed down it for ever: the game never makes one (a creature's leader was there before
+// it), and such a file is refused on the leader's line of the first character found in the loop.
+void Verifier_Chefs(const ostra::TableauObjets<ClsJeuPerso>& persos, const TaillesMonde& t) {
+    const int32_t n = persos.Nombre();
+    // 0: not seen; 1: on the chain being walked; 2: leads to no loop.
+    std::vector<uint8_t> etat(static_cast<size_t>(n), 0);
+    std::vector<int32_t> chaine;
+    for (int32_t p = 0; p < n; ++p) {
+        chaine.clear();
+        int32_t c = p;
+        while (c >= 0 && c < n && etat[static_cast<size_t>(c)] == 0) {
+            etat[static_cast<size_t>(c)] = 1;
+            chaine.push_back(c);
+            c = persos(c).NumeroChef;
+        }
+        if (c >= 0 && c < n && etat[static_cast<size_t>(c)] == 1) {
+            const auto k = static_cast<size_t>(c);
+            const size_t ligne = k < t.LignesChefs.size() ? t.LignesChefs[k] : 0;
+            throw ErreurFichierMonde(ligne, Indexe("Persos", c) + ".NumeroChef");
+        }
+        for (const int32_t k : chaine) etat[static_cast<size_t>(k)] = 2;
+    }
+}
+
 void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     ClsJeuParam& P = *e.Parametres;
     const int16_t R = std::max<int16_t>(P.NombreRessources, 0);
@@ -134,13 +159,19 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     auto compte = [&](const char* champ) {
         return f.Compte(champ, std::min<int64_t>(kMaxEnregistrements, static_cast<int64_t>(f.Restantes())));
     };
+    // Every fief has its castle and every character its house, of the same index, in every world the
+    // game makes; the tick reads them so (the castle of each fief, the house of each character), and
+    // a world with one without the other is refused on the second count's line.
     const int32_t nFiefs = compte("NombreFiefs");
     const int32_t nChateaux = compte("NombreChateaux");
+    if (nChateaux != nFiefs) f.Refuser("NombreChateaux");
     const int32_t nRessources = compte("NombreRessources");
     const int32_t nTresors = compte("NombreTresors");
     const int32_t nDecors = compte("NombreDecors");
     const int32_t nPersos = compte("NombrePersos");
     const int32_t nMaisons = compte("NombreMaisons");
+    if (nMaisons != nPersos) f.Refuser("NombreMaisons");
+    TaillesMonde tailles{nFiefs, nPersos, nTresors, {}};
 
     m.VitesseEpoque = f.Entier16("VitesseEpoqueSelectionnee");
     m.DossierCarte = f.Texte("DerniereCarte");
@@ -228,10 +259,11 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     for (int32_t k = 0; k < nPersos; ++k) {
         f.Contexte(Indexe("Persos", k));
         auto perso = std::make_unique<ClsJeuPerso>();
-        Lire_Perso(f, *perso, k, P, m.Jauges.emplace_back());
+        Lire_Perso(f, *perso, k, P, m.Jauges.emplace_back(), tailles);
         m.Persos.Ajouter(std::move(perso));
         m.EffetsPersos.Ajouter(std::make_unique<ClsJeuEffet>());
     }
+    Verifier_Chefs(m.Persos, tailles);
     for (int32_t k = 0; k < nMaisons; ++k) {
         f.Contexte(Indexe("Maisons", k));
         auto h = e.NouveauBatiment();

@@ -76,6 +76,8 @@ public:
     std::string Texte(const char* champ);
 
     size_t Restantes() const { return lignes_.size() - suivante_; }
+    // The line last read, from 1 (what an error names).
+    size_t Ligne() const { return suivante_; }
     [[noreturn]] void Refuser(const char* champ) const;
 
 private:

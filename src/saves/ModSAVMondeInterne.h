@@ -22,10 +22,23 @@ struct JaugesLues {
     std::vector<double> ressources;        // the goods carried, within the capacity the effects give
 };
 
+// The sizes of the world's arrays the header gives, which a character's indices into them must name.
+struct TaillesMonde {
+    int32_t Fiefs = 0;  // and as many castles
+    int32_t Persos = 0; // and as many houses
+    int32_t Tresors = 0;
+    // Filled by the reads: the line of each character's leader, for the check of the leaders' chains.
+    std::vector<size_t> LignesChefs;
+};
+
 void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
 // Builds Perso as character p (initialised here) from its record; indices into the rules' tables are
-// bounded by them. The gauges wait in Jauges for Terminer_Perso.
-void Lire_Perso(LecteurMonde& f, ClsJeuPerso& Perso, int32_t p, ClsJeuParam& Parametres, JaugesLues& Jauges);
+// bounded by them, and those into the world's arrays that the tick reads by Tailles: its own number is
+// p, its fief one of the fiefs, its leader, the character and the house it deals with a character's
+// (or -1), the castle it deals with a fief's (or -1), the pile it walks to one of the piles. The gauges
+// wait in Jauges for Terminer_Perso.
+void Lire_Perso(LecteurMonde& f, ClsJeuPerso& Perso, int32_t p, ClsJeuParam& Parametres, JaugesLues& Jauges,
+                TaillesMonde& Tailles);
 // Refreshes the bonuses of a character read, in the running world, then sets its gauges, recoveries
 // and goods, and what it holds of its starting goods.
 void Terminer_Perso(ClsJeuPerso& Perso, const JaugesLues& Jauges, const ClsJeuParam& Parametres);

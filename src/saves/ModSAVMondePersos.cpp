@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ClsJeuPersoTableChamps.h"
 #include "config/ClsJeuParam.h"
@@ -67,6 +68,13 @@ static_assert(kFixe.size() == 124, "a character record's fixed part has 124 line
 
 constexpr int kRace = C("Race").champ;
 constexpr int kControleJoueur = C("ControleJoueur").champ;
+constexpr int kNumero = C("Numero").champ;
+constexpr int kNumeroFief = C("NumeroFief").champ;
+constexpr int kNumeroChef = C("NumeroChef").champ;
+constexpr int kIndiceMaison = C("IndiceMaison").champ;
+constexpr int kIndiceChateau = C("IndiceChateau").champ;
+constexpr int kIndicePerso = C("IndicePerso").champ;
+constexpr int kIndiceTresor = C("IndiceTresor").champ;
 
 // The world file's mark of a player's character: held by a player at the save (a local player's, or a
 // network player's since its join ended), or, in a game without a network session, one of the roster
@@ -93,6 +101,25 @@ void Ecrire_Champ(EcrivainMonde& f, const ClsJeuPerso& perso, const Pointeur& p)
             else f.Entier(v);
         },
         p);
+}
+
+// The indices of a character into the world's arrays that the tick reads without looking: each must
+// name an element of the world read (the houses and castles are as many as the characters and fiefs).
+// The treasure pile is read only by a character on its way to one (the piles count from 1). An index
+// into a list that may be empty when the game writes it (a deposit: 0 in a world without one) is
+// looked at where it is read, and is not refused here.
+void Borner_Indice(LecteurMonde& f, const ClsJeuPerso& perso, int champ, int32_t p, const TaillesMonde& t) {
+    const auto dans = [](int64_t v, int64_t min, int64_t max) { return v >= min && v <= max; };
+    bool bon = true;
+    if (champ == kNumero) bon = perso.Numero == p;
+    else if (champ == kNumeroFief) bon = dans(perso.NumeroFief, 0, t.Fiefs - 1);
+    else if (champ == kNumeroChef) bon = dans(perso.NumeroChef, -1, t.Persos - 1);
+    else if (champ == kIndiceMaison) bon = dans(perso.IndiceMaison, 0, t.Persos - 1);
+    else if (champ == kIndicePerso) bon = dans(perso.IndicePerso, -1, t.Persos - 1);
+    else if (champ == kIndiceChateau) bon = dans(perso.IndiceChateau, -1, t.Fiefs - 1);
+    else if (champ == kIndiceTresor && perso.Action == ActionsPerso::AllerTresor)
+        bon = dans(perso.IndiceTresor, 1, t.Tresors);
+    if (!bon) f.Refuser(std::string(kChamps[champ].nom).c_str());
 }
 
 void Lire_Champ(LecteurMonde& f, ClsJeuPerso& perso, const ChampPerso& c, const ClsJeuParam& P) {
@@ -216,11 +243,13 @@ void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam&
     f.Reel(Part(perso.Definir_Defense(), perso.Definir_MaxDefense()));
 }
 
-void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, JaugesLues& j) {
+void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, JaugesLues& j, TaillesMonde& t) {
     perso.Init(p, P);
     for (const LigneSAVMondePersos& l : kFixe) {
         if (l.champ >= 0) {
             Lire_Champ(f, perso, kChamps[l.champ], P);
+            Borner_Indice(f, perso, l.champ, p, t);
+            if (l.champ == kNumeroChef) t.LignesChefs.push_back(f.Ligne());
         } else if (l.champ == static_cast<int>(Propriete::Commentaires)) {
             perso.Definir_Commentaires(f.Texte("Commentaires"));
         } else if (l.champ == static_cast<int>(Propriete::IA_Berserk)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
@@ -122,6 +124,24 @@ struct ContenuPerso {
 
 const char* const kClesCarac[6] = {"Vie", "Energie", "Magie", "Moral", "Attaque", "Défense"};
 
+// Whether a file's sex value names a woman. The check of a sealed file whose lines changed (strict)
+// asks for one of the two words the save writes, as they stand. Any other reading takes the leading
+// word, as it takes a number's leading number: "Féminin" followed by anything but a letter or a digit
+// (a comment, a no-break space or another byte an editor in Windows-1252 left after it) is a woman.
+bool Sexe_Feminin(std::string_view valeur, bool strict) {
+    constexpr std::string_view kFeminin = "Féminin";
+    if (strict || valeur.substr(0, kFeminin.size()) != kFeminin) return valeur == kFeminin;
+    const std::string_view suite = valeur.substr(kFeminin.size());
+    if (suite.empty()) return true;
+    const auto c = static_cast<unsigned char>(suite[0]);
+    if (c < 0x80) return !std::isalnum(c);
+    // A letter of the Latin alphabets (U+00C0 to U+024F but the signs × and ÷) goes on with the word.
+    uint32_t cp = 0;
+    if (suite.size() >= 2 && c >= 0xC3 && c <= 0xC9)
+        cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(suite[1]) & 0x3Fu);
+    return !(cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
+}
+
 std::string NonUtf8(long ligne) { return "abîmé : sa ligne " + std::to_string(ligne) + " n'est pas en UTF-8"; }
 
 ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool strict);
@@ -202,7 +222,7 @@ ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool strict) {
     // The race indexes every race table: one outside the table cannot be read on.
     if (c.Race < 0 || c.Race >= p.NombreRaces) throw ValeurInvalide{"Race", l.Texte("Race")};
     const std::string sexe = l.Texte("Sexe");
-    c.Feminin = sexe == "Féminin";
+    c.Feminin = Sexe_Feminin(sexe, strict);
     if (strict && !c.Feminin && sexe != "Masculin") throw ValeurInvalide{"Sexe", sexe, true};
     // Written by the team's own writer, once chosen: a file may lack it.
     c.Equipe = l.Facultatif().Entier32("Equipe");

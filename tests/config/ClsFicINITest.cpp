@@ -196,6 +196,17 @@ TEST(ClsFicINI, EachLineReadsInItsOwnEncodingAndAWriteKeepsWhatEveryLineReads) {
         {"des octets qui seraient de l'UTF-8", "[S]\nNom=\xE9t\xE9\n", "Nom", "Ã©", "[S]\nNom=Ã©\n"},
         {"une marque d'ordre des octets", "\xEF\xBB\xBF[S]\nA=\xE9\nB=é\n", "C", "1", "\xEF\xBB\xBF[S]\nA=\xE9\nB=é\nC=1\n"},
         {"des fins de ligne CR LF", "[S]\r\nA=\xE9\r\nB=é\r\n", "A", "è", "[S]\r\nA=\xE8\r\nB=é\r\n"},
+        // A line in UTF-8 on which an editor in Windows-1252 left a byte: its UTF-8 reads as UTF-8.
+        {"une ligne en UTF-8 et un octet d'un autre éditeur", "[S]\nClé=été\xA0\nNom=\xE9t\xE9\n", "Nom", "ô",
+         "[S]\nClé=été\xA0\nNom=\xF4\n"},
+        // Written, it goes in UTF-8, the encoding of the file it was typed into.
+        {"cette ligne écrite", "[S]\nClé=été\xA0\nNom=\xE9t\xE9\n", "Clé", "à €", "[S]\nClé=à €\nNom=\xE9t\xE9\n"},
+        // Such a line is UTF-8 enough for a new line to go in UTF-8.
+        {"une clé nouvelle près d'elle", "[S]\nA=é\xA0\n", "Ajoutée", "ü", "[S]\nA=é\xA0\nAjoutée=ü\n"},
+        // In a line in Windows-1252, "à", a no-break space and "»" would be one character of another
+        // script in UTF-8: they stay three letters.
+        {"des lettres en Windows-1252 qui seraient une autre écriture", "[S]\nNom=d\xE9j\xE0\xA0\xBB\n", "C", "1",
+         "[S]\nNom=d\xE9j\xE0\xA0\xBB\nC=1\n"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -210,7 +221,8 @@ TEST(ClsFicINI, EachLineReadsInItsOwnEncodingAndAWriteKeepsWhatEveryLineReads) {
             {"B", ini.Parametre("B")}, {"Autre", ini.Parametre("Autre")}, {"Ajoutée", ini.Parametre("Ajoutée")},
             {"C", ini.Parametre("C")}};
         const std::pair<const char*, const char*> ecrites[] = {
-            {"Clé=été", "été"}, {"Nom=\xE9t\xE9", "été"}, {"A=\xE9", "é"}, {"B=é", "é"}};
+            {"Clé=été\n", "été"}, {"Nom=\xE9t\xE9", "été"}, {"A=\xE9", "é"}, {"B=é", "é"},
+            {"Clé=été\xA0", "été\u00A0"}, {"A=é\xA0", "é\u00A0"}, {"Nom=d\xE9j\xE0\xA0\xBB", "déjà\u00A0»"}};
         for (const auto& [ligne, valeur] : ecrites) {
             const std::string cle = std::string(ligne).substr(0, std::string(ligne).find('='));
             if (c.avant.find(ligne) == std::string::npos) continue;

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "NouveauMondeTest.h"
 #include "SimulationTest.h"
 #include "ai/ModIA.h"
+#include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ModCapacitesSpe.h"
 #include "engine/state/ApparencesPersos.h"
@@ -769,6 +772,228 @@ TEST(FichierMonde, LesPilesGardentLeurNombre) {
         EXPECT_EQ(e.Persos(a).Objet_Inventaire_Nombre(1), 1);
         EXPECT_EQ(Lignes(ModSAVMonde::Ecrire_Donnees_Monde())[slot], c.ecrite);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The first line of the record of the character named `nom` (its name is line 13 of the record).
+size_t LigneDuPerso(const std::vector<std::string>& l, const std::string& nom) {
+    const auto it = std::find(l.begin(), l.end(), nom);
+    return it == l.end() ? 0 : static_cast<size_t>(it - l.begin()) - 12;
+}
+
+// A world file the reader takes plays: an index the tick reads without looking (a character's fief,
+// its leader, its own number, the house it attacks, the pile it walks to; a fief's castle) that names
+// nothing is refused at the load with the game's message naming the line and its field, and the world
+// in play stays as it was. Each of these worlds was taken and ended the program a few ticks into play
+// (the castle of the fief: at the first tick; an arrow's leader or number: at its death). The world
+// as written plays, its arrow dying on the way.
+TEST(FichierMonde, UnMondeLuJoueSesIndicesNommentCeQuiEst) {
+    MondeTest m(12, 8);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    auto& e = m.Etat();
+    e.AffApparences = std::make_unique<ApparencesEssai>();
+    const int f = m.Fief(), g = m.Fief();
+    const int archer = m.PersoCree(0, 64, 64, f);
+    const int cible = m.PersoCree(0, 320, 64, g);
+    e.Persos(archer).Nom = "Archer";
+    e.Persos(cible).Nom = "Cible";
+    e.Persos(archer).Attaquer_Perso(cible);
+    const int32_t fleche = ModCapacitesSpe::Creer_Invocations(kFleche, 1, archer, -1, true, 0, "");
+    ASSERT_TRUE(e.Persos.Contient(fleche));
+    ASSERT_TRUE(e.Persos(fleche).Projectile);
+    e.Persos(fleche).Nom = "Fleche";
+    const std::string sain = ModSAVMonde::Ecrire_Donnees_Monde();
+    const auto l = Lignes(sain);
+    const size_t a = LigneDuPerso(l, "Archer"), b = LigneDuPerso(l, "Cible"), c = LigneDuPerso(l, "Fleche");
+    ASSERT_GT(a, 0u);
+    ASSERT_GT(b, 0u);
+    ASSERT_GT(c, 0u);
+    // The line of a field in a record: Numero 12, NumeroFief 16, NumeroChef 18, Action 110,
+    // IndiceMaison 116, IndiceTresor 122.
+    const auto champ = [](size_t perso, size_t ligne) { return perso + ligne - 1; };
+    ASSERT_EQ(l[champ(c, 12)], " " + std::to_string(fleche) + " ");
+    ASSERT_EQ(l[champ(c, 18)], " " + std::to_string(archer) + " ");
+    // The second castle's record (12 lines), just before the first deposit's, the characters' here.
+    const size_t grille = 11 + 2 * 13 * 9 + 4;
+    const size_t chateau2 = grille + 2 * (10 + static_cast<size_t>(m.Parametres().NombreRessources)) + 12;
+    ASSERT_EQ(chateau2 + 12, a);  // no deposit, pile or decor: the first character follows
+
+    std::string graine;
+    {
+        std::ifstream in(std::string(OSTRA_CORPUS_MONDE) + "/niveau_negatif_relu", std::ios::binary);
+        graine.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(graine.empty());
+
+    struct Cas {
+        const char* nom;
+        std::function<std::string()> fichier;
+        const char* champ;  // the field named, "" for a world that plays
+        size_t ligne;       // its line, from 1 (0: not checked)
+    };
+    const auto abime = [&l](std::function<void(std::vector<std::string>&)> f) {
+        return [&l, f] {
+            auto x = l;
+            f(x);
+            return Joindre(x);
+        };
+    };
+    const std::vector<Cas> cas = {
+        {"le monde tel qu'il est", [&sain] { return sain; }, "", 0},
+        // The second character's record holds -1 as its number (line 471), and 10 as its fief.
+        {"un personnage du fief 10 (graine du fuzz)", [&graine] { return graine; }, "Persos(1).Numero", 471},
+        {"un fief sans son château", abime([&](auto& x) {
+             x[1] = " 1 ";
+             x.erase(x.begin() + static_cast<long>(chateau2), x.begin() + static_cast<long>(chateau2 + 12));
+         }), "NombreChateaux", 2},
+        // The second fief's record and both castles' go: one fief, no castle, every character of fief 0.
+        {"un fief et pas de château", abime([&](auto& x) {
+             x[0] = " 1 ";
+             x[1] = " 0 ";
+             x[champ(b, 16)] = " 0 ";
+             x[champ(b, 120)] = " 0 ";
+             const size_t fief2 = grille + 10 + static_cast<size_t>(m.Parametres().NombreRessources);
+             x.erase(x.begin() + static_cast<long>(fief2), x.begin() + static_cast<long>(chateau2 + 12));
+         }), "NombreChateaux", 2},
+        {"une maison de moins", abime([](auto& x) { x[6] = " 2 "; }), "NombreMaisons", 7},
+        {"un personnage d'un fief qui n'est pas", abime([&](auto& x) { x[champ(b, 16)] = " 10 "; }),
+         "Persos(1).NumeroFief", champ(b, 16) + 1},
+        {"un personnage sans fief", abime([&](auto& x) { x[champ(b, 16)] = "-1 "; }), "Persos(1).NumeroFief",
+         champ(b, 16) + 1},
+        {"une flèche d'un chef qui n'est pas", abime([&](auto& x) { x[champ(c, 18)] = " 99 "; }),
+         "Persos(2).NumeroChef", champ(c, 18) + 1},
+        // A leader's order is relayed down its chain of soldiers: one that comes back never ends.
+        {"un personnage chef de lui-même", abime([&](auto& x) { x[champ(a, 18)] = " 0 "; }), "Persos(0).NumeroChef",
+         champ(a, 18) + 1},
+        {"deux chefs l'un de l'autre", abime([&](auto& x) { x[champ(a, 18)] = " " + std::to_string(fleche) + " "; }),
+         "Persos(0).NumeroChef", champ(a, 18) + 1},
+        {"une flèche d'un autre numéro", abime([&](auto& x) { x[champ(c, 12)] = " 99 "; }), "Persos(2).Numero",
+         champ(c, 12) + 1},
+        {"une flèche du numéro d'un autre", abime([&](auto& x) { x[champ(c, 12)] = " 1 "; }), "Persos(2).Numero",
+         champ(c, 12) + 1},
+        {"l'attaque d'une maison qui n'est pas", abime([&](auto& x) {
+             x[champ(a, 110)] = " " + std::to_string(ActionsPerso::AttaquerMaison) + " ";
+             x[champ(a, 116)] = " 7 ";
+         }), "Persos(0).IndiceMaison", champ(a, 116) + 1},
+        {"le chemin d'un trésor qui n'est pas", abime([&](auto& x) {
+             x[champ(a, 110)] = " " + std::to_string(ActionsPerso::AllerTresor) + " ";
+         }), "Persos(0).IndiceTresor", champ(a, 122) + 1},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        // The world in play before each load: the one written.
+        ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(sain, "Sain"));
+        auto& dialogues = NouveauxDialogues();
+        const bool lu = ModSAVMonde::Lire_Donnees_Monde(k.fichier(), "Abime");
+        if (*k.champ == '\0') {
+            EXPECT_TRUE(lu);
+            EXPECT_TRUE(dialogues.appels.empty());
+        } else {
+            EXPECT_FALSE(lu);
+            EXPECT_EQ(dialogues.appels.size(), 1u);
+            const std::string texte = dialogues.appels.empty() ? std::string() : dialogues.appels[0].texte;
+            EXPECT_EQ(texte.rfind("Le fichier de monde Abime est invalide\nligne ", 0), 0u) << texte;
+            EXPECT_NE(texte.find(k.champ), std::string::npos) << texte;
+            if (k.ligne > 0) {
+                EXPECT_NE(texte.find("ligne " + std::to_string(k.ligne) + " : "), std::string::npos) << texte;
+            }
+            EXPECT_TRUE(MemesLignes(ModSAVMonde::Ecrire_Donnees_Monde(), sain));
+        }
+        // Whatever was taken plays: the AI, the fief upkeep and every character's steps.
+        ModIA::Initialiser_IA();
+        SimulationTest sim(e);
+        sim.IA = true;
+        sim.EntretienFiefs = true;
+        EXPECT_NO_THROW(sim.Executer(40));
+        // The world in play is the one written: its arrow died on the way.
+        if (!lu || *k.champ == '\0') {
+            ASSERT_TRUE(e.Persos.Contient(fleche));
+            EXPECT_FALSE(e.Persos(fleche).Vivant());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every line of the fixed part of the characters' records, and every line of the castles' and houses'
+// records, set in turn to -1 and to 99 (which name nothing in this world of four characters and two
+// fiefs, one house built, a deposit and a pile): each world is refused or plays a dozen ticks, the AI
+// and the fief upkeep on, and no tick reaches outside a table.
+TEST(FichierMonde, ChaqueIndiceQuiNeNommeRienEstRefuseOuJoue) {
+    MondeTest m(12, 8);
+    ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
+    auto& e = m.Etat();
+    auto& P = m.Parametres();
+    e.AffApparences = std::make_unique<ApparencesEssai>();
+    const int f = m.Fief(), g = m.Fief();
+    const int a = m.PersoCree(0, 64, 64, f);
+    const int b = m.PersoCree(0, 320, 64, g);
+    m.Maison(a, 1, 96, 160);
+    m.Gisement(0, 200, 200);
+    auto t = std::make_unique<ClsJeuTresors>();
+    t->Init(P);
+    t->X = 40;
+    t->Y = 50;
+    t->Ajouter_Objet(0, P);
+    e.Tresors.Add(std::move(t));
+    e.Persos(a).Attaquer_Perso(b);
+    const int32_t fleche = ModCapacitesSpe::Creer_Invocations(kFleche, 1, a, -1, true, 0, "");
+    const int32_t loup = ModCapacitesSpe::Creer_Invocations(kLoup, 1, b, -1, false, 0, "");
+    ASSERT_EQ(e.Persos.Nombre(), 4);
+    const std::vector<std::pair<int32_t, std::string>> noms = {{a, "A"}, {b, "B"}, {fleche, "F"}, {loup, "L"}};
+    for (const auto& [i, nom] : noms) e.Persos(i).Nom = nom;
+    const std::string sain = ModSAVMonde::Ecrire_Donnees_Monde();
+    const auto l = Lignes(sain);
+    std::vector<size_t> lignes;
+    for (const auto& [i, nom] : noms) {
+        const size_t debut = LigneDuPerso(l, nom);
+        ASSERT_GT(debut, 0u);
+        for (size_t k = 0; k < 124; ++k) lignes.push_back(debut + k);
+    }
+    // The castles, after the two fiefs; the houses, the last lines of the file.
+    const size_t chateaux = 11 + 2 * 13 * 9 + 4 + 2 * (10 + static_cast<size_t>(P.NombreRessources));
+    for (size_t k = 0; k < 24; ++k) lignes.push_back(chateaux + k);
+    // The houses' records end the file: 15 lines, one per object the type makes, the stock, one per
+    // inventory place, 4 lines.
+    size_t maisons = 0;
+    for (const ClsJeuBatiment& h : e.Maisons)
+        maisons += 15 + static_cast<size_t>(std::max<int16_t>(P.Batiment_NombreObjetsFabriques(h.TypeBatiment), 0)) +
+                   1 + static_cast<size_t>(h.Definir_Nombre_Objet_Inventaire()) + 4;
+    ASSERT_LT(maisons, l.size());
+    const size_t finPersos = l.size() - maisons;
+    ASSERT_EQ(l[finPersos], " 0 ");  // the first house's number
+    for (size_t k = finPersos; k < l.size(); ++k) lignes.push_back(k);
+
+    int lus = 0, refuses = 0;
+    for (const size_t i : lignes) {
+        for (const char* v : {"-1 ", " 99 "}) {
+            if (l[i] == v) continue;
+            SCOPED_TRACE("ligne " + std::to_string(i + 1) + " = [" + v + "], était [" + l[i] + "]");
+            auto x = l;
+            x[i] = v;
+            NouveauxDialogues();
+            if (!ModSAVMonde::Lire_Donnees_Monde(Joindre(x), "Balaye")) {
+                ++refuses;
+                continue;
+            }
+            ++lus;
+            for (ClsJeuPerso& p : e.Persos) p.IA = !p.Projectile;
+            ClsJeuPerso::Compter_Soldats();
+            ModIA::Initialiser_IA();
+            SimulationTest sim(e);
+            sim.IA = true;
+            sim.EntretienFiefs = true;
+            ASSERT_NO_THROW(sim.Executer(12));
+        }
+    }
+    // Most lines are no index and play; the indices that name nothing are refused.
+    EXPECT_GT(lus, refuses);
+    EXPECT_GT(refuses, 10);
 }
 
 }  // namespace

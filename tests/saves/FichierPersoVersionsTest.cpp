@@ -1,7 +1,8 @@
 // Character files of other versions of the game: the exact bytes the previous version wrote (its team,
 // treasures and interface writes put the game's two lines around a file written by hand) read whole,
 // and a file the game sealed before a table of the rules grew reads, the new key taking its default.
-// A file in UTF-8 but for one byte (typed in an editor in Windows-1252) loses no key.
+// A file in UTF-8 but for one byte (typed in an editor in Windows-1252) loses no key, even on that
+// byte's own line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -232,6 +233,63 @@ TEST_F(AncienneVersion, AFileInUtf8ButForOneByteLosesNoKey) {
         verifier(*relu);
         EXPECT_TRUE(dialogues->appels.empty());
         std::filesystem::remove(m.Dossier().Racine() / Fichier(c.nom));
+    }
+}
+
+// A line of a file in UTF-8 that also holds a byte that is not UTF-8 (an editor in Windows-1252 typed
+// on it): its accented key, in UTF-8, still matches and its value reads. The whole line read as
+// Windows-1252 made "é" of "Défense" or "Compétence" read "Ã©" (the key read 0) and "Féminin" followed
+// by that byte read a man; the next save sealed the loss. The team write leaves the line's bytes as
+// they were; the save writes the key anew and the character reads back the same.
+TEST_F(AncienneVersion, AStrayByteOnTheLineOfAnAccentedKeyLosesNotThatKey) {
+    // A file in UTF-8 written by hand, its accented keys in UTF-8.
+    const std::string debut = "; écrit à la main\n[Personnage]\n";
+    const std::string fin = "Race=1\nCompétenceSpéciale1=5\n";
+    struct Cas {
+        const char* nom;
+        std::string ligne;  // its key in UTF-8, the stray bytes in Windows-1252
+        double defense;     // what it reads: the defence experience, the second object skill, the sex
+        double objet2;
+        bool feminin;
+    };
+    const Cas cas[] = {
+        {"Défense suivie d'une espace insécable", "Défense=77\xA0", 77, 0, false},
+        {"CompétenceObjet2 et un commentaire en Windows-1252", "CompétenceObjet2=301 ; r\xE9vis\xE9", 0, 301, false},
+        {"Féminin suivi d'une espace insécable", "Sexe=Féminin\xA0", 0, 0, true},
+        {"Féminin suivi d'une apostrophe", "Sexe=Féminin\x92", 0, 0, true},
+        {"Féminin et un commentaire en Windows-1252", "Sexe=Féminin ; modifi\xE9", 0, 0, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string octets = debut + c.ligne + "\n" + fin;
+        ASSERT_FALSE(ostra::EstUtf8Valide(octets));
+        Ecrire("Melee", octets);
+        dialogues->appels.clear();
+        const auto verifier = [&c](const ClsJeuPerso& p) {
+            EXPECT_EQ(p.Race, 1);
+            EXPECT_EQ(p.ExpDefense, c.defense);
+            EXPECT_EQ(p.Definir_ExpObjets(1), c.objet2);
+            EXPECT_EQ(p.Feminin, c.feminin);
+            EXPECT_EQ(p.Definir_ExpSpeciales(0), 5);
+        };
+        auto p = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Melee", *p));
+        verifier(*p);
+        // The team written: the line keeps its bytes, the character what it reads.
+        ModSavPerso::Ecrire_Equipe("Melee", 2);
+        EXPECT_NE(Lire("Melee").find("\n" + c.ligne + "\n"), std::string::npos) << Lire("Melee");
+        auto equipe = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Melee", *equipe));
+        verifier(*equipe);
+        // The save seals what was read; it reads back the same.
+        p->Nom = "Melee";
+        ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*p));
+        EXPECT_TRUE(PremiereLigneScellee(Lire("Melee"))) << Lire("Melee");
+        auto relu = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Melee", *relu));
+        verifier(*relu);
+        EXPECT_TRUE(dialogues->appels.empty());
+        std::filesystem::remove(m.Dossier().Racine() / Fichier("Melee"));
     }
 }
 
