@@ -748,10 +748,22 @@ std::set<std::string> TextesDuCommentaire(const DossierTest& d, int type) {
 // not reached the club's, the character says why (a raw material lacking; the work stops for lack of
 // room; the object is of an epoch to come) and nothing is made or paid; with the wood the club is made
 // and the wood paid.
-TEST_F(Commerce, UnBoutonFabriquerQuiNePeutPasFabriquerDitPourquoi) {
+// The club of the second epoch (the shipped club is of the first, which every fief has reached).
+struct CommerceGourdinSecondeEpoque : Commerce {
+    CommerceGourdinSecondeEpoque()
+        : Commerce([](DossierTest& d) {
+              std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+              objets.replace(objets.find("Nom=Gourdin\n"), 12, "Nom=Gourdin\nEpoque=2\n");
+              d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+          }) {}
+};
+
+TEST_F(CommerceGourdinSecondeEpoque, UnBoutonFabriquerQuiNePeutPasFabriquerDitPourquoi) {
     const int16_t type = TypeNomme(P(), "Menuiserie");
     const int16_t gourdin = P().Batiment_ObjetFabrique(type, 0);
     ASSERT_EQ(P().Objet_Nom(gourdin), "Gourdin");
+    ASSERT_EQ(P().Objet_Epoque(gourdin), 2);
+    ASSERT_GE(P().NombreEpoques, 2);
     int16_t bois = -1;
     for (int16_t r = 0; r < P().NombreRessources; ++r)
         if (P().Ressources_Nom(r) == "Bois") bois = r;
@@ -763,11 +775,11 @@ TEST_F(Commerce, UnBoutonFabriquerQuiNePeutPasFabriquerDitPourquoi) {
         int16_t epoque;   // the fief's
         int commentaire;  // -1: made
     } cas[] = {
-        {"no wood", 0, false, 0, 1},
-        {"2 wood of 3", 2, false, 0, 1},
-        {"the stock full", 5, true, 0, 0},
-        {"an epoch still to come", 5, false, -100, 48},
-        {"3 wood", 3, false, 0, -1},
+        {"no wood", 0, false, 1, 1},
+        {"2 wood of 3", 2, false, 1, 1},
+        {"the stock full", 5, true, 1, 0},
+        {"an epoch still to come", 5, false, 0, 48},
+        {"3 wood", 3, false, 1, -1},
     };
     ClsJeuBatiment& atelier = m.Maison(a, type, 96, 96);
     ASSERT_GT(atelier.MaxStock, 1);
