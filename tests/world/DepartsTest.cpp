@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "HeureMondeFixe.h"
 #include "FinsDePartieEssai.h"
 #include "MondeTest.h"
 #include "ReseauEssai.h"
@@ -126,15 +127,6 @@ struct SansAffichage : ostra::LiensPartie {
         // The confrontation server's map: the test world stands for it.
         return carte || ostra::LiensPartie::Charger_Carte(NomCarte);
     }
-};
-
-// The saved worlds' clock and map folder.
-struct HeureDuDepart : ModSAVMonde::LiensMonde {
-    int16_t Heures() const override { return 9; }
-    float Minutes() const override { return 30; }
-    void Definir_Temps(int16_t, float) override {}
-    std::string DossierCarte() const override { return {}; }
-    void Definir_DossierCarte(const std::string&) override {}
 };
 
 struct Depart {
@@ -500,7 +492,7 @@ TEST(Departs, EveryStartGivesEachCharacterWhatItsRuleGives) {
                    }});
     cas.push_back({"saved world, loaded with its two roster characters",
                    [](Depart& d) {
-                       ModSAVMonde::Definir_Liens(std::make_unique<HeureDuDepart>());
+                       ModSAVMonde::Definir_Liens(std::make_unique<HeureMondeFixe>());
                        ModSAVMonde::Charger_Parametres();
                        d.NouveauMonde(1);
                        d.Roster({"Aldric", "Elwen"});
