@@ -740,43 +740,24 @@ bool ClsComMessages::Reprendre_Du_Fichier(const MessageReseau& m, int32_t expedi
         case 15: case 17: case 27: case 28: case 29: case 30: case 43:
             // The player's choices, as its file holds them.
             return Appliquer_Monde(m, expediteur);
-        case 31: case 32: case 33: case 34: case 35: case 36: {
-            double* exp[6] = {&c.ExpVie, &c.ExpEnergie, &c.ExpMagie, &c.ExpMoral, &c.ExpAttaque, &c.ExpDefense};
-            double& x = *exp[m.Categorie2 - 31];
-            const double monde = x;
-            if (!Appliquer_Monde(m, expediteur)) return false;
-            x = std::max(x, monde);
-            return true;
-        }
-        case 37: case 38: case 39: case 40: {
+        case 31: case 32: case 33: case 34: case 35: case 36:
+        case 37: case 38: case 39: case 40: case 41: {
+            // What it learnt: the file's, unless the world holds it further on. A skill or bestiary
+            // line the character does not have is no message of a file.
             const int16_t k = static_cast<int16_t>(std::clamp<int32_t>(m.Indice2, INT16_MIN, INT16_MAX));
-            const auto lire = [&]() -> std::optional<double> {
-                switch (m.Categorie2) {
-                    case 37: if (k >= 0 && k < c.Nombre_CompetencesSpeciales()) return c.Definir_ExpSpeciales(k); break;
-                    case 38: if (k >= 0 && k < c.Nombre_CompetencesRessources()) return c.Definir_ExpRessources(k); break;
-                    case 39: if (k >= 0 && k < c.Nombre_CompetencesServices()) return c.Definir_ExpServices(k); break;
-                    default: if (k >= 0 && k < c.Nombre_CompetencesObjets()) return c.Definir_ExpObjets(k); break;
-                }
-                return std::nullopt;
-            };
-            const std::optional<double> monde = lire();
-            if (!monde || !Appliquer_Monde(m, expediteur)) return false;
-            const double fichier = lire().value_or(*monde);
-            if (fichier >= *monde) return true;
+            int16_t lignes = INT16_MAX;
             switch (m.Categorie2) {
-                case 37: c.Definir_ExpSpeciales(k, *monde); break;
-                case 38: c.Definir_ExpRessources(k, *monde); break;
-                case 39: c.Definir_ExpServices(k, *monde); break;
-                default: c.Definir_ExpObjets(k, *monde); break;
+                case 37: lignes = c.Nombre_CompetencesSpeciales(); break;
+                case 38: lignes = c.Nombre_CompetencesRessources(); break;
+                case 39: lignes = c.Nombre_CompetencesServices(); break;
+                case 40: lignes = c.Nombre_CompetencesObjets(); break;
+                case 41: lignes = c.Nombre_de_lignes_du_bestiaire(); break;
+                default: break;
             }
-            return true;
-        }
-        case 41: {
-            const int16_t k = static_cast<int16_t>(std::clamp<int32_t>(m.Indice2, INT16_MIN, INT16_MAX));
-            if (k < 0 || k >= c.Nombre_de_lignes_du_bestiaire()) return false;
-            const int32_t monde = c.Definir_Bestiaire(k);
+            if (m.Categorie2 >= 37 && (k < 0 || k >= lignes)) return false;
+            const ModSavPerso::ChoixEtAcquis monde = ModSavPerso::ChoixEtAcquis::De(c);
             if (!Appliquer_Monde(m, expediteur)) return false;
-            if (c.Definir_Bestiaire(k) < monde) c.Definir_Bestiaire(k, monde);
+            monde.Garder_Plus_Avance(c);
             return true;
         }
         default:

@@ -1,7 +1,5 @@
 #include "net/ModPartieReseau.h"
 
-#include <algorithm>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,84 +123,6 @@ void Donner_Talents(ClsJeuPerso& perso) {
     }
 }
 
-// What the player's character file holds of the character: the player's choices, and what it learnt.
-// The whole world the server sends makes every character afresh, its own too, and what the server
-// sends of its own never carries its attitude and formation, its AI plan and script or the files of
-// its looks; its experience comes only with its windows' answers. Taken before the join and given back
-// to the character the world made, the client's saves write the file as it was, plus what the game
-// teaches it.
-struct FichierPerso {
-    bool Feminin = false;
-    bool ChoisirApparence = false;
-    std::string FichierApparence;
-    std::vector<std::string> FichiersApparenceBase;
-    bool ChoisirIA = false;
-    std::string FichierIA;
-    bool ChoisirIAScript = false;
-    std::string FichierIAScript;
-    int16_t Attitude = 0;
-    int16_t Formation = 0;
-    double Exp[6] = {};
-    std::vector<double> Speciales, Ressources, Services, Objets;
-    std::vector<int32_t> Bestiaire;
-
-    static FichierPerso De(const ClsJeuPerso& c) {
-        FichierPerso f;
-        f.Feminin = c.Feminin;
-        f.ChoisirApparence = c.ChoisirApparence;
-        f.FichierApparence = c.FichierApparence;
-        for (int16_t k = 0; k < c.Nombre_ApparenceBase(); ++k) f.FichiersApparenceBase.push_back(c.Definir_FichierApparenceBase(k));
-        f.ChoisirIA = c.ChoisirIA;
-        f.FichierIA = c.FichierIA;
-        f.ChoisirIAScript = c.ChoisirIAScript;
-        f.FichierIAScript = c.FichierIAScript;
-        f.Attitude = c.Attitude;
-        f.Formation = c.Formation;
-        const double exp[6] = {c.ExpVie, c.ExpEnergie, c.ExpMagie, c.ExpMoral, c.ExpAttaque, c.ExpDefense};
-        std::copy(std::begin(exp), std::end(exp), std::begin(f.Exp));
-        for (int16_t k = 0; k < c.Nombre_CompetencesSpeciales(); ++k) f.Speciales.push_back(c.Definir_ExpSpeciales(k));
-        for (int16_t k = 0; k < c.Nombre_CompetencesRessources(); ++k) f.Ressources.push_back(c.Definir_ExpRessources(k));
-        for (int16_t k = 0; k < c.Nombre_CompetencesServices(); ++k) f.Services.push_back(c.Definir_ExpServices(k));
-        for (int16_t k = 0; k < c.Nombre_CompetencesObjets(); ++k) f.Objets.push_back(c.Definir_ExpObjets(k));
-        for (int16_t k = 0; k < c.Nombre_de_lignes_du_bestiaire(); ++k) f.Bestiaire.push_back(c.Definir_Bestiaire(k));
-        return f;
-    }
-
-    // The choices as they are; of what it learnt, whichever is further on (the server's values come
-    // after, with its windows' answers).
-    void Rendre(ClsJeuPerso& c) const {
-        c.Feminin = Feminin;
-        c.ChoisirApparence = ChoisirApparence;
-        c.FichierApparence = FichierApparence;
-        for (int16_t k = 0; k < c.Nombre_ApparenceBase() && static_cast<size_t>(k) < FichiersApparenceBase.size(); ++k)
-            c.Definir_FichierApparenceBase(k, FichiersApparenceBase[static_cast<size_t>(k)]);
-        c.ChoisirIA = ChoisirIA;
-        c.FichierIA = FichierIA;
-        c.ChoisirIAScript = ChoisirIAScript;
-        c.FichierIAScript = FichierIAScript;
-        c.Attitude = Attitude;
-        c.Formation = Formation;
-        double* exp[6] = {&c.ExpVie, &c.ExpEnergie, &c.ExpMagie, &c.ExpMoral, &c.ExpAttaque, &c.ExpDefense};
-        for (int i = 0; i < 6; ++i) *exp[i] = std::max(*exp[i], Exp[i]);
-        const auto famille = [](const std::vector<double>& v, int16_t n, auto lire, auto ecrire) {
-            for (int16_t k = 0; k < n && static_cast<size_t>(k) < v.size(); ++k)
-                if (lire(k) < v[static_cast<size_t>(k)]) ecrire(k, v[static_cast<size_t>(k)]);
-        };
-        famille(Speciales, c.Nombre_CompetencesSpeciales(), [&](int16_t k) { return c.Definir_ExpSpeciales(k); },
-                [&](int16_t k, double x) { c.Definir_ExpSpeciales(k, x); });
-        famille(Ressources, c.Nombre_CompetencesRessources(), [&](int16_t k) { return c.Definir_ExpRessources(k); },
-                [&](int16_t k, double x) { c.Definir_ExpRessources(k, x); });
-        famille(Services, c.Nombre_CompetencesServices(), [&](int16_t k) { return c.Definir_ExpServices(k); },
-                [&](int16_t k, double x) { c.Definir_ExpServices(k, x); });
-        famille(Objets, c.Nombre_CompetencesObjets(), [&](int16_t k) { return c.Definir_ExpObjets(k); },
-                [&](int16_t k, double x) { c.Definir_ExpObjets(k, x); });
-        for (int16_t k = 0; k < c.Nombre_de_lignes_du_bestiaire() && static_cast<size_t>(k) < Bestiaire.size(); ++k)
-            if (c.Definir_Bestiaire(k) < Bestiaire[static_cast<size_t>(k)]) c.Definir_Bestiaire(k, Bestiaire[static_cast<size_t>(k)]);
-        c.Gestion_Tous_Niveaux();
-        c.Actualiser_Bonus();
-    }
-};
-
 }  // namespace
 
 bool Rejoindre_Partie() {
@@ -218,10 +138,17 @@ bool Rejoindre_Partie() {
 
     messages.ChargementPersoTermine = false;
     messages.ArriveeEnCours = true;
-    std::optional<FichierPerso> fichier;
+    // What the player's character file holds of the character: the player's choices, and what it
+    // learnt. The whole world the server sends makes every character afresh, its own too, and what the
+    // server sends of its own never carries its attitude and formation, its AI plan and script or the
+    // files of its looks; its experience comes only with its windows' answers. Taken before the join
+    // and given back to the character the world made (of what it learnt, whichever is further on: the
+    // server's values come after, with its windows' answers), the client's saves write the file as it
+    // was, plus what the game teaches it.
+    std::optional<ModSavPerso::ChoixEtAcquis> fichier;
     if (e.Persos.Contient(e.NumeroPersoJoueur)) {
         ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
-        fichier = FichierPerso::De(perso);
+        fichier = ModSavPerso::ChoixEtAcquis::De(perso);
         Donner_Talents(perso);
         messages.AttenteIndicePerso = true;
         messages.Infos_Perso_IndiceNouveau(perso.Nom, reseau.PlayerID);

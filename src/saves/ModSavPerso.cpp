@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -104,22 +105,9 @@ private:
 size_t Compte(int32_t n) { return static_cast<size_t>(std::max(n, 0)); }
 
 // Everything the character section holds, read and checked before anything of the character changes.
-struct ContenuPerso {
+struct ContenuPerso : ChoixEtAcquis {
     int16_t Race = 0;
-    bool Feminin = false;
     int32_t Equipe = 0;
-    bool ChoisirApparence = false;
-    std::string FichierApparence;
-    std::vector<std::string> FichiersApparenceBase;
-    bool ChoisirIA = false;
-    std::string FichierIA;
-    bool ChoisirIAScript = false;
-    std::string FichierIAScript;
-    int16_t Attitude = 0;
-    int16_t Formation = 0;
-    double Exp[6] = {};
-    std::vector<double> Speciales, Ressources, Services, Objets;
-    std::vector<int32_t> Bestiaire;
 };
 
 const char* const kClesCarac[6] = {"Vie", "Energie", "Magie", "Moral", "Attaque", "Défense"};
@@ -260,6 +248,36 @@ ContenuPerso Lire_Cles(LecteurSavPerso& l, const ClsJeuParam& p, bool strict) {
     return c;
 }
 
+// The player's choices as c holds them.
+void Poser_Choix(const ChoixEtAcquis& c, ClsJeuPerso& perso) {
+    perso.Feminin = c.Feminin;
+    perso.ChoisirApparence = c.ChoisirApparence;
+    perso.FichierApparence = c.FichierApparence;
+    for (size_t k = 0; k < c.FichiersApparenceBase.size(); ++k)
+        perso.Definir_FichierApparenceBase(static_cast<int16_t>(k), c.FichiersApparenceBase[k]);
+    perso.ChoisirIA = c.ChoisirIA;
+    perso.FichierIA = c.FichierIA;
+    perso.ChoisirIAScript = c.ChoisirIAScript;
+    perso.FichierIAScript = c.FichierIAScript;
+    perso.Attitude = c.Attitude;
+    perso.Formation = c.Formation;
+}
+
+// What it learnt as c holds it (the counts c holds; the character's others stay).
+void Poser_Acquis(const ChoixEtAcquis& c, ClsJeuPerso& perso) {
+    perso.ExpVie = c.Exp[0];
+    perso.ExpEnergie = c.Exp[1];
+    perso.ExpMagie = c.Exp[2];
+    perso.ExpMoral = c.Exp[3];
+    perso.ExpAttaque = c.Exp[4];
+    perso.ExpDefense = c.Exp[5];
+    for (size_t k = 0; k < c.Speciales.size(); ++k) perso.Definir_ExpSpeciales(static_cast<int32_t>(k), c.Speciales[k]);
+    for (size_t k = 0; k < c.Ressources.size(); ++k) perso.Definir_ExpRessources(static_cast<int32_t>(k), c.Ressources[k]);
+    for (size_t k = 0; k < c.Services.size(); ++k) perso.Definir_ExpServices(static_cast<int32_t>(k), c.Services[k]);
+    for (size_t k = 0; k < c.Objets.size(); ++k) perso.Definir_ExpObjets(static_cast<int32_t>(k), c.Objets[k]);
+    for (size_t k = 0; k < c.Bestiaire.size(); ++k) perso.Definir_Bestiaire(static_cast<int16_t>(k), c.Bestiaire[k]);
+}
+
 void Appliquer_Contenu(const ContenuPerso& c, std::string_view Nom, ClsJeuPerso& perso, ClsJeuParam& p,
                        bool BiensDeDepart) {
     double* jauges[6] = {&perso.Vie, &perso.Energie, &perso.Magie, &perso.Moral, &perso.Attaque, &perso.Defense};
@@ -275,30 +293,10 @@ void Appliquer_Contenu(const ContenuPerso& c, std::string_view Nom, ClsJeuPerso&
     perso.Init_Carac(p);
     perso.Changer_Race_Personnage(c.Race, p, !BiensDeDepart);
     perso.Nom = std::string(Nom);
-    perso.Feminin = c.Feminin;
     perso.NumeroFief = c.Equipe;
     perso.ApparenceChoisie = 0;
-    perso.ChoisirApparence = c.ChoisirApparence;
-    perso.FichierApparence = c.FichierApparence;
-    for (size_t k = 0; k < c.FichiersApparenceBase.size(); ++k)
-        perso.Definir_FichierApparenceBase(static_cast<int16_t>(k), c.FichiersApparenceBase[k]);
-    perso.ChoisirIA = c.ChoisirIA;
-    perso.FichierIA = c.FichierIA;
-    perso.ChoisirIAScript = c.ChoisirIAScript;
-    perso.FichierIAScript = c.FichierIAScript;
-    perso.Attitude = c.Attitude;
-    perso.Formation = c.Formation;
-    perso.ExpVie = c.Exp[0];
-    perso.ExpEnergie = c.Exp[1];
-    perso.ExpMagie = c.Exp[2];
-    perso.ExpMoral = c.Exp[3];
-    perso.ExpAttaque = c.Exp[4];
-    perso.ExpDefense = c.Exp[5];
-    for (size_t k = 0; k < c.Speciales.size(); ++k) perso.Definir_ExpSpeciales(static_cast<int32_t>(k), c.Speciales[k]);
-    for (size_t k = 0; k < c.Ressources.size(); ++k) perso.Definir_ExpRessources(static_cast<int32_t>(k), c.Ressources[k]);
-    for (size_t k = 0; k < c.Services.size(); ++k) perso.Definir_ExpServices(static_cast<int32_t>(k), c.Services[k]);
-    for (size_t k = 0; k < c.Objets.size(); ++k) perso.Definir_ExpObjets(static_cast<int32_t>(k), c.Objets[k]);
-    for (size_t k = 0; k < c.Bestiaire.size(); ++k) perso.Definir_Bestiaire(static_cast<int16_t>(k), c.Bestiaire[k]);
+    Poser_Choix(c, perso);
+    Poser_Acquis(c, perso);
 
     perso.Gestion_Tous_Niveaux();
     const auto apres = maxima();
@@ -429,6 +427,53 @@ bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso, bool BiensDeDepart)
     return true;
 }
 
+ChoixEtAcquis ChoixEtAcquis::De(const ClsJeuPerso& c) {
+    ChoixEtAcquis f;
+    f.Feminin = c.Feminin;
+    f.ChoisirApparence = c.ChoisirApparence;
+    f.FichierApparence = c.FichierApparence;
+    for (int16_t k = 0; k < c.Nombre_ApparenceBase(); ++k) f.FichiersApparenceBase.push_back(c.Definir_FichierApparenceBase(k));
+    f.ChoisirIA = c.ChoisirIA;
+    f.FichierIA = c.FichierIA;
+    f.ChoisirIAScript = c.ChoisirIAScript;
+    f.FichierIAScript = c.FichierIAScript;
+    f.Attitude = c.Attitude;
+    f.Formation = c.Formation;
+    const double exp[6] = {c.ExpVie, c.ExpEnergie, c.ExpMagie, c.ExpMoral, c.ExpAttaque, c.ExpDefense};
+    std::copy(std::begin(exp), std::end(exp), std::begin(f.Exp));
+    for (int16_t k = 0; k < c.Nombre_CompetencesSpeciales(); ++k) f.Speciales.push_back(c.Definir_ExpSpeciales(k));
+    for (int16_t k = 0; k < c.Nombre_CompetencesRessources(); ++k) f.Ressources.push_back(c.Definir_ExpRessources(k));
+    for (int16_t k = 0; k < c.Nombre_CompetencesServices(); ++k) f.Services.push_back(c.Definir_ExpServices(k));
+    for (int16_t k = 0; k < c.Nombre_CompetencesObjets(); ++k) f.Objets.push_back(c.Definir_ExpObjets(k));
+    for (int16_t k = 0; k < c.Nombre_de_lignes_du_bestiaire(); ++k) f.Bestiaire.push_back(c.Definir_Bestiaire(k));
+    return f;
+}
+
+void ChoixEtAcquis::Avancer(const ChoixEtAcquis& Autre) {
+    for (int i = 0; i < 6; ++i) Exp[i] = std::max(Exp[i], Autre.Exp[i]);
+    const auto famille = [](auto& v, const auto& autre) {
+        for (size_t k = 0; k < v.size() && k < autre.size(); ++k) v[k] = std::max(v[k], autre[k]);
+    };
+    famille(Speciales, Autre.Speciales);
+    famille(Ressources, Autre.Ressources);
+    famille(Services, Autre.Services);
+    famille(Objets, Autre.Objets);
+    famille(Bestiaire, Autre.Bestiaire);
+}
+
+void ChoixEtAcquis::Garder_Plus_Avance(ClsJeuPerso& Perso) const {
+    ChoixEtAcquis maintenant = De(Perso);
+    maintenant.Avancer(*this);
+    Poser_Acquis(maintenant, Perso);
+}
+
+void ChoixEtAcquis::Rendre(ClsJeuPerso& Perso) const {
+    Poser_Choix(*this, Perso);
+    Garder_Plus_Avance(Perso);
+    Perso.Gestion_Tous_Niveaux();
+    Perso.Actualiser_Bonus();
+}
+
 bool Perso_Valide(std::string_view Nom, bool Signaler) {
     if (Verifier_Nom(Nom) != RefusNom::Aucun) return false;
     const auto& r = Parametres_SavPerso();
@@ -491,28 +536,21 @@ bool Ecrire_Perso(const ClsJeuPerso& Perso, std::string& Raison, const ContenuPe
     ecrire("FichierIAScript", Perso.FichierIAScript);
     ecrire("Attitude", ostra::EcrireEntier(Perso.Attitude));
     ecrire("Formation", ostra::EcrireEntier(Perso.Formation));
-    // The file's value at index k of list v, for a game's save of the same race (0 otherwise).
-    const bool memeFichier = Fichier != nullptr && Fichier->Race == Perso.Race;
-    const auto auMoins = [memeFichier](double x, const std::vector<double>& v, int16_t k) {
-        return memeFichier && k >= 0 && static_cast<size_t>(k) < v.size() ? std::max(x, v[static_cast<size_t>(k)]) : x;
-    };
-    const double exp[6] = {Perso.ExpVie, Perso.ExpEnergie, Perso.ExpMagie, Perso.ExpMoral, Perso.ExpAttaque, Perso.ExpDefense};
-    for (int i = 0; i < 6; ++i) ecrire(kClesCarac[i], EcrireReelFichier(memeFichier ? std::max(exp[i], Fichier->Exp[i]) : exp[i]));
-    static const ContenuPerso vide;
-    const ContenuPerso& f = memeFichier ? *Fichier : vide;
+    // What it learnt; in a game's save of the same race, no count below the file's.
+    ChoixEtAcquis acquis = ChoixEtAcquis::De(Perso);
+    if (Fichier != nullptr && Fichier->Race == Perso.Race) acquis.Avancer(*Fichier);
+    const auto en = [](const auto& v, int16_t k) { return v[static_cast<size_t>(k)]; };
+    for (int i = 0; i < 6; ++i) ecrire(kClesCarac[i], EcrireReelFichier(acquis.Exp[i]));
     for (int16_t k = 0; k < Perso.Nombre_CompetencesSpeciales(); ++k)
-        numerotee("CompétenceSpéciale", k + 1, EcrireReelFichier(auMoins(Perso.Definir_ExpSpeciales(k), f.Speciales, k)));
+        numerotee("CompétenceSpéciale", k + 1, EcrireReelFichier(en(acquis.Speciales, k)));
     for (int16_t k = 0; k < Perso.Nombre_CompetencesRessources(); ++k)
-        numerotee("CompétenceRessource", k + 1, EcrireReelFichier(auMoins(Perso.Definir_ExpRessources(k), f.Ressources, k)));
+        numerotee("CompétenceRessource", k + 1, EcrireReelFichier(en(acquis.Ressources, k)));
     for (int16_t k = 0; k < Perso.Nombre_CompetencesServices(); ++k)
-        numerotee("CompétenceService", k + 1, EcrireReelFichier(auMoins(Perso.Definir_ExpServices(k), f.Services, k)));
+        numerotee("CompétenceService", k + 1, EcrireReelFichier(en(acquis.Services, k)));
     for (int16_t i = 0; i < Perso.Nombre_CompetencesObjets(); ++i)
-        numerotee("CompétenceObjet", p.CompetenceObjet_Numero(i), EcrireReelFichier(auMoins(Perso.Definir_ExpObjets(i), f.Objets, i)));
-    for (int16_t i = 0; i < Perso.Nombre_de_lignes_du_bestiaire(); ++i) {
-        int32_t b = Perso.Definir_Bestiaire(i);
-        if (memeFichier && static_cast<size_t>(i) < f.Bestiaire.size()) b = std::max(b, f.Bestiaire[static_cast<size_t>(i)]);
-        numerotee("BestiaireMonstre", p.Race_IndiceBestiaire(i), ostra::EcrireEntier(b));
-    }
+        numerotee("CompétenceObjet", p.CompetenceObjet_Numero(i), EcrireReelFichier(en(acquis.Objets, i)));
+    for (int16_t i = 0; i < Perso.Nombre_de_lignes_du_bestiaire(); ++i)
+        numerotee("BestiaireMonstre", p.Race_IndiceBestiaire(i), ostra::EcrireEntier(en(acquis.Bestiaire, i)));
     // Only the pairs of this save: those a longer earlier save left are dropped.
     cles.resize(n);
     const auto& r = Parametres_SavPerso();

@@ -83,6 +83,37 @@ std::vector<std::string> Lister_Persos();
 // resources and equipment unless BiensDeDepart is false: a character entering a saved world's slot
 // keeps the objects, resources and money the world file gave the slot, and is given nothing.
 bool Charger_Perso(std::string_view Nom, ClsJeuPerso& Perso, bool BiensDeDepart = true);
+
+// What a character file holds of the character besides its race, name and team: its player's choices
+// and what it learnt. A character's file is its own learning's source, but a character may be further
+// on elsewhere (the world holding it, another game of the same file): wherever two of them meet, each
+// count keeps whichever is further on.
+struct ChoixEtAcquis {
+    bool Feminin = false;
+    bool ChoisirApparence = false;
+    std::string FichierApparence;
+    std::vector<std::string> FichiersApparenceBase;
+    bool ChoisirIA = false;
+    std::string FichierIA;
+    bool ChoisirIAScript = false;
+    std::string FichierIAScript;
+    int16_t Attitude = 0;
+    int16_t Formation = 0;
+    double Exp[6] = {};  // life, energy, magic, morale, attack, defence
+    std::vector<double> Speciales, Ressources, Services, Objets;
+    std::vector<int32_t> Bestiaire;
+
+    // Those a character holds now.
+    static ChoixEtAcquis De(const ClsJeuPerso& Perso);
+    // Each count of what was learnt that Autre holds too becomes whichever of the two is further on.
+    void Avancer(const ChoixEtAcquis& Autre);
+    // Each count of what Perso learnt that these hold too becomes whichever is further on; nothing else
+    // of Perso changes.
+    void Garder_Plus_Avance(ClsJeuPerso& Perso) const;
+    // Gives them back to Perso, of the same race: the choices as they are, of what it learnt whichever is
+    // further on; its levels and bonuses follow.
+    void Rendre(ClsJeuPerso& Perso) const;
+};
 // Whether the file of Nom reads without fault (the roster leaves out those that do not); Signaler
 // shows the invalid-file message for one that does not.
 bool Perso_Valide(std::string_view Nom, bool Signaler = false);

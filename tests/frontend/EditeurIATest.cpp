@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "VirguleDecimale.h"
 #include "Demarrage.h"
 #include "frontend/BoitesProgramme.h"
 #include "MondeTest.h"
@@ -523,13 +524,7 @@ TEST(EditeurIA, ANameWithoutTheExtensionIsRefusedWithTheNameItWants) {
 // A price in the preview's tooltip is written as the system writes numbers: a potion of sale price 15
 // bought at 1.5 times that costs 22.5, read "22,5" where the decimal separator is a comma.
 TEST(EditeurIA, ThePreviewsPriceUsesTheLocalesSeparator) {
-    struct Virgule : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-    };
-    ostra::InjecterLocaleAffichage(std::locale(std::locale::classic(), new Virgule));
-    struct Retour {
-        ~Retour() { ostra::InjecterLocaleAffichage(std::nullopt); }
-    } retour;
+    const VirguleDecimale virgule;
     Editeur w;
     w.Nouveau("Essai.ia");
     const ClsJeuParam& p = *ostra::Etat().Parametres;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Demarrage.h"
+#include "FinsDePartieEssai.h"
 #include "SimulationTest.h"
 #include "base/Horloge.h"
 #include "engine/state/ClsJeu.h"
@@ -352,25 +353,6 @@ TEST(ListesParam, AScenarioScriptFindsTheInterfacesButtons) {
 // ---- The shipped scenarios played to their end through the engine's tick, their script seeing player
 // one's interface: each is won by its goal and lost when its goal fails, and says so in the objectives.
 
-// The engine's side of the victory and defeat flags that the scripts set, without the engine window.
-class LiensFinsScenario : public ClsJeu::Liens {
-public:
-    explicit LiensFinsScenario(EtatJeu& e) : e_(e) { e_.Jeu->Brancher(*this); }
-    ~LiensFinsScenario() override {
-        static ClsJeu::Liens aucun;
-        e_.Jeu->Brancher(aucun);
-    }
-    bool Victoire(int16_t j) const override { return e_.VictoiresJoueurs.at(static_cast<size_t>(j)); }
-    void Victoire(int16_t j, bool v) override { e_.VictoiresJoueurs.at(static_cast<size_t>(j)) = v; }
-    bool Defaite(int16_t j) const override { return e_.DefaitesJoueurs.at(static_cast<size_t>(j)); }
-    void Defaite(int16_t j, bool v) override { e_.DefaitesJoueurs.at(static_cast<size_t>(j)) = v; }
-    void JouerMusique(int16_t) override {}
-    void ActiverEffetPerso(int16_t, int32_t) override {}
-
-private:
-    EtatJeu& e_;
-};
-
 void Tuer(EtatJeu& e, int32_t premier, int32_t dernier) {
     for (int32_t k = premier; k <= dernier; ++k) {
         e.Persos(k).Vie = 0;
@@ -453,7 +435,7 @@ TEST(ScenariosLivres, EachIsWonByItsGoalAndLostWhenItFails) {
         e.VictoiresJoueurs.assign(1, false);
         e.DefaitesJoueurs.assign(1, false);
         e.NumeroPersoJoueur = 0;
-        LiensFinsScenario liens(e);
+        essai::FinsDePartie liens(e);
         ModScenario::Charger_Scenario(c.nom, c.campagne);
         ClsInterface hud;
         hud.Fenetres.resize(8);
@@ -498,7 +480,7 @@ public:
         e.VictoiresJoueurs.assign(1, false);
         e.DefaitesJoueurs.assign(1, false);
         e.NumeroPersoJoueur = 0;
-        liens_ = std::make_unique<LiensFinsScenario>(e);
+        liens_ = std::make_unique<essai::FinsDePartie>(e);
         ostra::Hasard::Randomize(graine);
         ModScenario::Charger_Scenario(campagne ? std::string("La Marche du Nord\\") + scenario : std::string(scenario),
                                       campagne);
@@ -537,7 +519,7 @@ public:
     std::unique_ptr<SimulationTest> sim;
 
 private:
-    std::unique_ptr<LiensFinsScenario> liens_;
+    std::unique_ptr<essai::FinsDePartie> liens_;
 };
 
 std::string Objectifs(const ClsInterface& hud) {

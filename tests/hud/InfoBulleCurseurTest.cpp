@@ -2,9 +2,9 @@
 // it with the player's HUD.
 #include <gtest/gtest.h>
 
-#include <locale>
 #include <optional>
 
+#include "VirguleDecimale.h"
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "base/Valeurs.h"
@@ -152,13 +152,7 @@ TEST(BulleProduit, AHouseProducingTheFirstResourceShowsItsProductLine) {
 // The epoch change's percentage is written with the separator of the locale numbers are shown in (a
 // comma here), not the files' point.
 TEST_F(Bulle, TheEpochChangeTakesTheLocalesSeparator) {
-    struct Virgule : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-    };
-    ostra::InjecterLocaleAffichage(std::locale(std::locale::classic(), new Virgule));
-    struct Retour {
-        ~Retour() { ostra::InjecterLocaleAffichage(std::nullopt); }
-    } retour;
+    const VirguleDecimale virgule;
     ClsJeuFief& F = e.Fiefs(f);
     const std::string n = p.Peuples_NomChateau(F.Definir_TypePeuple());
     F.ChangerEpoque = true;

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <locale>
 #include <optional>
 #include <string>
 
+#include "VirguleDecimale.h"
 #include "ApplicationGraphique.h"
 #include "MondeTest.h"
 #include "base/Encodage.h"
@@ -431,13 +431,7 @@ TEST_F(HudSouris, FrameBordersBelongToTheInterfaceEdgesIncluded) {
 // are shown in (a comma here), never the point of the files: a status bar's value in a layout format
 // with decimals (the castle's epoch change, in the cursor's tooltip, in InfoBulleCurseurTest).
 TEST_F(HudSouris, TooltipNumbersTakeTheLocalesSeparator) {
-    struct Virgule : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-    };
-    ostra::InjecterLocaleAffichage(std::locale(std::locale::classic(), new Virgule));
-    struct Retour {
-        ~Retour() { ostra::InjecterLocaleAffichage(std::nullopt); }
-    } retour;
+    const VirguleDecimale virgule;
     // The life bar in tenths.
     hud->BarresStatutFormatCarac = "0.0";
     A.Vie = 50.3;

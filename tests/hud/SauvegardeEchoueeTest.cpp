@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HeureMondeFixe.h"
 #include "ApplicationGraphique.h"
 #include "IconesVides.h"
 #include "MondeTest.h"
@@ -37,14 +38,6 @@ namespace {
 
 using essai::IconesVides;
 
-struct HeureFixeEchec : ModSAVMonde::LiensMonde {
-    int16_t Heures() const override { return 9; }
-    float Minutes() const override { return 30; }
-    void Definir_Temps(int16_t, float) override {}
-    std::string DossierCarte() const override { return {}; }
-    void Definir_DossierCarte(const std::string&) override {}
-};
-
 // The save key's name for 13 December 2026 at 16:45, and the folder of the saved-games list.
 const std::string kNom = "13_12_2026__16_45";
 
@@ -63,7 +56,7 @@ struct SauvegardeEchouee : testing::Test {
 
     SauvegardeEchouee() {
         ApplicationGraphique();
-        ModSAVMonde::Definir_Liens(std::make_unique<HeureFixeEchec>());
+        ModSAVMonde::Definir_Liens(std::make_unique<HeureMondeFixe>());
         ModSAVMonde::Charger_Parametres();
         Horloge::InjecterJour([] { return 46369; });  // 13 December 2026
         Horloge::Injecter([this] { return horloge; });

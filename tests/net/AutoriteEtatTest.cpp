@@ -17,6 +17,7 @@
 
 #include "MondeTest.h"
 #include "TypeNomme.h"
+#include "ClientServeurBoucle.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
 #include "SimulationTest.h"
@@ -46,7 +47,7 @@ namespace autorite_etat {
 // The client's character a and its team-mates b (a temple) and c (no house yet) in fief f; a second
 // fief h of their team; the enemies x (a temple) and y (a market) in fief g. Every castle stands. A
 // deposit and a treasure pile lie in the open.
-struct Monde {
+struct Monde : ::essai::ClientServeurBoucle {
     MondeTest m{40, 30};
     EtatJeu& e = m.Etat();
     int32_t f = m.Fief();
@@ -58,21 +59,10 @@ struct Monde {
     int32_t x = m.Perso(0, 780, 500, g);
     int32_t y = m.Perso(0, 940, 500, g);
     int32_t gisement = m.Gisement(0, 1000, 820);
-    ReseauBoucle reseau;
-    std::unique_ptr<PairCatalogue> serveur, client;
 
     Monde() {
         e.Fiefs(h).NumeroEquipe = e.Fiefs(f).NumeroEquipe;
-        int32_t k = 0;
-        for (int32_t fief : {f, g, h}) {
-            ClsJeuBatiment& ch = e.Chateaux(fief);
-            ch.PositionX = 100 + 400 * k++;
-            ch.PositionY = 100;
-            ch.Largeur = ch.Hauteur = 96;
-            ch.MaxVie = 100;
-            ch.Vie = 100;
-            ch.Construit = true;
-        }
+        ::essai::Chateaux_Debout(e, {f, g, h});
         m.Maison(b, TypeNomme(P(), "Temple"), 460, 700);
         m.Maison(x, TypeNomme(P(), "Temple"), 780, 700);
         m.Maison(y, TypeNomme(P(), "Marché"), 940, 700);
@@ -93,41 +83,13 @@ struct Monde {
         F.Argent = 1000;
         for (int32_t r = 0; r < P().NombreRessources; ++r) F.Definir_ressources(r, 50);
 
-        serveur = Pair("Serveur");
-        (*serveur)->Session_Creer();
-        client = Pair("Anne");
-        (*client)->Rafraichir_Parties();
-        (*client)->Session_Rejoindre(0);
-        e.AffApparences = std::make_unique<::essai::ApparencesUniques>();
-        A.Joueur = client->Id();
-        e.Partie->EnCours = ClsJeuPartie::EnJeu;
-        (*serveur)->Rafraichir_Joueurs();
-        MC::Initialiser_Commandes();
-    }
-    std::unique_ptr<PairCatalogue> Pair(const std::string& nom) {
-        return std::make_unique<PairCatalogue>([this] { return std::make_unique<TransportBoucle>(reseau); }, nom);
+        Ouvrir(e, A);
     }
 
     const ClsJeuParam& P() { return m.Parametres(); }
     ClsJeuPerso& Perso() { return e.Persos(a); }
     int32_t LargeurCarte() { return e.Monde->Largeur * e.Monde->LargeurCase; }
 
-    // The records the writers give, taken off the queue.
-    std::vector<ClsCommande> Ecrire(const std::function<void()>& ecrivain) {
-        e.Commandes.clear();
-        ecrivain();
-        std::vector<ClsCommande> r(e.Commandes.begin(), e.Commandes.end());
-        e.Commandes.clear();
-        return r;
-    }
-    // The records from the client, through the server's receiver.
-    void Envoyer(const std::vector<ClsCommande>& records) {
-        for (const ClsCommande& r : records)
-            client->Envoyer({MC::kCategorieMessageCommande, r.Categorie, r.Indice, 0, r.Var1.empty() ? " " : r.Var1,
-                             r.Var2.empty() ? " " : r.Var2},
-                            serveur->Id());
-        (*serveur)->Message_Lire(false);
-    }
 };
 
 // What the reading counts besides the goods: each character's team, effects, selections, orders and
@@ -175,6 +137,17 @@ using Records = std::function<std::vector<ClsCommande>(Monde&)>;
 
 enum class Attendu { Refus, Controle };
 enum class Par { Client, Local };
+
+// The records a writer gives, sent by the client through the server's receiver or queued on this
+// machine; the queue runs.
+void Donner(Monde& w, Par par, const std::function<void()>& ecrivain) {
+    const std::vector<ClsCommande> r = w.Ecrire(ecrivain);
+    if (par == Par::Client)
+        w.Transmettre(r);
+    else
+        w.e.Commandes.assign(r.begin(), r.end());
+    MC::Executer_Commandes();
+}
 
 struct Ligne {
     int16_t code;
@@ -609,7 +582,7 @@ std::pair<::essai::ReleveBiens, ::essai::ReleveBiens> Jouer(const Ligne& l, Par 
     EXPECT_FALSE(records.empty()) << "the writer gave no record";
     const ::essai::ReleveBiens avant = Relever(w);
     if (par == Par::Client) {
-        w.Envoyer(records);
+        w.Transmettre(records);
     } else {
         w.e.Commandes.assign(records.begin(), records.end());
     }
@@ -647,19 +620,11 @@ TEST(AutoriteEtat, EveryOrderRunsOnlyInAStateItsInterfaceSendsItIn) {
 TEST(AutoriteEtat, AClientsSquadObeysItAsALocalPlayersSquadDoes) {
     for (Par par : {Par::Client, Par::Local}) {
         SCOPED_TRACE(par == Par::Client ? "from a client" : "on this machine");
-        const auto donner = [par](Monde& w, const std::function<void()>& ecrivain) {
-            const std::vector<ClsCommande> r = w.Ecrire(ecrivain);
-            if (par == Par::Client)
-                w.Envoyer(r);
-            else
-                w.e.Commandes.assign(r.begin(), r.end());
-            MC::Executer_Commandes();
-        };
         {
             Monde w;
             ChefSansIA(w);
             const ClsJeuPerso& s = w.e.Persos(Soldat(w));
-            donner(w, [&] {
+            Donner(w, par, [&] {
                 ModDialogue::Definir_IA_Soldats(w.a, true);
                 MC::Commande_Attitude(Soldat(w), 2);
             });
@@ -671,7 +636,7 @@ TEST(AutoriteEtat, AClientsSquadObeysItAsALocalPlayersSquadDoes) {
             ChefEnMarche(w);
             const ClsJeuPerso& s = w.e.Persos(Soldat(w));
             ASSERT_EQ(s.DirectionX, 900);
-            donner(w, [&] { ModDialogue::Arreter_Soldats(w.a, true, Choisis(w)); });
+            Donner(w, par, [&] { ModDialogue::Arreter_Soldats(w.a, true, Choisis(w)); });
             EXPECT_EQ(s.DirectionX, s.PositionX) << "the stopped soldier walks on";
             EXPECT_EQ(s.DirectionY, s.PositionY);
         }
@@ -681,7 +646,7 @@ TEST(AutoriteEtat, AClientsSquadObeysItAsALocalPlayersSquadDoes) {
             ClsJeuPerso& s = w.e.Persos(Soldat(w));
             s.ChefDecalageX = 24;
             s.ChefDecalageY = -24;
-            donner(w, [&] { ModDialogue::Deplacer_Selection(w.Perso(), Choisis(w), 600, 300); });
+            Donner(w, par, [&] { ModDialogue::Deplacer_Selection(w.Perso(), Choisis(w), 600, 300); });
             EXPECT_EQ(s.DirectionX, 624) << "the soldier stays by its leader";
             EXPECT_EQ(s.DirectionY, 276);
             EXPECT_EQ(s.ChefPositionX, 624);
@@ -690,7 +655,7 @@ TEST(AutoriteEtat, AClientsSquadObeysItAsALocalPlayersSquadDoes) {
             Monde w;
             Chef(w);
             const ClsJeuPerso& s = w.e.Persos(Soldat(w));
-            donner(w, [&] { ModDialogue::Attaquer_Perso_Selection(w.Perso(), Choisis(w), w.x); });
+            Donner(w, par, [&] { ModDialogue::Attaquer_Perso_Selection(w.Perso(), Choisis(w), w.x); });
             EXPECT_EQ(s.IA_Ordre, 1);
             EXPECT_EQ(s.IA_Cible, w.x);
             EXPECT_EQ(s.IndicePerso, w.x);
@@ -723,7 +688,7 @@ TEST(AutoriteEtat, ASoldierIsSentAtEnemiesOnlyAndEscortsATeamMate) {
             Chef(w);
             const std::vector<ClsCommande> r = PourSoldat(c.ordre, c.cible)(w);
             if (par == Par::Client)
-                w.Envoyer(r);
+                w.Transmettre(r);
             else
                 w.e.Commandes.assign(r.begin(), r.end());
             MC::Executer_Commandes();
@@ -760,7 +725,7 @@ TEST(AutoriteEtat, AClientGivesItsSoldiersOnlyTheSquadsOrders) {
         SCOPED_TRACE(r.Categorie);
         const ::essai::ReleveBiens avant = Relever(w);
         const int32_t refuses = w.serveur->messages->Refuses();
-        w.Envoyer({r});
+        w.Transmettre({r});
         MC::Executer_Commandes();
         EXPECT_EQ(w.serveur->messages->Refuses(), refuses + 1);
         const ::essai::ReleveBiens apres = Relever(w);
@@ -806,7 +771,7 @@ TEST(AutoriteEtat, AClientAttacksItsOwnSideOnlyAfterLeavingTheAlliance) {
     Monde w;
     Chef(w);
     const int32_t s = Soldat(w);
-    w.Envoyer(w.Ecrire([&] {
+    w.Transmettre(w.Ecrire([&] {
         MC::Commande_Attaquer_Perso(w.a, w.b);
         MC::Commande_Attaquer_Maison(w.a, w.b);
         MC::Commande_Attaquer_Chateau(w.a, static_cast<int16_t>(w.f));
@@ -817,10 +782,10 @@ TEST(AutoriteEtat, AClientAttacksItsOwnSideOnlyAfterLeavingTheAlliance) {
     EXPECT_EQ(w.e.Persos(s).IA_Ordre, 0) << "the soldier was sent after a team-mate";
     EXPECT_EQ(w.Perso().NumeroEquipe, w.e.Persos(w.b).NumeroEquipe);
 
-    w.Envoyer(w.Ecrire([&] { MC::Commande_Attaquer_Allies(w.a); }));
+    w.Transmettre(w.Ecrire([&] { MC::Commande_Attaquer_Allies(w.a); }));
     MC::Executer_Commandes();
     ASSERT_NE(w.Perso().NumeroEquipe, w.e.Persos(w.b).NumeroEquipe);
-    w.Envoyer(w.Ecrire([&] { MC::Commande_Attaquer_Perso(w.a, w.b); }));
+    w.Transmettre(w.Ecrire([&] { MC::Commande_Attaquer_Perso(w.a, w.b); }));
     MC::Executer_Commandes();
     EXPECT_EQ(w.Perso().IndicePerso, w.b);
     EXPECT_NE(w.Perso().Action, 0);
@@ -851,16 +816,8 @@ TEST(AutoriteEtat, ASoldiersStandingAttackEndsWhenItsTargetIsOnItsSideAgain) {
             ClsJeuPerso& s = w.e.Persos(Soldat(w));
             s.IA = true;
             ModIA::Initialiser_IA();
-            const auto donner = [&](const std::function<void()>& ecrivain) {
-                const std::vector<ClsCommande> r = w.Ecrire(ecrivain);
-                if (par == Par::Client)
-                    w.Envoyer(r);
-                else
-                    w.e.Commandes.assign(r.begin(), r.end());
-                MC::Executer_Commandes();
-            };
-            donner([&] { MC::Commande_Attaquer_Allies(w.a); });
-            donner([&] { c.envoyer(w.Perso(), Choisis(w), w.*c.cible); });
+            Donner(w, par, [&] { MC::Commande_Attaquer_Allies(w.a); });
+            Donner(w, par, [&] { c.envoyer(w.Perso(), Choisis(w), w.*c.cible); });
             ASSERT_EQ(s.IA_Ordre, c.cible == &Monde::h ? 3 : 1) << "the soldier was not sent";
             const double avant = c.vie(w);
             w.Perso().Vivant(false);
@@ -899,7 +856,7 @@ TEST(AutoriteEtat, ABuildingIsLaidOnlyWhereTheBuildCursorTakesIt) {
                 w.Ecrire([&] { MC::Commande_Creer_Maison(w.a, c.x, c.y, TypeNomme(w.P(), "Menuiserie")); });
             const double argent = w.Perso().Definir_Argent();
             if (par == Par::Client)
-                w.Envoyer(r);
+                w.Transmettre(r);
             else
                 w.e.Commandes.assign(r.begin(), r.end());
             MC::Executer_Commandes();
@@ -930,15 +887,15 @@ TEST(AutoriteEtat, ACharacterEntersNoEnemysBuilding) {
         SCOPED_TRACE(mort ? "a ghost" : "alive");
         Monde w;
         if (mort) Mort(w);
-        w.Envoyer(w.Ecrire([&] { MC::Commande_Aller_Maison(w.a, w.x, false); }));
+        w.Transmettre(w.Ecrire([&] { MC::Commande_Aller_Maison(w.a, w.x, false); }));
         MC::Executer_Commandes();
         EXPECT_NE(w.Perso().IndiceMaison, w.x);
         EXPECT_EQ(w.Perso().Action, 0);
-        w.Envoyer(w.Ecrire([&] { MC::Commande_Aller_Chateau(w.a, static_cast<int16_t>(w.g)); }));
+        w.Transmettre(w.Ecrire([&] { MC::Commande_Aller_Chateau(w.a, static_cast<int16_t>(w.g)); }));
         MC::Executer_Commandes();
         EXPECT_NE(w.Perso().IndiceChateau, w.g);
         EXPECT_EQ(w.Perso().Action, 0);
-        w.Envoyer(w.Ecrire([&] { MC::Commande_Aller_Maison(w.a, w.b, false); }));
+        w.Transmettre(w.Ecrire([&] { MC::Commande_Aller_Maison(w.a, w.b, false); }));
         MC::Executer_Commandes();
         EXPECT_EQ(w.Perso().IndiceMaison, w.b) << "a team-mate's temple takes anyone of its side";
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "MondeTest.h"
+#include "ClientServeurBoucle.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
 #include "SimulationTest.h"
@@ -43,7 +44,7 @@ namespace escouade {
 // the dead soldier mort and the unruly soldier rebelle are a's too; fa is a's arrow in flight, fs the
 // soldier's. b is a team-mate, k a character of the allied fief h, x an enemy of fief g. Every castle
 // stands. The arrows are of a race that would take orders: only their flight keeps them out.
-struct Monde {
+struct Monde : ::essai::ClientServeurBoucle {
     MondeTest m{40, 30};
     EtatJeu& e = m.Etat();
     int32_t f = m.Fief(), g = m.Fief(), h = m.Fief();
@@ -57,21 +58,10 @@ struct Monde {
     int32_t b = m.Perso(0, 700, 500, f);
     int32_t k = m.Perso(0, 900, 500, h);
     int32_t x = m.Perso(0, 1100, 500, g);
-    ReseauBoucle reseau;
-    std::unique_ptr<PairCatalogue> serveur, client;
 
     Monde() {
         e.Fiefs(h).NumeroEquipe = e.Persos(k).NumeroEquipe = e.Fiefs(f).NumeroEquipe;
-        int32_t n = 0;
-        for (int32_t fief : {f, g, h}) {
-            ClsJeuBatiment& ch = e.Chateaux(fief);
-            ch.PositionX = 100 + 400 * n++;
-            ch.PositionY = 100;
-            ch.Largeur = ch.Hauteur = 96;
-            ch.MaxVie = 100;
-            ch.Vie = 100;
-            ch.Construit = true;
-        }
+        ::essai::Chateaux_Debout(e, {f, g, h});
         for (int32_t i : {s, mort, rebelle, fa}) e.Persos(i).NumeroChef = a;
         for (int32_t i : {ss, fs}) e.Persos(i).NumeroChef = s;
         e.Persos(mort).Vie = 0;
@@ -87,39 +77,15 @@ struct Monde {
         e.Persos(s).NombreSoldats = 1;
         e.IndiceDernierPerso = e.Persos.Dernier();  // as the AI keeps it: the last character in play
 
-        serveur = Pair("Serveur");
-        (*serveur)->Session_Creer();
-        client = Pair("Anne");
-        (*client)->Rafraichir_Parties();
-        (*client)->Session_Rejoindre(0);
-        e.AffApparences = std::make_unique<::essai::ApparencesUniques>();
-        Perso().Joueur = client->Id();
         Perso().IA = false;
-        e.Partie->EnCours = ClsJeuPartie::EnJeu;
-        (*serveur)->Rafraichir_Joueurs();
-        MC::Initialiser_Commandes();
-    }
-    std::unique_ptr<PairCatalogue> Pair(const std::string& nom) {
-        return std::make_unique<PairCatalogue>([this] { return std::make_unique<TransportBoucle>(reseau); }, nom);
+        Ouvrir(e, Perso());
     }
     ClsJeuPerso& Perso() { return e.Persos(a); }
 
-    // The records a writer gives, taken off the queue.
-    std::vector<ClsCommande> Ecrire(const std::function<void()>& ecrivain) {
-        e.Commandes.clear();
-        ecrivain();
-        std::vector<ClsCommande> r(e.Commandes.begin(), e.Commandes.end());
-        e.Commandes.clear();
-        return r;
-    }
     // The records from the client, through the server's receiver; what the receiver queued.
     std::vector<ClsCommande> Envoyer(const std::vector<ClsCommande>& records) {
         e.Commandes.clear();
-        for (const ClsCommande& r : records)
-            client->Envoyer({MC::kCategorieMessageCommande, r.Categorie, r.Indice, 0, r.Var1.empty() ? " " : r.Var1,
-                             r.Var2.empty() ? " " : r.Var2},
-                            serveur->Id());
-        (*serveur)->Message_Lire(false);
+        Transmettre(records);
         return {e.Commandes.begin(), e.Commandes.end()};
     }
 };

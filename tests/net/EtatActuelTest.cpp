@@ -13,6 +13,7 @@
 
 #include "MondeTest.h"
 #include "TypeNomme.h"
+#include "ClientServeurBoucle.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
 #include "SimulationTest.h"
@@ -34,7 +35,7 @@ namespace etat_actuel {
 
 // The client's character a of fief f stands at its castle's door with its soldier s; g is an enemy
 // fief with its castle and its character x; h is a fief of a's team whose character k keeps a market.
-struct Monde {
+struct Monde : ::essai::ClientServeurBoucle {
     MondeTest m{40, 30};
     EtatJeu& e = m.Etat();
     int32_t f = m.Fief(), g = m.Fief(), h = m.Fief();
@@ -42,21 +43,10 @@ struct Monde {
     int32_t a = m.Perso(0, 0, 0, f);
     int32_t s = m.Perso(0, 300, 300, f);
     int32_t k = m.Perso(0, 1000, 700, h);
-    ReseauBoucle reseau;
-    std::unique_ptr<PairCatalogue> serveur, client;
 
     Monde() {
         e.Fiefs(h).NumeroEquipe = e.Persos(k).NumeroEquipe = e.Fiefs(f).NumeroEquipe;
-        int32_t n = 0;
-        for (int32_t fief : {f, g, h}) {
-            ClsJeuBatiment& ch = e.Chateaux(fief);
-            ch.PositionX = 100 + 400 * n++;
-            ch.PositionY = 100;
-            ch.Largeur = ch.Hauteur = 96;
-            ch.MaxVie = 100;
-            ch.Vie = 100;
-            ch.Construit = true;
-        }
+        ::essai::Chateaux_Debout(e, {f, g, h});
         m.Maison(k, TypeNomme(m.Parametres(), "Marché"), 900, 500);
         ClsJeuPerso& A = Perso();
         A.PositionX = A.DirectionX = A.EntreeX(e.Chateaux(f));
@@ -69,36 +59,16 @@ struct Monde {
         A.NombreSoldats = 1;
         for (int32_t fief : {f, g, h}) e.Fiefs(fief).Argent = 1000;
 
-        serveur = Pair("Serveur");
-        (*serveur)->Session_Creer();
-        client = Pair("Anne");
-        (*client)->Rafraichir_Parties();
-        (*client)->Session_Rejoindre(0);
-        e.AffApparences = std::make_unique<::essai::ApparencesUniques>();
-        A.Joueur = client->Id();
         A.IA = false;
         e.IndiceDernierPerso = e.Persos.Dernier();  // as the AI keeps it: the last character in play
-        e.Partie->EnCours = ClsJeuPartie::EnJeu;
-        (*serveur)->Rafraichir_Joueurs();
-        MC::Initialiser_Commandes();
-    }
-    std::unique_ptr<PairCatalogue> Pair(const std::string& nom) {
-        return std::make_unique<PairCatalogue>([this] { return std::make_unique<TransportBoucle>(reseau); }, nom);
+        Ouvrir(e, A);
     }
     ClsJeuPerso& Perso() { return e.Persos(a); }
     ClsJeuPerso& Soldat() { return e.Persos(s); }
 
     // The records a writer gives, sent by the client through the server's receiver; the queue runs.
     void Envoyer(const std::function<void()>& ecrivain) {
-        e.Commandes.clear();
-        ecrivain();
-        std::vector<ClsCommande> records(e.Commandes.begin(), e.Commandes.end());
-        e.Commandes.clear();
-        for (const ClsCommande& r : records)
-            client->Envoyer({MC::kCategorieMessageCommande, r.Categorie, r.Indice, 0, r.Var1.empty() ? " " : r.Var1,
-                             r.Var2.empty() ? " " : r.Var2},
-                            serveur->Id());
-        (*serveur)->Message_Lire(false);
+        Transmettre(Ecrire(ecrivain));
         MC::Executer_Commandes();
     }
     // Logic ticks until a is still (at most 400).

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HeureMondeFixe.h"
 #include "MondeTest.h"
 #include "ReleveBiens.h"
 #include "SimulationTest.h"
@@ -28,14 +29,6 @@
 #include "world/state/ClsJeuTresors.h"
 
 namespace {
-
-struct HeureDuRechargement : ModSAVMonde::LiensMonde {
-    int16_t Heures() const override { return 9; }
-    float Minutes() const override { return 30; }
-    void Definir_Temps(int16_t, float) override {}
-    std::string DossierCarte() const override { return {}; }
-    void Definir_DossierCarte(const std::string&) override {}
-};
 
 // The building of a game without a display: the character files are the test folder's own.
 struct RechargementSansAffichage : ostra::LiensPartie {
@@ -114,7 +107,7 @@ protected:
     Rechargement() : m(16, 12) {
         auto& e = m.Etat();
         e.LiensPartie = std::make_unique<RechargementSansAffichage>();
-        ModSAVMonde::Definir_Liens(std::make_unique<HeureDuRechargement>());
+        ModSAVMonde::Definir_Liens(std::make_unique<HeureMondeFixe>());
         ModSAVMonde::Charger_Parametres();
         ModSavPerso::Charger_Parametres();
         ostra::Horloge::InjecterJour([] { return 46369; });

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "HeureMondeFixe.h"
+#include "FinsDePartieEssai.h"
 #include "MondeTest.h"
 #include "ReseauEssai.h"
 #include "SimulationTest.h"
@@ -125,15 +127,6 @@ struct SansAffichage : ostra::LiensPartie {
         // The confrontation server's map: the test world stands for it.
         return carte || ostra::LiensPartie::Charger_Carte(NomCarte);
     }
-};
-
-// The saved worlds' clock and map folder.
-struct HeureDuDepart : ModSAVMonde::LiensMonde {
-    int16_t Heures() const override { return 9; }
-    float Minutes() const override { return 30; }
-    void Definir_Temps(int16_t, float) override {}
-    std::string DossierCarte() const override { return {}; }
-    void Definir_DossierCarte(const std::string&) override {}
 };
 
 struct Depart {
@@ -310,30 +303,6 @@ TEST(Departs, ASquadCountsTheSoldiersThatFollowItsLeaderOnceTheRosterTookASlotOu
     EXPECT_EQ(aldric.NombreSoldats, 1);
 }
 
-// The engine's side of the victory and defeat flags the rules and the scripts set, without the engine
-// window.
-class FinsDePartie : public ClsJeu::Liens {
-public:
-    explicit FinsDePartie(EtatJeu& e) : e_(e) {
-        e_.VictoiresJoueurs.assign(1, false);
-        e_.DefaitesJoueurs.assign(1, false);
-        e_.Jeu->Brancher(*this);
-    }
-    ~FinsDePartie() override {
-        static ClsJeu::Liens aucun;
-        e_.Jeu->Brancher(aucun);
-    }
-    bool Victoire(int16_t j) const override { return e_.VictoiresJoueurs.at(static_cast<size_t>(j)); }
-    void Victoire(int16_t j, bool v) override { e_.VictoiresJoueurs.at(static_cast<size_t>(j)) = v; }
-    bool Defaite(int16_t j) const override { return e_.DefaitesJoueurs.at(static_cast<size_t>(j)); }
-    void Defaite(int16_t j, bool v) override { e_.DefaitesJoueurs.at(static_cast<size_t>(j)) = v; }
-    void JouerMusique(int16_t) override {}
-    void ActiverEffetPerso(int16_t, int32_t) override {}
-
-private:
-    EtatJeu& e_;
-};
-
 // The second roster character, in a squad soldier's slot and following nobody, is one of its fief's
 // citizens: with the player's castle razed, her death is no defeat while Aldric stands (neither the
 // rules' defeat nor the script's "your castle fell and you too"); his death then is. By hand from the
@@ -347,7 +316,9 @@ TEST(Departs, TheNecropolisIsLostOnlyWhenEveryCitizenOfThePlayersFiefHasFallen) 
     ASSERT_EQ(e.NumeroPersoJoueur, 0);
     EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 2);
     EXPECT_EQ(e.Fiefs(0).NombreMorts, 0);
-    FinsDePartie fins(e);
+    e.VictoiresJoueurs.assign(1, false);
+    e.DefaitesJoueurs.assign(1, false);
+    essai::FinsDePartie fins(e);
     SimulationTest sim(e);
     sim.AuTick(5, [](EtatJeu& x) { x.Chateaux(0).Definir_Vie(0); });
     sim.AuTick(10, [](EtatJeu& x) { x.Persos(1).Vivant(false); });
@@ -521,7 +492,7 @@ TEST(Departs, EveryStartGivesEachCharacterWhatItsRuleGives) {
                    }});
     cas.push_back({"saved world, loaded with its two roster characters",
                    [](Depart& d) {
-                       ModSAVMonde::Definir_Liens(std::make_unique<HeureDuDepart>());
+                       ModSAVMonde::Definir_Liens(std::make_unique<HeureMondeFixe>());
                        ModSAVMonde::Charger_Parametres();
                        d.NouveauMonde(1);
                        d.Roster({"Aldric", "Elwen"});

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FinsDePartieEssai.h"
 #include "MondeTest.h"
 #include "ReseauEssai.h"
 #include "base/Erreurs.h"
@@ -29,27 +30,18 @@
 
 namespace {
 
-// The engine's side of the victory and defeat flags, for a game without the engine window.
-class LiensJeuEssai : public ClsJeu::Liens {
+// The engine's side of the victory and defeat flags, for a game without the engine window, on a clock of
+// its own.
+class LiensJeuEssai : public essai::FinsDePartie {
 public:
-    explicit LiensJeuEssai(EtatJeu& e) : e_(e) {}
+    using FinsDePartie::FinsDePartie;
     int32_t DureePartie() const override { return ticks; }
-    bool Victoire(int16_t j) const override { return e_.VictoiresJoueurs.at(static_cast<size_t>(j)); }
-    void Victoire(int16_t j, bool v) override { e_.VictoiresJoueurs.at(static_cast<size_t>(j)) = v; }
-    bool Defaite(int16_t j) const override { return e_.DefaitesJoueurs.at(static_cast<size_t>(j)); }
-    void Defaite(int16_t j, bool v) override { e_.DefaitesJoueurs.at(static_cast<size_t>(j)) = v; }
-    void JouerMusique(int16_t) override {}
-    void ActiverEffetPerso(int16_t, int32_t) override {}
     int32_t ticks = 0;
-
-private:
-    EtatJeu& e_;
 };
 
 // A test world on the game's rules, with the engine's flags and the random generator fixed.
 struct Scenario {
     Scenario() : m(20, 15), liens(m.Etat()) {
-        m.Etat().Jeu->Brancher(liens);
         ostra::Hasard::Randomize(12.0);
         ModScenario::Effacer_Script();
     }

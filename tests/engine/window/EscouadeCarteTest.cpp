@@ -90,16 +90,7 @@ TEST(EscouadeCarte, TheFrameTakesOnlyCommandedSoldiersAndAKeptSelectionOrdersOnl
             fini = true;
         },
     };
-    constexpr int64_t Intervalle = 8;
-    p.ecran->Definir_ModeFenetre(true);
-    e.Jeu->Definir_AffichageRapide(true);
-    p.ApresImage = [&](int64_t n) {
-        if ((n - 1) % Intervalle != 0) return;
-        const size_t k = static_cast<size_t>((n - 1) / Intervalle);
-        if (k < pas.size()) pas[k]();
-        if (k + 1 >= pas.size()) e.FinPartie = 1;
-    };
-    p.Jouer();
+    p.Jouer_Pas(pas);
     ASSERT_TRUE(fini);
     EXPECT_EQ(selection, (std::vector<int32_t>{s1, s2}));
     EXPECT_EQ(cadre, (std::set<int32_t>{s1, s2})) << "the frame's records named one the player does not command";

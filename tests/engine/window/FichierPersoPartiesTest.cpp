@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "HeureMondeFixe.h"
 #include "PartieMoteur.h"
 #include "FauxProgramme.h"
 #include "PersoToutChoisi.h"
@@ -31,14 +32,6 @@ namespace fichier_perso_parties {
 // The building of a game without a display.
 struct SansAffichage : ostra::LiensPartie {
     void Reinitialiser_Affichage() override {}
-};
-
-struct HeureFixe : ModSAVMonde::LiensMonde {
-    int16_t Heures() const override { return 8; }
-    float Minutes() const override { return 15; }
-    void Definir_Temps(int16_t, float) override {}
-    std::string DossierCarte() const override { return {}; }
-    void Definir_DossierCarte(const std::string&) override {}
 };
 
 // The saved worlds' day, for the whole test.
@@ -85,6 +78,20 @@ void NouveauMonde(PartieMoteur& partie, const std::vector<std::string>& roster) 
     Roster(c, roster);
 }
 
+// The new world of that roster played and saved; then loaded from the saved-games list, the same
+// roster chosen.
+void MondeSauve(PartieMoteur& partie, const std::vector<std::string>& roster) {
+    NouveauMonde(partie, roster);
+    ModMain::Preparer_Partie();
+    ASSERT_EQ(partie.e.FinPartie, 0);
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Isaure"));
+    auto& c = partie.e.ParametresPartie;
+    c = ParametresPartie{};
+    c.ModePartie = "ChargerMonde";
+    c.FichierMonde = "Isaure.sav";
+    Roster(c, roster);
+}
+
 const std::vector<Entree>& Entrees() {
     static const std::vector<Entree> entrees = {
         {"a new world", [](PartieMoteur& p) { NouveauMonde(p, {essai::kToutChoisi}); }},
@@ -114,34 +121,11 @@ const std::vector<Entree>& Entrees() {
              c.PeuplesArmees = {0, 0};
              Roster(c, {essai::kToutChoisi});
          }},
-        {"a saved world",
-         [](PartieMoteur& p) {
-             // The world Isaure played, saved; then loaded from the saved-games list.
-             NouveauMonde(p, {essai::kToutChoisi});
-             ModMain::Preparer_Partie();
-             ASSERT_EQ(p.e.FinPartie, 0);
-             ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Isaure"));
-             auto& c = p.e.ParametresPartie;
-             c = ParametresPartie{};
-             c.ModePartie = "ChargerMonde";
-             c.FichierMonde = "Isaure.sav";
-             Roster(c, {essai::kToutChoisi});
-         }},
+        {"a saved world", [](PartieMoteur& p) { MondeSauve(p, {essai::kToutChoisi}); }},
         {"a new world, Isaure a second character under the AI",
          [](PartieMoteur& p) { NouveauMonde(p, {"Aldric", essai::kToutChoisi}); }, "Aldric", false},
         {"a saved world, Isaure a second character under the AI",
-         [](PartieMoteur& p) {
-             NouveauMonde(p, {"Aldric", essai::kToutChoisi});
-             ModMain::Preparer_Partie();
-             ASSERT_EQ(p.e.FinPartie, 0);
-             ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Isaure"));
-             auto& c = p.e.ParametresPartie;
-             c = ParametresPartie{};
-             c.ModePartie = "ChargerMonde";
-             c.FichierMonde = "Isaure.sav";
-             Roster(c, {"Aldric", essai::kToutChoisi});
-         },
-         "Aldric", false},
+         [](PartieMoteur& p) { MondeSauve(p, {"Aldric", essai::kToutChoisi}); }, "Aldric", false},
         {"two players on one screen (Isaure the second)",
          [](PartieMoteur& p) {
              NouveauMonde(p, {"Aldric", essai::kToutChoisi});
@@ -162,7 +146,7 @@ TEST_P(FichierPersoParties, LeFichierRevientAvecSesChoixEtCeQueLaPartieAAppris) 
     auto& e = partie.e;
     e.LiensPartie = std::make_unique<SansAffichage>();
     ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
-    ModSAVMonde::Definir_Liens(std::make_unique<HeureFixe>());
+    ModSAVMonde::Definir_Liens(std::make_unique<HeureMondeFixe>(8, 15));
     ModSAVMonde::Charger_Parametres();
     const JourFixe jour;
     ModSavPerso::Charger_Parametres();

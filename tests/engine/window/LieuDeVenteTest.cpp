@@ -41,9 +41,9 @@ struct Vente {
 
     Vente() {
         e.Fiefs(h).NumeroEquipe = e.Fiefs(f).NumeroEquipe;
-        Chateau(f, 400, 300);
-        Chateau(g, 800, 60);
-        Chateau(h, 60, 560);
+        p.Chateau(f, 400, 300);
+        p.Chateau(g, 800, 60);
+        p.Chateau(h, 60, 560);
         a = p.monde.Perso(0, 0, 0, f);
         m = p.monde.Perso(0, 700, 600, h);
         e.Persos(m).NumeroEquipe = e.Fiefs(f).NumeroEquipe;
@@ -58,25 +58,7 @@ struct Vente {
         A.Definir_Carac_CompetenceSpeciales(3, 10);  // a beginner's bargaining: prices as they stand
         for (int32_t k : {f, g, h}) e.Fiefs(k).Argent = 1000;
     }
-    void Chateau(int32_t fief, int32_t X, int32_t Y) {
-        ClsJeuBatiment& c = e.Chateaux(fief);
-        c.PositionX = X;
-        c.PositionY = Y;
-        c.Largeur = 128;
-        c.Hauteur = 96;
-        c.MaxVie = 1000;
-        c.Definir_Vie(1000);
-    }
     ClsJeuPerso& A() { return e.Persos(a); }
-    void Clic(int32_t X, int32_t Y) {
-        p.fenetre.Pointer(X, Y);
-        p.fenetre.EnfoncerBouton(0);
-        p.fenetre.RelacherBouton(0);
-    }
-    template <class T>
-    void ClicSur(const T& t) {
-        Clic(t.PositionX + t.Largeur / 2, t.PositionY + t.Hauteur / 2);
-    }
     // The queue as the tick runs it, its orders noted.
     void Executer() {
         for (const ClsCommande& c : e.Commandes) ordres.push_back(c.Categorie);
@@ -93,23 +75,9 @@ struct Vente {
 using Pas = std::vector<std::function<void(Vente&)>>;
 
 void Jouer(Vente& w, const Pas& pas) {
-    std::vector<std::function<void()>> etapes;
-    etapes.push_back([&] {
-        w.p.moteur->Definir_ScrollingAuto(0, false);
-        w.p.moteur->Definir_DecalageX(0, 0);
-        w.p.moteur->Definir_DecalageY(0, 0);
-    });
+    std::vector<std::function<void()>> etapes{[&w] { w.p.Vue_Au_Coin(); }};
     for (const auto& x : pas) etapes.push_back([&w, &x] { x(w); });
-    constexpr int64_t Intervalle = 8;
-    w.p.ecran->Definir_ModeFenetre(true);
-    w.e.Jeu->Definir_AffichageRapide(true);
-    w.p.ApresImage = [&](int64_t n) {
-        if ((n - 1) % Intervalle != 0) return;
-        const size_t k = static_cast<size_t>((n - 1) / Intervalle);
-        if (k < etapes.size()) etapes[k]();
-        if (k + 1 >= etapes.size()) w.e.FinPartie = 1;
-    };
-    w.p.Jouer();
+    w.p.Jouer_Pas(etapes);
 }
 
 double Valeur(const ::essai::ReleveBiens& r, const std::string& nom) {
@@ -124,7 +92,7 @@ void Vendre(Vente& w) {
     w.A().Ressources_Prendre(0, 10, false, false);
     w.A().Argent_Prendre(100, false);
 }
-void ClicAuSol(Vente& w) { w.Clic(300, 700); }
+void ClicAuSol(Vente& w) { w.p.Clic(300, 700); }
 
 struct Cas {
     const char* nom;
@@ -134,16 +102,16 @@ struct Cas {
 };
 
 // Clicks: the enemy castle attacked, an allied castle visited.
-void Attaque(Vente& w) { w.ClicSur(w.e.Chateaux(w.g)); }
-void Visite(Vente& w) { w.ClicSur(w.e.Chateaux(w.h)); }
+void Attaque(Vente& w) { w.p.ClicSur(w.e.Chateaux(w.g)); }
+void Visite(Vente& w) { w.p.ClicSur(w.e.Chateaux(w.h)); }
 void Executer(Vente& w) { w.Executer(); }
 void Marcher(Vente& w) {
     w.Executer();
     w.Marcher();
 }
 // Home by a click on the own castle; into m's market by a click on it.
-void Chez(Vente& w) { w.ClicSur(w.e.Chateaux(w.f)); }
-void AuMarche(Vente& w) { w.ClicSur(w.e.Maisons(w.m)); }
+void Chez(Vente& w) { w.p.ClicSur(w.e.Chateaux(w.f)); }
+void AuMarche(Vente& w) { w.p.ClicSur(w.e.Maisons(w.m)); }
 
 TEST(LieuDeVente, TheMapsSaleGoesToTheFiefWhoseCastleOrMarketTheCharacterStandsInNow) {
     const std::vector<Cas> table = {
@@ -214,7 +182,7 @@ struct Fenetres {
     }
     ~Fenetres() { w.p.services.interfaces[0] = nullptr; }
     ClsIntFenetre& W(int k) { return hud->Fenetres[static_cast<size_t>(k)]; }
-    void Clic(int32_t x, int32_t y) { w.Clic(x + 3, y + 3); }
+    void Clic(int32_t x, int32_t y) { w.p.Clic(x + 3, y + 3); }
 };
 
 struct Bouton {

@@ -55,9 +55,9 @@ struct Carte {
         tresor = ModTresors::Ajouter_Tresor(800, 200);
         p.monde.Maison(b, TypeNomme(P(), "Marché"), 150, 560);
         p.monde.Maison(x, TypeNomme(P(), "Menuiserie"), 700, 620);
-        Chateau(f, 560, 500);
-        Chateau(ennemis, 850, 400);
-        Chateau(allies, 20, 300);
+        p.Chateau(f, 560, 500);
+        p.Chateau(ennemis, 850, 400);
+        p.Chateau(allies, 20, 300);
         ClsJeuPerso& A = e.Persos(a);
         A.Definir_Argent(4010);
         for (int32_t r = 0; r < P().NombreRessources; ++r) {
@@ -80,15 +80,6 @@ struct Carte {
     const ClsJeuParam& P() { return p.monde.Parametres(); }
     ClsJeuPerso& A() { return e.Persos(a); }
     EntreesJoueur& J() { return p.moteur->Entrees(0); }
-    void Chateau(int32_t fief, int32_t X, int32_t Y) {
-        ClsJeuBatiment& c = e.Chateaux(fief);
-        c.PositionX = X;
-        c.PositionY = Y;
-        c.Largeur = 128;
-        c.Hauteur = 96;
-        c.MaxVie = 1000;
-        c.Definir_Vie(1000);
-    }
     // Soldiers of a, away from every place the rows click.
     void Soldats() {
         s1 = p.monde.Perso(0, 150, 220, f);
@@ -97,16 +88,6 @@ struct Carte {
         A().NombreSoldats = 2;
     }
 
-    // The window's events of one click, the pointer first; the frame loop takes them one a frame.
-    void Clic(int32_t X, int32_t Y, int bouton = 0) {
-        p.fenetre.Pointer(X, Y);
-        p.fenetre.EnfoncerBouton(bouton);
-        p.fenetre.RelacherBouton(bouton);
-    }
-    template <class T>
-    void ClicSur(const T& t, int bouton = 0) {
-        Clic(t.PositionX + t.Largeur / 2, t.PositionY + t.Hauteur / 2, bouton);
-    }
     void Touche(int16_t code) {
         ASSERT_GT(code, 0);
         ASSERT_LT(code, 256);
@@ -199,30 +180,30 @@ const std::vector<Ligne>& Table() {
         // The build mode. Without Shift the mode ends with the first click, and the second walks there;
         // with Shift it stays, and both clicks lay the same building at the same place: it is paid once.
         {"the build mode's click", {{4, 1}, {5, 1}, {0, 1}}, Rien, Gestes{[](Carte& w) { w.ModeConstruction("Menuiserie"); }},
-         Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Mort},
+         Sur([](Carte& w) { w.p.Clic(LieuX, LieuY); }), true, Mort},
         {"the build mode's click, Shift held", {{4, 2}, {5, 2}}, Rien,
-         Gestes{[](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Mort},
+         Gestes{[](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }}, Sur([](Carte& w) { w.p.Clic(LieuX, LieuY); }), true, Mort},
         // The hand moved a little between the two clicks: the second building would cover the first.
         {"the build mode's double click, Shift held, the second two points aside", {{4, 2}, {5, 2}}, Rien,
          Gestes{[](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }},
-         [](Carte& w, int k) { w.Clic(LieuX + 2 * k, LieuY + k); }, true, nullptr},
+         [](Carte& w, int k) { w.p.Clic(LieuX + 2 * k, LieuY + k); }, true, nullptr},
         // Two places and the money for one building: the second is refused when the queue runs (and a
         // click whose builder has spent its purse before the queue runs lays nothing).
         {"the build mode's clicks at two places, the price of one", {{4, 2}, {5, 2}}, PourUneMaison,
          Gestes{[](Carte& w) { Shift(w); w.ModeConstruction("Menuiserie"); }},
-         [](Carte& w, int k) { w.Clic(k == 0 ? LieuX : AutreX, k == 0 ? LieuY : AutreY); }, true, Fauche},
+         [](Carte& w, int k) { w.p.Clic(k == 0 ? LieuX : AutreX, k == 0 ? LieuY : AutreY); }, true, Fauche},
         {"the build mode's clicks at two places, Ctrl held, the price of one", {{4, 2}, {5, 2}}, PourUneMaison,
          Gestes{[](Carte& w) { Ctrl(w); w.ModeConstruction("Menuiserie"); }},
-         [](Carte& w, int k) { w.Clic(k == 0 ? LieuX : AutreX, k == 0 ? LieuY : AutreY); }, true, Fauche},
+         [](Carte& w, int k) { w.p.Clic(k == 0 ? LieuX : AutreX, k == 0 ? LieuY : AutreY); }, true, Fauche},
         // The selection sold where the fief trades: in the own castle, in a market.
-        {"the selection sold in the castle", {{9, 2}}, DansSonChateau, Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Sorti},
-        {"the selection sold in a market", {{9, 2}}, DansLeMarche, Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, Sorti},
+        {"the selection sold in the castle", {{9, 2}}, DansSonChateau, Gestes{}, Sur([](Carte& w) { w.p.Clic(LieuX, LieuY); }), true, Sorti},
+        {"the selection sold in a market", {{9, 2}}, DansLeMarche, Gestes{}, Sur([](Carte& w) { w.p.Clic(LieuX, LieuY); }), true, Sorti},
         // The selection elsewhere: the resources dropped, the object at the cursor dropped (its second
         // click waits for the first one's orders), the object put back by a right click.
         {"the selected resources dropped", {{12, 2}}, [](Carte& w) { w.A().Ressources_Prendre(0, 5, false, false); }, Gestes{},
-         Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, nullptr},
+         Sur([](Carte& w) { w.p.Clic(LieuX, LieuY); }), true, nullptr},
         {"the object at the cursor dropped", {{11, 1}, {13, 1}}, [](Carte& w) { w.A().ObjetSelectionne = 0; }, Gestes{},
-         Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, nullptr},
+         Sur([](Carte& w) { w.p.Clic(LieuX, LieuY); }), true, nullptr},
         {"the object at the cursor put in the own house", {{69, 1}, {13, 1}},
          [](Carte& w) {
              SaMaison(w);
@@ -230,51 +211,51 @@ const std::vector<Ligne>& Table() {
              w.A().IndiceMaison = w.a;
              w.A().ObjetSelectionne = 0;
          },
-         Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), true, nullptr},
+         Gestes{}, Sur([](Carte& w) { w.p.Clic(LieuX, LieuY); }), true, nullptr},
         {"the object at the cursor put back (right click)", {{26, 2}}, [](Carte& w) { w.A().ObjetSelectionne = 0; }, Gestes{},
-         Sur([](Carte& w) { w.Clic(LieuX, LieuY, 1); }), true, nullptr},
+         Sur([](Carte& w) { w.p.Clic(LieuX, LieuY, 1); }), true, nullptr},
         // Places: the ground, a deposit, a treasure, houses and castles.
-        {"the ground", {{0, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.Clic(LieuX, LieuY); }), false, nullptr},
-        {"a deposit", {{1, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.Clic(w.e.Ressources(w.gisement).PositionX + 8, w.e.Ressources(w.gisement).PositionY + 8); }), false, nullptr},
-        {"a treasure", {{24, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.Clic(w.e.Tresors(w.tresor).X + 4, w.e.Tresors(w.tresor).Y + 4); }), false, nullptr},
-        {"the own house", {{3, 2}}, SaMaison, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.a)); }), false, nullptr},
-        {"another's house entered", {{18, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.b)); }), false, nullptr},
-        {"a market, the selection to sell there", {{17, 2}}, Selection, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.b)); }), false, nullptr},
-        {"the own castle", {{2, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.f)); }), false, nullptr},
-        {"an allied castle", {{19, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.allies)); }), false, nullptr},
+        {"the ground", {{0, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.p.Clic(LieuX, LieuY); }), false, nullptr},
+        {"a deposit", {{1, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.p.Clic(w.e.Ressources(w.gisement).PositionX + 8, w.e.Ressources(w.gisement).PositionY + 8); }), false, nullptr},
+        {"a treasure", {{24, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.p.Clic(w.e.Tresors(w.tresor).X + 4, w.e.Tresors(w.tresor).Y + 4); }), false, nullptr},
+        {"the own house", {{3, 2}}, SaMaison, Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Maisons(w.a)); }), false, nullptr},
+        {"another's house entered", {{18, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Maisons(w.b)); }), false, nullptr},
+        {"a market, the selection to sell there", {{17, 2}}, Selection, Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Maisons(w.b)); }), false, nullptr},
+        {"the own castle", {{2, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Chateaux(w.f)); }), false, nullptr},
+        {"an allied castle", {{19, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Chateaux(w.allies)); }), false, nullptr},
         {"an ally given the selection", {{25, 2}}, [](Carte& w) { w.A().Ressources_Prendre(0, 5, false, false); }, Gestes{},
-         Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.b)); }), false, nullptr},
+         Sur([](Carte& w) { w.p.ClicSur(w.e.Persos(w.b)); }), false, nullptr},
         // A ghost goes where it may be revived: its castle, a team-mate's temple.
-        {"a ghost's click on its castle", {{2, 2}}, Mort, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.f)); }), false, nullptr},
+        {"a ghost's click on its castle", {{2, 2}}, Mort, Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Chateaux(w.f)); }), false, nullptr},
         {"a ghost's click on a team-mate's temple", {{18, 2}},
          [](Carte& w) {
              Mort(w);
              const int32_t pretre = w.p.monde.Perso(0, 620, 700, w.f);
              w.p.monde.Maison(pretre, TypeNomme(w.P(), "Temple"), 620, 640);
          },
-         Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.e.Persos.Dernier())); }), false, nullptr},
+         Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Maisons(w.e.Persos.Dernier())); }), false, nullptr},
         // The enemy.
-        {"an enemy", {{21, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.x)); }), false, nullptr},
-        {"an enemy house", {{22, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Maisons(w.x)); }), false, nullptr},
-        {"an enemy castle", {{23, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.ClicSur(w.e.Chateaux(w.ennemis)); }), false, nullptr},
+        {"an enemy", {{21, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Persos(w.x)); }), false, nullptr},
+        {"an enemy house", {{22, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Maisons(w.x)); }), false, nullptr},
+        {"an enemy castle", {{23, 2}}, Rien, Gestes{}, Sur([](Carte& w) { w.p.ClicSur(w.e.Chateaux(w.ennemis)); }), false, nullptr},
         {"the ground attacked (middle click)", {{7, 2}, {8, 2}}, Rien, Gestes{[](Carte& w) { w.p.fenetre.Pointer(LieuX, LieuY); }},
-         Sur([](Carte& w) { w.Clic(LieuX, LieuY, 2); }), false, nullptr},
+         Sur([](Carte& w) { w.p.Clic(LieuX, LieuY, 2); }), false, nullptr},
         // A leader: its order to its soldiers (a right click on an enemy, none selected), and the
         // selected squad sent at an enemy or to a place.
         {"the leader's order on an enemy (right click)", {{27, 2}, {28, 2}}, [](Carte& w) { w.Soldats(); }, Gestes{},
-         Sur([](Carte& w) { w.ClicSur(w.e.Persos(w.x), 1); }), false, nullptr},
+         Sur([](Carte& w) { w.p.ClicSur(w.e.Persos(w.x), 1); }), false, nullptr},
         // The soldiers' answers (comments, 16) are drawn at random.
         {"the squad sent at an enemy", {{21, 4}, {15, 4}, {20, 4}, {16, -2}}, [](Carte& w) { w.Soldats(); }, Escouade(),
-         AEscouade([](Carte& w) { w.ClicSur(w.e.Persos(w.x)); }), false, nullptr},
+         AEscouade([](Carte& w) { w.p.ClicSur(w.e.Persos(w.x)); }), false, nullptr},
         {"the squad sent at an enemy house", {{22, 4}}, [](Carte& w) { w.Soldats(); }, Escouade(),
-         AEscouade([](Carte& w) { w.ClicSur(w.e.Maisons(w.x)); }), false, nullptr},
+         AEscouade([](Carte& w) { w.p.ClicSur(w.e.Maisons(w.x)); }), false, nullptr},
         {"the squad sent at an enemy castle", {{23, 4}}, [](Carte& w) { w.Soldats(); }, Escouade(),
-         AEscouade([](Carte& w) { w.ClicSur(w.e.Chateaux(w.ennemis)); }), false, nullptr},
+         AEscouade([](Carte& w) { w.p.ClicSur(w.e.Chateaux(w.ennemis)); }), false, nullptr},
         // Set to guard an ally, the squad is let go: the second click walks the leader there.
         {"the squad set to guard an ally", {{15, 2}, {20, 2}, {0, 3}, {6, 2}}, [](Carte& w) { w.Soldats(); }, Escouade(),
-         AEscouade([](Carte& w) { w.ClicSur(w.e.Persos(w.b)); }), false, nullptr},
+         AEscouade([](Carte& w) { w.p.ClicSur(w.e.Persos(w.b)); }), false, nullptr},
         {"the squad sent to a place", {{0, 4}, {14, 4}}, [](Carte& w) { w.Soldats(); }, Escouade(),
-         AEscouade([](Carte& w) { w.Clic(LieuX, LieuY); }), false, nullptr},
+         AEscouade([](Carte& w) { w.p.Clic(LieuX, LieuY); }), false, nullptr},
     };
     return t;
 }

@@ -52,33 +52,15 @@ struct Escouade {
         S.IA = true;
         S.Vitalite = 1;
         e.Persos(a).NombreSoldats = 1;
-        Chateau(f, 560, 560);
-        Chateau(g, 1000, 600);
-        Chateau(h, 600, 60);
+        p.Chateau(f, 560, 560, 100);
+        p.Chateau(g, 1000, 600, 100);
+        p.Chateau(h, 600, 60, 100);
         // The AI's arrays, and the last character's index the squad's team change walks to.
         ModIA::Initialiser_IA();
-    }
-    void Chateau(int32_t fief, int32_t X, int32_t Y) {
-        ClsJeuBatiment& c = e.Chateaux(fief);
-        c.PositionX = X;
-        c.PositionY = Y;
-        c.Largeur = 128;
-        c.Hauteur = 96;
-        c.MaxVie = 100;
-        c.Definir_Vie(100);
     }
     ClsJeuPerso& A() { return e.Persos(a); }
     ClsJeuPerso& S() { return e.Persos(s); }
     EntreesJoueur& J() { return p.moteur->Entrees(0); }
-    void Clic(int32_t X, int32_t Y, int bouton = 0) {
-        p.fenetre.Pointer(X, Y);
-        p.fenetre.EnfoncerBouton(bouton);
-        p.fenetre.RelacherBouton(bouton);
-    }
-    template <class T>
-    void ClicSur(const T& t) {
-        Clic(t.PositionX + t.Largeur / 2, t.PositionY + t.Hauteur / 2);
-    }
     // The queue as the tick runs it, its orders noted.
     void Executer() {
         for (const ClsCommande& c : e.Commandes) ordres.push_back(c.Categorie);
@@ -100,23 +82,9 @@ struct Escouade {
 using Pas = std::vector<std::function<void(Escouade&)>>;
 
 void Jouer(Escouade& w, const Pas& pas) {
-    std::vector<std::function<void()>> etapes;
-    etapes.push_back([&] {
-        w.p.moteur->Definir_ScrollingAuto(0, false);
-        w.p.moteur->Definir_DecalageX(0, 0);
-        w.p.moteur->Definir_DecalageY(0, 0);
-    });
+    std::vector<std::function<void()>> etapes{[&w] { w.p.Vue_Au_Coin(); }};
     for (const auto& x : pas) etapes.push_back([&w, &x] { x(w); });
-    constexpr int64_t Intervalle = 8;
-    w.p.ecran->Definir_ModeFenetre(true);
-    w.e.Jeu->Definir_AffichageRapide(true);
-    w.p.ApresImage = [&](int64_t n) {
-        if ((n - 1) % Intervalle != 0) return;
-        const size_t i = static_cast<size_t>((n - 1) / Intervalle);
-        if (i < etapes.size()) etapes[i]();
-        if (i + 1 >= etapes.size()) w.e.FinPartie = 1;
-    };
-    w.p.Jouer();
+    w.p.Jouer_Pas(etapes);
 }
 
 // The soldier taken by a drag of the left button across it: pressed at one corner, held at the other
@@ -156,9 +124,9 @@ TEST(OrdresTenus, ASoldiersAttackOnAnAllyEndsWhenItsLeadersDeathGivesItsTeamBack
         int16_t ordre;
     };
     const std::vector<Cas> table = {
-        {"the allied castle", [](Escouade& w) { w.ClicSur(w.e.Chateaux(w.h)); }, {23, 15, 20},
+        {"the allied castle", [](Escouade& w) { w.p.ClicSur(w.e.Chateaux(w.h)); }, {23, 15, 20},
          [](Escouade& w) { return w.e.Chateaux(w.h).Definir_Vie(); }, 3},
-        {"the allied villager", [](Escouade& w) { w.ClicSur(w.e.Persos(w.v)); }, {21, 15, 20},
+        {"the allied villager", [](Escouade& w) { w.p.ClicSur(w.e.Persos(w.v)); }, {21, 15, 20},
          [](Escouade& w) { return w.e.Persos(w.v).Vie; }, 1},
     };
     for (const Cas& c : table) {
@@ -212,7 +180,7 @@ TEST(OrdresTenus, ASoldierSentAtACharacterLeavesAloneTheOneThatTakesItsSlotAfter
         double avant = -1, apres = -1;
         int16_t ordre = -1;
         Pas pas = Cadrer() +
-                  Pas{[](Escouade& w) { w.ClicSur(w.e.Persos(w.k)); },
+                  Pas{[](Escouade& w) { w.p.ClicSur(w.e.Persos(w.k)); },
                       [&](Escouade& w) {
                           w.Executer();
                           w.Donnes({21, 15, 20});
@@ -229,7 +197,7 @@ TEST(OrdresTenus, ASoldierSentAtACharacterLeavesAloneTheOneThatTakesItsSlotAfter
                           w.e.Persos(w.y).Vivant(false);
                       },
                       // A right click on the ground lets the squad go: its AI is back on.
-                      [](Escouade& w) { w.Clic(700, 420, 1); },
+                      [](Escouade& w) { w.p.Clic(700, 420, 1); },
                       [](Escouade& w) { w.Executer(); },
                       [&](Escouade& w) {
                           ASSERT_TRUE(w.S().IA);
@@ -261,7 +229,7 @@ TEST(OrdresTenus, ASoldierEscortsOnlyTheCharacterItWasSetToEscort) {
         w.e.Persos(w.v).NombreSoldats = 1;
         int16_t donne = -1, ordre = -1;
         Pas pas = Cadrer() +
-                  Pas{[](Escouade& w) { w.ClicSur(w.e.Persos(w.t)); },
+                  Pas{[](Escouade& w) { w.p.ClicSur(w.e.Persos(w.t)); },
                       [&](Escouade& w) {
                           w.Executer();
                           donne = w.S().IA_Ordre;
@@ -295,7 +263,7 @@ TEST(OrdresTenus, APlayersAttackUnderWayEndsWhenItsTargetIsNoLongerTheEnemyItWas
         std::function<double(Escouade&)> vie;
     };
     const std::vector<Cas> table = {
-        {"a creature in the slot of the one clicked", [](Escouade&) {}, [](Escouade& w) { w.ClicSur(w.e.Persos(w.k)); },
+        {"a creature in the slot of the one clicked", [](Escouade&) {}, [](Escouade& w) { w.p.ClicSur(w.e.Persos(w.k)); },
          [](Escouade& w) {
              w.e.Persos(w.k).Vivant(false);
              ASSERT_EQ(ModCapacitesSpe::Creer_Invocations(0, 1, w.x, -1, false, 0, ""), w.k);
@@ -311,7 +279,7 @@ TEST(OrdresTenus, APlayersAttackUnderWayEndsWhenItsTargetIsNoLongerTheEnemyItWas
              w.Executer();
              ASSERT_NE(w.e.Persos(w.t).NumeroEquipe, w.A().NumeroEquipe);
          },
-         [](Escouade& w) { w.ClicSur(w.e.Maisons(w.t)); },
+         [](Escouade& w) { w.p.ClicSur(w.e.Maisons(w.t)); },
          [](Escouade& w) {
              w.e.Persos(w.t).Vivant(false);
              ASSERT_EQ(w.e.Persos(w.t).NumeroEquipe, w.A().NumeroEquipe);

@@ -67,3 +67,39 @@ void PartieMoteur::Jouer() {
     e.Partie->EnCours = ClsJeuPartie::EnDemarrage;
     moteur->MoteurJeu();
 }
+
+void PartieMoteur::Jouer_Pas(const std::vector<std::function<void()>>& pas) {
+    constexpr int64_t Intervalle = 8;
+    ecran->Definir_ModeFenetre(true);
+    e.Jeu->Definir_AffichageRapide(true);
+    ApresImage = [this, &pas](int64_t n) {
+        if ((n - 1) % Intervalle != 0) return;
+        const size_t k = static_cast<size_t>((n - 1) / Intervalle);
+        if (k < pas.size()) pas[k]();
+        if (k + 1 >= pas.size()) e.FinPartie = 1;
+    };
+    Jouer();
+    ApresImage = {};
+}
+
+void PartieMoteur::Vue_Au_Coin() {
+    moteur->Definir_ScrollingAuto(0, false);
+    moteur->Definir_DecalageX(0, 0);
+    moteur->Definir_DecalageY(0, 0);
+}
+
+void PartieMoteur::Clic(int32_t X, int32_t Y, int bouton) {
+    fenetre.Pointer(X, Y);
+    fenetre.EnfoncerBouton(bouton);
+    fenetre.RelacherBouton(bouton);
+}
+
+void PartieMoteur::Chateau(int32_t fief, int32_t X, int32_t Y, int32_t vie) {
+    ClsJeuBatiment& c = e.Chateaux(fief);
+    c.PositionX = X;
+    c.PositionY = Y;
+    c.Largeur = 128;
+    c.Hauteur = 96;
+    c.MaxVie = vie;
+    c.Definir_Vie(vie);
+}

@@ -154,6 +154,21 @@ public:
     // Every frame calls this, after the limits above.
     std::function<void(int64_t)> ApresImage;
 
+    // Runs the game windowed and fast, one of the player's steps every eight frames, each once the
+    // window has handed the previous one's events over; the game ends after the last.
+    void Jouer_Pas(const std::vector<std::function<void()>>& pas);
+    // The view of player 0 held at the world's corner (no scrolling by the edges, no offset).
+    void Vue_Au_Coin();
+    // The window's events of one click, the pointer first; the frame loop takes them one a frame.
+    void Clic(int32_t X, int32_t Y, int bouton = 0);
+    // A click on the middle of what stands at t (a character, a house, a castle).
+    template <class T>
+    void ClicSur(const T& t, int bouton = 0) {
+        Clic(t.PositionX + t.Largeur / 2, t.PositionY + t.Hauteur / 2, bouton);
+    }
+    // The castle of fief at (X, Y), 128 by 96, at full life vie.
+    void Chateau(int32_t fief, int32_t X, int32_t Y, int32_t vie = 1000);
+
 private:
     int32_t finTicks_ = -1;
     int64_t finImages_ = -1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeureMondeFixe.h"
 #include "PartieMoteur.h"
 #include "base/Fichiers.h"
 #include "base/Horloge.h"
@@ -22,18 +23,10 @@
 
 namespace {
 
-struct HeureFixe : ModSAVMonde::LiensMonde {
-    int16_t Heures() const override { return 8; }
-    float Minutes() const override { return 15; }
-    void Definir_Temps(int16_t, float) override {}
-    std::string DossierCarte() const override { return {}; }
-    void Definir_DossierCarte(const std::string&) override {}
-};
-
 TEST(SauvegardeEnJeu, UnePartieSauveeEnJeuSeChargeEtSeJoueEnsuite) {
     PartieMoteur partie;
     auto& e = partie.e;
-    ModSAVMonde::Definir_Liens(std::make_unique<HeureFixe>());
+    ModSAVMonde::Definir_Liens(std::make_unique<HeureMondeFixe>(8, 15));
     ModSAVMonde::Charger_Parametres();  // the shipped settings: a preview with every save
     ostra::Horloge::InjecterJour([] { return 46369; });  // 13 December 2026; the fake clock says 10:00
     std::vector<std::string> annonces;
@@ -109,7 +102,7 @@ TEST(SauvegardeEnJeu, UnMondeRechargeParLeMoteurNeRedonneAucunBienDeDepart) {
     });
     auto& e = partie.e;
     auto& P = partie.monde.Parametres();
-    ModSAVMonde::Definir_Liens(std::make_unique<HeureFixe>());
+    ModSAVMonde::Definir_Liens(std::make_unique<HeureMondeFixe>(8, 15));
     ModSAVMonde::Charger_Parametres();
     ModSavPerso::Charger_Parametres();
     constexpr int16_t kGourdin = 0, kPotion = 18, kElfe = 1;
