@@ -210,6 +210,13 @@ public:
     bool PeutConstruire_Maison(int16_t IndiceMaison, const ClsJeuParam& Parametres) const;
     // Alive, its fief has no emperor and it carries the title's price.
     bool PeutDevenir_Empereur(const ClsJeuFief& Fief, const ClsJeuParam& Parametres) const;
+    // It stands in the castle of its own fief: the one castle whose window shows a title it may take.
+    bool DansChateauDeSonFief() const;
+    // The castle window's crown, for the window that shows Fief (the fief of the castle the character
+    // stands in): offered only in the character's own fief's castle (Fief then being its own fief), on
+    // the terms of PeutDevenir_Empereur. In another fief's castle the window shows that fief's title,
+    // which is not the character's to take.
+    bool PeutDevenir_Empereur_Ici(const ClsJeuFief& Fief, const ClsJeuParam& Parametres) const;
     // The emperor title. Granting it gives one object of every emperor object type; withdrawing it
     // clears the fief's emperor, demolishes an emperor-only house and destroys one unit of every
     // emperor object in every slot.

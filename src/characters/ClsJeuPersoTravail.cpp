@@ -152,6 +152,12 @@ bool ClsJeuPerso::PeutDevenir_Empereur(const ClsJeuFief& Fief, const ClsJeuParam
     return Vivant() && Fief.Empereur < 0 && Definir_Argent() >= Fief.Empereur_Prix(Parametres);
 }
 
+bool ClsJeuPerso::DansChateauDeSonFief() const { return DansSonChateau || (DansUnChateau && IndiceChateau == NumeroFief); }
+
+bool ClsJeuPerso::PeutDevenir_Empereur_Ici(const ClsJeuFief& Fief, const ClsJeuParam& Parametres) const {
+    return DansChateauDeSonFief() && PeutDevenir_Empereur(Fief, Parametres);
+}
+
 void ClsJeuPerso::Definir_Empereur(bool Valeur) {
     auto& e = ostra::Etat();
     const ClsJeuParam& p = *e.Parametres;

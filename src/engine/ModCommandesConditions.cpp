@@ -284,9 +284,11 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
         case 79:
             return EffetAnnulable(p, P, c, raison);
         case 83:
+            // The title of the castle's window: the character's own only in its own fief's castle.
             if (!e.Fiefs.Contient(P.NumeroFief)) return Refus(raison, "the character has no fief");
             if (!EnChateau(P)) return Refus(raison, "the character is in no castle");
-            return P.PeutDevenir_Empereur(e.Fiefs(P.NumeroFief), p) ||
+            if (!P.DansChateauDeSonFief()) return Refus(raison, "the castle is another fief's: its title is not the character's");
+            return P.PeutDevenir_Empereur_Ici(e.Fiefs(P.NumeroFief), p) ||
                    Refus(raison, "the title is taken, or the character is dead or cannot pay");
         default:
             return true;

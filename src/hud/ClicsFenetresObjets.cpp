@@ -116,7 +116,8 @@ struct EtapeBatiment {
 };
 
 // A.1 The emperor button of a castle: a click takes the title when the character may; the tooltip
-// names the price, or the emperor.
+// names the price of the title the window shows (red where the crown does not take it: in another
+// fief's castle, or when the character may not), or its emperor.
 bool Etape_Empereur(EtapeBatiment& c) {
     const Souris& S = c.S;
     ClsIntFenetre& W = c.W;
@@ -133,7 +134,7 @@ bool Etape_Empereur(EtapeBatiment& c) {
         if (!empereur) {
             texte = W.BoutonEmpereur_InfoBulle(0) + ostra::Replier(Parametres.Epoque_EmpereurNom(Fief.Epoque, Perso.Feminin)) +
                     W.BoutonEmpereur_InfoBulle(1) + EcrivainClicsFenetresObjets.Caractere_RetourLigne() +
-                    (Perso.PeutDevenir_Empereur(Fief, Parametres) ? "" : "&") + std::to_string(Fief.Empereur_Prix(Parametres)) + " " +
+                    (Perso.PeutDevenir_Empereur_Ici(Fief, Parametres) ? "" : "&") + std::to_string(Fief.Empereur_Prix(Parametres)) + " " +
                     Parametres.EtiquetteArgent;
         } else {
             const ClsJeuPerso& e = *empereur;

@@ -182,7 +182,10 @@ public:
     // returns true when the cursor is over the interface (the engine then leaves the map alone).
     // NoBouton is left with what the cursor is over: 0 nothing, 1-99 a building type + 1 chosen for
     // placing (NoBatiment is set), 101 go home, 200 back to the castle, 900 the minimap, 999 another
-    // part of the interface.
+    // part of the interface. Fief is the character's own fief (the build bar's epoch); FiefFenetres
+    // the fief the castle and market windows show, the one Afficher was given (another fief's where
+    // the character stands in its castle or market), whose stock and title their tooltips read. None:
+    // Fief.
     bool Interieur_Boutons(int16_t NoJoueur, float& X, float& Y, float& Z, int32_t& NoBouton, int16_t& NoBatiment,
                            const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison,
                            const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack,
@@ -190,7 +193,7 @@ public:
                            bool& CliqueEnfonceDroit, int16_t& Touche, bool Ctrl, bool Shift, bool Alt,
                            bool& ArmeeSelectionnee, std::vector<int32_t>& SoldatsSelectionnes,
                            bool TouchesRaccourciEquipement, int32_t DecalageX, int32_t DecalageY, int32_t Largeur,
-                           int32_t Hauteur);
+                           int32_t Hauteur, const ClsJeuFief* FiefFenetres = nullptr);
     // The one gauge of the game (bars of the HUD, of the world and of the windows), in the
     // coordinates of the view being drawn and clipped to it. Couleur 0: coloured by Min1 / Max.
     void Afficher_Barre_Statut(double Min1, double Min2, double Max, int32_t PositionX, int32_t PositionY,

@@ -86,8 +86,10 @@ bool ClsInterface::Interieur_Boutons(int16_t NoJoueur, float& X, float& Y, float
                                      bool& CliqueDroit, bool& CliqueEnfonceGauche, bool, bool& CliqueEnfonceDroit,
                                      int16_t& Touche, bool Ctrl, bool Shift, bool Alt, bool& ArmeeSelectionnee,
                                      std::vector<int32_t>& SoldatsSelectionnes, bool TouchesRaccourciEquipement,
-                                     int32_t DecalageX, int32_t DecalageY, int32_t Largeur, int32_t Hauteur) {
-    AppelSouris a{NoJoueur, X, Y, Z, NoBouton, NoBatiment, Perso, Maison, SaMaison, Fief, Parametres, SurfBack,
+                                     int32_t DecalageX, int32_t DecalageY, int32_t Largeur, int32_t Hauteur,
+                                     const ClsJeuFief* FiefFenetres) {
+    AppelSouris a{NoJoueur, X, Y, Z, NoBouton, NoBatiment, Perso, Maison, SaMaison, Fief, FiefFenetres ? *FiefFenetres : Fief,
+                  Parametres, SurfBack,
                   CliqueGauche, CliqueDroit, CliqueEnfonceGauche, CliqueEnfonceDroit, Touche, Ctrl, Shift, Alt,
                   ArmeeSelectionnee, SoldatsSelectionnes, TouchesRaccourciEquipement, DecalageX, DecalageY, Largeur,
                   Hauteur};

@@ -17,7 +17,9 @@ struct ClsInterface::AppelSouris {
     const ClsJeuPerso& Perso;
     const ClsJeuBatiment& Maison;
     const ClsJeuBatiment& SaMaison;
+    // The own fief (the build bar), and the fief the castle and market windows show.
     const ClsJeuFief& Fief;
+    const ClsJeuFief& FiefFenetres;
     const ClsJeuParam& Parametres;
     ostra::Surface& SurfBack;
     bool& CliqueGauche;

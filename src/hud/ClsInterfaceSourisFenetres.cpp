@@ -67,14 +67,14 @@ void ClsInterface::Section_Fenetres_Infos(AppelSouris& a) {
             copie = a.Perso;
             perso = &copie;
         }
-        if (ostra::fenetres::Clic_Ressources(*this, s, a.NoBouton, *perso, a.Maison, a.SaMaison, a.Fief, a.Parametres, a.SurfBack))
+        if (ostra::fenetres::Clic_Ressources(*this, s, a.NoBouton, *perso, a.Maison, a.SaMaison, a.FiefFenetres, a.Parametres, a.SurfBack))
             a.Resultat = true;
     }
 }
 
 // Step 7: trade, transfers, services, purchases and manufacture.
 void ClsInterface::Section_Fenetre_Batiment(AppelSouris& a) {
-    if (Fenetre_Prend(a, 0) && ostra::fenetres::Clic_Batiment(*this, SourisDe(a), a.NoBouton, a.Perso, a.Maison, a.SaMaison, a.Fief,
+    if (Fenetre_Prend(a, 0) && ostra::fenetres::Clic_Batiment(*this, SourisDe(a), a.NoBouton, a.Perso, a.Maison, a.SaMaison, a.FiefFenetres,
                                                               a.Parametres, a.Ctrl, a.Shift, a.SurfBack))
         a.Resultat = true;
 }

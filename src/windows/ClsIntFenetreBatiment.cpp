@@ -150,8 +150,9 @@ void ClsIntFenetre::Afficher_Etat_Batiment(const ClsJeuBatiment& Batiment, const
     }
     Message.Afficher(Ecran(32, true), Ecran(54, false), texte, SurfBack, 0, false);
     if (!Fief) return;
-    // The become-emperor button and the three restorations (castle only).
-    affBoutonsAction_.Afficher(Ecran(140, true), Ecran(16, false), 10, Perso.PeutDevenir_Empereur(*Fief, Parametres) ? 0 : 1,
+    // The become-emperor button and the three restorations (castle only). The button is on only where
+    // it takes the title the page shows: in another fief's castle it is off.
+    affBoutonsAction_.Afficher(Ecran(140, true), Ecran(16, false), 10, Perso.PeutDevenir_Empereur_Ici(*Fief, Parametres) ? 0 : 1,
                                SurfBack, true, false, 0);
     for (int16_t i = 0; i < 3; ++i) {
         ClsIntBouton* b = Element(boutonsRestauration_, i);

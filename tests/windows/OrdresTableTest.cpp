@@ -495,6 +495,69 @@ TEST(OrdresTable, AClientsCastleWindowTradesInAnAlliedCastleGoToThatCastle) {
     }
 }
 
+// A client's crown record (83) acts on the title of the castle its character stands in only when
+// that castle is its own fief's: sent from an allied castle, whose window shows the allied fief's
+// title, it is refused; sent from the own castle but run by the server's queue once the character
+// stands in the allied castle, it changes nothing; sent and run in the own castle, it crowns the
+// character in its own fief for the title's price. Both fiefs' titles and treasuries and the
+// character's money are read.
+TEST(OrdresTable, AClientsCrownActsOnlyInItsOwnFiefsCastle) {
+    struct Cas {
+        const char* nom;
+        bool envoiAllie, executionAllie;  // where a stands when the record is sent, when it runs
+    };
+    const Cas table[] = {
+        {"sent from the allied castle", true, true},
+        {"sent from the own castle, run in the allied castle", false, true},
+        {"sent and run in the own castle", false, false},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        Monde w;
+        w.Reseau();
+        Riche(w);
+        const int32_t g = w.m.Fief();
+        w.e.Fiefs(g).NumeroEquipe = w.e.Fiefs(w.f).NumeroEquipe;
+        for (const int32_t k : {w.f, g}) {
+            w.e.Chateaux(k).MaxVie = 1000;
+            w.e.Chateaux(k).Vie = 1000;
+            ASSERT_EQ(w.e.Fiefs(k).Empereur, -1);
+        }
+        const auto placer = [&](bool allie) {
+            w.A().DansSonChateau = !allie;
+            w.A().DansUnChateau = allie;
+            w.A().IndiceChateau = allie ? g : w.f;
+        };
+        const double prix = w.e.Fiefs(w.f).Empereur_Prix(w.P());
+        ASSERT_GT(prix, 0);
+        ASSERT_GE(w.A().Definir_Argent(), prix);
+        placer(c.envoiAllie);
+        const ::essai::ReleveBiens avant = ::essai::Relever_Biens(w.e);
+        const double argent = w.A().Definir_Argent();
+        const double tresors[2] = {w.e.Fiefs(w.f).Argent, w.e.Fiefs(g).Argent};
+        w.client->Envoyer({MC::kCategorieMessageCommande, 83, w.a, 0, " ", " "}, w.serveur->Id());
+        (*w.serveur)->Message_Lire(false);
+        EXPECT_EQ(w.e.Commandes.size(), c.envoiAllie ? 0u : 1u);
+        placer(c.executionAllie);
+        MC::Executer_Commandes();
+        EXPECT_EQ(w.e.Fiefs(g).Empereur, -1);
+        EXPECT_DOUBLE_EQ(w.e.Fiefs(w.f).Argent, tresors[0]);
+        EXPECT_DOUBLE_EQ(w.e.Fiefs(g).Argent, tresors[1]);
+        if (c.executionAllie) {
+            EXPECT_EQ(w.e.Fiefs(w.f).Empereur, -1);
+            EXPECT_FALSE(w.A().Empereur);
+            EXPECT_DOUBLE_EQ(w.A().Definir_Argent(), argent);
+            placer(c.envoiAllie);
+            const ::essai::ReleveBiens apres = ::essai::Relever_Biens(w.e);
+            EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+        } else {
+            EXPECT_EQ(w.e.Fiefs(w.f).Empereur, w.a);
+            EXPECT_TRUE(w.A().Empereur);
+            EXPECT_DOUBLE_EQ(w.A().Definir_Argent(), argent - prix);
+        }
+    }
+}
+
 // The records are those the row's input gives while the character still may; the character then
 // fails the condition, and a client playing it sends them to the server.
 TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatFailsItChangesNothing) {

@@ -216,7 +216,8 @@ void FrmMoteur2D::Afficher_Interface(int16_t p, int32_t largeurAffichage, int32_
     else if (!c.DansSonChateau && c.DansUnChateau)
         lieu = c.IndiceChateau;
     // The windows list the stock of the fief the character trades with where it stands (an ally's
-    // market lists its owner's fief), the one their buttons trade with.
+    // market lists its owner's fief), the one their buttons trade with and their tooltips read; the
+    // dispatcher's own fief stays the character's, for the build bar's epoch.
     if (const int32_t commerce = c.Fief_Commerce(); commerce >= 0) lieu = commerce;
     const int32_t dx = tick_.Definir_DecalageX(p), dy = tick_.Definir_DecalageY(p);
     i->Afficher(VersEntier32(j.SourisX), VersEntier32(j.SourisY), c, *b, saMaison, chateau(lieu), fief(lieu),
@@ -225,7 +226,7 @@ void FrmMoteur2D::Afficher_Interface(int16_t p, int32_t largeurAffichage, int32_
         p, j.SourisX, j.SourisY, j.SourisZ, j.NoBouton, j.NoBatiment, c, maison(c.IndiceMaison), saMaison,
         fief(c.NumeroFief), *e.Parametres, surface, j.CliqueGauche, j.CliqueDroit, j.CliqueEnfonceGauche,
         j.CliqueEnfonceMilieu, j.CliqueEnfonceDroit, touche_, j.Ctrl, j.Shift, j.Alt, j.ArmeeSelectionnee,
-        j.SoldatsSelectionnes, p == 0, zoneX, 0, zoneLargeur, H);
+        j.SoldatsSelectionnes, p == 0, zoneX, 0, zoneLargeur, H, &fief(lieu));
 }
 
 // ---- Markers, selection, progress bars.

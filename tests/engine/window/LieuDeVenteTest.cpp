@@ -5,6 +5,8 @@
 // by the logic ticks of SimulationTest between the clicks, the queue by the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@
 #include "ai/ModIA.h"
 #include "characters/ActionsPerso.h"
 #include "hud/ClsInterface.h"
+#include "platform/display/JournalDessin.h"
 #include "windows/ClsIntFenetre.h"
 #include "world/state/ClsJeuFief.h"
 
@@ -177,6 +180,8 @@ struct Fenetres {
         }
         hud->Fenetres[0].PositionX = 100;
         hud->Fenetres[1].PositionX = 500;
+        // The game's characters, as the game's services plug them (the crown's tooltip names the emperor).
+        hud->Liens.Personnage = [this](int32_t n) { return w.e.Persos.Contient(n) ? &w.e.Persos(n) : nullptr; };
         w.p.services.interfaces[0] = hud.get();
         for (int32_t k : {w.f, w.g, w.h}) w.e.Fiefs(k).Definir_ressources(0, 50);
     }
@@ -281,6 +286,223 @@ TEST(LieuDeVente, TheWindowsInAnAlliedFiefsMarketTradeWithItsOwnersFief) {
             });
         }
     }
+}
+
+// What the engine draws on its own surface while the cursor rests at (x, y) of the HUD: the cursor is
+// put there in one step, the drawing read in the next (the frames between drawn into the journal).
+struct Survol {
+    ostra::JournalDessin journal;
+    void Pointer(Fenetres& f, int32_t x, int32_t y) {
+        journal.Dessiner = false;
+        f.w.p.moteur->Ecran().SurfBack.Enregistrer(&journal);
+        f.w.p.fenetre.Pointer(x + 3, y + 3);
+    }
+    void Lire(Fenetres& f) { f.w.p.moteur->Ecran().SurfBack.Enregistrer(nullptr); }
+    // The texts drawn exactly so, with the fore colour of each.
+    std::vector<uint32_t> Couleurs(const std::string& texte) const {
+        std::vector<uint32_t> c;
+        for (const ostra::Trace& t : journal.Textes())
+            if (t.Texte == texte) c.push_back(t.Etat.CouleurTrait);
+        return c;
+    }
+    bool Texte(const std::string& texte) const { return !Couleurs(texte).empty(); }
+    // The row of the cell last drawn at (x, y) from a button sheet (-1: none).
+    int32_t Rang(int32_t x, int32_t y) const {
+        int32_t rang = -1;
+        for (const ostra::Trace& t : journal.Blits()) {
+            const bool ici = (t.X == x && t.Y == y) || (t.Destination.Left == x && t.Destination.Top == y);
+            if (ici && t.HauteurSource() > 0) rang = t.Source.Top / t.HauteurSource();
+        }
+        return rang;
+    }
+};
+
+constexpr uint32_t Rouge = 255;  // the tooltip line of what the character cannot do now
+
+// The castle window's crown acts on the title the window shows. In a's own castle it is f's title:
+// the button is drawn on (row 0), the tooltip's price is not red, and a click through the engine
+// window takes the title for its price when the queue runs. In the allied castle the window shows
+// h's title, which is not a's to take: the button is drawn off (row 1), the tooltip gives h's title
+// (its price in red, or its emperor's name), the click gives no order, and the crown's record written
+// there anyway (as the key bindings' writer or a network player may write it) changes nothing when it
+// runs: no title in either fief, no money spent.
+TEST(LieuDeVente, TheCastleWindowsCrownActsOnTheTitleItShows) {
+    struct Couronne {
+        const char* nom;
+        Pas aller;
+        bool sienne;       // a stands in its own fief's castle
+        bool titreAllie;   // h's title is held by m
+    };
+    const Couronne table[] = {
+        {"a's own castle", {Chez, Marcher}, true, false},
+        {"the allied castle, both titles free", {Visite, Marcher}, false, false},
+        {"the allied castle, h's title held by m", {Visite, Marcher}, false, true},
+    };
+    for (const Couronne& c : table) {
+        SCOPED_TRACE(c.nom);
+        Fenetres f;
+        Vente& w = f.w;
+        const ClsJeuParam& P = *w.e.Parametres;
+        // The epoch banner names the emperor of the fief where the character stands too: off, so that
+        // the texts read are the window's and its tooltip's.
+        f.hud->AfficherEpoques = false;
+        ClsJeuPerso& M = w.e.Persos(w.m);
+        M.Nom = "Mireille";
+        M.Feminin = true;
+        if (c.titreAllie) {
+            w.e.Fiefs(w.h).Empereur = w.m;
+            M.Empereur = true;
+        }
+        ASSERT_EQ(w.e.Fiefs(w.f).Empereur, -1);
+        ASSERT_EQ(w.e.Fiefs(w.f).Epoque, w.e.Fiefs(w.h).Epoque);
+        const int32_t prix = w.e.Fiefs(w.f).Empereur_Prix(P);
+        ASSERT_GT(prix, 0);
+        ASSERT_LE(prix, 4010) << "a can pay the title";
+        const std::string ligneprix = std::to_string(prix) + " " + P.EtiquetteArgent;
+        const std::string titreM = P.Epoque_EmpereurNom(w.e.Fiefs(w.h).Epoque, true) + " Mireille";
+        const int32_t a = w.a, m = w.m;
+        Survol survol;
+        ::essai::ReleveBiens avant, apres, force;
+        int32_t rang = -2;
+        Pas pas = c.aller;
+        pas.push_back([&](Vente& v) {
+            if (c.sienne) {
+                ASSERT_TRUE(v.A().DansSonChateau);
+            } else {
+                ASSERT_TRUE(v.A().DansUnChateau);
+                ASSERT_EQ(v.A().IndiceChateau, v.h);
+            }
+            survol.Pointer(f, f.W(0).BoutonEmpereur_PositionX(), f.W(0).BoutonEmpereur_PositionY());
+        });
+        pas.push_back([&](Vente& v) {
+            survol.Lire(f);
+            rang = survol.Rang(f.W(0).BoutonEmpereur_PositionX(), f.W(0).BoutonEmpereur_PositionY());
+            avant = ::essai::Relever_Biens(v.e);
+            v.ordres.clear();
+        });
+        pas.push_back([&](Vente&) { f.Clic(f.W(0).BoutonEmpereur_PositionX(), f.W(0).BoutonEmpereur_PositionY()); });
+        std::vector<int32_t> ordres;  // those of the click
+        pas.push_back([&](Vente& v) {
+            v.Executer();
+            apres = ::essai::Relever_Biens(v.e);
+            ordres = v.ordres;
+            if (!c.sienne) {
+                MC::Commande_Empereur_Changer(v.a);
+                v.Executer();
+                force = ::essai::Relever_Biens(v.e);
+            }
+        });
+        Jouer(w, pas);
+        EXPECT_EQ(rang, c.sienne ? 0 : 1) << "the crown button's row";
+        if (c.titreAllie) {
+            EXPECT_TRUE(survol.Texte(titreM)) << "the tooltip names h's emperor";
+            EXPECT_FALSE(survol.Texte(ligneprix)) << "no price for a title that is held";
+        } else {
+            const std::vector<uint32_t> couleurs = survol.Couleurs(ligneprix);
+            ASSERT_FALSE(couleurs.empty()) << "the tooltip's price";
+            for (uint32_t k : couleurs)
+                if ((k == Rouge) == c.sienne) {
+                    ADD_FAILURE() << "the price is " << (c.sienne ? "red" : "not red") << ": the title is "
+                                  << (c.sienne ? "" : "not ") << "offered";
+                    break;
+                }
+            EXPECT_FALSE(survol.Texte(titreM));
+        }
+        const auto delta = [&](const std::string& nom) { return Valeur(apres, nom) - Valeur(avant, nom); };
+        const std::string F = "Fiefs(" + std::to_string(w.f) + ")", H = "Fiefs(" + std::to_string(w.h) + ")";
+        if (c.sienne) {
+            EXPECT_EQ(ordres, std::vector<int32_t>{83});
+            EXPECT_EQ(Valeur(apres, F + ".Empereur"), a);
+            EXPECT_EQ(Valeur(apres, "Persos(0).Empereur"), 1);
+            EXPECT_DOUBLE_EQ(delta("Persos(0).Argent"), -prix);
+            EXPECT_DOUBLE_EQ(delta(F + ".Argent"), 0);
+            EXPECT_DOUBLE_EQ(delta(H + ".Empereur"), 0);
+        } else {
+            EXPECT_TRUE(ordres.empty()) << "the click gave order " << ordres.front();
+            EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+            EXPECT_TRUE(force == avant) << "the crown's record run there: " << avant.Difference(force);
+            EXPECT_EQ(Valeur(force, H + ".Empereur"), c.titreAllie ? m : -1);
+        }
+    }
+}
+
+// Every number the castle windows show reads the fief they list. a carries 30 of its first resource
+// (room for 70); f's castle holds 50 of it, h's 3. The castle page's row and the tooltip of its
+// "everything" purchase button, as the cursor rests on it through the engine window, give the listed
+// fief's stock and what that many cost (the rules' sale price times the purchase coefficient): 50 in
+// a's own castle, 3 in the allied castle and in the allied fief's market.
+TEST(LieuDeVente, TheCastleWindowsNumbersReadTheFiefTheyList) {
+    struct Lieu {
+        const char* nom;
+        Pas aller;
+        int32_t stock;
+    };
+    const Lieu table[] = {
+        {"a's own castle", {Chez, Marcher}, 50},
+        {"the allied castle", {Visite, Marcher}, 3},
+        {"the allied fief's market", {AuMarche, Marcher}, 3},
+    };
+    for (const Lieu& l : table) {
+        SCOPED_TRACE(l.nom);
+        Fenetres f;
+        Vente& w = f.w;
+        const ClsJeuParam& P = *w.e.Parametres;
+        w.e.Fiefs(w.h).Definir_ressources(0, 3);
+        const double prix = l.stock * P.Ressources_PrixVente(0) * P.CoefficientAchat;
+        ASSERT_GT(prix, 0);
+        const std::vector<std::string> bulle = {
+            P.EtiquetteObjetAcheter + " " + std::to_string(l.stock) + " " + P.Ressources_Nom(0) + "  ",
+            P.EtiquettePrix + " : " + std::to_string(static_cast<int64_t>(std::nearbyint(prix)))};
+        Survol survol;
+        Pas pas = l.aller;
+        pas.push_back([&](Vente&) { survol.Pointer(f, f.W(0).BoutonCommercePositionX(2), f.W(0).BoutonCommercePositionY(2)); });
+        pas.push_back([&](Vente&) { survol.Lire(f); });
+        Jouer(w, pas);
+        // The tooltip's two lines, one under the other.
+        std::vector<std::string> textes;
+        for (const ostra::Trace& t : survol.journal.Textes()) textes.push_back(t.Texte);
+        bool vue = false;
+        for (size_t k = 0; k + 1 < textes.size(); ++k) vue = vue || (textes[k] == bulle[0] && textes[k + 1] == bulle[1]);
+        EXPECT_TRUE(vue) << "the purchase tooltip: " << bulle[0] << " / " << bulle[1];
+        // The castle page's first row: its stock at (136, 88) of the window.
+        bool ligne = false;
+        for (const ostra::Trace& t : survol.journal.Textes())
+            if (t.X == f.W(0).PositionX + 136 && t.Y == f.W(0).PositionY + 88) ligne = t.Texte == std::to_string(l.stock);
+        EXPECT_TRUE(ligne) << "the castle page's row";
+    }
+}
+
+// The build bar stays the character's own fief's while the windows show an allied castle's: in h's
+// castle, h in its second epoch and f in its first, a building of the second epoch is still one a's
+// fief has not reached (the bar's state 2) as the cursor rests on its button through the engine window.
+TEST(LieuDeVente, TheBuildBarInAnAlliedCastleKeepsTheOwnFiefsEpoch) {
+    Fenetres f;
+    Vente& w = f.w;
+    const ClsJeuParam& P = *w.e.Parametres;
+    w.e.Fiefs(w.h).Epoque = 1;
+    ASSERT_EQ(w.e.Fiefs(w.f).Epoque, 0);
+    ClsInterface& I = *f.hud;
+    I.AfficherBoutonsConstruire = true;
+    size_t s = 0;
+    while (s < I.TypesBoutonsConstruire.size() && (s == 0 || P.Batiment_NoEpoque(I.TypesBoutonsConstruire[s]) != 2)) ++s;
+    ASSERT_LT(s, I.TypesBoutonsConstruire.size()) << "a building of the second epoch on the bar";
+    ASSERT_LT(s, I.BoutonsConstruire.size());
+    const int16_t t = I.TypesBoutonsConstruire[s];
+    for (int16_t r = 0; r < P.NombreRessources; ++r) {
+        w.A().Definir_MaxRessources(r, std::max<double>(100, P.Batiment_PrixRessource(t, r)));
+        w.A().Definir_ressources(r, P.Batiment_PrixRessource(t, r));
+    }
+    w.A().Definir_Argent(std::max<double>(4010, P.Batiment_PrixArgent(t)));
+    ASSERT_TRUE(w.A().PeutConstruire_Maison(t, P)) << "a can pay for it";
+    int16_t etat = -1;
+    Jouer(w, {Visite, Marcher,
+              [&](Vente& v) {
+                  ASSERT_TRUE(v.A().DansUnChateau);
+                  ASSERT_EQ(v.A().IndiceChateau, v.h);
+                  v.p.fenetre.Pointer(I.BoutonsConstruire[s].PositionX + 3, I.BoutonsConstruire[s].PositionY + 3);
+              },
+              [&](Vente&) { etat = I.EtatsBoutonsConstruire.at(s); }});
+    EXPECT_EQ(etat, 2);
 }
 
 // The lists of markets name the markets that stand: m's market, finished before the game began, is
