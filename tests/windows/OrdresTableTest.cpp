@@ -132,6 +132,16 @@ void Riche(Monde& w) {
     }
     A.Definir_Carac_CompetenceSpeciales(3, 10);  // a beginner's bargaining: prices as they stand
 }
+// A second fief of the player's team, both castles standing with 1000 of life.
+int32_t FiefAllie(Monde& w) {
+    const int32_t g = w.m.Fief();
+    w.e.Fiefs(g).NumeroEquipe = w.e.Fiefs(w.f).NumeroEquipe;
+    for (const int32_t k : {w.f, g}) {
+        w.e.Chateaux(k).MaxVie = 1000;
+        w.e.Chateaux(k).Vie = 1000;
+    }
+    return g;
+}
 void DansSonChateau(Monde& w) {
     Riche(w);
     w.A().DansSonChateau = true;
@@ -457,13 +467,8 @@ TEST(OrdresTable, AClientsCastleWindowTradesInAnAlliedCastleGoToThatCastle) {
             Monde w;
             w.Reseau();
             Riche(w);
-            const int32_t g = w.m.Fief();
-            w.e.Fiefs(g).NumeroEquipe = w.e.Fiefs(w.f).NumeroEquipe;
-            for (const int32_t k : {w.f, g}) {
-                w.e.Chateaux(k).MaxVie = 1000;
-                w.e.Chateaux(k).Vie = 1000;
-                w.e.Fiefs(k).Definir_ressources(0, 50);
-            }
+            const int32_t g = FiefAllie(w);
+            for (const int32_t k : {w.f, g}) w.e.Fiefs(k).Definir_ressources(0, 50);
             w.A().DansUnChateau = true;
             w.A().IndiceChateau = g;
             const ::essai::ReleveBiens avant = ::essai::Relever_Biens(w.e);
@@ -516,13 +521,8 @@ TEST(OrdresTable, AClientsCrownActsOnlyInItsOwnFiefsCastle) {
         Monde w;
         w.Reseau();
         Riche(w);
-        const int32_t g = w.m.Fief();
-        w.e.Fiefs(g).NumeroEquipe = w.e.Fiefs(w.f).NumeroEquipe;
-        for (const int32_t k : {w.f, g}) {
-            w.e.Chateaux(k).MaxVie = 1000;
-            w.e.Chateaux(k).Vie = 1000;
-            ASSERT_EQ(w.e.Fiefs(k).Empereur, -1);
-        }
+        const int32_t g = FiefAllie(w);
+        for (const int32_t k : {w.f, g}) ASSERT_EQ(w.e.Fiefs(k).Empereur, -1);
         const auto placer = [&](bool allie) {
             w.A().DansSonChateau = !allie;
             w.A().DansUnChateau = allie;
