@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BiensMonde.h"
+#include "MondeReseauRecharge.h"
 #include "PartieBoucle.h"
 #include "ReleveBiens.h"
 #include "characters/ClsJeuPerso.h"
@@ -165,12 +166,7 @@ TEST_F(ArriveesDeparts, ASavedWorldGivesAJoiningPlayerBackTheCharacterItHeld) {
     ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
     // The game ends, its player with it; the server's player loads the saved world.
     Partir(*anne);
-    ParametresPartie& c = S.ParametresPartie;
-    c = ParametresPartie{};
-    c.ModePartie = "ChargerMonde";
-    c.FichierMonde = "Reseau.sav";
-    ModMain::Preparer_Partie();
-    ASSERT_EQ(S.FinPartie, 0);
+    ASSERT_NO_FATAL_FAILURE(essai::Charger_Monde_Reseau(S));
     ASSERT_EQ(S.Persos.Nombre(), persos);
     // Anne waits for her player: nobody's, steered by nobody, kept.
     EXPECT_EQ(S.Persos(k).Nom, "Anne");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FichierPersoComplet.h"
+#include "MondeReseauRecharge.h"
 #include "PartieBoucle.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
@@ -113,12 +114,7 @@ public:
     // The server saves its network world, and later loads it again for a new game.
     void SauverMonde() { ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau")); }
     void ChargerMonde() {
-        ParametresPartie& c = S.ParametresPartie;
-        c = ParametresPartie{};
-        c.ModePartie = "ChargerMonde";
-        c.FichierMonde = "Reseau.sav";
-        ModMain::Preparer_Partie();
-        ASSERT_EQ(S.FinPartie, 0);
+        ASSERT_NO_FATAL_FAILURE(essai::Charger_Monde_Reseau(S));
         S.Partie->EnCours = ClsJeuPartie::EnJeu;
     }
     // The file learns elsewhere: another game of it taught its attack up to `attaque`.
