@@ -177,7 +177,7 @@ public:
     void Perso_FichierApparence(P_ Perso, int32_t Indice, int32_t IDJoueur);                 // 5/27
     void Perso_ChoisirIA(P_ Perso, int32_t Indice, int32_t IDJoueur);                        // 5/28
     void Perso_ChoisirIAScript(P_ Perso, int32_t Indice, int32_t IDJoueur);                  // 5/29
-    void Perso_AttitudeFormation(P_ Perso, int32_t Indice, int32_t IDJoueur);                // 5/30
+    void Perso_AttitudeFormation(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/30
     void Perso_ExpVie(P_ Perso, int32_t Indice, int32_t IDJoueur);                           // 5/31
     void Perso_ExpEnergie(P_ Perso, int32_t Indice, int32_t IDJoueur);                       // 5/32
     void Perso_ExpMagie(P_ Perso, int32_t Indice, int32_t IDJoueur);                         // 5/33
@@ -263,6 +263,7 @@ public:
     void Maison_Stock(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);           // 6/4
     void Maison_StockObjet(int32_t Indice1, int32_t Indice2, int32_t IDJoueur);              // 6/5
     void Maison_Inventaire(int32_t Indice1, int32_t Indice2, int32_t IDJoueur);              // 6/6
+    void Maison_Argent(int32_t Indice, int32_t IDJoueur);                                    // 6/7
     // Kind 7: castles (Indice = the fief index).
     void Chateau_Positions(int32_t Indice, int32_t IDJoueur);                                // 7/0
     void Chateau_Vie(int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);            // 7/1

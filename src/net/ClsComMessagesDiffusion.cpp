@@ -264,6 +264,17 @@ void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
         envoi(12);
         m.NumeroEquipe.Retenir(c.NumeroEquipe);
     }
+    // What a client's orders to its squad are written from: a soldier's AI switch (the selection turns
+    // it off, its drop turns back on only those its copy says are off), its attitude and formation.
+    if (m.IA.Differe(c.IA)) {
+        envoi(95);
+        m.IA.Retenir(c.IA);
+    }
+    if (m.Attitude.Differe(c.Attitude) || m.Formation.Differe(c.Formation)) {
+        envoi(30);
+        m.Attitude.Retenir(c.Attitude);
+        m.Formation.Retenir(c.Formation);
+    }
     if (c.Visible()) {
         Diffuser_Perso_Visible(m, c, envoi);
         Diffuser_Apparence_Perso(m, c, envoi);

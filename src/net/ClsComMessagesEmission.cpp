@@ -42,6 +42,7 @@ void ClsComMessages::Emettre(int16_t genre, int16_t code, int32_t i, int32_t k, 
                 case 4: return Maison_Stock(i, id, tous);
                 case 5: return Maison_StockObjet(i, k, id);
                 case 6: return Maison_Inventaire(i, k, id);
+                case 7: return Maison_Argent(i, id);
                 default: break;
             }
             break;
@@ -138,7 +139,7 @@ void ClsComMessages::EmettrePerso(const ClsJeuPerso& c, int16_t code, int32_t i,
         case 27: return Perso_FichierApparence(c, i, id);
         case 28: return Perso_ChoisirIA(c, i, id);
         case 29: return Perso_ChoisirIAScript(c, i, id);
-        case 30: return Perso_AttitudeFormation(c, i, id);
+        case 30: return Perso_AttitudeFormation(c, i, id, tous);
         case 31: return Perso_ExpVie(c, i, id);
         case 32: return Perso_ExpEnergie(c, i, id);
         case 33: return Perso_ExpMagie(c, i, id);

@@ -65,6 +65,11 @@ void ClsComMessages::Perso_Caracs(int32_t Indice, int32_t IDJoueur) {
     ligne1(81, m.NombreSoldats, c.NombreSoldats);
     ligne2(76, m.Argent, c.Definir_Argent(), m.ArgentSelectionne, c.ArgentSelectionne);
     if (c.DansSonChateau) ligne1(85, m.DureeResurection, c.DureeRessurection);
+    // The money in its own house: the building window and the money key take it back from there.
+    if (const auto& maisons = ostra::Etat().Maisons; maisons.Contient(Indice) && m.MaisonArgent.Differe(maisons(Indice).Argent)) {
+        Emettre(Maison, 7, Indice, 0, IDJoueur, false);
+        m.MaisonArgent.Retenir(maisons(Indice).Argent);
+    }
 
     Perso_Competences(Indice, IDJoueur);
     Perso_ListeRessources(Indice, IDJoueur);

@@ -320,6 +320,9 @@ void ClsComMessages::Maison_Inventaire(int32_t Indice1, int32_t Indice2, int32_t
     if (b == nullptr || Indice2 < 0 || Indice2 >= b->Definir_Nombre_Objet_Inventaire()) return;
     EnvoyerCode(Maison, 6, V(Indice1, Indice2, NComMessagesMonde(b->Definir_ObjetsInventaire(Indice2))), IDJoueur);
 }
+void ClsComMessages::Maison_Argent(int32_t Indice, int32_t IDJoueur) {
+    if (const auto* b = MaisonLue(Indice)) EnvoyerCode(Maison, 7, V(Indice, 0, R(b->Argent)), IDJoueur);
+}
 
 namespace {
 // Life and maximum of a building: the maximum first, so that the life arrives whole.
@@ -362,6 +365,13 @@ void ClsComMessages::Analyser_Maison(const MessageReseau& m, int32_t) {
             Borne(m.Indice2, 0, b.Definir_Nombre_Objet_Inventaire() - 1, "place de l'inventaire");
             const auto objet = static_cast<int16_t>(Borne(Entier(Var1(m, d)), -1, ReglesComMessagesMonde().NombreObjets - 1, "objet"));
             b.Definir_ObjetsInventaire(m.Indice2, objet);
+            break;
+        }
+        case 7: {
+            // Every transfer stops at 0: a house never holds a debt.
+            const double argent = Reel(Var1(m, d));
+            if (argent < 0) throw Refus("argent de maison négatif");
+            b.Argent = argent;
             break;
         }
         default:

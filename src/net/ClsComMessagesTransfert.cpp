@@ -93,7 +93,7 @@ bool ClsComMessages::Avancer_Transfert(int32_t IDJoueur, Transfert& t) {
                     break;
                 }
                 const ClsJeuPerso& c = e.Persos(i);
-                for (const int16_t code : {2, 3, 95, 11, 4, 1, 12, 5, 44, 9, 96, 10, 14, 15, 17, 18, 80, 19}) ajouter(Perso, code, i);
+                for (const int16_t code : {2, 3, 95, 30, 11, 4, 1, 12, 5, 44, 9, 96, 10, 14, 15, 17, 18, 80, 19}) ajouter(Perso, code, i);
                 for (int16_t k = 0; k < c.Nombre_ApparenceBase(); ++k) ajouter(Perso, 20, i, k);
                 for (int16_t d = 0; d <= 4; ++d) {
                     ajouter(Perso, 93, i, d);

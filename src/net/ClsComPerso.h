@@ -45,6 +45,7 @@ public:
     S<bool> DansSaMaison, DansUneMaison;
     S<bool> DansSonChateau, DansUnChateau;
     S<bool> IA;
+    S<int16_t> Attitude, Formation;
     S<double> Energie;
     S<int32_t> BonusMaxEnergie;
     S<double> RecuperationEnergie;
@@ -76,6 +77,7 @@ public:
     S<bool> MaisonConstruit, MaisonEnConstruction;
     S<int32_t> MaisonPositionX, MaisonPositionY;
     S<int32_t> MaisonStock, MaisonMaxStock;  // whole numbers of the house's doubles
+    S<double> MaisonArgent;
 
     // ---- Lists.
     // Base appearance layers: no list until the count is first set; a count of 0 keeps one entry.

@@ -121,6 +121,7 @@ inline constexpr std::array kCodes = std::to_array<DefinitionCode>({
     {6, 4, "Maison_Stock", I::Maison, I::Zero, V::Reel, V::Reel, "MaxStock, Definir_Stock", true},
     {6, 5, "Maison_StockObjet", I::Maison, I::Liste, V::Reel, V::Aucun, "Stock_Objets", false},
     {6, 6, "Maison_Inventaire", I::Maison, I::Liste, V::Entier16, V::Aucun, "Definir_ObjetsInventaire", false},
+    {6, 7, "Maison_Argent", I::Maison, I::Zero, V::Reel, V::Aucun, "Argent", false},
     {7, 0, "Chateau_Positions", I::Fief, I::Zero, V::Entier32, V::Entier32, "PositionX, PositionY", false},
     {7, 1, "Chateau_Vie", I::Fief, I::Zero, V::Reel, V::Entier32, "MaxVie, Definir_Vie", true},
     {7, 2, "Chateau_RecuperationVie", I::Fief, I::Zero, V::Reel, V::Aucun, "RecuperationVie", false},

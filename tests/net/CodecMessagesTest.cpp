@@ -79,7 +79,7 @@ TEST(Codec, EveryCodeComesBackThroughTheRecordsBytesWithEveryValueOfItsTypes) {
             EXPECT_EQ(*lu, v);
         }
     }
-    EXPECT_EQ(codes, 5 + 2 + 95 + 7 + 4 + 7 + 5 + 6 + 3 + 2);
+    EXPECT_EQ(codes, 5 + 2 + 95 + 8 + 4 + 7 + 5 + 6 + 3 + 2);
 }
 
 TEST(Codec, EachKindListsItsCodesAndNoOther) {
@@ -92,7 +92,7 @@ TEST(Codec, EachKindListsItsCodesAndNoOther) {
     EXPECT_EQ(codes[3], (std::set<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(codes[4], (std::set<int>{0, 1}));
     EXPECT_EQ(codes[5], perso);
-    EXPECT_EQ(codes[6], (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(codes[6], (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(codes[7], (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(codes[8], (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(codes[9], (std::set<int>{0, 1, 2, 3, 4}));
@@ -222,6 +222,9 @@ TEST_F(Recepteurs, EveryRecordWhoseIndexOrCountDoesNotFitIsRefusedAndTheWorldSta
         {6, 3, 99, 0, "10", "10"},              // no house 99
         {6, 5, 0, 99, "1", ""},
         {6, 6, 0, 999, "1", ""},
+        {6, 7, 99, 0, "10", ""},                // no house 99
+        {6, 7, 0, 0, "-1", ""},                 // a house in debt
+        {6, 7, 0, 0, "nan", ""},
         {7, 1, 9, 0, "10", "10"},               // no fief 9
         {7, 3, 0, 999, "1", ""},
         {8, 0, 100000, 0, "", ""},
@@ -416,6 +419,10 @@ TEST_F(Recepteurs, TheReceiversEdgesByHand) {
     EXPECT_TRUE(maison.Construit);
     EXPECT_EQ(maison.MaxStock, 50);
     EXPECT_EQ(maison.Definir_Stock(), 30);
+    Recevoir({{6, 7, 1, 0, "285.5", ""}});
+    EXPECT_EQ(maison.Argent, 285.5);
+    Recevoir({{6, 7, 1, 0, "0", ""}});
+    EXPECT_EQ(maison.Argent, 0);
     e.Chateaux(fief).MaxVie = 200;
     Recevoir({{7, 1, fief, 0, "450", "600"}});
     EXPECT_EQ(e.Chateaux(fief).MaxVie, 600);

@@ -225,6 +225,9 @@ std::vector<std::string> DifferencesMondes(EtatJeu& S, EtatJeu& C, const std::ve
         OSTRA_CMP(DansSaMaison);
         OSTRA_CMP(DansUnChateau);
         OSTRA_CMP(DansSonChateau);
+        OSTRA_CMP(IA);
+        OSTRA_CMP(Attitude);
+        OSTRA_CMP(Formation);
         if (s.Visible()) {
             OSTRA_CMP(Vie);
             OSTRA_CMP(BonusMaxVie);
@@ -258,6 +261,8 @@ std::vector<std::string> DifferencesMondes(EtatJeu& S, EtatJeu& C, const std::ve
             cmp(n + "Argent", s.Definir_Argent(), c.Definir_Argent());
             for (int16_t k = 0; k < s.Nombre_Objets_Inventaire(); ++k)
                 cmp(n + "Inventaire(" + std::to_string(k) + ")", s.Objet_Inventaire_Type(k), c.Objet_Inventaire_Type(k));
+            if (S.Maisons.Contient(i) && C.Maisons.Contient(i))
+                cmp("Maisons(" + std::to_string(i) + ").Argent", S.Maisons(i).Argent, C.Maisons(i).Argent);
         }
 #undef OSTRA_CMP
         if (S.Maisons.Contient(i) && C.Maisons.Contient(i)) {

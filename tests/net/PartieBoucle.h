@@ -120,5 +120,5 @@ private:
 
 // The differences between the replicated parts of two worlds, one line each ("Persos(3).PositionX 12
 // 14"); empty when they agree. Characters: what the broadcast and the transfer carry; `proches` adds
-// the window data of the characters listed (a client's own).
+// the window data of the characters listed (a client's own) and the money in their houses.
 std::vector<std::string> DifferencesMondes(EtatJeu& serveur, EtatJeu& client, const std::vector<int32_t>& proches = {});

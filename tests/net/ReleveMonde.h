@@ -54,7 +54,7 @@ inline std::vector<std::string> Releve(EtatJeu& e, bool avecTerrain = true) {
         OSTRA_R(BonusMaxAttaque) OSTRA_R(Defense) OSTRA_R(BonusMaxDefense) OSTRA_R(DureeRechargeAttaque)
         OSTRA_R(DureeRechargeAttaqueMax) OSTRA_R(Direction) OSTRA_R(Feminin) OSTRA_R(ChoisirApparence)
         OSTRA_R(ApparenceChoisie) OSTRA_R(NumeroChef) OSTRA_R(ApparenceObjetAfficher) OSTRA_R(DansSaMaison)
-        OSTRA_R(DansUneMaison) OSTRA_R(DansSonChateau) OSTRA_R(DansUnChateau)
+        OSTRA_R(DansUneMaison) OSTRA_R(DansSonChateau) OSTRA_R(DansUnChateau) OSTRA_R(Attitude) OSTRA_R(Formation)
 #undef OSTRA_R
         L(n + "Commentaires", p.Definir_Commentaires());
         L(n + "Nombre_ApparenceBase", p.Nombre_ApparenceBase());
@@ -92,6 +92,7 @@ inline std::vector<std::string> Releve(EtatJeu& e, bool avecTerrain = true) {
         L(n + "MaxVie", b.MaxVie);
         L(n + "Stock", b.Definir_Stock());
         L(n + "MaxStock", b.MaxStock);
+        L(n + "Argent", b.Argent);
     }
     L("Fiefs", e.Fiefs.Nombre());
     for (int32_t i = 0; i < e.Fiefs.Nombre(); ++i) {
