@@ -140,11 +140,11 @@ bool Rejoindre_Partie() {
     messages.ArriveeEnCours = true;
     // What the player's character file holds of the character: the player's choices, and what it
     // learnt. The whole world the server sends makes every character afresh, its own too, and what the
-    // server sends of its own never carries its attitude and formation, its AI plan and script or the
-    // files of its looks; its experience comes only with its windows' answers. Taken before the join
-    // and given back to the character the world made (of what it learnt, whichever is further on: the
-    // server's values come after, with its windows' answers), the client's saves write the file as it
-    // was, plus what the game teaches it.
+    // server sends of its own never carries its AI plan and script or the files of its looks; its
+    // experience comes only with its windows' answers. Taken before the join and given back to the
+    // character the world made (of what it learnt, whichever is further on: the server's values come
+    // after, with its windows' answers), the client's saves write the file as it was, plus what the game
+    // teaches it and the attitude and formation the broadcast brings once the player changes them.
     std::optional<ModSavPerso::ChoixEtAcquis> fichier;
     if (e.Persos.Contient(e.NumeroPersoJoueur)) {
         ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
