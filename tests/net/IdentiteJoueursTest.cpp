@@ -37,6 +37,8 @@ namespace {
 const std::string kJoueur = "Joueur";
 // A new world of the first preset ("Modestes") starts a character with 300 coins; each villager holds 7.
 constexpr double kDepart = 300, kVillageois = 7;
+// The slot of the server's first character: villagers come before it.
+constexpr int32_t kPremier = 2;
 
 // A character of the server's players in the world saved: its file, its coins, and whether its
 // player steers it at the save (else the AI does).
@@ -69,15 +71,15 @@ enum class Chargement {
 };
 struct Ligne {
     const char* quoi;
-    std::vector<PersoServeur> serveur;  // slots 0, 1, …; the first held is the current one
+    std::vector<PersoServeur> serveur;  // slots kPremier + 0, 1, …; the first held is the current one
     bool bascule = false;               // the server's player switched from slot 0 to slot 1 (Z key)
     bool sessionOuverte = false;        // a client's copy written while its session is open
     std::vector<Client> clients;        // joined before the save, in order
     int partisAvant = 0;                // the first clients left before the save
     Chargement chargement = Chargement::Serveur;
     std::vector<std::string> roster;    // the roster of the load (the first is the current one)
-    // Where each roster character lands: a slot of the server's characters, or kNouveau for a slot of
-    // a villager (a character new to the world); and its coins.
+    // Where each roster character lands: a slot of the server's characters (0 for the first), or
+    // kNouveau for a slot of a villager (a character new to the world); and its coins.
     std::vector<int> slots;
     std::vector<double> piecesRoster;
     std::vector<Retour> retours;
@@ -106,10 +108,20 @@ public:
         ModSAVMonde::Charger_Parametres();
     }
 
-    // The server's players' characters, then four villagers of fief 0 and one of fief 1.
+    // Two villagers of fief 0 (a character new to the world takes the first free one of its team),
+    // the server's players' characters from slot kPremier, then two villagers of fief 0 and one of
+    // fief 1.
     void Peupler(const Ligne& l) {
         MondeTest& m = partie.monde;
         const int32_t serveur = S.Reseau->PlayerID;
+        const auto villageois_ = [&](int n, int32_t fief) {
+            for (int v = 0; v < n; ++v) {
+                const int32_t k = m.Perso(0, 400 + 30 * static_cast<int32_t>(villageois.size()), 260, fief);
+                S.Persos(k).Definir_Argent(kVillageois);
+                villageois.push_back(k);
+            }
+        };
+        villageois_(kPremier, 0);
         for (size_t s = 0; s < l.serveur.size(); ++s) {
             const int32_t k = m.Perso(0, 300 + 40 * static_cast<int32_t>(s), 200, 0);
             ClsJeuPerso& p = S.Persos(k);
@@ -121,22 +133,19 @@ public:
         }
         for (size_t s = 0; s < l.serveur.size(); ++s) {
             if (!l.serveur[s].tenu) continue;
-            S.NumeroPersoJoueur = static_cast<int32_t>(s);
-            S.NumerosPersosJoueurs.assign(1, static_cast<int32_t>(s));
+            S.NumeroPersoJoueur = kPremier + static_cast<int32_t>(s);
+            S.NumerosPersosJoueurs.assign(1, S.NumeroPersoJoueur);
             break;
         }
         if (l.bascule) {
             // As the change-character key leaves them: the one left under the AI, the next one held.
-            S.Persos(0).ControleJoueur = false;
-            S.Persos(1).ControleJoueur = true;
-            S.NumeroPersoJoueur = 1;
-            S.NumerosPersosJoueurs.assign(1, 1);
+            S.Persos(kPremier).ControleJoueur = false;
+            S.Persos(kPremier + 1).ControleJoueur = true;
+            S.NumeroPersoJoueur = kPremier + 1;
+            S.NumerosPersosJoueurs.assign(1, kPremier + 1);
         }
-        for (int v = 0; v < 5; ++v) {
-            const int32_t k = m.Perso(0, 400 + 30 * v, 260, v < 4 ? 0 : 1);
-            S.Persos(k).Definir_Argent(kVillageois);
-            villageois.push_back(k);
-        }
+        villageois_(2, 0);
+        villageois_(1, 1);
     }
 
     // A player of lobby name `c.joueur`, of installation `c.installation`, whose set-up screen loaded
@@ -352,8 +361,8 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
                 EXPECT_EQ(e.NumeroPersoJoueur, indices.front());
                 EXPECT_DOUBLE_EQ(e.Persos(e.NumeroPersoJoueur).Definir_Argent(), l.piecesRoster.front());
                 EXPECT_EQ(e.Persos(e.NumeroPersoJoueur).Joueur, e.JoueurLocal());
-                EXPECT_EQ(e.Persos(0).Nom, "Aldric");
-                EXPECT_EQ(e.Persos(0).Joueur, 0);
+                EXPECT_EQ(e.Persos(kPremier).Nom, "Aldric");
+                EXPECT_EQ(e.Persos(kPremier).Joueur, 0);
             });
             return;
         }
@@ -369,7 +378,7 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
         if (l.slots[r] == kNouveau) {
             EXPECT_EQ(std::count(villageois.begin(), villageois.end(), i), 1) << "slot " << i;
         } else {
-            EXPECT_EQ(i, l.slots[r]);
+            EXPECT_EQ(i, kPremier + l.slots[r]);
         }
         EXPECT_DOUBLE_EQ(S.Persos(i).Definir_Argent(), l.piecesRoster[r]);
         if (r == 0) EXPECT_EQ(S.NumeroPersoJoueur, i);
@@ -379,7 +388,7 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
     for (size_t s = 0; s < l.serveur.size() && l.chargement != Chargement::Depart; ++s) {
         const auto pris = std::find(l.roster.begin(), l.roster.end(), std::string(l.serveur[s].fichier));
         if (pris != l.roster.end()) continue;
-        const int32_t i = static_cast<int32_t>(s);
+        const int32_t i = kPremier + static_cast<int32_t>(s);
         EXPECT_EQ(S.Persos(i).Joueur, 0) << "slot " << i;
         EXPECT_DOUBLE_EQ(S.Persos(i).Definir_Argent(), l.serveur[s].pieces) << "slot " << i;
         EXPECT_EQ(S.ComMessages->PersosGardes().count(i), 0u) << "slot " << i;
