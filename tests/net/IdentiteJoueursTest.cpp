@@ -447,3 +447,63 @@ INSTANTIATE_TEST_SUITE_P(Lignes, IdentiteJoueursTable, testing::ValuesIn(kLignes
                          [](const testing::TestParamInfo<Ligne>& i) { return "ligne" + std::to_string(i.index); });
 
 }  // namespace
+
+namespace {
+
+// A join's key is a peer's text: one that is not 32 hexadecimal digits, or none (a client of an earlier
+// version), makes no character and is logged; the same join with its key is taken.
+TEST_F(IdentiteJoueurs, AJoinsKeyIsCheckedAsAPeersText) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    PartieBoucle::Pair& c = partie.NouveauClient(kJoueur);
+    const int32_t persos = S.Persos.Nombre();
+    for (const std::string cle : {std::string(), std::string("XYZ"), std::string(31, 'a'), std::string(33, 'a'),
+                                  std::string(31, 'a') + "g", std::string(30, 'a') + "\xc3\xa9"}) {
+        SCOPED_TRACE("key «" + cle + "»");
+        const int32_t refuses = S.ComMessages->Refuses();
+        partie.Avec(c, [&] { c.Etat().Reseau->Message_Envoyer(1, 13, c.Id(), 0, "Aldric", cle, -1); });
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        EXPECT_EQ(S.ComMessages->Refuses(), refuses + 1);
+        EXPECT_EQ(S.Persos.Nombre(), persos);
+        EXPECT_TRUE(S.ComMessages->JoinsEnCours().empty());
+    }
+    partie.Avec(c, [&] { c.Etat().Reseau->Message_Envoyer(1, 13, c.Id(), 0, "Aldric", std::string(32, 'A'), -1); });
+    partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+    EXPECT_EQ(S.ComMessages->JoinsEnCours().count(c.Id()), 1u);
+}
+
+// The world file's keys are read as its other lines: a key that is not one, or a count of keys other
+// than the count of players, refuses the file with its line; a file without them is an earlier
+// version's and loads.
+TEST_F(IdentiteJoueurs, AWorldFilesKeysAreCheckedAsItsOtherLines) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    bool pris = false;
+    PartieBoucle::Pair& c = Joindre({"Anne", 1}, pris);
+    ASSERT_TRUE(pris);
+    const int32_t k = c.Etat().NumerosPersosJoueurs.at(0);
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
+    const std::string chemin = "Sauvegardes/Mondes/Reseau.sav";
+    const std::string bon = partie.monde.Dossier().Lire(chemin);
+    const std::string cle = essai::ClePair(1001);
+    const size_t ligne = bon.rfind(cle);
+    ASSERT_NE(ligne, std::string::npos);
+    ASSERT_EQ(ligne + cle.size() + 2, bon.size());  // the file's last line
+    Partir(c);
+    const auto charger = [&](const std::string& texte) {
+        partie.monde.Dossier().Ecrire(chemin, texte);
+        ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
+        return ModSAVMonde::Lire_Donnees_Monde(texte, "Reseau");
+    };
+    EXPECT_FALSE(charger(bon.substr(0, ligne) + std::string(31, 'a') + "x\r\n"));
+    EXPECT_NE(Dernier_Message().find("CleInstallation"), std::string::npos) << Dernier_Message();
+    const size_t compte = bon.rfind("\r\n", ligne - 3);
+    EXPECT_FALSE(charger(bon.substr(0, compte + 2) + " 2 \r\n" + cle + "\r\n"));
+    EXPECT_NE(Dernier_Message().find("NombreClesJoueurs"), std::string::npos) << Dernier_Message();
+    ASSERT_TRUE(charger(bon));
+    EXPECT_EQ(S.JoueursPersosReseau.at(k), (JoueurReseau{"Anne", cle}));
+    ASSERT_TRUE(charger(bon.substr(0, compte + 2)));
+    EXPECT_EQ(S.JoueursPersosReseau.at(k), (JoueurReseau{"Anne", ""}));
+}
+
+}  // namespace
