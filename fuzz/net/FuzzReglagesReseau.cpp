@@ -1,7 +1,7 @@
 // The network settings over any text: the input is the data folder's Reseau.ini, then a NUL, then the
 // language folder's Reseau.ini (the session's messages). Two programs on a loop network read them, one
-// opens a session with the players' count, port and names the files give, the other lists the sessions
-// and joins the first; both list the players, say a word and close. Whatever the files hold, the
+// opens a session with the players' count, port and names the files give, the other lists the sessions,
+// joins the first and takes its installation's key (a valid one, whatever the file holds); both list the players, say a word and close. Whatever the files hold, the
 // session must refuse what it cannot do with the game's message and go on; nothing may escape.
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "base/JournalMuet.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
+#include "engine/state/JoueurReseau.h"
 #include "net/ClsComReseau.h"
 #include "net/LiensReseauEnregistreur.h"
 #include "platform/network/TransportBoucle.h"
@@ -66,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
             (void)client.reseau->Partie_NombreJoueursMax(i);
         }
         client.reseau->Session_Rejoindre(0);
+        // The installation's key the join sends: read from the file, or made and written there.
+        if (ostra::LireCleJoueur(client.reseau->Cle_Installation()).empty()) __builtin_trap();
         for (Pair* p : {&serveur, &client}) {
             p->reseau->Rafraichir_Joueurs();
             for (int16_t i = 0; i <= p->reseau->lngNumJoueurs + 1; ++i) (void)p->reseau->Joueur_Nom(i);

@@ -142,11 +142,14 @@ void ClsComMessages::Infos_Maison(int32_t Indice, int32_t IDJoueur) { Requete(11
 void ClsComMessages::Infos_Chateau(int32_t Indice, int32_t IDJoueur) { Requete(12, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_IndiceNouveau(std::string_view NomPerso, int32_t IDJoueur) {
     mondeDemande_ = false;
-    Envoyer(Infos, 13, IDJoueur, 0, NomPerso, "", -1);
+    Envoyer(Infos, 13, IDJoueur, 0, NomPerso, reseau_.Cle_Installation(), -1);
 }
 void ClsComMessages::Infos_Perso_IndiceSupprimer(int32_t IDJoueur) { Envoyer(Infos, 14, IDJoueur, 0, "", "", -1); }
 void ClsComMessages::Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view NomPerso, int32_t IDJoueur) {
     Envoyer(Infos, 15, Indice, 0, NomPerso, "", IDJoueur);
+}
+void ClsComMessages::Infos_Perso_Refuse(int32_t Raison, int32_t IDJoueur) {
+    Envoyer(Infos, 18, Raison, IDJoueur, "", "", IDJoueur);
 }
 void ClsComMessages::Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur) { Requete(16, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur) {
@@ -325,6 +328,14 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 e.NumeroPersoJoueur = m.Indice1;
                 liens_->Perso_Envoyer(0, m.Indice1, reseau_.ServeurID);
                 return;
+            case 18:
+                if (!AttenteIndicePerso || m.Indice2 != reseau_.PlayerID) {
+                    Refuser(m, expediteur, "aucune arrivée de ce joueur n'attend de réponse");
+                    return;
+                }
+                AttenteIndicePerso = false;
+                RefusArrivee = m.Indice1 == RefusMemeInstallation || m.Indice1 == RefusPersoIndistinct ? m.Indice1 : -1;
+                return;
             case 17:
                 if (m.Indice2 != reseau_.PlayerID || e.NumerosPersosJoueurs.empty() ||
                     m.Indice1 != e.NumerosPersosJoueurs[0]) {
@@ -391,21 +402,46 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 Refuser(m, expediteur, "son personnage est déjà dans la partie");
                 return;
             }
-            // A player's character is its lobby name's and its character name's together: a
-            // character named alike by two players is two characters.
+            // A player's character is its installation's key's, its lobby name's and its character
+            // name's together: two players who keep the shipped lobby name and play the shipped
+            // character are two installations, two keys, two characters.
             const std::optional<std::string> nomJoueur = reseau_.Joueur_Nom_ID(expediteur);
             if (!nomJoueur) {
                 Refuser(m, expediteur, "joueur inconnu de la session");
                 return;
             }
+            const std::string cle = ostra::LireCleJoueur(m.Var2);
+            if (cle.empty()) {
+                // A client of a version that sends no key: the server could not tell it from another
+                // player of its names, and its character could not be given back to it alone.
+                Refuser(m, expediteur, m.Var2 == " " || m.Var2.empty() ? "arrivée sans clé d'installation (version du jeu antérieure)"
+                                                                       : "clé d'installation illisible");
+                return;
+            }
+            // Two players of one installation (one program folder, or a copy of it with its settings)
+            // cannot be told apart: the second is refused while the first plays.
+            for (const auto& [autre, joueurAutre] : joueursReseau_) {
+                if (joueurAutre.Cle != cle || autre == expediteur) continue;
+                Refuser(m, expediteur, "la clé d'installation du joueur " + std::to_string(autre) + " est déjà dans la partie");
+                Infos_Perso_Refuse(RefusMemeInstallation, expediteur);
+                return;
+            }
+            const JoueurReseau joueur{*nomJoueur, cle};
             // A character that left comes back as it left: what it held, its house, fief and
             // experience are still its own, and a second start would make goods out of nothing. Only
             // its own player takes it back.
-            if (const int32_t garde = Perso_Garde(m.Var1, *nomJoueur); garde >= 0) {
+            const int32_t garde = Perso_Garde(m.Var1, joueur);
+            if (garde == kPersoIndistinct) {
+                Refuser(m, expediteur, "plusieurs personnages gardés sans clé portent ses noms");
+                Infos_Perso_Refuse(RefusPersoIndistinct, expediteur);
+                return;
+            }
+            if (garde >= 0) {
                 ClsJeuPerso& c = e.Persos(garde);
                 gardes_.erase(garde);
                 c.Joueur = expediteur;
-                e.JoueursPersosReseau[garde] = *nomJoueur;
+                e.JoueursPersosReseau[garde] = joueur;
+                joueursReseau_[expediteur] = joueur;
                 retours_[expediteur] = garde;
                 joins_[expediteur] = garde;
                 joueursArrives_.insert(expediteur);
@@ -448,7 +484,8 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
             }
             liens_->Compter_Citoyens();
-            e.JoueursPersosReseau[indice] = *nomJoueur;
+            e.JoueursPersosReseau[indice] = joueur;
+            joueursReseau_[expediteur] = joueur;
             joins_[expediteur] = indice;
             joueursArrives_.insert(expediteur);
             Infos_Perso_EstTonJoueur(indice, m.Var1, expediteur);
@@ -688,6 +725,7 @@ void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteu
 std::set<int32_t> ClsComMessages::JoueursConnus() const {
     std::set<int32_t> ids = joueursArrives_;
     for (const auto& [id, perso] : joins_) ids.insert(id);
+    for (const auto& [id, joueur] : joueursReseau_) ids.insert(id);
     for (const auto& [id, memoire] : memoiresClients_) ids.insert(id);
     for (const auto& [id, t] : finsDeTick_) ids.insert(id);
     for (const auto& [cle, r] : journalRefus_) ids.insert(cle.first);
@@ -699,9 +737,10 @@ std::set<int32_t> ClsComMessages::JoueursConnus() const {
     return ids;
 }
 
-int32_t ClsComMessages::Perso_Garde(const std::string& Nom, const std::string& NomJoueur) {
+int32_t ClsComMessages::Perso_Garde(const std::string& Nom, const JoueurReseau& Joueur) {
     const auto& persos = ostra::Etat().Persos;
-    int32_t sansJoueur = -1;
+    int32_t sansCle = -1;
+    int32_t sansCleNombre = 0;
     for (auto it = gardes_.begin(); it != gardes_.end();) {
         const int32_t i = it->first;
         // One taken by something else meanwhile (a slot the world reused) is no longer kept.
@@ -709,15 +748,19 @@ int32_t ClsComMessages::Perso_Garde(const std::string& Nom, const std::string& N
             it = gardes_.erase(it);
             continue;
         }
-        if (persos(i).Nom == Nom) {
-            if (it->second == NomJoueur) return i;
-            // A world saved without its players' names: the first join of the name takes it, as
-            // before they were kept.
-            if (!it->second && sansJoueur < 0) sansJoueur = i;
+        if (persos(i).Nom == Nom && it->second.Nom == Joueur.Nom) {
+            if (it->second.Cle == Joueur.Cle) return i;
+            // A world saved before keys were kept names its players by their lobby names alone: the
+            // join of those names takes its character, as it did then, while it is the only one; of
+            // two or more, the server cannot tell which is whose.
+            if (it->second.Cle.empty()) {
+                if (sansCle < 0) sansCle = i;
+                ++sansCleNombre;
+            }
         }
         ++it;
     }
-    return sansJoueur;
+    return sansCleNombre > 1 ? kPersoIndistinct : sansCle;
 }
 
 std::set<int32_t> ClsComMessages::PersosGardes() const {
@@ -730,7 +773,7 @@ void ClsComMessages::Garder(int32_t Indice) {
     auto& e = ostra::Etat();
     if (!e.Persos.Contient(Indice)) return;
     const auto joueur = e.JoueursPersosReseau.find(Indice);
-    gardes_[Indice] = joueur == e.JoueursPersosReseau.end() ? std::nullopt : std::optional<std::string>(joueur->second);
+    if (joueur != e.JoueursPersosReseau.end()) gardes_[Indice] = joueur->second;
 }
 
 bool ClsComMessages::Reprendre_Du_Fichier(const MessageReseau& m, int32_t expediteur) {
@@ -790,13 +833,22 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
             // It stays where it is with all it holds, steered by nobody (no plan of the AI's takes it
             // over), until its player comes back.
             c.Joueur = 0;
-            const auto joueur = e.JoueursPersosReseau.find(i);
-            gardes_[i] = joueur == e.JoueursPersosReseau.end() ? std::nullopt : std::optional<std::string>(joueur->second);
+            // Any character it held is its own to take back (one the game gave it besides the one
+            // its join made); without a join, the server knows its lobby name at most, and keeps it
+            // as a world saved before keys were kept does.
+            if (e.JoueursPersosReseau.count(i) == 0) {
+                const auto joueur = joueursReseau_.find(IDJoueur);
+                e.JoueursPersosReseau[i] = joueur != joueursReseau_.end()
+                                               ? joueur->second
+                                               : JoueurReseau{reseau_.Joueur_Nom_ID(IDJoueur).value_or(std::string()), {}};
+            }
+            Garder(i);
         }
     }
     joins_.erase(IDJoueur);
     objetsDonnes_.erase(IDJoueur);
     joueursArrives_.erase(IDJoueur);
+    joueursReseau_.erase(IDJoueur);
     mondesDus_.erase(IDJoueur);
     transferts_.erase(IDJoueur);
     clientsEnJeu_.erase(IDJoueur);

@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "engine/state/ClsCommande.h"
+#include "engine/state/JoueurReseau.h"
 #include "engine/state/NombresFlottants.h"
 #include "net/ClsComFief.h"
 #include "net/ClsComPerso.h"
@@ -97,8 +98,10 @@ public:
     bool ChargementTermine = false;
     // The server has completed the joining character (join, first wait).
     bool ChargementPersoTermine = false;
-    // The client waits for the server's 1/15 (its first wait): any other time, 1/15 is refused.
+    // The client waits for the server's 1/15 (its first wait): any other time, 1/15 and 1/18 are refused.
     bool AttenteIndicePerso = false;
+    // Why the server refused the client's join (1/18): 0 while it did not.
+    int32_t RefusArrivee = 0;
     // A joining client's character is on its way to the server: the world records the server sends
     // everybody meanwhile are not for this peer's world yet (they would change the character it sends),
     // so they are dropped until it asks for the whole world.
@@ -124,11 +127,19 @@ public:
     void Infos_Perso_Bestiaire(int32_t Indice, int32_t IDJoueur);                    // 1/10
     void Infos_Maison(int32_t Indice, int32_t IDJoueur);                             // 1/11
     void Infos_Chateau(int32_t Indice, int32_t IDJoueur);                            // 1/12
+    // The join: the character's name, and this installation's key (ClsComReseau::Cle_Installation).
     void Infos_Perso_IndiceNouveau(std::string_view NomPerso, int32_t IDJoueur);     // 1/13
     void Infos_Perso_IndiceSupprimer(int32_t IDJoueur);                              // 1/14
     void Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view NomPerso, int32_t IDJoueur);  // 1/15
     void Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur);                 // 1/16
     void Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur);            // 1/17
+    // The server refuses a join the world cannot tell apart from another player's (Raison: a
+    // RefusArriveeRaison); the client tells its player what to change.
+    void Infos_Perso_Refuse(int32_t Raison, int32_t IDJoueur);                       // 1/18
+    enum RefusArriveeRaison : int32_t {
+        RefusMemeInstallation = 1,  // another player of the game joined with the same installation's key
+        RefusPersoIndistinct = 2,   // several characters kept without a key bear the join's names
+    };
     void Partie_(int32_t IDJoueur);
     void Partie_Mode(int32_t IDJoueur);     // 2/0
     void Partie_EnCours(int32_t IDJoueur);  // 2/1
@@ -331,9 +342,10 @@ public:
     void Quitter(int32_t IDJoueur);
     // The characters kept for players who left, until their own player's join takes one back.
     std::set<int32_t> PersosGardes() const;
-    // Keeps a character for a player who is not in the game: a loaded world's character that a
-    // player held when the world was saved waits for that player as one who left (the world file names
-    // the player: EtatJeu::JoueursPersosReseau; a world saved without it names none).
+    // Keeps a character for a network player who is not in the game: a loaded world's character that
+    // a network player held when the world was saved waits for that player as one who left (the world
+    // file names the player: EtatJeu::JoueursPersosReseau). A character without a network player is
+    // the players' at the machine, and is never kept for a join.
     void Garder(int32_t Indice);
 
     // Bounds of the broadcast's gate, in seconds: the broadcast waits at most kRetardMax for a late
@@ -529,16 +541,23 @@ private:
     std::set<int32_t> joueursArrives_;
     // What the server gave each joining character when it made it (object type, units).
     std::map<int32_t, std::map<int16_t, int32_t>> objetsDonnes_;
-    // The characters of players who left, as they left them, each with the lobby name of the player it
-    // waits for (none: a world saved without its players' names). A player's join of that character
-    // name takes its own back with what it holds, and gets no second start; another player's join of
-    // the same character name is another character.
-    std::map<int32_t, std::optional<std::string>> gardes_;
+    // The characters of players who left, as they left them, each with the player it waits for (its
+    // lobby name and installation's key; no key in a world saved before keys were kept). That player's
+    // join of that character name takes its own back with what it holds, and gets no second start;
+    // another player's join of the same names is another character.
+    std::map<int32_t, JoueurReseau> gardes_;
+    // Who each player whose join was taken is (its lobby name and installation's key), until it leaves:
+    // a second player of the same installation is refused while the first plays, and what the player
+    // leaves behind waits for it.
+    std::map<int32_t, JoueurReseau> joueursReseau_;
     // The joins in progress that took back a kept character (player, character): the world already
     // holds what it is, so its client's description of it changes nothing.
     std::map<int32_t, int32_t> retours_;
-    // The kept character that player NomJoueur's join of character Nom takes back, −1 for none.
-    int32_t Perso_Garde(const std::string& Nom, const std::string& NomJoueur);
+    // The kept character that a join of character Nom by player Joueur takes back: −1 for none, and
+    // kPersoIndistinct when several characters kept without a key (a world saved before keys were
+    // kept) bear its names and the server cannot tell which is its own.
+    static constexpr int32_t kPersoIndistinct = -2;
+    int32_t Perso_Garde(const std::string& Nom, const JoueurReseau& Joueur);
     // What a join that takes its kept character back brings from its character file: what the file
     // learnt meanwhile (experience, skills, bestiary: whichever is further on, the file's or the
     // world's) and its choices (sex, looks, AI plan and script, attitude, formation). False when the

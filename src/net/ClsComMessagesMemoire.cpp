@@ -30,6 +30,7 @@ void ClsComMessages::Reinitialiser_Memoire() {
     // The characters kept for players who left belong to the world they left.
     gardes_.clear();
     retours_.clear();
+    joueursReseau_.clear();
     auto& e = ostra::Etat();
     // So are the players its characters were made for (a saved world's file names them again).
     e.JoueursPersosReseau.clear();

@@ -1,6 +1,8 @@
 #include "net/ClsComReseau.h"
 
 #include <algorithm>
+#include <array>
+#include <random>
 #include <chrono>
 #include <limits>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "config/ClsLangues.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
+#include "engine/state/JoueurReseau.h"
 #include "net/ClsComMessages.h"
 
 using namespace ostra;
@@ -481,6 +484,33 @@ void ClsComReseau::Enregistrer_Parametre(std::string_view cle, std::string_view 
     if (!ini_.Parametre(cle, valeur)) {
         Journaliser("impossible d'écrire " + std::string(cle) + " dans " + ini_.Fichier + ini_.ExtensionFichierINI);
     }
+}
+
+const std::string& ClsComReseau::Cle_Installation() {
+    if (!LireCleJoueur(CleInstallation).empty()) return CleInstallation;
+    ini_.Fichier = chemin_ + "Reseau";
+    ini_.Section = "Reseau";
+    CleInstallation = LireCleJoueur(ini_.Parametre("CleInstallation"));
+    if (!CleInstallation.empty()) return CleInstallation;
+    // 128 bits of the system's source: the game's own generator, seeded from the clock's seconds, would
+    // give two installations started in the same second the same key.
+    std::array<uint32_t, 4> mots{};
+    try {
+        std::random_device source;
+        for (auto& m : mots) m = source();
+    } catch (const std::exception& e) {
+        Journaliser(std::string("réseau : source aléatoire du système indisponible (") + e.what() + ")");
+        const auto t = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        const auto a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(this));
+        mots = {static_cast<uint32_t>(t), static_cast<uint32_t>(t >> 32), static_cast<uint32_t>(a), static_cast<uint32_t>(a >> 32)};
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string cle;
+    for (const uint32_t m : mots)
+        for (int d = 28; d >= 0; d -= 4) cle += kHex[(m >> d) & 0xF];
+    CleInstallation = cle;
+    Enregistrer_Parametre("CleInstallation", CleInstallation);
+    return CleInstallation;
 }
 
 void ClsComReseau::Definir_Actif(bool valeur) {

@@ -125,6 +125,14 @@ public:
     void Joueur_InfosAJour(int32_t ID, bool valeur);
     void Joueur_Tous_InfosAJour(bool valeur);
 
+    // This installation's key, which tells its player apart from every other in a network game (two
+    // players may keep the same lobby name and play characters of the same name): read from the
+    // settings file's CleInstallation the first time it is asked; when the file holds none, made once
+    // from the system's random source and written there. Set beforehand (tests: one installation per
+    // peer), it is used as it stands.
+    const std::string& Cle_Installation();
+    std::string CleInstallation;
+
     bool Definir_Actif() const { return actif_; }
     void Definir_Actif(bool valeur);
     void Definir_NomJoueur(std::string_view valeur);

@@ -137,6 +137,7 @@ bool Rejoindre_Partie() {
     ClsComMessages& messages = *e.ComMessages;
 
     messages.ChargementPersoTermine = false;
+    messages.RefusArrivee = 0;
     messages.ArriveeEnCours = true;
     // What the player's character file holds of the character: the player's choices, and what it
     // learnt. The whole world the server sends makes every character afresh, its own too, and what the
@@ -153,9 +154,20 @@ bool Rejoindre_Partie() {
         messages.AttenteIndicePerso = true;
         messages.Infos_Perso_IndiceNouveau(perso.Nom, reseau.PlayerID);
     }
-    const bool perso = Attendre(reseau, messages, kAttentePersoMax, [&] { return messages.ChargementPersoTermine; });
+    const bool perso = Attendre(reseau, messages, kAttentePersoMax,
+                                [&] { return messages.ChargementPersoTermine || messages.RefusArrivee != 0; });
     messages.AttenteIndicePerso = false;
     messages.ArriveeEnCours = false;
+    if (perso && messages.RefusArrivee != 0) {
+        // The server cannot tell this player from another: it says what to change.
+        ostra::Journaliser("réseau : le serveur refuse l'arrivée du personnage (raison " +
+                           std::to_string(messages.RefusArrivee) + ")");
+        Abandonner(messages.RefusArrivee == ClsComMessages::RefusMemeInstallation ? "MessageRefusMemeInstallation"
+                   : messages.RefusArrivee == ClsComMessages::RefusPersoIndistinct ? "MessageRefusPersoIndistinct"
+                                                                                   : "MessagePersoNonPris");
+        e.FinPartie = -1;  // True
+        return false;
+    }
     if (!perso) {
         // Without its character on the server the world would be of no use: the game ends here.
         ostra::Journaliser(reseau.Connecte ? "réseau : le serveur n'a pas pris le personnage à temps"

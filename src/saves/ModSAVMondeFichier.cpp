@@ -14,6 +14,7 @@
 #include "config/ClsJeuParam.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
+#include "engine/state/JoueurReseau.h"
 #include "characters/ClsJeuPerso.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/ClsJeuDecors.h"
@@ -121,8 +122,8 @@ struct MondeLu {
     ostra::CollectionObjets<ClsJeuTresors> Tresors{"Tresors"};
     ostra::CollectionObjets<ClsJeuDecors> Decors{"Decors"};
     std::vector<JaugesLues> Jauges;  // one per character
-    // The lobby names of the network players the characters are held for (EtatJeu::JoueursPersosReseau).
-    std::map<int32_t, std::string> JoueursPersosReseau;
+    // The network players the characters are held for (EtatJeu::JoueursPersosReseau).
+    std::map<int32_t, JoueurReseau> JoueursPersosReseau;
 };
 
 std::string Indexe(const char* tableau, int64_t i) { return std::string(tableau) + "(" + std::to_string(i) + ")"; }
@@ -296,15 +297,28 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
         m.Maisons.Ajouter(std::move(h));
         m.EffetsMaisons.Ajouter(std::make_unique<ClsJeuEffet>());
     }
-    // After the houses, in a network game's save: the players its players' characters are held for, a
-    // count, then a character's index and its player's lobby name each. A file without them (any other
-    // save, or one written before they were kept) ends here.
+    // After the houses, in a network game's save: the network players its players' characters are held
+    // for, a count, then a character's index and its player's lobby name each; then the same count
+    // again and each one's installation's key, in the same order (empty for a player the world knew
+    // before keys were kept). A file without them (any other save, or one written before they were
+    // kept) ends here; one written before keys were kept ends after the lobby names.
     if (f.Restantes() == 0) return;
     f.Contexte("JoueursPersosReseau");
     const int32_t n = f.Compte("NombreJoueursPersos", std::min<int64_t>(m.Persos.Nombre(), static_cast<int64_t>(f.Restantes() / 2)));
+    std::vector<int32_t> ordre;
     for (int32_t k = 0; k < n; ++k) {
         const int32_t i = f.Indice("IndicePerso", 0, int64_t{m.Persos.Nombre()} - 1);
-        m.JoueursPersosReseau[i] = f.Texte("NomJoueur");
+        m.JoueursPersosReseau[i] = JoueurReseau{f.Texte("NomJoueur"), {}};
+        ordre.push_back(i);
+    }
+    if (f.Restantes() == 0) return;
+    f.Contexte("ClesJoueursPersos");
+    if (f.Compte("NombreClesJoueurs", n) != n) f.Refuser("NombreClesJoueurs");
+    for (const int32_t i : ordre) {
+        const std::string texte = f.Texte("CleInstallation");
+        const std::string cle = ostra::LireCleJoueur(texte);
+        if (cle.empty() && !texte.empty()) f.Refuser("CleInstallation");
+        m.JoueursPersosReseau[i].Cle = cle;
     }
 }
 
@@ -432,19 +446,23 @@ std::string Ecrire_Donnees_Monde() {
         f.Entier(h.Service);
         f.Entier(h.Marche);
     }
-    // The players the network players' characters are held for, when there are any.
-    std::vector<std::pair<int32_t, const std::string*>> joueurs;
-    for (const auto& [i, nom] : e.JoueursPersosReseau) {
+    // The network players the characters are held for, when there are any: never one of the machine's
+    // own players (the server's), whose characters its roster takes back.
+    std::vector<std::pair<int32_t, const JoueurReseau*>> joueurs;
+    for (const auto& [i, joueur] : e.JoueursPersosReseau) {
         if (!e.Persos.Contient(i)) continue;
         const ClsJeuPerso& c = e.Persos(i);
-        if (c.ControleJoueur && !c.Invocation() && !c.Projectile) joueurs.emplace_back(i, &nom);
+        if (c.Joueur != 0 && c.Joueur == e.JoueurLocal()) continue;
+        if (c.ControleJoueur && !c.Invocation() && !c.Projectile) joueurs.emplace_back(i, &joueur);
     }
     if (!joueurs.empty()) {
         f.Entier(static_cast<int64_t>(joueurs.size()));
-        for (const auto& [i, nom] : joueurs) {
+        for (const auto& [i, joueur] : joueurs) {
             f.Entier(i);
-            f.Texte(*nom);
+            f.Texte(joueur->Nom);
         }
+        f.Entier(static_cast<int64_t>(joueurs.size()));
+        for (const auto& [i, joueur] : joueurs) f.Texte(joueur->Cle);
     }
     return std::move(f.Texte());
 }

@@ -77,17 +77,19 @@ constexpr int kIndicePerso = C("IndicePerso").champ;
 constexpr int kIndiceTresor = C("IndiceTresor").champ;
 
 // The world file's mark of a player's character: held by a player at the save (a local player's, or a
-// network player's since its join ended), or, in a game without a network session, one of the roster
-// characters that the AI steered at that moment (a second character, or the one its player switched
-// away from). Its load gives each of them back to its own character file by that mark, never to a
-// computer character that merely bears its name. A server's load keeps every marked character that
-// no local player took back for a network player's join: its own characters under the AI are not
-// marked there.
+// network player's since its join ended), or one of the roster characters the machine's own players
+// hold that the AI steered at that moment (a second character, or the one its player switched away
+// from), in a local game and on a server alike. Its load gives each of them back to its own character
+// file by that mark, never to a computer character that merely bears its name. The marked characters
+// of network players are named in the file's list of them (EtatJeu::JoueursPersosReseau); any other
+// marked character is the machine's own players', which the roster takes back and a join never does.
+// A client's copy of the world marks only its own player's characters (the others are other machines'
+// players, told by no mark of the client's).
 bool Marque_Joueur(const ClsJeuPerso& perso) {
-    if (perso.ControleJoueur) return true;
     const EtatJeu& e = ostra::Etat();
-    return !e.ReseauConnecte() && perso.Joueur != 0 && perso.Joueur == e.JoueurLocal() && !perso.Invocation() &&
-           !perso.Projectile;
+    const bool propre = perso.Joueur != 0 && perso.Joueur == e.JoueurLocal() && !perso.Invocation() && !perso.Projectile;
+    if (e.ReseauClient()) return propre;
+    return perso.ControleJoueur || propre;
 }
 
 void Ecrire_Champ(EcrivainMonde& f, const ClsJeuPerso& perso, const Pointeur& p) {

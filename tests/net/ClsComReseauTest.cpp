@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -115,6 +116,51 @@ TEST_F(Session, SettersWriteTheirKeysBack) {
     EXPECT_EQ(ini.Parametre("Actif"), "0");
     EXPECT_EQ(ini.Parametre("OuverturePort"), "2") << "written only when it changes";
     EXPECT_EQ(r.NombreJoueurs, 6);
+}
+
+// An installation's key is made once, at its first asking, and kept in the settings file: the same
+// folder gives the same key to every later program, an unreadable one is made anew, and two folders
+// made apart have two keys.
+TEST_F(Session, TheInstallationsKeyIsMadeOnceAndKeptInTheSettings) {
+    const auto lire = [] {
+        ClsFicINI::ViderCache();
+        ClsFicINI ini;
+        ini.Fichier = ini.Chemin + "Reseau";
+        ini.Section = "Reseau";
+        return ini.Parametre("CleInstallation");
+    };
+    ASSERT_EQ(lire(), "");
+    std::string cle;
+    {
+        auto p = Nouveau("x");
+        cle = p->reseau->Cle_Installation();
+    }
+    ASSERT_EQ(cle.size(), 32u);
+    EXPECT_EQ(cle.find_first_not_of("0123456789abcdef"), std::string::npos) << cle;
+    EXPECT_EQ(lire(), cle);
+    {
+        auto p = Nouveau("y");
+        EXPECT_EQ(p->reseau->Cle_Installation(), cle);
+        EXPECT_EQ(p->reseau->Cle_Installation(), cle);
+    }
+    // Written by hand in capitals, it is the same key.
+    std::string capitales = cle;
+    for (char& c : capitales) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    essai::PreparerDossier(dossier, std::string(kReglages) + "CleInstallation=" + capitales + "\n");
+    EXPECT_EQ(Nouveau("z")->reseau->Cle_Installation(), cle);
+    // Damaged: a new one, written over it.
+    essai::PreparerDossier(dossier, std::string(kReglages) + "CleInstallation=" + cle.substr(1) + "\n");
+    std::string autre;
+    {
+        auto p = Nouveau("z");
+        autre = p->reseau->Cle_Installation();
+    }
+    EXPECT_EQ(autre.size(), 32u);
+    EXPECT_NE(autre, cle);
+    EXPECT_EQ(lire(), autre);
+    // Another installation: its own key.
+    essai::PreparerDossier(dossier, kReglages);
+    EXPECT_NE(Nouveau("w")->reseau->Cle_Installation(), autre);
 }
 
 TEST_F(Session, AddressIsBuiltOnceAndRebuiltOnlyWhenPortOpeningChanges) {

@@ -2,6 +2,7 @@
 // Peers of one session in one process, each with its own session object and its own message
 // catalogue, on a tiny world (MondeTest) they all share. What the catalogue reaches outside the model
 // is recorded as lines of text; the clock of the join's waits is the test's.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,19 @@ struct LiensSessionCatalogue : LiensReseauEnregistreur {
     }
 };
 
+// An installation's key of the tests' own, one per peer (each peer is an installation of its own): n
+// written in 32 hexadecimal digits.
+inline std::string ClePair(uint32_t n) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string cle(32, '0');
+    for (int k = 31; k >= 24 && n != 0; --k, n >>= 4) cle[static_cast<size_t>(k)] = kHex[n & 0xF];
+    return cle;
+}
+inline std::string ProchaineClePair() {
+    static uint32_t n = 0;
+    return ClePair(++n);
+}
+
 struct PairCatalogue {
     ClsFicINI ini;
     ClsLangues langues{ini};
@@ -92,6 +106,7 @@ struct PairCatalogue {
             },
             liens, 7);
         reseau->NomJoueur = nom;
+        reseau->CleInstallation = ProchaineClePair();
         messages = std::make_unique<ClsComMessages>(*reseau, lc);
         liens.catalogue = messages.get();
     }

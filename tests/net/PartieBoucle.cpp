@@ -94,6 +94,8 @@ void PartieBoucle::Brancher(Pair& p, EtatJeu& e, bool serveur) {
         },
         p.liensSession, 7);
     e.Reseau->NomJoueur = p.nom;
+    // Every peer is an installation of its own, whatever folder the test shares among them.
+    e.Reseau->CleInstallation = essai::ProchaineClePair();
     e.ComMessages = std::make_unique<ClsComMessages>(*e.Reseau, p.liensMessages);
     p.liensSession.catalogue = e.ComMessages.get();
     p.tick = std::make_unique<TickJeu>(e, p.services);
@@ -108,7 +110,12 @@ void PartieBoucle::Brancher(Pair& p, EtatJeu& e, bool serveur) {
     }
 }
 
-PartieBoucle::Pair& PartieBoucle::NouveauClient(const std::string& nom) {
+std::string PartieBoucle::Cle(const std::string& nom) const {
+    const auto it = cles_.find(nom);
+    return it == cles_.end() ? std::string() : it->second;
+}
+
+PartieBoucle::Pair& PartieBoucle::NouveauClient(const std::string& nom, const std::string& cle) {
     auto c = std::make_unique<Pair>();
     c->nom = nom;
     c->etat = std::make_unique<EtatJeu>();
@@ -128,6 +135,9 @@ PartieBoucle::Pair& PartieBoucle::NouveauClient(const std::string& nom) {
         e.NumeroPersoJoueur = k;
         e.NumerosPersosJoueurs.assign(1, k);
         Brancher(p, e, false);
+        if (!cle.empty()) cles_[nom] = cle;
+        else if (cles_.count(nom) == 0) cles_[nom] = e.Reseau->CleInstallation;
+        e.Reseau->CleInstallation = cles_[nom];
     });
     Avec(Serveur(), [] {});
     Serveur().Etat().Reseau->Rafraichir_Joueurs();

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -96,8 +97,12 @@ public:
 
     Pair& Serveur() { return *pairs_.front(); }
     // A client that joined the server's session and waits in the lobby with a character of race 0
-    // named `nom`.
-    Pair& NouveauClient(const std::string& nom);
+    // named `nom`, its lobby name `nom` too. It is an installation of the game with a key of its own
+    // (ClsComReseau::Cle_Installation): by default the one of the earlier clients of that lobby name
+    // (a player coming back from its own machine), else a new one; `cle` sets it ("" for the default).
+    Pair& NouveauClient(const std::string& nom, const std::string& cle = {});
+    // The key a client of lobby name `nom` has (after its first NouveauClient).
+    std::string Cle(const std::string& nom) const;
     // Runs the client's join (its world building); at each step of the client's waits the server reads
     // and sends the next part of the world, or pendantRejoindre runs when it is set (whole ticks of
     // the game, say).
@@ -112,6 +117,7 @@ public:
 private:
     void Brancher(Pair& p, EtatJeu& e, bool serveur);
 
+    std::map<std::string, std::string> cles_;  // lobby name → the key of its clients
     FabriqueTransport fabrique_;
     ReglageSession regler_;
     std::vector<std::unique_ptr<Pair>> pairs_;

@@ -35,19 +35,22 @@ namespace {
 // the world file marks the slot of every player's character, steered by its player or by the AI at
 // the save, and keeps its name. A name alone is no identity: a computer character may bear the same
 // name (villagers draw theirs from the lists of the creation screen's random-name button), and an
-// unmarked slot is never a roster character's. Any other character is new to the world and takes the
-// first computer character of the file's team that is still free: not a slot a player's character
-// played at the save (its goods are that character's), not a summoned creature gone for good (dead
-// and led: the next summon reuses its slot) and not a projectile.
+// unmarked slot is never a roster character's; nor is a slot the file names as a network player's
+// (EtatJeu::JoueursPersosReseau): that character, its goods, house and fief are that player's, who
+// takes it back by its join. Any other character is new to the world and takes the first computer
+// character of the file's team that is still free: not a slot a player's character played at the
+// save (its goods are that character's), not a summoned creature gone for good (dead and led: the
+// next summon reuses its slot) and not a projectile.
 int32_t Emplacement_Roster(const std::string& Nom, int32_t Equipe, bool MondeSauvegarde) {
-    const auto& persos = ostra::Etat().Persos;
+    const auto& etat = ostra::Etat();
+    const auto& persos = etat.Persos;
     const auto libre = [](const ClsJeuPerso& c) {
         return c.Joueur == 0 && !c.Projectile && !(c.Invocation() && !c.Vivant());
     };
     if (MondeSauvegarde) {
         for (int32_t k = 0; k < persos.Nombre(); ++k) {
             const ClsJeuPerso& c = persos(k);
-            if (c.Nom == Nom && c.ControleJoueur && libre(c)) return k;
+            if (c.Nom == Nom && c.ControleJoueur && libre(c) && etat.JoueursPersosReseau.count(k) == 0) return k;
         }
     }
     for (int32_t k = 0; k < persos.Nombre(); ++k) {
@@ -103,6 +106,8 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
             return;
         }
         ClsJeuPerso& perso = etat.Persos(i);
+        // The slot is this machine's player's from now on, whoever held it before.
+        etat.JoueursPersosReseau.erase(i);
         // The slot's fief stays: its castle, the team the slot was given and the houses it stands by
         // are that fief's (the file's team names another fief as soon as teams are shared, or the
         // roster changed it after a save).
@@ -299,14 +304,17 @@ void ModMain::Preparer_Partie() {
             perso.IndicePerso = i;
         }
     }
-    // A saved world on a server: a character a player held when the world was saved, and that no
-    // local player took back, waits for its player as one who left the game waits
-    // (ClsComMessages::Quitter): steered by nobody, with all it holds, until a join of its name takes
-    // it back. A new character for that player would be a second start beside the goods it left.
+    // A saved world on a server: a character a network player held when the world was saved waits for
+    // its player as one who left the game waits (ClsComMessages::Quitter): steered by nobody, with all
+    // it holds, until that player's join takes it back. A new character for that player would be a
+    // second start beside the goods it left. A marked character the file names no network player for
+    // is the machine's own players' (the server's, or a local game's): one the roster did not take
+    // this time plays under the AI, as in a local game, and no join takes it.
     if (mode == "ChargerMonde" && reseau && reseau->Serveur && etat.ComMessages) {
         for (int32_t i = 0; i < etat.Persos.Nombre(); ++i) {
             ClsJeuPerso& perso = etat.Persos(i);
             if (perso.Joueur != 0 || !perso.ControleJoueur || perso.Invocation() || perso.Projectile) continue;
+            if (etat.JoueursPersosReseau.count(i) == 0) continue;
             perso.IA = false;
             etat.ComMessages->Garder(i);
         }

@@ -17,6 +17,7 @@
 #include "base/Tableaux.h"
 #include "engine/state/ClsCommande.h"
 #include "engine/state/EtatIA.h"
+#include "engine/state/JoueurReseau.h"
 #include "engine/state/LiensPartie.h"
 #include "engine/state/ParametresPartie.h"
 
@@ -100,11 +101,13 @@ public:
     std::unique_ptr<ClsComReseau> Reseau;
     // Network play: the message catalogue (senders and the dispatcher of received records).
     std::unique_ptr<ClsComMessages> ComMessages;
-    // Network play, on the server: the lobby name of the network player each character was made or
-    // taken back for, by character index (a player's character is its lobby name's and its character
-    // name's together). The world file keeps those of the characters players hold; set afresh by each
-    // game's start and each world read.
-    std::map<int32_t, std::string> JoueursPersosReseau;
+    // Network play, on the server: the network player each character was made or taken back for (its
+    // lobby name and its installation's key), by character index: a network player's character is its
+    // key's, lobby name's and character name's together. A character marked as a player's without an
+    // entry here is a character of the players at the machine (the server's own, or a local game's).
+    // The world file keeps those of the characters players hold; set afresh by each game's start and
+    // each world read.
+    std::map<int32_t, JoueurReseau> JoueursPersosReseau;
     // What the other players are told of changes to the shared lists: the network's, from the making of
     // the state, sent through ComMessages while this program is the server of an open session, nothing
     // otherwise (tests plug a recorder in).

@@ -1,0 +1,509 @@
+// Whose character is whose, through every way a network world is saved and loaded: over the loopback,
+// through the server's receiver, the client's own join and the building of a game
+// (ModMain::Preparer_Partie). Each row saves a world (by the server, with its own characters and its
+// clients present or gone, or on a client), loads it (on the server, with its clients coming back in
+// some order under their own or the shipped lobby names, or at home without a session) and says, for
+// every character, who gets it and with what: each player its own character with the coins it held,
+// never another's; a player the world has never seen a new start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PairsCatalogue.h"
+#include "FauxProgramme.h"
+#include "PartieBoucle.h"
+#include "base/Erreurs.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ModMain.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/EtatJeu.h"
+#include "engine/state/ParametresPartie.h"
+#include "net/ClsComMessages.h"
+#include "net/ClsComReseau.h"
+#include "net/ModPartieReseau.h"
+#include "saves/ModSAVMonde.h"
+#include "saves/ModSavPerso.h"
+#include "world/state/ClsJeuBatiment.h"
+
+namespace {
+
+// The shipped settings: the lobby name every new installation has, and its character.
+const std::string kJoueur = "Joueur";
+// A new world of the first preset ("Modestes") starts a character with 300 coins; each villager holds 7.
+constexpr double kDepart = 300, kVillageois = 7;
+// The slot of the server's first character: villagers come before it.
+constexpr int32_t kPremier = 2;
+
+// A character of the server's players in the world saved: its file, its coins, and whether its
+// player steers it at the save (else the AI does).
+struct PersoServeur {
+    const char* fichier;
+    double pieces;
+    bool tenu;
+};
+// A client: its lobby name, its installation (the key's number) and the coins its character holds.
+struct Client {
+    std::string joueur;
+    uint32_t installation;
+    double pieces = 0;
+};
+// A client coming back after the load: who it is, and what it gets: its own former character (the
+// number of the client of the save), a new start (kNouveau) or a refusal with its message (kRefus).
+constexpr int kNouveau = -1, kRefus = -2;
+struct Retour {
+    Client client;
+    int origine;
+    double pieces;  // the coins of the character it plays
+    const char* message = nullptr;  // a word of the refusal's message, which says what to change
+};
+enum class Chargement {
+    Depart,          // no save: the clients leave and come back
+    Serveur,         // the server saves the world and hosts it again
+    ServeurAncien,   // the same, the file as the previous version wrote it (no keys)
+    ServeurLocal,    // the server saves the world; its machine loads it again without a session
+    ClientLocal,     // the first client saves its copy of the world and loads it at home without a session
+};
+struct Ligne {
+    const char* quoi;
+    std::vector<PersoServeur> serveur;  // slots kPremier + 0, 1, …; the first held is the current one
+    bool bascule = false;               // the server's player switched from slot 0 to slot 1 (Z key)
+    bool sessionOuverte = false;        // a client's copy written while its session is open
+    std::vector<Client> clients;        // joined before the save, in order
+    int partisAvant = 0;                // the first clients left before the save
+    Chargement chargement = Chargement::Serveur;
+    std::vector<std::string> roster;    // the roster of the load (the first is the current one)
+    // Where each roster character lands: a slot of the server's characters (0 for the first), or
+    // kNouveau for a slot of a villager (a character new to the world); and its coins.
+    std::vector<int> slots;
+    std::vector<double> piecesRoster;
+    std::vector<Retour> retours;
+};
+
+class IdentiteJoueurs : public testing::Test {
+public:
+    PartieBoucle partie{32, 24};
+    EtatJeu& S = partie.monde.Etat();
+    std::vector<int32_t> villageois;
+    ostra::DialogueEnregistreur& dialogues = NouveauxDialogues();
+
+    void SetUp() override {
+        MondeTest& m = partie.monde;
+        for (int f = 0; f < 2; ++f) {
+            const int32_t k = m.Fief(0);
+            S.Chateaux(k).PositionX = 64 + 500 * f;
+            S.Chateaux(k).PositionY = 64 + 300 * f;
+            S.Chateaux(k).MaxVie = 800;
+            S.Chateaux(k).Definir_Vie(800);
+        }
+        S.Partie->IndiceMode = 1;
+        S.Partie->RessourcesDeDepart = 0;
+        ModSavPerso::Charger_Parametres();
+        ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
+        ModSAVMonde::Charger_Parametres();
+    }
+
+    // Two villagers of fief 0 (a character new to the world takes the first free one of its team),
+    // the server's players' characters from slot kPremier, then two villagers of fief 0 and one of
+    // fief 1.
+    void Peupler(const Ligne& l) {
+        MondeTest& m = partie.monde;
+        const int32_t serveur = S.Reseau->PlayerID;
+        const auto villageois_ = [&](int n, int32_t fief) {
+            for (int v = 0; v < n; ++v) {
+                const int32_t k = m.Perso(0, 400 + 30 * static_cast<int32_t>(villageois.size()), 260, fief);
+                S.Persos(k).Definir_Argent(kVillageois);
+                villageois.push_back(k);
+            }
+        };
+        villageois_(kPremier, 0);
+        for (size_t s = 0; s < l.serveur.size(); ++s) {
+            const int32_t k = m.Perso(0, 300 + 40 * static_cast<int32_t>(s), 200, 0);
+            ClsJeuPerso& p = S.Persos(k);
+            p.Joueur = serveur;
+            ASSERT_TRUE(ModSavPerso::Charger_Perso(l.serveur[s].fichier, p));
+            p.NumeroFief = 0;
+            p.Definir_Argent(l.serveur[s].pieces);
+            p.ControleJoueur = l.serveur[s].tenu;
+        }
+        for (size_t s = 0; s < l.serveur.size(); ++s) {
+            if (!l.serveur[s].tenu) continue;
+            S.NumeroPersoJoueur = kPremier + static_cast<int32_t>(s);
+            S.NumerosPersosJoueurs.assign(1, S.NumeroPersoJoueur);
+            break;
+        }
+        if (l.bascule) {
+            // As the change-character key leaves them: the one left under the AI, the next one held.
+            S.Persos(kPremier).ControleJoueur = false;
+            S.Persos(kPremier + 1).ControleJoueur = true;
+            S.NumeroPersoJoueur = kPremier + 1;
+            S.NumerosPersosJoueurs.assign(1, kPremier + 1);
+        }
+        villageois_(2, 0);
+        villageois_(1, 1);
+    }
+
+    // A player of lobby name `c.joueur`, of installation `c.installation`, whose set-up screen loaded
+    // Aldric, joins the server's game: false when its join ends without a character.
+    PartieBoucle::Pair& Joindre(const Client& c, bool& pris) {
+        PartieBoucle::Pair& p = partie.NouveauClient(c.joueur, essai::ClePair(1000 + c.installation));
+        partie.Avec(p, [&] {
+            EtatJeu& e = p.Etat();
+            ModSavPerso::Charger_Parametres();
+            ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+            perso.Init(e.NumeroPersoJoueur, *e.Parametres);
+            perso.Init_Carac(*e.Parametres);
+            EXPECT_TRUE(ModSavPerso::Charger_Perso("Aldric", perso));
+        });
+        pris = partie.Rejoindre(p);
+        for (int t = 0; t < 10; ++t) partie.Tick();
+        return p;
+    }
+    void Partir(PartieBoucle::Pair& c) {
+        partie.Avec(c, [] { ModPartieReseau::Quitter_Partie(); });
+        c.enJeu = false;
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        partie.Tick();
+    }
+    static std::string Dernier_Message() {
+        auto* d = dynamic_cast<ostra::DialogueEnregistreur*>(&ostra::Dialogues());
+        return d && !d->appels.empty() ? d->appels.back().texte : std::string();
+    }
+    // The saved-games list's start of `fichier` with the roster chosen, in the current state.
+    static void Charger(EtatJeu& e, const std::string& fichier, const std::vector<std::string>& roster) {
+        ParametresPartie& c = e.ParametresPartie;
+        c = ParametresPartie{};
+        c.ModePartie = "ChargerMonde";
+        c.FichierMonde = fichier + ".sav";
+        c.ListePersonnages = roster;
+        c.PersonnagesChoisis.assign(roster.size(), true);
+        c.NomPersoCourant = roster.front();
+        e.FinPartie = 0;  // a new game (the lost session ended the former one)
+        ModMain::Preparer_Partie();
+        ASSERT_EQ(e.FinPartie, 0) << Dernier_Message();
+        e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    }
+    // The world file as the previous version wrote it: the network players' lobby names, no keys (the
+    // key lines are the file's last: a count, then one line per player).
+    void Retirer_Cles(size_t joueurs) {
+        const std::string chemin = "Sauvegardes/Mondes/Reseau.sav";
+        std::string t = partie.monde.Dossier().Lire(chemin);
+        for (size_t k = 0; k <= joueurs; ++k) {
+            const size_t fin = t.rfind("\r\n", t.size() - 3);
+            ASSERT_NE(fin, std::string::npos);
+            t.resize(fin + 2);
+        }
+        partie.monde.Dossier().Ecrire(chemin, t);
+    }
+};
+
+const std::vector<Ligne> kLignes = {
+    {.quoi = "two newcomers with the shipped settings leave and come back the other way round",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{kJoueur, 1, 111}, {kJoueur, 2, 222}},
+     .chargement = Chargement::Depart,
+     .retours = {{{kJoueur, 2}, 1, 222}, {{kJoueur, 1}, 0, 111}, {{"Claire", 3}, kNouveau, kDepart}}},
+    {.quoi = "the same, the world saved by the server and hosted again",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{kJoueur, 1, 111}, {kJoueur, 2, 222}},
+     .roster = {"Aldric"},
+     .slots = {0},
+     .piecesRoster = {777},
+     .retours = {{{kJoueur, 2}, 1, 222}, {{"Claire", 3}, kNouveau, kDepart}, {{kJoueur, 1}, 0, 111}}},
+    {.quoi = "own lobby names, one client gone before the save",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{"Anne", 1, 111}, {"Bruno", 2, 222}},
+     .partisAvant = 1,
+     .roster = {"Aldric"},
+     .slots = {0},
+     .piecesRoster = {777},
+     .retours = {{{"Bruno", 2}, 1, 222}, {{"Anne", 1}, 0, 111}}},
+    {.quoi = "a second player of the same installation is refused while the first plays",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{kJoueur, 1, 111}},
+     .chargement = Chargement::Depart,
+     .retours = {{{kJoueur, 1}, 0, 111}, {{"Autre", 1}, kRefus, 0, "CleInstallation"}}},
+    {.quoi = "the server's own character is no joining player's",
+     .serveur = {{"Aldric", 777, true}, {"Elwen", 500, false}},
+     .roster = {"Elwen"},
+     .slots = {1},
+     .piecesRoster = {500},
+     .retours = {{{kJoueur, 1}, kNouveau, kDepart}}},
+    {.quoi = "a client's character is not the server's roster's",
+     .serveur = {{"Elwen", 500, true}},
+     .clients = {{"Anne", 1, 555}},
+     .roster = {"Aldric"},
+     .slots = {kNouveau},
+     .piecesRoster = {kVillageois},
+     .retours = {{{"Anne", 1}, 0, 555}}},
+    {.quoi = "the server's second roster character under the AI",
+     .serveur = {{"Aldric", 777, true}, {"Elwen", 500, false}},
+     .clients = {{"Anne", 1, 111}},
+     .roster = {"Aldric", "Elwen"},
+     .slots = {0, 1},
+     .piecesRoster = {777, 500},
+     .retours = {{{"Anne", 1}, 0, 111}}},
+    {.quoi = "the server's character switched away from",
+     .serveur = {{"Aldric", 777, true}, {"Elwen", 500, false}},
+     .bascule = true,
+     .roster = {"Elwen", "Aldric"},
+     .slots = {1, 0},
+     .piecesRoster = {500, 777}},
+    {.quoi = "a world saved on a client while its session is open, loaded at home",
+     .serveur = {{"Aldric", 777, true}},
+     .sessionOuverte = true,
+     .clients = {{"Anne", 1, 555}},
+     .chargement = Chargement::ClientLocal,
+     .roster = {"Aldric"},
+     .piecesRoster = {555}},
+    {.quoi = "a world saved on a client when its game ends after the session was lost, loaded at home",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{"Anne", 1, 555}},
+     .chargement = Chargement::ClientLocal,
+     .roster = {"Aldric"},
+     .piecesRoster = {555}},
+    {.quoi = "a server's world loaded at home",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{kJoueur, 1, 111}},
+     .chargement = Chargement::ServeurLocal,
+     .roster = {"Aldric"},
+     .slots = {0},
+     .piecesRoster = {777}},
+    {.quoi = "a world of the previous version with two players of the same names",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{kJoueur, 1, 111}, {kJoueur, 2, 222}},
+     .chargement = Chargement::ServeurAncien,
+     .roster = {"Aldric"},
+     .slots = {0},
+     .piecesRoster = {777},
+     .retours = {{{kJoueur, 2}, kRefus, 0, "pseudonyme"}, {{"Claire", 3}, kNouveau, kDepart}}},
+    {.quoi = "a world of the previous version with one player of its names",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{"Anne", 1, 111}},
+     .chargement = Chargement::ServeurAncien,
+     .roster = {"Aldric"},
+     .slots = {0},
+     .piecesRoster = {777},
+     .retours = {{{"Anne", 1}, 0, 111}}},
+};
+
+void PrintTo(const Ligne& l, std::ostream* os) { *os << l.quoi; }
+
+class IdentiteJoueursTable : public IdentiteJoueurs, public testing::WithParamInterface<Ligne> {};
+
+TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
+    const Ligne& l = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    // The clients join and play; their characters hold the coins of the row.
+    std::vector<PartieBoucle::Pair*> pairs;
+    std::vector<int32_t> indices;
+    for (const Client& c : l.clients) {
+        bool pris = false;
+        pairs.push_back(&Joindre(c, pris));
+        ASSERT_TRUE(pris) << c.joueur;
+        const int32_t k = pairs.back()->Etat().NumerosPersosJoueurs.at(0);
+        indices.push_back(k);
+        ASSERT_EQ(S.Persos(k).Nom, "Aldric");
+        S.Persos(k).Definir_Argent(c.pieces);
+    }
+    for (int t = 0; t < 10; ++t) partie.Tick();
+    for (int k = 0; k < l.partisAvant; ++k) Partir(*pairs[static_cast<size_t>(k)]);
+
+    const auto local = [&](EtatJeu& e) {
+        e.Reseau->Session_Fermer(true);
+        ASSERT_FALSE(e.ReseauConnecte());
+        ASSERT_NO_FATAL_FAILURE(Charger(e, "Reseau", l.roster));
+    };
+    switch (l.chargement) {
+        case Chargement::Depart:
+            for (size_t k = static_cast<size_t>(l.partisAvant); k < pairs.size(); ++k) Partir(*pairs[k]);
+            break;
+        case Chargement::Serveur:
+        case Chargement::ServeurAncien:
+        case Chargement::ServeurLocal:
+            ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
+            for (size_t k = static_cast<size_t>(l.partisAvant); k < pairs.size(); ++k) Partir(*pairs[k]);
+            if (l.chargement == Chargement::ServeurAncien) ASSERT_NO_FATAL_FAILURE(Retirer_Cles(l.clients.size()));
+            if (l.chargement == Chargement::ServeurLocal) {
+                ASSERT_NO_FATAL_FAILURE(local(S));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(Charger(S, "Reseau", l.roster));
+            }
+            break;
+        case Chargement::ClientLocal: {
+            // The client's copy of the world, saved on its machine when its game ends after the
+            // server's (the session lost: a connected client saves no world), then played there alone.
+            PartieBoucle::Pair& c = *pairs.front();
+            partie.Avec(c, [&] {
+                EtatJeu& e = c.Etat();
+                ASSERT_DOUBLE_EQ(e.Persos(indices.front()).Definir_Argent(), l.clients.front().pieces);
+                ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
+                ModSAVMonde::Charger_Parametres();
+                if (l.sessionOuverte) {
+                    // The world file written while the session is open (the saves' writer itself: the
+                    // save key of a connected client saves nothing).
+                    const auto chemin = partie.monde.Dossier().Racine() / "Sauvegardes" / "Mondes" / "Reseau.sav";
+                    std::filesystem::create_directories(chemin.parent_path());
+                    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Donnees_Monde(chemin));
+                    e.Reseau->Session_Fermer();
+                } else {
+                    e.Reseau->Session_Fermer();
+                    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
+                }
+                ASSERT_NO_FATAL_FAILURE(Charger(e, "Reseau", l.roster));
+                // Its player gets its own character, with its coins; the server's Aldric, of the same
+                // name, stays the computer's with its own.
+                EXPECT_EQ(e.NumeroPersoJoueur, indices.front());
+                EXPECT_DOUBLE_EQ(e.Persos(e.NumeroPersoJoueur).Definir_Argent(), l.piecesRoster.front());
+                EXPECT_EQ(e.Persos(e.NumeroPersoJoueur).Joueur, e.JoueurLocal());
+                EXPECT_EQ(e.Persos(kPremier).Nom, "Aldric");
+                EXPECT_EQ(e.Persos(kPremier).Joueur, 0);
+            });
+            return;
+        }
+    }
+
+    // The roster of the load: each in its slot with its coins.
+    for (size_t r = 0; r < l.roster.size() && r < l.slots.size(); ++r) {
+        SCOPED_TRACE("roster " + l.roster[r]);
+        int32_t i = -1;
+        for (int32_t k = 0; k < S.Persos.Nombre(); ++k)
+            if (S.Persos(k).Nom == l.roster[r] && S.Persos(k).Joueur == S.JoueurLocal()) i = k;
+        ASSERT_GE(i, 0);
+        if (l.slots[r] == kNouveau) {
+            EXPECT_EQ(std::count(villageois.begin(), villageois.end(), i), 1) << "slot " << i;
+        } else {
+            EXPECT_EQ(i, kPremier + l.slots[r]);
+        }
+        EXPECT_DOUBLE_EQ(S.Persos(i).Definir_Argent(), l.piecesRoster[r]);
+        if (r == 0) EXPECT_EQ(S.NumeroPersoJoueur, i);
+    }
+    // The server's characters the roster did not take stay where they are with what they hold, and
+    // wait for no join.
+    for (size_t s = 0; s < l.serveur.size() && l.chargement != Chargement::Depart; ++s) {
+        const auto pris = std::find(l.roster.begin(), l.roster.end(), std::string(l.serveur[s].fichier));
+        if (pris != l.roster.end()) continue;
+        const int32_t i = kPremier + static_cast<int32_t>(s);
+        EXPECT_EQ(S.Persos(i).Joueur, 0) << "slot " << i;
+        EXPECT_DOUBLE_EQ(S.Persos(i).Definir_Argent(), l.serveur[s].pieces) << "slot " << i;
+        EXPECT_EQ(S.ComMessages->PersosGardes().count(i), 0u) << "slot " << i;
+    }
+    if (l.chargement == Chargement::ServeurLocal) {
+        // The network players' characters are left to the computer with what they hold.
+        for (size_t k = 0; k < indices.size(); ++k) {
+            EXPECT_EQ(S.Persos(indices[k]).Joueur, 0);
+            EXPECT_DOUBLE_EQ(S.Persos(indices[k]).Definir_Argent(), l.clients[k].pieces);
+        }
+        return;
+    }
+
+    // The clients come back in the row's order.
+    std::set<int32_t> repris;
+    std::vector<PartieBoucle::Pair*> revenus;
+    for (const Retour& r : l.retours) {
+        SCOPED_TRACE("return of " + r.client.joueur + " (installation " + std::to_string(r.client.installation) + ")");
+        const int32_t persos = S.Persos.Nombre();
+        bool pris = false;
+        PartieBoucle::Pair& c = Joindre(r.client, pris);
+        if (r.origine == kRefus) {
+            EXPECT_FALSE(pris);
+            EXPECT_EQ(S.Persos.Nombre(), persos);
+            ASSERT_FALSE(dialogues.appels.empty());
+            EXPECT_NE(dialogues.appels.back().texte.find(r.message), std::string::npos) << dialogues.appels.back().texte;
+            partie.Avec(c, [&] { EXPECT_NE(c.Etat().FinPartie, 0); });
+            continue;
+        }
+        ASSERT_TRUE(pris);
+        revenus.push_back(&c);
+        const int32_t k = c.Etat().NumerosPersosJoueurs.at(0);
+        if (r.origine == kNouveau) {
+            EXPECT_EQ(std::count(indices.begin(), indices.end(), k), 0) << "character " << k;
+            EXPECT_GE(k, static_cast<int32_t>(l.serveur.size() + villageois.size()));
+        } else {
+            EXPECT_EQ(k, indices[static_cast<size_t>(r.origine)]);
+            repris.insert(k);
+        }
+        EXPECT_EQ(S.Persos(k).Joueur, c.Id());
+        EXPECT_DOUBLE_EQ(S.Persos(k).Definir_Argent(), r.pieces);
+        partie.Avec(c, [&] { EXPECT_DOUBLE_EQ(c.Etat().Persos(k).Definir_Argent(), r.pieces); });
+    }
+    // Every former client's character not taken back waits for its own player with what it held.
+    for (size_t k = 0; k < indices.size(); ++k) {
+        if (repris.count(indices[k]) != 0) continue;
+        EXPECT_EQ(S.Persos(indices[k]).Joueur, 0) << "client " << k;
+        EXPECT_DOUBLE_EQ(S.Persos(indices[k]).Definir_Argent(), l.clients[k].pieces) << "client " << k;
+    }
+    // The villagers the roster did not take keep their coins.
+    for (const int32_t v : villageois)
+        if (S.Persos(v).Joueur == 0) EXPECT_DOUBLE_EQ(S.Persos(v).Definir_Argent(), kVillageois) << "villager " << v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lignes, IdentiteJoueursTable, testing::ValuesIn(kLignes),
+                         [](const testing::TestParamInfo<Ligne>& i) { return "ligne" + std::to_string(i.index); });
+
+}  // namespace
+
+namespace {
+
+// A join's key is a peer's text: one that is not 32 hexadecimal digits, or none (a client of an earlier
+// version), makes no character and is logged; the same join with its key is taken.
+TEST_F(IdentiteJoueurs, AJoinsKeyIsCheckedAsAPeersText) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    PartieBoucle::Pair& c = partie.NouveauClient(kJoueur);
+    const int32_t persos = S.Persos.Nombre();
+    for (const std::string cle : {std::string(), std::string("XYZ"), std::string(31, 'a'), std::string(33, 'a'),
+                                  std::string(31, 'a') + "g", std::string(30, 'a') + "\xc3\xa9"}) {
+        SCOPED_TRACE("key «" + cle + "»");
+        const int32_t refuses = S.ComMessages->Refuses();
+        partie.Avec(c, [&] { c.Etat().Reseau->Message_Envoyer(1, 13, c.Id(), 0, "Aldric", cle, -1); });
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+        EXPECT_EQ(S.ComMessages->Refuses(), refuses + 1);
+        EXPECT_EQ(S.Persos.Nombre(), persos);
+        EXPECT_TRUE(S.ComMessages->JoinsEnCours().empty());
+    }
+    partie.Avec(c, [&] { c.Etat().Reseau->Message_Envoyer(1, 13, c.Id(), 0, "Aldric", std::string(32, 'A'), -1); });
+    partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(false); });
+    EXPECT_EQ(S.ComMessages->JoinsEnCours().count(c.Id()), 1u);
+}
+
+// The world file's keys are read as its other lines: a key that is not one, or a count of keys other
+// than the count of players, refuses the file with its line; a file without them is an earlier
+// version's and loads.
+TEST_F(IdentiteJoueurs, AWorldFilesKeysAreCheckedAsItsOtherLines) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    bool pris = false;
+    PartieBoucle::Pair& c = Joindre({"Anne", 1}, pris);
+    ASSERT_TRUE(pris);
+    const int32_t k = c.Etat().NumerosPersosJoueurs.at(0);
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
+    const std::string chemin = "Sauvegardes/Mondes/Reseau.sav";
+    const std::string bon = partie.monde.Dossier().Lire(chemin);
+    const std::string cle = essai::ClePair(1001);
+    const size_t ligne = bon.rfind(cle);
+    ASSERT_NE(ligne, std::string::npos);
+    ASSERT_EQ(ligne + cle.size() + 2, bon.size());  // the file's last line
+    Partir(c);
+    const auto charger = [&](const std::string& texte) {
+        partie.monde.Dossier().Ecrire(chemin, texte);
+        ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
+        return ModSAVMonde::Lire_Donnees_Monde(texte, "Reseau");
+    };
+    EXPECT_FALSE(charger(bon.substr(0, ligne) + std::string(31, 'a') + "x\r\n"));
+    EXPECT_NE(Dernier_Message().find("CleInstallation"), std::string::npos) << Dernier_Message();
+    const size_t compte = bon.rfind("\r\n", ligne - 3);
+    EXPECT_FALSE(charger(bon.substr(0, compte + 2) + " 2 \r\n" + cle + "\r\n"));
+    EXPECT_NE(Dernier_Message().find("NombreClesJoueurs"), std::string::npos) << Dernier_Message();
+    ASSERT_TRUE(charger(bon));
+    EXPECT_EQ(S.JoueursPersosReseau.at(k), (JoueurReseau{"Anne", cle}));
+    ASSERT_TRUE(charger(bon.substr(0, compte + 2)));
+    EXPECT_EQ(S.JoueursPersosReseau.at(k), (JoueurReseau{"Anne", ""}));
+}
+
+}  // namespace
