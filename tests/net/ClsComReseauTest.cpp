@@ -592,7 +592,7 @@ TEST(SessionSansLiens, SeamsFailLoudly) {
 TEST_F(Session, AJoinerWhoseNameIsNotTextIsNotMade) {
     auto s = Serveur();
     auto& serveur = *s->reseau;
-    for (const std::string nom : {std::string("H\xE9l\xE8ne"), std::string("Bruno\x07")}) {
+    for (const std::string& nom : {std::string("H\xE9l\xE8ne"), std::string("Bruno\x07")}) {
         SCOPED_TRACE(nom);
         boites->appels.clear();
         auto c = Nouveau(nom);

@@ -553,7 +553,7 @@ TEST(TransportENetSeul, ANameThatIsNotTextIsRefused) {
     ASSERT_TRUE(serveur.CreerJoueur("S", true, idServeur, e));
     const ostra::SessionListee ici{"s", 1, 3, "127.0.0.1:" + std::to_string(port)};
 
-    for (const std::string nom : {std::string("H\xE9l\xE8ne"), std::string("Ann\x1B[2Je"), std::string("Ann\xC2\x85" "e"),
+    for (const std::string& nom : {std::string("H\xE9l\xE8ne"), std::string("Ann\x1B[2Je"), std::string("Ann\xC2\x85" "e"),
                                   std::string("Anne\x7F")}) {
         SCOPED_TRACE(nom);
         TransportENet client(kOptions);
@@ -569,7 +569,7 @@ TEST(TransportENetSeul, ANameThatIsNotTextIsRefused) {
     }
     // Each refused connection gives its place back: two players named in UTF-8 come in.
     std::vector<std::unique_ptr<TransportENet>> clients;
-    for (const std::string nom : {std::string("H\xC3\xA9l\xC3\xA8ne"), std::string("Anne")}) {
+    for (const std::string& nom : {std::string("H\xC3\xA9l\xC3\xA8ne"), std::string("Anne")}) {
         clients.push_back(std::make_unique<TransportENet>(kOptions));
         ASSERT_TRUE(Attendre([&] { return clients.back()->Rejoindre(ici, id, e); })) << e.description;
         int32_t idClient = 0;
