@@ -41,7 +41,8 @@ struct SansAffichage : ostra::LiensPartie {
 // The shipped data's objects (counted from 0).
 constexpr int16_t kRation = 6, kEpee = 8, kCasque = 10;
 
-// Where a world comes from: saved here by this version, or a file of an earlier version.
+// Where a world comes from: saved here by this version, or a file of an earlier version (each scene
+// built as SauverIci builds it, in that version's tree, and saved by its Sauvegarder_Monde).
 enum class Source {
     Ici,
     // Written by the version before this one's marks (commit e0065e7f): it marks only the characters
