@@ -72,7 +72,8 @@ ostra::Surface Composer_Apparence(const ClsJeuPerso& Perso) {
 bool Ecrire_Portrait(const ClsJeuPerso& Perso, const ostra::Surface& Apercu, const std::string& Extension) {
     // The name is the portrait's file name: the character files' own check decides.
     if (Apercu.Vide() || ModSavPerso::Verifier_Nom(Perso.Nom) != ModSavPerso::RefusNom::Aucun) return false;
-    const auto portrait = ostra::ResoudreChemin(ModSavPerso::Parametres_SavPerso().CheminSavPerso + Perso.Nom + Extension);
+    const auto portrait = ostra::ResoudreChemin(ModSavPerso::Parametres_SavPerso().CheminSavPerso +
+                                                ModSavPerso::Nom_Fichier(Perso.Nom) + Extension);
     return portrait && Apercu.EnregistrerBMP(*portrait);
 }
 

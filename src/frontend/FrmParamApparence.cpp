@@ -131,7 +131,8 @@ void FrmParam::OptionApparence_Click(int Index) {
     if (fixe) {
         if (FileApparence.ListIndex() >= 0) image = FileApparence.Path() / FileApparence.Text();
     } else if (!perso.Nom.empty()) {
-        image = ostra::ResoudreChemin(ModSavPerso::Parametres_SavPerso().CheminSavPerso + perso.Nom + ".bmp");
+        image = ostra::ResoudreChemin(ModSavPerso::Parametres_SavPerso().CheminSavPerso +
+                                      ModSavPerso::Nom_Fichier(perso.Nom) + ".bmp");
     }
     if (image && ImgApparence.LoadPicture(*image)) {
         Ajuster_Portrait();

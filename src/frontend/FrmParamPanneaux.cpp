@@ -4,8 +4,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
@@ -486,7 +488,8 @@ void FrmParam::Actualiser_Liste_Persos() {
     LstPerso.Clear();
     for (int i = 0; i < FilePerso.ListCount(); ++i) {
         const std::string nom = FilePerso.List(i);
-        const std::string perso = nom.substr(0, nom.find('.'));
+        // The name as text (ModSavPerso::Lister_Persos).
+        const std::string perso = ostra::LireLigne(std::string_view(nom).substr(0, nom.find('.')));
         // A file that cannot be read is named by the game's message and left out; nothing touches it.
         if (!ModSavPerso::Perso_Valide(perso, true)) continue;
         LstPerso.AddItem(perso);
@@ -500,7 +503,7 @@ void FrmParam::Actualiser_Liste_Persos() {
             continue;
         std::error_code ec;
         if (std::filesystem::is_regular_file(FilePerso.Path() / nom, ec)) continue;
-        ModSavPerso::Perso_Valide(nom.substr(0, nom.find('.')), true);
+        ModSavPerso::Perso_Valide(ostra::LireLigne(std::string_view(nom).substr(0, nom.find('.'))), true);
     }
     const bool vide = LstPerso.ListCount() == 0;
     if (TabStripPersonnage.SelectedItem() == (vide ? 1 : 2)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <memory>
 #include <utility>
@@ -68,6 +69,12 @@ namespace {
 // No world array or collection in a file may hold more records than this.
 constexpr int64_t kMaxEnregistrements = 1'000'000;
 
+// The line after the houses of a file this version writes. Its character records mark every character
+// a player's roster placed, whoever steered it at the save; a file without the line was written by an
+// earlier version, which marked only the characters players held at that moment (its roster found the
+// others by their names).
+constexpr std::string_view kLigneVersion = "; Ostravane - monde 2";
+
 // A castle record; a house record has its building type after the number.
 void Ecrire_Batiment(EcrivainMonde& f, const ClsJeuBatiment& b, bool maison) {
     f.Entier(b.Numero);
@@ -122,6 +129,7 @@ struct MondeLu {
     ostra::CollectionObjets<ClsJeuTresors> Tresors{"Tresors"};
     ostra::CollectionObjets<ClsJeuDecors> Decors{"Decors"};
     std::vector<JaugesLues> Jauges;  // one per character
+    bool VersionAncienne = true;     // no version line: only the characters held at the save are marked
     // The network players the characters are held for (EtatJeu::JoueursPersosReseau).
     std::map<int32_t, JoueurReseau> JoueursPersosReseau;
 };
@@ -297,6 +305,7 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
         m.Maisons.Ajouter(std::move(h));
         m.EffetsMaisons.Ajouter(std::make_unique<ClsJeuEffet>());
     }
+    m.VersionAncienne = !f.Passer(kLigneVersion);
     // After the houses, in a network game's save: the network players its players' characters are held
     // for, a count, then a character's index and its player's lobby name each; then the same count
     // again and each one's installation's key, in the same order (empty for a player the world knew
@@ -348,6 +357,7 @@ void Installer(MondeLu& m, EtatJeu& e) {
     std::swap(e.Maisons, m.Maisons);
     std::swap(e.EffetsMaisons, m.EffetsMaisons);
     std::swap(e.JoueursPersosReseau, m.JoueursPersosReseau);
+    e.MondeVersionAncienne = m.VersionAncienne;
     // Effects caused by others take their owners' skills: the world read is now the one they are in.
     for (int32_t k = 0; k < e.Persos.Nombre() && static_cast<size_t>(k) < m.Jauges.size(); ++k)
         Terminer_Perso(e.Persos(k), m.Jauges[static_cast<size_t>(k)], *e.Parametres);
@@ -446,8 +456,10 @@ std::string Ecrire_Donnees_Monde() {
         f.Entier(h.Service);
         f.Entier(h.Marche);
     }
-    // The network players the characters are held for, when there are any: never one of the machine's
-    // own players (the server's), whose characters its roster takes back.
+    // What this version's marks mean (kLigneVersion), then the network players the characters are held
+    // for, when there are any: never one of the machine's own players (the server's), whose characters
+    // its roster takes back.
+    f.Texte(kLigneVersion);
     std::vector<std::pair<int32_t, const JoueurReseau*>> joueurs;
     for (const auto& [i, joueur] : e.JoueursPersosReseau) {
         if (!e.Persos.Contient(i)) continue;
@@ -469,8 +481,12 @@ std::string Ecrire_Donnees_Monde() {
 
 bool Lire_Donnees_Monde(std::string_view Octets, const std::string& Nom) {
     auto& e = ostra::Etat();
-    const std::string texte = ostra::Decoder(Octets).texte;
-    LecteurMonde f(texte);
+    // Line by line, as the settings and character files: a byte that is not UTF-8 (a name typed or
+    // received in another encoding) changes the reading of no other line.
+    ostra::TexteDecode texte;
+    std::vector<ostra::Encodage> encodages;
+    ostra::DecoderLignes(Octets, texte, encodages);
+    LecteurMonde f(texte.texte);
     MondeLu m;
     try {
         LireSAVMondeFichier(f, m, e);

@@ -166,4 +166,10 @@ int16_t LecteurMonde::Occupation(const char* champ) {
 
 std::string LecteurMonde::Texte(const char* champ) { return RestaurerTexte(Suivante(champ)); }
 
+bool LecteurMonde::Passer(std::string_view ligne) {
+    if (suivante_ >= lignes_.size() || lignes_[suivante_] != ligne) return false;
+    ++suivante_;
+    return true;
+}
+
 }  // namespace ModSAVMonde

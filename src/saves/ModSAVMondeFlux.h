@@ -74,6 +74,8 @@ public:
     // 16-bit range is refused.
     int16_t Occupation(const char* champ);
     std::string Texte(const char* champ);
+    // Reads the next line when it is exactly `ligne`; false (nothing read) when it is not, or at the end.
+    bool Passer(std::string_view ligne);
 
     size_t Restantes() const { return lignes_.size() - suivante_; }
     // The line last read, from 1 (what an error names).

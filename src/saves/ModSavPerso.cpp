@@ -308,7 +308,7 @@ void Appliquer_Contenu(const ContenuPerso& c, std::string_view Nom, ClsJeuPerso&
 // does not read is its path alone).
 std::string Etat_Fichier(std::string_view Nom) {
     const auto& r = Parametres_SavPerso();
-    const std::string relatif = r.CheminSavPerso + std::string(Nom) + r.ExtensionFichiersPerso;
+    const std::string relatif = r.CheminSavPerso + Nom_Fichier(Nom) + r.ExtensionFichiersPerso;
     const auto chemin = ostra::ResoudreChemin(relatif);
     if (!chemin) return relatif;
     std::string octets;
@@ -364,7 +364,7 @@ ClsFicINI& Pointer(std::string_view Nom, const std::string& Section) {
     const auto& r = Parametres_SavPerso();
     auto& f = *ESavPerso().FichierIniPerso;
     f.ExtensionFichierINI = r.ExtensionFichiersPerso;
-    f.Fichier = r.CheminSavPerso + std::string(Nom);
+    f.Fichier = r.CheminSavPerso + Nom_Fichier(Nom);
     f.Section = Section;
     f.LigneDebut = kLigneDebut;
     f.LigneFin = kLigneFin;
@@ -595,8 +595,9 @@ void Annoncer_Echec(int16_t JoueurLocal, const std::string& Texte) {
 bool Supprimer_Perso(std::string_view Nom) {
     if (Verifier_Nom(Nom) != RefusNom::Aucun) return false;
     const auto& r = Parametres_SavPerso();
+    const std::string fichier = Nom_Fichier(Nom);
     for (const std::string& ext : {r.ExtensionFichiersPerso, std::string(".bmp")}) {
-        const auto chemin = ostra::ResoudreChemin(r.CheminSavPerso + std::string(Nom) + ext);
+        const auto chemin = ostra::ResoudreChemin(r.CheminSavPerso + fichier + ext);
         std::error_code ec;
         if (!chemin || !fs::is_regular_file(*chemin, ec) || !fs::remove(*chemin, ec)) return false;
     }

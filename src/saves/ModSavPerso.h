@@ -64,7 +64,7 @@ enum class RefusNom {
     Aucun,
     Vide,
     TropLong,           // more than LongueurMaxNom bytes
-    CaractereInterdit,  // \ / : * ? " < > | . or a control character
+    CaractereInterdit,  // \ / : * ? " < > | . or a control character, or bytes that are not UTF-8
     DejaPris,           // another character's name, case aside
 };
 inline constexpr size_t LongueurMaxNom = 200;
@@ -73,8 +73,13 @@ RefusNom Verifier_Nom(std::string_view Nom);
 // The same, and no character of the folder has it, case aside: the check of a new character.
 RefusNom Verifier_Nouveau_Nom(std::string_view Nom);
 // The characters of the folder: each file with the extension, cut before its first ".", in the
-// folder's sorted order.
+// folder's sorted order. A name is text: one whose bytes are not UTF-8 (a file named in Windows-1252,
+// copied from another system) is read as the lines of a file are (Windows-1252 but for its UTF-8
+// sequences), and the character bears that name in the game and in the worlds it is saved in.
 std::vector<std::string> Lister_Persos();
+// The name of the character Nom's files in the folder (its settings file, its portrait): Nom, or the
+// name in another encoding of a file that Lister_Persos lists as Nom.
+std::string Nom_Fichier(std::string_view Nom);
 
 // ---- The character section.
 // Reads the file of the character named Nom into Perso, which the caller has reset. A missing file

@@ -1,4 +1,8 @@
 // Character names: they are file names, checked here for every caller.
+#include <algorithm>
+#include <string>
+
+#include "base/Encodage.h"
 #include "base/Fichiers.h"
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
@@ -10,6 +14,8 @@ namespace ModSavPerso {
 RefusNom Verifier_Nom(std::string_view Nom) {
     if (Nom.empty()) return RefusNom::Vide;
     if (Nom.size() > LongueurMaxNom) return RefusNom::TropLong;
+    // A name is text: the folder's names in another encoding are listed as what they read.
+    if (!ostra::EstUtf8Valide(Nom)) return RefusNom::CaractereInterdit;
     for (const char c : Nom) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F) return RefusNom::CaractereInterdit;
@@ -42,10 +48,27 @@ std::vector<std::string> Lister_Persos() {
     // The settings cache keeps the folder's listing while it watches the folder: a save asks for it
     // every time (the case-only guard above).
     for (const auto& fichier : ClsFicINI::ListerFichiers(r.CheminSavPerso, r.ExtensionFichiersPerso)) {
-        std::string nom = fichier.substr(0, fichier.find('.'));
-        if (!nom.empty()) noms.push_back(std::move(nom));
+        std::string nom = ostra::LireLigne(std::string_view(fichier).substr(0, fichier.find('.')));
+        // A file named in UTF-8 and one named in another encoding that reads the same are one character:
+        // the file named in UTF-8 (Nom_Fichier).
+        if (!nom.empty() && std::find(noms.begin(), noms.end(), nom) == noms.end()) noms.push_back(std::move(nom));
     }
     return noms;
+}
+
+std::string Nom_Fichier(std::string_view Nom) {
+    if (std::all_of(Nom.begin(), Nom.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(Nom);
+    const auto& r = Parametres_SavPerso();
+    const auto fichiers = ClsFicINI::ListerFichiers(r.CheminSavPerso, r.ExtensionFichiersPerso);
+    const auto tige = [](const std::string& fichier) { return std::string_view(fichier).substr(0, fichier.find('.')); };
+    for (const auto& fichier : fichiers)
+        if (ostra::EgalSansCasse(tige(fichier), Nom)) return std::string(Nom);
+    for (const auto& fichier : fichiers) {
+        const std::string_view t = tige(fichier);
+        if (!ostra::EstUtf8Valide(t) && ostra::EgalSansCasse(ostra::LireLigne(t), Nom)) return std::string(t);
+    }
+    return std::string(Nom);
 }
 
 }  // namespace ModSavPerso

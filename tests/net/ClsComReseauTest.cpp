@@ -631,3 +631,27 @@ TEST(SessionSansLiens, SeamsFailLoudly) {
     EXPECT_NE(ostra::Etat().FinPartie, 0);
     ostra::InstallerEtat(std::move(ancien));
 }
+
+// A player joining with a name that is not a text (bytes that are not UTF-8, a control character: what
+// the lobby's text box cannot send) is not made: its join fails with the reason, the server lists no
+// such player and names none in its notices, and a player named in UTF-8 comes in.
+TEST_F(Session, AJoinerWhoseNameIsNotTextIsNotMade) {
+    auto s = Serveur();
+    auto& serveur = *s->reseau;
+    for (const std::string& nom : {std::string("H\xE9l\xE8ne"), std::string("Bruno\x07")}) {
+        SCOPED_TRACE(nom);
+        boites->appels.clear();
+        auto c = Nouveau(nom);
+        (*c)->Rafraichir_Parties();
+        (*c)->Session_Rejoindre(0);
+        EXPECT_FALSE((*c)->Connecte);
+        ASSERT_EQ(boites->appels.size(), 1u);
+        EXPECT_NE(boites->appels[0].texte.find("le nom du joueur n'est pas un texte valide"), std::string::npos)
+            << boites->appels[0].texte;
+    }
+    auto h = Client("H\xC3\xA9l\xC3\xA8ne");
+    serveur.Rafraichir_Joueurs();
+    EXPECT_EQ(serveur.lngNumJoueurs, 2);
+    EXPECT_EQ(serveur.Joueur_Nom(2), "H\xC3\xA9l\xC3\xA8ne");
+    EXPECT_EQ(s->liens.informations, (std::vector<std::string>{"\"H\xC3\xA9l\xC3\xA8ne\" arrive"}));
+}

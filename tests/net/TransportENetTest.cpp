@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -535,4 +536,47 @@ TEST(TransportENetSeul, TheCountOfTheLastRefusedRelaysIsWrittenThoughNothingMore
     }
     ASSERT_TRUE(Attendre([&] { return lignes().size() == 2; }));
     EXPECT_NE(lignes()[1].find("299 ligne(s) de plus sur le même client"), std::string::npos) << lignes()[1];
+}
+
+// A joining player's name goes into the server's lists, notices and saved worlds: the server takes a
+// text only (the lobby's text box sends UTF-8), as it takes the texts of every message. A name of
+// bytes that are not UTF-8, or holding a control character, is refused with its reason and the
+// connection dropped, and the server lists no such player; the place goes to a player named in UTF-8.
+TEST(TransportENetSeul, ANameThatIsNotTextIsRefused) {
+    const int32_t port = PortDuTest();
+    const ostra::IdentiteJeu id{"jeu", 1, 7};
+    TransportENet serveur(kOptions);
+    ErreurTransport e;
+    ASSERT_TRUE(serveur.Initialiser("", port, e));
+    ASSERT_TRUE(serveur.Creer("s", 3, id, e)) << e.description;
+    int32_t idServeur = 0;
+    ASSERT_TRUE(serveur.CreerJoueur("S", true, idServeur, e));
+    const ostra::SessionListee ici{"s", 1, 3, "127.0.0.1:" + std::to_string(port)};
+
+    for (const std::string& nom : {std::string("H\xE9l\xE8ne"), std::string("Ann\x1B[2Je"), std::string("Ann\xC2\x85" "e"),
+                                  std::string("Anne\x7F")}) {
+        SCOPED_TRACE(nom);
+        TransportENet client(kOptions);
+        ASSERT_TRUE(client.Rejoindre(ici, id, e)) << e.description;
+        int32_t idClient = 0;
+        ErreurTransport refus;
+        EXPECT_FALSE(client.CreerJoueur(nom, false, idClient, refus));
+        EXPECT_EQ(refus.numero, ostra::kErreurTransportNom) << refus.description;
+        std::vector<ostra::JoueurSession> joueurs;
+        ASSERT_TRUE(serveur.ListerJoueurs(joueurs, e));
+        ASSERT_EQ(joueurs.size(), 1u);
+        EXPECT_EQ(joueurs[0].nom, "S");
+    }
+    // Each refused connection gives its place back: two players named in UTF-8 come in.
+    std::vector<std::unique_ptr<TransportENet>> clients;
+    for (const std::string& nom : {std::string("H\xC3\xA9l\xC3\xA8ne"), std::string("Anne")}) {
+        clients.push_back(std::make_unique<TransportENet>(kOptions));
+        ASSERT_TRUE(Attendre([&] { return clients.back()->Rejoindre(ici, id, e); })) << e.description;
+        int32_t idClient = 0;
+        ASSERT_TRUE(clients.back()->CreerJoueur(nom, false, idClient, e)) << e.description;
+    }
+    std::vector<ostra::JoueurSession> joueurs;
+    ASSERT_TRUE(Attendre([&] { return serveur.ListerJoueurs(joueurs, e) && joueurs.size() == 3; }));
+    EXPECT_EQ(joueurs[1].nom, "H\xC3\xA9l\xC3\xA8ne");
+    EXPECT_EQ(joueurs[2].nom, "Anne");
 }

@@ -317,7 +317,7 @@ TEST_F(MondeCharge, FichierEndommageRefuseSansToucherAuMonde) {
     const size_t V = P.NombreServices - 1;
     const size_t emplacements = perso + nFixe + 5 * (S + R + V + O) + 6 + S + R + V + O + 1 + 3;
     const size_t E = static_cast<size_t>(e.Persos(a).Nombre_Objets_Equipes());
-    const size_t maison = l.size() - (15 + P.Batiment_NombreObjetsFabriques(1) + 1 +
+    const size_t maison = l.size() - 1 - (15 + P.Batiment_NombreObjetsFabriques(1) + 1 +
                                       e.Maisons(a).Definir_Nombre_Objet_Inventaire() + 4);
 
     struct Cas {
@@ -330,7 +330,7 @@ TEST_F(MondeCharge, FichierEndommageRefuseSansToucherAuMonde) {
         {"coupe dans l'en-tete", [](auto& x) { x.resize(5); }, "NombrePersos"},
         {"coupe dans la grille", [&](auto& x) { x.resize(grille + 7); }, "Hauteur"},
         {"coupe dans le personnage", [&](auto& x) { x.resize(perso + 60); }, "Persos(0)"},
-        {"coupe avant la derniere ligne", [](auto& x) { x.pop_back(); }, "Maisons(0).Marche"},
+        {"coupe avant la derniere ligne des maisons", [](auto& x) { x.resize(x.size() - 2); }, "Maisons(0).Marche"},
         {"trop de personnages", [](auto& x) { x[5] = " 999999999 "; }, "NombrePersos"},
         {"compte negatif", [](auto& x) { x[0] = "-1 "; }, "NombreFiefs"},
         {"grille trop grande", [&](auto& x) { x[9] = " 2000000000 "; }, "Largeur"},
@@ -490,9 +490,10 @@ TEST(FichierMonde, ParoleMuetteEtEffetsFusionnes) {
     const size_t perso = static_cast<size_t>(nom - l.begin()) - 12;  // the name is line 13 of the record
     ASSERT_EQ(l[perso + 28], "False");                                 // Parole
     l[perso + 39] = "Bonjour";
-    // The two empty lists just before the six shares, which end the record; the house record follows.
+    // The two empty lists just before the six shares, which end the record; the house record and the
+    // version line follow.
     const ClsJeuBatiment& h = e.Maisons(a);
-    const size_t fin = l.size() - 6 -
+    const size_t fin = l.size() - 1 - 6 -
                        (15 + static_cast<size_t>(m.Parametres().Batiment_NombreObjetsFabriques(h.TypeBatiment)) + 1 +
                         static_cast<size_t>(h.Definir_Nombre_Objet_Inventaire()) + 4);
     ASSERT_EQ(l[fin - 2], " 0 ");
@@ -958,16 +959,16 @@ TEST(FichierMonde, ChaqueIndiceQuiNeNommeRienEstRefuseOuJoue) {
     // The castles, after the two fiefs; the houses, the last lines of the file.
     const size_t chateaux = 11 + 2 * 13 * 9 + 4 + 2 * (10 + static_cast<size_t>(P.NombreRessources));
     for (size_t k = 0; k < 24; ++k) lignes.push_back(chateaux + k);
-    // The houses' records end the file: 15 lines, one per object the type makes, the stock, one per
-    // inventory place, 4 lines.
+    // The houses' records end the file but for its version line: 15 lines, one per object the type
+    // makes, the stock, one per inventory place, 4 lines.
     size_t maisons = 0;
     for (const ClsJeuBatiment& h : e.Maisons)
         maisons += 15 + static_cast<size_t>(std::max<int16_t>(P.Batiment_NombreObjetsFabriques(h.TypeBatiment), 0)) +
                    1 + static_cast<size_t>(h.Definir_Nombre_Objet_Inventaire()) + 4;
     ASSERT_LT(maisons, l.size());
-    const size_t finPersos = l.size() - maisons;
+    const size_t finPersos = l.size() - 1 - maisons;
     ASSERT_EQ(l[finPersos], " 0 ");  // the first house's number
-    for (size_t k = finPersos; k < l.size(); ++k) lignes.push_back(k);
+    for (size_t k = finPersos; k < l.size() - 1; ++k) lignes.push_back(k);
 
     int lus = 0, refuses = 0;
     for (const size_t i : lignes) {

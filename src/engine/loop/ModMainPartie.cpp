@@ -2,6 +2,7 @@
 // local players, the computer characters' AI plans, and the difficulty of the generated modes.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ai/ModIA2.h"
 #include "base/Chiffres.h"
@@ -41,21 +42,35 @@ namespace {
 // character of the file's team that is still free: not a slot a player's character played at the
 // save (its goods are that character's), not a summoned creature gone for good (dead and led: the
 // next summon reuses its slot) and not a projectile.
-int32_t Emplacement_Roster(const std::string& Nom, int32_t Equipe, bool MondeSauvegarde) {
+// A world file of an earlier version marks only the characters players held at its save: that version
+// gave a roster character with no marked slot of its name the slot that bears its name (a second
+// character under the AI, one its player switched away from), and so does its load here. There, a
+// character new to the world takes no unmarked slot bearing the name of a character file of the roster
+// (Roster), which may be that file's character.
+int32_t Emplacement_Roster(const std::string& Nom, int32_t Equipe, bool MondeSauvegarde,
+                           const std::vector<std::string>& Roster) {
     const auto& etat = ostra::Etat();
     const auto& persos = etat.Persos;
+    const bool ancien = MondeSauvegarde && etat.MondeVersionAncienne;
     const auto libre = [](const ClsJeuPerso& c) {
         return c.Joueur == 0 && !c.Projectile && !(c.Invocation() && !c.Vivant());
     };
     if (MondeSauvegarde) {
-        for (int32_t k = 0; k < persos.Nombre(); ++k) {
-            const ClsJeuPerso& c = persos(k);
-            if (c.Nom == Nom && c.ControleJoueur && libre(c) && etat.JoueursPersosReseau.count(k) == 0) return k;
+        for (const bool marque : {true, false}) {
+            if (!marque && !ancien) break;
+            for (int32_t k = 0; k < persos.Nombre(); ++k) {
+                const ClsJeuPerso& c = persos(k);
+                if (c.Nom == Nom && c.ControleJoueur == marque && libre(c) && etat.JoueursPersosReseau.count(k) == 0)
+                    return k;
+            }
         }
     }
+    const auto autreFichier = [&](const ClsJeuPerso& c) {
+        return ancien && std::find(Roster.begin(), Roster.end(), c.Nom) != Roster.end();
+    };
     for (int32_t k = 0; k < persos.Nombre(); ++k) {
         const ClsJeuPerso& c = persos(k);
-        if (c.NumeroEquipe == Equipe && !c.ControleJoueur && libre(c)) return k;
+        if (c.NumeroEquipe == Equipe && !c.ControleJoueur && libre(c) && !autreFichier(c)) return k;
     }
     return -1;
 }
@@ -97,7 +112,7 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
         if (e >= Choix.PersonnagesChoisis.size() || !Choix.PersonnagesChoisis[e]) continue;
         const std::string& nom = Choix.ListePersonnages[e];
         const int32_t equipe = liens.Lire_Equipe(nom) + 1;
-        const int32_t i = Emplacement_Roster(nom, equipe, MondeSauvegarde);
+        const int32_t i = Emplacement_Roster(nom, equipe, MondeSauvegarde, Choix.ListePersonnages);
         if (i < 0) {
             ostra::Dialogues().Message(
                 "Il n'y a pas assez de place pour tous vos personnages dans le fief " + std::to_string(equipe) + ".",

@@ -208,6 +208,9 @@ public:
     std::function<std::string()> EcranApercuMonde;
     std::function<void(bool, const std::string&)> AnnonceSauvegardeMonde;
     bool ChargementMondeEchoue = false;
+    // The saved world read last was written by an earlier version, whose file marks only the characters
+    // players held at its save (a roster character the AI steered bears its name unmarked there).
+    bool MondeVersionAncienne = false;
 
     // Message logs: one per local player (index = local player), made by start-up for player 0 and
     // anew at each game start; ostra::Ajouter_Message_Joueur adds a line to one of them.

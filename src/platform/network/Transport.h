@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Encodage.h"
+
 namespace ostra {
 
 // What a peer must share with a session to join it.
@@ -39,6 +41,7 @@ enum : int32_t {
     kErreurTransportTropGrand = 8,      // a message above the size cap
     kErreurTransportApplication = 9,    // refused: another application
     kErreurTransportAdresse = 10,       // an address or port that cannot be used
+    kErreurTransportNom = 11,           // refused: a player's name that is not a text (NomJoueurRecevable)
 };
 
 // Caps checked before anything is allocated for what a peer sends.
@@ -46,6 +49,20 @@ inline constexpr size_t kTailleMessageMax = 64 * 1024;   // one message's bytes
 inline constexpr size_t kMessagesEnAttenteMax = 200000;  // waiting to be read by the game
 inline constexpr int32_t kJoueursMax = 64;               // players of one session
 inline constexpr size_t kNomMax = 256;                   // a session's or a player's name, in bytes
+
+// A player's name as the server takes it from a joining peer: a text of at most kNomMax bytes, valid
+// UTF-8 (what the lobby's text box sends) with no control character, as every text a peer sends. Its
+// bytes go into the game's lists, messages and saved worlds as they stand.
+inline bool NomJoueurRecevable(std::string_view nom) {
+    if (nom.size() > kNomMax || !EstUtf8Valide(nom)) return false;
+    for (size_t i = 0; i < nom.size(); ++i) {
+        const auto u = static_cast<unsigned char>(nom[i]);
+        if (u < 0x20 || u == 0x7F) return false;
+        // U+0080 to U+009F, the controls of the second range.
+        if (u == 0xC2 && i + 1 < nom.size() && static_cast<unsigned char>(nom[i + 1]) < 0xA0) return false;
+    }
+    return true;
+}
 
 inline constexpr int32_t kIdTous = 0;                    // addressee: every other player
 inline constexpr uint32_t kDrapeauJoueurServeur = 256;   // flags of the server's player

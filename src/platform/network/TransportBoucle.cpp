@@ -110,6 +110,12 @@ bool TransportBoucle::CreerJoueur(const std::string& nom, bool serveur, int32_t&
     if (Panne(pannes.creerJoueur, erreur)) return false;
     auto* moi = MoiMeme();
     if (!moi || !session_->ouverte) return SansSession(erreur);
+    // A joining peer's name is taken as the server takes it.
+    if (!serveur && !NomJoueurRecevable(nom)) {
+        ostra::Journaliser("réseau : joueur refusé : son nom n'est pas un texte valide");
+        erreur = {kErreurTransportNom, "le nom du joueur n'est pas un texte valide"};
+        return false;
+    }
     moi->joueur = {0, nom.substr(0, kNomMax), serveur ? kDrapeauJoueurServeur : 0u};
     // Identifiers are unique within the session, given in the order players are created.
     int32_t plusGrand = kPremierIdJoueur - 1;

@@ -70,6 +70,7 @@ std::string TexteRefus(int32_t numero) {
         case kErreurTransportRegles: return "le serveur joue avec d'autres règles";
         case kErreurTransportComplet: return "la session est complète";
         case kErreurTransportApplication: return "le serveur est celui d'un autre jeu";
+        case kErreurTransportNom: return "le nom du joueur n'est pas un texte valide";
         default: return "refusé par le serveur";
     }
 }
@@ -407,6 +408,15 @@ void TransportENet::RecevoirServeur(PairServeur& pair, std::string_view octets) 
             JournalPair(pair, "réseau : trame de " + origine + " avant la création de son joueur, abandonnée");
             return;
         }
+        if (!NomJoueurRecevable(t->texte)) {
+            Journal("réseau : " + origine + " refusé : " + TexteRefus(kErreurTransportNom));
+            Trame r;
+            r.type = Type::Refus;
+            r.nombre = kErreurTransportNom;
+            EnvoyerTrame(pair.pair, trames::Encoder(r));
+            enet_peer_disconnect_later(pair.pair, 0);
+            return;
+        }
         pair.joueur = {prochainId_++, t->texte, 0};
         Trame r;
         r.type = Type::Identifiant;
@@ -649,7 +659,8 @@ bool TransportENet::CreerJoueur(const std::string& nom, bool serveur, int32_t& i
     cv_.wait_for(verrou, std::chrono::milliseconds(options_.delaiReponseMs),
                  [&] { return idRecu_ != 0 || etat_ != EtatClient::Accepte; });
     if (idRecu_ == 0) {
-        erreur = Erreur(kErreurTransportDelai, "le serveur n'a pas donné d'identifiant au joueur");
+        if (etat_ == EtatClient::Refuse) erreur = Erreur(refus_, TexteRefus(refus_));
+        else erreur = Erreur(kErreurTransportDelai, "le serveur n'a pas donné d'identifiant au joueur");
         return false;
     }
     id = idRecu_;
