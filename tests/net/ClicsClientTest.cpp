@@ -89,10 +89,19 @@ struct Poste {
         Image(x + 3, y + 3, !droit, droit);
         Image(x + 3, y + 3, false, false);
     }
-    void Touche(int16_t key, bool ctrl) {
+    void Touche(int16_t key, bool ctrl, const std::string* texte = nullptr) {
         int32_t numero = k;
         touches->Presser_Touche(key, false, false, false, false, A(), e.Maisons(k), *hud, numero, e.Persos.Nombre(), ctrl, false,
-                                false, armee, selection, 0, 0, 0, 1024, 768);
+                                false, armee, selection, 0, 0, 0, 1024, 768, texte);
+    }
+    // A line typed in the chat line, a key a letter, and sent.
+    void Dire(const std::string& ligne) {
+        Touche(touches->ToucheDialogue, false);
+        for (const char c : ligne) {
+            const std::string lettre(1, c);
+            Touche(30, false, &lettre);
+        }
+        Touche(touches->ToucheDialogueValider1, false);
     }
 };
 
@@ -161,6 +170,12 @@ Etape ChezVoisin(const char* type) {
         s.A().DansUneMaison = true;
         s.A().IndiceMaison = s.b;
     };
+}
+// A ghost with 210 coins in b's temple.
+void FantomeAuTemple(Scene& s) {
+    ChezVoisin("Temple")(s);
+    s.A().Definir_Argent(210);
+    s.A().Vie = 0;
 }
 void Blesse(Scene& s) {
     Riche(s);
@@ -239,6 +254,8 @@ const std::vector<Ligne>& Table() {
         // Another's house.
         {"five units bought in another's shop", ChezVoisin("Cabane de bûcheron"), Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(1), W.BoutonTransfertStockMaisonPositionY(1)}; }), true},
         {"an object bought in another's workshop", ChezVoisin("Menuiserie"), Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonsObjetsPositionX(0), W.BoutonsObjetsPositionY(0)}; }), true},
+        {"the temple's service button", FantomeAuTemple, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonServicePositionX(), W.BoutonServicePositionY()}; }), true},
+        {"the context key in the temple", FantomeAuTemple, Touche(&T::ToucheAction), true},
         // The resources window anywhere.
         {"a meal", Blesse, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonMangerPositionX(0), W.BoutonMangerPositionY(0)}; }), true},
         {"five units of food selected", Riche, CommerceNourriture(1), true},
@@ -249,6 +266,10 @@ const std::vector<Ligne>& Table() {
         {"all but 20 kept, right click", QuinzeChoisis, ListeEntiere(0, true), true},
         {"everything selected", Riche, ListeEntiere(2), true},
         {"everything put back", QuinzeChoisis, ListeEntiere(2, true), true},
+        {"100 coins selected", Riche, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonArgentBoutonsPrendre_PositionX(), W.BoutonArgentBoutonsPrendre_PositionY()}; }), true},
+        {"every coin selected", Riche, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonArgentBoutonsPrendre_PositionX(), W.BoutonArgentBoutonsPrendre_PositionY()}; }, true), true},
+        // The map window: a click sends the character there.
+        {"the map window clicked", Riche, Clic(6, [](ClsIntFenetre& W) { return std::pair{W.Definir_Carte_PositionX() + 20, W.Definir_Carte_PositionY() + 30}; }), true},
         // The status bars.
         {"the life bar clicked", Blesse,
          [](Poste& p) {
@@ -266,10 +287,27 @@ const std::vector<Ligne>& Table() {
         {"the formation key", Chef, Touche(&T::ToucheDefinirFormation), true},
         {"the treasure key", Riche, Touche(&T::ToucheTrouverTresor), false},
         {"the first resource key", Riche, [](Poste& p) { p.Touche(p.touches->ToucheTrouverRessource[0], false); }, false},
+        {"the nearest enemy key", Riche, Touche(&T::ToucheTrouverAttaquerPerso), false},
+        {"the nearest enemy house key", Riche, Touche(&T::ToucheTrouverAttaquerMaison), false},
+        {"the nearest enemy castle key", Riche, Touche(&T::ToucheTrouverAttaquerChateau), false},
+        {"the alliance left (the help key, then yes)", Riche, [](Poste& p) {
+             p.Touche(p.touches->ToucheAide, false);
+             p.Touche(p.touches->ToucheDialogueValider1, false);
+         }, true},
+        {"a line said", Riche, [](Poste& p) { p.Dire("Bonjour"); }, true},
         // The soldier keys (with Ctrl).
         {"every soldier selected", Chef, Touche(&T::ToucheSoldatsToutes, true), true},
         {"every soldier selected, then the selection inverted", Chef, Touches({&T::ToucheSoldatsToutes, &T::ToucheSoldatsInverser}), true},
         {"every soldier selected, then removed", Chef, Touches({&T::ToucheSoldatsToutes, &T::ToucheSoldatsSupprimer}), true},
+        {"the rested soldiers selected", Chef, Touche(&T::ToucheSoldatsReposes, true), true},
+        {"the soldiers on the ground selected", Chef, Touche(&T::ToucheSoldatsTerrestres, true), true},
+        {"the unassigned soldiers selected", Chef, Touche(&T::ToucheSoldatsNonAffectees, true), true},
+        {"every soldier selected, then stopped", Chef,
+         [](Poste& p) {
+             p.Touche(p.touches->ToucheSoldatsToutes, true);
+             p.Touche(p.touches->ToucheArret, false);
+         },
+         true},
         {"every soldier selected, then their attitude", Chef,
          [](Poste& p) {
              p.Touche(p.touches->ToucheSoldatsToutes, true);
@@ -293,6 +331,10 @@ const std::set<std::string>& DifferentsSansCopie() {
         "every soldier selected, then the selection inverted",
         "every soldier selected, then removed",
         "every soldier selected, then their attitude",
+        "the rested soldiers selected",
+        "the soldiers on the ground selected",
+        "the unassigned soldiers selected",
+        "every soldier selected, then stopped",
     };
     return s;
 }
@@ -324,6 +366,8 @@ const std::set<std::string>& ValeursSansCopie() {
         r.Ajouter(q + ".Action", c.Action);
         r.Ajouter(q + ".DirectionX", c.DirectionX);
         r.Ajouter(q + ".DirectionY", c.DirectionY);
+        r.Ajouter(q + ".NumeroEquipe", c.NumeroEquipe);
+        r.Ajouter(q + ".Commentaires", static_cast<double>(std::hash<std::string>{}(c.Definir_Commentaires()) % 1000003));
         r.Ajouter(q + ".Dedans", c.DansSonChateau + 2 * c.DansUnChateau + 4 * c.DansSaMaison + 8 * c.DansUneMaison);
     }
     return r;
