@@ -318,11 +318,11 @@ const std::vector<Ligne>& Table() {
     return t;
 }
 
-// Rows whose client's copy lacks a value the interface reads to compose the record or that the
-// record changes, so that a client's input still differs from a local player's: the client's copy
-// lacks a house's money (the building window and the money key), its soldiers' AI switch (the soldier
-// keys' selection and inversion, the automatic mode key reads its own), and the character's attitude
-// and formation. Empty once the copy carries them.
+// Rows whose records still differ from a client because its copy lacks a value the interface reads
+// to compose them: the client's copy lacks a house's money (the building window's third money button
+// and the money key write the copy's 0) and its soldiers' AI switch (every soldier key switches the
+// AI of the soldiers it selects off, and the others' back on, by what the copy says). Empty once the
+// copy carries them.
 const std::set<std::string>& DifferentsSansCopie() {
     static const std::set<std::string> s = {
         "the house's money taken (third money button)",
