@@ -251,9 +251,9 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     // in now, the one the windows list (not its own fief's, far away, from an ally's castle).
     OSTRA_CMD(35, "Commande_Vendre_Fief", TypeRessource, Reel, OuiCommandes,
               { x.Commerce().Vendre(x.I1(), x.R2(), x.P, x.p, false); }),
-    // Killing any character is a cheat key of the local game: never from a client. A dead victim is
-    // neither looted nor killed again (its death would be counted twice).
-    OSTRA_CMD(36, "Commande_Tuer_Perso", Perso, Vide, NonCommandes, {
+    // The soldier keys' removal: a leader dismisses a soldier it commands, from a client as on this
+    // machine. A dead victim is neither looted nor killed again (its death would be counted twice).
+    OSTRA_CMD(36, "Commande_Tuer_Perso", Perso, Vide, OuiCommandes, {
         ClsJeuPerso& victime = x.e.Persos(x.I1());
         if (!victime.Vivant()) return;
         ModCombat::Piller_Perso_Mort(x.P, victime);

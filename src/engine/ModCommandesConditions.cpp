@@ -9,6 +9,7 @@
 #include "characters/ModCombat.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
+#include "engine/ModDialogue.h"
 #include "engine/state/ClsCommande.h"
 #include "engine/state/EtatJeu.h"
 #include "world/state/ClsJeuBatiment.h"
@@ -229,6 +230,12 @@ bool Permise(const ClsCommande& c, const ClsCommande* suite, std::string& raison
             if (!vivant) return Refus(raison, "the character is dead");
             return AttaqueOfferte(e, P, EntierConditions(c.Var1), EntierConditions(c.Var2)) ||
                    Refus(raison, "the target is on the character's side, or not standing");
+        case 36:
+            // What the soldier keys select: the soldiers a living leader commands (a ghost's selection
+            // is dropped), nobody else.
+            if (!vivant) return Refus(raison, "the character is dead");
+            return ModDialogue::Soldat_Commande(c.Indice, EntierConditions(c.Var1)) ||
+                   Refus(raison, "the victim is not a soldier the character commands");
         case 61:
             return P.DansSaMaison || Refus(raison, "the character is not in its house");
         case 81: {

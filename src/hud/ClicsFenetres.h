@@ -78,9 +78,8 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
                    const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison, const ClsJeuFief& Fief,
                    const ClsJeuParam& Parametres, bool Ctrl, bool Shift, ostra::Surface& SurfBack);
 // The resources window: eat, scroll, stock deposit, sell or choose each resource, money deposit and
-// the whole-list buttons. The whole-list "all but 20" choice may clear a resource's selection on the
-// character itself.
-bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, ClsJeuPerso& Perso,
+// the whole-list buttons. Every one of them gives orders; none changes the character itself.
+bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso,
                      const ClsJeuBatiment& Maison, const ClsJeuBatiment& SaMaison, const ClsJeuFief& Fief,
                      const ClsJeuParam& Parametres, ostra::Surface& SurfBack);
 // The inventory window: money deposit, object buttons (pick up, put down, move at once with Ctrl,

@@ -355,7 +355,7 @@ bool Clic_Batiment(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, 
 
 // --- Resources window ---
 
-bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
+bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton, const ClsJeuPerso& Perso, const ClsJeuBatiment& Maison,
                      const ClsJeuBatiment& SaMaison, const ClsJeuFief& Fief, const ClsJeuParam& Parametres, ostra::Surface& SurfBack) {
     if (Interface.Fenetres.size() < 2 || !Interface.Fenetres[1].Visible) return false;
     ClsIntFenetre& W = Interface.Fenetres[1];
@@ -432,11 +432,12 @@ bool Clic_Ressources(ClsInterface& Interface, const Souris& S, int32_t& NoBouton
                         if (ModCommandes::Permise(35, n, ModCommandes::Texte(int32_t{r}), ModCommandes::Texte(std::floor(a - 20))))
                             ModCommandes::Commande_Vendre_Fief(n, r, std::floor(a - 20));
                     } else if (S.CliqueGauche) {
+                        // Above what is to be kept, the selection goes down to it by an order too: a
+                        // change made here would reach only a network client's copy of the character.
                         if (a - 20 >= s) {
                             ModCommandes::Commande_Ressources_Prendre_Commerce(n, r, std::floor(a - 20 - s), false);
                         } else {
-                            Perso.Definir_RessourcesSelectionnes(r, 0);
-                            ModCommandes::Commande_Ressources_Prendre_Commerce(n, r, std::floor(a - 20), false);
+                            ModCommandes::Commande_Ressources_Prendre_Commerce(n, r, s - std::floor(a - 20), true);
                         }
                     } else if (s > 20) {
                         ModCommandes::Commande_Ressources_Prendre_Commerce(n, r, s - 20, true);

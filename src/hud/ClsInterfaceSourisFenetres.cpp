@@ -59,15 +59,7 @@ void ClsInterface::Section_Fenetres_Infos(AppelSouris& a) {
         }
     }
     if (Definir_BoutonInfoEnabled(1) && Fenetres_Visible(1) && Fenetre_Prend(a, 1)) {
-        // The whole-list choice may clear a selection on the character itself: the game's own record
-        // of the character handed in, when it is one (otherwise a copy takes the change).
-        ClsJeuPerso* perso = Personnage(a.Perso.Numero);
-        ClsJeuPerso copie;
-        if (perso != &a.Perso) {
-            copie = a.Perso;
-            perso = &copie;
-        }
-        if (ostra::fenetres::Clic_Ressources(*this, s, a.NoBouton, *perso, a.Maison, a.SaMaison, a.FiefFenetres, a.Parametres, a.SurfBack))
+        if (ostra::fenetres::Clic_Ressources(*this, s, a.NoBouton, a.Perso, a.Maison, a.SaMaison, a.FiefFenetres, a.Parametres, a.SurfBack))
             a.Resultat = true;
     }
 }

@@ -50,6 +50,9 @@ void ClsComMessages::Perso_Caracs(int32_t Indice, int32_t IDJoueur) {
     ligne2(8, m.BonusMaxMoral, c.BonusMaxMoral, m.Moral, c.Moral);
     ligne1(50, m.RecuperationMoral, c.RecuperationMoral);
     ligne1(45, m.MaxVie, c.MaxVie);
+    // Its life too: the broadcast tells only the characters in the open, and the life bar, the meals
+    // and a temple's revival read it inside a house or castle as well.
+    ligne2(5, m.Vie, c.Vie, m.BonusMaxVie, c.BonusMaxVie);
     ligne1(47, m.MaxEnergie, c.MaxEnergie);
     ligne1(49, m.MaxMagie, c.MaxMagie);
     ligne1(51, m.MaxMoral, c.MaxMoral);

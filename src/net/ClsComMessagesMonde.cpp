@@ -357,10 +357,15 @@ void ClsComMessages::Analyser_Maison(const MessageReseau& m, int32_t) {
             b.MaxStock = Reel(Var2(m, d));
             b.Definir_Stock(Reel(Var1(m, d)));
             break;
-        case 5:
+        case 5: {
             Borne(m.Indice2, 0, b.Definir_Nombre_Stock_Objet(), "objet du stock");
+            // The house's total comes by its own message (4), the server's total that counts this
+            // entry already: one made object's count leaves it as told, or it would count twice.
+            const double total = b.Definir_Stock();
             b.Stock_Objets(m.Indice2, Reel(Var1(m, d)));
+            b.Definir_Stock(total);
             break;
+        }
         case 6: {
             Borne(m.Indice2, 0, b.Definir_Nombre_Objet_Inventaire() - 1, "place de l'inventaire");
             const auto objet = static_cast<int16_t>(Borne(Entier(Var1(m, d)), -1, ReglesComMessagesMonde().NombreObjets - 1, "objet"));

@@ -282,10 +282,10 @@ TEST(CommandesTable, TwoPartOrdersAndNumbersThatDoNothing) {
     for (int n : {49, 54}) EXPECT_EQ(MC::Definition(n)->Executer, nullptr) << n;
     EXPECT_EQ(MC::Definition(-1), nullptr);
     EXPECT_EQ(MC::Definition(MC::NombreCommandes), nullptr);
-    // What a client may not send: a kill, the riches. The window's moves (71 to 73, 75) it may send for
-    // the object its character holds at the cursor.
-    for (int n : {36, 85, 86}) EXPECT_FALSE(MC::Definition(n)->Distant) << n;
-    for (int n : {0, 5, 16, 27, 28, 53, 59, 64, 71, 72, 73, 75, 80, 84}) EXPECT_TRUE(MC::Definition(n)->Distant) << n;
+    // What a client may not send: the riches, the hour. The window's moves (71 to 73, 75) it may send for
+    // the object its character holds at the cursor; the soldier keys' removal (36) for its soldiers.
+    for (int n : {85, 86}) EXPECT_FALSE(MC::Definition(n)->Distant) << n;
+    for (int n : {0, 5, 16, 27, 28, 36, 53, 59, 64, 71, 72, 73, 75, 80, 84}) EXPECT_TRUE(MC::Definition(n)->Distant) << n;
     for (const auto& d : MC::Table()) EXPECT_EQ(d.Numero, &d - MC::Table().data());
 }
 
@@ -658,6 +658,9 @@ TEST_F(CommandesTest, ARecordNamingNothingIsDroppedAndTheQueueGoesOn) {
 }
 
 TEST_F(CommandesTest, KillingLootsThenKills) {
+    // B a soldier of A's, as the soldier keys' removal finds them.
+    B.NumeroChef = a;
+    A.NombreSoldats = 1;
     B.Definir_Argent(100);
     MC::Commande_Tuer_Perso(a, b);
     MC::Executer_Commandes();
@@ -722,8 +725,8 @@ TEST_F(CommandesTest, CtrlAndShiftChooseHowManySoldiersGo) {
 // ---- Records from network players.
 
 TEST_F(CommandesTest, ANetworkPlayerSendsOnlyWhatAClientMaySendAndItsTwoPartsStayTogether) {
-    // Refused from a client: the kill, the call for help.
-    MC::Ajouter_Commande_Distante(2, 36, a, std::to_string(b), "");
+    // Refused from a client: the riches, the call for help.
+    MC::Ajouter_Commande_Distante(2, 85, a, "", "");
     MC::Ajouter_Commande_Distante(2, 54, a, "", "");
     EXPECT_TRUE(e.Commandes.empty());
     // An object into the inventory runs only when it is the one held at the cursor: nothing out of nothing.

@@ -187,11 +187,11 @@ TEST_F(HudLiens, TheSaveKeySavesOutOfACampaignAsTheHudsLinkSays) {
     e.Jeu->Campagne = false;
 }
 
-// "All but 20" of the resources window clears a selection larger than what is carried beyond 20 on
-// the character itself, the one the HUD's link finds for the character handed to the dispatcher;
-// a link that finds another record (or none) leaves the played character's selection alone. The
-// order queued is the same: take all beyond 20.
-TEST_F(HudLiens, TheWholeListChoiceClearsTheSelectionOnTheCharacterTheLinkFinds) {
+// "All but 20" of the resources window, with a selection larger than what is carried beyond 20,
+// writes no character: whatever record the HUD's link finds for the character handed to the
+// dispatcher (the game's, another, none), the surplus goes back by an order (56) and the selection
+// stays as it is until the queue runs it (on a network client the record is the client's copy).
+TEST_F(HudLiens, TheWholeListChoicePutsTheSurplusBackByAnOrderWhateverRecordTheLinkFinds) {
     ClsIntFenetre& w = hud->Fenetres[1];
     hud->Actionner_Boutons_Infos(1, 0);
     ASSERT_TRUE(hud->Fenetres_Visible(1));
@@ -204,8 +204,7 @@ TEST_F(HudLiens, TheWholeListChoiceClearsTheSelectionOnTheCharacterTheLinkFinds)
     struct Cas {
         const char* nom;
         int lien;  // 0 the game's record, 1 another record, 2 none
-        double selection;
-    } cas[] = {{"the game's record", 0, 0}, {"another record", 1, 15}, {"none", 2, 15}};
+    } cas[] = {{"the game's record", 0}, {"another record", 1}, {"none", 2}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         for (int16_t r = 0; r < R; ++r) {
@@ -216,6 +215,7 @@ TEST_F(HudLiens, TheWholeListChoiceClearsTheSelectionOnTheCharacterTheLinkFinds)
         // Food: 30 carried, 15 selected, more than the 10 beyond 20.
         A.Definir_ressources(2, 30);
         A.Definir_RessourcesSelectionnes(2, 15);
+        autre = A;
         hud->Liens.Personnage = [&, lien = c.lien](int32_t n) -> ClsJeuPerso* {
             if (lien == 1) return &autre;
             if (lien == 2) return nullptr;
@@ -223,8 +223,11 @@ TEST_F(HudLiens, TheWholeListChoiceClearsTheSelectionOnTheCharacterTheLinkFinds)
         };
         e.Commandes.clear();
         EXPECT_TRUE(Appeler(x, y, true));
-        EXPECT_EQ(Commandes(), (std::vector<std::tuple<int, int, double>>{{55, 2, 10}}));
-        EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(2), c.selection);
+        EXPECT_EQ(Commandes(), (std::vector<std::tuple<int, int, double>>{{56, 2, 5}}));
+        EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(2), 15);
+        EXPECT_DOUBLE_EQ(autre.Definir_RessourcesSelectionnes(2), 15);
+        ModCommandes::Executer_Commandes();
+        EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(2), 10);
     }
 }
 

@@ -451,8 +451,15 @@ const std::vector<Ligne>& Table() {
         {35, "five units sold to the fief", DansSonChateau, R([](Monde& w) { MC::Commande_Vendre_Fief(w.a, 0, 5); }), A::Controle},
         {35, "five units sold to the fief from the open", Rien, R([](Monde& w) { MC::Commande_Vendre_Fief(w.a, 0, 5); }), A::Refus},
         {35, "five units sold to the fief by a ghost", MortAuChateau, R([](Monde& w) { MC::Commande_Vendre_Fief(w.a, 0, 5); }), A::Refus},
-        {36, "the kill key", Rien, R([](Monde& w) { MC::Commande_Tuer_Perso(w.a, w.x); }), A::Controle, Par::Local},
-        {36, "the kill key from a client", Rien, R([](Monde& w) { MC::Commande_Tuer_Perso(w.a, w.x); }), A::Refus},
+        {36, "a soldier removed", Chef, R([](Monde& w) { MC::Commande_Tuer_Perso(w.a, Soldat(w)); }), A::Controle},
+        {36, "a soldier removed by a ghost", ChefMort, R([](Monde& w) { MC::Commande_Tuer_Perso(w.a, Soldat(w)); }), A::Refus},
+        {36, "an enemy removed", Rien, R([](Monde& w) { MC::Commande_Tuer_Perso(w.a, w.x); }), A::Refus},
+        {36, "a team-mate removed", Rien, R([](Monde& w) { MC::Commande_Tuer_Perso(w.a, w.b); }), A::Refus},
+        {36, "the character removing itself", Rien, R([](Monde& w) { MC::Commande_Tuer_Perso(w.a, w.a); }), A::Refus},
+        {36, "a team-mate's soldier removed", [](Monde& w) { Chef(w); w.e.Persos(Soldat(w)).NumeroChef = w.b; },
+         R([](Monde& w) { MC::Commande_Tuer_Perso(w.a, Soldat(w)); }), A::Refus},
+        {36, "a dead soldier removed", [](Monde& w) { Chef(w); w.e.Persos(Soldat(w)).Vie = 0; },
+         R([](Monde& w) { MC::Commande_Tuer_Perso(w.a, Soldat(w)); }), A::Refus},
         {37, "to the nearest deposit", Rien, R([](Monde& w) { MC::Commande_Aller_Ressource_Proche(w.a, 0); }), A::Controle},
         {37, "a ghost to the nearest deposit", Mort, R([](Monde& w) { MC::Commande_Aller_Ressource_Proche(w.a, 0); }), A::Refus},
         {38, "the nearest enemy attacked", Rien, R([](Monde& w) { MC::Commande_Attaquer_Perso_Proche(w.a, false, false, false, false); }),
@@ -599,8 +606,8 @@ TEST(AutoriteEtat, EveryOrderRunsOnlyInAStateItsInterfaceSendsItIn) {
         } else {
             EXPECT_TRUE(apres == avant) << avant.Difference(apres);
         }
-        // The hidden words of the chat line (85, 86) and the kill key (36) are the local game's: a
-        // client's are refused on arrival, as their rows say.
+        // The hidden words of the chat line (85, 86) are the local game's: a client's are refused on
+        // arrival, as their rows say.
         if (!MC::Definition(l.code)->Distant) continue;
         // The same records given on this machine (the local player, or the second player on one
         // screen), in a fresh copy of the same world, leave the same world after the queue has run as

@@ -120,7 +120,8 @@ struct Commerce : testing::Test {
                                            ctrl, false, false, armee, selection, true, 0, 0, 1024, 768));
     }
     // A click through the HUD's dispatcher on column `colonne` of the resources window's row of every
-    // resource, outside any building: the resource and quantity of each selection order (55) queued.
+    // resource, outside any building: the resource and quantity of each selection order queued, a
+    // quantity put back (56) counted below 0, one taken (55) above.
     std::vector<std::pair<int, double>> ClicLigneRessources(int32_t colonne) {
         Dessiner(dehors, dehors, s);
         const int32_t b = 3 * P().NombreRessources + colonne;
@@ -128,8 +129,8 @@ struct Commerce : testing::Test {
         EXPECT_TRUE(Pointer(static_cast<float>(W(1).BoutonCommercePositionX(b) + 3), static_cast<float>(W(1).BoutonCommercePositionY(b) + 3), true, dehors, s));
         std::vector<std::pair<int, double>> v;
         for (const ClsCommande& c : e.Commandes) {
-            EXPECT_EQ(c.Categorie, 55);
-            v.emplace_back(std::stoi(c.Var1), std::stod(c.Var2));
+            EXPECT_TRUE(c.Categorie == 55 || c.Categorie == 56) << c.Categorie;
+            v.emplace_back(std::stoi(c.Var1), c.Categorie == 56 ? -std::stod(c.Var2) : std::stod(c.Var2));
         }
         return v;
     }
@@ -292,10 +293,11 @@ TEST_F(Commerce, LaLigneDeToutesLesRessources) {
         A.Definir_RessourcesSelectionnes(r, choisis[r]);
     }
     // Stone: 10 beyond 20, all selected already: 0 more, the selection kept. Food: 10 beyond 20 but
-    // 15 selected: the selection is cleared, then 10 taken.
-    EXPECT_EQ(cliquer(0), (std::vector<std::pair<int, double>>{{1, 0}, {2, 10}, {3, 1}, {4, 5}}));
+    // 15 selected: 5 put back, by an order as every change of the selection (the character itself is
+    // untouched until the queue runs: on a network client it is the server's).
+    EXPECT_EQ(cliquer(0), (std::vector<std::pair<int, double>>{{1, 0}, {2, -5}, {3, 1}, {4, 5}}));
     EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(1), 10);
-    EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(2), 0);
+    EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(2), 15);
     ModCommandes::Executer_Commandes();
     const double apres[] = {0, 10, 10, 1, 5, 0, 0};
     for (int16_t r = 0; r < R; ++r) EXPECT_DOUBLE_EQ(A.Definir_RessourcesSelectionnes(r), apres[r]) << r;

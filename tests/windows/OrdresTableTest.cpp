@@ -207,6 +207,12 @@ Etape Temple = [](Monde& w) {
     w.A().Definir_Argent(210);
     w.A().Vie = 0;
 };
+// A leads a soldier of its fief (the last character).
+Etape Chef = [](Monde& w) {
+    const int32_t s = w.m.Perso(0, 96, 64, w.f);
+    w.e.Persos(s).NumeroChef = w.a;
+    w.A().NombreSoldats = 1;
+};
 Etape Blesse = [](Monde& w) {
     Riche(w);
     w.A().Vie = 1;
@@ -306,8 +312,9 @@ const std::vector<Ligne>& Table() {
         {{77}, "money selected", Riche, [](Monde& w) { MC::Commande_Argent_Prendre(w.a, 100); }, false, nullptr},
         {{78}, "an attitude", Riche, [](Monde& w) { MC::Commande_Attitude(w.a, 1); }, false, nullptr},
         {{80}, "a said line", Riche, [](Monde& w) { MC::Commande_Dire_Texte(w.a, "Bonjour"); }, false, nullptr},
-        // The local game's cheat key and hour word (no network peer may send them).
-        {{36}, "the kill key", Riche, [](Monde& w) { MC::Commande_Tuer_Perso(w.a, w.b); }, true, nullptr},
+        // The soldier keys' removal of a selected soldier, through its writer.
+        {{36}, "a soldier removed", Chef, [](Monde& w) { MC::Commande_Tuer_Perso(w.a, w.e.Persos.Nombre() - 1); }, true, Mort},
+        // The local game's hour word (no network peer may send it).
         {{86}, "the hour word", Riche, [](Monde& w) { MC::Commande_Heure(w.a, 12); }, false, nullptr},
     };
     return t;
@@ -631,7 +638,7 @@ TEST(OrdresTable, EveryOrderWithAConditionSentByANetworkPlayerForACharacterThatF
         EXPECT_TRUE(apres == avant) << avant.Difference(apres);
     }
     // Every order with a condition a network player may send is among them.
-    for (int16_t c : {4, 9, 29, 30, 31, 33, 34, 35, 47, 48, 57, 58, 59, 60, 62, 63, 64, 83}) {
+    for (int16_t c : {4, 9, 29, 30, 31, 33, 34, 35, 36, 47, 48, 57, 58, 59, 60, 62, 63, 64, 83}) {
         SCOPED_TRACE(c);
         EXPECT_EQ(conditionnes.count(c), 1u);
     }

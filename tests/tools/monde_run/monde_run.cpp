@@ -326,7 +326,7 @@ struct Monde {
             const int64_t tick = n(1);
             Exiger(tick >= 1, "orders are given from tick 1");
             const int32_t p = Perso(mots, 2);
-            AuTick(tick, Ordre(p, mots, 3, reste(6)));
+            AuTick(tick, Ordre(p, mots, 3, reste(5)));  // a field's value: what follows its name
         } else if (cmd == "commande") {
             const int64_t tick = n(1);
             Exiger(tick >= 1, "commands are queued from tick 1");

@@ -1,0 +1,577 @@
+// Every button and key of the interface, given by a network client's player on its copy of the world
+// and by a local player in the same world: the same records reach the server's queue, the server's
+// world ends the same, and the client's copy then holds the values its interface reads as the server
+// holds them. The input goes through the HUD's dispatcher and the key dispatcher, as a player's does;
+// the client's through the loopback network game to the server's receiver.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ApplicationGraphique.h"
+#include "ClientServeurBoucle.h"
+#include "HudMonde.h"
+#include "PartieBoucle.h"
+#include "ReleveBiens.h"
+#include "TypeNomme.h"
+#include "characters/ClsJeuPerso.h"
+#include "config/ClsJeuParam.h"
+#include "engine/ModCommandes.h"
+#include "engine/state/ClsCommande.h"
+#include "engine/state/EtatJeu.h"
+#include "hud/ClsIntTouches.h"
+#include "hud/ClsInterface.h"
+#include "net/ClsComReseau.h"
+#include "net/ModPartieReseau.h"
+#include "platform/display/JournalDessin.h"
+#include "windows/ClsIntFenetre.h"
+#include "world/state/ClsJeuBatiment.h"
+#include "world/state/ClsJeuFief.h"
+#include "world/state/ClsJeuTresors.h"
+
+namespace MC = ModCommandes;
+
+namespace clics_client {
+
+// One player's seat over the world current when it acts (the client's copy, or the server's own
+// world for a local player): its HUD with every window at a fixed place, its keys and its soldier
+// selection, for character k.
+struct Poste {
+    EtatJeu& e;
+    int32_t k;
+    std::unique_ptr<ClsInterface> hud;
+    std::unique_ptr<ClsIntTouches> touches;
+    ostra::SurfaceEnregistreuse s{1024, 768, false};
+    ClsJeuBatiment dehors;
+    bool armee = false;
+    std::vector<int32_t> selection;
+
+    Poste(EtatJeu& etat, int32_t perso) : e(etat), k(perso) {
+        hud = ostra::essai::HudMonde(e, *e.Parametres);
+        touches = std::make_unique<ClsIntTouches>();
+        for (ClsIntFenetre& w : hud->Fenetres) w.PositionX = 100, w.PositionY = 50;
+        W(1).PositionX = 500;
+    }
+
+    const ClsJeuParam& P() { return *e.Parametres; }
+    ClsJeuPerso& A() { return e.Persos(k); }
+    ClsIntFenetre& W(int n) { return hud->Fenetres[static_cast<size_t>(n)]; }
+    int32_t F() { return A().NumeroFief; }
+    // The building where the character stands, as the engine gives it to the interface.
+    const ClsJeuBatiment& Ici() {
+        if (A().DansSaMaison) return e.Maisons(k);
+        if (A().DansUneMaison && e.Maisons.Contient(A().IndiceMaison)) return e.Maisons(A().IndiceMaison);
+        if (A().DansSonChateau) return e.Chateaux(F());
+        if (A().DansUnChateau && e.Chateaux.Contient(A().IndiceChateau)) return e.Chateaux(A().IndiceChateau);
+        return dehors;
+    }
+    // One frame: the HUD drawn, then its dispatcher with the cursor at (x, y).
+    void Image(int32_t x, int32_t y, bool gauche, bool droit) {
+        hud->Afficher(0, 0, A(), Ici(), e.Maisons(k), e.Chateaux(F()), e.Fiefs(F()), false, P(), s, 0, 0, 1024, 768);
+        float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
+        int32_t bouton = 0;
+        int16_t batiment = -1, touche = 0;
+        bool g = gauche, d = droit, eg = false, ed = false;
+        hud->Interieur_Boutons(0, X, Y, Z, bouton, batiment, A(), Ici(), e.Maisons(k), e.Fiefs(F()), P(), s, g, d, eg, false, ed,
+                               touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
+    }
+    // A click on the button of window n that `ou` finds once the window is drawn: a press, then a
+    // frame with the button up.
+    void Cliquer(int n, const std::function<std::pair<int32_t, int32_t>(ClsIntFenetre&)>& ou, bool droit) {
+        hud->BoutonsInfos[static_cast<size_t>(n)].Enabled = true;
+        W(n).Visible = true;
+        Image(0, 0, false, false);
+        const auto [x, y] = ou(W(n));
+        Image(x + 3, y + 3, !droit, droit);
+        Image(x + 3, y + 3, false, false);
+    }
+    void Touche(int16_t key, bool ctrl, const std::string* texte = nullptr) {
+        int32_t numero = k;
+        touches->Presser_Touche(key, false, false, false, false, A(), e.Maisons(k), *hud, numero, e.Persos.Nombre(), ctrl, false,
+                                false, armee, selection, 0, 0, 0, 1024, 768, texte);
+    }
+    // A line typed in the chat line, a key a letter, and sent.
+    void Dire(const std::string& ligne) {
+        Touche(touches->ToucheDialogue, false);
+        for (const char c : ligne) {
+            const std::string lettre(1, c);
+            Touche(30, false, &lettre);
+        }
+        Touche(touches->ToucheDialogueValider1, false);
+    }
+};
+
+// The world: the player's character k (the client's, "Anne") in fief 0 with its castle standing, a
+// team-mate b, and on demand a house of k's, a shop of b's and soldiers of k's.
+struct Scene {
+    MondeTest& m;
+    EtatJeu& e;
+    int32_t k, b;
+    const ClsJeuParam& P() { return m.Parametres(); }
+    ClsJeuPerso& A() { return e.Persos(k); }
+};
+
+using Etape = std::function<void(Scene&)>;
+using Entree = std::function<void(Poste&)>;
+using Point = std::function<std::pair<int32_t, int32_t>(ClsIntFenetre&)>;
+
+struct Ligne {
+    const char* nom;
+    Etape preparer;  // on the server, once k has joined
+    Entree donner;   // the player's input
+    bool agit;       // the server's world changes
+};
+
+// Places and goods: out in the open (a character starts in its castle), rich.
+void Riche(Scene& s) {
+    ClsJeuPerso& A = s.A();
+    A.DansSaMaison = A.DansUneMaison = A.DansSonChateau = A.DansUnChateau = false;
+    s.A().Definir_Argent(4010);
+    for (int32_t r = 0; r < s.P().NombreRessources; ++r) {
+        s.A().Definir_MaxRessources(r, 100);
+        s.A().Definir_ressources(r, 30);
+    }
+    s.A().Definir_Carac_CompetenceSpeciales(3, 10);  // a beginner's bargaining: prices as they stand
+}
+void DansSonChateau(Scene& s) {
+    Riche(s);
+    s.A().DansSonChateau = true;
+    s.A().IndiceChateau = s.A().NumeroFief;
+    ClsJeuFief& F = s.e.Fiefs(s.A().NumeroFief);
+    F.Argent = 1000;
+    for (int32_t r = 0; r < s.P().NombreRessources; ++r) F.Definir_ressources(r, 50);
+    s.e.Chateaux(s.A().NumeroFief).Vie = 500;
+}
+ClsJeuBatiment& SaMaison(Scene& s, const std::string& type) {
+    Riche(s);
+    ClsJeuBatiment& h = s.m.Maison(s.k, TypeNomme(s.P(), type), 300, 420);
+    h.Argent = 50;
+    h.MaxStock = 40;
+    h.Definir_Stock(10);
+    for (int16_t n = 0; n <= h.Definir_Nombre_Stock_Objet(); ++n) h.Stock_Objets(n, 1);
+    s.A().DansSaMaison = true;
+    s.A().IndiceMaison = s.k;
+    return h;
+}
+Etape Chez(const char* type) {
+    return [=](Scene& s) { SaMaison(s, type); };
+}
+Etape ChezVoisin(const char* type) {
+    return [=](Scene& s) {
+        Riche(s);
+        ClsJeuBatiment& h = s.m.Maison(s.b, TypeNomme(s.P(), type), 600, 420);
+        h.MaxStock = 40;
+        h.Definir_Stock(10);
+        for (int16_t n = 0; n <= h.Definir_Nombre_Stock_Objet(); ++n) h.Stock_Objets(n, 1);
+        s.A().DansUneMaison = true;
+        s.A().IndiceMaison = s.b;
+    };
+}
+// A ghost with 210 coins in b's temple.
+void FantomeAuTemple(Scene& s) {
+    ChezVoisin("Temple")(s);
+    s.A().Definir_Argent(210);
+    s.A().Vie = 0;
+}
+void Blesse(Scene& s) {
+    Riche(s);
+    s.A().Vie = 1;
+}
+// Food, the first resource that feeds, carried 30 with 15 of them selected.
+int16_t Nourriture(const ClsJeuParam& p) {
+    for (int16_t r = 0; r < p.NombreRessources; ++r)
+        if (p.Ressources_Mangeable(r)) return r;
+    return 0;
+}
+void QuinzeChoisis(Scene& s) {
+    Riche(s);
+    const int16_t r = Nourriture(s.P());
+    s.A().Definir_MaxRessources(r, 100);
+    s.A().Definir_ressources(r, 30);
+    s.A().Ressources_Prendre(r, 15, false, false);
+}
+// k leads two soldiers of its fief, their AI on.
+void Chef(Scene& s) {
+    Riche(s);
+    for (int n = 0; n < 2; ++n) {
+        const int32_t soldat = s.m.Perso(0, 340 + 40 * n, 260, s.A().NumeroFief);
+        s.e.Persos(soldat).NumeroChef = s.k;
+        s.e.Persos(soldat).IA = true;
+    }
+    s.A().NombreSoldats = 2;
+}
+
+Entree Clic(int n, Point ou, bool droit = false) {
+    return [=](Poste& p) { p.Cliquer(n, ou, droit); };
+}
+Entree Touche(int16_t ClsIntTouches::*t, bool ctrl = false) {
+    return [=](Poste& p) { p.Touche(p.touches.get()->*t, ctrl); };
+}
+Entree Touches(std::vector<int16_t ClsIntTouches::*> ts) {
+    return [=](Poste& p) {
+        for (auto t : ts) p.Touche(p.touches.get()->*t, true);
+    };
+}
+Point Commerce(int32_t b) {
+    return [=](ClsIntFenetre& W) { return std::pair{W.BoutonCommercePositionX(b), W.BoutonCommercePositionY(b)}; };
+}
+// The resources window's whole-list buttons follow the rows: "all but 20" first.
+Entree ListeEntiere(int c, bool droit = false) {
+    return [=](Poste& p) {
+        const int32_t R = p.P().NombreRessources;
+        p.Cliquer(1, Commerce(3 * R + c), droit);
+    };
+}
+Entree CommerceNourriture(int c, bool droit = false) {
+    return [=](Poste& p) { p.Cliquer(1, Commerce(3 * Nourriture(p.P()) + c), droit); };
+}
+
+using T = ClsIntTouches;
+
+const std::vector<Ligne>& Table() {
+    static const std::vector<Ligne> t = {
+        // The castle's window.
+        {"the crown button", DansSonChateau, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonEmpereur_PositionX(), W.BoutonEmpereur_PositionY()}; }), true},
+        {"the context key in the castle", DansSonChateau, Touche(&T::ToucheAction), true},
+        {"a restoration of 50", DansSonChateau, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonRestaurationPositionX(1), W.BoutonRestaurationPositionY(1)}; }), true},
+        {"five units bought from the fief", DansSonChateau, Clic(0, Commerce(1)), true},
+        {"five units sold to the fief", DansSonChateau, Clic(1, Commerce(1)), true},
+        {"everything of a row sold to the fief", DansSonChateau, Clic(1, Commerce(2)), true},
+        {"all but 20 of every row sold to the fief", DansSonChateau, ListeEntiere(0), true},
+        // The own house.
+        {"the house's money taken (third money button)", Chez("Menuiserie"), Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertArgentMaisonPositionX(2), W.BoutonTransfertArgentMaisonPositionY(2)}; }), true},
+        {"the money key taking", Chez("Menuiserie"), Touche(&T::ToucheArgentRecuperer), true},
+        {"five deposited into the house", Chez("Menuiserie"), Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertArgentPersoPositionX(1), W.BoutonTransfertArgentPersoPositionY(1)}; }), true},
+        {"the money key depositing", Chez("Menuiserie"), Touche(&T::ToucheArgentDeposer), true},
+        {"all the shop's stock taken", Chez("Cabane de bûcheron"), Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(2), W.BoutonTransfertStockMaisonPositionY(2)}; }), true},
+        {"five units into the shop's stock", Chez("Cabane de bûcheron"), Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockPersoPositionX(1), W.BoutonTransfertStockPersoPositionY(1)}; }), true},
+        {"a made object taken from the workshop", Chez("Menuiserie"), Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonsObjetsPositionX(0), W.BoutonsObjetsPositionY(0)}; }), true},
+        {"the demolition key", Chez("Menuiserie"), Touche(&T::ToucheDemolirMaison), true},
+        // Another's house.
+        {"five units bought in another's shop", ChezVoisin("Cabane de bûcheron"), Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(1), W.BoutonTransfertStockMaisonPositionY(1)}; }), true},
+        {"an object bought in another's workshop", ChezVoisin("Menuiserie"), Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonsObjetsPositionX(0), W.BoutonsObjetsPositionY(0)}; }), true},
+        {"the temple's service button", FantomeAuTemple, Clic(0, [](ClsIntFenetre& W) { return std::pair{W.BoutonServicePositionX(), W.BoutonServicePositionY()}; }), true},
+        {"the context key in the temple", FantomeAuTemple, Touche(&T::ToucheAction), true},
+        // The resources window anywhere.
+        {"a meal", Blesse, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonMangerPositionX(0), W.BoutonMangerPositionY(0)}; }), true},
+        {"five units of food selected", Riche, CommerceNourriture(1), true},
+        {"five units of food put back", QuinzeChoisis, CommerceNourriture(1, true), true},
+        {"all of a row selected", Riche, CommerceNourriture(2), true},
+        {"all but 20 selected, 15 of 30 already", QuinzeChoisis, ListeEntiere(0), true},
+        {"all but 20 selected, nothing yet", Riche, ListeEntiere(0), true},
+        {"all but 20 kept, right click", QuinzeChoisis, ListeEntiere(0, true), true},
+        {"everything selected", Riche, ListeEntiere(2), true},
+        {"everything put back", QuinzeChoisis, ListeEntiere(2, true), true},
+        {"100 coins selected", Riche, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonArgentBoutonsPrendre_PositionX(), W.BoutonArgentBoutonsPrendre_PositionY()}; }), true},
+        {"every coin selected", Riche, Clic(1, [](ClsIntFenetre& W) { return std::pair{W.BoutonArgentBoutonsPrendre_PositionX(), W.BoutonArgentBoutonsPrendre_PositionY()}; }, true), true},
+        // The map window: a click sends the character there.
+        {"the map window clicked", Riche, Clic(6, [](ClsIntFenetre& W) { return std::pair{W.Definir_Carte_PositionX() + 20, W.Definir_Carte_PositionY() + 30}; }), true},
+        // The status bars.
+        {"the life bar clicked", Blesse,
+         [](Poste& p) {
+             const ClsIntBouton& barre = p.hud->BoutonsBarresStatut.at(0);
+             p.Image(0, 0, false, false);
+             p.Image(barre.PositionX + 2, barre.PositionY + 2, true, false);
+             p.Image(barre.PositionX + 2, barre.PositionY + 2, false, false);
+         },
+         true},
+        // The keys.
+        {"the castle key", Riche, Touche(&T::ToucheRetourChateau), true},
+        {"the home key", [](Scene& s) { SaMaison(s, "Menuiserie"); s.A().DansSaMaison = false; }, Touche(&T::ToucheRetourMaison), true},
+        {"the automatic mode key", Riche, Touche(&T::ToucheModeAuto), true},
+        {"the stop key", Riche, Touche(&T::ToucheArret), false},
+        {"the formation key", Chef, Touche(&T::ToucheDefinirFormation), true},
+        {"the treasure key", Riche, Touche(&T::ToucheTrouverTresor), false},
+        {"the first resource key", Riche, [](Poste& p) { p.Touche(p.touches->ToucheTrouverRessource[0], false); }, false},
+        {"the nearest enemy key", Riche, Touche(&T::ToucheTrouverAttaquerPerso), false},
+        {"the nearest enemy house key", Riche, Touche(&T::ToucheTrouverAttaquerMaison), false},
+        {"the nearest enemy castle key", Riche, Touche(&T::ToucheTrouverAttaquerChateau), false},
+        {"the alliance left (the help key, then yes)", Riche, [](Poste& p) {
+             p.Touche(p.touches->ToucheAide, false);
+             p.Touche(p.touches->ToucheDialogueValider1, false);
+         }, true},
+        {"a line said", Riche, [](Poste& p) { p.Dire("Bonjour"); }, true},
+        // The soldier keys (with Ctrl).
+        {"every soldier selected", Chef, Touche(&T::ToucheSoldatsToutes, true), true},
+        {"every soldier selected, then the selection inverted", Chef, Touches({&T::ToucheSoldatsToutes, &T::ToucheSoldatsInverser}), true},
+        {"every soldier selected, then removed", Chef, Touches({&T::ToucheSoldatsToutes, &T::ToucheSoldatsSupprimer}), true},
+        {"the rested soldiers selected", Chef, Touche(&T::ToucheSoldatsReposes, true), true},
+        {"the soldiers on the ground selected", Chef, Touche(&T::ToucheSoldatsTerrestres, true), true},
+        {"the unassigned soldiers selected", Chef, Touche(&T::ToucheSoldatsNonAffectees, true), true},
+        {"every soldier selected, then stopped", Chef,
+         [](Poste& p) {
+             p.Touche(p.touches->ToucheSoldatsToutes, true);
+             p.Touche(p.touches->ToucheArret, false);
+         },
+         true},
+        {"every soldier selected, then their attitude", Chef,
+         [](Poste& p) {
+             p.Touche(p.touches->ToucheSoldatsToutes, true);
+             p.Touche(p.touches->ToucheDefinirAttitude[2], false);
+         },
+         true},
+    };
+    return t;
+}
+
+// Rows whose records still differ from a client because its copy lacks a value the interface reads
+// to compose them: the client's copy lacks a house's money (the building window's third money button
+// and the money key write the copy's 0) and its soldiers' AI switch (every soldier key switches the
+// AI of the soldiers it selects off, and the others' back on, by what the copy says). Empty once the
+// copy carries them.
+const std::set<std::string>& DifferentsSansCopie() {
+    static const std::set<std::string> s = {
+        "the house's money taken (third money button)",
+        "the money key taking",
+        "every soldier selected",
+        "every soldier selected, then the selection inverted",
+        "every soldier selected, then removed",
+        "every soldier selected, then their attitude",
+        "the rested soldiers selected",
+        "the soldiers on the ground selected",
+        "the unassigned soldiers selected",
+        "every soldier selected, then stopped",
+    };
+    return s;
+}
+
+// Values the client's copy lacks today, left out of the comparison of what its interface reads: a
+// house's money (the building window, the third money button and the money key), the character's
+// formation (the formation button) and its soldiers' AI switch (the soldier keys). Empty once the copy
+// carries them.
+const std::set<std::string>& ValeursSansCopie() {
+    static const std::set<std::string> s = {"Maison.Argent", "Formation", "Soldat.IA"};
+    return s;
+}
+
+// What the reading counts besides the goods: each character's selections, AI switch, orders,
+// attitude and formation, and where it goes.
+::essai::ReleveBiens Relever(const EtatJeu& e) {
+    ::essai::ReleveBiens r = ::essai::Relever_Biens(e);
+    const ClsJeuParam& p = *e.Parametres;
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        const ClsJeuPerso& c = e.Persos(i);
+        const std::string q = "Persos(" + std::to_string(i) + ")";
+        r.Ajouter(q + ".ArgentSelectionne", c.ArgentSelectionne);
+        for (int32_t n = 0; n < p.NombreRessources; ++n)
+            r.Ajouter(q + ".RessourcesSelectionnes" + std::to_string(n), c.Definir_RessourcesSelectionnes(n));
+        r.Ajouter(q + ".IA", c.IA ? 1 : 0);
+        r.Ajouter(q + ".IA_Ordre", c.IA_Ordre);
+        r.Ajouter(q + ".Attitude", c.Attitude);
+        r.Ajouter(q + ".Formation", c.Formation);
+        r.Ajouter(q + ".Action", c.Action);
+        r.Ajouter(q + ".DirectionX", c.DirectionX);
+        r.Ajouter(q + ".DirectionY", c.DirectionY);
+        r.Ajouter(q + ".NumeroEquipe", c.NumeroEquipe);
+        r.Ajouter(q + ".Commentaires", static_cast<double>(std::hash<std::string>{}(c.Definir_Commentaires()) % 1000003));
+        r.Ajouter(q + ".Dedans", c.DansSonChateau + 2 * c.DansUnChateau + 4 * c.DansSaMaison + 8 * c.DansUneMaison);
+    }
+    return r;
+}
+
+// What the client's interface reads of its own character, its houses and its fief.
+::essai::ReleveBiens Lu(const EtatJeu& e, int32_t k) {
+    ::essai::ReleveBiens r;
+    const ClsJeuParam& p = *e.Parametres;
+    const ClsJeuPerso& c = e.Persos(k);
+    r.Ajouter("Argent", c.Definir_Argent());
+    r.Ajouter("ArgentSelectionne", c.ArgentSelectionne);
+    r.Ajouter("Vie", c.Vie);
+    for (int32_t n = 0; n < p.NombreRessources; ++n) {
+        // The selection as the cursor shows it: never more than is carried (a client's copy and a
+        // local player's drawn cursor bring it down at once; the server's own record of a client's
+        // character when the selection next acts).
+        const double porte = c.Definir_ressources(n), choisi = c.Definir_RessourcesSelectionnes(n);
+        r.Ajouter("ressources" + std::to_string(n), porte);
+        r.Ajouter("RessourcesSelectionnes" + std::to_string(n), choisi > porte ? (porte < 1 ? 0 : porte) : choisi);
+    }
+    for (int16_t n = 0; n < c.Nombre_Objets_Inventaire(); ++n)
+        r.Ajouter("Inventaire" + std::to_string(n), c.Objet_Inventaire_Actif(n) ? c.Objet_Inventaire_Type(n) : -1);
+    r.Ajouter("DansSaMaison", c.DansSaMaison);
+    r.Ajouter("DansSonChateau", c.DansSonChateau);
+    r.Ajouter("IA", c.IA);
+    r.Ajouter("Attitude", c.Attitude);
+    r.Ajouter("Formation", c.Formation);
+    r.Ajouter("Empereur", c.Empereur);
+    if (e.Maisons.Contient(k)) {
+        const ClsJeuBatiment& h = e.Maisons(k);
+        r.Ajouter("Maison.Visible", h.Visible());
+        if (h.Visible()) {
+            r.Ajouter("Maison.Argent", h.Argent);
+            r.Ajouter("Maison.Stock", h.Definir_Stock());
+        }
+    }
+    const ClsJeuFief& f = e.Fiefs(c.NumeroFief);
+    for (int32_t n = 0; n < p.NombreRessources; ++n) r.Ajouter("Fief.ressources" + std::to_string(n), f.Definir_ressources(n));
+    r.Ajouter("Chateau.Vie", e.Chateaux(c.NumeroFief).Vie);
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i)
+        if (e.Persos(i).NumeroChef == k) {
+            const std::string n = " " + std::to_string(i);
+            r.Ajouter("Soldat.Vie" + n, e.Persos(i).Vie);
+            r.Ajouter("Soldat.IA" + n, e.Persos(i).IA);
+            r.Ajouter("Soldat.Attitude" + n, e.Persos(i).Attitude);
+        }
+    return r;
+}
+
+struct Issue {
+    std::vector<ClsCommande> records;  // what reached the server's queue
+    ::essai::ReleveBiens avant, serveur;
+    ::essai::ReleveBiens luServeur, luCopie;  // what the interface reads, on the server and in the client's copy
+};
+
+// One row played in a fresh network game: the client "Anne" joins, the server sets the scene and
+// its values reach the client's copy; the input is given by the client's player on its copy, or by a
+// local player on the server's own world. The queue runs in the server's next tick.
+// `suite` runs once the world has settled, before the readings (the test's own steps and checks).
+using Suite = std::function<void(PartieBoucle&, PartieBoucle::Pair& client, int32_t k)>;
+Issue Jouer(const Ligne& l, bool parClient, const Suite& suite = {}) {
+    Issue issue;
+    PartieBoucle partie{40, 30};
+    MondeTest& m = partie.monde;
+    EtatJeu& S = m.Etat();
+    const int32_t f = m.Fief(0);
+    ::essai::Chateaux_Debout(S, {f});
+    S.Chateaux(f).MaxVie = S.Chateaux(f).Vie = 1000;
+    const int32_t b = m.Perso(0, 600, 300, f);
+    // The server's game runs before anyone joins: what it broadcast is in its memory.
+    partie.Tick();
+    auto& anne = partie.NouveauClient("Anne");
+    if (!partie.Rejoindre(anne)) {
+        ADD_FAILURE() << "the client did not join";
+        return issue;
+    }
+    anne.services.fenetres = {true, true, true, true};
+    const int32_t k = anne.Etat().NumerosPersosJoueurs.at(0);
+    Scene scene{m, S, k, b};
+    partie.Avec(partie.Serveur(), [&] { l.preparer(scene); });
+    for (int t = 0; t < 3; ++t) partie.Tick();
+    partie.Avec(partie.Serveur(), [&] { issue.avant = Relever(S); });
+
+    PartieBoucle::Pair& joueur = parClient ? anne : partie.Serveur();
+    partie.Avec(joueur, [&] {
+        Poste poste(joueur.Etat(), k);
+        joueur.Etat().Commandes.clear();
+        l.donner(poste);
+    });
+    partie.Avec(partie.Serveur(), [&] {
+        S.Reseau->Message_Lire(false);
+        issue.records.assign(S.Commandes.begin(), S.Commandes.end());
+    });
+    for (int t = 0; t < 3; ++t) partie.Tick();
+    // The client's window requests of its last tick answered, and the answers read, with no tick
+    // between: its copy then holds what the server holds now.
+    partie.Avec(partie.Serveur(), [&] { S.Reseau->Message_Lire(false); });
+    partie.Avec(anne, [&] { anne.Etat().Reseau->Message_Lire(false); });
+    if (suite) suite(partie, anne, k);
+    partie.Avec(partie.Serveur(), [&] {
+        issue.serveur = Relever(S);
+        issue.luServeur = Lu(S, k);
+    });
+    partie.Avec(anne, [&] { issue.luCopie = Lu(anne.Etat(), k); });
+    return issue;
+}
+
+std::string Texte(const std::vector<ClsCommande>& records) {
+    std::string t;
+    for (const ClsCommande& c : records)
+        t += std::to_string(c.Categorie) + "(" + std::to_string(c.Indice) + ", " + c.Var1 + ", " + c.Var2 + ") ";
+    return t;
+}
+bool Memes(const std::vector<ClsCommande>& a, const std::vector<ClsCommande>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].Categorie != b[i].Categorie || a[i].Indice != b[i].Indice || a[i].Var1 != b[i].Var1 || a[i].Var2 != b[i].Var2)
+            return false;
+    return true;
+}
+
+TEST(ClicsClient, EveryButtonAndKeyGivesFromAClientWhatItGivesALocalPlayer) {
+    std::set<std::string> manquantes;
+    for (const Ligne& l : Table()) {
+        SCOPED_TRACE(l.nom);
+        const Issue local = Jouer(l, false);
+        const Issue client = Jouer(l, true);
+        ASSERT_TRUE(local.avant == client.avant) << "two plays of one world differ: " << local.avant.Difference(client.avant);
+        EXPECT_FALSE(local.records.empty()) << "the input gave no order";
+        if (l.agit) {
+            EXPECT_FALSE(local.serveur == local.avant) << "the input changed nothing";
+        }
+        const bool pareil = Memes(local.records, client.records) && local.serveur == client.serveur;
+        if (DifferentsSansCopie().count(l.nom)) {
+            // Listed: the client's copy still lacks what the row reads; once it carries it, the row
+            // leaves the list.
+            EXPECT_FALSE(pareil) << "the row now plays the same from a client: take it off the list";
+            continue;
+        }
+        EXPECT_TRUE(Memes(local.records, client.records)) << "locally: " << Texte(local.records) << "\nfrom the client: "
+                                                            << Texte(client.records);
+        EXPECT_TRUE(local.serveur == client.serveur) << "locally, then from the client: " << local.serveur.Difference(client.serveur);
+        ::essai::ReleveBiens copie = client.luCopie, serveur = client.luServeur;
+        for (size_t i = 0; i < serveur.noms.size() && i < copie.noms.size(); ++i) {
+            const std::string valeur = serveur.noms[i].substr(0, serveur.noms[i].find(' '));
+            if (!ValeursSansCopie().count(valeur)) continue;
+            if (copie.valeurs[i] != serveur.valeurs[i]) manquantes.insert(valeur);
+            copie.valeurs[i] = serveur.valeurs[i];
+        }
+        EXPECT_TRUE(copie == serveur) << "the server, then the client's copy: " << serveur.Difference(copie);
+    }
+    for (const std::string& v : ValeursSansCopie())
+        EXPECT_EQ(manquantes.count(v), 1u) << v << " now reaches the client's copy: take it off the list";
+}
+
+// The resources window's "all but 20" with food 30 carried and 15 of it selected, clicked on a client
+// and by a local player: 10 selected (all but the 20 kept), and after the selection is dropped on the
+// ground (the map's click) the character keeps 20. A clear of the selection written on the character
+// itself reached only the client's copy: the server then selected 25 and kept 5.
+TEST(ClicsClient, AllButTwentyFromAClientKeepsTwentyAsALocalPlayersClickDoes) {
+    const Ligne l{"all but 20 selected, 15 of 30 already", QuinzeChoisis, ListeEntiere(0), true};
+    for (const bool parClient : {false, true}) {
+        SCOPED_TRACE(parClient ? "from the client" : "by a local player");
+        double choisi = -1, garde = -1, aTerre = -1;
+        Jouer(l, parClient, [&](PartieBoucle& partie, PartieBoucle::Pair& client, int32_t k) {
+            EtatJeu& S = partie.Serveur().Etat();
+            const int16_t r = Nourriture(*S.Parametres);
+            partie.Avec(partie.Serveur(), [&] { choisi = S.Persos(k).Definir_RessourcesSelectionnes(r); });
+            partie.Avec(parClient ? client : partie.Serveur(), [&] { MC::Commande_Ressources_Deposer_Sol(k); });
+            partie.Tick();
+            partie.Avec(partie.Serveur(), [&] {
+                garde = S.Persos(k).Definir_ressources(r);
+                aTerre = 0;
+                for (int32_t t = 1; t <= S.Tresors.Count(); ++t) aTerre += S.Tresors(t).Definir_ressources(r);
+            });
+        });
+        EXPECT_EQ(choisi, 10);
+        EXPECT_EQ(garde, 20);
+        EXPECT_EQ(aTerre, 10) << "the food dropped lies on the ground";
+    }
+}
+
+// The soldier keys on a client: Ctrl and the key of every soldier select the two soldiers it leads,
+// Ctrl and the removal key remove them, on the server as on this machine; its team-mate stays alive.
+TEST(ClicsClient, AClientsSoldierKeysRemoveTheSoldiersItLeads) {
+    const Ligne l{"every soldier selected, then removed", Chef, Touches({&T::ToucheSoldatsToutes, &T::ToucheSoldatsSupprimer}), true};
+    for (const bool parClient : {false, true}) {
+        SCOPED_TRACE(parClient ? "from the client" : "by a local player");
+        std::vector<bool> vivants;
+        Jouer(l, parClient, [&](PartieBoucle& partie, PartieBoucle::Pair& client, int32_t k) {
+            EtatJeu& S = partie.Serveur().Etat();
+            partie.Avec(partie.Serveur(), [&] {
+                for (int32_t i = 0; i < S.Persos.Nombre(); ++i)
+                    if (S.Persos(i).NumeroChef == k || i == k) vivants.push_back(S.Persos(i).Vivant());
+            });
+            // The client's copy learns the soldiers' deaths.
+            partie.Avec(client, [&] {
+                for (int32_t i = 0; i < client.Etat().Persos.Nombre(); ++i)
+                    if (client.Etat().Persos(i).NumeroChef == k) EXPECT_FALSE(client.Etat().Persos(i).Vivant()) << i;
+            });
+        });
+        EXPECT_EQ(vivants, (std::vector<bool>{true, false, false})) << "the leader, then its two soldiers";
+    }
+}
+
+}  // namespace clics_client
