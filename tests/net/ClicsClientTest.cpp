@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "PartieBoucle.h"
 #include "ReleveBiens.h"
 #include "TypeNomme.h"
+#include "base/Hasard.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
@@ -318,36 +318,6 @@ const std::vector<Ligne>& Table() {
     return t;
 }
 
-// Rows whose records still differ from a client because its copy lacks a value the interface reads
-// to compose them: the client's copy lacks a house's money (the building window's third money button
-// and the money key write the copy's 0) and its soldiers' AI switch (every soldier key switches the
-// AI of the soldiers it selects off, and the others' back on, by what the copy says). Empty once the
-// copy carries them.
-const std::set<std::string>& DifferentsSansCopie() {
-    static const std::set<std::string> s = {
-        "the house's money taken (third money button)",
-        "the money key taking",
-        "every soldier selected",
-        "every soldier selected, then the selection inverted",
-        "every soldier selected, then removed",
-        "every soldier selected, then their attitude",
-        "the rested soldiers selected",
-        "the soldiers on the ground selected",
-        "the unassigned soldiers selected",
-        "every soldier selected, then stopped",
-    };
-    return s;
-}
-
-// Values the client's copy lacks today, left out of the comparison of what its interface reads: a
-// house's money (the building window, the third money button and the money key), the character's
-// formation (the formation button) and its soldiers' AI switch (the soldier keys). Empty once the copy
-// carries them.
-const std::set<std::string>& ValeursSansCopie() {
-    static const std::set<std::string> s = {"Maison.Argent", "Formation", "Soldat.IA"};
-    return s;
-}
-
 // What the reading counts besides the goods: each character's selections, AI switch, orders,
 // attitude and formation, and where it goes.
 ::essai::ReleveBiens Relever(const EtatJeu& e) {
@@ -456,6 +426,8 @@ Issue Jouer(const Ligne& l, bool parClient, const Suite& suite = {}) {
     partie.Avec(joueur, [&] {
         Poste poste(joueur.Etat(), k);
         joueur.Etat().Commandes.clear();
+        // Both plays compose their order from the same draws: a spoken order's words are drawn.
+        ostra::Hasard::DefinirEtat(0x5A17);
         l.donner(poste);
     });
     partie.Avec(partie.Serveur(), [&] {
@@ -491,7 +463,6 @@ bool Memes(const std::vector<ClsCommande>& a, const std::vector<ClsCommande>& b)
 }
 
 TEST(ClicsClient, EveryButtonAndKeyGivesFromAClientWhatItGivesALocalPlayer) {
-    std::set<std::string> manquantes;
     for (const Ligne& l : Table()) {
         SCOPED_TRACE(l.nom);
         const Issue local = Jouer(l, false);
@@ -501,27 +472,13 @@ TEST(ClicsClient, EveryButtonAndKeyGivesFromAClientWhatItGivesALocalPlayer) {
         if (l.agit) {
             EXPECT_FALSE(local.serveur == local.avant) << "the input changed nothing";
         }
-        const bool pareil = Memes(local.records, client.records) && local.serveur == client.serveur;
-        if (DifferentsSansCopie().count(l.nom)) {
-            // Listed: the client's copy still lacks what the row reads; once it carries it, the row
-            // leaves the list.
-            EXPECT_FALSE(pareil) << "the row now plays the same from a client: take it off the list";
-            continue;
-        }
         EXPECT_TRUE(Memes(local.records, client.records)) << "locally: " << Texte(local.records) << "\nfrom the client: "
                                                             << Texte(client.records);
         EXPECT_TRUE(local.serveur == client.serveur) << "locally, then from the client: " << local.serveur.Difference(client.serveur);
-        ::essai::ReleveBiens copie = client.luCopie, serveur = client.luServeur;
-        for (size_t i = 0; i < serveur.noms.size() && i < copie.noms.size(); ++i) {
-            const std::string valeur = serveur.noms[i].substr(0, serveur.noms[i].find(' '));
-            if (!ValeursSansCopie().count(valeur)) continue;
-            if (copie.valeurs[i] != serveur.valeurs[i]) manquantes.insert(valeur);
-            copie.valeurs[i] = serveur.valeurs[i];
-        }
+        const ::essai::ReleveBiens& copie = client.luCopie;
+        const ::essai::ReleveBiens& serveur = client.luServeur;
         EXPECT_TRUE(copie == serveur) << "the server, then the client's copy: " << serveur.Difference(copie);
     }
-    for (const std::string& v : ValeursSansCopie())
-        EXPECT_EQ(manquantes.count(v), 1u) << v << " now reaches the client's copy: take it off the list";
 }
 
 // The resources window's "all but 20" with food 30 carried and 15 of it selected, clicked on a client
@@ -567,7 +524,9 @@ TEST(ClicsClient, AClientsSoldierKeysRemoveTheSoldiersItLeads) {
             // The client's copy learns the soldiers' deaths.
             partie.Avec(client, [&] {
                 for (int32_t i = 0; i < client.Etat().Persos.Nombre(); ++i)
-                    if (client.Etat().Persos(i).NumeroChef == k) EXPECT_FALSE(client.Etat().Persos(i).Vivant()) << i;
+                    if (client.Etat().Persos(i).NumeroChef == k) {
+                        EXPECT_FALSE(client.Etat().Persos(i).Vivant()) << i;
+                    }
             });
         });
         EXPECT_EQ(vivants, (std::vector<bool>{true, false, false})) << "the leader, then its two soldiers";
