@@ -266,6 +266,30 @@ TEST(ListesParam, EveryCampaignScenarioIsOpenAsTheCampaignsTextSays) {
     EXPECT_EQ(p.Param().LstCampagnesScenarios.ListIndex(), 1);
 }
 
+// After a win the list moves on to the scenario after the one won, whichever were won before: the
+// second won with the first never played moves on to the third, not back to the first. The last won
+// leaves the list on the first not won yet.
+TEST(ListesParam, AWonCampaignScenarioMovesTheListToTheNextOne) {
+    struct Cas {
+        int joue;     // the row played and won, none won before
+        int ensuite;  // the row chosen after the game
+    } cas[] = {{0, 1}, {1, 2}, {2, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.joue);
+        ProgrammeListes p;
+        auto& e = ostra::Etat();
+        ostra::forms::Clic("FrmChargement.CmdChoix(1)");
+        ASSERT_EQ(ModCampagnes::Nombre_Termines("La Marche du Nord"), 0);
+        ostra::forms::Choisir("FrmParam.LstCampagnesScenarios", c.joue);
+        LancementMoteur::Definir_MoteurJeu([&] { e.VictoiresJoueurs.assign(1, true); });
+        ostra::forms::Clic("FrmParam.CmdCommencer");
+        LancementMoteur::Definir_MoteurJeu({});
+        auto& f = p.Param();
+        EXPECT_EQ(ModCampagnes::Nombre_Termines("La Marche du Nord"), 1);
+        EXPECT_EQ(f.LstCampagnesScenarios.ListIndex(), c.ensuite);
+    }
+}
+
 // The script's "Interface": objectives without duplicates, the button shown from the first one and
 // blinking while the objectives window is hidden.
 // A campaign game started from the set-up screen moves the campaign on only when the player has won it.

@@ -6,6 +6,7 @@
 // engine window by tests/engine/window/OrdresCarteTest.cpp; their network records are sent here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -375,6 +376,44 @@ TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
             const ::essai::ReleveBiens serrees = Jouer(l, 2, false, pause, &donnes);
             for (int16_t c : l.codes) EXPECT_EQ(donnes.count(c), 2u) << "both inputs give order " << c << " before the tick";
             EXPECT_TRUE(serrees == espacees) << espacees.Difference(serrees);
+        }
+    }
+}
+
+// A purchase the character's load has no room for is refused aloud: nothing changes hands and the
+// character says the game's comment for a lack of room (comment type 0, the language file's three
+// lines), as a worker with full pockets does. With room, the purchase goes through without it.
+TEST(OrdresTable, APurchaseRefusedForAFullLoadIsSaid) {
+    const std::vector<std::string> manqueDePlace = {"Voilà, c'est fini.", "Plus rien à faire ici.", "Le travail s'arrête là."};
+    struct Cas {
+        const char* nom;
+        Etape preparer;
+        int fenetre;
+        Point bouton;
+    };
+    const std::vector<Cas> cas = {
+        {"five units from the fief", DansSonChateau, 0, [](ClsIntFenetre& W) { return std::pair{W.BoutonCommercePositionX(1), W.BoutonCommercePositionY(1)}; }},
+        {"five units in another's shop", [](Monde& w) { MaisonVoisine(w, "Cabane de bûcheron"); }, 0,
+         [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(1), W.BoutonTransfertStockMaisonPositionY(1)}; }},
+    };
+    for (const Cas& c : cas) {
+        for (const bool pleine : {true, false}) {
+            SCOPED_TRACE(std::string(c.nom) + (pleine ? ", the load full" : ", room in the load"));
+            Monde w;
+            c.preparer(w);
+            if (pleine)
+                for (int32_t r = 0; r < w.P().NombreRessources; ++r) w.A().Definir_ressources(r, w.A().Definir_MaxRessources(r));
+            w.A().Parole = true;  // of a race that speaks
+            w.A().Definir_Commentaires("");
+            const ::essai::ReleveBiens avant = ::essai::Relever_Biens(w.e);
+            w.Cliquer(c.fenetre, c.bouton);
+            ASSERT_FALSE(w.e.Commandes.empty()) << "the click gives no order";
+            MC::Executer_Commandes();
+            const ::essai::ReleveBiens apres = ::essai::Relever_Biens(w.e);
+            const std::string dit = w.A().Definir_Commentaires();
+            const bool manque = std::find(manqueDePlace.begin(), manqueDePlace.end(), dit) != manqueDePlace.end();
+            EXPECT_EQ(manque, pleine) << "said: " << dit;
+            EXPECT_EQ(apres == avant, pleine) << avant.Difference(apres);
         }
     }
 }
