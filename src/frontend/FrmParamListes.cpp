@@ -10,6 +10,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "frontend/FrmParam.h"
 #include "saves/ModSAVMonde.h"
@@ -150,8 +151,13 @@ void FrmParam::Actualiser_Liste_Mondes() {
 void FrmParam::LstMonde_Click() {
     const int i = LstMonde.ListIndex();
     if (i >= 0 && i < FileMonde.ListCount()) FileMonde.SetListIndex(i);
-    if (CleOnglet() == "ChargerScenario") IndiceDernierScenario = static_cast<int16_t>(i);
+    const std::string cle = CleOnglet();
+    if (cle == "ChargerScenario") IndiceDernierScenario = static_cast<int16_t>(i);
     else IndiceDernierMonde = static_cast<int16_t>(i);
+    // The game's description (a server's lobby shows it and tells its clients) names the row chosen
+    // now, not the one the tab came up on.
+    auto& e = ostra::Etat();
+    if (e.Partie && (cle == "ChargerScenario" || cle == "ChargerMonde")) e.Partie->FichierSauvegarde = i >= 0 ? LstMonde.Text() : std::string();
 }
 
 void FrmParam::FileMonde_Click() {
