@@ -20,6 +20,7 @@
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
 #include "TypeNomme.h"
+#include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
@@ -378,6 +379,24 @@ TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
             EXPECT_TRUE(serrees == espacees) << espacees.Difference(serrees);
         }
     }
+}
+
+// The nearest-enemy key sends the character at the nearest enemy the world shows: an enemy kept hidden
+// (inside its castle, as a scenario keeps a reserve for later) is no one's nearest enemy, however near.
+TEST(OrdresTable, TheNearestEnemyKeySkipsAnEnemyKeptHidden) {
+    Monde w;
+    Riche(w);
+    const int32_t g = w.m.Fief();
+    ASSERT_NE(w.e.Fiefs(g).NumeroEquipe, w.e.Fiefs(w.f).NumeroEquipe);
+    const int32_t cache = w.m.Perso(0, 96, 64, g);   // 32 pixels away, in its castle
+    const int32_t montre = w.m.Perso(0, 64, 300, g);  // 236 pixels away, in the open
+    w.e.Persos(cache).DansSonChateau = true;
+    w.e.Persos(cache).IndiceChateau = g;
+    w.Touche(w.touches->ToucheTrouverAttaquerPerso);
+    ASSERT_FALSE(w.e.Commandes.empty()) << "the key gives no order";
+    MC::Executer_Commandes();
+    EXPECT_EQ(w.A().Action, ActionsPerso::AttaquerPerso);
+    EXPECT_EQ(w.A().IndicePerso, montre);
 }
 
 // A purchase the character's load has no room for is refused aloud: nothing changes hands and the
