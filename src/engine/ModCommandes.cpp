@@ -159,6 +159,7 @@ void Richesse(ClsJeuPerso& P, const ClsJeuParam& p) {
 
 using A = Argument;
 using X = Execution;
+
 // A purchase of resource r that the character's load has no room for (not one unit more): refused
 // aloud, with the game's comment for a lack of room, the one a worker with full pockets says.
 bool Charge_Pleine(X& x, int32_t r) {
@@ -167,7 +168,6 @@ bool Charge_Pleine(X& x, int32_t r) {
     if (x.e.Commentaires) x.P.Definir_Commentaires(x.e.Commentaires->Message(0, x.P));
     return true;
 }
-
 
 // The table, by number. A row names: the writer, what Var1 and Var2 hold, the second record of a
 // two-part order, whether it is such a second record, whether a client may send it, whether it acts on
@@ -314,7 +314,8 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
     }),
     OSTRA_CMD(62, "Commande_Acheter_Batiment", Maison, Reel, OuiCommandes, {
         ClsJeuBatiment& boutique = x.e.Maisons(x.I1());
-        if (!Charge_Pleine(x, x.p.Batiment_RessourceFabrique(boutique.TypeBatiment))) boutique.Acheter(x.R2(), x.P, x.p, false);
+        if (!Charge_Pleine(x, x.p.Batiment_RessourceFabrique(boutique.TypeBatiment)))
+            boutique.Acheter(x.R2(), x.P, x.p, false);
     }),
     OSTRA_CMD(63, "Commande_Objet_Ramasser_Maison", PlaceFabrique, Entier, OuiCommandes,
               { x.P.Objet_Ramasser_Maison(x.C1(), x.Maison(), x.p, x.C2()); }),

@@ -631,7 +631,8 @@ ChoixPartie FrmParam::Choix() const {
     for (int i = 0; i < LstPerso.ListCount(); ++i) c.Personnages.push_back(LstPerso.Selected(i));
     for (int i = 0; i < LstPerso.ListCount(); ++i) c.NomsPersonnages.push_back(LstPerso.List(i));
     c.DernierPersonnage = LstPerso.ListIndex();
-    if (c.DernierPersonnage >= 0 && c.DernierPersonnage < LstPerso.ListCount()) c.NomDernierPersonnage = LstPerso.List(c.DernierPersonnage);
+    if (c.DernierPersonnage >= 0 && c.DernierPersonnage < LstPerso.ListCount())
+        c.NomDernierPersonnage = LstPerso.List(c.DernierPersonnage);
     c.PersonnageJoueur1 = ComboNomJoueur(0).ListIndex();
     c.PersonnageJoueur2 = ComboNomJoueur(1).ListIndex();
 

@@ -157,7 +157,8 @@ void FrmParam::LstMonde_Click() {
     // The game's description (a server's lobby shows it and tells its clients) names the row chosen
     // now, not the one the tab came up on.
     auto& e = ostra::Etat();
-    if (e.Partie && (cle == "ChargerScenario" || cle == "ChargerMonde")) e.Partie->FichierSauvegarde = i >= 0 ? LstMonde.Text() : std::string();
+    if (e.Partie && (cle == "ChargerScenario" || cle == "ChargerMonde"))
+        e.Partie->FichierSauvegarde = i >= 0 ? LstMonde.Text() : std::string();
 }
 
 void FrmParam::FileMonde_Click() {
