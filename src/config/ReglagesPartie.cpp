@@ -201,7 +201,12 @@ bool ChoixPartie::Ecrire(ClsFicINI& ini) const {
     entier("CompetencesAffichage", CompetencesAffichage);
     entier("NombrePersonnages", static_cast<int64_t>(Personnages.size()));
     for (size_t i = 0; i < Personnages.size(); ++i) drapeau("Personnage" + std::to_string(i), Personnages[i]);
-    if (DernierPersonnage >= 0) entier("DernierPersonnage", DernierPersonnage);
+    // The rows' characters too: a character file added or removed meanwhile moves the rows.
+    for (size_t i = 0; i < NomsPersonnages.size(); ++i) ecrire("NomPersonnage" + std::to_string(i), NomsPersonnages[i]);
+    if (DernierPersonnage >= 0) {
+        entier("DernierPersonnage", DernierPersonnage);
+        ecrire("NomDernierPersonnage", NomDernierPersonnage);
+    }
     entier("PersonnageJoueur1", PersonnageJoueur1);
     entier("PersonnageJoueur2", PersonnageJoueur2);
 

@@ -98,7 +98,9 @@ struct ChoixPartie {
     int32_t CompetencesTri = 0;
     int32_t CompetencesAffichage = 0;
     std::vector<bool> Personnages;        // one per entry of the character list
+    std::vector<std::string> NomsPersonnages;  // the characters of those entries
     int32_t DernierPersonnage = -1;       // -1: no entry focused (the key is then not written)
+    std::string NomDernierPersonnage;     // the focused character
     int32_t FichiersSelection = 0;        // 0-based tab positions
     int32_t CompetencesSelection = 0;
     int32_t PersonnageJoueur1 = -1;

@@ -160,6 +160,15 @@ void Richesse(ClsJeuPerso& P, const ClsJeuParam& p) {
 using A = Argument;
 using X = Execution;
 
+// A purchase of resource r that the character's load has no room for (not one unit more): refused
+// aloud, with the game's comment for a lack of room, the one a worker with full pockets says.
+bool Charge_Pleine(X& x, int32_t r) {
+    if (r < 0 || r >= x.p.NombreRessources) return false;
+    if (x.P.Definir_MaxRessources(r) - x.P.Definir_ressources(r) >= 1) return false;
+    if (x.e.Commentaires) x.P.Definir_Commentaires(x.e.Commentaires->Message(0, x.P));
+    return true;
+}
+
 // The table, by number. A row names: the writer, what Var1 and Var2 hold, the second record of a
 // two-part order, whether it is such a second record, whether a client may send it, whether it acts on
 // the character's own fief, and what it does.
@@ -291,8 +300,9 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
               { x.P.Ressources_Prendre(x.I1(), x.R2(), false, false); }),
     OSTRA_CMD(56, "Commande_Ressources_Prendre_Commerce", TypeRessource, Reel, OuiCommandes,
               { x.P.Ressources_Prendre(x.I1(), x.R2(), false, true); }),
-    OSTRA_CMD(57, "Commande_Acheter_Fief", TypeRessource, Reel, OuiCommandes,
-              { x.Commerce().Acheter(x.I1(), x.R2(), x.P, x.p, false); }),
+    OSTRA_CMD(57, "Commande_Acheter_Fief", TypeRessource, Reel, OuiCommandes, {
+        if (!Charge_Pleine(x, x.I1())) x.Commerce().Acheter(x.I1(), x.R2(), x.P, x.p, false);
+    }),
     OSTRA_CMD(58, "Commande_Transfert_Stock_Prendre", Reel, Vide, OuiCommandes,
               { x.Maison().Transfert_Stock_Prendre(x.R1(), x.P, x.p, false); }),
     // No writer; a peer may send it, as 34 without the maximum.
@@ -302,8 +312,11 @@ const std::array<Ligne, NombreCommandes> kLignes = {{
         x.P.Arreter();
         x.P.EtatFabricationObjet = 0;
     }),
-    OSTRA_CMD(62, "Commande_Acheter_Batiment", Maison, Reel, OuiCommandes,
-              { x.e.Maisons(x.I1()).Acheter(x.R2(), x.P, x.p, false); }),
+    OSTRA_CMD(62, "Commande_Acheter_Batiment", Maison, Reel, OuiCommandes, {
+        ClsJeuBatiment& boutique = x.e.Maisons(x.I1());
+        if (!Charge_Pleine(x, x.p.Batiment_RessourceFabrique(boutique.TypeBatiment)))
+            boutique.Acheter(x.R2(), x.P, x.p, false);
+    }),
     OSTRA_CMD(63, "Commande_Objet_Ramasser_Maison", PlaceFabrique, Entier, OuiCommandes,
               { x.P.Objet_Ramasser_Maison(x.C1(), x.Maison(), x.p, x.C2()); }),
     OSTRA_CMD(64, "Commande_Objet_Acheter_Maison", Maison, PlaceFabriqueDe, OuiCommandes,

@@ -534,11 +534,29 @@ void FrmParam::ChargerPersonnages(ClsFicINI& donnees) {
     if (nombre == 0) {
         TabStripPersonnage.SetSelectedItem(1);
     } else {
+        // The characters chosen, by their names where the file gives them: a character file added
+        // to the folder or taken from it since moves the rows. A file of an earlier version gives
+        // the rows alone.
         const int32_t stockes = l.NombreArrondi("NombrePersonnages");
-        for (int i = 0; i < stockes && i < nombre; ++i) {
-            LstPerso.SetSelected(i, l.Nombre("Personnage" + std::to_string(i)) != 0);
+        const std::string nomFocus = l.Texte("NomDernierPersonnage");
+        const auto ligne = [this](const std::string& nom) {
+            for (int k = 0; k < LstPerso.ListCount(); ++k)
+                if (LstPerso.List(k) == nom) return k;
+            return -1;
+        };
+        bool parNom = !nomFocus.empty();
+        std::vector<std::string> noms;
+        // A count beyond what any folder of characters holds reads no further (each row is a key).
+        constexpr int kLignesLues = 10000;
+        for (int i = 0; i < stockes && i < kLignesLues; ++i) {
+            noms.push_back(l.Texte("NomPersonnage" + std::to_string(i)));
+            parNom = parNom || !noms.back().empty();
         }
-        int32_t focus = l.NombreArrondi("DernierPersonnage");
+        for (int i = 0; i < static_cast<int>(noms.size()); ++i) {
+            const int k = parNom ? ligne(noms[static_cast<size_t>(i)]) : i;
+            if (k >= 0 && k < nombre) LstPerso.SetSelected(k, l.Nombre("Personnage" + std::to_string(i)) != 0);
+        }
+        int32_t focus = parNom ? ligne(nomFocus) : l.NombreArrondi("DernierPersonnage");
         if (focus >= nombre || focus < 0) focus = 0;
         LstPerso.SetListIndex(focus);
         LstPerso.SetSelected(focus, false);
@@ -611,7 +629,10 @@ ChoixPartie FrmParam::Choix() const {
         c.CompetencesAffichage = mdi->AffichageCompetences;
     }
     for (int i = 0; i < LstPerso.ListCount(); ++i) c.Personnages.push_back(LstPerso.Selected(i));
+    for (int i = 0; i < LstPerso.ListCount(); ++i) c.NomsPersonnages.push_back(LstPerso.List(i));
     c.DernierPersonnage = LstPerso.ListIndex();
+    if (c.DernierPersonnage >= 0 && c.DernierPersonnage < LstPerso.ListCount())
+        c.NomDernierPersonnage = LstPerso.List(c.DernierPersonnage);
     c.PersonnageJoueur1 = ComboNomJoueur(0).ListIndex();
     c.PersonnageJoueur2 = ComboNomJoueur(1).ListIndex();
 

@@ -2,6 +2,7 @@
 // shared world list (single scenarios on the scenario tab, saved worlds on the saved-game tab), each with
 // the description and picture of the chosen entry. Choosing a row from code runs its handler at once:
 // campaign → its scenarios → description, world list → file list → description and picture.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "engine/state/ClsJeu.h"
+#include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "frontend/FrmParam.h"
 #include "saves/ModSAVMonde.h"
@@ -149,8 +151,14 @@ void FrmParam::Actualiser_Liste_Mondes() {
 void FrmParam::LstMonde_Click() {
     const int i = LstMonde.ListIndex();
     if (i >= 0 && i < FileMonde.ListCount()) FileMonde.SetListIndex(i);
-    if (CleOnglet() == "ChargerScenario") IndiceDernierScenario = static_cast<int16_t>(i);
+    const std::string cle = CleOnglet();
+    if (cle == "ChargerScenario") IndiceDernierScenario = static_cast<int16_t>(i);
     else IndiceDernierMonde = static_cast<int16_t>(i);
+    // The game's description (a server's lobby shows it and tells its clients) names the row chosen
+    // now, not the one the tab came up on.
+    auto& e = ostra::Etat();
+    if (e.Partie && (cle == "ChargerScenario" || cle == "ChargerMonde"))
+        e.Partie->FichierSauvegarde = i >= 0 ? LstMonde.Text() : std::string();
 }
 
 void FrmParam::FileMonde_Click() {
@@ -174,10 +182,15 @@ void FrmParam::Noter_Fin_Partie_Campagne() {
     const std::string scenario = e.ParametresPartie.ScenarioCampagne;
     if (campagne.empty() || scenario.empty()) return;
     ModCampagnes::Noter_Victoire(campagne, scenario);
-    // The screen reopens on the next scenario (its unload writes the choice).
+    // The screen reopens on the scenario after the one won (its unload writes the choice), whichever
+    // were won before: every scenario is open. After the last, on the first not won yet.
     if (Choisi(LstCampagnes) == campagne) {
-        const int32_t suivant = ModCampagnes::Prochain_Scenario(campagne);
-        if (suivant >= 0 && suivant < LstCampagnesScenarios.ListCount()) LstCampagnesScenarios.SetListIndex(suivant);
+        const auto scenarios = ModCampagnes::Lister_Scenarios(campagne);
+        const auto gagne = std::find(scenarios.begin(), scenarios.end(), scenario);
+        int32_t suivant = ModCampagnes::Prochain_Scenario(campagne);
+        if (gagne != scenarios.end() && gagne + 1 != scenarios.end())
+            suivant = static_cast<int32_t>(gagne - scenarios.begin()) + 1;
         LancerClick(LstCampagnes);
+        if (suivant >= 0 && suivant < LstCampagnesScenarios.ListCount()) LstCampagnesScenarios.SetListIndex(suivant);
     }
 }

@@ -2,9 +2,11 @@
 // searches, and the moves built on them (circling, shooting, joining an ally, turning on a defender).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "MondeIA.h"
+#include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuRessources.h"
@@ -228,6 +230,38 @@ TEST(RecherchesIA, JoiningAnAllyStopsWithinOwnSize) {
     a.PositionX = 400 - a.Largeur + 1;
     EXPECT_TRUE(ModIA::Rejoindre_Allie_Proche(a.Numero, false, true));
     EXPECT_FALSE(a.EnDeplacement);
+}
+
+// A character attacking a building ripostes at the character it last fought, the one it was written
+// for: B, a creature of the enemy X, fought A, which then turned to a house. Still alive, B is the
+// riposte's target. Fallen, its slot taken by X's next creature (another character, of the same
+// team), nobody is: A goes on at the house. Each case through the AI's turn of a character without a
+// plan.
+TEST(RecherchesIA, ARiposteGoesToTheCharacterLastFoughtNotToWhoeverTookItsSlot) {
+    for (const bool remplace : {false, true}) {
+        SCOPED_TRACE(remplace ? "B's slot taken" : "B alive");
+        MondeIA w;
+        auto& a = w.Perso(100, 100, 0);
+        const int32_t b = w.Perso(200, 100, 1).Numero;
+        const int32_t x = w.Perso(900, 800, 1).Numero;
+        w.e.Persos(b).NumeroChef = x;
+        w.e.Persos(x).NombreSoldats = 1;
+        w.Demarrer();
+        a.Attaquer_Perso(b);
+        a.Action = ActionsPerso::AttaquerMaison;
+        if (remplace) {
+            w.e.Persos(b).Vivant(false);
+            ASSERT_EQ(ModCapacitesSpe::Creer_Invocations(0, 1, x, -1, false, 0, ""), b)
+                << "the creature did not take the fallen one's slot";
+            ASSERT_TRUE(w.e.Persos(b).Attaquable());
+        }
+        w.Regles(a.Numero);
+        ModIA::Comportement_Independant(a.Numero);
+        const auto regles = w.Regles(a.Numero);
+        const bool riposte = std::find(regles.begin(), regles.end(), "riposte") != regles.end();
+        EXPECT_EQ(riposte, !remplace);
+        EXPECT_EQ(a.Action == ActionsPerso::AttaquerPerso && a.IndicePerso == b, !remplace);
+    }
 }
 
 TEST(RecherchesIA, RiposteOnlyAgainstAnEnemyWhileAttackingABuilding) {

@@ -170,6 +170,36 @@ TEST(ClsFicINI, WriteCreatesFileAndKeepsWindows1252) {
     EXPECT_EQ(f.d.Lire("Donnees/Ancien.ini"), "[S]\rNom=hiver \xE0 \x80\rAutre=1");
 }
 
+// A line typed over in an editor in Windows-1252 holds both: the euro sign and the typographic quotes
+// written in UTF-8 beside a byte of Windows-1252 (an é, a no-break space) read as those characters, not
+// as the Windows-1252 letters their bytes would be ("â‚¬", "â€™"); the stray byte reads as its own letter.
+TEST(ClsFicINI, TheEuroSignAndTheQuotesInUtf8ReadAsThemselvesBesideAStrayByte) {
+    struct Cas {
+        const char* nom;
+        std::string valeur;  // the bytes after "Nom="
+        const char* lu;
+    } cas[] = {
+        {"l'euro", "5 \xE2\x82\xAC l'\xE9t\xE9", "5 € l'été"},
+        {"l'apostrophe", "l\xE2\x80\x99\xE9t\xE9", "l’été"},
+        {"le guillemet ouvrant", "\xE2\x80\x9Coui\xA0!", "“oui\xC2\xA0!"},
+        {"le guillemet fermant", "\xE9t\xE9\xE2\x80\x9D", "été”"},
+        {"les quatre à la fois", "\xE2\x80\x9C\xE2\x82\xAC\xE2\x80\x99\xE2\x80\x9D \x80", "“€’” €"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fixture f;
+        const std::string octets = "[S]\nAvant=\xE9\nNom=" + c.valeur + "\nApres=été\n";
+        ASSERT_FALSE(ostra::EstUtf8Valide(octets));
+        f.d.Ecrire("Donnees/Melee.ini", octets);
+        ClsFicINI ini;
+        ini.Fichier = ini.Chemin + "Melee";
+        ini.Section = "S";
+        EXPECT_EQ(ini.Parametre("Nom"), c.lu);
+        EXPECT_EQ(ini.Parametre("Avant"), "é");
+        EXPECT_EQ(ini.Parametre("Apres"), "été");
+    }
+}
+
 // Each line is read by itself: UTF-8 where it is, else Windows-1252, so that a byte that is not UTF-8
 // costs no other line its accented keys. A write keeps the bytes of every line it does not write and
 // puts the lines it writes in their line's encoding (new lines: Windows-1252 only in a file whose

@@ -2,10 +2,12 @@
 // special capacities, for a table of races (tests/documents/inforaces) over the default rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ReglesTest.h"
+#include "VirguleDecimale.h"
 #include "base/Fichiers.h"
 #include "config/ClsJeuParam.h"
 #include "tools/ModInfoRaces.h"
@@ -85,6 +87,20 @@ TEST_F(InfoRaces, ATirelessSlowFlyingRace) {
                                     "Kamikaze",
                                 }));
     EXPECT_TRUE(r.Capacites.empty());
+}
+
+// The reference writes its numbers as the screen shows them, with the separator of the locale numbers
+// are shown in (a comma here), never the point of the data files.
+TEST_F(InfoRaces, NumbersTakeTheLocalesSeparator) {
+    const VirguleDecimale virgule;
+    const auto r0 = ModInfoRaces::Panneaux_Race(P(), 0, T());
+    EXPECT_NE(std::find(r0.Particularites.begin(), r0.Particularites.end(), "5,5 bois"), r0.Particularites.end());
+    const auto r1 = ModInfoRaces::Panneaux_Race(P(), 1, T());
+    for (const char* ligne : {"Régénération de la vie : 2,0 % ", "Régénération de la magie : 50,0 % "})
+        EXPECT_NE(std::find(r1.Particularites.begin(), r1.Particularites.end(), ligne), r1.Particularites.end()) << ligne;
+    EXPECT_EQ(ModInfoRaces::Format(1.25, "0.0"), "1,3");
+    EXPECT_EQ(ModInfoRaces::Texte(0.1f), "0,1");
+    EXPECT_EQ(ModInfoRaces::Texte(5.5), "5,5");
 }
 
 TEST_F(InfoRaces, TheListedRacesAndAnIndexOutsideTheTable) {

@@ -7,7 +7,9 @@
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,34 @@ TEST_F(LoadUnload, LoadingAgainGivesTheDesignStateBackWithoutRunTimeElements) {
     EXPECT_THROW(g.Cmd(3), std::out_of_range);
     EXPECT_THROW(ControleNomme("FrmCompte.Cmd(3)"), std::invalid_argument);
     DoEvents();  // the old form is destroyed from the event loop
+}
+
+// A control's tooltip goes with its window: a window hidden, shown or unloaded by the program (a
+// timer, a game's end, the network's start), with no move of the mouse and no key, leaves no tooltip
+// of the window before it on the screen.
+TEST_F(LoadUnload, ATooltipGoesWhenItsWindowChanges) {
+    struct Cas {
+        const char* nom;
+        std::function<void(FrmDemo&)> changer;
+    };
+    const std::vector<Cas> cas = {
+        {"hidden", [](FrmDemo& f) { f.Hide(); }},
+        {"shown again", [](FrmDemo& f) { f.Show(); }},
+        {"unloaded", [](FrmDemo& f) { Formulaires::Unload(f); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto& f = Formulaires::Load<FrmDemo>();
+        f.Show();
+        f.CmdOk.SetToolTipText("Valider");
+        QWidget* w = f.CmdOk.Widget();
+        QToolTip::showText(w->mapToGlobal(QPoint(2, 2)), "Valider", w);
+        ASSERT_TRUE(QToolTip::isVisible());
+        c.changer(f);
+        EXPECT_FALSE(QToolTip::isVisible());
+        QToolTip::hideText();
+        Formulaires::ToutDetruire();
+    }
 }
 
 TEST_F(LoadUnload, QueryUnloadMayRefuseAndClosingTheWindowAsksIt) {

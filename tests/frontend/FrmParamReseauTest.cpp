@@ -27,6 +27,7 @@
 #include "platform/network/ModGetIP.h"
 #include "platform/network/TransportBoucle.h"
 
+using ostra::forms::Choisir;
 using ostra::forms::Clic;
 using ostra::forms::Entree;
 using ostra::forms::Formulaires;
@@ -264,6 +265,34 @@ TEST(Lobby, EnterSendsAndTheChatAndNoticesOutliveAGame) {
     ASSERT_NE(apres, nullptr);
     EXPECT_EQ(Lignes(apres->LstMessages), discussion);
     EXPECT_EQ(Lignes(apres->LstMessagesInfos), notices);
+}
+
+// The server's lobby names the game its Play starts: the saved world chosen last on the saved-game
+// tab, Beta clicked after Alpha (the row the tab came up on), not the one the tab came up on.
+TEST(Lobby, TheServersLobbyNamesTheSavedWorldChosenLast) {
+    Demarrage d;
+    AldricSeul(d);
+    d.Dossier().Ecrire("Sauvegardes/Mondes/Alpha.sav", "");
+    d.Dossier().Ecrire("Sauvegardes/Mondes/Beta.sav", "");
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    SessionBoucle session;
+    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
+    auto& f = Formulaires::Load<FrmParam>();
+    f.Show();
+    Choisir("FrmParam.TabStripMonde2", 5);
+    ASSERT_EQ(f.LstMonde.ListCount(), 2);
+    ASSERT_EQ(f.LstMonde.ListIndex(), 0);
+    Choisir("FrmParam.LstMonde", 1);
+    f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("CreerServeur"));
+    Clic("FrmParam.CmdCreerServeur");
+    ASSERT_TRUE(e.Reseau->Serveur);
+    f.TimerApparence.TimerEvent(0);
+    const std::string detail = f.LblDetailPartie.Caption();
+    EXPECT_NE(detail.find("Partie sauvegardée"), std::string::npos) << detail;
+    EXPECT_NE(detail.find(" - Beta"), std::string::npos) << detail;
+    EXPECT_EQ(detail.find("Alpha"), std::string::npos) << detail;
 }
 
 // The server's lobby: a client who leaves while the server's game runs is told in the game's log and

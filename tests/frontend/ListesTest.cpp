@@ -42,6 +42,7 @@
 #include "ai/ModIA.h"
 #include "base/Hasard.h"
 #include "characters/ModCapacitesSpe.h"
+#include "characters/ActionsPerso.h"
 #include "engine/ModCommandes.h"
 #include "world/ModCampagnes.h"
 #include "world/ModScenario.h"
@@ -264,6 +265,30 @@ TEST(ListesParam, EveryCampaignScenarioIsOpenAsTheCampaignsTextSays) {
     LancementMoteur::Definir_MoteurJeu({});
     EXPECT_EQ(joue, "2 - La foret");
     EXPECT_EQ(p.Param().LstCampagnesScenarios.ListIndex(), 1);
+}
+
+// After a win the list moves on to the scenario after the one won, whichever were won before: the
+// second won with the first never played moves on to the third, not back to the first. The last won
+// leaves the list on the first not won yet.
+TEST(ListesParam, AWonCampaignScenarioMovesTheListToTheNextOne) {
+    struct Cas {
+        int joue;     // the row played and won, none won before
+        int ensuite;  // the row chosen after the game
+    } cas[] = {{0, 1}, {1, 2}, {2, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.joue);
+        ProgrammeListes p;
+        auto& e = ostra::Etat();
+        ostra::forms::Clic("FrmChargement.CmdChoix(1)");
+        ASSERT_EQ(ModCampagnes::Nombre_Termines("La Marche du Nord"), 0);
+        ostra::forms::Choisir("FrmParam.LstCampagnesScenarios", c.joue);
+        LancementMoteur::Definir_MoteurJeu([&] { e.VictoiresJoueurs.assign(1, true); });
+        ostra::forms::Clic("FrmParam.CmdCommencer");
+        LancementMoteur::Definir_MoteurJeu({});
+        auto& f = p.Param();
+        EXPECT_EQ(ModCampagnes::Nombre_Termines("La Marche du Nord"), 1);
+        EXPECT_EQ(f.LstCampagnesScenarios.ListIndex(), c.ensuite);
+    }
 }
 
 // The script's "Interface": objectives without duplicates, the button shown from the first one and
@@ -780,6 +805,33 @@ TEST(ScenariosLivres, EveryDefeatOfASquadFarFromItsCastleSaysItsReason) {
     }
 }
 
+// The camp's reserve kept out of sight is nobody's nearest enemy: from the start, the nearest-enemy
+// order of the player (its key's order, through the queue) goes at a defender of the camp (characters
+// 6 to 9 from 0), not at the two orcs waiting for the countdown (10 and 11), and so does the one that
+// sends the squad.
+TEST(ScenariosLivres, TheCampsHiddenReserveIsNobodysNearestEnemy) {
+    ProgrammeListes p;
+    for (const bool escouade : {false, true}) {
+        SCOPED_TRACE(escouade ? "the squad sent" : "the player's character");
+        PartieCampagne partie("3 - Le campement", 1);
+        auto& e = partie.e;
+        ModCommandes::Initialiser_Commandes();
+        ModCommandes::Commande_Attaquer_Perso_Proche(0, escouade, false, false, false);
+        ModCommandes::Executer_Commandes();
+        const auto defenseur = [](int32_t c) { return c >= 6 && c <= 9; };
+        if (!escouade) {
+            EXPECT_EQ(e.Persos(0).Action, ActionsPerso::AttaquerPerso);
+            EXPECT_TRUE(defenseur(e.Persos(0).IndicePerso)) << e.Persos(0).IndicePerso;
+        } else {
+            for (int32_t s = 1; s <= 5; ++s) {
+                SCOPED_TRACE(s);
+                ASSERT_EQ(e.Persos(s).NumeroChef, 0);
+                EXPECT_TRUE(defenseur(e.Persos(s).IA_Cible)) << e.Persos(s).IA_Cible;
+            }
+        }
+    }
+}
+
 // The enemies a countdown brings out, the camp's two orcs and the necropolis's three spectres, wait
 // hidden and still until its end brings them out beside their camp; then they move on their own.
 TEST(ScenariosLivres, TheEnemiesACountdownBringsOutWaitHiddenUntilItsEnd) {
@@ -791,10 +843,11 @@ TEST(ScenariosLivres, TheEnemiesACountdownBringsOutWaitHiddenUntilItsEnd) {
         int32_t premier, dernier;  // the characters brought out, counted from 0
         int32_t x, pas, y;         // where the first comes out, the step between them, the row
         const char* annonce;
+        bool cache;  // kept out of sight (inside a castle) until then, where nobody sees or targets it
     } cas[] = {
-        {"3 - Le campement", true, 120, 10, 11, 1120, 40, 480, "Des orcs descendent de la montagne pour défendre le campement !"},
-        {"Siege de la necropole", false, 60, 9, 11, 1000, 32, 420, "Les spectres sortent des tombes !"},
-        {"Ile aux tresors", false, 60, 3, 7, 560, 24, 320, "Les gardiens du trésor se sont réveillés !"},
+        {"3 - Le campement", true, 120, 10, 11, 1120, 40, 480, "Des orcs sortent du campement pour le défendre !", true},
+        {"Siege de la necropole", false, 60, 9, 11, 1000, 32, 420, "Les spectres sortent des tombes !", false},
+        {"Ile aux tresors", false, 60, 3, 7, 560, 24, 320, "Les gardiens du trésor se sont réveillés !", false},
     };
     for (const auto& c : cas) {
         for (int graine = 1; graine <= 3; ++graine) {
@@ -808,6 +861,7 @@ TEST(ScenariosLivres, TheEnemiesACountdownBringsOutWaitHiddenUntilItsEnd) {
             for (int32_t k = c.premier; k <= c.dernier; ++k) {
                 EXPECT_EQ(e.Persos(k).PositionX, places[static_cast<size_t>(k - c.premier)].first) << k;
                 EXPECT_EQ(e.Persos(k).PositionY, places[static_cast<size_t>(k - c.premier)].second) << k;
+                if (c.cache) EXPECT_FALSE(e.Persos(k).Visible()) << k;
             }
             EXPECT_FALSE(partie.Objectif(c.annonce));
             partie.JusquALaFin(1);
@@ -816,6 +870,7 @@ TEST(ScenariosLivres, TheEnemiesACountdownBringsOutWaitHiddenUntilItsEnd) {
                 EXPECT_EQ(e.Persos(k).PositionX, c.x + c.pas * (k - c.premier)) << k;
                 EXPECT_EQ(e.Persos(k).PositionY, c.y) << k;
                 EXPECT_TRUE(e.Persos(k).IA) << k;
+                EXPECT_TRUE(e.Persos(k).Visible()) << k;
             }
         }
     }

@@ -77,6 +77,34 @@ TEST(Roster, TheFocusedCharacterIsReadFromItsFileAndShown) {
     EXPECT_EQ(f.FileApparence.FileName(), "HumainHomme1.bmp");
 }
 
+// The roster keeps its selection by character: a character file added to the folder during a game
+// (Bran, between Aldric and Elwen) moves Elwen to the third row, and the screen built again after the
+// game still has Aldric and Elwen chosen, Elwen focused and shown, Bran not chosen.
+TEST(Roster, AFileAddedDuringAGameMovesTheSelectionToNoOtherCharacter) {
+    Roster r;
+    auto& f = r.F();
+    ASSERT_EQ(f.LstPerso.ListCount(), 2);
+    ostra::forms::Choisir("FrmParam.LstPerso", 1);
+    f.LstPerso.SetSelected(0, true);
+    ASSERT_EQ(f.LstPerso.ListIndex(), 1);
+    ASSERT_TRUE(f.CmdCommencer.Enabled());
+    LancementMoteur::Definir_MoteurJeu([&r] { r.d.Dossier().Ecrire("Sauvegardes/Personnages/Bran.ini", "[Personnage]\nRace=0\n"); });
+    struct Remettre {
+        ~Remettre() { LancementMoteur::Definir_MoteurJeu({}); }
+    } remettre;
+    ostra::forms::Clic("FrmParam.CmdCommencer");
+
+    auto& apres = r.F();
+    ASSERT_EQ(apres.LstPerso.ListCount(), 3);
+    ASSERT_EQ(apres.LstPerso.List(1), "Bran");
+    ASSERT_EQ(apres.LstPerso.List(2), "Elwen");
+    EXPECT_EQ(apres.LstPerso.ListIndex(), 2);
+    EXPECT_TRUE(apres.LstPerso.Selected(0));
+    EXPECT_FALSE(apres.LstPerso.Selected(1));
+    EXPECT_TRUE(apres.LstPerso.Selected(2));
+    EXPECT_EQ(apres.LblNom.Caption(), "Elwen");
+}
+
 TEST(Roster, TheCharacteristicsFollowTheChosenView) {
     Roster r;
     auto& f = r.F();

@@ -192,6 +192,45 @@ TEST_F(ArriveesDeparts, ASavedWorldGivesAJoiningPlayerBackTheCharacterItHeld) {
     EXPECT_EQ(S.ComMessages->PersosGardes(), std::set<int32_t>{k});
 }
 
+// A player whose program ended without saving its character (a crash) joins again with its file as it
+// was before that session: what the character learnt in the world meanwhile stays, each count keeping
+// whichever of the world's and the file's is further on (the file ahead in attack: a session elsewhere).
+TEST_F(ArriveesDeparts, ACharacterTakenBackKeepsWhatItLearntInTheWorldBeyondItsFile) {
+    PartieBoucle::Pair& premier = Joindre("Anne", f0);
+    const int32_t k = Indice(premier);
+    ClsJeuPerso& anne = S.Persos(k);
+    ASSERT_GT(anne.Nombre_CompetencesSpeciales(), 0);
+    ASSERT_GT(anne.Nombre_de_lignes_du_bestiaire(), 0);
+    // What the session taught her in the world.
+    anne.ExpVie = 40;
+    anne.ExpAttaque = 5;
+    anne.Definir_ExpSpeciales(0, 12);
+    anne.Definir_Bestiaire(0, 3);
+    Partir(premier);
+    ASSERT_EQ(S.ComMessages->PersosGardes().count(k), 1u);
+
+    // Her file never had that session: nothing learnt but 30 of attack from elsewhere.
+    PartieBoucle::Pair& retour = partie.NouveauClient("Anne");
+    partie.Avec(retour, [&] {
+        ClsJeuPerso& fichier = retour.Etat().Persos(retour.Etat().NumeroPersoJoueur);
+        fichier.NumeroFief = f0;
+        fichier.ExpAttaque = 30;
+    });
+    ASSERT_TRUE(partie.Rejoindre(retour));
+    partie.Tick();
+    ASSERT_EQ(Indice(retour), k);
+    const struct {
+        const char* quoi;
+        double lu, attendu;
+    } lignes[] = {
+        {"life experience (the world's)", S.Persos(k).ExpVie, 40},
+        {"attack experience (the file's)", S.Persos(k).ExpAttaque, 30},
+        {"first special skill (the world's)", S.Persos(k).Definir_ExpSpeciales(0), 12},
+        {"first bestiary line (the world's)", static_cast<double>(S.Persos(k).Definir_Bestiaire(0)), 3},
+    };
+    for (const auto& l : lignes) EXPECT_EQ(l.lu, l.attendu) << l.quoi;
+}
+
 // A player that leaves while its character is still on its way (before its last message) never played
 // it: the character goes as the server made it, and nothing it was given stays behind.
 TEST_F(ArriveesDeparts, ACharacterLeftOnItsWayLeavesNothingBehind) {

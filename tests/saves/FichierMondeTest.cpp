@@ -879,6 +879,11 @@ TEST(FichierMonde, UnMondeLuJoueSesIndicesNommentCeQuiEst) {
              x[champ(a, 110)] = " " + std::to_string(ActionsPerso::AttaquerMaison) + " ";
              x[champ(a, 116)] = " 7 ";
          }), "Persos(0).IndiceMaison", champ(a, 116) + 1},
+        // The houses are as many as the characters: the one after the last is no house.
+        {"l'attaque de la maison d'après la dernière", abime([&](auto& x) {
+             x[champ(a, 110)] = " " + std::to_string(ActionsPerso::AttaquerMaison) + " ";
+             x[champ(a, 116)] = " " + std::to_string(e.Persos.Nombre()) + " ";
+         }), "Persos(0).IndiceMaison", champ(a, 116) + 1},
         {"le chemin d'un trésor qui n'est pas", abime([&](auto& x) {
              x[champ(a, 110)] = " " + std::to_string(ActionsPerso::AllerTresor) + " ";
          }), "Persos(0).IndiceTresor", champ(a, 122) + 1},

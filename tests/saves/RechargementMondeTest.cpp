@@ -564,6 +564,43 @@ TEST_F(Rechargement, LeNombreDeSoldatsChargeNeCompteQueLesVivants) {
     EXPECT_EQ(e.Persos(joueur).NombreSoldats, 1);
 }
 
+// A fief's dead count, which decides whether a fief without its castle stands, is what its citizens
+// are after a load: a roster character placed into a slot whose character was dead takes that one out
+// of the count (and is counted as what it is itself). Fief 0 holds Aldric and the elf villager, fief 1
+// the dwarf and the human. Aldric dead at the save comes back into his own slot, dead still; Elwen, new
+// to the world (team 1 by her file), takes the elf villager's slot, dead at the save. By hand: fief 0
+// keeps two citizens and one dead, fief 1 two citizens and none dead.
+TEST_F(Rechargement, UnPersonnagePlaceDansUnEmplacementMortEnRetireLeMort) {
+    struct Cas {
+        const char* nom;
+        int32_t mort;  // the slot of fief 0 dead at the save, from the player's
+        std::vector<std::string> roster;
+    };
+    const std::vector<Cas> cas = {{"Aldric mort dans son emplacement", 0, {"Aldric"}},
+                                  {"Elwen dans l'emplacement de l'elfe mort", 1, {"Aldric", "Elwen"}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto& e = m.Etat();
+        // Each case from the same world: the living one's life back.
+        for (const int32_t k : {joueur, joueur + 1}) e.Persos(k).Vie = e.Persos(k).Definir_MaxVie();
+        e.Persos(joueur + c.mort).Vie = 0;
+        ASSERT_FALSE(e.Persos(joueur + c.mort).Vivant());
+        e.Fiefs(0).NombreCitoyens = 2;
+        e.Fiefs(0).NombreMorts = 1;
+        e.Fiefs(1).NombreCitoyens = 2;
+        e.Fiefs(1).NombreMorts = 0;
+        ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Royaume"));
+        Charger("Royaume.sav", c.roster);
+        ASSERT_EQ(e.FinPartie, 0);
+        ASSERT_EQ(e.Persos(joueur + c.mort).Nom, c.roster.back());
+        EXPECT_FALSE(e.Persos(joueur + c.mort).Vivant());
+        EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 2);
+        EXPECT_EQ(e.Fiefs(0).NombreMorts, 1);
+        EXPECT_EQ(e.Fiefs(1).NombreCitoyens, 2);
+        EXPECT_EQ(e.Fiefs(1).NombreMorts, 0);
+    }
+}
+
 // A new character's fief is the one of the slot it takes: where teams are not the fiefs' numbers (fief
 // 0 of team 2, fief 1 of team 1), Elwen (team 1 by her file) takes the dwarf's slot of fief 1; the
 // file's team, read as a fief, named fief 0 of the other team, whose counts she was not in and whose

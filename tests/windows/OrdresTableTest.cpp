@@ -6,6 +6,7 @@
 // engine window by tests/engine/window/OrdresCarteTest.cpp; their network records are sent here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
 #include "TypeNomme.h"
+#include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "engine/ModCommandes.h"
@@ -382,6 +384,62 @@ TEST(OrdresTable, EveryOrderGivenTwiceBeforeATickEndsAsWithATickBetween) {
             const ::essai::ReleveBiens serrees = Jouer(l, 2, false, pause, &donnes);
             for (int16_t c : l.codes) EXPECT_EQ(donnes.count(c), 2u) << "both inputs give order " << c << " before the tick";
             EXPECT_TRUE(serrees == espacees) << espacees.Difference(serrees);
+        }
+    }
+}
+
+// The nearest-enemy key sends the character at the nearest enemy the world shows: an enemy kept hidden
+// (inside its castle, as a scenario keeps a reserve for later) is no one's nearest enemy, however near.
+TEST(OrdresTable, TheNearestEnemyKeySkipsAnEnemyKeptHidden) {
+    Monde w;
+    Riche(w);
+    const int32_t g = w.m.Fief();
+    ASSERT_NE(w.e.Fiefs(g).NumeroEquipe, w.e.Fiefs(w.f).NumeroEquipe);
+    const int32_t cache = w.m.Perso(0, 96, 64, g);   // 32 pixels away, in its castle
+    const int32_t montre = w.m.Perso(0, 64, 300, g);  // 236 pixels away, in the open
+    w.e.Persos(cache).DansSonChateau = true;
+    w.e.Persos(cache).IndiceChateau = g;
+    w.Touche(w.touches->ToucheTrouverAttaquerPerso);
+    ASSERT_FALSE(w.e.Commandes.empty()) << "the key gives no order";
+    MC::Executer_Commandes();
+    EXPECT_EQ(w.A().Action, ActionsPerso::AttaquerPerso);
+    EXPECT_EQ(w.A().IndicePerso, montre);
+}
+
+// A purchase the character's load has no room for is refused aloud: nothing changes hands and the
+// character says the game's comment for a lack of room (comment type 0, the language file's three
+// lines), as a worker with full pockets does. With room, the purchase goes through without it.
+TEST(OrdresTable, APurchaseRefusedForAFullLoadIsSaid) {
+    const std::vector<std::string> manqueDePlace = {"Voilà, c'est fini.", "Plus rien à faire ici.", "Le travail s'arrête là."};
+    struct Cas {
+        const char* nom;
+        Etape preparer;
+        int fenetre;
+        Point bouton;
+    };
+    const std::vector<Cas> cas = {
+        {"five units from the fief", DansSonChateau, 0, [](ClsIntFenetre& W) { return std::pair{W.BoutonCommercePositionX(1), W.BoutonCommercePositionY(1)}; }},
+        {"five units in another's shop", [](Monde& w) { MaisonVoisine(w, "Cabane de bûcheron"); }, 0,
+         [](ClsIntFenetre& W) { return std::pair{W.BoutonTransfertStockMaisonPositionX(1), W.BoutonTransfertStockMaisonPositionY(1)}; }},
+    };
+    for (const Cas& c : cas) {
+        for (const bool pleine : {true, false}) {
+            SCOPED_TRACE(std::string(c.nom) + (pleine ? ", the load full" : ", room in the load"));
+            Monde w;
+            c.preparer(w);
+            if (pleine)
+                for (int32_t r = 0; r < w.P().NombreRessources; ++r) w.A().Definir_ressources(r, w.A().Definir_MaxRessources(r));
+            w.A().Parole = true;  // of a race that speaks
+            w.A().Definir_Commentaires("");
+            const ::essai::ReleveBiens avant = ::essai::Relever_Biens(w.e);
+            w.Cliquer(c.fenetre, c.bouton);
+            ASSERT_FALSE(w.e.Commandes.empty()) << "the click gives no order";
+            MC::Executer_Commandes();
+            const ::essai::ReleveBiens apres = ::essai::Relever_Biens(w.e);
+            const std::string dit = w.A().Definir_Commentaires();
+            const bool manque = std::find(manqueDePlace.begin(), manqueDePlace.end(), dit) != manqueDePlace.end();
+            EXPECT_EQ(manque, pleine) << "said: " << dit;
+            EXPECT_EQ(apres == avant, pleine) << avant.Difference(apres);
         }
     }
 }

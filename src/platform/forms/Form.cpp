@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCursor>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -254,9 +256,24 @@ void Form::AttacherMDI() {
     PlacerFenetre();
 }
 
+namespace {
+
+// A window shown or hidden by the program (a timer, a game's end, the network) moves no mouse and
+// presses no key, which are what takes a tooltip away: the tooltip of the window before it would stay
+// on the screen. It goes at once (QToolTip::hideText alone lets it linger a moment).
+void RetirerInfoBulle() {
+    if (!QToolTip::isVisible()) return;
+    QToolTip::hideText();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QTipLabel")) w->hide();
+}
+
+}  // namespace
+
 void Form::Show(int modal) {
     AttacherMDI();
     visible_ = true;
+    RetirerInfoBulle();
     QWidget* haut = qt_->sousFenetre != nullptr ? static_cast<QWidget*>(qt_->sousFenetre) : qt_->fenetre;
     if (modal != 0 && qt_->sousFenetre == nullptr) qt_->fenetre->setWindowModality(::Qt::ApplicationModal);
     if (qt_->sousFenetre != nullptr) qt_->fenetre->show();
@@ -275,6 +292,7 @@ void Form::Show(int modal) {
 
 void Form::Hide() {
     visible_ = false;
+    RetirerInfoBulle();
     if (qt_->sousFenetre != nullptr) {
         qt_->sousFenetre->hide();
     } else {
