@@ -96,7 +96,9 @@ protected:
     }
 
     // Ticks de + 1 to a of the game, run by a tick of its own as a game started on a world does; the
-    // orders of those ticks given where the command queue runs.
+    // orders of those ticks given where the command queue runs. A new tick counts the ticks to its
+    // first slow pass from 0, and a world file does not hold that count: the games here are saved at
+    // tenth ticks, where the count is 0 in the unsaved game too.
     void Jouer(int64_t de, int64_t a, const std::function<void(int64_t)>& apres = {}) {
         SimulationTest sim(m.Etat());
         for (const auto& [t, ordre] : ordres)
