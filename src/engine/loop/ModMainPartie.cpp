@@ -172,7 +172,7 @@ void Appliquer_Difficulte(const ParametresPartie& Choix) {
 
 }  // namespace
 
-void ModMain::Reprendre_Monde() {
+void ModMain::Reprendre_Monde(bool MondeSauvegarde) {
     auto& etat = ostra::Etat();
     // The squads' counts (read by the squad counter, the orders and the scenario's goals) count who
     // follows now, and a leader waits for a volley until its projectiles in flight have landed: a
@@ -181,9 +181,11 @@ void ModMain::Reprendre_Monde() {
     ClsJeuPerso::Compter_Soldats();
     // The targets and escorts the world was read or built with name the characters it holds now.
     ClsJeuPerso::Reprendre_Series();
-    // The vitality and the step of each character: a walker loaded does not start again from a
-    // standstill, nor a fighter pick its target anew as one that never walked.
-    for (auto& perso : etat.Persos) perso.Reprendre_Allure();
+    // The vitality and the step of each character of a saved world: a walker loaded does not start
+    // again from a standstill, nor a fighter pick its target anew as one that never walked. The
+    // characters of a world of another mode start at rest.
+    if (MondeSauvegarde)
+        for (auto& perso : etat.Persos) perso.Reprendre_Allure();
     // The market houses where each fief's characters may sell: the houses' records say which are
     // markets, the fiefs' records no list.
     for (auto& fief : etat.Fiefs) fief.Marches_Actualiser();
@@ -298,7 +300,7 @@ void ModMain::Preparer_Partie() {
     }
     // The roster took its characters out of the squads whose slots they took, and a world file holds
     // the squads but not their counts; the bonuses just refreshed give each character its step.
-    Reprendre_Monde();
+    Reprendre_Monde(mode == "ChargerMonde");
     for (int32_t j = 0; j < joueurs; ++j) {
         const int32_t i = etat.NumerosPersosJoueurs[static_cast<size_t>(j)];
         if (!etat.Persos.Contient(i)) continue;
