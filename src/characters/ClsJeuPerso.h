@@ -317,6 +317,10 @@ public:
     bool Marcher2();
     // This tick's step Longueur_Pas: speed, vitality, terrain, bounds, then the acceleration.
     void Calculer_Longueur_Pas();
+    // The pace of a character read from a world file, which holds neither its vitality nor its step:
+    // the vitality of its gauges; a walker or fighter at its full step where it stands (it was under
+    // way when the world was saved), the dead at a ghost's step; an idle one keeps its own.
+    void Reprendre_Allure();
     // Ask the processor to fetch, ahead of the character's steps, the part of its record the tick reads
     // (Precharger_Fiche), then what that part points to: its path, its gathering skills, what it
     // carries and the terrain cell under its feet (Precharger_Donnees, once the record is at hand).
@@ -349,9 +353,10 @@ public:
     // pools emptied, the resurrection wait set to 100); setting true a resurrection at full life.
     bool Vivant() const { return Vie > 0; }
     void Vivant(bool Valeur);
-    // Sets every leader's soldier count to its living followers that are not projectiles, as deaths and
-    // revivals keep it: for when followers were taken from their leader without a death (a roster
-    // character put into a follower's slot).
+    // Sets every leader's soldier count to its living followers that are not projectiles, and its count
+    // of projectiles in flight to its living projectiles, as launches, deaths and revivals keep them: for
+    // when followers were taken from their leader without a death (a roster character put into a
+    // follower's slot), and for a world read from a file, which holds the followers but not the counts.
     static void Compter_Soldats();
     // Alive, outside every building and not made unattackable.
     bool Attaquable() const { return Vivant() && Visible() && !Inattaquable; }

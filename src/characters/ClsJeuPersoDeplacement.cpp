@@ -323,6 +323,18 @@ void ClsJeuPerso::Calculer_Longueur_Pas() {
     Longueur_Pas = Longueur_PasTemp;
 }
 
+void ClsJeuPerso::Reprendre_Allure() {
+    Calculer_Vitalite();
+    if (!Vivant()) {
+        Longueur_Pas = Definir_VitesseDeplacementFantome();
+        return;
+    }
+    if (!EnDeplacement && !EnCombat()) return;
+    // Past the acceleration: the step is the full one.
+    Longueur_PasTemp = LongueurPasMax;
+    Calculer_Longueur_Pas();
+}
+
 void ClsJeuPerso::Orienter_Direction(int32_t OrientationX, int32_t OrientationY) {
     const double h = Longueur_Pas / 2.0;
     const double dx = static_cast<double>(OrientationX) - PositionX;

@@ -1,6 +1,7 @@
 // Life and death, and the two recovery passes: the slow pass of every tenth tick (fatigue, rest,
 // digestion, regeneration, income, effects, poison, and the wait of the dead) and the fast pass of
 // every tick (attack and defence points).
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,7 +45,8 @@ void ClsJeuPerso::Vivant(bool Valeur) {
         bool demolir = false;
         if (Invocation()) {
             auto& chef = etat.Persos(NumeroChef);
-            if (Projectile) chef.ProjectileEnCours = ostra::Borner16(int64_t{chef.ProjectileEnCours} - 1);
+            // A count already at 0 stays there: below it, its leader would wait for ever for a volley.
+            if (Projectile) chef.ProjectileEnCours = std::max<int16_t>(chef.ProjectileEnCours - 1, 0);
             else --chef.NombreSoldats;
             const auto& maison = etat.Maisons(Numero);
             demolir = maison.Visible() && !maison.Construit;
@@ -90,10 +92,16 @@ void ClsJeuPerso::Vivant(bool Valeur) {
 
 void ClsJeuPerso::Compter_Soldats() {
     auto& persos = ostra::Etat().Persos;
-    for (auto& p : persos) p.NombreSoldats = 0;
-    for (const auto& p : persos)
-        if (p.Invocation() && !p.Projectile && p.Vivant() && p.NumeroChef != p.Numero && persos.Contient(p.NumeroChef))
-            ++persos(p.NumeroChef).NombreSoldats;
+    for (auto& p : persos) {
+        p.NombreSoldats = 0;
+        p.ProjectileEnCours = 0;
+    }
+    for (const auto& p : persos) {
+        if (!p.Invocation() || !p.Vivant() || p.NumeroChef == p.Numero || !persos.Contient(p.NumeroChef)) continue;
+        ClsJeuPerso& chef = persos(p.NumeroChef);
+        if (p.Projectile) chef.ProjectileEnCours = ostra::Borner16(int64_t{chef.ProjectileEnCours} + 1);
+        else ++chef.NombreSoldats;
+    }
 }
 
 int32_t ClsJeuPerso::Equipe_Seul(int32_t Numero) {

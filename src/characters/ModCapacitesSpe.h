@@ -32,7 +32,8 @@ void Appliquer_Effet_Zone(ClsJeuPerso& Perso, int16_t ObjetAllie, int16_t ObjetE
 void Appliquer_Effet_Objet(ClsJeuPerso& Cible, int16_t Objet, int16_t Competence, int16_t Mode, int32_t Proprietaire);
 // Collects a tax at rate Taux from the characters and houses of the collector's fief within Portee.
 void Prelever_Impot(ClsJeuPerso& Perso, float Taux, int16_t Effet, int16_t Portee);
-// Brings character Indice back to life at 5 % of its life, the rest pending recovery.
+// Brings character Indice back to life at 5 % of its life, the rest pending recovery; nothing for a
+// character alive by then.
 void Ressusciter_Perso(int32_t Indice, int16_t Effet);
 
 // ---- Summoned creatures and projectiles.

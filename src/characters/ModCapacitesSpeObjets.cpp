@@ -246,6 +246,9 @@ void ModCapacitesSpe::Ressusciter_Perso(int32_t Indice, int16_t Effet_) {
     auto& e = ostra::Etat();
     ClsJeuParam& P = ReglesCapacitesSpeObjets();
     ClsJeuPerso& p = e.Persos(Indice);
+    // A use is checked when it is ordered and acts later in the tick: the castle's countdown may have
+    // revived the character since. A second revival would count it twice among its fief's living.
+    if (p.Vivant()) return;
     p.Vivant(true);
     p.Vie = 0.05 * p.Definir_MaxVie();
     p.RecuperationVie = 0.95 * p.Definir_MaxVie();

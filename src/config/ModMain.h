@@ -51,6 +51,14 @@ void Effacer_Monde();
 // battle, the difficulty and resurrection options. Defined in the engine library.
 void Preparer_Partie();
 
+// Makes again, from the records a world holds, every count, list and link the tick reads that a world
+// file does not hold: each leader's soldiers and projectiles in flight, the kept numbers of the
+// characters that indices name, each fief's market houses and, for a saved world (whose walkers and
+// fighters were under way), each character's vitality and step. Preparer_Partie runs it once the
+// world of any mode is read or built, the roster has taken its slots and the bonuses are refreshed.
+// Defined in the engine library.
+void Reprendre_Monde(bool MondeSauvegarde);
+
 // Removes every item.
 template <class Collection>
 void Vider_Collection(Collection& collection) {

@@ -11,6 +11,7 @@
 #include "base/Hasard.h"
 #include "characters/ModCapacitesSpe.h"
 #include "config/ClsJeuParam.h"
+#include "engine/ModCommandes.h"
 #include "engine/state/ApparencesPersos.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/NombresFlottants.h"
@@ -184,6 +185,51 @@ TEST_F(CapacitesTest, AnElixirBringsItsDeadUserBack) {
     ASSERT_TRUE(p.Vivant());
     EXPECT_DOUBLE_EQ(p.Vie, 0.05 * p.Definir_MaxVie());
     EXPECT_DOUBLE_EQ(p.RecuperationVie, 0.95 * p.Definir_MaxVie());
+}
+
+// The player drinks an elixir while dead in its castle, in the tick whose slow pass ends the castle's
+// countdown: the order is checked dead, the castle revives it, and the elixir acts on the living
+// drinker. It is revived once: at full life, its fief counting no dead. Its fief then falls as soon as
+// its castle is down and both its citizens are dead.
+TEST_F(CapacitesTest, AnElixirDrunkInTheTickTheCastleRevivesItsDrinkerRevivesItOnce) {
+    ClsJeuBatiment& chateau = e.Chateaux(f);
+    chateau.PositionX = chateau.PositionY = 600;
+    chateau.MaxVie = 400;
+    chateau.Vie = 400;
+    auto& buveur = Perso(600, 600, f);
+    auto& autre = Perso(200, 200, f);
+    e.Fiefs(f).NombreCitoyens = 2;
+    buveur.Vivant(false);
+    ASSERT_EQ(e.Fiefs(f).NombreMorts, 1);
+    buveur.DansSonChateau = true;
+    // Half its fief alive: the countdown runs at half speed and ends at the first slow pass.
+    buveur.VitesseResurrection = 10;
+    buveur.DureeRessurection = 4;
+    buveur.Objet_Inventaire_Charger(0, kElixir, P);
+    e.NumeroPersoJoueur = buveur.Numero;
+    e.NumerosPersosJoueurs = {buveur.Numero};
+    e.Jeu->VictoireStandard = false;
+    e.Jeu->DefaiteStandard = true;
+
+    SimulationTest sim(e);
+    sim.Executer(9);
+    ASSERT_FALSE(buveur.Vivant());
+    ModCommandes::Commande_Objet_Equiper(buveur.Numero, 0, true);
+    sim.Executer(1);  // the tenth tick: the queue, the slow pass, then the used objects
+    EXPECT_EQ(buveur.Objet_NombreType(kElixir), 0);
+    ASSERT_TRUE(buveur.Vivant());
+    EXPECT_DOUBLE_EQ(buveur.Vie, buveur.Definir_MaxVie());
+    EXPECT_EQ(e.Fiefs(f).NombreMorts, 0);
+    EXPECT_FALSE(e.DefaitesJoueurs.at(0));
+
+    chateau.Vie = 0;
+    buveur.Vivant(false);
+    sim.Executer(1);
+    EXPECT_FALSE(e.DefaitesJoueurs.at(0)) << "one citizen still lives";
+    autre.Vivant(false);
+    sim.Executer(1);
+    EXPECT_EQ(e.Fiefs(f).NombreMorts, 2);
+    EXPECT_TRUE(e.DefaitesJoueurs.at(0));
 }
 
 TEST_F(CapacitesTest, ObjectsCreatedAreEffectsOrGifts) {

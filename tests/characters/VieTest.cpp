@@ -81,6 +81,17 @@ TEST_F(VieTest, SummonedDeathsCountAgainstTheLeaderNotTheFief) {
     }
 }
 
+// A leader waits for a volley until its count of projectiles in flight is back to 0: a projectile
+// landing when its leader counts none leaves the count at 0, where the next volley can leave.
+TEST_F(VieTest, AProjectileLandingWhenItsLeaderCountsNoneLeavesTheCountAt0) {
+    auto& fleche = Nouveau();
+    fleche.NumeroChef = p.Numero;
+    fleche.Projectile = true;
+    p.ProjectileEnCours = 0;
+    fleche.Vivant(false);
+    EXPECT_EQ(p.ProjectileEnCours, 0);
+}
+
 TEST_F(VieTest, ASummonedCreatureDyingLosesItsUnfinishedHouseOnly) {
     struct Cas {
         const char* quoi;

@@ -192,6 +192,25 @@ void Appliquer_Difficulte(const ParametresPartie& Choix) {
 
 }  // namespace
 
+void ModMain::Reprendre_Monde(bool MondeSauvegarde) {
+    auto& etat = ostra::Etat();
+    // The squads' counts (read by the squad counter, the orders and the scenario's goals) count who
+    // follows now, and a leader waits for a volley until its projectiles in flight have landed: a
+    // count left at 0 beside an arrow in the air would go below 0 when it lands, and no arrow would
+    // ever leave again.
+    ClsJeuPerso::Compter_Soldats();
+    // The targets and escorts the world was read or built with name the characters it holds now.
+    ClsJeuPerso::Reprendre_Series();
+    // The vitality and the step of each character of a saved world: a walker loaded does not start
+    // again from a standstill, nor a fighter pick its target anew as one that never walked. The
+    // characters of a world of another mode start at rest.
+    if (MondeSauvegarde)
+        for (auto& perso : etat.Persos) perso.Reprendre_Allure();
+    // The market houses where each fief's characters may sell: the houses' records say which are
+    // markets, the fiefs' records no list.
+    for (auto& fief : etat.Fiefs) fief.Marches_Actualiser();
+}
+
 void ModMain::Preparer_Partie() {
     auto& etat = ostra::Etat();
     const ParametresPartie& Choix = etat.ParametresPartie;
@@ -280,13 +299,6 @@ void ModMain::Preparer_Partie() {
     } else {
         Placer_Roster(Choix, joueurs, playerID, mode == "ChargerMonde");
     }
-    // The roster took its characters out of the squads whose slots they took: the squads' counts
-    // made when the world was read (read by the squad counter, the orders and the scenario's goals)
-    // count who follows now.
-    ClsJeuPerso::Compter_Soldats();
-    // The targets and escorts the world was read or built with name the characters it holds now.
-    ClsJeuPerso::Reprendre_Series();
-
     ClsJeuParam& p = *etat.Parametres;
     if (etat.Persos.Contient(etat.NumeroPersoJoueur)) etat.Persos(etat.NumeroPersoJoueur).ChoisirIA = true;
     for (auto& perso : etat.Persos) {
@@ -306,6 +318,9 @@ void ModMain::Preparer_Partie() {
         if (perso.ChoisirIA && etat.PlansIA) perso.NumeroIA = etat.PlansIA->Chercher_IA(perso.FichierIA);
         perso.Actualiser_Bonus();
     }
+    // The roster took its characters out of the squads whose slots they took, and a world file holds
+    // the squads but not their counts; the bonuses just refreshed give each character its step.
+    Reprendre_Monde(mode == "ChargerMonde");
     for (int32_t j = 0; j < joueurs; ++j) {
         const int32_t i = etat.NumerosPersosJoueurs[static_cast<size_t>(j)];
         if (!etat.Persos.Contient(i)) continue;
