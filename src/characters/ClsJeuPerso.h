@@ -330,6 +330,10 @@ public:
     // For a fighter, once Precharger_Donnees has fetched its slot list: the part of its two weapon
     // slots that its strike decision reads (whether a blow costs the weapon something).
     void Precharger_Armes() const;
+    // For the target of a fighter's attack: what the attack asks of it at every step before the strike
+    // (ModCombat::Cible_Ennemie: its team and which character the slot holds), apart from its record's
+    // first lines.
+    void Precharger_Cible() const;
     // The step of a dead character.
     int32_t Definir_VitesseDeplacementFantome() const { return 6; }
     double Definir_DureeImmobilisation() const { return DureeImmobilisation; }
@@ -394,6 +398,10 @@ public:
     void Viser_IA(int32_t Cible);
     // The character IndicePerso, IA_Cible name is still the one they were written for.
     bool Cible_Perso_Tenue() const { return Meme_Perso(IndicePerso, serieIndicePerso_); }
+    // The same for Cible, the character the slot IndicePerso holds, without looking the slot up again.
+    bool Cible_Perso_Est(const ClsJeuPerso& Cible) const {
+        return serieIndicePerso_ == 0 || Cible.serie_ == serieIndicePerso_;
+    }
     bool Cible_IA_Tenue() const { return Meme_Perso(IA_Cible, serieIACible_); }
     // Every character's kept numbers made those of the characters its indices name now: once a game's
     // world is built or read, when the indices name the world as it stands.

@@ -282,6 +282,11 @@ void ClsJeuPerso::Precharger_Armes() const {
     for (size_t k = 0; k < 2 && k < equipes_.size(); ++k) ostra::Precharger(&equipes_[k].PerteSiAttaque);
 }
 
+void ClsJeuPerso::Precharger_Cible() const {
+    ostra::Precharger(&NumeroEquipe);
+    ostra::Precharger(&serie_);
+}
+
 void ClsJeuPerso::Precharger_Donnees() const {
     // Every character on foot that has not arrived reads the terrain cell under its feet for its step
     // length, idle ones included. Then only what this character's steps will read: a fighter's weapons, a
@@ -291,7 +296,11 @@ void ClsJeuPerso::Precharger_Donnees() const {
         const auto& monde = ostra::Etat().Monde;
         if (monde) monde->Precharger_Case(PositionX, PositionY + Hauteur - monde->HauteurCase);
     }
-    if (EnCombat()) ostra::Precharger(&equipes_, sizeof(equipes_));
+    if (EnCombat()) {
+        ostra::Precharger(&equipes_, sizeof(equipes_));
+        // Which character its target's slot was given for, asked at every step of the attack.
+        ostra::Precharger(&serieIndicePerso_);
+    }
     if (EnDeplacement) {
         if (CheminX.Count() > 0) ostra::Precharger(&*CheminX.begin());
         if (CheminY.Count() > 0) ostra::Precharger(&*CheminY.begin());

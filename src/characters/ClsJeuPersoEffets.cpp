@@ -127,7 +127,8 @@ void ClsJeuPerso::Gestion_Effets_Temporaires() {
     for (int16_t i = 1; i <= n; ++i) {
         auto& e = effetsTemp_[static_cast<size_t>(i - 1)];
         if (e.Duree == kPermanent) continue;
-        Definir_EffetTemp_Duree(i, e.Duree - 1);
+        // A duration at the lowest 32-bit value (a rule's or a file's) stays there and ends all the same.
+        Definir_EffetTemp_Duree(i, ostra::Borner32(int64_t{e.Duree} - 1));
         termine[static_cast<size_t>(i - 1)] = e.Duree <= 0;
     }
     for (int16_t i = n; i >= 1; --i)
@@ -170,7 +171,7 @@ void ClsJeuPerso::EffetRecharge_Effacer(int16_t Index) {
 
 // As for the effects, every delay is counted down and every one that ends is removed in one pass.
 void ClsJeuPerso::Gestion_Effets_Recharge() {
-    for (auto& e : effetsRecharge_) --e.Duree;
+    for (auto& e : effetsRecharge_) e.Duree = ostra::Borner32(int64_t{e.Duree} - 1);
     std::erase_if(effetsRecharge_, [](const auto& e) { return e.Duree <= 0; });
 }
 

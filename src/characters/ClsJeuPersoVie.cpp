@@ -41,7 +41,10 @@ void ClsJeuPerso::Vivant(bool Valeur) {
         RecuperationVie = RecuperationEnergie = RecuperationMagie = RecuperationMoral = 0;
         DureeImmobilisation = 0;
         DureeRessurection = 100;
-        Attaquer_Allies(false);
+        // The squad is walked when the death changes a side (a character turned on its allies takes its
+        // fief's team back, and its squad with it) or when the character commands living soldiers, who
+        // stop with it; any other death leaves every other character as it was.
+        if (NumeroEquipe != etat.Fiefs(NumeroFief).NumeroEquipe || NombreSoldats > 0) Attaquer_Allies(false);
         bool demolir = false;
         if (Invocation()) {
             auto& chef = etat.Persos(NumeroChef);
@@ -133,8 +136,9 @@ void ClsJeuPerso::Attaquer_Allies(bool Valeur) {
     }
     // The whole squad, down to the soldiers' soldiers and the projectiles in flight, wherever the AI's
     // list of characters ends. A projectile flies on: stopped, it would fall where it is.
+    // Only a summoned creature or a projectile has a leader (Invocation): the others' chains are not walked.
     for (auto& c : etat.Persos) {
-        if (&c == this || !c.Suit(Numero)) continue;
+        if (!c.Invocation() || &c == this || !c.Suit(Numero)) continue;
         c.NumeroEquipe = NumeroEquipe;
         if (c.Projectile) continue;
         if (Valeur) sortir(c);

@@ -122,14 +122,17 @@ bool Cible_Offerte(const ClsJeuPerso& S, int32_t Genre, int32_t Cible) {
 }
 
 bool Cible_Ennemie(const ClsJeuPerso& S) {
-    const auto& e = ostra::Etat();
+    // Asked at every step of every character: the game state is looked up only for an attack.
     switch (S.Action) {
-        case ActionsPerso::AttaquerPerso:
+        case ActionsPerso::AttaquerPerso: {
             // Standing or not is the attack's own business (a target gone inside is followed there).
-            return S.IndicePerso != S.Numero && S.Cible_Perso_Tenue() &&
-                   e.Persos(S.IndicePerso).NumeroEquipe != S.NumeroEquipe;
-        case ActionsPerso::AttaquerMaison: return Maison_Adverse(e, S.NumeroEquipe, S.IndiceMaison);
-        case ActionsPerso::AttaquerChateau: return Chateau_Adverse(e, S.NumeroEquipe, S.IndiceChateau);
+            const auto& persos = ostra::Etat().Persos;
+            if (S.IndicePerso == S.Numero || !persos.Contient(S.IndicePerso)) return false;
+            const ClsJeuPerso& t = persos(S.IndicePerso);
+            return S.Cible_Perso_Est(t) && t.NumeroEquipe != S.NumeroEquipe;
+        }
+        case ActionsPerso::AttaquerMaison: return Maison_Adverse(ostra::Etat(), S.NumeroEquipe, S.IndiceMaison);
+        case ActionsPerso::AttaquerChateau: return Chateau_Adverse(ostra::Etat(), S.NumeroEquipe, S.IndiceChateau);
         default: return true;
     }
 }

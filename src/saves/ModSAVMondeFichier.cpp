@@ -92,10 +92,10 @@ void Ecrire_Batiment(EcrivainMonde& f, const ClsJeuBatiment& b, bool maison) {
     f.Entier(b.MaxVie);
 }
 
-void Lire_Batiment(LecteurMonde& f, ClsJeuBatiment& b) {
+void Lire_Batiment(LecteurMonde& f, ClsJeuBatiment& b, const TaillesMonde& t) {
     b.Numero = f.Entier32("Numero");
-    b.PositionX = f.Entier32("PositionX");
-    b.PositionY = f.Entier32("PositionY");
+    b.PositionX = Lire_Position(f, "PositionX", t.MinX, t.MaxX);
+    b.PositionY = Lire_Position(f, "PositionY", t.MinY, t.MaxY);
     b.Largeur = f.Entier16("Largeur");
     b.Hauteur = f.Entier16("Hauteur");
     b.EntreePositionX = f.Entier16("EntreePositionX");
@@ -188,6 +188,8 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     m.Hauteur = f.Indice("Hauteur", 0, ClsJeuMonde::kMaxCases);
     const int64_t cases = (static_cast<int64_t>(m.Largeur) + 1) * (static_cast<int64_t>(m.Hauteur) + 1);
     if (cases > ClsJeuMonde::kMaxCases || 2 * cases > static_cast<int64_t>(f.Restantes())) f.Refuser("Hauteur");
+    // The file counts the cells from 0 to Largeur and Hauteur.
+    Definir_Positions(tailles, int64_t{m.Largeur} + 1, int64_t{m.Hauteur} + 1, e.Monde->LargeurCase, e.Monde->HauteurCase);
     m.Apparences.resize(static_cast<size_t>(cases));
     m.Categories.resize(static_cast<size_t>(cases));
     const int16_t nTerrains = e.Monde->NombreTypesTerrains();
@@ -220,14 +222,14 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     for (int32_t k = 0; k < nChateaux; ++k) {
         f.Contexte(Indexe("Chateaux", k));
         auto c = e.NouveauBatiment();
-        Lire_Batiment(f, *c);
+        Lire_Batiment(f, *c, tailles);
         m.Chateaux.Ajouter(std::move(c));
     }
     for (int32_t k = 0; k < nRessources; ++k) {
         f.Contexte(Indexe("Ressources", k));
         auto d = std::make_unique<ClsJeuRessources>();
-        d->PositionX = f.Entier32("PositionX");
-        d->PositionY = f.Entier32("PositionY");
+        d->PositionX = Lire_Position(f, "PositionX", tailles.MinX, tailles.MaxX);
+        d->PositionY = Lire_Position(f, "PositionY", tailles.MinY, tailles.MaxY);
         d->Nom = f.Texte("Nom");
         d->Apparence = f.Entier32("Apparence");
         d->TypeRessource = f.Indice("TypeRessource", -1, R - 1);
@@ -239,8 +241,8 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
         f.Contexte(Indexe("Tresors", k));
         auto t = std::make_unique<ClsJeuTresors>();
         t->Init(P);
-        t->X = f.Entier32("X");
-        t->Y = f.Entier32("Y");
+        t->X = Lire_Position(f, "X", tailles.MinX, tailles.MaxX);
+        t->Y = Lire_Position(f, "Y", tailles.MinY, tailles.MaxY);
         (void)f.Reel64("Fortune");  // rebuilt by the values that follow
         t->Definir_Argent(f.Reel64("Argent"));
         for (int32_t r = 0; r < R; ++r) t->Definir_ressources(r, f.Reel64("ressources"));
@@ -278,8 +280,8 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
         auto h = e.NouveauBatiment();
         h->Numero = f.Entier32("Numero");
         h->TypeBatiment = static_cast<int16_t>(f.Indice("TypeBatiment", 0, P.NombreTypeBatiments - 1));
-        h->PositionX = f.Entier32("PositionX");
-        h->PositionY = f.Entier32("PositionY");
+        h->PositionX = Lire_Position(f, "PositionX", tailles.MinX, tailles.MaxX);
+        h->PositionY = Lire_Position(f, "PositionY", tailles.MinY, tailles.MaxY);
         h->Largeur = f.Entier16("Largeur");
         h->Hauteur = f.Entier16("Hauteur");
         h->EntreePositionX = f.Entier16("EntreePositionX");

@@ -27,9 +27,26 @@ struct TaillesMonde {
     int32_t Fiefs = 0;  // and as many castles
     int32_t Persos = 0; // and as many houses
     int32_t Tresors = 0;
+    // Where a position read may lie: on the map or at most kMargePositions off its edges (set once the
+    // map is read), and how far apart two such positions may be (an offset from a leader).
+    int64_t MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    int64_t EcartX = 0, EcartY = 0;
     // Filled by the reads: the line of each character's leader, for the check of the leaders' chains.
     std::vector<size_t> LignesChefs;
 };
+
+// How far off the map's edges a position read may lie, in pixels: every world the game makes keeps
+// its characters, buildings, deposits and piles on the map or close to it, and a position further
+// out overflowed the tick's sums and kept the path search walking for minutes.
+constexpr int64_t kMargePositions = int64_t{1} << 16;
+// No position read is further from the origin than this, whatever the map: the tick's sums of a
+// position and a size or an offset stay within 32 bits.
+constexpr int64_t kPositionMax = int64_t{1} << 29;
+// The ranges of the positions on a map of Largeur × Hauteur cells (as the file counts them) of
+// LargeurCase × HauteurCase pixels.
+void Definir_Positions(TaillesMonde& t, int64_t Largeur, int64_t Hauteur, int64_t LargeurCase, int64_t HauteurCase);
+// A position read: refused, naming its field, outside Min..Max.
+int32_t Lire_Position(LecteurMonde& f, const char* champ, int64_t Min, int64_t Max);
 
 void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& Perso, const ClsJeuParam& Parametres);
 // Builds Perso as character p (initialised here) from its record; indices into the rules' tables are

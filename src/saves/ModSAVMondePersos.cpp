@@ -76,6 +76,12 @@ constexpr int kIndiceChateau = C("IndiceChateau").champ;
 constexpr int kIndicePerso = C("IndicePerso").champ;
 constexpr int kIndiceTresor = C("IndiceTresor").champ;
 
+// The fields of a record that hold a position on the map (X, then Y), and an offset from the leader's.
+constexpr std::array kPositionsX = {C("PositionX").champ, C("CibleX").champ, C("DirectionX").champ, C("ChefPositionX").champ};
+constexpr std::array kPositionsY = {C("PositionY").champ, C("CibleY").champ, C("DirectionY").champ, C("ChefPositionY").champ};
+constexpr int kChefDecalageX = C("ChefDecalageX").champ;
+constexpr int kChefDecalageY = C("ChefDecalageY").champ;
+
 // The world file's mark of a player's character: held by a player at the save (a local player's, or a
 // network player's since its join ended), or one of the roster characters the machine's own players
 // hold that the AI steered at that moment (a second character, or the one its player switched away
@@ -124,6 +130,19 @@ void Borner_Indice(LecteurMonde& f, const ClsJeuPerso& perso, int champ, int32_t
     if (!bon) f.Refuser(std::string(kChamps[champ].nom).c_str());
 }
 
+// A position of the record lies where the world's positions may (TaillesMonde), an offset from the
+// leader's position no further than two such positions lie apart.
+void Borner_Position(LecteurMonde& f, const ClsJeuPerso& perso, int champ, const TaillesMonde& t) {
+    const auto dans = [](int64_t v, int64_t min, int64_t max) { return v >= min && v <= max; };
+    bool bon = true;
+    const auto valeur = [&] { return int64_t{perso.*std::get<int32_t ClsJeuPerso::*>(kChamps[champ].pointeur)}; };
+    if (std::find(kPositionsX.begin(), kPositionsX.end(), champ) != kPositionsX.end()) bon = dans(valeur(), t.MinX, t.MaxX);
+    else if (std::find(kPositionsY.begin(), kPositionsY.end(), champ) != kPositionsY.end()) bon = dans(valeur(), t.MinY, t.MaxY);
+    else if (champ == kChefDecalageX) bon = dans(valeur(), -t.EcartX, t.EcartX);
+    else if (champ == kChefDecalageY) bon = dans(valeur(), -t.EcartY, t.EcartY);
+    if (!bon) f.Refuser(std::string(kChamps[champ].nom).c_str());
+}
+
 void Lire_Champ(LecteurMonde& f, ClsJeuPerso& perso, const ChampPerso& c, const ClsJeuParam& P) {
     const std::string nom(c.nom);
     std::visit(
@@ -148,6 +167,19 @@ double Part(double valeur, double max) { return max > 0 ? std::min(valeur, max) 
 int16_t NombreSAVMondePersos(int16_t n) { return n > 0 ? n : 0; }
 
 }  // namespace
+
+void Definir_Positions(TaillesMonde& t, int64_t Largeur, int64_t Hauteur, int64_t LargeurCase, int64_t HauteurCase) {
+    const auto etendue = [](int64_t cases, int64_t taille) { return std::clamp(cases * std::max<int64_t>(taille, 0), int64_t{0}, kPositionMax); };
+    const int64_t x = etendue(Largeur, LargeurCase), y = etendue(Hauteur, HauteurCase);
+    t.MinX = -kMargePositions;
+    t.MinY = -kMargePositions;
+    t.MaxX = std::min(x + kMargePositions, kPositionMax);
+    t.MaxY = std::min(y + kMargePositions, kPositionMax);
+    t.EcartX = t.MaxX - t.MinX;
+    t.EcartY = t.MaxY - t.MinY;
+}
+
+int32_t Lire_Position(LecteurMonde& f, const char* champ, int64_t Min, int64_t Max) { return f.Indice(champ, Min, Max); }
 
 void Ecrire_Perso(EcrivainMonde& f, const ClsJeuPerso& perso, const ClsJeuParam& P) {
     for (const LigneSAVMondePersos& l : kFixe) {
@@ -251,6 +283,7 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, 
         if (l.champ >= 0) {
             Lire_Champ(f, perso, kChamps[l.champ], P);
             Borner_Indice(f, perso, l.champ, p, t);
+            Borner_Position(f, perso, l.champ, t);
             if (l.champ == kNumeroChef) t.LignesChefs.push_back(f.Ligne());
         } else if (l.champ == static_cast<int>(Propriete::Commentaires)) {
             perso.Definir_Commentaires(f.Texte("Commentaires"));

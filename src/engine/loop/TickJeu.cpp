@@ -181,6 +181,7 @@ void TickJeu::Precharger_Perso(int32_t i) const {
         // Where the target stands, whether it is inside, and what a blow would leave of it: the first
         // three lines of its record.
         Precharger(&e.Persos(p.IndicePerso), 3 * 64);
+        e.Persos(p.IndicePerso).Precharger_Cible();
     }
     if (e.Ressources.Contient(p.IndiceRessource)) Precharger(&e.Ressources(p.IndiceRessource), sizeof(ClsJeuRessources));
     if (e.Maisons.Contient(p.IndiceMaison)) Precharger(&e.Maisons(p.IndiceMaison), sizeof(ClsJeuBatiment));
