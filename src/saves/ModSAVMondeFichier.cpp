@@ -180,7 +180,10 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     const int32_t nPersos = compte("NombrePersos");
     const int32_t nMaisons = compte("NombreMaisons");
     if (nMaisons != nPersos) f.Refuser("NombreMaisons");
-    TaillesMonde tailles{nFiefs, nPersos, nTresors, {}};
+    TaillesMonde tailles;
+    tailles.Fiefs = nFiefs;
+    tailles.Persos = nPersos;
+    tailles.Tresors = nTresors;
 
     m.VitesseEpoque = f.Entier16("VitesseEpoqueSelectionnee");
     m.DossierCarte = f.Texte("DerniereCarte");

@@ -58,7 +58,9 @@ TEST(MortChef, LesSoldatsVivantsSArretentALaMortDeLeurChef) {
         EXPECT_EQ(e.Persos(loup).Action, ActionsPerso::Inactif) << "the soldier walked on after its leader's death";
         EXPECT_EQ(e.Persos(loup).DirectionX, e.Persos(loup).PositionX);
         EXPECT_EQ(e.Persos(loup).NumeroEquipe, e.Fiefs(f).NumeroEquipe);
-        if (!retourne) EXPECT_EQ(equipe, e.Fiefs(f).NumeroEquipe);
+        if (!retourne) {
+            EXPECT_EQ(equipe, e.Fiefs(f).NumeroEquipe);
+        }
         // Someone else's death leaves the others as they were.
         EXPECT_EQ(e.Persos(autre).DirectionX, 800);
         e.Persos(loup).Aller_A(100, 500);

@@ -71,18 +71,18 @@ enum class Chargement {
 };
 struct Ligne {
     const char* quoi;
-    std::vector<PersoServeur> serveur;  // slots kPremier + 0, 1, …; the first held is the current one
+    std::vector<PersoServeur> serveur{};  // slots kPremier + 0, 1, …; the first held is the current one
     bool bascule = false;               // the server's player switched from slot 0 to slot 1 (Z key)
     bool sessionOuverte = false;        // a client's copy written while its session is open
-    std::vector<Client> clients;        // joined before the save, in order
+    std::vector<Client> clients{};      // joined before the save, in order
     int partisAvant = 0;                // the first clients left before the save
     Chargement chargement = Chargement::Serveur;
-    std::vector<std::string> roster;    // the roster of the load (the first is the current one)
+    std::vector<std::string> roster{};  // the roster of the load (the first is the current one)
     // Where each roster character lands: a slot of the server's characters (0 for the first), or
     // kNouveau for a slot of a villager (a character new to the world); and its coins.
-    std::vector<int> slots;
-    std::vector<double> piecesRoster;
-    std::vector<Retour> retours;
+    std::vector<int> slots{};
+    std::vector<double> piecesRoster{};
+    std::vector<Retour> retours{};
 };
 
 class IdentiteJoueurs : public testing::Test {
@@ -328,7 +328,9 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
         case Chargement::ServeurLocal:
             ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
             for (size_t k = static_cast<size_t>(l.partisAvant); k < pairs.size(); ++k) Partir(*pairs[k]);
-            if (l.chargement == Chargement::ServeurAncien) ASSERT_NO_FATAL_FAILURE(Retirer_Cles(l.clients.size()));
+            if (l.chargement == Chargement::ServeurAncien) {
+                ASSERT_NO_FATAL_FAILURE(Retirer_Cles(l.clients.size()));
+            }
             if (l.chargement == Chargement::ServeurLocal) {
                 ASSERT_NO_FATAL_FAILURE(local(S));
             } else {
@@ -381,7 +383,9 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
             EXPECT_EQ(i, kPremier + l.slots[r]);
         }
         EXPECT_DOUBLE_EQ(S.Persos(i).Definir_Argent(), l.piecesRoster[r]);
-        if (r == 0) EXPECT_EQ(S.NumeroPersoJoueur, i);
+        if (r == 0) {
+            EXPECT_EQ(S.NumeroPersoJoueur, i);
+        }
     }
     // The server's characters the roster did not take stay where they are with what they hold, and
     // wait for no join.
@@ -439,8 +443,11 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
         EXPECT_DOUBLE_EQ(S.Persos(indices[k]).Definir_Argent(), l.clients[k].pieces) << "client " << k;
     }
     // The villagers the roster did not take keep their coins.
-    for (const int32_t v : villageois)
-        if (S.Persos(v).Joueur == 0) EXPECT_DOUBLE_EQ(S.Persos(v).Definir_Argent(), kVillageois) << "villager " << v;
+    for (const int32_t v : villageois) {
+        if (S.Persos(v).Joueur == 0) {
+            EXPECT_DOUBLE_EQ(S.Persos(v).Definir_Argent(), kVillageois) << "villager " << v;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lignes, IdentiteJoueursTable, testing::ValuesIn(kLignes),
@@ -457,7 +464,7 @@ TEST_F(IdentiteJoueurs, AJoinsKeyIsCheckedAsAPeersText) {
     ASSERT_NO_FATAL_FAILURE(Peupler(l));
     PartieBoucle::Pair& c = partie.NouveauClient(kJoueur);
     const int32_t persos = S.Persos.Nombre();
-    for (const std::string cle : {std::string(), std::string("XYZ"), std::string(31, 'a'), std::string(33, 'a'),
+    for (const std::string& cle : {std::string(), std::string("XYZ"), std::string(31, 'a'), std::string(33, 'a'),
                                   std::string(31, 'a') + "g", std::string(30, 'a') + "\xc3\xa9"}) {
         SCOPED_TRACE("key «" + cle + "»");
         const int32_t refuses = S.ComMessages->Refuses();

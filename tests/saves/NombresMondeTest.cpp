@@ -148,17 +148,18 @@ TEST_F(MondeNombres, UnePositionHorsDeLaCarteEstRefuseeParLigneEtChamp) {
     const size_t chateaux = DebutEnregistrements() + 2 * (10 + static_cast<size_t>(m.Parametres().NombreRessources));
     const size_t gisement = chateaux + 24;
     const size_t tresor = gisement + 7;
-    // The houses' records end the file: 15 lines, one per object the type makes, the stock, one per
-    // inventory place, 4 lines.
+    // The houses' records end the file but for its version line: 15 lines, one per object the type
+    // makes, the stock, one per inventory place, 4 lines.
     size_t maisons = 0;
     for (const ClsJeuBatiment& h : e.Maisons)
         maisons += 15 + static_cast<size_t>(std::max<int16_t>(m.Parametres().Batiment_NombreObjetsFabriques(h.TypeBatiment), 0)) +
                    1 + static_cast<size_t>(h.Definir_Nombre_Objet_Inventaire()) + 4;
-    const size_t maison = l.size() - maisons;
+    const size_t maison = l.size() - 1 - maisons;
     ASSERT_EQ(loup, 3);
     ASSERT_EQ(l[pa], Entier(64));
     ASSERT_EQ(l[gisement], Entier(200));
     ASSERT_EQ(l[tresor], Entier(40));
+    ASSERT_EQ(l.back(), "; Ostravane - monde 2");
     ASSERT_GT(maison, pl);
     constexpr int64_t kMax = 2147483647;
     // The map is 13 × 9 cells as the file counts them, 416 × 288 pixels; the margin is 65,536 pixels.
