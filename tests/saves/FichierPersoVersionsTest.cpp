@@ -63,7 +63,7 @@ TEST_F(AncienneVersion, TheFilesItWroteReadWhole) {
         ASSERT_EQ(octets.rfind("; Ostravane - personnage\n", 0), 0u);
         Ecrire(c.nom, octets);
         dialogues->appels.clear();
-        const auto verifier = [&c, this](const ClsJeuPerso& p) {
+        const auto verifier = [&c](const ClsJeuPerso& p) {
             EXPECT_EQ(p.Nom, c.nom);
             EXPECT_EQ(p.Race, c.race);
             EXPECT_EQ(p.Feminin, c.feminin);
