@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "DossierFuzz.h"
+#include "LiensMondeMemoire.h"
 #include "ReglesFuzz.h"
 #include "ai/ModIA.h"
 #include "base/Erreurs.h"
@@ -28,21 +29,6 @@
 
 namespace {
 
-// The clock and map folder kept here: the display and the map library are not part of the target.
-struct LiensFuzz : ModSAVMonde::LiensMonde {
-    int16_t heures = 0;
-    float minutes = 0;
-    std::string carte;
-    int16_t Heures() const override { return heures; }
-    float Minutes() const override { return minutes; }
-    void Definir_Temps(int16_t h, float m) override {
-        heures = h;
-        minutes = m;
-    }
-    std::string DossierCarte() const override { return carte; }
-    void Definir_DossierCarte(const std::string& d) override { carte = d; }
-};
-
 void Preparer() {
     static const bool fait = [] {
         CreerDossierFuzz("fichier-monde", "");
@@ -55,7 +41,8 @@ void Preparer() {
         e.Noms = std::make_unique<ClsJeuNoms>(e.FichierIni->Chemin);
         e.Commentaires = std::make_unique<ClsJeuCommentaires>(e.FichierIni->Chemin, e.Langue->Dossier());
         ModCombat::Charger_Parametres_Combat();
-        ModSAVMonde::Definir_Liens(std::make_unique<LiensFuzz>());
+        // The clock and map folder kept here: the display and the map library are not part of the target.
+        ModSAVMonde::Definir_Liens(std::make_unique<LiensMondeMemoire>());
         ostra::InstallerDialogue(std::make_unique<ostra::DialogueEnregistreur>());
         return true;
     }();

@@ -108,58 +108,37 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
 
 namespace {
 
+// Sends the message of the code when the live value differs from what was last sent, and remembers it.
+template <class Envoi, class Memoire, class Valeur>
+void Si_Change(const Envoi& envoi, int16_t code, Memoire& memoire, const Valeur& valeur) {
+    if (!memoire.Differe(valeur)) return;
+    envoi(code);
+    memoire.Retenir(valeur);
+}
+// Two values sent in one message: sent when either differs, both remembered.
+template <class Envoi, class M1, class V1, class M2, class V2>
+void Si_Change(const Envoi& envoi, int16_t code, M1& m1, const V1& v1, M2& m2, const V2& v2) {
+    if (!m1.Differe(v1) && !m2.Differe(v2)) return;
+    envoi(code);
+    m1.Retenir(v1);
+    m2.Retenir(v2);
+}
+
 // A shown character's characteristics and looks, each sent when it differs from what was last sent.
 template <class Envoi>
 void Diffuser_Perso_Visible(ClsComPerso& m, const ClsJeuPerso& c, const Envoi& envoi) {
-    if (m.Vie.Differe(c.Vie) || m.BonusMaxVie.Differe(c.BonusMaxVie)) {
-        envoi(5);
-        m.Vie.Retenir(c.Vie);
-        m.BonusMaxVie.Retenir(c.BonusMaxVie);
-    }
-    if (m.RecuperationVie.Differe(c.RecuperationVie)) {
-        envoi(44);
-        m.RecuperationVie.Retenir(c.RecuperationVie);
-    }
-    if (m.Attaque.Differe(c.Attaque) || m.BonusMaxAttaque.Differe(c.BonusMaxAttaque)) {
-        envoi(9);
-        m.Attaque.Retenir(c.Attaque);
-        m.BonusMaxAttaque.Retenir(c.BonusMaxAttaque);
-    }
-    if (m.DureeRechargeAttaqueMax.Differe(c.DureeRechargeAttaqueMax) ||
-        m.DureeRechargeAttaque.Differe(c.DureeRechargeAttaque)) {
-        envoi(96);
-        m.DureeRechargeAttaqueMax.Retenir(c.DureeRechargeAttaqueMax);
-        m.DureeRechargeAttaque.Retenir(c.DureeRechargeAttaque);
-    }
-    if (m.Defense.Differe(c.Defense) || m.BonusMaxDefense.Differe(c.BonusMaxDefense)) {
-        envoi(10);
-        m.Defense.Retenir(c.Defense);
-        m.BonusMaxDefense.Retenir(c.BonusMaxDefense);
-    }
-    if (m.Direction.Differe(c.Direction)) {
-        envoi(14);
-        m.Direction.Retenir(c.Direction);
-    }
-    if (m.Feminin.Differe(c.Feminin)) {
-        envoi(15);
-        m.Feminin.Retenir(c.Feminin);
-    }
-    if (m.ChoisirApparence.Differe(c.ChoisirApparence)) {
-        envoi(17);
-        m.ChoisirApparence.Retenir(c.ChoisirApparence);
-    }
-    if (m.ApparenceChoisie.Differe(c.ApparenceChoisie)) {
-        envoi(18);
-        m.ApparenceChoisie.Retenir(c.ApparenceChoisie);
-    }
-    if (m.Commentaires.Differe(c.Definir_Commentaires())) {
-        envoi(84);
-        m.Commentaires.Retenir(c.Definir_Commentaires());
-    }
-    if (m.NumeroChef.Differe(c.NumeroChef)) {
-        envoi(80);
-        m.NumeroChef.Retenir(c.NumeroChef);
-    }
+    Si_Change(envoi, 5, m.Vie, c.Vie, m.BonusMaxVie, c.BonusMaxVie);
+    Si_Change(envoi, 44, m.RecuperationVie, c.RecuperationVie);
+    Si_Change(envoi, 9, m.Attaque, c.Attaque, m.BonusMaxAttaque, c.BonusMaxAttaque);
+    Si_Change(envoi, 96, m.DureeRechargeAttaqueMax, c.DureeRechargeAttaqueMax, m.DureeRechargeAttaque,
+              c.DureeRechargeAttaque);
+    Si_Change(envoi, 10, m.Defense, c.Defense, m.BonusMaxDefense, c.BonusMaxDefense);
+    Si_Change(envoi, 14, m.Direction, c.Direction);
+    Si_Change(envoi, 15, m.Feminin, c.Feminin);
+    Si_Change(envoi, 17, m.ChoisirApparence, c.ChoisirApparence);
+    Si_Change(envoi, 18, m.ApparenceChoisie, c.ApparenceChoisie);
+    Si_Change(envoi, 84, m.Commentaires, c.Definir_Commentaires());
+    Si_Change(envoi, 80, m.NumeroChef, c.NumeroChef);
 }
 
 // A shown character's appearance: its base layers, their offsets and planes, the objects it shows.
@@ -191,10 +170,7 @@ void Diffuser_Apparence_Perso(ClsComPerso& m, const ClsJeuPerso& c, const Envoi&
             a.Retenir(c.Definir_ApparenceAvantPlan(d));
         }
     }
-    if (m.ApparenceObjetAfficher.Differe(c.ApparenceObjetAfficher)) {
-        envoi(21);
-        m.ApparenceObjetAfficher.Retenir(c.ApparenceObjetAfficher);
-    }
+    Si_Change(envoi, 21, m.ApparenceObjetAfficher, c.ApparenceObjetAfficher);
     const int16_t objets = c.Nombre_ApparenceObjet();
     if (!m.Nombre_ApparenceObjet_Connu() || m.Definir_Nombre_ApparenceObjet() != objets) {
         envoi(22, objets);
@@ -212,26 +188,14 @@ void Diffuser_Apparence_Perso(ClsComPerso& m, const ClsJeuPerso& c, const Envoi&
 // A character's house: its life, and when it stands, its type, building state, place and stock.
 template <class Envoi>
 void Diffuser_Maison_Perso(ClsComPerso& m, const ClsJeuBatiment& h, const ClsJeuParam& p, const Envoi& maison) {
-    if (m.MaisonVie.Differe(h.Vie) || m.MaisonMaxVie.Differe(h.MaxVie)) {
-        maison(3);
-        m.MaisonVie.Retenir(h.Vie);
-        m.MaisonMaxVie.Retenir(h.MaxVie);
-    }
+    Si_Change(maison, 3, m.MaisonVie, h.Vie, m.MaisonMaxVie, h.MaxVie);
     if (!h.Visible()) return;
     if (m.Maison_TypeBatiment.Differe(h.TypeBatiment)) {
         maison(0);
         m.Maison_TypeBatiment_Retenir(h.TypeBatiment, p);
     }
-    if (m.MaisonEnConstruction.Differe(h.EnConstruction) || m.MaisonConstruit.Differe(h.Construit)) {
-        maison(1);
-        m.MaisonEnConstruction.Retenir(h.EnConstruction);
-        m.MaisonConstruit.Retenir(h.Construit);
-    }
-    if (m.MaisonPositionX.Differe(h.PositionX) || m.MaisonPositionY.Differe(h.PositionY)) {
-        maison(2);
-        m.MaisonPositionX.Retenir(h.PositionX);
-        m.MaisonPositionY.Retenir(h.PositionY);
-    }
+    Si_Change(maison, 1, m.MaisonEnConstruction, h.EnConstruction, m.MaisonConstruit, h.Construit);
+    Si_Change(maison, 2, m.MaisonPositionX, h.PositionX, m.MaisonPositionY, h.PositionY);
     if (m.MaisonStock.Differe(h.Definir_Stock()) || m.MaisonMaxStock.Differe(h.MaxStock)) {
         maison(4);
         m.MaisonStock.Retenir(ostra::net::EntierRetenu(h.Definir_Stock()));
@@ -247,48 +211,20 @@ void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
     ClsComPerso& m = memoirePersos_[static_cast<size_t>(i)];
     const auto envoi = [&](int16_t code, int32_t position = 0) { Emettre(Perso, code, i, position, id, tous); };
 
-    if (m.Race.Differe(c.Race)) {
-        envoi(3);
-        m.Race.Retenir(c.Race);
-    }
-    if (m.PositionX.Differe(c.PositionX) || m.PositionY.Differe(c.PositionY)) {
-        envoi(4);
-        m.PositionX.Retenir(c.PositionX);
-        m.PositionY.Retenir(c.PositionY);
-    }
-    if (m.Nom.Differe(c.Nom)) {
-        envoi(1);
-        m.Nom.Retenir(c.Nom);
-    }
-    if (m.NumeroEquipe.Differe(c.NumeroEquipe)) {
-        envoi(12);
-        m.NumeroEquipe.Retenir(c.NumeroEquipe);
-    }
+    Si_Change(envoi, 3, m.Race, c.Race);
+    Si_Change(envoi, 4, m.PositionX, c.PositionX, m.PositionY, c.PositionY);
+    Si_Change(envoi, 1, m.Nom, c.Nom);
+    Si_Change(envoi, 12, m.NumeroEquipe, c.NumeroEquipe);
     // What a client's orders to its squad are written from: a soldier's AI switch (the selection turns
     // it off, its drop turns back on only those its copy says are off), its attitude and formation.
-    if (m.IA.Differe(c.IA)) {
-        envoi(95);
-        m.IA.Retenir(c.IA);
-    }
-    if (m.Attitude.Differe(c.Attitude) || m.Formation.Differe(c.Formation)) {
-        envoi(30);
-        m.Attitude.Retenir(c.Attitude);
-        m.Formation.Retenir(c.Formation);
-    }
+    Si_Change(envoi, 95, m.IA, c.IA);
+    Si_Change(envoi, 30, m.Attitude, c.Attitude, m.Formation, c.Formation);
     if (c.Visible()) {
         Diffuser_Perso_Visible(m, c, envoi);
         Diffuser_Apparence_Perso(m, c, envoi);
     }
-    if (m.DansUneMaison.Differe(c.DansUneMaison) || m.DansSaMaison.Differe(c.DansSaMaison)) {
-        envoi(24);
-        m.DansUneMaison.Retenir(c.DansUneMaison);
-        m.DansSaMaison.Retenir(c.DansSaMaison);
-    }
-    if (m.DansUnChateau.Differe(c.DansUnChateau) || m.DansSonChateau.Differe(c.DansSonChateau)) {
-        envoi(25);
-        m.DansUnChateau.Retenir(c.DansUnChateau);
-        m.DansSonChateau.Retenir(c.DansSonChateau);
-    }
+    Si_Change(envoi, 24, m.DansUneMaison, c.DansUneMaison, m.DansSaMaison, c.DansSaMaison);
+    Si_Change(envoi, 25, m.DansUnChateau, c.DansUnChateau, m.DansSonChateau, c.DansSonChateau);
 
     if (!e.Maisons.Contient(i)) return;
     Diffuser_Maison_Perso(m, e.Maisons(i), *e.Parametres, [&](int16_t code) { Emettre(Maison, code, i, 0, id, tous); });

@@ -207,11 +207,23 @@ struct SessionBoucle {
     }
 };
 
-// The set-up screen loaded anew on its "join a game" tab, the first session listed joined.
-FrmParam& Rejoindre_Premiere_Partie() {
+// The set-up screen loaded anew and shown.
+FrmParam& EcranParamNeuf() {
     Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
     auto& f = Formulaires::Load<FrmParam>();
     f.Show();
+    return f;
+}
+
+// The screen's "create a server" tab chosen and its button clicked.
+void Creer_Serveur_Lobby(FrmParam& f) {
+    f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("CreerServeur"));
+    Clic("FrmParam.CmdCreerServeur");
+}
+
+// The set-up screen loaded anew on its "join a game" tab, the first session listed joined.
+FrmParam& Rejoindre_Premiere_Partie() {
+    auto& f = EcranParamNeuf();
     f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("RejoindrePartie"));
     Clic("FrmParam.CmdRafraichirParties");
     Clic("FrmParam.CmdConnecter");
@@ -278,15 +290,12 @@ TEST(Lobby, TheServersLobbyNamesTheSavedWorldChosenLast) {
     ModMain::Main(fenetres);
     auto& e = ostra::Etat();
     SessionBoucle session;
-    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
-    auto& f = Formulaires::Load<FrmParam>();
-    f.Show();
+    auto& f = EcranParamNeuf();
     Choisir("FrmParam.TabStripMonde2", 5);
     ASSERT_EQ(f.LstMonde.ListCount(), 2);
     ASSERT_EQ(f.LstMonde.ListIndex(), 0);
     Choisir("FrmParam.LstMonde", 1);
-    f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("CreerServeur"));
-    Clic("FrmParam.CmdCreerServeur");
+    Creer_Serveur_Lobby(f);
     ASSERT_TRUE(e.Reseau->Serveur);
     f.TimerApparence.TimerEvent(0);
     const std::string detail = f.LblDetailPartie.Caption();
@@ -304,11 +313,8 @@ TEST(Lobby, TheServersLobbyTellsOfAClientWhoLeftDuringTheGame) {
     ModMain::Main(fenetres);
     auto& e = ostra::Etat();
     SessionBoucle session;
-    Formulaires::Unload(*Formulaires::SiCharge<FrmParam>());
-    auto& f = Formulaires::Load<FrmParam>();
-    f.Show();
-    f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("CreerServeur"));
-    Clic("FrmParam.CmdCreerServeur");
+    auto& f = EcranParamNeuf();
+    Creer_Serveur_Lobby(f);
     ASSERT_TRUE(e.Reseau->Serveur);
     // Anne and Bruno join; the lobby's timer tells of them.
     ServeurEssai anne(session.boucle), bruno(session.boucle);

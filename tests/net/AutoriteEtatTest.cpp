@@ -21,6 +21,7 @@
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
 #include "SimulationTest.h"
+#include "StockGarni.h"
 #include "ai/ModIA.h"
 #include "characters/ClsJeuPerso.h"
 #include "base/Hasard.h"
@@ -163,9 +164,7 @@ void Mort(Monde& w) { w.Perso().Vie = 0; }
 ClsJeuBatiment& SaMaison(Monde& w, const std::string& type) {
     ClsJeuBatiment& maison = w.m.Maison(w.a, TypeNomme(w.P(), type), 300, 700);
     maison.Argent = 50;
-    maison.MaxStock = 40;
-    maison.Definir_Stock(10);
-    for (int16_t k = 0; k <= maison.Definir_Nombre_Stock_Objet(); ++k) maison.Stock_Objets(k, 1);
+    GarnirStock(maison);
     w.Perso().DansSaMaison = true;
     w.Perso().IndiceMaison = w.a;
     return maison;
@@ -196,9 +195,7 @@ void MortAuChateau(Monde& w) {
 // In the house of c, a team-mate, of the type.
 void ChezUnAllie(Monde& w, const std::string& type) {
     ClsJeuBatiment& maison = w.m.Maison(w.c, TypeNomme(w.P(), type), 620, 700);
-    maison.MaxStock = 40;
-    maison.Definir_Stock(10);
-    for (int16_t k = 0; k <= maison.Definir_Nombre_Stock_Objet(); ++k) maison.Stock_Objets(k, 1);
+    GarnirStock(maison);
     w.Perso().DansUneMaison = true;
     w.Perso().IndiceMaison = w.c;
 }

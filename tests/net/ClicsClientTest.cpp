@@ -16,6 +16,7 @@
 #include "HudMonde.h"
 #include "PartieBoucle.h"
 #include "ReleveBiens.h"
+#include "StockGarni.h"
 #include "TypeNomme.h"
 #include "base/Hasard.h"
 #include "characters/ClsJeuPerso.h"
@@ -150,9 +151,7 @@ ClsJeuBatiment& SaMaison(Scene& s, const std::string& type) {
     Riche(s);
     ClsJeuBatiment& h = s.m.Maison(s.k, TypeNomme(s.P(), type), 300, 420);
     h.Argent = 50;
-    h.MaxStock = 40;
-    h.Definir_Stock(10);
-    for (int16_t n = 0; n <= h.Definir_Nombre_Stock_Objet(); ++n) h.Stock_Objets(n, 1);
+    GarnirStock(h);
     s.A().DansSaMaison = true;
     s.A().IndiceMaison = s.k;
     return h;
@@ -164,9 +163,7 @@ Etape ChezVoisin(const char* type) {
     return [=](Scene& s) {
         Riche(s);
         ClsJeuBatiment& h = s.m.Maison(s.b, TypeNomme(s.P(), type), 600, 420);
-        h.MaxStock = 40;
-        h.Definir_Stock(10);
-        for (int16_t n = 0; n <= h.Definir_Nombre_Stock_Objet(); ++n) h.Stock_Objets(n, 1);
+        GarnirStock(h);
         s.A().DansUneMaison = true;
         s.A().IndiceMaison = s.b;
     };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FiefsBoucle.h"
 #include "HudMonde.h"
 #include "PartieBoucle.h"
 #include "characters/ClsJeuPerso.h"
@@ -38,12 +39,7 @@ public:
     void SetUp() override {
         MondeTest& m = partie.monde;
         auto& e = m.Etat();
-        const int f0 = m.Fief(0);
-        const int f1 = m.Fief(0);
-        e.Chateaux(f0).PositionX = 64;
-        e.Chateaux(f0).PositionY = 64;
-        e.Chateaux(f1).PositionX = 640;
-        e.Chateaux(f1).PositionY = 512;
+        const auto [f0, f1] = DeuxFiefsEloignes(m);
         m.Perso(0, 96, 200, f0);
         m.Perso(0, 144, 200, f1);
         e.NumeroPersoJoueur = 0;

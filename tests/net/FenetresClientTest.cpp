@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FiefsBoucle.h"
 #include "PartieBoucle.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
@@ -28,12 +29,7 @@ public:
     void SetUp() override {
         MondeTest& m = partie.monde;
         auto& e = m.Etat();
-        const int f0 = m.Fief(0);
-        const int f1 = m.Fief(0);
-        e.Chateaux(f0).PositionX = 64;
-        e.Chateaux(f0).PositionY = 64;
-        e.Chateaux(f1).PositionX = 640;
-        e.Chateaux(f1).PositionY = 512;
+        const auto [f0, f1] = DeuxFiefsEloignes(m);
         for (int i = 0; i < 6; ++i) m.Perso(0, 96 + 48 * i, 200, i % 2 ? f1 : f0);
         e.NumeroPersoJoueur = 0;
         e.Persos(0).Joueur = e.Reseau->PlayerID;

@@ -17,6 +17,7 @@
 
 #include "PairsCatalogue.h"
 #include "FauxProgramme.h"
+#include "FiefsBoucle.h"
 #include "PartieBoucle.h"
 #include "base/Erreurs.h"
 #include "characters/ClsJeuPerso.h"
@@ -94,18 +95,8 @@ public:
 
     void SetUp() override {
         MondeTest& m = partie.monde;
-        for (int f = 0; f < 2; ++f) {
-            const int32_t k = m.Fief(0);
-            S.Chateaux(k).PositionX = 64 + 500 * f;
-            S.Chateaux(k).PositionY = 64 + 300 * f;
-            S.Chateaux(k).MaxVie = 800;
-            S.Chateaux(k).Definir_Vie(800);
-        }
-        S.Partie->IndiceMode = 1;
-        S.Partie->RessourcesDeDepart = 0;
-        ModSavPerso::Charger_Parametres();
-        ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
-        ModSAVMonde::Charger_Parametres();
+        DeuxFiefsFortifies(m);
+        PartieModeste(S);
     }
 
     // Two villagers of fief 0 (a character new to the world takes the first free one of its team),

@@ -14,6 +14,7 @@
 
 #include "FichierPersoComplet.h"
 #include "MondeReseauRecharge.h"
+#include "FiefsBoucle.h"
 #include "PartieBoucle.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsFicINI.h"
@@ -40,23 +41,12 @@ public:
     void SetUp() override {
         MondeTest& m = partie.monde;
         // Two fiefs: a file's team names its fief (the second for the full-choice file).
-        for (int f = 0; f < 2; ++f) {
-            const int32_t k = m.Fief(0);
-            S.Chateaux(k).PositionX = 64 + 500 * f;
-            S.Chateaux(k).PositionY = 64 + 300 * f;
-            S.Chateaux(k).MaxVie = 800;
-            S.Chateaux(k).Definir_Vie(800);
-        }
+        DeuxFiefsFortifies(m);
         m.Perso(0, 300, 200, 0);
         S.NumeroPersoJoueur = 0;
         S.Persos(0).Joueur = S.Reseau->PlayerID;
         m.Perso(0, 340, 220, 1);
-        // A new world of the first preset ("Modestes"): 300 coins to start.
-        S.Partie->IndiceMode = 1;
-        S.Partie->RessourcesDeDepart = 0;
-        ModSavPerso::Charger_Parametres();
-        ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
-        ModSAVMonde::Charger_Parametres();
+        PartieModeste(S);
     }
 
     // A player of lobby name `joueur` whose set-up screen loaded the character file `fichier` joins the

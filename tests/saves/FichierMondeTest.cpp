@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "FauxProgramme.h"
+#include "LiensMondeMemoire.h"
+#include "LignesCRLF.h"
 #include "MondeTest.h"
 #include "NouveauMondeTest.h"
 #include "SimulationTest.h"
@@ -35,18 +37,9 @@
 
 namespace {
 
-struct FauxLiens : ModSAVMonde::LiensMonde {
-    int16_t heures = 14;
-    float minutes = 37.25f;
-    std::string carte;
-    int16_t Heures() const override { return heures; }
-    float Minutes() const override { return minutes; }
-    void Definir_Temps(int16_t h, float m) override {
-        heures = h;
-        minutes = m;
-    }
-    std::string DossierCarte() const override { return carte; }
-    void Definir_DossierCarte(const std::string& d) override { carte = d; }
+// The clock a test's world starts with: 14:37.25.
+struct FauxLiens : LiensMondeMemoire {
+    FauxLiens() : LiensMondeMemoire(14, 37.25f) {}
 };
 
 FauxLiens& Liens() { return static_cast<FauxLiens&>(ModSAVMonde::Liens()); }
@@ -68,22 +61,9 @@ int16_t PremierUnique(const ClsJeuParam& P) {
     return -1;
 }
 
-std::vector<std::string> Lignes(const std::string& texte) {
-    std::vector<std::string> l;
-    size_t d = 0;
-    for (size_t f; (f = texte.find("\r\n", d)) != std::string::npos; d = f + 2) l.push_back(texte.substr(d, f - d));
-    return l;
-}
-
-std::string Joindre(const std::vector<std::string>& l) {
-    std::string t;
-    for (const auto& x : l) t += x + "\r\n";
-    return t;
-}
-
 // Two files compared line by line: the first lines that differ, with their numbers.
 ::testing::AssertionResult MemesLignes(const std::string& a, const std::string& b) {
-    const auto la = Lignes(a), lb = Lignes(b);
+    const auto la = LignesCRLF(a), lb = LignesCRLF(b);
     std::string ecarts;
     int n = 0;
     for (size_t i = 0; i < std::max(la.size(), lb.size()) && n < 8; ++i) {
@@ -272,7 +252,7 @@ TEST_F(MondeCharge, RelitLeMondeEcritChampParChamp) {
 
 TEST_F(MondeCharge, ConventionsDesLignes) {
     Peupler();
-    const auto l = Lignes(ModSAVMonde::Ecrire_Donnees_Monde());
+    const auto l = LignesCRLF(ModSAVMonde::Ecrire_Donnees_Monde());
     // Header: 2 fiefs, 2 castles, 1 deposit, 2 piles, 2 decors, 3 characters, 3 houses.
     const std::vector<std::string> entete = {" 2 ", " 2 ", " 1 ", " 2 ", " 2 ", " 3 ", " 3 ", " 2 ", "Cartes\\Île",
                                              " 6 ", " 5 "};
@@ -292,7 +272,7 @@ TEST(FichierMonde, MondeGenereSansTresorNiDecor) {
     MondeTest m(2, 2);
     ModSAVMonde::Definir_Liens(std::make_unique<FauxLiens>());
     m.Fief();
-    const auto l = Lignes(ModSAVMonde::Ecrire_Donnees_Monde());
+    const auto l = LignesCRLF(ModSAVMonde::Ecrire_Donnees_Monde());
     EXPECT_EQ(l[3], " 0 ");
     EXPECT_EQ(l[4], " 0 ");
     EXPECT_EQ(l[8], "");
@@ -307,7 +287,7 @@ TEST_F(MondeCharge, FichierEndommageRefuseSansToucherAuMonde) {
     const int a = m.PersoCree(0, 64, 64, f);
     m.Maison(a, 1, 96, 32);
     const std::string sain = ModSAVMonde::Ecrire_Donnees_Monde();
-    const auto l = Lignes(sain);
+    const auto l = LignesCRLF(sain);
     const int R = P.NombreRessources;
     const size_t grille = 11, cases = 2 * 7 * 6;
     const size_t fief = grille + cases + 4;        // 0-based first line of the fief record
@@ -364,7 +344,7 @@ TEST_F(MondeCharge, FichierEndommageRefuseSansToucherAuMonde) {
         auto x = l;
         c.abimer(x);
         auto& dialogues = NouveauxDialogues();
-        EXPECT_FALSE(ModSAVMonde::Lire_Donnees_Monde(Joindre(x), "Abime"));
+        EXPECT_FALSE(ModSAVMonde::Lire_Donnees_Monde(JoindreCRLF(x), "Abime"));
         ASSERT_EQ(dialogues.appels.size(), 1u);
         EXPECT_EQ(dialogues.appels[0].texte.rfind("Le fichier de monde Abime est invalide\n", 0), 0u)
             << dialogues.appels[0].texte;
@@ -484,7 +464,7 @@ TEST(FichierMonde, ParoleMuetteEtEffetsFusionnes) {
     const int a = m.Perso(0, 64, 64, f);
     e.Persos(a).Parole = false;
     e.Persos(a).Nom = "Muet";
-    auto l = Lignes(ModSAVMonde::Ecrire_Donnees_Monde());
+    auto l = LignesCRLF(ModSAVMonde::Ecrire_Donnees_Monde());
     const auto nom = std::find(l.begin(), l.end(), "Muet");
     ASSERT_NE(nom, l.end());
     const size_t perso = static_cast<size_t>(nom - l.begin()) - 12;  // the name is line 13 of the record
@@ -500,7 +480,7 @@ TEST(FichierMonde, ParoleMuetteEtEffetsFusionnes) {
     ASSERT_EQ(l[fin - 1], " 0 ");
     l[fin - 2] = " 2 ";
     l.insert(l.begin() + static_cast<long>(fin - 1), {" 1 ", " 30 ", " 60 ", " 5 ", " 1 ", " 20 ", " 60 ", " 5 "});
-    ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(Joindre(l), "Muet"));
+    ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(JoindreCRLF(l), "Muet"));
     const ClsJeuPerso& p = e.Persos(0);
     EXPECT_EQ(p.Definir_Commentaires(), "");
     ASSERT_EQ(p.Nombre_EffetsTemp(), 1);
@@ -741,7 +721,7 @@ TEST(FichierMonde, LesPilesGardentLeurNombre) {
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(e.Persos(a).Objet_Ajouter_Inventaire(pile, P, false));
     ASSERT_TRUE(e.Persos(a).Objet_Ajouter_Inventaire(pile == 0 ? 1 : 0, P, false));
     ASSERT_EQ(e.Persos(a).Objet_Inventaire_Nombre(0), 3);
-    const auto l = Lignes(ModSAVMonde::Ecrire_Donnees_Monde());
+    const auto l = LignesCRLF(ModSAVMonde::Ecrire_Donnees_Monde());
     // The first inventory slot: its count, then its object; the second holds one object.
     const size_t nom = static_cast<size_t>(std::find(l.begin(), l.end(), "Porteur") - l.begin());
     const size_t S = P.NombreCompetencesSpeciales, O = P.NombreCompetencesObjets, R = P.NombreRessources;
@@ -767,11 +747,11 @@ TEST(FichierMonde, LesPilesGardentLeurNombre) {
         SCOPED_TRACE(c.ligne);
         auto x = l;
         x[slot] = c.ligne;
-        ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(Joindre(x), "Piles"));
+        ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(JoindreCRLF(x), "Piles"));
         EXPECT_EQ(e.Persos(a).Objet_Inventaire_Type(0), pile);
         EXPECT_EQ(e.Persos(a).Objet_Inventaire_Nombre(0), c.nombre);
         EXPECT_EQ(e.Persos(a).Objet_Inventaire_Nombre(1), 1);
-        EXPECT_EQ(Lignes(ModSAVMonde::Ecrire_Donnees_Monde())[slot], c.ecrite);
+        EXPECT_EQ(LignesCRLF(ModSAVMonde::Ecrire_Donnees_Monde())[slot], c.ecrite);
     }
 }
 
@@ -807,7 +787,7 @@ TEST(FichierMonde, UnMondeLuJoueSesIndicesNommentCeQuiEst) {
     ASSERT_TRUE(e.Persos(fleche).Projectile);
     e.Persos(fleche).Nom = "Fleche";
     const std::string sain = ModSAVMonde::Ecrire_Donnees_Monde();
-    const auto l = Lignes(sain);
+    const auto l = LignesCRLF(sain);
     const size_t a = LigneDuPerso(l, "Archer"), b = LigneDuPerso(l, "Cible"), c = LigneDuPerso(l, "Fleche");
     ASSERT_GT(a, 0u);
     ASSERT_GT(b, 0u);
@@ -839,7 +819,7 @@ TEST(FichierMonde, UnMondeLuJoueSesIndicesNommentCeQuiEst) {
         return [&l, f] {
             auto x = l;
             f(x);
-            return Joindre(x);
+            return JoindreCRLF(x);
         };
     };
     const std::vector<Cas> cas = {
@@ -954,7 +934,7 @@ TEST(FichierMonde, ChaqueIndiceQuiNeNommeRienEstRefuseOuJoue) {
     const std::vector<std::pair<int32_t, std::string>> noms = {{a, "A"}, {b, "B"}, {fleche, "F"}, {loup, "L"}};
     for (const auto& [i, nom] : noms) e.Persos(i).Nom = nom;
     const std::string sain = ModSAVMonde::Ecrire_Donnees_Monde();
-    const auto l = Lignes(sain);
+    const auto l = LignesCRLF(sain);
     std::vector<size_t> lignes;
     for (const auto& [i, nom] : noms) {
         const size_t debut = LigneDuPerso(l, nom);
@@ -983,7 +963,7 @@ TEST(FichierMonde, ChaqueIndiceQuiNeNommeRienEstRefuseOuJoue) {
             auto x = l;
             x[i] = v;
             NouveauxDialogues();
-            if (!ModSAVMonde::Lire_Donnees_Monde(Joindre(x), "Balaye")) {
+            if (!ModSAVMonde::Lire_Donnees_Monde(JoindreCRLF(x), "Balaye")) {
                 ++refuses;
                 continue;
             }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "FauxProgramme.h"
+#include "LiensMondeMemoire.h"
+#include "LignesCRLF.h"
 #include "MondeTest.h"
 #include "SimulationTest.h"
 #include "ai/ModIA.h"
@@ -32,39 +34,12 @@ constexpr int16_t kFleche = 13;
 constexpr int32_t kDureeEffet = 4321;
 constexpr int32_t kDureeRecharge = 8765;
 
-struct LiensNombres : ModSAVMonde::LiensMonde {
-    int16_t heures = 14;
-    float minutes = 0;
-    std::string carte;
-    int16_t Heures() const override { return heures; }
-    float Minutes() const override { return minutes; }
-    void Definir_Temps(int16_t h, float m) override {
-        heures = h;
-        minutes = m;
-    }
-    std::string DossierCarte() const override { return carte; }
-    void Definir_DossierCarte(const std::string& d) override { carte = d; }
-};
-
 struct ApparencesNombres : ostra::ApparencesPersos {
     std::string Tirer_Apparence_Au_Hasard(const std::string&, const ClsJeuParam&, bool) override { return "a.bmp"; }
     int16_t Charger_Hero(const std::string&, bool) override { return 0; }
     void Tirer_Apparence_Au_Hasard(ClsJeuPerso&, const ClsJeuParam&) override {}
     void Definir_Indices(ClsJeuPerso&) override {}
 };
-
-std::vector<std::string> Lignes(const std::string& texte) {
-    std::vector<std::string> l;
-    size_t d = 0;
-    for (size_t f; (f = texte.find("\r\n", d)) != std::string::npos; d = f + 2) l.push_back(texte.substr(d, f - d));
-    return l;
-}
-
-std::string Joindre(const std::vector<std::string>& l) {
-    std::string t;
-    for (const auto& x : l) t += x + "\r\n";
-    return t;
-}
 
 std::string Entier(int64_t v) { return v < 0 ? std::to_string(v) + " " : " " + std::to_string(v) + " "; }
 
@@ -81,7 +56,7 @@ protected:
     std::vector<std::string> l;
 
     void SetUp() override {
-        ModSAVMonde::Definir_Liens(std::make_unique<LiensNombres>());
+        ModSAVMonde::Definir_Liens(std::make_unique<LiensMondeMemoire>(int16_t{14}));
         e.AffApparences = std::make_unique<ApparencesNombres>();
         const int f = m.Fief(), g = m.Fief();
         a = m.PersoCree(0, 64, 64, f);
@@ -103,7 +78,7 @@ protected:
         ASSERT_EQ(e.Persos.Nombre(), 4);
         for (const auto& [i, nom] : {std::pair{a, "A"}, {b, "B"}, {fleche, "F"}, {loup, "L"}}) e.Persos(i).Nom = nom;
         sain = ModSAVMonde::Ecrire_Donnees_Monde();
-        l = Lignes(sain);
+        l = LignesCRLF(sain);
     }
 
     // The first line (from 0) of the record of the character named `nom` (its name is line 13).
@@ -192,7 +167,7 @@ TEST_F(MondeNombres, UnePositionHorsDeLaCarteEstRefuseeParLigneEtChamp) {
         x[k.ligne] = Entier(k.valeur);
         auto& dialogues = NouveauxDialogues();
         const auto debut = std::chrono::steady_clock::now();
-        const bool lu = LireEtJouer(Joindre(x), 12);
+        const bool lu = LireEtJouer(JoindreCRLF(x), 12);
         EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
         if (*k.champ == '\0') {
             EXPECT_TRUE(lu);
@@ -220,7 +195,7 @@ TEST_F(MondeNombres, UneDureeAuPlusBasFinitASonPassage) {
         SCOPED_TRACE("ligne " + std::to_string(ligne + 1));
         auto x = l;
         x[ligne] = Entier(-2147483648LL);
-        ASSERT_TRUE(LireEtJouer(Joindre(x), 0));
+        ASSERT_TRUE(LireEtJouer(JoindreCRLF(x), 0));
         const ClsJeuPerso& p = e.Persos(a);
         ASSERT_EQ(p.Nombre_EffetsTemp(), 1);
         ASSERT_EQ(p.Nombre_EffetsRecharge(), 1);
@@ -246,7 +221,7 @@ TEST_F(MondeNombres, ChaqueNombreExtremeEstRefuseOuJoue) {
             x[i] = v;
             NouveauxDialogues();
             const auto debut = std::chrono::steady_clock::now();
-            if (LireEtJouer(Joindre(x), 12)) ++lus;
+            if (LireEtJouer(JoindreCRLF(x), 12)) ++lus;
             else ++refuses;
             ASSERT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
         }

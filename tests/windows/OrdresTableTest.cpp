@@ -19,6 +19,7 @@
 #include "MondeTest.h"
 #include "PairsCatalogue.h"
 #include "ReleveBiens.h"
+#include "StockGarni.h"
 #include "TypeNomme.h"
 #include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
@@ -156,9 +157,7 @@ ClsJeuBatiment& SaMaison(Monde& w, const std::string& type) {
     Riche(w);
     ClsJeuBatiment& h = w.m.Maison(w.a, TypeNomme(w.P(), type), 96, 96);
     h.Argent = 50;
-    h.MaxStock = 40;
-    h.Definir_Stock(10);
-    for (int16_t k = 0; k <= h.Definir_Nombre_Stock_Objet(); ++k) h.Stock_Objets(k, 1);
+    GarnirStock(h);
     w.A().DansSaMaison = true;
     w.A().IndiceMaison = w.a;
     return h;
@@ -166,9 +165,7 @@ ClsJeuBatiment& SaMaison(Monde& w, const std::string& type) {
 ClsJeuBatiment& MaisonVoisine(Monde& w, const std::string& type) {
     Riche(w);
     ClsJeuBatiment& h = w.m.Maison(w.b, TypeNomme(w.P(), type), 300, 300);
-    h.MaxStock = 40;
-    h.Definir_Stock(10);
-    for (int16_t k = 0; k <= h.Definir_Nombre_Stock_Objet(); ++k) h.Stock_Objets(k, 1);
+    GarnirStock(h);
     w.A().DansUneMaison = true;
     w.A().IndiceMaison = w.b;
     return h;
