@@ -235,6 +235,7 @@ void ClsComMessages::Diffuser_Fief(int32_t f, int32_t id, bool tous) {
     const ClsJeuBatiment& c = e.Chateaux(f);
     const ClsJeuFief& fief = e.Fiefs(f);
     ClsComFief& m = memoireFiefs_[static_cast<size_t>(f)];
+    const auto envoiFief = [&](int16_t code) { Emettre(Fief, code, f, 0, id, tous); };
     if (m.Vie.Differe(c.Vie) || m.MaxVie.Differe(c.MaxVie)) {
         Emettre(Chateau, 1, f, 0, id, tous);
         m.Vie.Retenir(c.Vie);
@@ -244,27 +245,11 @@ void ClsComMessages::Diffuser_Fief(int32_t f, int32_t id, bool tous) {
         Emettre(Chateau, 2, f, 0, id, tous);
         m.RecuperationVie.Retenir(ostra::net::EntierRetenu(c.RecuperationVie));
     }
-    if (m.NombreMorts.Differe(fief.NombreMorts) || m.NombreCitoyens.Differe(fief.NombreCitoyens)) {
-        Emettre(Fief, 5, f, 0, id, tous);
-        m.NombreMorts.Retenir(fief.NombreMorts);
-        m.NombreCitoyens.Retenir(fief.NombreCitoyens);
-    }
-    if (m.Empereur.Differe(fief.Empereur)) {
-        Emettre(Fief, 6, f, 0, id, tous);
-        m.Empereur.Retenir(fief.Empereur);
-    }
-    if (m.Epoque.Differe(fief.Epoque)) {
-        Emettre(Fief, 2, f, 0, id, tous);
-        m.Epoque.Retenir(fief.Epoque);
-    }
-    if (m.NumeroEquipe.Differe(fief.NumeroEquipe)) {
-        Emettre(Fief, 3, f, 0, id, tous);
-        m.NumeroEquipe.Retenir(fief.NumeroEquipe);
-    }
-    if (m.TempsChangementEpoque.Differe(fief.TempsChangementEpoque)) {
-        Emettre(Fief, 4, f, 0, id, tous);
-        m.TempsChangementEpoque.Retenir(fief.TempsChangementEpoque);
-    }
+    Si_Change(envoiFief, 5, m.NombreMorts, fief.NombreMorts, m.NombreCitoyens, fief.NombreCitoyens);
+    Si_Change(envoiFief, 6, m.Empereur, fief.Empereur);
+    Si_Change(envoiFief, 2, m.Epoque, fief.Epoque);
+    Si_Change(envoiFief, 3, m.NumeroEquipe, fief.NumeroEquipe);
+    Si_Change(envoiFief, 4, m.TempsChangementEpoque, fief.TempsChangementEpoque);
 }
 
 void ClsComMessages::Diffuser_Apparitions(int32_t id, bool tous) {
