@@ -861,7 +861,9 @@ TEST(ScenariosLivres, TheEnemiesACountdownBringsOutWaitHiddenUntilItsEnd) {
             for (int32_t k = c.premier; k <= c.dernier; ++k) {
                 EXPECT_EQ(e.Persos(k).PositionX, places[static_cast<size_t>(k - c.premier)].first) << k;
                 EXPECT_EQ(e.Persos(k).PositionY, places[static_cast<size_t>(k - c.premier)].second) << k;
-                if (c.cache) EXPECT_FALSE(e.Persos(k).Visible()) << k;
+                if (c.cache) {
+                    EXPECT_FALSE(e.Persos(k).Visible()) << k;
+                }
             }
             EXPECT_FALSE(partie.Objectif(c.annonce));
             partie.JusquALaFin(1);
