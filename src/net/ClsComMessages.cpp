@@ -410,14 +410,16 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 Refuser(m, expediteur, "joueur inconnu de la session");
                 return;
             }
-            const std::string cle = ostra::LireCleJoueur(m.Var2);
-            if (cle.empty()) {
+            const std::string cleLue = ostra::LireCleJoueur(m.Var2);
+            if (cleLue.empty()) {
                 // A client of a version that sends no key: the server could not tell it from another
                 // player of its names, and its character could not be given back to it alone.
                 Refuser(m, expediteur, m.Var2 == " " || m.Var2.empty() ? "arrivée sans clé d'installation (version du jeu antérieure)"
                                                                        : "clé d'installation illisible");
                 return;
             }
+            // The server keeps the key's fingerprint only, in memory and in the world file.
+            const std::string cle = ostra::EmpreinteCleJoueur(cleLue);
             // Two players of one installation (one program folder, or a copy of it with its settings)
             // cannot be told apart: the second is refused while the first plays.
             for (const auto& [autre, joueurAutre] : joueursReseau_) {

@@ -483,7 +483,10 @@ TEST_F(IdentiteJoueurs, AWorldFilesKeysAreCheckedAsItsOtherLines) {
     ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
     const std::string chemin = "Sauvegardes/Mondes/Reseau.sav";
     const std::string bon = partie.monde.Dossier().Lire(chemin);
-    const std::string cle = essai::ClePair(1001);
+    // The file keeps the key's fingerprint, never the key a player could join with.
+    EXPECT_EQ(bon.find(essai::ClePair(1001)), std::string::npos);
+    const std::string cle = ostra::EmpreinteCleJoueur(essai::ClePair(1001));
+    ASSERT_NE(cle, essai::ClePair(1001));
     const size_t ligne = bon.rfind(cle);
     ASSERT_NE(ligne, std::string::npos);
     ASSERT_EQ(ligne + cle.size() + 2, bon.size());  // the file's last line

@@ -2,15 +2,18 @@
 // Who a network player's character is held for: the player's lobby name and its installation's key.
 // Each installation of the game makes its key once, at its first network join, and keeps it in its
 // network settings file (ClsComReseau::Cle_Installation); the join carries it, and the server keeps it
-// beside the character, in memory and in the world file. Two players who keep the shipped lobby name
-// and play the shipped character are two installations, so two keys.
+// beside the character, in memory and in the world file, as its fingerprint only (EmpreinteCleJoueur):
+// a world file passes from hand to hand, and the key it held would let anyone join as that player. Two
+// players who keep the shipped lobby name and play the shipped character are two installations, so two
+// keys.
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include "base/Empreinte.h"
 
 struct JoueurReseau {
     std::string Nom;  // the lobby name
-    std::string Cle;  // the installation's key; empty in a world saved before keys were kept
+    std::string Cle;  // the fingerprint of the installation's key; empty in a world saved before keys were kept
     bool operator==(const JoueurReseau&) const = default;
 };
 
@@ -29,5 +32,9 @@ inline std::string LireCleJoueur(std::string_view texte) {
     }
     return cle;
 }
+
+// What the server keeps of a key (LireCleJoueur's): the first 128 bits of its SHA-256, written as a
+// key is, so that a world file's key lines read as before. The key cannot be found again from it.
+inline std::string EmpreinteCleJoueur(std::string_view cle) { return Sha256Hex(cle).substr(0, kLongueurCleJoueur); }
 
 }  // namespace ostra
