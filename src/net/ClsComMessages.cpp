@@ -145,8 +145,10 @@ void ClsComMessages::Infos_Perso_IndiceNouveau(std::string_view NomPerso, int32_
     Envoyer(Infos, 13, IDJoueur, 0, NomPerso, reseau_.Cle_Installation(), -1);
 }
 void ClsComMessages::Infos_Perso_IndiceSupprimer(int32_t IDJoueur) { Envoyer(Infos, 14, IDJoueur, 0, "", "", -1); }
-void ClsComMessages::Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view NomPerso, int32_t IDJoueur) {
-    Envoyer(Infos, 15, Indice, 0, NomPerso, "", IDJoueur);
+void ClsComMessages::Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view NomPerso, int32_t IDJoueur,
+                                              bool AutreCle) {
+    // The second text was always empty: a client of an earlier version reads past it.
+    Envoyer(Infos, 15, Indice, 0, NomPerso, AutreCle ? "1" : "", IDJoueur);
 }
 void ClsComMessages::Infos_Perso_Refuse(int32_t Raison, int32_t IDJoueur) {
     Envoyer(Infos, 18, Raison, IDJoueur, "", "", IDJoueur);
@@ -323,6 +325,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                     return;
                 }
                 AttenteIndicePerso = false;
+                NouveauDepartAutreCle = m.Var2 == "1";
                 if (e.NumerosPersosJoueurs.empty()) e.NumerosPersosJoueurs.push_back(0);
                 e.NumerosPersosJoueurs[0] = m.Indice1;
                 e.NumeroPersoJoueur = m.Indice1;
@@ -490,7 +493,14 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
             joueursReseau_[expediteur] = joueur;
             joins_[expediteur] = indice;
             joueursArrives_.insert(expediteur);
-            Infos_Perso_EstTonJoueur(indice, m.Var1, expediteur);
+            // A character of its names kept under another key: the player of a lost key gets a new start,
+            // and is told why.
+            const bool autreCle = Perso_Garde_Autre_Cle(m.Var1, joueur);
+            if (autreCle)
+                ostra::Journaliser("réseau : le joueur " + std::to_string(expediteur) + " (" + joueur.Nom +
+                            ") prend un nouveau départ : son personnage " + m.Var1 +
+                            " gardé l'est sous une autre clé d'installation");
+            Infos_Perso_EstTonJoueur(indice, m.Var1, expediteur, autreCle);
             return;
         }
         case 14:
@@ -763,6 +773,16 @@ int32_t ClsComMessages::Perso_Garde(const std::string& Nom, const JoueurReseau& 
         ++it;
     }
     return sansCleNombre > 1 ? kPersoIndistinct : sansCle;
+}
+
+bool ClsComMessages::Perso_Garde_Autre_Cle(const std::string& Nom, const JoueurReseau& Joueur) const {
+    const auto& persos = ostra::Etat().Persos;
+    for (const auto& [i, garde] : gardes_) {
+        if (!persos.Contient(i) || persos(i).Joueur != 0 || persos(i).Invocation()) continue;
+        if (persos(i).Nom == Nom && garde.Nom == Joueur.Nom && !garde.Cle.empty() && garde.Cle != Joueur.Cle)
+            return true;
+    }
+    return false;
 }
 
 std::set<int32_t> ClsComMessages::PersosGardes() const {

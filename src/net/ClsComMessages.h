@@ -102,6 +102,9 @@ public:
     bool AttenteIndicePerso = false;
     // Why the server refused the client's join (1/18): 0 while it did not.
     int32_t RefusArrivee = 0;
+    // The server gave this client's join a new start while it keeps a character of its names under
+    // another installation's key (see Infos_Perso_EstTonJoueur).
+    bool NouveauDepartAutreCle = false;
     // A joining client's character is on its way to the server: the world records the server sends
     // everybody meanwhile are not for this peer's world yet (they would change the character it sends),
     // so they are dropped until it asks for the whole world.
@@ -130,7 +133,10 @@ public:
     // The join: the character's name, and this installation's key (ClsComReseau::Cle_Installation).
     void Infos_Perso_IndiceNouveau(std::string_view NomPerso, int32_t IDJoueur);     // 1/13
     void Infos_Perso_IndiceSupprimer(int32_t IDJoueur);                              // 1/14
-    void Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view NomPerso, int32_t IDJoueur);  // 1/15
+    // AutreCle: a new start, while the world keeps a character of the join's names for a player of another
+    // installation's key (the joining player's key may have been lost); its client tells its player.
+    void Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view NomPerso, int32_t IDJoueur,
+                                  bool AutreCle = false);  // 1/15
     void Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur);                 // 1/16
     void Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur);            // 1/17
     // The server refuses a join the world cannot tell apart from another player's (Raison: a
@@ -558,6 +564,8 @@ private:
     // kept) bear its names and the server cannot tell which is its own.
     static constexpr int32_t kPersoIndistinct = -2;
     int32_t Perso_Garde(const std::string& Nom, const JoueurReseau& Joueur);
+    // Whether a kept character bears the join's names under another (known) key.
+    bool Perso_Garde_Autre_Cle(const std::string& Nom, const JoueurReseau& Joueur) const;
     // What a join that takes its kept character back brings from its character file: what the file
     // learnt meanwhile (experience, skills, bestiary: whichever is further on, the file's or the
     // world's) and its choices (sex, looks, AI plan and script, attitude, formation). False when the

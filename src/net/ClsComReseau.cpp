@@ -479,19 +479,57 @@ void ClsComReseau::Joueur_Tous_InfosAJour(bool valeur) {
 }
 
 void ClsComReseau::Enregistrer_Parametre(std::string_view cle, std::string_view valeur) {
-    ini_.Fichier = chemin_ + "Reseau";
-    ini_.Section = "Reseau";
-    if (!ini_.Parametre(cle, valeur)) {
-        Journaliser("impossible d'écrire " + std::string(cle) + " dans " + ini_.Fichier + ini_.ExtensionFichierINI);
-    }
+    Enregistrer_Parametre("Reseau", cle, valeur);
+}
+
+bool ClsComReseau::Enregistrer_Parametre(const std::string& fichier, std::string_view cle, std::string_view valeur) {
+    ini_.Fichier = chemin_ + fichier;
+    ini_.Section = fichier;
+    if (ini_.Parametre(cle, valeur)) return true;
+    Journaliser("impossible d'écrire " + std::string(cle) + " dans " + ini_.Fichier + ini_.ExtensionFichierINI);
+    return false;
 }
 
 const std::string& ClsComReseau::Cle_Installation() {
     if (!LireCleJoueur(CleInstallation).empty()) return CleInstallation;
-    ini_.Fichier = chemin_ + "Reseau";
-    ini_.Section = "Reseau";
-    CleInstallation = LireCleJoueur(ini_.Parametre("CleInstallation"));
+    const std::string installation = chemin_ + kFichierInstallation + ini_.ExtensionFichierINI;
+    const std::string reglages = chemin_ + "Reseau" + ini_.ExtensionFichierINI;
+    ini_.Fichier = chemin_ + kFichierInstallation;
+    ini_.Section = kFichierInstallation;
+    std::string lue;
+    const bool presente = ini_.Lire("CleInstallation", lue);
+    CleInstallation = LireCleJoueur(lue);
     if (!CleInstallation.empty()) return CleInstallation;
+    // Why a new key is made, when one was there: a server that kept this player's character under the
+    // former key gives it a new start.
+    std::string perdue;
+    const auto illisible = [](const std::string& fichier, const std::string& texte) {
+        return "la clé d'installation de " + fichier +
+               (Rogner(texte).empty() ? std::string(" est vide") : " est illisible (« " + texte.substr(0, 64) + " »)");
+    };
+    if (presente) {
+        perdue = illisible(installation, lue);
+    } else {
+        // An earlier version kept the key in the network settings, which an update of the folder may
+        // bring anew: it moves to the file of its own, and its line there is emptied once it is kept.
+        ini_.Fichier = chemin_ + "Reseau";
+        ini_.Section = "Reseau";
+        std::string ancienne;
+        const bool anciennePresente = ini_.Lire("CleInstallation", ancienne);
+        CleInstallation = LireCleJoueur(ancienne);
+        if (!CleInstallation.empty()) {
+            if (Enregistrer_Parametre(kFichierInstallation, "CleInstallation", CleInstallation)) {
+                Enregistrer_Parametre("CleInstallation", "");
+                Journaliser("réseau : la clé d'installation passe de " + reglages + " à " + installation);
+            } else {
+                Journaliser("réseau : la clé d'installation n'a pas pu être gardée dans " + installation +
+                            " ; elle reste dans " + reglages);
+            }
+            return CleInstallation;
+        }
+        if (anciennePresente && !Rogner(ancienne).empty())
+            perdue = illisible(reglages, ancienne);
+    }
     // 128 bits of the system's source: the game's own generator, seeded from the clock's seconds, would
     // give two installations started in the same second the same key.
     std::array<uint32_t, 4> mots{};
@@ -509,7 +547,17 @@ const std::string& ClsComReseau::Cle_Installation() {
     for (const uint32_t m : mots)
         for (int d = 28; d >= 0; d -= 4) cle += kHex[(m >> d) & 0xF];
     CleInstallation = cle;
-    Enregistrer_Parametre("CleInstallation", CleInstallation);
+    if (!perdue.empty()) {
+        Journaliser("réseau : " + perdue + " : une nouvelle clé est faite ; un serveur qui garde votre personnage "
+                    "sous l'ancienne clé vous donnera un nouveau départ");
+    }
+    if (Enregistrer_Parametre(kFichierInstallation, "CleInstallation", CleInstallation)) {
+        if (perdue.empty()) Journaliser("réseau : clé d'installation faite et gardée dans " + installation);
+    } else {
+        Journaliser("réseau : la clé d'installation n'a pas pu être gardée dans " + installation +
+                    " (dossier en lecture seule ?) : chaque démarrage du jeu en fera une autre, et un serveur ne "
+                    "pourra pas vous rendre votre personnage");
+    }
     return CleInstallation;
 }
 

@@ -126,12 +126,16 @@ public:
     void Joueur_Tous_InfosAJour(bool valeur);
 
     // This installation's key, which tells its player apart from every other in a network game (two
-    // players may keep the same lobby name and play characters of the same name): read from the
-    // settings file's CleInstallation the first time it is asked; when the file holds none, made once
-    // from the system's random source and written there. Set beforehand (tests: one installation per
-    // peer), it is used as it stands.
+    // players may keep the same lobby name and play characters of the same name): read the first time
+    // it is asked from CleInstallation of Donnees/Installation.ini, a file the build never ships (so
+    // that no update of the program folder reaches it); an earlier version's key, kept in the network
+    // settings, is read there and moved. When neither holds one, made once from the system's random
+    // source and written there. A key that does not read, or that cannot be written, is said in the
+    // log: a server keeps its player's character under the key it knew. Set beforehand (tests: one
+    // installation per peer), it is used as it stands.
     const std::string& Cle_Installation();
     std::string CleInstallation;
+    static constexpr const char* kFichierInstallation = "Installation";
 
     bool Definir_Actif() const { return actif_; }
     void Definir_Actif(bool valeur);
@@ -185,6 +189,7 @@ private:
     bool Creer_Adresse();
     void Afficher_Information_Reseau(const std::string& texte);
     void Enregistrer_Parametre(std::string_view cle, std::string_view valeur);
+    bool Enregistrer_Parametre(const std::string& fichier, std::string_view cle, std::string_view valeur);
     void Boite(const std::string& message, const ostra::ErreurTransport* erreur);
     // A line of the log about a record of player ID that could not be read or handled: one line per
     // player a second, the others counted; their count is written once the second is over (at the

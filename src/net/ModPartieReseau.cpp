@@ -92,7 +92,8 @@ bool Attendre(ClsComReseau& reseau, ClsComMessages& messages, double limite, Fin
 }
 
 // Tells the player why the join ends, in a box with the text `cle` of the language's network file.
-void Abandonner(const std::string& cle) {
+// A text of network play in the chosen language, shown in a box titled as the network's.
+void Dire(const std::string& cle, ostra::Icone icone) {
     auto& e = ostra::Etat();
     std::string texte;
     std::string titre;
@@ -103,8 +104,10 @@ void Abandonner(const std::string& cle) {
         texte = ini.Parametre(cle);
     }
     if (e.Reseau) titre = e.Reseau->Texte().NomReseau;
-    ostra::Dialogues().Message(texte.empty() ? cle : texte, titre, ostra::Icone::Critique);
+    ostra::Dialogues().Message(texte.empty() ? cle : texte, titre, icone);
 }
+
+void Abandonner(const std::string& cle) { Dire(cle, ostra::Icone::Critique); }
 
 // The talents a local start hands the character (those its file chose, the race's free ones among
 // them as the creation screen ticks them), as objects not yet used: the server, which makes the
@@ -138,6 +141,7 @@ bool Rejoindre_Partie() {
 
     messages.ChargementPersoTermine = false;
     messages.RefusArrivee = 0;
+    messages.NouveauDepartAutreCle = false;
     messages.ArriveeEnCours = true;
     // What the player's character file holds of the character: the player's choices, and what it
     // learnt. The whole world the server sends makes every character afresh, its own too, and what the
@@ -189,6 +193,13 @@ bool Rejoindre_Partie() {
         return false;
     }
     if (fichier && e.Persos.Contient(e.NumeroPersoJoueur)) fichier->Rendre(e.Persos(e.NumeroPersoJoueur));
+    if (messages.NouveauDepartAutreCle) {
+        // The server keeps a character of these names under another installation's key: most often this
+        // installation's own, lost or damaged. The player learns why it starts anew, once the world is in.
+        ostra::Journaliser("réseau : le serveur garde un personnage de ces noms sous une autre clé d'installation ; "
+                           "nouveau départ");
+        Dire("MessageNouveauDepartAutreCle", ostra::Icone::Information);
+    }
     return true;
 }
 

@@ -2,7 +2,9 @@
 #include <cctype>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "Session.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
+#include "engine/state/JoueurReseau.h"
 #include "platform/network/TransportBoucle.h"
 
 using essai::Pair;
@@ -118,49 +121,107 @@ TEST_F(Session, SettersWriteTheirKeysBack) {
     EXPECT_EQ(r.NombreJoueurs, 6);
 }
 
-// An installation's key is made once, at its first asking, and kept in the settings file: the same
-// folder gives the same key to every later program, an unreadable one is made anew, and two folders
-// made apart have two keys.
-TEST_F(Session, TheInstallationsKeyIsMadeOnceAndKeptInTheSettings) {
-    const auto lire = [] {
-        ClsFicINI::ViderCache();
-        ClsFicINI ini;
-        ini.Fichier = ini.Chemin + "Reseau";
-        ini.Section = "Reseau";
-        return ini.Parametre("CleInstallation");
-    };
-    ASSERT_EQ(lire(), "");
+// An installation's key is made once, at its first asking, and kept in a file of its own that the build
+// never ships (Donnees/Installation.ini): the same folder gives the same key to every later program,
+// and two folders made apart have two keys.
+TEST_F(Session, TheInstallationsKeyIsMadeOnceAndKeptInAFileOfItsOwn) {
+    ASSERT_FALSE(dossier.Existe("Donnees/Installation.ini"));
     std::string cle;
+    testing::internal::CaptureStderr();
     {
         auto p = Nouveau("x");
         cle = p->reseau->Cle_Installation();
     }
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("gardée dans"), std::string::npos);
     ASSERT_EQ(cle.size(), 32u);
     EXPECT_EQ(cle.find_first_not_of("0123456789abcdef"), std::string::npos) << cle;
-    EXPECT_EQ(lire(), cle);
+    EXPECT_EQ(dossier.Lire("Donnees/Installation.ini"), "[Installation]\nCleInstallation=" + cle + "\n");
+    EXPECT_EQ(dossier.Lire("Donnees/Reseau.ini").find("CleInstallation"), std::string::npos)
+        << "the network settings, which an update brings anew, hold no key";
     {
         auto p = Nouveau("y");
         EXPECT_EQ(p->reseau->Cle_Installation(), cle);
         EXPECT_EQ(p->reseau->Cle_Installation(), cle);
     }
-    // Written by hand in capitals, it is the same key.
-    std::string capitales = cle;
-    for (char& c : capitales) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    essai::PreparerDossier(dossier, std::string(kReglages) + "CleInstallation=" + capitales + "\n");
-    EXPECT_EQ(Nouveau("z")->reseau->Cle_Installation(), cle);
-    // Damaged: a new one, written over it.
-    essai::PreparerDossier(dossier, std::string(kReglages) + "CleInstallation=" + cle.substr(1) + "\n");
-    std::string autre;
-    {
-        auto p = Nouveau("z");
-        autre = p->reseau->Cle_Installation();
-    }
-    EXPECT_EQ(autre.size(), 32u);
-    EXPECT_NE(autre, cle);
-    EXPECT_EQ(lire(), autre);
     // Another installation: its own key.
     essai::PreparerDossier(dossier, kReglages);
-    EXPECT_NE(Nouveau("w")->reseau->Cle_Installation(), autre);
+    std::filesystem::remove(dossier.Racine() / "Donnees" / "Installation.ini");
+    EXPECT_NE(Nouveau("w")->reseau->Cle_Installation(), cle);
+}
+
+// Where the key is read from, and what the log says when it is made anew: a key that does not read is
+// said, for a server that keeps the player's character under the former key gives it a new start.
+TEST_F(Session, AKeyLostDamagedOrMovedIsSaidInTheLog) {
+    const std::string bonne = "0123456789abcdef0123456789abcdef";
+    const std::string autre = "fedcba9876543210fedcba9876543210";
+    struct Cas {
+        const char* quoi;
+        std::optional<std::string> installation;  // Donnees/Installation.ini, when there is one
+        std::string reseau;                       // lines added to Donnees/Reseau.ini
+        bool memeCle;                             // the key read is `bonne`
+        const char* journal;                      // a part of the log's line
+    };
+    const std::vector<Cas> cas = {
+        {"kept", "[Installation]\nCleInstallation=" + bonne + "\n", "", true, nullptr},
+        {"kept, in capitals", "[Installation]\nCleInstallation=0123456789ABCDEF0123456789ABCDEF\n", "", true, nullptr},
+        {"an earlier version's, moved", std::nullopt, "CleInstallation=" + bonne + "\n", true, "passe de"},
+        {"its own file first", "[Installation]\nCleInstallation=" + bonne + "\n", "CleInstallation=" + autre + "\n", true, nullptr},
+        {"an empty line", "[Installation]\nCleInstallation=\n", "", false, "est vide"},
+        {"31 digits", "[Installation]\nCleInstallation=" + bonne.substr(1) + "\n", "", false, "illisible"},
+        {"a stray byte", "[Installation]\nCleInstallation=" + bonne.substr(1) + "\xe9\n", "", false, "illisible"},
+        {"an earlier version's, damaged", std::nullopt, "CleInstallation=" + bonne.substr(2) + "\n", false, "illisible"},
+        {"none", std::nullopt, "", false, "faite et gardée"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        essai::PreparerDossier(dossier, std::string(kReglages) + c.reseau);
+        std::filesystem::remove(dossier.Racine() / "Donnees" / "Installation.ini");
+        if (c.installation) dossier.Ecrire("Donnees/Installation.ini", *c.installation);
+        testing::internal::CaptureStderr();
+        std::string lue;
+        {
+            auto p = Nouveau("x");
+            lue = p->reseau->Cle_Installation();
+        }
+        const std::string journal = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lue == bonne, c.memeCle) << lue;
+        EXPECT_EQ(lue.size(), 32u);
+        if (c.journal) {
+            EXPECT_NE(journal.find(c.journal), std::string::npos) << journal;
+        } else {
+            EXPECT_EQ(journal.find("clé d'installation"), std::string::npos) << journal;
+        }
+        if (!c.memeCle && c.installation) {
+            EXPECT_NE(journal.find("nouveau départ"), std::string::npos) << journal;
+        }
+        // What the next start reads: the key written in the file of its own, none in the network settings.
+        ClsFicINI::ViderCache();
+        ClsFicINI ini;
+        ini.Fichier = ini.Chemin + "Installation";
+        ini.Section = "Installation";
+        EXPECT_EQ(ostra::LireCleJoueur(ini.Parametre("CleInstallation")), lue);
+        ini.Fichier = ini.Chemin + "Reseau";
+        ini.Section = "Reseau";
+        if (c.memeCle && !c.installation) {
+            EXPECT_EQ(ini.Parametre("CleInstallation"), "") << "moved, not copied";
+        }
+        EXPECT_EQ(Nouveau("y")->reseau->Cle_Installation(), lue);
+    }
+}
+
+// A folder where the key cannot be written (read-only; here a folder stands where the file goes, which
+// fails for every user): each start makes another key, and the log says the key could not be kept.
+TEST_F(Session, AKeyThatCannotBeKeptIsSaidInTheLog) {
+    std::filesystem::create_directories(dossier.Racine() / "Donnees" / "Installation.ini");
+    std::vector<std::string> cles;
+    for (const char* nom : {"x", "y"}) {
+        testing::internal::CaptureStderr();
+        cles.push_back(Nouveau(nom)->reseau->Cle_Installation());
+        const std::string journal = testing::internal::GetCapturedStderr();
+        EXPECT_NE(journal.find("n'a pas pu être gardée"), std::string::npos) << journal;
+        EXPECT_EQ(cles.back().size(), 32u);
+    }
+    EXPECT_NE(cles[0], cles[1]);
 }
 
 TEST_F(Session, AddressIsBuiltOnceAndRebuiltOnlyWhenPortOpeningChanges) {

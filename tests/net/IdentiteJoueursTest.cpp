@@ -62,6 +62,9 @@ struct Retour {
     int origine;
     double pieces;  // the coins of the character it plays
     const char* message = nullptr;  // a word of the refusal's message, which says what to change
+    // A word of the notice its player gets on a new start while the world keeps a character of its
+    // names under another installation's key; none, no notice.
+    const char* avis = nullptr;
 };
 enum class Chargement {
     Depart,          // no save: the clients leave and come back
@@ -281,6 +284,19 @@ const std::vector<Ligne> kLignes = {
      .slots = {0},
      .piecesRoster = {777},
      .retours = {{{"Anne", 1}, 0, 111}}},
+    {.quoi = "a player whose installation's key changed gets a new start and is told why",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{"Anne", 1, 111}},
+     .chargement = Chargement::Depart,
+     .retours = {{{"Anne", 2}, kNouveau, kDepart, nullptr, "Installation.ini"}, {{"Anne", 1}, 0, 111}}},
+    {.quoi = "the same in a world the server saved and hosts again",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{"Anne", 1, 111}, {"Bruno", 2, 222}},
+     .roster = {"Aldric"},
+     .slots = {0},
+     .piecesRoster = {777},
+     .retours = {{{"Anne", 3}, kNouveau, kDepart, nullptr, "Installation.ini"}, {{"Bruno", 2}, 1, 222},
+                 {{"Anne", 1}, 0, 111}}},
 };
 
 void PrintTo(const Ligne& l, std::ostream* os) { *os << l.quoi; }
@@ -403,8 +419,17 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
     for (const Retour& r : l.retours) {
         SCOPED_TRACE("return of " + r.client.joueur + " (installation " + std::to_string(r.client.installation) + ")");
         const int32_t persos = S.Persos.Nombre();
+        const size_t boites = dialogues.appels.size();
         bool pris = false;
         PartieBoucle::Pair& c = Joindre(r.client, pris);
+        std::string avis;
+        for (size_t a = boites; a < dialogues.appels.size(); ++a)
+            if (dialogues.appels[a].icone == ostra::Icone::Information) avis += dialogues.appels[a].texte;
+        if (r.avis) {
+            EXPECT_NE(avis.find(r.avis), std::string::npos) << "notice: «" << avis << "»";
+        } else {
+            EXPECT_EQ(avis, "") << "a notice where none is due";
+        }
         if (r.origine == kRefus) {
             EXPECT_FALSE(pris);
             EXPECT_EQ(S.Persos.Nombre(), persos);
