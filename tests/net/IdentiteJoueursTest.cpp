@@ -281,6 +281,18 @@ const std::vector<Ligne> kLignes = {
      .slots = {0},
      .piecesRoster = {777},
      .retours = {{{"Anne", 1}, 0, 111}}},
+    {.quoi = "a kept character goes to no join of its names made with another installation's key while its owner is away",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{"Anne", 1, 111}},
+     .chargement = Chargement::Depart,
+     .retours = {{{"Anne", 2}, kNouveau, kDepart}, {{"Anne", 1}, 0, 111}}},
+    {.quoi = "the same, the world saved by the server and hosted again",
+     .serveur = {{"Aldric", 777, true}},
+     .clients = {{"Anne", 1, 111}},
+     .roster = {"Aldric"},
+     .slots = {0},
+     .piecesRoster = {777},
+     .retours = {{{"Anne", 2}, kNouveau, kDepart}, {{"Anne", 1}, 0, 111}}},
 };
 
 void PrintTo(const Ligne& l, std::ostream* os) { *os << l.quoi; }
@@ -387,6 +399,8 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
         EXPECT_EQ(S.Persos(i).Joueur, 0) << "slot " << i;
         EXPECT_DOUBLE_EQ(S.Persos(i).Definir_Argent(), l.serveur[s].pieces) << "slot " << i;
         EXPECT_EQ(S.ComMessages->PersosGardes().count(i), 0u) << "slot " << i;
+        // It plays under the AI, as in a local game.
+        EXPECT_TRUE(S.Persos(i).IA) << "slot " << i;
     }
     if (l.chargement == Chargement::ServeurLocal) {
         // The network players' characters are left to the computer with what they hold.
@@ -410,6 +424,8 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
             EXPECT_EQ(S.Persos.Nombre(), persos);
             ASSERT_FALSE(dialogues.appels.empty());
             EXPECT_NE(dialogues.appels.back().texte.find(r.message), std::string::npos) << dialogues.appels.back().texte;
+            // Player's words: no path of the program folder, written with either separator.
+            EXPECT_EQ(dialogues.appels.back().texte.find_first_of("\\/"), std::string::npos) << dialogues.appels.back().texte;
             partie.Avec(c, [&] { EXPECT_NE(c.Etat().FinPartie, 0); });
             continue;
         }

@@ -360,3 +360,61 @@ TEST_P(RejeuBataille, SavedAndLoadedPartWayItEndsAsTheUnsavedGame) {
 INSTANTIATE_TEST_SUITE_P(Moments, RejeuBataille, ::testing::Values(int64_t{50}, int64_t{130}, int64_t{260}, int64_t{450}));
 
 }  // namespace
+
+namespace {
+
+// ---- A melee fight under the shipped acceleration, saved while the fighters fight.
+
+// Two humans of two fiefs, fighting by themselves, walk at each other and fight. A world file holds a
+// walker's step but not the pace it has reached: a fighter loaded goes on at the step it fought with,
+// not from a standstill, and the fight ends as the unsaved one.
+class RejeuCombat : public Rejeu {
+protected:
+    static constexpr int64_t N = 300;
+    void SetUp() override {
+        auto& e = m.Etat();
+        e.Jeu->Definir_Regle(2, 0);  // no pathfinding
+        const int32_t f0 = m.Fief(), f1 = m.Fief();
+        Chateau(f0, 64, 400, 100000);
+        Chateau(f1, 1000, 400, 100000);
+        a = m.PersoCree(kRaceHumaine, 300, 420, f0);
+        b = m.PersoCree(kRaceHumaine, 700, 420, f1);
+        e.Fiefs(f0).NombreCitoyens = 1;
+        e.Fiefs(f1).NombreCitoyens = 1;
+        for (int32_t c : {a, b}) {
+            e.Persos(c).IA_Berserk(1);
+            e.Persos(c).Actualiser_Bonus();
+        }
+        ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Depart"));
+        Charger("Depart");
+        ostra::Hasard::DefinirEtat(777);
+    }
+    int32_t a = -1, b = -1;
+};
+
+TEST_F(RejeuCombat, AFighterLoadedKeepsItsStep) {
+    auto& e = m.Etat();
+    const uint32_t hasard = ostra::Hasard::Etat();
+    // The first tenth tick where a fighter fights at a step it reached by walking.
+    int64_t t = 0;
+    Jouer(0, N, [&](int64_t k) {
+        if (t != 0 || k % 10 != 0) return;
+        for (int32_t c : {a, b})
+            if (e.Persos(c).Vivant() && e.Persos(c).EnCombat() && e.Persos(c).Longueur_PasTemp > 0) t = k;
+    });
+    const std::vector<std::string> droit = Releve(e);
+    ASSERT_GT(t, 0) << "no fighter fights at a step of its walk at a tenth tick";
+
+    Charger("Depart");
+    ostra::Hasard::DefinirEtat(hasard);
+    Jouer(0, t);
+    std::vector<int32_t> pas;
+    for (int32_t c : {a, b}) pas.push_back(e.Persos(c).Longueur_Pas);
+    Sauver_Recharger("Combat");
+    for (size_t k = 0; k < 2; ++k) EXPECT_EQ(e.Persos(k == 0 ? a : b).Longueur_Pas, pas[k]) << "fighter " << k;
+    Jouer(t, N);
+    const std::vector<std::string> recharge = Releve(e);
+    EXPECT_TRUE(droit == recharge) << "straight | loaded at " << t << ":\n" << Differences(droit, recharge);
+}
+
+}  // namespace
