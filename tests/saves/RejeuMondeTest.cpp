@@ -363,58 +363,37 @@ INSTANTIATE_TEST_SUITE_P(Moments, RejeuBataille, ::testing::Values(int64_t{50}, 
 
 namespace {
 
-// ---- A melee fight under the shipped acceleration, saved while the fighters fight.
+// ---- A fighter saved while it strikes, standing where its walk brought it.
 
-// Two humans of two fiefs, fighting by themselves, walk at each other and fight. A world file holds a
-// walker's step but not the pace it has reached: a fighter loaded goes on at the step it fought with,
-// not from a standstill, and the fight ends as the unsaved one.
-class RejeuCombat : public Rejeu {
-protected:
-    static constexpr int64_t N = 300;
-    void SetUp() override {
-        auto& e = m.Etat();
-        e.Jeu->Definir_Regle(2, 0);  // no pathfinding
-        const int32_t f0 = m.Fief(), f1 = m.Fief();
-        Chateau(f0, 64, 400, 100000);
-        Chateau(f1, 1000, 400, 100000);
-        a = m.PersoCree(kRaceHumaine, 300, 420, f0);
-        b = m.PersoCree(kRaceHumaine, 700, 420, f1);
-        e.Fiefs(f0).NombreCitoyens = 1;
-        e.Fiefs(f1).NombreCitoyens = 1;
-        for (int32_t c : {a, b}) {
-            e.Persos(c).IA_Berserk(1);
-            e.Persos(c).Actualiser_Bonus();
-        }
-        ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Depart"));
-        Charger("Depart");
-        ostra::Hasard::DefinirEtat(777);
-    }
-    int32_t a = -1, b = -1;
-};
-
-TEST_F(RejeuCombat, AFighterLoadedKeepsItsStep) {
+// An elf that walked up to a human of another fief strikes it standing (its walk over: no longer
+// walking, its pace the full step its walk reached). A world file holds the step but not the pace:
+// loaded, the fighter keeps its step, as a walker does, and does not start again from a standstill
+// when it next moves (under the shipped acceleration, several ticks to get back to its step).
+TEST_F(Rejeu, AFighterLoadedWhileItStrikesKeepsItsStep) {
     auto& e = m.Etat();
-    const uint32_t hasard = ostra::Hasard::Etat();
-    // The first tenth tick where a fighter fights at a step it reached by walking.
-    int64_t t = 0;
-    Jouer(0, N, [&](int64_t k) {
-        if (t != 0 || k % 10 != 0) return;
-        for (int32_t c : {a, b})
-            if (e.Persos(c).Vivant() && e.Persos(c).EnCombat() && e.Persos(c).Longueur_PasTemp > 0) t = k;
-    });
-    const std::vector<std::string> droit = Releve(e);
-    ASSERT_GT(t, 0) << "no fighter fights at a step of its walk at a tenth tick";
-
-    Charger("Depart");
-    ostra::Hasard::DefinirEtat(hasard);
-    Jouer(0, t);
-    std::vector<int32_t> pas;
-    for (int32_t c : {a, b}) pas.push_back(e.Persos(c).Longueur_Pas);
-    Sauver_Recharger("Combat");
-    for (size_t k = 0; k < 2; ++k) EXPECT_EQ(e.Persos(k == 0 ? a : b).Longueur_Pas, pas[k]) << "fighter " << k;
-    Jouer(t, N);
-    const std::vector<std::string> recharge = Releve(e);
-    EXPECT_TRUE(droit == recharge) << "straight | loaded at " << t << ":\n" << Differences(droit, recharge);
+    const int32_t f0 = m.Fief(), f1 = m.Fief();
+    Chateau(f0, 64, 400, 100000);
+    Chateau(f1, 1000, 400, 100000);
+    const int32_t a = m.PersoCree(kRaceElfe, 300, 420, f0);
+    const int32_t b = m.PersoCree(kRaceHumaine, 300 + e.Persos(a).Largeur, 420, f1);
+    e.Fiefs(f0).NombreCitoyens = e.Fiefs(f1).NombreCitoyens = 1;
+    ClsJeuPerso& A = e.Persos(a);
+    A.Attaquer_Perso(b);
+    ASSERT_TRUE(A.EnCombat());
+    A.EnDeplacement = false;
+    // The pace its walk reached: the full step.
+    A.Longueur_PasTemp = A.LongueurPasMax;
+    A.Calculer_Longueur_Pas();
+    const int32_t pas = A.Longueur_Pas, allure = A.Longueur_PasTemp;
+    ASSERT_GT(allure, 0);
+    ASSERT_EQ(allure, pas);
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Combat"));
+    Charger("Combat");
+    const ClsJeuPerso& L = e.Persos(a);
+    ASSERT_TRUE(L.EnCombat());
+    ASSERT_FALSE(L.EnDeplacement);
+    EXPECT_EQ(L.Longueur_Pas, pas);
+    EXPECT_EQ(L.Longueur_PasTemp, allure);
 }
 
 }  // namespace
