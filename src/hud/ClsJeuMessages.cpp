@@ -209,7 +209,10 @@ void ClsJeuMessages::Ajouter_Message_Fin(const std::string& Ligne) {
 }
 
 void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(messageSauvegardeMonde_); }
-void ClsJeuMessages::Ajouter_Message_SauvegardeClient() { Ajouter_Message(messageSauvegardeClient_); }
+// A language file of an earlier version has no such line: nothing is said.
+void ClsJeuMessages::Ajouter_Message_SauvegardeClient() {
+    if (!messageSauvegardeClient_.empty()) Ajouter_Message(messageSauvegardeClient_);
+}
 void ClsJeuMessages::Ajouter_Message_FinPartie(bool Victoire) {
     const std::string& texte = Victoire ? messageVictoire_ : messageDefaite_;
     if (!texte.empty()) Ajouter_Message_Fin(prefixeMessage_ + texte);
