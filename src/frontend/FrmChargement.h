@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "frontend/FenetresDemarrage.h"
+#include "frontend/NomPropose.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
@@ -66,6 +67,8 @@ private:
     void ImgPortrait_Click();
     void LblDescription_Click();
     bool NomSaisi = false;
+    // The name drawn into TxtNom, which the player's first letters replace.
+    NomPropose nomPropose_;
 
     void CmdChoix_Click(int Index);
     void Centrer();

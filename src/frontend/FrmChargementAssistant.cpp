@@ -107,6 +107,12 @@ void FrmChargement::CmdEtape_Click(int Index) {
 }
 
 void FrmChargement::TxtNom_Change() {
+    // Letters typed into the drawn name: the name becomes them (the box's change below runs the rest).
+    if (const std::string saisi = nomPropose_.Apres_Changement(TxtNom.Text(), TxtNom.SelStart()); saisi != TxtNom.Text()) {
+        TxtNom.SetText(saisi);
+        TxtNom.SetSelStart(static_cast<int>(saisi.size()));
+        return;
+    }
     auto& param = Param();
     if (param.TxtNomPerso.Text() == TxtNom.Text()) {
         // The same text: the folder may have changed since, so the panel checks it again.
@@ -122,11 +128,13 @@ void FrmChargement::TxtNom_Change() {
 void FrmChargement::TxtNom_DblClick() {
     const bool feminin = ostra::Hasard::Rnd() < 0.5f;
     const std::string nom = FrmParam::Nom_Aleatoire(feminin);
+    nomPropose_.Oublier();
     if (!nom.empty() && nom != TxtNom.Text()) {
         TxtNom.SetText(nom);
     } else {
         TxtNom_Change();
     }
+    if (!nom.empty()) nomPropose_.Proposer(TxtNom.Text());
     TxtNom.SetSelStart(0);
     TxtNom.SetSelLength(static_cast<int>(TxtNom.Text().size()));
 }

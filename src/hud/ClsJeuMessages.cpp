@@ -91,6 +91,7 @@ ClsJeuMessages::ClsJeuMessages(const std::string& dossierDonnees, const std::str
     messageEmpereurMortM_ = texte("MessageEmpereurMortM");
     messageEmpereurMortF_ = texte("MessageEmpereurMortF");
     messageSauvegardeMonde_ = texte("MessageSauvegardeMonde");
+    messageSauvegardeClient_ = texte("MessageSauvegardeClient");
     messageVictoire_ = texte("MessageVictoire");
     const auto un = [&texte](const char* cle) {
         const std::string t = texte(cle);
@@ -208,6 +209,10 @@ void ClsJeuMessages::Ajouter_Message_Fin(const std::string& Ligne) {
 }
 
 void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(messageSauvegardeMonde_); }
+// A language file of an earlier version has no such line: nothing is said.
+void ClsJeuMessages::Ajouter_Message_SauvegardeClient() {
+    if (!messageSauvegardeClient_.empty()) Ajouter_Message(messageSauvegardeClient_);
+}
 void ClsJeuMessages::Ajouter_Message_FinPartie(bool Victoire) {
     const std::string& texte = Victoire ? messageVictoire_ : messageDefaite_;
     if (!texte.empty()) Ajouter_Message_Fin(prefixeMessage_ + texte);

@@ -63,6 +63,9 @@ public:
     static std::vector<std::string> Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre);
     void Ajouter_Message(const std::string& Message) override;
     void Ajouter_Message_SauvegardeMonde() override;
+    // What a save asked for on a network client keeps: its player's character file, not the world,
+    // which is the server's.
+    void Ajouter_Message_SauvegardeClient();
     // The end line is held as Ajouter_Message_Fin holds its lines.
     void Ajouter_Message_FinPartie(bool Victoire) override;
     // A line of the game's end (what ended it, then the end line): added as any line, but held for the
@@ -130,7 +133,7 @@ private:
         messagePerte_, messageBestiaire_, messageVie_, messageEnergie_, messageMagie_, messageMoral_,
         messageAttaque_, messageDefense_, messageSoldat_, messageSoldats_, messageCompetence_,
         messageEmpereurVieM_, messageEmpereurVieF_, messageEmpereurMortM_, messageEmpereurMortF_,
-        messageSauvegardeMonde_, messageVictoire_, messageDefaite_;
+        messageSauvegardeMonde_, messageSauvegardeClient_, messageVictoire_, messageDefaite_;
     // The words after an amount of exactly 1 (money and the six maxima), with their leading space; an
     // empty one leaves the words of any amount.
     std::string messageArgentUn_, messageMaxUn_[6];

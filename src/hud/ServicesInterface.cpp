@@ -194,6 +194,10 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
     liens.Horloge = affichageMonde_.AffTemps.get();
     // The save key and the menu's save button: the running world under the date's name.
     liens.SauvegarderMonde = [this] {
+        if (ostra::Etat().ReseauClient()) {
+            Sauvegarder_Persos_Client();
+            return;
+        }
         if (Moteur.Sauvegarder_Monde)
             Moteur.Sauvegarder_Monde();
         else
@@ -205,6 +209,20 @@ void ServicesInterface::Creer_Joueur(int16_t joueur, int16_t joueurs, int32_t de
     hud->Init1(joueur, joueurs, ecran_);
     hud->Init2(ecran_, *ostra::Etat().Parametres);
     interfaces_[static_cast<size_t>(joueur)] = std::move(hud);
+}
+
+void ServicesInterface::Sauvegarder_Persos_Client() {
+    auto& e = ostra::Etat();
+    const int32_t joueur = e.JoueurLocal();
+    bool reussi = true;
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        if (e.Persos(i).Joueur != joueur) continue;
+        const std::string echec = ModSavPerso::Sauvegarder_Perso_En_Partie(e.Persos(i));
+        if (echec.empty()) continue;
+        reussi = false;
+        ModSavPerso::Annoncer_Echec(0, echec);
+    }
+    if (ClsJeuMessages* m = ClsJeuMessages::Joueur(0); m && reussi) m->Ajouter_Message_SauvegardeClient();
 }
 
 void ServicesInterface::Charger_Interface(int16_t joueur) {

@@ -84,6 +84,10 @@ public:
     void Activer_BoutonsRadiaux(int16_t joueur, float x, float y, int16_t bouton) override;
     void Molette_Interface(int16_t joueur, float z) override;
     void Afficher_Objet_Curseur(int16_t joueur, int32_t x, int32_t y, ostra::Surface& surface) override;
+    // The save key and the menu's save button on a network client: the world is the server's and
+    // saves nothing here (ModSAVMonde::Sauvegarder_Monde); the characters of this machine's player are
+    // written to their files, and player 0's message log says so (a failure in red).
+    void Sauvegarder_Persos_Client();
     // Each local player's message log (EtatJeu::MessagesJoueurs), made with the player.
     void Dessiner_Messages(int16_t joueur, ostra::Surface& surface) override;
     void Effacer_Messages(int16_t joueur) override;

@@ -3,6 +3,9 @@
 // a character left as it is while the roster only shows it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -193,6 +196,67 @@ INSTANTIATE_TEST_SUITE_P(ParRaceEtSexe, Assistant,
                                            Voulu{1, true, "éloïse", "Éloïse", "1", "100"},
                                            Voulu{2, false, "Gimli", "Gimli", "2", "100"},
                                            Voulu{3, true, "rosie", "Rosie", "3", "100"}));
+
+// The name step comes with a random name, selected, in the box that has the keyboard: the player's
+// first letters replace it. Typed as keys reach the program, to whatever widget has the focus.
+TEST(Assistant, TypingReplacesTheSuggestedName) {
+    Programme r(ViderPersos);
+    auto& menu = r.Menu();
+    ostra::forms::Clic("FrmChargement.CmdChoix(0)");
+    ASSERT_FALSE(menu.TxtNom.Text().empty());
+    EXPECT_EQ(menu.TxtNom.SelStart(), 0);
+    EXPECT_EQ(menu.TxtNom.SelLength(), static_cast<int>(QString::fromStdString(menu.TxtNom.Text()).size()));
+    QWidget* cible = QApplication::focusWidget();
+    ASSERT_EQ(cible, menu.TxtNom.Widget());
+    for (const QChar lettre : QString("Ondine")) {
+        QKeyEvent presse(QEvent::KeyPress, 0, Qt::NoModifier, QString(lettre));
+        QCoreApplication::sendEvent(cible, &presse);
+        QKeyEvent relache(QEvent::KeyRelease, 0, Qt::NoModifier, QString(lettre));
+        QCoreApplication::sendEvent(cible, &relache);
+    }
+    ostra::forms::DoEvents();
+    EXPECT_EQ(menu.TxtNom.Text(), "Ondine");
+    EXPECT_EQ(r.F().TxtNomPerso.Text(), "Ondine");
+}
+
+// A click into the box leaves the caret in the drawn name and no selection: the letters typed there
+// still replace the name, wherever the caret stands; then the player's name is the player's, and the
+// next letters go where the caret is. A drawn name the player shortens stays the player's edit.
+TEST(Assistant, LettersTypedIntoTheDrawnNameReplaceIt) {
+    struct Cas {
+        const char* quoi;
+        int caret;  // where the click leaves the caret, in characters from the start; -1 the end
+        const char* tape;
+        bool effacer;  // a letter taken out before the typing
+    } cas[] = {{"at its end", -1, "Ondine", false}, {"at its start", 0, "Ondine", false}, {"inside", 2, "Éloïse", false},
+               {"shortened first", -1, "", true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Programme r(ViderPersos);
+        auto& menu = r.Menu();
+        ostra::forms::Clic("FrmChargement.CmdChoix(0)");
+        const std::string tire = menu.TxtNom.Text();
+        ASSERT_GE(tire.size(), 3u);
+        const int n = static_cast<int>(QString::fromStdString(tire).size());
+        menu.TxtNom.SetSelStart(c.caret < 0 ? n : c.caret);
+        ASSERT_EQ(menu.TxtNom.SelLength(), 0);
+        if (c.effacer) {
+            QKeyEvent efface(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu.TxtNom.Widget(), &efface);
+            ostra::forms::DoEvents();
+            const std::string court = QString::fromStdString(tire).left(n - 1).toStdString();
+            EXPECT_EQ(menu.TxtNom.Text(), court);
+            ostra::forms::Taper("FrmChargement.TxtNom", "x");
+            EXPECT_EQ(menu.TxtNom.Text(), court + "x");
+            continue;
+        }
+        ostra::forms::Taper("FrmChargement.TxtNom", c.tape);
+        EXPECT_EQ(menu.TxtNom.Text(), c.tape);
+        ostra::forms::Taper("FrmChargement.TxtNom", "a");
+        EXPECT_EQ(menu.TxtNom.Text(), std::string(c.tape) + "a");
+        EXPECT_EQ(r.F().TxtNomPerso.Text(), std::string(c.tape) + "a");
+    }
+}
 
 TEST(Assistant, ASecondRunKeepsTheNameAndSaysItIsTaken) {
     Programme r(ViderPersos);

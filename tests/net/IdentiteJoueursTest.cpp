@@ -284,7 +284,7 @@ const std::vector<Ligne> kLignes = {
      .slots = {0},
      .piecesRoster = {777},
      .retours = {{{"Anne", 1}, 0, 111}}},
-    {.quoi = "a player whose installation's key changed gets a new start and is told why",
+    {.quoi = "a kept character goes to no join of its names made with another installation's key while its owner is away; that player is told why",
      .serveur = {{"Aldric", 777, true}},
      .clients = {{"Anne", 1, 111}},
      .chargement = Chargement::Depart,
@@ -403,6 +403,8 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
         EXPECT_EQ(S.Persos(i).Joueur, 0) << "slot " << i;
         EXPECT_DOUBLE_EQ(S.Persos(i).Definir_Argent(), l.serveur[s].pieces) << "slot " << i;
         EXPECT_EQ(S.ComMessages->PersosGardes().count(i), 0u) << "slot " << i;
+        // It plays under the AI, as in a local game.
+        EXPECT_TRUE(S.Persos(i).IA) << "slot " << i;
     }
     if (l.chargement == Chargement::ServeurLocal) {
         // The network players' characters are left to the computer with what they hold.
@@ -435,6 +437,8 @@ TEST_P(IdentiteJoueursTable, EachPlayerGetsItsOwnCharacterWithWhatItHeld) {
             EXPECT_EQ(S.Persos.Nombre(), persos);
             ASSERT_FALSE(dialogues.appels.empty());
             EXPECT_NE(dialogues.appels.back().texte.find(r.message), std::string::npos) << dialogues.appels.back().texte;
+            // Player's words: no path of the program folder, written with either separator.
+            EXPECT_EQ(dialogues.appels.back().texte.find_first_of("\\/"), std::string::npos) << dialogues.appels.back().texte;
             partie.Avec(c, [&] { EXPECT_NE(c.Etat().FinPartie, 0); });
             continue;
         }

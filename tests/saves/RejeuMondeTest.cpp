@@ -360,3 +360,40 @@ TEST_P(RejeuBataille, SavedAndLoadedPartWayItEndsAsTheUnsavedGame) {
 INSTANTIATE_TEST_SUITE_P(Moments, RejeuBataille, ::testing::Values(int64_t{50}, int64_t{130}, int64_t{260}, int64_t{450}));
 
 }  // namespace
+
+namespace {
+
+// ---- A fighter saved while it strikes, standing where its walk brought it.
+
+// An elf that walked up to a human of another fief strikes it standing (its walk over: no longer
+// walking, its pace the full step its walk reached). A world file holds the step but not the pace:
+// loaded, the fighter keeps its step, as a walker does, and does not start again from a standstill
+// when it next moves (under the shipped acceleration, several ticks to get back to its step).
+TEST_F(Rejeu, AFighterLoadedWhileItStrikesKeepsItsStep) {
+    auto& e = m.Etat();
+    const int32_t f0 = m.Fief(), f1 = m.Fief();
+    Chateau(f0, 64, 400, 100000);
+    Chateau(f1, 1000, 400, 100000);
+    const int32_t a = m.PersoCree(kRaceElfe, 300, 420, f0);
+    const int32_t b = m.PersoCree(kRaceHumaine, 300 + e.Persos(a).Largeur, 420, f1);
+    e.Fiefs(f0).NombreCitoyens = e.Fiefs(f1).NombreCitoyens = 1;
+    ClsJeuPerso& A = e.Persos(a);
+    A.Attaquer_Perso(b);
+    ASSERT_TRUE(A.EnCombat());
+    A.EnDeplacement = false;
+    // The pace its walk reached: the full step.
+    A.Longueur_PasTemp = A.LongueurPasMax;
+    A.Calculer_Longueur_Pas();
+    const int32_t pas = A.Longueur_Pas, allure = A.Longueur_PasTemp;
+    ASSERT_GT(allure, 0);
+    ASSERT_EQ(allure, pas);
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Combat"));
+    Charger("Combat");
+    const ClsJeuPerso& L = e.Persos(a);
+    ASSERT_TRUE(L.EnCombat());
+    ASSERT_FALSE(L.EnDeplacement);
+    EXPECT_EQ(L.Longueur_Pas, pas);
+    EXPECT_EQ(L.Longueur_PasTemp, allure);
+}
+
+}  // namespace

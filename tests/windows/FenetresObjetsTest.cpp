@@ -464,6 +464,42 @@ TEST_F(Commerce, AchatDansLeMagasinDUnAutre) {
     EXPECT_DOUBLE_EQ(boutique.Argent - caisse, 100 - A.Definir_Argent());
 }
 
+// In another's workshop the made object's description, hovered through the HUD's dispatcher, gives the
+// price its purchase charges: the club sells for 8, bought at 1.5 times that (the rules' purchase
+// coefficient), not bargained down at the starting trade level: 12, shown and paid, the workshop's
+// till taking what the buyer gives.
+TEST_F(Commerce, LePrixDUnObjetDeBoutiqueEstCeluiQueLAchatPaie) {
+    const int16_t type = TypeNomme(P(), "Menuiserie");
+    const int16_t gourdin = P().Batiment_ObjetFabrique(type, 0);
+    ASSERT_EQ(P().Objet_Nom(gourdin), "Gourdin");
+    ASSERT_EQ(P().Objet_PrixVente(gourdin), 8);
+    ASSERT_EQ(P().CoefficientAchat, 1.5);
+    const int32_t b = m.Perso(0, 200, 200, f);
+    ClsJeuBatiment& atelier = m.Maison(b, type, 160, 160);
+    atelier.Stock_Objets(0, 3);
+    const double caisse = atelier.Argent;
+    A.DansUneMaison = true;
+    A.IndiceMaison = atelier.Numero;
+    A.Definir_Argent(100);
+    W(0).Visible = true;
+    Dessiner(atelier, dehors, s);
+    s.Journal.Effacer();
+    const float x = static_cast<float>(W(0).BoutonsObjetsPositionX(0) + 3), y = static_cast<float>(W(0).BoutonsObjetsPositionY(0) + 3);
+    EXPECT_TRUE(Pointer(x, y, false, atelier, s));
+    std::vector<std::string> prix;
+    for (const Trace& t : s.Journal.Textes())
+        if (t.Texte.rfind(P().EtiquettePrix + " : ", 0) == 0) prix.push_back(t.Texte);
+    EXPECT_EQ(prix, std::vector<std::string>{P().EtiquettePrix + " : 12"});
+    e.Commandes.clear();
+    EXPECT_TRUE(Pointer(x, y, true, atelier, s));
+    EXPECT_EQ(Commandes(), (std::vector<int16_t>{64}));
+    ModCommandes::Executer_Commandes();
+    EXPECT_EQ(A.Objet_NombreType(gourdin), 1);
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 100 - 12);
+    EXPECT_DOUBLE_EQ(atelier.Argent - caisse, 12);
+    EXPECT_DOUBLE_EQ(atelier.Stock_Objets(0), 2);
+}
+
 // At home, the house-inventory switch hovered through the HUD's dispatcher says what a click does: show
 // the other side, or, with an object held at the cursor, put it on the other side.
 TEST_F(Commerce, LaBulleDuBoutonDeLInventaireDeLaMaison) {
