@@ -469,8 +469,7 @@ void ClsComMessages::Analyser_Fief(const MessageReseau& m, int32_t) {
             const auto peuple = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, P.NombrePeuples - 1, "peuple"));
             f.Definir_TypePeuple(peuple, P);
             auto& c = e.Chateaux(m.Indice1);
-            c.Largeur = P.Peuples_ChateauLargeur(peuple);
-            c.Hauteur = P.Peuples_ChateauHauteur(peuple);
+            c.Regles_Du_Peuple(peuple, P);
             const int16_t derniere = std::min<int16_t>(f.Epoque, static_cast<int16_t>(P.NombreEpoques - 1));
             for (int16_t epoque = 0; epoque <= derniere; ++epoque)
                 c.MaxVie = ostra::Borner32(int64_t{c.MaxVie} + P.Epoque_BonusVieChateau(epoque));
@@ -596,6 +595,8 @@ void ClsComMessages::Analyser_Decor(const MessageReseau& m, int32_t) {
         case 2: {
             const auto categorie = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, ReglesComMessagesMonde().NombreDecors - 1, "type de décor"));
             l(m.Indice1).Categorie = categorie;
+            // A decor the joining player finds in the world: its size and frames are its type's.
+            ModDecors::Regles_Du_Type(l(m.Indice1), ReglesComMessagesMonde());
             l(m.Indice1).EtapeAnimation = E16(Var2(m, d));
             break;
         }
