@@ -595,8 +595,6 @@ void ClsComMessages::Analyser_Decor(const MessageReseau& m, int32_t) {
         case 2: {
             const auto categorie = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, ReglesComMessagesMonde().NombreDecors - 1, "type de décor"));
             l(m.Indice1).Categorie = categorie;
-            // A decor the joining player finds in the world: its size and frames are its type's.
-            ModDecors::Regles_Du_Type(l(m.Indice1), ReglesComMessagesMonde());
             l(m.Indice1).EtapeAnimation = E16(Var2(m, d));
             break;
         }

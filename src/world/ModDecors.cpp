@@ -20,13 +20,6 @@ namespace ModDecors {
 
 void Initialiser_Decors() { ostra::Etat().Decors.Vider(); }
 
-void Regles_Du_Type(ClsJeuDecors& Decor, const ClsJeuParam& Parametres) {
-    if (Decor.Categorie < 0 || Decor.Categorie >= Parametres.NombreDecors) return;
-    Decor.Largeur = Parametres.Decor_Largeur(Decor.Categorie);
-    Decor.Hauteur = Parametres.Decor_Hauteur(Decor.Categorie);
-    Decor.NombreEtapeAnimation = Parametres.Decor_NombreEtapeAnimation(Decor.Categorie);
-}
-
 int32_t Ajouter_Decor(int16_t Categorie, int32_t X, int32_t Y, const std::string& Nom) {
     auto& e = ostra::Etat();
     const ClsJeuParam& P = *e.Parametres;
@@ -36,7 +29,9 @@ int32_t Ajouter_Decor(int16_t Categorie, int32_t X, int32_t Y, const std::string
     decor->Categorie = Categorie;
     decor->X = X;
     decor->Y = Y;
-    Regles_Du_Type(*decor, P);
+    decor->Largeur = P.Decor_Largeur(Categorie);
+    decor->Hauteur = P.Decor_Hauteur(Categorie);
+    decor->NombreEtapeAnimation = P.Decor_NombreEtapeAnimation(Categorie);
     decor->EtapeAnimation = 0;
     const int16_t secondes = P.Decor_Duree(Categorie);
     decor->Temporaire = secondes > 0;

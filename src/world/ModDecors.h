@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <string>
 
-class ClsJeuDecors;
-class ClsJeuParam;
-
 namespace ModDecors {
 
 // Decors := a new empty list.
@@ -16,10 +13,6 @@ void Initialiser_Decors();
 // or less is permanent). A type the rules do not have places nothing. Returns the decor's position,
 // 0 when none was placed.
 int32_t Ajouter_Decor(int16_t Categorie, int32_t X, int32_t Y, const std::string& Nom);
-// What the decor's Categorie gives it: its size and its count of frames. The one place they are set:
-// by the placing of a decor and by a network client's message of a decor's type (a decor the joining
-// player finds in the world); the world file holds them. A type the rules do not have changes nothing.
-void Regles_Du_Type(ClsJeuDecors& Decor, const ClsJeuParam& Parametres);
 // One logic tick: every decor takes its next frame; then the temporary decors count down in order
 // until the first that runs out, which goes (at most one per tick). A client only animates.
 void Actualiser_Decors();
