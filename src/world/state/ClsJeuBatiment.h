@@ -55,7 +55,8 @@ public:
     // Character IndicePerso lays a building of type Batiment at (X, Y) on this slot and pays its price
     // (a summoned creature pays nothing). The caller has checked the price and the site.
     void Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t IndicePerso, const ClsJeuParam& Parametres);
-    // Copies the type's size, entrance and roles; a workshop gets one object stock per made object.
+    // Copies the type's size, entrance and roles, and gives what the type alone gives (Regles_Du_Type);
+    // a workshop gets one object stock per made object.
     void Definir_TypeBatiment(int16_t Batiment);
     // What a house's TypeBatiment gives it that neither the world file nor the network's messages hold
     // (whether its occupants shoot from inside). The one place it is set: by the change of type (the
