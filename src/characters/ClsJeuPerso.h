@@ -125,6 +125,15 @@ public:
     // creation, the race drawn for its slot) are taken back, where it still holds them, before the new
     // race's are given; the carried resources it raised to that race's starting amounts likewise.
     void Changer_Race_Personnage(int16_t Index, ClsJeuParam& Parametres, bool SansEquipement = false);
+    // What the character's Race gives it that neither the world file nor the network's messages hold:
+    // its resistances, the kind and the effect of its blows, whether it can move, its full restoration
+    // at revival, its protective and selfish traits, its locked looks and its count of appearance
+    // layers. The one place they are set: by the race change (a creation, a summoning, a character
+    // file), by the world file's reader once the record's race is read, and so on a network client
+    // through the race change its race message makes. It gives nothing else: no goods, no new sex or
+    // name, no change of life (what a race change does to a living character stays in
+    // Changer_Race_Personnage), and it leaves every field a record holds as it is.
+    void Regles_De_Race(const ClsJeuParam& Parametres);
     // Takes back what the last race change gave, where the character still holds it: its starting
     // objects, and what it raised each carried resource by. Whether any object was taken back.
     bool Retirer_Equipement_Depart();

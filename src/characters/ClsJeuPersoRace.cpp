@@ -35,9 +35,7 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
 
     Largeur = p.Race_Largeur(Index);
     Hauteur = p.Race_Hauteur(Index);
-    Nombre_ApparenceBase(p.Race_DefinirNombreCategoriesApparences(Index));
     ChoisirApparence = p.Race_DefinirApparence(Index);
-    apparenceVerouillee_ = p.Race_ApparenceVerouillee(Index);
     MaxVie = p.Race_Vie(Index);
     MaxEnergie = p.Race_Energie(Index);
     MaxMagie = p.Race_Magie(Index);
@@ -54,7 +52,6 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
     VitesseRegenerationEnergie = p.Race_VitesseRegenerationEnergie(Index);
     VitesseRegenerationMagie = p.Race_VitesseRegenerationMagie(Index);
     VitesseRegenerationMoral = p.Race_VitesseRegenerationMoral(Index);
-    restaurationComplete_ = p.Race_RestaurationComplete(Index);
     const auto coefficients = [&](auto& coefs, int n, auto lire) {
         coefs.assign(static_cast<size_t>(std::max(n, 0)), 0.0f);
         for (int k = 0; k < n; ++k) coefs[static_cast<size_t>(k)] = lire(static_cast<int16_t>(k));
@@ -63,8 +60,8 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
     coefficients(ressources_.coefRace, p.NombreRessources, [&](int16_t k) { return p.Race_CoefCompRessources(Index, k); });
     coefficients(services_.coefRace, p.NombreServices, [&](int16_t k) { return p.Race_CoefCompServices(Index, k); });
     coefficients(objets_.coefRace, p.NombreCompetencesObjets, [&](int16_t k) { return p.Race_CoefCompObjets(Index, k); });
-    resistancesDepart_.assign(static_cast<size_t>(std::max<int16_t>(p.NombreResistances, 0)), 0.0f);
-    for (int16_t k = 0; k < p.NombreResistances; ++k) resistancesDepart_[static_cast<size_t>(k)] = p.Race_Resistances(Index, k);
+    // What the race gives and no record holds, before the bonuses are first worked out below.
+    Regles_De_Race(p);
     GainExperience = p.Race_Experience(Index);
     Volant = p.Race_Volant(Index);
     Parole = p.Race_Parole(Index);
@@ -73,11 +70,8 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
     BonusMaxRessourcesRace = p.Race_BonusMaxRessources(Index);
     PorteeAttaque = p.Race_PorteeAttaque(Index);
     EffetAttaque = p.Race_EffetAttaque(Index);
-    AttaqueCauseEffet = p.Race_AttaqueCauseEffet(Index);
-    AttaqueResistance = p.Race_AttaqueResistance(Index);
     Armure = p.Race_Armure(Index);
     LongueurPas = p.Race_Vitesse(Index);
-    immobile_ = p.Race_Vitesse(Index) == 0;
     Acceleration = p.Race_Acceleration(Index);
     Kamikaze = p.Race_Kamikaze(Index);
     Incommandable = p.Race_IA_Incommandable(Index);
@@ -119,8 +113,6 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
     IA_Manger = p.Race_IA_Manger(Index);
     IA_Pacifique = p.Race_IA_Pacifique(Index);
     IA_Temeraire = p.Race_IA_Temeraire(Index);
-    IA_Protecteur = p.Race_IA_Protecteur(Index);
-    IA_Egoiste = p.Race_IA_Egoiste(Index);
     berserkRace_ = p.Race_IA_Berserk(Index);
     FichierIA = p.Race_IA_Fichier(Index);
     ChoisirIA = !FichierIA.empty();
@@ -129,6 +121,20 @@ void ClsJeuPerso::Changer_Race_Personnage(int16_t Index, ClsJeuParam& p, bool Sa
                                 Definir_MaxMoral(), Definir_MaxAttaque(), Definir_MaxDefense()};
     for (int c = 0; c < 6; ++c)
         if (fractions[c] > 0) *courants[c] = static_cast<double>(fractions[c]) * nouveaux[c];
+}
+
+void ClsJeuPerso::Regles_De_Race(const ClsJeuParam& p) {
+    const int16_t r = Race;
+    Nombre_ApparenceBase(p.Race_DefinirNombreCategoriesApparences(r));
+    apparenceVerouillee_ = p.Race_ApparenceVerouillee(r);
+    restaurationComplete_ = p.Race_RestaurationComplete(r);
+    resistancesDepart_.assign(static_cast<size_t>(std::max<int16_t>(p.NombreResistances, 0)), 0.0f);
+    for (int16_t k = 0; k < p.NombreResistances; ++k) resistancesDepart_[static_cast<size_t>(k)] = p.Race_Resistances(r, k);
+    AttaqueCauseEffet = p.Race_AttaqueCauseEffet(r);
+    AttaqueResistance = p.Race_AttaqueResistance(r);
+    immobile_ = p.Race_Vitesse(r) == 0;
+    IA_Protecteur = p.Race_IA_Protecteur(r);
+    IA_Egoiste = p.Race_IA_Egoiste(r);
 }
 
 bool ClsJeuPerso::Retirer_Equipement_Depart() {

@@ -469,8 +469,7 @@ void ClsComMessages::Analyser_Fief(const MessageReseau& m, int32_t) {
             const auto peuple = static_cast<int16_t>(Borne(Entier(Var1(m, d)), 0, P.NombrePeuples - 1, "peuple"));
             f.Definir_TypePeuple(peuple, P);
             auto& c = e.Chateaux(m.Indice1);
-            c.Largeur = P.Peuples_ChateauLargeur(peuple);
-            c.Hauteur = P.Peuples_ChateauHauteur(peuple);
+            c.Regles_Du_Peuple(peuple, P);
             const int16_t derniere = std::min<int16_t>(f.Epoque, static_cast<int16_t>(P.NombreEpoques - 1));
             for (int16_t epoque = 0; epoque <= derniere; ++epoque)
                 c.MaxVie = ostra::Borner32(int64_t{c.MaxVie} + P.Epoque_BonusVieChateau(epoque));

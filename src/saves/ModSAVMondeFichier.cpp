@@ -283,6 +283,7 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
         auto h = e.NouveauBatiment();
         h->Numero = f.Entier32("Numero");
         h->TypeBatiment = static_cast<int16_t>(f.Indice("TypeBatiment", 0, P.NombreTypeBatiments - 1));
+        h->Regles_Du_Type(P);
         h->PositionX = Lire_Position(f, "PositionX", tailles.MinX, tailles.MaxX);
         h->PositionY = Lire_Position(f, "PositionY", tailles.MinY, tailles.MaxY);
         h->Largeur = f.Entier16("Largeur");

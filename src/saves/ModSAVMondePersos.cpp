@@ -293,6 +293,9 @@ void Lire_Perso(LecteurMonde& f, ClsJeuPerso& perso, int32_t p, ClsJeuParam& P, 
             perso.Definir_Argent(f.Reel64("Argent"));
         }
     }
+    // Init made it of race 0: what its own race gives that the record does not hold, before the
+    // first refresh of its bonuses below reads it (its resistances, the kind and effect of its blows).
+    perso.Regles_De_Race(P);
     const int16_t S = NombreSAVMondePersos(P.NombreCompetencesSpeciales), R = NombreSAVMondePersos(P.NombreRessources),
                   V = NombreSAVMondePersos(static_cast<int16_t>(P.NombreServices - 1)), O = NombreSAVMondePersos(P.NombreCompetencesObjets),
                   N = NombreSAVMondePersos(P.NombreRaces);

@@ -61,12 +61,22 @@ void ClsJeuBatiment::Definir_TypeBatiment(int16_t Batiment) {
     Fabrique = P.Batiment_Fabrique(Batiment);
     Service = P.Batiment_Service(Batiment);
     Marche = P.Batiment_Marche(Batiment) ? 1 : 0;
+    Regles_Du_Type(P);
     if (Fabrique) {
         const int32_t n = P.Batiment_NombreObjetsFabriques(Batiment);
         if (n != Definir_Nombre_Stock_Objet() + 1) Definir_Nombre_Stock_Objet(ostra::Borner16(n - 1));
     } else if (Definir_Nombre_Stock_Objet() != 0) {
         Definir_Nombre_Stock_Objet(0);
     }
+}
+
+void ClsJeuBatiment::Regles_Du_Type(const ClsJeuParam& Parametres) { Tir = Parametres.Batiment_Tir(TypeBatiment); }
+
+void ClsJeuBatiment::Regles_Du_Peuple(int16_t Peuple, const ClsJeuParam& Parametres) {
+    Largeur = Parametres.Peuples_ChateauLargeur(Peuple);
+    Hauteur = Parametres.Peuples_ChateauHauteur(Peuple);
+    EntreePositionX = Parametres.Peuples_ChateauEntreePositionX(Peuple);
+    EntreePositionY = Parametres.Peuples_ChateauEntreePositionY(Peuple);
 }
 
 void ClsJeuBatiment::Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t IndicePerso, const ClsJeuParam& Parametres) {
@@ -95,7 +105,6 @@ void ClsJeuBatiment::Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t Indic
     PositionX = X;
     PositionY = Y;
     Definir_TypeBatiment(Batiment);
-    Tir = Parametres.Batiment_Tir(Batiment);
     Construit = false;
     // A builder better than a beginner lays a sturdier building. Rules without a beginner's level
     // (0 or less) give every builder the type's own life and stock.

@@ -158,10 +158,7 @@ void ModGenererMonde::Placer_Chateaux(bool Placer) {
         const int16_t t = etat.Fiefs.Contient(f) ? etat.Fiefs(f).Definir_TypePeuple() : int16_t{0};
         const int16_t epoque = etat.Fiefs.Contient(f) ? etat.Fiefs(f).Epoque : int16_t{0};
         int64_t vie = p.Peuples_ChateauMaxVie(t);
-        chateau.Largeur = p.Peuples_ChateauLargeur(t);
-        chateau.Hauteur = p.Peuples_ChateauHauteur(t);
-        chateau.EntreePositionX = p.Peuples_ChateauEntreePositionX(t);
-        chateau.EntreePositionY = p.Peuples_ChateauEntreePositionY(t);
+        chateau.Regles_Du_Peuple(t, p);
         for (int16_t j = 0; j <= epoque; ++j) vie += p.Epoque_BonusVieChateau(j);
         chateau.MaxVie = ostra::Borner32(vie);
         chateau.Definir_Vie(chateau.MaxVie);

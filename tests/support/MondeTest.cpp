@@ -152,7 +152,6 @@ ClsJeuBatiment& MondeTest::Maison(int32_t perso, int16_t type, int32_t x, int32_
     maison.PositionX = x;
     maison.PositionY = y;
     maison.Definir_TypeBatiment(type);
-    maison.Tir = p.Batiment_Tir(type);
     maison.Construit = false;
     maison.MaxVie = p.Batiment_MaxVie(type);
     const double debutant = p.PersosNiveauSpecialesDepart;

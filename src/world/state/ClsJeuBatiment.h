@@ -55,8 +55,18 @@ public:
     // Character IndicePerso lays a building of type Batiment at (X, Y) on this slot and pays its price
     // (a summoned creature pays nothing). The caller has checked the price and the site.
     void Creer(int32_t X, int32_t Y, int16_t Batiment, int32_t IndicePerso, const ClsJeuParam& Parametres);
-    // Copies the type's size, entrance and roles; a workshop gets one object stock per made object.
+    // Copies the type's size, entrance and roles, and gives what the type alone gives (Regles_Du_Type);
+    // a workshop gets one object stock per made object.
     void Definir_TypeBatiment(int16_t Batiment);
+    // What a house's TypeBatiment gives it that neither the world file nor the network's messages hold
+    // (whether its occupants shoot from inside). The one place it is set: by the change of type (the
+    // laying of a house, a network client's type message) and by the world file's reader once the
+    // record's type is read.
+    void Regles_Du_Type(const ClsJeuParam& Parametres);
+    // What a castle's people gives it: its size and its entrance. The one place they are set: by the
+    // placing of the castles of a new world and by a network client's people message (which sends
+    // neither); the world file holds them, as it holds the castle's maximum life.
+    void Regles_Du_Peuple(int16_t Peuple, const ClsJeuParam& Parametres);
     // One repair step: 0.1 of the repair pool goes into life.
     void Restauration();
     // Perso demolishes the building and gets back half its price scaled by the life left. Perso inside
