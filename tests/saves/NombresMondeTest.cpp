@@ -207,6 +207,51 @@ TEST_F(MondeNombres, UneDureeAuPlusBasFinitASonPassage) {
     }
 }
 
+// A fief's counts of citizens and dead are counts of the world's characters: a file giving one below 0
+// or above the characters it holds is refused on its line (a dead count of 2147483647 overflowed at the
+// first death, and the fief stood for ever); a count at the number of characters plays, and a death
+// counts on from it.
+TEST_F(MondeNombres, LesComptesDUnFiefSontCeuxDeSesPersonnages) {
+    // The fief's record: team, people, name, epoch, change, countdown, citizens, dead.
+    const size_t citoyens = DebutEnregistrements() + 6, morts = citoyens + 1;
+    ASSERT_EQ(e.Persos.Nombre(), 4);
+    ASSERT_EQ(l[DebutEnregistrements() + 2], e.Fiefs(0).Nom);
+    struct Cas {
+        size_t ligne;
+        int64_t valeur;
+        const char* champ;  // "" when the world plays
+    };
+    const std::vector<Cas> cas = {
+        {morts, 2147483647, "Fiefs(0).NombreMorts"},
+        {morts, 5, "Fiefs(0).NombreMorts"},
+        {morts, -1, "Fiefs(0).NombreMorts"},
+        {citoyens, 5, "Fiefs(0).NombreCitoyens"},
+        {citoyens, -2147483648LL, "Fiefs(0).NombreCitoyens"},
+        {morts, 4, ""},
+        {citoyens, 4, ""},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE("ligne " + std::to_string(k.ligne + 1) + " = " + std::to_string(k.valeur));
+        ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(sain, "Sain"));
+        auto x = l;
+        x[k.ligne] = Entier(k.valeur);
+        auto& dialogues = NouveauxDialogues();
+        const bool lu = ModSAVMonde::Lire_Donnees_Monde(JoindreCRLF(x), "Nombres");
+        if (*k.champ != '\0') {
+            EXPECT_FALSE(lu);
+            ASSERT_EQ(dialogues.appels.size(), 1u);
+            EXPECT_EQ(dialogues.appels[0].texte,
+                      "Le fichier de monde Nombres est invalide\nligne " + std::to_string(k.ligne + 1) + " : " + k.champ);
+            EXPECT_EQ(ModSAVMonde::Ecrire_Donnees_Monde(), sain);
+            continue;
+        }
+        ASSERT_TRUE(lu);
+        const int32_t avant = e.Fiefs(0).NombreMorts;
+        e.Persos(a).Vivant(false);
+        EXPECT_EQ(e.Fiefs(0).NombreMorts, avant + 1);
+    }
+}
+
 // Every line of every record (fiefs, castles, deposit, pile, characters with their effects, houses)
 // set in turn to the extremes of a 32-bit integer and to reals far beyond any amount: each world is
 // refused or plays a dozen ticks, the AI and the fief upkeep on, within a few seconds (a sanitizer
