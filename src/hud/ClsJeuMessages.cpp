@@ -91,6 +91,7 @@ ClsJeuMessages::ClsJeuMessages(const std::string& dossierDonnees, const std::str
     messageEmpereurMortM_ = texte("MessageEmpereurMortM");
     messageEmpereurMortF_ = texte("MessageEmpereurMortF");
     messageSauvegardeMonde_ = texte("MessageSauvegardeMonde");
+    messageSauvegardeScenario_ = texte("MessageSauvegardeScenario");
     messageVictoire_ = texte("MessageVictoire");
     const auto un = [&texte](const char* cle) {
         const std::string t = texte(cle);
@@ -207,7 +208,13 @@ void ClsJeuMessages::Ajouter_Message_Fin(const std::string& Ligne) {
     }
 }
 
-void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(messageSauvegardeMonde_); }
+// A world file has no place for a scenario's script: the player learns, as the save is made, what the
+// saved world will not keep.
+void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() {
+    Ajouter_Message(messageSauvegardeMonde_);
+    if (!ostra::Etat().TexteScriptScenario.empty() && !messageSauvegardeScenario_.empty())
+        Ajouter_Message(messageSauvegardeScenario_);
+}
 void ClsJeuMessages::Ajouter_Message_FinPartie(bool Victoire) {
     const std::string& texte = Victoire ? messageVictoire_ : messageDefaite_;
     if (!texte.empty()) Ajouter_Message_Fin(prefixeMessage_ + texte);
