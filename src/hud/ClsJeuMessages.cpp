@@ -92,6 +92,7 @@ ClsJeuMessages::ClsJeuMessages(const std::string& dossierDonnees, const std::str
     messageEmpereurMortF_ = texte("MessageEmpereurMortF");
     messageSauvegardeMonde_ = texte("MessageSauvegardeMonde");
     messageSauvegardeClient_ = texte("MessageSauvegardeClient");
+    messageSauvegardeScenario_ = texte("MessageSauvegardeScenario");
     messageVictoire_ = texte("MessageVictoire");
     const auto un = [&texte](const char* cle) {
         const std::string t = texte(cle);
@@ -208,7 +209,13 @@ void ClsJeuMessages::Ajouter_Message_Fin(const std::string& Ligne) {
     }
 }
 
-void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() { Ajouter_Message(messageSauvegardeMonde_); }
+// A world file has no place for a scenario's script: the player learns, as the save is made, what the
+// saved world will not keep.
+void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() {
+    Ajouter_Message(messageSauvegardeMonde_);
+    if (!ostra::Etat().TexteScriptScenario.empty() && !messageSauvegardeScenario_.empty())
+        Ajouter_Message(messageSauvegardeScenario_);
+}
 // A language file of an earlier version has no such line: nothing is said.
 void ClsJeuMessages::Ajouter_Message_SauvegardeClient() {
     if (!messageSauvegardeClient_.empty()) Ajouter_Message(messageSauvegardeClient_);

@@ -133,7 +133,8 @@ private:
         messagePerte_, messageBestiaire_, messageVie_, messageEnergie_, messageMagie_, messageMoral_,
         messageAttaque_, messageDefense_, messageSoldat_, messageSoldats_, messageCompetence_,
         messageEmpereurVieM_, messageEmpereurVieF_, messageEmpereurMortM_, messageEmpereurMortF_,
-        messageSauvegardeMonde_, messageSauvegardeClient_, messageVictoire_, messageDefaite_;
+        messageSauvegardeMonde_, messageSauvegardeClient_, messageSauvegardeScenario_, messageVictoire_,
+        messageDefaite_;
     // The words after an amount of exactly 1 (money and the six maxima), with their leading space; an
     // empty one leaves the words of any amount.
     std::string messageArgentUn_, messageMaxUn_[6];

@@ -215,8 +215,13 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
         fief->Epoque = static_cast<int16_t>(f.Indice("Epoque", 0, P.NombreEpoques - 1));
         fief->ChangerEpoque = f.Booleen("ChangerEpoque");
         fief->TempsChangementEpoque = f.Entier32("TempsChangementEpoque");
-        fief->NombreCitoyens = f.Entier32("NombreCitoyens");
-        fief->NombreMorts = f.Entier32("NombreMorts");
+        // A fief counts its citizens among the world's characters, and its dead among them too (a
+        // character of a fief made for one player of a confrontation dies in a fief that counted no
+        // citizen): a death adds one to the count, which the tick compares and divides by. A count
+        // outside that range is brought back into it, not refused: an earlier version's world with a
+        // count of -1 (a revival counted twice) loaded and played, and loads still.
+        fief->NombreCitoyens = std::clamp(f.Entier32("NombreCitoyens"), 0, nPersos);
+        fief->NombreMorts = std::clamp(f.Entier32("NombreMorts"), 0, nPersos);
         fief->Empereur = f.Indice("Empereur", -1, std::max(nPersos - 1, 0));
         fief->Argent = f.Reel64("Argent");
         for (int32_t r = 0; r < R; ++r) fief->Definir_ressources(r, f.Reel64("ressources"));

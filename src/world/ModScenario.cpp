@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/Casse.h"
 #include "base/Encodage.h"
@@ -91,6 +94,19 @@ private:
     double ecrit1_ = 0, ecrit2_ = 0;
     // The houses given a place of their own by a "position" line: their type line tries it first.
     std::set<int32_t> maisonsPlacees_;
+    // A statement as read, with the state it was read in: the reader does it again after a placement
+    // that would have undone it.
+    struct Instruction {
+        std::string ligne, cle, a, b, attribut;
+        int32_t debut = 0, fin = 0, rangees = 1;
+        int16_t choixTerrain = 0;
+        double ecrit1 = 0, ecrit2 = 0;
+    };
+    // What "debut" generates (the terrain, the castles, the deposits, every character's place and
+    // order) and what each placement of the deposits draws again (their types and places), a
+    // scenario may set before it: the statements that set them, in their order, done again after it.
+    // A value the scenario sets is the value the game plays, wherever its line stands.
+    std::vector<Instruction> fixes_;
 
     EtatJeu& e_ = ostra::Etat();
     ClsJeuParam& p_ = *ostra::Etat().Parametres;
@@ -129,6 +145,17 @@ private:
 
     void Decouper();
     void Globales();
+    void Agir();
+    Instruction Lue() const { return {ligne_, cle_, a_, b_, attribut_, debut_, fin_, rangees_, choixTerrain_, ecrit1_, ecrit2_}; }
+    void Reprendre(const Instruction& i);
+    // Whether the statement sets what "debut" generates; what a placement of the deposits draws.
+    bool Genere() const;
+    bool Gisement() const;
+    void Refaire(bool (LecteurScenario::*quoi)() const);
+    // A table made anew: the statements on the old one's entries go with it.
+    void Oublier(std::string_view prefixe) {
+        std::erase_if(fixes_, [prefixe](const Instruction& i) { return CommencePar(i.ligne, prefixe); });
+    }
     void Debut();
     void Rectangle(bool plein);
     void Decor();
@@ -147,8 +174,49 @@ private:
     bool Perso_Biens(int32_t c, ClsJeuPerso& perso);
     void Maison();
     void Ressource();
-    void Replacer_Ressources() { ModGenererMonde::Placer_Ressources(); }
+    void Replacer_Ressources() {
+        ModGenererMonde::Placer_Ressources();
+        Refaire(&LecteurScenario::Gisement);
+    }
 };
+
+void LecteurScenario::Reprendre(const Instruction& i) {
+    ligne_ = i.ligne;
+    cle_ = i.cle;
+    a_ = i.a;
+    b_ = i.b;
+    attribut_ = i.attribut;
+    debut_ = i.debut;
+    fin_ = i.fin;
+    rangees_ = i.rangees;
+    choixTerrain_ = i.choixTerrain;
+    ecrit1_ = i.ecrit1;
+    ecrit2_ = i.ecrit2;
+}
+
+bool LecteurScenario::Gisement() const {
+    return CommencePar(ligne_, "ressource") && (attribut_ == "type" || attribut_ == "position");
+}
+
+bool LecteurScenario::Genere() const {
+    if (CommencePar(ligne_, "terrain_carre") || Gisement()) return true;
+    if (CommencePar(ligne_, "fief")) return attribut_ == "maxvie" || attribut_ == "vie" || attribut_ == "position";
+    if (!CommencePar(ligne_, "perso")) return false;
+    for (const char* a : {"position", "direction", "allerchateau", "allermaison", "attaquerperso", "attaquerpersos",
+                          "attaquermaison", "attaquerchateau", "dansunchateau"})
+        if (attribut_ == a) return true;
+    return false;
+}
+
+// Each statement is done again with the state it was read in; the reader then goes on where it was.
+void LecteurScenario::Refaire(bool (LecteurScenario::*quoi)() const) {
+    const Instruction courante = Lue();
+    for (size_t k = 0; k < fixes_.size(); ++k) {
+        Reprendre(fixes_[k]);
+        if ((this->*quoi)()) Agir();
+    }
+    Reprendre(courante);
+}
 
 void LecteurScenario::Decouper() {
     const auto egal = ligne_.find('=');
@@ -202,6 +270,11 @@ void LecteurScenario::Ligne(const std::string& brute) {
     }
     Decouper();
     Globales();
+    Agir();
+    if (Genere()) fixes_.push_back(Lue());
+}
+
+void LecteurScenario::Agir() {
     if (CommencePar(ligne_, "terrain_carrevide")) Rectangle(false);
     if (CommencePar(ligne_, "terrain_carreplein")) Rectangle(true);
     if (CommencePar(ligne_, "decor")) Decor();
@@ -216,16 +289,19 @@ void LecteurScenario::Globales() {
         const auto n = static_cast<int32_t>(Entier(A(), 0, limites_.Elements, "Le nombre de fiefs"));
         e_.Fiefs.Effacer();
         e_.Chateaux.Effacer();
+        Oublier("fief");
         for (int32_t i = 0; i < n; ++i) e_.AjouterEmplacementFief();
     } else if (cle_ == "nombre_ressources") {
         const auto n = static_cast<int32_t>(Entier(A(), 0, limites_.Elements, "Le nombre de gisements"));
         e_.Ressources.Effacer();
+        Oublier("ressource");
         for (int32_t i = 0; i < n; ++i) e_.Ressources.Ajouter(std::make_unique<ClsJeuRessources>());
     } else if (cle_ == "nombre_persos") {
         const auto n = static_cast<int32_t>(Entier(A(), 0, limites_.Elements, "Le nombre de personnages"));
         e_.Persos.Effacer();
         e_.Maisons.Effacer();
         maisonsPlacees_.clear();
+        Oublier("perso");
         e_.EffetsPersos.Effacer();
         e_.EffetsMaisons.Effacer();
         for (int32_t i = 0; i < n; ++i) {
@@ -234,8 +310,10 @@ void LecteurScenario::Globales() {
         }
     } else if (cle_ == "monde_largeur") {
         e_.Monde->Largeur = static_cast<int32_t>(Entier(A(), 1, limites_.Monde, "La largeur du monde"));
+        Oublier("terrain_carre");
     } else if (cle_ == "monde_hauteur") {
         e_.Monde->Hauteur = static_cast<int32_t>(Entier(A(), 1, limites_.Monde, "La hauteur du monde"));
+        Oublier("terrain_carre");
     } else if (cle_ == "type_terrain") {
         e_.Monde->TypeTerrain = static_cast<int16_t>(Entier(A(), INT16_MIN, INT16_MAX, "Le type de terrain"));
     } else if (cle_ == "epoque") {
@@ -267,6 +345,7 @@ void LecteurScenario::Debut() {
                                               (static_cast<double>(monde.HauteurCase) * monde.Hauteur - hauteur));
         perso.Arreter();
     }
+    Refaire(&LecteurScenario::Genere);
 }
 
 void LecteurScenario::Rectangle(bool plein) {

@@ -427,6 +427,29 @@ TEST(JournalLivre, TheShippedTextsSayAnAmountOfOneInTheSingular) {
     }
 }
 
+// A world saved while a scenario's script runs: the notice says that the script is not saved, and so
+// what the world will lack once loaded (its countdown, its objectives) and how it ends then. A world
+// with no script gets the notice alone.
+TEST(JournalLivre, SavingAScenarioSaysWhatTheSavedWorldWillNotKeep) {
+    MondeTest m{4, 4};
+    EtatJeu& e = m.Etat();
+    ClsJeuMessages log(e.FichierIni->Chemin, e.Langue->Dossier());
+    log.Init(m.Parametres(), 0, 0);
+    e.TexteScriptScenario.clear();
+    log.Ajouter_Message_SauvegardeMonde();
+    EXPECT_EQ(std::vector<std::string>(log.Messages.begin(), log.Messages.end()), Attendu{"Le monde a été sauvegardé."});
+    log.Effacer();
+    e.TexteScriptScenario = "Sub Jouer()\r\nEnd Sub\r\n";
+    log.Ajouter_Message_SauvegardeMonde();
+    ASSERT_GE(log.Messages.size(), 2u);
+    EXPECT_EQ(log.Messages[0], "Le monde a été sauvegardé.");
+    std::string suite;
+    for (size_t k = 1; k < log.Messages.size(); ++k) suite += log.Messages[k] + " ";
+    for (const char* mot : {"script du scénario", "pas sauvegardé", "compte à rebours", "objectifs", "monde ordinaire"})
+        EXPECT_NE(suite.find(mot), std::string::npos) << mot << " in: " << suite;
+    e.TexteScriptScenario.clear();
+}
+
 TEST_F(Journal, TheLostEmperorIsNamedWithHisTitleInUpperCase) {
     A.Nom = "Berthe";
     A.Feminin = true;

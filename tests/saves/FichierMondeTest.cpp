@@ -398,7 +398,7 @@ TEST(FichierMonde, FichierEcritALaMain) {
     t += " 1 \r\n\r\n 1 \r\n 1 \r\n";                                         // speed, no map, 1 × 1
     t += " 3 \r\n 1 \r\n 12 \r\n 0 \r\n 0 \r\n 0 \r\n 15 \r\n 1 \r\n";         // four cells
     t += " 6 \r\n 12,5 \r\n-1 \r\n\r\n";                                      // 6 h 12.5, no chrono
-    t += " 3 \r\n 0 \r\nMarche-aux-Loups\r\n 0 \r\nfalse\r\n 0 \r\n 7 \r\n 1 \r\n-1 \r\n 250,75 \r\n";
+    t += " 3 \r\n 0 \r\nMarche-aux-Loups\r\n 0 \r\nfalse\r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 250,75 \r\n";
     for (int r = 0; r < R; ++r) t += r == 1 ? " 8 \r\n" : " 0 \r\n";
     t += " 0 \r\n 320 \r\n 240 \r\n 96 \r\n 96 \r\n 48 \r\n 90 \r\nTrue\r\nFalse\r\n 500 \r\n 0 \r\n 500 \r\n";
     t += " 100 \r\n 200 \r\nMine\r\n 2 \r\n 1 \r\n 30 \r\n 60 \r\n";
@@ -424,7 +424,7 @@ TEST(FichierMonde, FichierEcritALaMain) {
     ASSERT_EQ(e.Fiefs.Nombre(), 1);
     EXPECT_EQ(e.Fiefs(0).NumeroEquipe, 3);
     EXPECT_EQ(e.Fiefs(0).Nom, "Marche-aux-Loups");
-    EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 7);
+    EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 0);
     EXPECT_EQ(e.Fiefs(0).Empereur, -1);
     EXPECT_DOUBLE_EQ(e.Fiefs(0).Argent, 250.75);
     EXPECT_DOUBLE_EQ(e.Fiefs(0).Definir_ressources(1), 8);

@@ -207,6 +207,39 @@ TEST_F(MondeNombres, UneDureeAuPlusBasFinitASonPassage) {
     }
 }
 
+// A fief's counts of citizens and dead are counts of the world's characters: a file giving one below 0
+// or above the characters it holds plays with it brought back to that range (a dead count of 2147483647
+// overflowed at the first death, and the fief stood for ever; an earlier version's world with -1 dead
+// loaded and still does), and a death counts on from it.
+TEST_F(MondeNombres, LesComptesDUnFiefSontCeuxDeSesPersonnages) {
+    // The fief's record: team, people, name, epoch, change, countdown, citizens, dead.
+    const size_t citoyens = DebutEnregistrements() + 6, morts = citoyens + 1;
+    ASSERT_EQ(e.Persos.Nombre(), 4);
+    ASSERT_EQ(l[DebutEnregistrements() + 2], e.Fiefs(0).Nom);
+    struct Cas {
+        size_t ligne;
+        int64_t valeur;
+        int32_t lu;  // the count the world plays with
+    };
+    const std::vector<Cas> cas = {
+        {morts, 2147483647, 4}, {morts, 5, 4}, {morts, -1, 0},       {morts, 4, 4},
+        {citoyens, 5, 4},       {citoyens, -2147483648LL, 0},         {citoyens, 4, 4}, {citoyens, 0, 0},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE("ligne " + std::to_string(k.ligne + 1) + " = " + std::to_string(k.valeur));
+        ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(sain, "Sain"));
+        auto x = l;
+        x[k.ligne] = Entier(k.valeur);
+        auto& dialogues = NouveauxDialogues();
+        ASSERT_TRUE(ModSAVMonde::Lire_Donnees_Monde(JoindreCRLF(x), "Nombres"));
+        EXPECT_TRUE(dialogues.appels.empty());
+        EXPECT_EQ(k.ligne == morts ? e.Fiefs(0).NombreMorts : e.Fiefs(0).NombreCitoyens, k.lu);
+        const int32_t avant = e.Fiefs(0).NombreMorts;
+        e.Persos(a).Vivant(false);
+        EXPECT_EQ(e.Fiefs(0).NombreMorts, avant + 1);
+    }
+}
+
 // Every line of every record (fiefs, castles, deposit, pile, characters with their effects, houses)
 // set in turn to the extremes of a 32-bit integer and to reals far beyond any amount: each world is
 // refused or plays a dozen ticks, the AI and the fief upkeep on, within a few seconds (a sanitizer

@@ -23,6 +23,7 @@
 #include "base/Erreurs.h"
 #include "base/Hasard.h"
 #include "base/Horloge.h"
+#include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "characters/ClsJeuPersoTableChamps.h"
 #include "config/ClsJeuParam.h"
@@ -34,7 +35,11 @@
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "world/state/ClsJeuBatiment.h"
+#include "world/ClsJeuEffet.h"
+#include "world/ModScenario.h"
 #include "world/state/ClsJeuFief.h"
+#include "engine/state/ClsJeuPartie.h"
+#include "engine/state/ParametresPartie.h"
 
 namespace {
 
@@ -180,10 +185,11 @@ TEST_F(RejeuArcher, AnArcherSavedWithItsArrowInFlightShootsAsOftenAfterTheLoad) 
 
 // ---- A battle with bows, revivals and a fief's fall, played straight and through a load.
 
-// Every digit of a number.
+// Every digit of a number; fewer where a comparison leaves the last ones out (Chiffres).
+int Chiffres = 17;
 std::string Nombre(double v) {
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%.17g", v);
+    char texte[40];
+    std::snprintf(texte, sizeof texte, "%.*g", Chiffres, v);
     return texte;
 }
 
@@ -229,12 +235,38 @@ std::vector<std::string> Releve(const EtatJeu& e) {
         l.push_back(q + "IA=" + std::to_string(p.IA));
         l.push_back(q + "Vie=" + Nombre(p.Vie) + " Position=" + std::to_string(p.PositionX) + "," +
                     std::to_string(p.PositionY));
+        // What the character's race gave it and no table field holds.
+        std::string race = q + "BerserkPropre=" + std::to_string(p.IA_BerserkPropre()) + " VitesseEquipement=" +
+                           std::to_string(p.BonusVitesseEquipement()) +
+                           " GenerationArgent=" + Nombre(p.Definir_GenerationArgent()) + " Resistances=";
+        for (int16_t r = 0; r < e.Parametres->NombreResistances; ++r)
+            race += Nombre(p.Definir_ResistanceDepart(r)) + "/" + Nombre(p.Definir_Resistance(r)) + " ";
+        race += "Generation=";
+        for (int32_t r = 0; r < e.Parametres->NombreRessources; ++r) race += Nombre(p.Definir_GenerationRessource(r)) + " ";
+        race += "CauseEffet=";
+        for (int16_t k = 0; k < p.Definir_NombreAttaqueCauseEffet(); ++k) race += std::to_string(p.Definir_AttaqueCauseEffet(k)) + " ";
+        l.push_back(race);
     }
+    // The buildings and the effect slots beyond the world file's text.
+    const auto batiment = [&l, &e](const char* quoi, int32_t i, const ClsJeuBatiment& b) {
+        l.push_back(std::string(quoi) + " " + std::to_string(i) + " Tir=" + std::to_string(b.Tir) +
+                    " Animation=" + std::to_string(b.Definir_NumeroAnimation(*e.Parametres)));
+    };
+    for (int32_t i = 0; i < e.Maisons.Nombre(); ++i) batiment("maison", i, e.Maisons(i));
+    for (int32_t i = 0; i < e.Chateaux.Nombre(); ++i) batiment("chateau", i, e.Chateaux(i));
+    const auto effet = [&l](const std::string& quoi, const ClsJeuEffet& x) {
+        l.push_back(quoi + " Actif=" + std::to_string(x.Actif) + " Indice=" + std::to_string(x.Indice) + " Temps=" +
+                    Nombre(x.Temps) + " Duree=" + Nombre(x.Duree) + " Etapes=" + std::to_string(x.NombreEtapes) +
+                    " Position=" + std::to_string(x.PositionX) + "," + std::to_string(x.PositionY));
+    };
+    for (int32_t i = 0; i < e.EffetsPersos.Nombre(); ++i) effet("effet perso " + std::to_string(i), e.EffetsPersos(i));
+    for (int32_t i = 0; i < e.EffetsMaisons.Nombre(); ++i) effet("effet maison " + std::to_string(i), e.EffetsMaisons(i));
+    for (int32_t i = 1; i <= e.Effets.Count(); ++i) effet("effet " + std::to_string(i), e.Effets(i));
     for (int32_t f = 0; f < e.Fiefs.Nombre(); ++f) {
         const ClsJeuFief& fief = e.Fiefs(f);
         std::string marches;
         for (int32_t k = 1; k <= fief.Marches.Count(); ++k) marches += " " + std::to_string(fief.Marches(k));
-        l.push_back("fief " + std::to_string(f) + " Marches=" + marches + " Citoyens=" +
+        l.push_back("fief " + std::to_string(f) + " Indice=" + std::to_string(fief.IndiceFief()) + " Marches=" + marches + " Citoyens=" +
                     std::to_string(fief.NombreCitoyens) + " Morts=" + std::to_string(fief.NombreMorts));
     }
     for (size_t j = 0; j < e.VictoiresJoueurs.size(); ++j) l.push_back("victoire " + std::to_string(e.VictoiresJoueurs[j]));
@@ -244,7 +276,13 @@ std::vector<std::string> Releve(const EtatJeu& e) {
     size_t debut = 0;
     for (int n = 1; debut < texte.size(); ++n) {
         const size_t fin = texte.find('\n', debut);
-        l.push_back("fichier " + std::to_string(n) + ": " + texte.substr(debut, fin - debut));
+        std::string ligne = texte.substr(debut, fin - debut);
+        if (Chiffres < 17 && ligne.find('.') != std::string::npos) {
+            std::string sans = ligne;
+            std::erase(sans, '\r');
+            if (const auto v = ostra::ReelStrict(sans)) ligne = Nombre(*v);
+        }
+        l.push_back("fichier " + std::to_string(n) + ": " + ligne);
         if (fin == std::string::npos) break;
         debut = fin + 1;
     }
@@ -358,6 +396,208 @@ TEST_P(RejeuBataille, SavedAndLoadedPartWayItEndsAsTheUnsavedGame) {
 // Arrows in the air: before the elixir; the player dead in its castle, its countdown running; revived,
 // the enemy castle under attack; after the enemy fief's fall.
 INSTANTIATE_TEST_SUITE_P(Moments, RejeuBataille, ::testing::Values(int64_t{50}, int64_t{130}, int64_t{260}, int64_t{450}));
+
+// ---- Worlds as the game builds them, never saved before: the straight game starts from the world built.
+
+// A world the set-up screen's start builds, its orders of the first ticks, the ticks played, and the
+// ticks it is saved at, on the way through the fights.
+struct MondeConstruit {
+    const char* nom;
+    std::function<void(EtatJeu&, ParametresPartie&)> choisir;
+    // What the world is given once built, before its first tick (the races of the battlefield).
+    std::function<void(EtatJeu&)> apres;
+    // The orders of some ticks, given through the command queue.
+    std::vector<std::pair<int64_t, std::function<void(EtatJeu&)>>> ordres;
+    int64_t ticks;
+    std::vector<int64_t> sauvegardes;
+    // The races at least that lose life in the fights of those ticks.
+    size_t races;
+};
+
+void PrintTo(const MondeConstruit& c, std::ostream* os) { *os << c.nom; }
+
+// Every character but the player's walks out of its castle toward the middle of the map.
+void Sortir(EtatJeu& e) {
+    const int32_t x = e.Monde->Largeur * e.Monde->LargeurCase / 2, y = e.Monde->Hauteur * e.Monde->HauteurCase / 2;
+    for (const ClsJeuPerso& p : e.Persos)
+        if (p.Vivant() && !p.Invocation() && p.Numero != e.NumeroPersoJoueur)
+            ModCommandes::Commande_Aller_A(p.Numero, x + 8 * (p.Numero % 5), y + 8 * (p.Numero % 3));
+}
+
+// Every character of one team attacks the nearest character of another, as a player's click on it.
+void Attaquer_Les_Plus_Proches(EtatJeu& e) {
+    for (const ClsJeuPerso& p : e.Persos) {
+        if (!p.Vivant() || p.Invocation() || p.Numero == e.NumeroPersoJoueur) continue;
+        int32_t cible = -1;
+        int64_t meilleure = INT64_MAX;
+        for (const ClsJeuPerso& q : e.Persos) {
+            if (!q.Vivant() || q.NumeroEquipe == p.NumeroEquipe) continue;
+            const int64_t dx = q.PositionX - p.PositionX, dy = q.PositionY - p.PositionY;
+            if (dx * dx + dy * dy < meilleure) {
+                meilleure = dx * dx + dy * dy;
+                cible = q.Numero;
+            }
+        }
+        if (cible >= 0) ModCommandes::Commande_Attaquer_Perso(p.Numero, cible);
+    }
+}
+
+class RejeuConstruit : public Rejeu, public ::testing::WithParamInterface<MondeConstruit> {
+protected:
+    RejeuConstruit() : Rejeu(AllureImmediate) {}
+
+    // The set-up screen's Play, then what the engine does before the first tick: the AI made ready,
+    // the end flags cleared, the scenario's script begun. Path search on.
+    void Construire() {
+        auto& e = m.Etat();
+        auto& c = e.ParametresPartie;
+        c = ParametresPartie{};
+        c.LargeurMonde = 64;
+        c.HauteurMonde = 48;
+        c.NombreRessourcesCarte = 8;
+        GetParam().choisir(e, c);
+        e.Jeu->Definir_Regle(2, 1);
+        // The start mixes the clock into the generator: the same state before it, the same world.
+        ostra::Hasard::DefinirEtat(2024);
+        ModMain::Preparer_Partie();
+        ASSERT_EQ(e.FinPartie, 0);
+        ASSERT_NE(e.Jeu->Regle_Pathfinding(), 0) << "path search on";
+        if (GetParam().apres) GetParam().apres(e);
+        Demarrer();
+        ModScenario::Executer_Script("Commencer");
+        ordres.clear();
+        for (const auto& [t, ordre] : GetParam().ordres) ordres.emplace(t, ordre);
+    }
+    void Demarrer() {
+        auto& e = m.Etat();
+        ModIA::Initialiser_IA();
+        e.VictoiresJoueurs.assign(1, false);
+        e.DefaitesJoueurs.assign(1, false);
+    }
+    ~RejeuConstruit() override { ModScenario::Effacer_Script(); }
+};
+
+// What a load starts anew, left out of the comparison of the world saved with the world loaded:
+// - by rule, every character is steered by the AI but the local player's (the game's start);
+// - the visual effects running in the world (a blow's spark, a death's smoke): drawn, not kept;
+// - a character's step and its pace while it accelerates, which the file does not hold (a walker or
+//   fighter is loaded at its full step, one at rest at none);
+// - whether a character's target is still the one it aimed at: a target whose slot a new creature
+//   or arrow took is no target in the game saved, and the file's index names the slot's new holder;
+// - the last digit of a gauge (life, attack...), which the file holds as a share of its maximum;
+// - a character's vitality, its life's share the tick works out at its own time: a load works it out
+//   at once.
+std::vector<std::string> SansCeQueLeChargementRefait(std::vector<std::string> l) {
+    std::erase_if(l, [](const std::string& x) {
+        if (x.find(" IA=") != std::string::npos || x.find(" CibleTenue=") != std::string::npos) return true;
+        if (x.find(" Vitalite=") != std::string::npos) return true;
+        if (x.find(" Longueur_Pas=") != std::string::npos || x.find(" Longueur_PasTemp=") != std::string::npos) return true;
+        return x.starts_with("effet ") && !x.starts_with("effet perso ") && !x.starts_with("effet maison ");
+    });
+    return l;
+}
+
+// Saved at each of its ticks, through fights of every race, and loaded through the saved-games list,
+// the world is the one saved, field by field. (Played on from the load with the same draws, the fights
+// part from the straight game's within a few blows: the gauges' last digit, the pace of a fighter
+// stopped to strike and the target a creature's slot holds, left out above, change who strikes first.)
+TEST_P(RejeuConstruit, SavedAndLoadedItIsTheWorldSaved) {
+    const MondeConstruit& cas = GetParam();
+    auto& e = m.Etat();
+    ASSERT_NO_FATAL_FAILURE(Construire());
+    const uint32_t hasard = ostra::Hasard::Etat();
+    // Which races fought: a character of the race lost life.
+    std::map<int16_t, bool> combats;
+    std::vector<double> vies;
+    for (const ClsJeuPerso& p : e.Persos) vies.push_back(p.Vie);
+    Jouer(0, cas.ticks, [&](int64_t) {
+        for (const ClsJeuPerso& p : e.Persos) {
+            const auto k = static_cast<size_t>(p.Numero);
+            if (k < vies.size() && p.Vie < vies[k]) combats[p.Race] = true;
+            if (k < vies.size()) vies[k] = p.Vie;
+        }
+    });
+    std::string races;
+    for (const auto& [r, oui] : combats) races += std::to_string(r) + " ";
+    EXPECT_GE(combats.size(), cas.races) << "races hurt: " << races;
+
+    for (const int64_t t : cas.sauvegardes) {
+        SCOPED_TRACE("saved at tick " + std::to_string(t));
+        ASSERT_NO_FATAL_FAILURE(Construire());
+        ASSERT_EQ(ostra::Hasard::Etat(), hasard);
+        Jouer(0, t);
+        // The countdown of a scenario's script is not played after a load (no script runs there).
+        const int16_t chrono = e.Jeu->Chrono;
+        const std::string intitule = e.Jeu->IntituleChrono;
+        e.Jeu->Chrono = 0;
+        e.Jeu->IntituleChrono.clear();
+        Chiffres = 15;
+        const std::vector<std::string> sauve = Releve(e);
+        e.Jeu->Chrono = chrono;
+        e.Jeu->IntituleChrono = intitule;
+        const uint32_t h = ostra::Hasard::Etat();
+        ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Milieu"));
+        Charger("Milieu");
+        Demarrer();
+        ostra::Hasard::DefinirEtat(h);
+        const std::vector<std::string> charge = Releve(e);
+        Chiffres = 17;
+        const auto a = SansCeQueLeChargementRefait(sauve), b = SansCeQueLeChargementRefait(charge);
+        EXPECT_TRUE(a == b) << "saved | loaded:\n" << Differences(a, b);
+        EXPECT_EQ(e.Jeu->Chrono, 0);
+        EXPECT_TRUE(e.Jeu->IntituleChrono.empty());
+    }
+    EXPECT_TRUE(dialogues->appels.empty());
+}
+
+const MondeConstruit kMondesConstruits[] = {
+    {"generated world of the three monster peoples",
+     [](EtatJeu& e, ParametresPartie& c) {
+         c.ModePartie = "NouveauMonde";
+         e.Partie->IndiceMode = 1;
+         c.LargeurMonde = 36;
+         c.HauteurMonde = 30;
+         c.NombreFiefs = 3;
+         c.EquipesFiefs = {1, 2, 3};
+         c.PeuplesFiefs = {1, 2, 3};
+         c.VillageoisFiefs = {4, 4, 4};
+         c.TotalVillageois = 12;
+     },
+     {}, {{1, Sortir}, {40, Attaquer_Les_Plus_Proches}}, 500, {100, 200, 300}, 5},
+    {"the necropolis scenario with its script",
+     [](EtatJeu&, ParametresPartie& c) {
+         c.ModePartie = "ChargerScenario";
+         c.NomScenario = "Siege de la necropole";
+     },
+     {}, {{1, Attaquer_Les_Plus_Proches}}, 400, {100, 200, 300}, 4},
+    {"battlefield of every race",
+     [](EtatJeu& e, ParametresPartie& c) {
+         c.ModePartie = "NouvelleBataille";
+         e.Partie->IndiceMode = 2;
+         c.SoldatsArmees = {8, 8};
+         c.PeuplesArmees = {1, 3};
+     },
+     [](EtatJeu& e) {
+         // Every race that walks, both armies mixed: humans, elves, dwarves, halflings, wolves, bears,
+         // giant spiders, skeletons, zombies, spectres, goblins, orcs, trolls and a clay golem; the
+         // bows and the spells throw the arrows and fireballs.
+         const int16_t races[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 1, 6};
+         ClsJeuParam& P = *e.Parametres;
+         for (ClsJeuPerso& p : e.Persos) {
+             if (p.Numero == e.NumeroPersoJoueur || p.Numero >= 16) continue;
+             p.Changer_Race_Personnage(races[p.Numero], P);
+             p.Gestion_Tous_Niveaux();
+             p.Ajuster_Bonus();
+             p.Actualiser_Bonus();
+             p.Vie = p.Definir_MaxVie();
+             p.Definir_Attaque(p.Definir_MaxAttaque());
+             p.Definir_Defense(p.Definir_MaxDefense());
+         }
+     },
+     {}, 400, {100, 200, 300}, 8},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mondes, RejeuConstruit, ::testing::ValuesIn(kMondesConstruits));
 
 }  // namespace
 

@@ -75,7 +75,7 @@ protected:
         m.Perso(0, 128, 64, f1);
         e.Persos(a).Nom = "Aldric";
         e.NumeroPersoJoueur = a;
-        e.Fiefs(f0).NombreCitoyens = 7;
+        e.Fiefs(f0).NombreCitoyens = 3;
         e.Fiefs(f0).Epoque = 1;
         e.Jeu->Chrono = 42;
     }
@@ -115,7 +115,7 @@ TEST_F(Sauvegarde, LesDixLignesDuTexteDInformations) {
     EXPECT_EQ(t.substr(0, t.find("\r\n")), "Date : 13/12/2026 - Heure : 16:45");
     const std::string suite = t.substr(t.find("\r\n") + 2);
     EXPECT_EQ(suite.substr(0, suite.find("Époque")),
-              "\r\nDimensions : 12 * 8\r\n\r\nJoueur : Aldric\r\nCitoyens : 7\r\nFief : 1\r\n");
+              "\r\nDimensions : 12 * 8\r\n\r\nJoueur : Aldric\r\nCitoyens : 3\r\nFief : 1\r\n");
     // The second epoch of the shipped rules.
     EXPECT_NE(t.find("\r\nFief : 1\r\nÉpoque : Âge du bronze\r\nFiefs : 2\r\nPersonnages : 3\r\n"),
               std::string::npos)
@@ -162,7 +162,9 @@ TEST_F(Sauvegarde, UnMondeSauvegardeSeRechargeParLaPreparationDUnePartie) {
     ASSERT_EQ(e.Persos.Nombre(), 3);
     EXPECT_EQ(e.Persos(0).Nom, "Aldric");
     EXPECT_EQ(e.Fiefs.Nombre(), 2);
-    EXPECT_EQ(e.Jeu->Chrono, 42);
+    // The file holds the countdown; no script runs in a saved world to count it down: it is not shown.
+    EXPECT_EQ(e.Jeu->Chrono, 0);
+    EXPECT_TRUE(e.Jeu->IntituleChrono.empty());
     EXPECT_EQ(m.Monde().Largeur, 12);
 }
 

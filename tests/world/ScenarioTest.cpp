@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string_view>
 #include <string>
@@ -277,6 +278,69 @@ TEST(ScenarioWorld, CharacterLines) {
     // Values above their maximum are lowered to it at the end of the reading.
     EXPECT_EQ(e.Persos(2).Vie, e.Persos(2).Definir_MaxVie());
     EXPECT_EQ(e.Persos(3).Definir_ressources(1), 7);
+}
+
+// What "debut" generates (the castles from their people and epoch and their places, the deposits, the
+// characters' places, the terrain) gives way to what the scenario's lines set, wherever they stand:
+// each value set before "debut" is the value the game plays, and a deposit's place and type stay what
+// a line set when a later terrain or decor line places the deposits again.
+TEST(ScenarioWorld, AValueTheScenarioSetsBeforeDebutIsTheValuePlayed) {
+    Scenario s;
+    s.Lire("nombre_fiefs=2\n"
+           "nombre_persos=6\n"
+           "nombre_ressources=3\n"
+           "monde_largeur=24\n"
+           "monde_hauteur=20\n"
+           "fief(1)_peuple=1\n"
+           "fief(2)_peuple=2\n"
+           "fief(2)_equipe=2\n"
+           "perso(1-6)_fief=1\n"
+           "fief(1)_maxvie=1500\n"
+           "fief(2)_maxvie=900\n"
+           "fief(2)_vie=400\n"
+           "fief(1)_position=64,96\n"
+           "rangees=2\n"
+           "perso(2-3)_position=200,220\n"
+           "perso(4)_position=300,240\n"
+           "perso(4)_direction=10,0\n"
+           "perso(5)_dansunchateau=1\n"
+           "ressource(1)_type=2\n"
+           "ressource(1)_position=400,300\n"
+           "choix_terrain=5\n"
+           "terrain_carreplein(2-3)=6,5\n"
+           "choix_terrain=0\n"
+           "debut\n"
+           "ressource(2)_position=500,100\n"
+           "decor(1)=600,400\n");
+    auto& e = s.E();
+    const ClsJeuParam& P = s.m.Parametres();
+    EXPECT_EQ(e.Chateaux(0).MaxVie, 1500);
+    EXPECT_EQ(e.Chateaux(0).Vie, 1500);
+    EXPECT_EQ(e.Chateaux(1).MaxVie, 900);
+    EXPECT_EQ(e.Chateaux(1).Vie, 400);
+    EXPECT_EQ(e.Chateaux(0).PositionX, 64);
+    EXPECT_EQ(e.Chateaux(0).PositionY, 96);
+    EXPECT_EQ(e.Persos(1).PositionX, 200);
+    EXPECT_EQ(e.Persos(1).PositionY, 220);
+    EXPECT_EQ(e.Persos(2).PositionX, 200);
+    EXPECT_EQ(e.Persos(2).PositionY, 244);
+    EXPECT_EQ(e.Persos(3).PositionX, 300);
+    EXPECT_EQ(e.Persos(3).PositionY, 240);
+    EXPECT_EQ(e.Persos(3).DirectionX, 310);
+    EXPECT_EQ(e.Persos(3).DirectionY, 240);
+    // In the castle as it stands after "debut": at its entrance.
+    const ClsJeuPerso& abrite = e.Persos(4);
+    const ClsJeuBatiment& c = e.Chateaux(0);
+    EXPECT_TRUE(abrite.DansSonChateau);
+    EXPECT_EQ(abrite.PositionX, static_cast<int32_t>(std::nearbyint(c.PositionX + c.Largeur / 2.0 - abrite.Largeur / 2.0 + c.EntreePositionX)));
+    EXPECT_EQ(e.Ressources(0).PositionX, 400);
+    EXPECT_EQ(e.Ressources(0).PositionY, 300);
+    EXPECT_EQ(e.Ressources(0).Apparence, 1);
+    EXPECT_EQ(e.Ressources(0).TypeRessource, P.TerrainRessources_TypeRessource(1));
+    EXPECT_EQ(e.Ressources(1).PositionX, 500);
+    EXPECT_EQ(e.Ressources(1).PositionY, 100);
+    for (int32_t y = 3; y <= 5; ++y)
+        for (int32_t x = 2; x <= 6; ++x) EXPECT_EQ(e.Monde->Param_TerrainCategorie(y * 24 + x), 5) << x << "," << y;
 }
 
 // A character put into a castle by its line stands in that castle: what it sells or opens there goes
@@ -769,6 +833,17 @@ TEST(ShippedScenarios, EveryScenarioBuildsAndItsScriptRuns) {
         EXPECT_TRUE(s.signales.empty());
         EXPECT_EQ(e.Jeu->Chrono, 0);
     }
+}
+
+// The camp's own castle life, set before "debut": 1500, where its people (the goblins) and the third
+// epoch would give another.
+TEST(ShippedScenarios, TheCampsCastleHasTheLifeItsScenarioGives) {
+    ScriptEssai s;
+    auto& e = s.E();
+    ModScenario::Charger_Scenario("La Marche du Nord\\3 - Le campement", true);
+    EXPECT_EQ(e.Chateaux(1).MaxVie, 1500);
+    EXPECT_EQ(e.Chateaux(1).Vie, 1500);
+    EXPECT_NE(e.Chateaux(0).MaxVie, 1500);
 }
 
 TEST(ShippedScenarios, TheFirstCampaignScenarioIsWonWhenTheWolvesAreDead) {

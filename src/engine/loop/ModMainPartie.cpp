@@ -270,6 +270,10 @@ void ModMain::Preparer_Partie() {
             etat.FinPartie = -1;  // True
             return;
         }
+        // A saved world runs no script: the countdown a scenario's script showed stays in the file,
+        // but nothing would count it down or do what it announced.
+        jeu.Chrono = 0;
+        jeu.IntituleChrono.clear();
     } else {
         ostra::Dialogues().Message("Le mode de jeu « " + mode + " » est inconnu : la partie ne peut pas commencer.",
                                    "Erreur", ostra::Icone::Critique);
