@@ -323,18 +323,20 @@ bool AuDelaAscii(std::string_view t) {
 // Builds before this one read a file that was not wholly UTF-8 wholly as Windows-1252, and sealed it
 // over that reading. Where a line of such a file is UTF-8 by chance (Windows-1252 bytes such as "Ã©"),
 // the reading line by line differs from the one sealed: a file whose check is that of the whole
-// reading, and not that of the reading line by line, is read whole as it was sealed.
+// reading, and not that of the reading line by line, is read whole as it was sealed. Only the seal
+// those builds wrote counts: the character files' first line, a space and 16 lowercase hexadecimal
+// digits (as Examiner takes it). Any other first line is no seal of the game's, and no write of a
+// team, treasures or interface rewrites it: were any line ending in 16 digits taken, a write to a
+// file written by hand could make them match and change how the rest of the file reads.
 void LireCommeScelle(std::string_view octets, TexteDecode& d, std::vector<Encodage>& encodages) {
     std::vector<std::string> lignes = DecouperLignes(d.texte);
     bool utf8AuDelaAscii = false;
     for (size_t i = 0; i < lignes.size() && i < encodages.size(); ++i)
         utf8AuDelaAscii = utf8AuDelaAscii || (encodages[i] != Encodage::Windows1252 && AuDelaAscii(lignes[i]));
     if (!utf8AuDelaAscii || lignes.empty()) return;
-    // A sealed first line ends with a space and the check's digits, whatever it begins with.
-    const std::string_view premiere = Rogner(lignes.front());
-    if (premiere.size() <= kChiffresSceau) return;
-    const std::string_view chiffres = premiere.substr(premiere.size() - kChiffresSceau);
-    if (premiere[premiere.size() - kChiffresSceau - 1] != ' ') return;
+    const auto sceau = Sceau(Rogner(lignes.front()), ClsFicINI::LigneDebutPersonnage);
+    if (!sceau) return;
+    const std::string_view chiffres = *sceau;
     if (chiffres == Hexadecimal(Empreinte(lignes, 1, DerniereNonBlanche(lignes)))) return;
     if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") octets.remove_prefix(3);
     std::string entier = Cp1252VersUtf8(octets);

@@ -30,6 +30,12 @@ public:
     std::string CheminMods;
     std::string DernierChargement;
 
+    // The first line of the game's character files, before its seal. Builds that read a file not
+    // wholly UTF-8 wholly as Windows-1252 sealed these files alone, over that reading: a file whose
+    // first line is this line sealed is the one kind still read so where its seal says it was (see
+    // Analyser in ClsFicINI.cpp).
+    static constexpr std::string_view LigneDebutPersonnage = "; Ostravane - personnage";
+
     // Lines a write keeps first and last in the file (none when empty): the files that carry them can
     // be told whole from cut short (see Examiner).
     std::string LigneDebut;

@@ -753,6 +753,8 @@ int32_t ClsComMessages::Perso_Garde(const std::string& Nom, const JoueurReseau& 
     const auto& persos = ostra::Etat().Persos;
     int32_t sansCle = -1;
     int32_t sansCleNombre = 0;
+    int32_t inconnu = -1;
+    int32_t inconnus = 0;
     for (auto it = gardes_.begin(); it != gardes_.end();) {
         const int32_t i = it->first;
         // One taken by something else meanwhile (a slot the world reused) is no longer kept.
@@ -760,7 +762,12 @@ int32_t ClsComMessages::Perso_Garde(const std::string& Nom, const JoueurReseau& 
             it = gardes_.erase(it);
             continue;
         }
-        if (persos(i).Nom == Nom && it->second.Nom == Joueur.Nom) {
+        if (persos(i).Nom == Nom && it->second == JoueurReseau{}) {
+            // A world saved before its network players were named: the join of the character's name
+            // takes it, as it did then, while it is the only one.
+            if (inconnu < 0) inconnu = i;
+            ++inconnus;
+        } else if (persos(i).Nom == Nom && it->second.Nom == Joueur.Nom) {
             if (it->second.Cle == Joueur.Cle) return i;
             // A world saved before keys were kept names its players by their lobby names alone: the
             // join of those names takes its character, as it did then, while it is the only one; of
@@ -772,7 +779,10 @@ int32_t ClsComMessages::Perso_Garde(const std::string& Nom, const JoueurReseau& 
         }
         ++it;
     }
-    return sansCleNombre > 1 ? kPersoIndistinct : sansCle;
+    // The player's lobby name tells more than none: a character kept under it goes first.
+    if (sansCleNombre > 1) return kPersoIndistinct;
+    if (sansCle >= 0) return sansCle;
+    return inconnus > 1 ? kPersoIndistinct : inconnu;
 }
 
 bool ClsComMessages::Perso_Garde_Autre_Cle(const std::string& Nom, const JoueurReseau& Joueur) const {

@@ -351,7 +351,9 @@ public:
     // Keeps a character for a network player who is not in the game: a loaded world's character that
     // a network player held when the world was saved waits for that player as one who left (the world
     // file names the player: EtatJeu::JoueursPersosReseau). A character without a network player is
-    // the players' at the machine, and is never kept for a join.
+    // the players' at the machine, and is never kept for a join. A player named by no name at all
+    // (JoueurReseau{}: a character of a world saved before its network players were named) is anyone
+    // joining with the character's name.
     void Garder(int32_t Indice);
 
     // Bounds of the broadcast's gate, in seconds: the broadcast waits at most kRetardMax for a late
@@ -548,9 +550,10 @@ private:
     // What the server gave each joining character when it made it (object type, units).
     std::map<int32_t, std::map<int16_t, int32_t>> objetsDonnes_;
     // The characters of players who left, as they left them, each with the player it waits for (its
-    // lobby name and installation's key; no key in a world saved before keys were kept). That player's
-    // join of that character name takes its own back with what it holds, and gets no second start;
-    // another player's join of the same names is another character.
+    // lobby name and installation's key; no key in a world saved before keys were kept; neither in one
+    // saved before players were named). That player's join of that character name takes its own back
+    // with what it holds, and gets no second start; another player's join of the same names is another
+    // character.
     std::map<int32_t, JoueurReseau> gardes_;
     // Who each player whose join was taken is (its lobby name and installation's key), until it leaves:
     // a second player of the same installation is refused while the first plays, and what the player
@@ -561,7 +564,9 @@ private:
     std::map<int32_t, int32_t> retours_;
     // The kept character that a join of character Nom by player Joueur takes back: −1 for none, and
     // kPersoIndistinct when several characters kept without a key (a world saved before keys were
-    // kept) bear its names and the server cannot tell which is its own.
+    // kept) bear its names, or several kept for no named player (a world saved before players were
+    // named) bear its character's name and none is kept under its lobby name, and the server cannot
+    // tell which is its own.
     static constexpr int32_t kPersoIndistinct = -2;
     int32_t Perso_Garde(const std::string& Nom, const JoueurReseau& Joueur);
     // Whether a kept character bears the join's names under another (known) key.

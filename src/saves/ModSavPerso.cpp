@@ -43,7 +43,7 @@ struct ValeurInvalide {
 
 // The lines the game's own character files begin and end with: a file that begins with the first
 // and lacks the last was cut short. Files written before them, or by hand, have neither.
-constexpr const char* kLigneDebut = "; Ostravane - personnage";
+constexpr std::string_view kLigneDebut = ClsFicINI::LigneDebutPersonnage;
 constexpr const char* kLigneFin = "; Ostravane - fin du personnage";
 
 // Whether the leading-number parse finds a number at the start of the text (it reads 0 otherwise).

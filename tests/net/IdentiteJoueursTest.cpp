@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PairsCatalogue.h"
@@ -143,8 +146,8 @@ public:
     }
 
     // A player of lobby name `c.joueur`, of installation `c.installation`, whose set-up screen loaded
-    // Aldric, joins the server's game: false when its join ends without a character.
-    PartieBoucle::Pair& Joindre(const Client& c, bool& pris) {
+    // Aldric (or `fichier`), joins the server's game: false when its join ends without a character.
+    PartieBoucle::Pair& Joindre(const Client& c, bool& pris, const std::string& fichier = "Aldric") {
         PartieBoucle::Pair& p = partie.NouveauClient(c.joueur, essai::ClePair(1000 + c.installation));
         partie.Avec(p, [&] {
             EtatJeu& e = p.Etat();
@@ -152,7 +155,7 @@ public:
             ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
             perso.Init(e.NumeroPersoJoueur, *e.Parametres);
             perso.Init_Carac(*e.Parametres);
-            EXPECT_TRUE(ModSavPerso::Charger_Perso("Aldric", perso));
+            EXPECT_TRUE(ModSavPerso::Charger_Perso(fichier, perso));
         });
         pris = partie.Rejoindre(p);
         for (int t = 0; t < 10; ++t) partie.Tick();
@@ -534,6 +537,138 @@ TEST_F(IdentiteJoueurs, AWorldFilesKeysAreCheckedAsItsOtherLines) {
     EXPECT_EQ(S.JoueursPersosReseau.at(k), (JoueurReseau{"Anne", cle}));
     ASSERT_TRUE(charger(bon.substr(0, compte + 2)));
     EXPECT_EQ(S.JoueursPersosReseau.at(k), (JoueurReseau{"Anne", ""}));
+}
+
+}  // namespace
+
+namespace {
+
+// Network worlds saved by the version that marked its clients' characters without naming their players
+// (commit 84fd8234, before the version line and the network players' list; each scene built in that
+// version's tree and saved by its Sauvegarder_Monde, the files kept byte for byte): slot 0 the server's
+// Elwen (500 coins, held), slots 1 to 3 the villagers Bran (7), Cael (13) and Gorm (9); then the
+// clients' characters in the order they joined. DeuxClients: Anne's Aldric (555), Bruno's Brunhild
+// (222). DeuxAldric: two players of the shipped settings, each with Aldric (111, 222).
+class MondeSansJoueursNommes : public IdentiteJoueurs {
+public:
+    // The server's Elwen, the first client's character and the second's.
+    static constexpr int32_t kElwen = 0, kPremierClient = 4, kSecondClient = 5;
+
+    void SetUp() override {
+        IdentiteJoueurs::SetUp();
+        // Brunhild, a human woman of team 1, as the creation screen writes her.
+        ClsJeuPerso c;
+        c.Init(0, partie.monde.Parametres());
+        c.Nom = "Brunhild";
+        c.Race = 0;
+        c.Feminin = true;
+        ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(c));
+    }
+    // The server's player loads the kept file `nom` through the saved-games list with Elwen alone.
+    void Charger_Ancien(const std::string& nom) {
+        std::ifstream f(std::filesystem::path(OSTRA_MONDES_ANCIENS) / "reseau_sans_joueurs" / (nom + ".sav"), std::ios::binary);
+        const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(octets.empty());
+        partie.monde.Dossier().Ecrire("Sauvegardes/Mondes/" + nom + ".sav", octets);
+        ASSERT_NO_FATAL_FAILURE(Charger(S, nom, {"Elwen"}));
+        ASSERT_EQ(S.NumeroPersoJoueur, kElwen);
+        EXPECT_DOUBLE_EQ(S.Persos(kElwen).Definir_Argent(), 500);
+    }
+    // Every coin the server's world holds: its characters' and its houses'.
+    double Pieces() const {
+        double n = 0;
+        for (int32_t k = 0; k < S.Persos.Nombre(); ++k) n += S.Persos(k).Definir_Argent();
+        for (int32_t k = 0; k < S.Maisons.Nombre(); ++k) n += S.Maisons(k).Argent;
+        return n;
+    }
+    // A player joins with `fichier`; the server's index of the character it plays, and its coins on both sides.
+    int32_t Revenir(const Client& c, const std::string& fichier, double pieces) {
+        SCOPED_TRACE("join of " + c.joueur + " (installation " + std::to_string(c.installation) + ") with " + fichier);
+        bool pris = false;
+        PartieBoucle::Pair& p = Joindre(c, pris, fichier);
+        EXPECT_TRUE(pris);
+        if (!pris) return -1;
+        const int32_t k = p.Etat().NumerosPersosJoueurs.at(0);
+        EXPECT_EQ(S.Persos(k).Nom, fichier);
+        EXPECT_EQ(S.Persos(k).Joueur, p.Id());
+        EXPECT_DOUBLE_EQ(S.Persos(k).Definir_Argent(), pieces);
+        partie.Avec(p, [&] { EXPECT_DOUBLE_EQ(p.Etat().Persos(k).Definir_Argent(), pieces); });
+        pairs.push_back(&p);
+        return k;
+    }
+    std::vector<PartieBoucle::Pair*> pairs;
+};
+
+// Each client's character waits for the join of its character's name, whoever its player is now, and
+// comes back with its coins: no second start beside them, and no character left to the computer. The
+// join binds its player's names and key to it: saved by this version and loaded again, it goes back to
+// that player alone, and a character nobody took back before the save still waits for its name.
+TEST_F(MondeSansJoueursNommes, EachReturningClientGetsItsOwnCharacter) {
+    ASSERT_NO_FATAL_FAILURE(Charger_Ancien("DeuxClients"));
+    const int32_t persos = S.Persos.Nombre();
+    ASSERT_EQ(persos, 6);
+    ASSERT_EQ(S.Persos(kPremierClient).Nom, "Aldric");
+    ASSERT_EQ(S.Persos(kSecondClient).Nom, "Brunhild");
+    for (const auto& [k, pieces] : {std::pair{kPremierClient, 555.0}, std::pair{kSecondClient, 222.0}}) {
+        EXPECT_EQ(S.Persos(k).Joueur, 0) << k;
+        EXPECT_FALSE(S.Persos(k).IA) << k;
+        EXPECT_DOUBLE_EQ(S.Persos(k).Definir_Argent(), pieces) << k;
+    }
+    EXPECT_EQ(S.ComMessages->PersosGardes(), (std::set<int32_t>{kPremierClient, kSecondClient}));
+    const double pieces = Pieces();
+
+    // Anne comes back from her installation, under the shipped lobby name this time.
+    EXPECT_EQ(Revenir({kJoueur, 1}, "Aldric", 555), kPremierClient);
+    EXPECT_EQ(S.Persos.Nombre(), persos);
+    EXPECT_DOUBLE_EQ(Pieces(), pieces);
+    // Another Aldric is another character: a new start.
+    EXPECT_GE(Revenir({"Claire", 3}, "Aldric", kDepart), persos);
+    EXPECT_DOUBLE_EQ(Pieces(), pieces + kDepart);
+    EXPECT_EQ(S.ComMessages->PersosGardes(), std::set<int32_t>{kSecondClient});
+
+    // Saved by this version with Brunhild still waiting, everybody gone, loaded again.
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
+    for (PartieBoucle::Pair* p : pairs) Partir(*p);
+    pairs.clear();
+    ASSERT_NO_FATAL_FAILURE(Charger(S, "Reseau", {"Elwen"}));
+    EXPECT_EQ(S.NumeroPersoJoueur, kElwen);
+    // Anne's Aldric is her installation's now: the same names from another one get a new start.
+    const int32_t apres = S.Persos.Nombre();
+    EXPECT_GE(Revenir({kJoueur, 4}, "Aldric", kDepart), apres);
+    EXPECT_EQ(Revenir({kJoueur, 1}, "Aldric", 555), kPremierClient);
+    EXPECT_EQ(Revenir({"Bruno", 2}, "Brunhild", 222), kSecondClient);
+}
+
+// Two kept characters of one name the file names no player for: the server cannot tell whose is whose,
+// and refuses the join with the message that says what to change; both keep waiting with their coins.
+TEST_F(MondeSansJoueursNommes, TwoKeptCharactersOfOneNameAreNobodysToGuess) {
+    ASSERT_NO_FATAL_FAILURE(Charger_Ancien("DeuxAldric"));
+    const int32_t persos = S.Persos.Nombre();
+    ASSERT_EQ(persos, 6);
+    const double pieces = Pieces();
+    for (const Client& c : {Client{kJoueur, 1}, Client{"Bruno", 2}}) {
+        SCOPED_TRACE(c.joueur);
+        bool pris = false;
+        PartieBoucle::Pair& p = Joindre(c, pris);
+        EXPECT_FALSE(pris);
+        partie.Avec(p, [&] { EXPECT_NE(p.Etat().FinPartie, 0); });
+        ASSERT_FALSE(dialogues.appels.empty());
+        EXPECT_NE(dialogues.appels.back().texte.find("ne nommait pas les joueurs"), std::string::npos)
+            << dialogues.appels.back().texte;
+    }
+    EXPECT_EQ(S.Persos.Nombre(), persos);
+    EXPECT_DOUBLE_EQ(Pieces(), pieces);
+    for (const auto& [k, argent] : {std::pair{kPremierClient, 111.0}, std::pair{kSecondClient, 222.0}}) {
+        EXPECT_EQ(S.Persos(k).Nom, "Aldric");
+        EXPECT_EQ(S.Persos(k).Joueur, 0);
+        EXPECT_DOUBLE_EQ(S.Persos(k).Definir_Argent(), argent);
+    }
+    EXPECT_EQ(S.ComMessages->PersosGardes(), (std::set<int32_t>{kPremierClient, kSecondClient}));
+    // Another character's join is a new start.
+    bool pris = false;
+    Joindre({"Claire", 3}, pris, "Brunhild");
+    EXPECT_TRUE(pris);
+    EXPECT_EQ(S.Persos.Nombre(), persos + 1);
 }
 
 }  // namespace

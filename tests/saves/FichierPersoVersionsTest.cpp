@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -325,6 +327,92 @@ TEST_F(AncienneVersion, AFileSealedWholeInWindows1252ReadsAsItWasSealed) {
         }
     }
     EXPECT_TRUE(PremiereLigneScellee(Lire("Ines")));
+}
+
+// The FNV-1a check over 64 bits of lines `debut` up to the one before `fin`, each followed by a line
+// feed, in 16 lowercase hexadecimal digits: how the game seals a character file.
+std::string Controle(const std::vector<std::string>& lignes, size_t debut, size_t fin) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (size_t i = debut; i < fin; ++i) {
+        for (const char c : lignes[i] + "\n") {
+            h ^= static_cast<unsigned char>(c);
+            h *= 0x100000001b3ULL;
+        }
+    }
+    char t[17];
+    std::snprintf(t, sizeof t, "%016llx", static_cast<unsigned long long>(h));
+    return t;
+}
+// The check a seal over `texte` would carry: its lines after the first, up to the one before its last.
+std::string ControleDe(const std::string& texte) {
+    std::vector<std::string> lignes;
+    for (size_t debut = 0; debut < texte.size();) {
+        const size_t fin = std::min(texte.find('\n', debut), texte.size());
+        lignes.push_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return Controle(lignes, 1, lignes.empty() ? 0 : lignes.size() - 1);
+}
+
+// Only the game's own seal has a file read wholly as Windows-1252 where its check says it was sealed
+// so. A file written by hand whose first line merely ends with a space and 16 hexadecimal digits reads
+// line by line whatever they are: before, a treasure write whose new lines made those digits match the
+// whole file read as Windows-1252 turned its UTF-8 lines into "Ã©" (a woman read as a man, "Défense"
+// lost), and the next save sealed it. Each file here is built so: its digits are the check of the file
+// the write leaves, read wholly as Windows-1252.
+TEST_F(AncienneVersion, AFirstLineThatOnlyLooksLikeASealChangesNoReading) {
+    const std::string corps = "[Personnage]\nSexe=Féminin\nRace=1\nDéfense=40\nFichierIA=Strat\xE9gie\nEquipe=1\n"
+                              "[Talents]\nTresor1=1\nTresor2=0\nTresor3=1\n";
+    const auto verifier = [](const ClsJeuPerso& p) {
+        EXPECT_EQ(p.Race, 1);
+        EXPECT_TRUE(p.Feminin);
+        EXPECT_EQ(p.ExpDefense, 40);
+        EXPECT_EQ(p.FichierIA, "Stratégie");
+    };
+    for (const std::string debut : {"; écrit à la main", "; Ostravane - personnage v2", "Ostravane - personnage",
+                                    "; Ostravane - personnage "}) {
+        SCOPED_TRACE(debut);
+        const std::string zeros(16, '0');
+        // The file the write leaves, with the digits still to be found.
+        Ecrire("Main", debut + " " + zeros + "\n" + corps);
+        auto p = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Main", *p));
+        verifier(*p);
+        p->Nom = "Main";
+        std::vector<bool> tresors;
+        ModSavPerso::Lire_Talents(*p, tresors);
+        std::vector<bool> inverses(tresors.size());
+        for (size_t k = 0; k < tresors.size(); ++k) inverses[k] = !tresors[k];
+        std::vector<bool> t = inverses;
+        ModSavPerso::Ecrire_Talents(*p, t);
+        const std::string apres = Lire("Main");
+        ASSERT_EQ(apres.rfind(debut + " " + zeros + "\n", 0), 0u) << apres;
+        const std::string chiffres = ControleDe(ostra::Cp1252VersUtf8(apres));
+        ASSERT_NE(chiffres, ControleDe(apres));
+        // The file before the write, its first line carrying those digits.
+        const std::string avant = debut + " " + chiffres + "\n" + corps;
+        ASSERT_NE(ControleDe(ostra::Cp1252VersUtf8(avant)), chiffres);
+        Ecrire("Main", avant);
+        dialogues->appels.clear();
+        auto lu = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Main", *lu));
+        verifier(*lu);
+        lu->Nom = "Main";
+        t = inverses;
+        ModSavPerso::Ecrire_Talents(*lu, t);
+        ASSERT_EQ(Lire("Main"), debut + " " + chiffres + "\n" + apres.substr(apres.find('\n') + 1));
+        auto relu = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Main", *relu));
+        verifier(*relu);
+        // The save seals what was read.
+        relu->Nom = "Main";
+        ASSERT_TRUE(ModSavPerso::Sauvegarder_Perso(*relu));
+        auto sauve = Neuf();
+        ASSERT_TRUE(ModSavPerso::Charger_Perso("Main", *sauve));
+        verifier(*sauve);
+        EXPECT_TRUE(dialogues->appels.empty());
+        std::filesystem::remove(m.Dossier().Racine() / Fichier("Main"));
+    }
 }
 
 // The rules' special skills grown from four to five.

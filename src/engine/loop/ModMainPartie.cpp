@@ -343,12 +343,19 @@ void ModMain::Preparer_Partie() {
     // it holds, until that player's join takes it back. A new character for that player would be a
     // second start beside the goods it left. A marked character the file names no network player for
     // is the machine's own players' (the server's, or a local game's): one the roster did not take
-    // this time plays under the AI, as in a local game, and no join takes it.
+    // this time plays under the AI, as in a local game, and no join takes it. A file of an earlier
+    // version (no version line) could not say so: its versions marked the network players' characters
+    // without naming their players, and kept every marked character the roster did not take for the
+    // join of its character's name. Such a character waits so here too, for a player named by no name
+    // (JoueurReseau{}), which the next save writes: the join binds its player's names and key to it.
     if (mode == "ChargerMonde" && reseau && reseau->Serveur && etat.ComMessages) {
         for (int32_t i = 0; i < etat.Persos.Nombre(); ++i) {
             ClsJeuPerso& perso = etat.Persos(i);
             if (perso.Joueur != 0 || !perso.ControleJoueur || perso.Invocation() || perso.Projectile) continue;
-            if (etat.JoueursPersosReseau.count(i) == 0) continue;
+            if (etat.JoueursPersosReseau.count(i) == 0) {
+                if (!etat.MondeVersionAncienne) continue;
+                etat.JoueursPersosReseau[i] = JoueurReseau{};
+            }
             perso.IA = false;
             etat.ComMessages->Garder(i);
         }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include "base/Empreinte.h"
 
+// Both empty: a player of a world saved before its network players were named, whom only its
+// character's name tells (ClsComMessages::Garder).
 struct JoueurReseau {
     std::string Nom;  // the lobby name
     std::string Cle;  // the fingerprint of the installation's key; empty in a world saved before keys were kept
