@@ -524,6 +524,10 @@ public:
     // ---- Experience and levels.
     // Settles every pending level of every progression without adding experience.
     void Gestion_Tous_Niveaux();
+    // A network client's copy of its own character: where each progression's level began and where
+    // the next one lies, for its gauges, without raising what a level raises. The server tells the
+    // maxima and the skills' values and levels; raised here as well, each level counted twice.
+    void Suivre_Niveaux();
     void Gestion_Niveau_Comp_Speciale(int16_t Indice, double Score);
     void Gestion_Niveau_Prime(double Score);
     void Gestion_Niveau_Resistances(int16_t Indice, double Score);

@@ -109,6 +109,43 @@ void ClsJeuPerso::Gestion_Tous_Niveaux() {
     for (int32_t o = 0; o < objets_.Nombre(); ++o) Gagner_Experience_Famille(objets_, o, 0, 8);
 }
 
+void ClsJeuPerso::Suivre_Niveaux() {
+    // Every progression starts with a threshold of one unit and each level N adds (N + 1) units, so
+    // level N spans N(N+1)/2 to (N+1)(N+2)/2 units. A characteristic's level is this copy's own count
+    // (its file's experience replayed from 0, then the server's experience): it follows from the
+    // experience. A skill's level is the server's: its bounds follow from it. Nothing else moves (no
+    // maximum, no refresh of the bonuses that would scale the current values told by the server).
+    const auto depuis_experience = [](double exp, int16_t genre, int32_t& niveau, double& debut, double& seuil) {
+        const double u = UniteNiveau(genre);
+        if (!(u > 0) || !std::isfinite(exp) || exp < 0) return;
+        double n = std::floor((std::sqrt(1 + 8 * (exp / u)) - 1) / 2);
+        while (n > 0 && u * n * (n + 1) / 2 > exp) --n;
+        while (u * (n + 1) * (n + 2) / 2 <= exp) ++n;
+        niveau = ostra::Borner32(static_cast<int64_t>(std::min(n, 2e9)));
+        debut = u * n * (n + 1) / 2;
+        seuil = u * (n + 1) * (n + 2) / 2;
+    };
+    depuis_experience(ExpVie, 0, NivVie, ExpNivVie, ExpNivPlusVie);
+    depuis_experience(ExpEnergie, 1, NivEnergie, ExpNivEnergie, ExpNivPlusEnergie);
+    depuis_experience(ExpMagie, 2, NivMagie, ExpNivMagie, ExpNivPlusMagie);
+    depuis_experience(ExpMoral, 3, NivMoral, ExpNivMoral, ExpNivPlusMoral);
+    depuis_experience(ExpAttaque, 4, NivAttaque, ExpNivAttaque, ExpNivPlusAttaque);
+    depuis_experience(ExpDefense, 5, NivDefense, ExpNivDefense, ExpNivPlusDefense);
+    const auto bornes = [](Famille& f, int16_t genre) {
+        const double u = UniteNiveau(genre);
+        for (Competence& c : f.competences) {
+            if (c.niveau < 0) continue;
+            const double n = c.niveau;
+            c.expNiv = u * n * (n + 1) / 2;
+            c.expNivPlus = u * (n + 1) * (n + 2) / 2;
+        }
+    };
+    bornes(speciales_, 9);
+    bornes(ressources_, 6);
+    bornes(services_, 7);
+    bornes(objets_, 8);
+}
+
 void ClsJeuPerso::Gestion_Niveau_Comp_Speciale(int16_t Indice, double Score) {
     double b = 0, part = 0;
     switch (Indice) {

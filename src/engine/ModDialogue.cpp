@@ -305,8 +305,8 @@ void ModDialogue::Deplacer_Selection(const ClsJeuPerso& Chef, const ostra::Colle
         const int32_t s = Selection(k);
         if (!DansLaMain(Chef.Numero, s)) continue;
         const ClsJeuPerso& soldat = e.Persos(s);
-        const int32_t x = X + soldat.ChefDecalageX;
-        const int32_t y = Y + soldat.ChefDecalageY;
+        const int32_t x = ostra::Borner32(int64_t{X} + soldat.ChefDecalageX);
+        const int32_t y = ostra::Borner32(int64_t{Y} + soldat.ChefDecalageY);
         ModCommandes::Commande_Aller_A(s, x, y);
         ModCommandes::Commande_ChefPosition(s, x, y);
         ModCommandes::Commande_IA_Ordre(s, 0);

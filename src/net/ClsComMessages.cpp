@@ -921,6 +921,16 @@ void ClsComMessages::Constater_Departs() {
     joueursSession_ = std::move(presents);
 }
 
+namespace {
+// The fief a market house trades for (its owner's), or −1: not a standing market.
+int32_t Fief_Marche(int32_t maison) {
+    const auto& e = ostra::Etat();
+    if (!e.Maisons.Contient(maison) || !e.Persos.Contient(maison)) return -1;
+    const ClsJeuBatiment& h = e.Maisons(maison);
+    return h.Marche != 0 && h.Visible() ? e.Persos(maison).NumeroFief : -1;
+}
+}  // namespace
+
 bool ClsComMessages::FenetreVisible(int16_t code, int32_t indice, int32_t IDJoueur) const {
     // A player's windows show its own characters, its house and castle, and the house or castle one of
     // its characters is in (or was last in): nothing of another player's characters. The client sees
@@ -933,11 +943,13 @@ bool ClsComMessages::FenetreVisible(int16_t code, int32_t indice, int32_t IDJoue
         const ClsJeuPerso& c = persos(i);
         if (c.Joueur != IDJoueur) continue;
         if (code == 11 && (i == indice || c.IndiceMaison == indice)) return true;
-        if (code == 12 && (c.NumeroFief == indice || c.IndiceChateau == indice)) return true;
+        if (code == 12 && (c.NumeroFief == indice || c.IndiceChateau == indice || Fief_Marche(c.IndiceMaison) == indice))
+            return true;
         if (client == memoiresClients_.end()) continue;
         const auto avant = client->second.lieuxAvant.find(i);
         if (avant == client->second.lieuxAvant.end()) continue;
         if ((code == 11 ? avant->second.first : avant->second.second) == indice) return true;
+        if (code == 12 && Fief_Marche(avant->second.first) == indice) return true;
     }
     return false;
 }

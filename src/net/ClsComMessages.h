@@ -166,7 +166,7 @@ public:
     // Kind 5: characters.
     void Perso_Nombre(int32_t IDJoueur);                                                     // 5/0
     void Perso_Nom(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);    // 5/1
-    void Perso_Fief(P_ Perso, int32_t Indice, int32_t IDJoueur);                             // 5/2
+    void Perso_Fief(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/2
     void Perso_Race(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);   // 5/3
     void Perso_Positions(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/4
     void Perso_Vie(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);    // 5/5
@@ -270,6 +270,10 @@ public:
                                           bool ToutJoueurs = false);                         // 5/94
     void Perso_IA(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);     // 5/95
     void Perso_AttaqueRecharge(P_ Perso, int32_t Indice, int32_t IDJoueur, bool ToutJoueurs = false);  // 5/96
+    // To a player's client, about its own characters and their soldiers only.
+    void Perso_IA_Ordre(P_ Perso, int32_t Indice, int32_t IDJoueur);     // 5/98
+    void Perso_ChefDecalage(P_ Perso, int32_t Indice, int32_t IDJoueur);  // 5/99
+    void Perso_LongueurPas(P_ Perso, int32_t Indice, int32_t IDJoueur);   // 5/100
     void Perso_Enregistrer(int32_t Indice, int32_t IDJoueur);                                // 5/97
     // Kind 6: houses (Indice = the owner's character index). Forms H (Indice, IDJoueur, ToutJoueurs) and
     // W (Indice1, Indice2, IDJoueur).
@@ -413,6 +417,7 @@ public:
     // The window answers, to the player who asked, from that player's own memory.
     void Perso_Caracs(int32_t Indice, int32_t IDJoueur);
     void Perso_Caracs2(int32_t Indice, int32_t IDJoueur);
+    void Perso_Soldats(int32_t Chef, int32_t IDJoueur);
     void Perso_ListeRessources(int32_t Indice, int32_t IDJoueur);
     void Perso_Inventaire(int32_t Indice, int32_t IDJoueur);
     void Perso_InventaireMaison(int32_t Indice, int32_t IDJoueur);

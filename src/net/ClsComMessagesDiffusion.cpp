@@ -93,6 +93,9 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
     const int32_t fiefs = std::min(e.Fiefs.Nombre(), e.Chateaux.Nombre());
     if (nombreFiefsAnnonce_ != fiefs) {
         Emettre(Fief, 0, fiefs - 1, 0, IDJoueur, ToutJoueurs);
+        // The clients' fiefs are made afresh, their stocks empty: what their window answers sent of a
+        // fief's stock goes again.
+        for (auto& [joueur, memoire] : memoiresClients_) memoire.fiefs.clear();
         for (int32_t f = 0; f < fiefs; ++f) {
             Emettre(Chateau, 0, f, 0, IDJoueur, ToutJoueurs);
             Emettre(Fief, 1, f, 0, IDJoueur, ToutJoueurs);
@@ -215,6 +218,8 @@ void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
     Si_Change(envoi, 4, m.PositionX, c.PositionX, m.PositionY, c.PositionY);
     Si_Change(envoi, 1, m.Nom, c.Nom);
     Si_Change(envoi, 12, m.NumeroEquipe, c.NumeroEquipe);
+    // Its fief (a market's window trades with its owner's), a fief the clients hold or are told of below.
+    if (c.NumeroFief < std::min(e.Fiefs.Nombre(), e.Chateaux.Nombre())) Si_Change(envoi, 2, m.NumeroFief, c.NumeroFief);
     // What a client's orders to its squad are written from: a soldier's AI switch (the selection turns
     // it off, its drop turns back on only those its copy says are off), its attitude and formation.
     Si_Change(envoi, 95, m.IA, c.IA);

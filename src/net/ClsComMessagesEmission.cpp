@@ -114,7 +114,7 @@ void ClsComMessages::EmettrePerso(const ClsJeuPerso& c, int16_t code, int32_t i,
     }
     switch (code) {
         case 1: return Perso_Nom(c, i, id, tous);
-        case 2: return Perso_Fief(c, i, id);
+        case 2: return Perso_Fief(c, i, id, tous);
         case 3: return Perso_Race(c, i, id, tous);
         case 4: return Perso_Positions(c, i, id, tous);
         case 5: return Perso_Vie(c, i, id, tous);
@@ -205,6 +205,9 @@ void ClsComMessages::EmettrePerso(const ClsJeuPerso& c, int16_t code, int32_t i,
         case 94: return Perso_Definir_ApparenceAvantPlan(c, i, k, id, tous);
         case 95: return Perso_IA(c, i, id, tous);
         case 96: return Perso_AttaqueRecharge(c, i, id, tous);
+        case 98: return Perso_IA_Ordre(c, i, id);
+        case 99: return Perso_ChefDecalage(c, i, id);
+        case 100: return Perso_LongueurPas(c, i, id);
         default:
             throw std::logic_error("ClsComMessages::EmettrePerso: no sender for 5/" + std::to_string(code));
     }

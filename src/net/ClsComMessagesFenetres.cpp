@@ -53,12 +53,15 @@ void ClsComMessages::Perso_Caracs(int32_t Indice, int32_t IDJoueur) {
     // Its life too: the broadcast tells only the characters in the open, and the life bar, the meals
     // and a temple's revival read it inside a house or castle as well.
     ligne2(5, m.Vie, c.Vie, m.BonusMaxVie, c.BonusMaxVie);
+    ligne2(9, m.Attaque, c.Attaque, m.BonusMaxAttaque, c.BonusMaxAttaque);
+    ligne2(10, m.Defense, c.Defense, m.BonusMaxDefense, c.BonusMaxDefense);
     ligne1(47, m.MaxEnergie, c.MaxEnergie);
     ligne1(49, m.MaxMagie, c.MaxMagie);
     ligne1(51, m.MaxMoral, c.MaxMoral);
     ligne1(52, m.MaxAttaque, c.MaxAttaque);
     ligne1(53, m.MaxDefense, c.MaxDefense);
     ligne1(54, m.Action, c.Action);
+    ligne1(100, m.Longueur_Pas, c.Longueur_Pas);
     ligne2(79, m.IndiceObjet, c.IndiceObjet, m.EtatFabricationObjet, c.EtatFabricationObjet);
     ligne2(55, m.IndiceRessource, c.IndiceRessource, m.RessourceCourante, c.RessourceCourante);
     ligne2(56, m.IndiceTresor, c.IndiceTresor, m.IndicePerso, c.IndicePerso);
@@ -78,6 +81,49 @@ void ClsComMessages::Perso_Caracs(int32_t Indice, int32_t IDJoueur) {
     Perso_ListeRessources(Indice, IDJoueur);
     Perso_Inventaire(Indice, IDJoueur);
     Perso_ListeBestiaire(Indice, IDJoueur);
+    Perso_Soldats(Indice, IDJoueur);
+}
+
+void ClsComMessages::Perso_Soldats(int32_t Chef, int32_t IDJoueur) {
+    // What the soldier keys choose by and the group walk reads, of each soldier this character leads:
+    // its order (an escort), what it is doing, its own plan, its weapons, its maximum life, its step
+    // and its place in the formation. The broadcast sends none of it: these change fast for every
+    // character, and only the leader's player composes orders from them.
+    auto& e = ostra::Etat();
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        const ClsJeuPerso& s = e.Persos(i);
+        if (s.NumeroChef != Chef || i == Chef) continue;
+        // Only a soldier the clients were told of, with its race: the broadcast that makes it on a
+        // client (after the window answers in the server's tick) gives it a kit of its own.
+        if (i >= nombreMemoirePersos_ || static_cast<size_t>(i) >= memoirePersos_.size() ||
+            !memoirePersos_[static_cast<size_t>(i)].Race.Connu)
+            continue;
+        ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, i);
+        if (memoire == nullptr) return;
+        ClsComPerso& m = *memoire;
+        const auto ligne1 = [&](int16_t code, auto& a, const auto& va) {
+            if (!a.Differe(va)) return;
+            Emettre(Perso, code, i, 0, IDJoueur, false);
+            a.Retenir(va);
+        };
+        ligne1(98, m.IA_Ordre, s.IA_Ordre);
+        ligne1(54, m.Action, s.Action);
+        ligne1(28, m.ChoisirIA, s.ChoisirIA);
+        ligne1(45, m.MaxVie, s.MaxVie);
+        ligne1(100, m.Longueur_Pas, s.Longueur_Pas);
+        if (m.ChefDecalageX.Differe(s.ChefDecalageX) || m.ChefDecalageY.Differe(s.ChefDecalageY)) {
+            Emettre(Perso, 99, i, 0, IDJoueur, false);
+            m.ChefDecalageX.Retenir(s.ChefDecalageX);
+            m.ChefDecalageY.Retenir(s.ChefDecalageY);
+        }
+        for (int16_t k = 0; k < s.Nombre_Objets_Equipes(); ++k) {
+            auto& t = m.Objet_Equipes_Type(k);
+            if (t.Differe(s.Objet_Equipes_Type(k))) {
+                Emettre(Perso, 77, i, k, IDJoueur, false);
+                t.Retenir(s.Objet_Equipes_Type(k));
+            }
+        }
+    }
 }
 
 void ClsComMessages::Perso_Caracs2(int32_t Indice, int32_t IDJoueur) {

@@ -313,6 +313,9 @@ const std::array kTable = std::to_array<CodePerso>({
      Direction},
     {95, F(95, 1, "IA"), {}},
     {96, F(96, 1, "DureeRechargeAttaque"), F(96, 2, "DureeRechargeAttaqueMax")},
+    {98, F(98, 1, "IA_Ordre"), {}},
+    {99, F(99, 1, "ChefDecalageX"), F(99, 2, "ChefDecalageY")},
+    {100, F(100, 1, "Longueur_Pas"), {}},
 });
 #undef OSTRA_FN
 
@@ -352,7 +355,7 @@ ValeursMessage Valeurs(const CodePerso& c, const ClsJeuPerso& p, int32_t i1, int
     }
 
 OSTRA_PERSO_B(Perso_Nom, 1)
-OSTRA_PERSO_A(Perso_Fief, 2)
+OSTRA_PERSO_B(Perso_Fief, 2)
 OSTRA_PERSO_B(Perso_Positions, 4)
 OSTRA_PERSO_B(Perso_Vie, 5)
 OSTRA_PERSO_A(Perso_Energie, 6)
@@ -433,6 +436,9 @@ OSTRA_PERSO_D(Perso_Definir_ApparenceDecalage, 93)
 OSTRA_PERSO_D(Perso_Definir_ApparenceAvantPlan, 94)
 OSTRA_PERSO_B(Perso_IA, 95)
 OSTRA_PERSO_B(Perso_AttaqueRecharge, 96)
+OSTRA_PERSO_A(Perso_IA_Ordre, 98)
+OSTRA_PERSO_A(Perso_ChefDecalage, 99)
+OSTRA_PERSO_A(Perso_LongueurPas, 100)
 #undef OSTRA_PERSO_A
 #undef OSTRA_PERSO_B
 #undef OSTRA_PERSO_C
@@ -602,7 +608,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             break;
         }
         case 88:
-            p.Gestion_Tous_Niveaux();
+            p.Suivre_Niveaux();
             p.Actualiser_Bonus();
             p.Ressources_Verifications();
             break;

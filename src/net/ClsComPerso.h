@@ -27,6 +27,7 @@ public:
     S<int16_t> Race;
     S<int32_t> PositionX, PositionY;
     S<int32_t> NumeroEquipe;
+    S<int32_t> NumeroFief;
     S<double> Vie;
     S<int32_t> BonusMaxVie;
     S<double> RecuperationVie;
@@ -70,6 +71,11 @@ public:
     S<int16_t> Armure;
     S<double> Vitalite;
     S<int32_t> Longueur_PasTemp, BonusDeplacement;
+    // What the soldier keys and the group walk read of a player's own soldiers (and its step).
+    S<int16_t> IA_Ordre;
+    S<int32_t> ChefDecalageX, ChefDecalageY;
+    S<int32_t> Longueur_Pas;
+    S<bool> ChoisirIA;
 
     // ---- The house.
     S<double> MaisonVie;

@@ -206,11 +206,13 @@ bool Rejoindre_Partie() {
 namespace {
 
 // The house or castle the building window shows: the one the character stands in, its own when at
-// home; none outside (a house index it last aimed at is no window of its).
+// home; none outside (a house index it last aimed at is no window of its). In a castle or a market,
+// the stock of the fief it trades with there (a market lists its owner's fief, an ally's too).
 void Demander_Batiment(ClsComMessages& messages, int32_t indice, const ClsJeuPerso& perso, int32_t id) {
     if (perso.DansSaMaison) messages.Infos_Maison(indice, id);
     else if (perso.DansUneMaison) messages.Infos_Maison(perso.IndiceMaison, id);
-    if (perso.DansSonChateau) messages.Infos_Chateau(perso.NumeroFief, id);
+    if (const int32_t fief = perso.Fief_Commerce(); fief >= 0) messages.Infos_Chateau(fief, id);
+    else if (perso.DansSonChateau) messages.Infos_Chateau(perso.NumeroFief, id);
     else if (perso.DansUnChateau) messages.Infos_Chateau(perso.IndiceChateau, id);
 }
 
@@ -246,9 +248,10 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
         if (f.Caracteristiques || experience) messages.Infos_Perso_Caracs2(indice, id);
         if (f.Competences || experience) messages.Infos_Perso_Competences2(indice, id);
         if (f.InventaireMaison) messages.Infos_Perso_InventaireMaison(indice, id);
-        // The levels, bonuses and selected resources follow from what the server sent: a client works
-        // them out itself, as the server does in its own tick.
-        perso.Gestion_Tous_Niveaux();
+        // The bonuses and selected resources follow from what the server sent: a client works them
+        // out itself, as the server does in its own tick. The levels' bounds too, but not what a level
+        // raises (the maxima, the skills): the server tells those.
+        perso.Suivre_Niveaux();
         perso.Actualiser_Bonus();
         perso.Ressources_Verifications();
     }

@@ -71,14 +71,23 @@ struct Poste {
         return dehors;
     }
     // One frame: the HUD drawn, then its dispatcher with the cursor at (x, y).
+    // The fief the windows trade with, as the engine window gives it: the castle's the character stands
+    // in, or a market's owner's.
+    int32_t Lieu() {
+        int32_t lieu = F();
+        if (!A().DansSonChateau && A().DansUnChateau && e.Fiefs.Contient(A().IndiceChateau)) lieu = A().IndiceChateau;
+        if (const int32_t commerce = A().Fief_Commerce(); commerce >= 0) lieu = commerce;
+        return lieu;
+    }
     void Image(int32_t x, int32_t y, bool gauche, bool droit) {
-        hud->Afficher(0, 0, A(), Ici(), e.Maisons(k), e.Chateaux(F()), e.Fiefs(F()), false, P(), s, 0, 0, 1024, 768);
+        const int32_t lieu = Lieu();
+        hud->Afficher(0, 0, A(), Ici(), e.Maisons(k), e.Chateaux(lieu), e.Fiefs(lieu), false, P(), s, 0, 0, 1024, 768);
         float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
         int32_t bouton = 0;
         int16_t batiment = -1, touche = 0;
         bool g = gauche, d = droit, eg = false, ed = false;
         hud->Interieur_Boutons(0, X, Y, Z, bouton, batiment, A(), Ici(), e.Maisons(k), e.Fiefs(F()), P(), s, g, d, eg, false, ed,
-                               touche, false, false, false, armee, selection, true, 0, 0, 1024, 768);
+                               touche, false, false, false, armee, selection, true, 0, 0, 1024, 768, &e.Fiefs(lieu));
     }
     // A click on the button of window n that `ou` finds once the window is drawn: a press, then a
     // frame with the button up.
@@ -202,6 +211,75 @@ void Chef(Scene& s) {
     s.A().NombreSoldats = 2;
 }
 
+// k leads five soldiers of its fief, each different in what the soldier keys choose by and where the
+// group walk sends it: an escort (armed), one walking far away (armed), one without weapons, a
+// summoned creature with its own plan, and a plain one (armed); each with its own place in the
+// formation. Their AI is off, so that nothing changes them before the keys.
+void ChefVarie(Scene& s) {
+    Riche(s);
+    const ClsJeuParam& p = s.P();
+    // A weapon: the first object the first race is given to wield.
+    int16_t arme = -1;
+    for (int16_t r = 0; r < p.NombreRaces && arme < 0; ++r)
+        if (p.Race_NombreEquipement(r) > 0) arme = p.Race_Equipement(r, 0);
+    ASSERT_GE(arme, 0);
+    const int32_t places[5][2] = {{48, 24}, {-48, 24}, {0, 48}, {24, -48}, {-24, -48}};
+    std::vector<int32_t> soldats;
+    for (int n = 0; n < 5; ++n) {
+        const int32_t i = s.m.Perso(0, 340 + 40 * n, 260, s.A().NumeroFief);
+        ClsJeuPerso& c = s.e.Persos(i);
+        c.NumeroChef = s.k;
+        c.IA = false;
+        for (int16_t k = 0; k < c.Nombre_Objets_Equipes(); ++k) c.Objet_Equipes_Type(k, -1);
+        if (n != 2) c.Objet_Equipes_Type(0, arme);
+        c.ChefDecalageX = places[n][0];
+        c.ChefDecalageY = places[n][1];
+        soldats.push_back(i);
+    }
+    s.e.Persos(soldats[0]).IA_Ordre = 4;  // escorting its charge
+    s.e.Persos(soldats[0]).IndicePerso = s.b;
+    s.e.Persos(soldats[1]).Aller_A(1200, 900, false);
+    s.e.Persos(soldats[3]).ChoisirIA = true;
+    s.A().NombreSoldats = 5;
+}
+// k inside a market of b2's, a character of an allied fief whose castle holds 50 of every resource.
+void MarcheAllie(Scene& s) {
+    Riche(s);
+    const int32_t f1 = s.m.Fief(0);
+    ::essai::Chateaux_Debout(s.e, {s.A().NumeroFief, f1});
+    s.e.Chateaux(s.A().NumeroFief).MaxVie = s.e.Chateaux(s.A().NumeroFief).Vie = 1000;
+    ClsJeuFief& F = s.e.Fiefs(f1);
+    F.NumeroEquipe = s.e.Fiefs(s.A().NumeroFief).NumeroEquipe;
+    for (int32_t r = 0; r < s.P().NombreRessources; ++r) F.Definir_ressources(r, 50);
+    const int32_t b2 = s.m.Perso(0, 700, 420, f1);
+    s.e.Persos(b2).NumeroEquipe = F.NumeroEquipe;
+    ClsJeuBatiment& h = s.m.Maison(b2, TypeNomme(s.P(), "Marché"), 600, 420);
+    h.Construit = true;
+    h.EnConstruction = false;
+    s.A().DansUneMaison = true;
+    s.A().IndiceMaison = b2;
+}
+// k inside a market of its team-mate b, in its own fief whose castle holds 47 of every resource.
+void MarcheDuFief(Scene& s) {
+    DansSonChateau(s);
+    s.A().DansSonChateau = false;
+    ClsJeuFief& F = s.e.Fiefs(s.A().NumeroFief);
+    for (int32_t r = 0; r < s.P().NombreRessources; ++r) F.Definir_ressources(r, 47);
+    ClsJeuBatiment& h = s.m.Maison(s.b, TypeNomme(s.P(), "Marché"), 600, 420);
+    h.Construit = true;
+    h.EnConstruction = false;
+    s.A().DansUneMaison = true;
+    s.A().IndiceMaison = s.b;
+}
+// Two levels of life and energy, and of the first resource's skill, gained in play.
+void DeuxNiveaux(Scene& s) {
+    Riche(s);
+    ClsJeuPerso& A = s.A();
+    A.ExpVie = A.ExpEnergie = 60;  // thresholds 20 and 60
+    A.Definir_ExpRessources(0, 45);  // thresholds 15 and 45
+    A.Gestion_Tous_Niveaux();
+}
+
 Entree Clic(int n, Point ou, bool droit = false) {
     return [=](Poste& p) { p.Cliquer(n, ou, droit); };
 }
@@ -305,6 +383,29 @@ const std::vector<Ligne>& Table() {
              p.Touche(p.touches->ToucheArret, false);
          },
          true},
+        // Soldiers that differ in every value a soldier key chooses by, and in their formation places.
+        {"the unassigned of soldiers of every kind selected", ChefVarie, Touche(&T::ToucheSoldatsNonAffectees, true), true},
+        {"the stopped of soldiers of every kind selected", ChefVarie, Touche(&T::ToucheSoldatsEnArret, true), true},
+        {"the armed of soldiers of every kind selected", ChefVarie, Touche(&T::ToucheSoldatsEnArme, true), true},
+        {"the rested of soldiers of every kind selected", ChefVarie, Touche(&T::ToucheSoldatsReposes, true), true},
+        {"the fast of soldiers of every kind selected", ChefVarie, Touche(&T::ToucheSoldatsRapides, true), true},
+        {"every soldier of every kind stopped", ChefVarie,
+         [](Poste& p) {
+             p.Touche(p.touches->ToucheSoldatsToutes, true);
+             p.Touche(p.touches->ToucheArret, false);
+         },
+         true},
+        {"every soldier of every kind sent by the map window, each to its formation place", ChefVarie,
+         [](Poste& p) {
+             p.Touche(p.touches->ToucheSoldatsToutes, true);
+             p.Cliquer(6, [](ClsIntFenetre& W) { return std::pair{W.Definir_Carte_PositionX() + 20, W.Definir_Carte_PositionY() + 30}; },
+                       false);
+         },
+         true},
+        // Markets: an ally's, and one of its own fief.
+        {"five units bought in an allied fief's market", MarcheAllie, Clic(0, Commerce(1)), true},
+        {"five units bought in its own fief's market", MarcheDuFief, Clic(0, Commerce(1)), true},
+        // Levels gained in play.
         {"every soldier selected, then their attitude", Chef,
          [](Poste& p) {
              p.Touche(p.touches->ToucheSoldatsToutes, true);
@@ -364,6 +465,19 @@ const std::vector<Ligne>& Table() {
     r.Ajouter("Attitude", c.Attitude);
     r.Ajouter("Formation", c.Formation);
     r.Ajouter("Empereur", c.Empereur);
+    r.Ajouter("Longueur_Pas", c.Longueur_Pas);
+    // The gauges of the characteristics and skills windows.
+    r.Ajouter("MaxVie", c.Definir_MaxVie());
+    r.Ajouter("MaxEnergie", c.Definir_MaxEnergie());
+    r.Ajouter("MaxMagie", c.Definir_MaxMagie());
+    r.Ajouter("MaxMoral", c.Definir_MaxMoral());
+    r.Ajouter("Progression_Vie", c.Progression_Vie());
+    r.Ajouter("Progression_Energie", c.Progression_Energie());
+    for (int16_t n = 0; n < c.Nombre_CompetencesRessources(); ++n) {
+        r.Ajouter("Ressource.Carac" + std::to_string(n), c.Definir_Carac_Ressources(n));
+        r.Ajouter("Ressource.Niveau" + std::to_string(n), c.Definir_Niveau_CompetenceRessources(n));
+        r.Ajouter("Ressource.Progression" + std::to_string(n), c.Progression_CompetenceRessource(n));
+    }
     if (e.Maisons.Contient(k)) {
         const ClsJeuBatiment& h = e.Maisons(k);
         r.Ajouter("Maison.Visible", h.Visible());
@@ -374,6 +488,10 @@ const std::vector<Ligne>& Table() {
     }
     const ClsJeuFief& f = e.Fiefs(c.NumeroFief);
     for (int32_t n = 0; n < p.NombreRessources; ++n) r.Ajouter("Fief.ressources" + std::to_string(n), f.Definir_ressources(n));
+    // The fief its windows trade with where it stands (a market's owner's).
+    if (const int32_t commerce = c.Fief_Commerce(); commerce >= 0)
+        for (int32_t n = 0; n < p.NombreRessources; ++n)
+            r.Ajouter("Commerce.ressources" + std::to_string(n), e.Fiefs(commerce).Definir_ressources(n));
     r.Ajouter("Chateau.Vie", e.Chateaux(c.NumeroFief).Vie);
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i)
         if (e.Persos(i).NumeroChef == k) {
@@ -381,6 +499,16 @@ const std::vector<Ligne>& Table() {
             r.Ajouter("Soldat.Vie" + n, e.Persos(i).Vie);
             r.Ajouter("Soldat.IA" + n, e.Persos(i).IA);
             r.Ajouter("Soldat.Attitude" + n, e.Persos(i).Attitude);
+            // What the soldier keys choose by and the group walk reads.
+            const ClsJeuPerso& s = e.Persos(i);
+            r.Ajouter("Soldat.IA_Ordre" + n, s.IA_Ordre);
+            r.Ajouter("Soldat.Action" + n, s.Action);
+            r.Ajouter("Soldat.ChoisirIA" + n, s.ChoisirIA);
+            r.Ajouter("Soldat.Arme" + n, s.Objet_Equipes_Actif(0) || s.Objet_Equipes_Actif(1));
+            r.Ajouter("Soldat.MaxVie" + n, s.Definir_MaxVie());
+            r.Ajouter("Soldat.Longueur_Pas" + n, s.Longueur_Pas);
+            r.Ajouter("Soldat.ChefDecalageX" + n, s.ChefDecalageX);
+            r.Ajouter("Soldat.ChefDecalageY" + n, s.ChefDecalageY);
         }
     return r;
 }

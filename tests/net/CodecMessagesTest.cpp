@@ -79,14 +79,14 @@ TEST(Codec, EveryCodeComesBackThroughTheRecordsBytesWithEveryValueOfItsTypes) {
             EXPECT_EQ(*lu, v);
         }
     }
-    EXPECT_EQ(codes, 5 + 2 + 95 + 8 + 4 + 7 + 5 + 6 + 3 + 2);
+    EXPECT_EQ(codes, 5 + 2 + 98 + 8 + 4 + 7 + 5 + 6 + 3 + 2);
 }
 
 TEST(Codec, EachKindListsItsCodesAndNoOther) {
     std::map<int, std::set<int>> codes;
     for (const auto& d : ostra::net::Definitions()) codes[d.Categorie1].insert(d.Categorie2);
     std::set<int> perso;
-    for (int c = 0; c <= 97; ++c) {
+    for (int c = 0; c <= 100; ++c) {
         if (c != 13 && c != 16 && c != 42) perso.insert(c);
     }
     EXPECT_EQ(codes[3], (std::set<int>{0, 1, 2, 3, 4}));
@@ -101,7 +101,7 @@ TEST(Codec, EachKindListsItsCodesAndNoOther) {
     EXPECT_EQ(codes[12], (std::set<int>{0, 1}));
     EXPECT_EQ(codes.size(), 10u);
     EXPECT_EQ(ostra::net::Definition(5, 13), nullptr);
-    EXPECT_EQ(ostra::net::Definition(5, 98), nullptr);
+    EXPECT_EQ(ostra::net::Definition(5, 101), nullptr);
     EXPECT_EQ(ostra::net::Definition(13, 0), nullptr);
 }
 
@@ -294,7 +294,7 @@ TEST_F(Recepteurs, AFailedRecordKeepsWhatItSetBeforeItsFailingStep) {
     Recevoir({{6, 3, 0, 0, "beaucoup", "321"}});
     EXPECT_EQ(b.MaxVie, 321);
     // A record of a code no receiver lists does nothing and is not a fault.
-    for (const int code : {13, 16, 42, 98}) Recevoir({{5, static_cast<int16_t>(code), 0, 0, "x", "y"}});
+    for (const int code : {13, 16, 42, 101}) Recevoir({{5, static_cast<int16_t>(code), 0, 0, "x", "y"}});
     EXPECT_EQ(a->messages->Refuses(), 2);
 }
 

@@ -41,7 +41,7 @@ std::string Texte(const ClsComMessages::Emission& m) {
 std::vector<std::string> Neuf(int32_t i, int couches) {
     const std::string n = " " + std::to_string(i);
     std::vector<std::string> r;
-    for (const char* c : {"5/3", "5/4", "5/1", "5/12", "5/95", "5/30", "5/5", "5/44", "5/9", "5/96", "5/10", "5/14",
+    for (const char* c : {"5/3", "5/4", "5/1", "5/12", "5/2", "5/95", "5/30", "5/5", "5/44", "5/9", "5/96", "5/10", "5/14",
                           "5/15", "5/17", "5/18", "5/84", "5/80", "5/19"})
         r.push_back(c + n);
     for (int k = 0; k < couches; ++k) r.push_back("5/20" + n + (k ? " @" + std::to_string(k) : ""));
