@@ -84,18 +84,7 @@ public:
     EtatJeu& E() { return m.Etat(); }
     ClsJeuPerso& P(int32_t i) { return m.Etat().Persos(i); }
 
-    ClsJeuBatiment& Chateau(int32_t f, int32_t x, int32_t y, int32_t vie) {
-        ClsJeuBatiment& c = E().Chateaux(f);
-        c.PositionX = x;
-        c.PositionY = y;
-        c.Largeur = c.Hauteur = 96;
-        c.EntreePositionX = 48;
-        c.EntreePositionY = 96;
-        c.Construit = true;
-        c.MaxVie = vie;
-        c.Vie = vie;
-        return c;
-    }
+    ClsJeuBatiment& Chateau(int32_t f, int32_t x, int32_t y, int32_t vie) { return m.Chateau(f, x, y, vie); }
 
     // Character 0 is the slot a saved world's start gives the player when no roster character takes
     // one: a bystander of its own fief, far from every fight, steered by nobody in either game.
@@ -201,38 +190,29 @@ int64_t Ticks(const std::vector<double>& v) {
 std::vector<Cas> Lignes() {
     std::vector<Cas> cas;
 
+    // Two characters of two fiefs side by side, the first told to strike the second at tick 1.
+    const auto duel = [](int16_t attaquant, int16_t cible) {
+        return [attaquant, cible](TypeDonne& t) {
+            const int32_t f0 = t.m.Fief(), f1 = t.m.Fief();
+            t.a = t.m.PersoCree(attaquant, 300, 300, f0);
+            t.b = t.m.PersoCree(cible, 340, 300, f1);
+            t.ordres.emplace(1, [&t](EtatJeu&) { ModCommandes::Commande_Attaquer_Perso(t.a, t.b); });
+        };
+    };
+    const auto vieCible = [](TypeDonne& t) { return t.P(t.b).Vie; };
+    const auto frappee = [](const char* quoi) {
+        return [quoi](const std::vector<double>& v) { EXPECT_LT(v.back(), v.front()) << quoi; };
+    };
+
     // A giant spider bites a human: its bites poison (the effect its blows cause).
-    cas.push_back({"AraigneeEmpoisonne",
-                   [](TypeDonne& t) {
-                       const int32_t f0 = t.m.Fief(), f1 = t.m.Fief();
-                       t.a = t.m.PersoCree(kAraignee, 300, 300, f0);
-                       t.b = t.m.PersoCree(kHumain, 340, 300, f1);
-                       t.ordres.emplace(1, [&t](EtatJeu&) { ModCommandes::Commande_Attaquer_Perso(t.a, t.b); });
-                   },
-                   200, 0, {}, [](TypeDonne& t) { return t.P(t.b).Nombre_EffetsTemp() > 0 ? 1.0 : 0.0; },
+    cas.push_back({"AraigneeEmpoisonne", duel(kAraignee, kHumain), 200, 0, {},
+                   [](TypeDonne& t) { return t.P(t.b).Nombre_EffetsTemp() > 0 ? 1.0 : 0.0; },
                    [](const std::vector<double>& v) { EXPECT_GT(Ticks(v), 0) << "the spider's bites poison"; }});
-
     // A human strikes a skeleton: the skeleton's race resists blows.
-    cas.push_back({"CoupsSurSquelette",
-                   [](TypeDonne& t) {
-                       const int32_t f0 = t.m.Fief(), f1 = t.m.Fief();
-                       t.a = t.m.PersoCree(kHumain, 300, 300, f0);
-                       t.b = t.m.PersoCree(kSquelette, 340, 300, f1);
-                       t.ordres.emplace(1, [&t](EtatJeu&) { ModCommandes::Commande_Attaquer_Perso(t.a, t.b); });
-                   },
-                   200, 0, {}, [](TypeDonne& t) { return t.P(t.b).Vie; },
-                   [](const std::vector<double>& v) { EXPECT_LT(v.back(), v.front()) << "the skeleton is struck"; }});
-
+    cas.push_back({"CoupsSurSquelette", duel(kHumain, kSquelette), 200, 0, {}, vieCible,
+                   frappee("the skeleton is struck")});
     // A spectre strikes an elf: the kind of its blows, which an elf resists.
-    cas.push_back({"SpectreContreElfe",
-                   [](TypeDonne& t) {
-                       const int32_t f0 = t.m.Fief(), f1 = t.m.Fief();
-                       t.a = t.m.PersoCree(kSpectre, 300, 300, f0);
-                       t.b = t.m.PersoCree(kElfe, 340, 300, f1);
-                       t.ordres.emplace(1, [&t](EtatJeu&) { ModCommandes::Commande_Attaquer_Perso(t.a, t.b); });
-                   },
-                   200, 0, {}, [](TypeDonne& t) { return t.P(t.b).Vie; },
-                   [](const std::vector<double>& v) { EXPECT_LT(v.back(), v.front()) << "the elf is struck"; }});
+    cas.push_back({"SpectreContreElfe", duel(kSpectre, kElfe), 200, 0, {}, vieCible, frappee("the elf is struck")});
 
     // A human strikes a goblin fief's castle; its goblin citizen, selfish, lets it be.
     cas.push_back({"GobelinEgoiste",

@@ -73,18 +73,7 @@ protected:
         ostra::Horloge::Injecter({});
     }
 
-    ClsJeuBatiment& Chateau(int32_t f, int32_t x, int32_t y, int32_t vie) {
-        ClsJeuBatiment& c = m.Etat().Chateaux(f);
-        c.PositionX = x;
-        c.PositionY = y;
-        c.Largeur = c.Hauteur = 96;
-        c.EntreePositionX = 48;
-        c.EntreePositionY = 96;
-        c.Construit = true;
-        c.MaxVie = vie;
-        c.Vie = vie;
-        return c;
-    }
+    ClsJeuBatiment& Chateau(int32_t f, int32_t x, int32_t y, int32_t vie) { return m.Chateau(f, x, y, vie); }
 
     // The saved-games list's start on a saved world, with no roster character: the first slot is the
     // player's. Then what the game's start does before the first tick: the AI made ready.

@@ -162,6 +162,19 @@ ClsJeuBatiment& MondeTest::Maison(int32_t perso, int16_t type, int32_t x, int32_
     return maison;
 }
 
+ClsJeuBatiment& MondeTest::Chateau(int32_t fief, int32_t x, int32_t y, int32_t vie) {
+    ClsJeuBatiment& c = Etat().Chateaux(fief);
+    c.PositionX = x;
+    c.PositionY = y;
+    c.Largeur = c.Hauteur = 96;
+    c.EntreePositionX = 48;
+    c.EntreePositionY = 96;
+    c.Construit = true;
+    c.MaxVie = vie;
+    c.Vie = vie;
+    return c;
+}
+
 int32_t MondeTest::Gisement(int16_t type, int32_t x, int32_t y) {
     auto& e = Etat();
     const int32_t i = e.Ressources.Ajouter(std::make_unique<ClsJeuRessources>());

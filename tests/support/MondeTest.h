@@ -55,6 +55,9 @@ public:
     // Stands up character `perso`'s house as a finished building of the type at (x, y), with the type's
     // roles (shop, workshop, service, market), its stock room and the gift of a finished house.
     ClsJeuBatiment& Maison(int32_t perso, int16_t type, int32_t x, int32_t y);
+    // Stands up fief `fief`'s castle at (x, y): built, 96 by 96, its entrance at the middle of its foot,
+    // with `vie` life of `vie`.
+    ClsJeuBatiment& Chateau(int32_t fief, int32_t x, int32_t y, int32_t vie);
     // Appends a full deposit of the terrain-resource type at (x, y); returns its index.
     int32_t Gisement(int16_t type, int32_t x, int32_t y);
 
