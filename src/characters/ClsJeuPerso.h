@@ -479,6 +479,10 @@ public:
     // ---- Bonuses and characteristic bounds.
     // Recomputes every effective value from the base values, the race, the equipment and the effects.
     void Actualiser_Bonus();
+    // A network client's copy of its own character: the same, but the six effective maxima, the six
+    // current values and the four recoveries stay as the server told them (a copy that worked them
+    // out scaled the current values the server sent whenever a maximum it had not yet been told moved).
+    void Actualiser_Bonus_Copie();
     // Resets every effective value to its base value.
     void Ajuster_Bonus();
     // An object's amount b scaled by the value s of the object skill that governs it.

@@ -170,6 +170,19 @@ void ClsJeuPerso::Actualiser_Bonus(MaximaBonus* garde) {
     Actualiser_Bonus_Courants(anciens, true);
 }
 
+void ClsJeuPerso::Actualiser_Bonus_Copie() {
+    int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
+    double* courants[10] = {&Vie, &Energie, &Magie, &Moral, &Attaque, &Defense, &RecuperationVie, &RecuperationEnergie,
+                            &RecuperationMagie, &RecuperationMoral};
+    int32_t ditsMaxima[6];
+    double ditsCourants[10];
+    for (int c = 0; c < 6; ++c) ditsMaxima[c] = *maxima[c];
+    for (int c = 0; c < 10; ++c) ditsCourants[c] = *courants[c];
+    Actualiser_Bonus();
+    for (int c = 0; c < 6; ++c) *maxima[c] = ditsMaxima[c];
+    for (int c = 0; c < 10; ++c) *courants[c] = ditsCourants[c];
+}
+
 void ClsJeuPerso::Actualiser_Bonus_Maximum(int c, MaximaBonus& garde) {
     int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
     const int32_t bases[6] = {MaxVie, MaxEnergie, MaxMagie, MaxMoral, MaxAttaque, MaxDefense};

@@ -214,6 +214,12 @@ void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
     ClsComPerso& m = memoirePersos_[static_cast<size_t>(i)];
     const auto envoi = [&](int16_t code, int32_t position = 0) { Emettre(Perso, code, i, position, id, tous); };
 
+    if (m.Race.Differe(c.Race)) {
+        // The race record makes the character afresh on the clients, back to what its race gives
+        // (the maxima, the armour, the step): what their window answers had told of it goes again.
+        for (auto& [joueur, memoire] : memoiresClients_)
+            if (tous || joueur == id) memoire.persos.erase(i);
+    }
     Si_Change(envoi, 3, m.Race, c.Race);
     Si_Change(envoi, 4, m.PositionX, c.PositionX, m.PositionY, c.PositionY);
     Si_Change(envoi, 1, m.Nom, c.Nom);

@@ -235,16 +235,16 @@ void ClsComMessages::Perso_Competences(int32_t Indice, int32_t IDJoueur) {
         }
     };
     famille(68, p.NombreCompetencesSpeciales, [&](int16_t k) { return c.Definir_Carac_CompetenceSpeciales(k); },
-            [&](int16_t k) { return c.Definir_Niveau_CompetenceSpeciales(k); }, &ClsComPerso::Definir_Carac_CompetenceSpeciales,
+            [&](int16_t k) { return c.Niveau_CompetenceSpeciales(k); }, &ClsComPerso::Definir_Carac_CompetenceSpeciales,
             &ClsComPerso::Definir_Niveau_CompetenceSpeciales);
     famille(69, p.NombreRessources, [&](int16_t k) { return c.Definir_Carac_Ressources(k); },
-            [&](int16_t k) { return c.Definir_Niveau_CompetenceRessources(k); }, &ClsComPerso::Definir_Carac_Ressources,
+            [&](int16_t k) { return c.Niveau_CompetenceRessources(k); }, &ClsComPerso::Definir_Carac_Ressources,
             &ClsComPerso::Definir_Niveau_CompetenceRessources);
     famille(70, p.NombreServices - 1, [&](int16_t k) { return c.Definir_Carac_CompetenceServices(k); },
-            [&](int16_t k) { return c.Definir_Niveau_CompetenceServices(k); }, &ClsComPerso::Definir_Carac_CompetenceServices,
+            [&](int16_t k) { return c.Niveau_CompetenceServices(k); }, &ClsComPerso::Definir_Carac_CompetenceServices,
             &ClsComPerso::Definir_Niveau_CompetenceServices);
     famille(71, p.NombreCompetencesObjets, [&](int16_t k) { return c.Definir_Carac_CompetenceObjets(k); },
-            [&](int16_t k) { return c.Definir_Niveau_CompetenceObjets(k); }, &ClsComPerso::Definir_Carac_CompetenceObjets,
+            [&](int16_t k) { return c.Niveau_CompetenceObjets(k); }, &ClsComPerso::Definir_Carac_CompetenceObjets,
             &ClsComPerso::Definir_Niveau_CompetenceObjets);
 }
 

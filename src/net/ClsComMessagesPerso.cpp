@@ -278,14 +278,14 @@ const std::array kTable = std::to_array<CodePerso>({
     {66, F(66, 1, "Vitalite"), {}},
     {67, F(67, 1, "Longueur_PasTemp"), F(67, 2, "BonusDeplacement")},
     {68, OSTRA_FN(return N(p.Definir_Carac_CompetenceSpeciales(i));, p.Definir_Carac_CompetenceSpeciales(i, E16(v));),
-     OSTRA_FN(return N(p.Definir_Niveau_CompetenceSpeciales(i));, p.Definir_Niveau_CompetenceSpeciales(i, E16(v));), Speciale},
+     OSTRA_FN(return N(p.Niveau_CompetenceSpeciales(i));, p.Niveau_CompetenceSpeciales(i, E16(v));), Speciale},
     {69, OSTRA_FN(return N(p.Definir_Carac_Ressources(i));, p.Definir_Carac_Ressources(i, E32(v));),
-     OSTRA_FN(return N(p.Definir_Niveau_CompetenceRessources(i));, p.Definir_Niveau_CompetenceRessources(i, E16(v));),
+     OSTRA_FN(return N(p.Niveau_CompetenceRessources(i));, p.Niveau_CompetenceRessources(i, E16(v));),
      CompRessource},
     {70, OSTRA_FN(return N(p.Definir_Carac_CompetenceServices(i));, p.Definir_Carac_CompetenceServices(i, E16(v));),
-     OSTRA_FN(return N(p.Definir_Niveau_CompetenceServices(i));, p.Definir_Niveau_CompetenceServices(i, E16(v));), Service},
+     OSTRA_FN(return N(p.Niveau_CompetenceServices(i));, p.Niveau_CompetenceServices(i, E16(v));), Service},
     {71, OSTRA_FN(return N(p.Definir_Carac_CompetenceObjets(i));, p.Definir_Carac_CompetenceObjets(i, E16(v));),
-     OSTRA_FN(return N(p.Definir_Niveau_CompetenceObjets(i));, p.Definir_Niveau_CompetenceObjets(i, E16(v));), CompObjet},
+     OSTRA_FN(return N(p.Niveau_CompetenceObjets(i));, p.Niveau_CompetenceObjets(i, E16(v));), CompObjet},
     {72, OSTRA_FN(return N(p.Nombre_EffetsTemp()); (void)i;,
                   p.Nombre_EffetsTemp(static_cast<int16_t>(Borne(Entier(v), 0, kEffetsMax, "nombre d'effets"))); (void)i;),
      OSTRA_FN(return N(p.Nombre_EffetsRecharge()); (void)i;,
@@ -609,7 +609,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
         }
         case 88:
             p.Suivre_Niveaux();
-            p.Actualiser_Bonus();
+            p.Actualiser_Bonus_Copie();
             p.Ressources_Verifications();
             break;
         case 89: {

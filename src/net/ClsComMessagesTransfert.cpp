@@ -67,6 +67,7 @@ bool ClsComMessages::Avancer_Transfert(int32_t IDJoueur, Transfert& t) {
     };
     while (t.etape != TransfertTermine) {
         unite.clear();
+        int32_t persoRefait = -1;
         const int32_t place = TransfertParTick - transfertsCeTick_;
         Transfert suite = t;
         switch (t.etape) {
@@ -93,6 +94,7 @@ bool ClsComMessages::Avancer_Transfert(int32_t IDJoueur, Transfert& t) {
                     break;
                 }
                 const ClsJeuPerso& c = e.Persos(i);
+                persoRefait = i;
                 for (const int16_t code : {2, 3, 95, 30, 11, 4, 1, 12, 5, 44, 9, 96, 10, 14, 15, 17, 18, 80, 19}) ajouter(Perso, code, i);
                 for (int16_t k = 0; k < c.Nombre_ApparenceBase(); ++k) ajouter(Perso, 20, i, k);
                 for (int16_t d = 0; d <= 4; ++d) {
@@ -182,6 +184,12 @@ bool ClsComMessages::Avancer_Transfert(int32_t IDJoueur, Transfert& t) {
         // a tick's budget.
         if (taille > place && transfertsCeTick_ > 0) return false;
         for (const Emission& x : unite) Emettre(x.Genre, x.Code, x.Indice, x.Position, IDJoueur, false);
+        // Its race record makes the character afresh on the client, back to what its race gives (the
+        // maxima, the armour, the step): what the window answers had told it of that character since
+        // the transfer began goes again.
+        if (persoRefait >= 0)
+            if (const auto memoire = memoiresClients_.find(IDJoueur); memoire != memoiresClients_.end())
+                memoire->second.persos.erase(persoRefait);
         transfertsCeTick_ += taille;
         t = suite;
     }

@@ -279,6 +279,22 @@ void DeuxNiveaux(Scene& s) {
     A.Definir_ExpRessources(0, 45);  // thresholds 15 and 45
     A.Gestion_Tous_Niveaux();
 }
+// An effect on k that raises its life, of an object of its team-mate b: the bonus is scaled by b's
+// skill in that object, which the client's copy does not hold (only its own characters' skills).
+void EffetDuVoisin(Scene& s) {
+    Riche(s);
+    const ClsJeuParam& p = s.P();
+    int16_t objet = -1;
+    for (int16_t n = 0; n < p.NombreObjets && objet < 0; ++n)
+        if (p.Objet_BonusVie(n) > 0) objet = n;
+    ASSERT_GE(objet, 0);
+    ClsJeuPerso& b = s.e.Persos(s.b);
+    b.Definir_Carac_CompetenceObjets(p.Objet_Competence(objet), 60);
+    b.Actualiser_Bonus();
+    int32_t proprietaire = s.b;
+    s.A().EffetTemp_Ajouter(objet, 100000, 100000, proprietaire);
+    s.A().Actualiser_Bonus();
+}
 
 Entree Clic(int n, Point ou, bool droit = false) {
     return [=](Poste& p) { p.Cliquer(n, ou, droit); };
@@ -405,13 +421,15 @@ const std::vector<Ligne>& Table() {
         // Markets: an ally's, and one of its own fief.
         {"five units bought in an allied fief's market", MarcheAllie, Clic(0, Commerce(1)), true},
         {"five units bought in its own fief's market", MarcheDuFief, Clic(0, Commerce(1)), true},
-        // Levels gained in play.
         {"every soldier selected, then their attitude", Chef,
          [](Poste& p) {
              p.Touche(p.touches->ToucheSoldatsToutes, true);
              p.Touche(p.touches->ToucheDefinirAttitude[2], false);
          },
          true},
+        // Levels gained in play.
+        {"the stop key after two levels gained", DeuxNiveaux, Touche(&T::ToucheArret), false},
+        {"the stop key under a team-mate's effect raising its life", EffetDuVoisin, Touche(&T::ToucheArret), false},
     };
     return t;
 }
@@ -471,6 +489,19 @@ const std::vector<Ligne>& Table() {
     r.Ajouter("MaxEnergie", c.Definir_MaxEnergie());
     r.Ajouter("MaxMagie", c.Definir_MaxMagie());
     r.Ajouter("MaxMoral", c.Definir_MaxMoral());
+    r.Ajouter("MaxAttaque", c.Definir_MaxAttaque());
+    r.Ajouter("MaxDefense", c.Definir_MaxDefense());
+    // The status bars and the characteristics window: the current values and what they are shown of.
+    r.Ajouter("Definir_Vie", c.Definir_Vie());
+    r.Ajouter("Energie", c.Definir_Energie());
+    r.Ajouter("Magie", c.Definir_Magie());
+    r.Ajouter("Moral", c.Definir_Moral());
+    r.Ajouter("Attaque", c.Definir_Attaque());
+    r.Ajouter("Defense", c.Definir_Defense());
+    r.Ajouter("BonusVie", c.Definir_BonusVie());
+    r.Ajouter("BonusEnergie", c.Definir_BonusEnergie());
+    r.Ajouter("BonusAttaque", c.Definir_BonusAttaque());
+    r.Ajouter("BonusDefense", c.Definir_BonusDefense());
     r.Ajouter("Progression_Vie", c.Progression_Vie());
     r.Ajouter("Progression_Energie", c.Progression_Energie());
     for (int16_t n = 0; n < c.Nombre_CompetencesRessources(); ++n) {

@@ -411,12 +411,12 @@ TEST_F(DeuxPairs, EveryCharacterCodeCarriesItsFieldFromTheSendersCharacterToTheR
     for (int32_t k = 0; k < p.Nombre_CompetencesSpeciales(); ++k) {
         p.Definir_ExpSpeciales(k, 10.0 + k);
         p.Definir_Carac_CompetenceSpeciales(k, static_cast<int16_t>(20 + k));
-        p.Definir_Niveau_CompetenceSpeciales(k, static_cast<int16_t>(1 + k));
+        p.Niveau_CompetenceSpeciales(k, static_cast<int16_t>(1 + k));
     }
     for (int32_t k = 0; k < p.Nombre_CompetencesRessources(); ++k) {
         p.Definir_ExpRessources(k, 30.5 + k);
         p.Definir_Carac_Ressources(k, 40 + k);
-        p.Definir_Niveau_CompetenceRessources(k, static_cast<int16_t>(2 + k));
+        p.Niveau_CompetenceRessources(k, static_cast<int16_t>(2 + k));
     }
     for (int32_t k = 0; k < p.Nombre_CompetencesServices(); ++k) {
         p.Definir_ExpServices(k, 50.25 + k);
@@ -516,12 +516,12 @@ TEST_F(DeuxPairs, EveryCharacterCodeCarriesItsFieldFromTheSendersCharacterToTheR
         for (int32_t k = 0; k < q.Nombre_CompetencesSpeciales(); ++k) {
             L("ExpSpeciales" + std::to_string(k), q.Definir_ExpSpeciales(k));
             L("CaracSpeciales" + std::to_string(k), q.Definir_Carac_CompetenceSpeciales(k));
-            L("NiveauSpeciales" + std::to_string(k), q.Definir_Niveau_CompetenceSpeciales(k));
+            L("NiveauSpeciales" + std::to_string(k), q.Niveau_CompetenceSpeciales(k));
         }
         for (int32_t k = 0; k < q.Nombre_CompetencesRessources(); ++k) {
             L("ExpRessources" + std::to_string(k), q.Definir_ExpRessources(k));
             L("CaracRessources" + std::to_string(k), q.Definir_Carac_Ressources(k));
-            L("NiveauRessources" + std::to_string(k), q.Definir_Niveau_CompetenceRessources(k));
+            L("NiveauRessources" + std::to_string(k), q.Niveau_CompetenceRessources(k));
         }
         for (int32_t k = 0; k < q.Nombre_CompetencesServices(); ++k) {
             L("ExpServices" + std::to_string(k), q.Definir_ExpServices(k));

@@ -25,12 +25,14 @@ struct ReleveBiens {
         valeurs.push_back(v);
     }
     bool operator==(const ReleveBiens& o) const { return valeurs == o.valeurs; }
-    // The first value that differs, for a failure's message.
+    // Every value that differs, for a failure's message.
     std::string Difference(const ReleveBiens& o) const {
         if (noms.size() != o.noms.size()) return "readings of different sizes";
+        std::string d;
         for (size_t i = 0; i < valeurs.size(); ++i)
-            if (valeurs[i] != o.valeurs[i]) return noms[i] + ": " + std::to_string(valeurs[i]) + " then " + std::to_string(o.valeurs[i]);
-        return "";
+            if (valeurs[i] != o.valeurs[i])
+                d += (d.empty() ? "" : "; ") + noms[i] + ": " + std::to_string(valeurs[i]) + " then " + std::to_string(o.valeurs[i]);
+        return d;
     }
 };
 
