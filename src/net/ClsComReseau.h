@@ -29,7 +29,8 @@ namespace ostra::net {
 // The application identifier of every session of the game: peers only see sessions of it.
 inline constexpr std::string_view kApplicationReseau = "{7F26304A-5D74-406F-B0A9-0C78FDB6156F}";
 // Raised whenever the bytes peers exchange change meaning; peers of another version are refused.
-inline constexpr uint32_t kVersionProtocole = 1;
+// 2: the skill records (5/68 to 5/71) carry the skill's level, no longer its value with the bonuses.
+inline constexpr uint32_t kVersionProtocole = 2;
 
 }  // namespace ostra::net
 
