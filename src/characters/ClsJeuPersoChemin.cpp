@@ -50,16 +50,16 @@ bool ClsJeuPerso::Chasse_Joueur() const {
 
 bool ClsJeuPerso::Marcher() {
     if (!EnDeplacement) return false;
-    const bool cheminValide = cheminComplet_ && CheminX.Count() > 0 && CheminX.Count() == CheminY.Count();
-    bool planifier = !cheminValide;
-    if (cheminValide && (DirectionX != destinationCheminX_ || DirectionY != destinationCheminY_)) {
+    bool planifier = DirectionX != destinationCheminX_ || DirectionY != destinationCheminY_ || !cheminComplet_ ||
+                     CheminX.Count() == 0 || CheminX.Count() != CheminY.Count();
+    if (planifier && chasseEntiere_ && cheminComplet_ && CheminX.Count() > 0 && CheminX.Count() == CheminY.Count() &&
+        Chasse_Joueur()) {
         const double derive = Distance(DirectionX, DirectionY, destinationCheminX_, destinationCheminY_);
         const double reste = Distance(PositionX, PositionY, destinationCheminX_, destinationCheminY_);
-        if (chasseEntiere_ && 2 * derive < reste && Chasse_Joueur()) {
+        if (2 * derive < reste) {
             CheminX(CheminX.Count()) = DirectionX;
             CheminY(CheminY.Count()) = DirectionY;
-        } else {
-            planifier = true;
+            planifier = false;
         }
     }
     if (planifier) {
