@@ -69,6 +69,8 @@ private:
     int32_t pointCheminY_ = 0;
     int32_t toursRecherche_ = 0;
     bool rechercheAboutie_ = false;
+    // The path is a player's chase planned to its end (Chasse_Joueur), kept while the target stays near.
+    bool chasseEntiere_ = false;
 
 public:
     OSTRA_CHAMPS_PERSO_TICK_ACTION(OSTRA_DECLARER_CHAMP)
@@ -292,10 +294,15 @@ public:
     bool Marcher();
     // Plans CheminX, CheminY from the position to the destination (DirectionX, DirectionY).
     void Calculer_Chemin(const ClsJeuMonde& Monde);
+    // Entier: to the end even while chasing a walking character.
+    void Calculer_Chemin(const ClsJeuMonde& Monde, bool Entier);
     // One smoothing pass: drops the waypoints whose shortcut stays on one terrain. True when it
     // dropped at least one.
     bool Lisser_Chemin();
-    // The path was planned to its end (false while chasing a walking character).
+    // A player's character chasing a walking character (whose whole path, once planned, is kept while
+    // the target stays near the planned end).
+    bool Chasse_Joueur() const;
+    // The path was planned to its end (false while the computer's characters chase a walking one).
     bool Definir_CheminComplet() const { return cheminComplet_; }
     // What the last search did: its turns (eight neighbours weighed in each), and whether it came within
     // one cell of the destination (rather than stopping at its waypoint limit or turning back).

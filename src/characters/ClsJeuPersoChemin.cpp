@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/Valeurs.h"
+#include "characters/ActionsPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
@@ -36,10 +37,32 @@ int16_t ReglePathfinding() {
 
 }  // namespace
 
+// A player's character chasing a walking character whose next step would bring it hardly nearer (along
+// the shore of a lake the target walks beyond) plans its whole path and keeps it while the target stays
+// within half the way from the planned end, its last waypoint following the target. Planned two steps
+// ahead and planned again at every step, that chase went along the shore level with its target for
+// as long as the target walked. Elsewhere, and for the computer's characters, the short chase stays.
+bool ClsJeuPerso::Chasse_Joueur() const {
+    if (!ControleJoueur || Action != ActionsPerso::AttaquerPerso) return false;
+    const auto& persos = ostra::Etat().Persos;
+    return persos.Contient(IndicePerso) && persos(IndicePerso).EnDeplacement;
+}
+
 bool ClsJeuPerso::Marcher() {
     if (!EnDeplacement) return false;
-    if (DirectionX != destinationCheminX_ || DirectionY != destinationCheminY_ || !cheminComplet_ ||
-        CheminX.Count() == 0 || CheminX.Count() != CheminY.Count()) {
+    bool planifier = DirectionX != destinationCheminX_ || DirectionY != destinationCheminY_ || !cheminComplet_ ||
+                     CheminX.Count() == 0 || CheminX.Count() != CheminY.Count();
+    if (planifier && chasseEntiere_ && cheminComplet_ && CheminX.Count() > 0 && CheminX.Count() == CheminY.Count() &&
+        Chasse_Joueur()) {
+        const double derive = Distance(DirectionX, DirectionY, destinationCheminX_, destinationCheminY_);
+        const double reste = Distance(PositionX, PositionY, destinationCheminX_, destinationCheminY_);
+        if (2 * derive < reste) {
+            CheminX(CheminX.Count()) = DirectionX;
+            CheminY(CheminY.Count()) = DirectionY;
+            planifier = false;
+        }
+    }
+    if (planifier) {
         Calculer_Chemin(MondeCourant());
         destinationCheminX_ = DirectionX;
         destinationCheminY_ = DirectionY;
@@ -78,6 +101,18 @@ bool ClsJeuPerso::Marcher() {
 }
 
 void ClsJeuPerso::Calculer_Chemin(const ClsJeuMonde& Monde) {
+    chasseEntiere_ = false;
+    Calculer_Chemin(Monde, false);
+    if (cheminComplet_ || !ControleJoueur || CheminX.Count() == 0) return;
+    const double ici = Distance(PositionX, PositionY, DirectionX, DirectionY);
+    // Half a cell nearer at least: a step toward the target gains nearly a whole one, a step along a
+    // shore little or nothing.
+    if (Distance(CheminX(1), CheminY(1), DirectionX, DirectionY) <= ici - Monde.LargeurCase / 2.0) return;
+    Calculer_Chemin(Monde, true);
+    chasseEntiere_ = true;
+}
+
+void ClsJeuPerso::Calculer_Chemin(const ClsJeuMonde& Monde, bool Entier) {
     CheminX.Vider();
     CheminY.Vider();
     const int32_t W = Monde.LargeurCase;
@@ -93,7 +128,8 @@ void ClsJeuPerso::Calculer_Chemin(const ClsJeuMonde& Monde) {
         const auto& persos = ostra::Etat().Persos;
         int32_t limite = LimiteChemin;
         cheminComplet_ = true;
-        if (Action == ActionsPerso::AttaquerPerso && persos.Contient(IndicePerso) && persos(IndicePerso).EnDeplacement) {
+        if (Action == ActionsPerso::AttaquerPerso && persos.Contient(IndicePerso) && persos(IndicePerso).EnDeplacement &&
+            !Entier) {
             limite = LimiteChasse;
             cheminComplet_ = false;
         }

@@ -279,7 +279,8 @@ void ClsJeuMessages::Afficher_Messages(ostra::Surface& SurfBack) {
     for (size_t i = 0; i < Messages.size(); ++i) {
         const int64_t x = PositionX + static_cast<int64_t>(i) * DecalageX;
         const int64_t y = PositionY + static_cast<int64_t>(i) * DecalageY;
-        intMessageLocal_.Afficher(ostra::Borner32(x), ostra::Borner32(y), Messages[i], SurfBack, 0, false);
+        // Over the map: a castle's bars, snow or sand under the line would swallow its light letters.
+        intMessageLocal_.Afficher_Ombre(ostra::Borner32(x), ostra::Borner32(y), Messages[i], SurfBack, 0, false);
     }
     SurfBack.SetForeColor(0);
 }

@@ -2,6 +2,7 @@
 // 0's actions: windows, orders, music, zoom, the quit box and its answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <set>
 
@@ -463,6 +464,52 @@ TEST_F(Touches, GoHomeNeedsLifeOrARevivingHouseAndCtrlAsksToEnterAFinishedOne) {
     Presser(t.ToucheRetourMaison);
     ASSERT_EQ(Commandes(), std::vector<int16_t>{3});
     EXPECT_EQ(e.Commandes[0].Var1, "False") << "without Ctrl";
+}
+
+// The attack key aims at the nearest enemy as the crow flies; a lake may lie between (water is slow
+// ground: the walk crosses it at under half its pace). The character stands in a bay of a U-shaped
+// lake whose far side faces the enemy, who patrols up and down beyond the lake without stopping.
+// It reaches the enemy, around or across the lake, within 80 s (800 ticks), instead of running up and
+// down the shore level with its target (planned two steps ahead and planned again every tick, each
+// plan's first step went along the shore). (Columns and rows are terrain cells; the feet stand in the
+// cell of the box's bottom row.)
+TEST_F(Touches, TheAttackKeyReachesAnEnemyWalkingBeyondALake) {
+    ClsJeuMonde& monde = m.Monde();
+    const int32_t L = monde.LargeurCase, H = monde.HauteurCase;
+    ASSERT_GT(L, 0);
+    // The bay: the lake's two columns 6 and 7 from row 1 to row 13, its arms along rows 1 and 13 from
+    // column 1.
+    m.Terrain(3, 6, 1, 7, 13).Terrain(3, 1, 1, 7, 1).Terrain(3, 1, 13, 7, 13);
+    const auto placer = [&](ClsJeuPerso& p, int32_t colonne, int32_t ligne) {
+        p.PositionX = p.DirectionX = colonne * L;
+        p.PositionY = p.DirectionY = ligne * H + H - p.Hauteur;
+    };
+    placer(A, 4, 7);
+    A.ControleJoueur = true;  // the player's character
+    const int32_t b = m.Perso(0, 0, 0, m.Fief());
+    ClsJeuPerso& B = e.Persos(b);
+    placer(B, 14, 3);
+    // Nobody strikes: the walk alone is looked at.
+    A.Attaque = B.Attaque = 0;
+    Presser(t.ToucheTrouverAttaquerPerso);
+    ASSERT_EQ(Commandes(), (std::vector<int16_t>{38, 39}));
+    SimulationTest sim(e);
+    sim.PassesLentes = false;
+    int64_t arrivee = -1;
+    bool bas = true;
+    for (int64_t k = 1; k <= 800 && arrivee < 0; ++k) {
+        // The patrol between rows 3 and 11 turns back as soon as it arrives.
+        if (!B.EnDeplacement) {
+            B.Aller_A(14 * L, (bas ? 11 : 3) * H + H - B.Hauteur, false);
+            bas = !bas;
+        }
+        sim.Tick();
+        ASSERT_EQ(A.Action, ActionsPerso::AttaquerPerso) << "tick " << k;
+        if (std::hypot(A.PositionX - B.PositionX, A.PositionY - B.PositionY) < 3.0 * L) arrivee = k;
+    }
+    EXPECT_GT(arrivee, 0) << "at (" << A.PositionX / L << ", " << (A.PositionY + A.Hauteur - H) / H
+                          << ") in cells after 800 ticks, the enemy at (" << B.PositionX / L << ", "
+                          << (B.PositionY + B.Hauteur - H) / H << ")";
 }
 
 }  // namespace

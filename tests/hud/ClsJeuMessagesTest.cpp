@@ -82,7 +82,9 @@ struct Journal : testing::Test {
         s.SetForeColor(123);
         log->Afficher_Messages(s);
         std::vector<Ecrit> v;
-        for (const Trace& t : s.Journal.Textes()) v.push_back({t.Texte, t.X, t.Y, t.Etat.CouleurTrait});
+        // Each line's shadow, in black a pixel off, goes before it: the lines alone are compared.
+        for (const Trace& t : s.Journal.Textes())
+            if (t.Etat.CouleurTrait != 0) v.push_back({t.Texte, t.X, t.Y, t.Etat.CouleurTrait});
         if (!v.empty()) {
             EXPECT_EQ(s.GetForeColor(), 0u) << "the fore colour is left at 0 after drawing";
         }

@@ -23,6 +23,7 @@
 #include "world/state/ClsJeuBatiment.h"
 #include "platform/enginewindow/EntreesMoteur.h"
 #include "render/AffichageMonde.h"
+#include "render/BarreStatut.h"
 #include "render/devices/ClsPerClavier.h"
 #include "render/devices/ClsPerEcran.h"
 #include "platform/display/JournalDessin.h"
@@ -41,6 +42,14 @@ using namespace ostra;
 namespace {
 
 using essai::IconesVides;
+
+// The log's lines a drawing wrote, each line's black shadow left out.
+std::vector<Trace> LignesDuJournal(const SurfaceEnregistreuse& surface) {
+    std::vector<Trace> lignes;
+    for (const Trace& t : surface.Journal.Textes())
+        if (t.Etat.CouleurTrait != 0) lignes.push_back(t);
+    return lignes;
+}
 
 // Icon sets that count their loads.
 struct IconesNoteesServices : IconesObjets {
@@ -314,7 +323,7 @@ TEST_F(Services, EachPlayerHasAMessageLogThatTheGamesNoticesReach) {
 
     SurfaceEnregistreuse surface(1024, 768, false);
     s->Dessiner_Messages(0, surface);
-    EXPECT_EQ(surface.Journal.Textes().size(), 3u);
+    EXPECT_EQ(LignesDuJournal(surface).size(), 3u);
     s->Presser_Touche(s->Touches()->ToucheFenetresFermer, false, false, false, false);
     EXPECT_TRUE(l0->Messages.empty()) << "the close-all key clears the log";
     s->Presser_Touche(s->Touches()->ToucheAfficherConseil, false, false, false, false);
@@ -348,7 +357,7 @@ TEST_F(Services, AtTheBannerTheCloseAllKeyLeavesTheEndsLines) {
         SurfaceEnregistreuse surface(1024, 768, false);
         s->Dessiner_Messages(0, surface);
         std::vector<std::string> textes;
-        for (const Trace& t : surface.Journal.Textes()) textes.push_back(t.Texte);
+        for (const Trace& t : LignesDuJournal(surface)) textes.push_back(t.Texte);
         return textes;
     };
     const std::vector<std::string> fin = {"Le camp est tombé.",
@@ -375,6 +384,40 @@ TEST_F(Services, AtTheBannerTheCloseAllKeyLeavesTheEndsLines) {
     // Leaving the game empties the log, the end's lines with it.
     s->Effacer_Messages(0);
     EXPECT_TRUE(dessin().empty());
+}
+
+// The frame draws the map (a castle's life bar among it) before the message log. A damaged castle's
+// bar is white where the life it may win back lies, and the log's light letters vanish over white:
+// each letter has its black shadow beside it, so that the end's words read over any bar.
+TEST_F(Services, TheEndsWordsReadOverACastlesLifeBar) {
+    Joueurs(1);
+    ClsJeuMessages* log = ClsJeuMessages::Joueur(0);
+    ClsInterface* hud = s->Interface(0);
+    ASSERT_TRUE(log && hud);
+    log->Messages.clear();
+    hud->Objectifs.push_back("La meute est vaincue : Val-Clair est sauvé !");
+    s->Annoncer_Fin_Partie(0, true);
+    ASSERT_FALSE(log->Messages.empty());
+    ASSERT_EQ(log->Messages.front(), "La meute est vaincue : Val-Clair est sauvé !");
+    SurfaceEnregistreuse surface(1024, 768);
+    e.LargeurVue = 1024;
+    e.HauteurVue = 768;
+    // The castle's bar as the map draws it: 10 of 100, up to 90 to win back, across the line.
+    surface.SetForeColor(0);
+    Afficher_Barre_Statut(10, 90, 100, log->PositionX - 8, log->PositionY + 2, surface, 400, 12, 0, false);
+    s->Dessiner_Messages(0, surface);
+    const uint16_t lettre = Surface::VersPixel(static_cast<uint32_t>(log->Couleur));
+    const uint16_t blanc = Surface::VersPixel(0xFFFFFF);
+    int lettres = 0, surBlanc = 0;
+    for (int32_t y = log->PositionY; y < log->PositionY + 16; ++y) {
+        for (int32_t x = log->PositionX; x < log->PositionX + 400; ++x) {
+            if (surface.GetLockedPixel(x, y) != lettre) continue;
+            ++lettres;
+            if (surface.GetLockedPixel(x + 1, y + 1) == blanc) ++surBlanc;
+        }
+    }
+    EXPECT_GT(lettres, 100) << "the line is drawn";
+    EXPECT_EQ(surBlanc, 0) << "letters stand on the bar's white with nothing around them";
 }
 
 // The wheel of the engine's view: the ring turns a quarter turn a step while it is shown; otherwise
@@ -465,7 +508,7 @@ TEST_F(Services, ALongLogLineIsCutIntoLinesInsideThePlayersShare) {
             Ajouter_Message_Joueur(p, ligne);
             SurfaceEnregistreuse surface(c.largeur, 768, false);
             s->Dessiner_Messages(p, surface);
-            const auto textes = surface.Journal.Textes();
+            const auto textes = LignesDuJournal(surface);
             ASSERT_GE(textes.size(), 2u) << "the line is cut";
             std::string relu;
             int32_t y = textes.front().Y;

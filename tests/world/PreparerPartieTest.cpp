@@ -352,6 +352,43 @@ TEST(Campagne, ThePlayersCharacterStartsWithItsRacesEquipmentOnce) {
     EXPECT_EQ(objets, (std::map<int16_t, int16_t>{{0, 1}}));
 }
 
+// A campaign step's player character joins fief 0 whatever fief the step's character 1 was in, and
+// the fiefs' counts follow it: a step whose character 1 lies dead in the pack's fief (fief 2 of the
+// file) gives that fief one citizen and one dead fewer, and fief 0 one of each more. By hand, from the
+// village: the villagers (5, alive) in fief 0, the 4 wolves alive and the dead character 1 in fief
+// 1; then fief 0 holds 6 citizens and 1 dead (the player, dead still), fief 1 holds 4 and none dead.
+TEST(Campagne, ThePlayerPlacedIntoADeadCharacterOfAnotherFiefTakesItsDeadAlong) {
+    const std::string dossier = "Sauvegardes/Campagnes/Francais/La Marche du Nord/";
+    Partie p(48, 40, [&](DossierTest& d) {
+        for (const char* ext : {".scr", ".txt"})
+            d.Ecrire(dossier + "9 - Essai" + ext, d.Lire(dossier + "1 - Le village" + ext));
+        d.Ecrire(dossier + "9 - Essai.snr", d.Lire(dossier + "1 - Le village.snr") + "perso(1)_fief=2\nperso(1)_vie=0\n");
+    });
+    struct SansAffichage : ostra::LiensPartie {
+        void Reinitialiser_Affichage() override {}
+    };
+    p.Etat().LiensPartie = std::make_unique<SansAffichage>();
+    ModSavPerso::Charger_Parametres();
+    auto& c = p.Choix();
+    c.ModePartie = "Campagnes";
+    p.Etat().Jeu->Campagne = true;
+    c.NomCampagne = "La Marche du Nord";
+    c.ScenarioCampagne = "9 - Essai";
+    c.NomPersoCourant = "Aldric";
+    ModMain::Preparer_Partie();
+    auto& e = p.Etat();
+    ASSERT_EQ(e.FinPartie, 0) << (p.messages->appels.empty() ? std::string() : p.messages->appels[0].texte);
+    const ClsJeuPerso& a = e.Persos(e.NumeroPersoJoueur);
+    ASSERT_EQ(a.Nom, "Aldric");
+    EXPECT_EQ(a.NumeroFief, 0);
+    EXPECT_FALSE(a.Vivant());
+    ASSERT_GE(e.Fiefs.Nombre(), 2);
+    EXPECT_EQ(e.Fiefs(0).NombreCitoyens, 6);
+    EXPECT_EQ(e.Fiefs(0).NombreMorts, 1);
+    EXPECT_EQ(e.Fiefs(1).NombreCitoyens, 4);
+    EXPECT_EQ(e.Fiefs(1).NombreMorts, 0);
+}
+
 TEST(NouveauMonde, TwoLocalPlayersBindByTheirNames) {
     Partie p;
     p.NouveauMonde({2, 2});

@@ -12,21 +12,33 @@ constexpr int32_t Rouge = 255;
 constexpr int32_t Bleu = 16711680;
 }  // namespace
 
-// Each line is drawn the way one nested call per line would draw it; a loop keeps a text of many
-// lines from growing the stack.
 void ClsIntMessage::Afficher(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack,
                              int32_t Couleur, bool ChangerCouleur) const {
+    Dessiner(X, Y, Message, SurfBack, ChangerCouleur ? static_cast<uint32_t>(Couleur) : SurfBack.GetForeColor(), false);
+}
+
+void ClsIntMessage::Afficher_Ombre(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack,
+                                   int32_t Couleur, bool ChangerCouleur) const {
     if (Message.empty()) return;
     const uint32_t base = ChangerCouleur ? static_cast<uint32_t>(Couleur) : SurfBack.GetForeColor();
+    Dessiner(ostra::Borner32(int64_t{X} + 1), ostra::Borner32(int64_t{Y} + 1), Message, SurfBack, 0, true);
+    Dessiner(X, Y, Message, SurfBack, base, false);
+}
+
+// Each line is drawn the way one nested call per line would draw it; a loop keeps a text of many
+// lines from growing the stack.
+void ClsIntMessage::Dessiner(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack, uint32_t base,
+                             bool Ombre) const {
+    if (Message.empty()) return;
     std::string_view reste = Message;
     int64_t y = Y;
     while (!reste.empty()) {
         uint32_t couleur = base;
         if (reste[0] == '&') {
-            couleur = Rouge;
+            if (!Ombre) couleur = Rouge;
             reste.remove_prefix(1);
         } else if (reste[0] == '$') {
-            couleur = Bleu;
+            if (!Ombre) couleur = Bleu;
             reste.remove_prefix(1);
         }
         SurfBack.SetForeColor(couleur);

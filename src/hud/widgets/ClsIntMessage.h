@@ -15,6 +15,10 @@ public:
     // message draws nothing and touches nothing.
     void Afficher(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack, int32_t Couleur,
                   bool ChangerCouleur) const;
+    // Draws Message at (X, Y) as Afficher does, over its shadow: the same lines in black one pixel
+    // lower and to the right, so that the text reads over a light ground (a bar of the map, snow).
+    void Afficher_Ombre(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack, int32_t Couleur,
+                        bool ChangerCouleur) const;
     // The number of "#" in Chaine plus 1 (carriage returns are not counted).
     int16_t Nombre_Lignes(const std::string& Chaine) const;
     // Message with every line too long for LargeurMax pixels (the 7-pixel cell) cut after its last
@@ -27,4 +31,10 @@ public:
     int16_t Largeur_Caractere() const { return 7; }
     int16_t Hauteur_Caractere() const { return 16; }
     std::string Caractere_RetourLigne() const { return "#"; }
+
+private:
+    // The lines of Message from (X, Y) in the base colour, the colour marks read (Ombre: every line
+    // in the base colour, the marks left out).
+    void Dessiner(int32_t X, int32_t Y, const std::string& Message, ostra::Surface& SurfBack, uint32_t base,
+                  bool Ombre) const;
 };
