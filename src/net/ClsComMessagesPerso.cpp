@@ -540,9 +540,15 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             if (a.Vide()) return;
             Ecrire(a, p, m.Indice2, texte == 1 ? Var1(m, d) : Var2(m, d));
         };
+        const int16_t porte = m.Categorie2 == 77 ? p.Objet_Equipes_Type(I16(m.Indice2)) : int16_t{0};
         poser(d.Var2DAbord ? 2 : 1);
         poser(d.Var2DAbord ? 1 : 2);
         if (m.Categorie2 == 4) p.EnDeplacement = true;  // the walking frame advances once
+        // What an object gives (flight) follows from what is worn: a client's copy works it out again
+        // when the server tells it another object, the gauges the server tells left as told. Only its
+        // own characters are refreshed at each tick, and their soldiers' equipment comes this way too.
+        if (m.Categorie2 == 77 && !e.ReseauServeur() && p.Objet_Equipes_Type(I16(m.Indice2)) != porte)
+            p.Actualiser_Bonus_Copie();
         return;
     }
     switch (m.Categorie2) {

@@ -134,6 +134,7 @@ struct Ligne {
     Etape preparer;  // on the server, once k has joined
     Entree donner;   // the player's input
     bool agit;       // the server's world changes
+    std::function<void(DossierTest&)> donnees = {};  // the test's own data, for both machines
 };
 
 // Places and goods: out in the open (a character starts in its castle), rich.
@@ -241,6 +242,40 @@ void ChefVarie(Scene& s) {
     s.e.Persos(soldats[1]).Aller_A(1200, 900, false);
     s.e.Persos(soldats[3]).ChoisirIA = true;
     s.A().NombreSoldats = 5;
+}
+// The test's own data: wings, an object worn as a jewel that makes its wearer fly (no shipped object
+// gives flight), read by the server and the client alike.
+void Ailes(DossierTest& d) {
+    std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+    int n = 0;
+    for (size_t i = objets.find("[Objet_"); i != std::string::npos; i = objets.find("[Objet_", i + 1)) ++n;
+    objets += "\n[Objet_" + std::to_string(n + 1) + "]\nNom=Ailes\nNomPluriel=Ailes\nImage=Gourdin\nCategorie=7\nCompetence=1\nVolant=1\n";
+    d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+}
+int16_t ObjetVolant(const ClsJeuParam& p) {
+    for (int16_t n = 0; n < p.NombreObjets; ++n)
+        if (p.Objet_Volant(n)) return n;
+    return -1;
+}
+// k leads two soldiers of its fief (of a race that walks), their AI on: one made to fly by the wings
+// it wears, the other on the ground.
+void ChefVolant(Scene& s) {
+    Chef(s);
+    const int16_t aile = ObjetVolant(s.P());
+    ASSERT_GE(aile, 0);
+    ASSERT_FALSE(s.P().Race_Volant(0));
+    std::vector<int32_t> soldats;
+    for (int32_t i = 0; i < s.e.Persos.Nombre(); ++i)
+        if (s.e.Persos(i).NumeroChef == s.k && i != s.k) soldats.push_back(i);
+    ASSERT_EQ(soldats.size(), 2u);
+    for (const int32_t i : soldats) {
+        ClsJeuPerso& c = s.e.Persos(i);
+        for (int16_t k = 0; k < c.Nombre_Objets_Equipes(); ++k) c.Objet_Equipes_Type(k, -1);
+    }
+    s.e.Persos(soldats[0]).Objet_Equipes_Type(0, aile);
+    for (const int32_t i : soldats) s.e.Persos(i).Actualiser_Bonus();
+    ASSERT_TRUE(s.e.Persos(soldats[0]).Definir_Volant());
+    ASSERT_FALSE(s.e.Persos(soldats[1]).Definir_Volant());
 }
 // k inside a market of b2's, a character of an allied fief whose castle holds 50 of every resource.
 void MarcheAllie(Scene& s) {
@@ -392,6 +427,8 @@ const std::vector<Ligne>& Table() {
         {"every soldier selected, then removed", Chef, Touches({&T::ToucheSoldatsToutes, &T::ToucheSoldatsSupprimer}), true},
         {"the rested soldiers selected", Chef, Touche(&T::ToucheSoldatsReposes, true), true},
         {"the soldiers on the ground selected", Chef, Touche(&T::ToucheSoldatsTerrestres, true), true},
+        {"the soldiers on the ground selected, one made to fly by its object", ChefVolant, Touche(&T::ToucheSoldatsTerrestres, true), true, Ailes},
+        {"the flying soldiers selected, one made to fly by its object", ChefVolant, Touche(&T::ToucheSoldatsVolants, true), true, Ailes},
         {"the unassigned soldiers selected", Chef, Touche(&T::ToucheSoldatsNonAffectees, true), true},
         {"every soldier selected, then stopped", Chef,
          [](Poste& p) {
@@ -536,6 +573,7 @@ const std::vector<Ligne>& Table() {
             r.Ajouter("Soldat.Action" + n, s.Action);
             r.Ajouter("Soldat.ChoisirIA" + n, s.ChoisirIA);
             r.Ajouter("Soldat.Arme" + n, s.Objet_Equipes_Actif(0) || s.Objet_Equipes_Actif(1));
+            r.Ajouter("Soldat.Volant" + n, s.Definir_Volant());
             r.Ajouter("Soldat.MaxVie" + n, s.Definir_MaxVie());
             r.Ajouter("Soldat.Longueur_Pas" + n, s.Longueur_Pas);
             r.Ajouter("Soldat.ChefDecalageX" + n, s.ChefDecalageX);
@@ -557,7 +595,7 @@ struct Issue {
 using Suite = std::function<void(PartieBoucle&, PartieBoucle::Pair& client, int32_t k)>;
 Issue Jouer(const Ligne& l, bool parClient, const Suite& suite = {}) {
     Issue issue;
-    PartieBoucle partie{40, 30};
+    PartieBoucle partie{40, 30, l.donnees};
     MondeTest& m = partie.monde;
     EtatJeu& S = m.Etat();
     const int32_t f = m.Fief(0);

@@ -449,6 +449,9 @@ TEST_F(DeuxPairs, EveryCharacterCodeCarriesItsFieldFromTheSendersCharacterToTheR
     S.Fiefs(0).Definir_ressources(1, 321.5);
 
     auto& c = *S.ComMessages;
+    // The equipment first: a copy works out again what its objects give when it learns another object
+    // (the armour and the step's bonus among them), as its own character's refresh does at each tick.
+    for (int16_t k = 0; k < p.Nombre_Objets_Equipes(); ++k) c.Perso_ObjetsEquipes(p, i, k, id);
     c.Perso_Energie(p, i, id), c.Perso_Energie2(p, i, id), c.Perso_Energie3(p, i, id);
     c.Perso_Magie(p, i, id), c.Perso_Magie2(p, i, id), c.Perso_Magie3(p, i, id);
     c.Perso_Moral(p, i, id), c.Perso_Moral2(p, i, id), c.Perso_Moral3(p, i, id);
@@ -482,7 +485,6 @@ TEST_F(DeuxPairs, EveryCharacterCodeCarriesItsFieldFromTheSendersCharacterToTheR
         c.Perso_RessourcesSelectionnes(p, i, r, id);
         c.Chateau_Ressources(0, r, id);
     }
-    for (int16_t k = 0; k < p.Nombre_Objets_Equipes(); ++k) c.Perso_ObjetsEquipes(p, i, k, id);
     for (int16_t k = 0; k < p.Nombre_Objets_Inventaire(); ++k) c.Perso_ObjetsInventaire(p, i, k, id);
     c.Perso_EffetTempNombre(p, i, id);
     for (int16_t k = 1; k <= 2; ++k) {

@@ -56,8 +56,12 @@ void PartieBoucle::LiensSession::Analyser(const ostra::net::MessageReseau& m, bo
 
 PartieBoucle::PartieBoucle(int32_t largeur, int32_t hauteur) : PartieBoucle(largeur, hauteur, {}, {}) {}
 
-PartieBoucle::PartieBoucle(int32_t largeur, int32_t hauteur, FabriqueTransport fabrique, ReglageSession regler)
-    : monde(largeur, hauteur), fabrique_(std::move(fabrique)), regler_(std::move(regler)) {
+PartieBoucle::PartieBoucle(int32_t largeur, int32_t hauteur, const std::function<void(DossierTest&)>& donnees)
+    : PartieBoucle(largeur, hauteur, {}, {}, donnees) {}
+
+PartieBoucle::PartieBoucle(int32_t largeur, int32_t hauteur, FabriqueTransport fabrique, ReglageSession regler,
+                           const std::function<void(DossierTest&)>& donnees)
+    : monde(largeur, hauteur, donnees), fabrique_(std::move(fabrique)), regler_(std::move(regler)) {
     NouveauxDialogues();
     auto s = std::make_unique<Pair>();
     s->nom = "Serveur";

@@ -87,7 +87,11 @@ public:
     // server creates it or a client lists it; a client lists again until it finds the session.
     using FabriqueTransport = std::function<std::unique_ptr<ostra::Transport>()>;
     using ReglageSession = std::function<void(ClsComReseau&, bool serveur)>;
-    PartieBoucle(int32_t largeur, int32_t hauteur, FabriqueTransport fabrique, ReglageSession regler);
+    PartieBoucle(int32_t largeur, int32_t hauteur, FabriqueTransport fabrique, ReglageSession regler,
+                 const std::function<void(DossierTest&)>& donnees = {});
+    // The same game on the test's own data: `donnees` changes the program folder's copy that every
+    // peer reads its rules from.
+    PartieBoucle(int32_t largeur, int32_t hauteur, const std::function<void(DossierTest&)>& donnees);
     ~PartieBoucle();
     PartieBoucle(const PartieBoucle&) = delete;
     PartieBoucle& operator=(const PartieBoucle&) = delete;
