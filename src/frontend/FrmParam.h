@@ -24,6 +24,8 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
 
+class ClsComMessages;
+class ClsComReseau;
 class ClsFicINI;
 class ClsJeuPerso;
 struct ChoixPartie;
@@ -411,6 +413,10 @@ private:
     void CmdRafraichirJoueurs_Click();
     void Sablier(bool actif);
     void Hors_Session();
+    // A lobby client whose installation's key the server refused: told why, out of the session (true).
+    // A wait for the server's answer longer than kAttenteCleSalonMax seconds ends here too.
+    bool Refus_Cle_Salon(ClsComReseau& r, ClsComMessages& m);
+    static constexpr double kAttenteCleSalonMax = 5.0;
 
     // Campaign, scenario and saved-world lists (FrmParamListes.cpp).
     void Lier_Listes();

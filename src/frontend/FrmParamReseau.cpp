@@ -2,6 +2,7 @@
 // game details and the lobby work of the screen's timer.
 #include <string>
 
+#include "base/Erreurs.h"
 #include "base/Valeurs.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/ClsJeuPartie.h"
@@ -127,7 +128,11 @@ void FrmParam::CmdRafraichirParties_Click() {
 void FrmParam::CmdConnecter_Click() {
     Sablier(true);
     if (LstParties.ListIndex() >= 0) {
-        EParamReseau().Reseau->Session_Rejoindre(static_cast<int16_t>(LstParties.ListIndex()));
+        auto& e = EParamReseau();
+        e.Reseau->Session_Rejoindre(static_cast<int16_t>(LstParties.ListIndex()));
+        // The server checks the installation's key at once: a second player of one installation is
+        // refused here, before it plays, not after its "Jouer".
+        if (e.Reseau->Connecte && e.Reseau->Client && e.ComMessages) e.ComMessages->Infos_Cle_Salon(e.Reseau->PlayerID);
         LstParties.Clear();
         Actualiser_Boutons_Reseau();
     }
@@ -207,11 +212,32 @@ void FrmParam::Travail_Salon() {
         Actualiser_Boutons_Reseau();
         return;
     }
+    if (r.Client && e.ComMessages && Refus_Cle_Salon(r, *e.ComMessages)) return;
     if (e.Partie) {
         // A client shows the server's mode, which the server's answers keep in IndiceMode.
         if (!r.Client) e.Partie->IndiceMode = IndiceDernierePartie;
         LblDetailPartie.SetCaption(e.Partie->Definir_Info_Partie());
     }
     if (r.Client) Actualiser_Bouton_Commencer();
+    // The client's arrival is told once the server took its key (or, from a server that does not
+    // answer, after kAttenteCleSalonMax).
+    if (r.Client && e.ComMessages && e.ComMessages->AttenteCleSalon) return;
     CmdRafraichirJoueurs_Click();
+}
+
+bool FrmParam::Refus_Cle_Salon(ClsComReseau& r, ClsComMessages& m) {
+    if (m.AttenteCleSalon && m.Lien().Secondes() - m.DebutAttenteCle > kAttenteCleSalonMax) m.AttenteCleSalon = false;
+    if (m.RefusSalon == 0) return false;
+    m.RefusSalon = 0;
+    m.AttenteCleSalon = false;
+    // The server cannot tell this player from another of the session: it says what to change, and the
+    // client leaves the session.
+    const std::string& texte = r.Texte().MessageRefusMemeInstallation;
+    LstMessagesInfos.AddItem(texte);
+    ostra::Dialogues().Message(texte, r.Texte().NomReseau, ostra::Icone::Critique);
+    r.Session_Fermer(true);
+    Hors_Session();
+    Actualiser_Boutons_Reseau();
+    LstJoueurs.Clear();
+    return true;
 }

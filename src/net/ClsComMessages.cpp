@@ -153,6 +153,15 @@ void ClsComMessages::Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view N
 void ClsComMessages::Infos_Perso_Refuse(int32_t Raison, int32_t IDJoueur) {
     Envoyer(Infos, 18, Raison, IDJoueur, "", "", IDJoueur);
 }
+void ClsComMessages::Infos_Cle_Salon(int32_t IDJoueur) {
+    AttenteCleSalon = true;
+    DebutAttenteCle = liens_->Secondes();
+    RefusSalon = 0;
+    Envoyer(Infos, 19, IDJoueur, 0, "", reseau_.Cle_Installation(), -1);
+}
+void ClsComMessages::Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur) {
+    Envoyer(Infos, 19, Raison, IDJoueur, "", "", IDJoueur);
+}
 void ClsComMessages::Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur) { Requete(16, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur) {
     // Only the joining player is told, with its own identifier: another client still waiting for its
@@ -339,6 +348,18 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 AttenteIndicePerso = false;
                 RefusArrivee = m.Indice1 == RefusMemeInstallation || m.Indice1 == RefusPersoIndistinct ? m.Indice1 : -1;
                 return;
+            case 19:
+                if (!AttenteCleSalon || m.Indice2 != reseau_.PlayerID) {
+                    Refuser(m, expediteur, "aucune clé de ce joueur n'attend de réponse");
+                    return;
+                }
+                if (m.Indice1 != 0 && m.Indice1 != RefusMemeInstallation) {
+                    Refuser(m, expediteur, "raison de refus inconnue");
+                    return;
+                }
+                AttenteCleSalon = false;
+                RefusSalon = m.Indice1;
+                return;
             case 17:
                 if (m.Indice2 != reseau_.PlayerID || e.NumerosPersosJoueurs.empty() ||
                     m.Indice1 != e.NumerosPersosJoueurs[0]) {
@@ -354,17 +375,17 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
     }
 
     // The server: the requests of clients, each naming its sender.
-    if (code < 0 || code > 16 || code == 15) {
+    if (code < 0 || (code > 16 && code != 19) || code == 15) {
         Refuser(m, expediteur, "un client n'envoie pas ce code");
         return;
     }
-    const int32_t demandeur = code == 13 || code == 14 ? m.Indice1 : m.Indice2;
+    const int32_t demandeur = code == 13 || code == 14 || code == 19 ? m.Indice1 : m.Indice2;
     if (demandeur != expediteur) {
         Refuser(m, expediteur, "demande au nom du joueur " + std::to_string(demandeur));
         return;
     }
     // Asking for the game's mode and state, and telling the end of a tick, need no game.
-    if (code != 0 && code != 1 && code != 3 && !PartieEnJeu()) {
+    if (code != 0 && code != 1 && code != 3 && code != 19 && !PartieEnJeu()) {
         Refuser(m, expediteur, "aucune partie en cours");
         return;
     }
@@ -395,6 +416,33 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 silencieux_.erase(expediteur);
             }
             return;
+        case 19: {
+            // A lobby client's key: only before its character is in the game. Told again, it replaces
+            // the one it told (a key may change; the loopback gives a gone player's identifier again).
+            if (joins_.count(expediteur) != 0 || joueursArrives_.count(expediteur) != 0) {
+                Refuser(m, expediteur, "son personnage est déjà dans la partie");
+                return;
+            }
+            if (sessionClesSalon_ != reseau_.SessionsCreees) {
+                clesSalon_.clear();
+                sessionClesSalon_ = reseau_.SessionsCreees;
+            }
+            clesSalon_.erase(expediteur);
+            const std::string cleLue = ostra::LireCleJoueur(m.Var2);
+            if (cleLue.empty()) {
+                Refuser(m, expediteur, "clé d'installation illisible");
+                return;
+            }
+            const std::string cle = ostra::EmpreinteCleJoueur(cleLue);
+            if (const auto autre = Joueur_Meme_Cle(cle, expediteur)) {
+                Refuser(m, expediteur, "la clé d'installation du joueur " + std::to_string(*autre) + " est déjà dans la session");
+                Infos_Cle_Salon_Reponse(RefusMemeInstallation, expediteur);
+                return;
+            }
+            clesSalon_[expediteur] = cle;
+            Infos_Cle_Salon_Reponse(0, expediteur);
+            return;
+        }
         case 13: {
             if (joins_.count(expediteur) != 0) {
                 Refuser(m, expediteur, "un personnage attend déjà ses messages");
@@ -424,7 +472,8 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
             // The server keeps the key's fingerprint only, in memory and in the world file.
             const std::string cle = ostra::EmpreinteCleJoueur(cleLue);
             // Two players of one installation (one program folder, or a copy of it with its settings)
-            // cannot be told apart: the second is refused while the first plays.
+            // cannot be told apart: the second is refused while the first plays. The lobby refused it
+            // already when it told its key there; the key may have changed since.
             for (const auto& [autre, joueurAutre] : joueursReseau_) {
                 if (joueurAutre.Cle != cle || autre == expediteur) continue;
                 Refuser(m, expediteur, "la clé d'installation du joueur " + std::to_string(autre) + " est déjà dans la partie");
@@ -904,6 +953,20 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
     if (e.Parametres) ModCapacitesSpe::Retirer_Persos_Joueur(IDJoueur);
     // It was counted a citizen when it was made, and now counted dead: it is neither.
     if (enRoute >= 0) liens_->Compter_Citoyens();
+}
+
+std::optional<int32_t> ClsComMessages::Joueur_Meme_Cle(const std::string& Cle, int32_t IDJoueur) {
+    for (const auto& [autre, joueur] : joueursReseau_)
+        if (autre != IDJoueur && joueur.Cle == Cle) return autre;
+    for (auto it = clesSalon_.begin(); it != clesSalon_.end();) {
+        if (!reseau_.Joueur_Present(it->first)) {
+            it = clesSalon_.erase(it);
+            continue;
+        }
+        if (it->first != IDJoueur && it->second == Cle) return it->first;
+        ++it;
+    }
+    return std::nullopt;
 }
 
 void ClsComMessages::Constater_Departs() {

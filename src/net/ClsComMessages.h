@@ -102,6 +102,12 @@ public:
     bool AttenteIndicePerso = false;
     // Why the server refused the client's join (1/18): 0 while it did not.
     int32_t RefusArrivee = 0;
+    // A lobby client told the server its installation's key (1/19) and waits for the answer since
+    // DebutAttenteCle (Liens::Secondes); RefusSalon: why the server refused it (a RefusArriveeRaison),
+    // 0 while it did not.
+    bool AttenteCleSalon = false;
+    double DebutAttenteCle = 0;
+    int32_t RefusSalon = 0;
     // The server gave this client's join a new start while it keeps a character of its names under
     // another installation's key (see Infos_Perso_EstTonJoueur).
     bool NouveauDepartAutreCle = false;
@@ -142,6 +148,11 @@ public:
     // The server refuses a join the world cannot tell apart from another player's (Raison: a
     // RefusArriveeRaison); the client tells its player what to change.
     void Infos_Perso_Refuse(int32_t Raison, int32_t IDJoueur);                       // 1/18
+    // A client in the server's lobby tells its installation's key as soon as it is in the session; the
+    // server answers at once (Raison 0: taken, or a RefusArriveeRaison), so that a second player of
+    // one installation learns it before it plays. The join checks the key again.
+    void Infos_Cle_Salon(int32_t IDJoueur);                                          // 1/19
+    void Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur);                  // 1/19
     enum RefusArriveeRaison : int32_t {
         RefusMemeInstallation = 1,  // another player of the game joined with the same installation's key
         RefusPersoIndistinct = 2,   // several characters kept without a key bear the join's names
@@ -564,6 +575,13 @@ private:
     // a second player of the same installation is refused while the first plays, and what the player
     // leaves behind waits for it.
     std::map<int32_t, JoueurReseau> joueursReseau_;
+    // The keys' fingerprints the lobby clients of this server's session told (1/19), by player, and the
+    // session they were told in (ClsComReseau::SessionsCreees); a player gone from the session no
+    // longer counts, and one that tells again holds its new key only.
+    std::map<int32_t, std::string> clesSalon_;
+    int32_t sessionClesSalon_ = -1;
+    // Another player of the session, in the game or in its lobby, whose key's fingerprint is Cle.
+    std::optional<int32_t> Joueur_Meme_Cle(const std::string& Cle, int32_t IDJoueur);
     // The joins in progress that took back a kept character (player, character): the world already
     // holds what it is, so its client's description of it changes nothing.
     std::map<int32_t, int32_t> retours_;

@@ -91,6 +91,7 @@ ClsComReseau::ClsComReseau(ClsFicINI& fichierIni, const ClsLangues& langues, Fab
     t.MessageRefusVersion = ini_.Parametre("MessageRefusVersion");
     t.MessageRefusRegles = ini_.Parametre("MessageRefusRegles");
     t.MessageRefusComplet = ini_.Parametre("MessageRefusComplet");
+    t.MessageRefusMemeInstallation = ini_.Parametre("MessageRefusMemeInstallation");
     t.MessageSessionQuittee = ini_.Parametre("MessageSessionQuittee");
 
     ini_.Fichier = chemin_ + "Reseau";
@@ -184,6 +185,7 @@ void ClsComReseau::Session_Creer() {
     ServeurID = id;
     Connecte = true;
     Serveur = true;
+    ++SessionsCreees;
 }
 
 void ClsComReseau::Session_Rejoindre(int16_t Index) {
@@ -448,6 +450,12 @@ std::optional<std::string> ClsComReseau::Joueur_Nom_ID(int32_t ID) const {
     for (const auto& j : liste)
         if (j.id == ID) return j.nom;
     return std::nullopt;
+}
+bool ClsComReseau::Joueur_Present(int32_t ID) const {
+    ErreurTransport erreur;
+    std::vector<JoueurSession> liste;
+    if (!transport_ || !Connecte || !transport_->ListerJoueurs(liste, erreur)) return false;
+    return std::any_of(liste.begin(), liste.end(), [ID](const auto& j) { return j.id == ID; });
 }
 int32_t ClsComReseau::Joueur_ID(int16_t Index) const {
     const auto* j = ElementComReseau(enumerationJoueurs_, int64_t{Index} - 1);

@@ -81,6 +81,9 @@ public:
     std::string MotDePasse;
     bool Connecte = false;
     bool Serveur = false;
+    // Counts the sessions this peer created: what a server knows of a session's players ends with it
+    // (another session may give the same identifiers to others).
+    int32_t SessionsCreees = 0;
     bool Client = false;
     int32_t lngNumConnexions = 0;
     int16_t lngNumSession = 0;
@@ -119,6 +122,8 @@ public:
     // The name of the session's player of identifier ID: from the list read last, else from the
     // transport's own list now (which changes nothing here); nothing when neither holds it.
     std::optional<std::string> Joueur_Nom_ID(int32_t ID) const;
+    // Whether the session holds player ID now (asked of the transport, not of the last listing).
+    bool Joueur_Present(int32_t ID) const;
     int32_t Joueur_ID(int16_t Index) const;
     bool Joueur_Serveur(int16_t Index) const;
 
@@ -172,6 +177,8 @@ public:
         std::string MessageRefusVersion;
         std::string MessageRefusRegles;
         std::string MessageRefusComplet;
+        // The server's refusal of a client of the same installation as another player of the session.
+        std::string MessageRefusMemeInstallation;
         // The notice of a client that left the session of its own choice.
         std::string MessageSessionQuittee;
     };

@@ -141,6 +141,9 @@ bool Rejoindre_Partie() {
 
     messages.ChargementPersoTermine = false;
     messages.RefusArrivee = 0;
+    // The join checks the key again: an answer to the lobby's key coming later answers nothing.
+    messages.AttenteCleSalon = false;
+    messages.RefusSalon = 0;
     messages.NouveauDepartAutreCle = false;
     messages.ArriveeEnCours = true;
     // What the player's character file holds of the character: the player's choices, and what it

@@ -13,6 +13,7 @@
 #include "config/ClsLangues.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
+#include "engine/state/JoueurReseau.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmParam.h"
 #include "frontend/LancementMoteur.h"
@@ -135,6 +136,8 @@ TEST(Lobby, AClientJoinsChatsSeesTheServersGameAndLeaves) {
     EXPECT_TRUE(f.CmdDeconnecter.Enabled());
     EXPECT_FALSE(f.TxtNomJoueur.Enabled());
     EXPECT_FALSE(f.CmdCommencer.Enabled());
+    // The server takes the installation's key the client told as it joined.
+    s.reseau->Message_Lire(true);
 
     // Chat: an empty line sends nothing; a line is shown here and reaches the server.
     Clic("FrmParam.CmdEnvoyerMessage");
@@ -277,6 +280,78 @@ TEST(Lobby, EnterSendsAndTheChatAndNoticesOutliveAGame) {
     ASSERT_NE(apres, nullptr);
     EXPECT_EQ(Lignes(apres->LstMessages), discussion);
     EXPECT_EQ(Lignes(apres->LstMessagesInfos), notices);
+}
+
+// A client of the same installation (the same key) as a player already in the session is refused in the
+// lobby, before its "Jouer": told why in a box and in the notices, in place of its arrival, and out of
+// the session. A client of another installation joins as before.
+TEST(Lobby, AClientOfTheInstallationOfAPlayerInTheSessionIsRefusedInTheLobby) {
+    struct Cas {
+        const char* quoi;
+        char installationAnne;
+        bool refuse;
+    };
+    for (const Cas c : {Cas{"Anne plays from this installation", 'a', true}, Cas{"Anne plays from another one", 'b', false}}) {
+        SCOPED_TRACE(c.quoi);
+        Demarrage d;
+        AldricSeul(d);
+        FenetresForms fenetres;
+        ModMain::Main(fenetres);
+        auto& e = ostra::Etat();
+        SessionBoucle session;
+        e.Reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, 'a');
+        ServeurEssai s(session.boucle);
+        s.reseau->Session_Creer();
+        ASSERT_TRUE(s.reseau->Serveur);
+        // Anne is in the session: her lobby told the server her installation's key, which it took.
+        ServeurEssai anne(session.boucle);
+        anne.reseau->NomJoueur = "Anne";
+        anne.reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, c.installationAnne);
+        anne.reseau->Rafraichir_Parties();
+        anne.reseau->Session_Rejoindre(0);
+        ASSERT_TRUE(anne.reseau->Client);
+        anne.messages->Infos_Cle_Salon(anne.reseau->PlayerID);
+        s.reseau->Message_Lire(true);
+        anne.reseau->Message_Lire(true);
+        ASSERT_FALSE(anne.messages->AttenteCleSalon);
+        ASSERT_EQ(anne.messages->RefusSalon, 0);
+
+        // This program's lobby joins. Its timer comes before the server has read: nothing is told yet.
+        auto& f = Rejoindre_Premiere_Partie();
+        ASSERT_TRUE(e.Reseau->Client);
+        const std::string arrivee = "\"" + e.Reseau->NomJoueur + "\" rejoint la partie.";
+        f.TimerApparence.TimerEvent(0);
+        EXPECT_EQ(Lignes(f.LstMessagesInfos), std::vector<std::string>{});
+        // The server reads; then the lobby's timer.
+        s.reseau->Message_Lire(true);
+        f.TimerApparence.TimerEvent(0);
+        f.TimerApparence.TimerEvent(0);
+        const std::vector<std::string> notices = Lignes(f.LstMessagesInfos);
+        const bool arrive = std::find(notices.begin(), notices.end(), arrivee) != notices.end();
+        const auto refus = [](const std::string& t) {
+            return t.rfind("Un autre joueur de cette partie joue depuis la même installation du jeu", 0) == 0 &&
+                   t.find("effacez la ligne CleInstallation du fichier Installation.ini de la copie") != std::string::npos;
+        };
+        if (c.refuse) {
+            EXPECT_FALSE(arrive);
+            EXPECT_TRUE(std::any_of(notices.begin(), notices.end(), refus)) << testing::PrintToString(notices);
+            ASSERT_EQ(d.Dialogues().appels.size(), 1u);
+            EXPECT_TRUE(refus(d.Dialogues().appels[0].texte)) << d.Dialogues().appels[0].texte;
+            EXPECT_FALSE(e.Reseau->Connecte);
+            EXPECT_FALSE(f.CmdCommencer.Enabled());
+            EXPECT_TRUE(f.CmdCreerServeur.Enabled());
+            EXPECT_EQ(f.LstJoueurs.ListCount(), 0);
+            // The server lists Anne and itself only.
+            s.reseau->Rafraichir_Joueurs();
+            EXPECT_EQ(s.reseau->lngNumJoueurs, 2);
+        } else {
+            EXPECT_TRUE(arrive) << testing::PrintToString(notices);
+            EXPECT_FALSE(std::any_of(notices.begin(), notices.end(), refus));
+            EXPECT_TRUE(d.Dialogues().appels.empty());
+            EXPECT_TRUE(e.Reseau->Connecte);
+            EXPECT_EQ(f.LstJoueurs.ListCount(), 3);
+        }
+    }
 }
 
 // The server's lobby names the game its Play starts: the saved world chosen last on the saved-game

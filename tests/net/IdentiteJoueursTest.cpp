@@ -502,6 +502,83 @@ TEST_F(IdentiteJoueurs, AJoinsKeyIsCheckedAsAPeersText) {
     EXPECT_EQ(S.ComMessages->JoinsEnCours().count(c.Id()), 1u);
 }
 
+// A lobby client tells its installation's key as soon as it is in the session, and the server answers
+// at once: the key of a player in the game, or of another client of the lobby, is refused; another is
+// taken. The record is checked as any peer's: in its sender's name only, a key that reads, from the lobby
+// only.
+TEST_F(IdentiteJoueurs, ALobbyClientsKeyIsAnsweredBeforeItPlays) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    bool pris = false;
+    PartieBoucle::Pair& anne = Joindre({kJoueur, 1, 111}, pris);
+    ASSERT_TRUE(pris);
+    const auto serveurLit = [this] { partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(true); }); };
+    // A client of key `cle` in the lobby tells it; the answer it reads: its refusal's reason, 0 when taken,
+    // −1 when none came.
+    const auto dire = [&](PartieBoucle::Pair& c) {
+        partie.Avec(c, [&] { c.Etat().ComMessages->Infos_Cle_Salon(c.Id()); });
+        serveurLit();
+        int32_t reponse = -1;
+        partie.Avec(c, [&] {
+            ClsComMessages& m = *c.Etat().ComMessages;
+            c.Etat().Reseau->Message_Lire(true);
+            if (!m.AttenteCleSalon) reponse = m.RefusSalon;
+        });
+        return reponse;
+    };
+    struct Cas {
+        const char* quoi;
+        std::string cle;
+        int32_t reponse;
+    };
+    const std::vector<Cas> cas = {
+        {"the installation of Anne, who plays", essai::ClePair(1001), ClsComMessages::RefusMemeInstallation},
+        {"another installation", essai::ClePair(1002), 0},
+        {"the installation of the lobby client just taken", essai::ClePair(1002), ClsComMessages::RefusMemeInstallation},
+        {"a third installation", essai::ClePair(1003), 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        PartieBoucle::Pair& p = partie.NouveauClient("Autre", c.cle);
+        EXPECT_EQ(dire(p), c.reponse);
+    }
+
+    // Checked as a peer's record: each of these is dropped, logged, and answered with nothing.
+    PartieBoucle::Pair& bruno = partie.NouveauClient("Bruno", essai::ClePair(1004));
+    PartieBoucle::Pair& claire = partie.NouveauClient("Claire", essai::ClePair(1005));
+    ASSERT_EQ(dire(claire), 0);
+    struct Mauvais {
+        const char* quoi;
+        PartieBoucle::Pair* de;
+        int32_t auNomDe;
+        std::string cle;
+    };
+    const std::vector<Mauvais> mauvais = {
+        {"a key that does not read", &bruno, bruno.Id(), "XYZ"},
+        {"no key", &bruno, bruno.Id(), ""},
+        {"in another player's name", &bruno, claire.Id(), essai::ClePair(1004)},
+        {"from a player in the game", &anne, anne.Id(), essai::ClePair(1006)},
+    };
+    for (const Mauvais& m : mauvais) {
+        SCOPED_TRACE(m.quoi);
+        const int32_t refuses = S.ComMessages->Refuses();
+        partie.Avec(*m.de, [&] { m.de->Etat().Reseau->Message_Envoyer(1, 19, m.auNomDe, 0, "", m.cle, -1); });
+        serveurLit();
+        EXPECT_EQ(S.ComMessages->Refuses(), refuses + 1);
+    }
+    // Bruno's own key, told right, is taken: nothing of the above counted for him.
+    EXPECT_EQ(dire(bruno), 0);
+    // A client told again (its key changed) holds its new key only.
+    partie.Avec(claire, [&] { claire.Etat().Reseau->CleInstallation = essai::ClePair(1007); });
+    EXPECT_EQ(dire(claire), 0);
+    EXPECT_EQ(dire(partie.NouveauClient("Denis", essai::ClePair(1007))), ClsComMessages::RefusMemeInstallation);
+    EXPECT_EQ(dire(partie.NouveauClient("Denis", essai::ClePair(1005))), 0);
+
+    // A client gone from the session no longer holds its key: another client of it is taken.
+    partie.Avec(bruno, [&] { bruno.Etat().Reseau->Session_Fermer(true); });
+    EXPECT_EQ(dire(partie.NouveauClient("Bruno", essai::ClePair(1004))), 0);
+}
+
 // The world file's keys are read as its other lines: a key that is not one, or a count of keys other
 // than the count of players, refuses the file with its line; a file without them is an earlier
 // version's and loads.
