@@ -16,6 +16,7 @@
 #include "world/state/ClsJeuFief.h"
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
+#include "net/Souvenir.h"
 
 bool ClsComMessages::GateOuverte(double maintenant) {
     // Only the clients that received the whole world are waited for: a player still in the lobby, or
@@ -111,21 +112,7 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
 
 namespace {
 
-// Sends the message of the code when the live value differs from what was last sent, and remembers it.
-template <class Envoi, class Memoire, class Valeur>
-void Si_Change(const Envoi& envoi, int16_t code, Memoire& memoire, const Valeur& valeur) {
-    if (!memoire.Differe(valeur)) return;
-    envoi(code);
-    memoire.Retenir(valeur);
-}
-// Two values sent in one message: sent when either differs, both remembered.
-template <class Envoi, class M1, class V1, class M2, class V2>
-void Si_Change(const Envoi& envoi, int16_t code, M1& m1, const V1& v1, M2& m2, const V2& v2) {
-    if (!m1.Differe(v1) && !m2.Differe(v2)) return;
-    envoi(code);
-    m1.Retenir(v1);
-    m2.Retenir(v2);
-}
+using ostra::net::Si_Change;
 
 // A shown character's characteristics and looks, each sent when it differs from what was last sent.
 template <class Envoi>

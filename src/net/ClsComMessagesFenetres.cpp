@@ -7,6 +7,9 @@
 #include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
 #include "net/ClsComMessages.h"
+#include "net/Souvenir.h"
+
+using ostra::net::Si_Change;
 
 void ClsComMessages::Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur) {
     switch (Code) {
@@ -31,16 +34,9 @@ void ClsComMessages::Perso_Caracs(int32_t Indice, int32_t IDJoueur) {
     const ClsJeuPerso& c = ostra::Etat().Persos(Indice);
     const auto envoi = [&](int16_t code) { Emettre(Perso, code, Indice, 0, IDJoueur, false); };
     // Each row: compare, send, remember.
-    const auto ligne1 = [&](int16_t code, auto& a, const auto& va) {
-        if (!a.Differe(va)) return;
-        envoi(code);
-        a.Retenir(va);
-    };
+    const auto ligne1 = [&](int16_t code, auto& a, const auto& va) { Si_Change(envoi, code, a, va); };
     const auto ligne2 = [&](int16_t code, auto& a, const auto& va, auto& b, const auto& vb) {
-        if (!a.Differe(va) && !b.Differe(vb)) return;
-        envoi(code);
-        a.Retenir(va);
-        b.Retenir(vb);
+        Si_Change(envoi, code, a, va, b, vb);
     };
     ligne1(95, m.IA, c.IA);
     ligne2(6, m.BonusMaxEnergie, c.BonusMaxEnergie, m.Energie, c.Energie);
@@ -101,27 +97,16 @@ void ClsComMessages::Perso_Soldats(int32_t Chef, int32_t IDJoueur) {
         ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, i);
         if (memoire == nullptr) return;
         ClsComPerso& m = *memoire;
-        const auto ligne1 = [&](int16_t code, auto& a, const auto& va) {
-            if (!a.Differe(va)) return;
-            Emettre(Perso, code, i, 0, IDJoueur, false);
-            a.Retenir(va);
-        };
-        ligne1(98, m.IA_Ordre, s.IA_Ordre);
-        ligne1(54, m.Action, s.Action);
-        ligne1(28, m.ChoisirIA, s.ChoisirIA);
-        ligne1(45, m.MaxVie, s.MaxVie);
-        ligne1(100, m.Longueur_Pas, s.Longueur_Pas);
-        if (m.ChefDecalageX.Differe(s.ChefDecalageX) || m.ChefDecalageY.Differe(s.ChefDecalageY)) {
-            Emettre(Perso, 99, i, 0, IDJoueur, false);
-            m.ChefDecalageX.Retenir(s.ChefDecalageX);
-            m.ChefDecalageY.Retenir(s.ChefDecalageY);
-        }
+        const auto envoi = [&](int16_t code) { Emettre(Perso, code, i, 0, IDJoueur, false); };
+        Si_Change(envoi, 98, m.IA_Ordre, s.IA_Ordre);
+        Si_Change(envoi, 54, m.Action, s.Action);
+        Si_Change(envoi, 28, m.ChoisirIA, s.ChoisirIA);
+        Si_Change(envoi, 45, m.MaxVie, s.MaxVie);
+        Si_Change(envoi, 100, m.Longueur_Pas, s.Longueur_Pas);
+        Si_Change(envoi, 99, m.ChefDecalageX, s.ChefDecalageX, m.ChefDecalageY, s.ChefDecalageY);
         for (int16_t k = 0; k < s.Nombre_Objets_Equipes(); ++k) {
-            auto& t = m.Objet_Equipes_Type(k);
-            if (t.Differe(s.Objet_Equipes_Type(k))) {
-                Emettre(Perso, 77, i, k, IDJoueur, false);
-                t.Retenir(s.Objet_Equipes_Type(k));
-            }
+            const auto objet = [&](int16_t) { Emettre(Perso, 77, i, k, IDJoueur, false); };
+            Si_Change(objet, 77, m.Objet_Equipes_Type(k), s.Objet_Equipes_Type(k));
         }
     }
 }
@@ -131,11 +116,8 @@ void ClsComMessages::Perso_Caracs2(int32_t Indice, int32_t IDJoueur) {
     if (memoire == nullptr) return;
     ClsComPerso& m = *memoire;
     const ClsJeuPerso& c = ostra::Etat().Persos(Indice);
-    const auto ligne = [&](int16_t code, auto& a, const auto& va) {
-        if (!a.Differe(va)) return;
-        Emettre(Perso, code, Indice, 0, IDJoueur, false);
-        a.Retenir(va);
-    };
+    const auto envoi = [&](int16_t code) { Emettre(Perso, code, Indice, 0, IDJoueur, false); };
+    const auto ligne = [&](int16_t code, auto& a, const auto& va) { Si_Change(envoi, code, a, va); };
     ligne(59, m.ExpVie, c.ExpVie);
     ligne(60, m.ExpEnergie, c.ExpEnergie);
     ligne(61, m.ExpMagie, c.ExpMagie);
@@ -144,11 +126,7 @@ void ClsComMessages::Perso_Caracs2(int32_t Indice, int32_t IDJoueur) {
     ligne(64, m.ExpDefense, c.ExpDefense);
     ligne(65, m.Armure, c.Definir_Armure());
     ligne(66, m.Vitalite, c.Vitalite);
-    if (m.BonusDeplacement.Differe(c.BonusDeplacement) || m.Longueur_PasTemp.Differe(c.Longueur_PasTemp)) {
-        Emettre(Perso, 67, Indice, 0, IDJoueur, false);
-        m.BonusDeplacement.Retenir(c.BonusDeplacement);
-        m.Longueur_PasTemp.Retenir(c.Longueur_PasTemp);
-    }
+    Si_Change(envoi, 67, m.BonusDeplacement, c.BonusDeplacement, m.Longueur_PasTemp, c.Longueur_PasTemp);
 }
 
 void ClsComMessages::Perso_ListeRessources(int32_t Indice, int32_t IDJoueur) {

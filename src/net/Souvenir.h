@@ -44,4 +44,20 @@ struct Souvenir {
 // A whole number kept from a double: rounded to the nearest, halves to the even neighbour.
 inline int32_t EntierRetenu(double x) { return ostra::VersEntier32(x); }
 
+// Sends the message of the code when the live value differs from what was last sent, and remembers it.
+template <class Envoi, class Memoire, class Valeur>
+void Si_Change(const Envoi& envoi, int16_t code, Memoire& memoire, const Valeur& valeur) {
+    if (!memoire.Differe(valeur)) return;
+    envoi(code);
+    memoire.Retenir(valeur);
+}
+// Two values sent in one message: sent when either differs, both remembered.
+template <class Envoi, class M1, class V1, class M2, class V2>
+void Si_Change(const Envoi& envoi, int16_t code, M1& m1, const V1& v1, M2& m2, const V2& v2) {
+    if (!m1.Differe(v1) && !m2.Differe(v2)) return;
+    envoi(code);
+    m1.Retenir(v1);
+    m2.Retenir(v2);
+}
+
 }  // namespace ostra::net
