@@ -326,10 +326,8 @@ TEST(NouveauMonde, EachCharacterStartsWithItsOwnRacesEquipmentOnce) {
     }
 }
 
-// A campaign step's player character is the scenario's character 1 with the player's file read into it:
-// it holds its race's starting equipment once (Aldric, a human: one club), beside what the step gives it.
-TEST(Campagne, ThePlayersCharacterStartsWithItsRacesEquipmentOnce) {
-    Partie p;
+// The set-up screen's campaign tab: Aldric plays the step of "La Marche du Nord"; the game is prepared.
+void Jouer_Etape(Partie& p, const std::string& etape) {
     struct SansAffichage : ostra::LiensPartie {
         void Reinitialiser_Affichage() override {}
     };
@@ -337,13 +335,20 @@ TEST(Campagne, ThePlayersCharacterStartsWithItsRacesEquipmentOnce) {
     ModSavPerso::Charger_Parametres();
     auto& c = p.Choix();
     c.ModePartie = "Campagnes";
-    p.Etat().Jeu->Campagne = true;  // the set-up screen's campaign tab
+    p.Etat().Jeu->Campagne = true;
     c.NomCampagne = "La Marche du Nord";
-    c.ScenarioCampagne = "1 - Le village";
+    c.ScenarioCampagne = etape;
     c.NomPersoCourant = "Aldric";
     ModMain::Preparer_Partie();
+    ASSERT_EQ(p.Etat().FinPartie, 0) << (p.messages->appels.empty() ? std::string() : p.messages->appels[0].texte);
+}
+
+// A campaign step's player character is the scenario's character 1 with the player's file read into it:
+// it holds its race's starting equipment once (Aldric, a human: one club), beside what the step gives it.
+TEST(Campagne, ThePlayersCharacterStartsWithItsRacesEquipmentOnce) {
+    Partie p;
+    ASSERT_NO_FATAL_FAILURE(Jouer_Etape(p, "1 - Le village"));
     auto& e = p.Etat();
-    ASSERT_EQ(e.FinPartie, 0) << (p.messages->appels.empty() ? std::string() : p.messages->appels[0].texte);
     const ClsJeuPerso& a = e.Persos(e.NumeroPersoJoueur);
     EXPECT_EQ(a.Nom, "Aldric");
     std::map<int16_t, int16_t> objets;
@@ -364,20 +369,8 @@ TEST(Campagne, ThePlayerPlacedIntoADeadCharacterOfAnotherFiefTakesItsDeadAlong) 
             d.Ecrire(dossier + "9 - Essai" + ext, d.Lire(dossier + "1 - Le village" + ext));
         d.Ecrire(dossier + "9 - Essai.snr", d.Lire(dossier + "1 - Le village.snr") + "perso(1)_fief=2\nperso(1)_vie=0\n");
     });
-    struct SansAffichage : ostra::LiensPartie {
-        void Reinitialiser_Affichage() override {}
-    };
-    p.Etat().LiensPartie = std::make_unique<SansAffichage>();
-    ModSavPerso::Charger_Parametres();
-    auto& c = p.Choix();
-    c.ModePartie = "Campagnes";
-    p.Etat().Jeu->Campagne = true;
-    c.NomCampagne = "La Marche du Nord";
-    c.ScenarioCampagne = "9 - Essai";
-    c.NomPersoCourant = "Aldric";
-    ModMain::Preparer_Partie();
+    ASSERT_NO_FATAL_FAILURE(Jouer_Etape(p, "9 - Essai"));
     auto& e = p.Etat();
-    ASSERT_EQ(e.FinPartie, 0) << (p.messages->appels.empty() ? std::string() : p.messages->appels[0].texte);
     const ClsJeuPerso& a = e.Persos(e.NumeroPersoJoueur);
     ASSERT_EQ(a.Nom, "Aldric");
     EXPECT_EQ(a.NumeroFief, 0);
