@@ -1,5 +1,6 @@
 // Network play on the in-process loopback: eight clients in steady play (the bytes each receives per
-// game second, and the time of one tick of the whole session), and the join of a client to a running
+// game second, and the time of one tick of the whole session), the server's tick on 1,000 characters
+// with four clients and with none, and the join of a client to a running
 // game on a 256 × 256 world (its character handed over, then the whole world received and applied).
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,50 @@ void BM_HuitClientsEnJeu(benchmark::State& state) {
         static_cast<double>(apres - avant) / static_cast<double>(clients.size()) / secondes;
 }
 BENCHMARK(BM_HuitClientsEnJeu)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// The server's tick on 1,000 walking characters with four clients in the game (range 4), and with none
+// (range 0): the difference is what the per-tick broadcast, the replication memory and the window
+// answers cost the server. Only the server's tick is timed; the clients' ticks run between.
+void BM_TickServeur1000Persos(benchmark::State& state) {
+    const int nombreClients = static_cast<int>(state.range(0));
+    PartieBoucle partie(96, 96);
+    Peupler(partie, 96, 1000);
+    std::vector<PartieBoucle::Pair*> clients;
+    for (int c = 0; c < nombreClients; ++c) {
+        auto& p = partie.NouveauClient("Client" + std::to_string(c));
+        if (!partie.Rejoindre(p)) {
+            state.SkipWithError("join failed");
+            return;
+        }
+        clients.push_back(&p);
+    }
+    auto& serveur = partie.Serveur();
+    uint32_t graine = 7;
+    int64_t t = 0;
+    for (; t < 100; ++t) {
+        Marcher(partie, t, graine);
+        partie.Tick();
+    }
+    int64_t avant = 0;
+    for (auto* c : clients) avant += c->liensSession.octetsRecus;
+    const int64_t debut = t;
+    for (auto _ : state) {
+        Marcher(partie, t, graine);
+        const auto t0 = std::chrono::steady_clock::now();
+        partie.Avec(serveur, [&] { serveur.tick->Executer(); });
+        const auto t1 = std::chrono::steady_clock::now();
+        for (auto* c : clients) partie.Avec(*c, [&] { c->tick->Executer(); });
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        ++t;
+    }
+    if (clients.empty()) return;
+    int64_t apres = 0;
+    for (auto* c : clients) apres += c->liensSession.octetsRecus;
+    const double secondes = static_cast<double>(t - debut) / 10.0;
+    state.counters["octets_par_seconde_client"] =
+        static_cast<double>(apres - avant) / static_cast<double>(clients.size()) / secondes;
+}
+BENCHMARK(BM_TickServeur1000Persos)->Arg(0)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_Rejoindre256(benchmark::State& state) {
     for (auto _ : state) {

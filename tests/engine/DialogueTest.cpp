@@ -381,6 +381,7 @@ TEST_F(DialogueTest, SelectionOrdersGoThroughTheQueue) {
     selection.Add(soldats[0]);
     selection.Add(soldats[2]);
     S(2).ChefDecalageX = 24;
+    ostra::Hasard::Reinitialiser();
     ostra::Hasard::Randomize(1);
     ModDialogue::Deplacer_Selection(Chef(), selection, 700, 500);
     ModCommandes::Executer_Commandes();

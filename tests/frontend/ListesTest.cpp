@@ -506,6 +506,9 @@ public:
         e.DefaitesJoueurs.assign(1, false);
         e.NumeroPersoJoueur = 0;
         liens_ = std::make_unique<essai::FinsDePartie>(e);
+        // Randomize keeps part of the state it finds: from the power-on state, seed n is the same
+        // game whatever ran before in this program.
+        ostra::Hasard::Reinitialiser();
         ostra::Hasard::Randomize(graine);
         ModScenario::Charger_Scenario(campagne ? std::string("La Marche du Nord\\") + scenario : std::string(scenario),
                                       campagne);

@@ -123,6 +123,8 @@ TEST_F(Placement, PredefinedPointsAreSharedWithTheCaller) {
     EXPECT_TRUE(p.DebugPlaceObject());
     EXPECT_EQ(Cellules(p), (std::vector<Cellule>{{1, 21}, {16, 1}, {16, 21}}));
     // The fixed point neither moves nor is reported.
+    ASSERT_EQ(Hasard::TiragesScriptesRestants(), 0u);
+    Hasard::Reinitialiser();
     Hasard::Randomize(3.0);
     while (p.DebugPlaceObject() && p.DebugCycleNumber < 100) {
     }
@@ -261,6 +263,7 @@ TEST_F(Placement, PointsStayOnTheBoard) {
                          Cas{1, 1, 3}, Cas{4, 4, 40}}) {
         for (double graine : {1.0, 2.0, 3.0, 4.0, 5.0}) {
             SCOPED_TRACE(testing::Message() << c.lignes << "x" << c.colonnes << " N=" << c.n << " seed " << graine);
+            Hasard::Reinitialiser();
             Hasard::Randomize(graine);
             ClsPlaceObject p;
             p.SetBoardSize(c.lignes, c.colonnes);

@@ -43,6 +43,7 @@ public:
 // A test world on the game's rules, with the engine's flags and the random generator fixed.
 struct Scenario {
     Scenario() : m(20, 15), liens(m.Etat()) {
+        ostra::Hasard::Reinitialiser();
         ostra::Hasard::Randomize(12.0);
         ModScenario::Effacer_Script();
     }
@@ -555,6 +556,7 @@ TEST(ScenarioWorld, ARandomHouseTypeWhenNoneFitsTheEpochStopsTheReading) {
         for (size_t i; (i = t.find("NoEpoque=2")) != std::string::npos;) t.replace(i, 10, "NoEpoque=3");
         d.Ecrire("Donnees/Parametres_Batiments.ini", t);
     });
+    ostra::Hasard::Reinitialiser();
     ostra::Hasard::Randomize(3.0);
     ModScenario::Lire_Scenario(std::string(kPetitMonde) + "perso(1)_fief=1\n", "essai.snr");
     try {

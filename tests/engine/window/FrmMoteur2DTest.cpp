@@ -493,7 +493,11 @@ TEST(Partie, TheEngineAndTheTestDriverRunTheSameWorldAlike) {
     const auto persosMoteur = peupler(partie.monde);
     partie.moteur->Tick().EntretienFiefs = false;
     partie.services.ordres.emplace(1, [&] { ordres(partie.e, persosMoteur); });
-    partie.services.preparer = [] { ostra::Hasard::Randomize(7.0); };
+    // Randomize keeps part of the state it finds: both runs start from the power-on state.
+    partie.services.preparer = [] {
+        ostra::Hasard::Reinitialiser();
+        ostra::Hasard::Randomize(7.0);
+    };
     std::vector<std::string> etatMoteur;
     auto photo = [](EtatJeu& e) {
         std::vector<std::string> v;
@@ -517,6 +521,7 @@ TEST(Partie, TheEngineAndTheTestDriverRunTheSameWorldAlike) {
     const auto persosSim = peupler(m);
     SimulationTest sim(m.Etat());
     sim.AuTick(1, [&](EtatJeu& e) { ordres(e, persosSim); });
+    ostra::Hasard::Reinitialiser();
     ostra::Hasard::Randomize(7.0);
     sim.Executer(ticks);
     ASSERT_FALSE(etatMoteur.empty());
