@@ -7,7 +7,7 @@
 function(ostra_test NAME)
   cmake_parse_arguments(T "UN_PROCESSUS_PAR_TEST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${T_SOURCES})
-  target_link_libraries(${NAME} PRIVATE ostra_testsupport ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${NAME} PRIVATE ostra_testsupport ostra_testhasard ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(OSTRA_TESTS_EN_PARTS AND NOT T_UN_PROCESSUS_PAR_TEST)
     # Under the sanitizers, starting a test program costs a quarter to two thirds of a second (the
     # sanitizers' set-up, the Qt libraries, the leak check at the end), often more than the test it
