@@ -520,6 +520,41 @@ TEST_F(Fenetres, LInfoBulleDesResistances) {
                      " : -50" + P.EtiquettePourcent);
 }
 
+// The tooltip of the resistances, as the cursor over the characteristics page's first button draws it:
+// a resistance at the rules' minimum (1 is the default, 0 the minimum, 2 the maximum: damage taken
+// times 0 to 2) protects the most and reads "MAX.", one at the maximum protects the least and reads
+// "MIN."; one between reads the protection in per cent. Each resistance has its own value.
+TEST_F(Fenetres, LInfoBulleDesResistancesSousLeCurseur) {
+    ClsJeuParam& P = m.Parametres();
+    ASSERT_GE(P.NombreResistances, 4);
+    ASSERT_EQ(P.ResistanceMinimum, 0.0f);
+    ASSERT_EQ(P.ResistanceMaximum, 2.0f);
+    ASSERT_EQ(P.ResistanceDefaut, 1.0f);
+    const struct Cas {
+        int16_t resistance;
+        float valeur;
+        const char* montre;  // what follows the resistance's name
+    } cas[] = {{0, 2.0f, "MIN."}, {1, 0.8f, "+20%"}, {2, 0.0f, "MAX."}, {3, 1.5f, "-50%"}};
+    for (int16_t i = 0; i < P.NombreResistances; ++i) A.Definir_ResistanceDepart(i, P.ResistanceDefaut);
+    for (const Cas& c : cas) A.Definir_ResistanceDepart(c.resistance, c.valeur);
+    A.Actualiser_Bonus();
+    Ouvrir(2);
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    ASSERT_TRUE(W(2).Visible);
+    ASSERT_GT(W(2).BoutonsCaracNombre(), 0);
+    s.Journal.Effacer();
+    const Reponse r = Dispatcher(W(2).BoutonsCaracPositionX(0) + 2, W(2).BoutonsCaracPositionY(0) + 2, false, false, s);
+    EXPECT_TRUE(r.dessus);
+    std::vector<std::string> lignes;
+    for (const Trace& t : s.Journal.Textes()) lignes.push_back(t.Texte);
+    for (const Cas& c : cas) {
+        const std::string attendu = P.Resistance_NomComplet(c.resistance) + " : " + c.montre;
+        EXPECT_NE(std::find(lignes.begin(), lignes.end(), attendu), lignes.end())
+            << attendu << " not among " << testing::PrintToString(lignes);
+    }
+}
+
 TEST_F(Fenetres, CompetencesLignesNiveauxEtOnglets) {
     Ouvrir(3);
     std::vector<ClsJeuCompetences> liste(20);
