@@ -90,41 +90,27 @@ TEST(ModesCreatures, AnAggressiveCreatureAtItsTargetKeepsFighting) {
     EXPECT_EQ(c.IndicePerso, ennemi.Numero);
 }
 
-TEST(ModesCreatures, ABodyguardIgnoresAnEnemyExactly384FromItsChief) {
-    for (const int32_t d : {383, 384}) {
-        SCOPED_TRACE(d);
-        MondeIA w;
-        auto& chef = w.Perso(400, 400, 0);
-        auto& c = w.Creature(420, 400, 0, 2);
-        c.NumeroChef = chef.Numero;
-        auto& ennemi = w.Perso(400, 400 + d, 1);
-        w.Demarrer();
-        ModIA::Comportement_Berserk(c.Numero);
-        EXPECT_EQ(c.Action == ActionsPerso::AttaquerPerso && c.IndicePerso == ennemi.Numero, d == 383);
-        if (d == 384) {
-            EXPECT_EQ(c.Action, ActionsPerso::AllerA);  // it circles its chief
-        }
-    }
-}
-
-// The bodyguard weighs an enemy by its distance from the chief, not from itself: the chief stands 600
-// pixels from its bodyguard, so that an enemy near one is far from the other. One tick of the world.
+// The bodyguard weighs the enemy nearest to it by the enemy's distance from its chief, not from
+// itself: below 384 pixels it attacks, else it circles its chief at 128. Where the chief stands 600
+// pixels from its bodyguard, an enemy near one is far from the other. One tick of the world.
 TEST(ModesCreatures, ABodyguardWeighsAnEnemyByItsDistanceFromItsChief) {
     const struct Cas {
         const char* quoi;
-        int32_t x, y;  // the enemy
+        int32_t chefX, chefY, gardeX, gardeY, ennemiX, ennemiY;
         bool attaque;
     } cas[] = {
-        {"300 from the chief, 671 from the bodyguard", 200, 700, true},
-        {"800 from the chief, 200 from the bodyguard", 1000, 400, false},
+        {"383 below the chief, the bodyguard 20 beside it", 400, 400, 420, 400, 400, 783, true},
+        {"exactly 384 below the chief", 400, 400, 420, 400, 400, 784, false},
+        {"300 from the chief, 671 from the bodyguard", 200, 400, 800, 400, 200, 700, true},
+        {"800 from the chief, 200 from the bodyguard", 200, 400, 800, 400, 1000, 400, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         MondeIA w;
-        auto& chef = w.Perso(200, 400, 0, false);
-        auto& g = w.Creature(800, 400, 0, 2);
+        auto& chef = w.Perso(c.chefX, c.chefY, 0, false);
+        auto& g = w.Creature(c.gardeX, c.gardeY, 0, 2);
         g.NumeroChef = chef.Numero;
-        auto& ennemi = w.Perso(c.x, c.y, 1, false);
+        auto& ennemi = w.Perso(c.ennemiX, c.ennemiY, 1, false);
         w.Demarrer();
         SimulationTest sim(w.e);
         sim.Tick();
