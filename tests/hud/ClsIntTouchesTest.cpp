@@ -471,9 +471,9 @@ TEST_F(Touches, GoHomeNeedsLifeOrARevivingHouseAndCtrlAsksToEnterAFinishedOne) {
 // lake whose far side faces the enemy, who patrols up and down beyond the lake without stopping.
 // It reaches the enemy, around or across the lake, within 80 s (800 ticks), instead of running up and
 // down the shore level with its target (planned two steps ahead and planned again every tick, each
-// plan's first step went along the shore). While it keeps a path planned to its end, that path's end
-// follows the target. (Columns and rows are terrain cells; the feet stand in the
-// cell of the box's bottom row.)
+// plan's first step went along the shore). A path planned to its end and kept while the target walks
+// ends where the target is, tick after tick. (Columns and rows are terrain cells; the feet stand in
+// the cell of the box's bottom row.)
 TEST_F(Touches, TheAttackKeyReachesAnEnemyWalkingBeyondALake) {
     ClsJeuMonde& monde = m.Monde();
     const int32_t L = monde.LargeurCase, H = monde.HauteurCase;
@@ -498,8 +498,9 @@ TEST_F(Touches, TheAttackKeyReachesAnEnemyWalkingBeyondALake) {
     sim.PassesLentes = false;
     int64_t arrivee = -1;
     bool bas = true;
-    // Ticks where the chase held a path to its end (more waypoints than the short chase's two) while
-    // the target had moved since the tick before: that path's end must be where the target now is.
+    // Ticks where the chase held a path planned to its end (more waypoints than the two of a short
+    // chase) while its aim had moved with the target since the tick before: planned again or kept,
+    // the path ends where the chase now aims.
     int64_t suivis = 0;
     int32_t visee[2] = {A.DirectionX, A.DirectionY};
     for (int64_t k = 1; k <= 800 && arrivee < 0; ++k) {
