@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MondeIA.h"
+#include "SimulationTest.h"
 #include "base/Hasard.h"
 #include "config/ClsJeuParam.h"
 #include "engine/state/NombresFlottants.h"
@@ -89,19 +90,37 @@ TEST(ModesCreatures, AnAggressiveCreatureAtItsTargetKeepsFighting) {
     EXPECT_EQ(c.IndicePerso, ennemi.Numero);
 }
 
-TEST(ModesCreatures, ABodyguardIgnoresAnEnemyExactly384FromItsChief) {
-    for (const int32_t d : {383, 384}) {
-        SCOPED_TRACE(d);
+// The bodyguard weighs the enemy nearest to it by the enemy's distance from its chief, not from
+// itself: below 384 pixels it attacks, else it circles its chief at 128. Where the chief stands 600
+// pixels from its bodyguard, an enemy near one is far from the other. One tick of the world.
+TEST(ModesCreatures, ABodyguardWeighsAnEnemyByItsDistanceFromItsChief) {
+    const struct Cas {
+        const char* quoi;
+        int32_t chefX, chefY, gardeX, gardeY, ennemiX, ennemiY;
+        bool attaque;
+    } cas[] = {
+        {"383 below the chief, the bodyguard 20 beside it", 400, 400, 420, 400, 400, 783, true},
+        {"exactly 384 below the chief", 400, 400, 420, 400, 400, 784, false},
+        {"300 from the chief, 671 from the bodyguard", 200, 400, 800, 400, 200, 700, true},
+        {"800 from the chief, 200 from the bodyguard", 200, 400, 800, 400, 1000, 400, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
         MondeIA w;
-        auto& chef = w.Perso(400, 400, 0);
-        auto& c = w.Creature(420, 400, 0, 2);
-        c.NumeroChef = chef.Numero;
-        auto& ennemi = w.Perso(400, 400 + d, 1);
+        auto& chef = w.Perso(c.chefX, c.chefY, 0, false);
+        auto& g = w.Creature(c.gardeX, c.gardeY, 0, 2);
+        g.NumeroChef = chef.Numero;
+        auto& ennemi = w.Perso(c.ennemiX, c.ennemiY, 1, false);
         w.Demarrer();
-        ModIA::Comportement_Berserk(c.Numero);
-        EXPECT_EQ(c.Action == ActionsPerso::AttaquerPerso && c.IndicePerso == ennemi.Numero, d == 383);
-        if (d == 384) {
-            EXPECT_EQ(c.Action, ActionsPerso::AllerA);  // it circles its chief
+        SimulationTest sim(w.e);
+        sim.Tick();
+        EXPECT_EQ(g.Action == ActionsPerso::AttaquerPerso && g.IndicePerso == ennemi.Numero, c.attaque);
+        if (!c.attaque) {
+            // It circles its chief: its point is 128 pixels from the chief's centre.
+            ASSERT_EQ(g.Action, ActionsPerso::AllerA);
+            const double r = std::hypot(g.DirectionX + g.Largeur / 2.0 - (chef.PositionX + chef.Largeur / 2.0),
+                                        g.DirectionY + g.Hauteur / 2.0 - (chef.PositionY + chef.Hauteur / 2.0));
+            EXPECT_NEAR(r, 128, 1);
         }
     }
 }
@@ -178,6 +197,37 @@ TEST(ModesCreatures, ACollectorHandsOverOnlyWithMoney) {
     EXPECT_DOUBLE_EQ(c.Definir_RessourcesSelectionnes(0), 5);
 }
 
+// A collector hands its money only to a living chief; a dead chief's collector keeps its money and goes
+// on with its own work (it would stand frozen waiting to give to the dead). The money is counted on
+// both sides, over the world's ticks: the chief 300 pixels away, each holding its own sum.
+TEST(ModesCreatures, ACollectorHandsItsMoneyOnlyToALivingChief) {
+    for (const bool vivant : {true, false}) {
+        SCOPED_TRACE(vivant ? "a living chief" : "a dead chief");
+        MondeIA w;
+        auto& chef = w.Perso(100, 100, 0, false);
+        auto& c = w.Creature(400, 100, 0, 4);
+        c.NumeroChef = chef.Numero;
+        chef.Definir_Argent(11);
+        c.Definir_Argent(30);
+        if (!vivant) chef.Vie = 0;
+        w.Demarrer();
+        SimulationTest sim(w.e);
+        sim.PassesLentes = false;
+        bool bouge = false;
+        for (int k = 0; k < 400; ++k) {
+            sim.Tick();
+            bouge = bouge || c.PositionX != 400 || c.PositionY != 100;
+            if (vivant && c.Definir_Argent() == 0) break;
+        }
+        EXPECT_DOUBLE_EQ(c.Definir_Argent(), vivant ? 0 : 30);
+        EXPECT_DOUBLE_EQ(chef.Definir_Argent(), vivant ? 41 : 11);
+        EXPECT_TRUE(bouge);
+        if (!vivant) {
+            EXPECT_NE(c.Action, ActionsPerso::AllerDonner);
+        }
+    }
+}
+
 TEST(ModesCreatures, AHouseGuardGoesHomeAndTurnsAggressiveWithoutAHouse) {
     MondeIA w;
     auto& c = w.Creature(100, 100, 0, 5);
@@ -228,20 +278,26 @@ struct Marchands : MondeIA {
     }
 };
 
+// A trader in its castle is paid by the length of its trip from its house, and its chief the same while
+// the chief lives; a dead chief gets nothing.
 TEST(ModesCreatures, ATraderIsPaidByTheDistanceFromItsHouse) {
-    Marchands w;
-    w.c.PositionX = 100 + 300;
-    w.c.PositionY = 700 + 400;  // 500 from its house
-    w.c.DansSonChateau = true;
-    w.c.Action = ActionsPerso::Inactif;
-    w.chef.Definir_Argent(10);
-    ModIA::Comportement_Berserk(w.c.Numero);
-    EXPECT_DOUBLE_EQ(w.c.Definir_Argent(), 41);  // Int(500 / 12)
-    EXPECT_DOUBLE_EQ(w.chef.Definir_Argent(), 51);
-    ASSERT_EQ(w.nombres->nombres.size(), 2u);
-    EXPECT_EQ(w.nombres->nombres[0].Score, "41");
-    EXPECT_EQ(w.nombres->nombres[0].TypeDegat, 2);
-    EXPECT_EQ(w.c.Action, ActionsPerso::RentrerMaison);
+    for (const bool vivant : {true, false}) {
+        SCOPED_TRACE(vivant ? "a living chief" : "a dead chief");
+        Marchands w;
+        w.c.PositionX = 100 + 300;
+        w.c.PositionY = 700 + 400;  // 500 from its house
+        w.c.DansSonChateau = true;
+        w.c.Action = ActionsPerso::Inactif;
+        w.chef.Definir_Argent(10);
+        if (!vivant) w.chef.Vie = 0;
+        ModIA::Comportement_Berserk(w.c.Numero);
+        EXPECT_DOUBLE_EQ(w.c.Definir_Argent(), 41);  // Int(500 / 12)
+        EXPECT_DOUBLE_EQ(w.chef.Definir_Argent(), vivant ? 51 : 10);
+        ASSERT_EQ(w.nombres->nombres.size(), vivant ? 2u : 1u);
+        EXPECT_EQ(w.nombres->nombres[0].Score, "41");
+        EXPECT_EQ(w.nombres->nombres[0].TypeDegat, 2);
+        EXPECT_EQ(w.c.Action, ActionsPerso::RentrerMaison);
+    }
 }
 
 TEST(ModesCreatures, ATraderSetsOutToTheCastleOrAMarketAndStaysWhenItDrawsItsOwn) {

@@ -354,6 +354,53 @@ TEST(Lobby, AClientOfTheInstallationOfAPlayerInTheSessionIsRefusedInTheLobby) {
     }
 }
 
+// A lobby client whose server never answers its installation's key (a server of an earlier version
+// drops it) waits for the answer at most its time limit, five seconds of the lobby's clock: until then
+// it tells nothing and lists nobody; once the limit is passed it lists the session's players and tells
+// its own arrival, still in the session.
+TEST(Lobby, AClientWhoseKeyGetsNoAnswerListsThePlayersAfterItsTimeLimit) {
+    Demarrage d;
+    AldricSeul(d);
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    // The lobby's clock, in the test's hands; made before the session, it outlives the session's catalogue.
+    struct LiensHorloge : LiensMessagesProgramme {
+        double t = 1000.0;
+        double Secondes() override { return t; }
+    } horloge;
+    SessionBoucle session;
+    e.ComMessages = std::make_unique<ClsComMessages>(*e.Reseau, horloge);
+    ServeurEssai s(session.boucle);
+    s.reseau->Session_Creer();
+    ASSERT_TRUE(s.reseau->Serveur);
+
+    // The server never reads: the key the lobby tells on joining gets no answer.
+    auto& f = Rejoindre_Premiere_Partie();
+    ASSERT_TRUE(e.Reseau->Client);
+    ASSERT_TRUE(e.ComMessages->AttenteCleSalon);
+    const std::string arrivee = "\"" + e.Reseau->NomJoueur + "\" rejoint la partie.";
+    const struct Cas {
+        double apres;  // seconds since the key was told
+        bool liste;    // the players are listed and the arrival told
+    } cas[] = {{0.25, false}, {1.0, false}, {5.0, false}, {5.25, true}, {6.0, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.apres);
+        horloge.t = 1000.0 + c.apres;
+        f.TimerApparence.TimerEvent(0);
+        const std::vector<std::string> notices = Lignes(f.LstMessagesInfos);
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), arrivee), c.liste ? 1 : 0) << testing::PrintToString(notices);
+        if (c.liste) {
+            ASSERT_EQ(f.LstJoueurs.ListCount(), 2);
+            EXPECT_EQ(f.LstJoueurs.List(0), "Hôte (Serveur)");
+        } else {
+            EXPECT_EQ(f.LstJoueurs.ListCount(), 0);
+        }
+        EXPECT_TRUE(e.Reseau->Connecte);
+    }
+    EXPECT_TRUE(d.Dialogues().appels.empty());
+}
+
 // The server's lobby names the game its Play starts: the saved world chosen last on the saved-game
 // tab, Beta clicked after Alpha (the row the tab came up on), not the one the tab came up on.
 TEST(Lobby, TheServersLobbyNamesTheSavedWorldChosenLast) {

@@ -471,8 +471,9 @@ TEST_F(Touches, GoHomeNeedsLifeOrARevivingHouseAndCtrlAsksToEnterAFinishedOne) {
 // lake whose far side faces the enemy, who patrols up and down beyond the lake without stopping.
 // It reaches the enemy, around or across the lake, within 80 s (800 ticks), instead of running up and
 // down the shore level with its target (planned two steps ahead and planned again every tick, each
-// plan's first step went along the shore). (Columns and rows are terrain cells; the feet stand in the
-// cell of the box's bottom row.)
+// plan's first step went along the shore). A path planned to its end and kept while the target walks
+// ends where the target is, tick after tick. (Columns and rows are terrain cells; the feet stand in
+// the cell of the box's bottom row.)
 TEST_F(Touches, TheAttackKeyReachesAnEnemyWalkingBeyondALake) {
     ClsJeuMonde& monde = m.Monde();
     const int32_t L = monde.LargeurCase, H = monde.HauteurCase;
@@ -497,6 +498,11 @@ TEST_F(Touches, TheAttackKeyReachesAnEnemyWalkingBeyondALake) {
     sim.PassesLentes = false;
     int64_t arrivee = -1;
     bool bas = true;
+    // Ticks where the chase held a path planned to its end (more waypoints than the two of a short
+    // chase) while its aim had moved with the target since the tick before: planned again or kept,
+    // the path ends where the chase now aims.
+    int64_t suivis = 0;
+    int32_t visee[2] = {A.DirectionX, A.DirectionY};
     for (int64_t k = 1; k <= 800 && arrivee < 0; ++k) {
         // The patrol between rows 3 and 11 turns back as soon as it arrives.
         if (!B.EnDeplacement) {
@@ -505,8 +511,17 @@ TEST_F(Touches, TheAttackKeyReachesAnEnemyWalkingBeyondALake) {
         }
         sim.Tick();
         ASSERT_EQ(A.Action, ActionsPerso::AttaquerPerso) << "tick " << k;
+        const int32_t n = A.CheminX.Count();
+        if (n > 2 && n == A.CheminY.Count()) {
+            EXPECT_EQ(A.CheminX(n), A.DirectionX) << "tick " << k;
+            EXPECT_EQ(A.CheminY(n), A.DirectionY) << "tick " << k;
+            if (A.DirectionX != visee[0] || A.DirectionY != visee[1]) ++suivis;
+        }
+        visee[0] = A.DirectionX;
+        visee[1] = A.DirectionY;
         if (std::hypot(A.PositionX - B.PositionX, A.PositionY - B.PositionY) < 3.0 * L) arrivee = k;
     }
+    EXPECT_GT(suivis, 0) << "the chase never held its whole path while the target walked";
     EXPECT_GT(arrivee, 0) << "at (" << A.PositionX / L << ", " << (A.PositionY + A.Hauteur - H) / H
                           << ") in cells after 800 ticks, the enemy at (" << B.PositionX / L << ", "
                           << (B.PositionY + B.Hauteur - H) / H << ")";

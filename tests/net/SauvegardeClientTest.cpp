@@ -1,8 +1,10 @@
 // What a save asked for on a network client keeps: the world is the server's and is saved only there;
 // the save key and the menu's save button of a connected client write its player's character file and
-// say so in its message log. Played over the loopback with the program's own interface services.
+// say so in its message log, or say the failure when the file cannot be written. Played over the
+// loopback with the program's own interface services.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "FiefsBoucle.h"
 #include "IconesVides.h"
 #include "PartieBoucle.h"
+#include "base/Fichiers.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/ModCommandes.h"
 #include "engine/state/EtatJeu.h"
@@ -67,11 +70,28 @@ public:
 
 // The save key, then the menu's save button, on Anne's client: her character file is written (its
 // experience of life, raised in play, read back), no world is saved on her machine, and her log says
-// what was kept.
+// what was kept. When her file cannot be written (its temporary copy, or the copy's rename over it,
+// fails) her log says the failure in red instead, never that it was kept, and no file is there.
 TEST_F(SauvegardeClient, AClientsSaveKeepsItsCharacterFileAndSaysSo) {
     const fs::path fichier = Dossier() / "Personnages" / "Anne.ini";
-    for (const bool parLeMenu : {false, true}) {
-        SCOPED_TRACE(parLeMenu ? "the menu's save button" : "the save key");
+    const struct Cas {
+        bool parLeMenu;
+        const char* panne;  // the write's step that fails, "" for none
+        ostra::EtapeEcriture etape;
+        double exp;  // her experience of life when she saves
+    } cas[] = {
+        {false, "", ostra::EtapeEcriture::Temporaire, 37},
+        {true, "", ostra::EtapeEcriture::Temporaire, 41},
+        {false, "the temporary copy", ostra::EtapeEcriture::Temporaire, 43},
+        {true, "the temporary copy", ostra::EtapeEcriture::Temporaire, 47},
+        {false, "the rename", ostra::EtapeEcriture::Renommage, 53},
+        {true, "the rename", ostra::EtapeEcriture::Renommage, 59},
+    };
+    const std::string echec = "&La sauvegarde du personnage « Anne » a échoué : ";
+    for (const Cas& c : cas) {
+        const bool ecrit = std::string(c.panne).empty();
+        SCOPED_TRACE(std::string(c.parLeMenu ? "the menu's save button" : "the save key") +
+                     (ecrit ? "" : std::string(", failing at ") + c.panne));
         std::error_code ec;
         fs::remove(fichier, ec);
         partie.Avec(*anne, [&] {
@@ -79,7 +99,7 @@ TEST_F(SauvegardeClient, AClientsSaveKeepsItsCharacterFileAndSaysSo) {
             ASSERT_TRUE(e.ReseauClient());
             ModSAVMonde::Charger_Parametres();
             ModSavPerso::Charger_Parametres();
-            e.Persos(k).ExpVie = parLeMenu ? 41 : 37;
+            e.Persos(k).ExpVie = c.exp;
             AffichageMonde affichage;
             ClsPerEcran ecran;
             ecran.Width(1024);
@@ -92,7 +112,12 @@ TEST_F(SauvegardeClient, AClientsSaveKeepsItsCharacterFileAndSaysSo) {
             ClsJeuMessages* journal = ClsJeuMessages::Joueur(0);
             ASSERT_NE(journal, nullptr);
             journal->Messages.clear();
-            if (parLeMenu) {
+            if (!ecrit) {
+                ostra::InjecterPanneEcriture([&c](ostra::EtapeEcriture etape, const fs::path& chemin) {
+                    return etape == c.etape && chemin.filename() == "Anne.ini" ? EIO : 0;
+                });
+            }
+            if (c.parLeMenu) {
                 ClsInterface& hud = *s.Interface(0);
                 if (!hud.Definir_BoutonInfoEnabled(7)) hud.Actionner_Boutons_Infos(7, 0);
                 ASSERT_FALSE(hud.BoutonsMenu.empty());
@@ -111,9 +136,21 @@ TEST_F(SauvegardeClient, AClientsSaveKeepsItsCharacterFileAndSaysSo) {
             } else {
                 s.Presser_Touche(s.Touches()->ToucheSauvegarderMonde, false, false, false, false);
             }
-            EXPECT_EQ(std::vector<std::string>(journal->Messages.begin(), journal->Messages.end()), std::vector<std::string>{kDit});
+            ostra::InjecterPanneEcriture({});
+            const std::vector<std::string> dit(journal->Messages.begin(), journal->Messages.end());
+            if (ecrit) {
+                EXPECT_EQ(dit, std::vector<std::string>{kDit});
+            } else {
+                ASSERT_EQ(dit.size(), 1u) << testing::PrintToString(dit);
+                EXPECT_EQ(dit[0].rfind(echec, 0), 0u) << dit[0];
+            }
         });
         EXPECT_TRUE(Mondes().empty());
+        if (!ecrit) {
+            EXPECT_FALSE(fs::exists(fichier));
+            for (const auto& n : ostra::ListerDossier(fichier.parent_path())) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
+            continue;
+        }
         ASSERT_TRUE(fs::exists(fichier));
         partie.Avec(*anne, [&] {
             EtatJeu& e = anne->Etat();
@@ -121,7 +158,7 @@ TEST_F(SauvegardeClient, AClientsSaveKeepsItsCharacterFileAndSaysSo) {
             lu.Init(0, *e.Parametres);
             lu.Init_Carac(*e.Parametres);
             ASSERT_TRUE(ModSavPerso::Charger_Perso("Anne", lu, false));
-            EXPECT_EQ(lu.ExpVie, parLeMenu ? 41 : 37);
+            EXPECT_EQ(lu.ExpVie, c.exp);
         });
     }
 }

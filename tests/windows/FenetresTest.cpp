@@ -507,17 +507,45 @@ TEST_F(Fenetres, CaracteristiquesVitaliteVitesseEtTitre) {
     EXPECT_EQ(Trouver(t, P.EtiquetteMetier + " :"), nullptr);
 }
 
+// The tooltip of the resistances, as its text and as the cursor over the characteristics page's first
+// button draws it: the attack's resistance, then each resistance away from the default. One at the
+// rules' minimum (1 is the default, 0 the minimum, 2 the maximum: damage taken times 0 to 2) protects
+// the most and reads "MAX.", one at the maximum protects the least and reads "MIN."; one between reads
+// the protection in per cent; one that lets more damage through is red. Each has its own value.
 TEST_F(Fenetres, LInfoBulleDesResistances) {
     ClsJeuParam& P = m.Parametres();
-    ASSERT_GE(P.NombreResistances, 2);
+    ASSERT_GE(P.NombreResistances, 4);
+    ASSERT_EQ(P.ResistanceMinimum, 0.0f);
+    ASSERT_EQ(P.ResistanceMaximum, 2.0f);
+    ASSERT_EQ(P.ResistanceDefaut, 1.0f);
+    const struct Cas {
+        int16_t resistance;
+        float valeur;
+        const char* montre;  // what follows the resistance's name
+        bool rouge;
+    } cas[] = {{0, 0.8f, "+20%", false}, {1, 1.5f, "-50%", true}, {2, 0.0f, "MAX.", false}, {3, 2.0f, "MIN.", true}};
     for (int16_t i = 0; i < P.NombreResistances; ++i) A.Definir_ResistanceDepart(i, P.ResistanceDefaut);
-    A.Definir_ResistanceDepart(0, 0.8f);
-    A.Definir_ResistanceDepart(1, 1.5f);
+    for (const Cas& c : cas) A.Definir_ResistanceDepart(c.resistance, c.valeur);
     A.Actualiser_Bonus();
-    const std::string t = W(2).BoutonsCaracInfoBulle(0, A, P);
-    const std::string attaque = P.Resistance_Attaque(A.Definir_AttaqueResistance());
-    EXPECT_EQ(t, attaque + "#" + P.Resistance_NomComplet(0) + " : +20" + P.EtiquettePourcent + "#&" + P.Resistance_NomComplet(1) +
-                     " : -50" + P.EtiquettePourcent);
+    std::string attendu = P.Resistance_Attaque(A.Definir_AttaqueResistance());
+    for (const Cas& c : cas) attendu += std::string("#") + (c.rouge ? "&" : "") + P.Resistance_NomComplet(c.resistance) + " : " + c.montre;
+    EXPECT_EQ(W(2).BoutonsCaracInfoBulle(0, A, P), attendu);
+
+    Ouvrir(2);
+    SurfaceEnregistreuse s(1024, 768, false);
+    Dessiner(s);
+    ASSERT_TRUE(W(2).Visible);
+    ASSERT_GT(W(2).BoutonsCaracNombre(), 0);
+    s.Journal.Effacer();
+    const Reponse r = Dispatcher(W(2).BoutonsCaracPositionX(0) + 2, W(2).BoutonsCaracPositionY(0) + 2, false, false, s);
+    EXPECT_TRUE(r.dessus);
+    std::vector<std::string> lignes;
+    for (const Trace& t : s.Journal.Textes()) lignes.push_back(t.Texte);
+    for (const Cas& c : cas) {
+        const std::string ligne = P.Resistance_NomComplet(c.resistance) + " : " + c.montre;
+        EXPECT_NE(std::find(lignes.begin(), lignes.end(), ligne), lignes.end())
+            << ligne << " not among " << testing::PrintToString(lignes);
+    }
 }
 
 TEST_F(Fenetres, CompetencesLignesNiveauxEtOnglets) {

@@ -1,7 +1,8 @@
 // The squad a player drags a frame around on the map, as the engine window's events give it: the
 // frame takes the soldiers its character commands (alive, that take orders, no projectile in flight,
 // not a soldier's soldier), and an order given to a selection kept from before reaches only those the
-// character still commands: not a creature of another leader that has taken a selected soldier's slot.
+// character still commands: not a creature of another leader that has taken a selected soldier's slot;
+// a selection sent by a click walks there in its formation.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "PartieMoteur.h"
+#include "base/Valeurs.h"
+#include "characters/ClsJeuPerso.h"
 #include "engine/EntreesJoueur.h"
 #include "engine/ModCommandes.h"
 #include "engine/state/ClsCommande.h"
@@ -98,6 +101,72 @@ TEST(EscouadeCarte, TheFrameTakesOnlyCommandedSoldiersAndAKeptSelectionOrdersOnl
     EXPECT_NE(e.Persos(s1).DirectionX, 150) << "the living soldier was not sent";
     EXPECT_EQ(e.Persos(s2).DirectionX, xAutre) << "the enemy's creature in the selected slot walks";
     EXPECT_FALSE(e.Persos(fleche).IA);
+}
+
+// A selection sent by a click on free ground walks in its formation: each soldier to the clicked point
+// (the leader's box centred on it) plus its own offset, across and down, and keeps that point as its
+// place in the group. Each soldier has its own offsets, unequal across and down, so that an offset
+// taken on the other axis or from another soldier puts someone elsewhere.
+TEST(EscouadeCarte, AClickedSelectionWalksToThePointPlusEachSoldiersOwnOffset) {
+    PartieMoteur p{40, 30};
+    EtatJeu& e = p.e;
+    const int32_t f = p.monde.Fief(0);
+    const int32_t a = p.monde.Perso(0, 100, 100, f);
+    e.Persos(a).Joueur = 1;
+    struct Soldat {
+        int32_t x, y;            // where it stands, inside the frame
+        int32_t decalageX, decalageY;
+        int32_t numero = -1;
+    };
+    Soldat soldats[] = {{150, 220, 24, -48}, {200, 215, -72, 36}, {240, 230, 48, 96}};
+    for (Soldat& s : soldats) {
+        s.numero = p.monde.Perso(0, s.x, s.y, f);
+        ClsJeuPerso& c = e.Persos(s.numero);
+        c.NumeroChef = a;
+        c.ChefDecalageX = s.decalageX;
+        c.ChefDecalageY = s.decalageY;
+    }
+    e.Persos(a).NombreSoldats = 3;
+
+    constexpr int32_t kClicX = 330, kClicY = 600;
+    std::vector<int32_t> selection;
+    bool fini = false;
+    std::vector<std::function<void()>> pas = {
+        [&] {
+            p.Vue_Au_Coin();
+            MC::Initialiser_Commandes();
+        },
+        [&] {
+            p.fenetre.Pointer(140, 195);
+            p.fenetre.EnfoncerBouton(0);
+        },
+        [&] { p.fenetre.Pointer(260, 260); },
+        [&] { p.fenetre.RelacherBouton(0); },
+        [&] {
+            selection = p.moteur->Entrees(0).SoldatsSelectionnes;
+            MC::Executer_Commandes();
+        },
+        [&] { p.Clic(kClicX, kClicY); },
+        [&] {
+            MC::Executer_Commandes();
+            fini = true;
+        },
+    };
+    p.Jouer_Pas(pas);
+    ASSERT_TRUE(fini);
+    ASSERT_EQ(selection.size(), 3u);
+    // The clicked point on the map, the view at the world's corner, less half the leader's box.
+    const ClsJeuPerso& A = e.Persos(a);
+    const int32_t x = ostra::VersEntier32(kClicX - e.OrigineVueX - A.Largeur / 2.0);
+    const int32_t y = ostra::VersEntier32(kClicY - e.OrigineVueY - A.Hauteur / 2.0);
+    for (const Soldat& s : soldats) {
+        SCOPED_TRACE(s.numero);
+        const ClsJeuPerso& c = e.Persos(s.numero);
+        EXPECT_EQ(c.DirectionX, x + s.decalageX);
+        EXPECT_EQ(c.DirectionY, y + s.decalageY);
+        EXPECT_EQ(c.ChefPositionX, x + s.decalageX);
+        EXPECT_EQ(c.ChefPositionY, y + s.decalageY);
+    }
 }
 
 }  // namespace escouade_carte
