@@ -481,6 +481,21 @@ def compte_livre_avant(d):
     verifier(("commentaires_49", "nombremessages") in valeurs, "the update's new row is missing")
 
 
+def cle_otee_en_double(d):
+    """A key the player took out, that the update ships twice in its section: the game reads a key's
+    first line, and the second does not come to count once the first is left out."""
+    rel = "Donnees/Jeu.ini"
+    d.livrer(rel, livre(rel))
+    d.sync()
+    d.ecrire(d.joueur, rel, oter_cle(d.jeu(rel), "Jeu", "AfficherFantomes"))
+    d.livrer(rel, livre(rel).replace("Regle4=0", "Regle4=0\nAfficherFantomes=0") + "; mise à jour\n")
+    dit = d.sync()
+    verifier(f"{rel}: the update merged with your settings" in dit, "the script said: " + dit)
+    valeurs = lire_reglages(d.jeu(rel))
+    verifier(("jeu", "afficherfantomes") not in valeurs,
+             f"the key the player took out reads {valeurs.get(('jeu', 'afficherfantomes'))!r}")
+
+
 def intact_puis_change(d):
     """A settings file the player never changed takes an update whole, and keeps its base: the player
     changes it afterwards, and the next update's new default arrives and the key it drops goes."""
@@ -515,6 +530,7 @@ LIGNES = [
     ("the files the build never ships", non_livres),
     ("a file the game wrote that a later build ships", livres_ensuite),
     ("a key the player took out", cle_otee),
+    ("a key the player took out, shipped twice", cle_otee_en_double),
     ("a file the player never changed", pas_change),
     ("a settings file the player changed only after an update", intact_puis_change),
     ("a settings file in Windows-1252", windows_1252(False)),
