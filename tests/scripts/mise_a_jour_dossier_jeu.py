@@ -515,6 +515,58 @@ def intact_puis_change(d):
     verifier(("jeu", "afficherfantomespnj") not in valeurs, "the key the update dropped stayed")
 
 
+def valeurs_livrees_listees(d):
+    """Every value an earlier shipped copy of a settings file held where today's copy holds another is in
+    the list the script tells an old default by (scripts/earlier-settings-values), as the game reads it:
+    a default changed without it would be taken for the player's choice in a folder without base
+    copies. Read from the repository's history (nothing to check where it has none)."""
+    depot = os.path.dirname(JEU)
+    try:
+        journal = subprocess.run(["git", "-C", depot, "log", "--format=%H", "--name-only", "--", "game"],
+                                 capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        print("  (no history: nothing to check)")
+        return
+
+    def lues(texte):
+        r = {}
+        for cle, v in lire_reglages(texte).items():
+            r[cle] = v[1:-1] if len(v) >= 2 and v[0] == v[-1] and v[0] in "\"'" else v
+        return r
+
+    demandes, commit = [], None
+    for ligne in journal.splitlines():
+        if len(ligne) == 40 and "/" not in ligne:
+            commit = ligne
+        elif ligne.startswith("game/") and ligne.lower().endswith(".ini") and \
+                not ligne.lower().startswith("game/sauvegardes/") and os.path.exists(os.path.join(depot, ligne)):
+            demandes.append(f"{commit}:{ligne}")
+    blobs = subprocess.run(["git", "-C", depot, "cat-file", "--batch"], input=("\n".join(demandes) + "\n").encode("utf-8"),
+                           capture_output=True, check=True).stdout
+    listees = set()
+    with open(os.path.join(os.path.dirname(SYNC), "earlier-settings-values"), encoding="utf-8") as f:
+        for ligne in f:
+            champs = ligne.rstrip("\n").split("\t")
+            if len(champs) == 4 and not ligne.startswith("#"):
+                listees.add((champs[0].lower(), champs[1].lower(), champs[2].lower(), champs[3]))
+    aujourdhui, manquantes, i = {}, [], 0
+    for demande in demandes:
+        entete = blobs[i:blobs.index(b"\n", i)].split()
+        i += len(b" ".join(entete)) + 1
+        if entete[-1] == b"missing":
+            continue
+        taille = int(entete[2])
+        contenu, i = blobs[i:i + taille], i + taille + 1
+        rel = demande.split(":", 1)[1][len("game/"):]
+        if rel not in aujourdhui:
+            aujourdhui[rel] = lues(livre(rel).encode("utf-8"))
+        for (section, cle), valeur in lues(contenu).items():
+            actuelle = aujourdhui[rel].get((section, cle))
+            if actuelle is not None and actuelle != valeur and (rel.lower(), section, cle, valeur) not in listees:
+                manquantes.append(f"{rel} [{section}] {cle}={valeur}")
+    verifier(not manquantes, f"{len(manquantes)} earlier shipped values are not listed, first {manquantes[:3]}")
+
+
 LIGNES_REGLAGES = [LigneReglages(rel, cles) for rel, cles in REGLAGES]
 LIGNES = [
     ("settings files the game writes back", reglages(LIGNES_REGLAGES)),
@@ -537,6 +589,7 @@ LIGNES = [
     ("a settings file in Windows-1252 of a folder an earlier script kept", windows_1252(True)),
     ("a merge the script cannot make", fusion_refusee),
     ("a count an earlier copy shipped, in a folder an earlier script kept", compte_livre_avant),
+    ("the earlier shipped values the script knows", valeurs_livrees_listees),
 ]
 
 
