@@ -228,10 +228,10 @@ TEST(ChoixPartie, WritesPositionsKeyByKeyAndLeavesOtherKeys) {
     EXPECT_EQ(cle("Armée_2", "Objet0"), "1");
 }
 
-// The set-up file an editor of the player's saved whole in Windows-1252, with the player's armies, then
-// updated by the script scripts/play runs (with the base copy it keeps, and in a folder an earlier copy
-// of the script kept, without one): the game reads the player's armies, strictly as the set-up screen
-// does at start-up, and the key the update adds.
+// The set-up file an editor of the player's saved whole in Windows-1252, with the player's armies (one
+// section's name in capitals), then updated by the script scripts/play runs (with the base copy it
+// keeps, and in a folder an earlier copy of the script kept, without one): the game reads the player's
+// armies, strictly as the set-up screen does at start-up, and the key the update adds.
 TEST(ReglagesPartie, ASettingsFileInWindows1252KeepsThePlayersArmiesAcrossAnUpdate) {
     namespace fs = std::filesystem;
     const auto lire = [](const fs::path& chemin) {
@@ -260,6 +260,7 @@ TEST(ReglagesPartie, ASettingsFileInWindows1252KeepsThePlayersArmiesAcrossAnUpda
         livrer_et_synchroniser(livre);
         std::string mien = remplacer(livre, "[Armée_1]", "\nPeuple=1\n", "\nPeuple=3\n");
         mien = remplacer(mien, "[Armée_2]", "\nValSoldats=40\n", "\nValSoldats=50\n");
+        mien = remplacer(mien, "", "[Armée_2]", "[ARMÉE_2]");  // names case aside, as the game reads them
         d.Ecrire("Donnees/Partie.ini", ostra::Utf8VersCp1252(mien));
         if (ancien) fs::remove_all(d.Racine() / ".copie-du-jeu.d");
         livrer_et_synchroniser(remplacer(livre, "[Armée_2]", "\nEquipement=0\n", "\nEquipement=0\nRenforts=2\n"));
