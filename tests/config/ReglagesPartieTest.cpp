@@ -2,10 +2,16 @@
 // refusal of a choice outside the table, and the writer of the player's choices.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "DossierTest.h"
+#include "base/Encodage.h"
 #include "base/Erreurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ReglagesPartie.h"
@@ -220,6 +226,63 @@ TEST(ChoixPartie, WritesPositionsKeyByKeyAndLeavesOtherKeys) {
     // Without equipment the objects are neither written nor cleared.
     EXPECT_EQ(cle("Armée_2", "Equipement"), "0");
     EXPECT_EQ(cle("Armée_2", "Objet0"), "1");
+}
+
+// The set-up file an editor of the player's saved whole in Windows-1252, with the player's armies (one
+// section's name in capitals), then updated by the script scripts/play runs (with the base copy it
+// keeps, and in a folder an earlier copy of the script kept, without one): the game reads the player's
+// armies, strictly as the set-up screen does at start-up, and the key the update adds.
+TEST(ReglagesPartie, ASettingsFileInWindows1252KeepsThePlayersArmiesAcrossAnUpdate) {
+    namespace fs = std::filesystem;
+    const auto lire = [](const fs::path& chemin) {
+        std::ifstream f(chemin, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string livre = lire(DossierTest::DossierDuJeu() / "Donnees" / "Partie.ini");
+    const auto remplacer = [](std::string texte, const std::string& apres, const std::string& de, const std::string& par) {
+        const size_t i = texte.find(de, texte.find(apres));
+        if (texte.find(apres) == std::string::npos || i == std::string::npos) throw std::runtime_error("no " + de);
+        return texte.replace(i, de.size(), par);
+    };
+    for (const bool ancien : {false, true}) {
+        SCOPED_TRACE(ancien ? "a folder an earlier script kept" : "with its base copy");
+        ClsFicINI::ViderCache();
+        DossierTest d;
+        d.Ecrire("Donnees.ini", kDonnees);
+        const fs::path construit = d.Racine().string() + "-construit";
+        fs::create_directories(construit / "Donnees");
+        const auto livrer_et_synchroniser = [&](const std::string& texte) {
+            std::ofstream(construit / "Donnees" / "Partie.ini", std::ios::binary) << texte;
+            const std::string commande = "'" + (DossierTest::DossierSources() / "scripts" / "sync-program-folder").string() +
+                                         "' '" + construit.string() + "' '" + d.Racine().string() + "' >/dev/null";
+            ASSERT_EQ(std::system(commande.c_str()), 0);
+        };
+        livrer_et_synchroniser(livre);
+        std::string mien = remplacer(livre, "[Armée_1]", "\nPeuple=1\n", "\nPeuple=3\n");
+        mien = remplacer(mien, "[Armée_2]", "\nValSoldats=40\n", "\nValSoldats=50\n");
+        mien = remplacer(mien, "", "[Armée_2]", "[ARMÉE_2]");  // names case aside, as the game reads them
+        d.Ecrire("Donnees/Partie.ini", ostra::Utf8VersCp1252(mien));
+        if (ancien) fs::remove_all(d.Racine() / ".copie-du-jeu.d");
+        livrer_et_synchroniser(remplacer(livre, "[Armée_2]", "\nEquipement=0\n", "\nEquipement=0\nRenforts=2\n"));
+        fs::remove_all(construit);
+
+        ClsFicINI::ViderCache();
+        ClsFicINI ini;
+        ReglagesPartie::Lecteur l(ini);
+        const struct {
+            int32_t peuple, soldats;
+        } armees[2] = {{3, 30}, {2, 50}};
+        for (int a = 0; a < 2; ++a) {
+            SCOPED_TRACE(kSectionsArmees[a]);
+            l.Pointer(ini.Chemin + "Partie", kSectionsArmees[a]);
+            int32_t peuple = -1, soldats = -1;
+            EXPECT_EQ(Erreur([&] { peuple = l.StrictArrondi("Peuple"), soldats = l.StrictArrondi("ValSoldats"); }), "");
+            EXPECT_EQ(peuple, armees[a].peuple);
+            EXPECT_EQ(soldats, armees[a].soldats);
+        }
+        EXPECT_EQ(l.Texte("Renforts"), "2");
+        ClsFicINI::ViderCache();
+    }
 }
 
 }  // namespace

@@ -18,9 +18,28 @@ CLE = "0123456789abcdef0123456789abcdef"
 echecs = []
 
 
-# ---- Settings read as the game reads them: a section at its first header, a key at its first line in
-# it, names case aside, a value trimmed.
+# ---- Settings read as the game reads them: each line UTF-8 where it is, else Windows-1252; a section
+# at its first header, a key at its first line in it, names case aside, a value trimmed.
+CP1252_HAUT = "€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8dŽ\x8f\x90‘’“”•–—˜™š›œ\x9džŸ"
+
+
+def ligne_lue(octets):
+    try:
+        return octets.decode("utf-8")
+    except UnicodeDecodeError:
+        return "".join(CP1252_HAUT[b - 0x80] if 0x80 <= b < 0xA0 else chr(b) for b in octets)
+
+
+def texte_lu(octets):
+    """A file's bytes as the game's lines read them, joined by line feeds."""
+    if octets.startswith(b"\xef\xbb\xbf"):
+        octets = octets[3:]
+    return "\n".join(ligne_lue(l) for l in octets.splitlines())
+
+
 def lire_reglages(texte):
+    if isinstance(texte, bytes):
+        texte = texte_lu(texte)
     valeurs, vues, courante = {}, set(), None
     for ligne in texte.replace("\ufeff", "").splitlines():
         t = ligne.strip(" \t")
@@ -93,10 +112,17 @@ class Dossiers:
     def jeu(self, rel):
         return self.lire(self.joueur, rel)
 
+    def octets(self, rel):
+        with open(os.path.join(self.joueur, rel), "rb") as f:
+            return f.read()
+
     def sync(self):
+        """Runs the script as scripts/play does, which goes on to start the game only when it ends well;
+        returns what it said."""
         r = subprocess.run([SYNC, self.construit, self.joueur], capture_output=True, text=True)
-        if r.returncode != 0:
-            raise AssertionError("the sync failed: " + r.stderr)
+        if r.returncode != 0 or r.stderr:
+            raise AssertionError(f"the sync failed ({r.returncode}): " + r.stderr)
+        return r.stdout
 
     def noms(self, dossier):
         """The names a game listing of the folder sees (hidden ones aside)."""
@@ -195,6 +221,12 @@ class LigneReglages:
         texte = d.jeu(self.rel)
         for s, k, v in self.ecrits:
             texte = ecrire_cle(texte, s, k, v)
+        # The player's own notes, by hand: one before a key the game wrote, one at the file's end.
+        s, k, v = self.ecrits[0]
+        self.notes = [f"; à moi : {k} réglé ainsi", "; à moi : fin du fichier"]
+        texte = texte.replace(f"\n{k}={v}", f"\n{self.notes[0]}\n{k}={v}", 1)
+        texte = texte.rstrip("\n") + f"\n{self.notes[1]}\n"
+        verifier(self.notes[0] in texte, f"no line {k}={v} to write a note before")
         d.ecrire(d.joueur, self.rel, texte)
 
     def mettre_a_jour(self, d):
@@ -209,6 +241,8 @@ class LigneReglages:
                      f"{k}={v} written by the game is now {valeurs.get((s.lower(), k.lower()))!r}")
         verifier(valeurs.get((self.ecrits[0][0].lower(), "cledelamiseajour")) == "1", "the key the update adds is missing")
         verifier(self.comment in lu, "the update's comment is missing")
+        for note in self.notes:
+            verifier(note in lu, f"the player's comment line {note!r} is lost")
         if self.defaut and base_connue:
             verifier(valeurs.get(self.defaut) == self.valeur_defaut,
                      f"the default the update changed ({self.defaut[1]}) is {valeurs.get(self.defaut)!r}, "
@@ -369,6 +403,170 @@ def cle_otee(d):
     verifier("; mise à jour" in d.jeu(rel), "the update did not reach the file")
 
 
+def windows_1252(ancien_dossier):
+    """The set-up file saved whole in Windows-1252 by the player's editor (section and key names with an
+    accent among them), then updated: the game reads the player's choices and the update's new key, and
+    every line stays in the player's encoding."""
+    def essai(d):
+        rel = "Donnees/Partie.ini"
+        d.livrer(rel, livre(rel))
+        d.sync()
+        texte = d.jeu(rel)
+        for section, cle, valeur in (("Armée_1", "Peuple", "3"), ("Armée_2", "ValSoldats", "50"),
+                                     ("Monde", "ValQuantitéRessources", "300")):
+            texte = ecrire_cle(texte, section, cle, valeur)
+        # A note of the player's, with bytes the code page leaves empty.
+        note = "; réglé à la main".encode("cp1252") + b" \x81\x8d"
+        mien = texte.encode("cp1252").replace(b"[Arm\xe9e_2]", note + b"\n[Arm\xe9e_2]")
+        d.ecrire(d.joueur, rel, mien)
+        if ancien_dossier:
+            shutil.rmtree(os.path.join(d.joueur, ".copie-du-jeu.d"))
+        v2 = ecrire_cle(ecrire_cle(livre(rel), "Armée_1", "MaxSoldats", "250"), "Armée_2", "CleDeLaMiseAJour", "1")
+        v2 = v2.replace("; Ostravane : ", "; Ostravane (mise à jour) : ", 1)
+        d.livrer(rel, v2)
+        dit = d.sync()
+        verifier(f"{rel}: the update merged with your settings" in dit, "the script said: " + dit)
+        octets = d.octets(rel)
+        valeurs = lire_reglages(octets)
+        attendu = {("armée_1", "peuple"): "3", ("armée_2", "valsoldats"): "50", ("monde", "valquantitéressources"): "300",
+                   ("armée_1", "valsoldats"): "30", ("armée_2", "cledelamiseajour"): "1"}
+        if not ancien_dossier:
+            attendu[("armée_1", "maxsoldats")] = "250"
+        for cle, valeur in attendu.items():
+            verifier(valeurs.get(cle) == valeur, f"the game reads {cle} as {valeurs.get(cle)!r}, not {valeur!r}")
+        verifier("; Ostravane (mise à jour) : " in texte_lu(octets), "the update's comment is missing")
+        verifier(note in octets, "the player's note lost its bytes")
+        for ligne in octets.splitlines():
+            verifier(ligne.isascii() or ligne_lue(ligne) != ligne.decode("utf-8", "replace"),
+                     f"a line is in UTF-8 in the player's file in Windows-1252: {ligne!r}")
+    return essai
+
+
+def fusion_refusee(d):
+    """A file the merge cannot place every line of: kept as the player has it, the update's copy put
+    where the script says in one line, and the script ends well (scripts/play goes on)."""
+    rel = "Donnees/Jeu.ini"
+    d.livrer(rel, livre(rel))
+    d.sync()
+    mien = ecrire_cle(d.jeu(rel), "Jeu", "Vitesse", "13") + "Une note sans point-virgule\n"
+    d.ecrire(d.joueur, rel, mien)
+    v2 = livre(rel).replace("Vitesse=10", "Vitesse=12") + "; mise à jour\n"
+    d.livrer(rel, v2)
+    dit = d.sync()
+    verifier(d.jeu(rel) == mien, "the player's file was changed")
+    copie = os.path.join(d.joueur, ".copie-du-jeu.d", rel)
+    verifier(open(copie, encoding="utf-8").read() == v2, "the update's copy is not where the script says")
+    lignes = [l for l in dit.splitlines() if rel in l]
+    verifier(len(lignes) == 1 and "kept" in lignes[0] and lignes[0].endswith(copie),
+             "the script did not say it in one line: " + dit)
+
+
+def compte_livre_avant(d):
+    """In a folder an earlier script kept, a count the player never changed, in a settings file where
+    the player changed another option: the update's count comes, the player's option stays."""
+    rel = "Donnees/Francais/Commentaires.ini"
+    v2 = livre(rel)
+    v1 = v2.replace("NombreTypeMessages=49", "NombreTypeMessages=48")
+    v1 = v1[:v1.index("\n[Commentaires_49]")] + "\n"
+    d.livrer(rel, v1)
+    d.sync()
+    d.ecrire(d.joueur, rel, ecrire_cle(d.jeu(rel), "Commentaires", "Duree", "11"))
+    shutil.rmtree(os.path.join(d.joueur, ".copie-du-jeu.d"))
+    d.livrer(rel, v2)
+    d.sync()
+    valeurs = lire_reglages(d.jeu(rel))
+    verifier(valeurs.get(("commentaires", "nombretypemessages")) == "49",
+             f"the count is {valeurs.get(('commentaires', 'nombretypemessages'))!r}")
+    verifier(valeurs.get(("commentaires", "duree")) == "11", "the player's option is lost")
+    verifier(("commentaires_49", "nombremessages") in valeurs, "the update's new row is missing")
+
+
+def cle_otee_en_double(d):
+    """A key the player took out, that the update ships twice in its section: the game reads a key's
+    first line, and the second does not come to count once the first is left out."""
+    rel = "Donnees/Jeu.ini"
+    d.livrer(rel, livre(rel))
+    d.sync()
+    d.ecrire(d.joueur, rel, oter_cle(d.jeu(rel), "Jeu", "AfficherFantomes"))
+    d.livrer(rel, livre(rel).replace("Regle4=0", "Regle4=0\nAfficherFantomes=0") + "; mise à jour\n")
+    dit = d.sync()
+    verifier(f"{rel}: the update merged with your settings" in dit, "the script said: " + dit)
+    valeurs = lire_reglages(d.jeu(rel))
+    verifier(("jeu", "afficherfantomes") not in valeurs,
+             f"the key the player took out reads {valeurs.get(('jeu', 'afficherfantomes'))!r}")
+
+
+def intact_puis_change(d):
+    """A settings file the player never changed takes an update whole, and keeps its base: the player
+    changes it afterwards, and the next update's new default arrives and the key it drops goes."""
+    rel = "Donnees/Jeu.ini"
+    d.livrer(rel, livre(rel))
+    d.sync()
+    v2 = livre(rel).replace("FPS=50", "FPS=60")
+    d.livrer(rel, v2)
+    d.sync()
+    verifier(d.jeu(rel) == v2, "the update did not reach an unchanged file")
+    d.ecrire(d.joueur, rel, ecrire_cle(v2, "Jeu", "Vitesse", "13"))
+    d.livrer(rel, oter_cle(v2.replace("FPS=60", "FPS=70"), "Jeu", "AfficherFantomesPNJ"))
+    d.sync()
+    valeurs = lire_reglages(d.jeu(rel))
+    verifier(valeurs.get(("jeu", "vitesse")) == "13", "the player's value is lost")
+    verifier(valeurs.get(("jeu", "fps")) == "70", f"the new default did not arrive: FPS={valeurs.get(('jeu', 'fps'))}")
+    verifier(("jeu", "afficherfantomespnj") not in valeurs, "the key the update dropped stayed")
+
+
+def valeurs_livrees_listees(d):
+    """Every value an earlier shipped copy of a settings file held where today's copy holds another is in
+    the list the script tells an old default by (scripts/earlier-settings-values), as the game reads it:
+    a default changed without it would be taken for the player's choice in a folder without base
+    copies. Read from the repository's history (nothing to check where it has none)."""
+    depot = os.path.dirname(JEU)
+    try:
+        journal = subprocess.run(["git", "-C", depot, "log", "--format=%H", "--name-only", "--", "game"],
+                                 capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        print("  (no history: nothing to check)")
+        return
+
+    def lues(texte):
+        r = {}
+        for cle, v in lire_reglages(texte).items():
+            r[cle] = v[1:-1] if len(v) >= 2 and v[0] == v[-1] and v[0] in "\"'" else v
+        return r
+
+    demandes, commit = [], None
+    for ligne in journal.splitlines():
+        if len(ligne) == 40 and "/" not in ligne:
+            commit = ligne
+        elif ligne.startswith("game/") and ligne.lower().endswith(".ini") and \
+                not ligne.lower().startswith("game/sauvegardes/") and os.path.exists(os.path.join(depot, ligne)):
+            demandes.append(f"{commit}:{ligne}")
+    blobs = subprocess.run(["git", "-C", depot, "cat-file", "--batch"], input=("\n".join(demandes) + "\n").encode("utf-8"),
+                           capture_output=True, check=True).stdout
+    listees = set()
+    with open(os.path.join(os.path.dirname(SYNC), "earlier-settings-values"), encoding="utf-8") as f:
+        for ligne in f:
+            champs = ligne.rstrip("\n").split("\t")
+            if len(champs) == 4 and not ligne.startswith("#"):
+                listees.add((champs[0].lower(), champs[1].lower(), champs[2].lower(), champs[3]))
+    aujourdhui, manquantes, i = {}, [], 0
+    for demande in demandes:
+        entete = blobs[i:blobs.index(b"\n", i)].split()
+        i += len(b" ".join(entete)) + 1
+        if entete[-1] == b"missing":
+            continue
+        taille = int(entete[2])
+        contenu, i = blobs[i:i + taille], i + taille + 1
+        rel = demande.split(":", 1)[1][len("game/"):]
+        if rel not in aujourdhui:
+            aujourdhui[rel] = lues(livre(rel).encode("utf-8"))
+        for (section, cle), valeur in lues(contenu).items():
+            actuelle = aujourdhui[rel].get((section, cle))
+            if actuelle is not None and actuelle != valeur and (rel.lower(), section, cle, valeur) not in listees:
+                manquantes.append(f"{rel} [{section}] {cle}={valeur}")
+    verifier(not manquantes, f"{len(manquantes)} earlier shipped values are not listed, first {manquantes[:3]}")
+
+
 LIGNES_REGLAGES = [LigneReglages(rel, cles) for rel, cles in REGLAGES]
 LIGNES = [
     ("settings files the game writes back", reglages(LIGNES_REGLAGES)),
@@ -384,7 +582,14 @@ LIGNES = [
     ("the files the build never ships", non_livres),
     ("a file the game wrote that a later build ships", livres_ensuite),
     ("a key the player took out", cle_otee),
+    ("a key the player took out, shipped twice", cle_otee_en_double),
     ("a file the player never changed", pas_change),
+    ("a settings file the player changed only after an update", intact_puis_change),
+    ("a settings file in Windows-1252", windows_1252(False)),
+    ("a settings file in Windows-1252 of a folder an earlier script kept", windows_1252(True)),
+    ("a merge the script cannot make", fusion_refusee),
+    ("a count an earlier copy shipped, in a folder an earlier script kept", compte_livre_avant),
+    ("the earlier shipped values the script knows", valeurs_livrees_listees),
 ]
 
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -864,6 +867,75 @@ TEST_F(CommerceGourdinSecondeEpoque, UnBoutonFabriquerQuiNePeutPasFabriquerDitPo
         EXPECT_DOUBLE_EQ(atelier.Stock_Objets(0), 1);
         EXPECT_DOUBLE_EQ(A.Definir_ressources(bois), c.bois - 3);
     }
+}
+
+// The club of the second epoch, in a program folder an earlier copy of the update script kept (its
+// manifest, no base copies) whose comment catalogue is the one shipped before the epoch refusal had its
+// comment type (48 types, no section 49), and whose player changed one comment option by hand. The
+// update script (scripts/sync-program-folder, as scripts/play runs it) then brings the shipped
+// catalogue, and the game reads the folder it left.
+struct CommerceCatalogueMisAJour : Commerce {
+    static void Synchroniser(const std::filesystem::path& construit, const DossierTest& d) {
+        const std::string commande = "'" + (DossierTest::DossierSources() / "scripts" / "sync-program-folder").string() +
+                                     "' '" + construit.string() + "' '" + d.Racine().string() + "' >/dev/null";
+        if (std::system(commande.c_str()) != 0) throw std::runtime_error("the update script failed: " + commande);
+    }
+    CommerceCatalogueMisAJour()
+        : Commerce([](DossierTest& d) {
+              std::string objets = d.Lire("Donnees/Parametres_Objets.ini");
+              objets.replace(objets.find("Nom=Gourdin\n"), 12, "Nom=Gourdin\nEpoque=2\n");
+              d.Ecrire("Donnees/Parametres_Objets.ini", objets);
+              const std::string rel = "Donnees/Francais/Commentaires.ini";
+              const std::string livre = d.Lire(rel);
+              std::string avant = livre.substr(0, livre.find("\n[Commentaires_49]") + 1);
+              avant.replace(avant.find("NombreTypeMessages=49"), 21, "NombreTypeMessages=48");
+              const std::filesystem::path construit = d.Racine().string() + "-construit";
+              std::filesystem::create_directories(construit / "Donnees" / "Francais");
+              const auto livrer = [&](const std::string& texte) { std::ofstream(construit / rel, std::ios::binary) << texte; };
+              livrer(avant);
+              d.Ecrire(rel, avant);
+              Synchroniser(construit, d);
+              std::filesystem::remove_all(d.Racine() / ".copie-du-jeu.d");
+              std::string mien = d.Lire(rel);
+              mien.replace(mien.find("Duree=8\n"), 8, "Duree=11\n");
+              d.Ecrire(rel, mien);
+              livrer(livre);
+              Synchroniser(construit, d);
+              std::filesystem::remove_all(construit);
+          }) {}
+};
+
+// A click on the club's make button in a fief whose epoch has not reached the club's, through the HUD's
+// dispatcher, the command queue and the tick, the game reading the folder the update left: the
+// character says that the object is of an epoch to come (the update's comment type), and the player's
+// comment option stays.
+TEST_F(CommerceCatalogueMisAJour, LeRefusDUneEpocheAVenirSeDitApresLaMiseAJour) {
+    const std::string catalogue = m.Dossier().Lire("Donnees/Francais/Commentaires.ini");
+    EXPECT_NE(catalogue.find("\nDuree=11\n"), std::string::npos);
+    const int16_t type = TypeNomme(P(), "Menuiserie");
+    ASSERT_EQ(P().Objet_Epoque(P().Batiment_ObjetFabrique(type, 0)), 2);
+    ClsJeuBatiment& atelier = m.Maison(a, type, 96, 96);
+    e.NumeroPersoJoueur = a;
+    e.Fiefs(f).Epoque = 0;
+    A.DansSaMaison = true;
+    A.IndiceMaison = atelier.Numero;
+    A.Action = ActionsPerso::ChezSoi;
+    A.Parole = true;
+    A.Definir_Commentaires("");
+    for (int16_t r = 0; r < P().NombreRessources; ++r) A.Definir_ressources(r, 50);
+    W(0).Visible = true;
+    Dessiner(atelier, atelier, s);
+    ASSERT_FALSE(W(0).BoutonsFabriquerActif(0));
+    EXPECT_TRUE(Pointer(static_cast<float>(W(0).BoutonsFabriquerPositionX(0) + 3),
+                        static_cast<float>(W(0).BoutonsFabriquerPositionY(0) + 3), true, atelier, s));
+    hud->Actions_Automatiques(A, atelier, P());
+    SimulationTest sim(e);
+    sim.Executer(2);
+    const auto textes = TextesDuCommentaire(m.Dossier(), 48);
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes.count(A.Definir_Commentaires()), 1u) << '"' << A.Definir_Commentaires() << '"';
+    EXPECT_NE(A.Action, ActionsPerso::FabriquerObjet);
+    EXPECT_DOUBLE_EQ(atelier.Stock_Objets(0), 0);
 }
 
 // Hovering a make button, through the HUD's dispatcher: the label's first line with the object's name,
