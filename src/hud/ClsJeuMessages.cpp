@@ -372,6 +372,7 @@ void ClsJeuMessages::Memoriser(const ClsJeuPerso& Perso, const ClsJeuFief& Fief)
     memoireArgent_ = Perso.Definir_Argent();
     const ClsJeuBatiment* maison = Maison(Perso);
     memoireArgentMaison_ = maison ? maison->Argent : 0;
+    memoireStockMaison_ = maison ? maison->Definir_Stock() : 0;
     if (const ClsJeuParam* p = ostra::Etat().Parametres.get())
         for (size_t t = 0; t < memoireObjetsMaison_.size(); ++t)
             memoireObjetsMaison_[t] = Compte_Objet_Maison(maison, static_cast<int16_t>(t), *p);
@@ -453,18 +454,31 @@ void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuF
         const int32_t courante = Perso.RessourceCourante;
         // The raw material of the resource being worked is used up as it should: no loss is told.
         const int32_t matiere = courante >= 0 ? Parametres.Ressources_TypeMatierePremiere(courante) : -1;
-        std::vector<std::string> gains, pertes;
+        std::vector<std::string> gains, pertes, deposes, repris;
+        // The house's stock holds the one resource it makes.
+        const ClsJeuBatiment* maison = Maison(Perso);
+        const int16_t type = maison ? maison->TypeBatiment : int16_t{-1};
+        const int32_t stocke = type >= 0 && type < Parametres.NombreTypeBatiments ? Parametres.Batiment_RessourceFabrique(type) : -1;
         for (size_t k = 0; k < memoireRessources_.size(); ++k) {
             const int32_t r = static_cast<int32_t>(k);
             const double gr = vivant ? Perso.Definir_GenerationRessource(r) : 0;
             const double dr = Perso.Definir_ressources(r) - memoireRessources_[k];
             const std::string nom = MinusculesJeuMessages(Parametres.Ressources_Nom(r));
-            if (r != courante && dr - gr >= 1) gains.push_back(Entier(dr - gr) + " " + nom);
-            if (gr - dr >= 1 && !(courante >= 0 && r == matiere)) pertes.push_back(Entier(gr - dr) + " " + nom);
+            const double dansMaison = r == stocke ? maison->Definir_Stock() - memoireStockMaison_ : 0;
+            const double depose = std::max(0.0, std::min(gr - dr, dansMaison));
+            const double reprisMaison = std::max(0.0, std::min(dr - gr, -dansMaison));
+            if (depose >= 1) deposes.push_back(Entier(depose) + " " + nom);
+            if (reprisMaison >= 1) repris.push_back(Entier(reprisMaison) + " " + nom);
+            if (r != courante && dr - gr - reprisMaison >= 1) gains.push_back(Entier(dr - gr - reprisMaison) + " " + nom);
+            if (gr - dr - depose >= 1 && !(courante >= 0 && r == matiere))
+                pertes.push_back(Entier(gr - dr - depose) + " " + nom);
         }
+        if (!deposes.empty()) Ajouter_Message(prefixeMessage_ + messageDepotMaison_ + Joindre(deposes) + ".");
+        if (!repris.empty()) Ajouter_Message(prefixeMessage_ + messageRetraitMaison_ + Joindre(repris) + ".");
         if (!gains.empty()) Ajouter_Message(prefixeMessage_ + messageGain_ + Joindre(gains) + ".");
         if (!pertes.empty()) Ajouter_Message(prefixeMessage_ + messagePerte_ + Joindre(pertes) + ".");
         for (size_t k = 0; k < memoireRessources_.size(); ++k) memoireRessources_[k] = Perso.Definir_ressources(static_cast<int32_t>(k));
+        memoireStockMaison_ = maison ? maison->Definir_Stock() : 0;
     }
 
     if (afficherObjets_) {

@@ -162,6 +162,7 @@ private:
     bool memoireVivant_ = false;
     double memoireArgent_ = 0;
     double memoireArgentMaison_ = 0;
+    double memoireStockMaison_ = 0;  // of the resource the house makes
     std::vector<int32_t> memoireObjetsMaison_;
     std::vector<double> memoireRessources_;
     std::vector<int32_t> memoireObjets_;

@@ -280,6 +280,36 @@ TEST_F(Services, WhatGoesIntoTheOwnHouseIsToldAsPutThere) {
     EXPECT_EQ(comparer(), std::vector<std::string>{"> Perdu : 773 pièces d'or."});
 }
 
+// The wood a woodcutter puts into the stock of its own cabin is told as put there too.
+TEST_F(Services, WoodPutIntoTheOwnCabinIsToldAsPutThere) {
+    ClsJeuParam& P = m.Parametres();
+    const int32_t cabane = P.Chercher_Batiment_ID("Bucheron");
+    ASSERT_GE(cabane, 0);
+    ClsJeuBatiment& maison = m.Maison(a, static_cast<int16_t>(cabane), 300, 300);
+    ASSERT_GE(maison.MaxStock, 100);
+    ClsJeuPerso& A = e.Persos(a);
+    A.DansSaMaison = true;
+    const int32_t bois = 0;  // "Bois", the first resource
+    A.Definir_MaxRessources(bois, 100);
+    A.Definir_ressources(bois, 30);
+    Joueurs(1);
+    ClsJeuMessages* log = ClsJeuMessages::Joueur(0);
+    ASSERT_NE(log, nullptr);
+    const auto comparer = [&] {
+        log->Messages.clear();
+        log->Actualiser_Messages(A, e.Fiefs(f), P);
+        return std::vector<std::string>(log->Messages.begin(), log->Messages.end());
+    };
+    comparer();
+    ModCommandes::Commande_Transfert_Stock_Deposer(a, 12, false);
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_ressources(bois), 18);
+    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 12);
+    EXPECT_EQ(comparer(), std::vector<std::string>{"> Déposé dans votre maison : 12 bois."});
+    A.Definir_ressources(bois, 10);
+    EXPECT_EQ(comparer(), std::vector<std::string>{"> Perdu : 8 bois."});
+}
+
 // A world with no fief of another team is won as it opens: the end's words say why before the banner's.
 TEST_F(Services, AGameWonForWantOfAnEnemySaysSo) {
     Joueurs(1);
