@@ -115,6 +115,7 @@ FrmParam::FrmParam()
       ComboEquipe(*this, "ComboEquipe"),
       Label3(Ajouter<Label>("Label3", &FrameFiefs)),
       LblTotalVillageois(Ajouter<Label>("LblTotalVillageois", &FrameFiefs)),
+      LblAucunEnnemi(Ajouter<Label>("LblAucunEnnemi", &FrameFiefs)),
       FrameArmees(Ajouter<Frame>("FrameArmees")),
       FrameArmee(*this, "FrameArmee"),
       Label35(*this, "Label35"),
@@ -371,6 +372,11 @@ void FrmParam::ConstruireFiefsArmees() {
     Valeur(LblTotalVillageois, 2040, 8520, 495);
     Label3.SetVisible(false);
     LblTotalVillageois.SetVisible(false);
+    // Below the last of sixteen rows, on three lines.
+    EtiquetteParam(LblAucunEnnemi, 120, 7560, 4695, "").SetFont(GrasParam());
+    Placer(LblAucunEnnemi, 120, 7560, 4695, 3 * kHauteurLigne).SetWordWrap(true);
+    LblAucunEnnemi.SetForeColor(kRouge);
+    LblAucunEnnemi.SetVisible(false);
 
     Placer(FrameArmees, 5280, 540, 4935, 8955).SetCaption("Armées :");
     FrameArmees.SetVisible(false);

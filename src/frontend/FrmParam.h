@@ -44,6 +44,7 @@ public:
     // Texts kept from the language file for later messages and labels.
     std::vector<std::string> TextesErreurNom;
     std::string TexteMode2JImpossible, TexteMode2JActive, TexteMode2JDesActive;
+    std::string TexteAucunEnnemi;
     std::string TexteTitreMode2J, TexteMessageMode2J;
     // What "Jouer" starts from the two-player tab, by last game tab (0 campaign to 4 saved world; "#"
     // stands for the campaign's, scenario's or saved world's name), and the text for an empty list.
@@ -202,6 +203,8 @@ public:
     Tableau<ComboBox> ComboEquipe;
     Label& Label3;
     Label& LblTotalVillageois;
+    // Shown while every fief shown is in one team: such a world has no enemy, and is won as it opens.
+    Label& LblAucunEnnemi;
 
     // Armies (0 allied, 1 opposing).
     Frame& FrameArmees;
@@ -386,6 +389,8 @@ private:
     void SliderHauteurCarte_Change();
     void SliderNombreArbres_Change();
     void SliderFiefs_Change();
+    // Whether the fiefs shown leave an enemy: the warning's text and visibility follow.
+    void Actualiser_Ennemis();
     void SliderVillageois_Change(int Index);
     void CheckEquilibreFiefs_Click();
     void SliderNombreSoldats_Change(int Index);

@@ -230,6 +230,8 @@ void FrmParam::ChargerTextes(ClsFicINI& ini) {
     for (int i = 1; i <= 6; ++i) List2.AddItem(ini.Parametre("ListeMode2JJoueur2(" + std::to_string(i) + ")"));
 
     TexteMode2JImpossible = ini.Parametre("EtiquetteMode2JImpossible");
+    TexteAucunEnnemi = ini.Parametre("EtiquetteFiefsAucunEnnemi");
+    LblAucunEnnemi.SetCaption(TexteAucunEnnemi);
     TexteMode2JActive = ini.Parametre("EtiquetteMode2JActive");
     TexteMode2JDesActive = ini.Parametre("EtiquetteMode2JDesActive");
     TexteTitreMode2J = ini.Parametre("TitreMode2JIMpossible");

@@ -74,6 +74,7 @@ void FrmParam::Lier() {
     SliderFiefs.Change = [this](int) { SliderFiefs_Change(); };
     // Row 0's handlers are copied to the rows the load makes.
     SliderVillageois(0).Change = [this](int index) { SliderVillageois_Change(index); };
+    ComboEquipe(0).Click = [this](int) { Actualiser_Ennemis(); };
     CheckEquilibreFiefs.Click = [this](int) { CheckEquilibreFiefs_Click(); };
     for (int a = 0; a < 2; ++a) {
         SliderNombreSoldats(a).Change = [this](int index) { SliderNombreSoldats_Change(index); };
@@ -256,6 +257,17 @@ void FrmParam::SliderFiefs_Change() {
         ComboEquipe(r).SetVisible(visible);
         LancerChange(SliderVillageois(r));
     }
+    Actualiser_Ennemis();
+}
+
+void FrmParam::Actualiser_Ennemis() {
+    // Every team the fiefs are given is an enemy of the others; with one team for all, no fief is
+    // anyone's enemy, and the standard victory is won at the first frame. "Jouer" stays: the player
+    // may want to walk such a world.
+    const int n = std::min(SliderFiefs.Value(), ComboEquipe.UBound() + 1);
+    bool ennemi = false;
+    for (int r = 1; r < n && !ennemi; ++r) ennemi = ComboEquipe(r).ListIndex() != ComboEquipe(0).ListIndex();
+    LblAucunEnnemi.SetVisible(n > 0 && !ennemi && !TexteAucunEnnemi.empty());
 }
 
 void FrmParam::SliderVillageois_Change(int Index) {

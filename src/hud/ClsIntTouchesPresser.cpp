@@ -13,6 +13,7 @@
 #include "engine/ModCommandes.h"
 #include "engine/ModDialogue.h"
 #include "hud/ClsIntTouches.h"
+#include "hud/ClsJeuMessages.h"
 #include "hud/ClsInterface.h"
 #include "net/ClsComReseau.h"
 #include "render/audio/ClsPerMusique.h"
@@ -360,6 +361,9 @@ bool ClsIntTouches::Touches_Table(int16_t Key, Contexte& c) {
                 Branchements.Sauvegarder_Monde();
             else
                 Manque("ModSAVMonde::Sauvegarder_Monde", "the world saves");
+        } else if (ClsJeuMessages* log = ClsJeuMessages::Joueur(c.NoJoueur)) {
+            // Nothing is saved in a campaign: the player is told why rather than left guessing.
+            log->Ajouter_Message_SauvegardeCampagne();
         }
     } else if (Key == ToucheInterfacePleinEcran) {
         hud.Affichage_PleinEcran(!hud.Affichage_PleinEcran());

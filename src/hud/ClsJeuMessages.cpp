@@ -17,6 +17,7 @@
 #include "engine/JournalMessages.h"
 #include "platform/display/Surface.h"
 #include "platform/script/Operations.h"
+#include "world/state/ClsJeuBatiment.h"
 #include "world/state/ClsJeuFief.h"
 
 namespace {
@@ -93,6 +94,15 @@ ClsJeuMessages::ClsJeuMessages(const std::string& dossierDonnees, const std::str
     messageSauvegardeMonde_ = texte("MessageSauvegardeMonde");
     messageSauvegardeClient_ = texte("MessageSauvegardeClient");
     messageSauvegardeScenario_ = texte("MessageSauvegardeScenario");
+    messageSauvegardeCampagne_ = texte("MessageSauvegardeCampagne");
+    messageSansEnnemi_ = texte("MessageVictoireSansEnnemi");
+    // Files without these words tell the moves as gains and losses, as they did.
+    const auto ou = [&texte](const char* cle, const std::string& sinon) {
+        const std::string t = texte(cle);
+        return t.empty() ? sinon : t + " ";
+    };
+    messageDepotMaison_ = ou("MessageDepotMaison", messagePerte_);
+    messageRetraitMaison_ = ou("MessageRetraitMaison", messageGain_);
     messageVictoire_ = texte("MessageVictoire");
     const auto un = [&texte](const char* cle) {
         const std::string t = texte(cle);
@@ -114,6 +124,7 @@ void ClsJeuMessages::Init(const ClsJeuParam& Parametres, int16_t DeltaX, int16_t
     const auto taille = [](int32_t n) { return static_cast<size_t>(std::max<int32_t>(0, n)); };
     memoireRessources_.assign(taille(Parametres.NombreRessources), 0);
     memoireObjets_.assign(taille(Parametres.NombreObjets), 0);
+    memoireObjetsMaison_.assign(taille(Parametres.NombreObjets), 0);
     memoireBestiaire_.assign(taille(Parametres.NombreRaces), 0);
     memoireNiveauxSpeciales_.assign(taille(Parametres.NombreCompetencesSpeciales), 0);
     memoireNiveauxRessources_.assign(taille(Parametres.NombreRessources), 0);
@@ -219,6 +230,12 @@ void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() {
 // A language file of an earlier version has no such line: nothing is said.
 void ClsJeuMessages::Ajouter_Message_SauvegardeClient() {
     if (!messageSauvegardeClient_.empty()) Ajouter_Message(messageSauvegardeClient_);
+}
+void ClsJeuMessages::Ajouter_Message_SauvegardeCampagne() {
+    if (!messageSauvegardeCampagne_.empty()) Ajouter_Message(messageSauvegardeCampagne_);
+}
+void ClsJeuMessages::Ajouter_Message_SansEnnemi() {
+    if (!messageSansEnnemi_.empty()) Ajouter_Message_Fin(prefixeMessage_ + messageSansEnnemi_);
 }
 void ClsJeuMessages::Ajouter_Message_FinPartie(bool Victoire) {
     const std::string& texte = Victoire ? messageVictoire_ : messageDefaite_;
@@ -331,10 +348,34 @@ int32_t ClsJeuMessages::Compte_Objet(const ClsJeuPerso& Perso, int16_t Type) {
     return int32_t{Perso.Objet_NombreType(Type)} + (Perso.ObjetSelectionne == Type ? 1 : 0);
 }
 
+const ClsJeuBatiment* ClsJeuMessages::Maison(const ClsJeuPerso& Perso) {
+    const auto& maisons = ostra::Etat().Maisons;
+    return maisons.Contient(Perso.Numero) ? &maisons(Perso.Numero) : nullptr;
+}
+
+int32_t ClsJeuMessages::Compte_Objet_Maison(const ClsJeuBatiment* Maison, int16_t Type, const ClsJeuParam& Parametres) {
+    if (!Maison) return 0;
+    int32_t n = 0;
+    for (int16_t i = 0; i < Maison->Definir_Nombre_Objet_Inventaire(); ++i)
+        if (Maison->Definir_ObjetsInventaire(i) == Type) ++n;
+    const int16_t t = Maison->TypeBatiment;
+    if (t < 0 || t >= Parametres.NombreTypeBatiments) return n;
+    for (int32_t k = 0; k < Parametres.Batiment_NombreObjetsFabriques(t) && k <= Maison->Definir_Nombre_Stock_Objet(); ++k)
+        if (Parametres.Batiment_ObjetFabrique(t, static_cast<int16_t>(k)) == Type)
+            n += ostra::VersEntier32(Maison->Stock_Objets(k));
+    return n;
+}
+
 void ClsJeuMessages::Memoriser(const ClsJeuPerso& Perso, const ClsJeuFief& Fief) {
     memoireNumeroPerso_ = Perso.Numero;
     memoireVivant_ = Perso.Vivant();
     memoireArgent_ = Perso.Definir_Argent();
+    const ClsJeuBatiment* maison = Maison(Perso);
+    memoireArgentMaison_ = maison ? maison->Argent : 0;
+    memoireStockMaison_ = maison ? maison->Definir_Stock() : 0;
+    if (const ClsJeuParam* p = ostra::Etat().Parametres.get())
+        for (size_t t = 0; t < memoireObjetsMaison_.size(); ++t)
+            memoireObjetsMaison_[t] = Compte_Objet_Maison(maison, static_cast<int16_t>(t), *p);
     for (size_t r = 0; r < memoireRessources_.size(); ++r) memoireRessources_[r] = Perso.Definir_ressources(static_cast<int32_t>(r));
     for (size_t r = 0; r < memoireBestiaire_.size(); ++r) memoireBestiaire_[r] = Perso.Definir_Bestiaire(static_cast<int16_t>(r));
     memoireNombreSoldats_ = Perso.NombreSoldats;
@@ -394,45 +435,77 @@ void ClsJeuMessages::Actualiser_Messages(const ClsJeuPerso& Perso, const ClsJeuF
             const std::string n = Entier(x);
             return n + (n == "1" && !messageArgentUn_.empty() ? messageArgentUn_ : messageArgent_);
         };
-        if (delta - g >= 1)
-            Ajouter_Message(prefixeMessage_ + messageGain_ + montant(delta - g));
-        else if (g - delta >= 1)
-            Ajouter_Message(prefixeMessage_ + messagePerte_ + montant(g - delta));
+        // What the house gained of what the character lost was put there, and the reverse.
+        const ClsJeuBatiment* maison = Maison(Perso);
+        const double dansMaison = maison ? maison->Argent - memoireArgentMaison_ : 0;
+        const double depose = std::max(0.0, std::min(g - delta, dansMaison));
+        const double repris = std::max(0.0, std::min(delta - g, -dansMaison));
+        if (depose >= 1) Ajouter_Message(prefixeMessage_ + messageDepotMaison_ + montant(depose));
+        if (repris >= 1) Ajouter_Message(prefixeMessage_ + messageRetraitMaison_ + montant(repris));
+        if (delta - g - repris >= 1)
+            Ajouter_Message(prefixeMessage_ + messageGain_ + montant(delta - g - repris));
+        else if (g - delta - depose >= 1)
+            Ajouter_Message(prefixeMessage_ + messagePerte_ + montant(g - delta - depose));
         memoireArgent_ = Perso.Definir_Argent();
+        memoireArgentMaison_ = maison ? maison->Argent : 0;
     }
 
     if (afficherRessources_) {
         const int32_t courante = Perso.RessourceCourante;
         // The raw material of the resource being worked is used up as it should: no loss is told.
         const int32_t matiere = courante >= 0 ? Parametres.Ressources_TypeMatierePremiere(courante) : -1;
-        std::vector<std::string> gains, pertes;
+        std::vector<std::string> gains, pertes, deposes, repris;
+        // The house's stock holds the one resource it makes.
+        const ClsJeuBatiment* maison = Maison(Perso);
+        const int16_t type = maison ? maison->TypeBatiment : int16_t{-1};
+        const int32_t stocke = type >= 0 && type < Parametres.NombreTypeBatiments ? Parametres.Batiment_RessourceFabrique(type) : -1;
         for (size_t k = 0; k < memoireRessources_.size(); ++k) {
             const int32_t r = static_cast<int32_t>(k);
             const double gr = vivant ? Perso.Definir_GenerationRessource(r) : 0;
             const double dr = Perso.Definir_ressources(r) - memoireRessources_[k];
             const std::string nom = MinusculesJeuMessages(Parametres.Ressources_Nom(r));
-            if (r != courante && dr - gr >= 1) gains.push_back(Entier(dr - gr) + " " + nom);
-            if (gr - dr >= 1 && !(courante >= 0 && r == matiere)) pertes.push_back(Entier(gr - dr) + " " + nom);
+            const double dansMaison = r == stocke ? maison->Definir_Stock() - memoireStockMaison_ : 0;
+            const double depose = std::max(0.0, std::min(gr - dr, dansMaison));
+            const double reprisMaison = std::max(0.0, std::min(dr - gr, -dansMaison));
+            if (depose >= 1) deposes.push_back(Entier(depose) + " " + nom);
+            if (reprisMaison >= 1) repris.push_back(Entier(reprisMaison) + " " + nom);
+            if (r != courante && dr - gr - reprisMaison >= 1) gains.push_back(Entier(dr - gr - reprisMaison) + " " + nom);
+            if (gr - dr - depose >= 1 && !(courante >= 0 && r == matiere))
+                pertes.push_back(Entier(gr - dr - depose) + " " + nom);
         }
+        if (!deposes.empty()) Ajouter_Message(prefixeMessage_ + messageDepotMaison_ + Joindre(deposes) + ".");
+        if (!repris.empty()) Ajouter_Message(prefixeMessage_ + messageRetraitMaison_ + Joindre(repris) + ".");
         if (!gains.empty()) Ajouter_Message(prefixeMessage_ + messageGain_ + Joindre(gains) + ".");
         if (!pertes.empty()) Ajouter_Message(prefixeMessage_ + messagePerte_ + Joindre(pertes) + ".");
         for (size_t k = 0; k < memoireRessources_.size(); ++k) memoireRessources_[k] = Perso.Definir_ressources(static_cast<int32_t>(k));
+        memoireStockMaison_ = maison ? maison->Definir_Stock() : 0;
     }
 
     if (afficherObjets_) {
-        std::vector<std::string> gains, pertes;
+        std::vector<std::string> gains, pertes, deposes, repris;
         const auto element = [&Parametres](int32_t n, int16_t t) {
             return std::to_string(n) + " " + (n >= 2 ? Parametres.Objet_NomPluriel(t) : Parametres.Objet_Nom(t));
         };
+        const ClsJeuBatiment* maison = Maison(Perso);
         for (size_t k = 0; k < memoireObjets_.size(); ++k) {
             const int16_t t = static_cast<int16_t>(k);
             const int32_t n = Compte_Objet(Perso, t) - memoireObjets_[k];
-            if (n >= 1) gains.push_back(element(n, t));
-            if (-n >= 1) pertes.push_back(element(-n, t));
+            const int32_t dansMaison =
+                k < memoireObjetsMaison_.size() ? Compte_Objet_Maison(maison, t, Parametres) - memoireObjetsMaison_[k] : 0;
+            const int32_t depose = std::max(0, std::min(-n, dansMaison));
+            const int32_t reprisMaison = std::max(0, std::min(n, -dansMaison));
+            if (depose >= 1) deposes.push_back(element(depose, t));
+            if (reprisMaison >= 1) repris.push_back(element(reprisMaison, t));
+            if (n - reprisMaison >= 1) gains.push_back(element(n - reprisMaison, t));
+            if (-n - depose >= 1) pertes.push_back(element(-n - depose, t));
         }
+        if (!deposes.empty()) Ajouter_Message(prefixeMessage_ + messageDepotMaison_ + Joindre(deposes) + ".");
+        if (!repris.empty()) Ajouter_Message(prefixeMessage_ + messageRetraitMaison_ + Joindre(repris) + ".");
         if (!gains.empty()) Ajouter_Message(prefixeMessage_ + messageGain_ + Joindre(gains) + ".");
         if (!pertes.empty()) Ajouter_Message(prefixeMessage_ + messagePerte_ + Joindre(pertes) + ".");
         for (size_t k = 0; k < memoireObjets_.size(); ++k) memoireObjets_[k] = Compte_Objet(Perso, static_cast<int16_t>(k));
+        for (size_t k = 0; k < memoireObjetsMaison_.size(); ++k)
+            memoireObjetsMaison_[k] = Compte_Objet_Maison(maison, static_cast<int16_t>(k), Parametres);
     }
 
     if (afficherExperience_) {

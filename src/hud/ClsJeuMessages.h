@@ -19,6 +19,7 @@
 #include "engine/JournalMessages.h"
 #include "hud/widgets/ClsIntMessage.h"
 
+class ClsJeuBatiment;
 class ClsJeuFief;
 class ClsJeuParam;
 class ClsJeuPerso;
@@ -66,6 +67,10 @@ public:
     // What a save asked for on a network client keeps: its player's character file, not the world,
     // which is the server's.
     void Ajouter_Message_SauvegardeClient();
+    // Why the save key saves nothing in a campaign: each scenario's progress is the campaign's own.
+    void Ajouter_Message_SauvegardeCampagne();
+    // Why a game is won as it opens: the world holds no fief of another team. Held as the end's words.
+    void Ajouter_Message_SansEnnemi();
     // The end line is held as Ajouter_Message_Fin holds its lines.
     void Ajouter_Message_FinPartie(bool Victoire) override;
     // A line of the game's end (what ended it, then the end line): added as any line, but held for the
@@ -120,6 +125,10 @@ private:
     // Removes line i, keeping the held lines' place.
     void Retirer(size_t i);
     static int32_t Compte_Objet(const ClsJeuPerso& Perso, int16_t Type);
+    // The character's own house (its money, its objects of each type, in its slots and its stock), or
+    // nothing. What goes from the character to it, or back, is no gain and no loss: it is told as moved.
+    static const ClsJeuBatiment* Maison(const ClsJeuPerso& Perso);
+    static int32_t Compte_Objet_Maison(const ClsJeuBatiment* Maison, int16_t Type, const ClsJeuParam& Parametres);
 
     std::string fichier_;
     std::string fichierConseil_;
@@ -134,7 +143,7 @@ private:
         messageAttaque_, messageDefense_, messageSoldat_, messageSoldats_, messageCompetence_,
         messageEmpereurVieM_, messageEmpereurVieF_, messageEmpereurMortM_, messageEmpereurMortF_,
         messageSauvegardeMonde_, messageSauvegardeClient_, messageSauvegardeScenario_, messageVictoire_,
-        messageDefaite_;
+        messageDefaite_, messageDepotMaison_, messageRetraitMaison_, messageSauvegardeCampagne_, messageSansEnnemi_;
     // The words after an amount of exactly 1 (money and the six maxima), with their leading space; an
     // empty one leaves the words of any amount.
     std::string messageArgentUn_, messageMaxUn_[6];
@@ -152,6 +161,9 @@ private:
     int32_t memoireNumeroPerso_ = -1;
     bool memoireVivant_ = false;
     double memoireArgent_ = 0;
+    double memoireArgentMaison_ = 0;
+    double memoireStockMaison_ = 0;  // of the resource the house makes
+    std::vector<int32_t> memoireObjetsMaison_;
     std::vector<double> memoireRessources_;
     std::vector<int32_t> memoireObjets_;
     std::vector<double> memoireBestiaire_;

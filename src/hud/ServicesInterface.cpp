@@ -308,6 +308,12 @@ void ServicesInterface::Annoncer_Fin_Partie(int16_t joueur, bool victoire) {
         // Told once, as the end's words: the slow refresh of this tick does not add them again.
         vus = hud->Objectifs.size();
     }
+    // Won with no fief of another team in the world: it had no enemy to beat, and the player is told so.
+    if (victoire && log && perso) {
+        bool ennemi = false;
+        for (const ClsJeuFief& f : e.Fiefs) ennemi = ennemi || f.NumeroEquipe != perso->NumeroEquipe;
+        if (!ennemi) log->Ajouter_Message_SansEnnemi();
+    }
     ServicesAffichage::Annoncer_Fin_Partie(joueur, victoire);
 }
 

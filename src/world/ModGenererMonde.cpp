@@ -1,5 +1,6 @@
 #include "world/ModGenererMonde.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,9 +42,21 @@ struct Rect64 {
 // and ground that cannot be built on. Only the deposits move while they are placed, so the rest is read
 // once instead of for each of the thousands of draws; a site is free exactly when
 // ModIA::Detecter_Collision(0, x, y, 32, 32) would find nothing there.
+//
+// A scenario places every deposit again after each of its terrain and decor lines: with a thousand
+// decors and a thousand deposits, a check of every obstacle at each draw made its reading last minutes.
+// The obstacles are sorted into squares of the world by the corners a probe touching them may have, and
+// the deposits by their own corner: a draw reads one square of obstacles and nine of deposits.
+bool sondageParListe = false;
+
 class Obstacles {
 public:
     explicit Obstacles(const EtatJeu& etat) : monde_(*etat.Monde) {
+        colonnes_ = Cases(static_cast<int64_t>(monde_.Largeur) * monde_.LargeurCase);
+        rangees_ = Cases(static_cast<int64_t>(monde_.Hauteur) * monde_.HauteurCase);
+        fixes_.reserve(static_cast<size_t>(etat.Persos.Nombre()) + static_cast<size_t>(etat.Tresors.Count()) +
+                       static_cast<size_t>(etat.Chateaux.Nombre()) + static_cast<size_t>(etat.Maisons.Nombre()) +
+                       static_cast<size_t>(etat.Decors.Count()));
         if (etat.Persos.Contient(0)) {
             const ClsJeuPerso& moi = etat.Persos(0);
             for (int32_t i = 1; i < etat.Persos.Nombre(); ++i) {
@@ -58,8 +71,14 @@ public:
                 if (b.Visible()) Ajouter(b.PositionX, b.PositionY, b.Largeur, b.Hauteur);
         for (int32_t d = 1; d <= etat.Decors.Count(); ++d)
             Ajouter(etat.Decors(d).X, etat.Decors(d).Y, etat.Decors(d).Largeur, etat.Decors(d).Hauteur);
+        Trier_Fixes();
         gisements_.reserve(static_cast<size_t>(etat.Ressources.Nombre()));
         for (const ClsJeuRessources& r : etat.Ressources) gisements_.push_back(Gisement(r.PositionX, r.PositionY));
+        tete_.assign(static_cast<size_t>(colonnes_) * static_cast<size_t>(rangees_), -1);
+        suivant_.assign(gisements_.size(), -1);
+        precedent_.assign(gisements_.size(), -1);
+        carre_.assign(gisements_.size(), 0);
+        for (size_t i = 0; i < gisements_.size(); ++i) Inserer(static_cast<int32_t>(i));
     }
     // Whether the hit test answers this way for every probe: it reads a castle's fief and a house's
     // owner, which exist when the lists go in pairs as the world makes them. A world without characters
@@ -71,21 +90,89 @@ public:
     }
     bool Libre(int32_t x, int32_t y) const {
         const Rect64 sonde = Gisement(x, y);
-        for (const Rect64& o : fixes_)
-            if (sonde.Touche(o)) return false;
-        for (const Rect64& o : gisements_)
-            if (sonde.Touche(o)) return false;
+        if (sondageParListe) {
+            for (const Rect64& o : fixes_)
+                if (sonde.Touche(o)) return false;
+            for (const Rect64& o : gisements_)
+                if (sonde.Touche(o)) return false;
+            return monde_.Constructible(x, y, kTailleRessource, kTailleRessource);
+        }
+        const size_t c = Carre(Colonne(x), Rangee(y));
+        for (int32_t k = debutFixes_[c]; k < debutFixes_[c + 1]; ++k)
+            if (sonde.Touche(fixes_[static_cast<size_t>(indexFixes_[static_cast<size_t>(k)])])) return false;
+        const int32_t cx = Colonne(x), cy = Rangee(y);
+        for (int32_t j = std::max(cy - 1, 0); j <= std::min(cy + 1, rangees_ - 1); ++j)
+            for (int32_t i = std::max(cx - 1, 0); i <= std::min(cx + 1, colonnes_ - 1); ++i)
+                for (int32_t g = tete_[Carre(i, j)]; g >= 0; g = suivant_[static_cast<size_t>(g)])
+                    if (sonde.Touche(gisements_[static_cast<size_t>(g)])) return false;
         return monde_.Constructible(x, y, kTailleRessource, kTailleRessource);
     }
-    void Deplacer(int32_t i, int32_t x, int32_t y) { gisements_[static_cast<size_t>(i)] = Gisement(x, y); }
+    void Deplacer(int32_t i, int32_t x, int32_t y) {
+        Retirer(i);
+        gisements_[static_cast<size_t>(i)] = Gisement(x, y);
+        Inserer(i);
+    }
 
 private:
+    // Squares of 128 pixels, more than a deposit's size: a deposit touching a probe lies in the probe's
+    // square or in one of its eight neighbours.
+    static constexpr int64_t kCote = 128;
+    static int32_t Cases(int64_t pixels) { return static_cast<int32_t>(std::max<int64_t>(pixels / kCote + 1, 1)); }
+    // The square of a point: outside the world, the square of the nearest edge. Sorting and probing
+    // bound alike, two points at most one square apart stay so.
+    int32_t Colonne(int64_t x) const { return static_cast<int32_t>(std::clamp<int64_t>(Bas(x), 0, colonnes_ - 1)); }
+    int32_t Rangee(int64_t y) const { return static_cast<int32_t>(std::clamp<int64_t>(Bas(y), 0, rangees_ - 1)); }
+    static int64_t Bas(int64_t v) { return v >= 0 ? v / kCote : -((-v + kCote - 1) / kCote); }
+    size_t Carre(int32_t i, int32_t j) const { return static_cast<size_t>(j) * static_cast<size_t>(colonnes_) + static_cast<size_t>(i); }
+
     static Rect64 Gisement(int32_t x, int32_t y) { return Rect64::De(x, y, kTailleRessource, kTailleRessource); }
     void Ajouter(int32_t x, int32_t y, int32_t largeur, int32_t hauteur) { fixes_.push_back(Rect64::De(x, y, largeur, hauteur)); }
 
+    // The corners (x, y) of the probes that touch the obstacle o: x from o.x − 32 to o.x + its width,
+    // y likewise; an obstacle no probe touches goes nowhere.
+    template <class F>
+    void Carres_Touches(const Rect64& o, F&& f) const {
+        const int64_t x0 = o.x - kTailleRessource, x1 = o.x + o.largeur;
+        const int64_t y0 = o.y - kTailleRessource, y1 = o.y + o.hauteur;
+        if (x1 < x0 || y1 < y0) return;
+        for (int32_t j = Rangee(y0); j <= Rangee(y1); ++j)
+            for (int32_t i = Colonne(x0); i <= Colonne(x1); ++i) f(Carre(i, j));
+    }
+    void Trier_Fixes() {
+        if (sondageParListe) return;
+        debutFixes_.assign(static_cast<size_t>(colonnes_) * static_cast<size_t>(rangees_) + 1, 0);
+        for (const Rect64& o : fixes_) Carres_Touches(o, [this](size_t c) { ++debutFixes_[c + 1]; });
+        for (size_t c = 1; c < debutFixes_.size(); ++c) debutFixes_[c] += debutFixes_[c - 1];
+        indexFixes_.assign(static_cast<size_t>(debutFixes_.back()), 0);
+        std::vector<int32_t> place(debutFixes_.begin(), debutFixes_.end() - 1);
+        for (size_t k = 0; k < fixes_.size(); ++k)
+            Carres_Touches(fixes_[k], [&](size_t c) { indexFixes_[static_cast<size_t>(place[c]++)] = static_cast<int32_t>(k); });
+    }
+    void Inserer(int32_t i) {
+        const Rect64& g = gisements_[static_cast<size_t>(i)];
+        const size_t c = Carre(Colonne(g.x), Rangee(g.y));
+        carre_[static_cast<size_t>(i)] = c;
+        precedent_[static_cast<size_t>(i)] = -1;
+        suivant_[static_cast<size_t>(i)] = tete_[c];
+        if (tete_[c] >= 0) precedent_[static_cast<size_t>(tete_[c])] = i;
+        tete_[c] = i;
+    }
+    void Retirer(int32_t i) {
+        const size_t k = static_cast<size_t>(i);
+        if (precedent_[k] >= 0) suivant_[static_cast<size_t>(precedent_[k])] = suivant_[k];
+        else tete_[carre_[k]] = suivant_[k];
+        if (suivant_[k] >= 0) precedent_[static_cast<size_t>(suivant_[k])] = precedent_[k];
+    }
+
     const ClsJeuMonde& monde_;
+    int32_t colonnes_ = 1, rangees_ = 1;
     std::vector<Rect64> fixes_;
+    // The obstacles by square: those of square c are indexFixes_[debutFixes_[c] .. debutFixes_[c + 1]).
+    std::vector<int32_t> debutFixes_, indexFixes_;
     std::vector<Rect64> gisements_;
+    // The deposits by square of their corner, a list linked through them.
+    std::vector<int32_t> tete_, suivant_, precedent_;
+    std::vector<size_t> carre_;
 };
 
 }  // namespace
@@ -187,8 +274,12 @@ bool ModGenererMonde::Chateaux_En_Place() {
     return true;
 }
 
+void ModGenererMonde::Sonder_Par_Liste(bool ParListe) { sondageParListe = ParListe; }
+
 int32_t ModGenererMonde::Placer_Ressources() {
     auto& etat = ostra::Etat();
+    // No deposit, no draw: a scenario's terrain lines in a world without deposits read nothing.
+    if (etat.Ressources.Nombre() == 0) return 0;
     const ClsJeuMonde& monde = *etat.Monde;
     const bool reseau = etat.ReseauConnecte();
     // The hit test asks what character 0 would meet; without characters the same obstacles are read.

@@ -24,6 +24,9 @@ bool Chateaux_En_Place();
 // is taken out of the world (the map is full); the number left out is logged and returned.
 inline constexpr int32_t TentativesMax = 200;
 int32_t Placer_Ressources();
+// The placement's check of a site against every obstacle in turn instead of by squares of the world:
+// the same answers, slowly; for the checks that compare the two.
+void Sonder_Par_Liste(bool ParListe);
 
 // Puts every character inside its fief's castle, centred on the entrance.
 void Placer_Persos();

@@ -43,6 +43,7 @@ namespace {
 
 static_assert(Limites{}.Elements == ostra::NombreMaxElements);
 Limites limites_;
+bool relectureComplete = false;
 // Tries of the bounded redraws and of the house siting.
 constexpr int kTiragesMax = 1000;
 // Requests of a house line to the AI's siting search: each widens the search by eleven cells around the
@@ -107,6 +108,24 @@ private:
     // scenario may set before it: the statements that set them, in their order, done again after it.
     // A value the scenario sets is the value the game plays, wherever its line stands.
     std::vector<Instruction> fixes_;
+    // Of these, the statements on the deposits, done again after each placement of the deposits. A
+    // placement draws every deposit's place and type anew, so what they leave is, for each deposit, the
+    // last type and the last place a statement gave it: kept as such, they are given back in one pass
+    // over the deposits they name rather than in one over every statement read. Each was read without
+    // error; they would all be read so again while the world keeps its size and the deposits their
+    // number, and otherwise they are done again one by one, to stop on the first that fails.
+    std::vector<Instruction> gisements_;
+    struct Dernier {
+        int32_t type = -1;
+        bool place = false;
+        int32_t x = 0, y = 0;
+    };
+    std::vector<Dernier> derniers_;
+    std::vector<int32_t> nommes_;
+    int64_t plusGrandGisement_ = -1;
+    int64_t plusGrandX_ = -1, plusGrandY_ = -1;
+    void Noter_Gisement();
+    void Rendre_Gisements();
 
     EtatJeu& e_ = ostra::Etat();
     ClsJeuParam& p_ = *ostra::Etat().Parametres;
@@ -151,10 +170,16 @@ private:
     // Whether the statement sets what "debut" generates; what a placement of the deposits draws.
     bool Genere() const;
     bool Gisement() const;
-    void Refaire(bool (LecteurScenario::*quoi)() const);
+    void Refaire(const std::vector<Instruction>& liste, bool (LecteurScenario::*quoi)() const);
     // A table made anew: the statements on the old one's entries go with it.
     void Oublier(std::string_view prefixe) {
         std::erase_if(fixes_, [prefixe](const Instruction& i) { return CommencePar(i.ligne, prefixe); });
+        if (prefixe == "ressource") {
+            gisements_.clear();
+            derniers_.clear();
+            nommes_.clear();
+            plusGrandGisement_ = plusGrandX_ = plusGrandY_ = -1;
+        }
     }
     void Debut();
     void Rectangle(bool plein);
@@ -176,7 +201,7 @@ private:
     void Ressource();
     void Replacer_Ressources() {
         ModGenererMonde::Placer_Ressources();
-        Refaire(&LecteurScenario::Gisement);
+        Rendre_Gisements();
     }
 };
 
@@ -209,10 +234,10 @@ bool LecteurScenario::Genere() const {
 }
 
 // Each statement is done again with the state it was read in; the reader then goes on where it was.
-void LecteurScenario::Refaire(bool (LecteurScenario::*quoi)() const) {
+void LecteurScenario::Refaire(const std::vector<Instruction>& liste, bool (LecteurScenario::*quoi)() const) {
     const Instruction courante = Lue();
-    for (size_t k = 0; k < fixes_.size(); ++k) {
-        Reprendre(fixes_[k]);
+    for (size_t k = 0; k < liste.size(); ++k) {
+        Reprendre(liste[k]);
         if ((this->*quoi)()) Agir();
     }
     Reprendre(courante);
@@ -272,6 +297,60 @@ void LecteurScenario::Ligne(const std::string& brute) {
     Globales();
     Agir();
     if (Genere()) fixes_.push_back(Lue());
+    if (Gisement()) Noter_Gisement();
+}
+
+// The deposit statement just read: its values for the deposits of its range.
+void LecteurScenario::Noter_Gisement() {
+    gisements_.push_back(Lue());
+    if (debut_ > fin_) return;  // no deposit: it never does anything
+    if (derniers_.size() <= static_cast<size_t>(fin_)) derniers_.resize(static_cast<size_t>(fin_) + 1);
+    plusGrandGisement_ = std::max<int64_t>(plusGrandGisement_, fin_);
+    Dernier valeur;
+    if (attribut_ == "type") {
+        valeur.type = Indice(p_.NombreTerrainRessource, "les gisements");
+    } else {
+        valeur.x = AX();
+        valeur.y = BY();
+        plusGrandX_ = std::max<int64_t>(plusGrandX_, valeur.x);
+        plusGrandY_ = std::max<int64_t>(plusGrandY_, valeur.y);
+    }
+    for (int32_t d = debut_; d <= fin_; ++d) {
+        Dernier& dernier = derniers_[static_cast<size_t>(d)];
+        if (dernier.type < 0 && !dernier.place) nommes_.push_back(d);
+        if (attribut_ == "type") {
+            dernier.type = valeur.type;
+        } else {
+            dernier.place = true;
+            dernier.x = valeur.x;
+            dernier.y = valeur.y;
+        }
+    }
+}
+
+// After a placement of the deposits: every deposit statement read so far, as if done again in order.
+void LecteurScenario::Rendre_Gisements() {
+    const ClsJeuMonde& monde = *e_.Monde;
+    const bool commeLues = !relectureComplete && plusGrandGisement_ < e_.Ressources.Nombre() &&
+                           plusGrandX_ < int64_t{monde.Largeur} * monde.LargeurCase &&
+                           plusGrandY_ < int64_t{monde.Hauteur} * monde.HauteurCase;
+    if (!commeLues) {
+        Refaire(relectureComplete ? fixes_ : gisements_, &LecteurScenario::Gisement);
+        return;
+    }
+    for (const int32_t d : nommes_) {
+        const Dernier& dernier = derniers_[static_cast<size_t>(d)];
+        ClsJeuRessources& gisement = e_.Ressources(d);
+        if (dernier.type >= 0) {
+            gisement.TypeRessource = p_.TerrainRessources_TypeRessource(dernier.type);
+            gisement.Nom = p_.TerrainRessources_Nom(dernier.type);
+            gisement.Apparence = dernier.type;
+        }
+        if (dernier.place) {
+            gisement.PositionX = dernier.x;
+            gisement.PositionY = dernier.y;
+        }
+    }
 }
 
 void LecteurScenario::Agir() {
@@ -345,7 +424,7 @@ void LecteurScenario::Debut() {
                                               (static_cast<double>(monde.HauteurCase) * monde.Hauteur - hauteur));
         perso.Arreter();
     }
-    Refaire(&LecteurScenario::Genere);
+    Refaire(fixes_, &LecteurScenario::Genere);
 }
 
 void LecteurScenario::Rectangle(bool plein) {
@@ -732,6 +811,11 @@ void Definir_Limites(const Limites& Nouvelles) {
     limites_ = Nouvelles;
 }
 const Limites& Limites_Lecture() { return limites_; }
+
+void Definir_Relecture_Complete(bool Complete) {
+    relectureComplete = Complete;
+    ModGenererMonde::Sonder_Par_Liste(Complete);
+}
 
 std::string Dossier_Scenarios() { return "\\Sauvegardes\\Scenarios\\" + Langue(); }
 std::string Dossier_Campagnes() { return "\\Sauvegardes\\Campagnes\\" + Langue(); }

@@ -64,6 +64,12 @@ struct Limites {
 void Definir_Limites(const Limites& Nouvelles);
 const Limites& Limites_Lecture();
 
+// Reading the plain way: every statement on the deposits done again, in order, after each placement of
+// the deposits, and each site drawn checked against every obstacle in turn. The world built is the
+// same as the game's reading builds, in a time that grows with the product of those lines and of the
+// deposits; for the checks that compare the two.
+void Definir_Relecture_Complete(bool Complete);
+
 // Recounts every fief's citizens and dead from the characters (soldiers and summons are not citizens).
 void Compter_Citoyens();
 // With probability Pourcentage / 100 gives character i one random object type that is not secret.

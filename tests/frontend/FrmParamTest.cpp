@@ -1251,3 +1251,102 @@ TEST(SetupScreen, AFiefCountThePlayerSetStaysUntilTheyChooseASize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each map gives its own castle count, whichever map was picked before: "Carrefour" has four castles,
+// "Vallee" two (as the map files are made). Picking them in turn, and coming back from a generated
+// map, always shows the count of the map picked, as picking it first would.
+TEST(SetupScreen, TheFiefCountFollowsTheMapPicked) {
+    int carrefour = -1;
+    {
+        Preparation p;
+        p.Demarrer();
+        auto& f = p.Param();
+        f.OptionCarte(1).SetValue(true);
+        ostra::forms::Clic("FrmParam.OptionCarte(1)");
+        const auto indice = [&f](const std::string& nom) {
+            for (int i = 0; i < f.LstCartes.ListCount(); ++i)
+                if (f.LstCartes.List(i) == nom) return i;
+            return -1;
+        };
+        carrefour = indice("Carrefour");
+        const int vallee = indice("Vallee");
+        ASSERT_GE(carrefour, 0);
+        ASSERT_GE(vallee, 0);
+        const struct {
+            int carte;
+            const char* fiefs;
+        } choix[] = {{vallee, "2"}, {carrefour, "4"}, {vallee, "2"}, {carrefour, "4"}};
+        for (const auto& c : choix) {
+            ostra::forms::Choisir("FrmParam.LstCartes", c.carte);
+            EXPECT_EQ(f.LblFiefs.Caption(), c.fiefs) << f.LstCartes.List(c.carte);
+            EXPECT_EQ(f.Remplir_ParametresPartie().NombreFiefs, std::stoi(c.fiefs));
+            EXPECT_TRUE(f.SliderVillageois(std::stoi(c.fiefs) - 1).Visible());
+            EXPECT_FALSE(f.SliderVillageois(std::stoi(c.fiefs)).Visible());
+        }
+        // Through a generated map with its own count, back to the list.
+        f.OptionCarte(0).SetValue(true);
+        ostra::forms::Clic("FrmParam.OptionCarte(0)");
+        ostra::forms::Deplacer("FrmParam.SliderFiefs", 7);
+        EXPECT_EQ(f.LblFiefs.Caption(), "7");
+        f.OptionCarte(1).SetValue(true);
+        ostra::forms::Clic("FrmParam.OptionCarte(1)");
+        EXPECT_EQ(f.LblFiefs.Caption(), "4") << "the map still picked";
+        ostra::forms::Choisir("FrmParam.LstCartes", vallee);
+        EXPECT_EQ(f.LblFiefs.Caption(), "2");
+    }
+
+    // The screen opened on the map of the last game ("Vallee", from its file), then another picked.
+    Preparation q;
+    q.Remplacer("Monde", "TypePartie", "1");
+    q.Remplacer("Monde", "TypeCarte", "2");
+    q.Remplacer("Monde", "DerniereCarte", "2");
+    q.Demarrer();
+    auto& g = q.Param();
+    ASSERT_EQ(g.LblFiefs.Caption(), "2");
+    ostra::forms::Choisir("FrmParam.LstCartes", carrefour);
+    EXPECT_EQ(g.LblFiefs.Caption(), "4");
+    EXPECT_EQ(g.Remplir_ParametresPartie().NombreFiefs, 4);
+}
+
+// Fiefs all of one team leave no enemy: the screen says so under the fiefs before "Jouer", and the
+// words go as soon as one fief shown is in another team. A fief hidden by the count does not count.
+TEST(SetupScreen, FiefsAllOfOneTeamAreToldToLeaveNoEnemy) {
+    Preparation p;
+    p.Demarrer();
+    auto& f = p.Param();
+    f.OptionCarte(0).SetValue(true);
+    ostra::forms::Clic("FrmParam.OptionCarte(0)");
+    ostra::forms::Deplacer("FrmParam.SliderFiefs", 3);
+    const auto equipes = [&f](std::vector<int> t) {
+        for (size_t r = 0; r < t.size(); ++r) ostra::forms::Choisir("FrmParam.ComboEquipe(" + std::to_string(r) + ")", t[r]);
+    };
+    const std::string texte = "Tous les fiefs sont dans la même équipe : ce monde n'aura aucun ennemi, et la partie sera "
+                              "gagnée dès son ouverture.";
+    const struct {
+        std::vector<int> equipes;  // list indices: team 1 is 0
+        int fiefs;
+        bool averti;
+    } cas[] = {
+        {{0, 1, 2, 3}, 3, false},
+        {{0, 0, 0, 3}, 3, true},   // the fourth fief is not shown
+        {{1, 1, 1, 1}, 3, true},   // one team, whichever it is
+        {{1, 1, 0, 1}, 3, false},
+        {{1, 1, 0, 1}, 2, true},   // the count lowered hides the one fief of another team
+        {{2, 1, 1, 1}, 4, false},
+        {{0, 0, 0, 0}, 4, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::PrintToString(c.equipes) + " " + std::to_string(c.fiefs));
+        ostra::forms::Deplacer("FrmParam.SliderFiefs", 4);
+        equipes(c.equipes);
+        ostra::forms::Deplacer("FrmParam.SliderFiefs", c.fiefs);
+        EXPECT_EQ(f.LblAucunEnnemi.Visible(), c.averti);
+        EXPECT_EQ(f.LblAucunEnnemi.Caption(), texte);
+        // "Jouer" stays: a world with no enemy may be walked.
+        EXPECT_TRUE(f.CmdCommencer.Enabled());
+    }
+}
+
+}  // namespace

@@ -213,9 +213,121 @@ TEST_F(Services, SaveKeyAndMenuButtonSaveTheRunningWorldOutsideACampaign) {
     s->Interface(0)->Liens.SauvegarderMonde();  // the menu's save button
     EXPECT_EQ(sauvegardes, 2);
     e.Jeu->Campagne = true;
+    ClsJeuMessages* log = ClsJeuMessages::Joueur(0);
+    ASSERT_NE(log, nullptr);
+    log->Messages.clear();
     s->Presser_Touche(touche, false, false, false, false);
     EXPECT_EQ(sauvegardes, 2) << "no save in a campaign";
+    // The player is told why nothing was saved.
+    EXPECT_EQ(std::vector<std::string>(log->Messages.begin(), log->Messages.end()),
+              std::vector<std::string>{"Pas de sauvegarde en campagne : chaque scénario se joue d'une traite, la "
+                                       "campagne retient ceux que vous avez gagnés."});
     e.Jeu->Campagne = false;
+    log->Messages.clear();
+    s->Presser_Touche(touche, false, false, false, false);
+    EXPECT_EQ(sauvegardes, 3);
+    EXPECT_TRUE(log->Messages.empty()) << "outside a campaign the save's own notice is the world save's";
+}
+
+// Money and an object the character puts into its own house are neither lost nor gained: the log says
+// they were put there, or taken back, counted on both sides; what truly leaves is still a loss.
+TEST_F(Services, WhatGoesIntoTheOwnHouseIsToldAsPutThere) {
+    const ClsJeuParam& P = m.Parametres();
+    int16_t anneau = -1;
+    for (int16_t o = 0; o < P.NombreObjets && anneau < 0; ++o)
+        if (P.Objet_Nom(o) == "Anneau de protection") anneau = o;
+    ASSERT_GE(anneau, 0);
+    ClsJeuBatiment& maison = m.Maison(a, 0, 300, 300);
+    ASSERT_GT(maison.Definir_Nombre_Objet_Inventaire(), 0);
+    ClsJeuPerso& A = e.Persos(a);
+    A.DansSaMaison = true;
+    A.Definir_Argent(10273);
+    maison.Argent = 500;
+    ASSERT_TRUE(A.Objet_Ajouter_Inventaire(anneau, P, false));
+    Joueurs(1);
+    ClsJeuMessages* log = ClsJeuMessages::Joueur(0);
+    ASSERT_NE(log, nullptr);
+    // The once-a-second comparison: the first one remembers.
+    const auto comparer = [&] {
+        log->Messages.clear();
+        log->Actualiser_Messages(A, e.Fiefs(f), P);
+        return std::vector<std::string>(log->Messages.begin(), log->Messages.end());
+    };
+    comparer();
+    const int16_t point = s->Touches()->ToucheArgentDeposer;
+    s->Presser_Touche(point, false, false, false, false);
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 0);
+    EXPECT_DOUBLE_EQ(maison.Argent, 10773);
+    EXPECT_EQ(comparer(), std::vector<std::string>{"> Déposé dans votre maison : 10273 pièces d'or."});
+
+    // The ring, from its inventory slot into the house.
+    ModCommandes::Commande_Objet_Deposer_Maison(a, 0, true);
+    ModCommandes::Executer_Commandes();
+    EXPECT_EQ(A.Objet_NombreType(anneau), 0);
+    int32_t dansMaison = 0;
+    for (int16_t i = 0; i < maison.Definir_Nombre_Objet_Inventaire(); ++i) dansMaison += maison.Definir_ObjetsInventaire(i) == anneau;
+    EXPECT_EQ(dansMaison, 1);
+    EXPECT_EQ(comparer(), std::vector<std::string>{"> Déposé dans votre maison : 1 Anneau de protection."});
+
+    // Taken back with the other key, then spent: the one is taken back, the other a loss.
+    s->Presser_Touche(s->Touches()->ToucheArgentRecuperer, false, false, false, false);
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_Argent(), 10773);
+    EXPECT_DOUBLE_EQ(maison.Argent, 0);
+    EXPECT_EQ(comparer(), std::vector<std::string>{"> Repris dans votre maison : 10773 pièces d'or."});
+    A.Definir_Argent(10000);
+    EXPECT_EQ(comparer(), std::vector<std::string>{"> Perdu : 773 pièces d'or."});
+}
+
+// The wood a woodcutter puts into the stock of its own cabin is told as put there too.
+TEST_F(Services, WoodPutIntoTheOwnCabinIsToldAsPutThere) {
+    ClsJeuParam& P = m.Parametres();
+    const int32_t cabane = P.Chercher_Batiment_ID("Bucheron");
+    ASSERT_GE(cabane, 0);
+    ClsJeuBatiment& maison = m.Maison(a, static_cast<int16_t>(cabane), 300, 300);
+    ASSERT_GE(maison.MaxStock, 100);
+    ClsJeuPerso& A = e.Persos(a);
+    A.DansSaMaison = true;
+    const int32_t bois = 0;  // "Bois", the first resource
+    A.Definir_MaxRessources(bois, 100);
+    A.Definir_ressources(bois, 30);
+    Joueurs(1);
+    ClsJeuMessages* log = ClsJeuMessages::Joueur(0);
+    ASSERT_NE(log, nullptr);
+    const auto comparer = [&] {
+        log->Messages.clear();
+        log->Actualiser_Messages(A, e.Fiefs(f), P);
+        return std::vector<std::string>(log->Messages.begin(), log->Messages.end());
+    };
+    comparer();
+    ModCommandes::Commande_Transfert_Stock_Deposer(a, 12, false);
+    ModCommandes::Executer_Commandes();
+    EXPECT_DOUBLE_EQ(A.Definir_ressources(bois), 18);
+    EXPECT_DOUBLE_EQ(maison.Definir_Stock(), 12);
+    EXPECT_EQ(comparer(), std::vector<std::string>{"> Déposé dans votre maison : 12 bois."});
+    A.Definir_ressources(bois, 10);
+    EXPECT_EQ(comparer(), std::vector<std::string>{"> Perdu : 8 bois."});
+}
+
+// A world with no fief of another team is won as it opens: the end's words say why before the banner's.
+TEST_F(Services, AGameWonForWantOfAnEnemySaysSo) {
+    Joueurs(1);
+    ClsJeuMessages* log = ClsJeuMessages::Joueur(0);
+    ASSERT_NE(log, nullptr);
+    const std::vector<std::string> victoire = {
+        "> Aucun fief ennemi dans ce monde : la victoire vous est acquise dès le début.",
+        "> Victoire ! Appuyez sur Échap puis sur Entrée pour quitter la partie."};
+    s->Effacer_Messages(0);
+    s->Annoncer_Fin_Partie(0, true);
+    EXPECT_EQ(std::vector<std::string>(log->Messages.begin(), log->Messages.end()), victoire) << "one fief only";
+    // A fief of another team, fallen: the victory is the player's own.
+    const int32_t autre = m.Fief();
+    e.Fiefs(autre).NumeroEquipe = e.Persos(a).NumeroEquipe + 1;
+    s->Effacer_Messages(0);
+    s->Annoncer_Fin_Partie(0, true);
+    EXPECT_EQ(std::vector<std::string>(log->Messages.begin(), log->Messages.end()),
+              std::vector<std::string>(victoire.begin() + 1, victoire.end()));
 }
 
 
