@@ -200,14 +200,16 @@ bool Statistique(std::string_view champ) {
 // orders, the fiefs' citizens and dead), the fiefs' markets, the game's end flags and the generator's
 // state (the same draws taken). The waypoints a walker planned are left out: a walker loaded plans
 // again where it stands.
-std::vector<std::string> Releve(const EtatJeu& e) {
+// Without detail, the lines of every field and of the world file are left out (a fingerprint hashes
+// those as they are).
+std::vector<std::string> Releve(const EtatJeu& e, bool detail = true) {
     std::vector<std::string> l;
     l.reserve(static_cast<size_t>(e.Persos.Nombre()) * (std::size(ostra::champs_perso::kChamps) + 40) + 4096);
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         const ClsJeuPerso& p = e.Persos(i);
         const std::string q = "perso " + std::to_string(i) + " ";
         for (const auto& c : ostra::champs_perso::kChamps) {
-            if (Statistique(c.nom)) continue;
+            if (Statistique(c.nom) || !detail) continue;
             std::visit(
                 [&](auto ptr) {
                     const auto& v = p.*ptr;
@@ -269,6 +271,7 @@ std::vector<std::string> Releve(const EtatJeu& e) {
     for (size_t j = 0; j < e.VictoiresJoueurs.size(); ++j) l.push_back("victoire " + std::to_string(e.VictoiresJoueurs[j]));
     for (size_t j = 0; j < e.DefaitesJoueurs.size(); ++j) l.push_back("defaite " + std::to_string(e.DefaitesJoueurs[j]));
     l.push_back("hasard " + std::to_string(ostra::Hasard::Etat()));
+    if (!detail) return l;
     const std::string texte = ModSAVMonde::Ecrire_Donnees_Monde();
     size_t debut = 0;
     for (int n = 1; debut < texte.size(); ++n) {
@@ -602,25 +605,34 @@ const MondeConstruit kMondesConstruits[] = {
 INSTANTIATE_TEST_SUITE_P(Mondes, RejeuConstruit, ::testing::ValuesIn(kMondesConstruits));
 
 // The world at one tick, by owner ("perso 3", "maison 0", "effet perso 2", "fief 1", "fichier"...): a
-// fingerprint of the owner's lines of the Releve, in their order, so that 300 ticks of two games can be
-// kept and compared and the owners that parted named.
+// fingerprint of what the Releve shows of the owner, in its order (every field of a character hashed
+// as it is, the other lines as written), so that 300 ticks of two games can be kept and compared and
+// the owners that parted named.
 using Empreinte = std::vector<std::pair<std::string, size_t>>;
 Empreinte Empreinte_Monde(const EtatJeu& e) {
     Empreinte h;
-    for (const std::string& ligne : Releve(e)) {
+    const auto melanger = [](size_t& v, size_t x) { v = v * 1000003u ^ x; };
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        const ClsJeuPerso& p = e.Persos(i);
+        size_t v = 0;
+        for (const auto& c : ostra::champs_perso::kChamps) {
+            if (Statistique(c.nom)) continue;
+            std::visit([&](auto ptr) { melanger(v, std::hash<std::decay_t<decltype(p.*ptr)>>{}(p.*ptr)); }, c.pointeur);
+        }
+        h.emplace_back("champs perso " + std::to_string(i), v);
+    }
+    for (const std::string& ligne : Releve(e, false)) {
         // A Releve gives each owner's lines together: a line of the owner before adds to its print.
         const bool meme = !h.empty() && ligne.size() > h.back().first.size() && ligne.starts_with(h.back().first) &&
-                          (ligne[h.back().first.size()] == ' ' || h.back().first == "fichier");
+                          ligne[h.back().first.size()] == ' ';
         if (!meme) {
-            std::string proprietaire = "fichier";
-            if (!ligne.starts_with("fichier ")) {
-                proprietaire = ligne.substr(0, ligne.find('='));
-                if (proprietaire.size() < ligne.size()) proprietaire.erase(proprietaire.rfind(' '));
-            }
+            std::string proprietaire = ligne.substr(0, ligne.find('='));
+            if (proprietaire.size() < ligne.size()) proprietaire.erase(proprietaire.rfind(' '));
             h.emplace_back(std::move(proprietaire), 0);
         }
-        h.back().second = h.back().second * 1000003u ^ std::hash<std::string>{}(ligne);
+        melanger(h.back().second, std::hash<std::string>{}(ligne));
     }
+    h.emplace_back("fichier", std::hash<std::string>{}(ModSAVMonde::Ecrire_Donnees_Monde()));
     return h;
 }
 
