@@ -151,6 +151,22 @@ void Initialiser_IA() {
     ia.Ticks = 0;
 }
 
+void Recommencer_IA() {
+    auto& e = ostra::Etat();
+    auto& ia = e.IA;
+    ostra::EtatIA neuf;
+    // What is plugged in stays, with the decision trace's settings and the lines it kept.
+    neuf.ExecuteurScript = std::move(ia.ExecuteurScript);
+    neuf.ChargeurScript = std::move(ia.ChargeurScript);
+    neuf.ExecuteurPlan = std::move(ia.ExecuteurPlan);
+    neuf.TraceActive = ia.TraceActive;
+    neuf.TracePerso = ia.TracePerso;
+    neuf.SortieTrace = std::move(ia.SortieTrace);
+    neuf.Traces = std::move(ia.Traces);
+    ia = std::move(neuf);
+    e.IndiceDernierPerso = 0;  // as the state is made
+}
+
 void Redimensionner_IA(int32_t nombre) {
     auto& e = ostra::Etat();
     auto& ia = e.IA;

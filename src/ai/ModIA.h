@@ -13,6 +13,11 @@ namespace ModIA {
 // Sets the AI up for a game: the script host, the per-fief array, the per-character arrays sized and
 // every character reset, the building levels counted.
 void Initialiser_IA();
+// Puts the AI's state of a game back as a program just started holds it: every per-character and
+// per-fief array empty, the rotation, the searches' window and every working value at its start, no
+// script host; what is plugged in (the AI scripts' executor and loader, a test's plan executor) and the
+// decision trace's settings and lines stay. Every game's building starts with it, a load's too.
+void Recommencer_IA();
 // Resizes every per-character AI array to `nombre` characters, keeping what they hold; the last one
 // gets an angle of its own, and the quota and search window follow the new count.
 void Redimensionner_IA(int32_t nombre);

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "FinsDePartieEssai.h"
 #include "HeureMondeFixe.h"
 #include "MondeTest.h"
 #include "SimulationTest.h"
@@ -93,12 +94,17 @@ protected:
     // orders of those ticks given where the command queue runs. A new tick counts the ticks to its
     // first slow pass from 0, and a world file does not hold that count: the games here are saved at
     // tenth ticks, where the count is 0 in the unsaved game too.
+    // With IA, the AI tick and the fiefs' upkeep run too, as in the game. A scenario's script that
+    // stops on an error fails the test: the game would go on without it.
     void Jouer(int64_t de, int64_t a, const std::function<void(int64_t)>& apres = {}) {
-        SimulationTest sim(m.Etat());
+        auto& e = m.Etat();
+        SimulationTest sim(e);
+        sim.IA = sim.EntretienFiefs = IA;
         for (const auto& [t, ordre] : ordres)
             if (t > de && t <= a) sim.AuTick(t - de, ordre);
         for (int64_t t = de + 1; t <= a; ++t) {
             sim.Tick();
+            ASSERT_FALSE(e.ScriptScenarioArrete) << "tick " << t << ": " << e.ErreurScriptScenario;
             if (apres) apres(t);
         }
     }
@@ -115,6 +121,7 @@ protected:
     MondeTest m;
     ostra::DialogueEnregistreur* dialogues = nullptr;
     std::multimap<int64_t, Ordre> ordres;
+    bool IA = false;
 };
 
 // ---- An archer shooting, saved with its arrow in the air.
@@ -193,13 +200,16 @@ bool Statistique(std::string_view champ) {
 // orders, the fiefs' citizens and dead), the fiefs' markets, the game's end flags and the generator's
 // state (the same draws taken). The waypoints a walker planned are left out: a walker loaded plans
 // again where it stands.
-std::vector<std::string> Releve(const EtatJeu& e) {
+// Without detail, the lines of every field and of the world file are left out (a fingerprint hashes
+// those as they are).
+std::vector<std::string> Releve(const EtatJeu& e, bool detail = true) {
     std::vector<std::string> l;
+    l.reserve(static_cast<size_t>(e.Persos.Nombre()) * (std::size(ostra::champs_perso::kChamps) + 40) + 4096);
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         const ClsJeuPerso& p = e.Persos(i);
         const std::string q = "perso " + std::to_string(i) + " ";
         for (const auto& c : ostra::champs_perso::kChamps) {
-            if (Statistique(c.nom)) continue;
+            if (Statistique(c.nom) || !detail) continue;
             std::visit(
                 [&](auto ptr) {
                     const auto& v = p.*ptr;
@@ -261,6 +271,7 @@ std::vector<std::string> Releve(const EtatJeu& e) {
     for (size_t j = 0; j < e.VictoiresJoueurs.size(); ++j) l.push_back("victoire " + std::to_string(e.VictoiresJoueurs[j]));
     for (size_t j = 0; j < e.DefaitesJoueurs.size(); ++j) l.push_back("defaite " + std::to_string(e.DefaitesJoueurs[j]));
     l.push_back("hasard " + std::to_string(ostra::Hasard::Etat()));
+    if (!detail) return l;
     const std::string texte = ModSAVMonde::Ecrire_Donnees_Monde();
     size_t debut = 0;
     for (int n = 1; debut < texte.size(); ++n) {
@@ -437,25 +448,27 @@ protected:
 
     // The set-up screen's Play, then what the engine does before the first tick: the AI made ready,
     // the end flags cleared, the scenario's script begun. Path search on.
-    void Construire() {
+    void Construire() { Construire(GetParam()); }
+    void Construire(const MondeConstruit& monde) {
         auto& e = m.Etat();
         auto& c = e.ParametresPartie;
         c = ParametresPartie{};
         c.LargeurMonde = 64;
         c.HauteurMonde = 48;
         c.NombreRessourcesCarte = 8;
-        GetParam().choisir(e, c);
+        monde.choisir(e, c);
         e.Jeu->Definir_Regle(2, 1);
         // The start mixes the clock into the generator: the same state before it, the same world.
         ostra::Hasard::DefinirEtat(2024);
         ModMain::Preparer_Partie();
         ASSERT_EQ(e.FinPartie, 0);
         ASSERT_NE(e.Jeu->Regle_Pathfinding(), 0) << "path search on";
-        if (GetParam().apres) GetParam().apres(e);
+        if (monde.apres) monde.apres(e);
         Demarrer();
         ModScenario::Executer_Script("Commencer");
+        ASSERT_FALSE(e.ScriptScenarioArrete) << e.ErreurScriptScenario;
         ordres.clear();
-        for (const auto& [t, ordre] : GetParam().ordres) ordres.emplace(t, ordre);
+        for (const auto& [t, ordre] : monde.ordres) ordres.emplace(t, ordre);
     }
     void Demarrer() {
         auto& e = m.Etat();
@@ -464,6 +477,9 @@ protected:
         e.DefaitesJoueurs.assign(1, false);
     }
     ~RejeuConstruit() override { ModScenario::Effacer_Script(); }
+
+    // The engine's side of the end flags, which the game's rules and the scenario's script set.
+    essai::FinsDePartie fins{m.Etat()};
 };
 
 // What a load starts anew, left out of the comparison of the world saved with the world loaded:
@@ -587,6 +603,101 @@ const MondeConstruit kMondesConstruits[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Mondes, RejeuConstruit, ::testing::ValuesIn(kMondesConstruits));
+
+// The world at one tick, by owner ("perso 3", "maison 0", "effet perso 2", "fief 1", "fichier"...): a
+// fingerprint of what the Releve shows of the owner, in its order (every field of a character hashed
+// as it is, the other lines as written), so that 300 ticks of two games can be kept and compared and
+// the owners that parted named.
+using Empreinte = std::vector<std::pair<std::string, size_t>>;
+Empreinte Empreinte_Monde(const EtatJeu& e) {
+    Empreinte h;
+    const auto melanger = [](size_t& v, size_t x) { v = v * 1000003u ^ x; };
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        const ClsJeuPerso& p = e.Persos(i);
+        size_t v = 0;
+        for (const auto& c : ostra::champs_perso::kChamps) {
+            if (Statistique(c.nom)) continue;
+            std::visit([&](auto ptr) { melanger(v, std::hash<std::decay_t<decltype(p.*ptr)>>{}(p.*ptr)); }, c.pointeur);
+        }
+        h.emplace_back("champs perso " + std::to_string(i), v);
+    }
+    for (const std::string& ligne : Releve(e, false)) {
+        // A Releve gives each owner's lines together: a line of the owner before adds to its print.
+        const bool meme = !h.empty() && ligne.size() > h.back().first.size() && ligne.starts_with(h.back().first) &&
+                          ligne[h.back().first.size()] == ' ';
+        if (!meme) {
+            std::string proprietaire = ligne.substr(0, ligne.find('='));
+            if (proprietaire.size() < ligne.size()) proprietaire.erase(proprietaire.rfind(' '));
+            h.emplace_back(std::move(proprietaire), 0);
+        }
+        melanger(h.back().second, std::hash<std::string>{}(ligne));
+    }
+    h.emplace_back("fichier", std::hash<std::string>{}(ModSAVMonde::Ecrire_Donnees_Monde()));
+    return h;
+}
+
+std::string Parties(const Empreinte& a, const Empreinte& b) {
+    std::string d;
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i < a.size() && i < b.size() && a[i] == b[i]) continue;
+        d += " " + (i < a.size() ? a[i].first : b[i].first);
+    }
+    return d;
+}
+
+// A world saved at tick 200 and loaded twice in one run of the program, first after the game that
+// saved it, then after a game of another world, plays the same game from each load with the same
+// draws, tick for tick for 300 ticks: what the AI and the rest of the game keep from one game to the
+// next starts at each load as in a program just started.
+TEST_P(RejeuConstruit, LoadedTwiceAfterOtherGamesItPlaysTheSameGame) {
+    constexpr int64_t kSauvegarde = 200, kFin = 500;
+    const MondeConstruit& cas = GetParam();
+    const auto n = std::size(kMondesConstruits);
+    const MondeConstruit* autre = &kMondesConstruits[0];
+    for (size_t k = 0; k < n; ++k)
+        if (std::string_view(kMondesConstruits[k].nom) == cas.nom) autre = &kMondesConstruits[(k + 1) % n];
+    auto& e = m.Etat();
+    IA = true;
+    ASSERT_NO_FATAL_FAILURE(Construire());
+    Jouer(0, kSauvegarde);
+    const uint32_t hasard = ostra::Hasard::Etat();
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("DeuxFois"));
+
+    std::vector<Empreinte> premier;
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE("load " + std::to_string(fois));
+        if (fois == 2) {
+            ASSERT_NO_FATAL_FAILURE(Construire(*autre));
+            Jouer(0, 150);
+        }
+        ordres.clear();
+        // The same draws from before the load: the load draws too (each character's circling angle,
+        // the AI's inventory slot), as every game's start does.
+        ostra::Hasard::DefinirEtat(hasard);
+        Charger("DeuxFois");
+        e.VictoiresJoueurs.assign(1, false);
+        e.DefaitesJoueurs.assign(1, false);
+        int64_t parti = 0;
+        std::string parties;
+        Jouer(kSauvegarde, kFin, [&](int64_t t) {
+            if (fois == 1) {
+                premier.push_back(Empreinte_Monde(e));
+            } else if (parti == 0) {
+                const Empreinte& a = premier.at(static_cast<size_t>(t - kSauvegarde - 1));
+                const Empreinte b = Empreinte_Monde(e);
+                if (a != b) {
+                    parti = t;
+                    parties = Parties(a, b);
+                }
+            }
+        });
+        if (fois == 2) {
+            EXPECT_EQ(parti, 0) << "the two loads part at tick " << parti << " in:" << parties;
+        }
+    }
+    EXPECT_EQ(premier.size(), static_cast<size_t>(kFin - kSauvegarde));
+    EXPECT_TRUE(dialogues->appels.empty());
+}
 
 }  // namespace
 

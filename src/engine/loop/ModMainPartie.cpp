@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ModIA.h"
 #include "ai/ModIA2.h"
 #include "base/Chiffres.h"
 #include "base/Erreurs.h"
@@ -11,6 +12,7 @@
 #include "base/Valeurs.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
+#include "engine/ModCommandes.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
 #include "characters/ClsJeuPerso.h"
@@ -190,6 +192,31 @@ void Appliquer_Difficulte(const ParametresPartie& Choix) {
     }
 }
 
+// What one game leaves in the program that the next one would play with, put back as a program just
+// started holds it: every game's building starts here, a saved world's load as much as a new world, so
+// that a world plays the same game whatever was played before it since the program started.
+void Oublier_Partie_Precedente() {
+    auto& etat = ostra::Etat();
+    // Network play: what a server sent in a former game says nothing of this one.
+    if (etat.ComMessages) etat.ComMessages->Reinitialiser_Memoire();
+    etat.ChargementMondeEchoue = false;
+    // The set-up screen leaves the local players on character 0; a game before this one may not have.
+    etat.NumeroPersoJoueur = 0;
+    std::fill(etat.NumerosPersosJoueurs.begin(), etat.NumerosPersosJoueurs.end(), 0);
+    // Orders the last frames of the game before queued for a tick that never came.
+    ModCommandes::Initialiser_Commandes();
+    etat.IndiceObjetTrouve = 0;
+    // The AI's searches (their cursors and growing radii), its rotation and its working values.
+    ModIA::Recommencer_IA();
+    ModEffets::Initialiser_Effets();
+    ModTresors::Initialiser_Tresors();
+    ModDecors::Initialiser_Decors();
+    etat.LiensPartie->Reinitialiser_Affichage();
+    ModScenario::Effacer_Script();
+    etat.Jeu->Init();
+    if (etat.Cartes) etat.Cartes->Chargee = false;
+}
+
 }  // namespace
 
 void ModMain::Reprendre_Monde(bool MondeSauvegarde) {
@@ -219,19 +246,7 @@ void ModMain::Preparer_Partie() {
     const bool connecte = reseau && reseau->Connecte;
 
     ostra::Hasard::Randomize();
-    // Network play: what a server sent in a former game says nothing of this one.
-    if (etat.ComMessages) etat.ComMessages->Reinitialiser_Memoire();
-    etat.ChargementMondeEchoue = false;
-    // The set-up screen leaves the local players on character 0; a game before this one may not have.
-    etat.NumeroPersoJoueur = 0;
-    std::fill(etat.NumerosPersosJoueurs.begin(), etat.NumerosPersosJoueurs.end(), 0);
-    ModEffets::Initialiser_Effets();
-    ModTresors::Initialiser_Tresors();
-    ModDecors::Initialiser_Decors();
-    etat.LiensPartie->Reinitialiser_Affichage();
-    ModScenario::Effacer_Script();
-    jeu.Init();
-    if (etat.Cartes) etat.Cartes->Chargee = false;
+    Oublier_Partie_Precedente();
 
     const bool confrontation = jeu.Regle_ModeConfrontation() && connecte;
     jeu.VictoireStandard = jeu.DefaiteStandard = !confrontation;

@@ -1,8 +1,8 @@
 #pragma once
 // The state of the AI driver, its searches and behaviours: per-character arrays indexed like Persos
-// (resized with the character array, never erased, so entries a game does not reset keep what an
-// earlier game left), one array per fief, and the scalars shared by the AI procedures. It lives in the
-// game state as EtatJeu::IA.
+// (resized with the character array), one array per fief, and the scalars shared by the AI procedures.
+// It lives in the game state as EtatJeu::IA. Each game's building starts by putting it back as the
+// state is made (ModIA::Recommencer_IA), a load's too: a game plays with nothing an earlier one left.
 #include <cstdint>
 #include <functional>
 #include <memory>
