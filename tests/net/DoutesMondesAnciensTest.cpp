@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -247,6 +248,26 @@ TEST_P(DoutesMondesAnciens, ASaveGivesEachPlayerWhatTheOlderFileGives) {
     EXPECT_EQ(obtenu, attendu);
     // Every player's character is somebody's: the host's roster plays its own, never a stranger's.
     for (const Releve& r : obtenu) EXPECT_NE(r.joueur, "?") << r.nom;
+    // By hand, from the scenes: the host's characters with their coins (Cora new to the world, in a
+    // villager's slot with its 7 coins); a returning client its own character's coins (Anne's Aldric
+    // 555, Bruno's Brunhild 222), a refusal where two Aldrics wait, else a new start (300).
+    const std::map<std::string, double> hote = Reseau(a) ? std::map<std::string, double>{{"Elwen", 500}, {"Cora", 7}}
+                                                         : std::map<std::string, double>{{"Aldric", 111}, {"Elwen", 500}, {"Brunhild", 300}};
+    int joues = 0;
+    for (const Releve& r : obtenu) {
+        if (r.joueur != "host") continue;
+        ++joues;
+        ASSERT_EQ(hote.count(r.nom), 1u) << r.nom;
+        EXPECT_DOUBLE_EQ(r.pieces, hote.at(r.nom)) << r.nom;
+    }
+    EXPECT_EQ(joues, static_cast<int>(a.roster.size()));
+    if (cas.second == Ou::Serveur) {
+        ASSERT_GE(obtenu.size(), 2u);
+        const bool deuxAldric = std::string(a.nom) == "DeuxAldric", deuxClients = std::string(a.nom) == "DeuxClients";
+        EXPECT_EQ(obtenu[0].nom.find(deuxAldric ? "Anne refused" : "Anne plays"), 0u) << obtenu[0].nom;
+        EXPECT_DOUBLE_EQ(obtenu[0].pieces, deuxAldric ? 0 : deuxClients ? 555 : 300);
+        EXPECT_DOUBLE_EQ(obtenu[1].pieces, deuxClients ? 222 : 300);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Anciens, DoutesMondesAnciens, testing::ValuesIn(TousLesCas()),
