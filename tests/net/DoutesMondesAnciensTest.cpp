@@ -197,6 +197,7 @@ public:
                 const int32_t k = p.Etat().NumerosPersosJoueurs.at(0);
                 double copie = -1;
                 partie.Avec(p, [&] { copie = p.Etat().Persos(k).Definir_Argent(); });
+                EXPECT_DOUBLE_EQ(copie, S.Persos(k).Definir_Argent()) << c.joueur;
                 r.push_back({std::string(c.joueur) + " plays " + std::to_string(k), "", copie});
             }
         }
