@@ -2,6 +2,7 @@
 // in a network game the players its players' characters are held for.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,6 +133,8 @@ struct MondeLu {
     bool VersionAncienne = true;     // no version line: only the characters held at the save are marked
     // The network players the characters are held for (EtatJeu::JoueursPersosReseau).
     std::map<int32_t, JoueurReseau> JoueursPersosReseau;
+    // The computer characters an earlier version's file left open (EtatJeu::PlacesOuvertes).
+    std::set<int32_t> PlacesOuvertes;
 };
 
 std::string Indexe(const char* tableau, int64_t i) { return std::string(tableau) + "(" + std::to_string(i) + ")"; }
@@ -321,7 +324,9 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
     // for, a count, then a character's index and its player's lobby name each; then the same count
     // again and each one's installation's key, in the same order (empty for a player the world knew
     // before keys were kept). A file without them (any other save, or one written before they were
-    // kept) ends here; one written before keys were kept ends after the lobby names.
+    // kept) ends here; one written before keys were kept ends after the lobby names. Last, in a world
+    // that came from an earlier version's file: the characters that file left open, a count then each
+    // one's index (the two parts before are then written, with counts of 0 where empty).
     if (f.Restantes() == 0) return;
     f.Contexte("JoueursPersosReseau");
     const int32_t n = f.Compte("NombreJoueursPersos", std::min<int64_t>(m.Persos.Nombre(), static_cast<int64_t>(f.Restantes() / 2)));
@@ -340,6 +345,10 @@ void LireSAVMondeFichier(LecteurMonde& f, MondeLu& m, EtatJeu& e) {
         if (cle.empty() && !texte.empty()) f.Refuser("CleInstallation");
         m.JoueursPersosReseau[i].Cle = cle;
     }
+    if (f.Restantes() == 0) return;
+    f.Contexte("PlacesOuvertes");
+    const int32_t ouvertes = f.Compte("NombrePlacesOuvertes", std::min<int64_t>(m.Persos.Nombre(), static_cast<int64_t>(f.Restantes())));
+    for (int32_t k = 0; k < ouvertes; ++k) m.PlacesOuvertes.insert(f.Indice("IndicePerso", 0, int64_t{m.Persos.Nombre()} - 1));
 }
 
 // The world read becomes the running one; nothing here can fail on the file's account.
@@ -368,6 +377,7 @@ void Installer(MondeLu& m, EtatJeu& e) {
     std::swap(e.Maisons, m.Maisons);
     std::swap(e.EffetsMaisons, m.EffetsMaisons);
     std::swap(e.JoueursPersosReseau, m.JoueursPersosReseau);
+    std::swap(e.PlacesOuvertes, m.PlacesOuvertes);
     e.MondeVersionAncienne = m.VersionAncienne;
     // Effects caused by others take their owners' skills: the world read is now the one they are in.
     for (int32_t k = 0; k < e.Persos.Nombre() && static_cast<size_t>(k) < m.Jauges.size(); ++k)
@@ -478,7 +488,17 @@ std::string Ecrire_Donnees_Monde() {
         if (c.Joueur != 0 && c.Joueur == e.JoueurLocal()) continue;
         if (c.ControleJoueur && !c.Invocation() && !c.Projectile) joueurs.emplace_back(i, &joueur);
     }
-    if (!joueurs.empty()) {
+    // The characters an earlier version's file left open and nobody took back: still a computer's,
+    // unmarked and nobody's network player's. A client's copy keeps none (the server's world does).
+    std::vector<int32_t> ouvertes;
+    if (!e.ReseauClient()) {
+        for (const int32_t i : e.PlacesOuvertes) {
+            if (!e.Persos.Contient(i) || e.JoueursPersosReseau.count(i) != 0) continue;
+            const ClsJeuPerso& c = e.Persos(i);
+            if (c.Joueur == 0 && !c.ControleJoueur && !c.Invocation() && !c.Projectile) ouvertes.push_back(i);
+        }
+    }
+    if (!joueurs.empty() || !ouvertes.empty()) {
         f.Entier(static_cast<int64_t>(joueurs.size()));
         for (const auto& [i, joueur] : joueurs) {
             f.Entier(i);
@@ -486,6 +506,10 @@ std::string Ecrire_Donnees_Monde() {
         }
         f.Entier(static_cast<int64_t>(joueurs.size()));
         for (const auto& [i, joueur] : joueurs) f.Texte(joueur->Cle);
+    }
+    if (!ouvertes.empty()) {
+        f.Entier(static_cast<int64_t>(ouvertes.size()));
+        for (const int32_t i : ouvertes) f.Entier(i);
     }
     return std::move(f.Texte());
 }

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
+#include "engine/loop/ServicesPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/LiensPartie.h"
 #include "saves/ModSAVMonde.h"
@@ -279,6 +281,73 @@ INSTANTIATE_TEST_SUITE_P(
                "_" + std::to_string(std::get<1>(i.param));
     });
 
+
+// A world of the version before this one's marks, played once with Aldric alone and saved on quitting:
+// Elwen, under the AI in that file and unmarked there, may be the roster's Elwen, and the file of this
+// version says so after its houses (no network player, no key, one open place: her slot, 3). The
+// characters new to the world do not take it (the third would have, the next free one of team 1); Elwen does, with her 500 coins and her sword, and the
+// place is then her marked slot. The part is read as the file's other lines are: an index out of the
+// world, or a count beyond the lines left, refuses the file on its line.
+TEST_F(Chargements, CeQuUnFichierAncienLaisseOuvertLeResteApresUneSauvegarde) {
+    auto& e = m.Etat();
+    const std::vector<std::string> liste = {"Aldric", "Brunhild", "Cora", "Dora", "Elwen"};
+    auto& r = ModSAVMonde::Parametres_SavMonde();
+    r.SavMondeEnQuittant = true;
+    r.SavMondeEnQuittantNom = "EnQuittant";
+    Charger(Monde(Source::MarquesTenues, Scene::Deux), liste, {"Aldric"});
+    ASSERT_EQ(e.FinPartie, 0);
+    EXPECT_EQ(e.Persos(kElwen).Joueur, 0);
+    ServicesPartie().Sauvegarder_Monde_En_Quittant();
+    const std::string chemin = "Sauvegardes/Mondes/EnQuittant.sav";
+    const std::string bon = m.Dossier().Lire(chemin);
+    const std::string fin = "; Ostravane - monde 2\r\n 0 \r\n 0 \r\n 1 \r\n 3 \r\n";
+    ASSERT_GE(bon.size(), fin.size());
+    EXPECT_EQ(bon.substr(bon.size() - fin.size()), fin);
+
+    // Brunhild, Cora and Dora are new to the world: Bran's, Cael's and Dana's slots, never Elwen's.
+    Charger("EnQuittant.sav", liste, {"Aldric", "Brunhild", "Cora", "Dora"});
+    ASSERT_EQ(e.FinPartie, 0);
+    EXPECT_EQ(e.Persos(kBran).Nom, "Brunhild");
+    EXPECT_DOUBLE_EQ(e.Persos(kBran).Definir_Argent(), 7);
+    EXPECT_EQ(e.Persos(kCael).Nom, "Cora");
+    EXPECT_EQ(e.Persos(kBrunhild).Nom, "Dora");
+    EXPECT_DOUBLE_EQ(e.Persos(kBrunhild).Definir_Argent(), 17);
+    EXPECT_EQ(e.Persos(kElwen).Nom, "Elwen");
+    EXPECT_EQ(e.Persos(kElwen).Joueur, 0);
+    EXPECT_DOUBLE_EQ(e.Persos(kElwen).Definir_Argent(), 500);
+    EXPECT_EQ(e.PlacesOuvertes, std::set<int32_t>{kElwen});
+
+    // Elwen comes back to her own slot.
+    m.Dossier().Ecrire(chemin, bon);
+    Charger("EnQuittant.sav", liste, {"Elwen", "Aldric"});
+    ASSERT_EQ(e.FinPartie, 0);
+    EXPECT_EQ(e.NumeroPersoJoueur, kElwen);
+    EXPECT_EQ(e.Persos(kElwen).Nom, "Elwen");
+    EXPECT_DOUBLE_EQ(e.Persos(kElwen).Definir_Argent(), 500);
+    EXPECT_EQ(e.Persos(kElwen).Objet_NombreType(kEpee), 1);
+    EXPECT_DOUBLE_EQ(e.Persos(kAldric).Definir_Argent(), 111);
+    EXPECT_DOUBLE_EQ(e.Persos(kBran).Definir_Argent(), 7);
+    EXPECT_EQ(e.Persos(kBran).Joueur, 0);
+    EXPECT_TRUE(e.PlacesOuvertes.empty());
+    EXPECT_TRUE(dialogues->appels.empty());
+    ServicesPartie().Sauvegarder_Monde_En_Quittant();
+    const std::string regle = m.Dossier().Lire(chemin);
+    EXPECT_EQ(regle.substr(regle.size() - 23), "; Ostravane - monde 2\r\n");
+
+    const auto refuse = [&](const std::string& texte, const char* champ) {
+        dialogues->appels.clear();
+        EXPECT_FALSE(ModSAVMonde::Lire_Donnees_Monde(texte, "EnQuittant")) << champ;
+        ASSERT_FALSE(dialogues->appels.empty()) << champ;
+        EXPECT_NE(dialogues->appels.back().texte.find(champ), std::string::npos) << dialogues->appels.back().texte;
+    };
+    const std::string debut = bon.substr(0, bon.size() - 10);  // up to the open places' count
+    ASSERT_EQ(bon.substr(debut.size()), " 1 \r\n 3 \r\n");
+    refuse(debut + " 1 \r\n 7 \r\n", "IndicePerso");
+    refuse(debut + " 1 \r\n-1 \r\n", "IndicePerso");
+    refuse(debut + " 3 \r\n 3 \r\n", "NombrePlacesOuvertes");
+    EXPECT_TRUE(ModSAVMonde::Lire_Donnees_Monde(debut + " 2 \r\n 3 \r\n 0 \r\n", "EnQuittant"));
+    EXPECT_EQ(e.PlacesOuvertes, (std::set<int32_t>{kBran, kElwen}));
+}
 
 // A byte that is not UTF-8 in a world file (a name an older version kept as it received it, or typed in
 // another encoding) changes the reading of its own line only: the file is read line by line, as the

@@ -49,6 +49,11 @@ namespace {
 // character under the AI, one its player switched away from), and so does its load here. There, a
 // character new to the world takes no unmarked slot bearing the name of a character file of the roster
 // (Roster), which may be that file's character.
+// What such a file leaves open stays open through this version's saves (Garder_Doutes_Anciens): a
+// marked character it names no player for is known by no name (JoueurReseau{}), an unmarked one
+// bearing a roster file's name is an open place (EtatJeu::PlacesOuvertes). The roster character of
+// its name takes either back as that file's load would, after its own marked slot, and settles it;
+// a character new to the world takes neither.
 int32_t Emplacement_Roster(const std::string& Nom, int32_t Equipe, bool MondeSauvegarde,
                            const std::vector<std::string>& Roster) {
     const auto& etat = ostra::Etat();
@@ -57,24 +62,59 @@ int32_t Emplacement_Roster(const std::string& Nom, int32_t Equipe, bool MondeSau
     const auto libre = [](const ClsJeuPerso& c) {
         return c.Joueur == 0 && !c.Projectile && !(c.Invocation() && !c.Vivant());
     };
+    const auto reseau = [&](int32_t k) { return etat.JoueursPersosReseau.count(k) != 0; };
+    const auto sansNom = [&](int32_t k) {
+        const auto j = etat.JoueursPersosReseau.find(k);
+        return j != etat.JoueursPersosReseau.end() && j->second == JoueurReseau{};
+    };
+    const auto ouverte = [&](int32_t k) { return etat.PlacesOuvertes.count(k) != 0; };
     if (MondeSauvegarde) {
-        for (const bool marque : {true, false}) {
-            if (!marque && !ancien) break;
+        // Its own marked slot; then, in a file of an earlier version, the unmarked one of its name; in
+        // a file of this one, what an earlier version's file left open.
+        const auto chercher = [&](const auto& convient) {
             for (int32_t k = 0; k < persos.Nombre(); ++k) {
                 const ClsJeuPerso& c = persos(k);
-                if (c.Nom == Nom && c.ControleJoueur == marque && libre(c) && etat.JoueursPersosReseau.count(k) == 0)
-                    return k;
+                if (c.Nom == Nom && libre(c) && convient(k, c)) return k;
             }
-        }
+            return -1;
+        };
+        int32_t k = chercher([&](int32_t i, const ClsJeuPerso& c) { return c.ControleJoueur && !reseau(i); });
+        if (k < 0 && ancien) k = chercher([&](int32_t i, const ClsJeuPerso& c) { return !c.ControleJoueur && !reseau(i); });
+        if (k < 0 && !ancien) k = chercher([&](int32_t i, const ClsJeuPerso& c) { return c.ControleJoueur && sansNom(i); });
+        if (k < 0 && !ancien) k = chercher([&](int32_t i, const ClsJeuPerso& c) { return !c.ControleJoueur && ouverte(i); });
+        if (k >= 0) return k;
     }
     const auto autreFichier = [&](const ClsJeuPerso& c) {
         return ancien && std::find(Roster.begin(), Roster.end(), c.Nom) != Roster.end();
     };
     for (int32_t k = 0; k < persos.Nombre(); ++k) {
         const ClsJeuPerso& c = persos(k);
-        if (c.NumeroEquipe == Equipe && !c.ControleJoueur && libre(c) && !autreFichier(c)) return k;
+        if (c.NumeroEquipe == Equipe && !c.ControleJoueur && libre(c) && !autreFichier(c) && !(MondeSauvegarde && ouverte(k)))
+            return k;
     }
     return -1;
+}
+
+// After the roster of a load of an earlier version's file took its characters: what that file leaves
+// open is written as such by this version's saves, until the character's own player takes it. A
+// marked character the roster did not take and the file names no network player for may be any
+// player's of its name, the machine's or a network one's (that file's versions could not tell them
+// apart): it is known by no name, which the roster of its name or, on a server, the first join of its
+// name takes back. An unmarked computer character bearing the name of a character file of the roster
+// may be that file's character under the AI: it stays an open place, which the roster of its name
+// takes back. Saved as a file of this version without them, each was a computer's or a network
+// player's for good: a player's second character came back in a villager's slot with 7 coins while
+// its own (500 coins) played on under the AI, and a client's character was the server's own.
+void Garder_Doutes_Anciens(const std::vector<std::string>& Roster) {
+    auto& etat = ostra::Etat();
+    for (int32_t k = 0; k < etat.Persos.Nombre(); ++k) {
+        const ClsJeuPerso& c = etat.Persos(k);
+        if (c.Joueur != 0 || c.Invocation() || c.Projectile || etat.JoueursPersosReseau.count(k) != 0) continue;
+        if (c.ControleJoueur)
+            etat.JoueursPersosReseau[k] = JoueurReseau{};
+        else if (std::find(Roster.begin(), Roster.end(), c.Nom) != Roster.end())
+            etat.PlacesOuvertes.insert(k);
+    }
 }
 
 // Where a character stands in its fief's counts of citizens and dead: a character led by another is
@@ -123,8 +163,9 @@ void Placer_Roster(const ParametresPartie& Choix, int32_t NombreJoueurs, int32_t
             return;
         }
         ClsJeuPerso& perso = etat.Persos(i);
-        // The slot is this machine's player's from now on, whoever held it before.
+        // The slot is this machine's player's from now on, whoever held it before: nothing stays open.
         etat.JoueursPersosReseau.erase(i);
+        etat.PlacesOuvertes.erase(i);
         // The slot's fief stays: its castle, the team the slot was given and the houses it stands by
         // are that fief's (the file's team names another fief as soon as teams are shared, or the
         // roster changed it after a save).
@@ -200,6 +241,8 @@ void Oublier_Partie_Precedente() {
     // Network play: what a server sent in a former game says nothing of this one.
     if (etat.ComMessages) etat.ComMessages->Reinitialiser_Memoire();
     etat.ChargementMondeEchoue = false;
+    // The open places of a world read before are not this game's (a world read sets its own).
+    etat.PlacesOuvertes.clear();
     // The set-up screen leaves the local players on character 0; a game before this one may not have.
     etat.NumeroPersoJoueur = 0;
     std::fill(etat.NumerosPersosJoueurs.begin(), etat.NumerosPersosJoueurs.end(), 0);
@@ -317,6 +360,7 @@ void ModMain::Preparer_Partie() {
         }
     } else {
         Placer_Roster(Choix, joueurs, playerID, mode == "ChargerMonde");
+        if (mode == "ChargerMonde" && etat.MondeVersionAncienne) Garder_Doutes_Anciens(Choix.ListePersonnages);
     }
     ClsJeuParam& p = *etat.Parametres;
     if (etat.Persos.Contient(etat.NumeroPersoJoueur)) etat.Persos(etat.NumeroPersoJoueur).ChoisirIA = true;
@@ -362,15 +406,13 @@ void ModMain::Preparer_Partie() {
     // version (no version line) could not say so: its versions marked the network players' characters
     // without naming their players, and kept every marked character the roster did not take for the
     // join of its character's name. Such a character waits so here too, for a player named by no name
-    // (JoueurReseau{}), which the next save writes: the join binds its player's names and key to it.
+    // (JoueurReseau{}, made by Garder_Doutes_Anciens), which the next save writes: the join binds its
+    // player's names and key to it.
     if (mode == "ChargerMonde" && reseau && reseau->Serveur && etat.ComMessages) {
         for (int32_t i = 0; i < etat.Persos.Nombre(); ++i) {
             ClsJeuPerso& perso = etat.Persos(i);
             if (perso.Joueur != 0 || !perso.ControleJoueur || perso.Invocation() || perso.Projectile) continue;
-            if (etat.JoueursPersosReseau.count(i) == 0) {
-                if (!etat.MondeVersionAncienne) continue;
-                etat.JoueursPersosReseau[i] = JoueurReseau{};
-            }
+            if (etat.JoueursPersosReseau.count(i) == 0) continue;
             perso.IA = false;
             etat.ComMessages->Garder(i);
         }

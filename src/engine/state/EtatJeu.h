@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,14 @@ public:
     // The world file keeps those of the characters players hold; set afresh by each game's start and
     // each world read.
     std::map<int32_t, JoueurReseau> JoueursPersosReseau;
+    // The computer characters a world file of an earlier version left open, by character index: that
+    // version gave a roster character with no marked slot of its name the unmarked one bearing it (a
+    // second character under the AI, one its player switched away from), so each may be the roster
+    // character of its name, which takes it back at a load and settles it; no other character takes
+    // it. Made by the load of such a file (the unmarked characters bearing the name of a character file
+    // of the roster), kept by the world file through this version's saves (never sent to a client), and
+    // set afresh by each game's start and each world read.
+    std::set<int32_t> PlacesOuvertes;
     // What the other players are told of changes to the shared lists: the network's, from the making of
     // the state, sent through ComMessages while this program is the server of an open session, nothing
     // otherwise (tests plug a recorder in).
