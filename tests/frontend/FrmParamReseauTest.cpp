@@ -41,10 +41,14 @@ struct ServeurEssai {
     struct LiensChat : ClsComMessages::Liens {
         std::vector<std::string> chats;
         void AjouterChat(const std::string& l) override { chats.push_back(l); }
+        // The catalogue's clock: the test's.
+        double horloge = 0;
+        double Secondes() override { return horloge; }
     } lc;
     struct LiensSession : LiensReseauEnregistreur {
         ClsComMessages* catalogue = nullptr;
         void Analyser(const ostra::net::MessageReseau& m, bool c, int32_t de) override { catalogue->Analyser(m, c, de); }
+        void Poursuivre_Attentes() override { catalogue->Poursuivre_Cles_Salon(); }
     } liens;
     ClsFicINI ini;
     ClsLangues langues{ini};
@@ -322,15 +326,19 @@ TEST(Lobby, AClientOfTheInstallationOfAPlayerInTheSessionIsRefusedInTheLobby) {
         const std::string arrivee = "\"" + e.Reseau->NomJoueur + "\" rejoint la partie.";
         f.TimerApparence.TimerEvent(0);
         EXPECT_EQ(Lignes(f.LstMessagesInfos), std::vector<std::string>{});
-        // The server reads; then the lobby's timer.
+        // The server reads; a key of a player whose program answers is refused once the server has
+        // waited for that connection to fall silent. Then the lobby's timer.
+        s.reseau->Message_Lire(true);
+        s.lc.horloge += ClsComMessages::kSilenceConnexion;
         s.reseau->Message_Lire(true);
         f.TimerApparence.TimerEvent(0);
         f.TimerApparence.TimerEvent(0);
         const std::vector<std::string> notices = Lignes(f.LstMessagesInfos);
         const bool arrive = std::find(notices.begin(), notices.end(), arrivee) != notices.end();
         const auto refus = [](const std::string& t) {
-            return t.rfind("Un autre joueur de cette partie joue depuis la même installation du jeu", 0) == 0 &&
-                   t.find("effacez la ligne CleInstallation du fichier Installation.ini de la copie") != std::string::npos;
+            return t.rfind("Un autre programme du jeu est déjà dans cette partie avec la même installation du jeu", 0) == 0 &&
+                   t.find("attendez que l'autre programme quitte la partie") != std::string::npos &&
+                   t.find("efface") == std::string::npos && t.find("CleInstallation") == std::string::npos;
         };
         if (c.refuse) {
             EXPECT_FALSE(arrive);
@@ -395,9 +403,12 @@ TEST(Lobby, TheServersLobbyTellsOfAClientWhoLeftDuringTheGame) {
     ServeurEssai anne(session.boucle), bruno(session.boucle);
     for (ServeurEssai* c : {&anne, &bruno}) {
         c->reseau->NomJoueur = c == &anne ? "Anne" : "Bruno";
+        c->reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, c == &anne ? 'a' : 'b');
         c->reseau->Rafraichir_Parties();
         c->reseau->Session_Rejoindre(0);
         ASSERT_TRUE(c->reseau->Client);
+        // Its lobby tells its installation's key at once, as a connected lobby does.
+        c->messages->Infos_Cle_Salon(c->reseau->PlayerID);
     }
     f.TimerApparence.TimerEvent(0);
     EXPECT_EQ(Lignes(f.LstMessagesInfos), (std::vector<std::string>{"\"Anne\" rejoint la partie.", "\"Bruno\" rejoint la partie."}));
