@@ -362,6 +362,36 @@ TEST(Lobby, AClientOfTheInstallationOfAPlayerInTheSessionIsRefusedInTheLobby) {
     }
 }
 
+// A client's Play waits for the server's answer to its installation's key: the server may be waiting
+// for a silent connection of the same key to give way, and a join sent meanwhile would be checked first.
+TEST(Lobby, AClientPlaysOnlyOnceTheServerAnsweredItsKey) {
+    Demarrage d;
+    AldricSeul(d);
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    SessionBoucle session;
+    ServeurEssai s(session.boucle);
+    s.reseau->Session_Creer();
+    auto& f = Rejoindre_Premiere_Partie();
+    ASSERT_TRUE(e.Reseau->Client);
+    ASSERT_TRUE(e.ComMessages->AttenteCleSalon);
+    // The server's game runs (both peers share one game state here: the server's is put back before
+    // the client reads); it has not read the key yet.
+    e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    s.messages->Partie_(e.Reseau->PlayerID);
+    e.Partie->EnCours = ClsJeuPartie::Arretee;
+    f.TimerApparence.TimerEvent(0);
+    EXPECT_FALSE(f.CmdCommencer.Enabled());
+    // The server reads: it takes the key (and answers the lobby's requests while its game runs).
+    e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    s.reseau->Message_Lire(true);
+    e.Partie->EnCours = ClsJeuPartie::Arretee;
+    f.TimerApparence.TimerEvent(0);
+    EXPECT_FALSE(e.ComMessages->AttenteCleSalon);
+    EXPECT_TRUE(f.CmdCommencer.Enabled());
+}
+
 // The server's lobby names the game its Play starts: the saved world chosen last on the saved-game
 // tab, Beta clicked after Alpha (the row the tab came up on), not the one the tab came up on.
 TEST(Lobby, TheServersLobbyNamesTheSavedWorldChosenLast) {
@@ -447,6 +477,8 @@ TEST(Lobby, AClientsLobbyTellsOnceOfEachGameTheServerStarts) {
     s.reseau->Session_Creer();
     Rejoindre_Premiere_Partie();
     ASSERT_TRUE(e.Reseau->Client);
+    // The server reads: it takes the installation's key the lobby told it.
+    s.reseau->Message_Lire(true);
     // The server tells its game's state, as it answers the lobby's requests (both peers share one game
     // state here: the server's is put back before the client reads).
     const auto serveurDit = [&](int16_t etat) {
