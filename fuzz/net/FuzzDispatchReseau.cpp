@@ -29,6 +29,9 @@ struct LiensSession : LiensReseauEnregistreur {
     void Analyser(const ostra::net::MessageReseau& m, bool ChatSeulement, int32_t expediteur) override {
         catalogue->Analyser(m, ChatSeulement, expediteur);
     }
+    void Poursuivre_Attentes() override {
+        if (catalogue) catalogue->Poursuivre_Cles_Salon();
+    }
     void AjouterInformation(const std::string&) override {}
 };
 

@@ -419,9 +419,11 @@ private:
     void Sablier(bool actif);
     void Hors_Session();
     // A lobby client whose installation's key the server refused: told why, out of the session (true).
-    // A wait for the server's answer longer than kAttenteCleSalonMax seconds ends here too.
+    // A wait for the server's answer longer than kAttenteCleSalonMax seconds ends here too: the
+    // server's own wait for a silent connection of the same key (5 s) and the time of the way there
+    // and back fit in it, as in the other lobbies' wait to tell an arrival.
     bool Refus_Cle_Salon(ClsComReseau& r, ClsComMessages& m);
-    static constexpr double kAttenteCleSalonMax = 5.0;
+    static constexpr double kAttenteCleSalonMax = 10.0;
 
     // Campaign, scenario and saved-world lists (FrmParamListes.cpp).
     void Lier_Listes();

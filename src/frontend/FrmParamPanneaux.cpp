@@ -26,6 +26,7 @@
 #include "hud/ClsInterface.h"
 #include "engine/state/ParametresPartie.h"
 #include "frontend/MDIFrmMain.h"
+#include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "platform/forms/Formulaires.h"
 #include "saves/ModSavPerso.h"
@@ -353,9 +354,12 @@ void FrmParam::Actualiser_Bouton_Commencer() {
     const std::string cle = CleOnglet();
     bool possible;
     if (cle == "CreerServeur" || cle == "RejoindrePartie") {
-        // A client starts only into the server's running game.
+        // A client starts only into the server's running game, once the server answered its
+        // installation's key (its join would otherwise be checked before the server's wait for a
+        // silent connection of the same key is over).
         possible = e.Reseau != nullptr && e.Reseau->Connecte &&
-                   (!e.Reseau->Client || (e.Partie && e.Partie->EnCours == ClsJeuPartie::EnJeu));
+                   (!e.Reseau->Client || (e.Partie && e.Partie->EnCours == ClsJeuPartie::EnJeu &&
+                                          !(e.ComMessages && e.ComMessages->AttenteCleSalon)));
     } else if (cle == "Campagnes") {
         possible = LstCampagnes.ListIndex() >= 0 && LstCampagnesScenarios.ListIndex() >= 0;
     } else if (cle == "ChargerScenario" || cle == "ChargerMonde") {

@@ -160,7 +160,12 @@ void ClsComMessages::Infos_Cle_Salon(int32_t IDJoueur) {
     Envoyer(Infos, 19, IDJoueur, 0, "", reseau_.Cle_Installation(), -1);
 }
 void ClsComMessages::Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur) {
-    Envoyer(Infos, 19, Raison, IDJoueur, "", "", IDJoueur);
+    if (Raison != 0) {
+        Envoyer(Infos, 19, Raison, IDJoueur, "", "", IDJoueur);
+        return;
+    }
+    Envoyer(Infos, 19, Raison, IDJoueur, "", "", 0, true);
+    reseau_.Joueur_Admis(IDJoueur);
 }
 void ClsComMessages::Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur) { Requete(16, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur) {
@@ -349,7 +354,16 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 RefusArrivee = m.Indice1 == RefusMemeInstallation || m.Indice1 == RefusPersoIndistinct ? m.Indice1 : -1;
                 return;
             case 19:
-                if (!AttenteCleSalon || m.Indice2 != reseau_.PlayerID) {
+                if (m.Indice2 != reseau_.PlayerID) {
+                    // The server took another newcomer: its arrival is told now.
+                    if (m.Indice1 != 0 || m.Indice2 <= 0) {
+                        Refuser(m, expediteur, "refus d'un autre joueur");
+                        return;
+                    }
+                    reseau_.Joueur_Admis(m.Indice2);
+                    return;
+                }
+                if (!AttenteCleSalon) {
                     Refuser(m, expediteur, "aucune clé de ce joueur n'attend de réponse");
                     return;
                 }
@@ -425,22 +439,22 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
             }
             if (sessionClesSalon_ != reseau_.SessionsCreees) {
                 clesSalon_.clear();
+                clesEnAttente_.clear();
                 sessionClesSalon_ = reseau_.SessionsCreees;
             }
             clesSalon_.erase(expediteur);
+            clesEnAttente_.erase(expediteur);
             const std::string cleLue = ostra::LireCleJoueur(m.Var2);
             if (cleLue.empty()) {
                 Refuser(m, expediteur, "clé d'installation illisible");
                 return;
             }
             const std::string cle = ostra::EmpreinteCleJoueur(cleLue);
-            if (const auto autre = Joueur_Meme_Cle(cle, expediteur)) {
-                Refuser(m, expediteur, "la clé d'installation du joueur " + std::to_string(*autre) + " est déjà dans la session");
-                Infos_Cle_Salon_Reponse(RefusMemeInstallation, expediteur);
-                return;
+            if (!Decider_Cle_Salon(expediteur, cle, false)) {
+                clesEnAttente_[expediteur] = {cle, liens_->Secondes(), ++ordreCles_};
+                ostra::Journaliser("réseau : la clé d'installation du joueur " + std::to_string(expediteur) +
+                                   " est celle d'un joueur de la session ; elle attend que sa connexion se taise");
             }
-            clesSalon_[expediteur] = cle;
-            Infos_Cle_Salon_Reponse(0, expediteur);
             return;
         }
         case 13: {
@@ -474,8 +488,18 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
             // Two players of one installation (one program folder, or a copy of it with its settings)
             // cannot be told apart: the second is refused while the first plays. The lobby refused it
             // already when it told its key there; the key may have changed since.
-            for (const auto& [autre, joueurAutre] : joueursReseau_) {
-                if (joueurAutre.Cle != cle || autre == expediteur) continue;
+            // A player whose connection has been silent for kSilenceConnexion is a program that
+            // stopped: the one coming back with its key takes its place.
+            for (auto it = joueursReseau_.begin(); it != joueursReseau_.end();) {
+                const int32_t autre = it->first;
+                if (it->second.Cle != cle || autre == expediteur) {
+                    ++it;
+                    continue;
+                }
+                if (Ceder_Place(autre, expediteur)) {
+                    it = joueursReseau_.upper_bound(autre);
+                    continue;
+                }
                 Refuser(m, expediteur, "la clé d'installation du joueur " + std::to_string(autre) + " est déjà dans la partie");
                 Infos_Perso_Refuse(RefusMemeInstallation, expediteur);
                 return;
@@ -966,7 +990,72 @@ std::optional<int32_t> ClsComMessages::Joueur_Meme_Cle(const std::string& Cle, i
         if (it->first != IDJoueur && it->second == Cle) return it->first;
         ++it;
     }
+    // A key that waits holds its place before the ones that came after it.
+    const auto moi = clesEnAttente_.find(IDJoueur);
+    for (const auto& [autre, attente] : clesEnAttente_) {
+        if (autre == IDJoueur || attente.cle != Cle) continue;
+        if (moi == clesEnAttente_.end() || attente.ordre < moi->second.ordre) return autre;
+    }
     return std::nullopt;
+}
+
+bool ClsComMessages::Ceder_Place(int32_t Autre, int32_t Revenant) {
+    const double silence = reseau_.Joueur_Silence(Autre);
+    if (silence < kSilenceConnexion) return false;
+    ostra::Journaliser("réseau : le joueur " + std::to_string(Revenant) + " revient avec la clé d'installation du joueur " +
+                       std::to_string(Autre) + ", dont la connexion se tait depuis " +
+                       std::to_string(static_cast<int>(silence)) + " s ; celle-ci est déconnectée");
+    clesSalon_.erase(Autre);
+    clesEnAttente_.erase(Autre);
+    reseau_.Joueur_Deconnecter(Autre);
+    // Its character stays with all it holds, kept for its player, as any leaving player's.
+    if (JoueursConnus().count(Autre) != 0 || joueursReseau_.count(Autre) != 0) Quitter(Autre);
+    return true;
+}
+
+bool ClsComMessages::Decider_Cle_Salon(int32_t IDJoueur, const std::string& Cle, bool AttenteFinie) {
+    // Every silent connection of the key gives way; the first one heard from holds its place.
+    for (int tour = 0; tour <= ostra::kJoueursMax; ++tour) {
+        const auto autre = Joueur_Meme_Cle(Cle, IDJoueur);
+        if (!autre) {
+            clesEnAttente_.erase(IDJoueur);
+            clesSalon_[IDJoueur] = Cle;
+            Infos_Cle_Salon_Reponse(0, IDJoueur);
+            return true;
+        }
+        if (Ceder_Place(*autre, IDJoueur)) continue;
+        if (!AttenteFinie) return false;
+        clesEnAttente_.erase(IDJoueur);
+        ostra::Journaliser("réseau : la clé d'installation du joueur " + std::to_string(IDJoueur) + " est celle du joueur " +
+                           std::to_string(*autre) + ", dont le programme répond ; refusée");
+        Infos_Cle_Salon_Reponse(RefusMemeInstallation, IDJoueur);
+        return true;
+    }
+    return false;
+}
+
+void ClsComMessages::Poursuivre_Cles_Salon() {
+    if (!reseau_.Serveur || clesEnAttente_.empty()) return;
+    if (sessionClesSalon_ != reseau_.SessionsCreees) {
+        clesEnAttente_.clear();
+        return;
+    }
+    const double maintenant = liens_->Secondes();
+    // In their order of arrival: the first of one key is answered first.
+    std::vector<std::pair<int64_t, int32_t>> ordre;
+    for (const auto& [id, attente] : clesEnAttente_) ordre.emplace_back(attente.ordre, id);
+    std::sort(ordre.begin(), ordre.end());
+    for (const auto& [rang, id] : ordre) {
+        const auto it = clesEnAttente_.find(id);
+        if (it == clesEnAttente_.end()) continue;
+        if (!reseau_.Joueur_Present(id)) {
+            clesEnAttente_.erase(it);
+            continue;
+        }
+        const bool finie = maintenant - it->second.depuis >= kSilenceConnexion || maintenant < it->second.depuis;
+        const std::string cle = it->second.cle;
+        Decider_Cle_Salon(id, cle, finie);
+    }
 }
 
 void ClsComMessages::Constater_Departs() {

@@ -151,8 +151,22 @@ public:
     // A client in the server's lobby tells its installation's key as soon as it is in the session; the
     // server answers at once (Raison 0: taken, or a RefusArriveeRaison), so that a second player of
     // one installation learns it before it plays. The join checks the key again.
+    // A key already held by another player of the session waits for the answer while that player's
+    // connection may be a program that stopped (see kSilenceConnexion). A key taken is answered to
+    // every player, so that their lobbies tell the newcomer's arrival (ClsComReseau::Joueur_Admis); a
+    // refusal to the refused player alone.
     void Infos_Cle_Salon(int32_t IDJoueur);                                          // 1/19
     void Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur);                  // 1/19
+    // A connection the server has heard nothing of for kSilenceConnexion, the transport's keep-alive
+    // answers included (ENet pings a peer it has not heard of for half a second, and drops one it has
+    // not heard of for 5 to 15 s: this is its shortest time-out), is a program that stopped without a
+    // word: a player coming back with its installation's key takes its place, and the silent
+    // connection is dropped, its character left standing as a leaving player's. A key that meets a
+    // connection heard from more recently waits, kSilenceConnexion at most, for that connection to
+    // fall silent that long; one heard from meanwhile is a program that runs, and the key is refused.
+    static constexpr double kSilenceConnexion = 5.0;
+    // The server answers the lobby keys that wait (each read of the session's messages does).
+    void Poursuivre_Cles_Salon();
     enum RefusArriveeRaison : int32_t {
         RefusMemeInstallation = 1,  // another player of the game joined with the same installation's key
         RefusPersoIndistinct = 2,   // several characters kept without a key bear the join's names
@@ -580,6 +594,21 @@ private:
     // longer counts, and one that tells again holds its new key only.
     std::map<int32_t, std::string> clesSalon_;
     int32_t sessionClesSalon_ = -1;
+    // The lobby keys (fingerprints) waiting for a silent connection of the same key to give way, by
+    // player, with the time (Liens::Secondes) their wait began and their order of arrival.
+    struct CleEnAttente {
+        std::string cle;
+        double depuis = 0;
+        int64_t ordre = 0;
+    };
+    std::map<int32_t, CleEnAttente> clesEnAttente_;
+    int64_t ordreCles_ = 0;
+    // Takes lobby key Cle of player IDJoueur, or waits or refuses it (see kSilenceConnexion); false
+    // while it waits.
+    bool Decider_Cle_Salon(int32_t IDJoueur, const std::string& Cle, bool AttenteFinie);
+    // The server drops player Autre's connection when it has been silent for kSilenceConnexion: it
+    // leaves the game as if it had cut its connection. False when that connection was heard from since.
+    bool Ceder_Place(int32_t Autre, int32_t Revenant);
     // Another player of the session, in the game or in its lobby, whose key's fingerprint is Cle.
     std::optional<int32_t> Joueur_Meme_Cle(const std::string& Cle, int32_t IDJoueur);
     // The joins in progress that took back a kept character (player, character): the world already

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/Erreurs.h"
+#include "base/Fichiers.h"
 #include "base/Valeurs.h"
 #include "config/ClsFicINI.h"
 #include "config/ClsLangues.h"
@@ -37,6 +38,16 @@ const T* ElementComReseau(const std::vector<T>& v, int64_t index) {
     return index >= 0 && index < static_cast<int64_t>(v.size()) ? &v[static_cast<size_t>(index)] : nullptr;
 }
 
+// A settings file of the program folder as its player finds it: the file's own path on this system
+// (the game's data paths are written with its own separator, which is not this system's).
+std::string CheminAfficheComReseau(const std::string& fichierJeu) {
+    if (const auto chemin = ResoudreChemin(fichierJeu)) return chemin->string();
+    std::string relatif = fichierJeu;
+    std::replace(relatif.begin(), relatif.end(), '\\', '/');
+    while (!relatif.empty() && relatif.front() == '/') relatif.erase(relatif.begin());
+    return (DossierProgramme() / relatif).string();
+}
+
 }  // namespace
 
 // The game in progress and the end-of-game flag live in the game state.
@@ -60,6 +71,9 @@ void ClsComReseau::Liens::Analyser(const MessageReseau& message, bool ChatSeulem
     auto& catalogue = ostra::Etat().ComMessages;
     if (!catalogue) AbsentComReseau("Message_Lire", "the message catalogue ComMessages.Analyser");
     catalogue->Analyser(message, ChatSeulement, expediteur);
+}
+void ClsComReseau::Liens::Poursuivre_Attentes() {
+    if (auto& catalogue = ostra::Etat().ComMessages) catalogue->Poursuivre_Cles_Salon();
 }
 void ClsComReseau::Liens::TraiterEvenements() { AbsentComReseau("Rafraichir_Parties", "the window system's event loop"); }
 void ClsComReseau::Liens::Pause(int32_t millisecondes) {
@@ -254,6 +268,9 @@ void ClsComReseau::Session_Fermer(bool Volontaire) {
     ServeurID = 0;
     joueurs_.clear();
     enumerationJoueurs_.clear();
+    annonces_.clear();
+    arrivants_.clear();
+    admis_.clear();
     etatServeurDit_ = -1;
 }
 
@@ -327,6 +344,7 @@ void ClsComReseau::Vider_Journal_Joueurs(bool toujours) {
 void ClsComReseau::Message_Lire(bool ChatSeulement) {
     if (!transport_) return;
     Vider_Journal_Joueurs(false);
+    if (Serveur) liens_->Poursuivre_Attentes();
     const int32_t n = transport_->NombreMessages();
     AjouterComReseau(recus_, n);
     for (int32_t i = 0; i < n; ++i) {
@@ -385,16 +403,63 @@ void ClsComReseau::Rafraichir_Joueurs() {
     const auto present = [](const std::vector<JoueurReseau>& v, int32_t id) {
         return std::any_of(v.begin(), v.end(), [id](const auto& r) { return r.ID == id; });
     };
+    // Only an arrival told is told gone: a newcomer refused before the server took it came and went
+    // unseen.
     for (const auto& a : anciens) {
-        if (!present(joueurs_, a.ID)) Afficher_Information_Reseau("\"" + a.Nom + "\"" + textes_.MessageJoueurDeconnecter);
+        if (present(joueurs_, a.ID)) continue;
+        if (annonces_.erase(a.ID) != 0) Afficher_Information_Reseau("\"" + a.Nom + "\"" + textes_.MessageJoueurDeconnecter);
+        arrivants_.erase(a.ID);
+        admis_.erase(a.ID);
     }
     // A client's first listing of the session holds the players who were there before it: the one
     // who arrives is the client itself, and its notice names it.
     const bool arrivee = Client && anciens.empty();
+    const double maintenant = liens_->Secondes();
     for (const auto& r : joueurs_) {
-        const bool annoncer = arrivee ? r.ID == PlayerID : r.ID != PlayerID && !present(anciens, r.ID);
-        if (annoncer) Afficher_Information_Reseau("\"" + r.Nom + "\"" + textes_.MessageJoueurConnecter);
+        if (annonces_.count(r.ID) != 0 || arrivants_.count(r.ID) != 0) continue;
+        if (r.ID == PlayerID || arrivee) {
+            if (r.ID == PlayerID && arrivee) Afficher_Information_Reseau("\"" + r.Nom + "\"" + textes_.MessageJoueurConnecter);
+            annonces_.insert(r.ID);
+            continue;
+        }
+        arrivants_.emplace(r.ID, maintenant);
     }
+    for (auto it = arrivants_.begin(); it != arrivants_.end();) {
+        const int32_t id = it->first;
+        const bool attendu = admis_.count(id) != 0 || maintenant - it->second >= kAttenteAdmissionMax || maintenant < it->second;
+        if (!present(joueurs_, id)) {
+            it = arrivants_.erase(it);
+        } else if (attendu) {
+            ++it;
+            Annoncer_Arrivee(id);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ClsComReseau::Annoncer_Arrivee(int32_t ID) {
+    arrivants_.erase(ID);
+    admis_.erase(ID);
+    if (!annonces_.insert(ID).second) return;
+    for (const auto& r : joueurs_)
+        if (r.ID == ID) Afficher_Information_Reseau("\"" + r.Nom + "\"" + textes_.MessageJoueurConnecter);
+}
+
+void ClsComReseau::Joueur_Admis(int32_t ID) {
+    if (ID <= 0 || ID == PlayerID || annonces_.count(ID) != 0) return;
+    if (arrivants_.count(ID) != 0) {
+        Annoncer_Arrivee(ID);
+        return;
+    }
+    // Taken before this peer listed it: told at its listing. Identifiers grow: the oldest go first.
+    admis_.insert(ID);
+    while (admis_.size() > static_cast<size_t>(ostra::kJoueursMax)) admis_.erase(admis_.begin());
+}
+
+double ClsComReseau::Joueur_Silence(int32_t ID) const {
+    if (!Serveur || !transport_ || ID == PlayerID) return 0;
+    return transport_->Silence(ID);
 }
 
 void ClsComReseau::Afficher_Information_Reseau_PartieEnCours(int16_t EnCours) {
@@ -494,20 +559,36 @@ bool ClsComReseau::Enregistrer_Parametre(const std::string& fichier, std::string
     ini_.Fichier = chemin_ + fichier;
     ini_.Section = fichier;
     if (ini_.Parametre(cle, valeur)) return true;
-    Journaliser("impossible d'écrire " + std::string(cle) + " dans " + ini_.Fichier + ini_.ExtensionFichierINI);
+    Journaliser("impossible d'écrire " + std::string(cle) + " dans " + CheminAfficheComReseau(ini_.Fichier + ini_.ExtensionFichierINI));
     return false;
 }
 
 const std::string& ClsComReseau::Cle_Installation() {
     if (!LireCleJoueur(CleInstallation).empty()) return CleInstallation;
-    const std::string installation = chemin_ + kFichierInstallation + ini_.ExtensionFichierINI;
-    const std::string reglages = chemin_ + "Reseau" + ini_.ExtensionFichierINI;
+    const std::string installation = CheminAfficheComReseau(chemin_ + kFichierInstallation + ini_.ExtensionFichierINI);
+    const std::string reglages = CheminAfficheComReseau(chemin_ + "Reseau" + ini_.ExtensionFichierINI);
     ini_.Fichier = chemin_ + kFichierInstallation;
     ini_.Section = kFichierInstallation;
     std::string lue;
     const bool presente = ini_.Lire("CleInstallation", lue);
     CleInstallation = LireCleJoueur(lue);
-    if (!CleInstallation.empty()) return CleInstallation;
+    // An earlier version kept the key in the network settings, which an update of the folder may bring
+    // anew: it moves to the file of its own, and its line there is emptied once it is kept there.
+    ini_.Fichier = chemin_ + "Reseau";
+    ini_.Section = "Reseau";
+    std::string ancienne;
+    const bool anciennePresente = ini_.Lire("CleInstallation", ancienne);
+    const std::string cleAncienne = LireCleJoueur(ancienne);
+    if (!CleInstallation.empty()) {
+        // A move cut short (the program stopped between its two writes) left the key in both files:
+        // it is finished now, so that no copy of the settings carries the key on.
+        if (cleAncienne == CleInstallation) {
+            Enregistrer_Parametre("CleInstallation", "");
+            Journaliser("réseau : la clé d'installation passe de " + reglages + " à " + installation +
+                        " (déplacement interrompu, achevé)");
+        }
+        return CleInstallation;
+    }
     // Why a new key is made, when one was there: a server that kept this player's character under the
     // former key gives it a new start.
     std::string perdue;
@@ -518,13 +599,7 @@ const std::string& ClsComReseau::Cle_Installation() {
     if (presente) {
         perdue = illisible(installation, lue);
     } else {
-        // An earlier version kept the key in the network settings, which an update of the folder may
-        // bring anew: it moves to the file of its own, and its line there is emptied once it is kept.
-        ini_.Fichier = chemin_ + "Reseau";
-        ini_.Section = "Reseau";
-        std::string ancienne;
-        const bool anciennePresente = ini_.Lire("CleInstallation", ancienne);
-        CleInstallation = LireCleJoueur(ancienne);
+        CleInstallation = cleAncienne;
         if (!CleInstallation.empty()) {
             if (Enregistrer_Parametre(kFichierInstallation, "CleInstallation", CleInstallation)) {
                 Enregistrer_Parametre("CleInstallation", "");

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ public:
         virtual void AjouterMessageJoueur0(const std::string& texte);
         // Hands one received record to the message catalogue (ComMessages.Analyser).
         virtual void Analyser(const ostra::net::MessageReseau& message, bool ChatSeulement, int32_t expediteur);
+        // The server's answers that wait on time (ComMessages.Poursuivre_Cles_Salon), at each read.
+        virtual void Poursuivre_Attentes();
         // Lets the window system handle its pending events once.
         virtual void TraiterEvenements();
         // Waits that many milliseconds (the pause of a listing); this one really sleeps.
@@ -124,6 +127,15 @@ public:
     std::optional<std::string> Joueur_Nom_ID(int32_t ID) const;
     // Whether the session holds player ID now (asked of the transport, not of the last listing).
     bool Joueur_Present(int32_t ID) const;
+    // Seconds since the server last heard anything of player ID's connection (the transport's
+    // keep-alive answers included); 0 on a client, or for a player not connected to it.
+    double Joueur_Silence(int32_t ID) const;
+    // The server took newcomer ID into its session (its installation's key, or its join): its arrival
+    // is told now. A newcomer's arrival is told only once the server took it, so that a program the
+    // server refuses (a second program of one installation) is told neither come nor gone; a newcomer
+    // the server says nothing of (a peer of an earlier version) is told after kAttenteAdmissionMax.
+    void Joueur_Admis(int32_t ID);
+    static constexpr double kAttenteAdmissionMax = 10.0;
     int32_t Joueur_ID(int16_t Index) const;
     bool Joueur_Serveur(int16_t Index) const;
 
@@ -216,6 +228,12 @@ private:
     std::vector<ostra::SessionListee> sessions_;
     std::vector<ostra::JoueurSession> enumerationJoueurs_;
     std::vector<JoueurReseau> joueurs_;
+    // The arrivals of the session's players: told (or there before this peer came), listed and not
+    // told yet (since when, on Liens::Secondes), and taken by the server before this peer listed them.
+    std::set<int32_t> annonces_;
+    std::map<int32_t, double> arrivants_;
+    std::set<int32_t> admis_;
+    void Annoncer_Arrivee(int32_t ID);
     // The server's game state this client was last told in its session (-1: none yet).
     int16_t etatServeurDit_ = -1;
     struct JournalJoueur {

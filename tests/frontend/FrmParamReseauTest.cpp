@@ -41,10 +41,14 @@ struct ServeurEssai {
     struct LiensChat : ClsComMessages::Liens {
         std::vector<std::string> chats;
         void AjouterChat(const std::string& l) override { chats.push_back(l); }
+        // The catalogue's clock: the test's.
+        double horloge = 0;
+        double Secondes() override { return horloge; }
     } lc;
     struct LiensSession : LiensReseauEnregistreur {
         ClsComMessages* catalogue = nullptr;
         void Analyser(const ostra::net::MessageReseau& m, bool c, int32_t de) override { catalogue->Analyser(m, c, de); }
+        void Poursuivre_Attentes() override { catalogue->Poursuivre_Cles_Salon(); }
     } liens;
     ClsFicINI ini;
     ClsLangues langues{ini};
@@ -322,15 +326,19 @@ TEST(Lobby, AClientOfTheInstallationOfAPlayerInTheSessionIsRefusedInTheLobby) {
         const std::string arrivee = "\"" + e.Reseau->NomJoueur + "\" rejoint la partie.";
         f.TimerApparence.TimerEvent(0);
         EXPECT_EQ(Lignes(f.LstMessagesInfos), std::vector<std::string>{});
-        // The server reads; then the lobby's timer.
+        // The server reads; a key of a player whose program answers is refused once the server has
+        // waited for that connection to fall silent. Then the lobby's timer.
+        s.reseau->Message_Lire(true);
+        s.lc.horloge += ClsComMessages::kSilenceConnexion;
         s.reseau->Message_Lire(true);
         f.TimerApparence.TimerEvent(0);
         f.TimerApparence.TimerEvent(0);
         const std::vector<std::string> notices = Lignes(f.LstMessagesInfos);
         const bool arrive = std::find(notices.begin(), notices.end(), arrivee) != notices.end();
         const auto refus = [](const std::string& t) {
-            return t.rfind("Un autre joueur de cette partie joue depuis la même installation du jeu", 0) == 0 &&
-                   t.find("effacez la ligne CleInstallation du fichier Installation.ini de la copie") != std::string::npos;
+            return t.rfind("Un autre programme du jeu est déjà dans cette partie avec la même installation du jeu", 0) == 0 &&
+                   t.find("attendez que l'autre programme quitte la partie") != std::string::npos &&
+                   t.find("efface") == std::string::npos && t.find("CleInstallation") == std::string::npos;
         };
         if (c.refuse) {
             EXPECT_FALSE(arrive);
@@ -354,8 +362,39 @@ TEST(Lobby, AClientOfTheInstallationOfAPlayerInTheSessionIsRefusedInTheLobby) {
     }
 }
 
+// A client's Play waits for the server's answer to its installation's key: the server may be waiting
+// for a silent connection of the same key to give way, and a join sent meanwhile would be checked first.
+TEST(Lobby, AClientPlaysOnlyOnceTheServerAnsweredItsKey) {
+    Demarrage d;
+    AldricSeul(d);
+    FenetresForms fenetres;
+    ModMain::Main(fenetres);
+    auto& e = ostra::Etat();
+    SessionBoucle session;
+    ServeurEssai s(session.boucle);
+    s.reseau->Session_Creer();
+    auto& f = Rejoindre_Premiere_Partie();
+    ASSERT_TRUE(e.Reseau->Client);
+    ASSERT_TRUE(e.ComMessages->AttenteCleSalon);
+    // The server's game runs (both peers share one game state here: the server's is put back before
+    // the client reads); it has not read the key yet.
+    e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    s.messages->Partie_(e.Reseau->PlayerID);
+    e.Partie->EnCours = ClsJeuPartie::Arretee;
+    f.TimerApparence.TimerEvent(0);
+    EXPECT_FALSE(f.CmdCommencer.Enabled());
+    // The server reads: it takes the key (and answers the lobby's requests while its game runs).
+    e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    s.reseau->Message_Lire(true);
+    e.Partie->EnCours = ClsJeuPartie::Arretee;
+    f.TimerApparence.TimerEvent(0);
+    EXPECT_FALSE(e.ComMessages->AttenteCleSalon);
+    EXPECT_TRUE(f.CmdCommencer.Enabled());
+}
+
 // A lobby client whose server never answers its installation's key (a server of an earlier version
-// drops it) waits for the answer at most its time limit, five seconds of the lobby's clock: until then
+// drops it) waits for the answer at most its time limit, ten seconds of the lobby's clock (a server may
+// wait five for a silent connection of the same installation to give way): until then
 // it tells nothing and lists nobody; once the limit is passed it lists the session's players and tells
 // its own arrival, still in the session.
 TEST(Lobby, AClientWhoseKeyGetsNoAnswerListsThePlayersAfterItsTimeLimit) {
@@ -383,7 +422,7 @@ TEST(Lobby, AClientWhoseKeyGetsNoAnswerListsThePlayersAfterItsTimeLimit) {
     const struct Cas {
         double apres;  // seconds since the key was told
         bool liste;    // the players are listed and the arrival told
-    } cas[] = {{0.25, false}, {1.0, false}, {5.0, false}, {5.25, true}, {6.0, true}};
+    } cas[] = {{0.25, false}, {1.0, false}, {5.25, false}, {10.0, false}, {10.25, true}, {11.0, true}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.apres);
         horloge.t = 1000.0 + c.apres;
@@ -442,9 +481,12 @@ TEST(Lobby, TheServersLobbyTellsOfAClientWhoLeftDuringTheGame) {
     ServeurEssai anne(session.boucle), bruno(session.boucle);
     for (ServeurEssai* c : {&anne, &bruno}) {
         c->reseau->NomJoueur = c == &anne ? "Anne" : "Bruno";
+        c->reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, c == &anne ? 'a' : 'b');
         c->reseau->Rafraichir_Parties();
         c->reseau->Session_Rejoindre(0);
         ASSERT_TRUE(c->reseau->Client);
+        // Its lobby tells its installation's key at once, as a connected lobby does.
+        c->messages->Infos_Cle_Salon(c->reseau->PlayerID);
     }
     f.TimerApparence.TimerEvent(0);
     EXPECT_EQ(Lignes(f.LstMessagesInfos), (std::vector<std::string>{"\"Anne\" rejoint la partie.", "\"Bruno\" rejoint la partie."}));
@@ -483,6 +525,8 @@ TEST(Lobby, AClientsLobbyTellsOnceOfEachGameTheServerStarts) {
     s.reseau->Session_Creer();
     Rejoindre_Premiere_Partie();
     ASSERT_TRUE(e.Reseau->Client);
+    // The server reads: it takes the installation's key the lobby told it.
+    s.reseau->Message_Lire(true);
     // The server tells its game's state, as it answers the lobby's requests (both peers share one game
     // state here: the server's is put back before the client reads).
     const auto serveurDit = [&](int16_t etat) {

@@ -104,6 +104,12 @@ TEST_F(Catalogue, ArrivalsAndDeparturesAreToldByPlayerEvenWhenTwoShareAName) {
     (*s)->Rafraichir_Joueurs();
     auto a1 = Client("Anne");
     auto a2 = Client("Anne");
+    // Each lobby tells its installation's key, as a connected lobby does; the server takes them.
+    for (PairCatalogue* a : {a1.get(), a2.get()}) {
+        (*a)->CleInstallation = essai::ProchaineClePair();
+        a->messages->Infos_Cle_Salon(a->Id());
+    }
+    (*s)->Message_Lire(true);
     (*s)->Rafraichir_Joueurs();
     EXPECT_EQ(s->liens.informations,
               (std::vector<std::string>{"\"Anne\" rejoint la partie.", "\"Anne\" rejoint la partie."}));

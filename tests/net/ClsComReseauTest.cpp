@@ -166,6 +166,9 @@ TEST_F(Session, AKeyLostDamagedOrMovedIsSaidInTheLog) {
         {"kept, in capitals", "[Installation]\nCleInstallation=0123456789ABCDEF0123456789ABCDEF\n", "", true, nullptr},
         {"an earlier version's, moved", std::nullopt, "CleInstallation=" + bonne + "\n", true, "passe de"},
         {"its own file first", "[Installation]\nCleInstallation=" + bonne + "\n", "CleInstallation=" + autre + "\n", true, nullptr},
+        // The program stopped between writing the key's own file and emptying the former line.
+        {"a move cut short, finished", "[Installation]\nCleInstallation=" + bonne + "\n", "CleInstallation=" + bonne + "\n", true,
+         "passe de"},
         {"an empty line", "[Installation]\nCleInstallation=\n", "", false, "est vide"},
         {"31 digits", "[Installation]\nCleInstallation=" + bonne.substr(1) + "\n", "", false, "illisible"},
         {"a stray byte", "[Installation]\nCleInstallation=" + bonne.substr(1) + "\xe9\n", "", false, "illisible"},
@@ -188,6 +191,13 @@ TEST_F(Session, AKeyLostDamagedOrMovedIsSaidInTheLog) {
         EXPECT_EQ(lue.size(), 32u);
         if (c.journal) {
             EXPECT_NE(journal.find(c.journal), std::string::npos) << journal;
+            // The files are named as the player finds them on this system, not with the game's own
+            // backslash.
+            EXPECT_EQ(journal.find('\\'), std::string::npos) << journal;
+            const auto donnees = std::filesystem::canonical(dossier.Racine()) / "Donnees";
+            EXPECT_TRUE(journal.find((donnees / "Installation.ini").string()) != std::string::npos ||
+                        journal.find((donnees / "Reseau.ini").string()) != std::string::npos)
+                << journal;
         } else {
             EXPECT_EQ(journal.find("clé d'installation"), std::string::npos) << journal;
         }
@@ -202,7 +212,7 @@ TEST_F(Session, AKeyLostDamagedOrMovedIsSaidInTheLog) {
         EXPECT_EQ(ostra::LireCleJoueur(ini.Parametre("CleInstallation")), lue);
         ini.Fichier = ini.Chemin + "Reseau";
         ini.Section = "Reseau";
-        if (c.memeCle && !c.installation) {
+        if (c.memeCle && c.reseau.find(bonne) != std::string::npos) {
             EXPECT_EQ(ini.Parametre("CleInstallation"), "") << "moved, not copied";
         }
         EXPECT_EQ(Nouveau("y")->reseau->Cle_Installation(), lue);
@@ -272,6 +282,12 @@ TEST_F(Session, CreateListJoinSendBothWaysAndClose) {
     auto b = Client("Bruno");
     auto& bruno = *b->reseau;
 
+    // A newcomer the server says nothing of (no catalogue answers here, as a server of an earlier
+    // version) is told after the wait for the server's word.
+    s->liens.horloge = 0;
+    serveur.Rafraichir_Joueurs();
+    EXPECT_EQ(s->liens.informations, std::vector<std::string>{});
+    s->liens.horloge = ClsComReseau::kAttenteAdmissionMax;
     serveur.Rafraichir_Joueurs();
     anne.Rafraichir_Joueurs();
     bruno.Rafraichir_Joueurs();
@@ -425,6 +441,7 @@ TEST_F(Session, NoticesFollowTheGameState) {
     s->liens.etatPartie = 2;
     auto a = Client("Anne");
     (*s)->Rafraichir_Joueurs();
+    (*s)->Joueur_Admis((*a)->PlayerID);  // the server took her (its catalogue's word)
     EXPECT_EQ(s->liens.messagesJoueur0, std::vector<std::string>{"\"Anne\" arrive"});
     s->liens.etatPartie = 1;
     (*a)->Session_Fermer();
@@ -711,6 +728,7 @@ TEST_F(Session, AJoinerWhoseNameIsNotTextIsNotMade) {
             << boites->appels[0].texte;
     }
     auto h = Client("H\xC3\xA9l\xC3\xA8ne");
+    serveur.Joueur_Admis((*h)->PlayerID);  // the server took her (its catalogue's word)
     serveur.Rafraichir_Joueurs();
     EXPECT_EQ(serveur.lngNumJoueurs, 2);
     EXPECT_EQ(serveur.Joueur_Nom(2), "H\xC3\xA9l\xC3\xA8ne");

@@ -31,6 +31,7 @@
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/ModPartieReseau.h"
+#include "platform/network/TransportBoucle.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "world/state/ClsJeuBatiment.h"
@@ -149,6 +150,13 @@ public:
     // Aldric (or `fichier`), joins the server's game: false when its join ends without a character.
     PartieBoucle::Pair& Joindre(const Client& c, bool& pris, const std::string& fichier = "Aldric") {
         PartieBoucle::Pair& p = partie.NouveauClient(c.joueur, essai::ClePair(1000 + c.installation));
+        Choisir_Perso(p, fichier);
+        pris = partie.Rejoindre(p);
+        for (int t = 0; t < 10; ++t) partie.Tick();
+        return p;
+    }
+    // The character of client p's set-up screen: the character file `fichier`.
+    void Choisir_Perso(PartieBoucle::Pair& p, const std::string& fichier) {
         partie.Avec(p, [&] {
             EtatJeu& e = p.Etat();
             ModSavPerso::Charger_Parametres();
@@ -157,9 +165,91 @@ public:
             perso.Init_Carac(*e.Parametres);
             EXPECT_TRUE(ModSavPerso::Charger_Perso(fichier, perso));
         });
-        pris = partie.Rejoindre(p);
+    }
+    // The coins of every character of the server's world.
+    double Pieces_Monde() {
+        double total = 0;
+        for (int32_t i = 0; i < S.Persos.Nombre(); ++i) total += S.Persos(i).Definir_Argent();
+        return total;
+    }
+    // Anne (installation 1) plays Aldric with 555 coins. A second program of her installation comes
+    // while hers answers: it is refused. Then her program stops without a word (its connection silent,
+    // still in the session) and comes back at once, its lobby telling its key first (`salon`) or not.
+    void Arret_Et_Retour(bool salon) {
+        const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+        ASSERT_NO_FATAL_FAILURE(Peupler(l));
+        bool pris = false;
+        PartieBoucle::Pair& anne = Joindre({"Anne", 1}, pris);
+        ASSERT_TRUE(pris);
+        const int32_t k = anne.Etat().NumerosPersosJoueurs.at(0);
+        const int32_t premier = anne.Id();
+        S.Persos(k).Definir_Argent(555);
         for (int t = 0; t < 10; ++t) partie.Tick();
-        return p;
+        partie.Avec(anne, [&] { EXPECT_DOUBLE_EQ(anne.Etat().Persos(k).Definir_Argent(), 555); });
+        const int32_t persos = S.Persos.Nombre();
+        const double pieces = Pieces_Monde();
+
+        // A second program while Anne's answers, for as long as the server waits: refused.
+        if (salon) {
+            EXPECT_EQ(Dire_Cle(partie.NouveauClient("Anne", essai::ClePair(1001))), ClsComMessages::RefusMemeInstallation);
+        } else {
+            partie.Serveur().liensMessages.horloge += ClsComMessages::kSilenceConnexion;
+            Joindre({"Anne", 1}, pris);
+            EXPECT_FALSE(pris);
+        }
+        EXPECT_TRUE(S.Reseau->Joueur_Present(premier));
+        EXPECT_EQ(S.Persos(k).Joueur, premier);
+        EXPECT_EQ(S.Persos.Nombre(), persos);
+
+        // Anne's program stops; the server plays on.
+        auto* transport = dynamic_cast<ostra::TransportBoucle*>(anne.transport);
+        ASSERT_NE(transport, nullptr);
+        transport->Taire();
+        anne.enJeu = false;
+        for (int t = 0; t < 5; ++t) partie.Tick();
+        PartieBoucle::Pair& retour = partie.NouveauClient("Anne", essai::ClePair(1001));
+        Choisir_Perso(retour, "Aldric");
+        if (salon) {
+            // Its key waits while the connection has been silent for less than kSilenceConnexion on
+            // the transport's clock, whatever the server's clock says…
+            partie.Avec(retour, [&] { retour.Etat().ComMessages->Infos_Cle_Salon(retour.Id()); });
+            partie.reseau.horloge += ClsComMessages::kSilenceConnexion / 2;
+            partie.Serveur().liensMessages.horloge += ClsComMessages::kSilenceConnexion;
+            Serveur_Lit();
+            partie.Avec(retour, [&] {
+                retour.Etat().Reseau->Message_Lire(true);
+                EXPECT_TRUE(retour.Etat().ComMessages->AttenteCleSalon);
+            });
+            EXPECT_TRUE(S.Reseau->Joueur_Present(premier));
+            EXPECT_EQ(S.Persos(k).Joueur, premier);
+            // … and is taken once it has been silent that long: the silent connection is dropped,
+            // its character left standing with what it holds, kept for its player.
+            partie.reseau.horloge += ClsComMessages::kSilenceConnexion / 2;
+            Serveur_Lit();
+            partie.Avec(retour, [&] {
+                retour.Etat().Reseau->Message_Lire(true);
+                EXPECT_FALSE(retour.Etat().ComMessages->AttenteCleSalon);
+                EXPECT_EQ(retour.Etat().ComMessages->RefusSalon, 0);
+            });
+            EXPECT_FALSE(S.Reseau->Joueur_Present(premier));
+            EXPECT_EQ(S.Persos(k).Joueur, 0);
+            EXPECT_EQ(S.ComMessages->PersosGardes().count(k), 1u);
+            EXPECT_DOUBLE_EQ(S.Persos(k).Definir_Argent(), 555);
+        } else {
+            partie.reseau.horloge += ClsComMessages::kSilenceConnexion;
+        }
+        // Its join takes the character back with its coins, on both sides; no coin and no character
+        // made anew.
+        pris = partie.Rejoindre(retour);
+        for (int t = 0; t < 10; ++t) partie.Tick();
+        ASSERT_TRUE(pris);
+        EXPECT_FALSE(S.Reseau->Joueur_Present(premier));
+        EXPECT_EQ(retour.Etat().NumerosPersosJoueurs.at(0), k);
+        EXPECT_EQ(S.Persos(k).Joueur, retour.Id());
+        EXPECT_DOUBLE_EQ(S.Persos(k).Definir_Argent(), 555);
+        partie.Avec(retour, [&] { EXPECT_DOUBLE_EQ(retour.Etat().Persos(k).Definir_Argent(), 555); });
+        EXPECT_EQ(S.Persos.Nombre(), persos);
+        EXPECT_DOUBLE_EQ(Pieces_Monde(), pieces);
     }
     void Partir(PartieBoucle::Pair& c) {
         partie.Avec(c, [] { ModPartieReseau::Quitter_Partie(); });
@@ -184,6 +274,29 @@ public:
         ModMain::Preparer_Partie();
         ASSERT_EQ(e.FinPartie, 0) << Dernier_Message();
         e.Partie->EnCours = ClsJeuPartie::EnJeu;
+    }
+    // A client in the lobby tells its installation's key, and the server reads; a key already held by a
+    // connection that answers waits kSilenceConnexion on the server's clock, and the server reads
+    // again. The answer the client reads: its refusal's reason, 0 when taken, −1 when none came.
+    int32_t Dire_Cle(PartieBoucle::Pair& c) {
+        partie.Avec(c, [&] { c.Etat().ComMessages->Infos_Cle_Salon(c.Id()); });
+        const auto reponse = [&] {
+            int32_t r = -1;
+            partie.Avec(c, [&] {
+                ClsComMessages& m = *c.Etat().ComMessages;
+                c.Etat().Reseau->Message_Lire(true);
+                if (!m.AttenteCleSalon) r = m.RefusSalon;
+            });
+            return r;
+        };
+        Serveur_Lit();
+        if (const int32_t r = reponse(); r != -1) return r;
+        partie.Serveur().liensMessages.horloge += ClsComMessages::kSilenceConnexion;
+        Serveur_Lit();
+        return reponse();
+    }
+    void Serveur_Lit() {
+        partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(true); });
     }
     // The world file as the previous version wrote it: the network players' lobby names, no keys (the
     // key lines are the file's last: a count, then one line per player).
@@ -224,7 +337,7 @@ const std::vector<Ligne> kLignes = {
      .serveur = {{"Aldric", 777, true}},
      .clients = {{kJoueur, 1, 111}},
      .chargement = Chargement::Depart,
-     .retours = {{{kJoueur, 1}, 0, 111}, {{"Autre", 1}, kRefus, 0, "CleInstallation"}}},
+     .retours = {{{kJoueur, 1}, 0, 111}, {{"Autre", 1}, kRefus, 0, "attendez que l'autre programme quitte la partie"}}},
     {.quoi = "the server's own character is no joining player's",
      .serveur = {{"Aldric", 777, true}, {"Elwen", 500, false}},
      .roster = {"Elwen"},
@@ -515,17 +628,7 @@ TEST_F(IdentiteJoueurs, ALobbyClientsKeyIsAnsweredBeforeItPlays) {
     const auto serveurLit = [this] { partie.Avec(partie.Serveur(), [this] { S.Reseau->Message_Lire(true); }); };
     // A client of key `cle` in the lobby tells it; the answer it reads: its refusal's reason, 0 when taken,
     // −1 when none came.
-    const auto dire = [&](PartieBoucle::Pair& c) {
-        partie.Avec(c, [&] { c.Etat().ComMessages->Infos_Cle_Salon(c.Id()); });
-        serveurLit();
-        int32_t reponse = -1;
-        partie.Avec(c, [&] {
-            ClsComMessages& m = *c.Etat().ComMessages;
-            c.Etat().Reseau->Message_Lire(true);
-            if (!m.AttenteCleSalon) reponse = m.RefusSalon;
-        });
-        return reponse;
-    };
+    const auto dire = [&](PartieBoucle::Pair& c) { return Dire_Cle(c); };
     struct Cas {
         const char* quoi;
         std::string cle;
@@ -577,6 +680,72 @@ TEST_F(IdentiteJoueurs, ALobbyClientsKeyIsAnsweredBeforeItPlays) {
     // A client gone from the session no longer holds its key: another client of it is taken.
     partie.Avec(bruno, [&] { bruno.Etat().Reseau->Session_Fermer(true); });
     EXPECT_EQ(dire(partie.NouveauClient("Bruno", essai::ClePair(1004))), 0);
+}
+
+// A program that stopped without a word (its connection silent, as after a crash) gives way to its
+// installation coming back at once, before the server dropped its connection: the server waits until it
+// has heard nothing of that connection for kSilenceConnexion, drops it, and the player gets its
+// character back with its coins. A second program of the installation while the first answers is
+// refused, whether it tells its key in the lobby or joins without it (a client of an earlier version).
+TEST_F(IdentiteJoueurs, AProgramThatStoppedGivesWayToItsInstallationComingBack) { Arret_Et_Retour(true); }
+TEST_F(IdentiteJoueurs, AProgramThatStoppedGivesWayToAJoinOfItsInstallation) { Arret_Et_Retour(false); }
+
+// A second program of one installation, refused in the lobby, is shown in no other player's lobby,
+// neither come nor gone. A newcomer the server takes is told in every lobby once it is taken, and told
+// gone when it leaves.
+TEST_F(IdentiteJoueurs, ARefusedSecondProgramIsShownInNoOtherLobby) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    PartieBoucle::Pair& anne = partie.NouveauClient("Anne", essai::ClePair(1001));
+    ASSERT_EQ(Dire_Cle(anne), 0);
+    PartieBoucle::Pair& bruno = partie.NouveauClient("Bruno", essai::ClePair(1002));
+    ASSERT_EQ(Dire_Cle(bruno), 0);
+    const std::vector<PartieBoucle::Pair*> salons = {&partie.Serveur(), &anne, &bruno};
+    // Each lobby's timer: it reads, then lists the session's players.
+    const auto minuterie = [&] {
+        for (PartieBoucle::Pair* p : salons) {
+            partie.Avec(*p, [&] {
+                p->Etat().Reseau->Message_Lire(true);
+                p->Etat().Reseau->Rafraichir_Joueurs();
+            });
+        }
+    };
+    const auto notices = [](PartieBoucle::Pair& p, const std::string& nom) {
+        std::vector<std::string> r;
+        for (const std::string& t : p.liensSession.informations)
+            if (t.rfind("\"" + nom + "\"", 0) == 0) r.push_back(t);
+        return r;
+    };
+    const std::string arrive = "\"Denis\"" + S.Reseau->Texte().MessageJoueurConnecter;
+    const std::string part = "\"Denis\"" + S.Reseau->Texte().MessageJoueurDeconnecter;
+    minuterie();
+
+    // Claire's program is a second one of Anne's installation: its key waits for Anne's connection,
+    // which answers, and is refused; Claire's lobby leaves the session.
+    PartieBoucle::Pair& claire = partie.NouveauClient("Claire", essai::ClePair(1001));
+    minuterie();
+    partie.Avec(claire, [&] { claire.Etat().ComMessages->Infos_Cle_Salon(claire.Id()); });
+    minuterie();
+    partie.Serveur().liensMessages.horloge += ClsComMessages::kSilenceConnexion;
+    minuterie();
+    partie.Avec(claire, [&] {
+        claire.Etat().Reseau->Message_Lire(true);
+        EXPECT_EQ(claire.Etat().ComMessages->RefusSalon, ClsComMessages::RefusMemeInstallation);
+        claire.Etat().Reseau->Session_Fermer(true);
+    });
+    minuterie();
+    for (PartieBoucle::Pair* p : salons) EXPECT_EQ(notices(*p, "Claire"), std::vector<std::string>{}) << p->nom;
+
+    // Denis, of an installation of his own: told once the server took his key, and told gone.
+    PartieBoucle::Pair& denis = partie.NouveauClient("Denis", essai::ClePair(1004));
+    minuterie();
+    for (PartieBoucle::Pair* p : salons) EXPECT_EQ(notices(*p, "Denis"), std::vector<std::string>{}) << p->nom;
+    partie.Avec(denis, [&] { denis.Etat().ComMessages->Infos_Cle_Salon(denis.Id()); });
+    minuterie();
+    for (PartieBoucle::Pair* p : salons) EXPECT_EQ(notices(*p, "Denis"), std::vector<std::string>{arrive}) << p->nom;
+    partie.Avec(denis, [&] { denis.Etat().Reseau->Session_Fermer(true); });
+    minuterie();
+    for (PartieBoucle::Pair* p : salons) EXPECT_EQ(notices(*p, "Denis"), (std::vector<std::string>{arrive, part})) << p->nom;
 }
 
 // The world file's keys are read as its other lines: a key that is not one, or a count of keys other

@@ -72,6 +72,9 @@ struct LiensSessionCatalogue : LiensReseauEnregistreur {
         LiensReseauEnregistreur::Analyser(m, ChatSeulement, expediteur);
         catalogue->Analyser(m, ChatSeulement, expediteur);
     }
+    void Poursuivre_Attentes() override {
+        if (catalogue) catalogue->Poursuivre_Cles_Salon();
+    }
 };
 
 // An installation's key of the tests' own, one per peer (each peer is an installation of its own): n

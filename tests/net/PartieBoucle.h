@@ -55,6 +55,9 @@ public:
         }
         bool dormir = false;
         void Analyser(const ostra::net::MessageReseau& m, bool ChatSeulement, int32_t expediteur) override;
+        void Poursuivre_Attentes() override {
+            if (catalogue) catalogue->Poursuivre_Cles_Salon();
+        }
     };
     // The engine's services of a peer: no AI, no fief upkeep, no scenario script; the information
     // windows its local players have open (none unless a test opens some).

@@ -103,6 +103,9 @@ TEST_F(SessionENet, ServerAndTwoClientsOneDroppingOut) {
         bruno.Rafraichir_Joueurs();
         return serveur.lngNumJoueurs == 3 && anne.lngNumJoueurs == 3 && bruno.lngNumJoueurs == 3;
     }));
+    // The server took both (its catalogue's word): their arrivals are told.
+    serveur.Joueur_Admis(anne.PlayerID);
+    serveur.Joueur_Admis(bruno.PlayerID);
     EXPECT_EQ(s->liens.informations, (std::vector<std::string>{"\"Anne\" arrive", "\"Bruno\" arrive"}));
     EXPECT_EQ(anne.ServeurID, serveur.PlayerID);
     EXPECT_EQ(bruno.ServeurID, serveur.PlayerID);

@@ -119,6 +119,10 @@ public:
     // session as if it had cut it, and the other players are told. False when this is not a server or
     // no such player is connected to it.
     virtual bool Deconnecter(int32_t joueur) = 0;
+    // Seconds since the server last heard anything of the connection of one of its players, the
+    // transport's own keep-alive answers included: a program that runs answers them, one that stopped
+    // without a word does not. 0 when this is not a server or no such player is connected to it.
+    virtual double Silence(int32_t joueur) = 0;
     // Leaves the open session (a server ends it); never fails.
     virtual void Fermer() = 0;
 };

@@ -143,7 +143,7 @@ void TransportBoucle::Deposer(MessageTransport message) {
 
 void TransportBoucle::Annoncer(ReseauBoucle::Session& session, const TransportBoucle* sauf) {
     for (auto& m : session.membres) {
-        if (m.transport != sauf) m.transport->Deposer({0, {}});
+        if (m.transport != sauf && m.silencieuxDepuis < 0) m.transport->Deposer({0, {}});
     }
 }
 
@@ -156,12 +156,13 @@ bool TransportBoucle::Envoyer(int32_t de, int32_t a, std::string_view octets, Er
         return false;
     }
     (void)de;  // the sender is the connection's own player, whatever the caller says
+    if (moi->silencieuxDepuis >= 0) return true;  // a stopped program says nothing
     if (reseau_.espion) reseau_.espion(moi->joueur.id, a, octets);
     bool remis = false;
     for (auto& m : session_->membres) {
         if (m.transport == this || m.joueur.id == 0) continue;
         if (a == kIdTous || a == m.joueur.id) {
-            m.transport->Deposer({moi->joueur.id, std::string(octets)});
+            if (m.silencieuxDepuis < 0) m.transport->Deposer({moi->joueur.id, std::string(octets)});
             remis = true;
         }
     }
@@ -192,6 +193,18 @@ bool TransportBoucle::Deconnecter(int32_t joueur) {
     parti->Deposer({0, {}});
     Annoncer(*session_, nullptr);
     return true;
+}
+
+double TransportBoucle::Silence(int32_t joueur) {
+    if (!session_ || session_->membres.empty() || session_->membres.front().transport != this || joueur == 0) return 0;
+    for (const auto& m : session_->membres) {
+        if (m.joueur.id == joueur) return m.silencieuxDepuis < 0 ? 0 : std::max(0.0, reseau_.horloge - m.silencieuxDepuis);
+    }
+    return 0;
+}
+
+void TransportBoucle::Taire() {
+    if (auto* moi = MoiMeme(); moi && moi->silencieuxDepuis < 0) moi->silencieuxDepuis = reseau_.horloge;
 }
 
 void TransportBoucle::Fermer() {

@@ -25,12 +25,15 @@ public:
     // Sees every message sent on this network, with its sender and addressee (kIdTous: everybody),
     // before it is delivered (tests).
     std::function<void(int32_t de, int32_t a, std::string_view octets)> espion;
+    // The network's clock, in seconds (tests move it): how long a peer stopped by Taire has been silent.
+    double horloge = 0;
 
 private:
     friend class TransportBoucle;
     struct Membre {
         TransportBoucle* transport = nullptr;
         JoueurSession joueur;  // id 0 until the player is created
+        double silencieuxDepuis = -1;  // the network's clock when it went silent (Taire); -1: it answers
     };
     struct Session {
         int32_t numero = 0;
@@ -73,7 +76,13 @@ public:
     int32_t NombreMessages() override;
     bool Recevoir(MessageTransport& message, ErreurTransport& erreur) override;
     bool Deconnecter(int32_t joueur) override;
+    // A peer that runs answers at once: 0. One stopped by Taire: the time since, on the network's clock.
+    double Silence(int32_t joueur) override;
     void Fermer() override;
+
+    // This peer's program stops without a word (it crashed, or its machine lost the network): its
+    // connection stays in the session until the server drops it, but it hears and says nothing more.
+    void Taire();
 
     // The last Initialiser's arguments (tests of when the address is built).
     int32_t NombreInitialisations() const { return initialisations_; }

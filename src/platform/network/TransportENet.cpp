@@ -746,6 +746,16 @@ bool TransportENet::Deconnecter(int32_t joueur) {
     return true;
 }
 
+double TransportENet::Silence(int32_t joueur) {
+    std::lock_guard verrou(m_);
+    if (role_ != Role::Serveur || joueur == 0 || !hote_) return 0;
+    const auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const auto& p) { return p.joueur.id == joueur; });
+    if (it == pairs_.end() || it->pair == nullptr) return 0;
+    // ENet's milliseconds wrap around; a difference past a day is a time after now (none).
+    const enet_uint32 ecart = enet_time_get() - it->pair->lastReceiveTime;
+    return ecart >= 86400000u ? 0.0 : ecart / 1000.0;
+}
+
 void TransportENet::Fermer() {
     Arreter();
     if (!hote_) return;

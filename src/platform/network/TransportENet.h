@@ -66,6 +66,9 @@ public:
     int32_t NombreMessages() override;
     bool Recevoir(MessageTransport& message, ErreurTransport& erreur) override;
     bool Deconnecter(int32_t joueur) override;
+    // From ENet's own time of the peer's last datagram: ENet pings a peer it has heard nothing of for
+    // half a second, so a program that runs is heard at least that often.
+    double Silence(int32_t joueur) override;
     void Fermer() override;
 
     // Drops the connection without a word to the other peers, as a crash or a cut cable would.
