@@ -511,6 +511,9 @@ private:
         // world before this reading's answer told it new ones: the client's requests read after that
         // answer were made from them (the answer reaches it at its next tick), and its windows show them.
         std::map<int32_t, std::pair<int32_t, int32_t>> lieuxAvant;
+        // The characters its join's transfer made on it (their race records sent): its answers may
+        // tell what it reads of them before the broadcast has told every client of them.
+        std::set<int32_t> transferes;
     };
     // One message of the replication, by kind and code, for the object at `indice` (a character, a
     // house or a fief) and the list position; it goes to IDJoueur (everybody with ToutJoueurs).

@@ -89,11 +89,13 @@ void ClsComMessages::Perso_Soldats(int32_t Chef, int32_t IDJoueur) {
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         const ClsJeuPerso& s = e.Persos(i);
         if (s.NumeroChef != Chef || i == Chef) continue;
-        // Only a soldier the clients were told of, with its race: the broadcast that makes it on a
-        // client (after the window answers in the server's tick) gives it a kit of its own.
-        if (i >= nombreMemoirePersos_ || static_cast<size_t>(i) >= memoirePersos_.size() ||
-            !memoirePersos_[static_cast<size_t>(i)].Race.Connu)
-            continue;
+        // Only a soldier the client was told of, with its race: the broadcast that makes it on a
+        // client (after the window answers in the server's tick), or this client's join's transfer,
+        // gives it a kit of its own.
+        const bool diffuse = i < nombreMemoirePersos_ && static_cast<size_t>(i) < memoirePersos_.size() &&
+                             memoirePersos_[static_cast<size_t>(i)].Race.Connu;
+        const auto client = memoiresClients_.find(IDJoueur);
+        if (!diffuse && (client == memoiresClients_.end() || client->second.transferes.count(i) == 0)) continue;
         ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, i);
         if (memoire == nullptr) return;
         ClsComPerso& m = *memoire;

@@ -187,9 +187,11 @@ bool ClsComMessages::Avancer_Transfert(int32_t IDJoueur, Transfert& t) {
         // Its race record makes the character afresh on the client, back to what its race gives (the
         // maxima, the armour, the step): what the window answers had told it of that character since
         // the transfer began goes again.
-        if (persoRefait >= 0)
+        if (persoRefait >= 0) {
             if (const auto memoire = memoiresClients_.find(IDJoueur); memoire != memoiresClients_.end())
                 memoire->second.persos.erase(persoRefait);
+            memoiresClients_[IDJoueur].transferes.insert(persoRefait);
+        }
         transfertsCeTick_ += taille;
         t = suite;
     }

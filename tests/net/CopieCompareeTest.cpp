@@ -651,8 +651,9 @@ TEST_F(CopieComparee, DISABLED_TheClientsCopyHoldsWhatItsInterfaceReadsAfterEver
 }
 
 // The values the copy is told with its own character's data and with its soldiers' (the weapons, the
-// step, the maxima) hold from the tick the broadcast makes those characters afresh on the client: a
-// soldier appearing, and every character once the server loaded its world again and the client joined.
+// step, the maxima) hold from the tick those characters are made afresh on the client: by the
+// broadcast (a soldier appearing; every character after the server loaded its world again) and by the
+// join's transfer (the client joining that world again).
 TEST_F(CopieComparee, TheCopyHoldsItsOwnAndItsSoldiersValuesFromTheTickTheyAreMadeAfresh) {
     ASSERT_NO_FATAL_FAILURE(Joindre());
     AuServeur([&](EtatJeu& e) {
@@ -677,16 +678,6 @@ TEST_F(CopieComparee, TheCopyHoldsItsOwnAndItsSoldiersValuesFromTheTickTheyAreMa
         e.Persos(k).Gestion_Tous_Niveaux();
     });
     Ticks(3, "levels gained");
-    // Armed as their race arms them, before the world is saved.
-    AuServeur([&](EtatJeu& e) {
-        for (const int32_t s : soldats) {
-            ClsJeuPerso& c = e.Persos(s);
-            for (int16_t q = 0; q < e.Parametres->Race_NombreEquipement(c.Race) && q < c.Nombre_Objets_Equipes(); ++q)
-                c.Objet_Equipes_Type(q, e.Parametres->Race_Equipement(c.Race, q));
-            c.Actualiser_Bonus();
-        }
-    });
-    Ticks(3, "the soldiers armed");
     ASSERT_NO_FATAL_FAILURE(Recharger());
     Ticks(6, "the world loaded again, Anne back");
     Bilan();
