@@ -401,6 +401,9 @@ public:
 
     // One tick of every peer, then the comparison of what the interface reads.
     void Tick(const char* etape) {
+        // What the server holds as the tick starts, after what the test did between ticks: also a
+        // value the copy may hold one tick late (told by this tick's answers before its logic ran).
+        const Lecture debut = Tout();
         partie.Tick();
         ++tick;
         const std::set<int32_t> lisibles = Lisibles();
@@ -411,9 +414,13 @@ public:
             const auto c = copie.find(nom);
             const std::string lu = c == copie.end() ? "(absent)" : c->second.texte;
             if (lu == v.texte) continue;
-            const auto a = avant.find(nom);
-            // Told one tick late: the value before this tick, or nothing for a character made in it.
-            if (v.retard && ((a != avant.end() && a->second.texte == lu) || (a == avant.end() && c == copie.end()))) continue;
+            // Told one tick late: the value at the end of the tick before or as this tick started, or
+            // nothing for a character made in it.
+            const auto tard = [&](const Lecture& l) {
+                const auto a = l.find(nom);
+                return (a != l.end() && a->second.texte == lu) || (a == l.end() && c == copie.end());
+            };
+            if (v.retard && (tard(avant) || tard(debut))) continue;
             std::ostringstream o;
             o << "tick " << tick << " (" << etape << "), " << nom << ": server " << v.texte << ", copy " << lu;
             fautes.push_back(o.str());
@@ -426,10 +433,13 @@ public:
     }
     // What the server holds at the end of a tick, every character of it: what the copy may still hold
     // after the next tick of a value told late.
-    void Retenir() {
+    void Retenir() { avant = Tout(); }
+    Lecture Tout() {
         std::set<int32_t> tous;
         for (int32_t i = 0; i < S().Persos.Nombre(); ++i) tous.insert(i);
-        AuServeur([&](EtatJeu& e) { avant = Lire(e, k, tous, true); });
+        Lecture r;
+        AuServeur([&](EtatJeu& e) { r = Lire(e, k, tous, true); });
+        return r;
     }
     // Ticks until `fait` holds on the server's world, at most n.
     void TicksJusqua(int n, const char* etape, const std::function<bool(EtatJeu&)>& fait) {
