@@ -223,6 +223,11 @@ Lecture Lire(EtatJeu& e, int32_t k, const std::set<int32_t>& lisibles, bool tout
             L(n + "Definir_BonusAttaque", c.Definir_BonusAttaque());
             L(n + "Definir_BonusDefense", c.Definir_BonusDefense());
             L(n + "Definir_Volant", c.Definir_Volant());
+            // The effects the bonuses are worked out from (the effect bar shows the player's own).
+            std::string effets;
+            for (int16_t q = 1; q <= c.Nombre_EffetsTemp(); ++q)
+                effets += std::to_string(c.Definir_EffetTemp_Numero(q)) + "/" + std::to_string(c.Definir_EffetTemp_Proprietaire(q)) + " ";
+            L(n + "EffetsTemp", effets);
             // Row "inventory and equipment" for the player's own, "weapons" for a soldier.
             for (int16_t q = 0; q < c.Nombre_Objets_Equipes(); ++q)
                 L(n + "Equipe(" + std::to_string(q) + ")", c.Objet_Equipes_Actif(q) ? c.Objet_Equipes_Type(q) : int16_t{-1});
@@ -555,6 +560,18 @@ TEST_F(CopieComparee, DISABLED_TheClientsCopyHoldsWhatItsInterfaceReadsAfterEver
         ennemi.Objet_Equiper(Case(ennemi, feu), *e.Parametres, true, false);
     });
     Ticks(8, "the enemy's fireball");
+    // A fourth soldier made with the team-mate's guard on it in the same tick (a summoning under the
+    // spell).
+    AuServeur([&](EtatJeu& e) {
+        const int32_t s = partie.monde.Perso(0, 430, 470, f);
+        e.Persos(s).NumeroChef = k;
+        e.Persos(s).IA = true;
+        e.Persos(k).NombreSoldats = 4;
+        int32_t proprietaire = b;
+        e.Persos(s).EffetTemp_Ajouter(static_cast<int16_t>(garde + 1), 30, 30, proprietaire);
+        soldats.push_back(s);
+    });
+    Ticks(4, "a soldier made under the team-mate's guard");
     // A potion of healing drunk.
     utiliser(soin);
     Ticks(4, "a potion of healing drunk");
@@ -607,7 +624,7 @@ TEST_F(CopieComparee, DISABLED_TheClientsCopyHoldsWhatItsInterfaceReadsAfterEver
     AuServeur([&](EtatJeu& e) {
         for (const int32_t s : soldats) dedans.push_back(e.Persos(s).DansSonChateau);
     });
-    EXPECT_EQ(dedans, std::vector<bool>(3, true)) << "the soldiers went into the castle";
+    EXPECT_EQ(dedans, std::vector<bool>(soldats.size(), true)) << "the soldiers went into the castle";
     // Hurt (the burn's poison, a blow before they went in) and healed inside.
     AuServeur([&](EtatJeu& e) {
         for (const int32_t s : soldats) e.Persos(s).Vie = 10;
@@ -641,7 +658,7 @@ TEST_F(CopieComparee, DISABLED_TheClientsCopyHoldsWhatItsInterfaceReadsAfterEver
     AuServeur([&](EtatJeu& e) {
         for (const int32_t s : soldats) dedans.push_back(e.Persos(s).DansUneMaison);
     });
-    EXPECT_EQ(dedans, std::vector<bool>(3, true)) << "the soldiers went into the house";
+    EXPECT_EQ(dedans, std::vector<bool>(soldats.size(), true)) << "the soldiers went into the house";
     AuServeur([&](EtatJeu& e) {
         for (const int32_t s : soldats) e.Persos(s).Vie = 10;
         e.Persos(soldats[2]).Definir_Vie(0);
