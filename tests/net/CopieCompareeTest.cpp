@@ -523,6 +523,9 @@ TEST_F(CopieComparee, DISABLED_TheClientsCopyHoldsWhatItsInterfaceReadsAfterEver
             const int32_t s = partie.monde.Perso(0, 340 + 50 * n, 440 + 10 * n, f);
             e.Persos(s).NumeroChef = k;
             e.Persos(s).IA = true;
+            // Each its own place in the formation.
+            e.Persos(s).ChefDecalageX = 40 * (n - 1);
+            e.Persos(s).ChefDecalageY = 30 + 12 * n;
             soldats.push_back(s);
         }
         a.NombreSoldats = 3;
