@@ -415,7 +415,9 @@ public:
         Lecture serveur, copie;
         AuServeur([&](EtatJeu& e) { serveur = Lire(e, k, lisibles); });
         AuClient([&](EtatJeu& e) { copie = Lire(e, k, lisibles, true); });
-        for (const auto& [nom, v] : serveur) {
+        for (const auto& ligne : serveur) {
+            const std::string& nom = ligne.first;
+            const Valeur& v = ligne.second;
             const auto c = copie.find(nom);
             const std::string lu = c == copie.end() ? "(absent)" : c->second.texte;
             if (lu == v.texte) continue;
