@@ -344,7 +344,7 @@ public:
     int32_t b = 0;               // her team-mate, the server's own player's character
     int32_t x = -1;              // an enemy of another team, under the computer
     int32_t f = -1, fx = -1;     // their fiefs
-    std::vector<int32_t> soldats;  // Anne's three soldiers
+    std::vector<int32_t> soldats;  // Anne's soldiers
     int tick = 0;
     Lecture avant;                  // the server's reading at the end of the tick before
     std::vector<std::string> fautes;
