@@ -88,6 +88,7 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
         nombreMemoirePersos_ = nombre;
     }
     for (int32_t i = 0; i < nombre; ++i) Diffuser_Perso(i, IDJoueur, ToutJoueurs);
+    Dire_Effets_Nouveaux(nombre);
 
     // A fief count that changed (a new game, or a fief added during play) re-creates the clients' fiefs
     // and castles: their positions and peoples follow, and every fief value goes out again.
@@ -236,6 +237,19 @@ void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
 
     if (!e.Maisons.Contient(i)) return;
     Diffuser_Maison_Perso(m, e.Maisons(i), *e.Parametres, [&](int16_t code) { Emettre(Maison, code, i, 0, id, tous); });
+}
+
+void ClsComMessages::Dire_Effets_Nouveaux(int32_t nombre) {
+    auto& e = ostra::Etat();
+    for (auto& [id, tenus] : persosTenus_) {
+        if (clientsEnJeu_.count(id) == 0 || transferts_.count(id) != 0) continue;
+        for (int32_t i = std::max(tenus, 0); i < nombre; ++i) {
+            const ClsJeuPerso& c = e.Persos(i);
+            for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k) Emettre(Perso, 86, i, k, id, false);
+            for (int16_t k = 1; k <= c.Nombre_EffetsRecharge(); ++k) Emettre(Perso, 91, i, k, id, false);
+        }
+        tenus = nombre;
+    }
 }
 
 void ClsComMessages::Diffuser_Fief(int32_t f, int32_t id, bool tous) {
