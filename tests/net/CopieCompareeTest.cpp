@@ -503,10 +503,7 @@ public:
 // The played game. Each step is given as its player gives it: Anne's through her client (the command
 // queue sending to the server's receiver, her keys and the map window), the server's own player's
 // through its queue; the computer's enemy and the world's own events on the server.
-// Off until the copy's bonus refresh keeps the gauges an effect changes as told, and the values of
-// characters inside buildings reach the clients: the differences it finds are listed in
-// docs/decisions.md ("The whole copy compared after every tick").
-TEST_F(CopieComparee, DISABLED_TheClientsCopyHoldsWhatItsInterfaceReadsAfterEveryTick) {
+TEST_F(CopieComparee, TheClientsCopyHoldsWhatItsInterfaceReadsAfterEveryTick) {
     const int16_t ailes = ObjetNomme(P(), "Ailes"), garde = ObjetNomme(P(), "Parchemin de garde");
     const int16_t force = ObjetNomme(P(), "Potion de force"), soin = ObjetNomme(P(), "Potion de soin");
     const int16_t feu = ObjetNomme(P(), "Parchemin de boule de feu"), elixir = ObjetNomme(P(), "Élixir de résurrection");
