@@ -486,10 +486,13 @@ public:
     // ---- Bonuses and characteristic bounds.
     // Recomputes every effective value from the base values, the race, the equipment and the effects.
     void Actualiser_Bonus();
-    // A network client's copy of its own character: the same, but the six effective maxima, the six
-    // current values and the four recoveries stay as the server told them (a copy that worked them
-    // out scaled the current values the server sent whenever a maximum it had not yet been told moved).
-    void Actualiser_Bonus_Copie();
+    // On a network client the refresh works out only what the server does not tell: the six effective
+    // maxima, the six current values, the four recoveries and whether the objects show stay as told,
+    // and so do the armour and the step bonus once told (the player's own characters'). A copy that
+    // worked them out again scaled the gauges the server told by maxima it could not know.
+    enum ValeurDite : uint8_t { DitArmure = 1, DitDeplacement = 2 };
+    // The receiver marks a value of those the server told this copy.
+    void Marquer_Dite(ValeurDite v) { ditsServeur_ = static_cast<uint8_t>(ditsServeur_ | v); }
     // Resets every effective value to its base value.
     void Ajuster_Bonus();
     // An object's amount b scaled by the value s of the object skill that governs it.
@@ -650,9 +653,9 @@ public:
     // Object number of a slot, −1 when empty or outside the slots.
     int16_t Objet_Equipes_Type(int16_t i) const;
     int16_t Objet_Inventaire_Type(int16_t i) const;
-    // Writes the slot's object number without loading the object's values (the world loader and the
-    // network restore slots so); a number of 0 or more also marks the slot in use. Outside the slots,
-    // nothing is written.
+    // Puts object Valeur in the slot with its values from the current rules (the world loader and
+    // the network restore slots so); a number below 0 leaves the slot empty (an empty slot's values
+    // are never read). Outside the slots, nothing is written.
     void Objet_Equipes_Type(int16_t i, int16_t Valeur);
     void Objet_Inventaire_Type(int16_t i, int16_t Valeur);
     // The picture of a slot: its object number, −1 when empty.
@@ -802,8 +805,19 @@ private:
         int32_t ajouts[6];
         int32_t nets[6];
     };
-    // The whole refresh; with `maxima`, what it made of the six maxima is kept there.
+    // The whole refresh; with `maxima`, what it made of the six maxima is kept there. On a network
+    // client, what the server tells is then put back as told.
     void Actualiser_Bonus(MaximaBonus* maxima);
+    void Calculer_Bonus(MaximaBonus* maxima);
+    struct ValeursDites {
+        int32_t maxima[6];
+        double courants[10];
+        int16_t armure;
+        int32_t deplacement;
+        bool apparenceObjets;
+    };
+    ValeursDites Retenir_Dites() const;
+    void Rendre_Dites(const ValeursDites& dites);
     // The refresh after a level of characteristic `c` alone, right after a whole refresh that kept
     // `maxima`: nothing else it reads has changed, so only that maximum is computed again; the current
     // values follow every maximum as after a whole refresh.
@@ -860,6 +874,7 @@ private:
     bool apparenceVerouillee_ = false;
     // Effective values of the last refresh that the tick does not read.
     int32_t bonusVitesseEquipement_ = 0;
+    uint8_t ditsServeur_ = 0;  // ValeurDite: what a network client's copy was told
     std::vector<int16_t> apparencesObjets_;
     std::string commentaire_;
     std::vector<int32_t> bestiaire_;

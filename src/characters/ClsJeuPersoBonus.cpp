@@ -85,7 +85,54 @@ void ClsJeuPerso::Ajuster_Bonus() {
 
 void ClsJeuPerso::Actualiser_Bonus() { Actualiser_Bonus(nullptr); }
 
+// ---- A network client's copy: what the server tells is never worked out again.
+
+namespace {
+
+bool CopieClient() {
+    const EtatJeu& e = ostra::Etat();
+    return e.ReseauConnecte() && e.ReseauClient();
+}
+
+}  // namespace
+
+ClsJeuPerso::ValeursDites ClsJeuPerso::Retenir_Dites() const {
+    return {{BonusMaxVie, BonusMaxEnergie, BonusMaxMagie, BonusMaxMoral, BonusMaxAttaque, BonusMaxDefense},
+            {Vie, Energie, Magie, Moral, Attaque, Defense, RecuperationVie, RecuperationEnergie, RecuperationMagie,
+             RecuperationMoral},
+            armureEffective_,
+            BonusDeplacement,
+            ApparenceObjetAfficher};
+}
+
+void ClsJeuPerso::Rendre_Dites(const ValeursDites& d) {
+    int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
+    double* courants[10] = {&Vie, &Energie, &Magie, &Moral, &Attaque, &Defense, &RecuperationVie, &RecuperationEnergie,
+                            &RecuperationMagie, &RecuperationMoral};
+    for (int c = 0; c < 6; ++c) *maxima[c] = d.maxima[c];
+    for (int c = 0; c < 10; ++c) *courants[c] = d.courants[c];
+    ApparenceObjetAfficher = d.apparenceObjets;
+    if (ditsServeur_ & DitArmure) armureEffective_ = d.armure;
+    if (ditsServeur_ & DitDeplacement) BonusDeplacement = d.deplacement;
+}
+
 void ClsJeuPerso::Actualiser_Bonus(MaximaBonus* garde) {
+    if (!CopieClient()) {
+        Calculer_Bonus(garde);
+        return;
+    }
+    // The server tells every copy the six effective maxima, the six current values, the four
+    // recoveries and whether its objects show, and the player's own characters their armour and step
+    // bonus: those stay as told
+    // whatever the refresh (an effect, a countdown, an object, a level, a race, a join, a load), since
+    // what they come from is not all in the copy (base values raised by levels, another character's
+    // skill scaling its effect). The rest follows from what the copy holds.
+    const ValeursDites dites = Retenir_Dites();
+    Calculer_Bonus(garde);
+    Rendre_Dites(dites);
+}
+
+void ClsJeuPerso::Calculer_Bonus(MaximaBonus* garde) {
     const ClsJeuParam& p = Regles();
     apparencesObjets_.clear();
     BonusVitalite = 1;
@@ -170,19 +217,6 @@ void ClsJeuPerso::Actualiser_Bonus(MaximaBonus* garde) {
     Actualiser_Bonus_Courants(anciens, true);
 }
 
-void ClsJeuPerso::Actualiser_Bonus_Copie() {
-    int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
-    double* courants[10] = {&Vie, &Energie, &Magie, &Moral, &Attaque, &Defense, &RecuperationVie, &RecuperationEnergie,
-                            &RecuperationMagie, &RecuperationMoral};
-    int32_t ditsMaxima[6];
-    double ditsCourants[10];
-    for (int c = 0; c < 6; ++c) ditsMaxima[c] = *maxima[c];
-    for (int c = 0; c < 10; ++c) ditsCourants[c] = *courants[c];
-    Actualiser_Bonus();
-    for (int c = 0; c < 6; ++c) *maxima[c] = ditsMaxima[c];
-    for (int c = 0; c < 10; ++c) *courants[c] = ditsCourants[c];
-}
-
 void ClsJeuPerso::Actualiser_Bonus_Maximum(int c, MaximaBonus& garde) {
     int32_t* maxima[6] = {&BonusMaxVie, &BonusMaxEnergie, &BonusMaxMagie, &BonusMaxMoral, &BonusMaxAttaque, &BonusMaxDefense};
     const int32_t bases[6] = {MaxVie, MaxEnergie, MaxMagie, MaxMoral, MaxAttaque, MaxDefense};
@@ -193,6 +227,7 @@ void ClsJeuPerso::Actualiser_Bonus_Maximum(int c, MaximaBonus& garde) {
     m = ostra::VersEntier32(ProduitSimple(coefs[c], m));
     if (m <= 0) m = 1;
     garde.nets[c] = m;
+    if (CopieClient()) return;  // the maxima and current values are the server's, as told
     for (int k = 0; k < 6; ++k) *maxima[k] = garde.nets[k];
     // The carried resources were brought within their maxima by the last refresh, and neither has moved.
     Actualiser_Bonus_Courants(anciens, false);

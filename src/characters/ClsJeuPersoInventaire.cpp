@@ -86,6 +86,13 @@ int16_t ClsJeuPerso::Objet_Inventaire_Type(int16_t i) const {
 void ClsJeuPerso::Objet_Equipes_Type(int16_t i, int16_t Valeur) {
     if (!Dans(equipes_, i)) return;
     auto& slot = equipes_.Ecrire(static_cast<size_t>(i));
+    // The object's values come with its number: a slot that kept the last object's scaled the new
+    // object's bonuses by the last one's skill (a network copy told of another object).
+    const ClsJeuParam* p = ostra::Etat().Parametres.get();
+    if (Valeur >= 0 && p != nullptr && Valeur < p->NombreObjets) {
+        slot.Charger(Valeur, *p);
+        return;
+    }
     slot.Numero = Valeur;
     if (Valeur >= 0) slot.Actif(true);
 }

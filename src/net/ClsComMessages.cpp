@@ -957,6 +957,7 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
     mondesDus_.erase(IDJoueur);
     transferts_.erase(IDJoueur);
     clientsEnJeu_.erase(IDJoueur);
+    persosTenus_.erase(IDJoueur);
     memoiresClients_.erase(IDJoueur);
     finsDeTick_.erase(IDJoueur);
     chargent_.erase(IDJoueur);

@@ -525,6 +525,9 @@ private:
         // world before this reading's answer told it new ones: the client's requests read after that
         // answer were made from them (the answer reaches it at its next tick), and its windows show them.
         std::map<int32_t, std::pair<int32_t, int32_t>> lieuxAvant;
+        // The characters its join's transfer made on it (their race records sent): its answers may
+        // tell what it reads of them before the broadcast has told every client of them.
+        std::set<int32_t> transferes;
     };
     // One message of the replication, by kind and code, for the object at `indice` (a character, a
     // house or a fief) and the list position; it goes to IDJoueur (everybody with ToutJoueurs).
@@ -568,6 +571,12 @@ private:
     int32_t nombreFiefsAnnonce_ = -1;
     std::map<int32_t, MemoireClient> memoiresClients_;
     std::set<int32_t> clientsEnJeu_;
+    // How many characters each client in the game holds: the count when its transfer ended, then the
+    // broadcast's. What is announced of a character beyond it would find none there.
+    std::map<int32_t, int32_t> persosTenus_;
+    // The effects and recharge delays of the characters each client in the game has just been told
+    // to make (cast since they were made, they were announced to none).
+    void Dire_Effets_Nouveaux(int32_t nombre);
     // The last join completed (player, character), so that its 1/17 goes to that player only.
     std::pair<int32_t, int32_t> joinTermine_{0, -1};
     // ---- Peers' over-long texts: the players already named in the log.

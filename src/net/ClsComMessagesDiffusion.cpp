@@ -88,6 +88,7 @@ bool ClsComMessages::Monde_EnCours(int32_t IDJoueur, bool ToutJoueurs) {
         nombreMemoirePersos_ = nombre;
     }
     for (int32_t i = 0; i < nombre; ++i) Diffuser_Perso(i, IDJoueur, ToutJoueurs);
+    Dire_Effets_Nouveaux(nombre);
 
     // A fief count that changed (a new game, or a fief added during play) re-creates the clients' fiefs
     // and castles: their positions and peoples follow, and every fief value goes out again.
@@ -201,7 +202,8 @@ void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
     ClsComPerso& m = memoirePersos_[static_cast<size_t>(i)];
     const auto envoi = [&](int16_t code, int32_t position = 0) { Emettre(Perso, code, i, position, id, tous); };
 
-    if (m.Race.Differe(c.Race)) {
+    const bool fait = m.Race.Differe(c.Race);
+    if (fait) {
         // The race record makes the character afresh on the clients, back to what its race gives
         // (the maxima, the armour, the step): what their window answers had told of it goes again.
         for (auto& [joueur, memoire] : memoiresClients_)
@@ -223,9 +225,31 @@ void ClsComMessages::Diffuser_Perso(int32_t i, int32_t id, bool tous) {
     }
     Si_Change(envoi, 24, m.DansUneMaison, c.DansUneMaison, m.DansSaMaison, c.DansSaMaison);
     Si_Change(envoi, 25, m.DansUnChateau, c.DansUnChateau, m.DansSonChateau, c.DansSonChateau);
+    // A character just made afresh on the clients holds there what its race gives (maxima, kit, step):
+    // the client of its player is told its own data at once, and its leader's player what the soldier
+    // keys read of it, rather than at their next answers (a tick of race values in the copy).
+    if (fait) {
+        const auto lecteur = [&](int32_t joueur) { return (tous || joueur == id) && clientsEnJeu_.count(joueur) != 0; };
+        if (lecteur(c.Joueur)) Perso_Caracs(i, c.Joueur);
+        if (c.NumeroChef != i && e.Persos.Contient(c.NumeroChef) && lecteur(e.Persos(c.NumeroChef).Joueur))
+            Perso_Soldats(c.NumeroChef, e.Persos(c.NumeroChef).Joueur);
+    }
 
     if (!e.Maisons.Contient(i)) return;
     Diffuser_Maison_Perso(m, e.Maisons(i), *e.Parametres, [&](int16_t code) { Emettre(Maison, code, i, 0, id, tous); });
+}
+
+void ClsComMessages::Dire_Effets_Nouveaux(int32_t nombre) {
+    auto& e = ostra::Etat();
+    for (auto& [id, tenus] : persosTenus_) {
+        if (clientsEnJeu_.count(id) == 0 || transferts_.count(id) != 0) continue;
+        for (int32_t i = std::max(tenus, 0); i < nombre; ++i) {
+            const ClsJeuPerso& c = e.Persos(i);
+            for (int16_t k = 1; k <= c.Nombre_EffetsTemp(); ++k) Emettre(Perso, 86, i, k, id, false);
+            for (int16_t k = 1; k <= c.Nombre_EffetsRecharge(); ++k) Emettre(Perso, 91, i, k, id, false);
+        }
+        tenus = nombre;
+    }
 }
 
 void ClsComMessages::Diffuser_Fief(int32_t f, int32_t id, bool tous) {

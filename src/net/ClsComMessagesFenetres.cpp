@@ -49,6 +49,12 @@ void ClsComMessages::Perso_Caracs(int32_t Indice, int32_t IDJoueur) {
     // Its life too: the broadcast tells only the characters in the open, and the life bar, the meals
     // and a temple's revival read it inside a house or castle as well.
     ligne2(5, m.Vie, c.Vie, m.BonusMaxVie, c.BonusMaxVie);
+    // Its life's recovery likewise, where the broadcast does not tell it (see the soldiers' gauges).
+    if (c.Visible() && static_cast<size_t>(Indice) < memoirePersos_.size() &&
+        (memoirePersos_[static_cast<size_t>(Indice)].RecuperationVie.Differe(c.RecuperationVie) || !m.RecuperationVie.Connu))
+        m.RecuperationVie.Retenir(c.RecuperationVie);
+    else
+        ligne1(44, m.RecuperationVie, c.RecuperationVie);
     ligne2(9, m.Attaque, c.Attaque, m.BonusMaxAttaque, c.BonusMaxAttaque);
     ligne2(10, m.Defense, c.Defense, m.BonusMaxDefense, c.BonusMaxDefense);
     ligne1(47, m.MaxEnergie, c.MaxEnergie);
@@ -83,17 +89,20 @@ void ClsComMessages::Perso_Caracs(int32_t Indice, int32_t IDJoueur) {
 void ClsComMessages::Perso_Soldats(int32_t Chef, int32_t IDJoueur) {
     // What the soldier keys choose by and the group walk reads, of each soldier this character leads:
     // its order (an escort), what it is doing, its own plan, its weapons, its maximum life, its step
-    // and its place in the formation. The broadcast sends none of it: these change fast for every
-    // character, and only the leader's player composes orders from them.
+    // and its place in the formation, and its gauges inside a building. The broadcast sends none of
+    // it: these change fast for every character, and only the leader's player composes orders from
+    // them.
     auto& e = ostra::Etat();
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         const ClsJeuPerso& s = e.Persos(i);
         if (s.NumeroChef != Chef || i == Chef) continue;
-        // Only a soldier the clients were told of, with its race: the broadcast that makes it on a
-        // client (after the window answers in the server's tick) gives it a kit of its own.
-        if (i >= nombreMemoirePersos_ || static_cast<size_t>(i) >= memoirePersos_.size() ||
-            !memoirePersos_[static_cast<size_t>(i)].Race.Connu)
-            continue;
+        // Only a soldier the client was told of, with its race: the broadcast that makes it on a
+        // client (after the window answers in the server's tick), or this client's join's transfer,
+        // gives it a kit of its own.
+        const bool diffuse = i < nombreMemoirePersos_ && static_cast<size_t>(i) < memoirePersos_.size() &&
+                             memoirePersos_[static_cast<size_t>(i)].Race.Connu;
+        const auto client = memoiresClients_.find(IDJoueur);
+        if (!diffuse && (client == memoiresClients_.end() || client->second.transferes.count(i) == 0)) continue;
         ClsComPerso* memoire = MemoireFenetrePerso(IDJoueur, i);
         if (memoire == nullptr) return;
         ClsComPerso& m = *memoire;
@@ -104,6 +113,26 @@ void ClsComMessages::Perso_Soldats(int32_t Chef, int32_t IDJoueur) {
         Si_Change(envoi, 45, m.MaxVie, s.MaxVie);
         Si_Change(envoi, 100, m.Longueur_Pas, s.Longueur_Pas);
         Si_Change(envoi, 99, m.ChefDecalageX, s.ChefDecalageX, m.ChefDecalageY, s.ChefDecalageY);
+        // Its gauges inside a house or castle, where the broadcast tells nothing of it (healed or
+        // revived there, it is rested, or alive, for the keys). In the open the broadcast tells what
+        // differs from what it last sent, later in this tick; what it will not tell and this client
+        // lacks (changed inside, and back out as it went in) goes from here. This memory holds what
+        // the client holds.
+        const ClsComPerso& diffusion = memoirePersos_[static_cast<size_t>(i)];
+        const auto jauge = [&](int16_t code, auto& a, const auto& va, auto& b, const auto& vb, const auto& da, const auto& db) {
+            const bool dehors = s.Visible();
+            if (dehors && (da.Differe(va) || db.Differe(vb) || !a.Connu || !b.Connu)) {
+                a.Retenir(va);
+                b.Retenir(vb);
+                return;
+            }
+            Si_Change(envoi, code, a, va, b, vb);
+        };
+        jauge(5, m.Vie, s.Vie, m.BonusMaxVie, s.BonusMaxVie, diffusion.Vie, diffusion.BonusMaxVie);
+        jauge(44, m.RecuperationVie, s.RecuperationVie, m.RecuperationVie, s.RecuperationVie, diffusion.RecuperationVie,
+              diffusion.RecuperationVie);
+        jauge(9, m.Attaque, s.Attaque, m.BonusMaxAttaque, s.BonusMaxAttaque, diffusion.Attaque, diffusion.BonusMaxAttaque);
+        jauge(10, m.Defense, s.Defense, m.BonusMaxDefense, s.BonusMaxDefense, diffusion.Defense, diffusion.BonusMaxDefense);
         for (int16_t k = 0; k < s.Nombre_Objets_Equipes(); ++k) {
             const auto objet = [&](int16_t) { Emettre(Perso, 77, i, k, IDJoueur, false); };
             Si_Change(objet, 77, m.Objet_Equipes_Type(k), s.Objet_Equipes_Type(k));

@@ -16,6 +16,7 @@ void ClsComMessages::Reinitialiser_Memoire() {
     nombreFiefsAnnonce_ = -1;
     memoiresClients_.clear();
     clientsEnJeu_.clear();
+    persosTenus_.clear();
     joueursArrives_.clear();
     mondesDus_.clear();
     transferts_.clear();

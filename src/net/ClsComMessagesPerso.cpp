@@ -545,10 +545,12 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
         poser(d.Var2DAbord ? 1 : 2);
         if (m.Categorie2 == 4) p.EnDeplacement = true;  // the walking frame advances once
         // What an object gives (flight) follows from what is worn: a client's copy works it out again
-        // when the server tells it another object, the gauges the server tells left as told. Only its
+        // when the server tells it another object (its refresh keeps what the server tells). Only its
         // own characters are refreshed at each tick, and their soldiers' equipment comes this way too.
-        if (m.Categorie2 == 77 && !e.ReseauServeur() && p.Objet_Equipes_Type(I16(m.Indice2)) != porte)
-            p.Actualiser_Bonus_Copie();
+        if (m.Categorie2 == 77 && !e.ReseauServeur() && p.Objet_Equipes_Type(I16(m.Indice2)) != porte) p.Actualiser_Bonus();
+        // The armour and step bonus told to the player's own character: its refresh keeps them as told.
+        if (m.Categorie2 == 65 && !e.ReseauServeur()) p.Marquer_Dite(ClsJeuPerso::DitArmure);
+        if (m.Categorie2 == 67 && !e.ReseauServeur()) p.Marquer_Dite(ClsJeuPerso::DitDeplacement);
         return;
     }
     switch (m.Categorie2) {
@@ -615,7 +617,7 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
         }
         case 88:
             p.Suivre_Niveaux();
-            p.Actualiser_Bonus_Copie();
+            p.Actualiser_Bonus();
             p.Ressources_Verifications();
             break;
         case 89: {

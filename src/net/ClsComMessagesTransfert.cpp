@@ -40,6 +40,7 @@ void ClsComMessages::Monde_Debut(int32_t IDJoueur) {
     // Its window answers start afresh; it joins the broadcast's gate once the whole world has gone.
     memoiresClients_.erase(IDJoueur);
     clientsEnJeu_.erase(IDJoueur);
+    persosTenus_.erase(IDJoueur);
     Transfert& t = transferts_[IDJoueur];
     t = {};
     if (Avancer_Transfert(IDJoueur, t)) transferts_.erase(IDJoueur);
@@ -187,14 +188,17 @@ bool ClsComMessages::Avancer_Transfert(int32_t IDJoueur, Transfert& t) {
         // Its race record makes the character afresh on the client, back to what its race gives (the
         // maxima, the armour, the step): what the window answers had told it of that character since
         // the transfer began goes again.
-        if (persoRefait >= 0)
+        if (persoRefait >= 0) {
             if (const auto memoire = memoiresClients_.find(IDJoueur); memoire != memoiresClients_.end())
                 memoire->second.persos.erase(persoRefait);
+            memoiresClients_[IDJoueur].transferes.insert(persoRefait);
+        }
         transfertsCeTick_ += taille;
         t = suite;
     }
     // From now on this player has the world: the broadcast waits for its end of tick.
     clientsEnJeu_.insert(IDJoueur);
+    persosTenus_[IDJoueur] = e.Persos.Nombre();
     finsDeTick_[IDJoueur] = liens_->Secondes();
     chargent_.insert(IDJoueur);
     silencieux_.erase(IDJoueur);
@@ -207,6 +211,12 @@ void ClsComMessages::Annoncer(ListeAnnoncee liste, int32_t position, bool retrai
                           : liste == ListeAnnoncee::Tresors ? TransfertTresors
                                                             : TransfertDecors;
     std::set<int32_t> sautes;
+    // A character a client in the game does not hold yet (made since the broadcast last ran): what
+    // is announced of it would find none there. The broadcast that makes it there tells its effects.
+    if (liste == ListeAnnoncee::Persos) {
+        for (const auto& [id, tenus] : persosTenus_)
+            if (position >= tenus && transferts_.count(id) == 0) sautes.insert(id);
+    }
     for (auto& [id, t] : transferts_) {
         // Characters: those before the transfer's next one have gone. Piles and decors: the first
         // `indice` of the list have gone; a removal among them moves the ones to come down by one.

@@ -252,11 +252,12 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
         if (f.Competences || experience) messages.Infos_Perso_Competences2(indice, id);
         if (f.InventaireMaison) messages.Infos_Perso_InventaireMaison(indice, id);
         // The bonuses and selected resources follow from what the server sent: a client works them
-        // out itself, as the server does in its own tick, but for the characteristics' current values
-        // and effective maxima, which the server tells. The levels' bounds too, but not what a level
-        // raises (the maxima, the skills' values and levels): the server tells those.
+        // out itself, as the server does in its own tick; its refresh keeps what the server tells (the
+        // characteristics' current values and effective maxima, the armour, the step bonus). The
+        // levels' bounds too, but not what a level raises (the maxima, the skills' values and
+        // levels): the server tells those.
         perso.Suivre_Niveaux();
-        perso.Actualiser_Bonus_Copie();
+        perso.Actualiser_Bonus();
         perso.Ressources_Verifications();
     }
     messages.Infos_PartieEnCours(id);

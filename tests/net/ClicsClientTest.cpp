@@ -135,6 +135,7 @@ struct Ligne {
     Entree donner;   // the player's input
     bool agit;       // the server's world changes
     std::function<void(DossierTest&)> donnees = {};  // the test's own data, for both machines
+    Etape puis = {};  // on the server, once the client's copy holds the scene, before the input
 };
 
 // Places and goods: out in the open (a character starts in its castle), rich.
@@ -331,6 +332,96 @@ void EffetDuVoisin(Scene& s) {
     s.A().Actualiser_Bonus();
 }
 
+// The first object that raises life alone (a spell), or defence alone.
+int16_t ObjetSeul(const ClsJeuParam& p, bool vie) {
+    for (int16_t n = 0; n < p.NombreObjets; ++n) {
+        const int32_t v = p.Objet_BonusVie(n), a = p.Objet_BonusAttaque(n), d = p.Objet_BonusDefense(n);
+        if (a == 0 && (vie ? v > 0 && d == 0 : d > 0 && v == 0)) return n;
+    }
+    return -1;
+}
+// Cast on character c by b, whose skill in the object (60) scales it: b's skills are in no copy.
+void Lancer(Scene& s, int32_t c, bool vie) {
+    const int16_t objet = ObjetSeul(s.P(), vie);
+    ASSERT_GE(objet, 0);
+    ClsJeuPerso& b = s.e.Persos(s.b);
+    b.Definir_Carac_CompetenceObjets(s.P().Objet_Competence(objet), 60);
+    b.Actualiser_Bonus();
+    int32_t proprietaire = s.b;
+    s.e.Persos(c).EffetTemp_Ajouter(objet, 100000, 100000, proprietaire);
+}
+// Then, once the copy holds k under b's effect, a second effect (a defence spell) that leaves its
+// life as it was on the server.
+void DeuxiemeEffet(Scene& s) { Lancer(s, s.k, false); }
+
+// The soldiers k leads, in the order of their numbers.
+std::vector<int32_t> Soldats(Scene& s) {
+    std::vector<int32_t> soldats;
+    for (int32_t i = 0; i < s.e.Persos.Nombre(); ++i)
+        if (s.e.Persos(i).NumeroChef == s.k && i != s.k) soldats.push_back(i);
+    return soldats;
+}
+// k leads three soldiers, their AI on (a selection switches it off), each at full gauges: a plain one (attack 12 over defence 6,
+// the first race's), a veteran whose defence levels took it to 17 or more over its attack 12, and a
+// weak one (attack 4 under defence 6).
+void ChefVeteran(Scene& s) {
+    Riche(s);
+    for (int n = 0; n < 3; ++n) {
+        const int32_t i = s.m.Perso(0, 340 + 40 * n, 260, s.A().NumeroFief);
+        ClsJeuPerso& c = s.e.Persos(i);
+        c.NumeroChef = s.k;
+        c.IA = true;
+        for (int16_t k = 0; k < c.Nombre_Objets_Equipes(); ++k) c.Objet_Equipes_Type(k, -1);
+        if (n == 1) {
+            c.ExpDefense = 100000;
+            c.Gestion_Tous_Niveaux();
+        }
+        if (n == 2) c.MaxAttaque = 4;
+        c.Actualiser_Bonus();
+        c.Vie = c.Definir_MaxVie();
+        c.Attaque = c.Definir_MaxAttaque();
+        c.Defense = c.Definir_MaxDefense();
+    }
+    s.A().NombreSoldats = 3;
+    const std::vector<int32_t> soldats = Soldats(s);
+    ASSERT_EQ(soldats.size(), 3u);
+    ASSERT_EQ(s.e.Persos(soldats[0]).Attaque, 12);
+    ASSERT_EQ(s.e.Persos(soldats[0]).Defense, 6);
+    ASSERT_GE(s.e.Persos(soldats[1]).Defense, 17);
+    ASSERT_EQ(s.e.Persos(soldats[2]).Attaque, 4);
+}
+// Then a spell of b's raising the veteran's life: its defence stays on the server.
+void SortSurVeteran(Scene& s) { Lancer(s, Soldats(s).at(1), true); }
+
+// k leads three soldiers of its fief, their AI on, in the open: one at full life, one wounded (life
+// 40), one dead.
+void ChefBlesses(Scene& s) {
+    Riche(s);
+    for (int n = 0; n < 3; ++n) {
+        const int32_t i = s.m.Perso(0, 340 + 40 * n, 260, s.A().NumeroFief);
+        s.e.Persos(i).NumeroChef = s.k;
+        s.e.Persos(i).IA = true;
+    }
+    s.A().NombreSoldats = 3;
+    const std::vector<int32_t> soldats = Soldats(s);
+    ASSERT_EQ(soldats.size(), 3u);
+    s.e.Persos(soldats[1]).Vie = 40;
+    s.e.Persos(soldats[2]).Vivant(false);
+}
+// Then the wounded one and the dead one go into k's castle, where the one is healed and the other
+// revived.
+void SoignesAuChateau(Scene& s) {
+    const std::vector<int32_t> soldats = Soldats(s);
+    for (const int32_t i : {soldats.at(1), soldats.at(2)}) {
+        ClsJeuPerso& c = s.e.Persos(i);
+        c.DansSonChateau = true;
+        c.IndiceChateau = c.NumeroFief;
+    }
+    ClsJeuPerso& blesse = s.e.Persos(soldats[1]);
+    blesse.Vie = blesse.Definir_MaxVie();
+    s.e.Persos(soldats[2]).Vivant(true);
+}
+
 Entree Clic(int n, Point ou, bool droit = false) {
     return [=](Poste& p) { p.Cliquer(n, ou, droit); };
 }
@@ -467,6 +558,18 @@ const std::vector<Ligne>& Table() {
         // Levels gained in play.
         {"the stop key after two levels gained", DeuxNiveaux, Touche(&T::ToucheArret), false},
         {"the stop key under a team-mate's effect raising its life", EffetDuVoisin, Touche(&T::ToucheArret), false},
+        {"the stop key under a team-mate's effect raising its life, then a second effect", EffetDuVoisin,
+         Touche(&T::ToucheArret), false, {}, DeuxiemeEffet},
+        // A spell on a veteran soldier, whose defence levels no copy is told of.
+        {"the defensive soldiers selected, a veteran under a spell", ChefVeteran, Touche(&T::ToucheSoldatsDefensifs, true), true,
+         {}, SortSurVeteran},
+        {"the offensive soldiers selected, a veteran under a spell", ChefVeteran, Touche(&T::ToucheSoldatsOffensifs, true), true,
+         {}, SortSurVeteran},
+        // Soldiers healed and revived inside their castle.
+        {"the rested soldiers selected, one healed and one revived in the castle", ChefBlesses,
+         Touche(&T::ToucheSoldatsReposes, true), true, {}, SoignesAuChateau},
+        {"every soldier selected, one healed and one revived in the castle", ChefBlesses, Touche(&T::ToucheSoldatsToutes, true),
+         true, {}, SoignesAuChateau},
     };
     return t;
 }
@@ -575,6 +678,10 @@ const std::vector<Ligne>& Table() {
             r.Ajouter("Soldat.Arme" + n, s.Objet_Equipes_Actif(0) || s.Objet_Equipes_Actif(1));
             r.Ajouter("Soldat.Volant" + n, s.Definir_Volant());
             r.Ajouter("Soldat.MaxVie" + n, s.Definir_MaxVie());
+            r.Ajouter("Soldat.Attaque" + n, s.Attaque);
+            r.Ajouter("Soldat.Defense" + n, s.Defense);
+            r.Ajouter("Soldat.MaxAttaque" + n, s.Definir_MaxAttaque());
+            r.Ajouter("Soldat.MaxDefense" + n, s.Definir_MaxDefense());
             r.Ajouter("Soldat.Longueur_Pas" + n, s.Longueur_Pas);
             r.Ajouter("Soldat.ChefDecalageX" + n, s.ChefDecalageX);
             r.Ajouter("Soldat.ChefDecalageY" + n, s.ChefDecalageY);
@@ -614,6 +721,10 @@ Issue Jouer(const Ligne& l, bool parClient, const Suite& suite = {}) {
     Scene scene{m, S, k, b};
     partie.Avec(partie.Serveur(), [&] { l.preparer(scene); });
     for (int t = 0; t < 3; ++t) partie.Tick();
+    if (l.puis) {
+        partie.Avec(partie.Serveur(), [&] { l.puis(scene); });
+        for (int t = 0; t < 3; ++t) partie.Tick();
+    }
     partie.Avec(partie.Serveur(), [&] { issue.avant = Relever(S); });
 
     PartieBoucle::Pair& joueur = parClient ? anne : partie.Serveur();

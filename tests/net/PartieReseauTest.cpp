@@ -204,6 +204,39 @@ TEST_F(PartieReseau, TheWholeWorldGoesOverSeveralTicksWithinTheirBudgetWhileTheO
     }
 }
 
+// A character made during play and cast an effect, with its recharge delay, in the same tick: the
+// clients in the game did not hold it when the effect was announced. They get the effect once, with
+// the character, as a client joining later gets it with the world.
+TEST_F(PartieReseau, AnEffectCastOnACharacterInTheTickItIsMadeReachesTheClientsInTheGame) {
+    auto& anne = partie.NouveauClient("Anne");
+    ASSERT_TRUE(partie.Rejoindre(anne));
+    auto& bruno = partie.NouveauClient("Bruno");
+    ASSERT_TRUE(partie.Rejoindre(bruno));
+    auto& s = partie.Serveur();
+    auto& e = s.Etat();
+    partie.Tick();
+    int32_t nouveau = -1;
+    partie.Avec(s, [&] {
+        nouveau = partie.monde.Perso(0, 300, 260, 1);
+        int32_t lanceur = 2;
+        e.Persos(nouveau).EffetTemp_Ajouter(1, 5000, -1, lanceur);
+        e.Persos(nouveau).EffetRecharge_Ajouter(2, 3000);
+    });
+    for (int t = 0; t < 3; ++t) partie.Tick();
+    const ClsJeuPerso& q = e.Persos(nouveau);
+    ASSERT_EQ(q.Nombre_EffetsTemp(), 1);
+    for (auto* c : {&anne, &bruno}) {
+        ASSERT_TRUE(c->Etat().Persos.Contient(nouveau)) << c->nom;
+        const ClsJeuPerso& p = c->Etat().Persos(nouveau);
+        ASSERT_EQ(p.Nombre_EffetsTemp(), 1) << c->nom;
+        EXPECT_EQ(p.Definir_EffetTemp_Numero(1), 1) << c->nom;
+        EXPECT_EQ(p.Definir_EffetTemp_Proprietaire(1), 2) << c->nom;
+        EXPECT_NEAR(p.Definir_EffetTemp_Duree(1), q.Definir_EffetTemp_Duree(1), 3) << c->nom;
+        ASSERT_EQ(p.Nombre_EffetsRecharge(), 1) << c->nom;
+        EXPECT_NEAR(p.Definir_EffetsRecharge_Duree(1), q.Definir_EffetsRecharge_Duree(1), 3) << c->nom;
+    }
+}
+
 TEST_F(PartieReseau, ClientsStayInStepThroughTenScriptedMinutesAndTheirBandwidthIsCounted) {
     auto& anne = partie.NouveauClient("Anne");
     ASSERT_TRUE(partie.Rejoindre(anne));
