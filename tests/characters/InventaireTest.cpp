@@ -52,6 +52,18 @@ struct InventaireTest : testing::Test {
     }
 };
 
+// An object told into a slot by its number alone (a network copy, the world loader) comes with its own
+// values: the slot kept the last object's, whose skill then scaled the new object's bonuses.
+TEST_F(InventaireTest, AnObjectPutInASlotByItsNumberBringsItsOwnValues) {
+    p.Objet_Equipe_Charger(0, kOutil, r);
+    ASSERT_NE(r.Objet_Competence(0), p.Objet_Equipes_Competence(0));
+    p.Objet_Equipes_Type(0, 0);
+    EXPECT_EQ(p.Objet_Equipes_Type(0), 0);
+    EXPECT_EQ(p.Objet_Equipes_Competence(0), r.Objet_Competence(0));
+    p.Objet_Equipes_Type(0, -1);
+    EXPECT_FALSE(p.Objet_Equipes_Actif(0));
+}
+
 TEST_F(InventaireTest, StackingStopsAtTheFirstEmptySlot) {
     ASSERT_GE(p.Nombre_Objets_Inventaire(), 3);
     p.Objet_Inventaire_Charger(0, kOutil, r);
