@@ -20,18 +20,25 @@ namespace {
 using ostra::bench::Marcher;
 using ostra::bench::Peupler;
 
-void BM_HuitClientsEnJeu(benchmark::State& state) {
-    PartieBoucle partie(64, 48);
-    Peupler(partie, 64, 40);
+// n clients joined to the game, or none when a join failed (the benchmark then says so).
+std::vector<PartieBoucle::Pair*> Joindre(PartieBoucle& partie, int n, benchmark::State& state) {
     std::vector<PartieBoucle::Pair*> clients;
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < n; ++c) {
         auto& p = partie.NouveauClient("Client" + std::to_string(c));
         if (!partie.Rejoindre(p)) {
             state.SkipWithError("join failed");
-            return;
+            return {};
         }
         clients.push_back(&p);
     }
+    return clients;
+}
+
+void BM_HuitClientsEnJeu(benchmark::State& state) {
+    PartieBoucle partie(64, 48);
+    Peupler(partie, 64, 40);
+    const std::vector<PartieBoucle::Pair*> clients = Joindre(partie, 8, state);
+    if (clients.empty()) return;
     uint32_t graine = 7;
     int64_t t = 0;
     // A first minute settles what the joins left.
@@ -63,15 +70,8 @@ void BM_TickServeur1000Persos(benchmark::State& state) {
     const int nombreClients = static_cast<int>(state.range(0));
     PartieBoucle partie(96, 96);
     Peupler(partie, 96, 1000);
-    std::vector<PartieBoucle::Pair*> clients;
-    for (int c = 0; c < nombreClients; ++c) {
-        auto& p = partie.NouveauClient("Client" + std::to_string(c));
-        if (!partie.Rejoindre(p)) {
-            state.SkipWithError("join failed");
-            return;
-        }
-        clients.push_back(&p);
-    }
+    const std::vector<PartieBoucle::Pair*> clients = Joindre(partie, nombreClients, state);
+    if (static_cast<int>(clients.size()) != nombreClients) return;
     auto& serveur = partie.Serveur();
     uint32_t graine = 7;
     int64_t t = 0;
