@@ -1295,6 +1295,18 @@ TEST(SetupScreen, TheFiefCountFollowsTheMapPicked) {
         EXPECT_EQ(f.LblFiefs.Caption(), "4") << "the map still picked";
         ostra::forms::Choisir("FrmParam.LstCartes", vallee);
         EXPECT_EQ(f.LblFiefs.Caption(), "2");
+        // Back to a generated map, the count stays the map's until a size is chosen (the slider free
+        // again), and the size then gives its own: the fourth size, 6 fiefs.
+        f.OptionCarte(0).SetValue(true);
+        ostra::forms::Clic("FrmParam.OptionCarte(0)");
+        EXPECT_EQ(f.LblFiefs.Caption(), "2");
+        EXPECT_TRUE(f.SliderFiefs.Enabled());
+        EXPECT_EQ(f.Remplir_ParametresPartie().NombreFiefs, 2);
+        ASSERT_NE(f.ComboTaille.ListIndex(), 3);
+        f.ComboTaille.SetListIndex(3);
+        EXPECT_EQ(f.LblFiefs.Caption(), "6");
+        EXPECT_TRUE(f.SliderVillageois(5).Visible());
+        EXPECT_FALSE(f.SliderVillageois(6).Visible());
     }
 
     // The screen opened on the map of the last game ("Vallee", from its file), then another picked.
