@@ -34,6 +34,22 @@ std::vector<PartieBoucle::Pair*> Joindre(PartieBoucle& partie, int n, benchmark:
     return clients;
 }
 
+// The bytes the clients have received in all.
+int64_t OctetsRecus(const std::vector<PartieBoucle::Pair*>& clients) {
+    int64_t n = 0;
+    for (const auto* c : clients) n += c->liensSession.octetsRecus;
+    return n;
+}
+
+// What each client received per game second over `ticks` ticks (ten logic ticks make a game second),
+// `avant` being OctetsRecus before them.
+void CompterOctets(benchmark::State& state, const std::vector<PartieBoucle::Pair*>& clients, int64_t avant,
+                   int64_t ticks) {
+    const double secondes = static_cast<double>(ticks) / 10.0;
+    state.counters["octets_par_seconde_client"] = static_cast<double>(OctetsRecus(clients) - avant) /
+                                                  static_cast<double>(clients.size()) / secondes;
+}
+
 void BM_HuitClientsEnJeu(benchmark::State& state) {
     PartieBoucle partie(64, 48);
     Peupler(partie, 64, 40);
@@ -46,20 +62,14 @@ void BM_HuitClientsEnJeu(benchmark::State& state) {
         Marcher(partie, t, graine);
         partie.Tick();
     }
-    int64_t avant = 0;
-    for (auto* c : clients) avant += c->liensSession.octetsRecus;
+    const int64_t avant = OctetsRecus(clients);
     const int64_t debut = t;
     for (auto _ : state) {
         Marcher(partie, t, graine);
         partie.Tick();
         ++t;
     }
-    int64_t apres = 0;
-    for (auto* c : clients) apres += c->liensSession.octetsRecus;
-    // Ten logic ticks make a game second.
-    const double secondes = static_cast<double>(t - debut) / 10.0;
-    state.counters["octets_par_seconde_client"] =
-        static_cast<double>(apres - avant) / static_cast<double>(clients.size()) / secondes;
+    CompterOctets(state, clients, avant, t - debut);
 }
 BENCHMARK(BM_HuitClientsEnJeu)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
@@ -79,8 +89,7 @@ void BM_TickServeur1000Persos(benchmark::State& state) {
         Marcher(partie, t, graine);
         partie.Tick();
     }
-    int64_t avant = 0;
-    for (auto* c : clients) avant += c->liensSession.octetsRecus;
+    const int64_t avant = OctetsRecus(clients);
     const int64_t debut = t;
     for (auto _ : state) {
         Marcher(partie, t, graine);
@@ -92,11 +101,7 @@ void BM_TickServeur1000Persos(benchmark::State& state) {
         ++t;
     }
     if (clients.empty()) return;
-    int64_t apres = 0;
-    for (auto* c : clients) apres += c->liensSession.octetsRecus;
-    const double secondes = static_cast<double>(t - debut) / 10.0;
-    state.counters["octets_par_seconde_client"] =
-        static_cast<double>(apres - avant) / static_cast<double>(clients.size()) / secondes;
+    CompterOctets(state, clients, avant, t - debut);
 }
 BENCHMARK(BM_TickServeur1000Persos)->Arg(0)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
