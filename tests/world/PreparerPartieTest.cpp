@@ -16,6 +16,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
+#include "engine/ModCommandes.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
@@ -146,6 +147,26 @@ TEST(NouveauMonde, VillagersAreDealtToTheFiefsInOrderAndStartAtTheirCastle) {
     EXPECT_TRUE(e.Jeu->VictoireStandard);
     EXPECT_TRUE(e.Jeu->DefaiteStandard);
     EXPECT_FALSE(e.Jeu->Confrontation);
+}
+
+// What the game before left is not the new game's: the orders its last frames queued for a tick that
+// never came (the new world's first tick runs none of them, nor the first half of a two-part network
+// order), and the places an older world file it loaded left open (a save would write them again).
+TEST(NouveauMonde, WhatTheGameBeforeLeftIsNotTheNewOnes) {
+    Partie p;
+    p.NouveauMonde({2, 1});
+    auto& e = p.Etat();
+    ModCommandes::Commande_Aller_A(1, 412, 296);
+    e.CommandesEnAttente[7] = ClsCommande{};
+    e.PlacesOuvertes = {1, 2};
+    ASSERT_FALSE(e.Commandes.empty());
+    ModMain::Preparer_Partie();
+    EXPECT_TRUE(e.Commandes.empty());
+    EXPECT_TRUE(e.CommandesEnAttente.empty());
+    EXPECT_TRUE(e.PlacesOuvertes.empty());
+    ASSERT_EQ(e.Persos.Nombre(), 3);
+    ModCommandes::Executer_Commandes();
+    EXPECT_FALSE(e.Persos(1).DirectionX == 412 && e.Persos(1).DirectionY == 296) << "the old game's walk ran";
 }
 
 TEST(NouveauMonde, TheRandomPeopleEntryDrawsOnePeoplePerFief) {
