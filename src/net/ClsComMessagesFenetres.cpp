@@ -118,9 +118,12 @@ void ClsComMessages::Perso_Soldats(int32_t Chef, int32_t IDJoueur) {
         // differs from what it last sent, later in this tick; what it will not tell and this client
         // lacks (changed inside, and back out as it went in) goes from here. This memory holds what
         // the client holds.
-        const ClsComPerso& diffusion = memoirePersos_[static_cast<size_t>(i)];
+        // (A soldier only this client's join transferred may lie beyond the broadcast's memory: the
+        // broadcast has told it nothing, so its gauges go from here.)
+        const bool memoireDiffusion = static_cast<size_t>(i) < memoirePersos_.size();
+        const ClsComPerso& diffusion = memoireDiffusion ? memoirePersos_[static_cast<size_t>(i)] : m;
         const auto jauge = [&](int16_t code, auto& a, const auto& va, auto& b, const auto& vb, const auto& da, const auto& db) {
-            const bool dehors = s.Visible();
+            const bool dehors = s.Visible() && memoireDiffusion;
             if (dehors && (da.Differe(va) || db.Differe(vb) || !a.Connu || !b.Connu)) {
                 a.Retenir(va);
                 b.Retenir(vb);
