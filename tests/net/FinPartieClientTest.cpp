@@ -56,12 +56,7 @@ struct PartieAnneFin {
     int32_t k = -1;
 
     PartieAnneFin() {
-        MondeTest& m = partie.monde;
-        const auto [f0, f1] = DeuxFiefsEloignes(m);
-        m.Perso(0, 96, 200, f0);
-        m.Perso(0, 144, 200, f1);
-        S.NumeroPersoJoueur = 0;
-        S.Persos(0).Joueur = S.Reseau->PlayerID;
+        DeuxFiefsEloignesPeuples(partie.monde);
         partie.Tick();
         anne = &partie.NouveauClient("Anne");
         EXPECT_TRUE(partie.Rejoindre(*anne));
