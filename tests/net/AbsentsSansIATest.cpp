@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "FiefsBoucle.h"
 #include "MondeReseauRecharge.h"
 #include "PartieBoucle.h"
 #include "ReleveBiens.h"
@@ -38,16 +40,9 @@ public:
     int32_t villageois = -1;
 
     void SetUp() override {
-        ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
-        ModSAVMonde::Charger_Parametres();
         MondeTest& m = partie.monde;
-        f0 = m.Fief(0);
-        f1 = m.Fief(0);
-        // Two castles far apart, each at 500 of its 1,000 of life: a visit of the AI pays for repairs.
-        S.Chateaux(f0).PositionX = 64;
-        S.Chateaux(f0).PositionY = 96;
-        S.Chateaux(f1).PositionX = 640;
-        S.Chateaux(f1).PositionY = 416;
+        std::tie(f0, f1) = DeuxFiefsEloignes(m);
+        // Each castle at 500 of its 1,000 of life: a visit of the AI pays for repairs.
         for (int32_t f : {f0, f1}) {
             S.Chateaux(f).MaxVie = 1000;
             S.Chateaux(f).Definir_Vie(500);
@@ -58,13 +53,12 @@ public:
         S.Persos(0).Joueur = S.Reseau->PlayerID;
         S.Persos(0).IA = false;
         // A computer character in its damaged castle with 555 coins: the AI spends for it.
-        villageois = m.Perso(0, 650, 420, f1);
+        villageois = m.Perso(0, 650, 520, f1);
         ClsJeuPerso& v = S.Persos(villageois);
         v.IA = true;
         v.DansSonChateau = true;
         v.Definir_Argent(555);
-        S.Partie->IndiceMode = 1;
-        S.Partie->RessourcesDeDepart = 0;
+        PartieModeste(S);
     }
 
     PartieBoucle::Pair& Joindre(const std::string& nom) {
