@@ -913,6 +913,37 @@ TEST_F(IdentiteJoueurs, ARefusedSecondProgramStayingInTheSessionIsListedNowhereA
     EXPECT_FALSE(dossier.Existe("Donnees/Installation.ini"));
 }
 
+// A refused program whose key the server takes later (the other program of its installation has left)
+// is told in the lobbies as any newcomer, and writes then the settings its player changed since the
+// refusal.
+TEST_F(IdentiteJoueurs, ARefusedProgramTakenLaterIsToldAndWritesWhatItsPlayerChanged) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    const DossierTest& dossier = partie.monde.Dossier();
+    dossier.Ecrire("Donnees/Reseau.ini", "[Reseau]\nNomJoueur=Anne\nNumeroPort=5000\n");
+    const std::string reglages = dossier.Lire("Donnees/Reseau.ini");
+    PartieBoucle::Pair& anne = partie.NouveauClient("Anne", essai::ClePair(1001));
+    ASSERT_EQ(Dire_Cle(anne), 0);
+    PartieBoucle::Pair& claire = partie.NouveauClient("Claire", essai::ClePair(1001));
+    ASSERT_EQ(Dire_Cle(claire), ClsComMessages::RefusMemeInstallation);
+    partie.Avec(claire, [&] { claire.Etat().Reseau->Definir_NomJoueur("Clara"); });
+    EXPECT_EQ(dossier.Lire("Donnees/Reseau.ini"), reglages);
+    const std::string arrive = "\"Claire\"" + S.Reseau->Texte().MessageJoueurConnecter;
+    const auto serveurListe = [&] {
+        partie.Avec(partie.Serveur(), [&] { S.Reseau->Rafraichir_Joueurs(); });
+        const auto& v = partie.Serveur().liensSession.informations;
+        return std::count(v.begin(), v.end(), arrive);
+    };
+    EXPECT_EQ(serveurListe(), 0);
+
+    // Anne's program leaves; Claire's tells its key again and is taken.
+    partie.Avec(anne, [&] { anne.Etat().Reseau->Session_Fermer(true); });
+    EXPECT_EQ(serveurListe(), 0);
+    ASSERT_EQ(Dire_Cle(claire), 0);
+    EXPECT_EQ(serveurListe(), 1);
+    EXPECT_EQ(dossier.Lire("Donnees/Reseau.ini"), "[Reseau]\nNomJoueur=Clara\nNumeroPort=5000\n");
+}
+
 // The world file's keys are read as its other lines: a key that is not one, or a count of keys other
 // than the count of players, refuses the file with its line; a file without them is an earlier
 // version's and loads.
