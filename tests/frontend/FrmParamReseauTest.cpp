@@ -68,6 +68,17 @@ struct ServeurEssai {
     }
 };
 
+// A lobby client of the first session listed: lobby name `nom`, its installation's key all `installation`;
+// it joins and tells its key (the server has not read it yet).
+void Rejoindre_Avec_Cle(ServeurEssai& c, const std::string& nom, char installation) {
+    c.reseau->NomJoueur = nom;
+    c.reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, installation);
+    c.reseau->Rafraichir_Parties();
+    c.reseau->Session_Rejoindre(0);
+    ASSERT_TRUE(c.reseau->Client);
+    c.messages->Infos_Cle_Salon(c.reseau->PlayerID);
+}
+
 // During a game the chat lines of the other players go to the local players' message logs, not to the
 // lobby's list; outside a game, to the list.
 // The roster holds one character, Aldric.
@@ -315,12 +326,7 @@ TEST(Lobby, AClientOfTheInstallationOfAPlayerInTheSessionIsRefusedInTheLobby) {
         ASSERT_TRUE(s.reseau->Serveur);
         // Anne is in the session: her lobby told the server her installation's key, which it took.
         ServeurEssai anne(session.boucle);
-        anne.reseau->NomJoueur = "Anne";
-        anne.reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, c.installationAnne);
-        anne.reseau->Rafraichir_Parties();
-        anne.reseau->Session_Rejoindre(0);
-        ASSERT_TRUE(anne.reseau->Client);
-        anne.messages->Infos_Cle_Salon(anne.reseau->PlayerID);
+        ASSERT_NO_FATAL_FAILURE(Rejoindre_Avec_Cle(anne, "Anne", c.installationAnne));
         s.reseau->Message_Lire(true);
         anne.reseau->Message_Lire(true);
         ASSERT_FALSE(anne.messages->AttenteCleSalon);
@@ -404,12 +410,7 @@ TEST(Lobby, ARefusedProgramIsListedNowhereAndLeavesTheFoldersSettingsAsTheyWere)
         ASSERT_TRUE(s.reseau->Serveur);
         ServeurEssai anne(session.boucle);
         anne.liens.horloge = 0;
-        anne.reseau->NomJoueur = "Anne";
-        anne.reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, c.installationAnne);
-        anne.reseau->Rafraichir_Parties();
-        anne.reseau->Session_Rejoindre(0);
-        ASSERT_TRUE(anne.reseau->Client);
-        anne.messages->Infos_Cle_Salon(anne.reseau->PlayerID);
+        ASSERT_NO_FATAL_FAILURE(Rejoindre_Avec_Cle(anne, "Anne", c.installationAnne));
         s.reseau->Message_Lire(true);
         anne.reseau->Message_Lire(true);
         ASSERT_EQ(anne.messages->RefusSalon, 0);
@@ -479,12 +480,7 @@ TEST(Lobby, ARefusedProgramIsListedNowhereAndLeavesTheFoldersSettingsAsTheyWere)
             // This program in the session, Claire's program is a second one of Anne's installation and
             // stays in the session, refused: this lobby, past its own wait, lists nothing of it.
             ServeurEssai claire(session.boucle);
-            claire.reseau->NomJoueur = "Claire";
-            claire.reseau->CleInstallation = anne.reseau->CleInstallation;
-            claire.reseau->Rafraichir_Parties();
-            claire.reseau->Session_Rejoindre(0);
-            ASSERT_TRUE(claire.reseau->Client);
-            claire.messages->Infos_Cle_Salon(claire.reseau->PlayerID);
+            ASSERT_NO_FATAL_FAILURE(Rejoindre_Avec_Cle(claire, "Claire", c.installationAnne));
             session.liens.horloge = 100;
             f.TimerApparence.TimerEvent(0);
             salons(ClsComReseau::kAttenteAdmissionMax + 3);
