@@ -174,6 +174,14 @@ void ClsComMessages::Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur) {
     Envoyer(Infos, 19, Raison, IDJoueur, "", "", 0, true);
     reseau_.Joueur_Admis(IDJoueur);
 }
+void ClsComMessages::Dire_Refus_Aux_Autres(int32_t IDJoueur) {
+    reseau_.Joueur_Refuse(IDJoueur);
+    for (int16_t j = 1; j <= reseau_.lngNumJoueurs; ++j) {
+        const int32_t autre = reseau_.Joueur_ID(j);
+        if (autre > 0 && autre != IDJoueur && autre != reseau_.PlayerID)
+            Envoyer(Infos, 19, RefusMemeInstallation, IDJoueur, "", "", autre);
+    }
+}
 void ClsComMessages::Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur) { Requete(16, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur) {
     // Only the joining player is told, with its own identifier: another client still waiting for its
@@ -521,6 +529,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
                 Refuser(m, expediteur, "la clé d'installation du joueur " + std::to_string(autre) + " est déjà dans la partie");
                 Infos_Perso_Refuse(RefusMemeInstallation, expediteur);
+                Dire_Refus_Aux_Autres(expediteur);
                 return;
             }
             const JoueurReseau joueur{*nomJoueur, cle};

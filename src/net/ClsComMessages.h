@@ -159,6 +159,9 @@ public:
     // program puts back the folder's settings it wrote (ClsComReseau::Installation_Refusee).
     void Infos_Cle_Salon(int32_t IDJoueur);                                          // 1/19
     void Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur);                  // 1/19
+    // A join refused as a second program of an installation (1/18) is told to the other players as a
+    // refused lobby key is (1/19), the refused player aside (it holds no key's wait then).
+    void Dire_Refus_Aux_Autres(int32_t IDJoueur);                                    // 1/19
     // A connection the server has heard nothing of for kSilenceConnexion, the transport's keep-alive
     // answers included (ENet pings a peer it has not heard of for half a second, and drops one it has
     // not heard of for 5 to 15 s: this is its shortest time-out), is a program that stopped without a

@@ -601,7 +601,10 @@ void ClsComReseau::Enregistrer_Parametre(std::string_view cle, std::string_view 
 
 bool ClsComReseau::Enregistrer_Parametre(const std::string& fichier, std::string_view cle, std::string_view valeur) {
     if (installationRefusee_) {
-        retenus_.push_back({fichier, {std::string(cle), std::string(valeur)}});
+        const auto meme = std::find_if(retenus_.begin(), retenus_.end(),
+                                       [&](const auto& r) { return r.first == fichier && r.second.first == cle; });
+        if (meme != retenus_.end()) meme->second.second = valeur;
+        else retenus_.push_back({fichier, {std::string(cle), std::string(valeur)}});
         return true;
     }
     ini_.Fichier = chemin_ + fichier;

@@ -171,7 +171,6 @@ public:
     // The server took this program's key (in the lobby, or its join): what it kept in memory since a
     // refusal is written now, and it writes as any program again.
     void Installation_Admise();
-    bool Definir_InstallationRefusee() const { return installationRefusee_; }
 
     bool Definir_Actif() const { return actif_; }
     void Definir_Actif(bool valeur);
@@ -263,7 +262,8 @@ private:
         std::optional<std::string> apres;
     };
     std::map<std::string, TraceReglages> traces_;
-    // Refused: the settings are changed in memory only; what would have been written, in its order.
+    // Refused: the settings are changed in memory only; what would have been written, each key once
+    // with its last value, in the order of their first change.
     bool installationRefusee_ = false;
     std::vector<std::pair<std::string, std::pair<std::string, std::string>>> retenus_;
     // The server's game state this client was last told in its session (-1: none yet).

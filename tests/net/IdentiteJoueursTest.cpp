@@ -913,6 +913,41 @@ TEST_F(IdentiteJoueurs, ARefusedSecondProgramStayingInTheSessionIsListedNowhereA
     EXPECT_FALSE(dossier.Existe("Donnees/Installation.ini"));
 }
 
+// A second program of Anne's installation that tells no key in the lobby (a program of an earlier
+// version) is refused at its join while Anne plays; it stays in the session (its box open). No lobby
+// tells or lists it, past their wait for the server's word.
+TEST_F(IdentiteJoueurs, AJoinRefusedAsASecondProgramIsListedInNoLobby) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    bool pris = false;
+    Joindre({"Anne", 1}, pris);
+    ASSERT_TRUE(pris);
+    PartieBoucle::Pair& bruno = partie.NouveauClient("Bruno", essai::ClePair(1002));
+    ASSERT_EQ(Dire_Cle(bruno), 0);
+    const std::vector<PartieBoucle::Pair*> salons = {&partie.Serveur(), &bruno};
+    const auto minuterie = [&](double t) {
+        for (PartieBoucle::Pair* p : salons) {
+            p->liensSession.horloge = t;
+            partie.Avec(*p, [&] {
+                p->Etat().Reseau->Message_Lire(true);
+                p->Etat().Reseau->Rafraichir_Joueurs();
+            });
+        }
+    };
+    minuterie(100);
+    PartieBoucle::Pair& claire = Joindre({"Claire", 1}, pris);
+    EXPECT_FALSE(pris);
+    minuterie(100);
+    minuterie(100 + ClsComReseau::kAttenteAdmissionMax + 1);
+    ASSERT_TRUE(S.Reseau->Joueur_Present(claire.Id()));
+    for (PartieBoucle::Pair* p : salons) {
+        SCOPED_TRACE(p->nom);
+        for (const std::string& t : p->liensSession.informations) EXPECT_EQ(t.find("Claire"), std::string::npos) << t;
+        const ClsComReseau& r = *p->Etat().Reseau;
+        for (int16_t i = 1; i <= r.lngNumJoueurs; ++i) EXPECT_FALSE(r.Joueur_Montre(i) && r.Joueur_Nom(i) == "Claire");
+    }
+}
+
 // A refused program whose key the server takes later (the other program of its installation has left)
 // is told in the lobbies as any newcomer, and writes then the settings its player changed since the
 // refusal.
