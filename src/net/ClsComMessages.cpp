@@ -161,11 +161,26 @@ void ClsComMessages::Infos_Cle_Salon(int32_t IDJoueur) {
 }
 void ClsComMessages::Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur) {
     if (Raison != 0) {
-        Envoyer(Infos, 19, Raison, IDJoueur, "", "", IDJoueur);
+        // The other players are told too, so that no lobby tells or lists the refused program, even
+        // while it stays in the session (its box open, or a program of an earlier version).
+        reseau_.Joueur_Refuse(IDJoueur);
+        Envoyer(Infos, 19, Raison, IDJoueur, "", "", 0, true);
         return;
     }
+    // A newcomer taken learns first which players in the session were refused, before its own answer
+    // (after which its lobby lists the players who were there before it).
+    for (const int32_t refuse : reseau_.Joueurs_Refuses())
+        if (refuse != IDJoueur) Envoyer(Infos, 19, RefusMemeInstallation, refuse, "", "", IDJoueur);
     Envoyer(Infos, 19, Raison, IDJoueur, "", "", 0, true);
     reseau_.Joueur_Admis(IDJoueur);
+}
+void ClsComMessages::Dire_Refus_Aux_Autres(int32_t IDJoueur) {
+    reseau_.Joueur_Refuse(IDJoueur);
+    for (int16_t j = 1; j <= reseau_.lngNumJoueurs; ++j) {
+        const int32_t autre = reseau_.Joueur_ID(j);
+        if (autre > 0 && autre != IDJoueur && autre != reseau_.PlayerID)
+            Envoyer(Infos, 19, RefusMemeInstallation, IDJoueur, "", "", autre);
+    }
 }
 void ClsComMessages::Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur) { Requete(16, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur) {
@@ -339,6 +354,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                     return;
                 }
                 AttenteIndicePerso = false;
+                reseau_.Installation_Admise();
                 NouveauDepartAutreCle = m.Var2 == "1";
                 if (e.NumerosPersosJoueurs.empty()) e.NumerosPersosJoueurs.push_back(0);
                 e.NumerosPersosJoueurs[0] = m.Indice1;
@@ -352,15 +368,21 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
                 AttenteIndicePerso = false;
                 RefusArrivee = m.Indice1 == RefusMemeInstallation || m.Indice1 == RefusPersoIndistinct ? m.Indice1 : -1;
+                if (RefusArrivee == RefusMemeInstallation) reseau_.Installation_Refusee();
                 return;
             case 19:
                 if (m.Indice2 != reseau_.PlayerID) {
-                    // The server took another newcomer: its arrival is told now.
-                    if (m.Indice1 != 0 || m.Indice2 <= 0) {
-                        Refuser(m, expediteur, "refus d'un autre joueur");
+                    // The server took another newcomer: its arrival is told now. It refused one: that
+                    // one is told nowhere.
+                    if ((m.Indice1 != 0 && m.Indice1 != RefusMemeInstallation) || m.Indice2 <= 0) {
+                        Refuser(m, expediteur, "réponse à un autre joueur illisible");
                         return;
                     }
-                    reseau_.Joueur_Admis(m.Indice2);
+                    if (m.Indice1 == 0) {
+                        reseau_.Joueur_Admis(m.Indice2);
+                    } else {
+                        reseau_.Joueur_Refuse(m.Indice2);
+                    }
                     return;
                 }
                 if (!AttenteCleSalon) {
@@ -373,6 +395,11 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
                 AttenteCleSalon = false;
                 RefusSalon = m.Indice1;
+                if (RefusSalon == 0) {
+                    reseau_.Installation_Admise();
+                } else {
+                    reseau_.Installation_Refusee();
+                }
                 return;
             case 17:
                 if (m.Indice2 != reseau_.PlayerID || e.NumerosPersosJoueurs.empty() ||
@@ -502,6 +529,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
                 Refuser(m, expediteur, "la clé d'installation du joueur " + std::to_string(autre) + " est déjà dans la partie");
                 Infos_Perso_Refuse(RefusMemeInstallation, expediteur);
+                Dire_Refus_Aux_Autres(expediteur);
                 return;
             }
             const JoueurReseau joueur{*nomJoueur, cle};

@@ -152,11 +152,16 @@ public:
     // server answers at once (Raison 0: taken, or a RefusArriveeRaison), so that a second player of
     // one installation learns it before it plays. The join checks the key again.
     // A key already held by another player of the session waits for the answer while that player's
-    // connection may be a program that stopped (see kSilenceConnexion). A key taken is answered to
-    // every player, so that their lobbies tell the newcomer's arrival (ClsComReseau::Joueur_Admis); a
-    // refusal to the refused player alone.
+    // connection may be a program that stopped (see kSilenceConnexion). The answer goes to every
+    // player, so that their lobbies tell the newcomer's arrival once it is taken
+    // (ClsComReseau::Joueur_Admis) and never tell nor list a refused one (ClsComReseau::Joueur_Refuse);
+    // a newcomer taken first gets the refusals of the players still in the session. The refused
+    // program puts back the folder's settings it wrote (ClsComReseau::Installation_Refusee).
     void Infos_Cle_Salon(int32_t IDJoueur);                                          // 1/19
     void Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur);                  // 1/19
+    // A join refused as a second program of an installation (1/18) is told to the other players as a
+    // refused lobby key is (1/19), the refused player aside (it holds no key's wait then).
+    void Dire_Refus_Aux_Autres(int32_t IDJoueur);                                    // 1/19
     // A connection the server has heard nothing of for kSilenceConnexion, the transport's keep-alive
     // answers included (ENet pings a peer it has not heard of for half a second, and drops one it has
     // not heard of for 5 to 15 s: this is its shortest time-out), is a program that stopped without a
