@@ -110,6 +110,9 @@ public:
     Pair& NouveauClient(const std::string& nom, const std::string& cle = {});
     // The key a client of lobby name `nom` has (after its first NouveauClient).
     std::string Cle(const std::string& nom) const;
+    // The client's set-up screen loads the character file `fichier` into its character, before it
+    // joins; false when the file cannot be read.
+    bool Charger_Fichier(Pair& client, const std::string& fichier);
     // Runs the client's join (its world building); at each step of the client's waits the server reads
     // and sends the next part of the world, or pendantRejoindre runs when it is set (whole ticks of
     // the game, say).
