@@ -445,10 +445,11 @@ TEST_F(Commerce, ArgentDeposeEtRepris) {
 }
 
 // The transfer buttons of the resources and inventory windows (the stock of the product's row into the
-// own shop, the money into the own house) are drawn in the character's own house only: not in another's
-// shop of the same product, nor in its castle nor outside, where the game gives the windows the house
-// the character last stood in (here its own, with a stock).
-TEST_F(Commerce, LesBoutonsDeTransfertDesRessourcesEtDeLInventaireSeulementDansSaMaison) {
+// own shop, the money into the own house), and the building window's (the house's money and stock taken
+// out), are drawn in the character's own house only: not in another's shop of the same product, nor in
+// its castle nor outside, where the game gives the windows the house the character last stood in (here
+// its own, with a stock).
+TEST_F(Commerce, LesBoutonsDeTransfertSeulementDansSaMaison) {
     const int16_t type = TypeNomme(P(), "Cabane de bûcheron");
     ClsJeuBatiment& maison = m.Maison(a, type, 96, 96);
     const int32_t b = m.Perso(0, 200, 200, f);
@@ -499,6 +500,29 @@ TEST_F(Commerce, LesBoutonsDeTransfertDesRessourcesEtDeLInventaireSeulementDansS
         }
         EXPECT_EQ(dessines[0], c.lieu == SaMaison ? ressources : Places{}) << "the resources window";
         EXPECT_EQ(dessines[1], c.lieu == SaMaison ? argent : Places{}) << "the inventory window";
+    }
+    // The building window alone: the house's money and stock taken out in the own house only (another's
+    // shop sells its stock by the trade buttons).
+    for (int k = 0; k < 8; ++k) {
+        W(k).Visible = k == 0;
+        hud->BoutonsInfos[static_cast<size_t>(k)].Enabled = k == 0;
+    }
+    Places maisonSienne;
+    for (int32_t k = 0; k < 3; ++k) {
+        maisonSienne.emplace(216 + 24 * k, 90);
+        maisonSienne.emplace(216 + 24 * k, 132);
+    }
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + ", the building window");
+        A.DansSaMaison = c.lieu == SaMaison;
+        A.DansUneMaison = c.lieu == Autre;
+        A.DansSonChateau = A.DansUnChateau = c.lieu == Chateau;
+        A.IndiceMaison = c.lieu == Autre ? autre.Numero : maison.Numero;
+        s.Journal.Effacer();
+        Dessiner(c.lieu == Autre ? autre : maison, maison, s);
+        Places dessines;
+        for (const Trace& t : s.Journal.Blits("Boutons\\Transfert")) dessines.emplace(t.X - W(0).PositionX, t.Y - W(0).PositionY);
+        EXPECT_EQ(dessines, c.lieu == SaMaison ? maisonSienne : Places{});
     }
 }
 
