@@ -485,14 +485,18 @@ TEST_F(Commerce, LesBoutonsDeTransfertSeulementDansSaMaison) {
         const char* nom;
         Lieu lieu;
     } cas[] = {{"in its own house", SaMaison}, {"in another's shop", Autre}, {"in its castle", Chateau}, {"outside", Dehors}};
+    // The character placed there, the HUD drawn afresh as the game gives it the houses.
+    const auto dessiner = [&](Lieu lieu) {
+        A.DansSaMaison = lieu == SaMaison;
+        A.DansUneMaison = lieu == Autre;
+        A.DansSonChateau = A.DansUnChateau = lieu == Chateau;
+        A.IndiceMaison = lieu == Autre ? autre.Numero : maison.Numero;
+        s.Journal.Effacer();
+        Dessiner(lieu == Autre ? autre : maison, maison, s);
+    };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        A.DansSaMaison = c.lieu == SaMaison;
-        A.DansUneMaison = c.lieu == Autre;
-        A.DansSonChateau = A.DansUnChateau = c.lieu == Chateau;
-        A.IndiceMaison = c.lieu == Autre ? autre.Numero : maison.Numero;
-        s.Journal.Effacer();
-        Dessiner(c.lieu == Autre ? autre : maison, maison, s);
+        dessiner(c.lieu);
         Places dessines[2];
         for (const Trace& t : s.Journal.Blits("Boutons\\Transfert")) {
             const int w = t.X >= W(1).PositionX ? 1 : 4;
@@ -514,12 +518,7 @@ TEST_F(Commerce, LesBoutonsDeTransfertSeulementDansSaMaison) {
     }
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.nom) + ", the building window");
-        A.DansSaMaison = c.lieu == SaMaison;
-        A.DansUneMaison = c.lieu == Autre;
-        A.DansSonChateau = A.DansUnChateau = c.lieu == Chateau;
-        A.IndiceMaison = c.lieu == Autre ? autre.Numero : maison.Numero;
-        s.Journal.Effacer();
-        Dessiner(c.lieu == Autre ? autre : maison, maison, s);
+        dessiner(c.lieu);
         Places dessines;
         for (const Trace& t : s.Journal.Blits("Boutons\\Transfert")) dessines.emplace(t.X - W(0).PositionX, t.Y - W(0).PositionY);
         EXPECT_EQ(dessines, c.lieu == SaMaison ? maisonSienne : Places{});
