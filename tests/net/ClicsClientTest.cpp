@@ -332,6 +332,14 @@ void EffetDuVoisin(Scene& s) {
     s.A().Actualiser_Bonus();
 }
 
+// k's step as a scenario sets it, 7 over its race's: no record tells a character's base step, so the
+// copy works out its race's; the server tells the step bonus it makes.
+void PasDuScenario(Scene& s) {
+    Riche(s);
+    s.A().LongueurPas += 7;
+    s.A().Actualiser_Bonus();
+}
+
 // The first object that raises life alone (a spell), or defence alone.
 int16_t ObjetSeul(const ClsJeuParam& p, bool vie) {
     for (int16_t n = 0; n < p.NombreObjets; ++n) {
@@ -558,6 +566,7 @@ const std::vector<Ligne>& Table() {
         // Levels gained in play.
         {"the stop key after two levels gained", DeuxNiveaux, Touche(&T::ToucheArret), false},
         {"the stop key under a team-mate's effect raising its life", EffetDuVoisin, Touche(&T::ToucheArret), false},
+        {"the stop key with the step a scenario set", PasDuScenario, Touche(&T::ToucheArret), false},
         {"the stop key under a team-mate's effect raising its life, then a second effect", EffetDuVoisin,
          Touche(&T::ToucheArret), false, {}, DeuxiemeEffet},
         // A spell on a veteran soldier, whose defence levels no copy is told of.
@@ -624,6 +633,8 @@ const std::vector<Ligne>& Table() {
     r.Ajouter("Formation", c.Formation);
     r.Ajouter("Empereur", c.Empereur);
     r.Ajouter("Longueur_Pas", c.Longueur_Pas);
+    // The step the characteristics window shows and the fast key reads.
+    r.Ajouter("BonusDeplacement", c.BonusDeplacement);
     // The gauges of the characteristics and skills windows.
     r.Ajouter("MaxVie", c.Definir_MaxVie());
     r.Ajouter("MaxEnergie", c.Definir_MaxEnergie());
