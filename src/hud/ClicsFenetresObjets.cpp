@@ -656,9 +656,7 @@ void Inventaire_Executer(const EtapeInventaire& c, const ClsInterface::ClicInven
         return;
     }
     if (k.Bouton == BoutonBasculeInventaire) {
-        // Nothing held once the orders before it have run: the switch only changes the side shown.
-        if (c.s < 0 && c.maison) c.W.Bascule = c.W.Bascule == 0 ? 1 : 0;
-        else Inventaire_Bascule_Clic(c);
+        Inventaire_Bascule_Clic(c);
         if (k.Gauche) I.InventaireGlisserDepart = AucunBoutonInventaire;
     } else if (!k.Gauche) {
         Inventaire_Clic_Droit(c, k.Bouton);
@@ -704,10 +702,8 @@ bool Inventaire_Bascule(EtapeInventaire& c, int32_t& NoBouton) {
     if (c.maison) {
         if (!(S.CliqueGauche || S.CliqueDroit))
             W.BoutonInventaireMaison_Afficher_InfoBulle(c.s >= 0, c.Perso, S.X, S.Y, EcrivainClicsFenetresObjets, c.SurfBack);
-        // With nothing held at the cursor, and nothing on its way there, the side shown changes at
-        // once: no order, only what is shown. A click given while orders or clicks wait takes its
-        // turn, as every click of the window does: the object they put at the cursor goes across.
-        else if (c.s < 0 && c.Interface.ClicsInventaireEnAttente.empty() && !ModCommandes::Ordres_Objets_En_Attente(c.n))
+        // With nothing held at the cursor the side shown changes at once: no order, only what is shown.
+        else if (c.s < 0)
             W.Bascule = W.Bascule == 0 ? 1 : 0;
         else
             Inventaire_Donner(c, ClicDonne(c, BoutonBasculeInventaire, S.CliqueGauche));

@@ -691,6 +691,27 @@ const std::vector<Ligne>& Table() {
     return r;
 }
 
+// The world every play starts from: fief 0's castle standing (1000 of 1000), k's team-mate b in that
+// fief, a first tick of the server's game, then the client "Anne" joined, k its character; nullptr
+// when it did not join.
+PartieBoucle::Pair* Ouvrir(PartieBoucle& partie, int32_t& k, int32_t& b) {
+    MondeTest& m = partie.monde;
+    EtatJeu& S = m.Etat();
+    const int32_t f = m.Fief(0);
+    ::essai::Chateaux_Debout(S, {f});
+    S.Chateaux(f).MaxVie = S.Chateaux(f).Vie = 1000;
+    b = m.Perso(0, 600, 300, f);
+    // The server's game runs before anyone joins: what it broadcast is in its memory.
+    partie.Tick();
+    auto& anne = partie.NouveauClient("Anne");
+    if (!partie.Rejoindre(anne)) {
+        ADD_FAILURE() << "the client did not join";
+        return nullptr;
+    }
+    k = anne.Etat().NumerosPersosJoueurs.at(0);
+    return &anne;
+}
+
 struct Issue {
     std::vector<ClsCommande> records;  // what reached the server's queue
     ::essai::ReleveBiens avant, serveur;
@@ -707,19 +728,11 @@ Issue Jouer(const Ligne& l, bool parClient, const Suite& suite = {}) {
     PartieBoucle partie{40, 30, l.donnees};
     MondeTest& m = partie.monde;
     EtatJeu& S = m.Etat();
-    const int32_t f = m.Fief(0);
-    ::essai::Chateaux_Debout(S, {f});
-    S.Chateaux(f).MaxVie = S.Chateaux(f).Vie = 1000;
-    const int32_t b = m.Perso(0, 600, 300, f);
-    // The server's game runs before anyone joins: what it broadcast is in its memory.
-    partie.Tick();
-    auto& anne = partie.NouveauClient("Anne");
-    if (!partie.Rejoindre(anne)) {
-        ADD_FAILURE() << "the client did not join";
-        return issue;
-    }
+    int32_t k = -1, b = -1;
+    PartieBoucle::Pair* client = Ouvrir(partie, k, b);
+    if (client == nullptr) return issue;
+    auto& anne = *client;
     anne.services.fenetres = {true, true, true, true};
-    const int32_t k = anne.Etat().NumerosPersosJoueurs.at(0);
     Scene scene{m, S, k, b};
     partie.Avec(partie.Serveur(), [&] { l.preparer(scene); });
     for (int t = 0; t < 3; ++t) partie.Tick();
@@ -844,11 +857,10 @@ TEST(ClicsClient, AClientsSoldierKeysRemoveTheSoldiersItLeads) {
 
 // The first object of the shipped Parametres_Objets.ini: a club (one hand, one to a cell).
 constexpr int16_t kGourdin = 0;
-// The inventory window's buttons: a cell from 0, or an equipment place E(k) after the 32 cells of
-// the shipped data (PersosNombreObjetsInventaire); the house-inventory switch.
+// The inventory window's buttons: a cell (or a slot of the house's side) from 0, or an equipment
+// place E(k) after the 32 cells of the shipped data (PersosNombreObjetsInventaire).
 constexpr int32_t kCases = 32;
 constexpr int32_t E(int32_t k) { return kCases + k; }
-constexpr int32_t kBascule = -1;
 
 struct Geste {
     enum Genre { Clic, ClicDroit, CtrlClic, Glisser } genre;
@@ -880,9 +892,22 @@ void ClubSeul(Scene& s, bool chezSoi) {
     A.Objet_Inventaire_Charger(0, kGourdin, s.P());
 }
 
+// The club taken out of k's first cell, which stays empty.
+ClsJeuPerso& SansCase0(Scene& s) {
+    ClsJeuPerso& A = s.A();
+    A.Objet_Inventaire_Actif(0, false);
+    A.Objet_Inventaire_Type(0, -1);
+    A.Objet_Inventaire_Nombre(0, 0);
+    return A;
+}
+// The club moved from k's first cell to its house's first slot.
+void DansLaMaison(Scene& s) {
+    SansCase0(s);
+    s.e.Maisons(s.k).Definir_ObjetsInventaire(0, kGourdin);
+}
+
 std::pair<int32_t, int32_t> Bouton(Poste& p, int32_t b) {
     ClsIntFenetre& W = p.W(4);
-    if (b == kBascule) return {W.BoutonInventaireMaison_PositionX() + 3, W.BoutonInventaireMaison_PositionY() + 3};
     return {W.BoutonsObjetsPositionX(b) + 3, W.BoutonsObjetsPositionY(b) + 3};
 }
 
@@ -929,17 +954,12 @@ IssueDouble JouerDouble(const Doublee& l, bool parClient, bool clientDAbord = fa
     PartieBoucle partie{40, 30};
     MondeTest& m = partie.monde;
     EtatJeu& S = m.Etat();
-    const int32_t f = m.Fief(0);
-    ::essai::Chateaux_Debout(S, {f});
-    const int32_t b = m.Perso(0, 600, 300, f);
-    partie.Tick();
-    auto& anne = partie.NouveauClient("Anne");
-    if (!partie.Rejoindre(anne)) {
-        ADD_FAILURE() << "the client did not join";
-        return issue;
-    }
+    int32_t k = -1, b = -1;
+    PartieBoucle::Pair* client = Ouvrir(partie, k, b);
+    if (client == nullptr) return issue;
+    auto& anne = *client;
+    issue.k = k;
     anne.services.fenetres = {true, true, true, l.cote == 1};
-    const int32_t k = issue.k = anne.Etat().NumerosPersosJoueurs.at(0);
     Scene scene{m, S, k, b};
     partie.Avec(partie.Serveur(), [&] {
         ClubSeul(scene, l.chezSoi);
@@ -998,8 +1018,9 @@ TEST(ClicsClient, TwoInputsInsideOneTickEndFromAClientWhereTheyEndForALocalPlaye
          {{".Inventaire0", -1}, {".Inventaire3", kGourdin}, {".ObjetSelectionne", -1}}},
         {"a club taken from cell 0, then worn by a click on the first hand", false, 0, {{Geste::Clic, 0}, {Geste::Clic, E(0)}},
          {{".Inventaire0", -1}, {".Equipe0", kGourdin}, {".ObjetSelectionne", -1}}},
-        {"at home, a club taken from cell 0, then sent into the house by the switch", true, 0,
-         {{Geste::Clic, 0}, {Geste::Clic, kBascule}}, {{".Inventaire0", -1}, {".ObjetSelectionne", -1}, {"Maison.Objet0", kGourdin}}},
+        {"at home, the house's side shown, a club taken from the house's slot 0, then put into its empty slot 3", true, 1,
+         {{Geste::Clic, 0}, {Geste::Clic, 3}}, {{"Maison.Objet0", -1}, {"Maison.Objet3", kGourdin}, {".ObjetSelectionne", -1}},
+         {}, DansLaMaison},
         {"a club dropped on the ground by Ctrl, then a click on its emptied cell takes nothing", false, 0,
          {{Geste::CtrlClic, 0}, {Geste::Clic, 0}}, {{".Inventaire0", -1}, {".ObjetSelectionne", -1}, {"Tresors", 1}, {"Tresors(1).Objet1", kGourdin}}},
         {"a club worn by a right click, then a click on its emptied cell takes nothing", false, 0,
@@ -1043,18 +1064,12 @@ TEST(ClicsClient, TwoInputsInsideOneTickEndFromAClientWhereTheyEndForALocalPlaye
 // club stays in cell 5, the cursor empty. The pick-up from cell 0 is refused when the queue runs it;
 // the held club put into cell 3 is refused on arrival (no club at the cursor), its follow-up with it.
 void VersCase5(Scene& s) {
-    ClsJeuPerso& A = s.A();
-    A.Objet_Inventaire_Actif(0, false);
-    A.Objet_Inventaire_Type(0, -1);
-    A.Objet_Inventaire_Nombre(0, 0);
+    ClsJeuPerso& A = SansCase0(s);
     A.ObjetSelectionne = -1;
     A.Objet_Inventaire_Charger(5, kGourdin, s.P());
 }
 void EnMain(Scene& s) {
-    ClsJeuPerso& A = s.A();
-    A.Objet_Inventaire_Actif(0, false);
-    A.Objet_Inventaire_Type(0, -1);
-    A.Objet_Inventaire_Nombre(0, 0);
+    ClsJeuPerso& A = SansCase0(s);
     A.ObjetSelectionne = kGourdin;
 }
 TEST(ClicsClient, AClickWaitingForARefusedOrderRunsOnceTheServerHasReadIt) {
@@ -1081,12 +1096,10 @@ TEST(ClicsClient, AClickWaitingForARefusedOrderRunsOnceTheServerHasReadIt) {
 // tick) holds the client's inventory clicks kTicksReponseMax of the client's ticks, no longer.
 TEST(ClicsClient, AClientsOrderTheServerNeverAnswersHoldsItsClicksABoundedTime) {
     PartieBoucle partie{40, 30};
-    const int32_t f = partie.monde.Fief(0);
-    ::essai::Chateaux_Debout(partie.monde.Etat(), {f});
-    partie.Tick();
-    auto& anne = partie.NouveauClient("Anne");
-    ASSERT_TRUE(partie.Rejoindre(anne));
-    const int32_t k = anne.Etat().NumerosPersosJoueurs.at(0);
+    int32_t k = -1, b = -1;
+    PartieBoucle::Pair* client = Ouvrir(partie, k, b);
+    ASSERT_NE(client, nullptr);
+    auto& anne = *client;
     partie.Avec(anne, [&] {
         EXPECT_FALSE(MC::Ordres_Objets_En_Attente(k));
         MC::Commande_ObjetSelectionne(k, -1);

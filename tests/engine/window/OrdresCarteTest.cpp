@@ -409,9 +409,7 @@ TEST(OrdresCarte, AClientsMapDropWaitsForTheObjectOrdersItSentAsALocalPlayersWai
         int avant = -1, apres = -1;
         const std::vector<std::function<void()>> pas = {
             [&] {
-                w.p.moteur->Definir_ScrollingAuto(0, false);
-                w.p.moteur->Definir_DecalageX(0, 0);
-                w.p.moteur->Definir_DecalageY(0, 0);
+                w.p.Vue_Au_Coin();
                 w.A().ObjetSelectionne = 0;
                 MC::Commande_ObjetSelectionne(w.a, 0);
             },
@@ -424,16 +422,7 @@ TEST(OrdresCarte, AClientsMapDropWaitsForTheObjectOrdersItSentAsALocalPlayersWai
             [&] { w.p.Clic(LieuX, LieuY); },
             [&] { apres = donnes(11); },
         };
-        constexpr int64_t Intervalle = 8;
-        w.p.ecran->Definir_ModeFenetre(true);
-        w.e.Jeu->Definir_AffichageRapide(true);
-        w.p.ApresImage = [&](int64_t n) {
-            if ((n - 1) % Intervalle != 0) return;
-            const size_t k = static_cast<size_t>((n - 1) / Intervalle);
-            if (k < pas.size()) pas[k]();
-            if (k + 1 >= pas.size()) w.e.FinPartie = 1;
-        };
-        w.p.Jouer();
+        w.p.Jouer_Pas(pas);
         EXPECT_EQ(avant, 0) << "the club dropped while the order before it waited";
         EXPECT_EQ(apres, 1) << "the club not dropped once the order before it ran";
     }
