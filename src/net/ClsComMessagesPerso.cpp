@@ -621,26 +621,18 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             p.Ressources_Verifications();
             break;
         case 89: {
-            // A joining character is complete: levels, bonuses, looks and plan, then its place at the
-            // entrance of its fief's castle, inside it.
+            // A joining character is complete: levels, bonuses, looks and plan, then its place where
+            // the world's start puts a character of its fief (its castle's entrance; a battle's lines).
             const int32_t f = p.NumeroFief;
             if (!e.Fiefs.Contient(f) || !e.Chateaux.Contient(f)) throw Refus("aucun fief " + std::to_string(f));
             p.Gestion_Tous_Niveaux();
             p.Actualiser_Bonus();
             ModSavPerso::Preparer_Perso(m.Indice1);
             p.NumeroEquipe = e.Fiefs(f).NumeroEquipe;
-            const ClsJeuBatiment& k = e.Chateaux(f);
-            p.PositionX = ostra::VersEntier32(ostra::Arrondir(k.Largeur / 2.0 + k.PositionX - p.Largeur / 2.0 + k.EntreePositionX));
-            p.PositionY = ostra::VersEntier32(ostra::Arrondir(k.Hauteur / 2.0 + k.PositionY - p.Hauteur / 2.0 + k.EntreePositionY));
             ModGenererMonde::Donner_Ressources_Depart(p);
             // A battlefield's army equipment, as each of its soldiers had it at the start.
             if (e.Partie && e.Partie->IndiceMode == 2) ModGenererMonde::Equiper_Soldat(p, e.ParametresPartie);
-            p.DansSonChateau = true;
-            // The castle it stands in is its own, as a character placed at a new world's start: a
-            // sale or a window there reads this index, not the fief the server made it in.
-            p.IndiceChateau = f;
-            p.DirectionX = p.PositionX;
-            p.DirectionY = p.PositionY;
+            ModGenererMonde::Placer_Arrivee(m.Indice1);
             Infos_Perso_ChargementTermine(m.Indice1, m.Indice2);
             break;
         }

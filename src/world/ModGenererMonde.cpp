@@ -11,6 +11,7 @@
 #include "base/Valeurs.h"
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
+#include "engine/state/ClsJeu.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
 #include "engine/state/ParametresPartie.h"
@@ -343,6 +344,104 @@ void ModGenererMonde::Placer_Persos() {
         perso.DirectionX = perso.PositionX;
         perso.DirectionY = perso.PositionY;
     }
+}
+
+ModGenererMonde::PlaceBataille ModGenererMonde::Place_Bataille(int32_t Armee, int32_t k, int32_t Largeur, int32_t Hauteur) {
+    const int64_t x = (Armee == 0 ? 640 : 1640) + int64_t{Largeur} * (k / RangsBataille);
+    const int64_t y = 640 + int64_t{Hauteur} * (k % RangsBataille);
+    return {ostra::Borner32(x), ostra::Borner32(y)};
+}
+
+namespace {
+
+// Whether a standing character other than `Soi` covers part of the rectangle (x, y, l × h); rectangles
+// that only touch along an edge leave each other room, as the lines' neighbours do.
+bool Place_Prise(int32_t Soi, int64_t x, int64_t y, int64_t l, int64_t h) {
+    const auto& persos = ostra::Etat().Persos;
+    for (int32_t i = 0; i < persos.Nombre(); ++i) {
+        const ClsJeuPerso& c = persos(i);
+        if (i == Soi || !c.Vivant() || !c.Visible() || c.Projectile) continue;
+        if (x < c.PositionX + int64_t{c.Largeur} && c.PositionX < x + l && y < c.PositionY + int64_t{c.Hauteur} &&
+            c.PositionY < y + h)
+            return true;
+    }
+    return false;
+}
+
+// Puts the character at (x, y), moved onto the map as little as it takes to hold it whole.
+void Poser_Sur_Carte(ClsJeuPerso& Perso, int64_t x, int64_t y) {
+    const ClsJeuMonde& monde = *ostra::Etat().Monde;
+    const int64_t largeur = int64_t{monde.Largeur} * monde.LargeurCase - Perso.Largeur;
+    const int64_t hauteur = int64_t{monde.Hauteur} * monde.HauteurCase - Perso.Hauteur;
+    Perso.PositionX = ostra::Borner32(std::max<int64_t>(0, std::min(x, largeur)));
+    Perso.PositionY = ostra::Borner32(std::max<int64_t>(0, std::min(y, hauteur)));
+}
+
+// A character joining a battlefield takes the next free place of its army's lines on the map.
+void Placer_Dans_Rangs(ClsJeuPerso& Perso) {
+    auto& etat = ostra::Etat();
+    const ClsJeuParam& p = *etat.Parametres;
+    const ClsJeuMonde& monde = *etat.Monde;
+    const int32_t armee = Perso.NumeroFief;
+    // Its army's first soldier: the battle made its soldiers before any character joined.
+    int32_t premier = 0;
+    for (int32_t i = 0; i < etat.Persos.Nombre(); ++i) {
+        if (i != Perso.Numero && etat.Persos(i).NumeroFief == armee) {
+            premier = i;
+            break;
+        }
+    }
+    const int32_t largeur = p.Race_Largeur(0);
+    const int32_t hauteur = p.Race_Hauteur(0);
+    const int64_t largeurCarte = int64_t{monde.Largeur} * monde.LargeurCase;
+    const int64_t hauteurCarte = int64_t{monde.Hauteur} * monde.HauteurCase;
+    const auto surCarte = [&](const ModGenererMonde::PlaceBataille& c) {
+        return c.x >= 0 && c.y >= 0 && c.x + int64_t{Perso.Largeur} <= largeurCarte &&
+               c.y + int64_t{Perso.Hauteur} <= hauteurCarte;
+    };
+    // A character of a place's size covers one place: past as many places as there are characters,
+    // one is free unless larger ones fill them.
+    const int64_t dernier = int64_t{premier} + etat.Persos.Nombre();
+    for (int64_t k = premier; k <= dernier; ++k) {
+        const ModGenererMonde::PlaceBataille c = ModGenererMonde::Place_Bataille(armee, static_cast<int32_t>(k), largeur, hauteur);
+        if (!surCarte(c) || Place_Prise(Perso.Numero, c.x, c.y, Perso.Largeur, Perso.Hauteur)) continue;
+        Perso.PositionX = c.x;
+        Perso.PositionY = c.y;
+        return;
+    }
+    // A map too small for its army's lines: their first place, brought onto the map.
+    const ModGenererMonde::PlaceBataille c = ModGenererMonde::Place_Bataille(armee, premier, largeur, hauteur);
+    Poser_Sur_Carte(Perso, c.x, c.y);
+}
+
+}  // namespace
+
+void ModGenererMonde::Placer_Arrivee(int32_t Indice) {
+    auto& etat = ostra::Etat();
+    ClsJeuPerso& perso = etat.Persos(Indice);
+    const int32_t f = perso.NumeroFief;
+    const ClsJeuBatiment& k = etat.Chateaux(f);
+    // A castle the world never placed: no place, no size (a battle's, kept so by a save).
+    const bool nullePart = k.Largeur <= 0 && k.Hauteur <= 0 && k.PositionX == 0 && k.PositionY == 0;
+    const bool armee = f == 0 || f == 1;
+    if (etat.Jeu && etat.Jeu->Confrontation) {
+        // The castles of a confrontation stand nowhere: its players start where the server drew them
+        // (ModCapacitesSpe::Ajouter_Perso), as its own player does, still on the map at their race's size.
+        Poser_Sur_Carte(perso, perso.PositionX, perso.PositionY);
+        perso.DansSonChateau = false;
+    } else if (armee && ((etat.Partie && etat.Partie->IndiceMode == 2) || nullePart)) {
+        perso.DansSonChateau = false;
+        Placer_Dans_Rangs(perso);
+    } else if (!nullePart) {
+        perso.PositionX = ostra::VersEntier32(ostra::Arrondir(k.Largeur / 2.0 + k.PositionX - perso.Largeur / 2.0 + k.EntreePositionX));
+        perso.PositionY = ostra::VersEntier32(ostra::Arrondir(k.Hauteur / 2.0 + k.PositionY - perso.Hauteur / 2.0 + k.EntreePositionY));
+        perso.DansSonChateau = true;
+    }
+    // Its castle is its fief's, as a character's made at the world's start: a sale or a window there
+    // reads this index, not the fief the server made it in.
+    perso.IndiceChateau = f;
+    perso.DirectionX = perso.PositionX;
+    perso.DirectionY = perso.PositionY;
 }
 
 void ModGenererMonde::Equiper_Soldat(ClsJeuPerso& Soldat, const ParametresPartie& Choix) {

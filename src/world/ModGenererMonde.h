@@ -31,6 +31,25 @@ void Sonder_Par_Liste(bool ParListe);
 // Puts every character inside its fief's castle, centred on the entrance.
 void Placer_Persos();
 
+// The battlefield's lines. Soldier k of the battle (both armies counted in one run, the second army going
+// on where the first ends) stands in its army's block at row k mod 20 and column k / 20, the first army's
+// block from (640, 640), the second's from (1640, 640); a cell is the size of a character of race 0.
+inline constexpr int32_t RangsBataille = 20;
+struct PlaceBataille {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+PlaceBataille Place_Bataille(int32_t Armee, int32_t k, int32_t Largeur, int32_t Hauteur);
+
+// Puts a network player's character whose join has just ended where the world's start puts a character
+// of its fief: at its castle's entrance, inside it. On a battlefield (the battle the set-up screen
+// chose, or a world whose two armies' castles stand nowhere: no place, no size) it stands with its army
+// instead, as a local player's character does: in its army's lines, at the first place from its army's
+// first soldier on that no standing character covers and that lies on the map. In a confrontation,
+// whose castles stand nowhere, it keeps the place the server drew for it on the map. Any other castle
+// that stands nowhere leaves it where the server made it.
+void Placer_Arrivee(int32_t Indice);
+
 // The starting goods and money of a character of the new-world mode.
 void Donner_Ressources_Depart(ClsJeuPerso& Perso);
 

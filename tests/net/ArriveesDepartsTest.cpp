@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "characters/ClsJeuPerso.h"
 #include "config/ClsJeuParam.h"
 #include "config/ModMain.h"
+#include "engine/state/ClsJeu.h"
 #include "engine/state/ParametresPartie.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
@@ -190,6 +192,51 @@ TEST_F(ArriveesDeparts, ASavedWorldGivesAJoiningPlayerBackTheCharacterItHeld) {
     ModMain::Preparer_Partie();
     ASSERT_EQ(S.FinPartie, 0);
     EXPECT_EQ(S.ComMessages->PersosGardes(), std::set<int32_t>{k});
+}
+
+// A confrontation's castles stand nowhere (the server's start gives them their people's size and no
+// place: all in the map's corner, none standing). A client joining starts at the place the server drew
+// for it on the map when it made the character, as the server's own player starts at a drawn place; not
+// inside its castle in the corner, where its castle's entrance (its file's fief 0: a castle of 160 × 160
+// at (0, 0), entrance 80 below its centre) put it at (64, 136).
+TEST_F(ArriveesDeparts, AConfrontationsJoiningPlayerStartsWhereTheServerDrewIt) {
+    S.Jeu->Confrontation = true;
+    for (int32_t f : {f0, f1}) {
+        ClsJeuBatiment& k = S.Chateaux(f);
+        k.PositionX = k.PositionY = 0;
+        k.Largeur = k.Hauteur = 160;
+        k.EntreePositionX = 0;
+        k.EntreePositionY = 80;
+        k.Definir_Vie(0);
+    }
+    const int32_t n = S.Persos.Nombre();
+    // The place the server drew: read as soon as it made the character, before the client told it.
+    std::optional<std::pair<int32_t, int32_t>> tiree;
+    partie.pendantRejoindre = [&] {
+        partie.Avec(partie.Serveur(), [&] {
+            S.Reseau->Message_Lire(false);
+            S.ComMessages->Poursuivre_Transferts();
+            if (!tiree && S.Persos.Nombre() > n) tiree = std::pair{S.Persos(n).PositionX, S.Persos(n).PositionY};
+        });
+    };
+    PartieBoucle::Pair& anne = Joindre("Anne", f0);
+    partie.pendantRejoindre = nullptr;
+    ASSERT_EQ(Indice(anne), n);
+    ASSERT_TRUE(tiree.has_value());
+    const ClsJeuPerso& p = S.Persos(n);
+    EXPECT_EQ(p.PositionX, tiree->first);
+    EXPECT_EQ(p.PositionY, tiree->second);
+    EXPECT_FALSE(p.DansSonChateau);
+    EXPECT_TRUE(p.Visible());
+    // On the map of 32 × 24 cells of 32 pixels.
+    EXPECT_GE(p.PositionX, 0);
+    EXPECT_LE(p.PositionX, 32 * 32 - p.Largeur);
+    EXPECT_GE(p.PositionY, 0);
+    EXPECT_LE(p.PositionY, 24 * 32 - p.Hauteur);
+    partie.Avec(anne, [&] {
+        EXPECT_EQ(anne.Etat().Persos(n).PositionX, tiree->first);
+        EXPECT_EQ(anne.Etat().Persos(n).PositionY, tiree->second);
+    });
 }
 
 // A player whose program ended without saving its character (a crash) joins again with its file as it
@@ -431,13 +478,7 @@ public:
     // the server's index of its character.
     int32_t JoindreAvecFichier(const std::string& nom) {
         client_ = &partie.NouveauClient(nom);
-        partie.Avec(*client_, [&] {
-            EtatJeu& e = client_->Etat();
-            ModSavPerso::Charger_Parametres();
-            ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
-            perso.Init(e.NumeroPersoJoueur, *e.Parametres);
-            EXPECT_TRUE(ModSavPerso::Charger_Perso(nom, perso));
-        });
+        EXPECT_TRUE(partie.Charger_Fichier(*client_, nom));
         EXPECT_TRUE(partie.Rejoindre(*client_));
         return client_->Etat().NumerosPersosJoueurs.at(0);
     }
@@ -543,6 +584,146 @@ TEST_F(MemeFichier, AClientJoiningABattlefieldsArmyIsEquippedAsItsSoldiersAre) {
         EXPECT_EQ(Portrait::De(S.Persos(joint), *S.Parametres).lignes, Portrait::De(S.Persos(local), *S.Parametres).lignes);
         Quitter();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A hosted battlefield on a generated map of 80 × 40 cells (2560 × 1280 pixels), its two armies of the
+// first people (playable races, 32 × 48 like race 0, so each soldier fills one place of the lines) and
+// the server's player "Elwen" placed by the roster; then clients join, each with its character file.
+struct Bataille {
+    PartieBoucle partie{32, 24};
+    EtatJeu& S = partie.monde.Etat();
+
+    explicit Bataille(int32_t s0, int32_t s1) {
+        const DossierTest& d = partie.monde.Dossier();
+        // Files of the first army (team 1, "Equipe=0") and of the second ("Equipe=1").
+        const std::string aldric = d.Lire("Sauvegardes/Personnages/Aldric.ini");
+        std::string brune = aldric;
+        const auto pos = brune.find("Equipe=0");
+        EXPECT_NE(pos, std::string::npos);
+        if (pos != std::string::npos) brune.replace(pos, 8, "Equipe=1");
+        d.Ecrire("Sauvegardes/Personnages/Brune.ini", brune);
+        d.Ecrire("Sauvegardes/Personnages/Cyril.ini", aldric);
+        ModSavPerso::Charger_Parametres();
+        ParametresPartie& c = S.ParametresPartie;
+        c = ParametresPartie{};
+        c.LargeurMonde = 80;
+        c.HauteurMonde = 40;
+        c.CoefVieChateaux = 1.0f;
+        c.CoefVitesseResurrection = 1.0f;
+        c.ModePartie = "NouvelleBataille";
+        S.Partie->IndiceMode = 2;
+        c.SoldatsArmees = {s0, s1};
+        c.PeuplesArmees = {0, 0};
+        c.ListePersonnages = {"Elwen"};
+        c.PersonnagesChoisis = {true};
+        c.NomPersoCourant = "Elwen";
+        ModMain::Preparer_Partie();
+        EXPECT_EQ(S.FinPartie, 0);
+        S.LargeurVue = 640;
+        S.HauteurVue = 480;
+    }
+    // A client whose set-up screen loaded the file `nom` joins; returns it.
+    PartieBoucle::Pair& Joindre(const std::string& nom) {
+        PartieBoucle::Pair& client = partie.NouveauClient(nom);
+        EXPECT_TRUE(partie.Charger_Fichier(client, nom));
+        client.Etat().LargeurVue = 640;
+        client.Etat().HauteurVue = 480;
+        EXPECT_TRUE(partie.Rejoindre(client));
+        return client;
+    }
+};
+
+// A client joining a battlefield whose castles have no place (a generated battle) stands with its army
+// as a local player's character does: in its army's lines on the map, at the next place after its
+// army's last soldier (soldier k of the battle stands at row k mod 20, column k / 20 of its army's block
+// from (640, 640), the second army's from (1640, 640), places of 32 × 48), a second joiner of the same
+// army at the place after; not inside a castle; on the client's copy at the same place, with the view
+// centred on it as the server's own player's view is on its own character. (Its castle's entrance, the
+// join's place elsewhere, was (-16, -24) here: off the map, the view on its corner.)
+TEST(ArriveeBataille, AClientJoiningABattlefieldStandsInItsArmysLinesOnTheMapWithItsViewOnIt) {
+    struct Cas {
+        int32_t s0, s1;
+        // Expected places, by hand: Aldric (first army), Brune (second army), Cyril (first army).
+        int32_t xa, ya, xb, yb, xc, yc;
+    };
+    const Cas cas[] = {
+        // 4 + 3 soldiers: Aldric at k = 4, Brune at k = 7, Cyril at k = 5, all in column 0.
+        {4, 3, 640, 640 + 4 * 48, 1640, 640 + 7 * 48, 640, 640 + 5 * 48},
+        // 22 + 3: Aldric at k = 22 (row 2, column 1), Brune at k = 25 (row 5, column 1), Cyril at 23.
+        {22, 3, 640 + 32, 640 + 2 * 48, 1640 + 32, 640 + 5 * 48, 640 + 32, 640 + 3 * 48},
+    };
+    for (const Cas& t : cas) {
+        SCOPED_TRACE(std::to_string(t.s0) + " + " + std::to_string(t.s1));
+        Bataille b(t.s0, t.s1);
+        EtatJeu& S = b.S;
+        ASSERT_EQ(S.FinPartie, 0);
+        ASSERT_EQ(S.Chateaux(0).Largeur, 0);  // the battle's castles stand nowhere
+        const int32_t local = S.NumeroPersoJoueur;
+        const struct {
+            const char* nom;
+            int32_t fief, x, y;
+        } joins[] = {{"Aldric", 0, t.xa, t.ya}, {"Brune", 1, t.xb, t.yb}, {"Cyril", 0, t.xc, t.yc}};
+        std::vector<PartieBoucle::Pair*> clients;
+        for (const auto& j : joins) {
+            SCOPED_TRACE(j.nom);
+            PartieBoucle::Pair& c = b.Joindre(j.nom);
+            clients.push_back(&c);
+            const int32_t k = c.Etat().NumerosPersosJoueurs.at(0);
+            const ClsJeuPerso& p = S.Persos(k);
+            EXPECT_EQ(p.NumeroFief, j.fief);
+            EXPECT_EQ(p.NumeroEquipe, j.fief + 1);
+            EXPECT_EQ(p.PositionX, j.x);
+            EXPECT_EQ(p.PositionY, j.y);
+            EXPECT_EQ(p.DirectionX, j.x);
+            EXPECT_EQ(p.DirectionY, j.y);
+            EXPECT_TRUE(p.Visible());
+        }
+        b.partie.Tick();
+        for (size_t i = 0; i < clients.size(); ++i) {
+            SCOPED_TRACE(joins[i].nom);
+            PartieBoucle::Pair& c = *clients[i];
+            const int32_t k = c.Etat().NumerosPersosJoueurs.at(0);
+            b.partie.Avec(c, [&] {
+                EtatJeu& e = c.Etat();
+                ASSERT_TRUE(e.Persos.Contient(k));
+                EXPECT_EQ(e.NumeroPersoJoueur, k);
+                EXPECT_EQ(e.Persos(k).PositionX, joins[i].x);
+                EXPECT_EQ(e.Persos(k).PositionY, joins[i].y);
+                EXPECT_FALSE(e.Persos(k).DansSonChateau);
+                EXPECT_EQ(c.tick->Definir_DecalageX(0), joins[i].x - 320);
+                EXPECT_EQ(c.tick->Definir_DecalageY(0), joins[i].y - 240);
+            });
+        }
+        // The server's own player's view, by the same rule on its character (the middle of the first
+        // army), kept on the map: its bottom edge stops at 1280 − 480.
+        const ClsJeuPerso& l = S.Persos(local);
+        EXPECT_EQ(b.partie.Serveur().tick->Definir_DecalageX(0), std::clamp(l.PositionX - 320, 0, 2560 - 640));
+        EXPECT_EQ(b.partie.Serveur().tick->Definir_DecalageY(0), std::clamp(l.PositionY - 240, 0, 1280 - 480));
+    }
+}
+
+// The same battle saved and loaded again on the server ("Charger partie", whose mode is not the
+// battlefield's): its castles still have no size, and a client joining stands in its army's lines at the
+// place after the last soldier (k = 4 of 4 + 3 soldiers: row 4 of column 0), not at (-16, -24).
+TEST(ArriveeBataille, AClientJoiningASavedBattlefieldStandsInItsArmysLinesToo) {
+    Bataille b(4, 3);
+    EtatJeu& S = b.S;
+    ModSAVMonde::Definir_Liens(std::make_unique<ModSAVMonde::LiensMonde>());
+    ModSAVMonde::Charger_Parametres();
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Reseau"));
+    ASSERT_NO_FATAL_FAILURE(essai::Charger_Monde_Reseau(S));
+    S.Partie->IndiceMode = 4;
+    ASSERT_EQ(S.Chateaux(0).Largeur, 0);
+    PartieBoucle::Pair& c = b.Joindre("Aldric");
+    const int32_t k = c.Etat().NumerosPersosJoueurs.at(0);
+    EXPECT_EQ(S.Persos(k).NumeroFief, 0);
+    EXPECT_EQ(S.Persos(k).PositionX, 640);
+    EXPECT_EQ(S.Persos(k).PositionY, 640 + 4 * 48);
+    EXPECT_FALSE(S.Persos(k).DansSonChateau);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/ClsComMessages.h"
 #include "net/ClsComReseau.h"
 #include "net/ModPartieReseau.h"
+#include "saves/ModSavPerso.h"
 #include "characters/ClsJeuPerso.h"
 #include "engine/state/ApparencesPersos.h"
 #include "world/state/ClsJeuBatiment.h"
@@ -159,6 +160,18 @@ void PartieBoucle::Avec(Pair& p, const std::function<void()>& f) {
         p.etat = ostra::InstallerEtat(std::move(avant->etat));
         courant_ = avant;
     }
+}
+
+bool PartieBoucle::Charger_Fichier(Pair& client, const std::string& fichier) {
+    bool lu = false;
+    Avec(client, [&] {
+        EtatJeu& e = client.Etat();
+        ModSavPerso::Charger_Parametres();
+        ClsJeuPerso& perso = e.Persos(e.NumeroPersoJoueur);
+        perso.Init(e.NumeroPersoJoueur, *e.Parametres);
+        lu = ModSavPerso::Charger_Perso(fichier, perso);
+    });
+    return lu;
 }
 
 bool PartieBoucle::Rejoindre(Pair& client) {

@@ -186,8 +186,6 @@ bool ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
     etat.Maisons.Effacer();
     etat.EffetsPersos.Effacer();
     etat.EffetsMaisons.Effacer();
-    int32_t ligne = 0;
-    int32_t colonne = 0;
     for (int32_t k = 0; k < total; ++k) {
         const int32_t n = etat.AjouterEmplacementPerso();
         ClsJeuPerso& soldat = etat.Persos(n);
@@ -196,8 +194,10 @@ bool ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
         soldat.Init(k, p);
         soldat.NumeroFief = premiere ? 0 : 1;
         etat.Maisons(k).Numero = k;
-        soldat.PositionX = (premiere ? 640 : 1640) + soldat.Largeur * colonne;
-        soldat.PositionY = 640 + soldat.Hauteur * ligne;
+        const ModGenererMonde::PlaceBataille place =
+            ModGenererMonde::Place_Bataille(soldat.NumeroFief, k, soldat.Largeur, soldat.Hauteur);
+        soldat.PositionX = place.x;
+        soldat.PositionY = place.y;
         // Its opposite number; an army facing nobody gets no target.
         if (premiere && s1 > 0)
             soldat.IndicePerso = s0 + k % s1;
@@ -216,10 +216,6 @@ bool ModMain::Preparer_Bataille(const ParametresPartie& Choix) {
         }
         soldat.Definir_Attaque(soldat.Definir_MaxAttaque());
         soldat.Definir_Defense(soldat.Definir_MaxDefense());
-        if (++ligne == 20) {
-            ligne = 0;
-            ++colonne;
-        }
         soldat.NumeroEquipe = etat.Fiefs(soldat.NumeroFief).NumeroEquipe;
     }
 

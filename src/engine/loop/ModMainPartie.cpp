@@ -241,6 +241,8 @@ void Oublier_Partie_Precedente() {
     // Network play: what a server sent in a former game says nothing of this one.
     if (etat.ComMessages) etat.ComMessages->Reinitialiser_Memoire();
     etat.ChargementMondeEchoue = false;
+    // A save of the game before this one is another game's: this one never writes over it.
+    etat.DerniereSauvegardeDatee = {};
     // The open places of a world read before are not this game's (a world read sets its own).
     etat.PlacesOuvertes.clear();
     // The set-up screen leaves the local players on character 0; a game before this one may not have.
@@ -413,7 +415,9 @@ void ModMain::Preparer_Partie() {
             ClsJeuPerso& perso = etat.Persos(i);
             if (perso.Joueur != 0 || !perso.ControleJoueur || perso.Invocation() || perso.Projectile) continue;
             if (etat.JoueursPersosReseau.count(i) == 0) continue;
+            // It stands where it was saved, in no automatic mode: nothing carries on what it did then.
             perso.IA = false;
+            if (perso.Vivant()) perso.Arreter();
             etat.ComMessages->Garder(i);
         }
     }

@@ -226,6 +226,13 @@ public:
     std::function<std::string()> EcranApercuMonde;
     std::function<void(bool, const std::string&)> AnnonceSauvegardeMonde;
     bool ChargementMondeEchoue = false;
+    // The last world this game saved under the date's name: that minute's name and the name the files
+    // took (the minute's own, or one with the seconds when another game's save held it). A save of the
+    // same minute goes over this game's own files and never over another game's. Kept in memory
+    // only: every game's building forgets it.
+    struct SauvegardeDatee {
+        std::string Minute, Nom;
+    } DerniereSauvegardeDatee;
     // The saved world read last was written by an earlier version, whose file marks only the characters
     // players held at its save (a roster character the AI steered bears its name unmarked there).
     bool MondeVersionAncienne = false;
@@ -247,6 +254,11 @@ public:
     bool ReseauConnecte() const;
     bool ReseauServeur() const;
     bool ReseauClient() const;
+    // On a server, character i is kept for a network player who is away (it left, or was away when the
+    // world was loaded: nobody's, `Joueur` 0, and named in JoueursPersosReseau): it stands with all it
+    // holds, and nothing plays it, neither the AI whatever its switch nor an order queued before the
+    // leave, until its player's join takes it back. A summoned creature or a projectile never is.
+    bool PersoGarde(int32_t i) const;
     // The network player number of this machine's players (the session's; 1 in a local game): the
     // `Joueur` of every character the roster placed for them.
     int32_t JoueurLocal() const;
