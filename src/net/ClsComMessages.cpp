@@ -153,6 +153,12 @@ void ClsComMessages::Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view N
 void ClsComMessages::Infos_Perso_Refuse(int32_t Raison, int32_t IDJoueur) {
     Envoyer(Infos, 18, Raison, IDJoueur, "", "", IDJoueur);
 }
+void ClsComMessages::Infos_Commandes_Rendues(int32_t Numero, int32_t IDJoueur) {
+    Envoyer(Infos, 20, Numero, IDJoueur, "", "", IDJoueur);
+}
+void ClsComMessages::Commandes_Executees() {
+    for (auto& [id, n] : numerosCommandes_) n.execute = n.lu;
+}
 void ClsComMessages::Infos_Cle_Salon(int32_t IDJoueur) {
     AttenteCleSalon = true;
     DebutAttenteCle = liens_->Secondes();
@@ -401,6 +407,12 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                     reseau_.Installation_Refusee();
                 }
                 return;
+            case 20:
+                if (m.Indice2 != reseau_.PlayerID || !ModCommandes::Commandes_Rendues(m.Indice1)) {
+                    Refuser(m, expediteur, "numéro d'ordre rendu inconnu (" + std::to_string(m.Indice1) + ")");
+                    return;
+                }
+                return;
             case 17:
                 if (m.Indice2 != reseau_.PlayerID || e.NumerosPersosJoueurs.empty() ||
                     m.Indice1 != e.NumerosPersosJoueurs[0]) {
@@ -455,6 +467,12 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 finsDeTick_[expediteur] = liens_->Secondes();
                 chargent_.erase(expediteur);
                 silencieux_.erase(expediteur);
+            }
+            // The window answers of this end of tick, or of one before it in this reading, went out
+            // after the queue ran the records read before this reading.
+            if (const auto n = numerosCommandes_.find(expediteur); n != numerosCommandes_.end() && n->second.execute != n->second.dit) {
+                n->second.dit = n->second.execute;
+                Infos_Commandes_Rendues(n->second.dit, expediteur);
             }
             return;
         case 19: {
@@ -593,6 +611,8 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
             e.JoueursPersosReseau[indice] = joueur;
             joueursReseau_[expediteur] = joueur;
             joins_[expediteur] = indice;
+            // A client's records are numbered from 1 in each game it plays.
+            numerosCommandes_.erase(expediteur);
             joueursArrives_.insert(expediteur);
             // A character of its names kept under another key: the player of a lost key gets a new start,
             // and is told why.
@@ -768,6 +788,10 @@ void ClsComMessages::Borner_Objets_Join(int32_t indice, int32_t expediteur) {
 }
 
 void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteur) {
+    // Every record read counts, whatever becomes of it: a client's clicks wait for the records that
+    // move its objects until the server says it read them (1/20). Only numbers upward: a record
+    // written without one (0) or out of order tells nothing.
+    if (auto& n = numerosCommandes_[expediteur]; m.Indice2 > n.lu) n.lu = m.Indice2;
     if (!PartieEnJeu()) {
         Refuser(m, expediteur, "aucune partie en cours");
         return;
@@ -998,6 +1022,7 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
     silencieux_.erase(IDJoueur);
     textesTropLongs_.erase(IDJoueur);
     commandesRefusees_.erase(IDJoueur);
+    numerosCommandes_.erase(IDJoueur);
     // Its refusals held back are written now: the player will send no more.
     for (auto it = journalRefus_.begin(); it != journalRefus_.end();) {
         if (it->first.first != IDJoueur) {

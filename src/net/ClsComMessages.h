@@ -162,6 +162,14 @@ public:
     // A join refused as a second program of an installation (1/18) is told to the other players as a
     // refused lobby key is (1/19), the refused player aside (it holds no key's wait then).
     void Dire_Refus_Aux_Autres(int32_t IDJoueur);                                    // 1/19
+    // The server tells a client, as it reads the client's end of tick (1/3), the number of the last
+    // command record it had read from that client before this tick's reading (each record carries
+    // its number as its second index): every record up to it has run or been refused, and the
+    // window answers sent before this one show what they did. Sent when that number changed.
+    void Infos_Commandes_Rendues(int32_t Numero, int32_t IDJoueur);                  // 1/20
+    // The end of the server's command queue in a tick: what each client's records read so far did is
+    // in the world.
+    void Commandes_Executees();
     // A connection the server has heard nothing of for kSilenceConnexion, the transport's keep-alive
     // answers included (ENet pings a peer it has not heard of for half a second, and drops one it has
     // not heard of for 5 to 15 s: this is its shortest time-out), is a program that stopped without a
@@ -589,6 +597,14 @@ private:
     // Each player's last command record refused on arrival, until its next one: the follow-up written
     // with a refused object move is refused with it (ModCommandes::Suite_Ecrite_Avec).
     std::map<int32_t, ClsCommande> commandesRefusees_;
+    // Each client's command records by their numbers: the last read, the last read before the
+    // queue last ran, and the last told the client (1/20).
+    struct NumerosCommandes {
+        int32_t lu = 0;
+        int32_t execute = 0;
+        int32_t dit = 0;
+    };
+    std::map<int32_t, NumerosCommandes> numerosCommandes_;
     // ---- Bounds of what one client may cost the server.
     std::set<int32_t> joueursArrives_;
     // What the server gave each joining character when it made it (object type, units).

@@ -31,7 +31,9 @@ namespace ostra::net {
 inline constexpr std::string_view kApplicationReseau = "{7F26304A-5D74-406F-B0A9-0C78FDB6156F}";
 // Raised whenever the bytes peers exchange change meaning; peers of another version are refused.
 // 2: the skill records (5/68 to 5/71) carry the skill's level, no longer its value with the bonuses.
-inline constexpr uint32_t kVersionProtocole = 2;
+// 3: a client's command records carry their number (second index), and the server tells each client
+// the number of the last one it has run (1/20).
+inline constexpr uint32_t kVersionProtocole = 3;
 
 }  // namespace ostra::net
 

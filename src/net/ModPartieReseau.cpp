@@ -229,12 +229,14 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
     reseau.Message_Lire(false);
     if (reseau.Serveur) {
         ModCommandes::Executer_Commandes();
+        messages.Commandes_Executees();
         messages.Actualiser_Memoire();
         messages.Monde_EnCours(0, true);
         messages.Poursuivre_Transferts();
         return;
     }
     if (!reseau.Connecte) return;
+    ModCommandes::Attente_Reponse_Tick();
     const int32_t id = reseau.PlayerID;
     // What its character file keeps of what the game teaches (experience and skills) comes with the
     // windows that show it; with those closed, once every kTicksExperience ticks, so that the client's
