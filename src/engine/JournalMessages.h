@@ -13,8 +13,8 @@ public:
     virtual ~JournalMessages() = default;
     // Appends a line ("#" breaks it into several, each taking a slot of the log).
     virtual void Ajouter_Message(const std::string& Message) = 0;
-    // The notice of a world saved.
-    virtual void Ajouter_Message_SauvegardeMonde() = 0;
+    // The notice of a world saved under Nom (the name the saved-games list shows).
+    virtual void Ajouter_Message_SauvegardeMonde(const std::string& Nom) = 0;
     // The line of the end of the game, when the player's banner comes up: won or lost, and how to
     // leave the game.
     virtual void Ajouter_Message_FinPartie(bool Victoire) = 0;

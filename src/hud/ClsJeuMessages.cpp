@@ -96,6 +96,7 @@ ClsJeuMessages::ClsJeuMessages(const std::string& dossierDonnees, const std::str
     messageSauvegardeScenario_ = texte("MessageSauvegardeScenario");
     messageSauvegardeCampagne_ = texte("MessageSauvegardeCampagne");
     messageSansEnnemi_ = texte("MessageVictoireSansEnnemi");
+    messageFiefTombe_ = texte("MessageDefaiteFiefTombe");
     // Files without these words tell the moves as gains and losses, as they did.
     const auto ou = [&texte](const char* cle, const std::string& sinon) {
         const std::string t = texte(cle);
@@ -220,10 +221,11 @@ void ClsJeuMessages::Ajouter_Message_Fin(const std::string& Ligne) {
     }
 }
 
-// A world file has no place for a scenario's script: the player learns, as the save is made, what the
-// saved world will not keep.
-void ClsJeuMessages::Ajouter_Message_SauvegardeMonde() {
-    Ajouter_Message(messageSauvegardeMonde_);
+// The notice names the save, as the saved-games list will show it: two saves of one minute have names
+// of their own. A world file has no place for a scenario's script: the player learns, as the save is
+// made, what the saved world will not keep.
+void ClsJeuMessages::Ajouter_Message_SauvegardeMonde(const std::string& Nom) {
+    Ajouter_Message(Nom.empty() ? messageSauvegardeMonde_ : messageSauvegardeMonde_ + " " + Nom);
     if (!ostra::Etat().TexteScriptScenario.empty() && !messageSauvegardeScenario_.empty())
         Ajouter_Message(messageSauvegardeScenario_);
 }
@@ -236,6 +238,10 @@ void ClsJeuMessages::Ajouter_Message_SauvegardeCampagne() {
 }
 void ClsJeuMessages::Ajouter_Message_SansEnnemi() {
     if (!messageSansEnnemi_.empty()) Ajouter_Message_Fin(prefixeMessage_ + messageSansEnnemi_);
+}
+// A language file of an earlier version has no such line: the defeat line comes alone, as it did.
+void ClsJeuMessages::Ajouter_Message_FiefTombe() {
+    if (!messageFiefTombe_.empty()) Ajouter_Message_Fin(prefixeMessage_ + messageFiefTombe_);
 }
 void ClsJeuMessages::Ajouter_Message_FinPartie(bool Victoire) {
     const std::string& texte = Victoire ? messageVictoire_ : messageDefaite_;
@@ -304,17 +310,28 @@ void ClsJeuMessages::Afficher_Messages(ostra::Surface& SurfBack) {
 
 // --- Tips ---
 
-std::vector<std::string> ClsJeuMessages::Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre) {
+std::vector<std::string> ClsJeuMessages::Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre,
+                                                       std::optional<bool> Campagne) {
     const auto lignes = ostra::DecouperLignes(ostra::Decoder(Octets).texte);
     std::vector<std::string> conseils;
     Titre = lignes.empty() ? std::string() : lignes.front();
     const std::string retour = ClsIntMessage().Caractere_RetourLigne();
+    // The tip being read is left out (its lines with it): it is for the other kind of game.
+    bool ecarte = false;
     for (size_t k = 1; k < lignes.size(); ++k) {
         const std::string& ligne = lignes[k];
         if (ligne.empty() || ligne[0] == '#') continue;
         if (!Prefixe.empty() && ligne.compare(0, Prefixe.size(), Prefixe) == 0) {
-            conseils.push_back(ligne);
-        } else if (!conseils.empty()) {
+            std::string conseil = ligne;
+            ecarte = false;
+            for (const auto& [marque, campagne] : {std::pair<std::string_view, bool>{"[en campagne]", true},
+                                                   std::pair<std::string_view, bool>{"[hors campagne]", false}}) {
+                if (!ostra::EgalSansCasse(std::string_view(ligne).substr(Prefixe.size(), marque.size()), marque)) continue;
+                conseil = Prefixe + ligne.substr(Prefixe.size() + marque.size());
+                ecarte = Campagne.has_value() && *Campagne != campagne;
+            }
+            if (!ecarte) conseils.push_back(conseil);
+        } else if (!conseils.empty() && !ecarte) {
             conseils.back() += retour + ligne;
         }
         // A line before the first tip belongs to none: it is left out.
@@ -331,7 +348,9 @@ void ClsJeuMessages::Afficher_Conseil() {
         return;
     }
     std::string titre;
-    const std::vector<std::string> conseils = Lire_Conseils(octets, prefixeConseil_, titre);
+    // The save key saves nothing in a campaign: its tip is not told there, a campaign's is.
+    const ClsJeu* jeu = ostra::Etat().Jeu.get();
+    const std::vector<std::string> conseils = Lire_Conseils(octets, prefixeConseil_, titre, jeu && jeu->Campagne);
     if (conseils.empty()) {
         ostra::JournaliserUneFois("Journal des messages : le fichier des conseils " + fichierConseil_ + " n'a aucun conseil");
         return;

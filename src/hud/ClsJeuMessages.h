@@ -12,6 +12,7 @@
 // each game start makes them anew. The rest of the game adds lines with ostra::Ajouter_Message_Joueur.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,10 +61,13 @@ public:
     void Afficher_Conseil();
     // The tips of a tips file's bytes: the first line is the heading (Titre); empty lines and lines
     // starting with "#" are left out; a line starting with Prefixe starts a tip, the others continue the
-    // latest one after the writer's line break (those before the first tip are left out).
-    static std::vector<std::string> Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre);
+    // latest one after the writer's line break (those before the first tip are left out). A tip whose
+    // first line has "[en campagne]" or "[hors campagne]" right after the prefix is for that kind of
+    // game only (the mark is not shown): given Campagne, only the tips for that kind are kept.
+    static std::vector<std::string> Lire_Conseils(std::string_view Octets, const std::string& Prefixe, std::string& Titre,
+                                                  std::optional<bool> Campagne = std::nullopt);
     void Ajouter_Message(const std::string& Message) override;
-    void Ajouter_Message_SauvegardeMonde() override;
+    void Ajouter_Message_SauvegardeMonde(const std::string& Nom) override;
     // What a save asked for on a network client keeps: its player's character file, not the world,
     // which is the server's.
     void Ajouter_Message_SauvegardeClient();
@@ -71,6 +75,9 @@ public:
     void Ajouter_Message_SauvegardeCampagne();
     // Why a game is won as it opens: the world holds no fief of another team. Held as the end's words.
     void Ajouter_Message_SansEnnemi();
+    // Why a game is lost by the standard defeat: the player's castle fell and every citizen of its fief
+    // died. Held as the end's words.
+    void Ajouter_Message_FiefTombe();
     // The end line is held as Ajouter_Message_Fin holds its lines.
     void Ajouter_Message_FinPartie(bool Victoire) override;
     // A line of the game's end (what ended it, then the end line): added as any line, but held for the
@@ -143,7 +150,8 @@ private:
         messageAttaque_, messageDefense_, messageSoldat_, messageSoldats_, messageCompetence_,
         messageEmpereurVieM_, messageEmpereurVieF_, messageEmpereurMortM_, messageEmpereurMortF_,
         messageSauvegardeMonde_, messageSauvegardeClient_, messageSauvegardeScenario_, messageVictoire_,
-        messageDefaite_, messageDepotMaison_, messageRetraitMaison_, messageSauvegardeCampagne_, messageSansEnnemi_;
+        messageDefaite_, messageDepotMaison_, messageRetraitMaison_, messageSauvegardeCampagne_, messageSansEnnemi_,
+        messageFiefTombe_;
     // The words after an amount of exactly 1 (money and the six maxima), with their leading space; an
     // empty one leaves the words of any amount.
     std::string messageArgentUn_, messageMaxUn_[6];

@@ -10,6 +10,7 @@
 #include "config/ClsLangues.h"
 #include "engine/state/ClsJeu.h"
 #include "engine/state/EtatJeu.h"
+#include "engine/loop/TickJeu.h"
 #include "hud/ClicsFenetres.h"
 #include "engine/JournalMessages.h"
 #include "world/ClsJeuEffet.h"
@@ -123,7 +124,7 @@ void ServicesInterface::Brancher_Annonces() {
         ClsJeuMessages* m = ClsJeuMessages::Joueur(0);
         if (!m) return;
         if (reussi)
-            m->Ajouter_Message_SauvegardeMonde();
+            m->Ajouter_Message_SauvegardeMonde(texte);
         else
             m->Ajouter_Message("&" + texte);
     };
@@ -314,6 +315,10 @@ void ServicesInterface::Annoncer_Fin_Partie(int16_t joueur, bool victoire) {
         for (const ClsJeuFief& f : e.Fiefs) ennemi = ennemi || f.NumeroEquipe != perso->NumeroEquipe;
         if (!ennemi) log->Ajouter_Message_SansEnnemi();
     }
+    // Lost by the standard defeat (a script that ends the game its own way turns that test off and says
+    // why itself): the player is told that the castle and the fief fell, not only that the game is lost.
+    if (!victoire && log && perso && e.Jeu && e.Jeu->DefaiteStandard && !TickJeu::FiefDebout(e, perso->NumeroFief))
+        log->Ajouter_Message_FiefTombe();
     ServicesAffichage::Annoncer_Fin_Partie(joueur, victoire);
 }
 

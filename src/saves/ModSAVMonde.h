@@ -90,8 +90,11 @@ std::string Nom_Par_Defaut(int32_t Jour, double Secondes);
 // The 10 lines of the information text of the running world (CR LF after each), about the character
 // of the local player being handled and its fief, dated Jour / Secondes.
 std::string Texte_Informations(int32_t Jour, double Secondes);
-// Saves the running world under Nom (the default name when empty): data file, information text, and
-// the preview picture when SavImageEnQuittant is on. Nothing on a network client. A name that cannot
+// Saves the running world under Nom: data file, information text, and the preview picture when
+// SavImageEnQuittant is on. A save asked without a name takes the minute's default name, or, when a
+// save of another game holds it, that name followed by the seconds (and a count when those are held
+// too): it goes over only this game's own save of the same minute (EtatJeu::DerniereSauvegardeDatee).
+// A name given is written over whatever save has it. Nothing on a network client. A name that cannot
 // be a file name, a file or folder that cannot be written (the data file, the information text, the
 // folder's flush) or a part of the game that is missing fails: the failure goes to player 0's message
 // log and the answer is false.

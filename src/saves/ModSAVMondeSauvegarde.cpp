@@ -28,7 +28,7 @@ namespace ModSAVMonde {
 namespace {
 
 struct DateHeure {
-    int jour = 0, mois = 0, annee = 0, heure = 0, minute = 0;
+    int jour = 0, mois = 0, annee = 0, heure = 0, minute = 0, seconde = 0;
 };
 
 DateHeure Decomposer(int32_t Jour, double Secondes) {
@@ -41,6 +41,7 @@ DateHeure Decomposer(int32_t Jour, double Secondes) {
     const double s = std::clamp(std::floor(Secondes), 0.0, 86399.0);
     d.heure = static_cast<int>(s / 3600);
     d.minute = static_cast<int>(std::fmod(s, 3600.0) / 60);
+    d.seconde = static_cast<int>(std::fmod(s, 60.0));
     return d;
 }
 
@@ -87,6 +88,37 @@ std::string Nom_Fichier(const fs::path& Chemin) { return Chemin.filename().strin
 void Retirer(std::initializer_list<const std::optional<fs::path>*> Temporaires) {
     for (const auto* t : Temporaires)
         if (*t) ostra::EffacerFichier(**t);
+}
+
+// Whether no file of a saved world of that name is in the folder: neither its data file, nor its
+// information text, nor its preview picture.
+bool Nom_Libre(const std::string& Nom) {
+    const auto& r = Parametres_SavMonde();
+    for (const std::string* extension : {&r.ExtensionFichiersMonde, &r.ExtensionFichiersTexte, &r.ExtensionFichiersApercu}) {
+        const auto chemin = Fichier_Monde(Nom, *extension);
+        std::error_code ec;
+        if (chemin && fs::exists(fs::symlink_status(*chemin, ec))) return false;
+    }
+    return true;
+}
+
+// The name of a save asked without one. The minute's name, unless a save of another game holds it:
+// then that name followed by the seconds, and by a count when that too is held (both keep the list's
+// order of names the order of the saves). A game that saved in this minute already saves again under
+// the name it took then. Nothing when every name is held.
+std::optional<std::string> Nom_Date(int32_t Jour, double Secondes) {
+    const auto& propre = ostra::Etat().DerniereSauvegardeDatee;
+    const std::string minute = Nom_Par_Defaut(Jour, Secondes);
+    if (propre.Minute == minute && !propre.Nom.empty()) return propre.Nom;
+    if (Nom_Libre(minute)) return minute;
+    const std::string seconde = minute + Format("_%02d", Decomposer(Jour, Secondes).seconde, 0);
+    if (Nom_Libre(seconde)) return seconde;
+    constexpr int kCompteMax = 999;
+    for (int k = 2; k <= kCompteMax; ++k) {
+        const std::string nom = seconde + "_" + std::to_string(k);
+        if (Nom_Libre(nom)) return nom;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -156,8 +188,16 @@ bool Sauvegarder_Monde(const std::string& NomDemande) {
     if (e.ReseauClient()) return false;
     const int32_t jour = ostra::Horloge::Jour();
     const double secondes = ostra::Horloge::Timer();
-    const std::string nom = NomDemande.empty() ? Nom_Par_Defaut(jour, secondes) : NomDemande;
     const auto& r = Parametres_SavMonde();
+    std::string nom = NomDemande;
+    if (nom.empty()) {
+        const auto libre = Nom_Date(jour, secondes);
+        if (!libre) return Echec(Nom_Par_Defaut(jour, secondes), "toutes les sauvegardes de cette seconde ont déjà un nom");
+        nom = *libre;
+        // The name is this game's from now on, whatever comes of the save: its next save of the minute
+        // goes over whatever part of it reached the disk.
+        e.DerniereSauvegardeDatee = {Nom_Par_Defaut(jour, secondes), nom};
+    }
 
     if (ModSavPerso::Verifier_Nom(nom) != ModSavPerso::RefusNom::Aucun)
         return Echec(nom, "ce nom ne peut pas être un nom de fichier");

@@ -934,20 +934,26 @@ TEST(GameStart, ThePlayButtonRunsTheProgramsGameAndTheScreenComesBack) {
 
 // When the banner comes up, the player's message log says the game is won or lost and how to leave it,
 // once; a scenario's last objective the player has not read yet (its button blinks) comes first, and
-// the character's death in that tick before both. Those lines stay while the banner is up, whatever
+// the character's death in that tick before both. Lost by the standard defeat (the castle fallen and
+// every citizen of the fief dead), the log says so before the defeat line; a defeat a script declares
+// says its own words. Those lines stay while the banner is up, whatever
 // lines come after them and however long the player waits.
 TEST(GameStart, TheBannerTellsTheMessageLogTheOutcomeAndHowToLeave) {
     struct Cas {
         bool victoire;
         const char* objectif;  // added at the end, its window closed (nullptr: none)
+        bool standard;         // the end comes from the standard test, not from a script
         std::vector<std::string> lignes;
     } cas[] = {
-        {true, "La meute est vaincue.",
+        {true, "La meute est vaincue.", false,
          {"La meute est vaincue.", "> Victoire ! Appuyez sur Échap puis sur Entrée pour quitter la partie."}},
-        {false, nullptr, {"> Défaite... Appuyez sur Échap puis sur Entrée pour quitter la partie."}},
+        {false, nullptr, false, {"> Défaite... Appuyez sur Échap puis sur Entrée pour quitter la partie."}},
+        {false, nullptr, true,
+         {"> Votre château est tombé et votre fief aussi : tous ses citoyens sont morts.",
+          "> Défaite... Appuyez sur Échap puis sur Entrée pour quitter la partie."}},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.victoire);
+        SCOPED_TRACE(c.lignes.front());
         Preparation p;
         p.Demarrer();
         auto& e = ostra::Etat();
@@ -967,14 +973,21 @@ TEST(GameStart, TheBannerTellsTheMessageLogTheOutcomeAndHowToLeave) {
                 // The end after more than a second of play: the log knows the character by then.
                 if (images == 15) {
                     e.Jeu->VictoireStandard = false;
-                    e.Jeu->DefaiteStandard = false;
+                    e.Jeu->DefaiteStandard = c.standard;
                     if (!c.victoire) e.Persos(e.NumerosPersosJoueurs[0]).Vie = 0;
                     auto* services = dynamic_cast<ServicesInterface*>(Objets().ServicesJeu.get());
                     if (c.objectif && services && services->Interface(0)) services->Interface(0)->Objectifs_Ajouter(c.objectif);
-                    if (c.victoire)
+                    if (c.standard) {
+                        // The castle falls and its fief counts every citizen dead: the next tick's test.
+                        const int32_t fief = e.Persos(e.NumerosPersosJoueurs[0]).NumeroFief;
+                        ASSERT_TRUE(e.Chateaux.Contient(fief) && e.Fiefs.Contient(fief));
+                        e.Chateaux(fief).Vie = 0;
+                        e.Fiefs(fief).NombreMorts = e.Fiefs(fief).NombreCitoyens;
+                    } else if (c.victoire) {
                         e.Jeu->Definir_Victoire(true);
-                    else
+                    } else {
                         e.Jeu->Definir_Defaite(true);
+                    }
                 }
                 // The log as the banner's tick left it.
                 const std::string fin = c.lignes.back();
@@ -1302,7 +1315,14 @@ TEST(SetupScreen, TheFiefCountFollowsTheMapPicked) {
         EXPECT_EQ(f.LblFiefs.Caption(), "2");
         EXPECT_TRUE(f.SliderFiefs.Enabled());
         EXPECT_EQ(f.Remplir_ParametresPartie().NombreFiefs, 2);
-        ASSERT_NE(f.ComboTaille.ListIndex(), 3);
+        // The size already shown picked again sets its count too: the third size (the shipped choice),
+        // 4 fiefs.
+        ASSERT_EQ(f.ComboTaille.ListIndex(), 2);
+        ostra::forms::Choisir("FrmParam.ComboTaille", 2);
+        EXPECT_EQ(f.LblFiefs.Caption(), "4");
+        EXPECT_EQ(f.Remplir_ParametresPartie().NombreFiefs, 4);
+        EXPECT_TRUE(f.SliderVillageois(3).Visible());
+        EXPECT_FALSE(f.SliderVillageois(4).Visible());
         f.ComboTaille.SetListIndex(3);
         EXPECT_EQ(f.LblFiefs.Caption(), "6");
         EXPECT_TRUE(f.SliderVillageois(5).Visible());

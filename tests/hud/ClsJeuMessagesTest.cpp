@@ -438,13 +438,13 @@ TEST(JournalLivre, SavingAScenarioSaysWhatTheSavedWorldWillNotKeep) {
     ClsJeuMessages log(e.FichierIni->Chemin, e.Langue->Dossier());
     log.Init(m.Parametres(), 0, 0);
     e.TexteScriptScenario.clear();
-    log.Ajouter_Message_SauvegardeMonde();
-    EXPECT_EQ(std::vector<std::string>(log.Messages.begin(), log.Messages.end()), Attendu{"Le monde a été sauvegardé."});
+    log.Ajouter_Message_SauvegardeMonde("Vallee");
+    EXPECT_EQ(std::vector<std::string>(log.Messages.begin(), log.Messages.end()), Attendu{"Le monde a été sauvegardé : Vallee"});
     log.Effacer();
     e.TexteScriptScenario = "Sub Jouer()\r\nEnd Sub\r\n";
-    log.Ajouter_Message_SauvegardeMonde();
+    log.Ajouter_Message_SauvegardeMonde("Vallee");
     ASSERT_GE(log.Messages.size(), 2u);
-    EXPECT_EQ(log.Messages[0], "Le monde a été sauvegardé.");
+    EXPECT_EQ(log.Messages[0], "Le monde a été sauvegardé : Vallee");
     std::string suite;
     for (size_t k = 1; k < log.Messages.size(); ++k) suite += log.Messages[k] + " ";
     for (const char* mot : {"script du scénario", "pas sauvegardé", "compte à rebours", "objectifs", "monde ordinaire"})

@@ -315,7 +315,7 @@ TEST_F(Chat, TheProgramsServicesShowTheLineInEachLocalPlayersLog) {
     struct Journal : JournalMessages {
         std::vector<std::string> lignes;
         void Ajouter_Message(const std::string& m) override { lignes.push_back(m); }
-        void Ajouter_Message_SauvegardeMonde() override {}
+        void Ajouter_Message_SauvegardeMonde(const std::string&) override {}
         void Ajouter_Message_FinPartie(bool) override {}
         void Effacer() override { lignes.clear(); }
     };

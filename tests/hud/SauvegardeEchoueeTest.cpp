@@ -1,7 +1,7 @@
-// A world save that fails on the way, by the save key and by the menu's save button as a player makes
-// it: the failure is what player 0's message log says, never "saved", and the saved-games list then
-// shows each saved world with its own information text or none, never a text beside another save's
-// world.
+// World saves by the save key and by the menu's save button as a player makes them. A save that fails
+// on the way: the failure is what player 0's message log says, never "saved", and the saved-games list
+// then shows each saved world with its own information text or none, never a text beside another
+// save's world. Saves of several games within one minute: each game keeps its own save.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -17,6 +17,7 @@
 #include "base/Fichiers.h"
 #include "base/Horloge.h"
 #include "characters/ClsJeuPerso.h"
+#include "config/ModMain.h"
 #include "engine/ModCommandes.h"
 #include "engine/state/ClsJeu.h"
 #include "hud/ClsIntTouches.h"
@@ -152,7 +153,7 @@ TEST_F(SauvegardeEchouee, UneSauvegardeQuiEchoueLeDitEtLaListeNeMelePasDeuxSauve
             e.Persos(a).Nom = "Aldric";
             ClsJeuMessages::Joueur(0)->Messages.clear();
             sauver();
-            ASSERT_EQ(Journal(), std::vector<std::string>{"Le monde a été sauvegardé."});
+            ASSERT_EQ(Journal(), std::vector<std::string>{"Le monde a été sauvegardé : " + kNom});
             ASSERT_EQ(JoueurDuTexte(), "Aldric");
 
             // Twenty seconds later, the same name; the step fails.
@@ -177,6 +178,67 @@ TEST_F(SauvegardeEchouee, UneSauvegardeQuiEchoueLeDitEtLaListeNeMelePasDeuxSauve
             // Nothing of the failed save is left beside.
             for (const auto& n : ListerDossier(mondes)) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
         }
+    }
+}
+
+// Three games in one minute, each saving with the save key: the first saves an 8-fief world, then saves
+// again; the next game, started from the saved-games list on a 2-fief world 13 seconds later, saves
+// too, and again; a third saves in the second the second game saved in. No game's save goes over
+// another game's: each save keeps its world and its text, the list shows them in the order they were
+// made, and the log names the save written. A game's second save of the minute goes over its own.
+TEST_F(SauvegardeEchouee, DeuxPartiesDeLaMemeMinuteGardentChacuneSaSauvegarde) {
+    // The world the later games start from, made beforehand: 2 fiefs, the player "Clovis".
+    m.Fief();
+    e.Persos(a).Nom = "Clovis";
+    ASSERT_TRUE(ModSAVMonde::Sauvegarder_Monde("Deux"));
+    for (int k = 0; k < 6; ++k) m.Fief();
+    ASSERT_EQ(e.Fiefs.Nombre(), 8);
+
+    const auto sauver = [&](double secondes, const std::string& joueur) {
+        horloge = static_cast<float>(16 * 3600 + 45 * 60 + secondes);
+        e.Persos(e.NumerosPersosJoueurs[0]).Nom = joueur;
+        ClsJeuMessages::Joueur(0)->Messages.clear();
+        Touche();
+        return Journal();
+    };
+    const auto nouvellePartie = [&] {
+        e.ParametresPartie.ModePartie = "ChargerMonde";
+        e.ParametresPartie.FichierMonde = "Deux.sav";
+        ModMain::Preparer_Partie();
+        ASSERT_FALSE(e.ChargementMondeEchoue);
+        ASSERT_EQ(e.Fiefs.Nombre(), 2);
+    };
+    const auto notice = [](const std::string& nom) { return std::vector<std::string>{"Le monde a été sauvegardé : " + nom}; };
+
+    // Game 1, at 16:45:05 and again at 16:45:10: one save, the later state.
+    EXPECT_EQ(sauver(5, "Aldric"), notice(kNom));
+    EXPECT_EQ(sauver(10, "Berthe"), notice(kNom));
+    // Game 2, 13 seconds later, and again within the same second.
+    nouvellePartie();
+    EXPECT_EQ(sauver(18, "Clotaire"), notice(kNom + "_18"));
+    EXPECT_EQ(sauver(18.5, "Dagobert"), notice(kNom + "_18"));
+    // Game 3, in that same second.
+    nouvellePartie();
+    EXPECT_EQ(sauver(18.9, "Ermengarde"), notice(kNom + "_18_2"));
+
+    std::vector<std::string> listees;
+    for (const auto& n : ListerDossier(mondes))
+        if (n.size() > 4 && n.substr(n.size() - 4) == ".sav") listees.push_back(n);
+    EXPECT_EQ(listees, (std::vector<std::string>{kNom + ".sav", kNom + "_18.sav", kNom + "_18_2.sav", "Deux.sav"}));
+    const struct {
+        std::string nom;
+        int32_t fiefs;
+        const char* joueur;
+    } attendus[] = {{kNom, 8, "Berthe"}, {kNom + "_18", 2, "Dagobert"}, {kNom + "_18_2", 2, "Ermengarde"}};
+    for (const auto& c : attendus) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(ModSAVMonde::Charger_Monde(c.nom + ".sav"));
+        EXPECT_EQ(e.Fiefs.Nombre(), c.fiefs);
+        ASSERT_TRUE(e.Persos.Contient(a));
+        EXPECT_EQ(e.Persos(a).Nom, c.joueur);
+        const std::string texte = ModScenario::Lire_Description(mondes / (c.nom + ".txt"));
+        EXPECT_NE(texte.find(std::string("Joueur : ") + c.joueur), std::string::npos) << texte;
+        EXPECT_NE(texte.find("Fiefs : " + std::to_string(c.fiefs)), std::string::npos) << texte;
     }
 }
 

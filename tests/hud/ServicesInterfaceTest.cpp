@@ -3,12 +3,14 @@
 // orders of each tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "ApplicationGraphique.h"
 #include "base/Encodage.h"
+#include "base/Hasard.h"
 #include "base/Horloge.h"
 #include "MondeTest.h"
 #include "characters/ClsJeuPerso.h"
@@ -229,6 +231,39 @@ TEST_F(Services, SaveKeyAndMenuButtonSaveTheRunningWorldOutsideACampaign) {
     EXPECT_TRUE(log->Messages.empty()) << "outside a campaign the save's own notice is the world save's";
 }
 
+// The tip key draws one of the shipped tips, ten for each kind of game. A campaign saves nothing: the
+// save key's tip is never told there, and the campaign's is told instead; outside a campaign, the
+// other way round. Each of the ten is drawn once, by a draw in the middle of its tenth.
+TEST_F(Services, TheTipKeyNeverTellsACampaignThatTheSaveKeySaves) {
+    Joueurs(1);
+    ClsJeuMessages* log = ClsJeuMessages::Joueur(0);
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(log->Definir_AfficherConseil());
+    const std::string sauvegarde = "* La touche de sauvegarde garde le monde", campagne = "* Pas de sauvegarde en campagne";
+    for (const bool enCampagne : {false, true}) {
+        SCOPED_TRACE(enCampagne ? "in a campaign" : "outside a campaign");
+        e.Jeu->Campagne = enCampagne;
+        std::vector<std::string> tires;
+        for (int k = 0; k < 10; ++k) {
+            log->Messages.clear();
+            Hasard::Scripter({(static_cast<float>(k) + 0.5f) / 10});
+            s->Presser_Touche(s->Touches()->ToucheAfficherConseil, false, false, false, false);
+            ASSERT_FALSE(log->Messages.empty());
+            tires.push_back(log->Messages.front());
+        }
+        const auto compte = [&tires](const std::string& debut) {
+            return std::count_if(tires.begin(), tires.end(),
+                                 [&debut](const std::string& t) { return t.find(debut) != std::string::npos; });
+        };
+        EXPECT_EQ(compte(sauvegarde), enCampagne ? 0 : 1);
+        EXPECT_EQ(compte(campagne), enCampagne ? 1 : 0);
+        // No mark of the kind of game is shown, and each tip is a tip of its own.
+        EXPECT_EQ(compte("campagne]"), 0);
+        std::sort(tires.begin(), tires.end());
+        EXPECT_EQ(std::unique(tires.begin(), tires.end()), tires.end());
+    }
+}
+
 // Money and an object the character puts into its own house are neither lost nor gained: the log says
 // they were put there, or taken back, counted on both sides; what truly leaves is still a loss.
 TEST_F(Services, WhatGoesIntoTheOwnHouseIsToldAsPutThere) {
@@ -428,7 +463,7 @@ TEST_F(Services, EachPlayerHasAMessageLogThatTheGamesNoticesReach) {
     e.AnnonceSauvegardeMonde(true, "Monde1");
     e.AnnonceSauvegardeMonde(false, "Le disque est plein");
     ModScenario::Signaler_Erreur_Script()("Le script du scénario s'est arrêté");
-    const std::vector<std::string> attendu = {"Le monde a été sauvegardé.", "&Le disque est plein",
+    const std::vector<std::string> attendu = {"Le monde a été sauvegardé : Monde1", "&Le disque est plein",
                                               "&Le script du scénario s'est arrêté"};
     EXPECT_EQ(std::vector<std::string>(l0->Messages.begin(), l0->Messages.end()), attendu);
     EXPECT_TRUE(l1->Messages.empty());

@@ -241,6 +241,8 @@ void Oublier_Partie_Precedente() {
     // Network play: what a server sent in a former game says nothing of this one.
     if (etat.ComMessages) etat.ComMessages->Reinitialiser_Memoire();
     etat.ChargementMondeEchoue = false;
+    // A save of the game before this one is another game's: this one never writes over it.
+    etat.DerniereSauvegardeDatee = {};
     // The open places of a world read before are not this game's (a world read sets its own).
     etat.PlacesOuvertes.clear();
     // The set-up screen leaves the local players on character 0; a game before this one may not have.

@@ -363,11 +363,9 @@ void TickJeu::Cameras() {
 
 // ---- Victory, defeat and the interface, per local player.
 
-bool TickJeu::FiefDebout(int32_t fief) const {
-    const auto& e = etat_;
+bool TickJeu::FiefDebout(const EtatJeu& e, int32_t fief) {
     const bool chateau = e.Chateaux.Contient(fief) && e.Chateaux(fief).Visible();
-    const ClsJeuFief& f = e.Fiefs.Contient(fief) ? e.Fiefs(fief) : fiefVide_;
-    return chateau || f.NombreMorts < f.NombreCitoyens;
+    return chateau || (e.Fiefs.Contient(fief) && e.Fiefs(fief).NombreMorts < e.Fiefs(fief).NombreCitoyens);
 }
 
 void TickJeu::FinsDePartie() {
@@ -387,7 +385,7 @@ void TickJeu::FinsDePartie() {
         if (victoireStandard) {
             bool gagne = true;
             for (int32_t f = 0; f < e.Fiefs.Nombre(); ++f) {
-                if (e.Fiefs(f).NumeroEquipe != perso.NumeroEquipe && FiefDebout(f)) {
+                if (e.Fiefs(f).NumeroEquipe != perso.NumeroEquipe && FiefDebout(e, f)) {
                     gagne = false;
                     break;
                 }
@@ -397,7 +395,7 @@ void TickJeu::FinsDePartie() {
         const bool victoire = e.VictoiresJoueurs[j];
         if (victoire && p == 0) services_.Jouer_Musique(5, false);
         if (!victoire) {
-            if (defaiteStandard) e.DefaitesJoueurs[j] = !FiefDebout(perso.NumeroFief);
+            if (defaiteStandard) e.DefaitesJoueurs[j] = !FiefDebout(e, perso.NumeroFief);
             if (e.DefaitesJoueurs[j] && p == 0) services_.Jouer_Musique(6, false);
         }
 

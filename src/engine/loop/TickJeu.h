@@ -128,14 +128,16 @@ public:
     int32_t LargeurCarte() const;
     int32_t HauteurCarte() const;
 
+    // The player's fief still stands: its castle stands or fewer of its citizens died than it counts.
+    // The standard defeat is its fall; a fief outside the list does not stand.
+    static bool FiefDebout(const EtatJeu& e, int32_t fief);
+
 private:
     bool JoueurValide(int16_t joueur) const { return joueur >= 0 && joueur < static_cast<int16_t>(vues_.size()); }
     void Cameras();
     void Simulation();
     void Animations();
     void FinsDePartie();
-    // The player's fief still stands: its castle stands or fewer of its citizens died than it counts.
-    bool FiefDebout(int32_t fief) const;
 
     struct Vue {
         bool ScrollingAuto = true;

@@ -217,6 +217,13 @@ public:
     std::function<std::string()> EcranApercuMonde;
     std::function<void(bool, const std::string&)> AnnonceSauvegardeMonde;
     bool ChargementMondeEchoue = false;
+    // The last world this game saved under the date's name: that minute's name and the name the files
+    // took (the minute's own, or one with the seconds when another game's save held it). A save of the
+    // same minute goes over this game's own files and never over another game's. Kept in memory
+    // only: every game's building forgets it.
+    struct SauvegardeDatee {
+        std::string Minute, Nom;
+    } DerniereSauvegardeDatee;
     // The saved world read last was written by an earlier version, whose file marks only the characters
     // players held at its save (a roster character the AI steered bears its name unmarked there).
     bool MondeVersionAncienne = false;

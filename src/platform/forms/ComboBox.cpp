@@ -15,7 +15,16 @@ ComboBox::ComboBox(Form& form, std::string nom, int index, Controle* conteneur)
     auto* w = new QComboBox;
     w->setEditable(true);
     w->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(w, &QComboBox::activated, w, [this](int i) { SetListIndex(i); });
+    // The player's pick is a Click even of the entry already chosen (a size picked again sets its
+    // sizes again); code that sets the same entry fires nothing.
+    QObject::connect(w, &QComboBox::activated, w, [this](int i) {
+        if (i < 0 || i != index_) {
+            SetListIndex(i);
+            return;
+        }
+        Montrer();
+        Declencher("Click", Click);
+    });
     Installer(w);
     SetBackColor(0xFFFFFF);
     Montrer();

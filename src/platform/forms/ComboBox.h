@@ -1,7 +1,8 @@
 #pragma once
 // A combo box: style 0 (drop-down with an edit field) or 2 (drop-down list), entries with their
 // ItemData, optionally sorted; ListIndex is -1 when nothing is chosen. A change of ListIndex, from
-// code or from the player's choice, fires Click once.
+// code or from the player's choice, fires Click once; the player's pick of the entry already chosen
+// fires it too.
 #include <cstdint>
 #include <vector>
 

@@ -149,7 +149,7 @@ TEST(SauvegardeEnJeu, UnMondeRechargeParLeMoteurNeRedonneAucunBienDeDepart) {
 struct JournalNote : ostra::JournalMessages {
     std::vector<std::string> lignes;
     void Ajouter_Message(const std::string& m) override { lignes.push_back(m); }
-    void Ajouter_Message_SauvegardeMonde() override { lignes.push_back("monde"); }
+    void Ajouter_Message_SauvegardeMonde(const std::string& nom) override { lignes.push_back("monde " + nom); }
     void Ajouter_Message_FinPartie(bool) override { lignes.push_back("fin"); }
     void Effacer() override { lignes.clear(); }
 };
