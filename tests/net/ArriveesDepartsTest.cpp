@@ -84,6 +84,19 @@ public:
         partie.Tick();
     }
     int32_t Indice(PartieBoucle::Pair& c) { return c.Etat().NumerosPersosJoueurs.at(0); }
+    // A confrontation, whose castles stand nowhere, as the server's start leaves them: their people's
+    // size (160 × 160 here, the entrance 80 below the centre), no place, none standing.
+    void Confrontation() {
+        S.Jeu->Confrontation = true;
+        for (int32_t f : {f0, f1}) {
+            ClsJeuBatiment& k = S.Chateaux(f);
+            k.PositionX = k.PositionY = 0;
+            k.Largeur = k.Hauteur = 160;
+            k.EntreePositionX = 0;
+            k.EntreePositionY = 80;
+            k.Definir_Vie(0);
+        }
+    }
     // The peers that joined, by name (the last of each).
     std::map<std::string, PartieBoucle::Pair*> clients_;
     // Each fief counts its citizens now (every character of it that is no summoned creature) and its
@@ -204,15 +217,7 @@ TEST_F(ArriveesDeparts, ASavedWorldGivesAJoiningPlayerBackTheCharacterItHeld) {
 // inside its castle in the corner, where its castle's entrance (its file's fief 0: a castle of 160 × 160
 // at (0, 0), entrance 80 below its centre) put it at (64, 136).
 TEST_F(ArriveesDeparts, AConfrontationsJoiningPlayerStartsWhereTheServerDrewIt) {
-    S.Jeu->Confrontation = true;
-    for (int32_t f : {f0, f1}) {
-        ClsJeuBatiment& k = S.Chateaux(f);
-        k.PositionX = k.PositionY = 0;
-        k.Largeur = k.Hauteur = 160;
-        k.EntreePositionX = 0;
-        k.EntreePositionY = 80;
-        k.Definir_Vie(0);
-    }
+    Confrontation();
     const int32_t n = S.Persos.Nombre();
     // The place the server drew: read as soon as it made the character, before the client told it.
     std::optional<std::pair<int32_t, int32_t>> tiree;
@@ -251,13 +256,7 @@ TEST_F(ArriveesDeparts, AConfrontationsJoiningPlayerStartsWhereTheServerDrewIt) 
 // on the server and on its client's copy. The first then leaves and joins again, its file naming the
 // second fief: it takes its character back in its own fief, and no fief is made for a return.
 TEST_F(ArriveesDeparts, EachConfrontationPlayerPlaysTheFiefMadeForIt) {
-    S.Jeu->Confrontation = true;
-    for (int32_t f : {f0, f1}) {
-        ClsJeuBatiment& k = S.Chateaux(f);
-        k.PositionX = k.PositionY = 0;
-        k.Largeur = k.Hauteur = 160;
-        k.Definir_Vie(0);
-    }
+    Confrontation();
     ASSERT_EQ(S.Fiefs.Nombre(), 2);
     const int16_t derniereEpoque = static_cast<int16_t>(S.Parametres->NombreEpoques - 1);
     struct Attendu {
