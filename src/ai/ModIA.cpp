@@ -339,6 +339,9 @@ void Executer_IA_Perso(int32_t Numero, bool DepuisArret) {
     const int32_t i = Assurer(Numero);
     ClsJeuPerso& p = e.Persos(i);
     if (!p.IA) return;
+    // A character kept for its absent player waits for it as it left, whatever its switch says: no
+    // decision, plan or script of the AI's spends, moves or fights for it meanwhile.
+    if (p.Joueur == 0 && e.PersoGarde(i)) return;
     if (p.ChoisirIAScript && Executer_Script(i)) return;
     if (!p.Vivant()) {
         Decision_Mort(i, p);

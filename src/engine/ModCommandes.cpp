@@ -709,6 +709,14 @@ bool VerifierTenu(const ClsCommande& c, bool connue, const ClsCommande* suivante
     return true;
 }
 
+// A character kept for its absent network player, or a soldier one of them leads.
+bool Pour_Absent(int32_t Indice) {
+    const auto& e = ostra::Etat();
+    if (!e.Persos.Contient(Indice)) return false;
+    const ClsJeuPerso& p = e.Persos(Indice);
+    return e.PersoGarde(Indice) || (p.Invocation() && e.PersoGarde(p.NumeroChef));
+}
+
 }  // namespace
 
 bool Verifier_Objet_Tenu(const ClsCommande& c, std::string& raison) { return VerifierTenu(c, false, nullptr, raison); }
@@ -851,6 +859,12 @@ void Executer_Commandes() {
             }
             if (c.Distante && !VerifierTenu(c, true, suivante, raison)) {
                 refuser(raison);
+                continue;
+            }
+            // Sent before its player left: the character kept for that player (or a soldier of it)
+            // waits as it was left.
+            if (c.Distante && Pour_Absent(c.Indice)) {
+                refuser("its character is kept for its player, who left");
                 continue;
             }
             // Checked against the state now: the orders before it may have used what it needs.

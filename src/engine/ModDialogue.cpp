@@ -92,7 +92,7 @@ void ModDialogue::Appeler_Aide(int32_t Numero) {
     ClsJeuPerso& c = e.Persos(Numero);
     for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
         ClsJeuPerso& aide = e.Persos(i);
-        if (aide.NumeroEquipe != c.NumeroEquipe || !aide.IA) continue;
+        if (aide.NumeroEquipe != c.NumeroEquipe || !aide.IA || e.PersoGarde(i)) continue;
         const bool envoieSoldats = aide.NombreSoldats > 4 && aide.IA_Protecteur;
         if (!envoieSoldats) {
             if (aide.IA_Pacifique || aide.Invocation() || aide.IA_Egoiste || aide.Action >= ActionsPerso::Produire ||

@@ -939,9 +939,13 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
                 c.Objet_Inventaire_Vider_Tout();
                 continue;
             }
-            // It stays where it is with all it holds, steered by nobody (no plan of the AI's takes it
-            // over), until its player comes back.
+            // It stays where it is with all it holds, steered by nobody, until its player comes back:
+            // it ends what it was doing, its automatic mode goes off (its player finds it off), and
+            // the AI passes it by (EtatJeu::PersoGarde), as the queue does the orders its player sent
+            // before leaving.
             c.Joueur = 0;
+            c.IA = false;
+            if (c.Vivant()) c.Arreter();
             // Any character it held is its own to take back (one the game gave it besides the one
             // its join made); without a join, the server knows its lobby name at most, and keeps it
             // as a world saved before keys were kept does.
@@ -955,6 +959,8 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
         }
     }
     joins_.erase(IDJoueur);
+    // The first part of a two-part order that waited for its second: none will come.
+    e.CommandesEnAttente.erase(IDJoueur);
     objetsDonnes_.erase(IDJoueur);
     joueursArrives_.erase(IDJoueur);
     joueursReseau_.erase(IDJoueur);

@@ -1,9 +1,9 @@
 #pragma once
 // A network game of several peers in one process, over the in-process loopback: each peer has its own
 // game state (its own world), session and message catalogue, and runs the engine's own logic tick
-// (without the AI). One state is current at a time; Avec runs code as one peer. The server's world is
-// a MondeTest; a client starts with the rules and the one character of its set-up screen, and gets
-// the rest by joining.
+// (without the AI, unless a test turns the server's on: Serveur().services.ia). One state is current
+// at a time; Avec runs code as one peer. The server's world is a MondeTest; a client starts with the
+// rules and the one character of its set-up screen, and gets the rest by joining.
 //
 //     PartieBoucle partie;
 //     auto& s = partie.Serveur();                 // its world: partie.monde
@@ -59,10 +59,14 @@ public:
             if (catalogue) catalogue->Poursuivre_Cles_Salon();
         }
     };
-    // The engine's services of a peer: no AI, no fief upkeep, no scenario script; the information
-    // windows its local players have open (none unless a test opens some).
+    // The engine's services of a peer: no AI (the game's own AI tick when a test sets `ia`), no fief
+    // upkeep, no scenario script; the information windows its local players have open (none unless a
+    // test opens some).
     struct Services : TickJeu::Services {
-        void Actualiser_IA() override {}
+        void Actualiser_IA() override {
+            if (ia) TickJeu::Services::Actualiser_IA();
+        }
+        bool ia = false;
         void Actualiser_Fiefs() override {}
         void Script_Jouer() override {}
         ModPartieReseau::FenetresOuvertes Fenetres_Ouvertes(int16_t) const override { return fenetres; }

@@ -72,6 +72,12 @@ bool EtatJeu::ReseauServeur() const { return Reseau != nullptr && Reseau->Serveu
 bool EtatJeu::ReseauClient() const { return Reseau != nullptr && Reseau->Client; }
 int32_t EtatJeu::JoueurLocal() const { return Reseau != nullptr ? Reseau->PlayerID : 1; }
 
+bool EtatJeu::PersoGarde(int32_t i) const {
+    if (!ReseauServeur() || !Persos.Contient(i)) return false;
+    const ClsJeuPerso& c = Persos(i);
+    return c.Joueur == 0 && !c.Invocation() && !c.Projectile && JoueursPersosReseau.count(i) != 0;
+}
+
 std::unique_ptr<ClsJeuBatiment> EtatJeu::NouveauBatiment() const {
     const int16_t places = Parametres != nullptr ? Parametres->PersosNombreObjetsInventaireMaison : 0;
     return std::make_unique<ClsJeuBatiment>(places);

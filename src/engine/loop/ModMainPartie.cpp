@@ -415,7 +415,9 @@ void ModMain::Preparer_Partie() {
             ClsJeuPerso& perso = etat.Persos(i);
             if (perso.Joueur != 0 || !perso.ControleJoueur || perso.Invocation() || perso.Projectile) continue;
             if (etat.JoueursPersosReseau.count(i) == 0) continue;
+            // It stands where it was saved, in no automatic mode: nothing carries on what it did then.
             perso.IA = false;
+            if (perso.Vivant()) perso.Arreter();
             etat.ComMessages->Garder(i);
         }
     }

@@ -245,6 +245,11 @@ public:
     bool ReseauConnecte() const;
     bool ReseauServeur() const;
     bool ReseauClient() const;
+    // On a server, character i is kept for a network player who is away (it left, or was away when the
+    // world was loaded: nobody's, `Joueur` 0, and named in JoueursPersosReseau): it stands with all it
+    // holds, and nothing plays it, neither the AI whatever its switch nor an order queued before the
+    // leave, until its player's join takes it back. A summoned creature or a projectile never is.
+    bool PersoGarde(int32_t i) const;
     // The network player number of this machine's players (the session's; 1 in a local game): the
     // `Joueur` of every character the roster placed for them.
     int32_t JoueurLocal() const;
