@@ -702,6 +702,10 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         Infos_Perso_ChargementTermine(m.Indice1, m.Indice2);
         return;
     }
+    // In a confrontation each player plays a fief of its own, the one the server made for its new
+    // character (ModCapacitesSpe::Ajouter_Perso): the fief its client tells, its file's team, would
+    // put it in another player's and leave its own with nobody.
+    if (m.Categorie2 == 2 && ostra::Etat().Jeu && ostra::Etat().Jeu->Confrontation) return;
     // The last message of the join ends it, whatever its receiver does.
     if (m.Categorie2 == 89) {
         const int32_t indice = join->second;
