@@ -12,8 +12,10 @@ class LiensCommandes {
 public:
     virtual ~LiensCommandes() = default;
     // True when this program is a network client: the order was sent to the server as a command
-    // message and is not queued here.
-    virtual bool Envoyer_Au_Serveur(int16_t Categorie, int32_t Indice, const std::string& Var1, const std::string& Var2);
+    // message, carrying Numero (its number among the records this client sent, from 1) as its second
+    // index, and is not queued here.
+    virtual bool Envoyer_Au_Serveur(int16_t Categorie, int32_t Indice, const std::string& Var1, const std::string& Var2,
+                                    int32_t Numero);
     // Sets the hour of the day clock, keeping its minutes.
     virtual void Definir_Heure(int16_t Heures);
 };

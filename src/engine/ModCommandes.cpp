@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "base/Encodage.h"
@@ -745,15 +746,36 @@ bool Suite_Ecrite_Avec(const ClsCommande& c, const ClsCommande& suivante) {
 
 // ---- The queue.
 
+namespace {
+
+// Whether an order of this number changes its character's objects when it runs: selling, dropping,
+// depositing, equipping, putting away, the windows' moves, taking or buying from a house, a service
+// that gives an object, a demolition that empties the house, a kill that loots, an attitude that lets
+// the AI equip, an effect cancelled that gives its object back, the riches.
+bool ChangeObjets(int16_t Categorie) {
+    static constexpr int16_t kObjets[] = {9,  10, 11, 13, 26, 31, 32, 36, 52, 53, 63, 64, 65, 66,
+                                          67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 78, 79, 85};
+    return std::find(std::begin(kObjets), std::end(kObjets), Categorie) != std::end(kObjets);
+}
+
+}  // namespace
+
 void Initialiser_Commandes() {
     auto& e = ostra::Etat();
     e.Commandes.clear();
     e.CommandesEnAttente.clear();
+    e.CommandesEnvoyees = e.CommandesRendues = e.TicksSansReponse = 0;
+    e.OrdresObjetsEnvoyes.clear();
 }
 
 void Ajouter_Commande(int16_t Categorie, int32_t Indice, const std::string& Var1, const std::string& Var2) {
     auto& e = ostra::Etat();
-    if (e.LiensCommandes->Envoyer_Au_Serveur(Categorie, Indice, Var1, Var2)) return;
+    const int32_t numero = e.CommandesEnvoyees < std::numeric_limits<int32_t>::max() ? e.CommandesEnvoyees + 1 : e.CommandesEnvoyees;
+    if (e.LiensCommandes->Envoyer_Au_Serveur(Categorie, Indice, Var1, Var2, numero)) {
+        e.CommandesEnvoyees = numero;
+        if (ChangeObjets(Categorie)) e.OrdresObjetsEnvoyes[Indice] = numero;
+        return;
+    }
     e.Commandes.push_back(ClsCommande{Categorie, Indice, Var1, Var2});
 }
 
@@ -799,14 +821,32 @@ void Ajouter_Commande_Distante(int32_t expediteur, int16_t Categorie, int32_t In
 void Vider_Commandes() { ostra::Etat().Commandes.clear(); }
 
 bool Ordres_Objets_En_Attente(int32_t Indice) {
-    // Selling, dropping, depositing, equipping, putting away, the windows' moves, taking or buying from
-    // a house, a service that gives an object, a demolition that empties the house, a kill that loots,
-    // an attitude that lets the AI equip, an effect cancelled that gives its object back, the riches.
-    static constexpr int16_t kObjets[] = {9,  10, 11, 13, 26, 31, 32, 36, 52, 53, 63, 64, 65, 66,
-                                          67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 78, 79, 85};
-    for (const ClsCommande& c : ostra::Etat().Commandes)
-        if (c.Indice == Indice && std::find(std::begin(kObjets), std::end(kObjets), c.Categorie) != std::end(kObjets)) return true;
-    return false;
+    const auto& e = ostra::Etat();
+    for (const ClsCommande& c : e.Commandes)
+        if (c.Indice == Indice && ChangeObjets(c.Categorie)) return true;
+    return e.OrdresObjetsEnvoyes.count(Indice) != 0;
+}
+
+bool Commandes_Rendues(int32_t Numero) {
+    auto& e = ostra::Etat();
+    if (Numero < e.CommandesRendues || Numero > e.CommandesEnvoyees) return false;
+    e.CommandesRendues = Numero;
+    e.TicksSansReponse = 0;
+    std::erase_if(e.OrdresObjetsEnvoyes, [&](const auto& o) { return o.second <= Numero; });
+    return true;
+}
+
+void Attente_Reponse_Tick() {
+    auto& e = ostra::Etat();
+    if (e.OrdresObjetsEnvoyes.empty()) {
+        e.TicksSansReponse = 0;
+        return;
+    }
+    if (++e.TicksSansReponse < kTicksReponseMax) return;
+    ostra::Journaliser("réseau : le serveur n'a pas dit avoir lu l'ordre " + std::to_string(e.CommandesEnvoyees) + " en " +
+                       std::to_string(kTicksReponseMax) + " tours ; les clics ne l'attendent plus");
+    e.OrdresObjetsEnvoyes.clear();
+    e.TicksSansReponse = 0;
 }
 
 void Executer_Commandes() {

@@ -224,7 +224,17 @@ void Executer_Commandes();
 // carries, wears or holds at the cursor, or keeps in its house). The windows and the map read the
 // objects where they lie now and write orders that say where each one goes: a click waits for such
 // orders before it reads them, or two clicks between two ticks would both move the same object.
+// On a network client the queue stays empty: its orders go to the server, and such an order waits
+// until the server says it has read and run it (see Commandes_Rendues), its effect then in the copy.
 bool Ordres_Objets_En_Attente(int32_t Indice);
+// A network client told by the server (1/20) that every record it sent up to number Numero has been
+// read and run, or refused: the orders up to it no longer wait. False, and nothing changes, for a
+// number below one told before or above the last record sent.
+bool Commandes_Rendues(int32_t Numero);
+// A network client's tick: an order that changes objects waits kTicksReponseMax of its ticks at most
+// without a word from the server (a record the server never read), then no longer holds the clicks.
+inline constexpr int32_t kTicksReponseMax = 50;
+void Attente_Reponse_Tick();
 
 // ---- The writers, the acting character first.
 void Commande_Aller_A(int32_t Indice, int32_t X, int32_t Y);                              // 0

@@ -172,8 +172,9 @@ void FrmParam::CmdRafraichirJoueurs_Click() {
     const int choisi = LstJoueurs.ListIndex();
     LstJoueurs.Clear();
     r.Rafraichir_Joueurs();
+    // A newcomer shows once its arrival is told; one the server refused, never.
     for (int16_t i = 1; i <= r.lngNumJoueurs; ++i) {
-        LstJoueurs.AddItem(r.Joueur_Nom(i) + (r.Joueur_Serveur(i) ? " (Serveur)" : ""));
+        if (r.Joueur_Montre(i)) LstJoueurs.AddItem(r.Joueur_Nom(i) + (r.Joueur_Serveur(i) ? " (Serveur)" : ""));
     }
     // A list grown shorter than the row chosen keeps nothing chosen.
     if (choisi >= 0 && choisi < LstJoueurs.ListCount()) LstJoueurs.SetListIndex(choisi);
@@ -230,14 +231,14 @@ bool FrmParam::Refus_Cle_Salon(ClsComReseau& r, ClsComMessages& m) {
     if (m.RefusSalon == 0) return false;
     m.RefusSalon = 0;
     m.AttenteCleSalon = false;
-    // The server cannot tell this player from another of the session: it says what to change, and the
-    // client leaves the session.
-    const std::string& texte = r.Texte().MessageRefusMemeInstallation;
+    // The server cannot tell this player from another of the session: the client leaves the session
+    // at once (not once its player has closed the box), then says what to change.
+    const std::string texte = r.Texte().MessageRefusMemeInstallation;
     LstMessagesInfos.AddItem(texte);
-    ostra::Dialogues().Message(texte, r.Texte().NomReseau, ostra::Icone::Critique);
     r.Session_Fermer(true);
     Hors_Session();
     Actualiser_Boutons_Reseau();
     LstJoueurs.Clear();
+    ostra::Dialogues().Message(texte, r.Texte().NomReseau, ostra::Icone::Critique);
     return true;
 }

@@ -153,6 +153,12 @@ void ClsComMessages::Infos_Perso_EstTonJoueur(int32_t Indice, std::string_view N
 void ClsComMessages::Infos_Perso_Refuse(int32_t Raison, int32_t IDJoueur) {
     Envoyer(Infos, 18, Raison, IDJoueur, "", "", IDJoueur);
 }
+void ClsComMessages::Infos_Commandes_Rendues(int32_t Numero, int32_t IDJoueur) {
+    Envoyer(Infos, 20, Numero, IDJoueur, "", "", IDJoueur);
+}
+void ClsComMessages::Commandes_Executees() {
+    for (auto& [id, n] : numerosCommandes_) n.execute = n.lu;
+}
 void ClsComMessages::Infos_Cle_Salon(int32_t IDJoueur) {
     AttenteCleSalon = true;
     DebutAttenteCle = liens_->Secondes();
@@ -161,19 +167,34 @@ void ClsComMessages::Infos_Cle_Salon(int32_t IDJoueur) {
 }
 void ClsComMessages::Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur) {
     if (Raison != 0) {
-        Envoyer(Infos, 19, Raison, IDJoueur, "", "", IDJoueur);
+        // The other players are told too, so that no lobby tells or lists the refused program, even
+        // while it stays in the session (its box open, or a program of an earlier version).
+        reseau_.Joueur_Refuse(IDJoueur);
+        Envoyer(Infos, 19, Raison, IDJoueur, "", "", 0, true);
         return;
     }
+    // A newcomer taken learns first which players in the session were refused, before its own answer
+    // (after which its lobby lists the players who were there before it).
+    for (const int32_t refuse : reseau_.Joueurs_Refuses())
+        if (refuse != IDJoueur) Envoyer(Infos, 19, RefusMemeInstallation, refuse, "", "", IDJoueur);
     Envoyer(Infos, 19, Raison, IDJoueur, "", "", 0, true);
     reseau_.Joueur_Admis(IDJoueur);
+}
+void ClsComMessages::Dire_Refus_Aux_Autres(int32_t IDJoueur) {
+    reseau_.Joueur_Refuse(IDJoueur);
+    for (int16_t j = 1; j <= reseau_.lngNumJoueurs; ++j) {
+        const int32_t autre = reseau_.Joueur_ID(j);
+        if (autre > 0 && autre != IDJoueur && autre != reseau_.PlayerID)
+            Envoyer(Infos, 19, RefusMemeInstallation, IDJoueur, "", "", autre);
+    }
 }
 void ClsComMessages::Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur) { Requete(16, Indice, IDJoueur); }
 void ClsComMessages::Infos_Perso_Fichier(int32_t Indice, int32_t IDJoueur) {
     FichiersAttendus.insert(Indice);
-    Requete(20, Indice, IDJoueur);
+    Requete(21, Indice, IDJoueur);
 }
 void ClsComMessages::Infos_Perso_Fichier_Fin(int32_t Indice, int32_t IDJoueur) {
-    Envoyer(Infos, 20, Indice, IDJoueur, "", "", IDJoueur);
+    Envoyer(Infos, 21, Indice, IDJoueur, "", "", IDJoueur);
 }
 void ClsComMessages::Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur) {
     // Only the joining player is told, with its own identifier: another client still waiting for its
@@ -346,6 +367,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                     return;
                 }
                 AttenteIndicePerso = false;
+                reseau_.Installation_Admise();
                 NouveauDepartAutreCle = m.Var2 == "1";
                 if (e.NumerosPersosJoueurs.empty()) e.NumerosPersosJoueurs.push_back(0);
                 e.NumerosPersosJoueurs[0] = m.Indice1;
@@ -359,15 +381,21 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
                 AttenteIndicePerso = false;
                 RefusArrivee = m.Indice1 == RefusMemeInstallation || m.Indice1 == RefusPersoIndistinct ? m.Indice1 : -1;
+                if (RefusArrivee == RefusMemeInstallation) reseau_.Installation_Refusee();
                 return;
             case 19:
                 if (m.Indice2 != reseau_.PlayerID) {
-                    // The server took another newcomer: its arrival is told now.
-                    if (m.Indice1 != 0 || m.Indice2 <= 0) {
-                        Refuser(m, expediteur, "refus d'un autre joueur");
+                    // The server took another newcomer: its arrival is told now. It refused one: that
+                    // one is told nowhere.
+                    if ((m.Indice1 != 0 && m.Indice1 != RefusMemeInstallation) || m.Indice2 <= 0) {
+                        Refuser(m, expediteur, "réponse à un autre joueur illisible");
                         return;
                     }
-                    reseau_.Joueur_Admis(m.Indice2);
+                    if (m.Indice1 == 0) {
+                        reseau_.Joueur_Admis(m.Indice2);
+                    } else {
+                        reseau_.Joueur_Refuse(m.Indice2);
+                    }
                     return;
                 }
                 if (!AttenteCleSalon) {
@@ -380,8 +408,19 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
                 AttenteCleSalon = false;
                 RefusSalon = m.Indice1;
+                if (RefusSalon == 0) {
+                    reseau_.Installation_Admise();
+                } else {
+                    reseau_.Installation_Refusee();
+                }
                 return;
             case 20:
+                if (m.Indice2 != reseau_.PlayerID || !ModCommandes::Commandes_Rendues(m.Indice1)) {
+                    Refuser(m, expediteur, "numéro d'ordre rendu inconnu (" + std::to_string(m.Indice1) + ")");
+                    return;
+                }
+                return;
+            case 21:
                 if (m.Indice2 != reseau_.PlayerID || FichiersAttendus.erase(m.Indice1) == 0) {
                     Refuser(m, expediteur, "aucune réponse sur ce fichier de personnage n'est attendue");
                     return;
@@ -402,7 +441,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
     }
 
     // The server: the requests of clients, each naming its sender.
-    if (code < 0 || (code > 16 && code != 19 && code != 20) || code == 15) {
+    if (code < 0 || (code > 16 && code != 19 && code != 21) || code == 15) {
         Refuser(m, expediteur, "un client n'envoie pas ce code");
         return;
     }
@@ -411,7 +450,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
         Refuser(m, expediteur, "demande au nom du joueur " + std::to_string(demandeur));
         return;
     }
-    if (code == 20) {
+    if (code == 21) {
         // A client whose game ends: answered in the next tick, once the commands it sent before have
         // run; at once when the game is stopped (nothing changes any more) or the character is not its
         // player's (the end alone: its client has nothing more to wait for).
@@ -455,6 +494,12 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 finsDeTick_[expediteur] = liens_->Secondes();
                 chargent_.erase(expediteur);
                 silencieux_.erase(expediteur);
+            }
+            // The window answers of this end of tick, or of one before it in this reading, went out
+            // after the queue ran the records read before this reading.
+            if (const auto n = numerosCommandes_.find(expediteur); n != numerosCommandes_.end() && n->second.execute != n->second.dit) {
+                n->second.dit = n->second.execute;
+                Infos_Commandes_Rendues(n->second.dit, expediteur);
             }
             return;
         case 19: {
@@ -529,6 +574,7 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
                 Refuser(m, expediteur, "la clé d'installation du joueur " + std::to_string(autre) + " est déjà dans la partie");
                 Infos_Perso_Refuse(RefusMemeInstallation, expediteur);
+                Dire_Refus_Aux_Autres(expediteur);
                 return;
             }
             const JoueurReseau joueur{*nomJoueur, cle};
@@ -592,6 +638,8 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
             e.JoueursPersosReseau[indice] = joueur;
             joueursReseau_[expediteur] = joueur;
             joins_[expediteur] = indice;
+            // A client's records are numbered from 1 in each game it plays.
+            numerosCommandes_.erase(expediteur);
             joueursArrives_.insert(expediteur);
             // A character of its names kept under another key: the player of a lost key gets a new start,
             // and is told why.
@@ -681,6 +729,10 @@ void ClsComMessages::Analyser_Perso_Join(const MessageReseau& m, int32_t expedit
         Infos_Perso_ChargementTermine(m.Indice1, m.Indice2);
         return;
     }
+    // In a confrontation each player plays a fief of its own, the one the server made for its new
+    // character (ModCapacitesSpe::Ajouter_Perso): the fief its client tells, its file's team, would
+    // put it in another player's and leave its own with nobody.
+    if (m.Categorie2 == 2 && ostra::Etat().Jeu && ostra::Etat().Jeu->Confrontation) return;
     // The last message of the join ends it, whatever its receiver does.
     if (m.Categorie2 == 89) {
         const int32_t indice = join->second;
@@ -767,6 +819,10 @@ void ClsComMessages::Borner_Objets_Join(int32_t indice, int32_t expediteur) {
 }
 
 void ClsComMessages::Analyser_Commande(const MessageReseau& m, int32_t expediteur) {
+    // Every record read counts, whatever becomes of it: a client's clicks wait for the records that
+    // move its objects until the server says it read them (1/20). Only numbers upward: a record
+    // written without one (0) or out of order tells nothing.
+    if (auto& n = numerosCommandes_[expediteur]; m.Indice2 > n.lu) n.lu = m.Indice2;
     if (!PartieEnJeu()) {
         Refuser(m, expediteur, "aucune partie en cours");
         return;
@@ -999,6 +1055,7 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
     silencieux_.erase(IDJoueur);
     textesTropLongs_.erase(IDJoueur);
     commandesRefusees_.erase(IDJoueur);
+    numerosCommandes_.erase(IDJoueur);
     // Its refusals held back are written now: the player will send no more.
     for (auto it = journalRefus_.begin(); it != journalRefus_.end();) {
         if (it->first.first != IDJoueur) {

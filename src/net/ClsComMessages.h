@@ -119,7 +119,7 @@ public:
     // A client's ticks, counted round ModPartieReseau::kTicksExperience (Echanges_Tick paces the
     // requests for its characters' experience by it).
     int32_t TicksClient = 0;
-    // The characters whose file rows a client asked for at its game's end (1/20) and whose answer has
+    // The characters whose file rows a client asked for at its game's end (1/21) and whose answer has
     // not ended yet (ModPartieReseau::Dernieres_Nouvelles waits for it).
     std::set<int32_t> FichiersAttendus;
 
@@ -155,17 +155,30 @@ public:
     // server answers at once (Raison 0: taken, or a RefusArriveeRaison), so that a second player of
     // one installation learns it before it plays. The join checks the key again.
     // A key already held by another player of the session waits for the answer while that player's
-    // connection may be a program that stopped (see kSilenceConnexion). A key taken is answered to
-    // every player, so that their lobbies tell the newcomer's arrival (ClsComReseau::Joueur_Admis); a
-    // refusal to the refused player alone.
+    // connection may be a program that stopped (see kSilenceConnexion). The answer goes to every
+    // player, so that their lobbies tell the newcomer's arrival once it is taken
+    // (ClsComReseau::Joueur_Admis) and never tell nor list a refused one (ClsComReseau::Joueur_Refuse);
+    // a newcomer taken first gets the refusals of the players still in the session. The refused
+    // program puts back the folder's settings it wrote (ClsComReseau::Installation_Refusee).
     void Infos_Cle_Salon(int32_t IDJoueur);                                          // 1/19
     void Infos_Cle_Salon_Reponse(int32_t Raison, int32_t IDJoueur);                  // 1/19
+    // A join refused as a second program of an installation (1/18) is told to the other players as a
+    // refused lobby key is (1/19), the refused player aside (it holds no key's wait then).
+    void Dire_Refus_Aux_Autres(int32_t IDJoueur);                                    // 1/19
+    // The server tells a client, as it reads the client's end of tick (1/3), the number of the last
+    // command record it had read from that client before this tick's reading (each record carries
+    // its number as its second index): every record up to it has run or been refused, and the
+    // window answers sent before this one show what they did. Sent when that number changed.
+    void Infos_Commandes_Rendues(int32_t Numero, int32_t IDJoueur);                  // 1/20
+    // The end of the server's command queue in a tick: what each client's records read so far did is
+    // in the world.
+    void Commandes_Executees();
     // A client whose game ends asks for what the file of its character Indice keeps, as the server holds
     // it (its experience, skills' experience and bestiary, which come only now and then, and its
     // attitude, formation and choice of looks); the server answers once the commands read with the
     // request have run, then says the answer is over with the same code (Infos_Perso_Fichier_Fin).
-    void Infos_Perso_Fichier(int32_t Indice, int32_t IDJoueur);                      // 1/20
-    void Infos_Perso_Fichier_Fin(int32_t Indice, int32_t IDJoueur);                  // 1/20
+    void Infos_Perso_Fichier(int32_t Indice, int32_t IDJoueur);                      // 1/21
+    void Infos_Perso_Fichier_Fin(int32_t Indice, int32_t IDJoueur);                  // 1/21
     // A connection the server has heard nothing of for kSilenceConnexion, the transport's keep-alive
     // answers included (ENet pings a peer it has not heard of for half a second, and drops one it has
     // not heard of for 5 to 15 s: this is its shortest time-out), is a program that stopped without a
@@ -465,7 +478,7 @@ public:
     // What the file of character Indice keeps that its player's copy is told only now and then, or
     // only while it is in the open, as the server holds it now, to IDJoueur.
     void Perso_Fichier(int32_t Indice, int32_t IDJoueur);
-    // The server's tick, once the commands have run: the file rows its clients asked for (1/20), each
+    // The server's tick, once the commands have run: the file rows its clients asked for (1/21), each
     // answer followed by its end.
     void Repondre_Fichiers();
     // The end of the server's game, before it says so: every client in the game is told what the files
@@ -602,6 +615,14 @@ private:
     // Each player's last command record refused on arrival, until its next one: the follow-up written
     // with a refused object move is refused with it (ModCommandes::Suite_Ecrite_Avec).
     std::map<int32_t, ClsCommande> commandesRefusees_;
+    // Each client's command records by their numbers: the last read, the last read before the
+    // queue last ran, and the last told the client (1/20).
+    struct NumerosCommandes {
+        int32_t lu = 0;
+        int32_t execute = 0;
+        int32_t dit = 0;
+    };
+    std::map<int32_t, NumerosCommandes> numerosCommandes_;
     // ---- Bounds of what one client may cost the server.
     std::set<int32_t> joueursArrives_;
     // What the server gave each joining character when it made it (object type, units).
@@ -655,7 +676,7 @@ private:
     // world's) and its choices (sex, looks, AI plan and script, attitude, formation). False when the
     // record is not one of those.
     bool Reprendre_Du_Fichier(const ostra::net::MessageReseau& m, int32_t expediteur);
-    // The file rows asked for (1/20) that the next tick answers: player, character.
+    // The file rows asked for (1/21) that the next tick answers: player, character.
     std::set<std::pair<int32_t, int32_t>> fichiersDemandes_;
     // The players whose character is complete and who may ask for the whole world, once.
     std::set<int32_t> mondesDus_;

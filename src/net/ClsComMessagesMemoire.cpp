@@ -19,6 +19,7 @@ void ClsComMessages::Reinitialiser_Memoire() {
     clientsEnJeu_.clear();
     persosTenus_.clear();
     joueursArrives_.clear();
+    numerosCommandes_.clear();
     mondesDus_.clear();
     transferts_.clear();
     transfertsCeTick_ = 0;

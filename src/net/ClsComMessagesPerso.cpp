@@ -532,6 +532,16 @@ void ClsComMessages::Analyser_Perso(const MessageReseau& m, [[maybe_unused]] int
             break;
     }
     ClsJeuPerso& p = e.Persos(m.Indice1);
+    // A joining client's fief is its character file's team, which names a fief of no world in
+    // particular: the server takes it only where its world has that fief (a battlefield has its two
+    // armies). Refused, the character keeps the fief the server made it in, the first one: a
+    // battlefield's first army, where the battle keeps its player's own place.
+    if (m.Categorie2 == 2 && e.ReseauServeur()) {
+        const int64_t f = Entier(Var1(m, d));
+        if (!e.Fiefs.Contient(f) || !e.Chateaux.Contient(f))
+            throw Refus("aucun fief " + std::to_string(f) + " dans ce monde ; le personnage reste du fief " +
+                        std::to_string(p.NumeroFief));
+    }
     if (const CodePerso* c = Chercher(m.Categorie2)) {
         if (c->portee != nullptr && !c->portee(p, m.Indice2))
             throw Refus("élément " + std::to_string(m.Indice2) + " hors de la liste du personnage");

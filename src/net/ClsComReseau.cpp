@@ -4,6 +4,7 @@
 #include <array>
 #include <random>
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <thread>
@@ -46,6 +47,13 @@ std::string CheminAfficheComReseau(const std::string& fichierJeu) {
     std::replace(relatif.begin(), relatif.end(), '\\', '/');
     while (!relatif.empty() && relatif.front() == '/') relatif.erase(relatif.begin());
     return (DossierProgramme() / relatif).string();
+}
+
+// The bytes of a settings file; nothing when there is no such file (or it cannot be read).
+std::optional<std::string> OctetsComReseau(const std::optional<std::filesystem::path>& chemin) {
+    std::string octets;
+    if (!chemin || !LireFichier(*chemin, octets)) return std::nullopt;
+    return octets;
 }
 
 }  // namespace
@@ -200,6 +208,8 @@ void ClsComReseau::Session_Creer() {
     Connecte = true;
     Serveur = true;
     ++SessionsCreees;
+    // Nobody refuses a server: what it wrote so far is its own.
+    traces_.clear();
 }
 
 void ClsComReseau::Session_Rejoindre(int16_t Index) {
@@ -271,6 +281,8 @@ void ClsComReseau::Session_Fermer(bool Volontaire) {
     annonces_.clear();
     arrivants_.clear();
     admis_.clear();
+    refuses_.clear();
+    avantArrivee_.clear();
     etatServeurDit_ = -1;
 }
 
@@ -410,16 +422,19 @@ void ClsComReseau::Rafraichir_Joueurs() {
         if (annonces_.erase(a.ID) != 0) Afficher_Information_Reseau("\"" + a.Nom + "\"" + textes_.MessageJoueurDeconnecter);
         arrivants_.erase(a.ID);
         admis_.erase(a.ID);
+        refuses_.erase(a.ID);
+        avantArrivee_.erase(a.ID);
     }
     // A client's first listing of the session holds the players who were there before it: the one
     // who arrives is the client itself, and its notice names it.
     const bool arrivee = Client && anciens.empty();
     const double maintenant = liens_->Secondes();
     for (const auto& r : joueurs_) {
-        if (annonces_.count(r.ID) != 0 || arrivants_.count(r.ID) != 0) continue;
+        if (annonces_.count(r.ID) != 0 || arrivants_.count(r.ID) != 0 || refuses_.count(r.ID) != 0) continue;
         if (r.ID == PlayerID || arrivee) {
             if (r.ID == PlayerID && arrivee) Afficher_Information_Reseau("\"" + r.Nom + "\"" + textes_.MessageJoueurConnecter);
             annonces_.insert(r.ID);
+            if (r.ID != PlayerID) avantArrivee_.insert(r.ID);
             continue;
         }
         arrivants_.emplace(r.ID, maintenant);
@@ -447,7 +462,10 @@ void ClsComReseau::Annoncer_Arrivee(int32_t ID) {
 }
 
 void ClsComReseau::Joueur_Admis(int32_t ID) {
-    if (ID <= 0 || ID == PlayerID || annonces_.count(ID) != 0) return;
+    if (ID <= 0 || ID == PlayerID) return;
+    // Refused, then taken (its key told again): it is told as any newcomer.
+    refuses_.erase(ID);
+    if (annonces_.count(ID) != 0) return;
     if (arrivants_.count(ID) != 0) {
         Annoncer_Arrivee(ID);
         return;
@@ -455,6 +473,32 @@ void ClsComReseau::Joueur_Admis(int32_t ID) {
     // Taken before this peer listed it: told at its listing. Identifiers grow: the oldest go first.
     admis_.insert(ID);
     while (admis_.size() > static_cast<size_t>(ostra::kJoueursMax)) admis_.erase(admis_.begin());
+}
+
+void ClsComReseau::Joueur_Refuse(int32_t ID) {
+    if (ID <= 0 || ID == PlayerID) return;
+    arrivants_.erase(ID);
+    admis_.erase(ID);
+    if (annonces_.count(ID) != 0) {
+        // Told come: it will be told gone. Listed unsaid (there before this client): it goes unsaid.
+        if (avantArrivee_.erase(ID) == 0) return;
+        annonces_.erase(ID);
+    }
+    refuses_.insert(ID);
+    // Identifiers grow: the oldest go first.
+    while (refuses_.size() > static_cast<size_t>(ostra::kJoueursMax)) refuses_.erase(refuses_.begin());
+}
+
+std::vector<int32_t> ClsComReseau::Joueurs_Refuses() const {
+    std::vector<int32_t> r;
+    for (const int32_t id : refuses_)
+        if (Joueur_Present(id)) r.push_back(id);
+    return r;
+}
+
+bool ClsComReseau::Joueur_Montre(int16_t Index) const {
+    const auto* j = ElementComReseau(enumerationJoueurs_, int64_t{Index} - 1);
+    return j && annonces_.count(j->id) != 0 && refuses_.count(j->id) == 0;
 }
 
 double ClsComReseau::Joueur_Silence(int32_t ID) const {
@@ -556,11 +600,58 @@ void ClsComReseau::Enregistrer_Parametre(std::string_view cle, std::string_view 
 }
 
 bool ClsComReseau::Enregistrer_Parametre(const std::string& fichier, std::string_view cle, std::string_view valeur) {
+    if (installationRefusee_) {
+        const auto meme = std::find_if(retenus_.begin(), retenus_.end(),
+                                       [&](const auto& r) { return r.first == fichier && r.second.first == cle; });
+        if (meme != retenus_.end()) meme->second.second = valeur;
+        else retenus_.push_back({fichier, {std::string(cle), std::string(valeur)}});
+        return true;
+    }
     ini_.Fichier = chemin_ + fichier;
     ini_.Section = fichier;
-    if (ini_.Parametre(cle, valeur)) return true;
+    // What the file held before this program wrote it: kept from its first write, unless another
+    // program wrote the file since this one's last write.
+    const auto chemin = ResoudreChemin(ini_.Fichier + ini_.ExtensionFichierINI);
+    auto [trace, premiere] = traces_.try_emplace(fichier);
+    const auto avant = OctetsComReseau(chemin);
+    if (premiere || avant != trace->second.apres) trace->second.avant = avant;
+    const bool ecrit = ini_.Parametre(cle, valeur);
+    trace->second.apres = OctetsComReseau(chemin);
+    if (ecrit) return true;
     Journaliser("impossible d'écrire " + std::string(cle) + " dans " + CheminAfficheComReseau(ini_.Fichier + ini_.ExtensionFichierINI));
     return false;
+}
+
+void ClsComReseau::Installation_Refusee() {
+    if (installationRefusee_) return;
+    installationRefusee_ = true;
+    for (const auto& [fichier, trace] : traces_) {
+        const std::string jeu = chemin_ + fichier + ini_.ExtensionFichierINI;
+        const auto chemin = ResoudreChemin(jeu);
+        if (!chemin) continue;
+        const auto maintenant = OctetsComReseau(chemin);
+        if (maintenant == trace.avant) continue;
+        const std::string affiche = CheminAfficheComReseau(jeu);
+        if (maintenant != trace.apres) {
+            Journaliser("réseau : programme refusé ; " + affiche + " a été écrit par un autre programme depuis, il reste tel quel");
+            continue;
+        }
+        // A file it made goes: the other program finds the folder as it left it.
+        const bool remis = trace.avant ? EcrireFichierAtomique(*chemin, *trace.avant, Ecriture::Rapide) : EffacerFichier(*chemin);
+        Journaliser("réseau : programme refusé ; " + affiche +
+                    (!remis ? " n'a pas pu être remis comme avant lui" : trace.avant ? " est remis comme il était avant lui" : ", qu'il avait fait, est retiré"));
+    }
+    traces_.clear();
+    retenus_.clear();
+}
+
+void ClsComReseau::Installation_Admise() {
+    // What this program wrote so far is the installation's program's own: a later refusal keeps it.
+    traces_.clear();
+    if (!installationRefusee_) return;
+    installationRefusee_ = false;
+    const auto retenus = std::exchange(retenus_, {});
+    for (const auto& [fichier, cleValeur] : retenus) Enregistrer_Parametre(fichier, cleValeur.first, cleValeur.second);
 }
 
 const std::string& ClsComReseau::Cle_Installation() {

@@ -31,7 +31,9 @@ namespace ostra::net {
 inline constexpr std::string_view kApplicationReseau = "{7F26304A-5D74-406F-B0A9-0C78FDB6156F}";
 // Raised whenever the bytes peers exchange change meaning; peers of another version are refused.
 // 2: the skill records (5/68 to 5/71) carry the skill's level, no longer its value with the bonuses.
-inline constexpr uint32_t kVersionProtocole = 2;
+// 3: a client's command records carry their number (second index), and the server tells each client
+// the number of the last one it has run (1/20).
+inline constexpr uint32_t kVersionProtocole = 3;
 
 }  // namespace ostra::net
 
@@ -136,6 +138,15 @@ public:
     // the server says nothing of (a peer of an earlier version) is told after kAttenteAdmissionMax.
     void Joueur_Admis(int32_t ID);
     static constexpr double kAttenteAdmissionMax = 10.0;
+    // The server refused newcomer ID (a second program of an installation in the session): it is
+    // neither told nor listed here, whatever the wait; gone, it is forgotten. A player whose arrival
+    // this peer told already is left as it is (its departure will be told).
+    void Joueur_Refuse(int32_t ID);
+    // The refused newcomers still in the session (the server tells them to each newcomer it takes).
+    std::vector<int32_t> Joueurs_Refuses() const;
+    // Whether the lobby shows the player at that place of the list (from 1): the players whose arrival
+    // was told, or who were there before this peer came, and not refused.
+    bool Joueur_Montre(int16_t Index) const;
     int32_t Joueur_ID(int16_t Index) const;
     bool Joueur_Serveur(int16_t Index) const;
 
@@ -154,6 +165,14 @@ public:
     const std::string& Cle_Installation();
     std::string CleInstallation;
     static constexpr const char* kFichierInstallation = "Installation";
+    // The server refused this program as a second one of an installation in its session: the settings
+    // files this program changed (Reseau, Installation) are put back as they were before it wrote them,
+    // when no other program wrote them since, and its later changes are kept in memory only. So the
+    // program that plays from the folder finds its own lobby name and key at its next start.
+    void Installation_Refusee();
+    // The server took this program's key (in the lobby, or its join): what it kept in memory since a
+    // refusal is written now, and it writes as any program again.
+    void Installation_Admise();
 
     bool Definir_Actif() const { return actif_; }
     void Definir_Actif(bool valeur);
@@ -233,7 +252,22 @@ private:
     std::set<int32_t> annonces_;
     std::map<int32_t, double> arrivants_;
     std::set<int32_t> admis_;
+    // Refused by the server (never told nor listed), and the players there before this client came
+    // (listed without a notice, so that a refusal heard later takes them off the list unsaid).
+    std::set<int32_t> refuses_;
+    std::set<int32_t> avantArrivee_;
     void Annoncer_Arrivee(int32_t ID);
+    // What this program did to each settings file it wrote (by the file's name in the data folder):
+    // the bytes before its first write (none: no file), and the bytes its last write left.
+    struct TraceReglages {
+        std::optional<std::string> avant;
+        std::optional<std::string> apres;
+    };
+    std::map<std::string, TraceReglages> traces_;
+    // Refused: the settings are changed in memory only; what would have been written, each key once
+    // with its last value, in the order of their first change.
+    bool installationRefusee_ = false;
+    std::vector<std::pair<std::string, std::pair<std::string, std::string>>> retenus_;
     // The server's game state this client was last told in its session (-1: none yet).
     int16_t etatServeurDit_ = -1;
     struct JournalJoueur {

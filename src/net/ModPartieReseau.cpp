@@ -229,6 +229,7 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
     reseau.Message_Lire(false);
     if (reseau.Serveur) {
         ModCommandes::Executer_Commandes();
+        messages.Commandes_Executees();
         messages.Actualiser_Memoire();
         messages.Monde_EnCours(0, true);
         messages.Poursuivre_Transferts();
@@ -236,6 +237,7 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
         return;
     }
     if (!reseau.Connecte) return;
+    ModCommandes::Attente_Reponse_Tick();
     const int32_t id = reseau.PlayerID;
     // What its character file keeps of what the game teaches (experience and skills) comes with the
     // windows that show it; with those closed, once every kTicksExperience ticks, so that the client's
@@ -308,7 +310,7 @@ void Dernieres_Nouvelles() {
     }
     if (messages.FichiersAttendus.empty()) return;
     if (!Attendre(reseau, messages, kAttenteFichiersMax, [&] { return messages.FichiersAttendus.empty(); })) {
-        // A server of an earlier version does not answer 1/20; one that stopped answers nothing.
+        // A server of an earlier version does not answer 1/21; one that stopped answers nothing.
         ostra::Journaliser("réseau : le serveur n'a pas dit à temps ce que gardent les fichiers des personnages ; "
                            "ils sont sauvegardés tels que ce poste les tient");
     }

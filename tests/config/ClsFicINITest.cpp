@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -155,6 +157,40 @@ TEST(ClsFicINI, SeveralKeysGoInOneWriteAsOneByOne) {
     EXPECT_EQ(ini.Parametre("B"), "3");
 }
 
+// A value the reading would change if it stood bare after its key (a blank at one end only, at both,
+// a pair of quotes around it, a quote at one end only) reads back as it was written, by each way a
+// write places it: over the key's own line, as a new key of the section, in a new section, and several
+// keys in one write.
+TEST(ClsFicINI, AValueWithBlanksOrQuotesAtItsEndsReadsBackAsWritten) {
+    Fixture f;
+    const std::string valeurs[] = {"Zoé ",   "Zoé\t", " Zoé",  "\tZoé",   "  Zoé  ", "'Zoé'",
+                                   "\"Zoé\"", "Zoé\"",  "\"Zoé", "Z oé",    " ",       "\" \""};
+    for (const std::string& v : valeurs) {
+        SCOPED_TRACE("[" + v + "]");
+        ClsFicINI::ViderCache();
+        f.d.Ecrire("Donnees/Jeu.ini", "[Jeu]\nNom=Avant\n");
+        ClsFicINI ini;
+        ini.Fichier = ini.Chemin + "Jeu";
+        ini.Section = "Jeu";
+        ASSERT_TRUE(ini.Parametre("Nom", v));    // over its line
+        ASSERT_TRUE(ini.Parametre("Autre", v));  // a new key of the section
+        ini.Section = "Neuve";
+        ASSERT_TRUE(ini.Parametre("Cle", v));    // a new section
+        ini.Section = "Plusieurs";
+        ASSERT_TRUE(ini.Parametres({{"Un", v}, {"Deux", "x"}}));
+        ASSERT_TRUE(ini.Parametres({{"Deux", v}, {"Trois", v}}));
+        ClsFicINI::ViderCache();
+        ClsFicINI relu;
+        relu.Fichier = relu.Chemin + "Jeu";
+        const std::pair<const char*, const char*> cles[] = {
+            {"Jeu", "Nom"}, {"Jeu", "Autre"}, {"Neuve", "Cle"}, {"Plusieurs", "Un"}, {"Plusieurs", "Deux"}, {"Plusieurs", "Trois"}};
+        for (const auto& [section, cle] : cles) {
+            relu.Section = section;
+            EXPECT_EQ(relu.Parametre(cle), v) << section << " " << cle << "\n" << f.d.Lire("Donnees/Jeu.ini");
+        }
+    }
+}
+
 TEST(ClsFicINI, WriteCreatesFileAndKeepsWindows1252) {
     Fixture f;
     ClsFicINI ini;
@@ -263,6 +299,59 @@ TEST(ClsFicINI, EachLineReadsInItsOwnEncodingAndAWriteKeepsWhatEveryLineReads) {
         ClsFicINI::ViderCache();
         for (const auto& [cle, valeur] : lues) EXPECT_EQ(ini.Parametre(cle), cle == c.cle ? c.valeur : valeur) << cle;
     }
+}
+
+// The update of the player's program folder (scripts/sync-program-folder, as scripts/play runs it)
+// reads a settings file's lines as this reader does. The player's editor saved the file whole in
+// Windows-1252 and the player changed one value: every other value is still the shipped one as the game
+// reads it, each with its own kind of letter beyond ASCII (a letter of the code page's upper half, one of
+// its 0x80 to 0x9F row, a byte it leaves empty, a UTF-8 sequence left among its bytes, and bytes that
+// would be UTF-8 of a letter it does not hold), so the update's new default of each reaches the game.
+TEST(ClsFicINI, TheUpdateScriptReadsAWindows1252LineAsTheGameDoes) {
+    struct Cas {
+        const char* cle;
+        const char* livre;   // the shipped value, in UTF-8
+        std::string octets;  // its line's value in the player's file
+        const char* nouveau; // the update's default
+    } const cas[] = {
+        {"Ville", "Orléans", "Orl\xE9" "ans", "Blois"},
+        {"Monnaie", "5 € le sac", "5 \x80 le sac", "6 florins"},
+        {"Vide", "a\u0081b", "a\x81" "b", "ab"},
+        {"Devise", "l’œuvre", "l\xE2\x80\x99\x9C" "uvre", "l'ouvrage"},
+        {"Sceau", "Ä‡ é", "\xC4\x87 \xE9", "sceau"},
+        {"Seuil", "déjà\u00A0»", "d\xE9j\xE0\xA0\xBB", "jamais"},
+    };
+    Fixture f;
+    const fs::path construit = f.d.Racine().string() + "-construit";
+    const auto livrer_et_synchroniser = [&](const std::string& texte) {
+        fs::create_directories(construit / "Donnees");
+        std::ofstream(construit / "Donnees" / "Noms.ini", std::ios::binary) << texte;
+        const std::string commande = "'" + (DossierTest::DossierSources() / "scripts" / "sync-program-folder").string() + "' '" +
+                                     construit.string() + "' '" + f.d.Racine().string() + "' >/dev/null";
+        ASSERT_EQ(std::system(commande.c_str()), 0);
+    };
+    std::string v1 = "; Ostravane\n[Noms]\nChoix=1\n", v2 = "; Ostravane\n[Noms]\nChoix=1\n", mien = "[Noms]\nChoix=2\n";
+    for (const Cas& c : cas) {
+        v1 += std::string(c.cle) + "=" + c.livre + "\n";
+        v2 += std::string(c.cle) + "=" + c.nouveau + "\n";
+        mien += std::string(c.cle) + "=" + c.octets + "\n";
+    }
+    livrer_et_synchroniser(v1);
+    ASSERT_EQ(f.d.Lire("Donnees/Noms.ini"), v1);
+    f.d.Ecrire("Donnees/Noms.ini", mien);
+    ClsFicINI::ViderCache();
+    ClsFicINI ini;
+    ini.Fichier = ini.Chemin + "Noms";
+    ini.Section = "Noms";
+    for (const Cas& c : cas) {
+        ASSERT_FALSE(ostra::EstUtf8Valide(std::string(c.cle) + "=" + c.octets)) << c.cle;
+        EXPECT_EQ(ini.Parametre(c.cle), c.livre) << c.cle << ": the game reads the player's file otherwise";
+    }
+    livrer_et_synchroniser(v2);
+    fs::remove_all(construit);
+    ClsFicINI::ViderCache();
+    EXPECT_EQ(ini.Parametre("Choix"), "2") << "the player's value is lost\n" << f.d.Lire("Donnees/Noms.ini");
+    for (const Cas& c : cas) EXPECT_EQ(ini.Parametre(c.cle), c.nouveau) << c.cle << "\n" << f.d.Lire("Donnees/Noms.ini");
 }
 
 TEST(ClsFicINI, ReadsSeeEditsMadeWhileRunningWithoutReparsingEachTime) {

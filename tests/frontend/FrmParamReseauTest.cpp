@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,17 @@ struct ServeurEssai {
         liens.catalogue = messages.get();
     }
 };
+
+// A lobby client of the first session listed: lobby name `nom`, its installation's key all `installation`;
+// it joins and tells its key (the server has not read it yet).
+void Rejoindre_Avec_Cle(ServeurEssai& c, const std::string& nom, char installation) {
+    c.reseau->NomJoueur = nom;
+    c.reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, installation);
+    c.reseau->Rafraichir_Parties();
+    c.reseau->Session_Rejoindre(0);
+    ASSERT_TRUE(c.reseau->Client);
+    c.messages->Infos_Cle_Salon(c.reseau->PlayerID);
+}
 
 // During a game the chat lines of the other players go to the local players' message logs, not to the
 // lobby's list; outside a game, to the list.
@@ -197,7 +210,11 @@ std::vector<std::string> Lignes(const ostra::forms::ListBox& l) {
 // This program's session on the in-process loopback, in place of the network's, for the test's life.
 struct SessionBoucle {
     ostra::ReseauBoucle boucle;
-    LiensReseauProgramme liens;
+    // The lobby's clock (its wait for the server's word on a newcomer): the test's when set (0 or more).
+    struct LiensHorloge : LiensReseauProgramme {
+        double horloge = -1;
+        double Secondes() override { return horloge >= 0 ? horloge : LiensReseauProgramme::Secondes(); }
+    } liens;
     LiensMessagesProgramme liensMessages;
     SessionBoucle() {
         auto& e = ostra::Etat();
@@ -309,12 +326,7 @@ TEST(Lobby, AClientOfTheInstallationOfAPlayerInTheSessionIsRefusedInTheLobby) {
         ASSERT_TRUE(s.reseau->Serveur);
         // Anne is in the session: her lobby told the server her installation's key, which it took.
         ServeurEssai anne(session.boucle);
-        anne.reseau->NomJoueur = "Anne";
-        anne.reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, c.installationAnne);
-        anne.reseau->Rafraichir_Parties();
-        anne.reseau->Session_Rejoindre(0);
-        ASSERT_TRUE(anne.reseau->Client);
-        anne.messages->Infos_Cle_Salon(anne.reseau->PlayerID);
+        ASSERT_NO_FATAL_FAILURE(Rejoindre_Avec_Cle(anne, "Anne", c.installationAnne));
         s.reseau->Message_Lire(true);
         anne.reseau->Message_Lire(true);
         ASSERT_FALSE(anne.messages->AttenteCleSalon);
@@ -359,6 +371,144 @@ TEST(Lobby, AClientOfTheInstallationOfAPlayerInTheSessionIsRefusedInTheLobby) {
             EXPECT_TRUE(e.Reseau->Connecte);
             EXPECT_EQ(f.LstJoueurs.ListCount(), 3);
         }
+    }
+}
+
+// A box that looks at the session when it opens (the player reads it as long as it wants).
+struct BoiteRegardee : ostra::DialogueEnregistreur {
+    std::function<void()> pendant;
+    void Message(const std::string& texte, const std::string& titre, ostra::Icone icone) override {
+        if (pendant) pendant();
+        DialogueEnregistreur::Message(texte, titre, icone);
+    }
+};
+
+// This program is a second one of Anne's installation: its player typed another lobby name, and it is
+// refused. It leaves the session before its box opens, so no lobby lists it while the box stays open;
+// the server's and Anne's lobbies, past their wait for the server's word, tell and list nothing of it,
+// nor tell it gone. Its folder's network settings are, once it ended, byte for byte as they were before
+// it: the name it typed is not the one Anne's program finds at its next start. A program of another
+// installation is told and listed, and keeps the name it typed.
+TEST(Lobby, ARefusedProgramIsListedNowhereAndLeavesTheFoldersSettingsAsTheyWere) {
+    struct Cas {
+        const char* quoi;
+        char installationAnne;
+        bool refuse;
+    };
+    for (const Cas c : {Cas{"Anne plays from this installation", 'a', true}, Cas{"Anne plays from another one", 'b', false}}) {
+        SCOPED_TRACE(c.quoi);
+        Demarrage d;
+        AldricSeul(d);
+        FenetresForms fenetres;
+        ModMain::Main(fenetres);
+        auto& e = ostra::Etat();
+        SessionBoucle session;
+        e.Reseau->CleInstallation = std::string(ostra::kLongueurCleJoueur, 'a');
+        ServeurEssai s(session.boucle);
+        s.liens.horloge = 0;
+        s.reseau->Session_Creer();
+        ASSERT_TRUE(s.reseau->Serveur);
+        ServeurEssai anne(session.boucle);
+        anne.liens.horloge = 0;
+        ASSERT_NO_FATAL_FAILURE(Rejoindre_Avec_Cle(anne, "Anne", c.installationAnne));
+        s.reseau->Message_Lire(true);
+        anne.reseau->Message_Lire(true);
+        ASSERT_EQ(anne.messages->RefusSalon, 0);
+        s.reseau->Rafraichir_Joueurs();
+        anne.reseau->Rafraichir_Joueurs();
+        const std::string reglages = d.Dossier().Lire("Donnees/Reseau.ini");
+        const bool installation = d.Dossier().Existe("Donnees/Installation.ini");
+        auto boite = std::make_unique<BoiteRegardee>();
+        BoiteRegardee& b = *boite;
+        ostra::InstallerDialogue(std::move(boite));
+
+        // The player types a lobby name of its own and joins.
+        auto& f = EcranParamNeuf();
+        f.TabStripMonde.SetSelectedItem(f.TabStripMonde.IndexDe("RejoindrePartie"));
+        f.TxtNomJoueur.SetText("");
+        Taper("FrmParam.TxtNomJoueur", "Bruno");
+        ASSERT_NE(d.Dossier().Lire("Donnees/Reseau.ini").find("NomJoueur=Bruno"), std::string::npos);
+        Clic("FrmParam.CmdRafraichirParties");
+        Clic("FrmParam.CmdConnecter");
+        ASSERT_TRUE(e.Reseau->Client);
+        const int32_t id = e.Reseau->PlayerID;
+        // The other lobbies see the newcomer; the server answers its key (a refusal waits for Anne's
+        // connection to fall silent, which it does not); then their wait for the server's word is over.
+        const auto salons = [&](double t) {
+            for (ServeurEssai* p : {&s, &anne}) {
+                p->liens.horloge = t;
+                p->reseau->Message_Lire(true);
+                p->reseau->Rafraichir_Joueurs();
+            }
+        };
+        salons(0);
+        s.lc.horloge += ClsComMessages::kSilenceConnexion;
+        salons(1);
+        salons(ClsComReseau::kAttenteAdmissionMax + 1);
+        const auto vu = [](ServeurEssai& p) {
+            std::vector<std::string> r;
+            for (const std::string& t : p.liens.informations)
+                if (t.find("Bruno") != std::string::npos) r.push_back(t);
+            for (int16_t i = 1; i <= p.reseau->lngNumJoueurs; ++i)
+                if (p.reseau->Joueur_Montre(i) && p.reseau->Joueur_Nom(i) == "Bruno") r.push_back("listé");
+            return r;
+        };
+        const std::vector<std::string> attendu =
+            c.refuse ? std::vector<std::string>{} : std::vector<std::string>{"\"Bruno\" rejoint la partie.", "listé"};
+        EXPECT_EQ(vu(s), attendu);
+        EXPECT_EQ(vu(anne), attendu);
+
+        // This program's timer reads the answer.
+        std::optional<bool> presentPendantBoite;
+        b.pendant = [&] { presentPendantBoite = s.reseau->Joueur_Present(id); };
+        f.TimerApparence.TimerEvent(0);
+        f.TimerApparence.TimerEvent(0);
+        if (c.refuse) {
+            ASSERT_EQ(b.appels.size(), 1u);
+            EXPECT_EQ(presentPendantBoite, std::optional<bool>(false)) << "out of the session before the box";
+            EXPECT_FALSE(e.Reseau->Connecte);
+            EXPECT_EQ(f.LstJoueurs.ListCount(), 0);
+        } else {
+            EXPECT_TRUE(b.appels.empty());
+            EXPECT_EQ(Lignes(f.LstJoueurs), (std::vector<std::string>{"Hôte (Serveur)", "Anne", "Bruno"}));
+        }
+        salons(ClsComReseau::kAttenteAdmissionMax + 2);
+        EXPECT_EQ(vu(s), attendu);
+        EXPECT_EQ(vu(anne), attendu);
+
+        if (!c.refuse) {
+            // This program in the session, Claire's program is a second one of Anne's installation and
+            // stays in the session, refused: this lobby, past its own wait, lists nothing of it.
+            ServeurEssai claire(session.boucle);
+            ASSERT_NO_FATAL_FAILURE(Rejoindre_Avec_Cle(claire, "Claire", c.installationAnne));
+            session.liens.horloge = 100;
+            f.TimerApparence.TimerEvent(0);
+            salons(ClsComReseau::kAttenteAdmissionMax + 3);
+            s.lc.horloge += ClsComMessages::kSilenceConnexion;
+            salons(ClsComReseau::kAttenteAdmissionMax + 4);
+            session.liens.horloge = 100 + ClsComReseau::kAttenteAdmissionMax + 1;
+            f.TimerApparence.TimerEvent(0);
+            f.TimerApparence.TimerEvent(0);
+            ASSERT_TRUE(s.reseau->Joueur_Present(claire.reseau->PlayerID));
+            EXPECT_EQ(Lignes(f.LstJoueurs), (std::vector<std::string>{"Hôte (Serveur)", "Anne", "Bruno"}));
+            const std::vector<std::string> notices = Lignes(f.LstMessagesInfos);
+            EXPECT_FALSE(std::any_of(notices.begin(), notices.end(),
+                                     [](const std::string& t) { return t.find("Claire") != std::string::npos; }))
+                << testing::PrintToString(notices);
+            claire.reseau->Message_Lire(true);
+            EXPECT_EQ(claire.messages->RefusSalon, ClsComMessages::RefusMemeInstallation);
+        }
+
+        // The program ends.
+        Formulaires::Unload(f);
+        e.ComMessages.reset();
+        e.Reseau.reset();
+        if (c.refuse) {
+            EXPECT_EQ(d.Dossier().Lire("Donnees/Reseau.ini"), reglages);
+        } else {
+            EXPECT_NE(d.Dossier().Lire("Donnees/Reseau.ini").find("NomJoueur=Bruno"), std::string::npos);
+        }
+        EXPECT_EQ(d.Dossier().Existe("Donnees/Installation.ini"), installation);
     }
 }
 

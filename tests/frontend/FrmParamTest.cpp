@@ -15,6 +15,7 @@
 #include "LanceurFaux.h"
 #include "base/Fichiers.h"
 #include "base/Horloge.h"
+#include "config/ClsFicINI.h"
 #include "config/ReglagesPartie.h"
 #include "frontend/FenetresForms.h"
 #include "frontend/FrmChargement.h"
@@ -625,6 +626,19 @@ TEST(SetupScreen, TheLobbyFieldsComeFromTheSessionObject) {
     EXPECT_FALSE(f->TabStripMonde2.Visible());
     EXPECT_EQ(f->TxtNomJoueur.Text(), e.Reseau->NomJoueur);
     EXPECT_EQ(f->TxtNomSession.Text(), e.Reseau->NomSession);
+    // A name typed with a blank at its end is the name as typed: the session's, and its file's as a
+    // session reads it at its start.
+    ASSERT_TRUE(f->TxtNomJoueur.Enabled());
+    f->TxtNomJoueur.SetText("");
+    ostra::forms::Taper("FrmParam.TxtNomJoueur", "Zoé ");
+    EXPECT_EQ(e.Reseau->NomJoueur, "Zoé ");
+    ClsFicINI::ViderCache();
+    {
+        ClsFicINI ini;
+        ini.Fichier = ini.Chemin + "Reseau";
+        ini.Section = "Reseau";
+        EXPECT_EQ(ini.Parametre("NomJoueur"), "Zoé ");
+    }
     EXPECT_EQ(f->SliderNombreJoueurs.Min(), e.Reseau->NombreJoueursMin);
     EXPECT_EQ(f->SliderNombreJoueurs.Max(), e.Reseau->NombreJoueursMax);
     EXPECT_EQ(f->LblNombreJoueurs.Caption(), std::to_string(e.Reseau->NombreJoueurs - 1));

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -82,6 +84,21 @@ public:
         partie.Tick();
     }
     int32_t Indice(PartieBoucle::Pair& c) { return c.Etat().NumerosPersosJoueurs.at(0); }
+    // A confrontation, whose castles stand nowhere, as the server's start leaves them: their people's
+    // size (160 × 160 here, the entrance 80 below the centre), no place, none standing.
+    void Confrontation() {
+        S.Jeu->Confrontation = true;
+        for (int32_t f : {f0, f1}) {
+            ClsJeuBatiment& k = S.Chateaux(f);
+            k.PositionX = k.PositionY = 0;
+            k.Largeur = k.Hauteur = 160;
+            k.EntreePositionX = 0;
+            k.EntreePositionY = 80;
+            k.Definir_Vie(0);
+        }
+    }
+    // The peers that joined, by name (the last of each).
+    std::map<std::string, PartieBoucle::Pair*> clients_;
     // Each fief counts its citizens now (every character of it that is no summoned creature) and its
     // dead among them.
     void VerifierCitoyens() {
@@ -200,15 +217,7 @@ TEST_F(ArriveesDeparts, ASavedWorldGivesAJoiningPlayerBackTheCharacterItHeld) {
 // inside its castle in the corner, where its castle's entrance (its file's fief 0: a castle of 160 × 160
 // at (0, 0), entrance 80 below its centre) put it at (64, 136).
 TEST_F(ArriveesDeparts, AConfrontationsJoiningPlayerStartsWhereTheServerDrewIt) {
-    S.Jeu->Confrontation = true;
-    for (int32_t f : {f0, f1}) {
-        ClsJeuBatiment& k = S.Chateaux(f);
-        k.PositionX = k.PositionY = 0;
-        k.Largeur = k.Hauteur = 160;
-        k.EntreePositionX = 0;
-        k.EntreePositionY = 80;
-        k.Definir_Vie(0);
-    }
+    Confrontation();
     const int32_t n = S.Persos.Nombre();
     // The place the server drew: read as soon as it made the character, before the client told it.
     std::optional<std::pair<int32_t, int32_t>> tiree;
@@ -237,6 +246,102 @@ TEST_F(ArriveesDeparts, AConfrontationsJoiningPlayerStartsWhereTheServerDrewIt) 
         EXPECT_EQ(anne.Etat().Persos(n).PositionX, tiree->first);
         EXPECT_EQ(anne.Etat().Persos(n).PositionY, tiree->second);
     });
+}
+
+// In a confrontation each joining player plays the fief the server made for it (a fief of its own, at
+// the last epoch, its castle standing nowhere), whatever fief its file names: the file's fief (the first,
+// the server player's own) took its place, and the fief made for it was left with nobody. Two players
+// join, their files naming the first and the second fief: fiefs 2 and 3 are made, one for each, each
+// counting its player as its citizen, and each player is of its fief's team (a new fief's: 0, never set)
+// on the server and on its client's copy. The first then leaves and joins again, its file naming the
+// second fief: it takes its character back in its own fief, and no fief is made for a return.
+TEST_F(ArriveesDeparts, EachConfrontationPlayerPlaysTheFiefMadeForIt) {
+    Confrontation();
+    ASSERT_EQ(S.Fiefs.Nombre(), 2);
+    const int16_t derniereEpoque = static_cast<int16_t>(S.Parametres->NombreEpoques - 1);
+    struct Attendu {
+        const char* nom;
+        int32_t fiefDit, fief;
+    };
+    const Attendu attendus[] = {{"Anne", f0, 2}, {"Bruno", f1, 3}, {"Anne", f1, 2}};
+    std::map<std::string, int32_t> indices;
+    for (size_t i = 0; i < std::size(attendus); ++i) {
+        const Attendu& a = attendus[i];
+        SCOPED_TRACE(std::string(a.nom) + " joining, join " + std::to_string(i + 1));
+        if (i == 2) Partir(*clients_.at("Anne"));
+        PartieBoucle::Pair& c = Joindre(a.nom, a.fiefDit);
+        clients_[a.nom] = &c;
+        const int32_t k = Indice(c);
+        if (indices.count(a.nom) != 0) {
+            EXPECT_EQ(k, indices.at(a.nom));
+        }
+        indices[a.nom] = k;
+        EXPECT_EQ(S.Fiefs.Nombre(), 4 - (i == 0 ? 1 : 0));
+        const ClsJeuPerso& p = S.Persos(k);
+        EXPECT_EQ(p.Joueur, c.Id());
+        EXPECT_EQ(p.NumeroFief, a.fief);
+        EXPECT_EQ(p.NumeroEquipe, 0);
+        EXPECT_EQ(p.IndiceChateau, a.fief);
+        EXPECT_FALSE(p.DansSonChateau);
+        EXPECT_EQ(S.Fiefs(a.fief).Epoque, derniereEpoque);
+        EXPECT_EQ(S.Fiefs(a.fief).NombreCitoyens, 1);
+        // The server player's fief holds it alone; the second fief its two villagers.
+        EXPECT_EQ(S.Fiefs(f0).NombreCitoyens, 1);
+        EXPECT_EQ(S.Fiefs(f1).NombreCitoyens, 2);
+        VerifierCitoyens();
+        partie.Tick();
+        partie.Avec(c, [&] {
+            const EtatJeu& e = c.Etat();
+            ASSERT_TRUE(e.Persos.Contient(k));
+            EXPECT_EQ(e.Persos(k).NumeroFief, a.fief);
+            EXPECT_EQ(e.Persos(k).NumeroEquipe, 0);
+            ASSERT_TRUE(e.Fiefs.Contient(a.fief));
+            EXPECT_EQ(e.Fiefs(a.fief).NombreCitoyens, 1);
+            EXPECT_EQ(e.Fiefs(a.fief).Epoque, derniereEpoque);
+        });
+    }
+}
+
+// A client whose file names a fief the world does not have (a team of a world of more fiefs, or -1 as a
+// file edited by hand may hold): the server drops that record of the join and logs it, and the
+// character plays the fief the server made it in, the first, at its castle's entrance (a castle of
+// 160 × 160 at (64, 64), its entrance 80 below its centre: (64 + 80 − 16, 64 + 80 − 24 + 80) for a
+// character of 32 × 48), of that fief's team, on the server and on its client's copy. Its join ends:
+// the fief it told was the character's until the join's last record refused "aucun fief 2", the join
+// never ended, and the client gave up after its wait.
+TEST_F(ArriveesDeparts, AJoiningCharacterWhoseFileNamesNoFiefOfTheWorldPlaysTheFirst) {
+    ClsJeuBatiment& k0 = S.Chateaux(f0);
+    k0.Largeur = k0.Hauteur = 160;
+    k0.EntreePositionX = 0;
+    k0.EntreePositionY = 80;
+    const struct {
+        const char* nom;
+        int32_t fiefDit;
+    } cas[] = {{"Anne", 2}, {"Bruno", -1}, {"Chloe", 2147483647}};
+    for (const auto& t : cas) {
+        SCOPED_TRACE(t.nom);
+        const int32_t refuses = S.ComMessages->Refuses();
+        PartieBoucle::Pair& c = Joindre(t.nom, t.fiefDit);
+        EXPECT_EQ(S.ComMessages->Refuses(), refuses + 1);
+        const int32_t k = Indice(c);
+        const ClsJeuPerso& p = S.Persos(k);
+        EXPECT_EQ(p.Joueur, c.Id());
+        EXPECT_EQ(p.NumeroFief, f0);
+        EXPECT_EQ(p.NumeroEquipe, 1);
+        EXPECT_TRUE(p.DansSonChateau);
+        EXPECT_EQ(p.PositionX, 128);
+        EXPECT_EQ(p.PositionY, 200);
+        VerifierCitoyens();
+        partie.Avec(c, [&] {
+            const EtatJeu& e = c.Etat();
+            EXPECT_EQ(e.FinPartie, 0);
+            ASSERT_TRUE(e.Persos.Contient(k));
+            EXPECT_EQ(e.Persos(k).NumeroFief, f0);
+            EXPECT_EQ(e.Persos(k).NumeroEquipe, 1);
+            EXPECT_EQ(e.Persos(k).PositionX, 128);
+            EXPECT_EQ(e.Persos(k).PositionY, 200);
+        });
+    }
 }
 
 // A player whose program ended without saving its character (a crash) joins again with its file as it
@@ -626,6 +731,15 @@ struct Bataille {
         S.LargeurVue = 640;
         S.HauteurVue = 480;
     }
+    // Writes the character file `nom`, the shipped Aldric's with the team `equipe` (counted from 0).
+    void Fichier(const std::string& nom, int32_t equipe) {
+        const DossierTest& d = partie.monde.Dossier();
+        std::string texte = d.Lire("Sauvegardes/Personnages/Aldric.ini");
+        const auto pos = texte.find("Equipe=0");
+        ASSERT_NE(pos, std::string::npos);
+        texte.replace(pos, 8, "Equipe=" + std::to_string(equipe));
+        d.Ecrire("Sauvegardes/Personnages/" + nom + ".ini", texte);
+    }
     // A client whose set-up screen loaded the file `nom` joins; returns it.
     PartieBoucle::Pair& Joindre(const std::string& nom) {
         PartieBoucle::Pair& client = partie.NouveauClient(nom);
@@ -703,6 +817,66 @@ TEST(ArriveeBataille, AClientJoiningABattlefieldStandsInItsArmysLinesOnTheMapWit
         const ClsJeuPerso& l = S.Persos(local);
         EXPECT_EQ(b.partie.Serveur().tick->Definir_DecalageX(0), std::clamp(l.PositionX - 320, 0, 2560 - 640));
         EXPECT_EQ(b.partie.Serveur().tick->Definir_DecalageY(0), std::clamp(l.PositionY - 240, 0, 1280 - 480));
+    }
+}
+
+// A client whose character file names a team the battlefield has no army for (its third or its eighth,
+// or -1 as a file edited by hand may hold) stands in the first army, where the battle keeps its player's
+// own place, as a file of the first team does; a file of the second team still joins the second army.
+// The server drops the fief its file names and logs it; the join ends (that fief stayed the character's
+// until the join's last record refused "aucun fief 2", the join never ended and the client gave up after
+// its wait). On the server and on the client's copy the character is of its army's fief and team, at the
+// next place of its army's lines after its last soldier (4 + 3 soldiers: the first army's next places are
+// k = 4, 5, 6 of its column from (640, 640), the second army's k = 7 of its column from (1640, 640); places
+// of 32 × 48), and each army counts its joiners among its citizens (4 + 3 and 3 + 1).
+TEST(ArriveeBataille, AClientWhoseFileNamesNoArmyStandsInTheFirstArmy) {
+    Bataille b(4, 3);
+    EtatJeu& S = b.S;
+    ASSERT_EQ(S.Fiefs.Nombre(), 2);
+    const struct {
+        const char* nom;
+        int32_t equipeFichier, fief, x, y;
+        bool refuse;
+    } joins[] = {
+        {"Dora", 2, 0, 640, 640 + 4 * 48, true},
+        {"Gael", 1, 1, 1640, 640 + 7 * 48, false},
+        {"Emil", 7, 0, 640, 640 + 5 * 48, true},
+        {"Fanny", -1, 0, 640, 640 + 6 * 48, true},
+    };
+    std::vector<std::pair<PartieBoucle::Pair*, int32_t>> clients;
+    for (const auto& j : joins) {
+        SCOPED_TRACE(j.nom);
+        b.Fichier(j.nom, j.equipeFichier);
+        const int32_t refuses = S.ComMessages->Refuses();
+        PartieBoucle::Pair& c = b.Joindre(j.nom);
+        EXPECT_EQ(S.ComMessages->Refuses(), refuses + (j.refuse ? 1 : 0));
+        const int32_t k = c.Etat().NumerosPersosJoueurs.at(0);
+        clients.emplace_back(&c, k);
+        ASSERT_TRUE(S.Persos.Contient(k));
+        const ClsJeuPerso& p = S.Persos(k);
+        EXPECT_EQ(p.Nom, j.nom);
+        EXPECT_EQ(p.Joueur, c.Id());
+        EXPECT_EQ(p.NumeroFief, j.fief);
+        EXPECT_EQ(p.NumeroEquipe, j.fief + 1);
+        EXPECT_EQ(p.PositionX, j.x);
+        EXPECT_EQ(p.PositionY, j.y);
+        EXPECT_FALSE(p.DansSonChateau);
+    }
+    EXPECT_EQ(S.Fiefs(0).NombreCitoyens, 7);
+    EXPECT_EQ(S.Fiefs(1).NombreCitoyens, 4);
+    b.partie.Tick();
+    for (size_t i = 0; i < clients.size(); ++i) {
+        SCOPED_TRACE(joins[i].nom);
+        auto [c, k] = clients[i];
+        b.partie.Avec(*c, [&] {
+            const EtatJeu& e = c->Etat();
+            EXPECT_EQ(e.FinPartie, 0);
+            ASSERT_TRUE(e.Persos.Contient(k));
+            EXPECT_EQ(e.Persos(k).NumeroFief, joins[i].fief);
+            EXPECT_EQ(e.Persos(k).NumeroEquipe, joins[i].fief + 1);
+            EXPECT_EQ(e.Persos(k).PositionX, joins[i].x);
+            EXPECT_EQ(e.Persos(k).PositionY, joins[i].y);
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 // the client's through the loopback network game to the server's receiver.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,15 +80,16 @@ struct Poste {
         if (const int32_t commerce = A().Fief_Commerce(); commerce >= 0) lieu = commerce;
         return lieu;
     }
-    void Image(int32_t x, int32_t y, bool gauche, bool droit) {
+    // `tenu`: the left button held down since an earlier frame (a drag); `ctrl`: the Ctrl key down.
+    void Image(int32_t x, int32_t y, bool gauche, bool droit, bool tenu = false, bool ctrl = false) {
         const int32_t lieu = Lieu();
         hud->Afficher(0, 0, A(), Ici(), e.Maisons(k), e.Chateaux(lieu), e.Fiefs(lieu), false, P(), s, 0, 0, 1024, 768);
         float X = static_cast<float>(x), Y = static_cast<float>(y), Z = 0;
         int32_t bouton = 0;
         int16_t batiment = -1, touche = 0;
-        bool g = gauche, d = droit, eg = false, ed = false;
+        bool g = gauche, d = droit, eg = tenu, ed = false;
         hud->Interieur_Boutons(0, X, Y, Z, bouton, batiment, A(), Ici(), e.Maisons(k), e.Fiefs(F()), P(), s, g, d, eg, false, ed,
-                               touche, false, false, false, armee, selection, true, 0, 0, 1024, 768, &e.Fiefs(lieu));
+                               touche, ctrl, false, false, armee, selection, true, 0, 0, 1024, 768, &e.Fiefs(lieu));
     }
     // A click on the button of window n that `ou` finds once the window is drawn: a press, then a
     // frame with the button up.
@@ -332,6 +334,14 @@ void EffetDuVoisin(Scene& s) {
     s.A().Actualiser_Bonus();
 }
 
+// k's step as a scenario sets it, 7 over its race's: no record tells a character's base step, so the
+// copy works out its race's; the server tells the step bonus it makes.
+void PasDuScenario(Scene& s) {
+    Riche(s);
+    s.A().LongueurPas += 7;
+    s.A().Actualiser_Bonus();
+}
+
 // The first object that raises life alone (a spell), or defence alone.
 int16_t ObjetSeul(const ClsJeuParam& p, bool vie) {
     for (int16_t n = 0; n < p.NombreObjets; ++n) {
@@ -558,6 +568,7 @@ const std::vector<Ligne>& Table() {
         // Levels gained in play.
         {"the stop key after two levels gained", DeuxNiveaux, Touche(&T::ToucheArret), false},
         {"the stop key under a team-mate's effect raising its life", EffetDuVoisin, Touche(&T::ToucheArret), false},
+        {"the stop key with the step a scenario set", PasDuScenario, Touche(&T::ToucheArret), false},
         {"the stop key under a team-mate's effect raising its life, then a second effect", EffetDuVoisin,
          Touche(&T::ToucheArret), false, {}, DeuxiemeEffet},
         // A spell on a veteran soldier, whose defence levels no copy is told of.
@@ -624,6 +635,8 @@ const std::vector<Ligne>& Table() {
     r.Ajouter("Formation", c.Formation);
     r.Ajouter("Empereur", c.Empereur);
     r.Ajouter("Longueur_Pas", c.Longueur_Pas);
+    // The step the characteristics window shows and the fast key reads.
+    r.Ajouter("BonusDeplacement", c.BonusDeplacement);
     // The gauges of the characteristics and skills windows.
     r.Ajouter("MaxVie", c.Definir_MaxVie());
     r.Ajouter("MaxEnergie", c.Definir_MaxEnergie());
@@ -689,6 +702,27 @@ const std::vector<Ligne>& Table() {
     return r;
 }
 
+// The world every play starts from: fief 0's castle standing (1000 of 1000), k's team-mate b in that
+// fief, a first tick of the server's game, then the client "Anne" joined, k its character; nullptr
+// when it did not join.
+PartieBoucle::Pair* Ouvrir(PartieBoucle& partie, int32_t& k, int32_t& b) {
+    MondeTest& m = partie.monde;
+    EtatJeu& S = m.Etat();
+    const int32_t f = m.Fief(0);
+    ::essai::Chateaux_Debout(S, {f});
+    S.Chateaux(f).MaxVie = S.Chateaux(f).Vie = 1000;
+    b = m.Perso(0, 600, 300, f);
+    // The server's game runs before anyone joins: what it broadcast is in its memory.
+    partie.Tick();
+    auto& anne = partie.NouveauClient("Anne");
+    if (!partie.Rejoindre(anne)) {
+        ADD_FAILURE() << "the client did not join";
+        return nullptr;
+    }
+    k = anne.Etat().NumerosPersosJoueurs.at(0);
+    return &anne;
+}
+
 struct Issue {
     std::vector<ClsCommande> records;  // what reached the server's queue
     ::essai::ReleveBiens avant, serveur;
@@ -705,19 +739,11 @@ Issue Jouer(const Ligne& l, bool parClient, const Suite& suite = {}) {
     PartieBoucle partie{40, 30, l.donnees};
     MondeTest& m = partie.monde;
     EtatJeu& S = m.Etat();
-    const int32_t f = m.Fief(0);
-    ::essai::Chateaux_Debout(S, {f});
-    S.Chateaux(f).MaxVie = S.Chateaux(f).Vie = 1000;
-    const int32_t b = m.Perso(0, 600, 300, f);
-    // The server's game runs before anyone joins: what it broadcast is in its memory.
-    partie.Tick();
-    auto& anne = partie.NouveauClient("Anne");
-    if (!partie.Rejoindre(anne)) {
-        ADD_FAILURE() << "the client did not join";
-        return issue;
-    }
+    int32_t k = -1, b = -1;
+    PartieBoucle::Pair* client = Ouvrir(partie, k, b);
+    if (client == nullptr) return issue;
+    auto& anne = *client;
     anne.services.fenetres = {true, true, true, true};
-    const int32_t k = anne.Etat().NumerosPersosJoueurs.at(0);
     Scene scene{m, S, k, b};
     partie.Avec(partie.Serveur(), [&] { l.preparer(scene); });
     for (int t = 0; t < 3; ++t) partie.Tick();
@@ -838,4 +864,272 @@ TEST(ClicsClient, AClientsSoldierKeysRemoveTheSoldiersItLeads) {
     }
 }
 
+// ---- Two inputs inside one tick.
+
+// The first object of the shipped Parametres_Objets.ini: a club (one hand, one to a cell).
+constexpr int16_t kGourdin = 0;
+// The inventory window's buttons: a cell (or a slot of the house's side) from 0, or an equipment
+// place E(k) after the 32 cells of the shipped data (PersosNombreObjetsInventaire).
+constexpr int32_t kCases = 32;
+constexpr int32_t E(int32_t k) { return kCases + k; }
+
+struct Geste {
+    enum Genre { Clic, ClicDroit, CtrlClic, Glisser } genre;
+    int32_t de;
+    int32_t vers = 0;
+};
+
+// A row: k out in the open (or at home) with nothing but a club in its first cell, its inventory
+// window shown (the house's side when `cote` is 1), and the gestures given one after the other
+// between two ticks; `apres` the values of the server's world the row sets, worked out by hand.
+struct Doublee {
+    const char* nom;
+    bool chezSoi;
+    int cote;
+    std::vector<Geste> gestes;
+    std::vector<std::pair<std::string, double>> apres;
+    Etape puis = {};   // on the server, right after the gestures, before its next tick
+    Etape avant = {};  // on the server, after the club is put in cell 0
+};
+
+void ClubSeul(Scene& s, bool chezSoi) {
+    if (chezSoi) SaMaison(s, "Menuiserie");
+    else Riche(s);
+    ClsJeuPerso& A = s.A();
+    A.ObjetSelectionne = -1;
+    A.Objet_Inventaire_Vider_Tout();
+    A.Objet_Equipes_Vider_Tout();
+    A.IA_Equiper = false;
+    A.Objet_Inventaire_Charger(0, kGourdin, s.P());
+}
+
+// The club taken out of k's first cell, which stays empty.
+ClsJeuPerso& SansCase0(Scene& s) {
+    ClsJeuPerso& A = s.A();
+    A.Objet_Inventaire_Actif(0, false);
+    A.Objet_Inventaire_Type(0, -1);
+    A.Objet_Inventaire_Nombre(0, 0);
+    return A;
+}
+// The club moved from k's first cell to its house's first slot.
+void DansLaMaison(Scene& s) {
+    SansCase0(s);
+    s.e.Maisons(s.k).Definir_ObjetsInventaire(0, kGourdin);
+}
+
+std::pair<int32_t, int32_t> Bouton(Poste& p, int32_t b) {
+    ClsIntFenetre& W = p.W(4);
+    return {W.BoutonsObjetsPositionX(b) + 3, W.BoutonsObjetsPositionY(b) + 3};
+}
+
+void Donner(Poste& p, const Geste& g) {
+    // The button positions are the drawn window's: a frame first.
+    p.Image(900, 700, false, false);
+    const auto [x, y] = Bouton(p, g.de);
+    switch (g.genre) {
+        case Geste::Clic: p.Image(x, y, true, false); p.Image(x, y, false, false); break;
+        case Geste::ClicDroit: p.Image(x, y, false, true); p.Image(x, y, false, false); break;
+        case Geste::CtrlClic: p.Image(x, y, true, false, false, true); p.Image(x, y, false, false); break;
+        case Geste::Glisser: {
+            const auto [vx, vy] = Bouton(p, g.vers);
+            p.Image(x, y, true, false);
+            p.Image(x, y, false, false, true);
+            p.Image(vx, vy, false, false, true);
+            p.Image(vx, vy, false, false);
+            break;
+        }
+    }
+}
+
+// The value of name `nom` in a reading (NaN when it holds none).
+double Valeur(const ::essai::ReleveBiens& r, const std::string& nom) {
+    for (size_t n = 0; n < r.noms.size(); ++n)
+        if (r.noms[n] == nom) return r.valeurs[n];
+    return std::nan("");
+}
+
+struct IssueDouble {
+    int32_t k = -1;
+    ::essai::ReleveBiens avant, serveur, luServeur, luCopie;
+    size_t enAttente = 0;  // the clicks still waiting on the player's machine at the end
+    size_t ordresEnvoyes = 0;  // the client's orders that change objects and wait for the server's word
+};
+
+// The row played in a fresh network game, by the client's player on its copy or by a local player on
+// the server's world: every gesture between two ticks, then the game runs on, a tick and a frame of
+// the player's machine at a time, as the engine window runs them. `clientDAbord`: the client's tick
+// comes first after the gestures, so that the server reads the orders and the client's next
+// requests and end of tick together, the requests answered before the queue runs the orders.
+IssueDouble JouerDouble(const Doublee& l, bool parClient, bool clientDAbord = false) {
+    IssueDouble issue;
+    PartieBoucle partie{40, 30};
+    MondeTest& m = partie.monde;
+    EtatJeu& S = m.Etat();
+    int32_t k = -1, b = -1;
+    PartieBoucle::Pair* client = Ouvrir(partie, k, b);
+    if (client == nullptr) return issue;
+    auto& anne = *client;
+    issue.k = k;
+    anne.services.fenetres = {true, true, true, l.cote == 1};
+    Scene scene{m, S, k, b};
+    partie.Avec(partie.Serveur(), [&] {
+        ClubSeul(scene, l.chezSoi);
+        if (l.avant) l.avant(scene);
+    });
+    for (int t = 0; t < 3; ++t) partie.Tick();
+    partie.Avec(partie.Serveur(), [&] { issue.avant = ::essai::Relever_Biens(S); });
+
+    PartieBoucle::Pair& joueur = parClient ? anne : partie.Serveur();
+    std::unique_ptr<Poste> poste;
+    partie.Avec(joueur, [&] {
+        poste = std::make_unique<Poste>(joueur.Etat(), k);
+        // The inventory alone: the building window would open over it at the same place.
+        if (!poste->hud->BoutonsInfos.empty()) poste->hud->BoutonsInfos[0].Enabled = false;
+        poste->W(0).Visible = false;
+        poste->W(4).Visible = true;
+        poste->W(4).Bascule = l.cote;
+        for (const Geste& g : l.gestes) Donner(*poste, g);
+    });
+    if (l.puis) partie.Avec(partie.Serveur(), [&] { l.puis(scene); });
+    if (clientDAbord) partie.Avec(anne, [&] {
+        anne.tick->Executer();
+        if (parClient) poste->Image(900, 700, false, false);
+    });
+    for (int t = 0; t < 8; ++t) {
+        partie.Tick();
+        partie.Avec(joueur, [&] { poste->Image(900, 700, false, false); });
+    }
+    partie.Avec(partie.Serveur(), [&] { S.Reseau->Message_Lire(false); });
+    partie.Avec(anne, [&] { anne.Etat().Reseau->Message_Lire(false); });
+    partie.Avec(joueur, [&] {
+        issue.enAttente = poste->hud->ClicsInventaireEnAttente.size();
+        poste.reset();
+    });
+    partie.Avec(partie.Serveur(), [&] {
+        issue.serveur = ::essai::Relever_Biens(S);
+        issue.luServeur = Lu(S, k);
+    });
+    partie.Avec(anne, [&] {
+        issue.luCopie = Lu(anne.Etat(), k);
+        issue.ordresEnvoyes = anne.Etat().OrdresObjetsEnvoyes.size();
+    });
+    return issue;
+}
+
+// Two clicks, a drag, a click and a Ctrl click, given inside one tick by a network client's player:
+// the second input waits until the server has run the first one's orders and the copy shows what
+// they did, as it waits for the queue on the server's own machine. The server ends with the same
+// cells, places, cursor, house slots and ground (every object counted once) from the client as from
+// a local player, and the client's copy then reads what the server holds.
+TEST(ClicsClient, TwoInputsInsideOneTickEndFromAClientWhereTheyEndForALocalPlayer) {
+    const std::vector<Doublee> table = {
+        {"a club taken from cell 0, then put into the empty cell 3", false, 0, {{Geste::Clic, 0}, {Geste::Clic, 3}},
+         {{".Inventaire0", -1}, {".Inventaire3", kGourdin}, {".ObjetSelectionne", -1}}},
+        {"a club dragged from cell 0 to the empty cell 3", false, 0, {{Geste::Glisser, 0, 3}},
+         {{".Inventaire0", -1}, {".Inventaire3", kGourdin}, {".ObjetSelectionne", -1}}},
+        {"a club taken from cell 0, then worn by a click on the first hand", false, 0, {{Geste::Clic, 0}, {Geste::Clic, E(0)}},
+         {{".Inventaire0", -1}, {".Equipe0", kGourdin}, {".ObjetSelectionne", -1}}},
+        {"at home, the house's side shown, a club taken from the house's slot 0, then put into its empty slot 3", true, 1,
+         {{Geste::Clic, 0}, {Geste::Clic, 3}}, {{"Maison.Objet0", -1}, {"Maison.Objet3", kGourdin}, {".ObjetSelectionne", -1}},
+         {}, DansLaMaison},
+        {"a club dropped on the ground by Ctrl, then a click on its emptied cell takes nothing", false, 0,
+         {{Geste::CtrlClic, 0}, {Geste::Clic, 0}}, {{".Inventaire0", -1}, {".ObjetSelectionne", -1}, {"Tresors", 1}, {"Tresors(1).Objet1", kGourdin}}},
+        {"a club worn by a right click, then a click on its emptied cell takes nothing", false, 0,
+         {{Geste::ClicDroit, 0}, {Geste::Clic, 0}}, {{".Inventaire0", -1}, {".Equipe0", kGourdin}, {".ObjetSelectionne", -1}}},
+    };
+    for (const Doublee& l : table) {
+        SCOPED_TRACE(l.nom);
+        const IssueDouble local = JouerDouble(l, false);
+        const IssueDouble client = JouerDouble(l, true);
+        const IssueDouble clientDAbord = JouerDouble(l, true, true);
+        ASSERT_TRUE(local.avant == client.avant) << "two plays of one world differ: " << local.avant.Difference(client.avant);
+        for (const IssueDouble* i : {&local, &client, &clientDAbord}) {
+            SCOPED_TRACE(i == &local ? "by a local player" : i == &client ? "from the client" : "from the client, its tick first");
+            EXPECT_EQ(i->enAttente, 0u) << "clicks still wait";
+            const std::string perso = "Persos(" + std::to_string(i->k) + ")", maison = "Maisons(" + std::to_string(i->k) + ")";
+            for (const auto& [nom, valeur] : l.apres) {
+                const std::string cle = nom[0] == '.' ? perso + nom : nom.rfind("Maison.", 0) == 0 ? maison + nom.substr(6) : nom;
+                EXPECT_EQ(Valeur(i->serveur, cle), valeur) << cle;
+            }
+            // The club lies in one place only: in k's cells, hands or cursor, its house, or on the ground.
+            int clubs = 0;
+            for (size_t n = 0; n < i->serveur.noms.size(); ++n) {
+                const std::string& nom = i->serveur.noms[n];
+                const bool ici = nom.rfind(perso + ".", 0) == 0 || nom.rfind(maison + ".", 0) == 0 || nom.rfind("Tresors(", 0) == 0;
+                const bool objet = nom.find(".Inventaire") != std::string::npos || nom.find(".Equipe") != std::string::npos ||
+                                   nom.find(".Objet") != std::string::npos;
+                if (ici && objet && i->serveur.valeurs[n] == kGourdin) ++clubs;
+            }
+            EXPECT_EQ(clubs, 1) << "the club is made or lost";
+        }
+        for (const IssueDouble* i : {&client, &clientDAbord}) {
+            EXPECT_TRUE(local.serveur == i->serveur) << "locally, then from the client: " << local.serveur.Difference(i->serveur);
+            EXPECT_TRUE(i->luCopie == i->luServeur) << "the server, then the client's copy: " << i->luServeur.Difference(i->luCopie);
+        }
+    }
+}
+
+// A client's first click refused by the server, which had moved the club meanwhile to cell 5: the
+// server still tells the records read, so the second click does not wait for ever. It runs once the
+// copy shows the club in cell 5, as the server holds it, and takes nothing from its empty cell: the
+// club stays in cell 5, the cursor empty. The pick-up from cell 0 is refused when the queue runs it;
+// the held club put into cell 3 is refused on arrival (no club at the cursor), its follow-up with it.
+void VersCase5(Scene& s) {
+    ClsJeuPerso& A = SansCase0(s);
+    A.ObjetSelectionne = -1;
+    A.Objet_Inventaire_Charger(5, kGourdin, s.P());
+}
+void EnMain(Scene& s) {
+    ClsJeuPerso& A = SansCase0(s);
+    A.ObjetSelectionne = kGourdin;
+}
+TEST(ClicsClient, AClickWaitingForARefusedOrderRunsOnceTheServerHasReadIt) {
+    const std::vector<std::pair<std::string, double>> apres = {
+        {".Inventaire0", -1}, {".Inventaire3", -1}, {".Inventaire4", -1}, {".Inventaire5", kGourdin}, {".ObjetSelectionne", -1}};
+    const std::vector<Doublee> table = {
+        {"a club taken from cell 0, moved by then to cell 5, then a click on the empty cell 3", false, 0,
+         {{Geste::Clic, 0}, {Geste::Clic, 3}}, apres, VersCase5},
+        {"a held club put into cell 3, moved by then to cell 5, then a click on the empty cell 4", false, 0,
+         {{Geste::Clic, 3}, {Geste::Clic, 4}}, apres, VersCase5, EnMain},
+    };
+    for (const Doublee& l : table) {
+        SCOPED_TRACE(l.nom);
+        const IssueDouble i = JouerDouble(l, true);
+        EXPECT_EQ(i.enAttente, 0u) << "the second click still waits";
+        EXPECT_EQ(i.ordresEnvoyes, 0u) << "the refused orders still hold the clicks";
+        const std::string perso = "Persos(" + std::to_string(i.k) + ")";
+        for (const auto& [nom, valeur] : l.apres) EXPECT_EQ(Valeur(i.serveur, perso + nom), valeur) << nom;
+        EXPECT_TRUE(i.luCopie == i.luServeur) << "the server, then the client's copy: " << i.luServeur.Difference(i.luCopie);
+    }
+}
+
+// A server that says nothing of a client's order that changes objects (here: one that does not
+// tick) holds the client's inventory clicks kTicksReponseMax of the client's ticks, no longer.
+TEST(ClicsClient, AClientsOrderTheServerNeverAnswersHoldsItsClicksABoundedTime) {
+    PartieBoucle partie{40, 30};
+    int32_t k = -1, b = -1;
+    PartieBoucle::Pair* client = Ouvrir(partie, k, b);
+    ASSERT_NE(client, nullptr);
+    auto& anne = *client;
+    partie.Avec(anne, [&] {
+        EXPECT_FALSE(MC::Ordres_Objets_En_Attente(k));
+        MC::Commande_ObjetSelectionne(k, -1);
+        EXPECT_TRUE(anne.Etat().Commandes.empty()) << "a client's order goes to the server";
+        EXPECT_TRUE(MC::Ordres_Objets_En_Attente(k));
+        // Another character's objects are not held by it.
+        EXPECT_FALSE(MC::Ordres_Objets_En_Attente(k + 1));
+        for (int t = 1; t < MC::kTicksReponseMax; ++t) anne.tick->Executer();
+        EXPECT_TRUE(MC::Ordres_Objets_En_Attente(k)) << "released before its time";
+        anne.tick->Executer();
+        EXPECT_FALSE(MC::Ordres_Objets_En_Attente(k));
+        // What the server may tell of it afterwards: a number the client did not send, or one below
+        // what it was told, is refused and changes nothing.
+        EXPECT_FALSE(MC::Commandes_Rendues(2));
+        EXPECT_TRUE(MC::Commandes_Rendues(1));
+        EXPECT_FALSE(MC::Commandes_Rendues(0));
+        EXPECT_EQ(anne.Etat().CommandesRendues, 1);
+    });
+}
+
 }  // namespace clics_client
+

@@ -38,10 +38,11 @@ TEST(CommandesClient, AClientSendsEachRecordToTheServerAndQueuesNothing) {
     serveur->Message_Lire(false);
     ASSERT_EQ(serveur.liens.recus.size(), 3u);
     using ostra::net::MessageReseau;
-    EXPECT_EQ(serveur.liens.recus[0].message, (MessageReseau{13, 27, 4, 0, "0", "12"}));
-    EXPECT_EQ(serveur.liens.recus[1].message, (MessageReseau{13, 28, -1, 0, "False", "False"}));
+    // Each record carries its number among those the client sent, from 1.
+    EXPECT_EQ(serveur.liens.recus[0].message, (MessageReseau{13, 27, 4, 1, "0", "12"}));
+    EXPECT_EQ(serveur.liens.recus[1].message, (MessageReseau{13, 28, -1, 2, "False", "False"}));
     // The transport carries an empty text as one blank (the server's receiver reads it back as empty).
-    EXPECT_EQ(serveur.liens.recus[2].message, (MessageReseau{13, 80, 4, 0, "Salut", " "}));
+    EXPECT_EQ(serveur.liens.recus[2].message, (MessageReseau{13, 80, 4, 3, "Salut", " "}));
     EXPECT_EQ(serveur.liens.recus[0].expediteur, client->PlayerID);
 }
 

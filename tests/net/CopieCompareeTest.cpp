@@ -190,6 +190,7 @@ Lecture Lire(EtatJeu& e, int32_t k, const std::set<int32_t>& lisibles, bool tout
             L(n + "ExpAttaque", c.ExpAttaque);
             L(n + "ExpDefense", c.ExpDefense);
             L(n + "Definir_Armure", c.Definir_Armure());
+            L(n + "BonusDeplacement", c.BonusDeplacement);
             for (int16_t q = 0; q < c.Nombre_CompetencesObjets(); ++q) {
                 L(n + "Niveau_CompetenceObjets(" + std::to_string(q) + ")", c.Niveau_CompetenceObjets(q));
                 L(n + "ExpObjets(" + std::to_string(q) + ")", c.Definir_ExpObjets(q));
@@ -382,9 +383,13 @@ public:
         partie.Tick();
     }
 
+    // What Anne's character file holds of her character before she joins (her set-up screen's
+    // character): nothing unless a test says.
+    std::function<void(ClsJeuPerso&)> fichierAnne;
     // Anne joins (again): her character, what the server gives her, and the windows her client keeps open.
     void Joindre() {
         anne = &partie.NouveauClient("Anne");
+        if (fichierAnne) AuClient([&](EtatJeu& e) { fichierAnne(e.Persos(e.NumeroPersoJoueur)); });
         ASSERT_TRUE(partie.Rejoindre(*anne));
         anne->services.fenetres = {true, true, true, true};
         k = anne->Etat().NumerosPersosJoueurs.at(0);
@@ -682,7 +687,9 @@ TEST_F(CopieComparee, TheClientsCopyHoldsWhatItsInterfaceReadsAfterEveryTick) {
 // The values the copy is told with its own character's data and with its soldiers' (the weapons, the
 // step, the maxima) hold from the tick those characters are made afresh on the client: by the
 // broadcast (a soldier appearing; every character after the server loaded its world again) and by the
-// join's transfer (the client joining that world again).
+// join's transfer (the client joining that world again, her client replaying her file's levels on her
+// character under a team-mate's effect it cannot work out). The step bonus the server tells holds too
+// where her copy would work out another (a base step no record tells).
 TEST_F(CopieComparee, TheCopyHoldsItsOwnAndItsSoldiersValuesFromTheTickTheyAreMadeAfresh) {
     ASSERT_NO_FATAL_FAILURE(Joindre());
     AuServeur([&](EtatJeu& e) {
@@ -702,13 +709,48 @@ TEST_F(CopieComparee, TheCopyHoldsItsOwnAndItsSoldiersValuesFromTheTickTheyAreMa
         a.NombreSoldats = 3;
     });
     Ticks(4, "three soldiers made");
+    // What the copy cannot work out itself: her team-mate's guard on her, scaled by his skill in it
+    // (no copy holds another's skills), lasting past the reload.
+    const int16_t garde = ObjetNomme(P(), "Garde");
+    ASSERT_GE(garde, 0);
+    AuServeur([&](EtatJeu& e) {
+        ClsJeuPerso& a = e.Persos(k);
+        ClsJeuPerso& t = e.Persos(b);
+        t.Definir_Carac_CompetenceObjets(P().Objet_Competence(garde), 60);
+        t.Actualiser_Bonus();
+        int32_t proprietaire = b;
+        a.EffetTemp_Ajouter(garde, 100000, 100000, proprietaire);
+    });
+    Ticks(4, "her team-mate's guard on her");
     AuServeur([&](EtatJeu& e) {
         e.Persos(k).ExpVie = e.Persos(k).ExpEnergie = 60;
         e.Persos(k).Gestion_Tous_Niveaux();
     });
     Ticks(3, "levels gained");
+    // Her file holds what she learnt (the game saved it): her client gives it back to the character the
+    // world makes afresh when she joins again, whose levels it replays there.
+    fichierAnne = [](ClsJeuPerso& p) { p.ExpVie = p.ExpEnergie = 60; };
     ASSERT_NO_FATAL_FAILURE(Recharger());
+    // Right after the join, before any tick (the first frame her player sees), her copy holds the life,
+    // attack and defence and their maxima the join's transfer told, the guard's share of the life
+    // scaled by her team-mate's skill, though her client replayed her file's levels on it.
+    const auto jauges = [&](EtatJeu& e) {
+        const ClsJeuPerso& c = e.Persos(k);
+        return std::vector<double>{c.Vie, c.Attaque, c.Defense, static_cast<double>(c.Definir_MaxVie()),
+                                   static_cast<double>(c.Definir_MaxAttaque()), static_cast<double>(c.Definir_MaxDefense())};
+    };
+    std::vector<double> serveur, copie;
+    AuServeur([&](EtatJeu& e) { serveur = jauges(e); });
+    AuClient([&](EtatJeu& e) { copie = jauges(e); });
+    EXPECT_EQ(copie, serveur) << "life, attack, defence, then their maxima";
     Ticks(6, "the world loaded again, Anne back");
+    // Her step as the server sets it (a scenario's speed: no record tells a character's base step, so
+    // her copy's refresh works out her race's): the step bonus it tells her holds.
+    AuServeur([&](EtatJeu& e) {
+        e.Persos(k).LongueurPas += 7;
+        e.Persos(k).Actualiser_Bonus();
+    });
+    Ticks(6, "her step set by the server");
     Bilan();
 }
 

@@ -203,7 +203,7 @@ TEST(FinPartieClient, TheFileKeepsWhatTheServerHoldsAtEveryPhaseForEveryEnd) {
     }
 }
 
-// A server that never answers (one of an earlier version drops 1/20): her end waits
+// A server that never answers (one of an earlier version drops 1/21): her end waits
 // kAttenteFichiersMax at most, then saves what her copy holds; a character that is not hers gets the
 // end of an answer and nothing of it.
 TEST(FinPartieClient, AnEndWithoutAnswerWaitsItsBoundAndAnotherCharacterTellsNothing) {

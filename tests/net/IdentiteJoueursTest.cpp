@@ -748,6 +748,237 @@ TEST_F(IdentiteJoueurs, ARefusedSecondProgramIsShownInNoOtherLobby) {
     for (PartieBoucle::Pair* p : salons) EXPECT_EQ(notices(*p, "Denis"), (std::vector<std::string>{arrive, part})) << p->nom;
 }
 
+// The server's word on another newcomer is checked as any peer's record: from the server only, for a
+// player identifier above 0, with a reason the game knows. A record that fails is dropped and counted,
+// and hides nobody: the newcomer the server says nothing of is told after the lobby's wait.
+TEST_F(IdentiteJoueurs, AnAnswerNamingAnotherPlayerIsCheckedAsAPeersRecord) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    PartieBoucle::Pair& anne = partie.NouveauClient("Anne", essai::ClePair(1001));
+    ASSERT_EQ(Dire_Cle(anne), 0);
+    PartieBoucle::Pair& bruno = partie.NouveauClient("Bruno", essai::ClePair(1002));
+    ASSERT_EQ(Dire_Cle(bruno), 0);
+    anne.liensSession.horloge = 0;
+    const auto anneLit = [&] {
+        partie.Avec(anne, [&] {
+            anne.Etat().Reseau->Message_Lire(true);
+            anne.Etat().Reseau->Rafraichir_Joueurs();
+        });
+    };
+    anneLit();
+    PartieBoucle::Pair& claire = partie.NouveauClient("Claire", essai::ClePair(1003));
+    anneLit();
+    struct Mauvais {
+        const char* quoi;
+        PartieBoucle::Pair* de;
+        int32_t raison;
+        int32_t joueur;
+    };
+    const std::vector<Mauvais> mauvais = {
+        {"from a client", &bruno, ClsComMessages::RefusMemeInstallation, claire.Id()},
+        {"a reason the game does not know", &partie.Serveur(), 7, claire.Id()},
+        {"the other refusal's reason, which no lobby key gets", &partie.Serveur(), ClsComMessages::RefusPersoIndistinct,
+         claire.Id()},
+        {"no player", &partie.Serveur(), ClsComMessages::RefusMemeInstallation, 0},
+        {"a negative player", &partie.Serveur(), 0, -claire.Id()},
+    };
+    for (const Mauvais& m : mauvais) {
+        SCOPED_TRACE(m.quoi);
+        const int32_t refuses = anne.Etat().ComMessages->Refuses();
+        partie.Avec(*m.de, [&] { m.de->Etat().Reseau->Message_Envoyer(1, 19, m.raison, m.joueur, "", "", anne.Id()); });
+        anneLit();
+        EXPECT_EQ(anne.Etat().ComMessages->Refuses(), refuses + 1);
+    }
+    const std::string arrive = "\"Claire\"" + S.Reseau->Texte().MessageJoueurConnecter;
+    const auto dit = [&] { return std::count(anne.liensSession.informations.begin(), anne.liensSession.informations.end(), arrive); };
+    EXPECT_EQ(dit(), 0);
+    anne.liensSession.horloge = ClsComReseau::kAttenteAdmissionMax;
+    anneLit();
+    EXPECT_EQ(dit(), 1);
+}
+
+// A second program of one installation, refused in the lobby, that stays in the session (its player has
+// not closed its box yet, or it is a program of an earlier version): no lobby tells it or lists it, not
+// even once every lobby's wait for the server's word is over, nor the lobby of a player who comes after
+// the refusal; gone, it is told gone nowhere. The refused program puts back the folder's settings it
+// wrote before the refusal (its lobby name; the key it moved out of the network settings, where the
+// other program, of an earlier version, keeps it) and writes none after: the program that plays from
+// the folder finds its own name and key.
+TEST_F(IdentiteJoueurs, ARefusedSecondProgramStayingInTheSessionIsListedNowhereAndLeavesTheSettingsAsTheyWere) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    const DossierTest& dossier = partie.monde.Dossier();
+    // The folder of Anne's program, an earlier version's: her key in the network settings, no file of
+    // its own; her lobby name Anne.
+    const std::string cleAnne = essai::ClePair(1001);
+    dossier.Ecrire("Donnees/Reseau.ini", "; the player's settings\r\n[Reseau]\r\nNomJoueur=Anne\r\nNumeroPort=5000\r\n"
+                                         "CleInstallation=" + cleAnne + "\r\n");
+    std::filesystem::remove(dossier.Racine() / "Donnees" / "Installation.ini");
+    const std::string reglages = dossier.Lire("Donnees/Reseau.ini");
+    PartieBoucle::Pair& anne = partie.NouveauClient("Anne", cleAnne);
+    ASSERT_EQ(Dire_Cle(anne), 0);
+    PartieBoucle::Pair& bruno = partie.NouveauClient("Bruno", essai::ClePair(1002));
+    ASSERT_EQ(Dire_Cle(bruno), 0);
+    std::vector<PartieBoucle::Pair*> salons = {&partie.Serveur(), &anne, &bruno};
+    // Every lobby's clock, in the test's hands.
+    double horloge = 100;
+    const auto regler = [&] {
+        for (PartieBoucle::Pair* p : salons) p->liensSession.horloge = horloge;
+    };
+    // Each lobby's timer: it reads, then lists the session's players.
+    const auto minuterie = [&] {
+        regler();
+        for (PartieBoucle::Pair* p : salons) {
+            partie.Avec(*p, [&] {
+                p->Etat().Reseau->Message_Lire(true);
+                p->Etat().Reseau->Rafraichir_Joueurs();
+            });
+        }
+    };
+    // What a lobby shows of Claire: its notices naming her, and her row in its player list.
+    const auto claireVue = [&](PartieBoucle::Pair& p) {
+        std::vector<std::string> r;
+        for (const std::string& t : p.liensSession.informations)
+            if (t.find("Claire") != std::string::npos) r.push_back(t);
+        const ClsComReseau& reseau = *p.Etat().Reseau;
+        for (int16_t i = 1; i <= reseau.lngNumJoueurs; ++i)
+            if (reseau.Joueur_Montre(i) && reseau.Joueur_Nom(i) == "Claire") r.push_back("listée");
+        return r;
+    };
+    const auto montres = [&](PartieBoucle::Pair& p) {
+        std::vector<std::string> r;
+        const ClsComReseau& reseau = *p.Etat().Reseau;
+        for (int16_t i = 1; i <= reseau.lngNumJoueurs; ++i)
+            if (reseau.Joueur_Montre(i)) r.push_back(reseau.Joueur_Nom(i));
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    minuterie();
+
+    // Claire's program, from Anne's folder: its player types her lobby name, and its first key asking
+    // moves the key to a file of its own (as this version does).
+    PartieBoucle::Pair& claire = partie.NouveauClient("Claire", cleAnne);
+    partie.Avec(claire, [&] {
+        ClsComReseau& r = *claire.Etat().Reseau;
+        r.CleInstallation.clear();
+        r.Definir_NomJoueur("Claire");
+        EXPECT_EQ(r.Cle_Installation(), cleAnne);
+    });
+    ASSERT_NE(dossier.Lire("Donnees/Reseau.ini"), reglages) << "the refused program has something to put back";
+    ASSERT_TRUE(dossier.Existe("Donnees/Installation.ini"));
+    minuterie();
+    partie.Avec(claire, [&] { claire.Etat().ComMessages->Infos_Cle_Salon(claire.Id()); });
+    minuterie();
+    partie.Serveur().liensMessages.horloge += ClsComMessages::kSilenceConnexion;
+    minuterie();
+    // Claire's program has not read its answer yet: it is still in the session, past every lobby's wait.
+    horloge += ClsComReseau::kAttenteAdmissionMax + 1;
+    minuterie();
+    for (PartieBoucle::Pair* p : salons) EXPECT_EQ(claireVue(*p), std::vector<std::string>{}) << p->nom;
+
+    // Denis comes after the refusal: his lobby lists who was there before him, Claire left out.
+    PartieBoucle::Pair& denis = partie.NouveauClient("Denis", essai::ClePair(1004));
+    salons.push_back(&denis);
+    ASSERT_EQ(Dire_Cle(denis), 0);
+    minuterie();
+    horloge += ClsComReseau::kAttenteAdmissionMax + 1;
+    minuterie();
+    ASSERT_TRUE(S.Reseau->Joueur_Present(claire.Id()));
+    const std::vector<std::string> tous = {"Anne", "Bruno", "Denis", "Serveur"};
+    for (PartieBoucle::Pair* p : salons) {
+        SCOPED_TRACE(p->nom);
+        EXPECT_EQ(claireVue(*p), std::vector<std::string>{});
+        EXPECT_EQ(montres(*p), tous);
+    }
+
+    // Claire's program reads its refusal: the folder's settings are as they were before it, and what
+    // its player changes afterwards stays in memory.
+    partie.Avec(claire, [&] {
+        ClsComReseau& r = *claire.Etat().Reseau;
+        r.Message_Lire(true);
+        EXPECT_EQ(claire.Etat().ComMessages->RefusSalon, ClsComMessages::RefusMemeInstallation);
+        r.Definir_NomJoueur("Clara");
+        r.Definir_NumeroPort(6000);
+        EXPECT_EQ(r.NomJoueur, "Clara");
+        r.Session_Fermer(true);
+    });
+    horloge += 1;
+    minuterie();
+    for (PartieBoucle::Pair* p : salons) EXPECT_EQ(claireVue(*p), std::vector<std::string>{}) << p->nom;
+    partie.Avec(claire, [&] {  // the refused program ends
+        claire.Etat().ComMessages.reset();
+        claire.Etat().Reseau.reset();
+    });
+    EXPECT_EQ(dossier.Lire("Donnees/Reseau.ini"), reglages);
+    EXPECT_FALSE(dossier.Existe("Donnees/Installation.ini"));
+}
+
+// A second program of Anne's installation that tells no key in the lobby (a program of an earlier
+// version) is refused at its join while Anne plays; it stays in the session (its box open). No lobby
+// tells or lists it, past their wait for the server's word.
+TEST_F(IdentiteJoueurs, AJoinRefusedAsASecondProgramIsListedInNoLobby) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    bool pris = false;
+    Joindre({"Anne", 1}, pris);
+    ASSERT_TRUE(pris);
+    PartieBoucle::Pair& bruno = partie.NouveauClient("Bruno", essai::ClePair(1002));
+    ASSERT_EQ(Dire_Cle(bruno), 0);
+    const std::vector<PartieBoucle::Pair*> salons = {&partie.Serveur(), &bruno};
+    const auto minuterie = [&](double t) {
+        for (PartieBoucle::Pair* p : salons) {
+            p->liensSession.horloge = t;
+            partie.Avec(*p, [&] {
+                p->Etat().Reseau->Message_Lire(true);
+                p->Etat().Reseau->Rafraichir_Joueurs();
+            });
+        }
+    };
+    minuterie(100);
+    PartieBoucle::Pair& claire = Joindre({"Claire", 1}, pris);
+    EXPECT_FALSE(pris);
+    minuterie(100);
+    minuterie(100 + ClsComReseau::kAttenteAdmissionMax + 1);
+    ASSERT_TRUE(S.Reseau->Joueur_Present(claire.Id()));
+    for (PartieBoucle::Pair* p : salons) {
+        SCOPED_TRACE(p->nom);
+        for (const std::string& t : p->liensSession.informations) EXPECT_EQ(t.find("Claire"), std::string::npos) << t;
+        const ClsComReseau& r = *p->Etat().Reseau;
+        for (int16_t i = 1; i <= r.lngNumJoueurs; ++i) EXPECT_FALSE(r.Joueur_Montre(i) && r.Joueur_Nom(i) == "Claire");
+    }
+}
+
+// A refused program whose key the server takes later (the other program of its installation has left)
+// is told in the lobbies as any newcomer, and writes then the settings its player changed since the
+// refusal.
+TEST_F(IdentiteJoueurs, ARefusedProgramTakenLaterIsToldAndWritesWhatItsPlayerChanged) {
+    const Ligne l{.quoi = "", .serveur = {{"Aldric", 777, true}}};
+    ASSERT_NO_FATAL_FAILURE(Peupler(l));
+    const DossierTest& dossier = partie.monde.Dossier();
+    dossier.Ecrire("Donnees/Reseau.ini", "[Reseau]\nNomJoueur=Anne\nNumeroPort=5000\n");
+    const std::string reglages = dossier.Lire("Donnees/Reseau.ini");
+    PartieBoucle::Pair& anne = partie.NouveauClient("Anne", essai::ClePair(1001));
+    ASSERT_EQ(Dire_Cle(anne), 0);
+    PartieBoucle::Pair& claire = partie.NouveauClient("Claire", essai::ClePair(1001));
+    ASSERT_EQ(Dire_Cle(claire), ClsComMessages::RefusMemeInstallation);
+    partie.Avec(claire, [&] { claire.Etat().Reseau->Definir_NomJoueur("Clara"); });
+    EXPECT_EQ(dossier.Lire("Donnees/Reseau.ini"), reglages);
+    const std::string arrive = "\"Claire\"" + S.Reseau->Texte().MessageJoueurConnecter;
+    const auto serveurListe = [&] {
+        partie.Avec(partie.Serveur(), [&] { S.Reseau->Rafraichir_Joueurs(); });
+        const auto& v = partie.Serveur().liensSession.informations;
+        return std::count(v.begin(), v.end(), arrive);
+    };
+    EXPECT_EQ(serveurListe(), 0);
+
+    // Anne's program leaves; Claire's tells its key again and is taken.
+    partie.Avec(anne, [&] { anne.Etat().Reseau->Session_Fermer(true); });
+    EXPECT_EQ(serveurListe(), 0);
+    ASSERT_EQ(Dire_Cle(claire), 0);
+    EXPECT_EQ(serveurListe(), 1);
+    EXPECT_EQ(dossier.Lire("Donnees/Reseau.ini"), "[Reseau]\nNomJoueur=Clara\nNumeroPort=5000\n");
+}
+
 // The world file's keys are read as its other lines: a key that is not one, or a count of keys other
 // than the count of players, refuses the file with its line; a file without them is an earlier
 // version's and loads.

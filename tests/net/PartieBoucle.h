@@ -54,6 +54,10 @@ public:
             if (dormir) std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes));
         }
         bool dormir = false;
+        // The session's clock (a newcomer's wait for the server's word): the test's when set (0 or
+        // more), else the steady clock.
+        double horloge = -1;
+        double Secondes() override { return horloge >= 0 ? horloge : ClsComReseau::Liens::Secondes(); }
         void Analyser(const ostra::net::MessageReseau& m, bool ChatSeulement, int32_t expediteur) override;
         void Poursuivre_Attentes() override {
             if (catalogue) catalogue->Poursuivre_Cles_Salon();

@@ -3,7 +3,9 @@
 // the drawn sites by squares of the world. The plain reading does every deposit statement again after
 // each placement and checks each site against every obstacle in turn: both must build the very same
 // world, every field the world file holds, and leave the random generator at the same draw, for files
-// mixing those lines in every order, crowded ones, failing ones and the shipped scenarios.
+// mixing those lines in every order, crowded ones, failing ones, ones at the edges (the first and last
+// deposits and statements, the world's last column and row, the last deposit a placement left) and the
+// shipped scenarios.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +70,27 @@ struct Cas {
     const char* erreur = nullptr;
 };
 
+// Reads the file both ways: the same world, the same next draw, the same deposits, and the places and
+// looks chosen by hand; or the same error.
+void Comparer(const Cas& c) {
+    SCOPED_TRACE(c.quoi);
+    const Construit simple = Lire(c.texte, c.nom, c.campagne, true);
+    const Construit jeu = Lire(c.texte, c.nom, c.campagne, false);
+    if (c.erreur) {
+        EXPECT_NE(simple.monde.find(c.erreur), std::string::npos) << simple.monde;
+    } else {
+        ASSERT_GT(simple.monde.size(), 1000u) << simple.monde;
+    }
+    EXPECT_TRUE(jeu.monde == simple.monde) << jeu.monde.substr(0, 300);
+    EXPECT_EQ(jeu.tirage, simple.tirage);
+    EXPECT_EQ(jeu.places, simple.places);
+    for (const auto& [d, x, y, apparence] : c.attendus) {
+        ASSERT_LT(static_cast<size_t>(d), jeu.places.size());
+        if (x >= 0) EXPECT_EQ(jeu.places[static_cast<size_t>(d)], std::make_pair(x, y)) << "deposit " << d;
+        if (apparence >= 0) EXPECT_EQ(jeu.apparences[static_cast<size_t>(d)], apparence) << "deposit " << d;
+    }
+}
+
 TEST(ScenarioRelecture, TheReadingBuildsTheWorldThePlainReadingBuilds) {
     const Cas cas[] = {
         {"a place set before later decors and terrain still wins",
@@ -106,30 +129,48 @@ TEST(ScenarioRelecture, TheReadingBuildsTheWorldThePlainReadingBuilds) {
         {"a place outside a world made smaller stops both readings alike",
          std::string(kDebut) + "debut\nressource(2)_position=900,120\nmonde_largeur=20\ndecor(1)=300,200\n",
          "", false, {}, "hors du monde"},
+        // The edges: the file's first deposit statement naming the first and the last deposit, the
+        // last one after the last placement; a place on the last column and row of a world made
+        // smaller, and one just past them.
+        {"the first statement on the first and last deposits, the last statement after the last placement",
+         std::string(kDebut) + "ressource(1-5)_position=300,310\ndebut\nressource(5)_position=620,630\ndecor(1)=100,100\n"
+                               "ressource(1)_type=2\nterrain_carrevide(2-2)=9,9\nressource(5)_type=3\ndecor(2)=200,100\n"
+                               "ressource(5)_position=630,640\n",
+         "", false, {{0, 300, 310, 1}, {1, 300, 310, -1}, {3, 300, 310, -1}, {4, 630, 640, 2}}},
+        {"places on the last column and the last row of a world made smaller",
+         std::string(kDebut) + "debut\nressource(1)_position=639,100\nressource(5)_position=100,479\nmonde_largeur=20\n"
+                               "monde_hauteur=15\ndecor(1)=300,200\n",
+         "", false, {{0, 639, 100, -1}, {4, 100, 479, -1}}},
+        {"a place one column past a world made smaller stops both readings alike",
+         std::string(kDebut) + "debut\nressource(2)_position=640,120\nmonde_largeur=20\ndecor(1)=300,200\n",
+         "", false, {}, "hors du monde"},
+        {"a place one row past a world made smaller stops both readings alike",
+         std::string(kDebut) + "debut\nressource(2)_position=120,480\nmonde_hauteur=15\ndecor(1)=300,200\n",
+         "", false, {}, "hors du monde"},
         {"Ile aux tresors", "", "Ile aux tresors"},
         {"Siege de la necropole", "", "Siege de la necropole"},
         {"La Marche du Nord 1", "", "La Marche du Nord\\1 - Le village", true},
         {"La Marche du Nord 2", "", "La Marche du Nord\\2 - La foret", true},
         {"La Marche du Nord 3", "", "La Marche du Nord\\3 - Le campement", true},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.quoi);
-        const Construit simple = Lire(c.texte, c.nom, c.campagne, true);
-        const Construit jeu = Lire(c.texte, c.nom, c.campagne, false);
-        if (c.erreur) {
-            EXPECT_NE(simple.monde.find(c.erreur), std::string::npos) << simple.monde;
-        } else {
-            ASSERT_GT(simple.monde.size(), 1000u) << simple.monde;
-        }
-        EXPECT_TRUE(jeu.monde == simple.monde) << jeu.monde.substr(0, 300);
-        EXPECT_EQ(jeu.tirage, simple.tirage);
-        EXPECT_EQ(jeu.places, simple.places);
-        for (const auto& [d, x, y, apparence] : c.attendus) {
-            ASSERT_LT(static_cast<size_t>(d), jeu.places.size());
-            if (x >= 0) EXPECT_EQ(jeu.places[static_cast<size_t>(d)], std::make_pair(x, y)) << "deposit " << d;
-            if (apparence >= 0) EXPECT_EQ(jeu.apparences[static_cast<size_t>(d)], apparence) << "deposit " << d;
-        }
-    }
+    for (const Cas& c : cas) Comparer(c);
+}
+
+// After a crowded placement left fewer deposits than the file made, a statement on the last deposit
+// left, then one on the deposit just past it: the first is done on it by both readings alike, the second
+// stops both alike.
+TEST(ScenarioRelecture, TheLastDepositLeftAfterACrowdedPlacementAndTheOnePastIt) {
+    const auto texte = [](int32_t numero) {
+        return "nombre_fiefs=2\nnombre_persos=4\nnombre_ressources=3\nmonde_largeur=20\nmonde_hauteur=16\nfief(2)_equipe=2\n"
+               "debut\nnombre_ressources=600\nressource(" + std::to_string(numero) + ")_position=50,60\ndecor(1)=300,300\n";
+    };
+    // The deposits the placement leaves: it draws the same whatever deposit the statement names.
+    const auto restes = static_cast<int32_t>(Lire(texte(1), "", false, true).places.size());
+    ASSERT_GT(restes, 1);
+    ASSERT_LT(restes, 600);
+    const std::string dernier = texte(restes), apres = texte(restes + 1);
+    Comparer({"the last deposit left", dernier, "", false, {{restes - 1, 50, 60, -1}}});
+    Comparer({"the deposit past the last one left", apres, "", false, {}, "sortent de la liste des gisements"});
 }
 
 }  // namespace

@@ -444,6 +444,87 @@ TEST_F(Commerce, ArgentDeposeEtRepris) {
     EXPECT_DOUBLE_EQ(maison.Argent, 25);
 }
 
+// The transfer buttons of the resources and inventory windows (the stock of the product's row into the
+// own shop, the money into the own house), and the building window's (the house's money and stock taken
+// out), are drawn in the character's own house only: not in another's shop of the same product, nor in
+// its castle nor outside, where the game gives the windows the house the character last stood in (here
+// its own, with a stock).
+TEST_F(Commerce, LesBoutonsDeTransfertSeulementDansSaMaison) {
+    const int16_t type = TypeNomme(P(), "Cabane de bûcheron");
+    ClsJeuBatiment& maison = m.Maison(a, type, 96, 96);
+    const int32_t b = m.Perso(0, 200, 200, f);
+    ClsJeuBatiment& autre = m.Maison(b, type, 160, 160);
+    for (ClsJeuBatiment* h : {&maison, &autre}) {
+        h->Construit = true;
+        h->Definir_Stock(20);
+        ASSERT_GT(h->MaxStock, 0);
+        ASSERT_TRUE(h->Magasin);
+    }
+    const int16_t produit = P().Batiment_RessourceFabrique(type);
+    ASSERT_GE(produit, 0);
+    ASSERT_LT(produit, 11) << "the product's row is on the window's first page";
+    for (int k = 0; k < 8; ++k) {
+        W(k).Visible = k == 1 || k == 4;
+        hud->BoutonsInfos[static_cast<size_t>(k)].Enabled = k == 1 || k == 4;
+    }
+    ASSERT_GE(W(1).PositionX, W(4).PositionX + 320) << "the windows lie apart";
+    A.Definir_Argent(30);
+    A.Definir_MaxRessources(produit, 50);
+    A.Definir_ressources(produit, 12);
+    // Each button's place in its window: three of the money in both, three of the stock on the
+    // product's row of the resources window.
+    using Places = std::set<std::pair<int32_t, int32_t>>;
+    Places argent, ressources;
+    for (int32_t k = 0; k < 3; ++k) {
+        argent.emplace(216 + 24 * k, 48);
+        ressources.emplace(216 + 24 * k, 48);
+        ressources.emplace(216 + 24 * k, 82 + 24 * produit);
+    }
+    enum Lieu { SaMaison, Autre, Chateau, Dehors };
+    const struct {
+        const char* nom;
+        Lieu lieu;
+    } cas[] = {{"in its own house", SaMaison}, {"in another's shop", Autre}, {"in its castle", Chateau}, {"outside", Dehors}};
+    // The character placed there, the HUD drawn afresh as the game gives it the houses.
+    const auto dessiner = [&](Lieu lieu) {
+        A.DansSaMaison = lieu == SaMaison;
+        A.DansUneMaison = lieu == Autre;
+        A.DansSonChateau = A.DansUnChateau = lieu == Chateau;
+        A.IndiceMaison = lieu == Autre ? autre.Numero : maison.Numero;
+        s.Journal.Effacer();
+        Dessiner(lieu == Autre ? autre : maison, maison, s);
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        dessiner(c.lieu);
+        Places dessines[2];
+        for (const Trace& t : s.Journal.Blits("Boutons\\Transfert")) {
+            const int w = t.X >= W(1).PositionX ? 1 : 4;
+            dessines[w == 1 ? 0 : 1].emplace(t.X - W(w).PositionX, t.Y - W(w).PositionY);
+        }
+        EXPECT_EQ(dessines[0], c.lieu == SaMaison ? ressources : Places{}) << "the resources window";
+        EXPECT_EQ(dessines[1], c.lieu == SaMaison ? argent : Places{}) << "the inventory window";
+    }
+    // The building window alone: the house's money and stock taken out in the own house only (another's
+    // shop sells its stock by the trade buttons).
+    for (int k = 0; k < 8; ++k) {
+        W(k).Visible = k == 0;
+        hud->BoutonsInfos[static_cast<size_t>(k)].Enabled = k == 0;
+    }
+    Places maisonSienne;
+    for (int32_t k = 0; k < 3; ++k) {
+        maisonSienne.emplace(216 + 24 * k, 90);
+        maisonSienne.emplace(216 + 24 * k, 132);
+    }
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + ", the building window");
+        dessiner(c.lieu);
+        Places dessines;
+        for (const Trace& t : s.Journal.Blits("Boutons\\Transfert")) dessines.emplace(t.X - W(0).PositionX, t.Y - W(0).PositionY);
+        EXPECT_EQ(dessines, c.lieu == SaMaison ? maisonSienne : Places{});
+    }
+}
+
 TEST_F(Commerce, AchatDansLeMagasinDUnAutre) {
     const int32_t b = m.Perso(0, 200, 200, f);
     ClsJeuBatiment& boutique = m.Maison(b, TypeNomme(P(), "Cabane de bûcheron"), 160, 160);

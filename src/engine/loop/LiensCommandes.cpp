@@ -8,10 +8,10 @@
 namespace ostra {
 
 bool LiensCommandes::Envoyer_Au_Serveur(int16_t Categorie, int32_t Indice, const std::string& Var1,
-                                        const std::string& Var2) {
+                                        const std::string& Var2, int32_t Numero) {
     auto& e = Etat();
     if (!e.Reseau || !e.Reseau->Client) return false;
-    e.Reseau->Message_Envoyer(ModCommandes::kCategorieMessageCommande, Categorie, Indice, 0, Var1, Var2, -1, false);
+    e.Reseau->Message_Envoyer(ModCommandes::kCategorieMessageCommande, Categorie, Indice, Numero, Var1, Var2, -1, false);
     return true;
 }
 

@@ -185,6 +185,15 @@ public:
     // two-part orders from network players, by player, waiting for their second part.
     std::vector<ClsCommande> Commandes;
     std::map<int32_t, ClsCommande> CommandesEnAttente;
+    // A network client's orders on their way to the server: the number of the last command record it
+    // sent (each record carries its number), the last number the server says it has read and run
+    // (1/20), and by character the number of its last record that changes its objects, kept until
+    // the server has run it (ModCommandes::Ordres_Objets_En_Attente). TicksSansReponse counts the
+    // client's ticks since the server last told a number while such a record waits.
+    int32_t CommandesEnvoyees = 0;
+    int32_t CommandesRendues = 0;
+    std::map<int32_t, int32_t> OrdresObjetsEnvoyes;
+    int32_t TicksSansReponse = 0;
 
     // Local players (0 and 1) and the game's flags.
     std::vector<int32_t> NumerosPersosJoueurs{0};

@@ -21,6 +21,7 @@
 #include "TypeNomme.h"
 #include "config/ClsJeuParam.h"
 #include "engine/EntreesJoueur.h"
+#include "engine/LiensCommandes.h"
 #include "engine/ModCommandes.h"
 #include "engine/state/ClsCommande.h"
 #include "engine/state/ClsJeu.h"
@@ -370,6 +371,61 @@ TEST(OrdresCarte, AMapClicksOrderThatNoLongerMeetsItsConditionWhenTheQueueRunsCh
         EXPECT_TRUE(r.fin == r.avant) << r.avant.Difference(r.fin);
     }
     for (int16_t c : {4, 9}) EXPECT_EQ(conditionnes.count(c), 1u) << c;
+}
+
+}  // namespace ordres_carte
+
+namespace ordres_carte {
+
+// The orders a network client sends the server, kept here instead.
+struct LiensClient : ostra::LiensCommandes {
+    std::vector<ClsCommande>* envoyes = nullptr;
+    bool Envoyer_Au_Serveur(int16_t c, int32_t i, const std::string& v1, const std::string& v2, int32_t) override {
+        envoyes->push_back(ClsCommande{c, i, v1, v2});
+        return true;
+    }
+};
+
+// The club at the cursor dropped by a click on the map, given right after an order that changes
+// the character's objects (the window's naming of what the cursor holds): while that order waits,
+// in a local player's queue or, from a network client, for the server's word that it ran, the club
+// may be on its way elsewhere, and the click drops nothing; once the queue has run it, or the server
+// has said so (1/20), the next click drops it (11 with the cursor emptied, 13).
+TEST(OrdresCarte, AClientsMapDropWaitsForTheObjectOrdersItSentAsALocalPlayersWaitsForTheQueue) {
+    for (const bool client : {false, true}) {
+        SCOPED_TRACE(client ? "from a network client" : "by a local player");
+        Carte w;
+        std::vector<ClsCommande> envoyes;
+        if (client) {
+            auto liens = std::make_unique<LiensClient>();
+            liens->envoyes = &envoyes;
+            w.e.LiensCommandes = std::move(liens);
+        }
+        const auto donnes = [&](int16_t c) {
+            int n = 0;
+            for (const ClsCommande& r : client ? envoyes : w.e.Commandes) n += r.Categorie == c ? 1 : 0;
+            return n;
+        };
+        int avant = -1, apres = -1;
+        const std::vector<std::function<void()>> pas = {
+            [&] {
+                w.p.Vue_Au_Coin();
+                w.A().ObjetSelectionne = 0;
+                MC::Commande_ObjetSelectionne(w.a, 0);
+            },
+            [&] { w.p.Clic(LieuX, LieuY); },
+            [&] {
+                avant = donnes(11);
+                if (client) MC::Commandes_Rendues(static_cast<int32_t>(envoyes.size()));
+                else MC::Executer_Commandes();
+            },
+            [&] { w.p.Clic(LieuX, LieuY); },
+            [&] { apres = donnes(11); },
+        };
+        w.p.Jouer_Pas(pas);
+        EXPECT_EQ(avant, 0) << "the club dropped while the order before it waited";
+        EXPECT_EQ(apres, 1) << "the club not dropped once the order before it ran";
+    }
 }
 
 }  // namespace ordres_carte
