@@ -867,7 +867,8 @@ TEST(ArriveeBataille, AClientWhoseFileNamesNoArmyStandsInTheFirstArmy) {
     b.partie.Tick();
     for (size_t i = 0; i < clients.size(); ++i) {
         SCOPED_TRACE(joins[i].nom);
-        auto [c, k] = clients[i];
+        PartieBoucle::Pair* c = clients[i].first;
+        const int32_t k = clients[i].second;
         b.partie.Avec(*c, [&] {
             const EtatJeu& e = c->Etat();
             EXPECT_EQ(e.FinPartie, 0);
