@@ -189,6 +189,13 @@ void ClsComMessages::Dire_Refus_Aux_Autres(int32_t IDJoueur) {
     }
 }
 void ClsComMessages::Infos_Perso_Competences2(int32_t Indice, int32_t IDJoueur) { Requete(16, Indice, IDJoueur); }
+void ClsComMessages::Infos_Perso_Fichier(int32_t Indice, int32_t IDJoueur) {
+    FichiersAttendus.insert(Indice);
+    Requete(21, Indice, IDJoueur);
+}
+void ClsComMessages::Infos_Perso_Fichier_Fin(int32_t Indice, int32_t IDJoueur) {
+    Envoyer(Infos, 21, Indice, IDJoueur, "", "", IDJoueur);
+}
 void ClsComMessages::Infos_Perso_ChargementTermine(int32_t Indice, int32_t IDJoueur) {
     // Only the joining player is told, with its own identifier: another client still waiting for its
     // character must not take this one for its own.
@@ -413,6 +420,12 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                     return;
                 }
                 return;
+            case 21:
+                if (m.Indice2 != reseau_.PlayerID || FichiersAttendus.erase(m.Indice1) == 0) {
+                    Refuser(m, expediteur, "aucune réponse sur ce fichier de personnage n'est attendue");
+                    return;
+                }
+                return;
             case 17:
                 if (m.Indice2 != reseau_.PlayerID || e.NumerosPersosJoueurs.empty() ||
                     m.Indice1 != e.NumerosPersosJoueurs[0]) {
@@ -428,13 +441,27 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
     }
 
     // The server: the requests of clients, each naming its sender.
-    if (code < 0 || (code > 16 && code != 19) || code == 15) {
+    if (code < 0 || (code > 16 && code != 19 && code != 21) || code == 15) {
         Refuser(m, expediteur, "un client n'envoie pas ce code");
         return;
     }
     const int32_t demandeur = code == 13 || code == 14 || code == 19 ? m.Indice1 : m.Indice2;
     if (demandeur != expediteur) {
         Refuser(m, expediteur, "demande au nom du joueur " + std::to_string(demandeur));
+        return;
+    }
+    if (code == 21) {
+        // A client whose game ends: answered in the next tick, once the commands it sent before have
+        // run; at once when the game is stopped (nothing changes any more) or the character is not its
+        // player's (the end alone: its client has nothing more to wait for).
+        const bool sien = FenetreVisible(code, m.Indice1, expediteur);
+        if (!sien) Refuser(m, expediteur, "ce personnage n'est pas le sien");
+        if (sien && PartieEnJeu()) {
+            fichiersDemandes_.emplace(expediteur, m.Indice1);
+            return;
+        }
+        if (sien) Perso_Fichier(m.Indice1, expediteur);
+        Infos_Perso_Fichier_Fin(m.Indice1, expediteur);
         return;
     }
     // Asking for the game's mode and state, and telling the end of a tick, need no game.
@@ -1021,6 +1048,8 @@ void ClsComMessages::Quitter(int32_t IDJoueur) {
     clientsEnJeu_.erase(IDJoueur);
     persosTenus_.erase(IDJoueur);
     memoiresClients_.erase(IDJoueur);
+    for (auto it = fichiersDemandes_.begin(); it != fichiersDemandes_.end();)
+        it = it->first == IDJoueur ? fichiersDemandes_.erase(it) : std::next(it);
     finsDeTick_.erase(IDJoueur);
     chargent_.erase(IDJoueur);
     silencieux_.erase(IDJoueur);

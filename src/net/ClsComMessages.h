@@ -119,6 +119,9 @@ public:
     // A client's ticks, counted round ModPartieReseau::kTicksExperience (Echanges_Tick paces the
     // requests for its characters' experience by it).
     int32_t TicksClient = 0;
+    // The characters whose file rows a client asked for at its game's end (1/21) and whose answer has
+    // not ended yet (ModPartieReseau::Dernieres_Nouvelles waits for it).
+    std::set<int32_t> FichiersAttendus;
 
     // ---- Senders. IDJoueur: a player, 0 everybody, −1 the server (from a client; everybody from the server).
     void MessageChat(std::string_view Message, std::string_view NomJoueur = {});
@@ -170,6 +173,12 @@ public:
     // The end of the server's command queue in a tick: what each client's records read so far did is
     // in the world.
     void Commandes_Executees();
+    // A client whose game ends asks for what the file of its character Indice keeps, as the server holds
+    // it (its experience, skills' experience and bestiary, which come only now and then, and its
+    // attitude, formation and choice of looks); the server answers once the commands read with the
+    // request have run, then says the answer is over with the same code (Infos_Perso_Fichier_Fin).
+    void Infos_Perso_Fichier(int32_t Indice, int32_t IDJoueur);                      // 1/21
+    void Infos_Perso_Fichier_Fin(int32_t Indice, int32_t IDJoueur);                  // 1/21
     // A connection the server has heard nothing of for kSilenceConnexion, the transport's keep-alive
     // answers included (ENet pings a peer it has not heard of for half a second, and drops one it has
     // not heard of for 5 to 15 s: this is its shortest time-out), is a program that stopped without a
@@ -466,6 +475,15 @@ public:
     void Chateau_ListeStock(int32_t Indice, int32_t IDJoueur);
     // Answers a window request of code Code (1/4 to 1/12, 1/16) for Indice to IDJoueur.
     void Repondre_Fenetre(int16_t Code, int32_t Indice, int32_t IDJoueur);
+    // What the file of character Indice keeps that its player's copy is told only now and then, or
+    // only while it is in the open, as the server holds it now, to IDJoueur.
+    void Perso_Fichier(int32_t Indice, int32_t IDJoueur);
+    // The server's tick, once the commands have run: the file rows its clients asked for (1/21), each
+    // answer followed by its end.
+    void Repondre_Fichiers();
+    // The end of the server's game, before it says so: every client in the game is told what the files
+    // of its characters keep, and the requests waiting are answered.
+    void Dire_Fichiers_Fin_Partie();
 
     // One message of the replication as its caller named it: kind, code, object (character, house or
     // fief index; a list's position from 1 for piles, decors, texts and effects), list position, addressee.
@@ -658,6 +676,8 @@ private:
     // world's) and its choices (sex, looks, AI plan and script, attitude, formation). False when the
     // record is not one of those.
     bool Reprendre_Du_Fichier(const ostra::net::MessageReseau& m, int32_t expediteur);
+    // The file rows asked for (1/21) that the next tick answers: player, character.
+    std::set<std::pair<int32_t, int32_t>> fichiersDemandes_;
     // The players whose character is complete and who may ask for the whole world, once.
     std::set<int32_t> mondesDus_;
     // When each client in the game last ended its tick (1/3); the silent ones already named.

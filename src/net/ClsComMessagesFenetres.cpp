@@ -324,3 +324,37 @@ void ClsComMessages::Chateau_ListeStock(int32_t Indice, int32_t IDJoueur) {
         }
     }
 }
+
+void ClsComMessages::Perso_Fichier(int32_t Indice, int32_t IDJoueur) {
+    if (MemoireFenetrePerso(IDJoueur, Indice) == nullptr) return;
+    // Its experience and skills' experience come every so many ticks with the windows closed, its
+    // bestiary with the character's data of every tick: each goes if it differs from what this client's
+    // answers last told it (they come by no other way).
+    Perso_Caracs2(Indice, IDJoueur);
+    Perso_Competences2(Indice, IDJoueur);
+    Perso_ListeBestiaire(Indice, IDJoueur);
+    // The broadcast tells these a tick late, and the choice of looks only while the character is in the
+    // open (an object put on indoors changes it): sent as they stand, whatever the client holds.
+    Emettre(Perso, 30, Indice, 0, IDJoueur, false);
+    Emettre(Perso, 17, Indice, 0, IDJoueur, false);
+}
+
+void ClsComMessages::Repondre_Fichiers() {
+    if (fichiersDemandes_.empty()) return;
+    const auto& persos = ostra::Etat().Persos;
+    for (const auto& [joueur, indice] : fichiersDemandes_) {
+        if (persos.Contient(indice) && persos(indice).Joueur == joueur) Perso_Fichier(indice, joueur);
+        Infos_Perso_Fichier_Fin(indice, joueur);
+    }
+    fichiersDemandes_.clear();
+}
+
+void ClsComMessages::Dire_Fichiers_Fin_Partie() {
+    const auto& persos = ostra::Etat().Persos;
+    for (const int32_t joueur : clientsEnJeu_) {
+        for (int32_t i = 0; i < persos.Nombre(); ++i) {
+            if (persos(i).Joueur == joueur && fichiersDemandes_.count({joueur, i}) == 0) Perso_Fichier(i, joueur);
+        }
+    }
+    Repondre_Fichiers();
+}

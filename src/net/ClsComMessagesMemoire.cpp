@@ -15,6 +15,7 @@ void ClsComMessages::Reinitialiser_Memoire() {
     nombreMemoirePersos_ = -1;
     nombreFiefsAnnonce_ = -1;
     memoiresClients_.clear();
+    fichiersDemandes_.clear();
     clientsEnJeu_.clear();
     persosTenus_.clear();
     joueursArrives_.clear();

@@ -233,6 +233,7 @@ void Echanges_Tick(const std::function<FenetresOuvertes(int16_t)>& fenetres) {
         messages.Actualiser_Memoire();
         messages.Monde_EnCours(0, true);
         messages.Poursuivre_Transferts();
+        messages.Repondre_Fichiers();
         return;
     }
     if (!reseau.Connecte) return;
@@ -291,6 +292,29 @@ void Quitter_Partie() {
     auto& e = ostra::Etat();
     if (!e.Reseau || !e.ComMessages || !e.Reseau->Client || !e.Reseau->Connecte) return;
     e.ComMessages->Infos_Perso_IndiceSupprimer(e.Reseau->PlayerID);
+}
+
+void Dernieres_Nouvelles() {
+    auto& e = ostra::Etat();
+    if (!e.Reseau || !e.ComMessages || !e.Reseau->Connecte) return;
+    ClsComReseau& reseau = *e.Reseau;
+    ClsComMessages& messages = *e.ComMessages;
+    if (reseau.Serveur) {
+        messages.Dire_Fichiers_Fin_Partie();
+        return;
+    }
+    if (!reseau.Client || (e.Partie && e.Partie->EnCours < ClsJeuPartie::EnJeu)) return;
+    messages.FichiersAttendus.clear();
+    for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
+        if (e.Persos(i).Joueur == reseau.PlayerID) messages.Infos_Perso_Fichier(i, reseau.PlayerID);
+    }
+    if (messages.FichiersAttendus.empty()) return;
+    if (!Attendre(reseau, messages, kAttenteFichiersMax, [&] { return messages.FichiersAttendus.empty(); })) {
+        // A server of an earlier version does not answer 1/21; one that stopped answers nothing.
+        ostra::Journaliser("réseau : le serveur n'a pas dit à temps ce que gardent les fichiers des personnages ; "
+                           "ils sont sauvegardés tels que ce poste les tient");
+    }
+    messages.FichiersAttendus.clear();
 }
 
 void Fin_Tick_Serveur() {

@@ -46,6 +46,15 @@ inline constexpr int32_t kTicksExperience = 10;
 void Demandes_Ouverture(int16_t joueur);
 // A client whose game ends tells the server that its player leaves (its characters are retired).
 void Quitter_Partie();
+// The end of a game, before its character saves: what the characters' files keep is what the server
+// holds now. A client asks the server for it (1/21, each of its characters) and reads what comes until
+// every answer has ended, kAttenteFichiersMax at most, then its saves write what it holds; it asks
+// nothing once the server has said its own game is over, for the server told it all before (the
+// experience and skills its copy is told only every kTicksExperience ticks with the windows closed,
+// the bestiary, the attitude, formation and choice of looks). A server tells every client in its
+// game, and answers the requests waiting, before it says its game is over.
+void Dernieres_Nouvelles();
+inline constexpr double kAttenteFichiersMax = 2.0;
 // The end of a server's tick: the player table refreshed, every player's end-of-tick flag cleared.
 void Fin_Tick_Serveur();
 

@@ -38,12 +38,7 @@ public:
 
     void SetUp() override {
         MondeTest& m = partie.monde;
-        auto& e = m.Etat();
-        const auto [f0, f1] = DeuxFiefsEloignes(m);
-        m.Perso(0, 96, 200, f0);
-        m.Perso(0, 144, 200, f1);
-        e.NumeroPersoJoueur = 0;
-        e.Persos(0).Joueur = e.Reseau->PlayerID;
+        DeuxFiefsEloignesPeuples(m);
         for (int16_t t = 0; t < m.Parametres().NombreTypeBatiments && typeMaison < 0; ++t)
             if (m.Parametres().Batiment_Largeur(t) > 0) typeMaison = t;
         ASSERT_GE(typeMaison, 0);

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "MondeTest.h"
+#include "characters/ClsJeuPerso.h"
 #include "engine/state/ClsJeuPartie.h"
 #include "engine/state/EtatJeu.h"
+#include "net/ClsComReseau.h"
 #include "saves/ModSAVMonde.h"
 #include "saves/ModSavPerso.h"
 #include "world/state/ClsJeuFief.h"
@@ -21,6 +23,17 @@ inline std::pair<int, int> DeuxFiefsEloignes(MondeTest& m) {
     e.Chateaux(f1).PositionX = 640;
     e.Chateaux(f1).PositionY = 512;
     return {f0, f1};
+}
+
+// The two fiefs far apart, the server's own character (number 0, its player's) at (96, 200) in the first
+// and a computer character at (144, 200) in the second.
+inline void DeuxFiefsEloignesPeuples(MondeTest& m) {
+    auto& e = m.Etat();
+    const auto [f0, f1] = DeuxFiefsEloignes(m);
+    m.Perso(0, 96, 200, f0);
+    m.Perso(0, 144, 200, f1);
+    e.NumeroPersoJoueur = 0;
+    e.Persos(0).Joueur = e.Reseau->PlayerID;
 }
 
 // Two fiefs of team 0, their castles whole at 800 life, at (64, 64) and (564, 364).

@@ -45,13 +45,7 @@ public:
 
     void SetUp() override {
         ApplicationGraphique();
-        MondeTest& m = partie.monde;
-        auto& e = m.Etat();
-        const auto [f0, f1] = DeuxFiefsEloignes(m);
-        m.Perso(0, 96, 200, f0);
-        m.Perso(0, 144, 200, f1);
-        e.NumeroPersoJoueur = 0;
-        e.Persos(0).Joueur = e.Reseau->PlayerID;
+        DeuxFiefsEloignesPeuples(partie.monde);
         partie.Tick();
         anne = &partie.NouveauClient("Anne");
         ASSERT_TRUE(partie.Rejoindre(*anne));

@@ -59,6 +59,7 @@ void ServicesPartie::Sauvegarder_Periodiquement(int16_t joueur, int32_t perso, f
 void ServicesPartie::ActualiserRapide(int16_t) {}
 void ServicesPartie::Presser_Touche(int16_t, bool, bool, bool, bool) {}
 
+void ServicesPartie::Dernieres_Nouvelles() { ModPartieReseau::Dernieres_Nouvelles(); }
 void ServicesPartie::Sauvegarder_Perso(int32_t perso) {
     auto& e = Etat();
     if (!e.Persos.Contient(perso)) return;

@@ -119,6 +119,9 @@ public:
     virtual void Afficher_Objet_Curseur(int16_t joueur, int32_t x, int32_t y, ostra::Surface& surface);
 
     // ---- End.
+    // Before the saves of a network game's end: a client asks the server what its characters' files
+    // keep and waits for it (bounded), a server tells its clients (ModPartieReseau::Dernieres_Nouvelles).
+    virtual void Dernieres_Nouvelles();
     // Saves the character numbered perso; a save that fails is written to the program's log at once
     // and kept for its local player's message log (Annoncer_Echecs_Sauvegarde).
     virtual void Sauvegarder_Perso(int32_t perso);

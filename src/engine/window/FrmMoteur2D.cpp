@@ -413,8 +413,12 @@ void FrmMoteur2D::Terminer() {
     const bool client = services_.Pair(e) == TickJeu::Role::Client;
     const int32_t playerID = e.Reseau ? e.Reseau->PlayerID : 1;
 
-    // 1. The local players' characters, after more than 10 seconds of game time.
+    // 1. The local players' characters, after more than 10 seconds of game time. In a network game
+    // they keep what the server holds as the game ends: a client asks for it first (its copy is told
+    // the experience only now and then), and a server tells its clients before they learn its game is
+    // over, whatever its own game's length.
     const double duree = e.Jeu ? e.Jeu->Duree() : 0;
+    if (duree > 10 || !client) services_.Dernieres_Nouvelles();
     if (duree > 10) {
         for (int32_t i = 0; i < e.Persos.Nombre(); ++i) {
             if (e.Persos(i).Joueur == playerID) services_.Sauvegarder_Perso(i);

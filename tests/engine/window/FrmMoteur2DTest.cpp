@@ -2,6 +2,7 @@
 // loop, the close request, the end steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "PartieMoteur.h"
@@ -339,6 +340,59 @@ TEST(Partie, CharactersAreSavedOnlyAfterTenSecondsTheLayoutAlways) {
         EXPECT_EQ(partie.services.A("sauver_perso0"), ticks > 100);
         EXPECT_FALSE(partie.services.A("sauver_perso1"));
         EXPECT_TRUE(partie.services.A("sauver_interface0"));
+    }
+}
+
+// Every way a network game's frame loop ends takes the last news before the character saves: the
+// window's close (Alt+F4, its close box), the program quitting or the quit key (FinPartie 1), the quit
+// box of the menu or the server's end read by the network exchanges (-1). A client asks only when it
+// will save (after 10 s), and before it leaves the session; a server tells its clients whatever its
+// game's length.
+TEST(Partie, ANetworkGamesEndTakesTheLastNewsBeforeItsSaves) {
+    enum class Fin { Fermeture, Un, MoinsUn };
+    struct Cas {
+        TickJeu::Role role;
+        int32_t ticks;  // at speed 10: 101 ticks are past 10 s
+        Fin fin;
+        bool nouvelles;
+    };
+    using R = TickJeu::Role;
+    const Cas cas[] = {
+        {R::Client, 120, Fin::Fermeture, true}, {R::Client, 120, Fin::Un, true},   {R::Client, 120, Fin::MoinsUn, true},
+        {R::Client, 50, Fin::Fermeture, false}, {R::Client, 50, Fin::MoinsUn, false}, {R::Serveur, 120, Fin::Fermeture, true},
+        {R::Serveur, 50, Fin::Un, true},        {R::Serveur, 50, Fin::MoinsUn, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.role)) + " " + std::to_string(c.ticks) + " " +
+                     std::to_string(static_cast<int>(c.fin)));
+        PartieMoteur partie;
+        partie.e.Jeu->Definir_Vitesse(10);
+        const int f = partie.monde.Fief();
+        const int joueur = partie.monde.Perso(0, 64, 64, f);
+        partie.e.Persos(joueur).Joueur = 1;
+        partie.services.role = c.role;
+        partie.ApresImage = [&](int64_t) {
+            partie.horloge += 0.01;
+            if (partie.moteur->DureePartie() < c.ticks || partie.e.FinPartie != 0) return;
+            if (c.fin == Fin::Fermeture) partie.fenetre.DemanderFermeture();
+            else partie.e.FinPartie = c.fin == Fin::Un ? 1 : -1;
+        };
+        partie.Jouer();
+        const auto& n = partie.services.notes;
+        const auto ou = [&](const std::string& note) { return std::find(n.begin(), n.end(), note) - n.begin(); };
+        const auto fin = static_cast<std::ptrdiff_t>(n.size());
+        const bool sauve = c.ticks > 100;
+        ASSERT_EQ(ou("sauver_perso" + std::to_string(joueur)) < fin, sauve);
+        ASSERT_EQ(ou("nouvelles") < fin, c.nouvelles);
+        EXPECT_EQ(partie.services.Compte("nouvelles"), c.nouvelles ? 1 : 0);
+        if (!c.nouvelles) continue;
+        EXPECT_LT(ou("nouvelles"), ou("statistiques_fin"));
+        if (sauve) {
+            EXPECT_LT(ou("nouvelles"), ou("sauver_perso" + std::to_string(joueur)));
+        }
+        if (c.role == R::Client) {
+            EXPECT_LT(ou("nouvelles"), ou("quitter_session"));
+        }
     }
 }
 

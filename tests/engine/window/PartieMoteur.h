@@ -108,6 +108,7 @@ public:
     void Actualiser_Effets_Interface(int16_t) override {}
     void Actions_Automatiques(int16_t, ClsJeuPerso&, ClsJeuBatiment*) override {}
     void ActualiserLent(int16_t, ClsJeuPerso&) override {}
+    void Dernieres_Nouvelles() override { Noter("nouvelles"); }
     void Sauvegarder_Perso(int32_t i) override {
         Noter("sauver_perso" + std::to_string(i));
         if (sauvegardesReelles) ServicesPartie::Sauvegarder_Perso(i);
