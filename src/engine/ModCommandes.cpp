@@ -633,10 +633,18 @@ bool VerifierTenu(const ClsCommande& c, bool connue, const ClsCommande* suivante
     }
     const ClsJeuPerso& P = e.Persos(c.Indice);
     if (curseur) {
-        // Emptying the cursor, or naming what it holds, changes nothing; an object comes onto it only
-        // from the slot the next order empties, and only onto an empty cursor.
+        // Naming what it holds changes nothing; an object comes onto it only from the slot the next
+        // order empties, and only onto an empty cursor. Emptying it follows a move that took the held
+        // object off (the windows' put, the map's drop): it finds the cursor empty, or the object held
+        // there is no longer anywhere else (a click on a copy that did not show it held yet, a move
+        // that left it there) and stays.
         int32_t t = -1;
-        if (!connue || !LireEntier(c.Var1, t) || t < 0) return true;
+        if (!connue || !LireEntier(c.Var1, t)) return true;
+        if (t < 0) {
+            if (P.ObjetSelectionne < 0) return true;
+            raison = "the cursor holds object " + std::to_string(P.ObjetSelectionne) + ", which emptying it would lose";
+            return false;
+        }
         if (FormePaire(c, suivante)) {
             if (P.ObjetSelectionne < 0 && ObjetRetire(P, *suivante) == t) return true;
             raison = "object " + std::to_string(t) + " is not in the slot its next order empties, or the cursor holds an object (" +

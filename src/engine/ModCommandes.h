@@ -188,7 +188,9 @@ bool Verifier_Textes_Distants(const ClsCommande& c, std::string& raison);
 // slot, and the house side's move into the inventory (75, then 67), taken only at home for the object
 // of that house slot, which stays there when the inventory has no room. The queue checks these when
 // they run, and drops the emptying with its refused pair; on arrival, 65 and 13 are taken, and 75 when
-// the house holds its object. Otherwise 65 and 13 only empty the cursor or name what it holds.
+// the house holds its object. Otherwise 65 and 13 only empty the cursor or name what it holds, and
+// when they run they empty it only once it holds nothing (its object has gone where the move before
+// them put it): an object held there is not lost to a stale or lone emptying.
 // The window's Ctrl move of a carried object into the house (69 naming its slot, then 66 on that slot)
 // needs no pairing: the deposit takes the unit from the slot itself, locally and from a network
 // player alike, and the queue passes over the emptying written with it.

@@ -349,7 +349,13 @@ const std::vector<Ligne>& Table() {
         {11, "an object dropped at home", GourdinChezSoi, R([](Monde& w) { MC::Commande_Objet_Deposer_Sol(w.a, 0, true); }), A::Refus},
         {12, "the selection dropped", Selection, R([](Monde& w) { MC::Commande_Ressources_Deposer_Sol(w.a); }), A::Controle},
         {12, "the selection dropped by a ghost", SelectionMort, R([](Monde& w) { MC::Commande_Ressources_Deposer_Sol(w.a); }), A::Refus},
-        {13, "the cursor emptied", [](Monde& w) { w.Perso().ObjetSelectionne = 0; }, R([](Monde& w) { MC::Commande_ObjetSelectionne(w.a, -1); }),
+        // The cursor is emptied after the move that took its object off (here the map's drop); alone,
+        // from a client, it would lose the object (AutoriteObjetsTest.cpp).
+        {13, "the cursor emptied after the map's drop", [](Monde& w) { w.Perso().ObjetSelectionne = 0; },
+         R([](Monde& w) {
+             MC::Commande_Objet_Deposer_Sol(w.a, 0, false);
+             MC::Commande_ObjetSelectionne(w.a, -1);
+         }),
          A::Controle},
         {14, "a soldier's place in the group", Chef, R([](Monde& w) { MC::Commande_ChefPosition(Soldat(w), 400, 600); }), A::Controle},
         {15, "a soldier sent to escort a team-mate", Chef,

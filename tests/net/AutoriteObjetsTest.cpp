@@ -342,6 +342,67 @@ TEST_F(AutoriteObjets, ARefusedMoveLeavesItsFollowUpNothingToEmpty) {
     EXPECT_TRUE(apres == avant) << avant.Difference(apres);
 }
 
+// A client's "nothing at the cursor" (65 or 13 with -1) follows a move that took the held object off.
+// Sent alone, or after a move that ran on a world its copy did not show yet (the cell it took for empty
+// held a lone club, which the bow displaced onto the cursor; the pick-up before it in the same tick;
+// the inventory it took for having room was full) it finds an object at the cursor that is nowhere
+// else: the object stays there. After each move the
+// interface writes it with, it finds the cursor empty and the goods move. Every object is still owned.
+TEST_F(AutoriteObjets, AClientsEmptyingOfTheCursorNeverLosesTheObjectHeldThere) {
+    const std::string G = std::to_string(kGourdin), Ar = std::to_string(kArc);
+    const MessageReseau vider65{13, 65, 0, 0, "-1", " "}, vider13{13, 13, 0, 0, "-1", " "};
+    struct Cas {
+        const char* forme;
+        std::vector<MessageReseau> records;
+        Lieu lieu;
+        int16_t curseur;  // what Anne holds at the cursor before
+        int16_t apres;    // and after
+        bool change;      // whether the goods move
+        bool plein = false;  // every inventory cell a full stack of rations
+    };
+    const std::vector<Cas> table = {
+        {"a lone 65 -1 with the bow held", {vider65}, Lieu::Dehors, kArc, kArc, false},
+        {"a lone 13 -1 with the bow held", {vider13}, Lieu::Dehors, kArc, kArc, false},
+        {"a lone 13 -1 with the club held, at home", {vider13}, Lieu::ChezSoi, kGourdin, kGourdin, false},
+        {"the bow into slot 0, taken for empty, then 65 -1", {{13, 72, 0, 0, "0", Ar}, vider65}, Lieu::Dehors, kArc, kGourdin, true},
+        {"the bow into the inventory by the switch, finding no room, then 65 -1", {{13, 75, 0, 0, Ar, " "}, vider65}, Lieu::ChezSoi,
+         kArc, kArc, false, true},
+        {"the club picked up, then a lone 65 -1", {{13, 65, 0, 0, G, " "}, {13, 66, 0, 0, "0", " "}, vider65}, Lieu::Dehors, -1,
+         kGourdin, true},
+        {"the club picked up, then a lone 13 -1", {{13, 65, 0, 0, G, " "}, {13, 66, 0, 0, "0", " "}, vider13}, Lieu::Dehors, -1,
+         kGourdin, true},
+        // Control: the follow-ups the interface writes.
+        {"the bow into empty slot 1, then 65 -1", {{13, 72, 0, 0, "1", Ar}, vider65}, Lieu::Dehors, kArc, -1, true},
+        {"the bow into slot 0 for the club, then 65 with the club", {{13, 72, 0, 0, "0", Ar}, {13, 65, 0, 0, G, " "}}, Lieu::Dehors,
+         kArc, kGourdin, true},
+        {"the bow dropped on the map, then 13 -1", {{13, 11, 0, 0, Ar, "False"}, vider13}, Lieu::Dehors, kArc, -1, true},
+        {"the bow dropped at home, then 13 -1", {{13, 69, 0, 0, Ar, "False"}, vider13}, Lieu::ChezSoi, kArc, -1, true},
+        {"the bow into the house by the switch, then 65 -1", {{13, 10, 0, 0, Ar, " "}, vider65}, Lieu::ChezSoi, kArc, -1, true},
+        {"the bow into a house slot, then 65 -1", {{13, 73, 0, 0, "0", Ar}, vider65}, Lieu::ChezSoi, kArc, -1, true},
+        {"the bow into the inventory by the switch, then 65 -1", {{13, 75, 0, 0, Ar, " "}, vider65}, Lieu::ChezSoi, kArc, -1, true},
+    };
+    auto& e = monde.Etat();
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.forme);
+        Remettre();
+        Placer(Anne(), c.lieu, marche);
+        Anne().ObjetSelectionne = c.curseur;
+        const ClsJeuParam& p = monde.Parametres();
+        for (int16_t k = 0; c.plein && k < Anne().Nombre_Objets_Inventaire(); ++k) {
+            Anne().Objet_Inventaire_Charger(k, kRation, p);
+            Anne().Objet_Inventaire_Nombre(k, p.Objet_Superposable(kRation));
+        }
+        const essai::ReleveBiens avant = Relever(e);
+        const int32_t objets = NombreObjets(e);
+        Tick(c.records);
+        EXPECT_EQ(Anne().ObjetSelectionne, c.apres);
+        EXPECT_EQ(NombreObjets(e), objets);
+        const essai::ReleveBiens apres = Relever(e);
+        if (c.change) EXPECT_FALSE(apres == avant) << "nothing moved";
+        else EXPECT_TRUE(apres == avant) << avant.Difference(apres);
+    }
+}
+
 // The window's and the map's orders given at home, run once the character is no longer there (an order
 // before them in the same tick moved it, or the state changed under a pause): each move is refused when
 // it runs and its follow-up goes with it, so that no object is lost from its slot or its cursor, nor

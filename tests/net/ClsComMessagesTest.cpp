@@ -1132,8 +1132,9 @@ TEST_F(ObjetsTenus, TheHouseSidesQuickMoveOfAClientTakesTheHouseObjectIntoTheInv
 }
 
 // A client's cursor takes an object only out of the slot its next order empties (the window's pick-up:
-// 65 with the object, then 66, 67 or 68), and only when it holds nothing; otherwise 65 and 13 empty
-// the cursor or name what it holds. A refused pick-up leaves the slot its object.
+// 65 with the object, then 66, 67 or 68), and only when it holds nothing; otherwise 65 and 13 name
+// what it holds, or empty it once its object has gone elsewhere (an emptying alone leaves the held
+// club there). A refused pick-up leaves the slot its object.
 TEST_F(ObjetsTenus, AClientsCursorTakesOnlyTheObjectOfTheSlotItsPickUpEmpties) {
     auto& e = monde.Etat();
     auto& anne = e.Persos(0);
@@ -1160,7 +1161,7 @@ TEST_F(ObjetsTenus, AClientsCursorTakesOnlyTheObjectOfTheSlotItsPickUpEmpties) {
         {"the same pick-up twice", -1,
          {{13, 65, 0, 0, gourdin, " "}, {13, 66, 0, 0, "0", " "}, {13, 65, 0, 0, gourdin, " "}, {13, 66, 0, 0, "0", " "}},
          kGourdin, &Biens::porte},
-        {"the held club named again, then emptied", kGourdin, {{13, 65, 0, 0, gourdin, " "}, {13, 13, 0, 0, "-1", " "}}, -1, &Biens::curseur},
+        {"the held club named again, then emptied", kGourdin, {{13, 65, 0, 0, gourdin, " "}, {13, 13, 0, 0, "-1", " "}}, kGourdin, nullptr},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.pourquoi);
@@ -1179,10 +1180,6 @@ TEST_F(ObjetsTenus, AClientsCursorTakesOnlyTheObjectOfTheSlotItsPickUpEmpties) {
         EXPECT_EQ(s->messages->Refuses(), refuses + (anne.DansSaMaison ? 0 : 1));
         const Biens arcs2 = Compter(0, kArc), gourdins2 = Compter(0, kGourdin);
         EXPECT_EQ(anne.ObjetSelectionne, c.curseurApres);
-        if (c.gourdinVient == &Biens::curseur) {
-            EXPECT_EQ(gourdins2.Objets(), gourdins.Objets() - 1);  // the player emptied its cursor
-            continue;
-        }
         EXPECT_TRUE(arcs2 == arcs);
         EXPECT_EQ(gourdins2.Objets(), gourdins.Objets());
         if (c.gourdinVient != nullptr) {
