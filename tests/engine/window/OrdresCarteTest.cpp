@@ -377,6 +377,57 @@ TEST(OrdresCarte, AMapClicksOrderThatNoLongerMeetsItsConditionWhenTheQueueRunsCh
 
 namespace ordres_carte {
 
+// An object that cannot leave its bearer (the imperial seal) at the cursor, with money and resources
+// selected beside it: a click on the map drops the money and the resources into a pile and puts the
+// seal back into the inventory, in character mode (12) as with the squad selected (11 then 13: the drop
+// of such an object drops the selection alone and gives the seal back before the cursor is emptied).
+TEST(OrdresCarte, AnObjectThatCannotLeaveItsBearerStaysAtTheCursorWhateverTheMapsClick) {
+    const auto Sceau = [](const ClsJeuParam& P) {
+        for (int16_t t = 0; t < P.NombreObjets; ++t)
+            if (P.Objet_Nom(t) == "Sceau impérial") return t;
+        ADD_FAILURE() << "no imperial seal";
+        return int16_t{0};
+    };
+    const auto sceau = [&](Carte& w) {
+        const int16_t t = Sceau(w.P());
+        ASSERT_TRUE(w.P().Objet_Inseparable(t));
+        w.A().Ressources_Prendre(0, 5, false, false);
+        w.A().Argent_Prendre(100, false);
+        w.A().ObjetSelectionne = t;
+    };
+    // The squad taken by a drag first, the seal and the selection at the cursor then.
+    Gestes escouadeSceau = Escouade();
+    escouadeSceau.push_back(sceau);
+    const std::vector<Ligne> lignes = {
+        {"character mode", {{12, 1}}, sceau, Gestes{}, Sur([](Carte& w) { w.p.Clic(LieuX, LieuY); }), true, nullptr},
+        {"squad mode",
+         {{12, 1}},
+         [](Carte& w) { w.Soldats(); }, escouadeSceau, AEscouade([](Carte& w) { w.p.Clic(LieuX, LieuY); }), true, nullptr},
+    };
+    for (const Ligne& l : lignes) {
+        SCOPED_TRACE(l.nom);
+        const Issue r = Jouer(l, 1, false, false);
+        EXPECT_FALSE(r.donnes.empty()) << "the click gave no order";
+        // The seal still at a's cursor, the money and the resources on the ground.
+        Carte w;
+        const auto valeur = [&](const std::string& nom) {
+            for (size_t i = 0; i < r.fin.noms.size(); ++i)
+                if (r.fin.noms[i] == nom) return r.fin.valeurs[i];
+            ADD_FAILURE() << nom << " not read";
+            return -2.0;
+        };
+        const std::string q = "Persos(" + std::to_string(w.a) + ")";
+        // The seal back in a's inventory (Ressources_Deposer_Sol puts the cursor's object back), once.
+        int sceaux = valeur(q + ".ObjetSelectionne") == Sceau(w.P()) ? 1 : 0;
+        for (size_t i = 0; i < r.fin.noms.size(); ++i)
+            if (r.fin.noms[i].rfind(q + ".Inventaire", 0) == 0 && r.fin.valeurs[i] == Sceau(w.P())) ++sceaux;
+        EXPECT_EQ(sceaux, 1) << "the seal lost or doubled";
+        EXPECT_EQ(valeur(q + ".Argent"), 4010 - 100);
+        EXPECT_EQ(valeur(q + ".ressources0"), 30 - 5);
+        EXPECT_EQ(valeur("Tresors"), 2) << "the money and resources dropped in a pile of their own";
+    }
+}
+
 // The orders a network client sends the server, kept here instead.
 struct LiensClient : ostra::LiensCommandes {
     std::vector<ClsCommande>* envoyes = nullptr;
