@@ -415,16 +415,12 @@ void ClsComMessages::Analyser_Infos(const MessageReseau& m, int32_t expediteur) 
                 }
                 return;
             case 20:
-                if (m.Indice2 != reseau_.PlayerID || !ModCommandes::Commandes_Rendues(m.Indice1)) {
+                if (m.Indice2 != reseau_.PlayerID || !ModCommandes::Commandes_Rendues(m.Indice1))
                     Refuser(m, expediteur, "numéro d'ordre rendu inconnu (" + std::to_string(m.Indice1) + ")");
-                    return;
-                }
                 return;
             case 21:
-                if (m.Indice2 != reseau_.PlayerID || FichiersAttendus.erase(m.Indice1) == 0) {
+                if (m.Indice2 != reseau_.PlayerID || FichiersAttendus.erase(m.Indice1) == 0)
                     Refuser(m, expediteur, "aucune réponse sur ce fichier de personnage n'est attendue");
-                    return;
-                }
                 return;
             case 17:
                 if (m.Indice2 != reseau_.PlayerID || e.NumerosPersosJoueurs.empty() ||
